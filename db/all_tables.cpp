@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/schema.h"
+#include "db/tables.h"
+
+namespace tarvan::db {
+
+void declareAllTables(Schema &schema)
+{
+    declareItemMaster(schema);
+    declareShellTables(schema);
+    declareDispensingTables(schema);
+}
+
+} // namespace tarvan::db

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/money.h"
+
+#include <QtNumeric>
+#include <limits>
+
+namespace tarvan {
+
+namespace {
+
+using Magnitude = quint64;
+
+constexpr Magnitude kMaxPositive = Magnitude(std::numeric_limits<qint64>::max());
+constexpr Magnitude kMaxNegative = kMaxPositive + 1; // |INT64_MIN|
+
+Magnitude magnitude(qint64 v)
+{
+    // Written so that INT64_MIN does not overflow.
+    return v < 0 ? Magnitude(0) - Magnitude(v) : Magnitude(v);
+}
+
+// Exact quotient and remainder of a * b / d on magnitudes, without a 128-bit type:
+// a = qa * d + ra, so a * b / d = qa * b + (ra * b) / d.
+bool mulDivMagnitude(Magnitude a, Magnitude b, Magnitude d, Magnitude *quotient,
+                     Magnitude *remainder)
+{
+    const Magnitude qa = a / d;
+    const Magnitude ra = a % d;
+    Magnitude high = 0;
+    Magnitude low = 0;
+    if (qMulOverflow(qa, b, &high) || qMulOverflow(ra, b, &low))
+        return false;
+    Magnitude q = 0;
+    if (qAddOverflow(high, low / d, &q))
+        return false;
+    *quotient = q;
+    *remainder = low % d;
+    return true;
+}
+
+std::optional<qint64> signedResult(Magnitude m, bool negative)
+{
+    if (negative) {
+        if (m > kMaxNegative)
+            return std::nullopt;
+        return m == kMaxNegative ? std::numeric_limits<qint64>::min() : -qint64(m);
+    }
+    if (m > kMaxPositive)
+        return std::nullopt;
+    return qint64(m);
+}
+
+} // namespace
+
+std::optional<qint64> mulDivRounded(qint64 a, qint64 b, qint64 d, Rounding rounding)
+{
+    if (d == 0)
+        return std::nullopt;
+    const bool negative = ((a < 0) != (b < 0)) != (d < 0);
+    const Magnitude ma = magnitude(a);
+    const Magnitude mb = magnitude(b);
+    const Magnitude md = magnitude(d);
+
+    Magnitude q = 0;
+    Magnitude r = 0;
+    if (!mulDivMagnitude(ma, mb, md, &q, &r) && !mulDivMagnitude(mb, ma, md, &q, &r))
+        return std::nullopt;
+
+    bool up = false; // away from zero
+    if (r != 0) {
+        const Magnitude rest = md - r; // distance to the next multiple
+        switch (rounding) {
+        case Rounding::HalfEven:
+            up = r > rest || (r == rest && (q & 1u));
+            break;
+        case Rounding::HalfUp:
+            up = r >= rest;
+            break;
+        case Rounding::Ceiling:
+            up = !negative;
+            break;
+        case Rounding::Floor:
+            up = negative;
+            break;
+        }
+    }
+    if (up && qAddOverflow(q, Magnitude(1), &q))
+        return std::nullopt;
+    if (q == 0)
+        return qint64(0);
+    return signedResult(q, negative);
+}
+
+std::optional<qint64> divideRounded(qint64 numerator, qint64 denominator, Rounding rounding)
+{
+    return mulDivRounded(numerator, 1, denominator, rounding);
+}
+
+std::optional<Rials> percentShare(Rials amount, qint64 percentHundredths, Rounding rounding)
+{
+    return mulDivRounded(amount, percentHundredths, 10000, rounding);
+}
+
+Rials roundToMultiple(Rials amount, Rials step, Rounding rounding)
+{
+    if (step <= 0)
+        return amount;
+    const std::optional<qint64> count = divideRounded(amount, step, rounding);
+    Rials result = 0;
+    if (count && !qMulOverflow(*count, step, &result))
+        return result;
+    // Only near the ends of the 64-bit range: the multiple toward zero always fits.
+    return (amount / step) * step;
+}
+
+QString formatRials(Rials amount)
+{
+    const QString digits = QString::number(magnitude(amount));
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    if (amount < 0)
+        out += QLatin1Char('-');
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += QLatin1Char(',');
+        out += digits.at(i);
+    }
+    return out;
+}
+
+std::optional<Rials> parseRials(QStringView text)
+{
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text.front() == QLatin1Char('-');
+    if (negative)
+        ++i;
+    if (i >= text.size())
+        return std::nullopt;
+    Magnitude m = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        if (qMulOverflow(m, Magnitude(10), &m) || qAddOverflow(m, Magnitude(c - u'0'), &m))
+            return std::nullopt;
+    }
+    return signedResult(m, negative);
+}
+
+} // namespace tarvan

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "db/database.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+namespace tarvan::db {
+
+enum class ColumnType {
+    Text,     // VARCHAR(width) or TEXT; compared case-insensitively like the stored data's collation
+    Integer,  // 32-bit
+    BigInt,   // 64-bit, money in rials
+    Decimal2, // two-decimal quantity, NUMERIC(19,2)
+    Decimal0, // NUMERIC(18,0), whole numbers kept as decimals
+    Real,     // floating point, only where stored data is really fractional and not money
+};
+
+struct Column {
+    QString name;
+    ColumnType type = ColumnType::Text;
+    int width = 0;          // text width; 0 = unbounded
+    bool notNull = false;
+    QVariant defaultValue;  // invalid = no default
+    bool identity = false;  // assigned by the database at insert, ever increasing; the key
+};
+
+struct Index {
+    QStringList columns;
+    bool unique = false;
+    bool caseInsensitive = false; // compares text columns without case (lower() on PostgreSQL)
+    QString name;                 // generated when empty
+};
+
+struct TableDecl {
+    QString name;
+    QList<Column> columns;
+    QStringList primaryKey;       // besides an identity column, which is the key by itself
+    QList<Index> indexes;
+    QList<QVariantMap> seedRows;  // inserted when the table is created (one-row tables, counters)
+};
+
+// Quotes an identifier with double quotes, in its declared case (both engines accept it).
+QString quoted(const QString &identifier);
+
+// The schema: every declared table, the DDL for each dialect, and the upgrade steps.
+class Schema
+{
+public:
+    // Raise when a release changes the schema in a way the automatic steps below cannot
+    // (they add missing tables and columns by themselves), and add an upgrade step for it.
+    static constexpr int CurrentVersion = 1;
+
+    static Schema &instance();
+
+    void add(TableDecl table);
+    void addUpgradeStep(int toVersion, std::function<void(const QSqlDatabase &)> step);
+    const TableDecl *table(const QString &name) const;
+    const QList<TableDecl> &tables() const { return m_tables; }
+
+    static QStringList createStatements(const TableDecl &table, Dialect dialect);
+
+    // Brings the database up to the declared schema inside one transaction: creates missing
+    // tables with their seed rows, adds missing columns, runs pending upgrade steps and
+    // records the version.
+    void apply(const QSqlDatabase &db = Database::connection()) const;
+    static int storedVersion(const QSqlDatabase &db = Database::connection());
+
+private:
+    Schema();
+    QList<TableDecl> m_tables;
+    QList<std::pair<int, std::function<void(const QSqlDatabase &)>>> m_steps;
+};
+
+// Tables declared by each folder; db/all_tables.cpp calls them all in order.
+void declareAllTables(Schema &schema);
+
+} // namespace tarvan::db

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Table declarations, one function per owning folder; db/all_tables.cpp calls them in order.
+#include <QStringList>
+
+namespace tarvan::db {
+
+class Schema;
+
+void declareItemMaster(Schema &schema);   // db: D
+// The stock counters of D in table order: the eleven location counters, then the totals.
+QStringList stockCounterColumns();
+
+void declareShellTables(Schema &schema);       // shell/
+void declareDispensingTables(Schema &schema);  // dispensing/
+
+} // namespace tarvan::db

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/transaction.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QSqlError>
+
+namespace tarvan::db {
+
+namespace {
+
+struct OpenState {
+    int depth = 0;
+    bool failed = false;
+};
+
+QMutex stateMutex;
+QHash<QString, OpenState> &states()
+{
+    static QHash<QString, OpenState> map;
+    return map;
+}
+
+void run(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw DbError(q.lastError().text());
+}
+
+} // namespace
+
+Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
+{
+    const QString name = db.connectionName();
+    {
+        QMutexLocker lock(&stateMutex);
+        OpenState &state = states()[name];
+        if (state.depth > 0) {
+            ++state.depth;
+            return;
+        }
+    }
+    if (!db.isValid() || !db.isOpen())
+        throw DbError(QStringLiteral("no open database connection"),
+                      QStringLiteral("اتصال به بانک اطلاعاتي برقرار نيست."));
+    run(db, Database::dialectOf(db) == Dialect::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
+                                                       : QStringLiteral("BEGIN"));
+    QMutexLocker lock(&stateMutex);
+    states()[name] = OpenState{1, false};
+    m_outer = true;
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done) {
+        try {
+            rollback();
+        } catch (...) {
+            // The connection is gone; the server has dropped the transaction with it.
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    const QString name = m_db.connectionName();
+    bool failed = false;
+    {
+        QMutexLocker lock(&stateMutex);
+        OpenState &state = states()[name];
+        --state.depth;
+        if (!m_outer)
+            return;
+        failed = state.failed;
+        states().remove(name);
+    }
+    if (failed) {
+        run(m_db, QStringLiteral("ROLLBACK"));
+        throw DbError(QStringLiteral("an inner step failed; everything was rolled back"),
+                      QStringLiteral("عمليات انجام نشد و هيچ تغييري ثبت نگرديد."));
+    }
+    try {
+        run(m_db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void Transaction::rollback()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    const QString name = m_db.connectionName();
+    {
+        QMutexLocker lock(&stateMutex);
+        OpenState &state = states()[name];
+        --state.depth;
+        if (!m_outer) {
+            state.failed = true;
+            return;
+        }
+        states().remove(name);
+    }
+    run(m_db, QStringLiteral("ROLLBACK"));
+}
+
+bool Transaction::isActive(const QSqlDatabase &db)
+{
+    QMutexLocker lock(&stateMutex);
+    auto it = states().constFind(db.connectionName());
+    return it != states().constEnd() && it->depth > 0;
+}
+
+} // namespace tarvan::db

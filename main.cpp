@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/windows/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tarvan"));
+    QApplication::setApplicationName(QStringLiteral("tarvan"));
+    if (!tarvan::windows::startProgram())
+        return 1;
+    const int rc = QApplication::exec();
+    tarvan::windows::finishProgram();
+    return rc;
+}

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+namespace tarvan {
+
+// The running program's shared state, which every window reads: today's date and the
+// clock, the pharmacy's name, the signed-in user and the operator key derived from it,
+// the tariff flag and the site settings. The main window shows it.
+class Session : public QObject
+{
+    Q_OBJECT
+public:
+    static Session &instance();
+
+    // Today as the program sees it. Moves only at midnight (or at a refresh).
+    QString persianDate() const { return m_persianDate; }   // "yyyy/mm/dd"
+    QDate gregorianDate() const { return m_gregorianDate; }
+    QString clockText() const { return m_clockText; }       // "hh:mm:ss"
+
+    QString pharmacyName() const { return m_pharmacyName; }
+    void setPharmacyName(const QString &name) { m_pharmacyName = name; }
+
+    // Signed-in user; empty before the first login.
+    QString userId() const { return m_userId; }
+    QString family() const { return m_family; }
+    QString firstName() const { return m_firstName; }
+    QString userName() const { return m_userName; }
+    QString jobCode() const { return m_jobCode; }
+    bool loginPending() const { return m_loginPending; }
+    // Family name, one blank, first name: the key of every per-operator working table.
+    QString operatorKey() const { return m_family + QLatin1Char(' ') + m_firstName; }
+    void signIn(const QString &id, const QString &family, const QString &firstName,
+                const QString &userName, const QString &jobCode);
+    void resetLogin();
+
+    bool nightTariff() const { return m_nightTariff; }
+    void setNightTariff(bool on);
+
+    // Site settings of the installation, fixed for the run.
+    bool siteMode() const { return m_siteMode; }
+    bool cashierMode() const { return m_cashierMode; }
+    QString scannedFilesFolder() const { return m_scannedFilesFolder; }
+    QString picturesFolder() const { return m_picturesFolder; }
+    void loadInstallationSettings();
+
+    // Reads the clock now; emits dateChanged when the day moved since the last refresh.
+    void refreshDate();
+    // Starts the one-second clock (the main window does this once at start).
+    void startClock();
+    // Tests replace the clock.
+    void setNowFunction(std::function<QDateTime()> now);
+    QDateTime now() const { return m_now(); }
+
+signals:
+    void clockTicked(const QString &clockText);
+    void dateChanged(const QString &persianDate);
+    void userChanged();
+    void nightTariffChanged(bool on);
+
+private:
+    Session();
+    void tick();
+
+    std::function<QDateTime()> m_now;
+    QTimer m_timer;
+    QString m_persianDate;
+    QDate m_gregorianDate;
+    QString m_clockText;
+    QString m_pharmacyName;
+    QString m_userId, m_family, m_firstName, m_userName, m_jobCode;
+    bool m_loginPending = true;
+    bool m_nightTariff = false;
+    bool m_siteMode = false;
+    bool m_cashierMode = false;
+    QString m_scannedFilesFolder, m_picturesFolder;
+};
+
+} // namespace tarvan

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/signin_lock.h"
+#include "db_fixture.h"
+#include "test_registry.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include <cstdio>
+
+using namespace tarvan;
+using tarvan::test::DbFixture;
+
+namespace {
+
+// Another workstation signs in and stays until it is killed.
+int holdSignIn(const QStringList &args)
+{
+    try {
+        test::connectChild(args);
+        if (!db::SignInLock::acquire(args.at(2)))
+            return 3;
+        std::printf("signed-in\n");
+        std::fflush(stdout);
+        QThread::sleep(600);
+        return 0;
+    } catch (const std::exception &e) {
+        qWarning("hold failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("hold-signin", holdSignIn)
+
+bool eventually(const std::function<bool()> &condition, int ms = 20000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        if (condition())
+            return true;
+        QThread::msleep(100);
+    }
+    return condition();
+}
+
+} // namespace
+
+class SignInLockTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void secondHolderRefusedUntilFirstDies_data() { test::addEngineRows(); }
+    void secondHolderRefusedUntilFirstDies()
+    {
+        DbFixture fixture(test::engineFromData());
+        QProcess other;
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        other.start(QCoreApplication::applicationFilePath(),
+                    QStringList{QStringLiteral("--child"), QStringLiteral("hold-signin")} + fixture.childArguments()
+                        + QStringList{QStringLiteral("Ahmadi")});
+        QVERIFY(other.waitForReadyRead(30000));
+        QCOMPARE(other.readLine().trimmed(), QByteArray("signed-in"));
+
+        // The same name in another case is the same user.
+        QVERIFY(db::SignInLock::isSignedIn(QStringLiteral("ahmadi")));
+        QVERIFY(!db::SignInLock::acquire(QStringLiteral("AHMADI")));
+        QVERIFY(db::SignInLock::heldUserName().isEmpty());
+        // Another user is not held up.
+        QVERIFY(!db::SignInLock::isSignedIn(QStringLiteral("karimi")));
+        QVERIFY(db::SignInLock::acquire(QStringLiteral("karimi")));
+        QVERIFY(db::SignInLock::isSignedIn(QStringLiteral("karimi")));
+        db::SignInLock::release();
+        QVERIFY(!db::SignInLock::isSignedIn(QStringLiteral("karimi")));
+
+        other.kill();
+        QVERIFY(other.waitForFinished(10000));
+        QVERIFY(eventually([] { return !db::SignInLock::isSignedIn(QStringLiteral("Ahmadi")); }));
+        QVERIFY(db::SignInLock::acquire(QStringLiteral("Ahmadi")));
+        db::SignInLock::release();
+    }
+
+    void keyIgnoresCaseAndBlanks()
+    {
+        QCOMPARE(db::SignInLock::keyOf(QStringLiteral(" Ali ")), db::SignInLock::keyOf(QStringLiteral("ALI")));
+        QVERIFY(db::SignInLock::keyOf(QStringLiteral("ali")) != db::SignInLock::keyOf(QStringLiteral("alı")));
+        QVERIFY(db::SignInLock::keyOf(QStringLiteral("ali")) >= 0);
+    }
+};
+
+TARVAN_TEST(SignInLockTest)
+#include "signin_lock_test.moc"

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/schema.h"
+#include "db/stock_document_posting.h"
+#include "db/transaction.h"
+#include "db_fixture.h"
+#include "test_registry.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace tarvan;
+using tarvan::test::DbFixture;
+
+namespace {
+
+constexpr int Workstations = 4;
+constexpr int DocumentsEach = 25;
+
+const QString NumbersTable = QStringLiteral("drawn_numbers");
+
+Quantity q(const char *text)
+{
+    return *Quantity::parse(QString::fromLatin1(text));
+}
+
+// One workstation: each document draws a number and moves two items in one transaction.
+int postDocuments(const QStringList &args)
+{
+    try {
+        test::connectChild(args);
+        const qint64 itemA = args.at(2).toLongLong();
+        const qint64 itemB = args.at(3).toLongLong();
+        {
+        db::StockDocumentPosting posting;
+        for (int i = 0; i < DocumentsEach; ++i) {
+            db::Transaction tx;
+            const qint64 number = posting.nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
+            posting.move(itemA, db::Location::Pharmacy, -q("1.25"));
+            posting.move(itemB, db::Location::Store2, q("2"));
+            posting.move(itemB, db::Location::SubPharmacy3, q("0.5"));
+            db::exec(QStringLiteral("INSERT INTO \"drawn_numbers\" (\"number\") VALUES (?)"), {number});
+            tx.commit();
+        }
+        }
+        db::Database::close();
+        return 0;
+    } catch (const std::exception &e) {
+        qWarning("workstation failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("post-documents", postDocuments)
+
+void checkTotals(const db::StockCounters &c)
+{
+    QCOMPARE(c.value(QStringLiteral("SUPSTO")),
+             c.value(QStringLiteral("STO1")) + c.value(QStringLiteral("STO2")) + c.value(QStringLiteral("STO3")));
+    QCOMPARE(c.value(QStringLiteral("STODRU")), c.value(QStringLiteral("SUPSTO")) + c.value(QStringLiteral("SUPDRU")));
+    Quantity subs;
+    for (int i = 1; i <= 7; ++i)
+        subs += c.value(QStringLiteral("DR%1").arg(i));
+    QCOMPARE(c.value(QStringLiteral("DRTOTA")), subs);
+    QCOMPARE(c.value(QStringLiteral("SUPPLY")), c.value(QStringLiteral("STODRU")) + c.value(QStringLiteral("DRTOTA")));
+}
+
+} // namespace
+
+class StockPostingTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void moveRecomputesTotals_data() { test::addEngineRows(); }
+    void moveRecomputesTotals()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 item = test::insertItem(QStringLiteral("AMOXICILLIN"));
+        db::StockDocumentPosting posting;
+        db::Transaction tx;
+        posting.move(item, db::Location::Store1, q("10"));
+        posting.move(item, db::Location::Store3, q("0.1"));
+        posting.move(item, db::Location::SubPharmacy7, q("0.2"));
+        const db::StockMove sale = posting.move(item, db::Location::Pharmacy, -q("3.35"));
+        tx.commit();
+
+        QCOMPARE(sale.before.value(QStringLiteral("SUPDRU")), Quantity());
+        QCOMPARE(sale.after.value(QStringLiteral("SUPDRU")), -q("3.35"));
+        QCOMPARE(sale.before.value(QStringLiteral("SUPPLY")), q("10.30"));
+        QCOMPARE(sale.after.value(QStringLiteral("SUPPLY")), q("6.95"));
+        QCOMPARE(sale.after.value(QStringLiteral("SUPSTO")), q("10.1"));
+        QCOMPARE(sale.after.value(QStringLiteral("DRTOTA")), q("0.2"));
+        checkTotals(sale.before);
+        checkTotals(sale.after);
+    }
+
+    void staleTotalsAreRepairedByTheNextMove()
+    {
+        DbFixture fixture;
+        const qint64 item = test::insertItem(QStringLiteral("STALE"));
+        // Totals written wrongly by an older program are recomputed from the counters.
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"DR2\" = 4, \"SUPPLY\" = 99, \"DRTOTA\" = 0"));
+        db::Transaction tx;
+        const db::StockMove m = db::StockDocumentPosting().move(item, db::Location::Pharmacy, q("1"));
+        tx.commit();
+        QCOMPARE(m.after.value(QStringLiteral("SUPPLY")), q("5"));
+        checkTotals(m.after);
+    }
+
+    void refusesOutsideTransactionAndMissingItem_data() { test::addEngineRows(); }
+    void refusesOutsideTransactionAndMissingItem()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 item = test::insertItem(QStringLiteral("X"));
+        db::StockDocumentPosting posting;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, posting.move(item, db::Location::Pharmacy, q("1")));
+        {
+            db::Transaction tx;
+            posting.move(item, db::Location::Pharmacy, q("5"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, posting.move(item + 1000, db::Location::Pharmacy, q("1")));
+            // The caller gives up: nothing of the document stays.
+        }
+        QCOMPARE(db::StockDocumentPosting().counters(item).value(QStringLiteral("SUPDRU")), Quantity());
+        db::Transaction tx;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, posting.nextNumber(QStringLiteral("D"), QStringLiteral("NO_SUCH")));
+    }
+
+    void numbersFollowEachOther_data() { test::addEngineRows(); }
+    void numbersFollowEachOther()
+    {
+        DbFixture fixture(test::engineFromData());
+        db::StockDocumentPosting posting;
+        for (qint64 expected = 1; expected <= 3; ++expected) {
+            db::Transaction tx;
+            QCOMPARE(posting.nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR")), expected);
+            tx.commit();
+        }
+        {
+            db::Transaction tx;
+            QCOMPARE(posting.nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR")), qint64(4));
+        } // rolled back: the number is given again
+        db::Transaction tx;
+        QCOMPARE(posting.nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR")), qint64(4));
+        // A counter table that lost its row starts again at 1.
+        db::exec(QStringLiteral("DELETE FROM \"CCCCC\""));
+        QCOMPARE(posting.nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR")), qint64(1));
+    }
+
+    void workstationsPostAtOnce_data() { test::addEngineRows(); }
+    void workstationsPostAtOnce()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 itemA = test::insertItem(QStringLiteral("A"));
+        const qint64 itemB = test::insertItem(QStringLiteral("B"));
+        db::exec(QStringLiteral("CREATE TABLE \"drawn_numbers\" (\"number\" BIGINT NOT NULL)"));
+        Q_UNUSED(NumbersTable);
+
+        const QList<int> codes = test::runChildren(
+            QStringLiteral("post-documents"),
+            fixture.childArguments() + QStringList{QString::number(itemA), QString::number(itemB)}, Workstations);
+        QCOMPARE(codes, QList<int>(Workstations, 0));
+
+        const int documents = Workstations * DocumentsEach;
+        db::StockDocumentPosting posting;
+        const db::StockCounters a = posting.counters(itemA);
+        const db::StockCounters b = posting.counters(itemB);
+        QCOMPARE(a.value(QStringLiteral("SUPDRU")), Quantity::fromHundredths(-125 * documents));
+        QCOMPARE(b.value(QStringLiteral("STO2")), Quantity::fromUnits(2 * documents));
+        QCOMPARE(b.value(QStringLiteral("DR3")), Quantity::fromHundredths(50 * documents));
+        checkTotals(a);
+        checkTotals(b);
+
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(DISTINCT \"number\") FROM \"drawn_numbers\"")).toInt(), documents);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT MAX(\"number\") FROM \"drawn_numbers\"")).toInt(), documents);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"CCCCC\"")).toInt(), documents);
+    }
+};
+
+TARVAN_TEST(StockPostingTest)
+#include "stock_posting_test.moc"

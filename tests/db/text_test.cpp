@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/text_fold.h"
+#include "test_registry.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace tarvan;
+
+class TextFoldTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void foldInput_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("persian yeh") << QStringLiteral(u"\u0639\u0644\u06CC")
+                                     << QStringLiteral(u"\u0639\u0644\u064A");
+        QTest::newRow("every yeh") << QStringLiteral(u"\u06CC\u06CC \u06CC")
+                                   << QStringLiteral(u"\u064A\u064A \u064A");
+        QTest::newRow("arabic yeh kept") << QStringLiteral(u"\u064A") << QStringLiteral(u"\u064A");
+        QTest::newRow("alef maksura kept") << QStringLiteral(u"\u0645\u0648\u0633\u0649")
+                                           << QStringLiteral(u"\u0645\u0648\u0633\u0649");
+        QTest::newRow("both kafs kept") << QStringLiteral(u"\u06A9\u0643")
+                                        << QStringLiteral(u"\u06A9\u0643");
+        QTest::newRow("digits and zwnj kept")
+                << QStringLiteral(u"\u06F1\u0661 1\u200C") << QStringLiteral(u"\u06F1\u0661 1\u200C");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void foldInput()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, folded);
+        QCOMPARE(tarvan::foldInput(typed), folded);
+    }
+
+    void foldDigits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("persian") << QStringLiteral(u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9")
+                                 << QStringLiteral("0123456789");
+        QTest::newRow("arabic-indic") << QStringLiteral(u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669")
+                                      << QStringLiteral("0123456789");
+        QTest::newRow("mixed with text") << QStringLiteral(u"a\u06F1b\u0662.5")
+                                         << QStringLiteral("a1b2.5");
+        // Neighbours of the two digit ranges are not digits.
+        QTest::newRow("neighbours kept") << QStringLiteral(u"\u06EF\u06FA\u065F\u066A\u066B")
+                                         << QStringLiteral(u"\u06EF\u06FA\u065F\u066A\u066B");
+        QTest::newRow("yeh kept") << QStringLiteral(u"\u06CC") << QStringLiteral(u"\u06CC");
+    }
+
+    void foldDigits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, folded);
+        QCOMPARE(tarvan::foldDigits(typed), folded);
+    }
+
+    void escapeLike_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("percent") << QStringLiteral("50%") << QStringLiteral("50\\%");
+        QTest::newRow("underscore") << QStringLiteral("a_b") << QStringLiteral("a\\_b");
+        QTest::newRow("backslash") << QStringLiteral("c:\\x") << QStringLiteral("c:\\\\x");
+        QTest::newRow("all three") << QStringLiteral("\\%_") << QStringLiteral("\\\\\\%\\_");
+        QTest::newRow("plain") << QStringLiteral(u"\u0627\u0644\u0641") << QStringLiteral(u"\u0627\u0644\u0641");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void escapeLike()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, escaped);
+        QCOMPARE(tarvan::escapeLike(text), escaped);
+    }
+
+    // A prefix search with the escaped text finds only rows that really begin with it.
+    void escapedPrefixInSql_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("percent") << QStringLiteral("50%") << QStringList{QStringLiteral("50%off")};
+        QTest::newRow("underscore") << QStringLiteral("a_") << QStringList{QStringLiteral("a_b")};
+        QTest::newRow("backslash") << QStringLiteral("c\\") << QStringList{QStringLiteral("c\\d")};
+        QTest::newRow("plain") << QStringLiteral("50") << QStringList{QStringLiteral("50%off"), QStringLiteral("50xoff")};
+    }
+
+    void escapedPrefixInSql()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QStringList, found);
+        const QString name = QStringLiteral("text_fold_test");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE T (N TEXT)")));
+            for (const char *row : {"50%off", "50xoff", "a_b", "axb", "c\\d", "cxd"}) {
+                QVERIFY(q.prepare(QStringLiteral("INSERT INTO T (N) VALUES (?)")));
+                q.addBindValue(QString::fromLatin1(row));
+                QVERIFY(q.exec());
+            }
+            QVERIFY(q.prepare(QStringLiteral("SELECT N FROM T WHERE N LIKE ? ESCAPE '\\' ORDER BY N")));
+            q.addBindValue(tarvan::escapeLike(prefix) + QLatin1Char('%'));
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            QStringList rows;
+            while (q.next())
+                rows << q.value(0).toString();
+            QCOMPARE(rows, found);
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+TARVAN_TEST(TextFoldTest)
+#include "text_test.moc"

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/database.h"
+#include "db_fixture.h"
+#include "shell/access_code.h"
+#include "shell/password_hash.h"
+#include "test_registry.h"
+
+#include <QTest>
+
+using namespace tarvan;
+using tarvan::test::DbFixture;
+
+namespace {
+
+QString storedCode()
+{
+    return db::scalar(QStringLiteral("SELECT \"DASTRE\" FROM \"ADASTR\"")).toString();
+}
+
+qint64 codeRows()
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"ADASTR\"")).toLongLong();
+}
+
+} // namespace
+
+class AccessCodeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyStoredCodeNeverUnlocks_data() { test::addEngineRows(); }
+    void emptyStoredCodeNeverUnlocks()
+    {
+        DbFixture fixture(test::engineFromData());
+        QCOMPARE(storedCode(), QString());
+        QVERIFY(!checkManagementAccessCode(QString()));
+        QVERIFY(!checkManagementAccessCode(QStringLiteral(" ")));
+        QVERIFY(!checkManagementAccessCode(QStringLiteral("1234")));
+    }
+
+    // A code left in clear text by an older installation is no hash and unlocks nothing,
+    // not even when the typed text equals it.
+    void clearTextStoredCodeNeverUnlocks_data() { test::addEngineRows(); }
+    void clearTextStoredCodeNeverUnlocks()
+    {
+        DbFixture fixture(test::engineFromData());
+        db::exec(QStringLiteral("UPDATE \"ADASTR\" SET \"DASTRE\" = ?"), {QStringLiteral("1234")});
+        QVERIFY(!checkManagementAccessCode(QStringLiteral("1234")));
+    }
+
+    void rightCodeUnlocks_data() { test::addEngineRows(); }
+    void rightCodeUnlocks()
+    {
+        DbFixture fixture(test::engineFromData());
+        const QString code = QStringLiteral("Mg'7 \u0645\u062F\u064A\u0631");
+        setManagementAccessCode(code);
+
+        const QString stored = storedCode();
+        QVERIFY(looksHashed(stored));
+        QVERIFY(!stored.contains(code));
+        QCOMPARE(codeRows(), 1);
+        QVERIFY(checkManagementAccessCode(code));
+        QVERIFY(checkManagementAccessCode(code)); // a success starts no delay
+
+        // A new code replaces the old one in the same row.
+        setManagementAccessCode(QStringLiteral("5678"));
+        QCOMPARE(codeRows(), 1);
+        QVERIFY(checkManagementAccessCode(QStringLiteral("5678")));
+    }
+
+    void emptyNewCodeChangesNothing_data() { test::addEngineRows(); }
+    void emptyNewCodeChangesNothing()
+    {
+        DbFixture fixture(test::engineFromData());
+        setManagementAccessCode(QStringLiteral("5678"));
+        const QString before = storedCode();
+        setManagementAccessCode(QString());
+        QCOMPARE(storedCode(), before);
+        QVERIFY(checkManagementAccessCode(QStringLiteral("5678")));
+    }
+
+    void codeIsStoredWhenTheRowIsMissing_data() { test::addEngineRows(); }
+    void codeIsStoredWhenTheRowIsMissing()
+    {
+        DbFixture fixture(test::engineFromData());
+        db::exec(QStringLiteral("DELETE FROM \"ADASTR\""));
+        QVERIFY(!checkManagementAccessCode(QStringLiteral("5678")));
+        setManagementAccessCode(QStringLiteral("5678"));
+        QCOMPARE(codeRows(), 1);
+        QVERIFY(checkManagementAccessCode(QStringLiteral("5678")));
+    }
+
+    void unreadableTableRefuses_data() { test::addEngineRows(); }
+    void unreadableTableRefuses()
+    {
+        DbFixture fixture(test::engineFromData());
+        setManagementAccessCode(QStringLiteral("5678"));
+        db::exec(QStringLiteral("DROP TABLE \"ADASTR\""));
+        QVERIFY(!checkManagementAccessCode(QStringLiteral("5678")));
+    }
+
+    // After a wrong code even the right one is refused for a moment; then it works again.
+    void retryRightAfterFailureIsRefused_data() { test::addEngineRows(); }
+    void retryRightAfterFailureIsRefused()
+    {
+        DbFixture fixture(test::engineFromData());
+        setManagementAccessCode(QStringLiteral("5678"));
+
+        QVERIFY(!checkManagementAccessCode(QStringLiteral("5679")));
+        QVERIFY(!checkManagementAccessCode(QStringLiteral("5678")));
+        QTest::qWait(AccessCodeRetryDelayMs / 2);
+        QVERIFY(!checkManagementAccessCode(QStringLiteral("5678")));
+
+        // Refused checks do not stretch the delay: it runs from the wrong code.
+        QTest::qWait(AccessCodeRetryDelayMs / 2 + 100);
+        QVERIFY(checkManagementAccessCode(QStringLiteral("5678")));
+    }
+};
+
+TARVAN_TEST(AccessCodeTest)
+#include "access_code_test.moc"
