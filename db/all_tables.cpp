@@ -8,6 +8,9 @@ void declareAllTables(Schema &schema)
 {
     declareItemMaster(schema);
     declareShellTables(schema);
+    declareUserTables(schema);
+    declareCatalogueTables(schema);
+    declareReportingTables(schema);
     declareDispensingTables(schema);
 }
 

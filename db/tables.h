@@ -11,7 +11,10 @@ void declareItemMaster(Schema &schema);   // db: D
 // The stock counters of D in table order: the eleven location counters, then the totals.
 QStringList stockCounterColumns();
 
-void declareShellTables(Schema &schema);       // shell/
+void declareShellTables(Schema &schema);       // shell/: main window, site, date
+void declareUserTables(Schema &schema);        // shell/: users, access code, options
+void declareCatalogueTables(Schema &schema);   // catalogue/
+void declareReportingTables(Schema &schema);   // reporting/
 void declareDispensingTables(Schema &schema);  // dispensing/
 
 } // namespace tarvan::db
