@@ -12,6 +12,7 @@ void declareAllTables(Schema &schema)
     declareCatalogueTables(schema);
     declareReportingTables(schema);
     declareDispensingTables(schema);
+    declareInsurerTables(schema);
 }
 
 } // namespace tarvan::db

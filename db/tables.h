@@ -16,5 +16,6 @@ void declareUserTables(Schema &schema);        // shell/: users, access code, op
 void declareCatalogueTables(Schema &schema);   // catalogue/
 void declareReportingTables(Schema &schema);   // reporting/
 void declareDispensingTables(Schema &schema);  // dispensing/
+void declareInsurerTables(Schema &schema);     // insurers/
 
 } // namespace tarvan::db
