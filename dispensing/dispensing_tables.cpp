@@ -57,7 +57,7 @@ void declareDispensingTables(Schema &schema)
     // The last prescription number given; a save raises it by one inside its transaction.
     TableDecl counter;
     counter.name = QStringLiteral("CCCCC");
-    counter.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::Integer, 0, false, 0}};
+    counter.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, false, 0}};
     counter.seedRows = {QVariantMap{{QStringLiteral("PRIMAR"), 0}}};
     schema.add(counter);
 }

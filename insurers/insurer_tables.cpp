@@ -4,8 +4,53 @@
 
 namespace tarvan::db {
 
-void declareInsurerTables(Schema &)
+namespace {
+
+Column text(const char *name, int width = 0)
 {
+    return Column{QString::fromLatin1(name), ColumnType::Text, width};
+}
+
+QVariant emptyText()
+{
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+} // namespace
+
+void declareInsurerTables(Schema &schema)
+{
+    // Insurer plans (sale types), found by their name NOF.
+    TableDecl plans;
+    plans.name = QStringLiteral("CNOEFR");
+    plans.columns = {
+        Column{QStringLiteral("COD"), ColumnType::BigInt, 0, true, {}, true},
+        text("NOF", 300),
+        Column{QStringLiteral("CODAKH"), ColumnType::Integer},
+        Column{QStringLiteral("S"), ColumnType::Integer},
+        Column{QStringLiteral("S1"), ColumnType::Integer},
+        text("PRDAHK", 50),
+        // Rial caps of a prescription by kind of doctor; empty means no cap.
+        text("MRDP", 50), text("MRPMM", 50), text("MRPOMO", 50), text("MRPMTK", 50),
+        text("CODB", 50), text("NUMEB", 100), text("CODBET", 50), text("CODBAR", 50),
+    };
+    plans.indexes = {Index{{QStringLiteral("NOF")}}};
+    schema.add(plans);
+
+    // Technical fee by number of drug rows, and the fee mode B39.
+    TableDecl byRows;
+    byRows.name = QStringLiteral("BARCOD1");
+    for (const char *name : {"B3", "B6", "B9", "B12", "B15", "B18", "B21", "B24", "B27", "B30", "B33", "B36", "B39"})
+        byRows.columns << text(name, 50);
+    byRows.seedRows = {QVariantMap{{QStringLiteral("B39"), emptyText()}}};
+    schema.add(byRows);
+
+    // Upper bounds of the technical-fee bands, day and night; empty until the fee page sets them.
+    TableDecl bounds;
+    bounds.name = QStringLiteral("insurers_AAA");
+    bounds.columns = {Column{QStringLiteral("DR1"), ColumnType::BigInt}, Column{QStringLiteral("DR2"), ColumnType::BigInt}};
+    bounds.seedRows = {QVariantMap{{QStringLiteral("DR1"), QVariant(QMetaType::fromType<qlonglong>())}}};
+    schema.add(bounds);
 }
 
 } // namespace tarvan::db

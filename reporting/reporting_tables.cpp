@@ -4,8 +4,19 @@
 
 namespace tarvan::db {
 
-void declareReportingTables(Schema &)
+void declareReportingTables(Schema &schema)
 {
+    // Label sheet cells: one row, B(2i-1) the barcode text and B(2i) the code of label i.
+    TableDecl barcod;
+    barcod.name = QStringLiteral("BARCOD");
+    QVariantMap seed;
+    for (int i = 1; i <= 60; ++i) {
+        const QString name = QStringLiteral("B%1").arg(i);
+        barcod.columns << Column{name, ColumnType::Text, 50, false, QVariant()};
+        seed.insert(name, QString());
+    }
+    barcod.seedRows = {seed};
+    schema.add(barcod);
 }
 
 } // namespace tarvan::db

@@ -4,6 +4,29 @@
 
 namespace tarvan::db {
 
+namespace {
+
+Column text(const QString &name)
+{
+    return Column{name, ColumnType::Text, 0, false, QVariant()};
+}
+
+// A one-row table of management options, each the text "true" or "false".
+TableDecl optionTable(const QString &name, const QStringList &columns)
+{
+    TableDecl t;
+    t.name = name;
+    QVariantMap seed;
+    for (const QString &c : columns) {
+        t.columns << text(c);
+        seed.insert(c, QStringLiteral("false"));
+    }
+    t.seedRows = {seed};
+    return t;
+}
+
+} // namespace
+
 void declareUserTables(Schema &schema)
 {
     // The management access code, kept as a salted hash in its one row; empty = no code set
@@ -13,6 +36,24 @@ void declareUserTables(Schema &schema)
     adastr.columns = {Column{QStringLiteral("DASTRE"), ColumnType::Text, 0, false, QString()}};
     adastr.seedRows = {QVariantMap{{QStringLiteral("DASTRE"), QString()}}};
     schema.add(adastr);
+
+    // Users. `password` holds only a salted hash. One user name, whatever its letter case,
+    // belongs to one row, so a name can never carry two users' rights.
+    TableDecl u;
+    u.name = QStringLiteral("u");
+    u.columns = {Column{QStringLiteral("id"), ColumnType::Integer, 0, false, QVariant(), true},
+                 text(QStringLiteral("family")),
+                 text(QStringLiteral("name")),
+                 text(QStringLiteral("username")),
+                 text(QStringLiteral("password")),
+                 text(QStringLiteral("user_type"))};
+    u.indexes = {Index{{QStringLiteral("username")}, true, true, QStringLiteral("u_username_unique")}};
+    schema.add(u);
+
+    schema.add(optionTable(QStringLiteral("AP"), {QStringLiteral("NUMEPE")}));
+    schema.add(optionTable(QStringLiteral("APRIN1"), {QStringLiteral("NK"), QStringLiteral("N"), QStringLiteral("NB")}));
+    schema.add(optionTable(QStringLiteral("APRIN10"),
+                           {QStringLiteral("OPRATO"), QStringLiteral("TAR1"), QStringLiteral("TAR2")}));
 }
 
 } // namespace tarvan::db

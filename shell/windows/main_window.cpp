@@ -1,11 +1,69 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/main_window.h"
 
+#include "db/database.h"
+#include "db/signin_lock.h"
+#include "platform/computer_name.h"
+#include "platform/keyboard_layout.h"
+#include "platform/settings.h"
+#include "shell/access_code.h"
+#include "shell/clinic_site.h"
+#include "shell/messages.h"
+#include "shell/persian_calendar.h"
 #include "shell/session.h"
+#include "shell/tariff_rules.h"
+#include "shell/windows/clock_warning_window.h"
+#include "shell/windows/openers.h"
 #include "shell/windows/window_registry.h"
 #include "ui_main_window.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QMouseEvent>
+#include <QSqlQueryModel>
+#include <QTimer>
+#include <QUrl>
+
+using tarvan::Messages;
 using tarvan::Session;
+
+namespace {
+
+std::function<void()> &loginOpener()
+{
+    static std::function<void()> opener;
+    return opener;
+}
+
+std::function<std::optional<QString>()> &accessCodePrompt()
+{
+    static std::function<std::optional<QString>()> prompt;
+    return prompt;
+}
+
+void setTextColour(QWidget *w, const tarvan::Rgb &rgb)
+{
+    const QColor colour(rgb.red, rgb.green, rgb.blue);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+// Any failure of a session refresh is told to the user and leaves the boxes as they were.
+template <typename Step>
+void tellingErrors(Step step)
+{
+    try {
+        step();
+    } catch (const tarvan::db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::TForm1>())
 {
@@ -13,24 +71,170 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui:
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("نرم افزار تاروان") + QLatin1Char(' ') + QStringLiteral("نسخه 519"));
     setLayoutDirection(Qt::RightToLeft);
+    // No close button: the program is left through the exit entry.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
     Session &session = Session::instance();
     connect(&session, &Session::clockTicked, m_ui->Edit4, &QLineEdit::setText);
-    connect(&session, &Session::dateChanged, m_ui->Edit2, &QLineEdit::setText);
+    connect(&session, &Session::dateChanged, this, &TForm1::Button19Click);
     connect(&session, &Session::userChanged, this, &TForm1::showSession);
+
+    connect(m_ui->Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+    connect(m_ui->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
+    connect(m_ui->CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+    connect(m_ui->CheckBox4, &QCheckBox::clicked, this, &TForm1::CheckBox4Click);
+    connect(m_ui->Button19, &QPushButton::clicked, this, &TForm1::Button19Click);
+    m_ui->Memo1->viewport()->installEventFilter(this);
+    m_ui->Edit44->installEventFilter(this);
+    m_ui->Label22->installEventFilter(this);
+    m_ui->Label25->installEventFilter(this);
+    m_ui->Label26->installEventFilter(this);
+
+    for (const MenuEntry &entry : menuEntries()) {
+        auto *text = findChild<QPushButton *>(entry.staticText);
+        auto *button = findChild<QPushButton *>(entry.button);
+        const QString name = entry.staticText;
+        connect(text, &QPushButton::clicked, this, [this, name] { runEntry(name); });
+        connect(button, &QPushButton::clicked, this, [this, name] { runEntry(name); });
+    }
+    connect(m_ui->StaticText12, &QPushButton::clicked, this, &TForm1::StaticText12Click);
+    connect(m_ui->Button11, &QPushButton::clicked, this, &TForm1::StaticText12Click);
+
+    const QList<QAction *> actions{m_ui->Action1, m_ui->Action2, m_ui->Action3,  m_ui->Action4,
+                                   m_ui->Action5, m_ui->Action6, m_ui->Action7,  m_ui->Action8,
+                                   m_ui->Action9, m_ui->Action10, m_ui->Action11};
+    for (int i = 0; i < actions.size(); ++i) {
+        addAction(actions[i]);
+        const QString key = menuEntries().at(i).key;
+        connect(actions[i], &QAction::triggered, this, [this, key] { onActionTriggered(key); });
+    }
+    addAction(m_ui->Action12); // F9: reserved, does nothing
+
+    connect(m_ui->Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
+    connect(m_ui->Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
+    connect(m_ui->Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
+    connect(m_ui->Button22, &QPushButton::clicked, this, &TForm1::Button22Click);
+    connect(m_ui->Button23, &QPushButton::clicked, this, &TForm1::Button23Click);
+    connect(m_ui->Button24, &QPushButton::clicked, this, &TForm1::Button24Click);
+    connect(m_ui->Button25, &QPushButton::clicked, this, &TForm1::Button25Click);
+    connect(m_ui->Button26, &QPushButton::clicked, this, &TForm1::Button26Click);
+    connect(m_ui->Button27, &QPushButton::clicked, this, &TForm1::Button27Click);
+    connect(m_ui->Button28, &QPushButton::clicked, this, &TForm1::Button28Click);
+    connect(m_ui->Button33, &QPushButton::clicked, this, &TForm1::Button33Click);
+
+    colourWeekDay();
 }
 
 TForm1::~TForm1() = default;
 
+void TForm1::setAccessCodePrompt(std::function<std::optional<QString>()> prompt)
+{
+    accessCodePrompt() = std::move(prompt);
+}
+
+void TForm1::setLoginWindowOpener(std::function<void()> opener)
+{
+    loginOpener() = std::move(opener);
+}
+
+const QList<TForm1::MenuEntry> &TForm1::menuEntries()
+{
+    static const QList<MenuEntry> entries{
+        {QStringLiteral("StaticText6"), QStringLiteral("Button6"), QStringLiteral("F1")},
+        {QStringLiteral("StaticText7"), QStringLiteral("Button7"), QStringLiteral("F2")},
+        {QStringLiteral("StaticText2"), QStringLiteral("Button2"), QStringLiteral("F3")},
+        {QStringLiteral("StaticText3"), QStringLiteral("Button3"), QStringLiteral("F4")},
+        {QStringLiteral("StaticText5"), QStringLiteral("Button5"), QStringLiteral("F5")},
+        {QStringLiteral("StaticText9"), QStringLiteral("Button8"), QStringLiteral("F6")},
+        {QStringLiteral("StaticText4"), QStringLiteral("Button10"), QStringLiteral("F7")},
+        {QStringLiteral("StaticText8"), QStringLiteral("Button9"), QStringLiteral("F8")},
+        {QStringLiteral("StaticText1"), QStringLiteral("Button1"), QStringLiteral("F10")},
+        {QStringLiteral("StaticText10"), QStringLiteral("Button4"), QStringLiteral("F11")},
+        {QStringLiteral("StaticText11"), QStringLiteral("Button13"), QStringLiteral("F12")},
+    };
+    return entries;
+}
+
+const QStringList &TForm1::siteModeButtons()
+{
+    static const QStringList buttons{
+        QStringLiteral("Button12"), QStringLiteral("Button14"), QStringLiteral("Button16"),
+        QStringLiteral("Button17"), QStringLiteral("Button18"), QStringLiteral("Button20"),
+        QStringLiteral("Button21"), QStringLiteral("Button22"), QStringLiteral("Button23"),
+        QStringLiteral("Button24"), QStringLiteral("Button25"), QStringLiteral("Button26"),
+        QStringLiteral("Button27"), QStringLiteral("Button28"), QStringLiteral("Button29"),
+        QStringLiteral("Button30"), QStringLiteral("Button31"), QStringLiteral("Button34"),
+        QStringLiteral("Button36")};
+    return buttons;
+}
+
+void TForm1::applyJobCodeRights(const QSet<QString> &enabledEntries)
+{
+    for (const MenuEntry &entry : menuEntries()) {
+        const bool on = enabledEntries.contains(entry.staticText) || enabledEntries.contains(entry.button)
+                        || enabledEntries.contains(entry.key);
+        findChild<QWidget *>(entry.staticText)->setEnabled(on);
+        findChild<QWidget *>(entry.button)->setEnabled(on);
+    }
+    // Button12, Button32 and Button34 stay disabled for everybody.
+    for (const QString &name : siteModeButtons()) {
+        if (name == QLatin1String("Button12") || name == QLatin1String("Button34"))
+            continue;
+        findChild<QWidget *>(name)->setEnabled(enabledEntries.contains(name));
+    }
+    m_ui->StaticText12->setEnabled(true);
+    m_ui->Button11->setEnabled(true);
+}
+
+void TForm1::loginFinished()
+{
+    m_loginRequested = false;
+    showSession();
+    if (isVisible())
+        FormShow();
+    else
+        showMaximized(); // FormShow runs with the show
+}
+
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    m_exiting = false;
     FormShow();
+}
+
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    FormPaint();
+}
+
+void TForm1::FormPaint()
+{
+    m_ui->Edit3->setText(Session::instance().operatorKey());
+    if (Session::instance().loginPending() && !m_loginRequested && loginOpener()) {
+        m_loginRequested = true;
+        // Not from inside the paint: the login window hides this one.
+        QTimer::singleShot(0, this, [] {
+            if (Session::instance().loginPending() && loginOpener())
+                loginOpener()();
+        });
+    }
 }
 
 void TForm1::FormShow()
 {
-    Session &session = Session::instance();
-    session.refreshDate();
+    applySiteMode();
+    refreshDate();
+    applyWeekDay(false);
+    tellingErrors([this] {
+        const tarvan::PharmacyHours hours = tarvan::readPharmacyHours();
+        m_ui->Edit38->setText(hours.opening);
+        m_ui->Edit39->setText(hours.closing);
+        m_ui->Edit40->setText(hours.kind);
+    });
+    applyTariff();
+    tarvan::KeyboardLayout::instance().switchTo(tarvan::KeyboardLayout::English);
     showSession();
 }
 
@@ -38,9 +242,293 @@ void TForm1::showSession()
 {
     const Session &session = Session::instance();
     m_ui->Edit1->setText(session.pharmacyName());
-    m_ui->Edit2->setText(session.persianDate());
     m_ui->Edit3->setText(session.operatorKey());
-    m_ui->Edit4->setText(session.clockText());
+    m_ui->DBEdit1->setText(session.family());
+    m_ui->DBEdit2->setText(session.firstName());
+    m_ui->DBEdit6->setText(session.userName());
+    m_ui->DBEdit7->setText(session.jobCode());
+    if (m_ui->Edit4->text().isEmpty())
+        m_ui->Edit4->setText(session.clockText());
+}
+
+void TForm1::applySiteMode()
+{
+    const Session &session = Session::instance();
+    const bool site = session.siteMode();
+    m_ui->CheckBox3->setChecked(site);
+    m_ui->CheckBox11->setChecked(session.cashierMode());
+    m_ui->Edit31->setText(session.scannedFilesFolder());
+    m_ui->Edit37->setText(session.picturesFolder());
+    m_ui->Button32->setText(tarvan::Settings::value(QStringLiteral("site/healthCentreName")).toString());
+    m_ui->Panel3->setVisible(site);
+    for (const QString &name : siteModeButtons())
+        findChild<QWidget *>(name)->setVisible(site);
+    m_ui->Button32->setVisible(true);
+}
+
+void TForm1::refreshDate()
+{
+    Session &session = Session::instance();
+    session.refreshDate();
+    const QDate today = session.gregorianDate();
+    m_ui->Edit7->setText(QLocale::system().toString(today, QLocale::ShortFormat));
+    m_ui->Edit2->setText(session.persianDate());
+    tellingErrors([this, today] {
+        if (tarvan::chequeDueTomorrow(today))
+            m_ui->Memo1->setVisible(true);
+    });
+}
+
+void TForm1::Edit2Change()
+{
+    const tarvan::DateParts parts = tarvan::splitPersianDateText(m_ui->Edit2->text());
+    m_ui->Edit10->setText(parts.day);
+    m_ui->Edit12->setText(parts.month);
+    if (!parts.monthName.isEmpty())
+        m_ui->Edit11->setText(parts.monthName);
+}
+
+void TForm1::applyWeekDay(bool midnightRoll)
+{
+    const QDate today = Session::instance().gregorianDate();
+    m_ui->Edit6->setText(tarvan::weekDayNameOf(today));
+    if (tarvan::isFriday(today))
+        m_ui->CheckBox1->setChecked(true);
+    else if (midnightRoll)
+        m_ui->CheckBox1->setChecked(m_ui->CheckBox4->isChecked() && m_ui->Edit40->text() != tarvan::PharmacyKindNormal);
+    colourWeekDay();
+}
+
+void TForm1::applyTariff()
+{
+    tarvan::TariffInputs in;
+    in.friday = tarvan::isFriday(Session::instance().gregorianDate());
+    in.manualSwitch = m_ui->CheckBox4->isChecked();
+    in.pharmacyKind = m_ui->Edit40->text();
+    in.opening = m_ui->Edit38->text();
+    in.closing = m_ui->Edit39->text();
+    in.now = QTime::fromString(m_ui->Edit4->text(), QStringLiteral("HH:mm:ss"));
+    if (!in.now.isValid())
+        in.now = Session::instance().now().time();
+    if (const auto on = tarvan::nightTariffApplies(in))
+        m_ui->CheckBox1->setChecked(*on);
+    colourWeekDay();
+}
+
+void TForm1::colourWeekDay()
+{
+    setTextColour(m_ui->Edit6, m_ui->CheckBox1->isChecked() ? tarvan::NightColour : tarvan::NormalColour);
+}
+
+void TForm1::CheckBox1Click()
+{
+    Session::instance().setNightTariff(m_ui->CheckBox1->isChecked());
+    colourWeekDay();
+}
+
+void TForm1::CheckBox4Click()
+{
+    applyTariff();
+}
+
+void TForm1::Edit4Change()
+{
+    const QString clock = m_ui->Edit4->text();
+    applyTariff();
+    if (!m_ui->Memo1->isHidden())
+        setTextColour(m_ui->Memo1, tarvan::reminderColourFor(clock));
+    if (!clock.isEmpty() && !tarvan::clockTextIsValid(clock)) {
+        setEnabled(false);
+        tarvan::windows::single<TForm17>()->show();
+    }
+    // The day itself moves with the session's date-change signal.
+}
+
+void TForm1::Button19Click()
+{
+    refreshDate();
+    applyWeekDay(true);
+    applyTariff();
+    tarvan::KeyboardLayout::instance().switchTo(tarvan::KeyboardLayout::English);
+}
+
+void TForm1::Memo1Click()
+{
+    m_ui->Memo1->setVisible(false);
+}
+
+void TForm1::Edit44DblClick()
+{
+    if (!m_ui->Panel3->isHidden()) {
+        m_ui->Panel3->setVisible(false);
+        return;
+    }
+    if (Session::instance().jobCode() != QLatin1String("1")) {
+        std::optional<QString> typed;
+        if (accessCodePrompt()) {
+            typed = accessCodePrompt()();
+        } else {
+            bool ok = false;
+            const QString text = QInputDialog::getText(this, QString(), m_ui->StaticText4->text(),
+                                                       QLineEdit::Password, QString(), &ok);
+            if (ok)
+                typed = text;
+        }
+        if (!typed || !tarvan::checkManagementAccessCode(*typed))
+            return;
+    }
+    m_ui->Panel3->setVisible(true);
+}
+
+bool TForm1::releaseSignIn()
+{
+    try {
+        tarvan::db::SignInLock::release();
+        return true;
+    } catch (const tarvan::db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        return false;
+    }
+}
+
+void TForm1::StaticText12Click()
+{
+    if (m_exiting)
+        return;
+    m_exiting = true;
+    // The exit always finishes: a lock that cannot be released is reported, and the server
+    // frees it anyway when the connection ends.
+    releaseSignIn();
+    close();
+    QCoreApplication::quit();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (!m_exiting) {
+        m_exiting = true;
+        releaseSignIn();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::runEntry(const QString &staticText)
+{
+    auto *text = findChild<QWidget *>(staticText);
+    if (!text || !text->isEnabled())
+        return;
+    tarvan::windows::runOpener(staticText);
+}
+
+void TForm1::onActionTriggered(const QString &key)
+{
+    if (Session::instance().loginPending())
+        return;
+    for (const MenuEntry &entry : menuEntries())
+        if (entry.key == key)
+            runEntry(entry.staticText);
+}
+
+void TForm1::Label25Click()
+{
+    const QString name = tarvan::ComputerNameOf();
+    m_ui->Edit43->setText(name);
+    const QString managerComputer =
+        tarvan::Settings::value(QStringLiteral("workstation/attendanceComputer"), QStringLiteral("H")).toString();
+    if (Session::instance().jobCode() == QLatin1String("1") || name == managerComputer)
+        tarvan::windows::runOpener(QStringLiteral("Label25"));
+}
+
+void TForm1::Label26Click()
+{
+    const QString address = tarvan::Settings::value(QStringLiteral("site/vendorWebPage")).toString();
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address));
+}
+
+void TForm1::departmentCounter(const QString &entry, const QString &warning)
+{
+    if (!m_ui->CheckBox3->isChecked())
+        return;
+    const Session &session = Session::instance();
+    tellingErrors([&] {
+        if (!tarvan::workGroupMemberCode(session.family(), session.firstName())) {
+            Messages::tell(warning, Messages::Icon::Warning);
+            return;
+        }
+        tarvan::windows::runOpener(entry);
+    });
+}
+
+void TForm1::Button14Click() { departmentCounter(QStringLiteral("Button14"), tarvan::DentistNotValidated); }
+void TForm1::Button25Click() { departmentCounter(QStringLiteral("Button25"), tarvan::PhysiotherapistNotValidated); }
+void TForm1::Button26Click() { departmentCounter(QStringLiteral("Button26"), tarvan::EmergencyOperatorNotValidated); }
+void TForm1::Button27Click() { departmentCounter(QStringLiteral("Button27"), tarvan::ImagingOperatorNotValidated); }
+void TForm1::Button28Click() { departmentCounter(QStringLiteral("Button28"), tarvan::LaboratoryOperatorNotValidated); }
+
+void TForm1::Button16Click()
+{
+    if (m_ui->CheckBox3->isChecked())
+        tarvan::windows::runOpener(QStringLiteral("Button16"));
+}
+
+void TForm1::Button20Click()
+{
+    if (m_ui->CheckBox3->isChecked())
+        tarvan::windows::runOpener(QStringLiteral("Button20"));
+}
+
+void TForm1::Button22Click()
+{
+    if (m_ui->CheckBox3->isChecked())
+        tarvan::windows::runOpener(QStringLiteral("Button22"));
+}
+
+void TForm1::Button23Click()
+{
+    if (m_ui->CheckBox3->isChecked())
+        tarvan::windows::runOpener(QStringLiteral("Button23"));
+}
+
+void TForm1::Button24Click()
+{
+    if (!m_ui->CheckBox3->isChecked())
+        return;
+    m_ui->Panel4->move(96, m_ui->Panel4->y());
+    m_ui->Panel4->setVisible(true);
+    tellingErrors([this] {
+        if (!m_workGroups)
+            m_workGroups = new QSqlQueryModel(this);
+        tarvan::loadWorkGroups(*m_workGroups);
+        m_ui->DBGrid1->setModel(m_workGroups);
+        m_ui->DBGrid1->hideColumn(0);
+    });
+}
+
+void TForm1::Button33Click()
+{
+    m_ui->Panel4->setVisible(false);
+    if (m_workGroups)
+        m_workGroups->clear();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->Edit44 && event->type() == QEvent::MouseButtonDblClick) {
+        Edit44DblClick();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == m_ui->Memo1->viewport())
+            Memo1Click();
+        else if (watched == m_ui->Label22)
+            tarvan::windows::runOpener(QStringLiteral("Label22"));
+        else if (watched == m_ui->Label25)
+            Label25Click();
+        else if (watched == m_ui->Label26)
+            Label26Click();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 TForm1 *Form1()

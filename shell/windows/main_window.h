@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QMainWindow>
+#include <QSet>
+#include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
+
+class QSqlQueryModel;
 
 namespace Ui {
 class TForm1;
 }
 
-// The main window: shows the session (pharmacy, today, clock, operator) and opens the
-// work windows.
+// The main window: shows the session (pharmacy, today, week day, clock, operator, tariff
+// flag), opens the work windows from its function-key menu and holds the clinic site's
+// configuration panel.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -18,15 +25,77 @@ public:
 
     Ui::TForm1 *ui() const { return m_ui.get(); }
 
+    // Shows the login window while no one has signed in; null shows nothing.
+    static void setLoginWindowOpener(std::function<void()> opener);
+
+    // Asks for the management access code; nullopt when cancelled. Tests replace it.
+    static void setAccessCodePrompt(std::function<std::optional<QString>()> prompt);
+
+    // Menu entries (static texts and their key buttons, by objectName "StaticText6" or
+    // "Button6", or by key "F1") and clinic buttons ("Button14", ...) in the set are enabled, all others
+    // disabled. The exit entry is always enabled.
+    void applyJobCodeRights(const QSet<QString> &enabledEntries);
+
+    // The menu entries in key order: static text, key button, key.
+    struct MenuEntry {
+        QString staticText;
+        QString button;
+        QString key;
+    };
+    static const QList<MenuEntry> &menuEntries();
+    // The buttons of the configuration panel that the site mode shows or hides.
+    static const QStringList &siteModeButtons();
+
 public slots:
+    // The login calls this once a user has signed in.
+    void loginFinished();
+
     void FormShow();
+    void FormPaint();
+    void Edit2Change();
+    void Edit4Change();
+    void CheckBox1Click();
+    void CheckBox4Click();
+    void Button19Click();
+    void Memo1Click();
+    void Edit44DblClick();
+    void StaticText12Click();
+    void Label25Click();
+    void Label26Click();
+    void Button14Click();
+    void Button25Click();
+    void Button26Click();
+    void Button27Click();
+    void Button28Click();
+    void Button16Click();
+    void Button20Click();
+    void Button22Click();
+    void Button23Click();
+    void Button24Click();
+    void Button33Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showSession();
+    void applySiteMode();
+    void refreshDate();
+    void applyWeekDay(bool midnightRoll);
+    void applyTariff();
+    void colourWeekDay();
+    void runEntry(const QString &staticText);
+    void onActionTriggered(const QString &key);
+    void departmentCounter(const QString &entry, const QString &warning);
+    bool releaseSignIn();
+
     std::unique_ptr<Ui::TForm1> m_ui;
+    bool m_loginRequested = false;
+    bool m_exiting = false;
+    QSqlQueryModel *m_workGroups = nullptr;
 };
 
 // The single main window, created on first use.

@@ -6,13 +6,20 @@
 #include "db/signin_lock.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/login_window.h"
 #include "shell/windows/main_window.h"
+#include "shell/tariff_rules.h"
 #include "shell/windows/message_box.h"
+#include "shell/windows/openers.h"
+#include "shell/windows/splash_window.h"
+#include "shell/windows/window_order.h"
 #include "shell/windows/window_registry.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QScreen>
+#include <memory>
 
 namespace tarvan::windows {
 
@@ -31,7 +38,32 @@ void applyPersianFont()
     }
 }
 
+// Windows are drawn for an 800-pixel-wide screen and grow with the real one.
+void scaleToScreen(QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || window->width() <= 0)
+        return;
+    const int width = scaledDesignWidth(screen->geometry().width(), window->width());
+    const int height = int(qint64(window->height()) * width / window->width());
+    window->resize(width, height);
+}
+
+void createWindows(const QList<WindowCreation> &list)
+{
+    for (const WindowCreation &creation : list) {
+        QWidget *window = creation.create();
+        if (!keepsDesignSize(creation.className))
+            scaleToScreen(window);
+    }
+}
+
 } // namespace
+
+void setLoginHook()
+{
+    TForm1::setLoginWindowOpener([] { Form8()->showMaximized(); });
+}
 
 bool startProgram()
 {
@@ -51,6 +83,17 @@ bool startProgram()
     session.loadInstallationSettings();
     session.startClock();
 
+    auto splash = std::make_unique<TSplashForm>();
+    scaleToScreen(splash.get());
+    splash->show();
+    createWindows(firstCreationList());
+    splash->repaint();
+    createWindows(secondCreationList());
+    splash->hide();
+    splash.reset();
+
+    installOpeners();
+    setLoginHook();
     Form1()->showMaximized();
     return true;
 }

@@ -7,6 +7,8 @@ namespace tarvan::windows {
 // (created with every declared table on first start), the session, then the main window.
 // Returns false, after telling the user why, when the program cannot start.
 bool startProgram();
+// Hands the main window the way to show the login window.
+void setLoginHook();
 // The end of the run: windows, sign-in lock and connection.
 void finishProgram();
 

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The new-item entry: the boxes of the entry panel become one new row of D.
+#include <QString>
+#include <QStringList>
+
+namespace tarvan::catalogue {
+
+// The texts of the entry boxes as typed. Empty texts leave their column to its default.
+struct NewItem {
+    QString name1, form, doz, form1, doz1;
+    QStringList barcodes; // BARCOD1 .. BARCOD5, cut to 16 characters on save
+    QString name2, name3, articl, produc, usable, divis, cabin, stage;
+    QString mintot, mindur; // minimum stocks; "1" when empty
+    QString cod5, cod6;
+    QString sale, sale1;    // second and approved sale price, whole rials
+    QString dataan;         // expiry as eight digits; "0" when empty
+    QString grohka;
+    QString masraf;         // prescribing cap; "100000" when empty
+};
+
+// The required boxes, in the order in which the focus is sent to the first missing one.
+enum class EntryField { None, Group, Condition, Name };
+EntryField firstMissingField(const NewItem &item);
+
+struct EntryResult {
+    enum class Status { Saved, Incomplete, Duplicate, Refused };
+    Status status = Status::Refused;
+    qint64 code = 0;                        // the new item's COD1 when saved
+    EntryField missing = EntryField::None;  // when incomplete
+    QString message;                        // what the user is told (duplicate, refusal)
+    QString badColumn;                      // the column whose box was refused
+};
+
+// The item with the same name, form and dose (case-insensitive), if any; 0 otherwise.
+qint64 findDuplicate(const QString &name1, const QString &form, const QString &doz);
+
+// Checks the entry, refuses a duplicate and inserts the row, all in one transaction.
+// Database errors are thrown as db::DbError.
+EntryResult registerNewItem(const NewItem &item);
+
+} // namespace tarvan::catalogue

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/item_search.h"
+
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/text_fold.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace tarvan::catalogue {
+
+namespace {
+
+const QString kSelect = QStringLiteral("SELECT * FROM \"D\" WHERE ");
+
+// Stored text is compared without case: SQLite's LIKE already is, PostgreSQL needs ILIKE.
+QString likeOperator()
+{
+    return db::Database::dialect() == db::Dialect::PostgreSQL ? QStringLiteral("ILIKE")
+                                                              : QStringLiteral("LIKE");
+}
+
+// Lists are ordered by name without regard to case, as the stored collation does.
+QString orderByName()
+{
+    return db::Database::dialect() == db::Dialect::PostgreSQL ? QStringLiteral(" ORDER BY lower(\"NAME1\"), \"COD1\"")
+                                                              : QStringLiteral(" ORDER BY \"NAME1\", \"COD1\"");
+}
+
+QString prefixPattern(const QString &typed)
+{
+    return escapeLike(typed) + QLatin1Char('%');
+}
+
+bool isWholeNumber(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
+{
+    // An empty box would test "column LIKE '%'", which every value passes once NULL counts
+    // as empty text, so it is left out; a non-empty prefix never matches NULL or empty
+    // text, so the bare column can be compared and its index used.
+    const QString like = likeOperator();
+    QStringList tests;
+    QVariantList params;
+    auto prefix = [&](const char *column, const QString &typed) {
+        const QString text = foldInput(typed);
+        if (text.isEmpty())
+            return;
+        tests << QStringLiteral("%1 %2 ? ESCAPE '\\'").arg(db::quoted(QLatin1String(column)), like);
+        params << prefixPattern(text);
+    };
+    prefix("FORM", boxes.form);
+    prefix("NAME1", boxes.name1);
+    prefix("DOZ", boxes.doz);
+    prefix("NAME2", boxes.name2);
+    prefix("NAME3", boxes.name3);
+    const QString code = foldDigits(boxes.cod1.trimmed());
+    if (!code.isEmpty()) {
+        tests << QStringLiteral("CAST(\"COD1\" AS TEXT) LIKE ? ESCAPE '\\'");
+        params << prefixPattern(code);
+    }
+    prefix("COD2", boxes.cod2);
+    prefix("ARTICL", boxes.articl);
+    prefix("PRODUC", boxes.produc);
+    prefix("USABLE", boxes.usable);
+    prefix("GROHKA", boxes.grohka);
+    if (cod5Prefix)
+        prefix("COD5", foldDigits(*cod5Prefix));
+    if (tests.isEmpty())
+        tests << QStringLiteral("1 = 1");
+    return {Search::Kind::Query,
+            kSelect + tests.join(QStringLiteral(" AND ")) + orderByName(),
+            params};
+}
+
+Search codeSearch(const QString &cod1)
+{
+    const QString code = foldDigits(cod1.trimmed());
+    if (!isWholeNumber(code))
+        return Search::noRows();
+    return {Search::Kind::Query, kSelect + QStringLiteral("\"COD1\" = ?"), {code.toLongLong()}};
+}
+
+Search optionalCodeSearch(const QString &cod2)
+{
+    const QString text = foldInput(foldDigits(cod2));
+    if (text.isEmpty())
+        return Search::keep();
+    return {Search::Kind::Query,
+            kSelect + QStringLiteral("\"COD2\" %1 ? ESCAPE '\\'").arg(likeOperator()),
+            {prefixPattern(text)}};
+}
+
+Search exactSearch(ExactColumn column, const QString &value)
+{
+    const QString text = foldDigits(value.trimmed());
+    if (text.isEmpty())
+        return Search::noRows();
+    switch (column) {
+    case ExactColumn::COD5:
+        return {Search::Kind::Query, kSelect + QStringLiteral("\"COD5\" = ?"), {text}};
+    case ExactColumn::COD6:
+        return {Search::Kind::Query, kSelect + QStringLiteral("\"COD6\" = ?"), {text}};
+    case ExactColumn::SALE:
+        return {Search::Kind::Query, kSelect + QStringLiteral("\"SALE\" = ?") + orderByName(), {text}};
+    case ExactColumn::BUY:
+    case ExactColumn::SALE1:
+        if (!isWholeNumber(text))
+            return Search::noRows();
+        return {Search::Kind::Query,
+                kSelect + QStringLiteral("%1 = ?")
+                              .arg(column == ExactColumn::BUY ? QStringLiteral("\"BUY\"")
+                                                              : QStringLiteral("\"SALE1\"")) + orderByName(),
+                {text.toLongLong()}};
+    }
+    return Search::noRows();
+}
+
+QString cutBarcode(const QString &code)
+{
+    return code.left(kBarcodeLength);
+}
+
+BarcodeResult barcodeLookup(const QString &typed)
+{
+    BarcodeResult result;
+    result.code = cutBarcode(foldDigits(typed.trimmed()));
+    const qsizetype length = result.code.size();
+    if (length == 0 || (length < 12 && length != 4))
+        return result;
+    result.search = Search::noRows();
+    for (int n = 1; n <= 7; ++n) {
+        const QString column = db::quoted(QStringLiteral("BARCOD%1").arg(n));
+        const QVariant hit = db::scalar(
+            QStringLiteral("SELECT 1 FROM \"D\" WHERE %1 = ? LIMIT 1").arg(column), {result.code});
+        if (hit.isValid()) {
+            result.search = {Search::Kind::Query, kSelect + column + QStringLiteral(" = ?"), {result.code}};
+            result.column = n;
+            break;
+        }
+    }
+    return result;
+}
+
+QSqlQuery run(const Search &search)
+{
+    QSqlQuery query(db::Database::connection());
+    if (search.kind != Search::Kind::Query)
+        return query;
+    // A list model walks the result both ways, so the query may not be forward-only.
+    query.setForwardOnly(false);
+    if (!query.prepare(search.sql))
+        throw db::DbError(query.lastError().text());
+    for (const QVariant &value : search.params)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw db::DbError(query.lastError().text());
+    return query;
+}
+
+QList<QVariantMap> rows(const Search &search)
+{
+    QList<QVariantMap> out;
+    if (search.kind != Search::Kind::Query)
+        return out;
+    QSqlQuery query = run(search);
+    while (query.next()) {
+        const QSqlRecord record = query.record();
+        QVariantMap row;
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), record.value(i));
+        out << row;
+    }
+    return out;
+}
+
+} // namespace tarvan::catalogue

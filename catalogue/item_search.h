@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The searches of the catalogue's item list. Each one is a statement with bound values;
+// the window feeds it to its list model, tests read its rows.
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace tarvan::catalogue {
+
+struct Search {
+    enum class Kind {
+        Keep,   // run nothing: the list keeps what it shows
+        NoRows, // the list becomes empty without asking the database
+        Query,  // run `sql` with `params`
+    };
+    Kind kind = Kind::Keep;
+    QString sql;
+    QVariantList params;
+
+    static Search keep() { return {}; }
+    static Search noRows() { return {Kind::NoRows, {}, {}}; }
+};
+
+// The texts of the entry boxes that the combined search tests, each a prefix of its column.
+struct SearchBoxes {
+    QString form;   // FORM
+    QString name1;  // NAME1
+    QString doz;    // DOZ
+    QString name2;  // NAME2
+    QString name3;  // NAME3
+    QString cod1;   // COD1, a prefix of its digits
+    QString cod2;   // COD2
+    QString articl; // ARTICL
+    QString produc; // PRODUC
+    QString usable; // USABLE
+    QString grohka; // GROHKA
+};
+
+// Items whose columns start with the boxes' texts (case-insensitively; an empty box passes
+// every item, NULL columns included), ordered by NAME1. With `cod5Prefix` set, COD5 must
+// start with it too.
+Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix = nullptr);
+
+// The item with this computer code; an empty or non-numeric code finds no item.
+Search codeSearch(const QString &cod1);
+// Items whose optional code starts with the text.
+Search optionalCodeSearch(const QString &cod2);
+
+enum class ExactColumn { COD5, COD6, SALE, BUY, SALE1 };
+// Items whose column equals the value; price results ordered by NAME1. An empty value, or
+// a value that is not a whole number for the number columns, finds no item.
+Search exactSearch(ExactColumn column, const QString &value);
+
+// Barcodes are kept to their first 16 characters everywhere.
+constexpr int kBarcodeLength = 16;
+QString cutBarcode(const QString &code);
+
+// The barcode lookup: the code (cut to 16) is looked up in BARCOD1 .. BARCOD7 in turn and
+// the first column that carries it gives the result. Only codes of 12 or more characters
+// (packs) or exactly 4 (our own labels) are looked up; others keep the list.
+struct BarcodeResult {
+    Search search;   // Keep, NoRows (no column carries it) or the winning column's query
+    QString code;    // the code as looked up (what the box shows afterwards)
+    int column = 0;  // 1..7 for the winning column, 0 otherwise
+};
+BarcodeResult barcodeLookup(const QString &typed);
+
+// Runs a Query search as a scrollable query for a list model (throws db::DbError); Keep
+// and NoRows give an inactive query.
+QSqlQuery run(const Search &search);
+// Convenience for callers that want the rows themselves.
+QList<QVariantMap> rows(const Search &search);
+
+} // namespace tarvan::catalogue

@@ -1,0 +1,597 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/windows/catalogue_window.h"
+
+#include "catalogue/catalogue_texts.h"
+#include "catalogue/item_card.h"
+#include "catalogue/value_lists.h"
+#include "db/database.h"
+#include "db/text_fold.h"
+#include "shell/messages.h"
+#include "shell/persian_calendar.h"
+#include "shell/session.h"
+#include "shell/windows/window_registry.h"
+#include "ui_catalogue_window.h"
+
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+using namespace tarvan;
+using namespace tarvan::catalogue;
+
+namespace {
+
+struct CardBox {
+    const char *column;
+    const char *box;
+};
+
+// The card's edit boxes and the columns they edit.
+constexpr CardBox kCard[] = {
+    {"DOZ", "DBEdit3"},       {"FORM", "DBComboBox7"},  {"NAME1", "DBEdit5"},
+    {"NAME2", "DBEdit6"},     {"NAME3", "DBEdit7"},     {"GROHKA", "DBComboBox1"},
+    {"ARTICL", "DBComboBox2"}, {"PRODUC", "DBEdit9"},    {"USABLE", "DBComboBox3"},
+    {"DIVIS", "DBEdit11"},    {"CABIN", "DBEdit12"},    {"STAGE", "DBEdit13"},
+    {"MINDUR", "DBEdit14"},   {"MINTOT", "DBEdit4"},    {"COD5", "DBEdit16"},
+    {"COD6", "DBEdit17"},     {"SALE", "DBEdit18"},     {"BUY", "DBEdit71"},
+    {"SALE1", "DBEdit15"},    {"MASRAF", "DBEdit24"},   {"DATAAN", "DBEdit72"},
+    {"BARCOD1", "DBEdit97"},  {"BARCOD2", "DBEdit98"},  {"BARCOD3", "DBEdit99"},
+    {"BARCOD4", "DBEdit100"}, {"BARCOD5", "DBEdit101"},
+};
+
+QString boxText(QWidget *box)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        return edit->text();
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        return combo->currentText();
+    return {};
+}
+
+void setBoxText(QWidget *box, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        edit->setText(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(box)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text));
+    }
+}
+
+QString displayText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Double) {
+        QString text = QString::number(value.toDouble(), 'f', 2);
+        if (text.endsWith(QLatin1String(".00")))
+            text.chop(3);
+        return text;
+    }
+    return value.toString();
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::TForm2>())
+{
+    m_ui->setupUi(this);
+    m_model = new QSqlQueryModel(this);
+    m_ui->DBGrid1->setModel(m_model);
+
+    m_ui->ComboBox7->addItems(entryLatinForms());
+    m_ui->ComboBox1->addItems(groups());
+    m_ui->ComboBox2->addItems(commitmentConditions());
+    m_ui->ComboBox3->addItems(usableValues());
+    m_ui->ComboBox8->addItems(QStringList{QString(), QString()} + persianForms());
+    m_ui->DBComboBox7->addItems(QStringList{QString()} + latinForms());
+    m_ui->DBComboBox1->addItems(groups());
+    m_ui->DBComboBox2->addItems(commitmentConditions());
+    m_ui->DBComboBox3->addItems(usableValues());
+    // Expiry years follow the calendar: last year to ten years ahead.
+    const int year = persianFromGregorian(Session::instance().gregorianDate()).year;
+    m_ui->ComboBox4->addItem(QString());
+    for (int y = year - 1; y <= year + 10; ++y)
+        m_ui->ComboBox4->addItem(QString::number(y));
+    m_ui->ComboBox5->addItem(QString());
+    for (int m = 1; m <= 12; ++m)
+        m_ui->ComboBox5->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    m_ui->ComboBox6->addItem(QString());
+    for (int d = 1; d <= 31; ++d)
+        m_ui->ComboBox6->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+    for (QComboBox *box : {m_ui->ComboBox1, m_ui->ComboBox2, m_ui->ComboBox3, m_ui->ComboBox7})
+        box->setCurrentIndex(-1);
+    m_ui->Edit12->setReadOnly(true);
+    m_ui->Edit13->setReadOnly(true);
+    m_ui->Edit2->setReadOnly(true);
+    m_ui->Edit20->setFocusPolicy(Qt::NoFocus);
+    m_ui->DBEdit12->setReadOnly(true);
+    m_ui->DBEdit13->setReadOnly(true);
+    m_ui->Edit17->setStyleSheet(QStringLiteral("background-color: rgb(227, 255, 223);"));
+    m_ui->Button3->setEnabled(false); // deletion is asked for with Ctrl+A
+
+    for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit9})
+        connect(box, &QLineEdit::textEdited, this, [this](const QString &text) {
+            if (!text.isEmpty())
+                combinedSearch(false);
+        });
+    connect(m_ui->ComboBox7, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        if (!text.isEmpty() && !m_filling)
+            combinedSearch(false);
+    });
+    for (QComboBox *box : {m_ui->ComboBox1, m_ui->ComboBox2, m_ui->ComboBox3})
+        connect(box, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+            if (!text.isEmpty() && !m_filling)
+                combinedSearch(true);
+        });
+    connect(m_ui->Edit6, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!text.isEmpty())
+            showSearch(codeSearch(text));
+    });
+    connect(m_ui->Edit7, &QLineEdit::textEdited, this, [this](const QString &text) {
+        showSearch(optionalCodeSearch(text));
+    });
+    struct Exact {
+        QLineEdit *box;
+        ExactColumn column;
+        int limit;
+    };
+    for (const Exact &e : {Exact{m_ui->MaskEdit3, ExactColumn::COD5, 6}, Exact{m_ui->MaskEdit4, ExactColumn::COD6, 7},
+                           Exact{m_ui->MaskEdit5, ExactColumn::SALE, 9}, Exact{m_ui->MaskEdit6, ExactColumn::BUY, 9},
+                           Exact{m_ui->MaskEdit7, ExactColumn::SALE1, 9}}) {
+        connect(e.box, &QLineEdit::textEdited, this, [this, e](const QString &text) {
+            if (text.isEmpty())
+                return;
+            if (text.size() >= e.limit)
+                e.box->clear();
+            showSearch(exactSearch(e.column, e.box->text()));
+        });
+    }
+    for (QLineEdit *box : {m_ui->MaskEdit5, m_ui->MaskEdit7})
+        connect(box, &QLineEdit::editingFinished, box, [box] {
+            if (box->text().isEmpty())
+                box->setText(QStringLiteral("0"));
+        });
+    auto joinExpiry = [this] {
+        const QString y = m_ui->ComboBox4->currentText(), m = m_ui->ComboBox5->currentText(),
+                      d = m_ui->ComboBox6->currentText();
+        if (!y.isEmpty() && !m.isEmpty() && !d.isEmpty()) {
+            m_ui->Edit20->setText(y + m + d);
+            if (m_editing)
+                m_ui->DBEdit72->setText(y + m + d);
+        }
+    };
+    connect(m_ui->ComboBox6, &QComboBox::activated, this, joinExpiry);
+    connect(m_ui->ComboBox5, &QComboBox::activated, this, joinExpiry);
+    connect(m_ui->ComboBox4, &QComboBox::activated, this, joinExpiry);
+    connect(m_ui->Edit17, &QLineEdit::returnPressed, this, &TForm2::Edit17KeyPress);
+    connect(m_ui->Edit20, &QLineEdit::returnPressed, this, &TForm2::Button1Click);
+
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(m_ui->Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(m_ui->Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+    connect(m_ui->Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+    connect(m_ui->Button6, &QPushButton::clicked, this, [this] { move(0, true); });
+    connect(m_ui->Button7, &QPushButton::clicked, this, [this] { move(1); });
+    connect(m_ui->Button8, &QPushButton::clicked, this, [this] { move(-1); });
+    connect(m_ui->Button9, &QPushButton::clicked, this, [this] { move(-1, true); });
+    connect(m_ui->Button10, &QPushButton::clicked, this, &TForm2::Button10Click);
+    connect(m_ui->Button12, &QPushButton::clicked, this, &TForm2::Button12Click);
+    connect(m_ui->Button34, &QPushButton::clicked, this, &TForm2::Button34Click);
+    connect(m_ui->Button28, &QPushButton::clicked, this, [this] { m_ui->DBGrid1->sortByColumn(m_model->record().indexOf(QStringLiteral("NAME1")), Qt::AscendingOrder); });
+
+    auto key = [this](const QKeySequence &seq, std::function<void()> action) {
+        auto *shortcut = new QShortcut(seq, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    key(Qt::Key_F1, [this] {
+        if (m_editing)
+            Button5Click();
+        if (!m_editing)
+            Button1Click();
+    });
+    key(Qt::Key_F5, [this] { if (!m_editing) Button2Click(); });
+    key(Qt::Key_F6, [this] { if (!m_editing) Button4Click(); });
+    key(Qt::Key_F9, [this] { m_editing ? Button10Click() : Button12Click(); });
+    key(Qt::Key_F10, [this] { if (m_editing) move(1); });
+    key(Qt::Key_F11, [this] { if (m_editing) move(-1); });
+
+    // The entry boxes and the grid share the Ctrl keys of the card.
+    for (QWidget *w : m_ui->Panel1->findChildren<QWidget *>())
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
+            w->installEventFilter(this);
+    m_ui->DBGrid1->installEventFilter(this);
+
+    connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        fillExpiryBoxes();
+        const int row = m_ui->DBGrid1->currentIndex().row();
+        m_ui->Edit22->setText(row < 0 ? QString() : m_model->record(row).value(QStringLiteral("COD2")).toString());
+    });
+    setEditMode(false);
+    m_ui->Panel9->hide();
+}
+
+TForm2::~TForm2() = default;
+
+qint64 TForm2::currentCode() const
+{
+    const int row = m_ui->DBGrid1->currentIndex().isValid() ? m_ui->DBGrid1->currentIndex().row() : -1;
+    if (row < 0 || row >= m_model->rowCount())
+        return 0;
+    return m_model->record(row).value(QStringLiteral("COD1")).toLongLong();
+}
+
+void TForm2::openFromMain()
+{
+    Button2Click();
+    m_model->clear();
+    m_ui->Edit41->setText(QStringLiteral("0"));
+    m_refreshCaller = nullptr;
+    show();
+    m_ui->Edit17->setFocus();
+}
+
+void TForm2::setCaller(const QString &callerCode, std::function<void()> refreshCaller)
+{
+    m_ui->Edit41->setText(callerCode);
+    m_refreshCaller = std::move(refreshCaller);
+}
+
+void TForm2::combinedSearch(bool withCod5)
+{
+    SearchBoxes boxes;
+    boxes.form = m_ui->ComboBox7->currentText();
+    boxes.name1 = m_ui->Edit1->text();
+    boxes.doz = m_ui->Edit3->text();
+    boxes.name2 = m_ui->Edit4->text();
+    boxes.name3 = m_ui->Edit5->text();
+    boxes.cod1 = m_ui->Edit6->text();
+    boxes.cod2 = m_ui->Edit7->text();
+    boxes.articl = m_ui->ComboBox2->currentText();
+    boxes.produc = m_ui->Edit9->text();
+    boxes.usable = m_ui->ComboBox3->currentText();
+    boxes.grohka = m_ui->ComboBox1->currentText();
+    const QString cod5 = m_ui->MaskEdit3->text();
+    showSearch(catalogue::combinedSearch(boxes, withCod5 ? &cod5 : nullptr));
+}
+
+void TForm2::showSearch(const Search &search)
+{
+    if (search.kind == Search::Kind::Keep)
+        return;
+    if (search.kind == Search::Kind::NoRows) {
+        m_model->clear();
+        return;
+    }
+    try {
+        m_model->setQuery(run(search));
+        while (m_model->canFetchMore())
+            m_model->fetchMore();
+        if (m_model->rowCount() > 0)
+            m_ui->DBGrid1->setCurrentIndex(m_model->index(0, 0));
+    } catch (const db::DbError &error) {
+        tellDbError(error);
+    }
+}
+
+void TForm2::showLastOfAll()
+{
+    showSearch({Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" ORDER BY \"COD1\""), {}});
+    if (m_model->rowCount() > 0)
+        m_ui->DBGrid1->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 0));
+}
+
+void TForm2::tellDbError(const std::exception &error)
+{
+    if (auto *db = dynamic_cast<const db::DbError *>(&error))
+        Messages::tell(db->persianMessage(), Messages::Icon::Error);
+    else
+        Messages::tell(QString::fromLocal8Bit(error.what()), Messages::Icon::Error);
+}
+
+NewItem TForm2::entryItem() const
+{
+    NewItem item;
+    item.name1 = m_ui->Edit1->text();
+    item.form = m_ui->ComboBox7->currentText();
+    item.doz = m_ui->Edit3->text();
+    item.form1 = m_ui->ComboBox8->currentText();
+    item.doz1 = m_ui->Edit2->text();
+    for (QLineEdit *b : {m_ui->Edit28, m_ui->Edit29, m_ui->Edit30, m_ui->Edit31, m_ui->Edit32})
+        item.barcodes << b->text();
+    item.name2 = m_ui->Edit4->text();
+    item.name3 = m_ui->Edit5->text();
+    item.articl = m_ui->ComboBox2->currentText();
+    item.produc = m_ui->Edit9->text();
+    item.usable = m_ui->ComboBox3->currentText();
+    item.divis = m_ui->Edit11->text();
+    item.cabin = m_ui->Edit12->text();
+    item.stage = m_ui->Edit13->text();
+    item.mintot = m_ui->MaskEdit1->text();
+    item.mindur = m_ui->MaskEdit2->text();
+    item.cod5 = m_ui->MaskEdit3->text();
+    item.cod6 = m_ui->MaskEdit4->text();
+    item.sale = m_ui->MaskEdit5->text();
+    item.sale1 = m_ui->MaskEdit7->text();
+    item.dataan = m_ui->Edit20->text();
+    item.grohka = m_ui->ComboBox1->currentText();
+    item.masraf = m_ui->MaskEdit8->text();
+    return item;
+}
+
+void TForm2::Button1Click()
+{
+    const NewItem item = entryItem();
+    switch (firstMissingField(item)) {
+    case EntryField::Group:
+        m_ui->ComboBox1->setFocus();
+        return;
+    case EntryField::Condition:
+        m_ui->ComboBox2->setFocus();
+        return;
+    case EntryField::Name:
+        m_ui->Edit1->setFocus();
+        return;
+    case EntryField::None:
+        break;
+    }
+    if (!Messages::ask(texts::confirmSave(), texts::yes(), texts::no())) {
+        m_ui->Edit17->setFocus();
+        return;
+    }
+    try {
+        const EntryResult result = registerNewItem(item);
+        if (result.status == EntryResult::Status::Duplicate) {
+            showSearch(codeSearch(QString::number(result.code)));
+            Messages::tell(result.message, Messages::Icon::Warning);
+            m_ui->Edit3->setFocus();
+            return;
+        }
+        if (result.status != EntryResult::Status::Saved) {
+            Messages::tell(result.message, Messages::Icon::Warning);
+            return;
+        }
+    } catch (const db::DbError &error) {
+        tellDbError(error);
+        return;
+    }
+    clearEntryBoxes();
+    showLastOfAll();
+    m_ui->Panel9->hide();
+    m_ui->Edit17->setFocus();
+}
+
+void TForm2::clearEntryBoxes()
+{
+    m_filling = true;
+    for (QWidget *w : m_ui->Panel1->findChildren<QWidget *>()) {
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            if (w != m_ui->Edit41)
+                edit->clear();
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            combo->setCurrentIndex(-1);
+            if (combo->isEditable())
+                combo->clearEditText();
+        }
+    }
+    for (QLineEdit *b : {m_ui->Edit28, m_ui->Edit29, m_ui->Edit30, m_ui->Edit31, m_ui->Edit32})
+        b->clear();
+    m_filling = false;
+}
+
+void TForm2::Button2Click()
+{
+    clearEntryBoxes();
+    m_ui->Edit3->setFocus();
+}
+
+void TForm2::Button3Click()
+{
+    const qint64 code = currentCode();
+    if (code == 0)
+        return;
+    if (!Messages::ask(texts::confirmDelete(), texts::yes(), texts::no())) {
+        m_ui->Edit3->setFocus();
+        return;
+    }
+    try {
+        const DeleteCheck check = deleteItem(code);
+        if (!check.allowed) {
+            if (Messages::ask(check.message, texts::yes(), texts::no()))
+                setOutOfUse(code);
+            m_ui->Edit3->setFocus();
+            return;
+        }
+    } catch (const db::DbError &error) {
+        tellDbError(error);
+        return;
+    }
+    clearEntryBoxes();
+    showLastOfAll();
+    m_ui->Edit3->setFocus();
+}
+
+void TForm2::setEditMode(bool on)
+{
+    m_editing = on;
+    m_ui->EditPanel->setVisible(on);
+    m_ui->Panel1->setVisible(!on);
+    for (QWidget *w : {m_ui->Button5, m_ui->Button6, m_ui->Button7, m_ui->Button8, m_ui->Button9, m_ui->Button10})
+        w->setVisible(on);
+    for (QWidget *w : {m_ui->Button1, m_ui->Button2, m_ui->Button3, m_ui->Button4, m_ui->Button12})
+        w->setVisible(!on);
+    m_ui->DBGrid1->setEnabled(!on);
+}
+
+void TForm2::fillCard()
+{
+    const QVariantMap item = loadItem(currentCode());
+    for (const CardBox &b : kCard)
+        setBoxText(findChild<QWidget *>(QLatin1String(b.box)), displayText(item.value(QLatin1String(b.column))));
+    m_ui->Edit22->setText(item.value(QStringLiteral("COD2")).toString());
+}
+
+void TForm2::Button4Click()
+{
+    if (currentCode() == 0)
+        return;
+    fillCard();
+    setEditMode(true);
+    m_ui->DBComboBox7->setFocus();
+}
+
+bool TForm2::saveEdit()
+{
+    CardSave save;
+    save.code = currentCode();
+    for (const CardBox &b : kCard)
+        save.values.insert(QLatin1String(b.column), boxText(findChild<QWidget *>(QLatin1String(b.box))));
+    save.cod2 = m_ui->Edit22->text();
+    try {
+        const SaveResult result = saveItem(save);
+        if (!result.saved && !result.message.isEmpty()) {
+            Messages::tell(result.message, Messages::Icon::Warning);
+            for (const CardBox &b : kCard)
+                if (result.badColumn == QLatin1String(b.column))
+                    findChild<QWidget *>(QLatin1String(b.box))->setFocus();
+            return false;
+        }
+    } catch (const db::DbError &error) {
+        tellDbError(error);
+        return false;
+    }
+    return true;
+}
+
+void TForm2::Button5Click()
+{
+    if (!m_editing || !saveEdit())
+        return;
+    const int row = m_ui->DBGrid1->currentIndex().row();
+    const QString sql = m_model->query().lastQuery();
+    const QVariantList params = m_model->query().boundValues();
+    showSearch({Search::Kind::Query, sql, params});
+    if (row >= 0 && row < m_model->rowCount())
+        m_ui->DBGrid1->setCurrentIndex(m_model->index(row, 0));
+    setEditMode(false);
+    clearEntryBoxes();
+    m_ui->Panel9->hide();
+    m_ui->Edit17->setFocus();
+}
+
+void TForm2::Button10Click()
+{
+    setEditMode(false);
+    clearEntryBoxes();
+    m_ui->Edit17->setFocus();
+}
+
+void TForm2::move(int delta, bool absolute)
+{
+    // Moving saves the row left with the same steps as the save button.
+    if (m_editing && !saveEdit())
+        return;
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    int row = m_ui->DBGrid1->currentIndex().row();
+    if (absolute)
+        row = delta < 0 ? rows - 1 : 0;
+    else
+        row = std::clamp(row + delta, 0, rows - 1);
+    const QString sql = m_model->query().lastQuery();
+    const QVariantList params = m_model->query().boundValues();
+    showSearch({Search::Kind::Query, sql, params});
+    m_ui->DBGrid1->setCurrentIndex(m_model->index(std::min(row, m_model->rowCount() - 1), 0));
+    fillCard();
+}
+
+void TForm2::Button12Click()
+{
+    if (m_editing)
+        Button5Click();
+    const QString caller = m_ui->Edit41->text();
+    if ((caller == QLatin1String("1") || caller == QLatin1String("2")) && m_refreshCaller)
+        m_refreshCaller();
+    m_ui->Edit41->setText(QStringLiteral("0"));
+    m_refreshCaller = nullptr;
+    hide();
+}
+
+void TForm2::Button34Click()
+{
+    m_ui->Panel9->show();
+    m_ui->Edit28->setFocus();
+}
+
+void TForm2::Edit17KeyPress()
+{
+    const BarcodeResult result = barcodeLookup(m_ui->Edit17->text());
+    if (result.search.kind == Search::Kind::Keep && result.code.isEmpty())
+        return;
+    m_ui->Edit17->setText(result.code);
+    try {
+        showSearch(result.search);
+    } catch (const db::DbError &error) {
+        tellDbError(error);
+    }
+}
+
+void TForm2::fillExpiryBoxes()
+{
+    const int row = m_ui->DBGrid1->currentIndex().row();
+    const QString expiry = row < 0 ? QString() : m_model->record(row).value(QStringLiteral("DATAAN")).toString().left(8);
+    bool ok = false;
+    const qint64 value = expiry.toLongLong(&ok);
+    m_filling = true;
+    if (ok && value > 0) {
+        setBoxText(m_ui->ComboBox4, expiry.mid(0, 4));
+        setBoxText(m_ui->ComboBox5, expiry.mid(4, 2));
+        setBoxText(m_ui->ComboBox6, expiry.mid(6, 2));
+    } else {
+        for (QComboBox *b : {m_ui->ComboBox4, m_ui->ComboBox5, m_ui->ComboBox6})
+            b->setCurrentIndex(-1);
+    }
+    m_filling = false;
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::ControlModifier) {
+            std::function<void()> action;
+            switch (key->key()) {
+            case Qt::Key_A: action = [this] { Button3Click(); }; break;
+            case Qt::Key_J:
+            case Qt::Key_Return:
+            case Qt::Key_Enter: action = [this] { Button4Click(); }; break;
+            case Qt::Key_F: action = [this] { Button2Click(); }; break;
+            case Qt::Key_D: action = [this] { Button12Click(); }; break;
+            case Qt::Key_X: action = [this] { m_ui->Button1->setFocus(); }; break;
+            default: break;
+            }
+            if (action) {
+                event->accept();
+                if (event->type() == QEvent::KeyPress)
+                    action();
+                return event->type() == QEvent::KeyPress;
+            }
+        }
+        if (event->type() == QEvent::KeyPress && watched == m_ui->DBGrid1 && key->modifiers() == Qt::NoModifier
+            && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            Button1Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TForm2 *Form2()
+{
+    return tarvan::windows::single<TForm2>();
+}

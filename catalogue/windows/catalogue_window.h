@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "catalogue/item_entry.h"
+#include "catalogue/item_search.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
+class QSqlQueryModel;
+
+// The catalogue: search as you type, new item entry and the item card of the item master.
+class TForm2 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    Ui::TForm2 *ui() const { return m_ui.get(); }
+    QSqlQueryModel *itemModel() const { return m_model; }
+    // The current item's COD1, 0 when the list is empty.
+    qint64 currentCode() const;
+
+    // Opening from the main window: entry boxes emptied, the list closed, focus to the barcode box.
+    void openFromMain();
+    // A document window that opens the catalogue sets its caller code ("1" dispensing,
+    // "2" purchases) and the function the hand-back calls to refresh its item. Until such a
+    // caller exists, the hand-back just closes the catalogue.
+    void setCaller(const QString &callerCode, std::function<void()> refreshCaller);
+
+public slots:
+    void Button1Click();  // new-item register
+    void Button2Click();  // empty the entry boxes
+    void Button3Click();  // delete the current item (Ctrl+A)
+    void Button4Click();  // start edit mode
+    void Button5Click();  // save the edit
+    void Button10Click(); // cancel the edit
+    void Button12Click(); // hand back to the caller
+    void Button34Click(); // show the barcode boxes
+    void Edit17KeyPress();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void combinedSearch(bool withCod5);
+    void showSearch(const tarvan::catalogue::Search &search);
+    void showLastOfAll();
+    void setEditMode(bool on);
+    void fillCard();
+    void move(int delta, bool absolute = false);
+    bool saveEdit();
+    void clearEntryBoxes();
+    tarvan::catalogue::NewItem entryItem() const;
+    void tellDbError(const std::exception &error);
+    void fillExpiryBoxes();
+
+    std::unique_ptr<Ui::TForm2> m_ui;
+    QSqlQueryModel *m_model = nullptr;
+    std::function<void()> m_refreshCaller;
+    bool m_editing = false;
+    bool m_filling = false;
+};
+
+TForm2 *Form2();

@@ -1,0 +1,615 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/prescription_totals.h"
+
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/transaction.h"
+
+#include <QSqlQuery>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+// Stored values of the sale types, payers, pharmacy kinds and goods groups.
+const QString DrugGroup = QStringLiteral(u"\u062f\u0627\u0631\u0648");
+const QString OtcSale = QStringLiteral("OTC");
+const QString FullReturnSale = QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a100");
+const QString PayerInsured = QStringLiteral(u"\u0628\u064a\u0645\u0647 \u0634\u062f\u0647");
+const QString PayerOrganisation = QStringLiteral(u"\u0633\u0627\u0632\u0645\u0627\u0646");
+const QString PayerShared = QStringLiteral(u"\u0645\u0634\u062a\u0631\u06a9");
+const QString KindNormal = QStringLiteral(u"\u0639\u0627\u062f\u064a");
+const QString KindDayAndNight = QStringLiteral(u"\u0634\u0628\u0627\u0646\u0647 \u0631\u0648\u0632\u064a");
+
+// Sale types without insurance: the patient pays the grand total.
+bool isUninsuredSale(const QString &saleType)
+{
+    static const QStringList names = {
+        OtcSale,
+        QStringLiteral(u"\u0622\u0631\u0627\u064a\u0634\u064a-\u0628\u0647\u062f\u0627\u0634\u062a\u064a \u0628\u062f\u0648\u0646 \u0646\u0633\u062e\u0647"),
+        QStringLiteral(u"\u0646\u0633\u062e\u0647 \u0622\u0632\u0627\u062f"),
+        QStringLiteral(u"\u0622\u0631\u0627\u064a\u0634\u064a _\u0628\u0647\u062f\u0627\u0634\u062a\u064a \u0628\u0627\u0646\u0633\u062e\u0647"),
+        FullReturnSale,
+    };
+    return names.contains(saleType);
+}
+
+QString integerError(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+QString decimalError(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+}
+
+// A stored decimal as an exact fraction numerator / 10^k; "." and "/" both separate the
+// fraction, as the settings panel writes either.
+struct Decimal {
+    qint64 numerator = 0;
+    qint64 denominator = 1;
+};
+
+std::optional<Decimal> parseDecimal(const QString &raw)
+{
+    const QString text = raw.trimmed();
+    qsizetype i = 0;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative || text.startsWith(QLatin1Char('+')))
+        ++i;
+    Decimal d;
+    int digits = 0;
+    bool fraction = false;
+    bool any = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('.') || c == QLatin1Char('/')) {
+            if (fraction)
+                return std::nullopt;
+            fraction = true;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        if (++digits > 18)
+            return std::nullopt;
+        any = true;
+        d.numerator = d.numerator * 10 + (c.unicode() - '0');
+        if (fraction)
+            d.denominator *= 10;
+    }
+    if (!any)
+        return std::nullopt;
+    if (negative)
+        d.numerator = -d.numerator;
+    return d;
+}
+
+// amount < decimal, exactly.
+bool lessThan(Rials amount, const Decimal &d)
+{
+    // For a whole amount, amount < x exactly when amount < ceil(x).
+    const std::optional<qint64> ceiling = divideRounded(d.numerator, d.denominator, Rounding::Ceiling);
+    return ceiling && amount < *ceiling;
+}
+
+QString blankWhenZero(Rials value)
+{
+    return value == 0 ? QString() : QString::number(value);
+}
+
+// The one body of the five callers. Each step writes its fields at once, so a setting
+// that stops the run leaves the earlier fields worked out.
+class Computation
+{
+public:
+    explicit Computation(const TotalsInput &input)
+        : in(input), steps(stepsFor(input.caller))
+    {
+    }
+
+    PrescriptionTotals run()
+    {
+        body();
+        finishTexts();
+        return out;
+    }
+
+private:
+    const TotalsInput &in;
+    const TotalsCallerSteps steps;
+    PrescriptionTotals out;
+    bool goodsSumAdjusted = false;
+
+    bool fail(const QString &message)
+    {
+        out.error = message;
+        return false;
+    }
+
+    bool wholeNumber(const QString &text, Rials &value)
+    {
+        const std::optional<Rials> v = parseRials(text.trimmed());
+        if (!v)
+            return fail(integerError(text));
+        value = *v;
+        return true;
+    }
+
+    bool decimal(const QString &text, Decimal &value)
+    {
+        const std::optional<Decimal> v = parseDecimal(text);
+        if (!v)
+            return fail(decimalError(text));
+        value = *v;
+        return true;
+    }
+
+    bool isNight() const
+    {
+        return in.fees.drgsto == KindDayAndNight && in.nightOrHoliday;
+    }
+
+    void body()
+    {
+        // Sums of the operator's rows.
+        out.hasLines = !in.lines.isEmpty();
+        for (const TotalsLine &line : in.lines) {
+            out.highestLineNumber = std::max(out.highestLineNumber.value_or(line.lineNumber), line.lineNumber);
+            out.goodsSum += line.lineTotal;
+            out.priceDifference += line.priceDifference;
+            out.organisationShare += line.organisationShare;
+            out.insuredShare += line.insuredShare;
+            out.freePart += line.freePart;
+        }
+        out.discount = in.discount;
+        out.fee = in.previousFee;
+
+        // Fee base: the drug rows; an OTC sale leaves out compound rows, except for the
+        // row-amounts editor's recomputation.
+        const bool leaveOutCompound = in.plan.saleType == OtcSale && steps.otcBaseLeavesOutCompound;
+        for (const TotalsLine &line : in.lines) {
+            if (line.goodsGroup != DrugGroup)
+                continue;
+            if (leaveOutCompound && line.compound == QLatin1String("*"))
+                continue;
+            out.feeBase += line.lineTotal;
+        }
+        out.differencePlusGoods = out.priceDifference + out.goodsSum;
+
+        // Fee mode; an empty B39 is mode 0.
+        if (!in.fees.b39.trimmed().isEmpty() && !wholeNumber(in.fees.b39, out.feeMode))
+            return;
+
+        if (!technicalFee())
+            return;
+        out.grandTotal = out.goodsSum + out.priceDifference + out.fee - out.discount;
+
+        if (steps.otcFactorAndCap && (in.plan.saleType == OtcSale || in.plan.saleType == FullReturnSale)
+            && out.feeMode == 0) {
+            Decimal factor;
+            if (!decimal(in.fees.cafotc, factor))
+                return;
+            const std::optional<Rials> fee = mulDivRounded(out.feeBase, factor.numerator, factor.denominator,
+                                                           Rounding::HalfEven);
+            if (!fee) {
+                fail(decimalError(in.fees.cafotc));
+                return;
+            }
+            out.fee = *fee;
+            if (!in.otcCapLifted) {
+                Rials cap = 0;
+                if (!wholeNumber(in.fees.otc, cap))
+                    return;
+                if (out.fee > cap)
+                    out.fee = cap;
+            }
+            out.grandTotal = out.goodsSum + out.priceDifference + out.fee - out.discount;
+        }
+
+        if (!payerRule())
+            return;
+
+        out.sharesTotal = out.insuredShare + out.organisationShare;
+
+        if (steps.clearWhenEmpty && !out.hasLines) {
+            out.cleared = true;
+            out.fee = 0;
+            out.priceDifference = 0;
+            out.discount = 0;
+        }
+    }
+
+    bool technicalFee()
+    {
+        const FeeSettings &f = in.fees;
+        const Rials base = out.feeBase;
+
+        if (out.feeMode == 1) {
+            qsizetype drugRows = 0;
+            for (const TotalsLine &line : in.lines)
+                drugRows += line.goodsGroup == DrugGroup ? 1 : 0;
+            if (drugRows == 0)
+                return true; // the fee keeps its previous value
+            const bool otcColumns = in.plan.saleType == OtcSale
+                                    || (steps.returnCountsAsOtc && in.plan.saleType == FullReturnSale);
+            // Columns for one, two, three or more drug rows.
+            static const int dayRx[] = {3, 6, 9}, dayOtc[] = {18, 21, 24};
+            static const int nightRx[] = {12, 15, 33}, nightOtc[] = {27, 30, 36};
+            const int *set = isNight() ? (otcColumns ? nightOtc : nightRx) : (otcColumns ? dayOtc : dayRx);
+            const int column = set[std::min<qsizetype>(drugRows, 3) - 1];
+            return wholeNumber(f.rowFees.value(column), out.fee);
+        }
+
+        const QString mainKind = in.pharmacyKind.isEmpty() ? f.drgsto : in.pharmacyKind;
+        const bool twoBands = (mainKind == KindNormal && f.meghda.trimmed() == f.dr1.trimmed())
+                              || (mainKind == KindDayAndNight && f.meghd1.trimmed() == f.dr2.trimmed());
+        const bool night = isNight();
+
+        Rials lower = 0;
+        if (!wholeNumber(night ? f.meghd1 : f.meghda, lower))
+            return false;
+        if (base < lower) {
+            // The fixed-or-percent choice always reads the day value.
+            Rials dayLowerFee = 0;
+            if (!wholeNumber(f.kamtar, dayLowerFee))
+                return false;
+            Rials lowerFee = dayLowerFee;
+            if (night && !wholeNumber(f.kamta1, lowerFee))
+                return false;
+            if (dayLowerFee > 100) {
+                out.fee = lowerFee;
+            } else {
+                const std::optional<Rials> share = mulDivRounded(lowerFee, base, 100, Rounding::HalfEven);
+                if (!share)
+                    return fail(integerError(night ? f.kamta1 : f.kamtar));
+                out.fee = *share;
+            }
+        } else if (twoBands) {
+            if (!wholeNumber(night ? f.besht1 : f.beshta, out.fee))
+                return false;
+        } else {
+            Rials upper = 0;
+            if (!wholeNumber(night ? f.dr2 : f.dr1, upper))
+                return false;
+            if (base > upper) {
+                if (!wholeNumber(night ? f.besht1 : f.beshta, out.fee))
+                    return false;
+            } else {
+                Rials middle = 0;
+                if (!wholeNumber(f.haght, middle))
+                    return false;
+                if (night)
+                    middle += mulDivRounded(middle, 15, 100, Rounding::HalfEven).value_or(0);
+                out.fee = middle;
+            }
+        }
+
+        // No-fee floor.
+        if (out.feeMode == 0) {
+            Decimal floor;
+            if (!decimal(f.cahgfn, floor))
+                return false;
+            if (lessThan(base, floor))
+                out.fee = 0;
+        }
+        return true;
+    }
+
+    bool payerRule()
+    {
+        if (isUninsuredSale(in.plan.saleType)) {
+            out.payableBeforeRounding = out.grandTotal;
+            return true;
+        }
+        const QString &payer = in.plan.feePayer;
+        if (payer != PayerInsured && payer != PayerOrganisation && payer != PayerShared)
+            return true; // the fields keep their texts
+
+        out.goodsSum -= out.freePart;
+        goodsSumAdjusted = true;
+        const Rials remainder = out.goodsSum - out.organisationShare - out.insuredShare;
+        out.remainder = remainder;
+        const Rials common = out.insuredShare + remainder + out.priceDifference - out.discount;
+
+        if (payer == PayerInsured) {
+            out.payableBeforeRounding = common + out.fee;
+        } else if (payer == PayerOrganisation) {
+            // The organisation pays the fee: the field shows its own fee, the patient pays none.
+            if (!steps.organisationFeeOnlyInModeZero || out.feeMode == 0) {
+                const FeeSettings &f = in.fees;
+                Decimal boundary;
+                if (!decimal(f.kamtaKhas1, boundary))
+                    return false;
+                if (!wholeNumber(lessThan(out.feeBase, boundary) ? f.kamtarKhas : f.beshtaKhas, out.fee))
+                    return false;
+            }
+            out.payableBeforeRounding = common;
+        } else {
+            const std::optional<Rials> part = mulDivRounded(out.fee, in.plan.insuredPercent, 100, Rounding::HalfEven);
+            if (!part)
+                return fail(integerError(QString::number(in.plan.insuredPercent)));
+            out.insuredFeePart = *part;
+            out.payableBeforeRounding = common + *part;
+        }
+        out.grandTotal -= out.freePart;
+        return true;
+    }
+
+    void finishTexts()
+    {
+        PrescriptionTotals::Texts &t = out.texts;
+        const auto sumText = [this](Rials v) { return out.hasLines ? QString::number(v) : QString(); };
+        t.highestLineNumber = out.highestLineNumber ? QString::number(*out.highestLineNumber) : QString();
+        t.goodsSum = goodsSumAdjusted ? QString::number(out.goodsSum) : sumText(out.goodsSum);
+        t.priceDifference = blankWhenZero(out.priceDifference);
+        t.organisationShare = sumText(out.organisationShare);
+        t.insuredShare = sumText(out.insuredShare);
+        t.freePart = sumText(out.freePart);
+        t.differencePlusGoods = QString::number(out.differencePlusGoods);
+        t.feeBase = QString::number(out.feeBase);
+        t.feeMode = QString::number(out.feeMode);
+        t.fee = blankWhenZero(out.fee);
+        t.discount = blankWhenZero(out.discount);
+        t.grandTotal = QString::number(out.grandTotal);
+        t.sharesTotal = QString::number(out.sharesTotal);
+        if (out.remainder)
+            t.remainder = blankWhenZero(*out.remainder);
+        if (out.insuredFeePart)
+            t.insuredFeePart = QString::number(*out.insuredFeePart);
+        if (out.payableBeforeRounding) {
+            // Writing the payable rounds it and refreshes the display; emptying it when the
+            // last row went leaves the display as it was.
+            const QString rounded = roundPayableText(QString::number(*out.payableBeforeRounding), in.roundPayable);
+            t.payableDisplay = payableDisplayText(rounded);
+            out.payable = parseRials(rounded);
+            t.payable = rounded;
+        }
+        if (out.cleared) {
+            out.payable = 0;
+            t.payable = QString();
+        }
+    }
+};
+
+} // namespace
+
+TotalsCallerSteps stepsFor(TotalsCaller caller)
+{
+    TotalsCallerSteps s;
+    switch (caller) {
+    case TotalsCaller::DiscountExit:
+        s.discountGuard = s.hideEntryPanel = s.refreshHighestLineNumber = s.hideQuantityPanel = true;
+        s.otcBaseLeavesOutCompound = s.otcFactorAndCap = true;
+        s.ending = 'A';
+        s.renumber = s.clearWhenEmpty = true;
+        break;
+    case TotalsCaller::DeleteRow:
+        s.hideEntryPanel = s.deleteCurrentRow = s.refreshHighestLineNumber = s.hideQuantityPanel = true;
+        s.otcBaseLeavesOutCompound = s.otcFactorAndCap = true;
+        s.ending = 'B';
+        s.renumber = s.clearWhenEmpty = true;
+        break;
+    case TotalsCaller::RegisterLine:
+        s.hideQuantityPanel = s.otcBaseLeavesOutCompound = s.returnCountsAsOtc = s.otcFactorAndCap = true;
+        s.organisationFeeOnlyInModeZero = true;
+        s.ending = 'C';
+        s.renumber = s.focusSearchStrip = true;
+        break;
+    case TotalsCaller::RowAmountsEdited:
+        s.hideEntryPanel = s.refreshHighestLineNumber = true;
+        s.ending = 'B';
+        s.renumber = true; // ending B without clearing the totals
+        break;
+    case TotalsCaller::RowAmountsSecond:
+        s.otcBaseLeavesOutCompound = s.returnCountsAsOtc = s.otcFactorAndCap = true;
+        s.organisationFeeOnlyInModeZero = true;
+        s.ending = 'D';
+        s.focusSearchStrip = true;
+        break;
+    }
+    return s;
+}
+
+PrescriptionTotals computePrescriptionTotals(const TotalsInput &input)
+{
+    return Computation(input).run();
+}
+
+QString roundPayableText(const QString &text, bool roundingOn)
+{
+    if (!roundingOn || text.size() < 3 || text.size() > 9)
+        return text;
+    const std::optional<Rials> value = parseRials(text);
+    if (!value)
+        return text;
+    if (*value < 0)
+        return QStringLiteral("0");
+    // Last three digits 1-249 down to 000, 250-749 to 500, 750-999 up to the next thousand.
+    return QString::number(roundToMultiple(*value, 500, Rounding::HalfUp));
+}
+
+std::optional<QString> payableDisplayText(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    const std::optional<Rials> value = parseRials(text);
+    if (!value)
+        return text;
+    return formatRials(*value);
+}
+
+QString removeThousandsSeparators(const QString &raw)
+{
+    const QString text = raw.trimmed();
+    QList<int> commas; // 1-based positions
+    switch (text.size()) {
+    case 5: commas = {2}; break;
+    case 6: commas = {3}; break;
+    case 7: commas = {4}; break;
+    case 9: commas = {2, 6}; break;
+    case 10: commas = {3, 7}; break;
+    case 11: commas = {4, 8}; break;
+    default: return raw;
+    }
+    for (int position : commas)
+        if (text.at(position - 1) != QLatin1Char(','))
+            return raw;
+    QString out = text;
+    for (auto it = commas.crbegin(); it != commas.crend(); ++it)
+        out.remove(*it - 1, 1);
+    return out;
+}
+
+DiscountEntry discountOnExit(const QString &text)
+{
+    DiscountEntry entry;
+    const QString value = text.isEmpty() ? QStringLiteral("0") : text;
+    if (QString::compare(value, QStringLiteral("999999999")) > 0)
+        return entry;
+    const std::optional<Rials> amount = parseRials(value);
+    if (!amount) {
+        entry.error = integerError(value);
+        return entry;
+    }
+    entry.run = true;
+    entry.discount = *amount;
+    return entry;
+}
+
+// ---- Database side -----------------------------------------------------------------
+
+QList<TotalsLine> readWorkingLines(const QString &operatorKey)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"RADEF\", \"SALTOT\", \"AKHTEL\", \"SAHMSA\", \"SAHMBE\", \"SATOTM\", "
+                                          "\"GROHKA\", \"TARKEB\" FROM \"C\" WHERE \"OPRATO\" = ? "
+                                          "ORDER BY \"RADEF\", \"PRIMAR\""),
+                           {operatorKey});
+    QList<TotalsLine> lines;
+    while (q.next()) {
+        TotalsLine line;
+        line.lineNumber = q.value(0).toInt();
+        line.lineTotal = q.value(1).toLongLong();
+        line.priceDifference = q.value(2).toLongLong();
+        line.organisationShare = q.value(3).toLongLong();
+        line.insuredShare = q.value(4).toLongLong();
+        line.freePart = q.value(5).toLongLong();
+        line.goodsGroup = q.value(6).toString();
+        line.compound = q.value(7).toString();
+        lines << line;
+    }
+    return lines;
+}
+
+namespace {
+
+// The first row of a one-row settings table, by column name; a missing row gives empty texts.
+QMap<QString, QString> firstRow(const QString &table, const QStringList &columns)
+{
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << db::quoted(c);
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM %2 LIMIT 1")
+                               .arg(quotedColumns.join(QStringLiteral(", ")), db::quoted(table)));
+    QMap<QString, QString> row;
+    const bool found = q.next();
+    for (int i = 0; i < columns.size(); ++i)
+        row.insert(columns.at(i), found && !q.value(i).isNull() ? q.value(i).toString() : QString());
+    return row;
+}
+
+const int RowFeeColumns[] = {3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36};
+
+} // namespace
+
+FeeSettings readFeeSettings()
+{
+    FeeSettings f;
+    const QMap<QString, QString> fee = firstRow(
+        QStringLiteral("CHAGHF"),
+        {QStringLiteral("MEGHDA"), QStringLiteral("KAMTAR"), QStringLiteral("BESHTA"), QStringLiteral("1MEGHD"),
+         QStringLiteral("1KAMTA"), QStringLiteral("1BESHT"), QStringLiteral("KAMTARKHAS"), QStringLiteral("BESHTAKHAS"),
+         QStringLiteral("1KAMTAKHAS"), QStringLiteral("HAGHT"), QStringLiteral("CAHGFN"), QStringLiteral("CAFOTC"),
+         QStringLiteral("OTC"), QStringLiteral("DRGSTO")});
+    f.meghda = fee.value(QStringLiteral("MEGHDA"));
+    f.kamtar = fee.value(QStringLiteral("KAMTAR"));
+    f.beshta = fee.value(QStringLiteral("BESHTA"));
+    f.meghd1 = fee.value(QStringLiteral("1MEGHD"));
+    f.kamta1 = fee.value(QStringLiteral("1KAMTA"));
+    f.besht1 = fee.value(QStringLiteral("1BESHT"));
+    f.kamtarKhas = fee.value(QStringLiteral("KAMTARKHAS"));
+    f.beshtaKhas = fee.value(QStringLiteral("BESHTAKHAS"));
+    f.kamtaKhas1 = fee.value(QStringLiteral("1KAMTAKHAS"));
+    f.haght = fee.value(QStringLiteral("HAGHT"));
+    f.cahgfn = fee.value(QStringLiteral("CAHGFN"));
+    f.cafotc = fee.value(QStringLiteral("CAFOTC"));
+    f.otc = fee.value(QStringLiteral("OTC"));
+    f.drgsto = fee.value(QStringLiteral("DRGSTO"));
+
+    const QMap<QString, QString> bounds = firstRow(QStringLiteral("insurers_AAA"),
+                                                   {QStringLiteral("DR1"), QStringLiteral("DR2")});
+    f.dr1 = bounds.value(QStringLiteral("DR1"));
+    f.dr2 = bounds.value(QStringLiteral("DR2"));
+
+    QStringList columns;
+    for (int n : RowFeeColumns)
+        columns << QStringLiteral("B%1").arg(n);
+    columns << QStringLiteral("B39");
+    const QMap<QString, QString> byRows = firstRow(QStringLiteral("BARCOD1"), columns);
+    for (int n : RowFeeColumns)
+        f.rowFees.insert(n, byRows.value(QStringLiteral("B%1").arg(n)));
+    f.b39 = byRows.value(QStringLiteral("B39"));
+    return f;
+}
+
+TotalsPlan readPlan(const QString &saleType)
+{
+    TotalsPlan plan;
+    plan.saleType = saleType;
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"PRDAHK\", \"S1\" FROM \"CNOEFR\" WHERE \"NOF\" = ? "
+                                          "ORDER BY \"COD\" LIMIT 1"),
+                           {saleType});
+    if (q.next()) {
+        plan.feePayer = q.value(0).toString();
+        plan.insuredPercent = q.value(1).toLongLong();
+    }
+    return plan;
+}
+
+void renumberWorkingLines(const QString &operatorKey)
+{
+    db::Transaction tx;
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"PRIMAR\" FROM \"C\" WHERE \"OPRATO\" = ? "
+                                          "ORDER BY \"RADEF\", \"PRIMAR\""),
+                           {operatorKey});
+    QList<qint64> keys;
+    while (q.next())
+        keys << q.value(0).toLongLong();
+    int number = 0;
+    for (qint64 key : keys)
+        db::exec(QStringLiteral("UPDATE \"C\" SET \"RADEF\" = ? WHERE \"PRIMAR\" = ?"), {++number, key});
+    tx.commit();
+}
+
+PrescriptionTotals recalcPrescriptionTotals(const TotalsRequest &request)
+{
+    TotalsInput input;
+    input.caller = request.caller;
+    input.lines = readWorkingLines(request.operatorKey);
+    input.plan = request.plan ? *request.plan : readPlan(request.saleType);
+    input.fees = readFeeSettings();
+    input.pharmacyKind = request.pharmacyKind;
+    input.nightOrHoliday = request.nightOrHoliday;
+    input.otcCapLifted = request.otcCapLifted;
+    input.discount = request.discount;
+    input.previousFee = request.previousFee;
+    input.roundPayable = request.roundPayable;
+
+    PrescriptionTotals totals = computePrescriptionTotals(input);
+    if (totals.error.isEmpty() && stepsFor(request.caller).renumber)
+        renumberWorkingLines(request.operatorKey);
+    return totals;
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Totals of the prescription being typed: sums of the working lines, the technical fee,
+// the discount, the payable by fee payer and the payable's 500-rial rounding. The pure
+// computation works on plain values so that each rule can be checked against a table of
+// cases; recalcPrescriptionTotals() reads the same inputs from the database.
+#include "db/money.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+namespace tarvan::dispensing {
+
+// The five operations that recompute the totals; they share one body and differ in a few
+// steps (see TotalsCallerSteps).
+enum class TotalsCaller {
+    DiscountExit,     // leaving the discount field (MaskEdit7Exit)
+    DeleteRow,        // confirming a row deletion (Button7Click)
+    RegisterLine,     // right after a new line is posted (Button4Click)
+    RowAmountsEdited, // the row-amounts editor rewrote a row (Button166Click)
+    RowAmountsSecond, // the second button of that editor (Button168Click)
+};
+
+// What differs by caller. The window acts on the flags that concern its own widgets.
+struct TotalsCallerSteps {
+    bool discountGuard = false;            // colour and the "999999999" guard of the discount
+    bool hideEntryPanel = false;           // Panel68
+    bool deleteCurrentRow = false;         // the current row of the lines grid goes first
+    bool refreshHighestLineNumber = false; // Edit20
+    bool hideQuantityPanel = false;        // Panel61
+    bool otcBaseLeavesOutCompound = false; // OTC fee base without compound ("*") rows
+    bool returnCountsAsOtc = false;        // the line-count rule treats the full-return sale like OTC
+    bool otcFactorAndCap = false;
+    bool organisationFeeOnlyInModeZero = false;
+    char ending = 'A';                     // 'A', 'B', 'C' or 'D'
+    bool renumber = false;                 // RADEF 1..n afterwards
+    bool clearWhenEmpty = false;           // no row left: payable, fee, difference, discount emptied
+    bool focusSearchStrip = false;         // endings C and D
+};
+TotalsCallerSteps stepsFor(TotalsCaller caller);
+
+// One working line as the totals see it (a row of C).
+struct TotalsLine {
+    int lineNumber = 0;            // RADEF
+    Rials lineTotal = 0;           // SALTOT
+    Rials priceDifference = 0;     // AKHTEL
+    Rials organisationShare = 0;   // SAHMSA
+    Rials insuredShare = 0;        // SAHMBE
+    Rials freePart = 0;            // SATOTM
+    QString goodsGroup;            // GROHKA
+    QString compound;              // TARKEB, "*" for a compound line
+};
+
+// The fee settings exactly as stored (texts), because a value that does not read as a
+// number stops the computation with the conversion message at the step that needs it, and
+// the band choice compares two of them as written.
+struct FeeSettings {
+    // CHAGHF, first row
+    QString meghda, kamtar, beshta;                  // day: lower threshold, fee below, fee above
+    QString meghd1, kamta1, besht1;                  // night: the same (1MEGHD, 1KAMTA, 1BESHT)
+    QString kamtarKhas, beshtaKhas, kamtaKhas1;      // organisation-payer fees and their boundary
+    QString haght;                                   // fee between the thresholds
+    QString cahgfn;                                  // fee base below which no fee (decimal)
+    QString cafotc;                                  // OTC factor of the fee base (decimal)
+    QString otc;                                     // OTC fee cap
+    QString drgsto;                                  // pharmacy kind
+    // insurers_AAA, first row
+    QString dr1, dr2;                                // upper thresholds, day and night
+    // BARCOD1, first row: B3 .. B36 by number, and the fee mode B39
+    QMap<int, QString> rowFees;
+    QString b39;
+};
+
+// The sale type (insurer plan) as the totals need it.
+struct TotalsPlan {
+    QString saleType;          // CNOEFR.NOF, as shown in Edit47
+    QString feePayer;          // CNOEFR.PRDAHK
+    qint64 insuredPercent = 0; // CNOEFR.S1
+};
+
+struct TotalsInput {
+    TotalsCaller caller = TotalsCaller::DiscountExit;
+    QList<TotalsLine> lines;
+    TotalsPlan plan;
+    FeeSettings fees;
+    QString pharmacyKind;        // the main window's copy; empty means the settings' DRGSTO
+    bool nightOrHoliday = false; // the main window's night/holiday flag
+    bool otcCapLifted = false;   // CheckBox13
+    Rials discount = 0;          // MaskEdit7
+    Rials previousFee = 0;       // MaskEdit12 before the run (kept by the line-count rule with no drug row)
+    bool roundPayable = false;   // the management option of the 500-rial rounding
+};
+
+// Every total of the prescription, as values and as the texts the window shows.
+struct PrescriptionTotals {
+    // A setting that does not read as a number stops the run: the message, and the values
+    // worked out before that step (later ones keep their defaults).
+    QString error;
+
+    bool hasLines = false;
+    std::optional<int> highestLineNumber; // Edit20, before renumbering
+    Rials goodsSum = 0;            // Edit68, after the payer rule took the free part out
+    Rials priceDifference = 0;     // MaskEdit6
+    Rials organisationShare = 0;   // MaskEdit1
+    Rials insuredShare = 0;        // MaskEdit2
+    Rials freePart = 0;            // Edit69
+    Rials differencePlusGoods = 0; // Edit65
+    Rials feeBase = 0;             // Edit222
+    qint64 feeMode = 0;            // Edit368
+    Rials fee = 0;                 // MaskEdit12
+    Rials discount = 0;            // MaskEdit7
+    Rials grandTotal = 0;          // Edit17
+    std::optional<Rials> remainder;      // Edit67; empty: the field keeps its text
+    std::optional<Rials> insuredFeePart; // Edit285; empty: the field keeps its text
+    std::optional<Rials> payableBeforeRounding;
+    std::optional<Rials> payable;        // MaskEdit13 after rounding; empty: keeps its text
+    Rials sharesTotal = 0;         // MaskEdit24
+    bool cleared = false;          // the last row went: payable, fee, difference and discount emptied
+
+    struct Texts {
+        QString highestLineNumber, goodsSum, priceDifference, organisationShare, insuredShare,
+            freePart, differencePlusGoods, feeBase, feeMode, fee, discount, grandTotal, sharesTotal;
+        std::optional<QString> remainder, insuredFeePart, payable;
+        std::optional<QString> payableDisplay; // Edit325; empty: keeps its text
+    } texts;
+};
+
+// The computation over plain values; no database access.
+PrescriptionTotals computePrescriptionTotals(const TotalsInput &input);
+
+// The payable after the 500-rial rounding, on its text as the field holds it: texts of 3 to
+// 9 characters have their last three digits made 000 or 500 (nearest, a half upward) and
+// a negative payable becomes "0"; shorter and longer texts are left alone.
+QString roundPayableText(const QString &text, bool roundingOn);
+// The separated display of a payable text; empty when the display keeps its text (an empty
+// payable, or ten characters and more). A negative amount shows its sign in front.
+std::optional<QString> payableDisplayText(const QString &text);
+
+// The amount fields of the row-amounts editor: "45,678" -> "45678" when the commas stand
+// at the thousands places; any other text is returned as typed.
+QString removeThousandsSeparators(const QString &text);
+
+// Leaving the discount field: empty counts as 0; a text above "999999999" (compared as
+// text) stops the run; a text that is no whole number gives the conversion message.
+struct DiscountEntry {
+    bool run = false;
+    Rials discount = 0;
+    QString error;
+};
+DiscountEntry discountOnExit(const QString &text);
+
+// ---- Database side -----------------------------------------------------------------
+
+QList<TotalsLine> readWorkingLines(const QString &operatorKey);
+FeeSettings readFeeSettings();
+// The sale type's row of CNOEFR; a sale type without a row gives an empty payer.
+TotalsPlan readPlan(const QString &saleType);
+// Gives the operator's rows the line numbers 1..n in their present order.
+void renumberWorkingLines(const QString &operatorKey);
+
+struct TotalsRequest {
+    TotalsCaller caller = TotalsCaller::DiscountExit;
+    QString operatorKey;
+    QString saleType;
+    std::optional<TotalsPlan> plan; // when the window already holds the plan row
+    QString pharmacyKind;
+    bool nightOrHoliday = false;
+    bool otcCapLifted = false;
+    Rials discount = 0;
+    Rials previousFee = 0;
+    bool roundPayable = false;
+};
+
+// Reads the operator's lines, the settings and the plan, computes the totals and, for the
+// callers that renumber, writes the line numbers. Throws db::DbError on a database failure.
+PrescriptionTotals recalcPrescriptionTotals(const TotalsRequest &request);
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace tarvan::reporting {
+
+// The largest amount that has words: one rial below a thousand billion.
+inline constexpr qint64 MaxAmountInWords = 999'999'999'999;
+
+// The amount of rials written in Persian words followed by the unit word, exactly as the
+// printouts carry it (blanks included). The text must be a whole number in plain decimal
+// digits, optionally with a leading minus; the digits are cut by position, so leading
+// zeros count ("01000" reads its groups as "0" and "100"). Zero and negative amounts give
+// an empty text. A text that is not such a number, or an amount of 10^12 or more, gives
+// no value at all (the caller shows its own refusal).
+std::optional<QString> amountInWords(const QString &amountText);
+
+// The same for a number; empty for zero, negative amounts and amounts beyond the maximum.
+QString amountInWords(qint64 rials);
+
+} // namespace tarvan::reporting

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reporting/report_template.h"
+#include "platform/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <kainjow/mustache.hpp>
+
+using namespace Qt::StringLiterals;
+namespace mstch = kainjow::mustache;
+
+namespace tarvan::reporting {
+namespace {
+
+bool isFolder(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+mstch::data toData(const QVariant &value);
+
+mstch::data toData(const QVariantMap &map)
+{
+    mstch::object obj;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        obj.emplace(it.key().toStdString(), toData(it.value()));
+    return obj;
+}
+
+mstch::data toData(const QList<QVariantMap> &rows)
+{
+    mstch::list list;
+    for (const QVariantMap &row : rows)
+        list.push_back(toData(row));
+    return list;
+}
+
+mstch::data toData(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QVariantMap:
+        return toData(value.toMap());
+    case QMetaType::QVariantList: {
+        mstch::list list;
+        for (const QVariant &v : value.toList())
+            list.push_back(toData(v));
+        return list;
+    }
+    case QMetaType::Bool:
+        return mstch::data(value.toBool());
+    default:
+        return value.isNull() ? std::string() : value.toString().toStdString();
+    }
+}
+
+} // namespace
+
+QString reportsFolder()
+{
+    const QString configured = Settings::value(u"reports/folder"_s).toString();
+    if (isFolder(configured))
+        return QDir(configured).absolutePath();
+    const QString fromEnv = qEnvironmentVariable("TARVAN_REPORTS");
+    if (isFolder(fromEnv))
+        return QDir(fromEnv).absolutePath();
+    const QString appDir = QCoreApplication::applicationDirPath();
+    for (const QString &candidate : {appDir + u"/reports"_s, appDir + u"/../reports"_s,
+                                     appDir + u"/../../reports"_s}) {
+        if (isFolder(candidate))
+            return QDir(candidate).canonicalPath();
+    }
+    return appDir + u"/reports"_s;
+}
+
+QString templatePath(const QString &templateName)
+{
+    QString relative = templateName;
+    relative.replace(u'\\', u'/');
+    if (relative.isEmpty() || relative.startsWith(u'/') || relative.contains(u':'))
+        return {};
+    const QStringList parts = relative.split(u'/');
+    for (const QString &part : parts)
+        if (part.isEmpty() || part == u"."_s || part == u".."_s)
+            return {};
+    return reportsFolder() + u'/' + relative + u".html"_s;
+}
+
+std::optional<RenderedReport> renderReport(const QString &templateName, const ReportData &data,
+                                           QString *error)
+{
+    auto fail = [&](const QString &text) -> std::optional<RenderedReport> {
+        if (error)
+            *error = text;
+        return std::nullopt;
+    };
+    const QString path = templatePath(templateName);
+    if (path.isEmpty())
+        return fail(u"نام الگوي گزارش نادرست است"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(u"الگوي گزارش پيدا نشد: "_s + templateName);
+    const QString text = QString::fromUtf8(file.readAll());
+
+    mstch::mustache tmpl(text.toStdString());
+    if (!tmpl.is_valid())
+        return fail(u"الگوي گزارش خراب است: "_s + templateName);
+    mstch::object context;
+    for (auto it = data.headers.cbegin(); it != data.headers.cend(); ++it)
+        context.emplace(it.key().toStdString(), toData(it.value()));
+    context.emplace("rows", toData(data.rows));
+    context.emplace("hasRows", mstch::data(!data.rows.isEmpty()));
+
+    RenderedReport out;
+    out.templateName = templateName;
+    out.html = QString::fromStdString(tmpl.render(context));
+    if (!tmpl.is_valid())
+        return fail(u"الگوي گزارش خراب است: "_s + templateName);
+    static const QRegularExpression a5(u"\\{\\{!\\s*A5\\s*\\}\\}"_s);
+    out.pageSize = a5.match(text).hasMatch() ? PageSize::A5 : PageSize::A4;
+    return out;
+}
+
+} // namespace tarvan::reporting

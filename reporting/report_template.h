@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "reporting/report_request.h"
+
+#include <QString>
+#include <optional>
+
+namespace tarvan::reporting {
+
+// The folder that holds the templates: the setting "reports/folder" when it names a
+// folder, else the environment variable TARVAN_REPORTS, else a "reports" folder beside
+// the program or above it (the source tree while developing).
+QString reportsFolder();
+
+// The file of a template name as the dispatch tables spell it ("FA\A-EN1" is
+// "<folder>/FA/A-EN1.html"); empty for names that could leave the folder (".." parts,
+// absolute paths, drive letters).
+QString templatePath(const QString &templateName);
+
+enum class PageSize { A4, A5 };
+
+struct RenderedReport {
+    QString templateName;
+    QString html;
+    PageSize pageSize = PageSize::A4; // A5 when the template says so with {{! A5 }}
+};
+
+// Fills a template with the caller's rows ("rows", "hasRows") and header tables (by name);
+// on failure returns nothing and sets a Persian message.
+std::optional<RenderedReport> renderReport(const QString &templateName, const ReportData &data,
+                                           QString *error = nullptr);
+
+} // namespace tarvan::reporting

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reporting/windows/report_output.h"
+#include "shell/messages.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QUrl>
+#include <zint.h>
+
+using namespace Qt::StringLiterals;
+
+namespace tarvan::reporting {
+namespace {
+
+class ReportDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type == QTextDocument::ImageResource && name.scheme() == u"code39"_s) {
+            const QImage image = code39Image(name.path());
+            if (!image.isNull())
+                return image;
+        }
+        return QTextDocument::loadResource(type, name);
+    }
+};
+
+QPageSize pageSizeOf(const RenderedReport &report)
+{
+    return QPageSize(report.pageSize == PageSize::A5 ? QPageSize::A5 : QPageSize::A4);
+}
+
+} // namespace
+
+QImage code39Image(const QString &code)
+{
+    if (code.isEmpty())
+        return {};
+    zint_symbol *symbol = ZBarcode_Create();
+    if (!symbol)
+        return {};
+    symbol->symbology = BARCODE_CODE39;
+    symbol->height = 30;
+    symbol->scale = 2;
+    symbol->show_hrt = 0;
+    const QByteArray data = code.toLatin1();
+    QImage image;
+    if (ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char *>(data.constData()),
+                                   int(data.size()), 0) < ZINT_ERROR) {
+        image = QImage(symbol->bitmap_width, symbol->bitmap_height, QImage::Format_RGB888);
+        for (int y = 0; y < symbol->bitmap_height; ++y)
+            memcpy(image.scanLine(y), symbol->bitmap + size_t(y) * size_t(symbol->bitmap_width) * 3,
+                   size_t(symbol->bitmap_width) * 3);
+    }
+    ZBarcode_Delete(symbol);
+    return image;
+}
+
+std::unique_ptr<QTextDocument> reportDocument(const RenderedReport &report)
+{
+    auto doc = std::make_unique<ReportDocument>();
+    QTextOption option = doc->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    doc->setDefaultTextOption(option);
+    doc->setHtml(report.html);
+    return doc;
+}
+
+void printReport(const RenderedReport &report, QPrinter &printer)
+{
+    printer.setPageSize(pageSizeOf(report));
+    const std::unique_ptr<QTextDocument> doc = reportDocument(report);
+    doc->print(&printer);
+}
+
+bool writeReportPdf(const RenderedReport &report, const QString &path, QString *error)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printReport(report, printer);
+    if (!QFile::exists(path) || QFile(path).size() == 0) {
+        if (error)
+            *error = u"فايل PDF نوشته نشد: "_s + path;
+        return false;
+    }
+    return true;
+}
+
+QString printReportDirect(const RenderedReport &report)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull()) {
+        QPrinter printer(info, QPrinter::HighResolution);
+        printReport(report, printer);
+        return {};
+    }
+    QString name = report.templateName;
+    name.replace(u'\\', u'-');
+    const QString path = QDir(QDir::tempPath()).filePath(
+        name + u'-' + QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss"_s) + u".pdf"_s);
+    QString error;
+    if (!writeReportPdf(report, path, &error)) {
+        Messages::tell(error, Messages::Icon::Error);
+        return {};
+    }
+    Messages::tell(u"چاپگري پيدا نشد؛ گزارش در اين فايل نوشته شد: "_s + path, Messages::Icon::Information);
+    return path;
+}
+
+} // namespace tarvan::reporting

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "reporting/report_template.h"
+
+#include <QImage>
+#include <QString>
+#include <QTextDocument>
+#include <memory>
+
+class QPrinter;
+
+namespace tarvan::reporting {
+
+// A Code 39 symbol of a code (without its start and stop characters), drawn by libzint;
+// a null image when the code cannot be encoded.
+QImage code39Image(const QString &code);
+
+// A rendered report as a right-to-left document; images named "code39:<code>" in the
+// template are drawn as Code 39 barcodes.
+std::unique_ptr<QTextDocument> reportDocument(const RenderedReport &report);
+
+// Lays the report out on the printer's page (A4 or A5 as the template asks) and prints it.
+void printReport(const RenderedReport &report, QPrinter &printer);
+
+// Writes the report as a PDF file; false with a Persian message on failure.
+bool writeReportPdf(const RenderedReport &report, const QString &path, QString *error = nullptr);
+
+// Prints at once on the default printer without a dialog; without a printer writes a PDF
+// into the temporary folder and tells the user its path. Returns the PDF's path in that
+// case, else an empty text.
+QString printReportDirect(const RenderedReport &report);
+
+} // namespace tarvan::reporting

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reporting/windows/report_viewer.h"
+#include "reporting/report_dispatch.h"
+#include "reporting/windows/report_output.h"
+#include "shell/messages.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+using namespace Qt::StringLiterals;
+
+namespace tarvan::reporting {
+
+ReportViewer::ReportViewer(Viewer viewer, QWidget *parent) : QWidget(parent), m_viewer(viewer) {}
+
+void ReportViewer::attach(QPrintPreviewWidget *preview, QWidget *printButton, QWidget *exportButton)
+{
+    m_preview = preview;
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportViewer::paint);
+    if (auto *b = qobject_cast<QAbstractButton *>(printButton))
+        connect(b, &QAbstractButton::clicked, this, [this] { m_preview->print(); });
+    if (auto *b = qobject_cast<QAbstractButton *>(exportButton))
+        connect(b, &QAbstractButton::clicked, this, &ReportViewer::exportPdf);
+}
+
+bool ReportViewer::showRequest(const ReportRequest &request, const ReportData &data)
+{
+    ReportRequest own = request;
+    own.viewer = m_viewer;
+    const std::optional<DispatchRow> row = dispatch(own);
+    if (!row) {
+        Messages::tell(noReportMessage(), Messages::Icon::Warning);
+        return false;
+    }
+    QString error;
+    std::optional<RenderedReport> rendered = renderReport(row->templateName, data, &error);
+    if (!rendered) {
+        Messages::tell(error, Messages::Icon::Error);
+        return false;
+    }
+    m_current = std::move(rendered);
+    if (m_preview) {
+        m_preview->setZoomFactor(1.0);
+        m_preview->updatePreview();
+    }
+    showMaximized();
+    raise();
+    return true;
+}
+
+void ReportViewer::paint(QPrinter *printer)
+{
+    if (m_current)
+        printReport(*m_current, *printer);
+}
+
+void ReportViewer::exportPdf()
+{
+    if (!m_current)
+        return;
+    const QString path = QFileDialog::getSaveFileName(this, QString(), QString(), u"PDF (*.pdf)"_s);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!writeReportPdf(*m_current, path, &error))
+        Messages::tell(error, Messages::Icon::Error);
+}
+
+void ReportViewer::closeEvent(QCloseEvent *event)
+{
+    m_current.reset();
+    QWidget::closeEvent(event);
+}
+
+} // namespace tarvan::reporting

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The clinic site's staff lookups of the main window's department buttons.
+#include <QString>
+#include <optional>
+
+class QSqlQueryModel;
+
+namespace tarvan {
+
+// The medical council number (`pgroh.cod1`) of the work-group member with these names: the
+// family name is matched with `name`, the first name with `nameb`. nullopt when no member
+// matches. Throws db::DbError.
+std::optional<QString> workGroupMemberCode(const QString &family, const QString &firstName);
+
+// The work-group browser: key, group, first name and family name of every member, with
+// their captions. Throws db::DbError.
+void loadWorkGroups(QSqlQueryModel &model);
+
+// Department warnings shown when the signed-in user is not a member of the department.
+inline const QString DentistNotValidated = QStringLiteral("نام دکتردندانپزشک اعتبارسنجي نمي شودبامديرسيستم تماس بگيريد");
+inline const QString PhysiotherapistNotValidated = QStringLiteral("نام فيزيوتراپ اعتبارسنجي نمي شود بامديرسيستم تماس بگيريد");
+inline const QString EmergencyOperatorNotValidated = QStringLiteral("نام اپراتوراورژانس اعتبارسنجي نمي شود بامديرسيستم تماس بگيريد");
+inline const QString ImagingOperatorNotValidated = QStringLiteral("نام اپراتورتصويربرداري اعتبارسنجي نمي شودبامديرسيستم تماس بگيريد");
+inline const QString LaboratoryOperatorNotValidated = QStringLiteral("نام اپراتورآزمايشگاه اعتبارسنجي نمي شودبامديرسيستم تماس بگيريد");
+
+} // namespace tarvan

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/management_options.h"
+
+#include "shell/options.h"
+
+namespace tarvan {
+
+const QList<ManagementOption> &managementOptions()
+{
+    static const QList<ManagementOption> options{
+        {QStringLiteral("CheckBox1"), QStringLiteral("AP"), QStringLiteral("NUMEPE")},
+        {QStringLiteral("CheckBox2"), QStringLiteral("APRIN10"), QStringLiteral("OPRATO")},
+        {QStringLiteral("CheckBox3"), QStringLiteral("APRIN10"), QStringLiteral("TAR1")},
+        {QStringLiteral("CheckBox4"), QStringLiteral("APRIN10"), QStringLiteral("TAR2")},
+        {QStringLiteral("CheckBox5"), QStringLiteral("APRIN1"), QStringLiteral("NK")},
+        {QStringLiteral("CheckBox6"), QStringLiteral("APRIN1"), QStringLiteral("N")},
+        {QStringLiteral("CheckBox7"), QStringLiteral("APRIN1"), QStringLiteral("NB")},
+    };
+    return options;
+}
+
+void loadManagementOptions()
+{
+    for (const ManagementOption &o : managementOptions())
+        Options::instance().load(o.table, o.column);
+}
+
+} // namespace tarvan

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/windows/login_window.h"
+
+#include "db/database.h"
+#include "shell/job_rights.h"
+#include "shell/messages.h"
+#include "shell/session.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/window_registry.h"
+#include "ui_login_window.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+using namespace tarvan;
+
+namespace {
+
+const QString FirstManagerQuestion =
+    QStringLiteral("هنوز کاربري ثبت نشده است. اين کد کاربر و کدعبور به عنوان مديريت ثبت شود؟");
+
+// The main window may carry its own way of applying rights; otherwise its entries are found
+// by their object names.
+template <typename Window>
+void applyTo(Window *window, const QSet<QString> &enabledEntries)
+{
+    if constexpr (requires { window->applyJobCodeRights(enabledEntries); }) {
+        window->applyJobCodeRights(enabledEntries);
+    } else {
+        for (const QString &name : rightsControlledEntries())
+            if (QWidget *w = window->template findChild<QWidget *>(name))
+                w->setEnabled(enabledEntries.contains(name));
+    }
+}
+
+template <typename Window>
+void showMainWindow(Window *window)
+{
+    if constexpr (requires { window->loginFinished(); })
+        window->loginFinished();
+    else
+        window->showMaximized();
+}
+
+} // namespace
+
+void applyRightsToMainWindow(const QSet<QString> &enabledEntries)
+{
+    applyTo(Form1(), enabledEntries);
+}
+
+TForm8::TForm8(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm8>())
+{
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setLayoutDirection(Qt::RightToLeft);
+    m_ui->Panel1->setEnabled(false);
+    m_ui->Button3->setEnabled(false); // no operation of the program enables it
+    m_ui->Button4->hide();            // lies under Button3 until a change starts
+    m_ui->Button5->hide();
+    m_ui->DBEdit2->hide();
+
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
+    connect(m_ui->Button3, &QPushButton::clicked, this, &TForm8::Button3Click);
+    connect(m_ui->Button4, &QPushButton::clicked, this, &TForm8::Button4Click);
+    connect(m_ui->Button5, &QPushButton::clicked, this, &TForm8::Button5Click);
+    connect(m_ui->Edit1, &QLineEdit::returnPressed, this, &TForm8::Edit1KeyPress);
+    connect(m_ui->Edit2, &QLineEdit::returnPressed, this, [this] {
+        if (!m_ui->Edit2->text().isEmpty())
+            Button1Click();
+    });
+}
+
+TForm8::~TForm8() = default;
+
+void TForm8::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TForm8::FormShow()
+{
+    Form1()->hide();
+    m_ui->Panel1->setEnabled(true);
+    m_ui->Edit1->setFocus();
+}
+
+void TForm8::Edit1KeyPress()
+{
+    if (!m_ui->Edit1->text().isEmpty())
+        m_ui->Edit2->setFocus();
+}
+
+// A fresh database has nobody to sign in with: the first name and password typed become the
+// manager's account.
+bool TForm8::registerFirstManager()
+{
+    if (!Messages::ask(FirstManagerQuestion))
+        return false;
+    UserRow manager;
+    manager.userName = m_ui->Edit1->text();
+    manager.jobCode = QStringLiteral("1");
+    const UserChange change = registerUser(manager, m_ui->Edit2->text());
+    if (!change.done && !change.message.isEmpty())
+        Messages::tell(change.message, Messages::Icon::Warning);
+    return change.done;
+}
+
+void TForm8::Button1Click()
+{
+    if (m_ui->Edit1->text().isEmpty()) {
+        m_ui->Edit1->setFocus();
+        return;
+    }
+    if (m_ui->Edit2->text().isEmpty()) {
+        m_ui->Edit2->setFocus();
+        return;
+    }
+    SignInResult result;
+    try {
+        if (!anyUserExists() && !registerFirstManager())
+            return;
+        result = m_signIn.attempt(m_ui->Edit1->text(), m_ui->Edit2->text());
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        return;
+    }
+
+    switch (result.status) {
+    case SignInStatus::EmptyUserName:
+    case SignInStatus::EmptyPassword:
+        return;
+    case SignInStatus::Wrong:
+    case SignInStatus::AlreadySignedIn:
+        setEnabled(false);
+        Messages::tell(result.message, Messages::Icon::Warning);
+        setEnabled(true);
+        return;
+    case SignInStatus::WrongThirdTime:
+        setEnabled(false);
+        Messages::tell(result.message, Messages::Icon::Warning);
+        setEnabled(true);
+        Button2Click();
+        return;
+    case SignInStatus::SignedIn:
+        break;
+    }
+
+    const UserRow &user = result.user;
+    Session::instance().signIn(user.id, user.family, user.name, user.userName, user.jobCode);
+    if (!result.rights.known)
+        Messages::tell(result.rights.message, Messages::Icon::Warning);
+    applyRightsToMainWindow(result.rights.enabledEntries);
+    close();
+    showMainWindow(Form1());
+}
+
+void TForm8::Button2Click()
+{
+    close();
+    Form1()->close();
+    // Ends the run when the program's event loop runs (not while a test drives the window).
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::quit();
+}
+
+// The change needs the current password in Edit2, so nobody changes another user's password.
+void TForm8::Button3Click()
+{
+    if (m_ui->Edit1->text().isEmpty()) {
+        m_ui->Edit1->setFocus();
+        return;
+    }
+    m_ui->DBEdit2->clear();
+    m_ui->DBEdit2->show();
+    m_ui->DBEdit2->setFocus();
+    m_ui->Button3->hide();
+    m_ui->Button1->hide();
+    m_ui->Button2->hide();
+    m_ui->Button4->show();
+    m_ui->Button5->show();
+    m_ui->Edit1->setReadOnly(true);
+}
+
+void TForm8::Button4Click()
+{
+    UserChange change;
+    try {
+        change = changePassword(m_ui->Edit1->text(), m_ui->Edit2->text(), m_ui->DBEdit2->text());
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        return;
+    }
+    if (!change.done) {
+        if (!change.message.isEmpty()) {
+            setEnabled(false);
+            Messages::tell(change.message, Messages::Icon::Warning);
+            setEnabled(true);
+        }
+        return;
+    }
+    m_ui->Edit1->clear();
+    m_ui->Edit2->clear();
+    leavePasswordChange();
+}
+
+void TForm8::Button5Click()
+{
+    leavePasswordChange();
+}
+
+void TForm8::leavePasswordChange()
+{
+    m_ui->DBEdit2->clear();
+    m_ui->DBEdit2->hide();
+    m_ui->Button4->hide();
+    m_ui->Button5->hide();
+    m_ui->Button3->show();
+    m_ui->Button1->show();
+    m_ui->Button2->show();
+    m_ui->Edit1->setReadOnly(false);
+}
+
+TForm8 *Form8()
+{
+    return tarvan::windows::single<TForm8>();
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/windows/openers.h"
+
+#include "catalogue/windows/catalogue_window.h"
+#include "shell/windows/management_window.h"
+
+#include <QHash>
+
+namespace tarvan::windows {
+
+namespace {
+QHash<QString, Opener> &table()
+{
+    static QHash<QString, Opener> openers;
+    return openers;
+}
+} // namespace
+
+void setOpener(const QString &entry, Opener opener)
+{
+    table().insert(entry, std::move(opener));
+}
+
+bool runOpener(const QString &entry)
+{
+    const auto it = table().constFind(entry);
+    if (it == table().constEnd() || !*it)
+        return false;
+    (*it)();
+    return true;
+}
+
+bool hasOpener(const QString &entry)
+{
+    return table().contains(entry);
+}
+
+void installOpeners()
+{
+    setOpener(QStringLiteral("StaticText4"), [] { Form54()->show(); });          // F7
+    setOpener(QStringLiteral("StaticText1"), [] { Form2()->openFromMain(); });  // F10
+
+    // Each work window adds its opener here when it is built, e.g.
+    //   setOpener(QStringLiteral("StaticText6"), [] { openOutpatientDispensing(); });   // F1, TForm29
+    // F1  StaticText6  outpatient dispensing TForm29 (deletes the operator's rows of C first)
+    // F2  StaticText7  stock control TForm126
+    // F3  StaticText2  purchase invoices TForm5 (rows of fa)
+    // F4  StaticText3  returns to suppliers TForm19 (rows of Ba)
+    // F5  StaticText5  stock transfers TForm15 (rows of M)
+    // F6  StaticText9  cash box TForm53, or the cashier's screen TForm133 in cashier mode
+    // F7  StaticText4  management TForm54
+    // F8  StaticText8  backup TForm50
+    // F10 StaticText1  item card TForm2
+    // F11 StaticText10 phone book TForm52
+    // F12 StaticText11 supplier ledger TForm71
+    // Label22 update TForm130; Label25 attendance TForm141
+    // Button16 TForm93, Button20 TForm110, Button22 TForm111, Button23 TForm114,
+    // Button14 and Button25..Button28 the service counter TForm98 (given its doctor code).
+}
+
+} // namespace tarvan::windows

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/windows/window_order.h"
+
+#include "catalogue/windows/catalogue_window.h"
+#include "reporting/windows/form68.h"
+#include "reporting/windows/form69.h"
+#include "reporting/windows/form70.h"
+#include "shell/windows/clock_warning_window.h"
+#include "shell/windows/login_window.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/management_window.h"
+
+#include <QSet>
+
+namespace tarvan::windows {
+
+// Each list keeps the full order; a window joins by replacing its nullptr with its creator.
+// The order matters: a window's constructor may use only windows created before it.
+
+namespace {
+
+QList<WindowCreation> build(const QStringList &order, const QHash<QString, std::function<QWidget *()>> &built)
+{
+    QList<WindowCreation> list;
+    for (const QString &name : order)
+        if (const auto it = built.constFind(name); it != built.constEnd())
+            list.append({name, *it});
+    return list;
+}
+
+} // namespace
+
+QList<WindowCreation> firstCreationList()
+{
+    static const QStringList order = QStringLiteral(
+        "TForm1 TForm71 TForm72 TForm73 TForm76 TForm77 TForm78 TForm13 TForm17 TForm27 TForm28 "
+        "TForm79 TForm80 TForm81 TForm82 TForm83 TForm84 TForm85 TForm86 TForm87 TForm88 TForm89 "
+        "TForm90 TForm91 TForm92 TForm93 TForm95 TForm96 TForm97 TForm98 TForm99 TForm100 TForm101 "
+        "TForm102 TForm103 TForm104 TForm105 TForm106 TForm107 TForm108 TForm109 TForm110 TForm111 "
+        "TForm112 TForm113 TForm114 TForm115 TForm117 TForm118 TForm119 TForm120 TForm94 TForm38 "
+        "TForm121 TForm124 TForm125 TForm126 TForm127 TForm128 TForm129 TForm130 TDAROO TForm131 "
+        "TForm132 TForm133 TForm134 TForm135 TForm136 TForm137 TForm138 TForm139 TForm140 TForm116 "
+        "TForm122 TForm123 TForm141 TForm142 TForm143 TForm144 TfrmPosInterface TForm148 TForm145 "
+        "TForm146 TForm147 TForm149 TForm150 TForm151 TForm152 TForm153 TForm154")
+                                          .split(QLatin1Char(' '));
+    const QHash<QString, std::function<QWidget *()>> built{
+        {QStringLiteral("TForm1"), [] { return static_cast<QWidget *>(Form1()); }},
+        {QStringLiteral("TForm17"), [] { return static_cast<QWidget *>(Form17()); }},
+    };
+    return build(order, built);
+}
+
+QList<WindowCreation> secondCreationList()
+{
+    static const QStringList order = QStringLiteral(
+        "TForm10 TForm8 TForm2 TForm3 TForm4 TForm5 TForm6 TForm7 TForm9 TForm11 TForm12 TForm14 "
+        "TForm16 TForm18 TForm19 TForm20 TForm15 TForm21 TForm22 TForm23 TForm24 TForm25 TForm26 "
+        "TForm29 TForm30 TForm31 TForm32 TForm33 TForm34 TForm35 TForm36 TForm37 TForm39 TForm41 "
+        "TForm42 TForm43 TForm40 TForm44 TForm45 TForm46 TForm47 TForm48 TForm49 TForm50 TForm51 "
+        "TForm52 TForm53 TForm54 TForm55 TForm56 TForm57 TForm58 TForm59 TForm60 TForm61 TForm62 "
+        "TForm63 TForm64 TForm65 TForm66 TForm67 TForm68 TForm69 TForm70")
+                                          .split(QLatin1Char(' '));
+    const QHash<QString, std::function<QWidget *()>> built{
+        {QStringLiteral("TForm8"), [] { return static_cast<QWidget *>(Form8()); }},
+        {QStringLiteral("TForm2"), [] { return static_cast<QWidget *>(Form2()); }},
+        {QStringLiteral("TForm54"), [] { return static_cast<QWidget *>(Form54()); }},
+        {QStringLiteral("TForm68"), [] { return static_cast<QWidget *>(Form68()); }},
+        {QStringLiteral("TForm69"), [] { return static_cast<QWidget *>(Form69()); }},
+        {QStringLiteral("TForm70"), [] { return static_cast<QWidget *>(Form70()); }},
+    };
+    return build(order, built);
+}
+
+bool keepsDesignSize(const QString &className)
+{
+    static const QSet<QString> fixed{
+        QStringLiteral("TForm22"),  QStringLiteral("TForm23"),  QStringLiteral("TForm73"),
+        QStringLiteral("TForm83"),  QStringLiteral("TForm116"), QStringLiteral("TForm121"),
+        QStringLiteral("TForm122"), QStringLiteral("TForm123"), QStringLiteral("TForm127"),
+        QStringLiteral("TForm128"), QStringLiteral("TForm129"), QStringLiteral("TForm130"),
+        QStringLiteral("TForm132"), QStringLiteral("TForm133"), QStringLiteral("TForm134"),
+        QStringLiteral("TForm135"), QStringLiteral("TForm136"), QStringLiteral("TForm137"),
+        QStringLiteral("TForm138"), QStringLiteral("TForm139"), QStringLiteral("TForm140"),
+        QStringLiteral("TForm141"), QStringLiteral("TForm142"), QStringLiteral("TForm143"),
+        QStringLiteral("TForm144"), QStringLiteral("TForm145"), QStringLiteral("TForm146"),
+        QStringLiteral("TForm147"), QStringLiteral("TForm149"), QStringLiteral("TForm150"),
+        QStringLiteral("TForm151"), QStringLiteral("TForm152"), QStringLiteral("TForm154"),
+        QStringLiteral("TfrmPosInterface")};
+    return fixed.contains(className);
+}
+
+} // namespace tarvan::windows

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reporting/amount_in_words.h"
+#include "reporting/barcode_labels.h"
+#include "reporting/report_dispatch.h"
+#include "reporting/report_template.h"
+#include "reporting/windows/form68.h"
+#include "reporting/windows/form70.h"
+#include "reporting/windows/report_output.h"
+#include "db_fixture.h"
+#include "shell/messages.h"
+#include "test_registry.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarvan;
+using namespace tarvan::reporting;
+using namespace Qt::StringLiterals;
+using tarvan::test::DbFixture;
+
+namespace {
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+ReportData stockData()
+{
+    ReportData data;
+    data.headers.insert(u"DPRIN1"_s, {QVariantMap{{u"NBE"_s, u"داروخانه نمونه"_s},
+                                                  {u"TAREHG"_s, u"1402/05/01"_s},
+                                                  {u"GROHKA"_s, u"دارو"_s}}});
+    data.rows = {QVariantMap{{u"COD1"_s, 101}, {u"NAME1"_s, u"ASPIRIN"_s}, {u"FORM"_s, u"TAB"_s},
+                             {u"DOZ"_s, u"100MG"_s}, {u"SUPPLY"_s, u"25.00"_s}, {u"SALE"_s, 1200},
+                             {u"SUPPLY1"_s, u"24.00"_s}},
+                 QVariantMap{{u"COD1"_s, 102}, {u"NAME1"_s, u"CEFIXIME <x>"_s}, {u"FORM"_s, u"CAP"_s},
+                             {u"DOZ"_s, u"400MG"_s}, {u"SUPPLY"_s, u"7.00"_s}, {u"SALE"_s, 54000},
+                             {u"SUPPLY1"_s, u"7.00"_s}}};
+    return data;
+}
+
+} // namespace
+
+class ReportOutputTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void templateFilledWithRowsAndHeader()
+    {
+        QString error;
+        const auto r = renderReport(u"D\\anbardari"_s, stockData(), &error);
+        QVERIFY2(r.has_value(), qPrintable(error));
+        QVERIFY(r->html.contains(u"داروخانه نمونه"_s));
+        QVERIFY(r->html.contains(u"ASPIRIN"_s));
+        QVERIFY(r->html.contains(u"24.00"_s));
+        QVERIFY2(r->html.contains(u"CEFIXIME &lt;x&gt;"_s), "values are escaped");
+        QVERIFY(!renderReport(u"D\\no-such-template"_s, stockData(), &error).has_value());
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!renderReport(u"..\\..\\etc\\passwd"_s, stockData(), &error).has_value());
+    }
+
+    void pdfHoldsTheRows_data()
+    {
+        QTest::addColumn<QString>("templateName");
+        QTest::newRow("stock taking") << u"D\\anbardari"_s;
+        QTest::newRow("stock list") << u"D\\A-EN1"_s;
+    }
+    void pdfHoldsTheRows()
+    {
+        QFETCH(QString, templateName);
+        QTemporaryDir dir;
+        const auto r = renderReport(templateName, stockData());
+        QVERIFY(r.has_value());
+        const QString pdf = dir.filePath(u"out.pdf"_s);
+        QVERIFY(writeReportPdf(*r, pdf));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QString text = run(u"pdftotext"_s, {pdf, u"-"_s});
+        QVERIFY2(text.contains(u"ASPIRIN"_s), qPrintable(text));
+        QVERIFY(text.contains(u"CEFIXIME"_s));
+        QVERIFY(text.contains(u"400MG"_s));
+    }
+
+    void viewerRefusesUnmatchedRequest()
+    {
+        QStringList told;
+        Messages::setHandler([&](const Messages::Request &m) { told << m.text; return true; });
+        TForm70 viewer;
+        QVERIFY(!viewer.showRequest(ReportRequest{Viewer::Main, u"TForm5"_s, u"Edit54"_s, u"A"_s, {}}, {}));
+        QCOMPARE(told, QStringList{noReportMessage()});
+        QVERIFY(!viewer.currentReport().has_value());
+        QVERIFY(viewer.showRequest(ReportRequest{Viewer::Main, u"TForm2"_s, u"Edit8"_s, u"YYY"_s, {}}, stockData()));
+        QCOMPARE(viewer.currentReport()->templateName, u"D\\anbardari"_s);
+        viewer.close();
+        Messages::setHandler({});
+    }
+
+    void serviceWindowGivesWords()
+    {
+        TForm68 w;
+        QCOMPARE(w.wordsFor(u"1000000"_s), *amountInWords(u"1000000"_s));
+        QCOMPARE(w.wordsFor(u"5"_s), *amountInWords(u"5"_s));
+        QCOMPARE(w.wordsFor(u"1,000"_s), QString());
+    }
+
+    void labelRegister_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("1000") << u"1000"_s << int(LabelRegister::Registered);
+        QTest::newRow("9999") << u"9999"_s << int(LabelRegister::Registered);
+        QTest::newRow("leading blank") << u" 4725"_s << int(LabelRegister::Registered);
+        QTest::newRow("999") << u"999"_s << int(LabelRegister::OutOfRange);
+        QTest::newRow("10000") << u"10000"_s << int(LabelRegister::OutOfRange);
+        QTest::newRow("-1000") << u"-1000"_s << int(LabelRegister::OutOfRange);
+        QTest::newRow("empty") << QString() << int(LabelRegister::Empty);
+        QTest::newRow("12.5") << u"12.5"_s << int(LabelRegister::NotNumber);
+        QTest::newRow("dot") << u"."_s << int(LabelRegister::NotNumber);
+        QTest::newRow("trailing blank") << u"4725 "_s << int(LabelRegister::NotNumber);
+    }
+    void labelRegister()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, outcome);
+        const LabelRegister r = registerLabelCode(typed);
+        QCOMPARE(int(r.outcome), outcome);
+        QCOMPARE(r.code.isEmpty(), outcome != LabelRegister::Registered);
+        QCOMPARE(r.message.isEmpty(), outcome != LabelRegister::NotNumber);
+    }
+
+    void labelSheetPrintsTheCode_data() { test::addEngineRows(); }
+    void labelSheetPrintsTheCode()
+    {
+        DbFixture fixture(test::engineFromData());
+        std::array<bool, LabelPositions> ticked{};
+        ticked.fill(true);
+        ticked[1] = false; // position 2
+        writeLabelSheet(u"4725"_s, ticked);
+        QCOMPARE(db::scalar(u"SELECT COUNT(*) FROM \"BARCOD\""_s).toInt(), 1);
+        QSqlQuery q = db::exec(u"SELECT \"B1\", \"B2\", \"B3\", \"B4\", \"B60\" FROM \"BARCOD\""_s);
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), u"*4725*"_s);
+        QCOMPARE(q.value(1).toString(), u"4725"_s);
+        QCOMPARE(q.value(2).toString(), QString());
+        QCOMPARE(q.value(3).toString(), QString());
+        QCOMPARE(q.value(4).toString(), u"4725"_s);
+        // An empty table gains its row.
+        db::exec(u"DELETE FROM \"BARCOD\""_s);
+        writeLabelSheet(u"1000"_s, ticked);
+        QCOMPARE(db::scalar(u"SELECT \"B59\" FROM \"BARCOD\""_s).toString(), u"*1000*"_s);
+        writeLabelSheet(u"4725"_s, ticked);
+        QCOMPARE(db::scalar(u"SELECT COUNT(*) FROM \"BARCOD\""_s).toInt(), 1);
+
+        const auto r = renderReport(u"C\\BARCOD"_s, labelSheetData());
+        QVERIFY(r.has_value());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"labels.pdf"_s);
+        QVERIFY(writeReportPdf(*r, pdf));
+        if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty()
+            || QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty())
+            QSKIP("pdftoppm or zbarimg is not installed");
+        run(u"pdftoppm"_s, {u"-r"_s, u"200"_s, u"-png"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, dir.filePath(u"page"_s)});
+        const QStringList pages = QDir(dir.path()).entryList({u"page*.png"_s});
+        QVERIFY(!pages.isEmpty());
+        const QString decoded = run(u"zbarimg"_s, {u"--raw"_s, u"-q"_s, dir.filePath(pages.first())});
+        QVERIFY2(decoded.split(u'\n', Qt::SkipEmptyParts).contains(u"4725"_s), qPrintable(decoded));
+    }
+};
+
+TARVAN_TEST(ReportOutputTest)
+#include "report_output_test.moc"

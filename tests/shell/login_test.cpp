@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/database.h"
+#include "db/signin_lock.h"
+#include "db_fixture.h"
+#include "shell/job_rights.h"
+#include "shell/management_options.h"
+#include "shell/messages.h"
+#include "shell/options.h"
+#include "shell/password_hash.h"
+#include "shell/session.h"
+#include "shell/users.h"
+#include "shell/windows/login_window.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/management_window.h"
+#include "test_registry.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <cstdio>
+
+using namespace tarvan;
+using tarvan::test::DbFixture;
+
+namespace {
+
+// Another workstation signs in under a name and stays until it is killed.
+int holdLogin(const QStringList &args)
+{
+    try {
+        test::connectChild(args);
+        if (!db::SignInLock::acquire(args.at(2)))
+            return 3;
+        std::printf("signed-in\n");
+        std::fflush(stdout);
+        QThread::sleep(600);
+        return 0;
+    } catch (const std::exception &e) {
+        qWarning("hold failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("hold-login", holdLogin)
+
+QString addUser(const QString &userName, const QString &password, const QString &jobCode,
+                const QString &family = QStringLiteral("Karimi"), const QString &name = QString())
+{
+    UserRow row;
+    row.family = family;
+    row.name = name.isEmpty() ? userName + QStringLiteral("-n") : name;
+    row.userName = userName;
+    row.jobCode = jobCode;
+    const UserChange change = registerUser(row, password);
+    if (!change.done)
+        qWarning("registration refused: %s", qPrintable(change.message));
+    return change.id;
+}
+
+QSet<QString> names(std::initializer_list<const char *> list)
+{
+    QSet<QString> s;
+    for (const char *n : list)
+        s << QString::fromLatin1(n);
+    return s;
+}
+
+// Frees the sign-in lock while the test's database still exists.
+struct SignOutAtEnd {
+    ~SignOutAtEnd() { db::SignInLock::release(); }
+};
+
+const QString WrongLoginText = QStringLiteral("نام کاربر يا کدعبورصحيح نمي باشد.");
+
+} // namespace
+
+class LoginTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The main window made here goes with this test class, so later tests make their own.
+    void cleanupTestCase() { delete Form1(); }
+
+    void cleanup()
+    {
+        Session::instance().resetLogin();
+        Messages::setHandler({});
+    }
+
+    void jobRights_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QSet<QString>>("enabled");
+        const QSet<QString> exit = names({"StaticText12", "Button11"});
+        QTest::newRow("1 management") << "1" << rightsControlledEntries();
+        QTest::newRow("2") << "2" << (exit | names({"StaticText6", "Button6", "StaticText10", "Button4", "Button22"}));
+        QTest::newRow("4 cashier") << "4" << (exit | names({"StaticText9", "Button8", "StaticText10", "Button4", "Button22"}));
+        QTest::newRow("10 finance")
+            << "10" << (exit | names({"StaticText8", "Button9", "StaticText10", "Button4", "StaticText11", "Button13", "Button22"}));
+        QTest::newRow("19") << "19" << (exit | names({"StaticText10", "Button4", "Button14", "Button20"}));
+        QTest::newRow("20 monitor") << "20" << (exit | names({"Button22"}));
+        QTest::newRow("22 groups")
+            << "22" << (exit | names({"StaticText10", "Button4", "Button14", "Button25", "Button26", "Button27", "Button28"}));
+        QTest::newRow("25") << "25"
+                            << (exit | names({"StaticText6", "Button6", "StaticText1", "Button1", "StaticText10", "Button4", "Button22"}));
+        QTest::newRow("26") << "26" << (exit | names({"StaticText10", "Button4", "Button24"}));
+        // Unknown codes open nothing but the exit.
+        QTest::newRow("empty") << "" << exit;
+        QTest::newRow("01") << "01" << exit;
+        QTest::newRow("blank 1") << " 1" << exit;
+        QTest::newRow("27") << "27" << exit;
+    }
+    void jobRights()
+    {
+        QFETCH(QString, code);
+        QFETCH(QSet<QString>, enabled);
+        const JobRights rights = rightsForJobCode(code);
+        QCOMPARE(rights.enabledEntries, enabled);
+        QVERIFY(rightsControlledEntries().contains(rights.enabledEntries));
+        QCOMPARE(rights.known, rights.message.isEmpty());
+        QCOMPARE(rights.known, code != QLatin1String("") && code.toInt() >= 1 && code.toInt() <= 26 && !code.startsWith(QLatin1Char('0')) && !code.startsWith(QLatin1Char(' ')));
+    }
+
+    void onlyManagementKeepsF7()
+    {
+        for (const auto &[code, title] : jobTitles())
+            QCOMPARE(rightsForJobCode(code).enabledEntries.contains(QStringLiteral("StaticText4")), code == QLatin1String("1"));
+        QCOMPARE(jobTitles().size(), 26);
+    }
+
+    void signInCountsFailuresAndTakesIdFromTheVerifiedRow_data() { test::addEngineRows(); }
+    void signInCountsFailuresAndTakesIdFromTheVerifiedRow()
+    {
+        DbFixture fixture(test::engineFromData());
+        SignOutAtEnd signOut;
+        addUser(QStringLiteral("other"), QStringLiteral("x"), QStringLiteral("1"));
+        const QString id = addUser(QStringLiteral("Ahmadi"), QStringLiteral("p'ass"), QStringLiteral("4"),
+                                   QStringLiteral("Ahmadi F"), QStringLiteral("Ali"));
+        const QString stored = db::scalar(QStringLiteral("SELECT \"password\" FROM \"u\" WHERE \"id\" = ?"),
+                                          {id.toLongLong()}).toString();
+        QVERIFY(looksHashed(stored));
+        QVERIFY(!stored.contains(QStringLiteral("p'ass")));
+
+        SignIn signIn;
+        QCOMPARE(signIn.attempt(QString(), QStringLiteral("x")).status, SignInStatus::EmptyUserName);
+        QCOMPARE(signIn.attempt(QStringLiteral("Ahmadi"), QString()).status, SignInStatus::EmptyPassword);
+        QCOMPARE(signIn.failures(), 0);
+        // Another user's password does not open this name.
+        SignInResult r = signIn.attempt(QStringLiteral("Ahmadi"), QStringLiteral("x"));
+        QCOMPARE(r.status, SignInStatus::Wrong);
+        QCOMPARE(r.message, WrongLoginText);
+        QCOMPARE(signIn.attempt(QStringLiteral("nobody"), QStringLiteral("x")).status, SignInStatus::Wrong);
+        QCOMPARE(signIn.failures(), 2);
+
+        r = signIn.attempt(QStringLiteral("aHMADI"), QStringLiteral("p'ass"));
+        QCOMPARE(r.status, SignInStatus::SignedIn);
+        QCOMPARE(signIn.failures(), 0);
+        QCOMPARE(r.user.id, id);
+        QCOMPARE(r.user.userName, QStringLiteral("Ahmadi")); // the stored spelling
+        QCOMPARE(r.user.family, QStringLiteral("Ahmadi F"));
+        QCOMPARE(r.user.name, QStringLiteral("Ali"));
+        QCOMPARE(r.user.jobCode, QStringLiteral("4"));
+        QVERIFY(r.rights.known);
+        QCOMPARE(db::SignInLock::heldUserName(), QStringLiteral("Ahmadi"));
+
+        for (int i = 1; i <= 2; ++i)
+            QCOMPARE(signIn.attempt(QStringLiteral("Ahmadi"), QStringLiteral("bad")).status, SignInStatus::Wrong);
+        QCOMPARE(signIn.attempt(QStringLiteral("Ahmadi"), QStringLiteral("bad")).status, SignInStatus::WrongThirdTime);
+    }
+
+    void unknownJobCodeSignsInWithOnlyTheExit()
+    {
+        DbFixture fixture;
+        SignOutAtEnd signOut;
+        addUser(QStringLiteral("odd"), QStringLiteral("pw"), QStringLiteral("01"));
+        SignIn signIn;
+        const SignInResult r = signIn.attempt(QStringLiteral("odd"), QStringLiteral("pw"));
+        QCOMPARE(r.status, SignInStatus::SignedIn);
+        QVERIFY(!r.rights.known);
+        QVERIFY(!r.message.isEmpty());
+        QCOMPARE(r.rights.enabledEntries, names({"StaticText12", "Button11"}));
+    }
+
+    void secondSessionUnderOneNameRefused_data() { test::addEngineRows(); }
+    void secondSessionUnderOneNameRefused()
+    {
+        DbFixture fixture(test::engineFromData());
+        SignOutAtEnd signOut;
+        addUser(QStringLiteral("Ahmadi"), QStringLiteral("pw"), QStringLiteral("2"));
+        QProcess other;
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        other.start(QCoreApplication::applicationFilePath(),
+                    QStringList{QStringLiteral("--child"), QStringLiteral("hold-login")} + fixture.childArguments()
+                        + QStringList{QStringLiteral("ahmadi")});
+        QVERIFY(other.waitForReadyRead(30000));
+        QCOMPARE(other.readLine().trimmed(), QByteArray("signed-in"));
+
+        SignIn signIn;
+        const SignInResult r = signIn.attempt(QStringLiteral("Ahmadi"), QStringLiteral("pw"));
+        QCOMPARE(r.status, SignInStatus::AlreadySignedIn);
+        QVERIFY(!r.message.isEmpty());
+        QVERIFY(r.user.id.isEmpty());
+        QCOMPARE(signIn.failures(), 0); // a refused session is no wrong password
+        other.kill();
+        QVERIFY(other.waitForFinished(10000));
+    }
+
+    void registrationAndEditRefusals_data() { test::addEngineRows(); }
+    void registrationAndEditRefusals()
+    {
+        DbFixture fixture(test::engineFromData());
+        SignOutAtEnd signOut;
+        const QString first = addUser(QStringLiteral("ahmadi"), QStringLiteral("pw"), QStringLiteral("1"),
+                                      QStringLiteral("Ahmadi"), QStringLiteral("Ali"));
+        UserRow row{QString(), QStringLiteral("Rezaei"), QStringLiteral("Reza"), QStringLiteral("rezaei"), QStringLiteral("2")};
+        // Required boxes: refused silently.
+        for (UserRow missing : {row, row}) {
+            missing.jobCode.clear();
+            UserChange c = registerUser(missing, QStringLiteral("pw2"));
+            QVERIFY(!c.done);
+            QVERIFY(c.message.isEmpty());
+        }
+        QVERIFY(!registerUser(row, QString()).done);
+        // Same user name in other letter case, or same first name: refused with the message.
+        UserRow clash = row;
+        clash.userName = QStringLiteral("AHMADI");
+        UserChange c = registerUser(clash, QStringLiteral("pw2"));
+        QVERIFY(!c.done);
+        QVERIFY(c.message.startsWith(QStringLiteral("نام يا نام خانوادگي")));
+        clash = row;
+        clash.name = QStringLiteral("Ali");
+        QVERIFY(!registerUser(clash, QStringLiteral("pw2")).done);
+        // Another user's password is no reason to refuse (it would tell whose it is).
+        const UserChange added = registerUser(row, QStringLiteral("pw"));
+        QVERIFY(added.done);
+        QCOMPARE(listUsers().size(), 2);
+
+        // Edits pass the same checks, the row itself excepted.
+        UserRow edit = listUsers().at(1);
+        edit.userName = QStringLiteral("Ahmadi");
+        QVERIFY(!updateUser(edit).done);
+        edit = listUsers().at(1);
+        edit.jobCode = QStringLiteral("5");
+        QVERIFY(updateUser(edit).done);
+        QCOMPARE(listUsers().at(1).jobCode, QStringLiteral("5"));
+
+        // The signed-in user stays.
+        UserChange d = deleteUser(first, first);
+        QVERIFY(!d.done);
+        QVERIFY(!d.message.isEmpty());
+        QVERIFY(deleteUser(added.id, first).done);
+        QCOMPARE(listUsers().size(), 1);
+    }
+
+    void passwordChangeNeedsTheCurrentPassword()
+    {
+        DbFixture fixture;
+        SignOutAtEnd signOut;
+        addUser(QStringLiteral("ahmadi"), QStringLiteral("old"), QStringLiteral("2"));
+        QVERIFY(!changePassword(QStringLiteral("ahmadi"), QStringLiteral("wrong"), QStringLiteral("new")).done);
+        QVERIFY(!changePassword(QStringLiteral("ahmadi"), QStringLiteral("old"), QString()).done);
+        QVERIFY(changePassword(QStringLiteral("ahmadi"), QStringLiteral("old"), QStringLiteral("new")).done);
+        SignIn signIn;
+        QCOMPARE(signIn.attempt(QStringLiteral("ahmadi"), QStringLiteral("old")).status, SignInStatus::Wrong);
+        QCOMPARE(signIn.attempt(QStringLiteral("ahmadi"), QStringLiteral("new")).status, SignInStatus::SignedIn);
+    }
+
+    void optionBoxesFollowTheLoadRule_data() { test::addEngineRows(); }
+    void optionBoxesFollowTheLoadRule()
+    {
+        DbFixture fixture(test::engineFromData());
+        SignOutAtEnd signOut;
+        db::exec(QStringLiteral("UPDATE \"APRIN1\" SET \"NK\" = 'True', \"N\" = 'true', \"NB\" = NULL"));
+        db::exec(QStringLiteral("UPDATE \"AP\" SET \"NUMEPE\" = 'true'"));
+        db::exec(QStringLiteral("DELETE FROM \"APRIN10\""));
+        TForm54 window;
+        window.loadOptions();
+        auto box = [&](const char *n) { return window.findChild<QCheckBox *>(QString::fromLatin1(n)); };
+        QVERIFY(box("CheckBox1")->isChecked());
+        QVERIFY(!box("CheckBox2")->isChecked()); // empty table
+        QVERIFY(!box("CheckBox5")->isChecked()); // "True" is not "true"
+        QVERIFY(box("CheckBox6")->isChecked());
+        QVERIFY(!box("CheckBox7")->isChecked());
+        // Loading wrote nothing.
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"NK\" FROM \"APRIN1\"")).toString(), QStringLiteral("True"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"APRIN10\"")).toInt(), 0);
+
+        box("CheckBox2")->setChecked(true); // creates the row
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"OPRATO\" FROM \"APRIN10\"")).toString(), QStringLiteral("true"));
+        box("CheckBox5")->setChecked(true);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"NK\" FROM \"APRIN1\"")).toString(), QStringLiteral("true"));
+        box("CheckBox6")->setChecked(false);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"N\" FROM \"APRIN1\"")).toString(), QStringLiteral("false"));
+        QVERIFY(Options::instance().isSet(QStringLiteral("APRIN1"), QStringLiteral("NK")));
+    }
+
+    void loginWindowDrivenByControlNames()
+    {
+        DbFixture fixture;
+        SignOutAtEnd signOut;
+        addUser(QStringLiteral("ahmadi"), QStringLiteral("pw"), QStringLiteral("20"), QStringLiteral("Ahmadi"),
+                QStringLiteral("Ali"));
+        QStringList told;
+        Messages::setHandler([&](const Messages::Request &r) { told << r.text; return true; });
+
+        TForm8 login;
+        login.show();
+        auto edit = [&](const char *n) { return login.findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        auto button = [&](const char *n) { return login.findChild<QPushButton *>(QString::fromLatin1(n)); };
+        QVERIFY(!button("Button3")->isEnabled());
+        QCOMPARE(edit("Edit2")->echoMode(), QLineEdit::Password);
+
+        QTest::mouseClick(button("Button1"), Qt::LeftButton); // empty name: nothing told
+        QVERIFY(told.isEmpty());
+        edit("Edit1")->setText(QStringLiteral("ahmadi"));
+        edit("Edit2")->setText(QStringLiteral("bad"));
+        QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        QCOMPARE(told, QStringList{WrongLoginText});
+        QCOMPARE(login.failedAttempts(), 1);
+        QCOMPARE(edit("Edit1")->text(), QStringLiteral("ahmadi")); // the typed texts stay
+
+        edit("Edit2")->setText(QStringLiteral("pw"));
+        QTest::keyClick(edit("Edit2"), Qt::Key_Return);
+        QCOMPARE(told.size(), 1);
+        QVERIFY(!login.isVisible());
+        QCOMPARE(Session::instance().operatorKey(), QStringLiteral("Ahmadi Ali"));
+        QCOMPARE(Session::instance().jobCode(), QStringLiteral("20"));
+        QVERIFY(!Session::instance().userId().isEmpty());
+        QVERIFY(Form1()->isVisible());
+        // Code 20 leaves the main window only its exit among the menu entries.
+        QVERIFY(!Form1()->findChild<QWidget *>(QStringLiteral("StaticText10"))->isEnabled());
+        QVERIFY(!Form1()->findChild<QWidget *>(QStringLiteral("Button10"))->isEnabled());
+        QVERIFY(Form1()->findChild<QWidget *>(QStringLiteral("StaticText12"))->isEnabled());
+        Form1()->hide();
+    }
+
+    void thirdFailureEndsTheProgram()
+    {
+        DbFixture fixture;
+        SignOutAtEnd signOut;
+        addUser(QStringLiteral("ahmadi"), QStringLiteral("pw"), QStringLiteral("1"));
+        int messages = 0;
+        Messages::setHandler([&](const Messages::Request &) { ++messages; return true; });
+        TForm8 login;
+        login.show();
+        login.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("ahmadi"));
+        login.findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("bad"));
+        login.Button1Click();
+        login.Button1Click();
+        QVERIFY(login.isVisible());
+        login.Button1Click();
+        QCOMPARE(messages, 3);
+        QVERIFY(!login.isVisible());
+        QVERIFY(!Form1()->isVisible());
+        QVERIFY(Session::instance().userId().isEmpty());
+    }
+
+    void firstStartRegistersTheManager()
+    {
+        DbFixture fixture;
+        SignOutAtEnd signOut;
+        Messages::setHandler([](const Messages::Request &) { return true; });
+        TForm8 login;
+        login.show();
+        login.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("admin"));
+        login.findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("secret"));
+        login.Button1Click();
+        QCOMPARE(Session::instance().jobCode(), QStringLiteral("1"));
+        QCOMPARE(listUsers().size(), 1);
+        Form1()->hide();
+    }
+};
+
+TARVAN_TEST(LoginTest)
+#include "login_test.moc"
