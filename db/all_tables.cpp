@@ -13,6 +13,12 @@ void declareAllTables(Schema &schema)
     declareReportingTables(schema);
     declareDispensingTables(schema);
     declareInsurerTables(schema);
+    declareAdminTables(schema);
+    declareStockReportTables(schema);
+    declarePurchasingTables(schema);
+    declareHospitalTables(schema);
+    declareClinicTables(schema);
+    declareCashdeskTables(schema);
 }
 
 } // namespace tarvan::db

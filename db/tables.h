@@ -17,5 +17,11 @@ void declareCatalogueTables(Schema &schema);   // catalogue/
 void declareReportingTables(Schema &schema);   // reporting/
 void declareDispensingTables(Schema &schema);  // dispensing/
 void declareInsurerTables(Schema &schema);     // insurers/
+void declareAdminTables(Schema &schema);       // shell/: attendance, phone book, audits
+void declareStockReportTables(Schema &schema); // catalogue/: stock reports and control
+void declarePurchasingTables(Schema &schema);  // purchasing/
+void declareHospitalTables(Schema &schema);    // hospital/
+void declareClinicTables(Schema &schema);      // clinic/
+void declareCashdeskTables(Schema &schema);    // cashdesk/
 
 } // namespace tarvan::db

@@ -44,6 +44,77 @@ QList<Column> prescriptionLineColumns()
     };
 }
 
+Column text(const char *name, int width)
+{
+    return Column{QString::fromLatin1(name), ColumnType::Text, width};
+}
+
+Column typed(const char *name, ColumnType type)
+{
+    return Column{QString::fromLatin1(name), type};
+}
+
+// One row per saved prescription; NUMFA is the prescription's number.
+TableDecl savedPrescriptionHeaders()
+{
+    TableDecl t;
+    t.name = QStringLiteral("C2");
+    t.columns = {
+        Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+        typed("NUMFA", ColumnType::BigInt), typed("SHOMAR", ColumnType::BigInt),
+        text("TARIKS", 15), text("SAATSA", 15), text("NUMEOP", 100), text("NUMEOV", 100),
+        text("SAATSV", 15), text("TARIKV", 15), text("VRAISH", 30), text("TARIK1", 15),
+        text("NOEFRO", 100), text("NUMEBK", 100), text("NUMEBB", 100), text("NUMBEM", 100),
+        typed("NUMSAF", ColumnType::Integer), text("TARIWW", 15), text("TARIAT", 15),
+        text("TARIW1", 15), text("TARIA1", 15), text("AKHTEP", 10), text("NUNZAM", 50),
+        text("NUMEPZ", 100), text("NUMEPB", 100), text("TAKHAS", 50),
+        typed("JAMBAH", ColumnType::BigInt), typed("SAHMSA", ColumnType::BigInt),
+        typed("SAHMBE", ColumnType::BigInt), typed("JAMBEM", ColumnType::BigInt),
+        typed("AKHTEL", ColumnType::BigInt), typed("HAGHFA", ColumnType::BigInt),
+        typed("TAKHFI", ColumnType::BigInt), typed("JAMTOT", ColumnType::BigInt),
+        typed("MAAZAD", ColumnType::BigInt), typed("GHABEL", ColumnType::BigInt),
+        text("DRYFT", 30), text("SEFR1", 50), typed("DASTMO", ColumnType::BigInt),
+        text("aas", 2000), text("SEFR2", 50), text("SEFR3", 50),
+        text("SANDOGOPRATOR", 50), text("SANDOGSAAT", 15), text("SANDOGSAATEND", 50),
+        text("SANDOGTAREKH", 50), text("OPRATO", 50), typed("SHSAFE", ColumnType::BigInt),
+    };
+    // A number is given once: two saves can never share it.
+    t.indexes = {Index{{QStringLiteral("NUMFA")}, true}, Index{{QStringLiteral("TARIKS")}},
+                 Index{{QStringLiteral("DRYFT")}}};
+    return t;
+}
+
+// One row per line of a saved prescription.
+TableDecl savedPrescriptionLines()
+{
+    TableDecl t;
+    t.name = QStringLiteral("C22");
+    t.columns = {
+        Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+        typed("NUMFA", ColumnType::BigInt), typed("RADEF", ColumnType::Integer),
+        typed("COD1", ColumnType::BigInt),
+        text("NAME1", 500), text("FORM", 500), text("DOZ", 500), text("NAME3", 500),
+        text("GROHKA", 200), text("ARTICL", 1000), text("FORM1", 50), text("DOZ1", 50),
+        typed("NAMBER", ColumnType::Decimal2),
+        typed("SALE", ColumnType::BigInt), typed("SALTOT", ColumnType::BigInt),
+        typed("SATOTM", ColumnType::BigInt), typed("SALE1", ColumnType::BigInt),
+        typed("SALE1T", ColumnType::BigInt), typed("SAHMSA", ColumnType::BigInt),
+        typed("SAHMBE", ColumnType::BigInt), typed("AKHTEL", ColumnType::BigInt),
+        text("ANTGAL", 100), text("MOSHAB", 50), text("TARKEB", 50), text("NOEFRO", 100),
+        typed("TAGHAZ", ColumnType::Decimal0),
+        typed("SUPSTO", ColumnType::Decimal2), typed("SUPDRU", ColumnType::Decimal2),
+        typed("STODRU", ColumnType::Decimal2), typed("DRTOTA", ColumnType::Decimal2),
+        typed("SUPPLY", ColumnType::Decimal2),
+        typed("1SUPSTO", ColumnType::Decimal2), typed("1SUPDRU", ColumnType::Decimal2),
+        typed("1STODRU", ColumnType::Decimal2), typed("1DRTOTA", ColumnType::Decimal2),
+        typed("1SUPPLY", ColumnType::Decimal2),
+        text("TARIKH", 15), text("SAAT", 15), typed("TARIK1", ColumnType::BigInt),
+        text("NUMEBK", 100), text("NUMEBB", 100), text("OPRATO", 100),
+    };
+    t.indexes = {Index{{QStringLiteral("NUMFA")}}, Index{{QStringLiteral("COD1")}}};
+    return t;
+}
+
 } // namespace
 
 void declareDispensingTables(Schema &schema)
@@ -53,6 +124,16 @@ void declareDispensingTables(Schema &schema)
     c.columns = prescriptionLineColumns();
     c.indexes = {Index{{QStringLiteral("OPRATO")}}};
     schema.add(c);
+
+    // The edit copy: the saved lines of the prescription being edited, per operator.
+    TableDecl cc;
+    cc.name = QStringLiteral("CC");
+    cc.columns = prescriptionLineColumns();
+    cc.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(cc);
+
+    schema.add(savedPrescriptionHeaders());
+    schema.add(savedPrescriptionLines());
 
     // The last prescription number given; a save raises it by one inside its transaction.
     TableDecl counter;
