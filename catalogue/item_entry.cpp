@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/item_entry.h"
 
+#include "db/dialect.h"
+
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/item_search.h"
 #include "catalogue/value_lists.h"
@@ -26,10 +28,7 @@ QString stored(const QString &typed)
 
 QString textCompare(const char *column)
 {
-    const QString quoted = db::quoted(QLatin1String(column));
-    if (db::Database::dialect() == db::Dialect::PostgreSQL)
-        return QStringLiteral("lower(%1) = lower(?)").arg(quoted);
-    return quoted + QStringLiteral(" = ?"); // declared without case
+    return db::equalsIgnoringCase(QLatin1String(column));
 }
 
 } // namespace

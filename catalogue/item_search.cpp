@@ -2,6 +2,7 @@
 #include "catalogue/item_search.h"
 
 #include "db/database.h"
+#include "db/dialect.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 
@@ -14,23 +15,10 @@ namespace {
 
 const QString kSelect = QStringLiteral("SELECT * FROM \"D\" WHERE ");
 
-// Stored text is compared without case: SQLite's LIKE already is, PostgreSQL needs ILIKE.
-QString likeOperator()
-{
-    return db::Database::dialect() == db::Dialect::PostgreSQL ? QStringLiteral("ILIKE")
-                                                              : QStringLiteral("LIKE");
-}
-
 // Lists are ordered by name without regard to case, as the stored collation does.
 QString orderByName()
 {
-    return db::Database::dialect() == db::Dialect::PostgreSQL ? QStringLiteral(" ORDER BY lower(\"NAME1\"), \"COD1\"")
-                                                              : QStringLiteral(" ORDER BY \"NAME1\", \"COD1\"");
-}
-
-QString prefixPattern(const QString &typed)
-{
-    return escapeLike(typed) + QLatin1Char('%');
+    return db::orderIgnoringCase(QStringLiteral("NAME1"), {QStringLiteral("COD1")});
 }
 
 bool isWholeNumber(const QString &text)
@@ -51,15 +39,14 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
     // An empty box would test "column LIKE '%'", which every value passes once NULL counts
     // as empty text, so it is left out; a non-empty prefix never matches NULL or empty
     // text, so the bare column can be compared and its index used.
-    const QString like = likeOperator();
     QStringList tests;
     QVariantList params;
     auto prefix = [&](const char *column, const QString &typed) {
         const QString text = foldInput(typed);
         if (text.isEmpty())
             return;
-        tests << QStringLiteral("%1 %2 ? ESCAPE '\\'").arg(db::quoted(QLatin1String(column)), like);
-        params << prefixPattern(text);
+        tests << db::startsWithIgnoringCase(QLatin1String(column));
+        params << db::prefixPattern(text);
     };
     prefix("FORM", boxes.form);
     prefix("NAME1", boxes.name1);
@@ -68,8 +55,8 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
     prefix("NAME3", boxes.name3);
     const QString code = foldDigits(boxes.cod1.trimmed());
     if (!code.isEmpty()) {
-        tests << QStringLiteral("CAST(\"COD1\" AS TEXT) LIKE ? ESCAPE '\\'");
-        params << prefixPattern(code);
+        tests << db::numberStartsWith(QStringLiteral("COD1"));
+        params << db::prefixPattern(code);
     }
     prefix("COD2", boxes.cod2);
     prefix("ARTICL", boxes.articl);
@@ -99,8 +86,8 @@ Search optionalCodeSearch(const QString &cod2)
     if (text.isEmpty())
         return Search::keep();
     return {Search::Kind::Query,
-            kSelect + QStringLiteral("\"COD2\" %1 ? ESCAPE '\\'").arg(likeOperator()),
-            {prefixPattern(text)}};
+            kSelect + db::startsWithIgnoringCase(QStringLiteral("COD2")),
+            {db::prefixPattern(text)}};
 }
 
 Search exactSearch(ExactColumn column, const QString &value)

@@ -5,6 +5,8 @@
 #include "db/schema.h"
 
 #include <QSqlError>
+#include "db/dialect.h"
+
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
@@ -12,12 +14,10 @@ namespace tarvan {
 
 std::optional<QString> workGroupMemberCode(const QString &family, const QString &firstName)
 {
-    const bool pg = db::Database::dialect() == db::Dialect::PostgreSQL;
-    const QString match = pg ? QStringLiteral("lower(%1) = lower(?)") : QStringLiteral("%1 = ?");
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 ORDER BY %5")
                             .arg(db::quoted(QStringLiteral("cod1")), db::quoted(QStringLiteral("pgroh")),
-                                 match.arg(db::quoted(QStringLiteral("name"))),
-                                 match.arg(db::quoted(QStringLiteral("nameb"))),
+                                 db::equalsIgnoringCase(QStringLiteral("name")),
+                                 db::equalsIgnoringCase(QStringLiteral("nameb")),
                                  db::quoted(QStringLiteral("primar")));
     QSqlQuery q = db::exec(sql, {family, firstName});
     if (!q.next())

@@ -2,6 +2,7 @@
 #include "shell/users.h"
 
 #include "db/database.h"
+#include "db/dialect.h"
 #include "db/signin_lock.h"
 #include "db/transaction.h"
 #include "shell/password_hash.h"
@@ -18,13 +19,10 @@ const QString WrongCurrentPasswordText = QStringLiteral("کدعبور فعلي �
 
 const QString UserColumns = QStringLiteral("\"id\", \"family\", \"name\", \"username\", \"user_type\"");
 
-// SQLite's column compares without case by its collation; PostgreSQL compares lower() with
-// lower(), which is also what its unique index holds.
+// User names compare without case, as the unique index on them does.
 QString sameUserName()
 {
-    return db::Database::dialect() == db::Dialect::PostgreSQL
-               ? QStringLiteral("lower(\"username\") = lower(?)")
-               : QStringLiteral("\"username\" = ?");
+    return db::equalsIgnoringCase(QStringLiteral("username"));
 }
 
 UserRow rowFrom(const QSqlQuery &q)

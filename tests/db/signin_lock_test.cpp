@@ -15,23 +15,6 @@ using tarvan::test::DbFixture;
 
 namespace {
 
-// Another workstation signs in and stays until it is killed.
-int holdSignIn(const QStringList &args)
-{
-    try {
-        test::connectChild(args);
-        if (!db::SignInLock::acquire(args.at(2)))
-            return 3;
-        std::printf("signed-in\n");
-        std::fflush(stdout);
-        QThread::sleep(600);
-        return 0;
-    } catch (const std::exception &e) {
-        qWarning("hold failed: %s", e.what());
-        return 1;
-    }
-}
-TARVAN_CHILD("hold-signin", holdSignIn)
 
 bool eventually(const std::function<bool()> &condition, int ms = 20000)
 {

@@ -28,23 +28,6 @@ using tarvan::test::DbFixture;
 
 namespace {
 
-// Another workstation signs in under a name and stays until it is killed.
-int holdLogin(const QStringList &args)
-{
-    try {
-        test::connectChild(args);
-        if (!db::SignInLock::acquire(args.at(2)))
-            return 3;
-        std::printf("signed-in\n");
-        std::fflush(stdout);
-        QThread::sleep(600);
-        return 0;
-    } catch (const std::exception &e) {
-        qWarning("hold failed: %s", e.what());
-        return 1;
-    }
-}
-TARVAN_CHILD("hold-login", holdLogin)
 
 QString addUser(const QString &userName, const QString &password, const QString &jobCode,
                 const QString &family = QStringLiteral("Karimi"), const QString &name = QString())
@@ -194,7 +177,7 @@ private slots:
         QProcess other;
         other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         other.start(QCoreApplication::applicationFilePath(),
-                    QStringList{QStringLiteral("--child"), QStringLiteral("hold-login")} + fixture.childArguments()
+                    QStringList{QStringLiteral("--child"), QStringLiteral("hold-signin")} + fixture.childArguments()
                         + QStringList{QStringLiteral("ahmadi")});
         QVERIFY(other.waitForReadyRead(30000));
         QCOMPARE(other.readLine().trimmed(), QByteArray("signed-in"));

@@ -2,11 +2,15 @@
 #include "db_fixture.h"
 
 #include "db/schema.h"
+#include "db/signin_lock.h"
+#include "test_registry.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
+#include <cstdio>
 
 namespace tarvan::test {
 
@@ -31,6 +35,25 @@ void runAdmin(const db::ConnectionSettings &server, const QString &sql)
     }
     db::Database::close(name);
 }
+
+// Another workstation signs in under a name ("--child hold-signin <db args> <user>"),
+// prints "signed-in" and stays until it is killed.
+int holdSignIn(const QStringList &args)
+{
+    try {
+        connectChild(args);
+        if (!db::SignInLock::acquire(args.at(2)))
+            return 3;
+        std::printf("signed-in\n");
+        std::fflush(stdout);
+        QThread::sleep(600);
+        return 0;
+    } catch (const std::exception &e) {
+        qWarning("hold failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("hold-signin", holdSignIn)
 
 } // namespace
 
