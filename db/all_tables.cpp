@@ -19,6 +19,7 @@ void declareAllTables(Schema &schema)
     declareHospitalTables(schema);
     declareClinicTables(schema);
     declareCashdeskTables(schema);
+    declareCoverageTables(schema);
 }
 
 } // namespace tarvan::db

@@ -23,5 +23,6 @@ void declarePurchasingTables(Schema &schema);  // purchasing/
 void declareHospitalTables(Schema &schema);    // hospital/
 void declareClinicTables(Schema &schema);      // clinic/
 void declareCashdeskTables(Schema &schema);    // cashdesk/
+void declareCoverageTables(Schema &schema);    // insurers/: coverage exceptions and hand-off rows
 
 } // namespace tarvan::db
