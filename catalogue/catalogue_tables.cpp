@@ -25,6 +25,33 @@ void declareCatalogueTables(Schema &schema)
                    text("TARIKH"), text("TARIH2"), text("TARIH1"), text("OPRATO")};
     log.indexes = {Index{{QStringLiteral("NARMAF")}}};
     schema.add(log);
+
+    // The national drug list, loaded from outside the program; only the mark a1 is written
+    // (0 = not yet given to an item, 1 = given).
+    TableDecl irx;
+    irx.name = QStringLiteral("IRX");
+    for (const char *c : {"ID", "GenericCode", "RxCode", "IRC", "FullEnBrandName", "FaName", "PackageCount",
+                          "ConsumerPrice", "NationalId", "a1", "a2", "a3", "b1", "b2", "b3", "b4", "B5"})
+        irx.columns << text(c);
+    irx.indexes = {Index{{QStringLiteral("GenericCode")}}, Index{{QStringLiteral("RxCode")}}};
+    schema.add(irx);
+
+    // Producer names offered to the item card; read only.
+    TableDecl producers;
+    producers.name = QStringLiteral("CPRODUD");
+    producers.columns = {text("NUME")};
+    schema.add(producers);
+
+    // The health-services insurer price list, one row per workbook row. SALE and SALTOT
+    // (the price in force) are whole rials.
+    TableDecl aa;
+    aa.name = QStringLiteral("AA");
+    aa.columns = {text("NAME3"), text("NAME1"), text("FORM"),
+                  Column{QStringLiteral("SALE"), ColumnType::BigInt},
+                  Column{QStringLiteral("SALTOT"), ColumnType::BigInt},
+                  text("DOZ"), text("ARTICL"), text("DR1"), text("DR2")};
+    aa.indexes = {Index{{QStringLiteral("NAME3")}}, Index{{QStringLiteral("NAME1")}}};
+    schema.add(aa);
 }
 
 } // namespace tarvan::db

@@ -65,6 +65,8 @@ void declareItemMaster(Schema &schema)
         Column{QStringLiteral("SEFARESH"), ColumnType::Decimal2, 0, false, 0},
         text(QStringLiteral("K")), text(QStringLiteral("K1")), text(QStringLiteral("K2")),
         text(QStringLiteral("K3")),
+        // Marks the items that the next dose-instruction text is written to.
+        Column{QStringLiteral("DOSEMARK"), ColumnType::Integer, 0, true, 0},
     };
     for (const QString &name : stockCounterColumns())
         d.columns << counter(name);

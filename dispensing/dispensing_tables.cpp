@@ -141,6 +141,19 @@ void declareDispensingTables(Schema &schema)
     counter.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, false, 0}};
     counter.seedRows = {QVariantMap{{QStringLiteral("PRIMAR"), 0}}};
     schema.add(counter);
+
+    // Print options of each workstation, keyed by its computer name; 1 ticks a box.
+    TableDecl printOptions;
+    printOptions.name = QStringLiteral("APRIN5");
+    printOptions.columns = {
+        Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+        text("BHZENF", 50),
+        typed("TADY", ColumnType::Integer), typed("TMARJO", ColumnType::Integer),
+        typed("TAMAL", ColumnType::Integer), typed("TTAK", ColumnType::Integer),
+        typed("BNOS", ColumnType::Integer),
+    };
+    printOptions.indexes = {Index{{QStringLiteral("BHZENF")}, true, true}};
+    schema.add(printOptions);
 }
 
 } // namespace tarvan::db

@@ -4,8 +4,89 @@
 
 namespace tarvan::db {
 
-void declareCoverageTables(Schema &)
+namespace {
+
+Column text(const char *name, int width = 0)
 {
+    return Column{QString::fromLatin1(name), ColumnType::Text, width};
+}
+
+Column typed(const char *name, ColumnType type)
+{
+    return Column{QString::fromLatin1(name), type};
+}
+
+Column identity(const char *name)
+{
+    return Column{QString::fromLatin1(name), ColumnType::BigInt, 0, true, {}, true};
+}
+
+} // namespace
+
+void declareCoverageTables(Schema &schema)
+{
+    // Coverage exceptions and commitments, one row per item and plan.
+    TableDecl exceptions;
+    exceptions.name = QStringLiteral("CKHARG");
+    exceptions.columns = {
+        identity("PRIMAR"),
+        typed("COD1", ColumnType::BigInt),
+        text("NAME1", 100), text("NUMEBE", 100), text("FORM", 100), text("DOZ", 100),
+        text("NAME2", 100), text("NAME3", 100), text("PRODUC", 100),
+        text("KHAREJ", 50), text("COD2", 50),
+        typed("SALE1", ColumnType::BigInt),
+        text("TAKHAS", 200),
+    };
+    exceptions.indexes = {Index{{QStringLiteral("COD1"), QStringLiteral("NUMEBE")}}};
+    schema.add(exceptions);
+
+    // Social-security prescription lines per operator.
+    TableDecl social;
+    social.name = QStringLiteral("taminc2");
+    social.columns = {
+        identity("PRIMAR"),
+        typed("RADEF", ColumnType::Integer),
+        text("COD1", 50), text("COD5", 50), text("NAME1", 500), text("FORM", 500),
+        typed("RequestedCount", ColumnType::Real), typed("TotalNumber", ColumnType::Real),
+        typed("AvailableCount", ColumnType::Real), typed("PhaDrugPrice", ColumnType::BigInt),
+        typed("MaxDrugPrice", ColumnType::Real), typed("InsuranceStatus", ColumnType::Real),
+        typed("IsInDoctorSpecialty", ColumnType::Real), typed("RequiresBarcodeInquiry", ColumnType::Real),
+        typed("NeededToHaveFile", ColumnType::Real), typed("HospitalDrug", ColumnType::BigInt),
+        typed("MaxAge", ColumnType::Real), typed("MaxCount", ColumnType::Real),
+        text("DrugInstruction", 1000), text("NOEFRO", 50), typed("AKHTEL", ColumnType::BigInt),
+        text("HeadId", 50), text("ASD", 50),
+        typed("SALTOT", ColumnType::Real), typed("DRTOTA", ColumnType::Real),
+        typed("SAHMBE", ColumnType::BigInt), typed("SAHMSA", ColumnType::BigInt),
+        typed("TTY", ColumnType::Real), text("ANTGAL", 100), text("FORM1", 50), text("DOZ1", 50),
+        text("NAME3", 500), typed("FGH", ColumnType::Real), text("DOZ", 500), text("MOSHAB", 50),
+        typed("SATOTM", ColumnType::Real), typed("1SUPPLY", ColumnType::Decimal2),
+        text("OPRATO", 100),
+    };
+    social.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(social);
+
+    // Health-insurance prescription lines per operator.
+    TableDecl health;
+    health.name = QStringLiteral("CINTERNET");
+    health.columns = {
+        typed("RADEF", ColumnType::Integer), identity("PRIMAR"), typed("COD1", ColumnType::Integer),
+        text("b3", 50), text("COD5", 50), text("NAME1", 500),
+        typed("NAMBER", ColumnType::Decimal0), typed("SALEINTERNET", ColumnType::Decimal0),
+        typed("a7", ColumnType::Decimal0),
+        typed("SALE", ColumnType::Integer), typed("SALE1", ColumnType::Integer),
+        typed("CONTOROL1", ColumnType::Real), text("a1", 100), text("b5", 100),
+        typed("CONTOROL3", ColumnType::Real), typed("b2", ColumnType::Integer), typed("b4", ColumnType::Integer),
+        typed("CONTOROL2", ColumnType::Integer), typed("a9", ColumnType::Real),
+        typed("TEDADROZE", ColumnType::Real), text("a4", 100), text("a3", 100),
+        typed("b1", ColumnType::Integer), text("a5", 100), text("a8", 100), text("a11", 50),
+        text("NAME3", 500), text("a6", 100), text("SALE1T", 50), text("OPRATO", 50),
+        typed("TEDADJAM", ColumnType::Integer), text("a2", 100), text("asalat", 500),
+        typed("a14", ColumnType::Integer), typed("id", ColumnType::BigInt),
+        typed("NAMBERINTERNET", ColumnType::Integer), text("b6", 500), text("a12", 50),
+        text("a10", 2000),
+    };
+    health.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(health);
 }
 
 } // namespace tarvan::db

@@ -51,6 +51,21 @@ void declareInsurerTables(Schema &schema)
     bounds.columns = {Column{QStringLiteral("DR1"), ColumnType::BigInt}, Column{QStringLiteral("DR2"), ColumnType::BigInt}};
     bounds.seedRows = {QVariantMap{{QStringLiteral("DR1"), QVariant(QMetaType::fromType<qlonglong>())}}};
     schema.add(bounds);
+
+    // Lines of one handed-over e-prescription per operator; each hand-off rewrites its
+    // operator's rows.
+    TableDecl handOver;
+    handOver.name = QStringLiteral("PADRES");
+    handOver.columns = {
+        Column{QStringLiteral("ADRES"), ColumnType::BigInt, 0, true, {}, true},
+        text("ADRES1", 50), text("ADRES2", 200), text("ADRES3", 10),
+        Column{QStringLiteral("ADRES4"), ColumnType::Integer},
+        Column{QStringLiteral("ADRES5"), ColumnType::Integer},
+        text("ADRES6", 100), text("ADRES7", 100), text("ADRES8", 200), text("ADRES9", 50),
+        text("ADRES10", 100),
+    };
+    handOver.indexes = {Index{{QStringLiteral("ADRES6")}}};
+    schema.add(handOver);
 }
 
 } // namespace tarvan::db

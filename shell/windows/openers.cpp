@@ -2,6 +2,7 @@
 #include "shell/windows/openers.h"
 
 #include "catalogue/windows/catalogue_window.h"
+#include "dispensing/windows/outpatient_opener.h"
 #include "shell/windows/management_window.h"
 
 #include <QHash>
@@ -37,6 +38,7 @@ bool hasOpener(const QString &entry)
 
 void installOpeners()
 {
+    setOpener(QStringLiteral("StaticText6"), [] { dispensing::openOutpatientDispensing(); }); // F1
     setOpener(QStringLiteral("StaticText4"), [] { Form54()->show(); });          // F7
     setOpener(QStringLiteral("StaticText1"), [] { Form2()->openFromMain(); });  // F10
 

@@ -2,6 +2,7 @@
 #include "shell/windows/window_order.h"
 
 #include "catalogue/windows/catalogue_window.h"
+#include "dispensing/windows/dispensing_window.h"
 #include "reporting/windows/form68.h"
 #include "reporting/windows/form69.h"
 #include "reporting/windows/form70.h"
@@ -63,6 +64,7 @@ QList<WindowCreation> secondCreationList()
     const QHash<QString, std::function<QWidget *()>> built{
         {QStringLiteral("TForm8"), [] { return static_cast<QWidget *>(Form8()); }},
         {QStringLiteral("TForm2"), [] { return static_cast<QWidget *>(Form2()); }},
+        {QStringLiteral("TForm29"), [] { return static_cast<QWidget *>(Form29()); }},
         {QStringLiteral("TForm54"), [] { return static_cast<QWidget *>(Form54()); }},
         {QStringLiteral("TForm68"), [] { return static_cast<QWidget *>(Form68()); }},
         {QStringLiteral("TForm69"), [] { return static_cast<QWidget *>(Form69()); }},

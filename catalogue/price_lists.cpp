@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/price_lists.h"
+
+#include "catalogue/panel_texts.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStandardPaths>
+#include <QSqlQuery>
+#include <cmath>
+#include <freexl.h>
+#include <optional>
+
+namespace tarvan::catalogue {
+
+namespace T = paneltexts;
+using db::quoted;
+
+namespace {
+
+QString cellText(const FreeXL_CellValue &cell)
+{
+    switch (cell.type) {
+    case FREEXL_CELL_INT:
+        return QString::number(cell.value.int_value);
+    case FREEXL_CELL_DOUBLE: {
+        const double d = cell.value.double_value;
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15)
+            return QString::number(static_cast<qint64>(d));
+        return QString::number(d, 'g', 17);
+    }
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        return cell.value.text_value ? QString::fromUtf8(cell.value.text_value) : QString();
+    default:
+        return {};
+    }
+}
+
+QString sheetShownName(const QString &sheetName)
+{
+    return sheetName.endsWith(QLatin1Char('$')) ? sheetName.chopped(1) : sheetName;
+}
+
+// An empty text is "no value"; anything else must be a whole number.
+std::optional<std::optional<qint64>> wholeNumber(const QString &text)
+{
+    const QString t = foldDigits(text.trimmed());
+    if (t.isEmpty())
+        return std::optional<qint64>();
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return std::optional<qint64>(v);
+}
+
+QString cell(const QStringList &row, int column)
+{
+    return column >= 0 && column < row.size() ? row.at(column) : QString();
+}
+
+bool blankRow(const QStringList &row)
+{
+    for (const QString &c : row)
+        if (!c.trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+QVariant bigint(const std::optional<qint64> &v)
+{
+    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::LongLong));
+}
+
+// A code cell as AA keeps it: a number that lost its leading zeros gets them back up to five
+// digits, the width of the code it stands for.
+QString storedCode(const QString &code)
+{
+    const QString t = foldDigits(code.trimmed());
+    bool digits = !t.isEmpty();
+    for (QChar c : t)
+        digits = digits && c.isDigit();
+    return digits && t.size() < 5 ? t.rightJustified(5, QLatin1Char('0')) : t;
+}
+
+} // namespace
+
+Sheet readSheet(const QString &path, const QString &sheetName)
+{
+    Sheet sheet;
+    if (!QFileInfo(path).isFile()) {
+        sheet.error = T::fileMissing().arg(path);
+        return sheet;
+    }
+    const void *handle = nullptr;
+    const QByteArray local = QFile::encodeName(path);
+    if (freexl_open(local.constData(), &handle) != FREEXL_OK) {
+        if (handle)
+            freexl_close(handle);
+        sheet.error = T::fileUnreadable().arg(path);
+        return sheet;
+    }
+    const QString wanted = sheetShownName(sheetName);
+    unsigned int count = 0;
+    int found = -1;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) == FREEXL_OK) {
+        for (unsigned int i = 0; i < count && found < 0; ++i) {
+            const char *name = nullptr;
+            if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK && name
+                && QString::fromUtf8(name).compare(wanted, Qt::CaseInsensitive) == 0)
+                found = int(i);
+        }
+    }
+    if (found < 0 || freexl_select_active_worksheet(handle, static_cast<unsigned short>(found)) != FREEXL_OK) {
+        freexl_close(handle);
+        sheet.error = T::sheetMissing().arg(wanted);
+        return sheet;
+    }
+    unsigned int rows = 0;
+    unsigned short columns = 0;
+    if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
+        freexl_close(handle);
+        sheet.error = T::fileUnreadable().arg(path);
+        return sheet;
+    }
+    for (unsigned int r = 0; r < rows; ++r) {
+        QStringList row;
+        for (unsigned short c = 0; c < columns; ++c) {
+            FreeXL_CellValue value;
+            if (freexl_get_cell_value(handle, r, c, &value) != FREEXL_OK) {
+                freexl_close(handle);
+                sheet.error = T::fileUnreadable().arg(path);
+                sheet.rows.clear();
+                return sheet;
+            }
+            row << cellText(value);
+        }
+        sheet.rows << row;
+    }
+    freexl_close(handle);
+    return sheet;
+}
+
+QString defaultPriceWorkbook()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("tarvan.xls"));
+}
+
+QString defaultHealthServicesWorkbook()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("tarvan1.XLS"));
+}
+
+QStringList nonInsuredSpellings()
+{
+    return {T::nonInsured1(), T::nonInsured2(), T::nonInsured3(), T::nonInsured4(), T::nonInsured5()};
+}
+
+QString comparableCode(const QString &code)
+{
+    const QString t = foldDigits(code.trimmed());
+    if (t.isEmpty())
+        return t;
+    for (QChar c : t)
+        if (!c.isDigit())
+            return t;
+    qsizetype i = 0;
+    while (i + 1 < t.size() && t.at(i) == QLatin1Char('0'))
+        ++i;
+    return t.mid(i);
+}
+
+QString mapCoverageCondition(const QString &condition)
+{
+    if (condition == T::specialist())
+        return T::specialistStored();
+    if (condition.isEmpty() || condition == T::domestic1() || condition == T::domestic2())
+        return QStringLiteral("-");
+    return condition;
+}
+
+LoadResult transferSheetPrices(const Sheet &sheet)
+{
+    LoadResult result;
+    if (!sheet.ok()) {
+        result.error = sheet.error;
+        return result;
+    }
+    constexpr int F10 = 9;
+    constexpr int F26 = 25;
+    // The first row of each code gives its price; every used price is checked first.
+    QHash<QString, qint64> priceOf;
+    QSet<QString> seen;
+    for (int r = 0; r < sheet.rows.size(); ++r) {
+        const QStringList &row = sheet.rows.at(r);
+        const QString code = comparableCode(cell(row, F26));
+        if (code.isEmpty() || seen.contains(code))
+            continue;
+        seen.insert(code);
+        const auto price = wholeNumber(cell(row, F10));
+        if (!price) {
+            result.error = T::notWholeNumber().arg(cell(row, F10)).arg(r + 1);
+            return result;
+        }
+        if (price->value_or(0) != 0)
+            priceOf.insert(code, **price);
+    }
+
+    db::Transaction tx;
+    QStringList marks;
+    QVariantList params;
+    for (const QString &spelling : nonInsuredSpellings()) {
+        marks << QStringLiteral("?");
+        params << spelling;
+    }
+    // A missing condition is not selected, as the comparison with NULL never holds.
+    QSqlQuery items = db::exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 IS NOT NULL AND %4 NOT IN (%5)")
+                                   .arg(quoted(QStringLiteral("COD1")), quoted(QStringLiteral("COD5")),
+                                        quoted(QStringLiteral("D")), quoted(QStringLiteral("ARTICL")),
+                                        marks.join(QStringLiteral(", "))),
+                               params);
+    QList<std::pair<qint64, qint64>> updates;
+    while (items.next()) {
+        const QString code = comparableCode(items.value(1).toString());
+        if (code.isEmpty())
+            continue;
+        const auto it = priceOf.constFind(code);
+        if (it != priceOf.constEnd())
+            updates.append({items.value(0).toLongLong(), it.value()});
+    }
+    for (const auto &[cod1, price] : updates)
+        db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                     .arg(quoted(QStringLiteral("D")), quoted(QStringLiteral("SALE1")), quoted(QStringLiteral("COD1"))),
+                 {price, cod1});
+    tx.commit();
+    result.rows = int(updates.size());
+    return result;
+}
+
+LoadResult transferWorkbookPrices(const QString &path)
+{
+    return transferSheetPrices(readSheet(path, QStringLiteral("Sheet1$")));
+}
+
+LoadResult loadHealthServices(const Sheet &sheet)
+{
+    LoadResult result;
+    if (!sheet.ok()) {
+        result.error = sheet.error;
+        return result;
+    }
+    const QStringList header = sheet.rows.isEmpty() ? QStringList() : sheet.rows.first();
+    const QStringList wanted{T::hCode(), T::hName(), T::hForm(), T::hDose(), T::hCondition(),
+                             T::hPrice(), T::hChanged(), T::hRow(), T::hProducer()};
+    QList<int> at;
+    for (const QString &name : wanted) {
+        int found = -1;
+        for (int c = 0; c < header.size() && found < 0; ++c)
+            if (header.at(c).trimmed() == name)
+                found = c;
+        if (found < 0) {
+            result.error = T::columnMissing().arg(name);
+            return result;
+        }
+        at << found;
+    }
+    enum { Code, Name, Form, Dose, Condition, Price, Changed, RowNo, Producer };
+
+    struct Line {
+        QString code, name, condition, rowNo, producer;
+        std::optional<qint64> price, changed;
+    };
+    QList<Line> lines;
+    for (int r = 1; r < sheet.rows.size(); ++r) {
+        const QStringList &row = sheet.rows.at(r);
+        if (blankRow(row))
+            continue;
+        Line line;
+        line.code = storedCode(cell(row, at[Code]));
+        line.name = cell(row, at[Name]) + QLatin1Char(' ') + cell(row, at[Form]) + QLatin1Char(' ')
+                    + cell(row, at[Dose]);
+        line.condition = mapCoverageCondition(cell(row, at[Condition]));
+        line.producer = cell(row, at[Producer]);
+        for (int col : {int(Price), int(Changed), int(RowNo)}) {
+            const auto v = wholeNumber(cell(row, at[col]));
+            if (!v) {
+                result.error = T::notWholeNumber().arg(cell(row, at[col])).arg(r + 1);
+                return result;
+            }
+            if (col == Price)
+                line.price = *v;
+            else if (col == Changed)
+                line.changed = *v;
+            else
+                line.rowNo = *v ? QString::number(**v) : QString();
+        }
+        lines << line;
+    }
+
+    const QString aa = quoted(QStringLiteral("AA"));
+    const QString name3 = quoted(QStringLiteral("NAME3"));
+    const QString sale = quoted(QStringLiteral("SALE"));
+    const QString saltot = quoted(QStringLiteral("SALTOT"));
+    db::Transaction tx;
+    const qint64 probes = db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(aa, name3),
+                                     {T::probeCode()}).toLongLong();
+    if (probes <= 1) {
+        db::exec(QStringLiteral("DELETE FROM %1").arg(aa));
+        const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                                   .arg(aa, name3, quoted(QStringLiteral("NAME1")), quoted(QStringLiteral("FORM")),
+                                        sale, saltot, quoted(QStringLiteral("DOZ")), quoted(QStringLiteral("ARTICL")));
+        for (const Line &line : lines)
+            db::exec(insert, {line.code, line.name, line.condition, bigint(line.price), bigint(line.changed),
+                              line.rowNo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(line.rowNo),
+                              line.producer});
+        result.reloaded = true;
+    }
+
+    // A code listed more than once: its first row takes the changed price of the last sheet
+    // row of that code that gives one.
+    const bool sqlite = db::Database::dialect() == db::Dialect::SQLite;
+    const QString rowKey = sqlite ? QStringLiteral("rowid") : QStringLiteral("ctid");
+    for (const Line &line : lines) {
+        if (!line.changed)
+            continue;
+        const qint64 n = db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(aa, name3),
+                                    {line.code}).toLongLong();
+        if (n < 2)
+            continue;
+        db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = (SELECT %4 FROM %1 WHERE %5 = ? ORDER BY %4 LIMIT 1)")
+                     .arg(aa, saltot, sale, rowKey, name3),
+                 {*line.changed, bigint(line.price), line.code});
+    }
+    db::exec(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL").arg(aa, saltot, sale));
+    tx.commit();
+    result.rows = int(lines.size());
+    return result;
+}
+
+LoadResult loadHealthServicesWorkbook(const QString &path)
+{
+    return loadHealthServices(readSheet(path, QStringLiteral("KH$")));
+}
+
+int setFreeSaleOfCodedItems(const QString &value)
+{
+    db::Transaction tx;
+    QSqlQuery q = db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 IS NOT NULL AND %3 <> '' AND %3 <> '0'")
+                               .arg(quoted(QStringLiteral("D")), quoted(QStringLiteral("SALE")),
+                                    quoted(QStringLiteral("COD5"))),
+                           {value});
+    const int n = q.numRowsAffected();
+    tx.commit();
+    return n;
+}
+
+} // namespace tarvan::catalogue

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The insurer's price workbooks (.xls): the drug price sheet copied into the items' sale
+// price, and the health-services list loaded into AA. A workbook is read and checked whole
+// before anything is written; a missing or bad workbook changes nothing.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tarvan::catalogue {
+
+// One worksheet as text: rows top to bottom, cells by column from 0. Whole numbers come as
+// integer text ("12345", never "12345.0"); empty cells as "".
+struct Sheet {
+    QString error; // Persian, empty when the sheet was read
+    QList<QStringList> rows;
+    bool ok() const { return error.isEmpty(); }
+};
+
+Sheet readSheet(const QString &path, const QString &sheetName);
+
+// The default files, in the user's documents folder.
+QString defaultPriceWorkbook();          // "tarvan.xls"
+QString defaultHealthServicesWorkbook(); // "tarvan1.XLS"
+
+// The five spellings of the non-insured condition.
+QStringList nonInsuredSpellings();
+// A code as compared: digits folded, spaces trimmed, leading zeros of a number dropped.
+QString comparableCode(const QString &code);
+// The coverage condition as stored in AA.
+QString mapCoverageCondition(const QString &condition);
+
+struct LoadResult {
+    QString error; // Persian; when set, nothing was written
+    int rows = 0;  // items priced, or price-list rows loaded
+    bool reloaded = false;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Copies F10 of the first sheet row whose F26 equals each item's COD5 into its SALE1,
+// for every item not marked non-insured; a zero or empty price is left out. One transaction.
+LoadResult transferSheetPrices(const Sheet &sheet);
+LoadResult transferWorkbookPrices(const QString &path); // sheet "Sheet1$"
+
+// Loads sheet "KH$" into AA: reload when the probe code "00001" is there at most once,
+// then the changed prices of duplicated codes, then SALTOT from SALE where missing.
+LoadResult loadHealthServices(const Sheet &sheet);
+LoadResult loadHealthServicesWorkbook(const QString &path);
+
+// Sets SALE to `value` on every item that has a COD5, in one transaction; returns the count.
+int setFreeSaleOfCodedItems(const QString &value);
+
+} // namespace tarvan::catalogue

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The stock-control reconciliation: every item's movements of a period rebuilt from the
+// saved documents (prescription sales and returns, purchases, purchase returns,
+// transfers), valued at the documents' prices, one summary row per item, and on request
+// the item master's stock counters rewritten from the reconciled figures.
+#include "db/money.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace tarvan::catalogue {
+
+struct StockControlParams {
+    QString fromDate;  // the first stock-taking; empty reaches the first document
+    QString toDate;
+    QString good;      // one item's computer code; empty = every item
+    QString usable;    // "دارد"/"ندارد"; empty = both
+    QString goodGroup; // item group; empty = every group
+    qint64 fromVal = -1000000;
+    qint64 toVal = 1000000;
+    bool withDetail = false;
+};
+
+// A stock bound typed in a box: a whole number, 0 when the text is not one.
+qint64 parseStockBound(const QString &text);
+
+enum class MovementKind { Summary = 0, Purchase = 1, Sale = 2, CustomerReturn = 3, PurchaseReturn = 4 };
+
+struct StockControlRow {
+    int ord = 0;                  // 0 movement, 1 item summary
+    MovementKind typ = MovementKind::Summary;
+    QString typDesc;
+    QString fDay;
+    qint64 code = 0;
+    QString name1, form, doz, grohka;
+    qint64 forush = 0, marjuee = 0, kharid1 = 0, kharid2 = 0, bKharid = 0;
+    qint64 ffi = 0, mfi = 0, kfi = 0, bfi = 0, nkfi = 0, nffi = 0, fi = 0;
+    qint64 lastKfi = 0, lastFfi = 0, fSud = 0, mojudi1 = 0, mojudi2 = 0, mojudi = 0;
+    Rials buyWorth = 0, factorWorth = 0, sudPerMojudi = 0;
+};
+
+struct StockControlResult {
+    QList<StockControlRow> rows; // ordered by item code, movements before their summary
+    Rials sumBuyWorth = 0;       // the four totals over the summary rows
+    Rials sumFactorWorth = 0;
+    Rials sumFSud = 0;
+    Rials sumSudPerMojudi = 0;
+    int summaryCount() const;
+};
+
+// Computes the reconciliation from plain reads; writes nothing. Throws db::DbError.
+StockControlResult computeStockControl(const StockControlParams &params);
+
+// The counters a correction rewrites, and the question put before it writes.
+QStringList correctedCounters();
+QString correctionQuestion(int itemCount);
+
+// Recomputes the reconciliation inside one write transaction (the item master locked
+// against other postings) and rewrites the counters of every item with a summary row:
+// SUPDRU the pharmacy figure, STO1 the stores figure, and the totals SUPSTO, STODRU,
+// DRTOTA, SUPPLY by the movement rule over all locations. Returns the items written.
+int applyStockCorrection(const StockControlParams &params);
+
+// The four total labels under the result grid.
+QString totalLabel(const QString &prefix, Rials sum);
+
+// Best and worst sellers: the first `count` items by quantity dispensed in the period
+// whose line group starts with `group`. The count must be a positive whole number.
+struct SellerRow {
+    qint64 code = 0;
+    QString name1, form, doz;
+    QString quantity;
+};
+QList<SellerRow> topSellers(int count, const QString &fromDate, const QString &toDate,
+                            const QString &group, bool best);
+// The count typed in the box, or nothing when it is not a positive whole number.
+std::optional<int> parseSellerCount(const QString &text);
+
+// The sum of the technical fees of the prescriptions saved in the period.
+Rials technicalFeeSum(const QString &fromDate, const QString &toDate);
+
+// Cosmetics in use and in stock take the sale price and purchase price of their newest
+// purchase row since `fromDate` whose sale unit is at least 1. One transaction; returns
+// the items re-priced.
+int repriceCosmeticsFromLastPurchase(const QString &fromDate);
+
+} // namespace tarvan::catalogue

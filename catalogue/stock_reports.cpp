@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/stock_reports.h"
+
+#include "catalogue/stock_common.h"
+#include "db/schema.h"
+#include "db/transaction.h"
+
+#include <QHash>
+#include <QMap>
+
+namespace tarvan::catalogue {
+
+using namespace Qt::StringLiterals;
+using namespace stock;
+
+namespace {
+
+void deleteForOperator(const QString &tableName, const QString &operatorKey)
+{
+    db::exec(u"DELETE FROM %1 WHERE %2 = ?"_s.arg(table(tableName), db::quoted(u"OPRATO"_s)), {operatorKey});
+}
+
+void insertRow(const QString &tableName, const QVariantMap &values)
+{
+    QStringList cols;
+    QVariantList params;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        cols << db::quoted(it.key());
+        params << it.value();
+    }
+    db::exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table(tableName), cols.join(u", "_s),
+                                                     QStringList(cols.size(), u"?"_s).join(u", "_s)),
+             params);
+}
+
+QString text(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString quantityText(const QVariant &v)
+{
+    return v.isNull() ? QString() : quantityOf(v).toDisplayString();
+}
+
+QString wholeText(const QVariant &v)
+{
+    return v.isNull() ? QString() : QString::number(v.toLongLong());
+}
+
+// Quantity sum and value sum (hundredths of a unit times rials) per item.
+struct Aggregate {
+    Quantity quantity;
+    qint64 value = 0;
+};
+
+QMap<qint64, Aggregate> weightedSums(const QString &tableName, const QString &priceColumn, const QString &from,
+                                     const QString &to)
+{
+    QMap<qint64, Aggregate> sums;
+    QSqlQuery q = db::exec(u"SELECT %1, %2, %3 FROM %4 WHERE %5"_s.arg(col({}, u"COD1"_s), col({}, u"NAMBER"_s),
+                                                                      col({}, priceColumn), table(tableName),
+                                                                      dateRange(col({}, u"TARIKH"_s))),
+                           dateParams(from, to));
+    while (q.next()) {
+        Aggregate &a = sums[wholeOf(q.value(0))];
+        const Quantity n = quantityOf(q.value(1));
+        a.quantity += n;
+        a.value += n.hundredths() * q.value(2).toLongLong();
+    }
+    return sums;
+}
+
+// The weighted average unit price, halves to the even neighbour; 0 when the quantities
+// of the period add up to nothing.
+QString averageText(const Aggregate &a)
+{
+    if (a.quantity.isZero())
+        return u"0"_s;
+    return QString::number(divideRounded(a.value, a.quantity.hundredths(), Rounding::HalfEven).value_or(0));
+}
+
+} // namespace
+
+void writeStockReportHeader(const QString &pharmacyName, const QString &today, const QString &group,
+                            const QString &operatorKey)
+{
+    db::Transaction tx;
+    deleteForOperator(u"DPRIN1"_s, operatorKey);
+    insertRow(u"DPRIN1"_s, {{u"NBE"_s, pharmacyName}, {u"TAREHG"_s, today}, {u"GROHKA"_s, group},
+                            {u"OPRATO"_s, operatorKey}});
+    tx.commit();
+}
+
+reporting::ReportRequest stockReportRequest(const QString &code, bool barcodeBox, bool sitePanelVisible)
+{
+    reporting::ReportRequest r{reporting::Viewer::Main, u"TForm2"_s, u"Edit8"_s, code,
+                               {u"RadioButton4"_s, u"RadioButton5"_s}};
+    if (barcodeBox)
+        r.options << u"CheckBox1"_s;
+    if (sitePanelVisible)
+        r.options << u"Form1.Panel3"_s;
+    return r;
+}
+
+int buildMovementCard(const MovementCardInput &in)
+{
+    bool ok = false;
+    const qint64 code = in.itemCode.trimmed().toLongLong(&ok);
+    db::Transaction tx;
+    deleteForOperator(u"DPRIN3"_s, in.operatorKey);
+    insertRow(u"DPRIN3"_s, {{u"TARIK1"_s, in.fromDate}, {u"TARIK2"_s, in.toDate}, {u"TARIKH"_s, in.today},
+                            {u"NBE"_s, in.pharmacyName}, {u"OPRATO"_s, in.operatorKey}});
+    deleteForOperator(u"DPRIN2"_s, in.operatorKey);
+    QList<QVariantMap> card;
+    if (ok) {
+        const QVariantList params{code, dateText(in.fromDate), dateText(in.toDate)};
+        const QString where = u" WHERE %1 = ? AND %2 ORDER BY %3"_s.arg(col({}, u"COD1"_s),
+                                                                        dateRange(col({}, u"TARIKH"_s)),
+                                                                        col({}, u"PRIMAR"_s));
+        const auto common = [&](const QSqlQuery &q, const QString &kind) {
+            QVariantMap row{{u"COD1"_s, wholeText(q.value(u"COD1"_s))},
+                            {u"NAME1"_s, text(q.value(u"NAME1"_s))},
+                            {u"FORM"_s, text(q.value(u"FORM"_s))},
+                            {u"DOZ"_s, text(q.value(u"DOZ"_s))},
+                            {u"FORM1"_s, text(q.value(u"FORM1"_s))},
+                            {u"DOZ1"_s, text(q.value(u"DOZ1"_s))},
+                            {u"NAMBER"_s, quantityText(q.value(u"NAMBER"_s))},
+                            {u"SUPPLY"_s, quantityText(q.value(u"SUPPLY"_s))},
+                            {u"1SUPPLY"_s, quantityText(q.value(u"1SUPPLY"_s))},
+                            {u"TARIKH"_s, text(q.value(u"TARIKH"_s))},
+                            {u"SAAT"_s, text(q.value(u"SAAT"_s))},
+                            {u"OPRATO"_s, in.operatorKey},
+                            {u"NF"_s, kind}};
+            return row;
+        };
+        // Purchases and purchase returns.
+        for (const auto &[tableName, kind, isReturn] :
+             {std::tuple{u"FA2-2"_s, u"خريد"_s, false}, std::tuple{u"BA2-2"_s, u"برگشت ازخريد"_s, true}}) {
+            QSqlQuery q = db::exec(u"SELECT * FROM %1"_s.arg(table(tableName)) + where, params);
+            while (q.next()) {
+                QVariantMap row = common(q, kind);
+                row.insert(u"NAME3"_s, text(q.value(u"NAME3"_s)));
+                row.insert(isReturn ? u"SALUNI"_s : u"BUYUNI"_s, wholeText(q.value(u"BUYUNI"_s)));
+                row.insert(isReturn ? u"SALTOT"_s : u"BUYTOT"_s, wholeText(q.value(u"BUYTOT"_s)));
+                row.insert(u"NUMEFR"_s, text(q.value(u"NUMEFR"_s)));
+                card << row;
+            }
+        }
+        // Pharmacy sales: the prescription number stands in NAME3.
+        QSqlQuery sales = db::exec(u"SELECT * FROM %1"_s.arg(table(u"C22"_s)) + where, params);
+        while (sales.next()) {
+            QVariantMap row = common(sales, u"فروش داروخانه"_s);
+            row.insert(u"NAME3"_s, wholeText(sales.value(u"NUMFA"_s)));
+            row.insert(u"SALUNI"_s, wholeText(sales.value(u"SALE"_s)));
+            row.insert(u"SALTOT"_s, wholeText(sales.value(u"SALTOT"_s)));
+            row.insert(u"NUMEFR"_s, text(sales.value(u"NUMEBK"_s)) + u" "_s + text(sales.value(u"NUMEBB"_s)));
+            card << row;
+        }
+        // Hospital sales: the patient columns stand in NUMEFR.
+        QSqlQuery hospital = db::exec(u"SELECT * FROM %1"_s.arg(table(u"AA22"_s)) + where, params);
+        while (hospital.next()) {
+            QVariantMap row = common(hospital, u"فروش بيمارستاني"_s);
+            row.insert(u"NAME3"_s, text(hospital.value(u"NAME3"_s)));
+            row.insert(u"SALUNI"_s, wholeText(hospital.value(u"SALE"_s)));
+            row.insert(u"SALTOT"_s, wholeText(hospital.value(u"SALTOT"_s)));
+            row.insert(u"NUMEFR"_s, text(hospital.value(u"N"_s)) + u" "_s + text(hospital.value(u"NK"_s)));
+            card << row;
+        }
+    }
+    for (const QVariantMap &row : card)
+        insertRow(u"DPRIN2"_s, row);
+    tx.commit();
+    return int(card.size());
+}
+
+reporting::ReportRequest movementCardRequest(bool persian)
+{
+    return {reporting::Viewer::Main, u"TForm2"_s, u"Edit16"_s, u"K"_s,
+            {persian ? u"RadioButton8"_s : u"RadioButton7"_s}};
+}
+
+reporting::ReportData movementCardData(const QString &operatorKey)
+{
+    reporting::ReportData data;
+    data.rows = reporting::rowsOf(u"SELECT * FROM %1 WHERE %2 = ? ORDER BY %3, %4, %5"_s.arg(
+                                      table(u"DPRIN2"_s), db::quoted(u"OPRATO"_s), db::quoted(u"TARIKH"_s),
+                                      db::quoted(u"SAAT"_s), db::quoted(u"PRIMAR"_s)),
+                                  {operatorKey});
+    data.headers.insert(u"DPRIN3"_s, reporting::rowsOf(u"SELECT * FROM %1 WHERE %2 = ?"_s.arg(
+                                                           table(u"DPRIN3"_s), db::quoted(u"OPRATO"_s)),
+                                                       {operatorKey}));
+    return data;
+}
+
+int buildTurnover(const TurnoverInput &in)
+{
+    const QMap<qint64, Aggregate> bought = weightedSums(u"FA2-2"_s, u"BUYUNI"_s, in.fromDate, in.toDate);
+    const QMap<qint64, Aggregate> sold = weightedSums(u"C22"_s, u"SALE1"_s, in.fromDate, in.toDate);
+
+    db::Transaction tx;
+    for (const QString &t : {u"DPRIN4"_s, u"DPRIN5"_s, u"DPRIN6"_s})
+        deleteForOperator(t, in.operatorKey);
+    for (auto it = bought.cbegin(); it != bought.cend(); ++it)
+        insertRow(u"DPRIN5"_s, {{u"OPRATO"_s, in.operatorKey}, {u"COD1"_s, QString::number(it.key())},
+                                {u"NUMBER"_s, it->quantity.toDisplayString()}, {u"BUYTOT"_s, averageText(*it)}});
+    for (auto it = sold.cbegin(); it != sold.cend(); ++it)
+        insertRow(u"DPRIN6"_s, {{u"OPRATO"_s, in.operatorKey}, {u"COD1"_s, QString::number(it.key())},
+                                {u"NUMBER"_s, it->quantity.toDisplayString()}, {u"SALTOT"_s, averageText(*it)}});
+    // Every in-use item appears among the sales, unsold ones with 0.
+    QSqlQuery items = db::exec(u"SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1"_s.arg(
+                                   col({}, u"COD1"_s), table(u"D"_s), col({}, u"USABLE"_s)),
+                               {u"دارد"_s});
+    QList<qint64> inUse;
+    while (items.next())
+        inUse << items.value(0).toLongLong();
+    for (qint64 code : inUse) {
+        if (!sold.contains(code))
+            insertRow(u"DPRIN6"_s, {{u"OPRATO"_s, in.operatorKey}, {u"COD1"_s, QString::number(code)},
+                                    {u"NUMBER"_s, u"0"_s}});
+    }
+    QSqlQuery fees = db::exec(u"SELECT COALESCE(SUM(%1), 0), COALESCE(SUM(%2), 0) FROM %3 WHERE %4"_s.arg(
+                                  col({}, u"HAGHFA"_s), col({}, u"DASTMO"_s), table(u"C2"_s),
+                                  dateRange(col({}, u"TARIKS"_s))),
+                              dateParams(in.fromDate, in.toDate));
+    fees.next();
+    insertRow(u"DPRIN4"_s, {{u"HAGHFA"_s, QString::number(fees.value(0).toLongLong())},
+                            {u"DASTMO"_s, QString::number(fees.value(1).toLongLong())},
+                            {u"TARIK1"_s, in.fromDate}, {u"TARIK2"_s, in.toDate}, {u"TARIKH"_s, in.today},
+                            {u"NBE"_s, in.pharmacyName}, {u"OPRATO"_s, in.operatorKey}});
+    tx.commit();
+    return int(bought.size());
+}
+
+reporting::ReportRequest turnoverRequest(bool persian)
+{
+    return {reporting::Viewer::Main, u"TForm2"_s, u"Edit19"_s, u"S"_s,
+            {persian ? u"RadioButton10"_s : u"RadioButton9"_s}};
+}
+
+reporting::ReportData turnoverData(const QString &operatorKey)
+{
+    reporting::ReportData data;
+    const auto of = [&](const QString &t) {
+        return reporting::rowsOf(u"SELECT * FROM %1 WHERE %2 = ? ORDER BY %3"_s.arg(
+                                     table(t), db::quoted(u"OPRATO"_s), db::quoted(u"PRIMAR"_s)),
+                                 {operatorKey});
+    };
+    data.rows = of(u"DPRIN5"_s);
+    data.headers.insert(u"DPRIN4"_s, of(u"DPRIN4"_s));
+    data.headers.insert(u"DPRIN6"_s, of(u"DPRIN6"_s));
+    return data;
+}
+
+} // namespace tarvan::catalogue

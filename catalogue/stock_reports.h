@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The catalogue's stock reports by location, the item movement card and the goods
+// turnover: each prepares its print tables (per operator) in one transaction and names
+// the report the viewer opens.
+#include "reporting/report_request.h"
+
+#include <QString>
+
+namespace tarvan::catalogue {
+
+// Writes the operator's one-row stock-report header.
+void writeStockReportHeader(const QString &pharmacyName, const QString &today, const QString &group,
+                            const QString &operatorKey);
+
+// code "T", "Y", "K" or "Z"; the barcode variant of "T" needs the box ticked and the site
+// panel of the main window shown.
+reporting::ReportRequest stockReportRequest(const QString &code, bool barcodeBox, bool sitePanelVisible);
+
+struct MovementCardInput {
+    QString itemCode;   // COD1 of the current item
+    QString fromDate;
+    QString toDate;
+    QString today;
+    QString pharmacyName;
+    QString operatorKey;
+};
+
+// Rebuilds the operator's card header and rows; returns the rows written.
+int buildMovementCard(const MovementCardInput &input);
+reporting::ReportRequest movementCardRequest(bool persian);
+// The operator's card rows by date and time, with the header.
+reporting::ReportData movementCardData(const QString &operatorKey);
+
+struct TurnoverInput {
+    QString fromDate;
+    QString toDate;
+    QString today;
+    QString pharmacyName;
+    QString operatorKey;
+};
+
+// Rebuilds the operator's turnover tables. A weighted average over quantities that sum
+// to 0 is written as "0". Returns the purchase rows written.
+int buildTurnover(const TurnoverInput &input);
+reporting::ReportRequest turnoverRequest(bool persian);
+reporting::ReportData turnoverData(const QString &operatorKey);
+
+} // namespace tarvan::catalogue

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/dispensing_routines.h"
+
+namespace tarvan::dispensing {
+
+namespace {
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+} // namespace
+
+QString KeepDigits(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (isAsciiDigit(c))
+            digits += c;
+    }
+    return digits;
+}
+
+bool IsDigitsOnly(const QString &text)
+{
+    for (const QChar c : text) {
+        if (!isAsciiDigit(c))
+            return false;
+    }
+    return true;
+}
+
+bool IsPercent(const QString &text, bool *ok)
+{
+    bool read = false;
+    const double value = text.trimmed().toDouble(&read);
+    if (ok)
+        *ok = read;
+    // A negative share would turn into a share above the whole on the other side.
+    return read && value >= 0 && value < 101;
+}
+
+bool CheckNationalCode(const QString &text)
+{
+    QString s = KeepDigits(text);
+    while (s.size() < 10)
+        s.prepend(QLatin1Char('0'));
+    s.truncate(10);
+    if (s.count(s.at(0)) == 10)
+        return false;
+    int sum = 0;
+    for (int i = 0; i < 9; ++i)
+        sum += s.at(i).digitValue() * (10 - i);
+    const int r = sum % 11;
+    const int c = s.at(9).digitValue();
+    return r < 2 ? c == r : c == 11 - r;
+}
+
+} // namespace tarvan::dispensing

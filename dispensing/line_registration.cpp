@@ -1,0 +1,387 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/line_registration.h"
+
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/stock_document_posting.h"
+#include "db/transaction.h"
+#include "dispensing/coverage_decision.h"
+
+#include <QSet>
+#include <QSqlRecord>
+
+namespace tarvan::dispensing {
+
+using namespace coverage_texts;
+using db::quoted;
+
+namespace {
+
+// A chain of follow-ups longer than this is cut even without a repeated item.
+constexpr int kMaxFollowUpDepth = 16;
+
+const QString Zero = QStringLiteral("0");
+
+struct ItemRow {
+    bool found = false;
+    QString name1, name3, form, doz, group, condition, genericCode, barcod9, k, k2;
+    QVariant supsto, supdru, stodru, drtota, supply; // NULL when empty
+};
+
+QString textOf(const QSqlQuery &q, const char *column)
+{
+    const QVariant v = q.value(QString::fromLatin1(column));
+    return v.isNull() ? QString() : v.toString();
+}
+
+ItemRow readItem(qint64 key)
+{
+    ItemRow row;
+    QSqlQuery q = db::exec(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(QStringLiteral("D")), quoted(QStringLiteral("COD1"))),
+                           {key});
+    if (!q.next())
+        return row;
+    row.found = true;
+    row.name1 = textOf(q, "NAME1");
+    row.name3 = textOf(q, "NAME3");
+    row.form = textOf(q, "FORM");
+    row.doz = textOf(q, "DOZ");
+    row.group = textOf(q, "GROHKA");
+    row.condition = textOf(q, "ARTICL");
+    row.genericCode = textOf(q, "COD5");
+    row.barcod9 = textOf(q, "BARCOD9");
+    row.k = textOf(q, "K");
+    row.k2 = textOf(q, "K2");
+    row.supsto = q.value(QStringLiteral("SUPSTO"));
+    row.supdru = q.value(QStringLiteral("SUPDRU"));
+    row.stodru = q.value(QStringLiteral("STODRU"));
+    row.drtota = q.value(QStringLiteral("DRTOTA"));
+    row.supply = q.value(QStringLiteral("SUPPLY"));
+    return row;
+}
+
+// Text columns compare without case like the stored data; PostgreSQL needs lower().
+QString textEquals(const QString &column)
+{
+    if (db::Database::dialect() == db::Dialect::PostgreSQL)
+        return QStringLiteral("lower(%1) = lower(?)").arg(quoted(column));
+    return QStringLiteral("%1 = ?").arg(quoted(column));
+}
+
+bool isDuplicate(qint64 key, const ItemRow &item, const QString &operatorKey)
+{
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 AND %4 AND %5 AND %6 = ?")
+                            .arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("COD1")),
+                                 textEquals(QStringLiteral("NAME1")), textEquals(QStringLiteral("FORM")),
+                                 textEquals(QStringLiteral("DOZ")), quoted(QStringLiteral("OPRATO")));
+    return db::scalar(sql, {key, item.name1, item.form, item.doz, operatorKey}).isValid();
+}
+
+bool handOffPricesApply(const LineRequest &r, const ItemRow &item)
+{
+    // Only the handed-over item itself takes the insurer's price.
+    return r.handOffShown && r.handOff && !NonInsuredConditionTexts.contains(item.condition)
+        && !isExcludedGenericCode(item.genericCode) && !r.handOff->adres3.isEmpty()
+        && item.genericCode == r.handOff->adres3;
+}
+
+struct LastLine {
+    qint64 primar = 0;
+    QString articl;
+    Quantity quantity;
+};
+
+std::optional<LastLine> lastLineOf(const QString &operatorKey, qint64 key)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = ? ORDER BY %7 DESC, %1 DESC")
+                               .arg(quoted(QStringLiteral("PRIMAR")), quoted(QStringLiteral("ARTICL")),
+                                    quoted(QStringLiteral("NAMBER")), quoted(QStringLiteral("C")),
+                                    quoted(QStringLiteral("OPRATO")), quoted(QStringLiteral("COD1")),
+                                    quoted(QStringLiteral("RADEF"))),
+                           {operatorKey, key});
+    if (!q.next())
+        return std::nullopt;
+    return LastLine{q.value(0).toLongLong(), q.value(1).toString(),
+                    Quantity::fromVariant(q.value(2)).value_or(Quantity())};
+}
+
+QString exceptionKharej(qint64 key, const QString &saleType)
+{
+    const QVariant v = db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
+                                      .arg(quoted(QStringLiteral("KHAREJ")), quoted(QStringLiteral("CKHARG")),
+                                           quoted(QStringLiteral("COD1")), quoted(QStringLiteral("NUMEBE"))),
+                                  {key, saleType});
+    return v.isValid() ? v.toString() : QString();
+}
+
+} // namespace
+
+QString stockWarningTitle()
+{
+    return StockBecomesZero;
+}
+
+QString stockWarningAdvice()
+{
+    return StockIssuePurchase;
+}
+
+QString duplicateLineMessage()
+{
+    return AlreadyOnPrescription;
+}
+
+QString requestedQuantity(const LineRequest &r, const QString &itemCondition, const QString &itemName)
+{
+    if (!UninsuredSaleTypes.contains(r.saleType) && itemCondition != NonInsured && !r.quantity.isEmpty()
+        && !r.insuredLimit.isEmpty() && !r.salePrice.isEmpty() && r.amounts.hasQuantity && !itemName.isEmpty()) {
+        const auto q = readNumber(r.quantity);
+        const auto limit = readNumber(r.insuredLimit);
+        if (q && limit && *q < *limit)
+            return r.insuredLimit;
+    }
+    return r.quantity;
+}
+
+RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &totalsRequest)
+{
+    RegistrationResult result;
+    result.nonInsured = r.amounts.nonInsured;
+    db::Transaction tx;
+    if (r.replacesLine)
+        db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),
+                 {*r.replacesLine});
+
+    const ItemRow item = r.itemKey > 0 ? readItem(r.itemKey) : ItemRow{};
+    result.itemName = item.name1;
+    const auto quantity = readNumber(r.quantity);
+
+    // Stock warning; the return sale types are exempt unless the similar-drug button registers.
+    if (r.stockWarningOption && (!r.saleType.startsWith(ReturnPrefix) || r.similarDrugButton) && item.found) {
+        if (!quantity) {
+            result.outcome = RegistrationOutcome::InvalidNumber;
+            result.message = notAnIntegerMessage(r.quantity);
+            return result;
+        }
+        // An empty pharmacy stock does not warn; the line's snapshot keeps it empty.
+        const Quantity stock = item.supdru.isNull() ? Quantity::fromUnits(1000000)
+                                                    : Quantity::fromVariant(item.supdru).value_or(Quantity());
+        if (stock < *quantity) {
+            result.outcome = RegistrationOutcome::StockWarning;
+            result.message = stockWarningTitle();
+            return result;
+        }
+    }
+
+    if (item.found && r.repeatAllowed != QLatin1String("T") && item.name1 != QLatin1String("-")
+        && isDuplicate(r.itemKey, item, r.operatorKey)) {
+        result.outcome = RegistrationOutcome::Duplicate;
+        result.message = duplicateLineMessage();
+        return result;
+    }
+
+    if (!item.found || !quantity || r.saleType.isEmpty() || r.salePrice.isEmpty() || !r.amounts.hasQuantity
+        || !r.amounts.registerEnabled) {
+        // Nothing written; a line this one was to replace stays (the guard rolls back).
+        result.outcome = RegistrationOutcome::MissingValue;
+        return result;
+    }
+
+    const LineAmounts &a = r.amounts;
+    QStringList columns;
+    QVariantList values;
+    auto put = [&](const char *column, const QVariant &value) {
+        columns << quoted(QString::fromLatin1(column));
+        values << value;
+    };
+
+    const int next = db::scalar(QStringLiteral("SELECT max(%1) FROM %2 WHERE %3 = ?")
+                                    .arg(quoted(QStringLiteral("RADEF")), quoted(QStringLiteral("C")), quoted(QStringLiteral("OPRATO"))),
+                                {r.operatorKey})
+                         .toInt() + 1;
+    put("RADEF", next);
+    put("COD1", r.itemKey);
+    put("NAME1", item.name1);
+    put("NAME3", item.name3);
+    put("FORM", item.form);
+    put("DOZ", item.doz);
+    if (r.handOffShown) {
+        QString form1 = QStringLiteral(".");
+        if (r.handOff && !r.handOff->adres3.isEmpty() && !isExcludedGenericCode(item.genericCode)
+            && item.genericCode == r.handOff->adres3)
+            form1 = (r.handOff->adres8.isEmpty() ? Zero : r.handOff->adres8).left(50);
+        put("FORM1", form1);
+    }
+    put("DOZ1", r.handOffShown ? r.trackingCode.left(50) : QStringLiteral("."));
+    put("NAMBER", quantity->toSqlValue());
+
+    Rials unitPrice = a.unitPrice;
+    QVariant salePrice;
+    if (const auto price = readNumber(r.salePrice))
+        salePrice = divideRounded(price->hundredths(), 100, Rounding::HalfEven).value_or(0);
+    if (handOffPricesApply(r, item)) {
+        const HandOffRow &h = *r.handOff;
+        if (h.adres7 == Zero)
+            unitPrice = h.adres5.toLongLong();
+        if (h.adres4 != Zero && !h.adres5.isEmpty() && h.adres5 != Zero && h.adres7 != QLatin1String("1")
+            && h.adres7 != QLatin1String("2")) {
+            salePrice = h.adres5.toLongLong();
+            unitPrice = h.adres5.toLongLong();
+        }
+    }
+    put("SALE", unitPrice);
+    put("SALTOT", a.lineTotal);
+    put("SATOTM", a.similarAmount);
+    put("NOEFRO", r.saleType);
+    if (!item.group.isEmpty())
+        put("GROHKA", item.group);
+    if (salePrice.isValid())
+        put("SALE1", salePrice);
+    put("SALE1T", a.insurerBasisTotal);
+    if (!item.condition.isEmpty())
+        put("ARTICL", r.coverageState);
+    put("SAHMSA", a.organisationShare);
+    put("SAHMBE", a.insuredShare);
+    put("AKHTEL", a.priceDifference);
+
+    // The item's stock before and after the line, from the counters themselves.
+    const char *beforeColumns[] = {"SUPSTO", "SUPDRU", "STODRU", "SUPPLY", "DRTOTA"};
+    const QVariant *beforeValues[] = {&item.supsto, &item.supdru, &item.stodru, &item.supply, &item.drtota};
+    for (int i = 0; i < 5; ++i)
+        if (!beforeValues[i]->isNull())
+            put(beforeColumns[i], Quantity::fromVariant(*beforeValues[i]).value_or(Quantity()).toSqlValue());
+    if (r.stockKeeping) {
+        const db::StockCounters counters = db::StockDocumentPosting().counters(r.itemKey);
+        const Quantity pharmacy = counters.value(QStringLiteral("SUPDRU"));
+        if (a.similarAmount > 0) {
+            put("1SUPDRU", pharmacy.toSqlValue()); // a similar drug takes nothing from the stock
+        } else {
+            const Quantity stores = counters.value(QStringLiteral("SUPSTO"));
+            const Quantity subPharmacies = counters.value(QStringLiteral("DRTOTA"));
+            const Quantity afterPharmacy = pharmacy - *quantity;
+            put("1SUPSTO", stores.toSqlValue());
+            put("1SUPDRU", afterPharmacy.toSqlValue());
+            put("1STODRU", (stores + afterPharmacy).toSqlValue());
+            put("1DRTOTA", subPharmacies.toSqlValue());
+            put("1SUPPLY", (subPharmacies + stores + afterPharmacy).toSqlValue());
+        }
+    }
+    if (r.coverageState != NonInsured && a.similarAmount != 0)
+        put("MOSHAB", SimilarDrug);
+    if (item.barcod9 == QLatin1String("*"))
+        put("TARKEB", QStringLiteral("*"));
+    if (const auto requested = readNumber(requestedQuantity(r, item.condition, item.name1)))
+        put("TAGHAZ", requested->toSqlValue());
+    put("OPRATO", r.operatorKey);
+
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    result.primar = db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                               .arg(quoted(QStringLiteral("C")), columns.join(QStringLiteral(", ")),
+                                                    marks.join(QStringLiteral(", "))),
+                                           QStringLiteral("PRIMAR"), values);
+    renumberWorkingLines(r.operatorKey);
+    result.lineNumber = db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                       .arg(quoted(QStringLiteral("RADEF")), quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),
+                                   {result.primar})
+                            .toInt();
+    tx.commit();
+    result.outcome = RegistrationOutcome::Registered;
+
+    TotalsRequest totals = totalsRequest;
+    totals.caller = TotalsCaller::RegisterLine;
+    totals.operatorKey = r.operatorKey;
+    if (totals.saleType.isEmpty())
+        totals.saleType = r.saleType;
+    result.totals = recalcPrescriptionTotals(totals);
+    return result;
+}
+
+QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const TotalsRequest &totals,
+                                                const LinePreparer &prepare)
+{
+    QList<RegistrationResult> results;
+    RegistrationResult first = registerLine(main, totals);
+    results << first;
+    if (first.outcome != RegistrationOutcome::Registered)
+        return results;
+
+    Quantity lastQuantity = readNumber(main.quantity).value_or(Quantity());
+    bool lastNonInsured = first.nonInsured;
+    const ItemRow mainItem = readItem(main.itemKey);
+
+    if (!main.excessQuantity.isEmpty() && prepare) {
+        const auto excess = readNumber(main.excessQuantity);
+        if (excess) {
+            if (auto request = prepare(AddedLine{main.itemKey, *excess, true, true})) {
+                request->coverageState = NonInsured;
+                request->repeatAllowed = QStringLiteral("T");
+                request->excessQuantity.clear();
+                const RegistrationResult r = registerLine(*request, totals);
+                results << r;
+                if (r.outcome == RegistrationOutcome::Registered) {
+                    lastQuantity = *excess;
+                    lastNonInsured = r.nonInsured;
+                }
+            }
+        }
+    }
+
+    if (main.suppressFollowUp || !prepare)
+        return results;
+
+    QSet<qint64> chain{main.itemKey};
+    QString followCode = mainItem.k;
+    Quantity followQuantity = mainItem.k2 == QLatin1String("$") ? lastQuantity + lastQuantity : lastQuantity;
+
+    for (int depth = 0; depth < kMaxFollowUpDepth && !followCode.trimmed().isEmpty(); ++depth) {
+        bool numeric = false;
+        const qint64 key = followCode.trimmed().toLongLong(&numeric);
+        if (!numeric || chain.contains(key))
+            break;
+        chain.insert(key);
+        const ItemRow item = readItem(key);
+        if (!item.found)
+            break;
+        Quantity quantity = item.k2 == QLatin1String("$") ? followQuantity + followQuantity : followQuantity;
+        const QString exception = exceptionKharej(key, main.saleType);
+        const QString x = exception.isNull() ? item.condition : exception;
+
+        auto request = prepare(AddedLine{key, quantity, lastNonInsured, false});
+        if (!request)
+            break;
+        if (lastNonInsured)
+            request->coverageState = NonInsured;
+
+        // Merge with the last earlier line of the item when both carry the same kind of
+        // coverage; its quantity is always added.
+        if (const auto earlier = lastLineOf(main.operatorKey, key)) {
+            const bool merge = (earlier->articl == QLatin1String("-") && x != NonInsured
+                                && request->coverageState != NonInsured)
+                || (earlier->articl != QLatin1String("-") && x == NonInsured);
+            if (merge) {
+                quantity += earlier->quantity;
+                const QString state = request->coverageState;
+                request = prepare(AddedLine{key, quantity, lastNonInsured, false});
+                if (!request)
+                    break;
+                request->coverageState = state;
+                request->replacesLine = earlier->primar;
+            }
+        }
+        const RegistrationResult r = registerLine(*request, totals);
+        results << r;
+        if (r.outcome != RegistrationOutcome::Registered)
+            break;
+        lastNonInsured = r.nonInsured;
+        followCode = item.k;
+        followQuantity = quantity;
+        // The next follow-up takes this line's quantity, doubled by this item's "$".
+        if (item.k2 == QLatin1String("$"))
+            followQuantity = quantity + quantity;
+    }
+    return results;
+}
+
+} // namespace tarvan::dispensing

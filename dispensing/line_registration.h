@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Writing the line being entered into the operator's working lines (C): the stock and
+// duplicate checks, the row with its amounts and the item's stock before and after, the
+// line numbers 1..n, the totals, and then the excess line and the follow-up items.
+#include "db/quantity.h"
+#include "dispensing/line_amounts.h"
+#include "dispensing/prescription_totals.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace tarvan::dispensing {
+
+struct LineRequest {
+    QString operatorKey;           // Edit8
+    qint64 itemKey = 0;            // D.COD1
+    QString quantity;              // MaskEdit3
+    QString saleType;              // Edit47
+    QString coverageState;         // Edit66
+    QString salePrice;             // the price box as shown (a placeholder "1" stays on the line)
+    LineAmounts amounts;           // computed on leaving the quantity box
+    QString insuredLimit;          // Edit218
+    QString excessQuantity;        // Edit219
+    QString repeatAllowed;         // Edit217, "T" lets the item in twice
+    bool similarDrugButton = false;   // Edit339 "1"
+    bool stockWarningOption = false;  // the management option of the stock warning
+    bool stockKeeping = true;         // CANBAR.ANBAR is not "no"
+    bool suppressFollowUp = false;    // Edit371 "1"
+    bool handOffShown = false;        // Panel73
+    std::optional<HandOffRow> handOff; // current PADRES row of the operator
+    QString trackingCode;             // Label289
+    // A line this one replaces (a merged follow-up): deleted in the same transaction, so
+    // that a refused registration keeps it.
+    std::optional<qint64> replacesLine;
+};
+
+enum class RegistrationOutcome {
+    Registered,
+    StockWarning,  // TForm113: the pharmacy stock does not cover the quantity
+    Duplicate,     // TForm34: the item is already on the prescription
+    MissingValue,  // nothing written, no message
+    InvalidNumber, // a quantity or stock that is no number; `message` says which
+};
+
+struct RegistrationResult {
+    RegistrationOutcome outcome = RegistrationOutcome::MissingValue;
+    qint64 primar = 0;
+    int lineNumber = 0;   // after renumbering
+    QString message;      // the dialog's text for the warnings
+    QString itemName;     // for the stock warning's box
+    bool nonInsured = false;
+    std::optional<PrescriptionTotals> totals;
+};
+
+// The texts of the stock warning (TForm113) and the duplicate window (TForm34).
+QString stockWarningTitle();
+QString stockWarningAdvice();
+QString duplicateLineMessage();
+
+// The requested quantity stored in TAGHAZ.
+QString requestedQuantity(const LineRequest &request, const QString &itemCondition, const QString &itemName);
+
+// Registers one line in one transaction and then recomputes the totals (caller
+// RegisterLine). `totals` supplies the plan, fees and flags; its caller and operator are
+// set here. Throws db::DbError on a database failure (nothing is then written).
+RegistrationResult registerLine(const LineRequest &request, const TotalsRequest &totals);
+
+// What the window prepares for an added line: the coverage decision and the amounts for
+// this item and quantity, as on entering and leaving the quantity box. `nonInsured` forces
+// the coverage state "non-insured" (the excess line, or a follow-up of a non-insured line).
+struct AddedLine {
+    qint64 itemKey = 0;
+    Quantity quantity;
+    bool nonInsured = false;
+    bool excess = false;
+};
+using LinePreparer = std::function<std::optional<LineRequest>(const AddedLine &)>;
+
+// The main line, then its excess line, then its follow-up chain (each follow-up merged
+// with an earlier line of the same item when both carry the same kind of coverage, the
+// earlier quantity always added). A chain that returns to an item already in it stops.
+// When the main line is not written nothing follows it. Results in order of registration.
+QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const TotalsRequest &totals,
+                                                const LinePreparer &prepare);
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/dispensing_window.h"
+
+#include "db/database.h"
+#include "dispensing/windows/dispensing_texts.h"
+#include "dispensing/windows/function_keys.h"
+#include "dispensing/windows/window_helpers.h"
+#include "dispensing/working_lines.h"
+#include "platform/computer_name.h"
+#include "platform/keyboard_layout.h"
+#include "shell/messages.h"
+#include "shell/persian_calendar.h"
+#include "shell/session.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/window_registry.h"
+#include "ui_dispensing_window.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+using tarvan::dispensing::KeyCondition;
+using tarvan::dispensing::KeyRoute;
+
+namespace {
+
+// Colours the handlers test: focus in a search or header box, and after it left.
+const QColor FocusColour(0xF4, 0xEF, 0x8A);
+const QColor LeftColour(0xE4, 0xF1, 0xE0);
+
+std::function<bool()> &cardTerminalVisible()
+{
+    static std::function<bool()> visible = [] { return false; };
+    return visible;
+}
+
+void setBoxColour(QWidget *box, const QColor &colour)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    box->setPalette(p);
+}
+
+} // namespace
+
+TForm29 *Form29()
+{
+    return tarvan::windows::single<TForm29>();
+}
+
+TForm29::TForm29(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_ui(std::make_unique<Ui::TForm29>())
+{
+    m_ui->setupUi(this);
+    setWindowTitle(tarvan::dispensing::texts::entryTitle());
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const double ratio = scaleRatio(screen->geometry().width(), width());
+        if (ratio > 0 && ratio != 1.0) {
+            QFont f = font();
+            f.setPointSizeF(f.pointSizeF() * ratio);
+            setFont(f);
+            resize(int(width() * ratio), int(height() * ratio));
+        }
+    }
+
+    installKeys();
+    installFocusColours();
+
+    // An organisation share of nothing leaves the share box empty.
+    connect(m_ui->DBEdit37, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text == QLatin1String("0"))
+            m_ui->MaskEdit1->clear();
+    });
+    connect(&tarvan::Session::instance(), &tarvan::Session::userChanged, this, &TForm29::FormPaint);
+
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &TForm29::Timer1Timer);
+    m_clock.start();
+}
+
+TForm29::~TForm29() = default;
+
+double TForm29::scaleRatio(int screenWidth, int windowWidth)
+{
+    if (windowWidth <= 0)
+        return 1.0;
+    const int m = screenWidth * windowWidth / 800;
+    return double(m) / windowWidth;
+}
+
+void TForm29::setCardTerminalVisible(std::function<bool()> visible)
+{
+    cardTerminalVisible() = visible ? std::move(visible) : [] { return false; };
+}
+
+void TForm29::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+    FormPaint();
+}
+
+void TForm29::FormShow()
+{
+    const QDate today = tarvan::Session::instance().now().date();
+    const QString date = tarvan::GregorianToPersianDate(today.year(), today.month(), today.day());
+    m_ui->Edit12->setText(date);
+    m_ui->Edit146->setText(date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2));
+    m_ui->Edit28->setText(date.left(4));
+
+    // The pictures of a clinic admission belong to sites with digital prescriptions.
+    const bool digital = !Form1()->findChild<QWidget *>(QStringLiteral("Button21"))->isHidden();
+    m_ui->Button115->setVisible(digital);
+    m_ui->Panel62->setVisible(digital);
+
+    m_tokenTicks = 0;
+    m_tokenElapsed = 1;
+    m_ui->Edit338->setText(tarvan::ComputerNameOf());
+}
+
+void TForm29::FormPaint()
+{
+    const QString id = tarvan::Session::instance().userId();
+    try {
+        m_ui->Edit8->setText(id.isEmpty() ? tarvan::Session::instance().operatorKey()
+                                          : tarvan::dispensing::operatorKeyOfUser(id));
+    } catch (const tarvan::db::DbError &e) {
+        tarvan::Messages::tell(e.persianMessage(), tarvan::Messages::Icon::Error);
+    }
+}
+
+void TForm29::Timer1Timer()
+{
+    m_ui->Edit11->setText(tarvan::Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
+}
+
+// --- function keys --------------------------------------------------------------------
+
+void TForm29::installKeys()
+{
+    QStringList keys;
+    for (const KeyRoute &row : tarvan::dispensing::functionKeyRoutes()) {
+        if (keys.contains(row.key))
+            continue;
+        keys << row.key;
+        auto *action = new QAction(this);
+        action->setObjectName(row.action);
+        action->setShortcut(QKeySequence(row.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const QString key = row.key;
+        connect(action, &QAction::triggered, this, [this, key] { pressKey(key); });
+        addAction(action);
+    }
+    // A button pressed by the mouse runs the same handler as its key.
+    for (const KeyRoute &row : tarvan::dispensing::functionKeyRoutes()) {
+        if (!row.press.endsWith(QLatin1String("Click")))
+            continue;
+        const QString name = row.press.chopped(5);
+        auto *button = findChild<QAbstractButton *>(name);
+        if (!button || button->property("tarvanConnected").toBool())
+            continue;
+        button->setProperty("tarvanConnected", true);
+        const QByteArray slot = row.press.toLatin1();
+        connect(button, &QAbstractButton::clicked, this, [this, slot] { QMetaObject::invokeMethod(this, slot.constData()); });
+    }
+    connect(m_ui->Button16, &QPushButton::clicked, this, &TForm29::Button16Click);
+    connect(m_ui->Button35, &QPushButton::clicked, this, &TForm29::Button35Click);
+}
+
+bool TForm29::shown(const QString &name) const
+{
+    const QWidget *w = findChild<QWidget *>(name);
+    return w && !w->isHidden();
+}
+
+bool TForm29::enabled(const QString &name) const
+{
+    const QWidget *w = findChild<QWidget *>(name);
+    return w && w->isEnabled();
+}
+
+QStringList TForm29::pressKey(const QString &key)
+{
+    QStringList pressed;
+    for (const KeyRoute &row : tarvan::dispensing::functionKeyRoutes()) {
+        if (row.key != key)
+            continue;
+        bool holds = false;
+        switch (row.condition) {
+        case KeyCondition::Always: holds = true; break;
+        case KeyCondition::Shown: holds = shown(row.control); break;
+        case KeyCondition::Hidden: holds = !shown(row.control); break;
+        case KeyCondition::Enabled: holds = enabled(row.control); break;
+        case KeyCondition::ShownWhileEnabled: holds = shown(row.control) && enabled(row.guard); break;
+        case KeyCondition::AnyShown:
+            for (const QString &name : row.control.split(QLatin1Char(',')))
+                holds = holds || shown(name);
+            break;
+        case KeyCondition::BrowserSearch:
+            holds = !shown(QStringLiteral("Panel16")) && enabled(QStringLiteral("Button9"))
+                    && shown(QStringLiteral("Panel8")) == shown(QStringLiteral("Button8"));
+            break;
+        case KeyCondition::CardTerminalClosed: holds = !cardTerminalVisible()(); break;
+        }
+        if (!holds)
+            continue;
+        if (!row.press.isEmpty() && (row.enabledToPress.isEmpty() || enabled(row.enabledToPress))) {
+            pressed << row.press;
+            QMetaObject::invokeMethod(this, row.press.toLatin1().constData());
+        }
+        if (!row.goesOn)
+            break;
+    }
+    return pressed;
+}
+
+void TForm29::clearStripsForSearch()
+{
+    tarvan::dispensing::FocusWinControl(m_ui->Edit2);
+    Button35Click();
+}
+
+void TForm29::startNewPrescriptionFromKey()
+{
+    m_ui->Edit214->clear();
+    tarvan::dispensing::FocusWinControl(m_ui->Edit214);
+    m_ui->Panel33->show();
+    m_ui->Panel42->show();
+}
+
+void TForm29::Button16Click()
+{
+    if (!tarvan::Messages::ask(QStringLiteral("رديفهاي ويرايش اپراتورهايي که در هيچ سيستمي وارد نشده اند حذف شود؟")))
+        return;
+    try {
+        tarvan::dispensing::deleteEditCopiesOfSignedOutOperators();
+    } catch (const tarvan::db::DbError &e) {
+        tarvan::Messages::tell(e.persianMessage(), tarvan::Messages::Icon::Error);
+    }
+}
+
+// --- display rules --------------------------------------------------------------------
+
+void TForm29::installFocusColours()
+{
+    const QStringList boxes{QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
+                            QStringLiteral("Edit4"), QStringLiteral("Edit5"), QStringLiteral("Edit6"),
+                            QStringLiteral("Edit7"), QStringLiteral("Edit19")};
+    for (const QString &name : boxes)
+        findChild<QWidget *>(name)->installEventFilter(this);
+    for (QWidget *row : {static_cast<QWidget *>(m_ui->Panel20), static_cast<QWidget *>(m_ui->Panel18),
+                         static_cast<QWidget *>(m_ui->Panel19)}) {
+        for (QLineEdit *box : row->findChildren<QLineEdit *>())
+            box->installEventFilter(this);
+    }
+}
+
+bool TForm29::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool in = event->type() == QEvent::FocusIn;
+        setBoxColour(box, in ? FocusColour : LeftColour);
+        if (in && box == m_ui->Edit19) {
+            QPalette p = box->palette();
+            p.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+            box->setPalette(p);
+        }
+        // Persian names are typed in the Persian layout.
+        if (box == m_ui->Edit6)
+            tarvan::KeyboardLayout::instance().switchTo(in ? tarvan::KeyboardLayout::Persian
+                                                           : tarvan::KeyboardLayout::English);
+        if (box == m_ui->Edit9 && in)
+            tarvan::KeyboardLayout::instance().switchTo(tarvan::KeyboardLayout::Persian);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- the opener's reset -----------------------------------------------------------------
+
+void TForm29::resetForNewPrescription()
+{
+    const QString date = m_ui->Edit12->text();
+    m_ui->Edit146->setText(date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2));
+    m_ui->Edit21->setText(tarvan::dispensing::texts::inUse());
+
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->Panel1), static_cast<QWidget *>(m_ui->Panel3),
+                       static_cast<QWidget *>(m_ui->Panel4), static_cast<QWidget *>(m_ui->Panel18),
+                       static_cast<QWidget *>(m_ui->Panel19), static_cast<QWidget *>(m_ui->Panel20)})
+        w->setEnabled(false);
+    m_ui->Panel2->setEnabled(true);
+
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->Button3), static_cast<QWidget *>(m_ui->Button6),
+                       static_cast<QWidget *>(m_ui->Button12), static_cast<QWidget *>(m_ui->Button14)})
+        w->hide();
+    m_ui->Button9->show();
+    m_ui->Button1->show();
+    m_ui->Button40->show();
+    m_ui->Button4->setEnabled(false);
+    m_ui->Button26->setEnabled(true);
+
+    QStringList cleared;
+    const auto range = [&cleared](const char *prefix, int from, int to) {
+        for (int i = from; i <= to; ++i)
+            cleared << QString::fromLatin1(prefix) + QString::number(i);
+    };
+    range("Edit", 1, 7);
+    range("Edit", 17, 20);
+    range("Edit", 43, 45);
+    range("Edit", 254, 256);
+    range("DBEdit", 1, 4);
+    range("MaskEdit", 1, 3);
+    range("MaskEdit", 18, 21);
+    range("MaskEdit", 24, 28);
+    cleared << QStringLiteral("Edit9") << QStringLiteral("Edit26") << QStringLiteral("Edit47")
+            << QStringLiteral("Edit54") << QStringLiteral("Edit68") << QStringLiteral("Edit69")
+            << QStringLiteral("Edit214") << QStringLiteral("Edit217") << QStringLiteral("Edit218")
+            << QStringLiteral("Edit241") << QStringLiteral("Edit266") << QStringLiteral("Edit307")
+            << QStringLiteral("Edit310") << QStringLiteral("DBEdit9") << QStringLiteral("DBEdit10")
+            << QStringLiteral("DBEdit20") << QStringLiteral("DBEdit30") << QStringLiteral("MaskEdit6")
+            << QStringLiteral("MaskEdit7") << QStringLiteral("MaskEdit12") << QStringLiteral("MaskEdit13");
+    for (const QString &name : std::as_const(cleared))
+        findChild<QLineEdit *>(name)->clear();
+    for (const char *name : {"DBEdit42", "DBEdit43", "DBEdit45", "DBEdit47", "Edit210", "Edit16", "Edit22", "Edit25"})
+        findChild<QWidget *>(QLatin1String(name))->hide();
+    m_ui->CheckBox19->setChecked(false);
+    m_ui->Edit29->setText(QStringLiteral("0"));
+    m_ui->Edit30->setText(QStringLiteral("0"));
+
+    m_ui->Panel2->setFocusPolicy(Qt::TabFocus);
+    m_ui->Button9->setEnabled(true);
+    m_ui->Button30->setEnabled(false);
+    m_ui->Button22->setEnabled(true);
+    m_ui->Panel33->hide();
+}
+
+// Handlers of the tasks built on this frame; each task fills its own.
+void TForm29::Button35Click() {}
+void TForm29::Button106Click() {}
+void TForm29::Button107Click() {}
+void TForm29::Button10Click() {}
+void TForm29::Button114Click() {}
+void TForm29::Button11Click() {}
+void TForm29::Button126Click() {}
+void TForm29::Button12Click() {}
+void TForm29::Button133Click() {}
+void TForm29::Button136Click() {}
+void TForm29::Button13Click() {}
+void TForm29::Button141Click() {}
+void TForm29::Button147Click() {}
+void TForm29::Button14Click() {}
+void TForm29::Button15Click() {}
+void TForm29::Button162Click() {}
+void TForm29::Button17Click() {}
+void TForm29::Button19Click() {}
+void TForm29::Button1Click() {}
+void TForm29::Button20Click() {}
+void TForm29::Button23Click() {}
+void TForm29::Button2Click() {}
+void TForm29::Button32Click() {}
+void TForm29::Button3Click() {}
+void TForm29::Button41Click() {}
+void TForm29::Button42Click() {}
+void TForm29::Button43Click() {}
+void TForm29::Button44Click() {}
+void TForm29::Button45Click() {}
+void TForm29::Button57Click() {}
+void TForm29::Button59Click() {}
+void TForm29::Button5Click() {}
+void TForm29::Button60Click() {}
+void TForm29::Button62Click() {}
+void TForm29::Button63Click() {}
+void TForm29::Button66Click() {}
+void TForm29::Button6Click() {}
+void TForm29::Button73Click() {}
+void TForm29::Button7Click() {}
+void TForm29::Button87Click() {}
+void TForm29::Button8Click() {}
+void TForm29::Button90Click() {}
+void TForm29::Button91Click() {}
+void TForm29::Button93Click() {}
+void TForm29::Button97Click() {}
+void TForm29::Button9Click() {}
+void TForm29::openFoundItemInProductWindow() {}
+void TForm29::switchBarcodeSaleMode() {}

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TForm29;
+}
+
+// The outpatient dispensing window: one instance for the run, hidden and shown again.
+// This part holds the frame: the panels, the show and paint steps, the clock, the focus
+// colours and the function keys, routed by the panel on screen.
+class TForm29 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm29(QWidget *parent = nullptr);
+    ~TForm29() override;
+
+    Ui::TForm29 *ui() const { return m_ui.get(); }
+
+    // Runs the key as the window's action would and returns the handlers it pressed, in order.
+    QStringList pressKey(const QString &key);
+
+    // The scale the window applies at creation: M / W with M = screenWidth * W div 800.
+    static double scaleRatio(int screenWidth, int windowWidth);
+
+    // Whether the card-terminal window is on screen (Shift+F1 does nothing then).
+    static void setCardTerminalVisible(std::function<bool()> visible);
+
+    // The F1 opener's reset of the window before it is shown.
+    void resetForNewPrescription();
+
+    // Counters of the token timer, reset at each show.
+    int tokenTicks() const { return m_tokenTicks; }
+    int tokenElapsed() const { return m_tokenElapsed; }
+
+public slots:
+    void FormShow();
+    void FormPaint();
+    void Timer1Timer();
+
+    // Maintenance: after a question, deletes the edit-copy rows of operators not signed in.
+    void Button16Click();
+    // F6 in the entry mode: cursor to the brand-name box, strips emptied.
+    void clearStripsForSearch();
+    // Insert outside the browser: the quick-switch box starts a new prescription.
+    void startNewPrescriptionFromKey();
+
+    // Handlers of the tasks that fill this frame.
+    void Button35Click();
+    void Button106Click();
+    void Button107Click();
+    void Button10Click();
+    void Button114Click();
+    void Button11Click();
+    void Button126Click();
+    void Button12Click();
+    void Button133Click();
+    void Button136Click();
+    void Button13Click();
+    void Button141Click();
+    void Button147Click();
+    void Button14Click();
+    void Button15Click();
+    void Button162Click();
+    void Button17Click();
+    void Button19Click();
+    void Button1Click();
+    void Button20Click();
+    void Button23Click();
+    void Button2Click();
+    void Button32Click();
+    void Button3Click();
+    void Button41Click();
+    void Button42Click();
+    void Button43Click();
+    void Button44Click();
+    void Button45Click();
+    void Button57Click();
+    void Button59Click();
+    void Button5Click();
+    void Button60Click();
+    void Button62Click();
+    void Button63Click();
+    void Button66Click();
+    void Button6Click();
+    void Button73Click();
+    void Button7Click();
+    void Button87Click();
+    void Button8Click();
+    void Button90Click();
+    void Button91Click();
+    void Button93Click();
+    void Button97Click();
+    void Button9Click();
+    void openFoundItemInProductWindow();
+    void switchBarcodeSaleMode();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool shown(const QString &name) const;
+    bool enabled(const QString &name) const;
+    void installKeys();
+    void installFocusColours();
+
+    std::unique_ptr<Ui::TForm29> m_ui;
+    QTimer m_clock;
+    int m_tokenTicks = 0;
+    int m_tokenElapsed = 1;
+};
+
+TForm29 *Form29();

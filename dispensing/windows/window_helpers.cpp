@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/window_helpers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QWidget>
+
+namespace tarvan::dispensing {
+
+bool FocusWinControl(QWidget *control)
+{
+    const bool hadFocus = QApplication::focusWidget() != nullptr;
+    if (control)
+        control->setFocus(Qt::OtherFocusReason);
+    return hadFocus;
+}
+
+bool BrowseForFolder(QString &folder)
+{
+    QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(), folder);
+    if (chosen.isEmpty())
+        return false;
+    chosen = QDir::toNativeSeparators(chosen);
+    if (!chosen.endsWith(QDir::separator()))
+        chosen += QDir::separator();
+    folder = chosen;
+    return true;
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/working_lines.h"
+
+#include "db/database.h"
+#include "db/signin_lock.h"
+#include "db/transaction.h"
+
+#include <QSqlQuery>
+
+namespace tarvan::dispensing {
+
+QString operatorKeyOfUser(const QString &userId)
+{
+    bool numeric = false;
+    const qlonglong id = userId.trimmed().toLongLong(&numeric);
+    if (!numeric)
+        return {};
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"family\", \"name\" FROM \"u\" WHERE \"id\" = ?"), {id});
+    if (!q.next())
+        return {};
+    return q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+}
+
+int deleteWorkingLines(const QString &operatorKey)
+{
+    // Only when the operator has rows at all: the common case (nothing left over) writes nothing.
+    const QVariant any = db::scalar(QStringLiteral("SELECT 1 FROM \"C\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    if (!any.isValid())
+        return 0;
+    QSqlQuery q = db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    return q.numRowsAffected();
+}
+
+int deleteEditCopiesOfSignedOutOperators()
+{
+    QStringList keys;
+    QSqlQuery distinct = db::exec(QStringLiteral("SELECT DISTINCT \"OPRATO\" FROM \"CC\" WHERE \"OPRATO\" IS NOT NULL"));
+    while (distinct.next())
+        keys << distinct.value(0).toString();
+
+    // The users behind each key; one user name per signed-in session.
+    QHash<QString, QStringList> userNamesByKey;
+    QSqlQuery users = db::exec(QStringLiteral("SELECT \"family\", \"name\", \"username\" FROM \"u\""));
+    while (users.next()) {
+        const QString key = users.value(0).toString() + QLatin1Char(' ') + users.value(1).toString();
+        userNamesByKey[key] << users.value(2).toString();
+    }
+
+    db::Transaction tx;
+    // Rows without an operator belong to nobody who could be editing.
+    int deleted = db::exec(QStringLiteral("DELETE FROM \"CC\" WHERE \"OPRATO\" IS NULL")).numRowsAffected();
+    for (const QString &key : std::as_const(keys)) {
+        bool signedIn = false;
+        for (const QString &userName : userNamesByKey.value(key)) {
+            if (!userName.isEmpty() && db::SignInLock::isSignedIn(userName)) {
+                signedIn = true;
+                break;
+            }
+        }
+        if (signedIn)
+            continue;
+        deleted += db::exec(QStringLiteral("DELETE FROM \"CC\" WHERE \"OPRATO\" = ?"), {key}).numRowsAffected();
+    }
+    tx.commit();
+    return deleted;
+}
+
+std::optional<WorkstationPrintOptions> workstationPrintOptions(const QString &computerName)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"TADY\", \"TMARJO\", \"TAMAL\", \"TTAK\", \"BNOS\" "
+                                          "FROM \"APRIN5\" WHERE \"BHZENF\" = ?"),
+                           {computerName});
+    if (!q.next())
+        return std::nullopt;
+    const auto on = [&q](int i) { return !q.value(i).isNull() && q.value(i).toInt() == 1; };
+    return WorkstationPrintOptions{on(0), on(1), on(2), on(3), on(4)};
+}
+
+} // namespace tarvan::dispensing

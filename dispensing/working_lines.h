@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The per-operator working rows of the dispensing window: the lines being typed (C) and
+// the edit copy of a saved prescription (CC), and the workstation's print options.
+#include <QString>
+#include <optional>
+
+namespace tarvan::dispensing {
+
+// The operator key of the user row `id` of table u: family name, one blank, first name.
+// Empty when there is no such user.
+QString operatorKeyOfUser(const QString &userId);
+
+// Deletes the operator's working lines of C; other operators' rows stay. Returns how many
+// rows went. Throws DbError.
+int deleteWorkingLines(const QString &operatorKey);
+
+// Deletes the edit-copy rows (CC) of every operator who is not signed in anywhere; the
+// rows of a signed-in operator stay so an edit in progress keeps its old lines. An
+// operator key is signed in when a user whose family and first name make that key holds
+// its sign-in lock. Returns how many rows went. Throws DbError.
+int deleteEditCopiesOfSignedOutOperators();
+
+// Print options of one workstation (APRIN5, keyed by the computer name): 1 ticks a box.
+struct WorkstationPrintOptions {
+    bool contractCopy = false;   // TADY
+    bool patientCopy = false;    // TMARJO
+    bool prescriptionText = false; // TAMAL
+    bool printOnSave = false;    // TTAK
+    bool historyFill = false;    // BNOS
+};
+
+// The row of this computer name, or nothing when the workstation has none. Throws DbError.
+std::optional<WorkstationPrintOptions> workstationPrintOptions(const QString &computerName);
+
+} // namespace tarvan::dispensing

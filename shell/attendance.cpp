@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/attendance.h"
+
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+#include "platform/settings.h"
+#include "shell/access_code.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QRegularExpression>
+#include <sodium.h>
+
+namespace tarvan {
+
+using db::quoted;
+
+namespace {
+
+QString col(const char *name)
+{
+    return quoted(QString::fromLatin1(name));
+}
+
+QByteArray staffCodeKey()
+{
+    const QString setting = QString::fromLatin1(StaffCodeKeySetting);
+    QByteArray key = QByteArray::fromBase64(Settings::value(setting).toString().toLatin1());
+    if (key.size() != crypto_generichash_KEYBYTES) {
+        key.resize(crypto_generichash_KEYBYTES);
+        randombytes_buf(key.data(), static_cast<size_t>(key.size()));
+        Settings::setValue(setting, QString::fromLatin1(key.toBase64()));
+    }
+    return key;
+}
+
+QList<Punch> readPunches(QSqlQuery &q)
+{
+    QList<Punch> out;
+    while (q.next()) {
+        Punch p;
+        p.key = q.value(0).toLongLong();
+        p.date = q.value(1).toString();
+        p.time = q.value(2).toString();
+        p.name = q.value(3).toString();
+        p.nationalCode = q.value(4).toString();
+        p.shift = q.value(5).toString();
+        p.marker = q.value(6).toString();
+        out << p;
+    }
+    return out;
+}
+
+QString punchColumns()
+{
+    return QStringLiteral("%1, %2, %3, %4, %5, %6, %7")
+        .arg(col("PRIMAR"), col("TAREKH"), col("GHRO1"), col("GHRO2"), col("GHRO3"), col("B"), col("C"));
+}
+
+void insertPunch(const StaffMember &staff, const QString &date, const QString &time, const char *marker)
+{
+    db::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) VALUES (?, ?, ?, ?, ?, ?)")
+                 .arg(col("SANDOG"), col("TAREKH"), col("GHRO1"), col("GHRO2"), col("GHRO3"), col("B"), col("C")),
+             {date, time, staff.name, staff.nationalCode, staff.shift, QString::fromLatin1(marker)});
+}
+
+StaffMember staffWhere(const QString &condition, const QVariantList &params)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 ORDER BY %1")
+                               .arg(col("PRIMAR"), col("GROH1"), col("GROH2"), col("COD"), col("SANDOG1"), condition),
+                           params);
+    StaffMember s;
+    if (q.next()) {
+        s.key = q.value(0).toLongLong();
+        s.name = q.value(1).toString();
+        s.nationalCode = q.value(2).toString();
+        s.shift = q.value(3).toString();
+    }
+    return s;
+}
+
+} // namespace
+
+QString staffCodeHash(const QString &loginCode)
+{
+    if (sodium_init() < 0)
+        throw db::DbError(QStringLiteral("libsodium init failed"));
+    const QByteArray key = staffCodeKey();
+    const QByteArray in = loginCode.toUtf8();
+    unsigned char out[crypto_generichash_BYTES];
+    crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char *>(in.constData()),
+                       static_cast<unsigned long long>(in.size()),
+                       reinterpret_cast<const unsigned char *>(key.constData()), static_cast<size_t>(key.size()));
+    // 32 bytes in base64 are 44 characters, within the column's 50.
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(out), sizeof out).toBase64());
+}
+
+qint64 addStaff(const QString &name, const QString &nationalCode, const QString &loginCode, const QString &shift)
+{
+    return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
+                                      .arg(col("SANDOG1"), col("GROH1"), col("GROH2"), col("GROH3"), col("COD")),
+                                  QStringLiteral("PRIMAR"),
+                                  {foldInput(name), nationalCode, staffCodeHash(loginCode), shift});
+}
+
+void setStaffLoginCode(qint64 staffKey, const QString &loginCode)
+{
+    db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(col("SANDOG1"), col("GROH3"), col("PRIMAR")),
+             {staffCodeHash(loginCode), staffKey});
+}
+
+StaffMember staffByKey(qint64 staffKey)
+{
+    return staffWhere(QStringLiteral("%1 = ?").arg(col("PRIMAR")), {staffKey});
+}
+
+StaffMember findStaffByCode(const QString &loginCode)
+{
+    if (loginCode.isEmpty())
+        return {};
+    return staffWhere(QStringLiteral("%1 = ?").arg(col("GROH3")), {staffCodeHash(loginCode)});
+}
+
+QList<Punch> punchesOn(const QString &nationalCode, const QString &date)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? ORDER BY %5")
+                               .arg(punchColumns(), col("SANDOG"), col("GHRO3"), col("TAREKH"), col("PRIMAR")),
+                           {nationalCode, date});
+    return readPunches(q);
+}
+
+QList<Punch> punchesInPeriod(const QString &nationalCode, const QString &period)
+{
+    QSqlQuery q = db::exec(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 LIKE ? ESCAPE '\\' ORDER BY %4, %5, %6")
+            .arg(punchColumns(), col("SANDOG"), col("GHRO3"), col("TAREKH"), col("GHRO1"), col("PRIMAR")),
+        {nationalCode, escapeLike(period) + QLatin1Char('%')});
+    return readPunches(q);
+}
+
+PunchButtons punchButtonsFor(const QString &shift, int punchesToday)
+{
+    if (shift != QLatin1String("0"))
+        return {true, true};
+    if (punchesToday >= 11)
+        return {false, false};
+    if (punchesToday % 2 == 1)
+        return {false, true};
+    return {true, false};
+}
+
+bool manualPunchComplete(const QString &date, const QString &time)
+{
+    static const QRegularExpression dateRe(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$"));
+    static const QRegularExpression timeRe(QStringLiteral("^\\d{2}:\\d{2}:\\d{2}$"));
+    return dateRe.match(foldDigits(date)).hasMatch() && timeRe.match(foldDigits(time)).hasMatch();
+}
+
+bool recordPunch(const StaffMember &staff, const QString &date, const QString &time, bool entry)
+{
+    if (!staff.isValid() || staff.name.isEmpty())
+        return false;
+    const bool night = staff.shift == QLatin1String("1");
+    db::Transaction tx;
+    insertPunch(staff, date, time, entry ? EntryMarker : ExitMarker);
+    if (night && entry) {
+        // The night shift's day closes at midnight.
+        insertPunch(staff, date, QStringLiteral("24:00:00"), ExitMarker);
+    } else if (night) {
+        // An exit with nothing before it today began yesterday: the day opens at midnight.
+        const QList<Punch> today = punchesOn(staff.nationalCode, date);
+        if (today.size() == 1 && today.first().marker == QLatin1String(ExitMarker))
+            insertPunch(staff, date, QStringLiteral("00:00:00"), EntryMarker);
+    }
+    tx.commit();
+    return true;
+}
+
+int clockSeconds(const QString &time)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{2}):(\\d{2})$"));
+    const auto m = re.match(time.trimmed());
+    if (!m.hasMatch())
+        return -1;
+    const int h = m.captured(1).toInt(), mi = m.captured(2).toInt(), s = m.captured(3).toInt();
+    if (h == 24 && mi == 0 && s == 0)
+        return 86400;
+    if (h > 23 || mi > 59 || s > 59)
+        return -1;
+    return h * 3600 + mi * 60 + s;
+}
+
+QString formatWorkedTime(qint64 seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+WorkedTime computeWorkedTime(const QString &nationalCode, const QString &period)
+{
+    WorkedTime result;
+    const QList<Punch> punches = punchesInPeriod(nationalCode, period);
+    QMap<QString, QList<int>> byDate;
+    for (const Punch &p : punches) {
+        const int s = clockSeconds(p.time);
+        if (s < 0) {
+            result.invalidTime = p.time;
+            return result;
+        }
+        byDate[p.date] << s;
+    }
+    // Every date must pair up by itself, so that no pair runs across two dates.
+    for (auto it = byDate.cbegin(); it != byDate.cend(); ++it) {
+        if (it.value().size() % 2 != 0) {
+            result.oddDate = it.key();
+            return result;
+        }
+    }
+    for (const QList<int> &day : std::as_const(byDate)) {
+        for (qsizetype i = 0; i + 1 < day.size(); i += 2)
+            result.seconds += std::abs(day.at(i + 1) - day.at(i));
+    }
+    result.ok = true;
+    return result;
+}
+
+WorkedTime preparePrint(const QString &nationalCode, const QString &period)
+{
+    const WorkedTime worked = computeWorkedTime(nationalCode, period);
+    if (!worked.ok)
+        return worked;
+    db::Transaction tx;
+    db::exec(QStringLiteral("DELETE FROM %1").arg(col("s")));
+    db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(col("s"), col("S")),
+             {formatWorkedTime(worked.seconds)});
+    tx.commit();
+    return worked;
+}
+
+bool attendanceManagerAllowed(const QString &jobCode, const QString &typedAccessCode)
+{
+    if (jobCode == QLatin1String("1"))
+        return true;
+    return !typedAccessCode.isEmpty() && checkManagementAccessCode(typedAccessCode);
+}
+
+} // namespace tarvan

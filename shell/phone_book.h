@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace tarvan {
+
+// Columns of the phone book in grid order; the eight filter fields follow the same order.
+QStringList phoneBookColumns();
+
+// Rows of `T` (PRIMAR first, then the columns above) in which every column begins with its
+// filter's text; an empty filter places no condition. `filters` may be shorter than the
+// column list. Text compares without case, as typed text is folded.
+QSqlQuery phoneBookRows(const QStringList &filters);
+
+} // namespace tarvan

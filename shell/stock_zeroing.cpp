@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/stock_zeroing.h"
+
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/transaction.h"
+#include "platform/settings.h"
+#include "shell/password_hash.h"
+
+#include <QStringList>
+
+namespace tarvan {
+
+using db::quoted;
+
+namespace {
+
+const QString DefaultMaintenanceCode = QStringLiteral("6284k");
+
+QString col(const char *name)
+{
+    return quoted(QString::fromLatin1(name));
+}
+
+QString sumOf(const QStringList &columns)
+{
+    QStringList terms;
+    for (const QString &c : columns)
+        terms << QStringLiteral("COALESCE(%1, 0)").arg(quoted(c));
+    return terms.isEmpty() ? QStringLiteral("0") : terms.join(QStringLiteral(" + "));
+}
+
+} // namespace
+
+QString zeroingGroup(ZeroingScope scope)
+{
+    switch (scope) {
+    case ZeroingScope::All:
+        return {};
+    case ZeroingScope::Drugs:
+        return QStringLiteral("دارو");
+    case ZeroingScope::Cosmetics:
+        return QStringLiteral("لوازم آرايشي-بهداشتي");
+    case ZeroingScope::Equipment:
+        return QStringLiteral("تجهيزات پزشکي");
+    }
+    return {};
+}
+
+QString zeroingOperatorLabel(const QString &family, const QString &firstName)
+{
+    return family + QStringLiteral("  ") + firstName;
+}
+
+int zeroStock(ZeroingScope scope, ZeroingKind kind, const QString &operatorLabel,
+              const QString &persianDate, const QString &clockText)
+{
+    db::Transaction tx;
+    db::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
+                 .arg(col("APRIN12"), col("OPRATO"), col("TARIKG"), col("NBE")),
+             {operatorLabel, persianDate, clockText});
+
+    const QStringList subPharmacies = {QStringLiteral("DR1"), QStringLiteral("DR2"), QStringLiteral("DR3"),
+                                       QStringLiteral("DR4"), QStringLiteral("DR5"), QStringLiteral("DR6"),
+                                       QStringLiteral("DR7")};
+    // Counters kept by this zeroing; zeroed ones count as 0 in the totals.
+    QStringList kept = subPharmacies;
+    if (kind == ZeroingKind::StoresOnly)
+        kept << QStringLiteral("SUPDRU");
+    const bool pharmacyKept = kind == ZeroingKind::StoresOnly;
+
+    QStringList sets = {QStringLiteral("%1 = 0").arg(col("STO1")), QStringLiteral("%1 = 0").arg(col("STO2")),
+                        QStringLiteral("%1 = 0").arg(col("STO3")), QStringLiteral("%1 = 0").arg(col("SUPSTO"))};
+    if (!pharmacyKept)
+        sets << QStringLiteral("%1 = 0").arg(col("SUPDRU"));
+    sets << QStringLiteral("%1 = %2").arg(col("STODRU"),
+                                          pharmacyKept ? sumOf({QStringLiteral("SUPDRU")}) : QStringLiteral("0"));
+    sets << QStringLiteral("%1 = %2").arg(col("DRTOTA"), sumOf(subPharmacies));
+    sets << QStringLiteral("%1 = %2").arg(col("SUPPLY"), sumOf(kept));
+
+    QVariantList params;
+    if (kind == ZeroingKind::Full && scope == ZeroingScope::All) {
+        sets << QStringLiteral("%1 = ?").arg(col("MINTOT")) << QStringLiteral("%1 = ?").arg(col("MINDUR"))
+             << QStringLiteral("%1 = ?").arg(col("SEFARESH"));
+        params << 10000 << 10000 << 1;
+    }
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(col("D"), sets.join(QStringLiteral(", ")));
+    if (scope != ZeroingScope::All) {
+        sql += QStringLiteral(" WHERE %1 = ?").arg(col("GROHKA"));
+        params << zeroingGroup(scope);
+    }
+    QSqlQuery q = db::exec(sql, params);
+    const int changed = q.numRowsAffected();
+    tx.commit();
+    return changed;
+}
+
+int deactivateItemsWithoutStock()
+{
+    db::Transaction tx;
+    QSqlQuery q = db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = 0")
+                               .arg(col("D"), col("USABLE"), col("SUPPLY")),
+                           {QStringLiteral("ندارد")});
+    const int changed = q.numRowsAffected();
+    tx.commit();
+    return changed;
+}
+
+bool maintenanceCodeMatches(const QString &typed)
+{
+    if (typed.isEmpty())
+        return false;
+    QString stored = Settings::value(QString::fromLatin1(MaintenanceCodeSetting)).toString();
+    if (!looksHashed(stored)) {
+        // First use, or a code written by hand into the file: keep only its hash.
+        const QString plain = stored.isEmpty() ? DefaultMaintenanceCode : stored;
+        stored = hashSecret(plain);
+        Settings::setValue(QString::fromLatin1(MaintenanceCodeSetting), stored);
+    }
+    return verifySecret(typed, stored);
+}
+
+void setMaintenanceCode(const QString &plain)
+{
+    if (plain.isEmpty())
+        return;
+    Settings::setValue(QString::fromLatin1(MaintenanceCodeSetting), hashSecret(plain));
+}
+
+} // namespace tarvan

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+
+namespace tarvan {
+
+// Which items a zeroing touches: every item, or the items of one group (GROHKA).
+enum class ZeroingScope { All, Drugs, Cosmetics, Equipment };
+
+// Full: the pharmacy and store counters (and, for every item, the minimum stocks and the
+// order flag). StoresOnly: the three store counters. Sub-pharmacy counters are never
+// written; every total is recomputed from the counters in the same statement.
+enum class ZeroingKind { Full, StoresOnly };
+
+// The group caption a scope selects (empty for All).
+QString zeroingGroup(ZeroingScope scope);
+
+// The zero-stock log's operator text: family, two blanks, first name.
+QString zeroingOperatorLabel(const QString &family, const QString &firstName);
+
+// Writes one log row (APRIN12) and zeroes the chosen items, all in one transaction.
+// Returns the number of items changed. Throws db::DbError; then nothing is changed.
+int zeroStock(ZeroingScope scope, ZeroingKind kind, const QString &operatorLabel,
+              const QString &persianDate, const QString &clockText);
+
+// Marks every item whose total stock is numerically zero as out of use ("ندارد");
+// returns the number of items changed. One transaction.
+int deactivateItemsWithoutStock();
+
+// The maintenance code that unlocks the deactivation. Kept hashed in the settings file
+// ("management/maintenanceCode"); the first check stores the hash of the default.
+bool maintenanceCodeMatches(const QString &typed);
+void setMaintenanceCode(const QString &plain);
+inline constexpr const char *MaintenanceCodeSetting = "management/maintenanceCode";
+
+} // namespace tarvan

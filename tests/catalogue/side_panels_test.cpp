@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/dose_texts.h"
+#include "catalogue/item_search.h"
+#include "catalogue/panel_texts.h"
+#include "catalogue/price_lists.h"
+#include "catalogue/side_panels.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "db_fixture.h"
+#include "test_registry.h"
+
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace tarvan;
+using namespace tarvan::catalogue;
+using tarvan::test::DbFixture;
+namespace T = tarvan::catalogue::paneltexts;
+
+namespace {
+
+qint64 item(const QString &name, const QString &cod5, const QVariant &articl, qint64 sale1 = 100)
+{
+    const qint64 code = test::insertItem(name, QStringLiteral("TAB"), QStringLiteral("1"), sale1);
+    db::exec(QStringLiteral("UPDATE \"D\" SET \"COD5\" = ?, \"ARTICL\" = ? WHERE \"COD1\" = ?"), {cod5, articl, code});
+    return code;
+}
+
+QVariant column(qint64 code, const char *name)
+{
+    return db::scalar(QStringLiteral("SELECT \"%1\" FROM \"D\" WHERE \"COD1\" = ?").arg(QLatin1String(name)), {code});
+}
+
+QString fixture(const char *name)
+{
+    return QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1String(name));
+}
+
+QList<QVariantMap> priceList()
+{
+    QList<QVariantMap> out;
+    QSqlQuery q = db::exec(QStringLiteral("SELECT * FROM \"AA\" ORDER BY \"NAME3\", \"NAME1\""));
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row.insert(q.record().fieldName(i).toUpper(), q.value(i));
+        out << row;
+    }
+    return out;
+}
+
+} // namespace
+
+class SidePanelsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void priceTransferFollowsTheRules_data() { test::addEngineRows(); }
+    void priceTransferFollowsTheRules()
+    {
+        DbFixture fx(test::engineFromData());
+        const qint64 numeric = item(u"A"_qs, u"01234"_qs, u"x"_qs);
+        const qint64 nonInsured = item(u"B"_qs, u"22222"_qs, T::nonInsured3());
+        const qint64 zero = item(u"C"_qs, u"33333"_qs, u"x"_qs);
+        const qint64 empty = item(u"D"_qs, u"44444"_qs, u"x"_qs);
+        const qint64 fifthSpelling = item(u"E"_qs, u"55555"_qs, T::nonInsured5());
+        const qint64 textPrice = item(u"F"_qs, u"66666"_qs, u"x"_qs);
+        const qint64 absent = item(u"G"_qs, u"99999"_qs, u"x"_qs);
+
+        const LoadResult r = transferWorkbookPrices(fixture("prices.xls"));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.rows, 2);
+        QCOMPARE(column(numeric, "SALE1").toLongLong(), 5000); // first row of the code, zeros ignored
+        QCOMPARE(column(textPrice, "SALE1").toLongLong(), 8000);
+        for (qint64 kept : {nonInsured, zero, empty, fifthSpelling, absent})
+            QCOMPARE(column(kept, "SALE1").toLongLong(), 100);
+    }
+
+    void badWorkbooksChangeNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("healthList");
+        QTest::newRow("fraction in a price") << fixture("prices_bad.xls") << false;
+        QTest::newRow("not a workbook") << fixture("garbage.xls") << false;
+        QTest::newRow("missing file") << QStringLiteral("/nonexistent/tarvan.xls") << false;
+        QTest::newRow("no price sheet") << fixture("health.xls") << false;
+        QTest::newRow("fraction in the list") << fixture("health_bad.xls") << true;
+        QTest::newRow("no KH sheet") << fixture("health_wrong_sheet.xls") << true;
+        QTest::newRow("list not a workbook") << fixture("garbage.xls") << true;
+    }
+    void badWorkbooksChangeNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, healthList);
+        DbFixture fx;
+        const qint64 code = item(u"A"_qs, u"01234"_qs, u"x"_qs);
+        db::exec(QStringLiteral("INSERT INTO \"AA\" (\"NAME3\", \"NAME1\", \"SALE\", \"SALTOT\") VALUES ('11111', 'old', 5, 5)"));
+        const LoadResult r = healthList ? loadHealthServicesWorkbook(file) : transferWorkbookPrices(file);
+        QVERIFY(!r.ok());
+        QVERIFY(r.error.size() > 10);
+        QCOMPARE(column(code, "SALE1").toLongLong(), 100);
+        const auto list = priceList();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().value(u"NAME1"_qs).toString(), u"old"_qs);
+    }
+
+    void healthServicesLoadMapsTheSheet_data() { test::addEngineRows(); }
+    void healthServicesLoadMapsTheSheet()
+    {
+        DbFixture fx(test::engineFromData());
+        db::exec(QStringLiteral("INSERT INTO \"AA\" (\"NAME3\", \"NAME1\") VALUES ('00001', 'old')"));
+        const LoadResult r = loadHealthServicesWorkbook(fixture("health.xls"));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QVERIFY(r.reloaded);
+        const auto list = priceList();
+        QCOMPARE(list.size(), 4);
+        // Sorted by code then name: 00777, 01111, 12345 Cap, 12345 Syr.
+        QCOMPARE(list[0].value(u"NAME3"_qs).toString(), u"00777"_qs);
+        QCOMPARE(list[0].value(u"FORM"_qs).toString(), QString::fromUtf16(u"\u0622\u0632\u0627\u062F"));
+        QCOMPARE(list[0].value(u"SALTOT"_qs).toLongLong(), 300); // no changed price: the price
+        QCOMPARE(list[1].value(u"NAME3"_qs).toString(), u"01111"_qs);
+        QCOMPARE(list[1].value(u"NAME1"_qs).toString(), u"Cefixime Tab 400"_qs);
+        QCOMPARE(list[1].value(u"FORM"_qs).toString(), u"-"_qs); // two-space domestic spelling
+        QCOMPARE(list[1].value(u"SALE"_qs).toLongLong(), 2000);
+        QCOMPARE(list[1].value(u"SALTOT"_qs).toLongLong(), 2500);
+        QCOMPARE(list[1].value(u"DOZ"_qs).toString(), u"2"_qs);
+        QCOMPARE(list[1].value(u"ARTICL"_qs).toString(), u"Maker B"_qs);
+        QCOMPARE(list[2].value(u"NAME1"_qs).toString(), u"Amoxicillin Cap 500"_qs);
+        QCOMPARE(list[2].value(u"FORM"_qs).toString(), T::specialistStored());
+        // The first row of a listed-twice code takes the later row's changed price and price.
+        QCOMPARE(list[2].value(u"SALE"_qs).toLongLong(), 1100);
+        QCOMPARE(list[2].value(u"SALTOT"_qs).toLongLong(), 1200);
+        QCOMPARE(list[3].value(u"FORM"_qs).toString(), u"-"_qs); // empty condition
+    }
+
+    void probeCodeTwiceKeepsTheList()
+    {
+        DbFixture fx;
+        db::exec(QStringLiteral("INSERT INTO \"AA\" (\"NAME3\", \"NAME1\", \"SALE\") VALUES ('00001', 'p1', 1), ('00001', 'p2', 2), ('12345', 'a', 9), ('12345', 'b', 8)"));
+        const LoadResult r = loadHealthServicesWorkbook(fixture("health.xls"));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QVERIFY(!r.reloaded);
+        const auto list = priceList();
+        QCOMPARE(list.size(), 4);
+        QCOMPARE(list[0].value(u"SALTOT"_qs).toLongLong(), 1); // filled from SALE
+        QCOMPARE(list[2].value(u"NAME1"_qs).toString(), u"a"_qs);
+        QCOMPARE(list[2].value(u"SALTOT"_qs).toLongLong(), 1200);
+        QCOMPARE(list[2].value(u"SALE"_qs).toLongLong(), 1100);
+        QCOMPARE(list[3].value(u"SALTOT"_qs).toLongLong(), 8);
+    }
+
+    void coverageConditionMapping_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("specialist") << T::specialist() << T::specialistStored();
+        QTest::newRow("domestic") << T::domestic1() << u"-"_qs;
+        QTest::newRow("domestic two spaces") << T::domestic2() << u"-"_qs;
+        QTest::newRow("empty") << QString() << u"-"_qs;
+        QTest::newRow("other") << T::nonInsured1() << T::nonInsured1();
+    }
+    void coverageConditionMapping()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(mapCoverageCondition(in), out);
+    }
+
+    void freeSaleOfCodedItems()
+    {
+        DbFixture fx;
+        const qint64 coded = item(u"A"_qs, u"12345"_qs, u"x"_qs);
+        const qint64 none = item(u"B"_qs, u"0"_qs, u"x"_qs);
+        QCOMPARE(setFreeSaleOfCodedItems(u"700"_qs), 1);
+        QCOMPARE(column(coded, "SALE").toString(), u"700"_qs);
+        QCOMPARE(column(none, "SALE").toString(), u"0"_qs);
+    }
+
+    void nationalCodeTransfer_data() { test::addEngineRows(); }
+    void nationalCodeTransfer()
+    {
+        DbFixture fx(test::engineFromData());
+        const qint64 a = item(u"A"_qs, u"111"_qs, u"x"_qs);
+        const qint64 b = item(u"B"_qs, u"111"_qs, u"x"_qs);
+        const qint64 noGeneric = item(u"C"_qs, u"0"_qs, u"x"_qs);
+        const qint64 exhausted = item(u"D"_qs, u"222"_qs, u"x"_qs);
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"BARCOD10\" = 'OLD' WHERE \"COD1\" = ?"), {exhausted});
+        db::exec(QStringLiteral("INSERT INTO \"IRX\" (\"GenericCode\", \"RxCode\", \"IRC\", \"a1\") VALUES "
+                                "('111', 'RX1', 'IRC1', '0'), ('111', 'RX2', 'IRC2', '0'), ('111', 'RX3', 'IRC3', '0'), "
+                                "('222', 'RX9', 'IRC9', '1'), ('0', 'RX0', 'IRC0', '0')"));
+        QCOMPARE(transferNationalCodes(), 2);
+        QCOMPARE(column(a, "BARCOD10").toString(), u"RX1"_qs);
+        QCOMPARE(column(a, "BARCOD9").toString(), u"IRC1"_qs);
+        QCOMPARE(column(b, "BARCOD10").toString(), u"RX2"_qs);
+        QCOMPARE(column(noGeneric, "BARCOD10").toString(), u"-"_qs);
+        QCOMPARE(column(exhausted, "BARCOD10").toString(), u"OLD"_qs);
+        QCOMPARE(countRows(nationalListByMark(u"1"_qs)), 3);
+        QCOMPARE(rows(nationalListByMark(u"0"_qs)).size(), 2);
+        QCOMPARE(countRows(itemsWithNationalCode()), 3);
+        QCOMPARE(countRows(itemsWithoutNationalCode()), 0);
+
+        QCOMPARE(resetNationalCodes(u"-"_qs), 4);
+        QCOMPARE(countRows(itemsWithoutNationalCode()), 3);
+        QCOMPARE(column(a, "BARCOD8").toString(), u"-"_qs);
+        QCOMPARE(countRows(itemsByGenericCode(u"111"_qs)), 2);
+        QCOMPARE(countRows(nationalListByGenericCode(u"111"_qs)), 3);
+        QCOMPARE(countRows(itemsByNamePrefix(u"a"_qs)), 1);
+    }
+
+    void stockPanelRecomputesTotals_data() { test::addEngineRows(); }
+    void stockPanelRecomputesTotals()
+    {
+        DbFixture fx(test::engineFromData());
+        const qint64 code = item(u"A"_qs, u"1"_qs, u"x"_qs);
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"STO1\" = 5, \"SUPDRU\" = 2, \"DR3\" = 1, \"SUPSTO\" = 99, "
+                                "\"STODRU\" = 99, \"DRTOTA\" = 99, \"SUPPLY\" = 99 WHERE \"COD1\" = ?"),
+                 {code});
+        saveStockCounters(code, {{u"STO1"_qs, Quantity::fromUnits(8)}, {u"DR7"_qs, Quantity::fromHundredths(150)}});
+        QCOMPARE(column(code, "STO1").toDouble(), 8.0);
+        QCOMPARE(column(code, "SUPSTO").toDouble(), 8.0);
+        QCOMPARE(column(code, "STODRU").toDouble(), 10.0);
+        QCOMPARE(column(code, "DRTOTA").toDouble(), 2.5);
+        QCOMPARE(column(code, "SUPPLY").toDouble(), 12.5);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, saveStockCounters(code, {{u"SUPPLY"_qs, Quantity::fromUnits(1)}}));
+        QCOMPARE(column(code, "SUPPLY").toDouble(), 12.5);
+    }
+
+    void producerList()
+    {
+        DbFixture fx;
+        db::exec(QStringLiteral("INSERT INTO \"CPRODUD\" (\"NUME\") VALUES ('Zahravi'), ('Daru Pakhsh'), ('darou 100%')"));
+        QCOMPARE(rows(allProducers()).first().value(u"NUME"_qs).toString(), u"darou 100%"_qs); // without case
+        QCOMPARE(countRows(producersByPrefix(u"DAR"_qs)), 2);
+        QCOMPARE(countRows(producersByPrefix(u"darou 100%"_qs)), 1);
+        QCOMPARE(countRows(producersByPrefix(u"dar%"_qs)), 0);
+        QCOMPARE(producersByPrefix(QString()).kind, Search::Kind::Keep);
+    }
+
+    void doseTextWording()
+    {
+        QCOMPARE(doseText(u"8"_qs, u"1"_qs, DoseUnit::Count),
+                 T::every() + u" 8 "_qs + T::hours() + u" 1 "_qs + T::unitCount());
+        QVERIFY(doseText(u"8"_qs, u"1"_qs, DoseUnit::Times).contains(u"1  "_qs + T::unitTimes().trimmed()));
+        QCOMPARE(doseText({}, {}, DoseUnit::Drop), T::every() + u"  "_qs + T::hours() + u"  "_qs + T::unitDrop());
+    }
+
+    void doseTextsByCodeAndByMark_data() { test::addEngineRows(); }
+    void doseTextsByCodeAndByMark()
+    {
+        DbFixture fx(test::engineFromData());
+        const qint64 a = item(u"A"_qs, u"123"_qs, u"x"_qs);
+        const qint64 b = item(u"B"_qs, u"12345"_qs, u"x"_qs);
+        const qint64 other = item(u"C"_qs, u"99"_qs, u"x"_qs);
+        const qint64 zero = item(u"D"_qs, u"0"_qs, u"x"_qs);
+        const qint64 zeroPrefixed = item(u"E"_qs, u"0456"_qs, u"x"_qs);
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = 1"));
+
+        QCOMPARE(writeDoseTextByCode(u"123"_qs, u"t1"_qs), 2);
+        QCOMPARE(column(a, "STAGE").toString(), u"t1"_qs);
+        QCOMPARE(column(b, "STAGE").toString(), u"t1"_qs);
+        QCOMPARE(column(other, "STAGE").toString(), u"-"_qs);
+        QCOMPARE(writeDoseTextByCode(u"0"_qs, u"t0"_qs), 1); // exact: not every code starting with 0
+        QCOMPARE(column(zero, "STAGE").toString(), u"t0"_qs);
+        QCOMPARE(column(zeroPrefixed, "STAGE").toString(), u"-"_qs);
+        QCOMPARE(writeDoseTextByCode(QString(), u"t"_qs), 0);
+
+        setDoseMark(other, true);
+        setDoseMark(zeroPrefixed, true);
+        setDoseMark(zeroPrefixed, false);
+        QCOMPARE(countRows(markedItems()), 1);
+        QCOMPARE(writeDoseTextToMarked(u"t2"_qs), 1);
+        QCOMPARE(column(other, "STAGE").toString(), u"t2"_qs);
+        QCOMPARE(column(other, "SUPDRU").toDouble(), 1.0); // the mark is not a stock counter
+        QCOMPARE(countRows(markedItems()), 0);
+        const auto left = rows(itemsWithoutDoseText());
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().value(u"COD1"_qs).toLongLong(), zeroPrefixed);
+
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"GROHKA\" = ?"), {T::drugGroup()});
+        const auto next = rows(itemsAfter(b, T::drugGroup()));
+        QCOMPARE(next.size(), 3);
+        QCOMPARE(next.first().value(u"COD1"_qs).toLongLong(), other);
+
+        QCOMPARE(clearControlCodesAndDoseTexts(), 5);
+        QCOMPARE(countRows(itemsWithoutDoseText()), 5);
+    }
+
+    void insuranceLists()
+    {
+        DbFixture fx;
+        item(u"A"_qs, u"1"_qs, T::nonInsured1());
+        item(u"B"_qs, u"2"_qs, u"Tamin"_qs);
+        item(u"C"_qs, u"3"_qs, u"-"_qs);
+        QCOMPARE(insuranceList({}, {}, {}, QString(), true).kind, Search::Kind::Keep);
+        QCOMPARE(countRows(insuranceList({}, {}, {}, T::nonInsured1(), true)), 2);
+        QCOMPARE(countRows(insuranceList({}, {}, {}, T::nonInsured1(), false)), 1);
+        QCOMPARE(countRows(insuredItems()), 2);
+        QCOMPARE(countRows(nonInsuredNonCosmeticItems()), 1);
+    }
+};
+
+TARVAN_TEST(SidePanelsTest)
+#include "side_panels_test.moc"

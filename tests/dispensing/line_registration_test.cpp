@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/coverage_decision.h"
+#include "dispensing/line_registration.h"
+
+#include "db/database.h"
+#include "db/schema.h"
+#include "db_fixture.h"
+#include "test_registry.h"
+
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace tarvan;
+using namespace tarvan::dispensing;
+using namespace tarvan::dispensing::coverage_texts;
+using tarvan::test::DbFixture;
+
+namespace {
+
+const QString Operator = QStringLiteral("SMITH JOHN");
+
+QString plan()
+{
+    return ArmedForcesPlans.at(0);
+}
+
+void setItem(qint64 key, const QString &assignments, const QVariantList &values)
+{
+    QVariantList params = values;
+    params << key;
+    db::exec(QStringLiteral("UPDATE \"D\" SET %1 WHERE \"COD1\" = ?").arg(assignments), params);
+}
+
+LineRequest request(qint64 key, const QString &quantity, const QString &price = QStringLiteral("1000"),
+                    bool nonInsured = false)
+{
+    LineAmountsInput in;
+    in.quantity = quantity;
+    in.saleType = plan();
+    in.coverageState = nonInsured ? NonInsured : QStringLiteral("-");
+    in.unitPrice = price;
+    in.secondPrice = price;
+    in.salePrice = price;
+    in.priceBox = price;
+    in.organisationPercent = QStringLiteral("90");
+    LineRequest r;
+    r.operatorKey = Operator;
+    r.itemKey = key;
+    r.quantity = quantity;
+    r.saleType = plan();
+    r.coverageState = in.coverageState;
+    r.salePrice = price;
+    r.amounts = computeLineAmounts(in);
+    return r;
+}
+
+LinePreparer preparer()
+{
+    return [](const AddedLine &line) -> std::optional<LineRequest> {
+        return request(line.itemKey, line.quantity.toDisplayString(), QStringLiteral("1000"), line.nonInsured);
+    };
+}
+
+QList<QVariantMap> lines()
+{
+    QList<QVariantMap> rows;
+    QSqlQuery q = db::exec(QStringLiteral("SELECT * FROM \"C\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\""), {Operator});
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row.insert(q.record().fieldName(i).toUpper(), q.value(i));
+        rows << row;
+    }
+    return rows;
+}
+
+QString number(const QVariant &v)
+{
+    return Quantity::fromVariant(v).value_or(Quantity::fromHundredths(-1)).toDisplayString();
+}
+
+TotalsRequest totals()
+{
+    TotalsRequest t;
+    t.saleType = plan();
+    return t;
+}
+
+} // namespace
+
+class LineRegistrationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowCarriesEveryColumn_data() { test::addEngineRows(); }
+    void rowCarriesEveryColumn()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 key = test::insertItem(QStringLiteral("AMOXI"), QStringLiteral("CAP"), QStringLiteral("500"), 0);
+        setItem(key,
+                QStringLiteral("\"STO1\" = 5, \"SUPSTO\" = 5, \"SUPDRU\" = 10, \"STODRU\" = 15, \"DR1\" = 2, "
+                               "\"DRTOTA\" = 2, \"SUPPLY\" = 17, \"GROHKA\" = ?, \"ARTICL\" = ?, \"COD5\" = ?, "
+                               "\"BARCOD9\" = ?, \"NAME3\" = ?"),
+                {GroupDrug, QStringLiteral("-"), QStringLiteral("00077"), QStringLiteral("*"), QStringLiteral("PN")});
+        // The window shows the placeholder price "1" for an item without a price.
+        LineRequest r = request(key, QStringLiteral("2.5"), QStringLiteral("1"));
+        r.insuredLimit = QStringLiteral("4");
+        const RegistrationResult result = registerLine(r, totals());
+        QCOMPARE(result.outcome, RegistrationOutcome::Registered);
+        QVERIFY(result.totals.has_value());
+
+        const auto rows = lines();
+        QCOMPARE(rows.size(), 1);
+        const QVariantMap row = rows.first();
+        QCOMPARE(row.value("RADEF").toInt(), 1);
+        QCOMPARE(row.value("COD1").toLongLong(), key);
+        QCOMPARE(row.value("NAME1").toString(), QStringLiteral("AMOXI"));
+        QCOMPARE(row.value("NAME3").toString(), QStringLiteral("PN"));
+        QCOMPARE(row.value("FORM").toString(), QStringLiteral("CAP"));
+        QCOMPARE(row.value("DOZ").toString(), QStringLiteral("500"));
+        QCOMPARE(row.value("FORM1").toString(), QStringLiteral("-"));
+        QCOMPARE(row.value("DOZ1").toString(), QStringLiteral("."));
+        QCOMPARE(number(row.value("NAMBER")), QStringLiteral("2.50"));
+        QCOMPARE(row.value("SALE").toLongLong(), 1);
+        QCOMPARE(row.value("SALTOT").toLongLong(), 2); // Round(2.5) half to even
+        QCOMPARE(row.value("SATOTM").toLongLong(), 0);
+        QCOMPARE(row.value("NOEFRO").toString(), plan());
+        QCOMPARE(row.value("GROHKA").toString(), GroupDrug);
+        QCOMPARE(row.value("SALE1").toLongLong(), 1);
+        QCOMPARE(row.value("SALE1T").toLongLong(), 2);
+        QCOMPARE(row.value("ARTICL").toString(), QStringLiteral("-"));
+        QCOMPARE(row.value("SAHMSA").toLongLong(), 2);
+        QCOMPARE(row.value("SAHMBE").toLongLong(), 0);
+        QCOMPARE(row.value("AKHTEL").toLongLong(), 0);
+        QCOMPARE(number(row.value("SUPSTO")), QStringLiteral("5"));
+        QCOMPARE(number(row.value("SUPDRU")), QStringLiteral("10"));
+        QCOMPARE(number(row.value("STODRU")), QStringLiteral("15"));
+        QCOMPARE(number(row.value("DRTOTA")), QStringLiteral("2"));
+        QCOMPARE(number(row.value("SUPPLY")), QStringLiteral("17"));
+        QCOMPARE(number(row.value("1SUPSTO")), QStringLiteral("5"));
+        QCOMPARE(number(row.value("1SUPDRU")), QStringLiteral("7.50"));
+        QCOMPARE(number(row.value("1STODRU")), QStringLiteral("12.50"));
+        QCOMPARE(number(row.value("1DRTOTA")), QStringLiteral("2"));
+        QCOMPARE(number(row.value("1SUPPLY")), QStringLiteral("14.50"));
+        QCOMPARE(row.value("MOSHAB").toString(), QStringLiteral("-"));
+        QCOMPARE(row.value("TARKEB").toString(), QStringLiteral("*"));
+        QCOMPARE(row.value("OPRATO").toString(), Operator);
+        QCOMPARE(row.value("TAGHAZ").toString().toDouble(), 4.0); // below the insured limit
+        // The placeholder never reaches the item.
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"SALE1\" FROM \"D\" WHERE \"COD1\" = ?"), {key}).toLongLong(), 0);
+    }
+
+    void checks_data() { test::addEngineRows(); }
+    void checks()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 key = test::insertItem(QStringLiteral("AMOXI"));
+        setItem(key, QStringLiteral("\"SUPDRU\" = 2, \"STODRU\" = 2, \"SUPPLY\" = 2"), {});
+
+        LineRequest r = request(key, QStringLiteral("3"));
+        r.stockWarningOption = true;
+        RegistrationResult result = registerLine(r, totals());
+        QCOMPARE(result.outcome, RegistrationOutcome::StockWarning);
+        QCOMPARE(result.message, StockBecomesZero);
+        QCOMPARE(result.itemName, QStringLiteral("AMOXI"));
+        QVERIFY(lines().isEmpty());
+
+        LineRequest returning = r;
+        returning.saleType = NoPromptSaleTypes.at(1); // a return sale type
+        QCOMPARE(registerLine(returning, totals()).outcome, RegistrationOutcome::Registered);
+        returning.similarDrugButton = true;
+        returning.repeatAllowed = QStringLiteral("T");
+        QCOMPARE(registerLine(returning, totals()).outcome, RegistrationOutcome::StockWarning);
+
+        r.stockWarningOption = false;
+        result = registerLine(r, totals());
+        QCOMPARE(result.outcome, RegistrationOutcome::Duplicate);
+        QCOMPARE(result.message, AlreadyOnPrescription);
+        QCOMPARE(lines().size(), 1);
+
+        r.repeatAllowed = QStringLiteral("T");
+        result = registerLine(r, totals());
+        QCOMPARE(result.outcome, RegistrationOutcome::Registered);
+        QCOMPARE(result.lineNumber, 2);
+
+        r.salePrice.clear();
+        QCOMPARE(registerLine(r, totals()).outcome, RegistrationOutcome::MissingValue);
+        QCOMPARE(lines().size(), 2);
+    }
+
+    void itemNamedDashIsNeverDuplicate()
+    {
+        DbFixture fixture;
+        const qint64 key = test::insertItem(QStringLiteral("-"));
+        QCOMPARE(registerLine(request(key, QStringLiteral("1")), totals()).outcome, RegistrationOutcome::Registered);
+        QCOMPARE(registerLine(request(key, QStringLiteral("1")), totals()).outcome, RegistrationOutcome::Registered);
+        QCOMPARE(lines().size(), 2);
+    }
+
+    void followUps_data() { test::addEngineRows(); }
+    void followUps()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = test::insertItem(QStringLiteral("A"));
+        const qint64 b = test::insertItem(QStringLiteral("B"));
+        const qint64 c = test::insertItem(QStringLiteral("C"));
+        // A -> B (doubled by A's "$") -> C -> A again: the chain stops at A.
+        setItem(a, QStringLiteral("\"K\" = ?, \"K2\" = ?"), {QString::number(b), QStringLiteral("$")});
+        setItem(b, QStringLiteral("\"K\" = ?"), {QString::number(c)});
+        setItem(c, QStringLiteral("\"K\" = ?"), {QString::number(a)});
+
+        const auto results = registerWithFollowUps(request(a, QStringLiteral("3")), totals(), preparer());
+        QCOMPARE(results.size(), 3);
+        const auto rows = lines();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0).value("COD1").toLongLong(), a);
+        QCOMPARE(number(rows.at(0).value("NAMBER")), QStringLiteral("3"));
+        QCOMPARE(rows.at(1).value("COD1").toLongLong(), b);
+        QCOMPARE(number(rows.at(1).value("NAMBER")), QStringLiteral("6"));
+        QCOMPARE(rows.at(2).value("COD1").toLongLong(), c);
+        QCOMPARE(number(rows.at(2).value("NAMBER")), QStringLiteral("6"));
+    }
+
+    void followUpMergesAndSelfCycleStops()
+    {
+        DbFixture fixture;
+        const qint64 a = test::insertItem(QStringLiteral("A"));
+        const qint64 b = test::insertItem(QStringLiteral("B"));
+        setItem(a, QStringLiteral("\"K\" = ?"), {QString::number(b)});
+        setItem(b, QStringLiteral("\"K\" = ?"), {QString::number(b)}); // its own follow-up
+        QCOMPARE(registerLine(request(b, QStringLiteral("2")), totals()).outcome, RegistrationOutcome::Registered);
+
+        const auto results = registerWithFollowUps(request(a, QStringLiteral("3")), totals(), preparer());
+        QCOMPARE(results.size(), 2);
+        const auto rows = lines();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(1).value("COD1").toLongLong(), b);
+        QCOMPARE(number(rows.at(1).value("NAMBER")), QStringLiteral("5"));
+        QCOMPARE(rows.at(0).value("RADEF").toInt(), 1);
+        QCOMPARE(rows.at(1).value("RADEF").toInt(), 2);
+    }
+
+    void nonInsuredLineMakesFollowUpNonInsured()
+    {
+        DbFixture fixture;
+        const qint64 a = test::insertItem(QStringLiteral("A"));
+        const qint64 b = test::insertItem(QStringLiteral("B"));
+        setItem(a, QStringLiteral("\"K\" = ?, \"ARTICL\" = ?"), {QString::number(b), QStringLiteral("-")});
+        setItem(b, QStringLiteral("\"ARTICL\" = ?"), {QStringLiteral("-")});
+        registerWithFollowUps(request(a, QStringLiteral("1"), QStringLiteral("1000"), true), totals(), preparer());
+        const auto rows = lines();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(1).value("ARTICL").toString(), NonInsured);
+    }
+
+    void unwrittenMainLineHasNoFollowUp()
+    {
+        DbFixture fixture;
+        const qint64 a = test::insertItem(QStringLiteral("A"));
+        const qint64 b = test::insertItem(QStringLiteral("B"));
+        setItem(a, QStringLiteral("\"K\" = ?"), {QString::number(b)});
+        LineRequest r = request(a, QStringLiteral("1"));
+        r.salePrice.clear();
+        const auto results = registerWithFollowUps(r, totals(), preparer());
+        QCOMPARE(results.size(), 1);
+        QVERIFY(lines().isEmpty());
+    }
+
+    void excessLineThenFollowUp()
+    {
+        DbFixture fixture;
+        const qint64 a = test::insertItem(QStringLiteral("A"));
+        const qint64 b = test::insertItem(QStringLiteral("B"));
+        setItem(a, QStringLiteral("\"K\" = ?, \"ARTICL\" = ?"), {QString::number(b), QStringLiteral("-")});
+        setItem(b, QStringLiteral("\"ARTICL\" = ?"), {QStringLiteral("-")});
+        LineRequest r = request(a, QStringLiteral("3"));
+        r.excessQuantity = QStringLiteral("2");
+        registerWithFollowUps(r, totals(), preparer());
+        const auto rows = lines();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(number(rows.at(1).value("NAMBER")), QStringLiteral("2"));
+        QCOMPARE(rows.at(1).value("ARTICL").toString(), NonInsured);
+        QCOMPARE(rows.at(2).value("COD1").toLongLong(), b);
+        QCOMPARE(number(rows.at(2).value("NAMBER")), QStringLiteral("2"));
+        QCOMPARE(rows.at(2).value("ARTICL").toString(), NonInsured);
+    }
+};
+
+TARVAN_TEST(LineRegistrationTest)
+#include "line_registration_test.moc"
