@@ -154,6 +154,26 @@ void declareDispensingTables(Schema &schema)
     };
     printOptions.indexes = {Index{{QStringLiteral("BHZENF")}, true, true}};
     schema.add(printOptions);
+
+    // The doctor register. A council number may appear more than once (old data keeps such
+    // rows), so it is indexed but not unique; "-" in CODAKH means no optional code.
+    TableDecl doctors;
+    doctors.name = QStringLiteral("CNEZAM");
+    doctors.columns = {text("CODNEZ", 0), text("CODAKH", 0), text("NAMEPE", 0),
+                       text("NAMEFA", 0), text("TakCode", 0)};
+    doctors.indexes = {Index{{QStringLiteral("CODNEZ")}}, Index{{QStringLiteral("CODAKH")}}};
+    schema.add(doctors);
+
+    // Specialty groups and specialties, both keyed by the doctor's specialty code.
+    TableDecl groups;
+    groups.name = QStringLiteral("CNEZAG");
+    groups.columns = {text("TakhassosCode", 0), text("GrpDesc", 0)};
+    schema.add(groups);
+
+    TableDecl specialties;
+    specialties.name = QStringLiteral("CNEZAT");
+    specialties.columns = {text("Spec_Code", 0), text("Desc", 0)};
+    schema.add(specialties);
 }
 
 } // namespace tarvan::db

@@ -19,6 +19,12 @@ QString backupFileName(const QString &persianDate, const QString &clockText)
 
 BackupResult runBackup(const QString &folder, const QString &persianDate, const QString &clockText, int timeoutMs)
 {
+    return runBackupOn(QLatin1String(QSqlDatabase::defaultConnection), folder, persianDate, clockText, timeoutMs);
+}
+
+BackupResult runBackupOn(const QString &connection, const QString &folder, const QString &persianDate,
+                         const QString &clockText, int timeoutMs)
+{
     BackupResult result;
     const QDir dir(folder);
     if (folder.trimmed().isEmpty() || !dir.exists()) {
@@ -31,10 +37,10 @@ BackupResult runBackup(const QString &folder, const QString &persianDate, const 
         return result;
     }
 
-    const QString connection = QLatin1String(QSqlDatabase::defaultConnection);
-    if (db::Database::dialect() == db::Dialect::SQLite) {
+    const QSqlDatabase database = db::Database::connection(connection);
+    if (db::Database::dialectOf(database) == db::Dialect::SQLite) {
         try {
-            db::exec(QStringLiteral("VACUUM INTO ?"), {result.path});
+            db::exec(QStringLiteral("VACUUM INTO ?"), {result.path}, database);
         } catch (const db::DbError &e) {
             QFile::remove(result.path);
             result.message = e.persianMessage();

@@ -18,6 +18,9 @@ struct BackupResult {
 // PostgreSQL runs pg_dump in its custom format. An existing file is never overwritten.
 BackupResult runBackup(const QString &folder, const QString &persianDate, const QString &clockText,
                        int timeoutMs = 600000);
+// The same through the named connection (a worker thread opens its own).
+BackupResult runBackupOn(const QString &connectionName, const QString &folder, const QString &persianDate,
+                         const QString &clockText, int timeoutMs = 600000);
 
 inline constexpr const char *BackupFolderSetting = "backup/folder";
 

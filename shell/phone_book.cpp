@@ -40,4 +40,48 @@ QSqlQuery phoneBookRows(const QStringList &filters)
     return db::exec(sql, params);
 }
 
+namespace {
+
+QVariantList phoneValues(const QStringList &values)
+{
+    QVariantList params;
+    for (qsizetype i = 0; i < phoneBookColumns().size(); ++i)
+        params << (i < values.size() ? values.at(i) : QString());
+    return params;
+}
+
+} // namespace
+
+qint64 addPhoneBookRow(const QStringList &values)
+{
+    QStringList columns;
+    QStringList marks;
+    for (const QString &column : phoneBookColumns()) {
+        columns << quoted(column);
+        marks << QStringLiteral("?");
+    }
+    return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(quoted(QStringLiteral("T")), columns.join(QStringLiteral(", ")),
+                                           marks.join(QStringLiteral(", "))),
+                                  QStringLiteral("PRIMAR"), phoneValues(values));
+}
+
+void updatePhoneBookRow(qint64 key, const QStringList &values)
+{
+    QStringList sets;
+    for (const QString &column : phoneBookColumns())
+        sets << QStringLiteral("%1 = ?").arg(quoted(column));
+    QVariantList params = phoneValues(values);
+    params << key;
+    db::exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                 .arg(quoted(QStringLiteral("T")), sets.join(QStringLiteral(", ")), quoted(QStringLiteral("PRIMAR"))),
+             params);
+}
+
+void deletePhoneBookRow(qint64 key)
+{
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(QStringLiteral("T")), quoted(QStringLiteral("PRIMAR"))),
+             {key});
+}
+
 } // namespace tarvan

@@ -13,4 +13,10 @@ QStringList phoneBookColumns();
 // column list. Text compares without case, as typed text is folded.
 QSqlQuery phoneBookRows(const QStringList &filters);
 
+// Saving a row of the grid: `values` in the column order above (missing ones are empty).
+// Adding returns the new row's key.
+qint64 addPhoneBookRow(const QStringList &values);
+void updatePhoneBookRow(qint64 key, const QStringList &values);
+void deletePhoneBookRow(qint64 key);
+
 } // namespace tarvan

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/doctors.h"
+
+#include "db/database.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+const QString DoctorColumns =
+    QStringLiteral("\"CODNEZ\", \"CODAKH\", \"NAMEPE\", \"NAMEFA\", \"TakCode\"");
+
+Doctor doctorFrom(const QSqlQuery &q)
+{
+    Doctor d;
+    d.councilNumber = q.value(0).toString();
+    d.optionalCode = q.value(1).toString();
+    d.name = q.value(2).toString();
+    d.groupText = q.value(3).toString();
+    d.specialtyCode = q.value(4).toString();
+    return d;
+}
+
+QString specialtyOf(const QString &code)
+{
+    return db::scalar(QStringLiteral("SELECT \"Desc\" FROM \"CNEZAT\" WHERE \"Spec_Code\" = ?"),
+                      {code})
+        .toString();
+}
+
+Doctor withSpecialty(Doctor d)
+{
+    d.group = groupOfSpecialty(d.specialtyCode);
+    d.specialty = specialtyOf(d.specialtyCode);
+    return d;
+}
+
+std::optional<Doctor> firstDoctor(const QString &where, const QVariantList &params)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"CNEZAM\" WHERE %2 LIMIT 1")
+                               .arg(DoctorColumns, where),
+                           params);
+    if (!q.next())
+        return std::nullopt;
+    return withSpecialty(doctorFrom(q));
+}
+
+bool councilNumberExists(const QString &number)
+{
+    return db::scalar(QStringLiteral("SELECT 1 FROM \"CNEZAM\" WHERE \"CODNEZ\" = ? LIMIT 1"),
+                      {number})
+        .isValid();
+}
+
+bool optionalCodeExists(const QString &code)
+{
+    return db::scalar(QStringLiteral("SELECT 1 FROM \"CNEZAM\" WHERE \"CODAKH\" = ? LIMIT 1"),
+                      {code})
+        .isValid();
+}
+
+QString codeOrNone(const QString &code)
+{
+    const QString t = code.trimmed();
+    return t.isEmpty() ? NoOptionalCode : t;
+}
+
+DoctorSave refused(DoctorSaveOutcome outcome)
+{
+    DoctorSave s;
+    s.outcome = outcome;
+    if (outcome == DoctorSaveOutcome::RepeatedCouncilNumber)
+        s.messages = {doctor_texts::RepeatedCouncilNumber, doctor_texts::CannotSaveAgain};
+    else if (outcome == DoctorSaveOutcome::RepeatedOptionalCode)
+        s.messages = {doctor_texts::RepeatedOptionalCode, doctor_texts::CannotSaveAgain};
+    return s;
+}
+
+// The checks both saves share: the boxes the user must fill and the specialty's group.
+std::optional<DoctorSaveOutcome> missingField(const DoctorInput &in, QString *group)
+{
+    if (in.name.trimmed().isEmpty())
+        return DoctorSaveOutcome::MissingName;
+    if (in.councilNumber.trimmed().isEmpty())
+        return DoctorSaveOutcome::MissingCouncilNumber;
+    if (in.specialtyCode.trimmed().isEmpty())
+        return DoctorSaveOutcome::MissingSpecialty;
+    *group = groupOfSpecialty(in.specialtyCode);
+    if (group->isEmpty())
+        return DoctorSaveOutcome::MissingGroup;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool councilNumberTooLong(const QString &text)
+{
+    return text.size() >= 12;
+}
+
+std::optional<Doctor> doctorByCouncilNumber(const QString &councilNumber)
+{
+    if (councilNumber.isEmpty())
+        return std::nullopt;
+    return firstDoctor(QStringLiteral("\"CODNEZ\" = ?"), {councilNumber});
+}
+
+std::optional<Doctor> doctorByOptionalCode(const QString &optionalCode)
+{
+    if (optionalCode.isEmpty())
+        return std::nullopt;
+    const auto first = firstDoctor(QStringLiteral("\"CODAKH\" = ?"), {optionalCode});
+    if (!first)
+        return std::nullopt;
+    if (optionalCode == QLatin1String("02"))
+        return firstDoctor(QStringLiteral("\"CODNEZ\" = ? AND \"CODAKH\" = ?"),
+                           {first->councilNumber, optionalCode});
+    return firstDoctor(QStringLiteral("\"CODNEZ\" = ?"), {first->councilNumber});
+}
+
+QList<Doctor> doctorsByName(const QString &namePrefix)
+{
+    QList<Doctor> result;
+    if (namePrefix.isEmpty())
+        return result;
+    const QString like = db::Database::dialect() == db::Dialect::PostgreSQL
+                             ? QStringLiteral("ILIKE")
+                             : QStringLiteral("LIKE");
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"CNEZAM\" WHERE \"NAMEPE\" %2 ? "
+                                          "ESCAPE '\\' ORDER BY \"NAMEPE\", \"CODNEZ\"")
+                               .arg(DoctorColumns, like),
+                           {escapeLike(namePrefix) + QLatin1Char('%')});
+    while (q.next())
+        result << doctorFrom(q);
+    for (Doctor &d : result)
+        d = withSpecialty(d);
+    return result;
+}
+
+std::optional<Doctor> pickedDoctor(const QList<Doctor> &matches, int row)
+{
+    if (row < 0 || row >= matches.size())
+        return std::nullopt;
+    return matches.at(row);
+}
+
+QList<Specialty> specialties()
+{
+    QList<Specialty> result;
+    QSqlQuery q = db::exec(
+        QStringLiteral("SELECT \"Spec_Code\", \"Desc\" FROM \"CNEZAT\" ORDER BY \"Desc\", \"Spec_Code\""));
+    while (q.next())
+        result << Specialty{q.value(0).toString(), q.value(1).toString()};
+    return result;
+}
+
+std::optional<Specialty> specialtyByDescription(const QString &description)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"Spec_Code\", \"Desc\" FROM \"CNEZAT\" "
+                                          "WHERE \"Desc\" = ? ORDER BY \"Spec_Code\" LIMIT 1"),
+                           {description});
+    if (!q.next())
+        return std::nullopt;
+    return Specialty{q.value(0).toString(), q.value(1).toString()};
+}
+
+QString groupOfSpecialty(const QString &specialtyCode)
+{
+    if (specialtyCode.isEmpty())
+        return {};
+    return db::scalar(QStringLiteral("SELECT \"GrpDesc\" FROM \"CNEZAG\" WHERE \"TakhassosCode\" = ?"),
+                      {specialtyCode})
+        .toString();
+}
+
+DoctorSave registerDoctor(const DoctorInput &input)
+{
+    QString group;
+    if (const auto missing = missingField(input, &group))
+        return refused(*missing);
+    const QString number = input.councilNumber.trimmed();
+    const QString code = codeOrNone(input.optionalCode);
+
+    db::Transaction tx;
+    if (councilNumberExists(number))
+        return refused(DoctorSaveOutcome::RepeatedCouncilNumber);
+    if (code != NoOptionalCode && optionalCodeExists(code))
+        return refused(DoctorSaveOutcome::RepeatedOptionalCode);
+    db::exec(QStringLiteral("INSERT INTO \"CNEZAM\" (%1) VALUES (?, ?, ?, ?, ?)").arg(DoctorColumns),
+             {number, code, input.name, group, input.specialtyCode});
+    tx.commit();
+
+    DoctorSave s;
+    s.doctor = withSpecialty(Doctor{number, code, input.name, group, input.specialtyCode, {}, {}});
+    return s;
+}
+
+DoctorSave correctDoctor(const Doctor &stored, const DoctorInput &input)
+{
+    QString group;
+    if (const auto missing = missingField(input, &group))
+        return refused(*missing);
+    const QString number = input.councilNumber.trimmed();
+    const QString code = codeOrNone(input.optionalCode);
+
+    db::Transaction tx;
+    if (number != stored.councilNumber && councilNumberExists(number))
+        return refused(DoctorSaveOutcome::RepeatedCouncilNumber);
+    if (code != NoOptionalCode && code != stored.optionalCode && optionalCodeExists(code))
+        return refused(DoctorSaveOutcome::RepeatedOptionalCode);
+    // The register has no key of its own: the row is the one that still holds every
+    // stored value.
+    db::exec(QStringLiteral("UPDATE \"CNEZAM\" SET \"CODNEZ\" = ?, \"CODAKH\" = ?, \"NAMEPE\" = ?, "
+                            "\"NAMEFA\" = ?, \"TakCode\" = ? WHERE COALESCE(\"CODNEZ\", '') = ? "
+                            "AND COALESCE(\"CODAKH\", '') = ? AND COALESCE(\"NAMEPE\", '') = ? "
+                            "AND COALESCE(\"TakCode\", '') = ?"),
+             {number, code, input.name, group, input.specialtyCode, stored.councilNumber,
+              stored.optionalCode, stored.name, stored.specialtyCode});
+    tx.commit();
+
+    DoctorSave s;
+    s.doctor = withSpecialty(Doctor{number, code, input.name, group, input.specialtyCode, {}, {}});
+    return s;
+}
+
+bool hasRepeatedPrescription(const QString &saleType, const QString &councilNumber,
+                             const QString &serial, const QString &visitSlashed)
+{
+    if (doctor_texts::RepeatExemptSaleTypes.contains(saleType))
+        return false;
+    return db::scalar(QStringLiteral("SELECT 1 FROM \"C2\" WHERE \"NUNZAM\" = ? AND \"NUMBEM\" = ? "
+                                     "AND \"TARIW1\" = ? LIMIT 1"),
+                      {councilNumber, serial, visitSlashed})
+        .isValid();
+}
+
+QString storedCouncilNumber(const QString &prefix, const QString &councilNumber)
+{
+    return prefix.isEmpty() ? councilNumber : prefix + councilNumber;
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/item_strip_search.h"
+
+#include "db/database.h"
+#include "db/dialect.h"
+#include "db/schema.h"
+#include "db/text_fold.h"
+
+#include <QSqlQuery>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+const QString kSelect = QStringLiteral("SELECT * FROM \"D\" WHERE ");
+constexpr int kLongTextLength = 12;
+constexpr int kShortCodeLength = 4;
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isWholeNumber(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    for (QChar c : text) {
+        if (!isDigit(c))
+            return false;
+    }
+    return true;
+}
+
+// Group first, then trade name, both without case; the code breaks ties so that equal
+// names keep one order on both engines.
+QString orderByGroupAndName()
+{
+    const QString byName = db::orderIgnoringCase(QStringLiteral("NAME1"), {QStringLiteral("COD1")});
+    return db::orderIgnoringCase(QStringLiteral("GROHKA")) + QStringLiteral(", ")
+           + byName.mid(QStringLiteral(" ORDER BY ").size());
+}
+
+// Collects "column test" parts and their bound values; empty texts are left out since an
+// empty box passes every item (the searched columns are never NULL).
+struct Filter {
+    QStringList tests;
+    QVariantList params;
+
+    void prefix(const char *column, const QString &typed)
+    {
+        const QString text = foldInput(typed);
+        if (text.isEmpty())
+            return;
+        tests << db::startsWithIgnoringCase(QLatin1String(column));
+        params << db::prefixPattern(text);
+    }
+    void contains(const char *column, const QString &typed)
+    {
+        const QString text = foldInput(typed);
+        if (text.isEmpty())
+            return;
+        tests << db::startsWithIgnoringCase(QLatin1String(column));
+        params << QString(QLatin1Char('%') + db::prefixPattern(text));
+    }
+    void numberPrefix(const char *column, const QString &typed)
+    {
+        const QString text = foldDigits(typed.trimmed());
+        if (text.isEmpty())
+            return;
+        tests << db::numberStartsWith(QLatin1String(column));
+        params << db::prefixPattern(text);
+    }
+    void equalText(const char *column, const QString &typed)
+    {
+        tests << db::equalsIgnoringCase(QLatin1String(column));
+        params << foldInput(typed);
+    }
+    // The in-use and group filters every strip statement carries.
+    void stripFilters(const StripBoxes &boxes)
+    {
+        prefix("USABLE", boxes.usable);
+        prefix("GROHKA", boxes.group);
+    }
+    Search search(const QString &order = {}) const
+    {
+        const QString where = tests.isEmpty() ? QStringLiteral("1 = 1") : tests.join(QStringLiteral(" AND "));
+        return {Search::Kind::Query, kSelect + where + order, params};
+    }
+};
+
+// The other boxes of the full strip around the trade-name test.
+void otherBoxes(Filter &f, const StripBoxes &boxes)
+{
+    f.prefix("FORM", boxes.form);
+    f.prefix("DOZ", boxes.doz);
+    f.prefix("NAME2", boxes.name2);
+    f.prefix("NAME3", boxes.name3);
+}
+
+// The generic-name reading: the brand-name text tested against NAME2; the generic and
+// Persian name boxes take no part.
+Search genericNameSearch(const StripBoxes &boxes)
+{
+    Filter f;
+    f.prefix("FORM", boxes.form);
+    f.prefix("NAME2", boxes.name1);
+    f.prefix("DOZ", boxes.doz);
+    f.numberPrefix("COD1", boxes.cod1);
+    f.prefix("COD2", boxes.code);
+    f.stripFilters(boxes);
+    return f.search(orderByGroupAndName());
+}
+
+StripBarcodeResult lookUpBarcode(const QString &code, const QString &usable)
+{
+    StripBarcodeResult result;
+    result.code = code;
+    result.search = Search::noRows();
+    for (int n = 1; n <= 7; ++n) {
+        const QString column = db::quoted(QStringLiteral("BARCOD%1").arg(n));
+        const QString where = column + QStringLiteral(" = ? AND ") + db::equalsIgnoringCase(QStringLiteral("USABLE"));
+        const QVariantList params{code, foldInput(usable)};
+        if (db::scalar(QStringLiteral("SELECT 1 FROM \"D\" WHERE ") + where + db::limitClause(1), params).isValid()) {
+            result.search = {Search::Kind::Query, kSelect + where, params};
+            result.column = n;
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QString stripGroupFilter(bool cosmeticsOnly)
+{
+    return cosmeticsOnly ? QStringLiteral("لوازم آرايشي-بهداشتي") : QString();
+}
+
+Search fullStripSearch(const StripBoxes &boxes, NameMatch nameMatch)
+{
+    Filter f;
+    f.prefix("FORM", boxes.form);
+    if (nameMatch == NameMatch::Contains)
+        f.contains("NAME1", boxes.name1);
+    else
+        f.prefix("NAME1", boxes.name1);
+    f.prefix("DOZ", boxes.doz);
+    f.prefix("NAME2", boxes.name2);
+    f.prefix("NAME3", boxes.name3);
+    f.numberPrefix("COD1", boxes.cod1);
+    f.prefix("COD2", boxes.code);
+    f.stripFilters(boxes);
+    return f.search(orderByGroupAndName());
+}
+
+Search boxChangedSearch(StripBox box, const StripBoxes &boxes)
+{
+    switch (box) {
+    case StripBox::Cod1: {
+        if (boxes.cod1.isEmpty())
+            return Search::keep();
+        // The computer code is compared whole: 12 never finds 120.
+        const QString code = foldDigits(boxes.cod1.trimmed());
+        if (!isWholeNumber(code))
+            return Search::noRows();
+        Filter f;
+        f.tests << QStringLiteral("\"COD1\" = ?");
+        f.params << code.toLongLong();
+        f.prefix("NAME1", boxes.name1);
+        otherBoxes(f, boxes);
+        f.prefix("COD2", boxes.code);
+        f.stripFilters(boxes);
+        return f.search();
+    }
+    case StripBox::Form:
+        if (boxes.form.isEmpty())
+            return Search::keep();
+        return fullStripSearch(boxes);
+    case StripBox::Doz:
+        if (boxes.doz.isEmpty())
+            return Search::keep();
+        return fullStripSearch(boxes);
+    case StripBox::Name2:
+        if (boxes.name2.isEmpty())
+            return Search::keep();
+        return fullStripSearch(boxes);
+    case StripBox::Name3:
+        if (boxes.name3.isEmpty())
+            return Search::keep();
+        return fullStripSearch(boxes);
+    case StripBox::Code: {
+        if (boxes.code.isEmpty())
+            return Search::keep();
+        const QString code = foldDigits(boxes.code);
+        Filter f;
+        if (code.size() >= 5 && isDigit(code.at(4))) {
+            // A digit in fifth place marks a generic code; the other boxes take no part.
+            f.prefix("COD5", code);
+            f.stripFilters(boxes);
+            return f.search();
+        }
+        f.prefix("FORM", boxes.form);
+        f.prefix("NAME1", boxes.name1);
+        f.prefix("DOZ", boxes.doz);
+        f.prefix("NAME2", boxes.name2);
+        f.prefix("NAME3", boxes.name3);
+        f.numberPrefix("COD1", boxes.cod1);
+        f.equalText("COD2", code);
+        f.stripFilters(boxes);
+        return f.search();
+    }
+    }
+    return Search::keep();
+}
+
+bool hasRows(const Search &search)
+{
+    if (search.kind != Search::Kind::Query)
+        return false;
+    QSqlQuery query = catalogue::run(search);
+    return query.next();
+}
+
+BrandNameResult brandNameSearch(const StripBoxes &boxes)
+{
+    BrandNameResult result;
+    if (boxes.name1.isEmpty())
+        return result;
+
+    auto tryReading = [&](Reading reading, const Search &search) {
+        if (!hasRows(search))
+            return false;
+        result.search = search;
+        result.reading = reading;
+        result.found = true;
+        return true;
+    };
+
+    if (tryReading(Reading::TradeName, fullStripSearch(boxes)))
+        return result;
+
+    Filter optional;
+    optional.equalText("COD2", foldDigits(boxes.name1));
+    optional.stripFilters(boxes);
+    if (tryReading(Reading::OptionalCode, optional.search(orderByGroupAndName())))
+        return result;
+
+    const QString s = catalogue::cutBarcode(foldDigits(boxes.name1));
+    if (s.size() >= 2 && !isDigit(s.at(0)) && isDigit(s.at(1))) {
+        // A letter then digits: the initial of the trade name and the beginning of its price.
+        Filter f;
+        f.prefix("NAME1", s.left(1));
+        f.numberPrefix("SALE1", s.mid(1, 7));
+        f.stripFilters(boxes);
+        if (tryReading(Reading::InitialAndPrice, f.search(orderByGroupAndName())))
+            return result;
+    }
+
+    bool eightDigits = s.size() >= kLongTextLength;
+    for (int i = 0; eightDigits && i < 8; ++i)
+        eightDigits = isDigit(s.at(i));
+    const QString whole = foldDigits(boxes.name1);
+    if (eightDigits || whole.size() == kShortCodeLength) {
+        const StripBarcodeResult hit = lookUpBarcode(eightDigits ? s : whole, boxes.usable);
+        result.barcode = hit.code;
+        if (hit.column > 0) {
+            result.search = hit.search;
+            result.reading = eightDigits ? Reading::Barcode : Reading::ShortBarcode;
+            result.barcodeColumn = hit.column;
+            result.found = true;
+            return result;
+        }
+    }
+
+    result.search = genericNameSearch(boxes);
+    result.reading = Reading::GenericName;
+    result.found = hasRows(result.search);
+    return result;
+}
+
+StripBarcodeResult stripBarcodeLookup(const QString &typed, const QString &usable)
+{
+    const QString code = catalogue::cutBarcode(foldDigits(typed.trimmed()));
+    if (code.size() < kLongTextLength && code.size() != kShortCodeLength) {
+        StripBarcodeResult keep;
+        keep.code = code;
+        return keep;
+    }
+    return lookUpBarcode(code, usable);
+}
+
+} // namespace tarvan::dispensing

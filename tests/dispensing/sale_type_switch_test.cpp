@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/sale_type_switch.h"
+
+#include "db/database.h"
+#include "db_fixture.h"
+#include "test_registry.h"
+
+#include <QTest>
+
+using namespace tarvan;
+using namespace tarvan::dispensing;
+using tarvan::test::DbFixture;
+
+namespace {
+
+// The fee payers of the plans table.
+const QString Organisation = QStringLiteral(u"\u0633\u0627\u0632\u0645\u0627\u0646");
+const QString Shared = QStringLiteral(u"\u0645\u0634\u062a\u0631\u06a9");
+
+void addPlan(const QString &name, int code, const QString &payer)
+{
+    db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\", \"PRDAHK\", \"CODBET\", \"NUMEB\") "
+                            "VALUES (?, ?, ?, ?, ?)"),
+             {name, code, payer, QStringLiteral("B%1").arg(code), QStringLiteral("N%1").arg(code)});
+}
+
+} // namespace
+
+class SaleTypeSwitchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keyFilter()
+    {
+        for (const QChar c : QStringLiteral("0123456789. "))
+            QVERIFY(quickSwitchKeyPasses(c));
+        for (const int code : {8, 13, 27, 16, 17, 18})
+            QVERIFY(quickSwitchKeyPasses(QChar(code)));
+        for (const QChar c : QStringLiteral(u"a-/\u06f5"))
+            QVERIFY(!quickSwitchKeyPasses(c));
+    }
+
+    void codes_data() { test::addEngineRows(); }
+    void codes()
+    {
+        DbFixture fixture(test::engineFromData());
+        addPlan(OtcSaleType, 3, Shared);
+        addPlan(QStringLiteral("Plan five"), 5, Organisation);
+        addPlan(QStringLiteral("Later plan five"), 5, Shared);
+        addPlan(QStringLiteral("Plan twelve"), 12, Shared);
+
+        struct Case {
+            QString code;
+            QuickSwitchKind kind;
+            QString saleType;
+            QString payer;
+        };
+        const QList<Case> cases = {
+            {QStringLiteral("5"), QuickSwitchKind::Plan, QStringLiteral("Plan five"), Organisation},
+            {QStringLiteral("1"), QuickSwitchKind::NoPlan, {}, {}},
+            {QStringLiteral("12"), QuickSwitchKind::Plan, QStringLiteral("Plan twelve"), Shared},
+            {QStringLiteral("5."), QuickSwitchKind::NoPlan, {}, {}},
+            {QStringLiteral(" "), QuickSwitchKind::NoPlan, {}, {}},
+            {QString(), QuickSwitchKind::Empty, {}, {}},
+            {QStringLiteral("77"), QuickSwitchKind::HealthInsuranceHandOff, OtcSaleType, Shared},
+            {QStringLiteral("99"), QuickSwitchKind::SocialSecurityHandOff, OtcSaleType, Shared},
+        };
+        for (const Case &c : cases) {
+            const QuickSwitch s = resolveQuickSwitch(c.code);
+            QCOMPARE(s.kind, c.kind);
+            QCOMPARE(s.plan.has_value(), !c.saleType.isEmpty());
+            if (s.plan) {
+                QCOMPARE(s.plan->name, c.saleType);
+                QCOMPARE(s.plan->feePayer, c.payer);
+            }
+        }
+        const auto five = planByCode(QStringLiteral("5"));
+        QVERIFY(five);
+        QCOMPARE(five->insurerCode, QStringLiteral("B5"));
+        QCOMPARE(five->insurerNumber, QStringLiteral("N5"));
+    }
+};
+
+TARVAN_TEST(SaleTypeSwitchTest)
+#include "sale_type_switch_test.moc"
