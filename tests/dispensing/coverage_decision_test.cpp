@@ -275,15 +275,15 @@ private slots:
         QTest::addColumn<QString>("saleType");
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("prompt");
-        const QString spec = SpecialistTexts.at(3);
-        QTest::newRow("GP, specialist item: free") << GeneralPractitioner << spec << "" << "" << ArmedForces << int(EnterAction::ChargeFree) << "";
-        QTest::newRow("specialist: register") << Specialist << spec << "" << "" << ArmedForces << int(EnterAction::RegisterNow) << "";
-        QTest::newRow("midwife: ask") << Midwife << spec << "" << "" << ArmedForces << int(EnterAction::AskInsuredOrFree) << spec;
-        QTest::newRow("OTC: no question") << Midwife << spec << "" << "" << Otc << int(EnterAction::FocusRegister) << "";
+        const QString specialistOnly = SpecialistTexts.at(3);
+        QTest::newRow("GP, specialist item: free") << GeneralPractitioner << specialistOnly << "" << "" << ArmedForces << int(EnterAction::ChargeFree) << "";
+        QTest::newRow("specialist: register") << Specialist << specialistOnly << "" << "" << ArmedForces << int(EnterAction::RegisterNow) << "";
+        QTest::newRow("midwife: ask") << Midwife << specialistOnly << "" << "" << ArmedForces << int(EnterAction::AskInsuredOrFree) << specialistOnly;
+        QTest::newRow("OTC: no question") << Midwife << specialistOnly << "" << "" << Otc << int(EnterAction::FocusRegister) << "";
         QTest::newRow("plain condition text") << Midwife << Insured << PlainConditionTexts.at(1) << "" << ArmedForces << int(EnterAction::FocusRegister) << "";
         QTest::newRow("condition text asks") << Midwife << Insured << "COND" << "" << ArmedForces << int(EnterAction::AskInsuredOrFree) << "COND";
         QTest::newRow("no-price flag asks") << Midwife << Insured << "COND" << "1" << ArmedForces << int(EnterAction::AskInsuredOrFree) << "COND";
-        QTest::newRow("no-price, specialist text, specialist") << Specialist << Insured << spec << "1" << ArmedForces << int(EnterAction::RegisterNow) << "";
+        QTest::newRow("no-price, specialist text, specialist") << Specialist << Insured << specialistOnly << "1" << ArmedForces << int(EnterAction::RegisterNow) << "";
     }
     void enterRouting()
     {
