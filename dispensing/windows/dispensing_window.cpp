@@ -5,6 +5,7 @@
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/function_keys.h"
 #include "dispensing/windows/window_helpers.h"
+#include "dispensing/windows/window_parts.h"
 #include "dispensing/working_lines.h"
 #include "platform/computer_name.h"
 #include "platform/keyboard_layout.h"
@@ -68,6 +69,7 @@ TForm29::TForm29(QWidget *parent)
 
     installKeys();
     installFocusColours();
+    tarvan::dispensing::installWindowParts(this);
 
     // An organisation share of nothing leaves the share box empty.
     connect(m_ui->DBEdit37, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -337,52 +339,77 @@ void TForm29::resetForNewPrescription()
     m_ui->Panel33->hide();
 }
 
-// Handlers of the tasks built on this frame; each task fills its own.
-void TForm29::Button35Click() {}
-void TForm29::Button106Click() {}
-void TForm29::Button107Click() {}
-void TForm29::Button10Click() {}
-void TForm29::Button114Click() {}
-void TForm29::Button11Click() {}
-void TForm29::Button126Click() {}
-void TForm29::Button12Click() {}
-void TForm29::Button133Click() {}
-void TForm29::Button136Click() {}
-void TForm29::Button13Click() {}
-void TForm29::Button141Click() {}
-void TForm29::Button147Click() {}
-void TForm29::Button14Click() {}
-void TForm29::Button15Click() {}
-void TForm29::Button162Click() {}
-void TForm29::Button17Click() {}
-void TForm29::Button19Click() {}
-void TForm29::Button1Click() {}
-void TForm29::Button20Click() {}
-void TForm29::Button23Click() {}
-void TForm29::Button2Click() {}
-void TForm29::Button32Click() {}
-void TForm29::Button3Click() {}
-void TForm29::Button41Click() {}
-void TForm29::Button42Click() {}
-void TForm29::Button43Click() {}
-void TForm29::Button44Click() {}
-void TForm29::Button45Click() {}
-void TForm29::Button57Click() {}
-void TForm29::Button59Click() {}
-void TForm29::Button5Click() {}
-void TForm29::Button60Click() {}
-void TForm29::Button62Click() {}
-void TForm29::Button63Click() {}
-void TForm29::Button66Click() {}
-void TForm29::Button6Click() {}
-void TForm29::Button73Click() {}
-void TForm29::Button7Click() {}
-void TForm29::Button87Click() {}
-void TForm29::Button8Click() {}
-void TForm29::Button90Click() {}
-void TForm29::Button91Click() {}
-void TForm29::Button93Click() {}
-void TForm29::Button97Click() {}
-void TForm29::Button9Click() {}
-void TForm29::openFoundItemInProductWindow() {}
-void TForm29::switchBarcodeSaleMode() {}
+// --- handlers hooked by the tasks -----------------------------------------------------
+
+void TForm29::setHandler(const QString &slot, Handler handler)
+{
+    if (handler)
+        m_handlers.insert(slot, std::move(handler));
+    else
+        m_handlers.remove(slot);
+}
+
+void TForm29::run(const char *slot)
+{
+    const auto it = m_handlers.constFind(QLatin1String(slot));
+    if (it != m_handlers.cend())
+        (*it)();
+}
+
+void TForm29::setCurrentItem(qint64 code)
+{
+    if (code == m_currentItem)
+        return;
+    m_currentItem = code;
+    emit currentItemChanged(code);
+}
+
+// Handlers of the tasks built on this frame; each task hooks its own.
+void TForm29::Button35Click() { run("Button35Click"); }
+void TForm29::Button106Click() { run("Button106Click"); }
+void TForm29::Button107Click() { run("Button107Click"); }
+void TForm29::Button10Click() { run("Button10Click"); }
+void TForm29::Button114Click() { run("Button114Click"); }
+void TForm29::Button11Click() { run("Button11Click"); }
+void TForm29::Button126Click() { run("Button126Click"); }
+void TForm29::Button12Click() { run("Button12Click"); }
+void TForm29::Button133Click() { run("Button133Click"); }
+void TForm29::Button136Click() { run("Button136Click"); }
+void TForm29::Button13Click() { run("Button13Click"); }
+void TForm29::Button141Click() { run("Button141Click"); }
+void TForm29::Button147Click() { run("Button147Click"); }
+void TForm29::Button14Click() { run("Button14Click"); }
+void TForm29::Button15Click() { run("Button15Click"); }
+void TForm29::Button162Click() { run("Button162Click"); }
+void TForm29::Button17Click() { run("Button17Click"); }
+void TForm29::Button19Click() { run("Button19Click"); }
+void TForm29::Button1Click() { run("Button1Click"); }
+void TForm29::Button20Click() { run("Button20Click"); }
+void TForm29::Button23Click() { run("Button23Click"); }
+void TForm29::Button2Click() { run("Button2Click"); }
+void TForm29::Button32Click() { run("Button32Click"); }
+void TForm29::Button3Click() { run("Button3Click"); }
+void TForm29::Button41Click() { run("Button41Click"); }
+void TForm29::Button42Click() { run("Button42Click"); }
+void TForm29::Button43Click() { run("Button43Click"); }
+void TForm29::Button44Click() { run("Button44Click"); }
+void TForm29::Button45Click() { run("Button45Click"); }
+void TForm29::Button57Click() { run("Button57Click"); }
+void TForm29::Button59Click() { run("Button59Click"); }
+void TForm29::Button5Click() { run("Button5Click"); }
+void TForm29::Button60Click() { run("Button60Click"); }
+void TForm29::Button62Click() { run("Button62Click"); }
+void TForm29::Button63Click() { run("Button63Click"); }
+void TForm29::Button66Click() { run("Button66Click"); }
+void TForm29::Button6Click() { run("Button6Click"); }
+void TForm29::Button73Click() { run("Button73Click"); }
+void TForm29::Button7Click() { run("Button7Click"); }
+void TForm29::Button87Click() { run("Button87Click"); }
+void TForm29::Button8Click() { run("Button8Click"); }
+void TForm29::Button90Click() { run("Button90Click"); }
+void TForm29::Button91Click() { run("Button91Click"); }
+void TForm29::Button93Click() { run("Button93Click"); }
+void TForm29::Button97Click() { run("Button97Click"); }
+void TForm29::Button9Click() { run("Button9Click"); }
+void TForm29::openFoundItemInProductWindow() { run("openFoundItemInProductWindow"); }
+void TForm29::switchBarcodeSaleMode() { run("switchBarcodeSaleMode"); }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QHash>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -38,6 +39,24 @@ public:
     // Counters of the token timer, reset at each show.
     int tokenTicks() const { return m_tokenTicks; }
     int tokenElapsed() const { return m_tokenElapsed; }
+
+    // The tasks built on this frame (search strip, header, lines, saving) hook the handlers
+    // that keys and buttons run; a handler nobody hooked does nothing.
+    using Handler = std::function<void()>;
+    void setHandler(const QString &slot, Handler handler);
+    bool hasHandler(const QString &slot) const { return m_handlers.contains(slot); }
+
+    // The item the search strip made current (`D.CODE`), 0 when none; line entry and
+    // registration read it.
+    qint64 currentItem() const { return m_currentItem; }
+    void setCurrentItem(qint64 code);
+
+    // Returns the part of the given type that was installed on this window, or nullptr.
+    template<typename T>
+    T *part() const { return findChild<T *>(QString(), Qt::FindDirectChildrenOnly); }
+
+signals:
+    void currentItemChanged(qint64 code);
 
 public slots:
     void FormShow();
@@ -110,11 +129,14 @@ private:
     bool enabled(const QString &name) const;
     void installKeys();
     void installFocusColours();
+    void run(const char *slot);
 
     std::unique_ptr<Ui::TForm29> m_ui;
     QTimer m_clock;
     int m_tokenTicks = 0;
     int m_tokenElapsed = 1;
+    QHash<QString, Handler> m_handlers;
+    qint64 m_currentItem = 0;
 };
 
 TForm29 *Form29();

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/window_parts.h"
+
+namespace tarvan::dispensing {
+
+void installWindowParts(TForm29 *window)
+{
+    installStripPart(window);
+    installHeaderPart(window);
+    installLinePart(window);
+    installSavePart(window);
+}
+
+} // namespace tarvan::dispensing

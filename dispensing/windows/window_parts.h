@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The tasks of the dispensing window, each installed once on the window at its creation.
+// A part is a QObject child of the window; it connects to the window's controls and hooks
+// the handlers its keys and buttons run (TForm29::setHandler).
+
+class TForm29;
+
+namespace tarvan::dispensing {
+
+void installWindowParts(TForm29 *window);
+
+void installStripPart(TForm29 *window);  // item search strip, barcode box, sale type picker
+void installHeaderPart(TForm29 *window); // patient, dates, doctor, quick switch
+void installLinePart(TForm29 *window);   // quantity entry, coverage, registering a line
+void installSavePart(TForm29 *window);   // saving, edit load and save, row edits
+
+} // namespace tarvan::dispensing
