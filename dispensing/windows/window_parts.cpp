@@ -9,6 +9,7 @@ void installWindowParts(TForm29 *window)
     installHeaderPart(window);
     installLinePart(window);
     installSavePart(window);
+    installRowEditsPart(window);
 }
 
 } // namespace tarvan::dispensing
