@@ -52,6 +52,21 @@ void setDoseMark(qint64 cod1, bool marked)
              {marked ? 1 : 0, cod1});
 }
 
+bool doseMark(qint64 cod1)
+{
+    return db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(mark(), items(), quoted(QStringLiteral("COD1"))),
+                      {cod1})
+               .toInt()
+           == 1;
+}
+
+void setControlCode(qint64 cod1, const QString &code)
+{
+    db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                 .arg(items(), quoted(QStringLiteral("BARCOD")), quoted(QStringLiteral("COD1"))),
+             {code, cod1});
+}
+
 int writeDoseTextToMarked(const QString &text)
 {
     db::Transaction tx;

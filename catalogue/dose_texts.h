@@ -17,6 +17,9 @@ QString doseText(const QString &hours, const QString &amount, DoseUnit unit);
 
 // Marks or unmarks one item for the marked-items mode.
 void setDoseMark(qint64 cod1, bool marked);
+bool doseMark(qint64 cod1);
+// The control code BARCOD of one item, as typed.
+void setControlCode(qint64 cod1, const QString &code);
 
 // Writes `text` into STAGE of every marked item and clears their marks; returns the count.
 // One transaction.

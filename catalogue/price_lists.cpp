@@ -3,6 +3,7 @@
 
 #include "catalogue/panel_texts.h"
 #include "db/database.h"
+#include "db/dialect.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -365,6 +366,97 @@ int setFreeSaleOfCodedItems(const QString &value)
     const int n = q.numRowsAffected();
     tx.commit();
     return n;
+}
+
+} // namespace tarvan::catalogue
+
+namespace tarvan::catalogue {
+
+namespace {
+
+QString rowKeyColumn()
+{
+    return db::Database::dialect() == db::Dialect::SQLite ? QStringLiteral("rowid") : QStringLiteral("ctid");
+}
+
+QString notWholePrice() { return QString::fromUtf16(u"\u0642\u064A\u0645\u062A \u00AB%1\u00BB \u0639\u062F\u062F \u0635\u062D\u064A\u062D \u0646\u064A\u0633\u062A\u061B \u0686\u064A\u0632\u064A \u062A\u063A\u064A\u064A\u0631 \u0646\u06A9\u0631\u062F."); }
+
+} // namespace
+
+QList<QStringList> sheetRowsWithCode(const Sheet &sheet, const QString &code)
+{
+    constexpr int F26 = 25;
+    const QString wanted = comparableCode(code);
+    QList<QStringList> rows;
+    for (const QStringList &row : sheet.rows)
+        if (wanted.isEmpty() || comparableCode(cell(row, F26)) == wanted)
+            rows << row;
+    return rows;
+}
+
+QString pricedItemsSql(const QString &cod5, QVariantList *params)
+{
+    QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM %9 WHERE ")
+                      .arg(quoted(QStringLiteral("COD1")), quoted(QStringLiteral("COD5")), quoted(QStringLiteral("NAME1")),
+                           quoted(QStringLiteral("FORM")), quoted(QStringLiteral("DOZ")), quoted(QStringLiteral("SALE1")),
+                           quoted(QStringLiteral("ARTICL")), quoted(QStringLiteral("SALE")), quoted(QStringLiteral("D")));
+    params->clear();
+    if (!cod5.isEmpty()) {
+        sql += quoted(QStringLiteral("COD5")) + QStringLiteral(" = ?");
+        *params << foldDigits(cod5);
+    } else {
+        QStringList marks;
+        for (const QString &spelling : nonInsuredSpellings()) {
+            marks << QStringLiteral("?");
+            *params << spelling;
+        }
+        sql += QStringLiteral("%1 IS NOT NULL AND %1 NOT IN (%2)").arg(quoted(QStringLiteral("ARTICL")), marks.join(QStringLiteral(", ")));
+    }
+    return sql + QStringLiteral(" ORDER BY ") + quoted(QStringLiteral("COD1"));
+}
+
+QString savePricedItem(qint64 cod1, const QString &articl, const QString &sale)
+{
+    const auto price = wholeNumber(sale);
+    if (!price || !*price)
+        return notWholePrice().arg(sale);
+    db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                 .arg(quoted(QStringLiteral("D")), quoted(QStringLiteral("ARTICL")), quoted(QStringLiteral("SALE")),
+                      quoted(QStringLiteral("COD1"))),
+             {articl, QString::number(**price), cod1});
+    return {};
+}
+
+QString healthServicesSql(const QString &namePrefix, const QString &code, QVariantList *params)
+{
+    const QString key = db::Database::dialect() == db::Dialect::SQLite ? QStringLiteral("rowid")
+                                                                       : QStringLiteral("ctid::text");
+    QString sql = QStringLiteral("SELECT %1 AS %2, %3, %4, %5, %6 FROM %7")
+                      .arg(key, quoted(QStringLiteral("K")), quoted(QStringLiteral("NAME1")),
+                           quoted(QStringLiteral("SALTOT")), quoted(QStringLiteral("FORM")),
+                           quoted(QStringLiteral("NAME3")), quoted(QStringLiteral("AA")));
+    params->clear();
+    if (!namePrefix.isEmpty()) {
+        sql += QStringLiteral(" WHERE ") + db::startsWithIgnoringCase(QStringLiteral("NAME1"));
+        *params << db::prefixPattern(foldInput(namePrefix));
+    } else if (!code.isEmpty()) {
+        sql += QStringLiteral(" WHERE %1 = ?").arg(quoted(QStringLiteral("NAME3")));
+        *params << storedCode(code);
+    }
+    return sql + db::orderIgnoringCase(QStringLiteral("NAME1"));
+}
+
+QString setPriceInForce(const QVariant &rowKey, const QString &price)
+{
+    const auto value = wholeNumber(price);
+    if (!value || !*value)
+        return notWholePrice().arg(price);
+    const bool sqlite = db::Database::dialect() == db::Dialect::SQLite;
+    db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = %4")
+                 .arg(quoted(QStringLiteral("AA")), quoted(QStringLiteral("SALTOT")), rowKeyColumn(),
+                      sqlite ? QStringLiteral("?") : QStringLiteral("CAST(? AS tid)")),
+             {**value, sqlite ? rowKey : QVariant(rowKey.toString())});
+    return {};
 }
 
 } // namespace tarvan::catalogue

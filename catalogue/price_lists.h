@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 namespace tarvan::catalogue {
 
@@ -49,5 +50,23 @@ LoadResult loadHealthServicesWorkbook(const QString &path);
 
 // Sets SALE to `value` on every item that has a COD5, in one transaction; returns the count.
 int setFreeSaleOfCodedItems(const QString &value);
+
+// The rows of the drug price sheet whose F26 equals `code` (compared as codes); all rows
+// when `code` is empty.
+QList<QStringList> sheetRowsWithCode(const Sheet &sheet, const QString &code);
+
+// The items the drug price list shows: those not marked non-insured (all of them) or those
+// whose COD5 equals `cod5`. Columns COD1, COD5, NAME1, FORM, DOZ, SALE1, ARTICL, SALE.
+QString pricedItemsSql(const QString &cod5, QVariantList *params);
+// Saves the two fields the drug price list edits on an item. A SALE that is not a whole
+// number is refused with a Persian message (returned) and nothing is written.
+QString savePricedItem(qint64 cod1, const QString &articl, const QString &sale);
+
+// The health-services list with a row key for edits (column "K"), sorted by NAME1: all
+// rows, or those whose NAME1 starts with `namePrefix`, or whose NAME3 equals `code`.
+QString healthServicesSql(const QString &namePrefix, const QString &code, QVariantList *params);
+// Sets the price in force of one row of AA; a text that is not a whole number is refused
+// with a Persian message (returned) and nothing is written.
+QString setPriceInForce(const QVariant &rowKey, const QString &price);
 
 } // namespace tarvan::catalogue

@@ -19,6 +19,9 @@ QStringList stockPanelLocationColumns();
 void saveStockCounters(qint64 cod1, const QHash<QString, Quantity> &locations);
 // The order count, which is kept as typed.
 void saveOrderCount(qint64 cod1, Quantity count);
+// The insurer-approved price typed in the stock panel (no price log row, as for the
+// stock panel's other direct writes).
+void saveStockPanelPrice(qint64 cod1, qint64 sale1);
 
 // Gives each item with a generic code (COD5 not "0") the first row of IRX of its code not yet
 // given (a1 = '0'): BARCOD10 := RxCode, BARCOD9 := IRC, and marks that row a1 = '1'.

@@ -454,4 +454,99 @@ int repriceCosmeticsFromLastPurchase(const QString &fromDate)
     return repriced;
 }
 
+namespace {
+
+// Per item: the lines' amounts with their price difference, less purchase price times
+// quantity, in hundredths of a rial until the end.
+QMap<qint64, ProfitRow> profitLines(const QString &fromDate, const QString &toDate, const QString &group,
+                                    const QString &codePrefix)
+{
+    QSqlQuery q = db::exec(
+        QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM %9 l JOIN %10 d ON %11 = %1 "
+                       "WHERE %12 AND %13 LIKE ? ESCAPE '\\'")
+            .arg(col(u"d"_s, u"COD1"_s), col(u"d"_s, u"NAME1"_s), col(u"d"_s, u"FORM"_s), col(u"d"_s, u"DOZ"_s),
+                 col(u"l"_s, u"SALTOT"_s), col(u"l"_s, u"AKHTEL"_s), col(u"d"_s, u"BUY"_s),
+                 col(u"l"_s, u"NAMBER"_s), table(u"C22"_s))
+            .arg(table(u"D"_s), col(u"l"_s, u"COD1"_s), dateRange(col(u"l"_s, u"TARIKH"_s)),
+                 col(u"l"_s, u"GROHKA"_s)),
+        {dateText(fromDate), dateText(toDate), escapeLike(group) + QLatin1Char('%')});
+    QMap<qint64, ProfitRow> rows;
+    QHash<qint64, qint64> hundredths;
+    const QString prefix = foldDigits(codePrefix.trimmed());
+    while (q.next()) {
+        const qint64 code = q.value(0).toLongLong();
+        if (!QString::number(code).startsWith(prefix))
+            continue;
+        if (!rows.contains(code))
+            rows.insert(code, ProfitRow{code, q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), 0});
+        const qint64 amount = q.value(4).toLongLong() + q.value(5).toLongLong();
+        hundredths[code] += amount * 100 - q.value(6).toLongLong() * quantityOf(q.value(7)).hundredths();
+    }
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        it->profit = divideRounded(hundredths.value(it.key()), 100, Rounding::HalfUp).value_or(0);
+    return rows;
+}
+
+QList<PriceCheckRow> priceCheckRows(const QString &condition, const QVariant &bound)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM %9 WHERE %10 = ? AND %11 "
+                                          "ORDER BY %1")
+                               .arg(col({}, u"COD1"_s), col({}, u"NAME1"_s), col({}, u"FORM"_s), col({}, u"DOZ"_s),
+                                    col({}, u"BUY"_s), col({}, u"SALE1"_s), col({}, u"SALE"_s),
+                                    col({}, u"SUPPLY"_s), table(u"D"_s))
+                               .arg(col({}, u"USABLE"_s), condition),
+                           {QStringLiteral("دارد"), bound});
+    QList<PriceCheckRow> rows;
+    while (q.next())
+        rows << PriceCheckRow{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                              q.value(3).toString(), q.value(4).toLongLong(), q.value(5).toLongLong(),
+                              q.value(6).toLongLong(), quantityOf(q.value(7)).toDisplayString()};
+    return rows;
+}
+
+} // namespace
+
+QList<ProfitRow> profitByItem(const QString &fromDate, const QString &toDate, const QString &group,
+                              const QString &codePrefix)
+{
+    QList<ProfitRow> rows = profitLines(fromDate, toDate, group, codePrefix).values();
+    std::stable_sort(rows.begin(), rows.end(), [](const ProfitRow &a, const ProfitRow &b) { return a.name1 < b.name1; });
+    return rows;
+}
+
+Rials profitTotal(const QString &fromDate, const QString &toDate, const QString &group)
+{
+    Rials sum = 0;
+    for (const ProfitRow &r : profitLines(fromDate, toDate, group, {}))
+        sum += r.profit;
+    return sum;
+}
+
+QList<PriceCheckRow> inUseItemsWithBuyAtMost(Rials bound)
+{
+    return priceCheckRows(QStringLiteral("COALESCE(%1, 0) <= ?").arg(col({}, u"BUY"_s)), bound);
+}
+
+QList<PriceCheckRow> inUseItemsWithStockAtMost(const Quantity &bound)
+{
+    return priceCheckRows(QStringLiteral("COALESCE(%1, 0) <= CAST(? AS NUMERIC)").arg(col({}, u"SUPPLY"_s)),
+                          bound.toSqlValue());
+}
+
+QList<PriceCheckRow> inUseItemWithCode(const QString &code)
+{
+    bool ok = false;
+    const qint64 key = foldDigits(code.trimmed()).toLongLong(&ok);
+    if (!ok)
+        return {};
+    return priceCheckRows(QStringLiteral("%1 = ?").arg(col({}, u"COD1"_s)), key);
+}
+
+void saveItemPrices(qint64 code, Rials buy, Rials sale)
+{
+    db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                 .arg(table(u"D"_s), db::quoted(u"BUY"_s), db::quoted(u"SALE"_s), db::quoted(u"COD1"_s)),
+             {buy, sale, code});
+}
+
 } // namespace tarvan::catalogue

@@ -5,6 +5,7 @@
 // transfers), valued at the documents' prices, one summary row per item, and on request
 // the item master's stock counters rewritten from the reconciled figures.
 #include "db/money.h"
+#include "db/quantity.h"
 
 #include <QList>
 #include <QString>
@@ -85,5 +86,31 @@ Rials technicalFeeSum(const QString &fromDate, const QString &toDate);
 // purchase row since `fromDate` whose sale unit is at least 1. One transaction; returns
 // the items re-priced.
 int repriceCosmeticsFromLastPurchase(const QString &fromDate);
+
+// Profit by item over the prescription lines of a period whose group starts with `group`
+// and whose item code starts with `codePrefix`: the line's amount and price difference less
+// the item's purchase price times the quantity, ordered by name.
+struct ProfitRow {
+    qint64 code = 0;
+    QString name1, form, doz;
+    Rials profit = 0;
+};
+QList<ProfitRow> profitByItem(const QString &fromDate, const QString &toDate, const QString &group,
+                              const QString &codePrefix);
+// The same sum over every item of the group.
+Rials profitTotal(const QString &fromDate, const QString &toDate, const QString &group);
+
+// The in-use items whose purchase price or whose total stock is at most a bound, and the
+// in-use item with one code; BUY and SALE are edited in place.
+struct PriceCheckRow {
+    qint64 code = 0;
+    QString name1, form, doz;
+    Rials buy = 0, sale1 = 0, sale = 0;
+    QString supply;
+};
+QList<PriceCheckRow> inUseItemsWithBuyAtMost(Rials bound);
+QList<PriceCheckRow> inUseItemsWithStockAtMost(const Quantity &bound);
+QList<PriceCheckRow> inUseItemWithCode(const QString &code);
+void saveItemPrices(qint64 code, Rials buy, Rials sale);
 
 } // namespace tarvan::catalogue

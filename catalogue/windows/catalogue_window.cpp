@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/windows/catalogue_window.h"
+#include "catalogue/windows/stock_panels.h"
+#include "catalogue/windows/stock_window_texts.h"
 
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/item_card.h"
 #include "catalogue/value_lists.h"
+#include "catalogue/windows/catalogue_panels.h"
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "shell/messages.h"
@@ -189,6 +192,8 @@ TForm2::TForm2(QWidget *parent)
         connect(shortcut, &QShortcut::activated, this, action);
     };
     key(Qt::Key_F1, [this] {
+        if (stockPanelKey(Qt::Key_F1))
+            return;
         if (m_editing)
             Button5Click();
         if (!m_editing)
@@ -196,9 +201,37 @@ TForm2::TForm2(QWidget *parent)
     });
     key(Qt::Key_F5, [this] { if (!m_editing) Button2Click(); });
     key(Qt::Key_F6, [this] { if (!m_editing) Button4Click(); });
-    key(Qt::Key_F9, [this] { m_editing ? Button10Click() : Button12Click(); });
-    key(Qt::Key_F10, [this] { if (m_editing) move(1); });
-    key(Qt::Key_F11, [this] { if (m_editing) move(-1); });
+    key(Qt::Key_F4, [this] {
+        if (!stockPanelKey(Qt::Key_F4) && !m_editing && !m_panels->stockPanelShown())
+            m_panels->Button11Click();
+    });
+    key(Qt::Key_F2, [this] {
+        if (!stockPanelKey(Qt::Key_F2) && !m_editing)
+            m_stockReports->show();
+    });
+    key(Qt::Key_F7, [this] { if (!m_editing) m_stockMovement->open(); });
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F1), [this] { stockPanelKey(Qt::Key_F1, Qt::ShiftModifier); });
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { stockPanelKey(Qt::Key_F2, Qt::ShiftModifier); });
+    key(Qt::Key_F9, [this] {
+        if (stockPanelKey(Qt::Key_F9))
+            return;
+        if (m_panels->stockPanelShown())
+            m_panels->Button13Click();
+        else
+            m_editing ? Button10Click() : Button12Click();
+    });
+    key(Qt::Key_F10, [this] {
+        if (m_editing)
+            move(1);
+        else if (m_panels->stockPanelShown())
+            m_panels->stockStep(1);
+    });
+    key(Qt::Key_F11, [this] {
+        if (m_editing)
+            move(-1);
+        else if (m_panels->stockPanelShown())
+            m_panels->stockStep(-1);
+    });
 
     // The entry boxes and the grid share the Ctrl keys of the card.
     for (QWidget *w : m_ui->Panel1->findChildren<QWidget *>())
@@ -210,9 +243,53 @@ TForm2::TForm2(QWidget *parent)
         fillExpiryBoxes();
         const int row = m_ui->DBGrid1->currentIndex().row();
         m_ui->Edit22->setText(row < 0 ? QString() : m_model->record(row).value(QStringLiteral("COD2")).toString());
+        m_panels->currentItemChanged();
     });
+    m_panels = new CataloguePanels(this);
+    connect(m_model, &QAbstractItemModel::modelReset, m_panels, &CataloguePanels::currentItemChanged);
+    installStockPanels();
     setEditMode(false);
     m_ui->Panel9->hide();
+}
+
+void TForm2::installStockPanels()
+{
+    using namespace tarvan::catalogue;
+    const CatalogueList list{
+        [this] { return listedRows(m_model); },
+        [this] { return currentCode(); },
+        [this] {
+            showSearch({Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" WHERE \"USABLE\" = ? ORDER BY \"COD1\""),
+                        {stocktexts::inUse()}});
+        }};
+    m_stockReports = new StockReportPanel(list, this);
+    m_stockMovement = new StockMovementPanel(list, this);
+    m_stockPlanning = new StockPlanningPanel(list, this);
+    for (QWidget *panel : {static_cast<QWidget *>(m_stockReports), static_cast<QWidget *>(m_stockMovement),
+                           static_cast<QWidget *>(m_stockPlanning)})
+        panel->hide();
+
+    // The buttons that open the panels sit on the command bar beside the card's buttons.
+    QWidget *bar = m_ui->Button28->parentWidget();
+    const auto addButton = [bar](const char *name, const QString &caption) {
+        auto *button = new QPushButton(caption, bar);
+        button->setObjectName(QLatin1String(name));
+        if (bar->layout())
+            bar->layout()->addWidget(button);
+        return button;
+    };
+    connect(addButton("Button16", stocktexts::reportsButton()), &QPushButton::clicked, m_stockReports, &QWidget::show);
+    connect(addButton("Button22", stocktexts::movementButton()), &QPushButton::clicked, m_stockMovement,
+            &StockMovementPanel::open);
+    connect(addButton("ButtonPlanning", stocktexts::planningButton()), &QPushButton::clicked, m_stockPlanning,
+            &StockPlanningPanel::open);
+}
+
+bool TForm2::stockPanelKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (m_stockReports->isVisible() && m_stockReports->functionKey(key))
+        return true;
+    return m_stockMovement->isVisible() && m_stockMovement->functionKey(key, modifiers);
 }
 
 TForm2::~TForm2() = default;
@@ -241,7 +318,7 @@ void TForm2::setCaller(const QString &callerCode, std::function<void()> refreshC
     m_refreshCaller = std::move(refreshCaller);
 }
 
-void TForm2::combinedSearch(bool withCod5)
+SearchBoxes TForm2::searchBoxes() const
 {
     SearchBoxes boxes;
     boxes.form = m_ui->ComboBox7->currentText();
@@ -255,8 +332,25 @@ void TForm2::combinedSearch(bool withCod5)
     boxes.produc = m_ui->Edit9->text();
     boxes.usable = m_ui->ComboBox3->currentText();
     boxes.grohka = m_ui->ComboBox1->currentText();
+    return boxes;
+}
+
+void TForm2::combinedSearch(bool withCod5)
+{
     const QString cod5 = m_ui->MaskEdit3->text();
-    showSearch(catalogue::combinedSearch(boxes, withCod5 ? &cod5 : nullptr));
+    showSearch(catalogue::combinedSearch(searchBoxes(), withCod5 ? &cod5 : nullptr));
+}
+
+void TForm2::refreshItems()
+{
+    if (m_model->query().lastQuery().isEmpty())
+        return;
+    const int row = m_ui->DBGrid1->currentIndex().row();
+    const QString sql = m_model->query().lastQuery();
+    const QVariantList params = m_model->query().boundValues();
+    showSearch({Search::Kind::Query, sql, params});
+    if (row >= 0 && row < m_model->rowCount())
+        m_ui->DBGrid1->setCurrentIndex(m_model->index(row, 0));
 }
 
 void TForm2::showSearch(const Search &search)
@@ -572,6 +666,10 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             case Qt::Key_Enter: action = [this] { Button4Click(); }; break;
             case Qt::Key_F: action = [this] { Button2Click(); }; break;
             case Qt::Key_D: action = [this] { Button12Click(); }; break;
+            case Qt::Key_S:
+                if (!m_editing && !m_panels->stockPanelShown())
+                    action = [this] { m_panels->Button11Click(); };
+                break;
             case Qt::Key_X: action = [this] { m_ui->Button1->setFocus(); }; break;
             default: break;
             }

@@ -11,6 +11,12 @@ namespace Ui {
 class TForm2;
 }
 class QSqlQueryModel;
+class CataloguePanels;
+namespace tarvan::catalogue {
+class StockReportPanel;
+class StockMovementPanel;
+class StockPlanningPanel;
+}
 
 // The catalogue: search as you type, new item entry and the item card of the item master.
 class TForm2 : public QWidget
@@ -31,6 +37,17 @@ public:
     // "2" purchases) and the function the hand-back calls to refresh its item. Until such a
     // caller exists, the hand-back just closes the catalogue.
     void setCaller(const QString &callerCode, std::function<void()> refreshCaller);
+
+    // The side panels and other parts of the window work on the same item list.
+    void showItems(const tarvan::catalogue::Search &search) { showSearch(search); }
+    // Runs the list's query again, keeping the current row.
+    void refreshItems();
+    bool editing() const { return m_editing; }
+    tarvan::catalogue::SearchBoxes searchBoxes() const;
+    CataloguePanels *panels() const { return m_panels; }
+    tarvan::catalogue::StockReportPanel *stockReports() const { return m_stockReports; }
+    tarvan::catalogue::StockMovementPanel *stockMovement() const { return m_stockMovement; }
+    tarvan::catalogue::StockPlanningPanel *stockPlanning() const { return m_stockPlanning; }
 
 public slots:
     void Button1Click();  // new-item register
@@ -58,10 +75,17 @@ private:
     tarvan::catalogue::NewItem entryItem() const;
     void tellDbError(const std::exception &error);
     void fillExpiryBoxes();
+    void installStockPanels();
+    // A key goes to the stock panel on screen first; returns whether one took it.
+    bool stockPanelKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     std::unique_ptr<Ui::TForm2> m_ui;
     QSqlQueryModel *m_model = nullptr;
     std::function<void()> m_refreshCaller;
+    CataloguePanels *m_panels = nullptr;
+    tarvan::catalogue::StockReportPanel *m_stockReports = nullptr;
+    tarvan::catalogue::StockMovementPanel *m_stockMovement = nullptr;
+    tarvan::catalogue::StockPlanningPanel *m_stockPlanning = nullptr;
     bool m_editing = false;
     bool m_filling = false;
 };

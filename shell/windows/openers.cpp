@@ -2,6 +2,7 @@
 #include "shell/windows/openers.h"
 
 #include "catalogue/windows/catalogue_window.h"
+#include "catalogue/windows/form126.h"
 #include "dispensing/windows/outpatient_opener.h"
 #include "shell/windows/management_window.h"
 
@@ -41,6 +42,7 @@ void installOpeners()
     setOpener(QStringLiteral("StaticText6"), [] { dispensing::openOutpatientDispensing(); }); // F1
     setOpener(QStringLiteral("StaticText4"), [] { Form54()->show(); });          // F7
     setOpener(QStringLiteral("StaticText1"), [] { Form2()->openFromMain(); });  // F10
+    setOpener(QStringLiteral("StaticText7"), [] { Form126()->openFromMain(); }); // F2
 
     // Each work window adds its opener here when it is built, e.g.
     //   setOpener(QStringLiteral("StaticText6"), [] { openOutpatientDispensing(); });   // F1, TForm29

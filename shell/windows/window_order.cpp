@@ -2,10 +2,15 @@
 #include "shell/windows/window_order.h"
 
 #include "catalogue/windows/catalogue_window.h"
+#include "catalogue/windows/form124.h"
+#include "catalogue/windows/form126.h"
+#include "catalogue/windows/form91.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "reporting/windows/form68.h"
 #include "reporting/windows/form69.h"
 #include "reporting/windows/form70.h"
+#include "reporting/windows/form95.h"
+#include "reporting/windows/form96.h"
 #include "shell/windows/clock_warning_window.h"
 #include "shell/windows/login_window.h"
 #include "shell/windows/main_window.h"
@@ -47,6 +52,11 @@ QList<WindowCreation> firstCreationList()
     const QHash<QString, std::function<QWidget *()>> built{
         {QStringLiteral("TForm1"), [] { return static_cast<QWidget *>(Form1()); }},
         {QStringLiteral("TForm17"), [] { return static_cast<QWidget *>(Form17()); }},
+        {QStringLiteral("TForm91"), [] { return static_cast<QWidget *>(Form91()); }},
+        {QStringLiteral("TForm95"), [] { return static_cast<QWidget *>(Form95()); }},
+        {QStringLiteral("TForm96"), [] { return static_cast<QWidget *>(Form96()); }},
+        {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
+        {QStringLiteral("TForm126"), [] { return static_cast<QWidget *>(Form126()); }},
     };
     return build(order, built);
 }
@@ -63,7 +73,12 @@ QList<WindowCreation> secondCreationList()
                                           .split(QLatin1Char(' '));
     const QHash<QString, std::function<QWidget *()>> built{
         {QStringLiteral("TForm8"), [] { return static_cast<QWidget *>(Form8()); }},
-        {QStringLiteral("TForm2"), [] { return static_cast<QWidget *>(Form2()); }},
+        {QStringLiteral("TForm2"), [] {
+             // The barcode designer hands the catalogue back when it closes.
+             TForm2 *w = Form2();
+             Form95()->setCatalogue(w);
+             return static_cast<QWidget *>(w);
+         }},
         {QStringLiteral("TForm29"), [] { return static_cast<QWidget *>(Form29()); }},
         {QStringLiteral("TForm54"), [] { return static_cast<QWidget *>(Form54()); }},
         {QStringLiteral("TForm68"), [] { return static_cast<QWidget *>(Form68()); }},

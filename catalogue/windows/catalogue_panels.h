@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The catalogue's side panels over its item list: the stock panel, the barcode panel's
+// return, the dose-instruction panel, the national drug list and insurance filter panels,
+// the producer list and the buttons that open the price list and the label sheet.
+#include "catalogue/item_search.h"
+
+#include <QObject>
+#include <QStringList>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+class TForm2;
+
+class CataloguePanels : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CataloguePanels(TForm2 *window);
+
+    bool stockPanelShown() const;
+    // The lock state of the stock panel's writable boxes.
+    bool stockUnlocked() const { return m_unlocked; }
+
+public slots:
+    void Button11Click(); // open the stock panel
+    void Button13Click(); // close it
+    void stockStep(int delta); // F10 / F11 on the stock panel
+    void Button35Click(); // close the barcode panel
+    void Button30Click(); // open the producer list
+    void Button27Click(); // the insurer price list
+    void Button29Click(); // the label sheet
+    void showDosePanel();
+    void currentItemChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct StockBox {
+        QString column;
+        QLineEdit *box = nullptr;
+        bool writable = false; // location counters and the order count; totals never
+    };
+
+    void buildButtons();
+    void buildStockPanel();
+    void buildDosePanel();
+    void buildNationalPanel();
+    void buildInsurancePanel();
+    void buildProducerList();
+
+    void fillStockPanel();
+    void setLocked(bool locked);
+    void accessCodeChanged(const QString &text);
+    void accessCodeEntered();
+    void stockBoxLeft(const StockBox &box);
+    bool savePendingStockFields();
+
+    void writeDoseText(int unit);
+    void controlCodeLeft();
+    void insuranceList(bool insured);
+    void showItems(const tarvan::catalogue::Search &search, QLineEdit *count = nullptr);
+    void showNational(const tarvan::catalogue::Search &search, bool count);
+    void takeProducer();
+    QVariant currentValue(const char *column) const;
+    void hideItemColumns(QTableView *grid, const QStringList &shown);
+
+    TForm2 *m_window;
+    // stock panel
+    QFrame *m_stock = nullptr;
+    QList<StockBox> m_stockBoxes;
+    QList<QPair<QString, QLineEdit *>> m_infoBoxes;
+    QLineEdit *m_sale1 = nullptr, *m_accessCode = nullptr;
+    QPushButton *m_stockBack = nullptr;
+    bool m_unlocked = false;
+    // barcode panel
+    QList<QLabel *> m_barcodeLabels;
+    // dose panel
+    QFrame *m_dose = nullptr;
+    QLineEdit *m_hours = nullptr, *m_amount = nullptr, *m_group = nullptr, *m_controlCode = nullptr;
+    QLineEdit *m_controlPrefix = nullptr, *m_doseCount = nullptr;
+    QCheckBox *m_marking = nullptr;
+    QPushButton *m_wipe = nullptr;
+    QLineEdit *m_cod5Display = nullptr;
+    // national drug list and insurance filter
+    QFrame *m_national = nullptr, *m_insurance = nullptr;
+    QTableView *m_nationalItems = nullptr, *m_nationalGrid = nullptr, *m_insuranceItems = nullptr;
+    QSqlQueryModel *m_nationalModel = nullptr;
+    QLineEdit *m_nationalCount = nullptr, *m_resetText = nullptr, *m_insuranceCount = nullptr;
+    // producers
+    QLineEdit *m_producerSearch = nullptr;
+    QTableView *m_producerGrid = nullptr;
+    QSqlQueryModel *m_producerModel = nullptr;
+    bool m_takingProducer = false;
+};

@@ -1,0 +1,723 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/windows/form126.h"
+
+#include "catalogue/grid_export.h"
+#include "catalogue/windows/stock_window_parts.h"
+#include "catalogue/windows/stock_window_texts.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "db/text_fold.h"
+#include "shell/messages.h"
+#include "shell/persian_calendar.h"
+#include "shell/session.h"
+#include "shell/windows/window_registry.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using namespace tarvan;
+using namespace tarvan::catalogue;
+namespace T = tarvan::catalogue::stocktexts;
+using namespace tarvan::catalogue::stockwindow;
+
+namespace tarvan::catalogue {
+
+// The stock-control result as the grid shows it: the shown fields in their order, then the
+// hidden row position; rows coloured by movement kind.
+class StockControlModel : public QAbstractTableModel
+{
+public:
+    explicit StockControlModel(QObject *parent)
+        : QAbstractTableModel(parent), m_columns(T::stockGridColumns())
+    {
+    }
+
+    void setRows(QList<StockControlRow> rows)
+    {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    const QList<StockControlRow> &rows() const { return m_rows; }
+    int hiddenColumn() const { return int(m_columns.size()); }
+    QString fieldAt(int column) const
+    {
+        return column < m_columns.size() ? m_columns.at(column).first : QStringLiteral("clRow");
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_columns.size()) + 1;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        return section < m_columns.size() ? m_columns.at(section).second : QStringLiteral("clRow");
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_rows.size())
+            return {};
+        const StockControlRow &r = m_rows.at(index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return index.column() == hiddenColumn() ? QVariant(index.row() + 1) : value(r, fieldAt(index.column()));
+        case Qt::BackgroundRole:
+            return QBrush(background(r));
+        case Qt::ForegroundRole:
+            return QBrush(r.ord == 1 ? QColor(Qt::white) : QColor(Qt::black));
+        default:
+            return {};
+        }
+    }
+
+    static QColor background(const StockControlRow &r)
+    {
+        if (r.ord == 1)
+            return QColor(Qt::gray);
+        switch (r.typ) {
+        case MovementKind::Purchase: return QColor(0xFF, 0xCE, 0xE7);
+        case MovementKind::Sale: return QColor(0xFF, 0xFF, 0xCE);
+        case MovementKind::CustomerReturn: return QColor(0xAA, 0xD5, 0xFF);
+        case MovementKind::PurchaseReturn: return QColor(0xAE, 0xFF, 0xD7);
+        case MovementKind::Summary: break;
+        }
+        return QColor(Qt::white);
+    }
+
+    // A result field by its name; whole numbers stay numbers so that sorting and the
+    // export treat them as such.
+    static QVariant value(const StockControlRow &r, const QString &field)
+    {
+        static const QHash<QString, std::function<QVariant(const StockControlRow &)>> fields{
+            {QStringLiteral("Ord"), [](const StockControlRow &x) { return QVariant(x.ord); }},
+            {QStringLiteral("Typ"), [](const StockControlRow &x) { return QVariant(int(x.typ)); }},
+            {QStringLiteral("TypDesc"), [](const StockControlRow &x) { return QVariant(x.typDesc); }},
+            {QStringLiteral("FDay"), [](const StockControlRow &x) { return QVariant(x.fDay); }},
+            {QStringLiteral("Code"), [](const StockControlRow &x) { return QVariant(x.code); }},
+            {QStringLiteral("NAME1"), [](const StockControlRow &x) { return QVariant(x.name1); }},
+            {QStringLiteral("FORM"), [](const StockControlRow &x) { return QVariant(x.form); }},
+            {QStringLiteral("DOZ"), [](const StockControlRow &x) { return QVariant(x.doz); }},
+            {QStringLiteral("GrohKa"), [](const StockControlRow &x) { return QVariant(x.grohka); }},
+            {QStringLiteral("Forush"), [](const StockControlRow &x) { return QVariant(x.forush); }},
+            {QStringLiteral("Marjuee"), [](const StockControlRow &x) { return QVariant(x.marjuee); }},
+            {QStringLiteral("Kharid1"), [](const StockControlRow &x) { return QVariant(x.kharid1); }},
+            {QStringLiteral("Kharid2"), [](const StockControlRow &x) { return QVariant(x.kharid2); }},
+            {QStringLiteral("BKharid"), [](const StockControlRow &x) { return QVariant(x.bKharid); }},
+            {QStringLiteral("FFi"), [](const StockControlRow &x) { return QVariant(x.ffi); }},
+            {QStringLiteral("MFi"), [](const StockControlRow &x) { return QVariant(x.mfi); }},
+            {QStringLiteral("KFi"), [](const StockControlRow &x) { return QVariant(x.kfi); }},
+            {QStringLiteral("BFi"), [](const StockControlRow &x) { return QVariant(x.bfi); }},
+            {QStringLiteral("NKFi"), [](const StockControlRow &x) { return QVariant(x.nkfi); }},
+            {QStringLiteral("NFFi"), [](const StockControlRow &x) { return QVariant(x.nffi); }},
+            {QStringLiteral("Fi"), [](const StockControlRow &x) { return QVariant(x.fi); }},
+            {QStringLiteral("LastKFi"), [](const StockControlRow &x) { return QVariant(x.lastKfi); }},
+            {QStringLiteral("LastFFi"), [](const StockControlRow &x) { return QVariant(x.lastFfi); }},
+            {QStringLiteral("FSud"), [](const StockControlRow &x) { return QVariant(x.fSud); }},
+            {QStringLiteral("Mojudi1"), [](const StockControlRow &x) { return QVariant(x.mojudi1); }},
+            {QStringLiteral("Mojudi2"), [](const StockControlRow &x) { return QVariant(x.mojudi2); }},
+            {QStringLiteral("Mojudi"), [](const StockControlRow &x) { return QVariant(x.mojudi); }},
+            {QStringLiteral("BuyWorth"), [](const StockControlRow &x) { return QVariant(x.buyWorth); }},
+            {QStringLiteral("FactorWorth"), [](const StockControlRow &x) { return QVariant(x.factorWorth); }},
+            {QStringLiteral("SudPerMojudi"), [](const StockControlRow &x) { return QVariant(x.sudPerMojudi); }},
+        };
+        const auto it = fields.constFind(field);
+        return it == fields.constEnd() ? QVariant() : (*it)(r);
+    }
+
+    // Sorts the whole result by one field; numbers by value, texts by text.
+    void sortBy(const QString &field, bool descending)
+    {
+        beginResetModel();
+        std::stable_sort(m_rows.begin(), m_rows.end(), [&](const StockControlRow &a, const StockControlRow &b) {
+            const QVariant x = value(a, field);
+            const QVariant y = value(b, field);
+            const int c = x.typeId() == QMetaType::QString ? QString::compare(x.toString(), y.toString())
+                                                            : (x.toLongLong() < y.toLongLong() ? -1
+                                                               : x.toLongLong() > y.toLongLong() ? 1 : 0);
+            return descending ? c > 0 : c < 0;
+        });
+        endResetModel();
+    }
+
+private:
+    QList<QPair<QString, QString>> m_columns;
+    QList<StockControlRow> m_rows;
+};
+
+} // namespace tarvan::catalogue
+
+namespace {
+
+QComboBox *groupCombo(QWidget *parent, const char *name)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->addItems({QString(), T::groupDrug(), T::groupCosmetic(), T::groupEquipment()});
+    return c;
+}
+
+} // namespace
+
+TForm126::TForm126(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form126"));
+    setWindowTitle(T::form126Caption());
+    setLayoutDirection(Qt::RightToLeft);
+    auto *root = new QVBoxLayout(this);
+
+    // Menu strip.
+    auto *menu = panel(this, "Panel1");
+    auto *menuLayout = new QHBoxLayout(menu);
+    auto *b1 = button(menu, "Button1", T::technicalFee());
+    auto *b2 = button(menu, "Button2", T::sellers());
+    auto *b3 = button(menu, "Button3", T::profit());
+    auto *b4 = button(menu, "Button4", T::stockControl());
+    auto *b5 = button(menu, "Button5", T::back());
+    b3->setVisible(false); // the profit list is not offered
+    for (QWidget *w : {b1, b2, b3, b4, b5})
+        menuLayout->addWidget(w);
+    menuLayout->addStretch();
+    root->addWidget(menu);
+    connect(b1, &QPushButton::clicked, this, &TForm126::Button1Click);
+    connect(b2, &QPushButton::clicked, this, &TForm126::Button2Click);
+    connect(b3, &QPushButton::clicked, this, &TForm126::Button3Click);
+    connect(b4, &QPushButton::clicked, this, &TForm126::Button4Click);
+    connect(b5, &QPushButton::clicked, this, &QWidget::close);
+
+    // Technical fees of a period.
+    m_Panel2 = panel(this, "Panel2");
+    {
+        auto *l = new QHBoxLayout(m_Panel2);
+        m_MaskEdit1 = dateEdit(m_Panel2, "MaskEdit1");
+        m_MaskEdit2 = dateEdit(m_Panel2, "MaskEdit2");
+        auto *run = button(m_Panel2, "Button6", T::runTechnicalFee());
+        m_DBEdit1 = edit(m_Panel2, "DBEdit1");
+        m_DBEdit1->setReadOnly(true);
+        l->addWidget(new QLabel(T::fromDate(), m_Panel2));
+        l->addWidget(m_MaskEdit1);
+        l->addWidget(new QLabel(T::toDate(), m_Panel2));
+        l->addWidget(m_MaskEdit2);
+        l->addWidget(run);
+        l->addWidget(m_DBEdit1);
+        l->addStretch();
+        connect(run, &QPushButton::clicked, this, &TForm126::Button6Click);
+    }
+    root->addWidget(m_Panel2);
+
+    // Best and worst sellers.
+    m_Panel4 = panel(this, "Panel4");
+    {
+        auto *v = new QVBoxLayout(m_Panel4);
+        auto *bar = new QHBoxLayout;
+        m_Edit1 = edit(m_Panel4, "Edit1", QStringLiteral("100"));
+        m_MaskEdit3 = dateEdit(m_Panel4, "MaskEdit3");
+        m_MaskEdit4 = dateEdit(m_Panel4, "MaskEdit4");
+        m_ComboBox1 = groupCombo(m_Panel4, "ComboBox1");
+        auto *best = button(m_Panel4, "Button7", T::bestSellers());
+        auto *worst = button(m_Panel4, "Button8", T::worstSellers());
+        auto *excel = button(m_Panel4, "Button17", QStringLiteral("Excel"));
+        bar->addWidget(new QLabel(T::sellerCount(), m_Panel4));
+        bar->addWidget(m_Edit1);
+        bar->addWidget(new QLabel(T::fromDate(), m_Panel4));
+        bar->addWidget(m_MaskEdit3);
+        bar->addWidget(new QLabel(T::toDate(), m_Panel4));
+        bar->addWidget(m_MaskEdit4);
+        bar->addWidget(new QLabel(T::itemGroup(), m_Panel4));
+        bar->addWidget(m_ComboBox1);
+        bar->addWidget(best);
+        bar->addWidget(worst);
+        bar->addWidget(excel);
+        bar->addStretch();
+        v->addLayout(bar);
+        m_DBGrid1 = new QTableView(m_Panel4);
+        m_DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+        m_DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_sellersModel = new QStandardItemModel(0, 5, this);
+        m_sellersModel->setHorizontalHeaderLabels(
+            {T::codeCaption(), T::nameCaption(), T::formCaption(), T::dozCaption(), T::countCaption()});
+        m_DBGrid1->setModel(m_sellersModel);
+        v->addWidget(m_DBGrid1);
+        connect(best, &QPushButton::clicked, this, &TForm126::Button7Click);
+        connect(worst, &QPushButton::clicked, this, &TForm126::Button8Click);
+        connect(excel, &QPushButton::clicked, this, &TForm126::Button17Click);
+    }
+    root->addWidget(m_Panel4);
+
+    // Profit by item: present behind its hidden button.
+    m_Panel3 = panel(this, "Panel3");
+    buildProfitPanel();
+    root->addWidget(m_Panel3);
+
+    // The stock-control run.
+    m_Panel5 = panel(this, "Panel5");
+    {
+        auto *v = new QVBoxLayout(m_Panel5);
+        auto *bar = new QHBoxLayout;
+        m_MaskEdit7 = dateEdit(m_Panel5, "MaskEdit7");
+        m_MaskEdit8 = dateEdit(m_Panel5, "MaskEdit8");
+        m_Edit4 = edit(m_Panel5, "Edit4");
+        m_ComboBox3 = groupCombo(m_Panel5, "ComboBox3");
+        m_Edit2 = edit(m_Panel5, "Edit2", QStringLiteral("-1000000"));
+        m_Edit3 = edit(m_Panel5, "Edit3", QStringLiteral("1000000"));
+        m_CheckBox1 = new QCheckBox(T::withDetail(), m_Panel5);
+        m_CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+        m_CheckBox2 = new QCheckBox(T::correct(), m_Panel5);
+        m_CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+        m_CheckBox2->setChecked(true);
+        auto *run = button(m_Panel5, "Button11", T::runStockControl());
+        const QList<QPair<QString, QWidget *>> boxes{
+            {T::periodStart(), m_MaskEdit7}, {T::periodEnd(), m_MaskEdit8}, {T::itemCode(), m_Edit4},
+            {T::itemGroup(), m_ComboBox3},   {T::fromStock(), m_Edit2},     {T::toStock(), m_Edit3}};
+        for (const auto &[caption, box] : boxes) {
+            bar->addWidget(new QLabel(caption, m_Panel5));
+            bar->addWidget(box);
+        }
+        bar->addWidget(m_CheckBox1);
+        bar->addWidget(m_CheckBox2);
+        bar->addWidget(run);
+        bar->addStretch();
+        v->addLayout(bar);
+
+        auto *tools = new QHBoxLayout;
+        m_Edit6 = edit(m_Panel5, "Edit6");
+        auto *excel = button(m_Panel5, "Button16", QStringLiteral("Excel"));
+        auto *cosmetics = button(m_Panel5, "Button18", T::cosmeticsPrice());
+        auto *drugs = button(m_Panel5, "Button19", T::drugPrice()); // no action
+        tools->addWidget(m_Edit6);
+        tools->addWidget(excel);
+        tools->addWidget(cosmetics);
+        tools->addWidget(drugs);
+        tools->addStretch();
+        v->addLayout(tools);
+
+        m_DBGrid3 = new QTableView(m_Panel5);
+        m_DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
+        m_DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_resultModel = new StockControlModel(this);
+        m_DBGrid3->setModel(m_resultModel);
+        m_DBGrid3->setColumnHidden(m_resultModel->hiddenColumn(), true);
+        m_DBGrid3->horizontalHeader()->setSectionsClickable(true);
+        v->addWidget(m_DBGrid3, 1);
+        // In-use filter: it lies under the grid, so it keeps its default.
+        m_ComboBox4 = new QComboBox(m_Panel5);
+        m_ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
+        m_ComboBox4->addItems({T::inUse(), T::notInUse()});
+        m_ComboBox4->setVisible(false);
+
+        auto *totals = new QHBoxLayout;
+        m_Label19 = new QLabel(m_Panel5);
+        m_Label19->setObjectName(QStringLiteral("Label19"));
+        m_Label20 = new QLabel(m_Panel5);
+        m_Label20->setObjectName(QStringLiteral("Label20"));
+        m_Label21 = new QLabel(m_Panel5);
+        m_Label21->setObjectName(QStringLiteral("Label21"));
+        m_Label25 = new QLabel(m_Panel5);
+        m_Label25->setObjectName(QStringLiteral("Label25"));
+        for (QLabel *l : {m_Label19, m_Label20, m_Label21, m_Label25})
+            totals->addWidget(l);
+        v->addLayout(totals);
+
+        connect(run, &QPushButton::clicked, this, &TForm126::Button11Click);
+        connect(excel, &QPushButton::clicked, this, &TForm126::Button16Click);
+        connect(cosmetics, &QPushButton::clicked, this, &TForm126::Button18Click);
+        connect(m_Edit6, &QLineEdit::textChanged, this, &TForm126::Edit6Change);
+        connect(m_DBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm126::DBGrid3TitleClick);
+    }
+    root->addWidget(m_Panel5, 1);
+
+    for (QFrame *p : {m_Panel2, m_Panel3, m_Panel4, m_Panel5})
+        p->setVisible(false);
+    root->addStretch();
+
+    m_chooseFolder = [this] { return chooseExportFolder(); };
+}
+
+TForm126::~TForm126() = default;
+
+void TForm126::buildProfitPanel()
+{
+    auto *v = new QVBoxLayout(m_Panel3);
+    auto *bar = new QHBoxLayout;
+    m_ComboBox2 = groupCombo(m_Panel3, "ComboBox2");
+    m_MaskEdit5 = dateEdit(m_Panel3, "MaskEdit5");
+    m_MaskEdit6 = dateEdit(m_Panel3, "MaskEdit6");
+    m_Edit5 = edit(m_Panel3, "Edit5");
+    auto *run = button(m_Panel3, "Button9", T::profit());
+    m_DBEdit2 = edit(m_Panel3, "DBEdit2");
+    m_DBEdit2->setReadOnly(true);
+    auto *control = button(m_Panel3, "Button12", T::control());
+    const QList<QPair<QString, QWidget *>> boxes{{T::itemGroup(), m_ComboBox2}, {T::fromDate(), m_MaskEdit5},
+                                                 {T::toDate(), m_MaskEdit6},    {T::codeCaption(), m_Edit5}};
+    for (const auto &[caption, box] : boxes) {
+        bar->addWidget(new QLabel(caption, m_Panel3));
+        bar->addWidget(box);
+    }
+    bar->addWidget(run);
+    bar->addWidget(m_DBEdit2);
+    bar->addWidget(control);
+    bar->addStretch();
+    v->addLayout(bar);
+    m_DBGrid2 = new QTableView(m_Panel3);
+    m_DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    m_DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_profitModel = new QStandardItemModel(0, 5, this);
+    m_profitModel->setHorizontalHeaderLabels(
+        {T::codeCaption(), T::nameCaption(), T::formCaption(), T::dozCaption(), T::profitCaption()});
+    m_DBGrid2->setModel(m_profitModel);
+    v->addWidget(m_DBGrid2);
+    connect(run, &QPushButton::clicked, this, &TForm126::Button9Click);
+    connect(control, &QPushButton::clicked, this, &TForm126::Button12Click);
+
+    // Price and stock checks with the purchase and free-sale prices edited in place.
+    m_Panel6 = panel(m_Panel3, "Panel6");
+    auto *p6 = new QVBoxLayout(m_Panel6);
+    auto *checks = new QHBoxLayout;
+    m_Edit8 = edit(m_Panel6, "Edit8", QStringLiteral("0"));
+    m_Edit9 = edit(m_Panel6, "Edit9", QStringLiteral("0"));
+    auto *byBuy = button(m_Panel6, "Button13", T::buyBelow());
+    auto *byStock = button(m_Panel6, "Button15", T::stockBelow());
+    m_Edit10 = edit(m_Panel6, "Edit10");
+    m_Edit7 = edit(m_Panel6, "Edit7");
+    m_Edit7->setReadOnly(true);
+    auto *back = button(m_Panel6, "Button14", T::back());
+    for (QWidget *w : std::initializer_list<QWidget *>{byBuy, m_Edit8, byStock, m_Edit9, m_Edit10, m_Edit7, back})
+        checks->addWidget(w);
+    p6->addLayout(checks);
+    m_DBGrid4 = new QTableView(m_Panel6);
+    m_DBGrid4->setObjectName(QStringLiteral("DBGrid4"));
+    m_checkModel = new QStandardItemModel(0, 8, this);
+    m_checkModel->setHorizontalHeaderLabels({T::codeCaption(), T::nameCaption(), T::formCaption(), T::dozCaption(),
+                                             T::buyCaption(), T::saleCaption(), T::freeSaleCaption(),
+                                             T::supplyCaption()});
+    m_DBGrid4->setModel(m_checkModel);
+    p6->addWidget(m_DBGrid4);
+    auto *navigator = new QWidget(m_Panel6);
+    navigator->setObjectName(QStringLiteral("DBNavigator1"));
+    auto *nav = new QHBoxLayout(navigator);
+    const auto move = [this](int to) {
+        const int rows = m_checkModel->rowCount();
+        if (rows == 0)
+            return;
+        const int now = m_DBGrid4->currentIndex().row();
+        const int row = to == -2 ? 0 : to == 2 ? rows - 1 : std::clamp(now + to, 0, rows - 1);
+        m_DBGrid4->setCurrentIndex(m_checkModel->index(row, 4));
+    };
+    const QList<std::tuple<const char *, QString, std::function<void()>>> navButtons{
+        {"First", QStringLiteral("|<"), [move] { move(-2); }},
+        {"Prior", QStringLiteral("<"), [move] { move(-1); }},
+        {"Next", QStringLiteral(">"), [move] { move(1); }},
+        {"Last", QStringLiteral(">|"), [move] { move(2); }},
+        {"Edit", QStringLiteral("^"), [this] { m_DBGrid4->edit(m_DBGrid4->currentIndex()); }},
+        {"Post", QStringLiteral("\u2713"), [this] { postPrices(); }},
+        {"Cancel", QStringLiteral("x"), [this] { runPriceCheck(m_priceCheck); }},
+        {"Refresh", QStringLiteral("\u21bb"), [this] { runPriceCheck(m_priceCheck); }},
+    };
+    for (const auto &[name, caption, action] : navButtons) {
+        auto *b = button(navigator, name, caption);
+        connect(b, &QPushButton::clicked, this, action);
+        nav->addWidget(b);
+    }
+    p6->addWidget(navigator);
+    m_Panel6->setVisible(false);
+    v->addWidget(m_Panel6);
+    connect(byBuy, &QPushButton::clicked, this, &TForm126::Button13Click);
+    connect(byStock, &QPushButton::clicked, this, &TForm126::Button15Click);
+    connect(m_Edit10, &QLineEdit::textChanged, this, &TForm126::Edit10Change);
+    connect(back, &QPushButton::clicked, m_Panel6, &QWidget::hide);
+}
+
+void TForm126::Button9Click()
+{
+    QString from, to;
+    if (!readDate(m_MaskEdit5, &from) || !readDate(m_MaskEdit6, &to))
+        return;
+    guarded([&] {
+        const QList<ProfitRow> rows = profitByItem(from, to, m_ComboBox2->currentText(), m_Edit5->text());
+        m_profitModel->removeRows(0, m_profitModel->rowCount());
+        for (const ProfitRow &r : rows) {
+            auto *code = new QStandardItem;
+            code->setData(r.code, Qt::DisplayRole);
+            auto *profit = new QStandardItem;
+            profit->setData(r.profit, Qt::DisplayRole);
+            m_profitModel->appendRow({code, new QStandardItem(r.name1), new QStandardItem(r.form),
+                                      new QStandardItem(r.doz), profit});
+        }
+        m_DBEdit2->setText(QString::number(profitTotal(from, to, m_ComboBox2->currentText())));
+    });
+}
+
+void TForm126::Button12Click() { m_Panel6->setVisible(true); }
+
+void TForm126::runPriceCheck(std::function<QList<PriceCheckRow>()> query)
+{
+    m_priceCheck = std::move(query);
+    QList<PriceCheckRow> rows;
+    if (!m_priceCheck || !guarded([&] { rows = m_priceCheck(); }))
+        return;
+    m_checkModel->removeRows(0, m_checkModel->rowCount());
+    for (const PriceCheckRow &r : rows) {
+        QList<QStandardItem *> items;
+        const auto fixed = [](const QVariant &value) {
+            auto *item = new QStandardItem;
+            item->setData(value, Qt::DisplayRole);
+            item->setEditable(false);
+            return item;
+        };
+        auto *buy = new QStandardItem(QString::number(r.buy));
+        buy->setData(r.buy, Qt::UserRole);
+        auto *sale = new QStandardItem(QString::number(r.sale));
+        sale->setData(r.sale, Qt::UserRole);
+        items << fixed(r.code) << fixed(r.name1) << fixed(r.form) << fixed(r.doz) << buy << fixed(r.sale1) << sale
+              << fixed(r.supply);
+        m_checkModel->appendRow(items);
+    }
+    m_Edit7->setText(QString::number(rows.size()));
+    if (!rows.isEmpty())
+        m_DBGrid4->setCurrentIndex(m_checkModel->index(0, 4));
+}
+
+void TForm126::Button13Click()
+{
+    const std::optional<Rials> bound = parseRials(foldDigits(m_Edit8->text().trimmed()));
+    if (!bound) {
+        Messages::tell(T::badNumber(), Messages::Icon::Warning);
+        return;
+    }
+    runPriceCheck([b = *bound] { return inUseItemsWithBuyAtMost(b); });
+}
+
+void TForm126::Button15Click()
+{
+    const std::optional<Quantity> bound = Quantity::parse(foldDigits(m_Edit9->text().trimmed()));
+    if (!bound) {
+        Messages::tell(T::badNumber(), Messages::Icon::Warning);
+        return;
+    }
+    runPriceCheck([b = *bound] { return inUseItemsWithStockAtMost(b); });
+}
+
+void TForm126::Edit10Change()
+{
+    runPriceCheck([code = m_Edit10->text()] { return inUseItemWithCode(code); });
+}
+
+void TForm126::postPrices()
+{
+    // Only the rows whose prices were edited are written, each as typed.
+    QList<std::tuple<qint64, Rials, Rials>> edited;
+    for (int r = 0; r < m_checkModel->rowCount(); ++r) {
+        QStandardItem *buyItem = m_checkModel->item(r, 4);
+        QStandardItem *saleItem = m_checkModel->item(r, 6);
+        const auto buy = parseRials(foldDigits(buyItem->text().trimmed()));
+        const auto sale = parseRials(foldDigits(saleItem->text().trimmed()));
+        if (!buy || !sale) {
+            Messages::tell(T::badNumber(), Messages::Icon::Warning);
+            m_DBGrid4->setCurrentIndex(m_checkModel->index(r, buy ? 6 : 4));
+            return;
+        }
+        if (*buy != buyItem->data(Qt::UserRole).toLongLong() || *sale != saleItem->data(Qt::UserRole).toLongLong())
+            edited.append({m_checkModel->item(r, 0)->data(Qt::DisplayRole).toLongLong(), *buy, *sale});
+    }
+    if (guarded([&] {
+            db::Transaction tx;
+            for (const auto &[code, buy, sale] : edited)
+                saveItemPrices(code, buy, sale);
+            tx.commit();
+        }))
+        runPriceCheck(m_priceCheck);
+}
+
+void TForm126::openFromMain()
+{
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void TForm126::showEvent(QShowEvent *event)
+{
+    const QString today = Session::instance().persianDate();
+    for (QLineEdit *e : {m_MaskEdit2, m_MaskEdit4, m_MaskEdit6, m_MaskEdit8})
+        if (e)
+            e->setText(today);
+    QWidget::showEvent(event);
+}
+
+void TForm126::showPanel(QFrame *shown)
+{
+    for (QFrame *p : {m_Panel2, m_Panel3, m_Panel4, m_Panel5})
+        p->setVisible(p == shown);
+}
+
+void TForm126::Button1Click() { showPanel(m_Panel2); }
+void TForm126::Button2Click() { showPanel(m_Panel4); }
+void TForm126::Button3Click() { showPanel(m_Panel3); }
+void TForm126::Button4Click() { showPanel(m_Panel5); }
+
+void TForm126::Button6Click()
+{
+    QString from, to;
+    if (!readDate(m_MaskEdit1, &from) || !readDate(m_MaskEdit2, &to))
+        return;
+    guarded([&] { m_DBEdit1->setText(QString::number(technicalFeeSum(from, to))); });
+}
+
+void TForm126::Button7Click() { sellers(true); }
+void TForm126::Button8Click() { sellers(false); }
+
+void TForm126::sellers(bool best)
+{
+    const std::optional<int> count = parseSellerCount(m_Edit1->text());
+    if (!count) {
+        Messages::tell(T::badSellerCount(), Messages::Icon::Warning);
+        m_Edit1->setFocus();
+        return;
+    }
+    QString from, to;
+    if (!readDate(m_MaskEdit3, &from) || !readDate(m_MaskEdit4, &to))
+        return;
+    guarded([&] {
+        const QList<SellerRow> rows = topSellers(*count, from, to, m_ComboBox1->currentText(), best);
+        m_sellersModel->removeRows(0, m_sellersModel->rowCount());
+        for (const SellerRow &r : rows) {
+            QList<QStandardItem *> items;
+            auto *code = new QStandardItem;
+            code->setData(r.code, Qt::DisplayRole);
+            items << code << new QStandardItem(r.name1) << new QStandardItem(r.form) << new QStandardItem(r.doz);
+            auto *quantity = new QStandardItem;
+            bool whole = false;
+            const qint64 n = r.quantity.toLongLong(&whole);
+            quantity->setData(whole ? QVariant(n) : QVariant(r.quantity.toDouble()), Qt::DisplayRole);
+            items << quantity;
+            m_sellersModel->appendRow(items);
+        }
+    });
+}
+
+void TForm126::Button11Click()
+{
+    m_Edit6->clear();
+    StockControlParams p;
+    if (!readDate(m_MaskEdit7, &p.fromDate) || !readDate(m_MaskEdit8, &p.toDate))
+        return;
+    p.good = foldDigits(m_Edit4->text().trimmed());
+    p.usable = m_ComboBox4->currentText().trimmed();
+    p.goodGroup = m_ComboBox3->currentText().trimmed();
+    p.fromVal = parseStockBound(m_Edit2->text());
+    p.toVal = parseStockBound(m_Edit3->text());
+    p.withDetail = m_CheckBox1->isChecked();
+    guarded([&] {
+        m_result = computeStockControl(p);
+        m_resultModel->setRows(m_result.rows);
+        fillTotals();
+        if (m_resultModel->rowCount() > 0)
+            m_DBGrid3->setCurrentIndex(m_resultModel->index(0, 0));
+        // The correction rewrites counters of the whole item master: it says how many
+        // items and which counters change and waits for a yes.
+        const int items = m_result.summaryCount();
+        if (m_CheckBox2->isChecked() && items > 0 && Messages::ask(correctionQuestion(items)))
+            applyStockCorrection(p);
+    });
+}
+
+void TForm126::fillTotals()
+{
+    m_DBGrid3->setUpdatesEnabled(false);
+    m_Label19->setText(totalLabel(T::totalBuyWorth(), m_result.sumBuyWorth));
+    m_Label20->setText(totalLabel(T::totalFactorWorth(), m_result.sumFactorWorth));
+    m_Label21->setText(totalLabel(T::totalFSud(), m_result.sumFSud));
+    m_Label25->setText(totalLabel(T::totalSudPerMojudi(), m_result.sumSudPerMojudi));
+    m_DBGrid3->setUpdatesEnabled(true);
+}
+
+void TForm126::Edit6Change()
+{
+    const QString typed = foldDigits(m_Edit6->text().trimmed());
+    if (typed.isEmpty() || m_resultModel->rowCount() == 0)
+        return;
+    const QList<StockControlRow> &rows = m_resultModel->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (QString::number(rows.at(i).code).startsWith(typed)) {
+            m_DBGrid3->setCurrentIndex(m_resultModel->index(i, 0));
+            m_DBGrid3->scrollTo(m_DBGrid3->currentIndex());
+            return;
+        }
+    }
+}
+
+void TForm126::DBGrid3TitleClick(int section)
+{
+    if (section < 0 || section >= m_resultModel->hiddenColumn())
+        return;
+    m_resultModel->sortBy(m_resultModel->fieldAt(section), m_sortDescending);
+    m_sortDescending = !m_sortDescending;
+}
+
+void TForm126::Button18Click()
+{
+    QString from;
+    if (!readDate(m_MaskEdit7, &from))
+        return;
+    guarded([&] { repriceCosmeticsFromLastPurchase(from); });
+}
+
+QString TForm126::chooseExportFolder()
+{
+    return QFileDialog::getExistingDirectory(this, QString(), QString(), QFileDialog::ShowDirsOnly);
+}
+
+void TForm126::exportGrid(QTableView *grid, const QString &baseName)
+{
+    const QString folder = m_chooseFolder ? m_chooseFolder() : QString();
+    if (folder.isEmpty())
+        return;
+    QAbstractItemModel *model = grid->model();
+    GridExport out;
+    QList<int> shown;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        shown << c;
+        out.captions << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QVariantList row;
+        for (int c : shown)
+            row << model->data(model->index(r, c), Qt::DisplayRole);
+        out.rows << row;
+    }
+    QString error;
+    if (!writeGridWorkbook(out, exportPath(folder, baseName), &error))
+        Messages::tell(error, Messages::Icon::Error);
+}
+
+void TForm126::Button16Click() { exportGrid(m_DBGrid3, T::stockExportName()); }
+void TForm126::Button17Click() { exportGrid(m_DBGrid1, T::sellersExportName()); }
+
+TForm126 *Form126()
+{
+    return tarvan::windows::single<TForm126>();
+}

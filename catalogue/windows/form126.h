@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "catalogue/stock_control.h"
+
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace tarvan::catalogue {
+class StockControlModel;
+}
+
+// The management window for sales analysis and stock reconciliation: technical fees of a
+// period, best and worst sellers, the stock-control run with its correction of the item
+// master's counters, and export of the result grids to Excel.
+class TForm126 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm126(QWidget *parent = nullptr);
+    ~TForm126() override;
+
+    // F2 of the main window: today's date in the "to" boxes, shown maximised.
+    void openFromMain();
+
+    // Asks for the folder an export goes to; an empty answer cancels. Tests replace it.
+    using FolderChooser = std::function<QString()>;
+    void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
+
+    const tarvan::catalogue::StockControlResult &result() const { return m_result; }
+    QTableView *resultGrid() const { return m_DBGrid3; }
+
+public slots:
+    void Button1Click();  // technical-fee panel
+    void Button2Click();  // best and worst sellers panel
+    void Button3Click();  // profit panel (its button is hidden)
+    void Button4Click();  // stock-control panel
+    void Button6Click();  // sum of technical fees
+    void Button7Click();  // best sellers
+    void Button8Click();  // worst sellers
+    void Button9Click();  // profit by item
+    void Button11Click(); // stock-control run
+    void Button12Click(); // price and stock checks
+    void Button13Click(); // in-use items bought at most for a price
+    void Button15Click(); // in-use items with at most a stock
+    void Edit10Change();
+    void postPrices();    // the navigator's post: edited purchase and free-sale prices
+    void Button16Click(); // export of the stock-control result
+    void Button17Click(); // export of the sellers grid
+    void Button18Click(); // cosmetics priced from their last purchase
+    void Edit6Change();
+    void DBGrid3TitleClick(int section);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildProfitPanel();
+    void showPanel(QFrame *panel);
+    // Lists the checks by `query` and keeps it for the navigator's refresh and cancel.
+    void runPriceCheck(std::function<QList<tarvan::catalogue::PriceCheckRow>()> query);
+    void sellers(bool best);
+    void fillTotals();
+    void exportGrid(QTableView *grid, const QString &baseName);
+    QString chooseExportFolder();
+
+    QFrame *m_Panel2 = nullptr;
+    QFrame *m_Panel3 = nullptr;
+    QFrame *m_Panel4 = nullptr;
+    QFrame *m_Panel5 = nullptr;
+    QFrame *m_Panel6 = nullptr;
+    QComboBox *m_ComboBox2 = nullptr;
+    QLineEdit *m_Edit5 = nullptr, *m_DBEdit2 = nullptr, *m_Edit7 = nullptr, *m_Edit8 = nullptr;
+    QLineEdit *m_Edit9 = nullptr, *m_Edit10 = nullptr;
+    QTableView *m_DBGrid2 = nullptr;
+    QTableView *m_DBGrid4 = nullptr;
+    QStandardItemModel *m_profitModel = nullptr;
+    QStandardItemModel *m_checkModel = nullptr;
+    QLineEdit *m_MaskEdit1 = nullptr, *m_MaskEdit2 = nullptr, *m_MaskEdit3 = nullptr, *m_MaskEdit4 = nullptr;
+    QLineEdit *m_MaskEdit5 = nullptr, *m_MaskEdit6 = nullptr, *m_MaskEdit7 = nullptr, *m_MaskEdit8 = nullptr;
+    QLineEdit *m_DBEdit1 = nullptr, *m_Edit1 = nullptr, *m_Edit2 = nullptr, *m_Edit3 = nullptr;
+    QLineEdit *m_Edit4 = nullptr, *m_Edit6 = nullptr;
+    QComboBox *m_ComboBox1 = nullptr, *m_ComboBox3 = nullptr, *m_ComboBox4 = nullptr;
+    QCheckBox *m_CheckBox1 = nullptr, *m_CheckBox2 = nullptr;
+    QLabel *m_Label19 = nullptr, *m_Label20 = nullptr, *m_Label21 = nullptr, *m_Label25 = nullptr;
+    QTableView *m_DBGrid1 = nullptr;
+    QTableView *m_DBGrid3 = nullptr;
+    QStandardItemModel *m_sellersModel = nullptr;
+    tarvan::catalogue::StockControlModel *m_resultModel = nullptr;
+    tarvan::catalogue::StockControlResult m_result;
+    std::function<QList<tarvan::catalogue::PriceCheckRow>()> m_priceCheck;
+    bool m_sortDescending = false;
+    FolderChooser m_chooseFolder;
+};
+
+TForm126 *Form126();

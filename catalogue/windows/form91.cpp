@@ -1,0 +1,365 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/windows/form91.h"
+
+#include "catalogue/item_search.h"
+#include "catalogue/panel_texts.h"
+#include "catalogue/windows/form124.h"
+#include "catalogue/windows/workbook_chooser.h"
+#include "db/database.h"
+#include "platform/settings.h"
+#include "shell/messages.h"
+#include "shell/windows/window_registry.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace tarvan;
+using namespace tarvan::catalogue;
+namespace T = tarvan::catalogue::paneltexts;
+
+namespace {
+
+QString sheetTitle() { return QString::fromUtf16(u"\u0641\u0647\u0631\u0633\u062A \u0642\u064A\u0645\u062A \u062F\u0627\u0631\u0648\u0647\u0627\u064A \u0645\u0648\u0631\u062F \u062A\u0639\u0647\u062F  \u0633\u0627\u0632\u0645\u0627\u0646 \u062A\u0627\u0645\u064A\u0646 \u0627\u062C\u062A\u0645\u0627\u0639\u064A"); }
+QString itemsTitle() { return QString::fromUtf16(u"\u0641\u0647\u0631\u0633\u062A \u0642\u064A\u0645\u062A \u062F\u0627\u0631\u0648\u0647\u0627\u064A \u062F\u0627\u0631\u0648\u062E\u0627\u0646\u0647"); }
+QString searchCaption() { return QString::fromUtf16(u"\u062C\u0633\u062A\u062C\u0648\u064A \u0643\u062F \u067E\u0646\u062C \u0631\u0642\u0645\u064A"); }
+QString transferCaption() { return QString::fromUtf16(u"\u0627\u0646\u062A\u0642\u0627\u0644 \u0642\u064A\u0645\u062A"); }
+QString showCaption() { return QString::fromUtf16(u"\u0646\u0645\u0627\u064A\u0634"); }
+QString backCaption() { return QString::fromUtf16(u"\u0628\u0627\u0632\u06AF\u0634\u062A"); }
+QString healthCaption() { return QString::fromUtf16(u"\u0628\u0631\u0648\u0632\u0631\u0633\u0627\u0646\u064A \u062E\u062F\u0645\u0627\u062A \u062F\u0631\u0645\u0627\u0646\u064A"); }
+QString notWholeFreeSale() { return QString::fromUtf16(u"\u0645\u0642\u062F\u0627\u0631 \u00AB%1\u00BB \u0639\u062F\u062F \u0635\u062D\u064A\u062D \u0646\u064A\u0633\u062A\u061B \u0686\u064A\u0632\u064A \u062A\u063A\u064A\u064A\u0631 \u0646\u06A9\u0631\u062F."); }
+
+// Sheet columns shown, by position (F1 is 0) and caption.
+struct SheetColumn {
+    int index;
+    const char16_t *caption;
+};
+constexpr SheetColumn kSheetColumns[] = {
+    {0, u"\u062A\u0627\u0631\u064A\u062E \u0645\u0648\u062B\u0631"},
+    {3, u"\u062D\u0636\u0648\u0631\u062F\u0631"},
+    {5, u"\u0628\u064A\u0645\u0627\u0631\u0633\u062A\u0627\u0646\u064A"},
+    {8, u"\u0628\u064A\u0645\u0647"},
+    {9, u"\u0642\u064A\u0645\u062A"},
+    {14, u"\u0646\u0627\u0645 \u06A9\u0627\u0644\u0627"},
+    {11, u"\u0634\u06A9\u0644 \u06A9\u0627\u0644\u0627"},
+    {25, u"\u06A9\u0630\u067E\u0646\u062C \u0631\u0642\u0645\u064A"},
+};
+constexpr int kSheetPriceColumn = 4; // F10 in the grid
+constexpr int kSheetCodeColumn = 7;  // F26 in the grid
+
+QLineEdit *lineEdit(QWidget *parent, const char *name, bool readOnly)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void tellDbError(const db::DbError &e)
+{
+    Messages::tell(e.persianMessage(), Messages::Icon::Error);
+}
+
+} // namespace
+
+TForm91::TForm91(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TForm91"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto *main = new QVBoxLayout(this);
+
+    m_provider = new QLabel(this);
+    m_provider->setObjectName(QStringLiteral("Label1"));
+    m_provider->setText(Settings::value(QStringLiteral("prices/providerAddress")).toString());
+    m_provider->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    main->addWidget(m_provider);
+
+    auto *grids = new QHBoxLayout;
+    auto *itemSide = new QVBoxLayout;
+    itemSide->addWidget(new QLabel(itemsTitle(), this));
+    m_itemGrid = new QTableView(this);
+    m_itemGrid->setObjectName(QStringLiteral("DBGrid1"));
+    m_itemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_itemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_items = new QSqlQueryModel(this);
+    m_itemGrid->setModel(m_items);
+    itemSide->addWidget(m_itemGrid);
+    auto *sheetSide = new QVBoxLayout;
+    sheetSide->addWidget(new QLabel(sheetTitle(), this));
+    m_sheetGrid = new QTableView(this);
+    m_sheetGrid->setObjectName(QStringLiteral("DBGrid2"));
+    m_sheetGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_sheetGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_sheetModel = new QStandardItemModel(this);
+    QStringList headers;
+    for (const SheetColumn &c : kSheetColumns)
+        headers << QString::fromUtf16(c.caption);
+    m_sheetModel->setHorizontalHeaderLabels(headers);
+    m_sheetGrid->setModel(m_sheetModel);
+    sheetSide->addWidget(m_sheetGrid);
+    grids->addLayout(itemSide);
+    grids->addLayout(sheetSide);
+    main->addLayout(grids, 1);
+
+    auto *boxes = new QGridLayout;
+    m_cod5 = lineEdit(this, "DBEdit2", true);
+    m_sale1 = lineEdit(this, "DBEdit3", true);
+    m_articl = lineEdit(this, "DBEdit6", false);
+    m_sale = lineEdit(this, "DBEdit5", false);
+    m_sheetCode = lineEdit(this, "DBEdit1", true);
+    m_sheetPrice = lineEdit(this, "DBEdit4", true);
+    m_itemSearch = lineEdit(this, "Edit1", false);
+    m_sheetSearch = lineEdit(this, "Edit2", false);
+    boxes->addWidget(new QLabel(searchCaption(), this), 0, 0);
+    boxes->addWidget(m_itemSearch, 0, 1);
+    boxes->addWidget(m_cod5, 0, 2);
+    boxes->addWidget(m_sale1, 0, 3);
+    boxes->addWidget(m_articl, 0, 4);
+    boxes->addWidget(m_sale, 0, 5);
+    boxes->addWidget(new QLabel(searchCaption(), this), 1, 0);
+    boxes->addWidget(m_sheetSearch, 1, 1);
+    boxes->addWidget(m_sheetCode, 1, 2);
+    boxes->addWidget(m_sheetPrice, 1, 3);
+    const QStringList spellings = nonInsuredSpellings();
+    for (int i = 0; i < spellings.size(); ++i) {
+        QLineEdit *e = lineEdit(this, QStringLiteral("Edit%1").arg(4 + i).toLatin1().constData(), true);
+        e->setText(spellings.at(i));
+        boxes->addWidget(e, 2, i);
+    }
+    main->addLayout(boxes);
+
+    auto *bar = new QHBoxLayout;
+    m_freeSale = lineEdit(this, "Edit3", false);
+    m_freeSale->setText(QStringLiteral("0"));
+    QPushButton *b1 = button(this, "Button1", transferCaption());
+    QPushButton *b2 = button(this, "Button2", QStringLiteral("Button2"));
+    QPushButton *b3 = button(this, "Button3", showCaption());
+    QPushButton *b4 = button(this, "Button4", backCaption());
+    QPushButton *b5 = button(this, "Button5", healthCaption());
+    for (QWidget *w : std::initializer_list<QWidget *>{b1, b3, b5, m_freeSale, b2, b4})
+        bar->addWidget(w);
+    main->addLayout(bar);
+
+    connect(b1, &QPushButton::clicked, this, &TForm91::Button1Click);
+    connect(b2, &QPushButton::clicked, this, &TForm91::Button2Click);
+    connect(b3, &QPushButton::clicked, this, &TForm91::Button3Click);
+    connect(b4, &QPushButton::clicked, this, &TForm91::Button4Click);
+    connect(b5, &QPushButton::clicked, this, &TForm91::Button5Click);
+    connect(m_itemSearch, &QLineEdit::textChanged, this, [this](const QString &text) { showItems(text); });
+    connect(m_sheetSearch, &QLineEdit::textChanged, this, [this](const QString &text) { showSheetRows(text); });
+    connect(m_itemGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm91::fillItemBoxes);
+    connect(m_sheetGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm91::fillSheetBoxes);
+    connect(m_articl, &QLineEdit::editingFinished, this, &TForm91::saveItemBoxes);
+    connect(m_sale, &QLineEdit::editingFinished, this, &TForm91::saveItemBoxes);
+}
+
+TForm91::~TForm91() = default;
+
+void TForm91::openFor(QWidget *caller)
+{
+    m_caller = caller;
+    if (caller)
+        caller->setEnabled(false);
+    showMaximized();
+}
+
+qint64 TForm91::currentItem() const
+{
+    const int row = m_itemGrid->currentIndex().row();
+    if (row < 0 || row >= m_items->rowCount())
+        return 0;
+    return m_items->record(row).value(QStringLiteral("COD1")).toLongLong();
+}
+
+bool TForm91::loadWorkbook(bool askAgain)
+{
+    if (m_path.isEmpty() || askAgain) {
+        const QString path = chooseWorkbook(this, m_path.isEmpty() ? defaultPriceWorkbook() : m_path);
+        if (path.isEmpty())
+            return false;
+        m_path = path;
+    }
+    m_sheet = readSheet(m_path, QStringLiteral("Sheet1$"));
+    if (!m_sheet.ok()) {
+        Messages::tell(m_sheet.error, Messages::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+void TForm91::showItems(const QString &cod5)
+{
+    QVariantList params;
+    const QString sql = pricedItemsSql(cod5, &params);
+    try {
+        m_items->setQuery(run(Search{Search::Kind::Query, sql, params}));
+        while (m_items->canFetchMore())
+            m_items->fetchMore();
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    const char16_t *captions[] = {u"", u"\u0643\u062F \u062F\u0627\u0631\u0648", u"\u0646\u0627\u0645 \u062F\u0627\u0631\u0648",
+                                  u"\u0634\u0643\u0644 \u062F\u0627\u0631\u0648", u"\u062F\u0648\u0632 \u062F\u0627\u0631\u0648",
+                                  u"\u0642\u064A\u0645\u062A (\u0631\u064A\u0627\u0644)",
+                                  u"\u0634\u0631\u0637 \u062A\u0639\u0647\u062F \u0628\u064A\u0645\u0647", u""};
+    for (int c = 0; c < 8; ++c)
+        m_items->setHeaderData(c, Qt::Horizontal, QString::fromUtf16(captions[c]));
+    m_itemGrid->setColumnHidden(0, true);
+    m_itemGrid->setColumnHidden(7, true);
+    if (m_items->rowCount() > 0)
+        m_itemGrid->setCurrentIndex(m_items->index(0, 1));
+    fillItemBoxes();
+}
+
+void TForm91::showSheetRows(const QString &code)
+{
+    m_sheetModel->removeRows(0, m_sheetModel->rowCount());
+    for (const QStringList &row : sheetRowsWithCode(m_sheet, code)) {
+        QList<QStandardItem *> cells;
+        for (const SheetColumn &c : kSheetColumns)
+            cells << new QStandardItem(c.index < row.size() ? row.at(c.index) : QString());
+        m_sheetModel->appendRow(cells);
+    }
+    if (m_sheetModel->rowCount() > 0)
+        m_sheetGrid->setCurrentIndex(m_sheetModel->index(0, 0));
+    fillSheetBoxes();
+}
+
+void TForm91::fillItemBoxes()
+{
+    const int row = m_itemGrid->currentIndex().row();
+    const QSqlRecord r = row >= 0 && row < m_items->rowCount() ? m_items->record(row) : QSqlRecord();
+    m_filling = true;
+    m_cod5->setText(r.value(QStringLiteral("COD5")).toString());
+    m_sale1->setText(r.value(QStringLiteral("SALE1")).toString());
+    m_articl->setText(r.value(QStringLiteral("ARTICL")).toString());
+    m_sale->setText(r.value(QStringLiteral("SALE")).toString());
+    m_articl->setModified(false);
+    m_sale->setModified(false);
+    m_filling = false;
+}
+
+void TForm91::fillSheetBoxes()
+{
+    const int row = m_sheetGrid->currentIndex().row();
+    const bool has = row >= 0 && row < m_sheetModel->rowCount();
+    m_sheetCode->setText(has ? m_sheetModel->item(row, kSheetCodeColumn)->text() : QString());
+    m_sheetPrice->setText(has ? m_sheetModel->item(row, kSheetPriceColumn)->text() : QString());
+}
+
+void TForm91::saveItemBoxes()
+{
+    if (m_filling || (!m_articl->isModified() && !m_sale->isModified()))
+        return;
+    const qint64 cod1 = currentItem();
+    if (cod1 == 0)
+        return;
+    m_articl->setModified(false);
+    m_sale->setModified(false);
+    try {
+        const QString refusal = savePricedItem(cod1, m_articl->text(), m_sale->text());
+        if (!refusal.isEmpty()) {
+            Messages::tell(refusal, Messages::Icon::Warning);
+            fillItemBoxes();
+            return;
+        }
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    const int row = m_itemGrid->currentIndex().row();
+    showItems(m_itemSearch->text());
+    if (row >= 0 && row < m_items->rowCount())
+        m_itemGrid->setCurrentIndex(m_items->index(row, 1));
+}
+
+void TForm91::Button1Click()
+{
+    if (!loadWorkbook(m_path.isEmpty()))
+        return;
+    LoadResult result;
+    try {
+        result = transferSheetPrices(m_sheet);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    if (!result.ok()) {
+        Messages::tell(result.error, Messages::Icon::Warning);
+        return;
+    }
+    showItems(m_itemSearch->text());
+    Messages::tell(T::pricesCopied().arg(result.rows));
+}
+
+void TForm91::Button2Click()
+{
+    const QString value = m_freeSale->text().trimmed();
+    bool whole = !value.isEmpty();
+    for (QChar c : value)
+        whole = whole && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!whole) {
+        Messages::tell(notWholeFreeSale().arg(m_freeSale->text()), Messages::Icon::Warning);
+        return;
+    }
+    if (!Messages::ask(T::confirmFreeSale().arg(value)))
+        return;
+    try {
+        setFreeSaleOfCodedItems(value);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    showItems(m_itemSearch->text());
+}
+
+void TForm91::Button3Click()
+{
+    if (!loadWorkbook(true))
+        return;
+    m_sheetSearch->clear();
+    m_itemSearch->clear();
+    showSheetRows(QString());
+    showItems(QString());
+}
+
+void TForm91::Button4Click()
+{
+    close();
+}
+
+void TForm91::Button5Click()
+{
+    Form124()->openList();
+}
+
+void TForm91::closeEvent(QCloseEvent *event)
+{
+    if (m_caller)
+        m_caller->setEnabled(true);
+    QWidget::closeEvent(event);
+}
+
+TForm91 *Form91()
+{
+    return tarvan::windows::single<TForm91>();
+}

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The catalogue window's stock panels: stock reports by location with stock-taking, the
+// item movement card and goods turnover, and order planning. Each is a panel the
+// catalogue window places and shows; they reach the catalogue's item list through a
+// small set of functions the window hands them.
+#include "reporting/report_request.h"
+
+#include <QFrame>
+#include <QVariantMap>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSqlQueryModel;
+
+namespace tarvan::catalogue {
+
+// What the panels need of the catalogue window.
+struct CatalogueList {
+    std::function<QList<QVariantMap>()> rows; // the items the catalogue lists now
+    std::function<qint64()> currentCode;      // the item under its cursor, 0 when none
+    std::function<void()> listInUseItems;     // re-query its list as the in-use items
+};
+
+// The rows of the catalogue's item list model, each as column name to value.
+QList<QVariantMap> listedRows(const QSqlQueryModel *model);
+
+// Opens a report in the viewer; returns whether it is shown. The default is the main viewer.
+using ReportShower = std::function<bool(const reporting::ReportRequest &, const reporting::ReportData &)>;
+ReportShower mainViewer();
+
+// Stock reports by location and the stock-taking buttons (the catalogue's report panel).
+class StockReportPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    StockReportPanel(CatalogueList list, QWidget *parent = nullptr);
+    void setReportShower(ReportShower shower) { m_show = std::move(shower); }
+    // F1, F2 and F4 while the panel is shown; F9 hides it. Returns whether it took the key.
+    bool functionKey(int key);
+
+public slots:
+    void Button18Click(); // "T"
+    void Button19Click(); // "K"
+    void Button20Click(); // "Z"
+    void Button21Click(); // "Y"
+    void Button36Click(); // copy before counting
+    void Button37Click(); // stock after counting
+    void Button38Click(); // reset the copy
+    void Button39Click(); // stock-taking report
+
+private:
+    void stockReport(const QString &code);
+    QString checkedGroup() const;
+
+    CatalogueList m_list;
+    ReportShower m_show;
+    QLineEdit *m_Edit8 = nullptr;
+    QLineEdit *m_Edit18 = nullptr;
+    QList<QRadioButton *> m_groups;
+    QCheckBox *m_CheckBox1 = nullptr;
+    QLabel *m_Label94 = nullptr;
+    QProgressBar *m_ProgressBar2 = nullptr;
+};
+
+// The item movement card and the goods turnover.
+class StockMovementPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    StockMovementPanel(CatalogueList list, QWidget *parent = nullptr);
+    void setReportShower(ReportShower shower) { m_show = std::move(shower); }
+    // Shows the panel on the catalogue's current item.
+    void open();
+    // Shift+F1, Shift+F2 and F9 while the panel is shown.
+    bool functionKey(int key, Qt::KeyboardModifiers modifiers);
+
+public slots:
+    void Button23Click(); // hide
+    void Button24Click(); // movement card
+    void Button25Click(); // turnover
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    CatalogueList m_list;
+    ReportShower m_show;
+    QLineEdit *m_DBEdit26 = nullptr;
+    QLineEdit *m_MaskEdit9 = nullptr, *m_MaskEdit10 = nullptr, *m_MaskEdit11 = nullptr, *m_MaskEdit12 = nullptr;
+    QRadioButton *m_RadioButton8 = nullptr, *m_RadioButton10 = nullptr;
+    QLineEdit *m_Edit16 = nullptr, *m_Edit19 = nullptr;
+    QProgressBar *m_ProgressBar1 = nullptr;
+};
+
+// Order planning: minimum stock and order quantity of every item from its sales.
+class StockPlanningPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    StockPlanningPanel(CatalogueList list, QWidget *parent = nullptr);
+    // The catalogue's planning button: shows the panel with the focus in the from date.
+    void open();
+
+public slots:
+    void Button32Click(); // run
+    void Button33Click(); // hide
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void focusMoved(QWidget *now);
+
+    CatalogueList m_list;
+    QLineEdit *m_MaskEdit13 = nullptr, *m_MaskEdit14 = nullptr, *m_Edit25 = nullptr, *m_Edit27 = nullptr;
+    QComboBox *m_ComboBox9 = nullptr, *m_ComboBox10 = nullptr;
+    bool m_running = false;
+};
+
+} // namespace tarvan::catalogue

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/windows/workbook_chooser.h"
+
+#include <QFileDialog>
+
+namespace tarvan::catalogue {
+
+namespace {
+
+WorkbookChooser &chooser()
+{
+    static WorkbookChooser c;
+    return c;
+}
+
+} // namespace
+
+QString chooseWorkbook(QWidget *parent, const QString &defaultPath)
+{
+    if (chooser())
+        return chooser()(parent, defaultPath);
+    return QFileDialog::getOpenFileName(parent, QString(), defaultPath, QStringLiteral("Excel (*.xls *.XLS)"));
+}
+
+void setWorkbookChooser(WorkbookChooser c)
+{
+    chooser() = std::move(c);
+}
+
+} // namespace tarvan::catalogue
