@@ -50,6 +50,22 @@ void declareClinicTables(Schema &schema)
     };
     fees.indexes = {Index{{QStringLiteral("PRIMAR")}}};
     schema.add(fees);
+
+    // The clinic's doctors and staff, edited one row at a time; the work-group registration
+    // of the management window steps through them. The staff's personal codes are added with
+    // the reception windows that check them.
+    TableDecl doctors;
+    doctors.name = QStringLiteral("ppezeshk");
+    doctors.columns = {Column{QStringLiteral("id"), ColumnType::BigInt, 0, true, {}, true}};
+    for (const char *name : {"NAMEPZ", "NAMEPZB", "TAKHASOS", "TARIFH", "GROHKAR", "MOJAVEZ", "NEZAMPEZESHKI"})
+        doctors.columns << text(name, 50);
+    schema.add(doctors);
+
+    // Clinic work groups.
+    TableDecl groups;
+    groups.name = QStringLiteral("PGROHCAR");
+    groups.columns = {Column{QStringLiteral("id"), ColumnType::BigInt, 0, true, {}, true}, text("grohcar", 50)};
+    schema.add(groups);
 }
 
 } // namespace tarvan::db

@@ -77,6 +77,9 @@ TableDecl savedPrescriptionHeaders()
         text("aas", 2000), text("SEFR2", 50), text("SEFR3", 50),
         text("SANDOGOPRATOR", 50), text("SANDOGSAAT", 15), text("SANDOGSAATEND", 50),
         text("SANDOGTAREKH", 50), text("OPRATO", 50), typed("SHSAFE", ColumnType::BigInt),
+        // 1 when the save took the lines' stock, 0 when it moved none; an edit or a deletion
+        // gives back exactly what was taken. Empty on headers saved before it was kept.
+        typed("KASRMOJODI", ColumnType::Integer),
     };
     // A number is given once: two saves can never share it.
     t.indexes = {Index{{QStringLiteral("NUMFA")}, true}, Index{{QStringLiteral("TARIKS")}},

@@ -214,6 +214,26 @@ Search boxChangedSearch(StripBox box, const StripBoxes &boxes)
     return Search::keep();
 }
 
+Search exactPriceSearch(PriceBox box, const QString &price, const StripBoxes &boxes)
+{
+    if (price.isEmpty())
+        return Search::keep();
+    const QString digits = foldDigits(price.trimmed());
+    if (!isWholeNumber(digits))
+        return Search::noRows();
+    Filter f;
+    f.stripFilters(boxes);
+    if (box == PriceBox::Sale1) {
+        f.tests << QStringLiteral("\"SALE1\" = ?");
+        f.params << digits.toLongLong();
+    } else {
+        // The second price is kept as text.
+        f.tests << QStringLiteral("\"SALE\" = ?");
+        f.params << digits;
+    }
+    return f.search(QStringLiteral(" ORDER BY \"COD1\""));
+}
+
 bool hasRows(const Search &search)
 {
     if (search.kind != Search::Kind::Query)

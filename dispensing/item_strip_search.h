@@ -71,6 +71,12 @@ struct StripBarcodeResult {
 };
 StripBarcodeResult stripBarcodeLookup(const QString &typed, const QString &usable);
 
+// The exact-price boxes: items whose first price SALE1 (or second price SALE) equals the
+// typed price, among the items of the in-use and group filters. Keep when the box is
+// empty; NoRows when the text is not a whole number.
+enum class PriceBox { Sale1, Sale };
+Search exactPriceSearch(PriceBox box, const QString &price, const StripBoxes &boxes);
+
 // True when the search shows at least one item. Throws DbError.
 bool hasRows(const Search &search);
 

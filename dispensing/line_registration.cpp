@@ -384,4 +384,35 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
     return results;
 }
 
+QString payableToTens(const QString &payable)
+{
+    const bool negative = payable.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? payable.mid(1) : payable;
+    bool whole = !digits.isEmpty();
+    for (const QChar c : digits)
+        whole = whole && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!whole || digits.size() > 8)
+        return payable;
+    const int last = digits.back().digitValue();
+    QString rounded;
+    if (digits.size() == 1)
+        rounded = last > 5 ? QStringLiteral("10") : Zero;
+    else if (last > 5)
+        rounded = QString::number(digits.chopped(1).toLongLong() + 1) + Zero;
+    else
+        rounded = digits.chopped(1) + Zero;
+    if (negative && rounded.toLongLong() != 0)
+        rounded.prepend(QLatin1Char('-'));
+    return rounded;
+}
+
+QString previousPlusCurrent(const QString &previousSale, const QString &payable)
+{
+    QString previous = previousSale;
+    previous.remove(QLatin1Char(',')).remove(QChar(0x066C)).remove(QLatin1Char(' '));
+    const Rials sum = parseRials(previous).value_or(0) + parseRials(payable.trimmed()).value_or(0);
+    const qint64 digits = QString::number(sum < 0 ? -sum : sum).size();
+    return digits >= 4 && digits <= 8 ? formatRials(sum) : QString::number(sum);
+}
+
 } // namespace tarvan::dispensing

@@ -86,4 +86,15 @@ using LinePreparer = std::function<std::optional<LineRequest>(const AddedLine &)
 QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const TotalsRequest &totals,
                                                 const LinePreparer &prepare);
 
+// The payable to whole tens after a line is registered: a last digit above 5 rounds up,
+// 5 and below down; a one-digit payable gives "10" or "0"; payables of nine digits and
+// more, and texts that are no whole number, are left as they are. A negative payable is
+// rounded by its amount and keeps its sign.
+QString payableToTens(const QString &payable);
+
+// The previous sale (as shown, separators allowed) plus the current payable, written with
+// thousands separators for sums of four to eight digits and as plain digits otherwise. A
+// text that is no number counts as 0.
+QString previousPlusCurrent(const QString &previousSale, const QString &payable);
+
 } // namespace tarvan::dispensing

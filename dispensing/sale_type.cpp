@@ -29,6 +29,10 @@ const QStringList kArmedForces{QStringLiteral("نيروهاي مسلح"), QStrin
 const QString kArmedForcesConfirmation = QStringLiteral("تاييد مسلح");
 
 const QString kMissingPlan = QStringLiteral("نوع فروش «%1» تعريف نشده است.");
+const QString kPlanKept = QStringLiteral("اين نوع فروش از انواع پايه برنامه است و حذف نمي شود.");
+const QString kNotAnInteger = QStringLiteral("'%1' is not a valid integer value");
+// Plans below this code come with the program and are never deleted.
+constexpr qint64 kFirstDeletablePlan = 56;
 
 const QString kSelectPlans = QStringLiteral(
     "SELECT \"NOF\", \"PRDAHK\", \"CODBET\", \"NUMEB\", \"CODAKH\" FROM \"CNOEFR\"");
@@ -185,6 +189,25 @@ ConfirmationResult confirmationPlan(const QString &saleType)
     }
     result.outcome = ConfirmationResult::Outcome::Renamed;
     result.plan = *plan;
+    return result;
+}
+
+PlanDeletion deleteSalePlan(const QString &codeText)
+{
+    PlanDeletion result;
+    bool ok = false;
+    const qint64 code = codeText.trimmed().toLongLong(&ok);
+    if (!ok) {
+        result.outcome = PlanDeletion::Outcome::NotANumber;
+        result.message = kNotAnInteger.arg(codeText);
+        return result;
+    }
+    if (code < kFirstDeletablePlan) {
+        result.message = kPlanKept;
+        return result;
+    }
+    db::exec(QStringLiteral("DELETE FROM \"CNOEFR\" WHERE \"COD\" = ?"), {code});
+    result.outcome = PlanDeletion::Outcome::Deleted;
     return result;
 }
 

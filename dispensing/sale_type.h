@@ -100,4 +100,12 @@ QString confirmationPlanName(const QString &saleType);
 // Looks the confirmation plan up in CNOEFR. Throws DbError.
 ConfirmationResult confirmationPlan(const QString &saleType);
 
+// Deleting a plan after the editor's confirmation: the plans the program ships with (code
+// below 56) stay. The code is the text of the editor's code box. Throws DbError.
+struct PlanDeletion {
+    enum class Outcome { Deleted, Kept, NotANumber } outcome = Outcome::Kept;
+    QString message; // what the user is told when the plan was not deleted
+};
+PlanDeletion deleteSalePlan(const QString &codeText);
+
 } // namespace tarvan::dispensing

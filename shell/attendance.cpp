@@ -123,6 +123,61 @@ StaffMember findStaffByCode(const QString &loginCode)
     return staffWhere(QStringLiteral("%1 = ?").arg(col("GROH3")), {staffCodeHash(loginCode)});
 }
 
+QList<StaffMember> listStaff(const QString &loginCode)
+{
+    QString sql = QStringLiteral("SELECT %1, %2, %3, %4 FROM %5")
+                      .arg(col("PRIMAR"), col("GROH1"), col("GROH2"), col("COD"), col("SANDOG1"));
+    QVariantList params;
+    if (!loginCode.isEmpty()) {
+        sql += QStringLiteral(" WHERE %1 = ?").arg(col("GROH3"));
+        params << staffCodeHash(loginCode);
+    }
+    sql += QStringLiteral(" ORDER BY %1").arg(col("PRIMAR"));
+    QSqlQuery q = db::exec(sql, params);
+    QList<StaffMember> out;
+    while (q.next()) {
+        StaffMember s;
+        s.key = q.value(0).toLongLong();
+        s.name = q.value(1).toString();
+        s.nationalCode = q.value(2).toString();
+        s.shift = q.value(3).toString();
+        out << s;
+    }
+    return out;
+}
+
+void updateStaff(qint64 staffKey, const QString &name, const QString &nationalCode, const QString &shift)
+{
+    db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = ?")
+                 .arg(col("SANDOG1"), col("GROH1"), col("GROH2"), col("COD"), col("PRIMAR")),
+             {foldInput(name), foldDigits(nationalCode), foldDigits(shift), staffKey});
+}
+
+void deleteStaff(qint64 staffKey)
+{
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(col("SANDOG1"), col("PRIMAR")), {staffKey});
+}
+
+QList<Punch> allPunches()
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(punchColumns(), col("SANDOG"), col("PRIMAR")));
+    return readPunches(q);
+}
+
+void updatePunch(const Punch &p)
+{
+    db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ?, %6 = ?, %7 = ? WHERE %8 = ?")
+                 .arg(col("SANDOG"), col("TAREKH"), col("GHRO1"), col("GHRO2"), col("GHRO3"), col("B"), col("C"),
+                      col("PRIMAR")),
+             {foldDigits(p.date), foldDigits(p.time), foldInput(p.name), foldDigits(p.nationalCode),
+              foldDigits(p.shift), p.marker, p.key});
+}
+
+void deletePunch(qint64 punchKey)
+{
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(col("SANDOG"), col("PRIMAR")), {punchKey});
+}
+
 QList<Punch> punchesOn(const QString &nationalCode, const QString &date)
 {
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? ORDER BY %5")

@@ -35,6 +35,19 @@ StaffMember staffByKey(qint64 staffKey);
 // The first register row whose login code is `loginCode`; invalid when none.
 StaffMember findStaffByCode(const QString &loginCode);
 
+// Register rows for the grid (the login code is never read back). With a login code, only
+// the rows carrying that code.
+QList<StaffMember> listStaff(const QString &loginCode = {});
+// Saves a grid edit of a register row; an empty login code keeps the stored one.
+void updateStaff(qint64 staffKey, const QString &name, const QString &nationalCode, const QString &shift);
+void deleteStaff(qint64 staffKey);
+
+// Every punch, in stored order (the punch panel's "Refresh").
+QList<Punch> allPunches();
+// Saves a grid edit of a punch row.
+void updatePunch(const Punch &punch);
+void deletePunch(qint64 punchKey);
+
 // A person's punches of one date, in stored order.
 QList<Punch> punchesOn(const QString &nationalCode, const QString &date);
 // A person's punches whose date begins with `period` (all when empty), by date then time.

@@ -127,4 +127,41 @@ void setMaintenanceCode(const QString &plain)
     Settings::setValue(QString::fromLatin1(MaintenanceCodeSetting), hashSecret(plain));
 }
 
+QList<ClinicDoctor> clinicDoctors()
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5")
+                               .arg(col("NAMEPZ"), col("NAMEPZB"), col("GROHKAR"), col("NEZAMPEZESHKI"), col("ppezeshk")));
+    QList<ClinicDoctor> out;
+    while (q.next())
+        out << ClinicDoctor{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+    return out;
+}
+
+QList<WorkGroupMember> workGroupMembers()
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 ORDER BY %1")
+                               .arg(col("primar"), col("grohkari"), col("name"), col("nameb"), col("cod1"), col("pgroh")));
+    QList<WorkGroupMember> out;
+    while (q.next())
+        out << WorkGroupMember{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                               q.value(3).toString(), q.value(4).toString()};
+    return out;
+}
+
+bool registerWorkGroupMember(const ClinicDoctor &d, const QString &userJobCode)
+{
+    if (d.firstName.isEmpty() || d.familyName.isEmpty() || d.group.isEmpty() || d.councilNumber.isEmpty()
+        || d.councilNumber == QLatin1String("-") || userJobCode.trimmed().isEmpty())
+        return false;
+    db::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
+                 .arg(col("pgroh"), col("name"), col("nameb"), col("grohkari"), col("cod1")),
+             {d.firstName, d.familyName, d.group, d.councilNumber});
+    return true;
+}
+
+void deleteWorkGroupMember(qint64 key)
+{
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(col("pgroh"), col("primar")), {key});
+}
+
 } // namespace tarvan

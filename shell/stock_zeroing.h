@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QList>
 #include <QString>
 
 namespace tarvan {
@@ -32,5 +33,28 @@ int deactivateItemsWithoutStock();
 bool maintenanceCodeMatches(const QString &typed);
 void setMaintenanceCode(const QString &plain);
 inline constexpr const char *MaintenanceCodeSetting = "management/maintenanceCode";
+
+// Clinic doctors (`ppezeshk`) as the work-group registration steps through them.
+struct ClinicDoctor {
+    QString firstName;     // NAMEPZ
+    QString familyName;    // NAMEPZB
+    QString group;         // GROHKAR
+    QString councilNumber; // NEZAMPEZESHKI
+};
+QList<ClinicDoctor> clinicDoctors();
+
+// A row of the work-group staff list `pgroh`.
+struct WorkGroupMember {
+    qint64 key = 0;
+    QString group, name, familyName, councilNumber;
+};
+QList<WorkGroupMember> workGroupMembers();
+
+// Adds the doctor to `pgroh` (name = first name, nameb = family name, grohkari = group,
+// cod1 = council number). Refused (false, nothing written) when a doctor value is empty, the
+// council number is "-", or the chosen user has no job code. The same doctor may be added
+// more than once.
+bool registerWorkGroupMember(const ClinicDoctor &doctor, const QString &userJobCode);
+void deleteWorkGroupMember(qint64 key);
 
 } // namespace tarvan

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/function_keys.h"
+#include "dispensing/windows/strip_part.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "dispensing/working_lines.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 
 using tarvan::dispensing::KeyCondition;
@@ -83,7 +85,15 @@ TForm29::TForm29(QWidget *parent)
     m_clock.start();
 }
 
-TForm29::~TForm29() = default;
+TForm29::~TForm29()
+{
+    // The tasks filter the controls' events and read the window; they go before the
+    // controls and the window's members do.
+    const QObjectList children = this->children();
+    for (QObject *child : children)
+        if (!child->isWidgetType() && !qobject_cast<QLayout *>(child))
+            delete child;
+}
 
 double TForm29::scaleRatio(int screenWidth, int windowWidth)
 {
@@ -337,6 +347,10 @@ void TForm29::resetForNewPrescription()
     m_ui->Button30->setEnabled(false);
     m_ui->Button22->setEnabled(true);
     m_ui->Panel33->hide();
+
+    // The opener also closes the item list of the last search.
+    if (auto *strip = part<tarvan::dispensing::StripPart>())
+        strip->closeList();
 }
 
 // --- handlers hooked by the tasks -----------------------------------------------------

@@ -1,8 +1,1613 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/header_part.h"
+
+#include "db/database.h"
+#include "db/text_fold.h"
+#include "dispensing/patient_identity.h"
+#include "dispensing/prescription_dates.h"
+#include "dispensing/sale_type.h"
+#include "dispensing/sale_type_switch.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/form107.h"
+#include "dispensing/windows/form108.h"
+#include "dispensing/windows/form120.h"
+#include "dispensing/windows/form78.h"
+#include "dispensing/windows/header_notice.h"
+#include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
+#include "platform/keyboard_layout.h"
+#include "platform/settings.h"
+#include "shell/messages.h"
+#include "shell/options.h"
+#include "shell/windows/main_window.h"
+#include "ui_dispensing_window.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStandardItemModel>
+#include <QTableView>
 
 namespace tarvan::dispensing {
 
-void installHeaderPart(TForm29 *) {}
+namespace {
+
+// Colours the header's handlers set: the focused box, a box left, and the boxes of a doctor
+// being registered on the spot.
+const QColor FocusColour(0xF4, 0xEF, 0x8A);
+const QColor NormalColour(0xE7, 0xEE, 0xF5);
+const QColor NewDoctorColour(0x00, 0xFF, 0xFF);
+
+const QString SocialSecurityNormal = QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u0639\u0627\u062f\u064a");
+const QString FreePrescription = QStringLiteral(u"\u0646\u0633\u062e\u0647 \u0622\u0632\u0627\u062f");
+const QStringList ReturnTypes = {
+    QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a30"), QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a70"),
+    QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a100"), QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a80")};
+// Social-security plans are recognised by the beginning of their names.
+const QStringList SocialSecurityPrefixes = {
+    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a"),
+    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u064a\u064a"),
+    QStringLiteral(u"MS \u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a")};
+
+const QString SerialLimitCaption = QStringLiteral(u"\u0634\u0645\u0627\u0631\u0647 \u0645\u062d\u062f\u0648\u062f\u064a\u062a:");
+const QString NameSearchCaption = QStringLiteral(u"\u062c\u0633\u062a\u062c\u0648 :\u0646\u0627\u0645 \u062e\u0627\u0646\u0648\u0627\u062f\u06af\u064a/\u0646\u0627\u0645 \u067e\u0632\u0634\u0643");
+const QString CouncilNumberTitle = QStringLiteral(u" \u0646\u0638\u0627\u0645 \u067e\u0632\u0634\u0643\u064a");
+const QString DoctorNameTitle = QStringLiteral(u"\u0646\u0627\u0645 \u067e\u0632\u0634\u0643");
+const QString OptionalCodeTitle = QStringLiteral(u"\u0643\u062f\u0627\u062e\u062a\u064a\u0627\u0631\u064a");
+const QString SpecialtyButtonText = QStringLiteral(u"\u062a\u062e\u0635\u0635 \u067e\u0632\u0634\u0643");
+const QString InsuranceCheckCaption = QStringLiteral(u"\u0643\u0646\u062a\u0631\u0644 \u0628\u064a\u0645\u0647");
+const QString QuickSwitchHint = QStringLiteral(u"\u0628\u0627\u0641\u0634\u0631\u062f\u0646 \u062a\u0643\u0645\u0647  \u0627\u064a\u0646\u0633\u0631\u062a  \u0645\u062d\u062a\u0648\u064a\u0627\u062a \u0641\u0627\u0643\u062a\u0648\u0631 \u067e\u0627\u0643 \u0645\u064a \u0634\u0648\u062f \u0648\u0628\u0627\u0633\u0631\u0639\u062a \u0645\u064a \u062a\u0648\u0627\u0646 \u0639\u0646\u0648\u0627\u0646 \u0641\u0627\u0643\u062a\u0648\u0631\u0631\u0627\u062a\u063a\u064a\u064a\u0631\u062f\u0627\u062f  ");
+
+bool shown(const QWidget *w)
+{
+    return w && !w->isHidden();
+}
+
+void focus(QWidget *w)
+{
+    FocusWinControl(w);
+}
+
+void paint(QWidget *box, const QColor &colour)
+{
+    if (!box)
+        return;
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    box->setPalette(p);
+}
+
+bool isSocialSecurityGroup(const QString &saleType)
+{
+    for (const QString &prefix : SocialSecurityPrefixes)
+        if (saleType.startsWith(prefix))
+            return true;
+    return false;
+}
+
+// Puts a control the row lacks into the row's layout.
+void placeInRow(QWidget *panel, QWidget *control)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(panel->layout()))
+        grid->addWidget(control, 0, grid->columnCount());
+    else if (auto *box = qobject_cast<QBoxLayout *>(panel->layout()))
+        box->addWidget(control);
+}
+
+// Finds the control by name or, when the window lacks it, creates it in the row;
+// `created` tells which, so that only a control made here gets its initial state.
+template<typename T>
+T *ensure(TForm29 *w, QWidget *panel, const char *name, bool visible = true, bool *created = nullptr)
+{
+    const QString objectName = QLatin1String(name);
+    if (created)
+        *created = false;
+    if (T *existing = w->findChild<T *>(objectName))
+        return existing;
+    if (created)
+        *created = true;
+    T *control = new T(panel);
+    control->setObjectName(objectName);
+    if (visible)
+        placeInRow(panel, control);
+    else
+        control->hide();
+    return control;
+}
+
+// Persian and Arabic-Indic digits typed into a numeric box are taken as ASCII digits.
+bool insertFoldedDigit(QLineEdit *box, const QString &typed)
+{
+    if (!box || typed.size() != 1)
+        return false;
+    const QString folded = foldDigits(typed);
+    if (folded == typed)
+        return false;
+    box->insert(folded);
+    return true;
+}
+
+} // namespace
+
+HeaderPart::HeaderPart(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
+{
+    setObjectName(QStringLiteral("HeaderPart"));
+    createControls();
+    connectControls();
+    m_roll = std::make_unique<MidnightRoll>([this] { return m_ui->Edit12->text(); },
+                                            [this](const QString &date) { m_ui->Edit12->setText(date); });
+    Edit12Change();
+}
+
+HeaderPart::~HeaderPart() = default;
+
+void HeaderPart::createControls()
+{
+    TForm29 *w = m_w;
+    QWidget *patientRow = m_ui->Panel20;
+    QWidget *dateRow = m_ui->Panel18;
+    QWidget *doctorRow = m_ui->Panel19;
+
+    // Patient row.
+    auto *limitCaption = ensure<QLabel>(w, patientRow, "Label_Edit48");
+    limitCaption->setText(SerialLimitCaption);
+    Edit48 = ensure<QLineEdit>(w, patientRow, "Edit48");
+    Label256 = ensure<QLabel>(w, patientRow, "Label256");
+    Edit327 = ensure<QLineEdit>(w, patientRow, "Edit327", false);
+    Edit380 = ensure<QLineEdit>(w, patientRow, "Edit380", false);
+    MaskEdit10 = ensure<QLineEdit>(w, patientRow, "MaskEdit10");
+    Label284 = ensure<QLabel>(w, patientRow, "Label284", false);
+    // The insurance-check option lies outside the visible strip and keeps its initial state.
+    bool created = false;
+    CheckBox2 = ensure<QCheckBox>(w, patientRow, "CheckBox2", false, &created);
+    if (created) {
+        CheckBox2->setText(InsuranceCheckCaption);
+        CheckBox2->setChecked(true);
+        CheckBox2->setFocusPolicy(Qt::NoFocus);
+    }
+    CheckBox1 = ensure<QCheckBox>(w, patientRow, "CheckBox1", false);
+    CheckBox15 = ensure<QCheckBox>(w, patientRow, "CheckBox15", false);
+
+    // Date row: year, month and day of the visit, then of the validity.
+    CheckBox7 = ensure<QCheckBox>(w, dateRow, "CheckBox7", true, &created);
+    if (created)
+        CheckBox7->setChecked(true);
+    for (int i = 2; i <= 7; ++i) {
+        const QByteArray name = "ComboBox" + QByteArray::number(i);
+        QComboBox *box = ensure<QComboBox>(w, dateRow, name.constData());
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setMaxVisibleItems(0);
+        m_dateBox[i] = box;
+    }
+    m_dateBox[7]->setEditText(QStringLiteral("31"));
+    Button72 = ensure<QPushButton>(w, dateRow, "Button72", false);
+    MaskEdit5 = ensure<QLineEdit>(w, m_ui->Panel2, "MaskEdit5");
+    MaskEdit5->setInputMask(QStringLiteral("9999/99/99;-"));
+
+    // Doctor row.
+    CheckBox8 = ensure<QCheckBox>(w, doctorRow, "CheckBox8");
+    CheckBox8->setText(QStringLiteral("Save"));
+    CheckBox9 = ensure<QCheckBox>(w, doctorRow, "CheckBox9");
+    Button49 = ensure<QPushButton>(w, doctorRow, "Button49");
+    Button49->setText(QStringLiteral("N"));
+    Button48 = ensure<QPushButton>(w, doctorRow, "Button48");
+    Button48->setText(SpecialtyButtonText);
+    Button48->hide();
+    // The bound fields of a doctor being registered or corrected belong in the doctor row.
+    for (QLineEdit *field : {m_ui->DBEdit42, m_ui->DBEdit43, m_ui->DBEdit45, m_ui->DBEdit47, m_ui->Edit210}) {
+        const bool wasShown = shown(field);
+        if (field->parentWidget() != doctorRow) {
+            field->setParent(doctorRow);
+            placeInRow(doctorRow, field);
+        }
+        field->setVisible(wasShown);
+    }
+    m_ui->DBEdit42->setReadOnly(true);
+    m_ui->DBEdit47->setReadOnly(true);
+    m_ui->Edit210->setReadOnly(true);
+    Edit201 = ensure<QLineEdit>(w, doctorRow, "Edit201");
+    Edit202 = ensure<QLineEdit>(w, doctorRow, "Edit202");
+    Edit209 = ensure<QLineEdit>(w, doctorRow, "Edit209");
+    Edit209->setReadOnly(true);
+    for (QWidget *hidden : {static_cast<QWidget *>(Edit201), static_cast<QWidget *>(Edit202),
+                            static_cast<QWidget *>(Edit209)})
+        hidden->hide();
+    Edit208 = ensure<QLineEdit>(w, doctorRow, "Edit208", false);
+    Edit211 = ensure<QLineEdit>(w, doctorRow, "Edit211", false);
+    Edit244 = ensure<QLineEdit>(w, doctorRow, "Edit244", false);
+    Edit248 = ensure<QLineEdit>(w, doctorRow, "Edit248", false);
+    DBEdit214 = ensure<QLineEdit>(w, doctorRow, "DBEdit214", false);
+
+    DBGrid8 = ensure<QTableView>(w, doctorRow, "DBGrid8");
+    m_specialtyModel = new QStandardItemModel(this);
+    DBGrid8->setModel(m_specialtyModel);
+    DBGrid8->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid8->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid8->hide();
+
+    Panel14 = ensure<QFrame>(w, m_ui->Panel17, "Panel14");
+    Panel14->hide();
+    if (!Panel14->layout()) {
+        auto *layout = new QHBoxLayout(Panel14);
+        auto *caption = new QLabel(NameSearchCaption, Panel14);
+        caption->setObjectName(QStringLiteral("Label_Edit216"));
+        layout->addWidget(caption);
+    }
+    Edit216 = ensure<QLineEdit>(w, Panel14, "Edit216");
+    DBEdit278 = ensure<QLineEdit>(w, Panel14, "DBEdit278");
+    DBEdit278->setReadOnly(true);
+    DBGrid10 = ensure<QTableView>(w, m_ui->Panel17, "DBGrid10");
+    m_nameModel = new QStandardItemModel(0, 3, this);
+    m_nameModel->setHorizontalHeaderLabels({CouncilNumberTitle, DoctorNameTitle, OptionalCodeTitle});
+    DBGrid10->setModel(m_nameModel);
+    DBGrid10->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid10->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid10->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid10->hide();
+
+    // Boxes of the sale type, the strips and the hand-off summary that the header reads.
+    Edit249 = ensure<QLineEdit>(w, m_ui->Panel2, "Edit249", false);
+    Edit251 = ensure<QLineEdit>(w, m_ui->Panel2, "Edit251", false);
+    Edit63 = ensure<QLineEdit>(w, m_ui->Panel2, "Edit63", false);
+    Label296 = ensure<QLabel>(w, m_ui->Panel2, "Label296", false);
+    Label196 = ensure<QLabel>(w, m_ui->Panel2, "Label196", false);
+    Label290 = ensure<QLabel>(w, m_ui->Panel2, "Label290", false);
+    Edit325 = ensure<QLineEdit>(w, m_ui->Panel4, "Edit325", false);
+    Edit194 = ensure<QLineEdit>(w, m_ui->Panel13, "Edit194");
+    CheckBox5 = ensure<QCheckBox>(w, m_ui->Panel1, "CheckBox5", false, &created);
+    if (created)
+        CheckBox5->setChecked(true);
+    CheckBox6 = ensure<QCheckBox>(w, m_ui->Panel1, "CheckBox6", false);
+    CheckBox13 = ensure<QCheckBox>(w, m_ui->Panel4, "CheckBox13", false);
+    Button31 = ensure<QPushButton>(w, m_ui->Panel3, "Button31", false);
+    Edit260 = ensure<QLineEdit>(w, m_ui->Panel3, "Edit260", false);
+    Edit261 = ensure<QLineEdit>(w, m_ui->Panel3, "Edit261", false);
+    DBEdit52 = ensure<QLineEdit>(w, m_ui->Panel3, "DBEdit52", false);
+    Edit268 = ensure<QLineEdit>(w, m_ui->Panel2, "Edit268", false);
+    Label286 = ensure<QLabel>(w, m_ui->Panel73, "Label286");
+    Label288 = ensure<QLabel>(w, m_ui->Panel73, "Label288");
+
+    // The page number: up to five digits.
+    if (!m_ui->MaskEdit19->validator() && m_ui->MaskEdit19->inputMask().isEmpty())
+        m_ui->MaskEdit19->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_ui->MaskEdit19));
+    m_ui->Edit214->setToolTip(QuickSwitchHint);
+    m_ui->Edit214->setFocusPolicy(Qt::ClickFocus);
+    m_ui->MaskEdit20->setMaxLength(32);
+}
+
+void HeaderPart::watch(QWidget *w)
+{
+    if (w)
+        w->installEventFilter(this);
+}
+
+void HeaderPart::connectControls()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_ui->MaskEdit18, m_ui->MaskEdit19, m_ui->Edit9, m_ui->DBEdit7, m_ui->Edit54, m_ui->MaskEdit20, m_ui->MaskEdit21,
+             m_ui->DBEdit42, m_ui->DBEdit43, m_ui->DBEdit45, m_ui->DBEdit47, m_ui->Edit210, Edit201, Edit202,
+             Edit209, Edit216, DBGrid8, DBGrid10, m_ui->Edit214})
+        watch(w);
+    for (int i = 2; i <= 7; ++i)
+        watch(m_dateBox[i]);
+
+    connect(m_ui->MaskEdit18, &QLineEdit::textChanged, this, &HeaderPart::MaskEdit18Change);
+    connect(m_ui->Edit12, &QLineEdit::textChanged, this, &HeaderPart::Edit12Change);
+    connect(MaskEdit5, &QLineEdit::textChanged, this, [this](const QString &text) {
+        // Only a real date reaches the prescription date.
+        if (text != m_ui->Edit12->text() && splitPrescriptionDate(text))
+            m_ui->Edit12->setText(text);
+    });
+    const auto compactOf = [this](const QString &saved) {
+        if (!saved.isEmpty())
+            m_ui->Edit146->setText(compactOfSavedDate(saved));
+    };
+    connect(m_ui->Edit16, &QLineEdit::textChanged, this, compactOf);
+    connect(m_ui->DBEdit68, &QLineEdit::textChanged, this, compactOf);
+    for (int i = 2; i <= 7; ++i)
+        connect(m_dateBox[i], &QComboBox::editTextChanged, this, [this, i] { dateBoxChange(i); });
+
+    connect(m_ui->MaskEdit20, &QLineEdit::textChanged, this, &HeaderPart::MaskEdit20Change);
+    connect(m_ui->MaskEdit21, &QLineEdit::textChanged, this, &HeaderPart::MaskEdit21Change);
+    connect(m_ui->Button30, &QPushButton::clicked, this, &HeaderPart::Button30Click);
+    connect(Button48, &QPushButton::clicked, this, &HeaderPart::Button48Click);
+    connect(DBGrid8, &QTableView::doubleClicked, this, [this] { focus(Edit209); });
+    connect(m_ui->DBEdit43, &QLineEdit::textChanged, Edit201, &QLineEdit::setText);
+    connect(m_ui->DBEdit42, &QLineEdit::textChanged, Edit202, &QLineEdit::setText);
+    // The group chosen for a new or corrected doctor is the group shown.
+    connect(m_ui->Edit210, &QLineEdit::textChanged, m_ui->Edit44, &QLineEdit::setText);
+    connect(Button49, &QPushButton::clicked, this, &HeaderPart::Button49Click);
+    connect(Edit216, &QLineEdit::textChanged, this, &HeaderPart::Edit216Change);
+    connect(DBGrid10, &QTableView::doubleClicked, this, &HeaderPart::DBGrid10Take);
+    connect(DBGrid10->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && current.row() < m_nameMatches.size())
+                    DBEdit278->setText(m_nameMatches.at(current.row()).name);
+            });
+
+    connect(m_ui->Edit214, &QLineEdit::textChanged, this, &HeaderPart::Edit214Change);
+}
+
+void HeaderPart::tellDbError(const std::exception &e)
+{
+    if (const auto *dbError = dynamic_cast<const db::DbError *>(&e))
+        Messages::tell(dbError->persianMessage(), Messages::Icon::Error);
+    else
+        Messages::tell(QString::fromLocal8Bit(e.what()), Messages::Icon::Error);
+}
+
+// --- event routing --------------------------------------------------------------------
+
+bool HeaderPart::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (keyEvent(watched, event))
+            return true;
+        break;
+    case QEvent::KeyRelease:
+        if (watched == m_ui->MaskEdit18 && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Up)
+            focus(m_ui->Edit9);
+        break;
+    case QEvent::FocusIn: {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        // Coming back to the window is no new entry into a box.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            focusIn(watched);
+        break;
+    }
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        // Leaving for another window, or a notice disabling this one, leaves no box.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && m_w->isEnabled())
+            focusOut(watched);
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool HeaderPart::keyEvent(QObject *watched, QEvent *event)
+{
+    auto *ke = static_cast<QKeyEvent *>(event);
+    const int key = ke->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool esc = key == Qt::Key_Escape;
+
+    for (int i = 2; i <= 7; ++i) {
+        if (watched != m_dateBox[i])
+            continue;
+        if (enter || esc || key == Qt::Key_Left || key == Qt::Key_Right) {
+            dateBoxKey(i, key == Qt::Key_Enter ? Qt::Key_Return : key);
+            return true;
+        }
+        const QString text = ke->text();
+        if (insertFoldedDigit(m_dateBox[i]->lineEdit(), text))
+            return true;
+        return !text.isEmpty() && !quickSwitchKeyPasses(text.at(0));
+    }
+
+    if (watched == m_ui->Edit214)
+        return Edit214Key(enter ? Qt::Key_Return : key, ke->text());
+
+    if (watched == m_ui->MaskEdit18) {
+        if (enter)
+            serialEnter();
+        // Esc starts the eligibility hand-off of the e-prescription windows, which this
+        // program does not carry: it opens nothing.
+        return enter;
+    }
+    if (watched == m_ui->MaskEdit19) {
+        if (key == Qt::Key_Right) {
+            focus(m_ui->MaskEdit18);
+            return true;
+        }
+        if (esc) {
+            focus(m_ui->MaskEdit18);
+            return true;
+        }
+        if (enter) {
+            pageEnter();
+            return true;
+        }
+        return false;
+    }
+    if (watched == m_ui->Edit9 && enter) {
+        focus(m_ui->Edit54);
+        return true;
+    }
+    if (watched == m_ui->Edit54 && enter) {
+        Edit54Enter();
+        return true;
+    }
+    if (watched == m_ui->MaskEdit20) {
+        // Every key in the council number drops the optional code.
+        m_ui->MaskEdit21->clear();
+        if (enter) {
+            confirmDoctor();
+            return true;
+        }
+        return esc; // the prescriber look-up of the e-prescription service is not carried
+    }
+    if (watched == m_ui->MaskEdit21 && enter) {
+        const bool complete = !m_ui->MaskEdit18->text().isEmpty() && !m_ui->Edit47->text().isEmpty()
+                              && !m_ui->MaskEdit19->text().isEmpty() && !m_ui->Edit44->text().isEmpty()
+                              && !m_ui->MaskEdit20->text().isEmpty() && !firstEmptyHeaderBox(false);
+        if (complete) {
+            m_ui->Panel1->setEnabled(true);
+            m_ui->Panel3->setEnabled(true);
+            m_ui->Button30->setEnabled(false);
+            focus(CheckBox5->isChecked() ? m_ui->Edit2 : m_ui->Edit6);
+            Edit244->setText(m_ui->MaskEdit20->text());
+            repeatedPrescriptionShown();
+        } else if (QWidget *empty = firstEmptyHeaderBox(true)) {
+            focus(empty);
+        }
+        return true;
+    }
+    if (watched == m_ui->DBEdit45 && enter) {
+        focus(Button48);
+        return true;
+    }
+    if (watched == m_ui->DBEdit43 && enter) {
+        focus(m_ui->DBEdit47);
+        return true;
+    }
+    if (watched == m_ui->DBEdit42 && enter) {
+        focus(m_ui->DBEdit45);
+        return true;
+    }
+    if ((watched == Edit201 || watched == Edit202) && enter) {
+        focus(Edit209);
+        return true;
+    }
+    if (watched == Edit209 && enter) {
+        saveDoctor();
+        return true;
+    }
+    if (watched == DBGrid8 && enter) {
+        focus(Edit209);
+        return true;
+    }
+    if (watched == Edit216 && enter) {
+        closeNameSearch();
+        return true;
+    }
+    if (watched == DBGrid10 && (enter || (!ke->text().isEmpty() && ke->text().at(0).isPrint()))) {
+        DBGrid10Take();
+        return true;
+    }
+    return false;
+}
+
+void HeaderPart::focusIn(QObject *watched)
+{
+    auto &layout = KeyboardLayout::instance();
+    for (int i = 2; i <= 7; ++i)
+        if (watched == m_dateBox[i])
+            paint(m_dateBox[i], FocusColour);
+
+    if (watched == m_ui->MaskEdit18)
+        MaskEdit18Enter();
+    else if (watched == m_ui->Edit54 || watched == Edit216 || watched == Edit202 || watched == m_ui->Edit210)
+        layout.switchTo(KeyboardLayout::Persian);
+    else if (watched == m_ui->MaskEdit20)
+        MaskEdit20Enter();
+    else if (watched == m_ui->MaskEdit21)
+        MaskEdit21Enter();
+    else if (watched == m_ui->DBEdit45) {
+        paint(m_ui->DBEdit45, FocusColour);
+        layout.switchTo(KeyboardLayout::Persian);
+        m_ui->Edit45->hide();
+    } else if (watched == m_ui->DBEdit43 || watched == m_ui->DBEdit42) {
+        paint(static_cast<QWidget *>(watched), FocusColour);
+        if (watched == m_ui->DBEdit42)
+            layout.switchTo(KeyboardLayout::Persian);
+        m_ui->Panel1->setEnabled(false);
+        m_ui->Panel3->setEnabled(false);
+        m_ui->Panel4->setEnabled(false);
+    } else if (watched == Edit209) {
+        paint(Edit209, FocusColour);
+        layout.switchTo(KeyboardLayout::English);
+        m_ui->Edit45->show();
+    } else if (watched == m_ui->Edit214)
+        Edit214Enter();
+}
+
+void HeaderPart::focusOut(QObject *watched)
+{
+    auto &layout = KeyboardLayout::instance();
+    for (int i = 2; i <= 7; ++i)
+        if (watched == m_dateBox[i]) {
+            dateBoxExit(i);
+            return;
+        }
+
+    if (watched == m_ui->Edit9 || watched == m_ui->Edit54 || watched == Edit216 || watched == Edit202
+        || watched == m_ui->Edit210)
+        layout.switchTo(KeyboardLayout::English);
+    else if (watched == m_ui->MaskEdit20)
+        MaskEdit20Exit();
+    else if (watched == m_ui->DBEdit7) {
+        // Reviewing a saved prescription: the first name takes the limit box's text.
+        m_ui->Edit9->setText(m_ui->Edit9->text() + Edit48->text());
+        focus(m_ui->Edit7);
+    } else if (watched == m_ui->DBEdit45) {
+        paint(m_ui->DBEdit45, NewDoctorColour);
+        layout.switchTo(KeyboardLayout::English);
+        m_ui->Edit45->show();
+        m_ui->Edit43->setText(m_ui->DBEdit45->text());
+        focus(Button48);
+    } else if (watched == m_ui->DBEdit43) {
+        paint(m_ui->DBEdit43, NewDoctorColour);
+        focus(m_ui->DBEdit47);
+    } else if (watched == m_ui->DBEdit42) {
+        paint(m_ui->DBEdit42, NewDoctorColour);
+        layout.switchTo(KeyboardLayout::English);
+    } else if (watched == m_ui->DBEdit47) {
+        paint(m_ui->DBEdit47, NewDoctorColour);
+        m_ui->Edit45->show();
+    } else if (watched == Edit209) {
+        paint(Edit209, NewDoctorColour);
+        layout.switchTo(KeyboardLayout::Persian);
+        m_ui->Edit45->show();
+    } else if (watched == DBGrid8) {
+        takeSpecialty();
+    } else if (watched == DBGrid10) {
+        // Leaving the list for elsewhere brings its current name back into the search box.
+        if (shown(DBGrid10)) {
+            m_quietNameSearch = true;
+            Edit216->setText(DBEdit278->text());
+            m_quietNameSearch = false;
+            focus(Edit216);
+        }
+    } else if (watched == m_ui->Edit214)
+        Edit214Exit();
+}
+
+// --- patient --------------------------------------------------------------------------
+
+void HeaderPart::MaskEdit18Enter()
+{
+    m_ui->CheckBox19->setChecked(false);
+    m_ui->Panel68->hide();
+
+    if (CheckBox15->isChecked()) {
+        QWidget *receptionFlag = Form1()->findChild<QWidget *>(QStringLiteral("Button16"));
+        if (shown(receptionFlag)) {
+            m_ui->Panel52->show();
+            focus(m_w->findChild<QWidget *>(QStringLiteral("Edit275")));
+        }
+    }
+
+    const bool socialSecurity = isSocialSecurityGroup(m_ui->Edit47->text());
+    m_ui->Button147->setEnabled(socialSecurity);
+    m_ui->Button126->setEnabled(!socialSecurity);
+
+    // A hand-off in progress asks the serial to go on by itself, once.
+    if (shown(m_ui->Panel73) && Edit380->text() == QLatin1String("1")) {
+        Edit380->setText(QStringLiteral("0"));
+        serialEnter();
+    }
+}
+
+void HeaderPart::MaskEdit18Change()
+{
+    MaskEdit10->clear();
+    Label284->hide();
+    paint(MaskEdit10, NormalColour);
+
+    const QString serial = m_ui->MaskEdit18->text();
+    if (!serial.isEmpty())
+        Label256->setText(QString::number(serial.size()));
+    const QString limited = applySerialLimit(serial, Edit48->text());
+    if (limited != serial)
+        m_ui->MaskEdit18->setText(limited);
+}
+
+void HeaderPart::serialEnter()
+{
+    const QString saleType = m_ui->Edit47->text();
+    const QString serial = m_ui->MaskEdit18->text();
+
+    // Both notices only inform; the header goes on.
+    for (const QString &warning : serialWarnings(saleType, serial))
+        Messages::tell(warning, Messages::Icon::Warning);
+
+    if (m_ui->CheckBox17->isChecked() && m_ui->Edit54->text().isEmpty() && !serial.isEmpty()) {
+        if (isNationalCodePlan(saleType))
+            Edit327->setText(serial.left(10));
+        std::optional<PatientNames> names;
+        try {
+            names = latestPatientNames(saleType, serial);
+        } catch (const db::DbError &e) {
+            tellDbError(e);
+        }
+        if (!names) {
+            focus(m_ui->Edit9);
+            return;
+        }
+        m_ui->Edit9->setText(names->firstName);
+        m_ui->Edit54->setText(names->familyName);
+    }
+
+    const bool handOff = shown(m_ui->Panel73);
+    if (CheckBox2->isChecked()) {
+        if (serial.isEmpty()) {
+            focus(m_ui->MaskEdit18);
+        } else if (!handOff) {
+            focus(m_ui->MaskEdit19);
+        } else {
+            focus(m_ui->MaskEdit19);
+            m_ui->MaskEdit19->setText(QStringLiteral("1"));
+            focus(m_dateBox[6]);
+            focus(m_ui->MaskEdit20);
+            return;
+        }
+    } else {
+        m_ui->Panel1->setEnabled(true);
+        m_ui->Panel3->setEnabled(true);
+        focus(shown(m_ui->Panel13) ? static_cast<QWidget *>(Edit194)
+                                   : (CheckBox5->isChecked() ? m_ui->Edit2 : m_ui->Edit5));
+    }
+
+    if (const auto page = pageFromSerial(serial)) {
+        m_ui->MaskEdit19->setText(*page);
+        if (saleType == SocialSecurityNormal)
+            focus(m_ui->CheckBox17->isChecked() ? m_ui->Edit9 : m_ui->MaskEdit19);
+    } else if (!handOff) {
+        focus(m_ui->MaskEdit19);
+    } else {
+        m_ui->MaskEdit19->setText(QStringLiteral("1"));
+        focus(m_dateBox[6]);
+        focus(m_ui->MaskEdit20);
+    }
+}
+
+void HeaderPart::pageEnter()
+{
+    if (!checkPage(m_ui->MaskEdit19->text())) {
+        focus(m_ui->MaskEdit19);
+        return;
+    }
+    if (CheckBox7->isChecked()) {
+        focus(m_dateBox[4]);
+        return;
+    }
+    goToDoctor(DoctorStepFrom::PageBox);
+}
+
+void HeaderPart::Edit54Enter()
+{
+    const QString saleType = m_ui->Edit47->text();
+    if (Options::instance().isSet(QStringLiteral("APRIN1"), QStringLiteral("NB")) && saleType == FreePrescription) {
+        m_ui->MaskEdit18->setText(QStringLiteral("1"));
+        m_ui->MaskEdit19->setText(QStringLiteral("1"));
+        focus(m_ui->MaskEdit20);
+        return;
+    }
+    const bool serialCovered = shown(m_ui->Panel33);
+    const bool barcode = shown(m_ui->Panel13);
+    if (serialCovered || !barcode) {
+        m_ui->Panel1->setEnabled(true);
+        m_ui->Panel3->setEnabled(true);
+        focus(serialCovered ? (barcode ? static_cast<QWidget *>(Edit194) : m_ui->Edit2) : m_ui->MaskEdit19);
+    }
+    if (ReturnTypes.contains(saleType))
+        focus(m_ui->Edit2);
+    if (saleType == FreePrescription && Settings::value(QStringLiteral("site/printPreset"), false).toBool())
+        focus(m_ui->MaskEdit20);
+    if (saleType == SocialSecurityNormal && m_ui->CheckBox17->isChecked())
+        focus(MaskEdit10);
+}
+
+// --- dates ----------------------------------------------------------------------------
+
+void HeaderPart::Edit12Change()
+{
+    const QString text = m_ui->Edit12->text();
+    const std::optional<HeaderDates> d = splitPrescriptionDate(text);
+    if (!d)
+        return;
+    if (d->prescriptionDate != text) {
+        m_ui->Edit12->setText(d->prescriptionDate); // the change takes the new text apart
+        return;
+    }
+    m_settingDates = true;
+    if (MaskEdit5->text() != text)
+        MaskEdit5->setText(text);
+    m_ui->Edit146->setText(d->compact);
+    m_ui->Edit28->setText(d->year);
+    m_dateBox[2]->setEditText(d->visitYear);
+    m_dateBox[3]->setEditText(d->visitMonth);
+    m_dateBox[4]->setEditText(d->visitDay);
+    m_ui->MaskEdit33->setText(d->visit.compact);
+    m_ui->MaskEdit22->setText(d->visit.slashed);
+    m_dateBox[5]->setEditText(d->validityYear);
+    m_dateBox[6]->setEditText(d->validityMonth);
+    m_dateBox[7]->setEditText(d->validityDay);
+    m_ui->MaskEdit34->setText(d->validity.compact);
+    m_ui->MaskEdit23->setText(d->validity.slashed);
+    m_settingDates = false;
+}
+
+bool HeaderPart::rebuildDate(bool visit)
+{
+    const int first = visit ? 2 : 5;
+    const auto date = storedDate(m_dateBox[first]->currentText(), m_dateBox[first + 1]->currentText(),
+                                 m_dateBox[first + 2]->currentText());
+    if (!date)
+        return false;
+    (visit ? m_ui->MaskEdit33 : m_ui->MaskEdit34)->setText(date->compact);
+    (visit ? m_ui->MaskEdit22 : m_ui->MaskEdit23)->setText(date->slashed);
+    return true;
+}
+
+void HeaderPart::dateBoxExit(int box)
+{
+    QComboBox *b = m_dateBox[box];
+    paint(b, NormalColour);
+    const QString text = b->currentText();
+    if (text.isEmpty()) {
+        focus(b);
+        return;
+    }
+    const bool visit = box <= 4;
+    const int first = visit ? 2 : 5;
+    QComboBox *yearBox = m_dateBox[first];
+    QComboBox *monthBox = m_dateBox[first + 1];
+    QComboBox *dayBox = m_dateBox[first + 2];
+
+    BoxCheck check;
+    if (b == yearBox)
+        check = checkYearBox(text);
+    else if (b == monthBox)
+        check = checkMonthBox(text);
+    else
+        check = checkDayBox(text, yearBox->currentText(), monthBox->currentText());
+    m_settingDates = true;
+    b->setEditText(check.text);
+    m_settingDates = false;
+    if (!check.accepted) {
+        focus(b);
+        return;
+    }
+    // A changed year or month can make the day impossible (31 in month 07, 30 of Esfand
+    // in a common year): the day is refused too.
+    if (b != dayBox && !dayBox->currentText().isEmpty()) {
+        const BoxCheck day = checkDayBox(dayBox->currentText(), yearBox->currentText(), monthBox->currentText());
+        if (!day.accepted) {
+            m_settingDates = true;
+            dayBox->setEditText(QString());
+            m_settingDates = false;
+            focus(dayBox);
+            return;
+        }
+    }
+    rebuildDate(visit);
+
+    if (box == 3 || box == 4)
+        Button72->click();
+    if (box == 7 && validityBeforeVisit(m_ui->MaskEdit22->text(), m_ui->MaskEdit23->text())) {
+        Form108()->showOver(m_w, true, [this] { focus(m_dateBox[4]); });
+    }
+}
+
+void HeaderPart::dateBoxKey(int box, int key)
+{
+    QComboBox *b = m_dateBox[box];
+    if (key == Qt::Key_Escape) {
+        static const int escTo[8] = {0, 0, 3, 4, 0, 6, 7, 2};
+        focus(box == 4 ? static_cast<QWidget *>(m_ui->MaskEdit18) : m_dateBox[escTo[box]]);
+        return;
+    }
+    if (key == Qt::Key_Return) {
+        if (b->currentText().isEmpty())
+            return;
+        if (box == 7)
+            validityDayStep(DoctorStepFrom::ValidityEnter);
+        else
+            focus(m_dateBox[box + 1]);
+        return;
+    }
+    QWidget *to = nullptr;
+    if (key == Qt::Key_Left) {
+        static const int leftTo[8] = {0, 0, 5, 2, 3, 0, 5, 6};
+        if (leftTo[box])
+            to = m_dateBox[leftTo[box]];
+    } else if (key == Qt::Key_Right) {
+        if (box == 4)
+            to = m_ui->MaskEdit19;
+        else if (box == 7)
+            to = m_dateBox[2];
+    }
+    if (to)
+        focus(to);
+}
+
+void HeaderPart::dateBoxChange(int box)
+{
+    QComboBox *b = m_dateBox[box];
+    if (m_settingDates || !b->hasFocus())
+        return;
+    const int length = b->currentText().size();
+    switch (box) {
+    case 2:
+        if (length == 4)
+            focus(m_dateBox[5]);
+        break;
+    case 5:
+        if (length == 4)
+            focus(m_dateBox[6]);
+        break;
+    case 3:
+    case 4:
+    case 6:
+        if (length == 2)
+            focus(m_dateBox[box == 4 ? 5 : box + 1]);
+        break;
+    case 7:
+        if (length == 2)
+            validityDayStep(DoctorStepFrom::ValidityTyping);
+        else if (length == 0)
+            focus(b);
+        break;
+    default:
+        break;
+    }
+}
+
+void HeaderPart::validityDayStep(DoctorStepFrom from)
+{
+    if (m_dateBox[7]->currentText().isEmpty()) {
+        focus(m_dateBox[7]);
+        return;
+    }
+    if (const auto visit = storedDate(m_dateBox[2]->currentText(), m_dateBox[3]->currentText(),
+                                      m_dateBox[4]->currentText()))
+        m_ui->MaskEdit33->setText(visit->compact);
+    goToDoctor(from);
+}
+
+void HeaderPart::goToDoctor(DoctorStepFrom from)
+{
+    if (!CheckBox8->isChecked()) {
+        focus(CheckBox9->isChecked() ? m_ui->MaskEdit21 : m_ui->MaskEdit20);
+        return;
+    }
+    focus(m_ui->MaskEdit20);
+    m_ui->MaskEdit20->setText(Edit244->text());
+    if (m_ui->MaskEdit20->text().isEmpty()) {
+        focus(CheckBox9->isChecked() ? m_ui->MaskEdit21 : m_ui->MaskEdit20);
+        return;
+    }
+    m_ui->MaskEdit21->clear();
+    std::optional<Doctor> doctor;
+    try {
+        doctor = doctorByCouncilNumber(m_ui->MaskEdit20->text());
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    if (!doctor)
+        return; // the focus stays in the council number
+    m_ui->Panel1->setEnabled(true);
+    m_ui->Panel3->setEnabled(true);
+    m_ui->Button30->setEnabled(false);
+    if (m_councilAqua)
+        focus(m_ui->DBEdit45);
+    else
+        focus(searchStartBox(from == DoctorStepFrom::ValidityTyping));
+}
+
+// --- doctor ---------------------------------------------------------------------------
+
+QWidget *HeaderPart::searchStartBox(bool codeBoxLast) const
+{
+    if (shown(m_ui->Panel13))
+        return Edit194;
+    if (CheckBox5->isChecked())
+        return m_ui->Edit2;
+    return codeBoxLast ? m_ui->Edit7 : m_ui->Edit6;
+}
+
+QWidget *HeaderPart::fullChainBox() const
+{
+    if (shown(m_ui->Panel13))
+        return Edit194;
+    if (CheckBox5->isChecked())
+        return m_ui->Edit2;
+    return CheckBox6->isChecked() ? m_ui->Edit6 : m_ui->Edit7;
+}
+
+QWidget *HeaderPart::firstEmptyHeaderBox(bool councilFirst) const
+{
+    QList<QWidget *> boxes;
+    if (councilFirst)
+        boxes << m_ui->MaskEdit20;
+    boxes << m_ui->MaskEdit18 << m_ui->MaskEdit19;
+    for (int i = 2; i <= 7; ++i)
+        boxes << m_dateBox[i];
+    for (QWidget *box : std::as_const(boxes)) {
+        const QString text = qobject_cast<QComboBox *>(box) ? static_cast<QComboBox *>(box)->currentText()
+                                                           : static_cast<QLineEdit *>(box)->text();
+        if (text.isEmpty())
+            return box;
+    }
+    return nullptr;
+}
+
+void HeaderPart::showDoctor(const Doctor &d)
+{
+    m_ui->Edit43->setText(d.name);
+    Edit208->setText(d.specialtyCode);
+    m_ui->Edit44->setText(d.group);
+    m_ui->Edit45->setText(d.specialty);
+    m_shownDoctor = d;
+}
+
+void HeaderPart::MaskEdit20Change()
+{
+    const QString text = m_ui->MaskEdit20->text();
+    if (text.isEmpty()) {
+        Button49->setEnabled(true);
+        for (QWidget *w : {static_cast<QWidget *>(Edit209), static_cast<QWidget *>(m_ui->Edit210),
+                           static_cast<QWidget *>(m_ui->DBEdit43), static_cast<QWidget *>(m_ui->DBEdit45),
+                           static_cast<QWidget *>(m_ui->DBEdit47)})
+            w->hide();
+        paint(m_ui->DBEdit43, NormalColour);
+        m_councilAqua = false;
+        paint(m_ui->MaskEdit20, NormalColour);
+        return;
+    }
+    if (m_ui->Panel19->isEnabled() && councilNumberTooLong(text)) {
+        m_ui->MaskEdit20->clear();
+        return;
+    }
+    std::optional<Doctor> doctor;
+    try {
+        doctor = doctorByCouncilNumber(text);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    if (doctor) {
+        showDoctor(*doctor);
+        m_ui->Button30->setEnabled(true);
+    } else {
+        m_shownDoctor.reset();
+        m_ui->Edit43->clear();
+        m_ui->Edit45->clear();
+        m_ui->Edit44->clear();
+        Edit208->clear();
+        m_ui->Button30->setEnabled(false);
+    }
+    Button49->setEnabled(false);
+}
+
+void HeaderPart::MaskEdit20Enter()
+{
+    KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
+    if (QWidget *empty = firstEmptyHeaderBox(false)) {
+        focus(empty);
+        return;
+    }
+    // The doctor comes before any line.
+    m_ui->Panel1->setEnabled(false);
+    m_ui->Panel3->setEnabled(false);
+    m_ui->Panel4->setEnabled(false);
+}
+
+void HeaderPart::MaskEdit20Exit()
+{
+    KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+    if (QWidget *empty = firstEmptyHeaderBox(false)) {
+        focus(empty);
+        return;
+    }
+    const QString number = m_ui->MaskEdit20->text();
+    if (number.isEmpty()) {
+        focus(m_ui->MaskEdit21);
+        return;
+    }
+    std::optional<Doctor> doctor;
+    try {
+        doctor = doctorByCouncilNumber(number);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    if (!doctor) {
+        for (QWidget *w : {static_cast<QWidget *>(Button48), static_cast<QWidget *>(m_ui->DBEdit43),
+                           static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210),
+                           static_cast<QWidget *>(m_ui->DBEdit47)})
+            w->show();
+        paint(m_ui->DBEdit43, NewDoctorColour);
+        focus(m_ui->DBEdit45);
+    } else {
+        m_ui->Panel1->setEnabled(true);
+        m_ui->Panel3->setEnabled(true);
+        for (QWidget *w : {static_cast<QWidget *>(m_ui->DBEdit42), static_cast<QWidget *>(m_ui->DBEdit43),
+                           static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210),
+                           static_cast<QWidget *>(m_ui->DBEdit47)})
+            w->hide();
+    }
+    m_councilAqua = false;
+    paint(m_ui->MaskEdit20, NormalColour);
+}
+
+void HeaderPart::confirmDoctor()
+{
+    const QString number = m_ui->MaskEdit20->text();
+    if (number.isEmpty()) {
+        focus(m_ui->MaskEdit21);
+        return;
+    }
+    std::optional<Doctor> doctor;
+    try {
+        doctor = doctorByCouncilNumber(number);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    if (!doctor) {
+        // A doctor the register lacks is typed in on the spot.
+        if (!shown(Edit201)) {
+            m_ui->DBEdit43->clear();
+            m_ui->DBEdit45->clear();
+            m_ui->DBEdit47->clear();
+            m_ui->DBEdit42->setText(number);
+            Edit209->clear();
+            m_ui->Edit210->clear();
+            Edit211->clear();
+        }
+        for (QWidget *w : {static_cast<QWidget *>(Edit209), static_cast<QWidget *>(m_ui->DBEdit43),
+                           static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210)})
+            w->show();
+        paint(m_ui->DBEdit43, NewDoctorColour);
+        m_councilAqua = true;
+        paint(m_ui->MaskEdit20, NewDoctorColour);
+        Edit244->setText(number);
+        focus(m_ui->DBEdit45);
+        return;
+    }
+    m_ui->Panel1->setEnabled(true);
+    m_ui->Panel3->setEnabled(true);
+    m_ui->Button30->setEnabled(false);
+    focus(m_councilAqua ? static_cast<QWidget *>(m_ui->DBEdit45) : searchStartBox(false));
+    Edit244->setText(number);
+
+    if (shown(m_ui->Button12) || doctor_texts::RepeatExemptSaleTypes.contains(m_ui->Edit47->text()))
+        return;
+    if (repeatedPrescriptionShown())
+        return;
+    if (m_ui->MaskEdit18->text().isEmpty())
+        Form120()->showOver(m_w, false);
+}
+
+bool HeaderPart::repeatedPrescriptionShown()
+{
+    if (shown(m_ui->Button12))
+        return false;
+    bool repeated = false;
+    try {
+        repeated = hasRepeatedPrescription(m_ui->Edit47->text(), m_ui->MaskEdit20->text(),
+                                           m_ui->MaskEdit18->text(), m_ui->MaskEdit22->text());
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return false;
+    }
+    if (repeated)
+        Form107()->showOver(m_w, true);
+    return repeated;
+}
+
+void HeaderPart::MaskEdit21Change()
+{
+    const QString code = m_ui->MaskEdit21->text();
+    if (code.isEmpty())
+        return;
+    std::optional<Doctor> doctor;
+    try {
+        doctor = doctorByOptionalCode(code);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    if (!doctor) {
+        m_ui->MaskEdit20->clear();
+        m_ui->Edit43->clear();
+        m_ui->Edit44->clear();
+        m_ui->Edit45->clear();
+        return;
+    }
+    m_ui->MaskEdit20->setText(doctor->councilNumber);
+    showDoctor(*doctor);
+    m_ui->Button30->setEnabled(true);
+}
+
+void HeaderPart::MaskEdit21Enter()
+{
+    m_ui->Panel1->setEnabled(false);
+    m_ui->Panel3->setEnabled(false);
+    m_ui->Panel4->setEnabled(false);
+}
+
+void HeaderPart::Button30Click()
+{
+    if (!m_shownDoctor)
+        return;
+    m_ui->MaskEdit20->hide();
+    for (QWidget *w : {static_cast<QWidget *>(Button48), static_cast<QWidget *>(Edit201),
+                       static_cast<QWidget *>(Edit202), static_cast<QWidget *>(Edit209),
+                       static_cast<QWidget *>(m_ui->DBEdit42), static_cast<QWidget *>(m_ui->DBEdit43),
+                       static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210)})
+        w->show();
+    Edit209->setText(m_ui->Edit45->text());
+    m_ui->Edit210->setText(m_ui->Edit44->text());
+    m_ui->DBEdit42->setText(m_shownDoctor->councilNumber);
+    m_ui->DBEdit43->setText(m_shownDoctor->optionalCode);
+    m_ui->DBEdit45->setText(m_shownDoctor->name);
+    m_ui->DBEdit47->setText(m_shownDoctor->specialty);
+    Edit211->setText(m_shownDoctor->specialtyCode);
+    focus(Edit209->text().isEmpty() ? static_cast<QWidget *>(Button48) : Edit209);
+}
+
+void HeaderPart::Button48Click()
+{
+    QList<Specialty> list;
+    try {
+        list = specialties();
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    m_specialtyModel->clear();
+    for (const Specialty &s : std::as_const(list)) {
+        auto *item = new QStandardItem(s.description);
+        item->setData(s.code, Qt::UserRole);
+        m_specialtyModel->appendRow(item);
+    }
+    DBGrid8->horizontalHeader()->hide();
+    DBGrid8->show();
+    if (m_specialtyModel->rowCount() > 0)
+        DBGrid8->setCurrentIndex(m_specialtyModel->index(0, 0));
+    focus(DBGrid8);
+}
+
+void HeaderPart::takeSpecialty()
+{
+    DBGrid8->hide();
+    const QModelIndex current = DBGrid8->currentIndex();
+    if (!current.isValid())
+        return;
+    const QString code = current.data(Qt::UserRole).toString();
+    const QString description = current.data().toString();
+    DBEdit214->setText(code);
+    m_ui->DBEdit47->setText(description);
+    try {
+        m_ui->Edit210->setText(groupOfSpecialty(code));
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    Edit209->setText(description);
+    Edit211->setText(code);
+}
+
+void HeaderPart::closeNewDoctorFields()
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->DBEdit42), static_cast<QWidget *>(m_ui->DBEdit43),
+                       static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210),
+                       static_cast<QWidget *>(Edit209), static_cast<QWidget *>(m_ui->DBEdit47),
+                       static_cast<QWidget *>(Edit201)})
+        w->hide();
+    m_councilAqua = false;
+    paint(m_ui->MaskEdit20, NormalColour);
+}
+
+void HeaderPart::saveDoctor()
+{
+    if (m_ui->DBEdit45->text().isEmpty()) {
+        focus(m_ui->DBEdit45);
+        return;
+    }
+    if (m_ui->MaskEdit20->text().isEmpty()) {
+        focus(m_ui->MaskEdit20);
+        return;
+    }
+    if (Edit209->text().isEmpty()) {
+        focus(Button48);
+        return;
+    }
+    Edit248->setText(m_ui->MaskEdit20->text());
+    m_ui->Edit43->setText(m_ui->DBEdit45->text());
+    m_ui->Edit44->setText(m_ui->Edit210->text());
+    m_ui->Edit45->setText(Edit209->text());
+
+    const bool editing = shown(Edit201);
+    DoctorSave result;
+    try {
+        if (!editing) {
+            result = registerDoctor({m_ui->MaskEdit20->text(), m_ui->DBEdit43->text(), m_ui->DBEdit45->text(),
+                                     Edit211->text()});
+        } else {
+            if (!m_shownDoctor)
+                return;
+            // The specialty of a correction is found by its description.
+            QString code = Edit211->text();
+            if (const auto s = specialtyByDescription(Edit209->text()))
+                code = s->code;
+            result = correctDoctor(*m_shownDoctor, {Edit202->text(), Edit201->text(), m_ui->DBEdit45->text(), code});
+        }
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+
+    switch (result.outcome) {
+    case DoctorSaveOutcome::Saved:
+        break;
+    case DoctorSaveOutcome::MissingName:
+        focus(m_ui->DBEdit45);
+        return;
+    case DoctorSaveOutcome::MissingCouncilNumber:
+        focus(editing ? static_cast<QWidget *>(Edit202) : m_ui->MaskEdit20);
+        return;
+    case DoctorSaveOutcome::MissingSpecialty:
+        focus(Button48);
+        return;
+    case DoctorSaveOutcome::MissingGroup:
+        return; // nothing saved, the fields stay as typed
+    case DoctorSaveOutcome::RepeatedCouncilNumber:
+        Form77()->showOver(m_w, true, [this] {
+            if (shown(Edit202))
+                focus(Edit202);
+        });
+        return;
+    case DoctorSaveOutcome::RepeatedOptionalCode:
+        Form78()->showOver(m_w, true, [this] {
+            if (shown(Edit201))
+                focus(Edit201);
+        });
+        return;
+    }
+
+    m_ui->DBEdit43->hide();
+    m_ui->Button30->setEnabled(false);
+    m_ui->Panel1->setEnabled(true);
+    m_ui->Panel3->setEnabled(true);
+    m_ui->MaskEdit20->show();
+    if (editing) {
+        Edit248->setText(result.doctor.councilNumber);
+        m_ui->MaskEdit21->setText(result.doctor.optionalCode);
+        Edit201->clear();
+        m_ui->DBEdit42->setText(result.doctor.councilNumber);
+    }
+    closeNewDoctorFields();
+    Edit202->hide();
+    Button48->hide();
+    m_ui->Button30->setEnabled(false);
+    m_ui->MaskEdit20->setText(Edit248->text());
+    m_shownDoctor = result.doctor;
+    showDoctor(result.doctor);
+    focus(shown(m_ui->Panel13) ? static_cast<QWidget *>(Edit194)
+                               : (CheckBox5->isChecked() ? m_ui->Edit2 : m_ui->Edit7));
+}
+
+// --- doctor name search -----------------------------------------------------------------
+
+void HeaderPart::Button49Click()
+{
+    Panel14->show();
+    DBGrid10->show();
+    focus(Edit216);
+}
+
+void HeaderPart::Edit216Change()
+{
+    if (m_quietNameSearch || !m_ui->Panel19->isEnabled())
+        return;
+    QList<Doctor> matches;
+    try {
+        matches = doctorsByName(Edit216->text());
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    if (matches.isEmpty())
+        return; // the doctor fields keep their values
+    m_nameMatches = matches;
+    m_nameModel->removeRows(0, m_nameModel->rowCount());
+    for (const Doctor &d : std::as_const(m_nameMatches))
+        m_nameModel->appendRow({new QStandardItem(d.councilNumber), new QStandardItem(d.name),
+                                new QStandardItem(d.optionalCode)});
+    DBGrid10->setCurrentIndex(m_nameModel->index(0, 0));
+    takePickedDoctor(0);
+}
+
+void HeaderPart::takePickedDoctor(int row)
+{
+    const std::optional<Doctor> d = pickedDoctor(m_nameMatches, row);
+    if (!d)
+        return;
+    m_ui->MaskEdit20->setText(d->councilNumber);
+    // The council number may be shared by an old duplicate row: the picked row is shown.
+    showDoctor(*d);
+    DBEdit278->setText(d->name);
+    m_ui->Button30->setEnabled(true);
+}
+
+void HeaderPart::closeNameSearch()
+{
+    const QModelIndex current = DBGrid10->currentIndex();
+    if (!Edit216->text().isEmpty() && current.isValid())
+        takePickedDoctor(current.row());
+    if (Edit216->text().isEmpty()) {
+        m_ui->MaskEdit20->clear();
+        focus(m_ui->MaskEdit20);
+        Panel14->hide();
+        DBGrid10->hide();
+        return;
+    }
+    Panel14->hide();
+    DBGrid10->hide();
+    focus(m_ui->MaskEdit20);
+}
+
+void HeaderPart::DBGrid10Take()
+{
+    const QModelIndex current = DBGrid10->currentIndex();
+    if (current.isValid() && current.row() < m_nameMatches.size()) {
+        m_quietNameSearch = true;
+        Edit216->setText(m_nameMatches.at(current.row()).name);
+        m_quietNameSearch = false;
+    }
+    DBGrid10->hide(); // leaving the list now changes nothing more
+    closeNameSearch();
+}
+
+// --- quick switch -----------------------------------------------------------------------
+
+void HeaderPart::Edit214Enter()
+{
+    m_ui->Button73->update();
+    if (m_ui->CheckBox19->isChecked())
+        return; // correction mode keeps the working prescription
+
+    m_ui->Edit44->clear();
+    Edit261->clear();
+    Edit325->clear();
+    CheckBox13->setChecked(false);
+
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->Panel1), static_cast<QWidget *>(m_ui->Panel3),
+                       static_cast<QWidget *>(m_ui->Panel4), static_cast<QWidget *>(m_ui->Panel18),
+                       static_cast<QWidget *>(m_ui->Panel19), static_cast<QWidget *>(m_ui->Panel20)})
+        w->setEnabled(false);
+    m_ui->Panel2->setEnabled(true);
+    m_ui->Button26->setEnabled(true);
+    m_ui->Button3->hide();
+    m_ui->Button6->hide();
+    m_ui->Button4->setEnabled(false);
+    m_ui->Button14->hide();
+
+    QStringList cleared;
+    const auto range = [&cleared](const char *prefix, int from, int to) {
+        for (int i = from; i <= to; ++i)
+            cleared << QString::fromLatin1(prefix) + QString::number(i);
+    };
+    range("Edit", 1, 7);
+    range("Edit", 43, 45);
+    range("Edit", 254, 256);
+    range("DBEdit", 1, 4);
+    range("MaskEdit", 18, 21);
+    range("MaskEdit", 24, 28);
+    cleared << QStringLiteral("Edit9") << QStringLiteral("Edit54") << QStringLiteral("Edit17")
+            << QStringLiteral("Edit19") << QStringLiteral("Edit20") << QStringLiteral("Edit26")
+            << QStringLiteral("Edit68") << QStringLiteral("Edit69") << QStringLiteral("Edit171")
+            << QStringLiteral("Edit47") << QStringLiteral("Edit307") << QStringLiteral("Edit377")
+            << QStringLiteral("DBEdit9") << QStringLiteral("DBEdit10") << QStringLiteral("DBEdit20")
+            << QStringLiteral("DBEdit30") << QStringLiteral("MaskEdit1") << QStringLiteral("MaskEdit2")
+            << QStringLiteral("MaskEdit6") << QStringLiteral("MaskEdit7") << QStringLiteral("MaskEdit12")
+            << QStringLiteral("MaskEdit13") << QStringLiteral("Edit217") << QStringLiteral("Edit218")
+            << QStringLiteral("Edit241") << QStringLiteral("Edit260") << QStringLiteral("DBEdit52")
+            << QStringLiteral("MaskEdit3") << QStringLiteral("MaskEdit10");
+    for (const QString &name : std::as_const(cleared))
+        if (auto *box = m_w->findChild<QLineEdit *>(name))
+            box->clear();
+
+    for (QWidget *w : {static_cast<QWidget *>(Edit201), static_cast<QWidget *>(Edit202),
+                       static_cast<QWidget *>(Button48), static_cast<QWidget *>(Edit209),
+                       static_cast<QWidget *>(m_ui->Edit210), static_cast<QWidget *>(m_ui->DBEdit42),
+                       static_cast<QWidget *>(m_ui->DBEdit43), static_cast<QWidget *>(m_ui->DBEdit45),
+                       static_cast<QWidget *>(m_ui->DBEdit47), static_cast<QWidget *>(m_ui->Edit16),
+                       static_cast<QWidget *>(m_ui->Edit22), static_cast<QWidget *>(m_ui->Edit25)})
+        w->hide();
+    m_shownDoctor.reset();
+
+    try {
+        startNewPrescription(m_ui->Edit8->text());
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    m_ui->Edit29->setText(QStringLiteral("0"));
+    m_ui->Edit30->setText(QStringLiteral("0"));
+    m_ui->Panel2->setFocusPolicy(Qt::TabFocus);
+    m_ui->Button30->setEnabled(false);
+    m_councilAqua = false;
+    paint(m_ui->MaskEdit20, NormalColour);
+
+    Label296->setText(QStringLiteral("."));
+    Label196->setText(QStringLiteral("."));
+    Label290->clear();
+    paint(m_ui->Edit214, FocusColour);
+    m_ui->Panel68->hide();
+    m_ui->Panel71->hide();
+    m_ui->Panel74->hide();
+    paint(MaskEdit10, NormalColour);
+    Label284->hide();
+    m_w->setCurrentItem(0);
+    m_ui->Button147->setEnabled(true);
+    m_ui->Button126->setEnabled(true);
+}
+
+void HeaderPart::Edit214Change()
+{
+    const QString code = m_ui->Edit214->text();
+    if (code.isEmpty())
+        return;
+    std::optional<PlanByCode> plan;
+    try {
+        plan = planByCode(code);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    m_ui->Edit47->setText(plan ? plan->name : QString());
+    Edit249->setText(plan ? plan->insurerCode : QString());
+    Edit251->setText(plan ? plan->insurerNumber : QString());
+    // The fee payer belongs to the plan just found.
+    if (plan)
+        Edit63->setText(plan->feePayer);
+    m_ui->MaskEdit13->clear();
+    Edit325->clear();
+}
+
+bool HeaderPart::Edit214Key(int key, const QString &text)
+{
+    const bool enter = key == Qt::Key_Return;
+    const bool esc = key == Qt::Key_Escape;
+    if (!enter && !esc) {
+        if (insertFoldedDigit(m_ui->Edit214, text))
+            return true;
+        if (!text.isEmpty() && !quickSwitchKeyPasses(text.at(0)))
+            return true; // dropped
+    }
+
+    const QString code = m_ui->Edit214->text();
+    if (enter && (code == HealthInsuranceHandOffCode || code == SocialSecurityHandOffCode)) {
+        QuickSwitch resolved;
+        try {
+            resolved = resolveQuickSwitch(code);
+        } catch (const db::DbError &e) {
+            tellDbError(e);
+        }
+        m_ui->Edit47->setText(OtcSaleType);
+        if (resolved.plan && resolved.plan->name == OtcSaleType) {
+            Edit249->setText(resolved.plan->insurerCode);
+            Edit251->setText(resolved.plan->insurerNumber);
+            Edit63->setText(resolved.plan->feePayer);
+        }
+        m_ui->Panel20->setEnabled(true);
+        m_ui->Panel1->setEnabled(true);
+        m_ui->Panel3->setEnabled(true);
+        m_ui->Panel33->show();
+        m_ui->Panel42->show();
+        focus(CheckBox1->isChecked() ? m_ui->Edit9 : fullChainBox());
+        // The e-prescription window of the insurer: whatever the window hooked runs.
+        if (code == HealthInsuranceHandOffCode)
+            m_w->Button126Click();
+        else
+            m_w->Button147Click();
+    }
+
+    const bool editMode = shown(m_ui->Button12);
+    const bool named = !m_ui->Edit47->text().isEmpty();
+    if (enter && code.isEmpty())
+        focus(m_ui->Button22);
+    else if (esc && named)
+        focus(m_ui->Edit214);
+    else if (enter && named)
+        applySwitchedSaleType();
+    else if (enter && !editMode)
+        focus(m_ui->Edit214);
+
+    m_ui->Button26->setEnabled(false);
+
+    if (shown(m_ui->Panel73)) {
+        // The hand-off summary brings the council number and the national code.
+        m_ui->MaskEdit20->setText(Label288->text());
+        m_ui->MaskEdit18->setText(Label286->text());
+    }
+    return enter || esc;
+}
+
+void HeaderPart::applySwitchedSaleType()
+{
+    const QString saleType = m_ui->Edit47->text();
+    const bool editMode = shown(m_ui->Button12);
+    const HeaderLayout layout = applySaleType(saleType, editMode, m_ui->CheckBox19->isChecked(), true);
+    const HeaderSteps steps = headerSteps(saleType);
+
+    if (layout.patientRowEnabled)
+        m_ui->Panel20->setEnabled(true);
+    if (layout.doctorRowEnabled)
+        m_ui->Panel19->setEnabled(true);
+    if (layout.serialRowEnabled)
+        m_ui->Panel18->setEnabled(true);
+    if (layout.stripsEnabled) {
+        m_ui->Panel1->setEnabled(true);
+        m_ui->Panel3->setEnabled(true);
+    }
+    if (layout.insuredButtonShown)
+        Button31->show();
+    m_ui->Panel33->setVisible(layout.serialCoverShown);
+    m_ui->Panel42->setVisible(layout.doctorCoverShown);
+    if (layout.serialAndPage == SerialAndPage::Zero) {
+        m_ui->MaskEdit18->setText(QStringLiteral("0"));
+        m_ui->MaskEdit19->setText(QStringLiteral("0"));
+    } else if (layout.serialAndPage == SerialAndPage::Clear) {
+        m_ui->MaskEdit18->clear();
+        m_ui->MaskEdit19->clear();
+    }
+
+    // The last step that acts places the focus.
+    QWidget *target = nullptr;
+    if (steps.counterSale)
+        target = CheckBox1->isChecked() ? m_ui->Edit9 : fullChainBox();
+    if (steps.nonInsurer)
+        target = CheckBox1->isChecked() ? static_cast<QWidget *>(m_ui->Edit9)
+                                        : (shown(m_ui->Panel13) ? static_cast<QWidget *>(Edit194) : m_ui->Edit2);
+    if (steps.insurer)
+        target = CheckBox1->isChecked() ? static_cast<QWidget *>(m_ui->Edit9)
+                                        : (Edit268->text() == QLatin1String("A") ? m_ui->MaskEdit19 : m_ui->MaskEdit18);
+    focus(target);
+}
+
+void HeaderPart::Edit214Exit()
+{
+    paint(m_ui->Edit214, NormalColour);
+    m_ui->DBGrid2->viewport()->update();
+    m_w->Button73Click();
+    Button72->click();
+}
+
+void HeaderPart::typeQuickSwitchCode(const QString &code)
+{
+    // Coming from another window, this one may not be active yet: the entry into the box
+    // then runs here.
+    const bool hadFocus = m_ui->Edit214->hasFocus();
+    focus(m_ui->Edit214);
+    if (!hadFocus && !m_ui->Edit214->hasFocus())
+        Edit214Enter();
+    m_ui->Edit214->setText(code);
+    Edit214Key(Qt::Key_Return, QString());
+}
+
+// --------------------------------------------------------------------------------------
+
+void installHeaderPart(TForm29 *window)
+{
+    new HeaderPart(window);
+}
 
 } // namespace tarvan::dispensing

@@ -2,11 +2,15 @@
 #include "shell/windows/management_window.h"
 
 #include "db/database.h"
+#include "db/schema.h"
 #include "shell/access_code.h"
 #include "shell/job_rights.h"
 #include "shell/management_options.h"
 #include "shell/messages.h"
 #include "shell/options.h"
+#include "reporting/report_request.h"
+#include "reporting/windows/form69.h"
+#include "shell/stock_zeroing.h"
 #include "shell/session.h"
 #include "shell/users.h"
 #include "shell/windows/main_window.h"
@@ -14,6 +18,16 @@
 #include "ui_management_window.h"
 
 #include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QStandardItemModel>
@@ -34,6 +48,53 @@ enum UserColumn { FamilyCol, NameCol, UserNameCol, JobCodeCol, IdCol, ColumnCoun
 void tellError(const db::DbError &e)
 {
     Messages::tell(e.persianMessage(), Messages::Icon::Error);
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QLineEdit *readOnlyBox(QWidget *parent, const char *name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setReadOnly(true);
+    return e;
+}
+
+// The audit reports: the selector each button leaves for the viewer and the table its
+// template reads (none for the reception's reports, which have no template).
+struct AuditButton {
+    const char *name;
+    QString caption;
+    QString selector;
+    QString table;
+};
+
+QList<AuditButton> auditButtons()
+{
+    return {
+        {"Button18", QStringLiteral("گزارش نسخه هاي حذف شده درقسمت بيمارستاني"), QStringLiteral("A"), QStringLiteral("ZAA2")},
+        {"Button19", QStringLiteral("گزارش نسخه هاي حذف شده درقسمت سرپايي"), QStringLiteral("B"), QStringLiteral("ZC2")},
+        {"Button22", QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت انتقال کالا"), QStringLiteral("C"), QStringLiteral("ZM2")},
+        {"Button20", QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت خريد"), QStringLiteral("D"), QStringLiteral("ZFA2")},
+        {"Button21", QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت برگشت از خريد"), QStringLiteral("E"), QStringLiteral("ZBA2")},
+        {"Button29", QStringLiteral("گزارش تغيير قيمتها توسط اپراتور"), QStringLiteral("F"), QStringLiteral("APRIN2")},
+        {"Button24", QStringLiteral("گزارش اسناد حدف شده درقسمت پذيرش"), QStringLiteral("CB"), QString()},
+        {"Button28", QStringLiteral("حذف گروه کاري درپذيرش"), QStringLiteral("C1"), QString()},
+        {"Button25", QStringLiteral("ويرايش گروه کاري درپذيرش"), QStringLiteral("C2"), QString()},
+    };
+}
+
+bool tableExists(const QString &table)
+{
+    for (const QString &t : db::Database::connection().tables())
+        if (t.compare(table, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -105,6 +166,170 @@ TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     for (QPushButton *b : {m_ui->Button1, m_ui->Button4, m_ui->Button9, m_ui->Button17})
         connect(b, &QPushButton::clicked, this, &TForm54::back);
 
+    // Stock zeroing panel.
+    auto *mainLayout = static_cast<QVBoxLayout *>(layout());
+    auto *panel4 = new QFrame(this);
+    panel4->setObjectName(QStringLiteral("Panel4"));
+    auto *zeroing = new QVBoxLayout(panel4);
+    auto *scopes = new QHBoxLayout;
+    const QList<std::pair<const char *, QString>> radios{
+        {"RadioButton1", QStringLiteral("همه")},
+        {"RadioButton2", zeroingGroup(ZeroingScope::Drugs)},
+        {"RadioButton3", zeroingGroup(ZeroingScope::Cosmetics)},
+        {"RadioButton4", zeroingGroup(ZeroingScope::Equipment)}};
+    for (const auto &[name, caption] : radios) {
+        auto *r = new QRadioButton(caption, panel4);
+        r->setObjectName(QLatin1String(name));
+        scopes->addWidget(r);
+    }
+    panel4->findChild<QRadioButton *>(QStringLiteral("RadioButton1"))->setChecked(true);
+    zeroing->addLayout(scopes);
+    zeroing->addWidget(new QLabel(QStringLiteral("پيشنهاد مي گردد قبل از صفر كردن موجودي يك نسخه پشتيبان تهيه كنيد."), panel4));
+    auto *zeroButton = makeButton(panel4, "Button15", QStringLiteral("صفر نمودن موجودي داروخانه .داروخانه هاي فرعي .انبارها  "));
+    zeroing->addWidget(zeroButton);
+    m_zeroLog = new QStandardItemModel(0, 3, this);
+    m_zeroLog->setHorizontalHeaderLabels({QStringLiteral("اپراتورصفرکننده"), QStringLiteral("تاريخ "), QStringLiteral("ساعت")});
+    auto *logGrid = new QTableView(panel4);
+    logGrid->setObjectName(QStringLiteral("DBGrid2"));
+    logGrid->setModel(m_zeroLog);
+    logGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    zeroing->addWidget(logGrid);
+    auto *zeroBack = makeButton(panel4, "Button26", QStringLiteral("بازگشت"));
+    zeroing->addWidget(zeroBack);
+    mainLayout->insertWidget(mainLayout->count() - 1, panel4);
+    panel4->hide();
+    auto *button27 = makeButton(this, "Button27", QStringLiteral("موجودي صفر"));
+    m_ui->bottomRow->layout()->addWidget(button27);
+    connect(button27, &QPushButton::clicked, this, &TForm54::Button27Click);
+    connect(zeroButton, &QPushButton::clicked, this, &TForm54::Button15Click);
+    connect(zeroBack, &QPushButton::clicked, this, &TForm54::Button26Click);
+
+    // Control panel: maintenance, audit reports and the work-group registration.
+    auto *controls = static_cast<QVBoxLayout *>(m_ui->Panel5->layout());
+    auto *maintenance = new QHBoxLayout;
+    auto *edit8 = new QLineEdit(m_ui->Panel5);
+    edit8->setObjectName(QStringLiteral("Edit8"));
+    edit8->setEchoMode(QLineEdit::Password);
+    auto *button23 = makeButton(m_ui->Panel5, "Button23", QStringLiteral("غيرفعال کردن کالاها باموجودي صفر"));
+    button23->setEnabled(false);
+    maintenance->addWidget(edit8);
+    maintenance->addWidget(button23);
+    connect(edit8, &QLineEdit::textChanged, this, &TForm54::Edit8Change);
+    connect(button23, &QPushButton::clicked, this, &TForm54::Button23Click);
+    auto *audits = new QGridLayout;
+    int index = 0;
+    for (const AuditButton &a : auditButtons()) {
+        QPushButton *b = makeButton(m_ui->Panel5, a.name, a.caption);
+        connect(b, &QPushButton::clicked, this, [this, selector = a.selector] { auditReport(selector); });
+        audits->addWidget(b, index / 3, index % 3);
+        ++index;
+    }
+    auto *edit7 = new QLineEdit(m_ui->Panel5);
+    edit7->setObjectName(QStringLiteral("Edit7"));
+    edit7->hide();
+    auto *button30 = makeButton(m_ui->Panel5, "Button30", QStringLiteral("ثبت گروهي "));
+    button30->hide();
+    connect(button30, &QPushButton::clicked, this, &TForm54::Button30Click);
+    const int before = controls->indexOf(m_ui->Button17);
+    controls->insertLayout(before, maintenance);
+    controls->insertLayout(before + 1, audits);
+    controls->insertWidget(before + 2, button30);
+    controls->insertWidget(before + 3, edit7);
+
+    // Work-group registration, laid out inside the window so that it can be reached.
+    auto *panel6 = new QFrame(this);
+    panel6->setObjectName(QStringLiteral("Panel6"));
+    auto *groups = new QGridLayout(panel6);
+    const QList<std::pair<const char *, QString>> doctorBoxes{
+        {"DBEdit1", QStringLiteral("نام")}, {"DBEdit2", QStringLiteral("نام خانوادگي")},
+        {"DBEdit3", QStringLiteral("گروه کاري")}, {"DBEdit4", QStringLiteral("شماره نظام پزشکي")}};
+    int column = 0;
+    for (const auto &[name, caption] : doctorBoxes) {
+        groups->addWidget(new QLabel(caption, panel6), 0, column);
+        groups->addWidget(readOnlyBox(panel6, name), 1, column);
+        ++column;
+    }
+    auto *doctorFirst = new QToolButton(panel6);
+    doctorFirst->setObjectName(QStringLiteral("DoctorFirst"));
+    doctorFirst->setText(QStringLiteral("|<"));
+    auto *doctorNext = new QToolButton(panel6);
+    doctorNext->setObjectName(QStringLiteral("DoctorNext"));
+    doctorNext->setText(QStringLiteral(">"));
+    groups->addWidget(doctorFirst, 1, column);
+    groups->addWidget(doctorNext, 1, column + 1);
+    m_workGroups = new QStandardItemModel(0, 4, this);
+    m_workGroups->setHorizontalHeaderLabels({QStringLiteral("گروه کاري"), QStringLiteral("نام"),
+                                             QStringLiteral("نام خانوادگي"), QStringLiteral("کدنظام پزشکي")});
+    auto *groupGrid = new QTableView(panel6);
+    groupGrid->setObjectName(QStringLiteral("DBGrid3"));
+    groupGrid->setModel(m_workGroups);
+    groupGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    groupGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    groups->addWidget(groupGrid, 2, 0, 1, column + 2);
+    auto *groupNav = new QHBoxLayout;
+    for (const auto &[name, text] : QList<std::pair<const char *, QString>>{
+             {"GroupPrior", QStringLiteral("<")}, {"GroupNext", QStringLiteral(">")}, {"GroupDelete", QStringLiteral("-")}}) {
+        auto *b = new QToolButton(panel6);
+        b->setObjectName(QLatin1String(name));
+        b->setText(text);
+        groupNav->addWidget(b);
+    }
+    auto *button32 = makeButton(panel6, "Button32", QStringLiteral("ثبت"));
+    auto *button31 = makeButton(panel6, "Button31", QStringLiteral("F9 بازگشت"));
+    groupNav->addWidget(button32);
+    groupNav->addWidget(button31);
+    groups->addLayout(groupNav, 3, 0, 1, column + 2);
+    mainLayout->insertWidget(mainLayout->count() - 1, panel6);
+    panel6->hide();
+    auto showDoctor = [this, panel6](int row) {
+        QList<ClinicDoctor> doctors;
+        try {
+            doctors = clinicDoctors();
+        } catch (const db::DbError &e) {
+            tellError(e);
+        }
+        m_doctor = row >= 0 && row < doctors.size() ? row : (doctors.isEmpty() ? -1 : int(doctors.size()) - 1);
+        const ClinicDoctor d = m_doctor >= 0 ? doctors.at(m_doctor) : ClinicDoctor{};
+        panel6->findChild<QLineEdit *>(QStringLiteral("DBEdit1"))->setText(d.firstName);
+        panel6->findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->setText(d.familyName);
+        panel6->findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->setText(d.group);
+        panel6->findChild<QLineEdit *>(QStringLiteral("DBEdit4"))->setText(d.councilNumber);
+    };
+    connect(doctorFirst, &QToolButton::clicked, this, [showDoctor] { showDoctor(0); });
+    connect(doctorNext, &QToolButton::clicked, this, [this, showDoctor] { showDoctor(m_doctor + 1); });
+    connect(button30, &QPushButton::clicked, this, [showDoctor, panel6] {
+        if (panel6->isVisible())
+            showDoctor(0);
+    });
+    connect(panel6->findChild<QToolButton *>(QStringLiteral("GroupPrior")), &QToolButton::clicked, this, [this, groupGrid] {
+        const int r = groupGrid->currentIndex().row();
+        if (r > 0)
+            groupGrid->setCurrentIndex(m_workGroups->index(r - 1, 0));
+    });
+    connect(panel6->findChild<QToolButton *>(QStringLiteral("GroupNext")), &QToolButton::clicked, this, [this, groupGrid] {
+        const int r = groupGrid->currentIndex().row();
+        if (r + 1 < m_workGroups->rowCount())
+            groupGrid->setCurrentIndex(m_workGroups->index(r + 1, 0));
+    });
+    connect(panel6->findChild<QToolButton *>(QStringLiteral("GroupDelete")), &QToolButton::clicked, this, [this, groupGrid] {
+        const int r = groupGrid->currentIndex().row();
+        if (r < 0)
+            return;
+        setEnabled(false);
+        const bool yes = Messages::ask(DeleteQuestion, DeleteYes, DeleteNo);
+        setEnabled(true);
+        if (!yes)
+            return;
+        try {
+            deleteWorkGroupMember(m_workGroups->item(r, 0)->data(Qt::UserRole).toLongLong());
+            reloadWorkGroups();
+        } catch (const db::DbError &e) {
+            tellError(e);
+        }
+    });
+    connect(button32, &QPushButton::clicked, this, &TForm54::Button32Click);
+    connect(button31, &QPushButton::clicked, this, &TForm54::Button31Click);
+
     auto key = [this](Qt::Key k, auto slot) {
         connect(new QShortcut(QKeySequence(k), this), &QShortcut::activated, this, slot);
     };
@@ -169,7 +394,7 @@ void TForm54::reloadUsers()
 void TForm54::showBottomButtons(bool show)
 {
     for (QPushButton *b : {m_ui->Button3, m_ui->Button2, m_ui->Button1, m_ui->Button6, m_ui->Button10,
-                           m_ui->Button11, m_ui->Button16})
+                           m_ui->Button11, m_ui->Button16, findChild<QPushButton *>(QStringLiteral("Button27"))})
         b->setVisible(show);
 }
 
@@ -341,7 +566,9 @@ void TForm54::keyF1()
 
 void TForm54::back()
 {
-    if (m_ui->Panel5->isVisible()) {
+    if (findChild<QWidget *>(QStringLiteral("Panel6"))->isVisible()) {
+        Button31Click();
+    } else if (m_ui->Panel5->isVisible()) {
         m_ui->Panel5->hide();
         m_ui->Edit6->clear();
         showBottomButtons(true);
@@ -360,6 +587,209 @@ void TForm54::back()
         Form1()->show();
         hide();
     }
+}
+
+void TForm54::openFromMain()
+{
+    findChild<QPushButton *>(QStringLiteral("Button30"))->setVisible(Session::instance().siteMode());
+    show();
+    raise();
+}
+
+void TForm54::Button27Click()
+{
+    showBottomButtons(false);
+    findChild<QWidget *>(QStringLiteral("Panel4"))->show();
+    reloadZeroingLog();
+}
+
+void TForm54::Button26Click()
+{
+    findChild<QWidget *>(QStringLiteral("Panel4"))->hide();
+    showBottomButtons(true);
+    m_zeroLog->removeRows(0, m_zeroLog->rowCount());
+}
+
+void TForm54::reloadZeroingLog()
+{
+    m_zeroLog->removeRows(0, m_zeroLog->rowCount());
+    try {
+        QSqlQuery q = db::exec(QStringLiteral("SELECT \"OPRATO\", \"TARIKG\", \"NBE\" FROM \"APRIN12\" ORDER BY \"PRIMAR\""));
+        while (q.next())
+            m_zeroLog->appendRow({new QStandardItem(q.value(0).toString()), new QStandardItem(q.value(1).toString()),
+                                  new QStandardItem(q.value(2).toString())});
+    } catch (const db::DbError &e) {
+        tellError(e);
+    }
+    auto *grid = findChild<QTableView *>(QStringLiteral("DBGrid2"));
+    if (m_zeroLog->rowCount() > 0)
+        grid->setCurrentIndex(m_zeroLog->index(m_zeroLog->rowCount() - 1, 0));
+}
+
+void TForm54::Button15Click()
+{
+    ZeroingScope scope = ZeroingScope::All;
+    if (findChild<QRadioButton *>(QStringLiteral("RadioButton2"))->isChecked())
+        scope = ZeroingScope::Drugs;
+    else if (findChild<QRadioButton *>(QStringLiteral("RadioButton3"))->isChecked())
+        scope = ZeroingScope::Cosmetics;
+    else if (findChild<QRadioButton *>(QStringLiteral("RadioButton4"))->isChecked())
+        scope = ZeroingScope::Equipment;
+    setEnabled(false);
+    Form28()->ask(int(scope));
+}
+
+void TForm54::Edit8Change()
+{
+    const QString typed = findChild<QLineEdit *>(QStringLiteral("Edit8"))->text();
+    findChild<QPushButton *>(QStringLiteral("Button23"))->setEnabled(maintenanceCodeMatches(typed));
+}
+
+void TForm54::Button23Click()
+{
+    try {
+        deactivateItemsWithoutStock();
+    } catch (const db::DbError &e) {
+        tellError(e);
+    }
+}
+
+// The viewer either shows the selector's template or says that there is none; it never falls
+// back to another window's report.
+void TForm54::auditReport(const QString &selector)
+{
+    auto *edit7 = findChild<QLineEdit *>(QStringLiteral("Edit7"));
+    edit7->setText(selector);
+    reporting::ReportData data;
+    try {
+        for (const AuditButton &a : auditButtons())
+            if (a.selector == selector && !a.table.isEmpty() && tableExists(a.table))
+                data.rows = reporting::rowsOf(QStringLiteral("SELECT * FROM %1").arg(db::quoted(a.table)));
+        Form69()->showRequest({reporting::Viewer::Prescription, QStringLiteral("TForm54"), QStringLiteral("Edit7"), selector, {}},
+                              data);
+    } catch (const db::DbError &e) {
+        tellError(e);
+    }
+    edit7->clear();
+}
+
+void TForm54::Button30Click()
+{
+    if (!Session::instance().siteMode())
+        return;
+    m_ui->Panel5->hide();
+    findChild<QWidget *>(QStringLiteral("Panel6"))->show();
+    try {
+        reloadUsers();
+        reloadWorkGroups();
+    } catch (const db::DbError &e) {
+        tellError(e);
+    }
+}
+
+void TForm54::Button32Click()
+{
+    auto text = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name))->text(); };
+    const ClinicDoctor doctor{text("DBEdit1"), text("DBEdit2"), text("DBEdit3"), text("DBEdit4")};
+    const int r = m_ui->DBGrid1->currentIndex().row();
+    const QString jobCode = r >= 0 ? m_users->item(r, JobCodeCol)->text() : QString();
+    try {
+        if (registerWorkGroupMember(doctor, jobCode))
+            reloadWorkGroups();
+    } catch (const db::DbError &e) {
+        tellError(e);
+    }
+}
+
+void TForm54::Button31Click()
+{
+    findChild<QWidget *>(QStringLiteral("Panel6"))->hide();
+    m_ui->Panel5->show();
+}
+
+void TForm54::reloadWorkGroups()
+{
+    m_workGroups->removeRows(0, m_workGroups->rowCount());
+    for (const WorkGroupMember &m : workGroupMembers()) {
+        QList<QStandardItem *> row{new QStandardItem(m.group), new QStandardItem(m.name), new QStandardItem(m.familyName),
+                                   new QStandardItem(m.councilNumber)};
+        row.first()->setData(m.key, Qt::UserRole);
+        m_workGroups->appendRow(row);
+    }
+}
+
+TForm28::TForm28(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TForm28"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint);
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QGridLayout(this);
+    auto *corner = makeButton(this, "Button2", QString());
+    corner->setFixedSize(11, 25);
+    layout->addWidget(corner, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(new QLabel(QStringLiteral("براي صفر نمودن موجودي مطمئن هستيد؟"), this), 1, 0, 1, 2);
+    auto *yes = makeButton(this, "BitBtn1", QStringLiteral("بله"));
+    auto *no = makeButton(this, "BitBtn2", QStringLiteral("خير"));
+    layout->addWidget(yes, 2, 0);
+    layout->addWidget(no, 2, 1);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progress->setMaximum(3000);
+    m_progress->hide();
+    layout->addWidget(m_progress, 3, 0, 1, 2);
+    connect(yes, &QPushButton::clicked, this, &TForm28::BitBtn1Click);
+    connect(no, &QPushButton::clicked, this, &TForm28::BitBtn2Click);
+    connect(corner, &QPushButton::clicked, this, &TForm28::Button2Click);
+}
+
+void TForm28::ask(int scope)
+{
+    m_scope = scope;
+    show();
+    raise();
+}
+
+void TForm28::BitBtn1Click()
+{
+    zero(int(ZeroingKind::Full));
+}
+
+void TForm28::Button2Click()
+{
+    zero(int(ZeroingKind::StoresOnly));
+}
+
+void TForm28::BitBtn2Click()
+{
+    Form54()->setEnabled(true);
+    close();
+}
+
+// One transaction: a failure leaves every counter and the log as they were, and the question
+// stays open (with the management window disabled) until "no".
+void TForm28::zero(int kind)
+{
+    const Session &session = Session::instance();
+    m_progress->setValue(1);
+    m_progress->show();
+    try {
+        zeroStock(ZeroingScope(m_scope), ZeroingKind(kind), zeroingOperatorLabel(session.family(), session.firstName()),
+                  session.persianDate(), session.clockText());
+    } catch (const db::DbError &e) {
+        m_progress->hide();
+        tellError(e);
+        return;
+    }
+    m_progress->setValue(m_progress->maximum());
+    m_progress->hide();
+    Form54()->setEnabled(true);
+    Form54()->reloadZeroingLog();
+    close();
+}
+
+TForm28 *Form28()
+{
+    return tarvan::windows::single<TForm28>();
 }
 
 TForm54 *Form54()

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+class QProgressBar;
 class QStandardItemModel;
 
 namespace Ui {
@@ -40,6 +41,23 @@ public slots:
     void Button16Click();  // control panel
     void back();           // F9
 
+    // The main window's F7 opener: the work-group registration is offered only on a site
+    // that runs the clinic.
+    void openFromMain();
+
+    // Stock zeroing, maintenance, audit reports and work groups.
+    void Button27Click();  // zeroing panel
+    void Button26Click();  // leave it
+    void Button15Click();  // ask before zeroing
+    void reloadZeroingLog();
+    void Edit8Change();
+    void Button23Click();  // items without stock out of use
+    void auditReport(const QString &selector);
+    void Button30Click();  // work-group registration
+    void Button32Click();  // add the shown doctor
+    void Button31Click();  // leave the registration
+    void reloadWorkGroups();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -50,6 +68,34 @@ private:
     std::unique_ptr<Ui::TForm54> m_ui;
     QStandardItemModel *m_users = nullptr;
     bool m_loadingOptions = false;
+    QStandardItemModel *m_zeroLog = nullptr;
+    QStandardItemModel *m_workGroups = nullptr;
+    int m_doctor = -1;
 };
+
+// The question before a zeroing: "yes" zeroes the pharmacy and the stores, the small corner
+// button only the stores, "no" leaves everything. The management window stays disabled while
+// it is shown.
+class TForm28 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm28(QWidget *parent = nullptr);
+
+    // Shown by the zeroing panel with the items chosen there.
+    void ask(int scope);
+
+public slots:
+    void BitBtn1Click(); // yes: full zeroing
+    void BitBtn2Click(); // no
+    void Button2Click(); // stores only
+
+private:
+    void zero(int kind);
+    int m_scope = 0;
+    QProgressBar *m_progress = nullptr;
+};
+
+TForm28 *Form28();
 
 TForm54 *Form54();

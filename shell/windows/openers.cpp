@@ -4,7 +4,13 @@
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/form126.h"
 #include "dispensing/windows/outpatient_opener.h"
+#include "shell/session.h"
+#include "shell/windows/attendance_window.h"
+#include "shell/windows/backup_window.h"
+#include "shell/windows/cashier_screen_window.h"
 #include "shell/windows/management_window.h"
+#include "shell/windows/phone_book_window.h"
+#include "shell/windows/update_window.h"
 
 #include <QHash>
 
@@ -40,7 +46,16 @@ bool hasOpener(const QString &entry)
 void installOpeners()
 {
     setOpener(QStringLiteral("StaticText6"), [] { dispensing::openOutpatientDispensing(); }); // F1
-    setOpener(QStringLiteral("StaticText4"), [] { Form54()->show(); });          // F7
+    setOpener(QStringLiteral("StaticText4"), [] { Form54()->openFromMain(); });  // F7
+    setOpener(QStringLiteral("StaticText8"), [] { Form50()->openFromMain(); });  // F8
+    setOpener(QStringLiteral("StaticText10"), [] { Form52()->openFromMain(); }); // F11
+    setOpener(QStringLiteral("Label25"), [] { Form141()->openFromMain(); });     // attendance
+    setOpener(QStringLiteral("Label22"), [] { Form130()->openFromMain(); });     // online update
+    // F6: the cashier's screen in cashier mode; the cash box joins with its own window.
+    setOpener(QStringLiteral("StaticText9"), [] {
+        if (Session::instance().cashierMode())
+            Form133()->openFromMain();
+    });
     setOpener(QStringLiteral("StaticText1"), [] { Form2()->openFromMain(); });  // F10
     setOpener(QStringLiteral("StaticText7"), [] { Form126()->openFromMain(); }); // F2
 

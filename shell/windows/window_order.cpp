@@ -6,15 +6,32 @@
 #include "catalogue/windows/form126.h"
 #include "catalogue/windows/form91.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/form106.h"
+#include "dispensing/windows/form107.h"
+#include "dispensing/windows/form108.h"
+#include "dispensing/windows/form120.h"
+#include "dispensing/windows/form30.h"
+#include "dispensing/windows/form33.h"
+#include "dispensing/windows/form34.h"
+#include "dispensing/windows/form78.h"
+#include "dispensing/windows/form85.h"
+#include "dispensing/windows/form92.h"
+#include "dispensing/windows/header_notice.h"
+#include "dispensing/windows/line_dialogs.h"
 #include "reporting/windows/form68.h"
 #include "reporting/windows/form69.h"
 #include "reporting/windows/form70.h"
 #include "reporting/windows/form95.h"
 #include "reporting/windows/form96.h"
+#include "shell/windows/attendance_window.h"
+#include "shell/windows/backup_window.h"
+#include "shell/windows/cashier_screen_window.h"
 #include "shell/windows/clock_warning_window.h"
 #include "shell/windows/login_window.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/management_window.h"
+#include "shell/windows/phone_book_window.h"
+#include "shell/windows/update_window.h"
 
 #include <QSet>
 
@@ -55,6 +72,20 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm91"), [] { return static_cast<QWidget *>(Form91()); }},
         {QStringLiteral("TForm95"), [] { return static_cast<QWidget *>(Form95()); }},
         {QStringLiteral("TForm96"), [] { return static_cast<QWidget *>(Form96()); }},
+        {QStringLiteral("TForm28"), [] { return static_cast<QWidget *>(Form28()); }},
+        {QStringLiteral("TForm77"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form77()); }},
+        {QStringLiteral("TForm78"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form78()); }},
+        {QStringLiteral("TForm85"), [] { return static_cast<QWidget *>(Form85()); }},
+        {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
+        {QStringLiteral("TForm106"), [] { return static_cast<QWidget *>(Form106()); }},
+        {QStringLiteral("TForm107"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form107()); }},
+        {QStringLiteral("TForm108"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form108()); }},
+        {QStringLiteral("TForm112"), [] { return static_cast<QWidget *>(Form112()); }},
+        {QStringLiteral("TForm113"), [] { return static_cast<QWidget *>(Form113()); }},
+        {QStringLiteral("TForm120"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form120()); }},
+        {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
+        {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},
+        {QStringLiteral("TForm141"), [] { return static_cast<QWidget *>(Form141()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
         {QStringLiteral("TForm126"), [] { return static_cast<QWidget *>(Form126()); }},
     };
@@ -80,6 +111,11 @@ QList<WindowCreation> secondCreationList()
              return static_cast<QWidget *>(w);
          }},
         {QStringLiteral("TForm29"), [] { return static_cast<QWidget *>(Form29()); }},
+        {QStringLiteral("TForm30"), [] { return static_cast<QWidget *>(Form30()); }},
+        {QStringLiteral("TForm33"), [] { return static_cast<QWidget *>(Form33()); }},
+        {QStringLiteral("TForm34"), [] { return static_cast<QWidget *>(Form34()); }},
+        {QStringLiteral("TForm50"), [] { return static_cast<QWidget *>(Form50()); }},
+        {QStringLiteral("TForm52"), [] { return static_cast<QWidget *>(Form52()); }},
         {QStringLiteral("TForm54"), [] { return static_cast<QWidget *>(Form54()); }},
         {QStringLiteral("TForm68"), [] { return static_cast<QWidget *>(Form68()); }},
         {QStringLiteral("TForm69"), [] { return static_cast<QWidget *>(Form69()); }},

@@ -306,6 +306,7 @@ private slots:
     void maintenanceKeepsTheEditCopiesOfSignedInOperators()
     {
         test::DbFixture fixture(test::engineFromData());
+        m_asked.clear(); // the key cases before ran without a database
         addUser(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("ab"));
         addUser(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("xy"));
         addLine("CC", QStringLiteral("A B"));

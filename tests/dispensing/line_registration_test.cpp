@@ -285,6 +285,50 @@ private slots:
         QCOMPARE(number(rows.at(2).value("NAMBER")), QStringLiteral("2"));
         QCOMPARE(rows.at(2).value("ARTICL").toString(), NonInsured);
     }
+
+    void payableToWholeTens_data()
+    {
+        QTest::addColumn<QString>("payable");
+        QTest::addColumn<QString>("rounded");
+        QTest::newRow("up") << "986" << "990";
+        QTest::newRow("half down") << "985" << "980";
+        QTest::newRow("carry") << "96" << "100";
+        QTest::newRow("one digit up") << "7" << "10";
+        QTest::newRow("one digit down") << "5" << "0";
+        QTest::newRow("eight digits") << "12345678" << "12345680";
+        QTest::newRow("nine digits stay") << "123456789" << "123456789";
+        QTest::newRow("negative keeps its sign") << "-986" << "-990";
+        QTest::newRow("negative to zero") << "-3" << "0";
+        QTest::newRow("not a number") << "12a" << "12a";
+        QTest::newRow("empty") << "" << "";
+    }
+    void payableToWholeTens()
+    {
+        QFETCH(QString, payable);
+        QFETCH(QString, rounded);
+        QCOMPARE(payableToTens(payable), rounded);
+    }
+
+    void previousSalePlusPayable_data()
+    {
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("payable");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("separated") << "4,600" << "940" << "5,540";
+        QTest::newRow("short previous counts") << "600" << "300" << "900";
+        QTest::newRow("nine digits unformatted") << "123456789" << "11" << "123456800";
+        QTest::newRow("eight digits") << "12,345,678" << "2" << "12,345,680";
+        QTest::newRow("no previous") << "" << "1500" << "1,500";
+        QTest::newRow("negative payable") << "2,000" << "-3500" << "-1,500";
+        QTest::newRow("unreadable previous") << "abc" << "40" << "40";
+    }
+    void previousSalePlusPayable()
+    {
+        QFETCH(QString, previous);
+        QFETCH(QString, payable);
+        QFETCH(QString, shown);
+        QCOMPARE(previousPlusCurrent(previous, payable), shown);
+    }
 };
 
 TARVAN_TEST(LineRegistrationTest)

@@ -1,0 +1,673 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/prescription_save.h"
+
+#include "db/quantity.h"
+#include "db/schema.h"
+#include "db/stock_document_posting.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+#include "dispensing/coverage_decision.h"
+#include "dispensing/prescription_dates.h"
+#include "dispensing/prescription_totals.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace tarvan::dispensing {
+
+using db::quoted;
+
+namespace {
+
+// A save that must not go on; the user is told `message` and the transaction rolls back.
+struct Refusal {
+    QString message;
+};
+
+const QString &C() { static const QString s = quoted(QStringLiteral("C")); return s; }
+const QString &CC() { static const QString s = quoted(QStringLiteral("CC")); return s; }
+const QString &C2() { static const QString s = quoted(QStringLiteral("C2")); return s; }
+const QString &C22() { static const QString s = quoted(QStringLiteral("C22")); return s; }
+
+// Whether the save moved stock, on the header; the edit save and the deletion give back
+// exactly what was taken. NULL on headers saved before the column existed.
+const QString StockMovedColumn = QStringLiteral("KASRMOJODI");
+
+const QStringList &beforeColumns()
+{
+    static const QStringList l{QStringLiteral("SUPSTO"), QStringLiteral("SUPDRU"), QStringLiteral("STODRU"),
+                               QStringLiteral("DRTOTA"), QStringLiteral("SUPPLY")};
+    return l;
+}
+const QStringList &afterColumns()
+{
+    static const QStringList l{QStringLiteral("1SUPSTO"), QStringLiteral("1SUPDRU"), QStringLiteral("1STODRU"),
+                               QStringLiteral("1DRTOTA"), QStringLiteral("1SUPPLY")};
+    return l;
+}
+
+// The line columns that pass unchanged from a working line to a saved line.
+const QStringList &copiedLineColumns()
+{
+    static const QStringList l{
+        QStringLiteral("RADEF"), QStringLiteral("COD1"), QStringLiteral("NAME1"), QStringLiteral("NAME3"),
+        QStringLiteral("FORM"), QStringLiteral("DOZ"), QStringLiteral("FORM1"), QStringLiteral("DOZ1"),
+        QStringLiteral("NAMBER"), QStringLiteral("SALE"), QStringLiteral("SALTOT"), QStringLiteral("SATOTM"),
+        QStringLiteral("SALE1"), QStringLiteral("SALE1T"), QStringLiteral("GROHKA"), QStringLiteral("ARTICL"),
+        QStringLiteral("SAHMSA"), QStringLiteral("SAHMBE"), QStringLiteral("AKHTEL"), QStringLiteral("MOSHAB"),
+        QStringLiteral("NOEFRO"), QStringLiteral("TARKEB"), QStringLiteral("TAGHAZ"), QStringLiteral("ANTGAL"),
+    };
+    return l;
+}
+
+QString joinedQuoted(const QStringList &columns)
+{
+    QStringList q;
+    for (const QString &c : columns)
+        q << quoted(c);
+    return q.join(QStringLiteral(", "));
+}
+
+QString placeholders(int count)
+{
+    QStringList marks;
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+QVariant nullText() { return QVariant(QMetaType::fromType<QString>()); }
+QVariant nullWhole() { return QVariant(QMetaType::fromType<qlonglong>()); }
+
+QString conversionMessage(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+// A box that holds a whole number: empty gives NULL, anything else that is no number stops
+// the save before it writes.
+QVariant wholeOrNull(const QString &box)
+{
+    if (box.isEmpty())
+        return nullWhole();
+    bool ok = false;
+    const qlonglong v = foldDigits(box).trimmed().toLongLong(&ok);
+    if (!ok)
+        throw Refusal{conversionMessage(box)};
+    return v;
+}
+
+QVariant textOrNull(const QString &box)
+{
+    return box.isEmpty() ? nullText() : QVariant(box);
+}
+
+struct Assignment {
+    QString column;
+    QVariant value;
+};
+
+// The header columns that both saves write from the boxes; each NULL when its box is empty.
+QList<Assignment> headerAssignments(const PrescriptionHeader &h)
+{
+    QString council;
+    if (!h.councilNumber.isEmpty())
+        council = h.councilPrefix + h.councilNumber;
+    return {
+        {QStringLiteral("TARIKS"), textOrNull(h.date)},
+        {QStringLiteral("SAATSA"), textOrNull(h.time)},
+        {QStringLiteral("NUMEOP"), textOrNull(h.savedBy)},
+        {QStringLiteral("TARIK1"), textOrNull(h.compactDate)},
+        {QStringLiteral("NOEFRO"), textOrNull(h.saleType)},
+        {QStringLiteral("NUMEBK"), textOrNull(h.firstName)},
+        {QStringLiteral("NUMEBB"), textOrNull(h.familyName)},
+        {QStringLiteral("NUMBEM"), textOrNull(h.serial)},
+        {QStringLiteral("NUMSAF"), wholeOrNull(h.page)},
+        {QStringLiteral("TARIWW"), textOrNull(h.visitCompact)},
+        {QStringLiteral("TARIAT"), textOrNull(h.validityCompact)},
+        {QStringLiteral("TARIW1"), textOrNull(h.visitSlashed)},
+        {QStringLiteral("TARIA1"), textOrNull(h.validitySlashed)},
+        {QStringLiteral("AKHTEP"), textOrNull(h.optionalCode)},
+        {QStringLiteral("NUNZAM"), textOrNull(council)},
+        {QStringLiteral("NUMEPZ"), textOrNull(h.doctorName)},
+        {QStringLiteral("NUMEPB"), textOrNull(h.doctorGroup)},
+        {QStringLiteral("TAKHAS"), textOrNull(h.specialty)},
+        {QStringLiteral("JAMBAH"), wholeOrNull(h.goodsTotal)},
+        {QStringLiteral("SAHMSA"), wholeOrNull(h.organisationShare)},
+        {QStringLiteral("SAHMBE"), wholeOrNull(h.insuredShare)},
+        {QStringLiteral("JAMBEM"), wholeOrNull(h.sharesTotal)},
+        {QStringLiteral("AKHTEL"), wholeOrNull(h.priceDifference)},
+        {QStringLiteral("HAGHFA"), wholeOrNull(h.fee)},
+        {QStringLiteral("TAKHFI"), wholeOrNull(h.discount)},
+        {QStringLiteral("JAMTOT"), wholeOrNull(h.grandTotal)},
+        {QStringLiteral("MAAZAD"), wholeOrNull(h.freePart)},
+        {QStringLiteral("GHABEL"), wholeOrNull(h.payable)},
+    };
+}
+
+// The payable check of both saves: an empty payable counts as 0.
+// Returns the outcome to stop with, or nothing to go on.
+std::optional<SaveResult> checkPayable(const QString &payable)
+{
+    SaveResult r;
+    if (payable.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong value = foldDigits(payable).trimmed().toLongLong(&ok);
+    if (!ok) {
+        r.outcome = SaveOutcome::Refused;
+        r.message = conversionMessage(payable);
+        return r;
+    }
+    if (value < 0) {
+        r.outcome = SaveOutcome::NegativePayable;
+        r.message = save_texts::NegativePayable;
+        return r;
+    }
+    return std::nullopt;
+}
+
+struct StockLine {
+    qint64 primar = 0;
+    int lineNumber = 0;
+    QVariant item;
+    QVariant quantity;
+    bool similar = false; // "has a similar drug": moves no stock
+    QString saleType;
+};
+
+QList<StockLine> readStockLines(const QString &table, const QString &operatorKey)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"PRIMAR\", \"RADEF\", \"COD1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\" "
+                                          "FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
+                               .arg(table),
+                           {operatorKey});
+    QList<StockLine> lines;
+    while (q.next()) {
+        StockLine l;
+        l.primar = q.value(0).toLongLong();
+        l.lineNumber = q.value(1).toInt();
+        l.item = q.value(2);
+        l.quantity = q.value(3);
+        l.similar = q.value(4).toString() == coverage_texts::SimilarDrug;
+        l.saleType = q.value(5).toString();
+        lines << l;
+    }
+    return lines;
+}
+
+qint64 itemCodeOf(const StockLine &line)
+{
+    const auto code = Quantity::fromVariant(line.item);
+    if (!code || code->hundredths() % 100 != 0)
+        throw Refusal{QStringLiteral("رديف %1 کد کالا ندارد؛ نسخه ثبت نشد.").arg(line.lineNumber)};
+    return code->hundredths() / 100;
+}
+
+Quantity quantityOf(const StockLine &line)
+{
+    const auto q = Quantity::fromVariant(line.quantity);
+    if (!q)
+        throw Refusal{QStringLiteral("تعداد رديف %1 خوانا نيست؛ نسخه ثبت نشد.").arg(line.lineNumber)};
+    return *q;
+}
+
+// Every line is checked before any stock moves: its item must be in D with the counters
+// the move reads (a similar-drug line reads only the pharmacy's).
+void checkStockLines(const QList<StockLine> &lines)
+{
+    for (const StockLine &line : lines) {
+        const qint64 code = itemCodeOf(line);
+        if (!line.similar)
+            quantityOf(line);
+        QSqlQuery q = db::exec(QStringLiteral("SELECT \"SUPSTO\", \"SUPDRU\", \"DRTOTA\" FROM \"D\" WHERE \"COD1\" = ?"),
+                               {code});
+        if (!q.next())
+            throw Refusal{QStringLiteral("کالاي رديف %1 (کد %2) در فهرست کالاها نيست؛ نسخه ثبت نشد.")
+                              .arg(line.lineNumber)
+                              .arg(code)};
+        const bool empty = line.similar ? q.value(1).isNull()
+                                        : (q.value(0).isNull() || q.value(1).isNull() || q.value(2).isNull());
+        if (empty)
+            throw Refusal{QStringLiteral("موجودي کالاي رديف %1 (کد %2) خالي است؛ نسخه ثبت نشد.")
+                              .arg(line.lineNumber)
+                              .arg(code)};
+    }
+}
+
+// Locks the items' rows in code order before any of them moves, so that two saves over
+// the same items in another order wait for each other instead of deadlocking. SQLite's
+// write lock already serialises whole saves.
+void lockItems(const QList<StockLine> &lines)
+{
+    if (db::Database::dialect() != db::Dialect::PostgreSQL)
+        return;
+    QList<qint64> codes;
+    for (const StockLine &line : lines)
+        codes << itemCodeOf(line);
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    for (qint64 code : std::as_const(codes))
+        db::exec(QStringLiteral("SELECT 1 FROM \"D\" WHERE \"COD1\" = ? FOR UPDATE"), {code});
+}
+
+// Takes (or, with `giveBack`, returns) the stock of each line in order, each from the
+// counters as the previous line left them. With `snapshotTable` the line's "before" and
+// "after" columns are written there.
+void moveStock(const QList<StockLine> &lines, bool giveBack, const std::function<bool(const StockLine &)> &isReturn,
+               const QString &snapshotTable)
+{
+    db::StockDocumentPosting posting;
+    for (const StockLine &line : lines) {
+        const qint64 code = itemCodeOf(line);
+        if (line.similar) {
+            // Keeps the counters as they stand and moves nothing; empty counters are not copied.
+            if (snapshotTable.isEmpty())
+                continue;
+            QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD1\" = ?").arg(joinedQuoted(beforeColumns())),
+                                   {code});
+            if (!q.next())
+                continue;
+            QStringList sets;
+            QVariantList params;
+            for (int i = 0; i < beforeColumns().size(); ++i) {
+                const auto v = Quantity::fromVariant(q.value(i));
+                if (!v)
+                    continue;
+                sets << QStringLiteral("%1 = ?").arg(quoted(beforeColumns().at(i)));
+                params << v->toSqlValue();
+            }
+            if (sets.isEmpty())
+                continue;
+            params << line.primar;
+            db::exec(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" = ?").arg(snapshotTable, sets.join(QStringLiteral(", "))),
+                     params);
+            continue;
+        }
+        // A sale takes from the pharmacy, a return adds to it; giving back reverses either.
+        Quantity delta = quantityOf(line);
+        if (!isReturn(line))
+            delta = -delta;
+        if (giveBack)
+            delta = -delta;
+        const db::StockMove m = posting.move(code, db::Location::Pharmacy, delta);
+        if (snapshotTable.isEmpty())
+            continue;
+        QStringList sets;
+        QVariantList params;
+        for (const QString &c : beforeColumns()) {
+            sets << QStringLiteral("%1 = ?").arg(quoted(c));
+            params << m.before.value(c).toSqlValue();
+        }
+        for (int i = 0; i < afterColumns().size(); ++i) {
+            sets << QStringLiteral("%1 = ?").arg(quoted(afterColumns().at(i)));
+            params << m.after.value(beforeColumns().at(i)).toSqlValue();
+        }
+        params << line.primar;
+        db::exec(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" = ?").arg(snapshotTable, sets.join(QStringLiteral(", "))),
+                 params);
+    }
+}
+
+// The operator's working lines, in order, become the saved lines of `number`.
+void insertSavedLines(qint64 number, const PrescriptionHeader &h, const QString &operatorKey, bool withStock)
+{
+    QStringList columns{QStringLiteral("NUMFA"), QStringLiteral("TARIKH"), QStringLiteral("SAAT"),
+                        QStringLiteral("NUMEBK"), QStringLiteral("NUMEBB"), QStringLiteral("TARIK1")};
+    QStringList select{QStringLiteral("CAST(? AS BIGINT)"), QStringLiteral("CAST(? AS VARCHAR(15))"),
+                       QStringLiteral("CAST(? AS VARCHAR(15))"), QStringLiteral("CAST(? AS VARCHAR(100))"),
+                       QStringLiteral("CAST(? AS VARCHAR(100))"), QStringLiteral("CAST(? AS BIGINT)")};
+    const QVariantList params{number, textOrNull(h.date), textOrNull(h.time), textOrNull(h.firstName),
+                              textOrNull(h.familyName), wholeOrNull(h.compactDate), operatorKey};
+    QStringList copied = copiedLineColumns();
+    if (withStock)
+        copied << beforeColumns() << afterColumns();
+    for (const QString &c : std::as_const(copied)) {
+        columns << c;
+        select << quoted(c);
+    }
+    db::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
+                 .arg(C22(), joinedQuoted(columns), select.join(QStringLiteral(", ")), C()),
+             params);
+}
+
+void deleteOperatorRows(const QString &table, const QString &operatorKey)
+{
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(table), {operatorKey});
+}
+
+SaveResult failure(const QString &message)
+{
+    SaveResult r;
+    r.outcome = SaveOutcome::Refused;
+    r.message = message;
+    return r;
+}
+
+QString editStampOf(const QVariant &by, const QVariant &date, const QVariant &time)
+{
+    return by.toString() + QLatin1Char('|') + date.toString() + QLatin1Char('|') + time.toString();
+}
+
+} // namespace
+
+bool isReturnSaleType(const QString &saleType)
+{
+    return saleType.size() >= 6 && saleType.left(6) == save_texts::ReturnPrefix;
+}
+
+QString previousSaleText(const QString &payable)
+{
+    if (payable.size() < 4 || payable.size() > 8)
+        return payable;
+    QString sign;
+    QString digits = payable;
+    if (digits.startsWith(QLatin1Char('-'))) {
+        sign = QStringLiteral("-");
+        digits = digits.mid(1);
+    }
+    QString grouped;
+    for (int i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += QLatin1Char(',');
+        grouped += digits.at(i);
+    }
+    return sign + grouped;
+}
+
+bool stockKeepingOn()
+{
+    if (!db::Schema::instance().table(QStringLiteral("CANBAR")))
+        return true;
+    const QVariant v = db::scalar(QStringLiteral("SELECT \"ANBAR\" FROM \"CANBAR\""));
+    return !(v.isValid() && v.toString() == save_texts::StockSwitchOff);
+}
+
+SaveResult saveNewPrescription(const NewSaveRequest &request)
+{
+    if (auto stop = checkPayable(request.header.payable))
+        return *stop;
+    const QString &key = request.operatorKey;
+    const PrescriptionHeader &h = request.header;
+    try {
+        SaveResult result;
+        // Lines named "-" go and the rest are numbered again, also when the save stops below.
+        if (db::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE \"OPRATO\" = ? AND \"NAME1\" = '-'").arg(C()), {key}).isValid()) {
+            db::Transaction tx;
+            result.droppedLines = db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ? AND \"NAME1\" = '-'").arg(C()), {key})
+                                      .numRowsAffected();
+            if (result.droppedLines > 0)
+                renumberWorkingLines(key);
+            tx.commit();
+        }
+
+        if (!coverage_texts::UninsuredSaleTypes.contains(h.saleType) && !isReturnSaleType(h.saleType)) {
+            const QVariant insured = db::scalar(
+                QStringLiteral("SELECT 1 FROM %1 WHERE \"OPRATO\" = ? AND COALESCE(\"ARTICL\", '') <> ?").arg(C()),
+                {key, coverage_texts::NonInsured});
+            if (!insured.isValid()) {
+                result.outcome = SaveOutcome::NoInsuredLines;
+                return result;
+            }
+        }
+
+        QList<Assignment> header = headerAssignments(h); // refuses a bad number before anything moves
+        wholeOrNull(h.compactDate);
+
+        db::Transaction tx;
+        if (request.stockKeeping) {
+            const QList<StockLine> lines = readStockLines(C(), key);
+            checkStockLines(lines);
+            lockItems(lines);
+            const bool returnSale = isReturnSaleType(h.saleType);
+            moveStock(lines, false, [returnSale](const StockLine &) { return returnSale; }, C());
+        }
+        const qint64 number = db::StockDocumentPosting().nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
+
+        header.prepend({QStringLiteral("SHOMAR"), number});
+        header.prepend({QStringLiteral("NUMFA"), number});
+        header << Assignment{QStringLiteral("DRYFT"), h.paymentLetter.isEmpty() ? save_texts::Unpaid : h.paymentLetter}
+               << Assignment{QStringLiteral("SEFR1"), textOrNull(h.shift)}
+               << Assignment{StockMovedColumn, request.stockKeeping ? 1 : 0};
+        QStringList columns;
+        QVariantList values;
+        for (const Assignment &a : std::as_const(header)) {
+            columns << a.column;
+            values << a.value;
+        }
+        db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(C2(), joinedQuoted(columns), placeholders(columns.size())),
+                 values);
+        insertSavedLines(number, h, key, true);
+        deleteOperatorRows(C(), key);
+        tx.commit();
+
+        result.outcome = SaveOutcome::Saved;
+        result.number = number;
+        result.stockMoved = request.stockKeeping;
+        result.previousSale = previousSaleText(h.payable.isEmpty() ? QStringLiteral("0") : h.payable);
+        return result;
+    } catch (const Refusal &r) {
+        return failure(r.message);
+    } catch (const db::DbError &e) {
+        return failure(e.persianMessage());
+    }
+}
+
+namespace {
+
+// The header columns a saved prescription fills into the boxes, both for review and edit.
+const QList<std::pair<const char *, const char *>> &loadedBoxes()
+{
+    static const QList<std::pair<const char *, const char *>> l{
+        {"NOEFRO", "Edit47"}, {"SHOMAR", "Edit18"}, {"NUMEOP", "Edit25"}, {"SAATSA", "Edit22"},
+        {"TARIKS", "Edit16"}, {"NUMEBK", "Edit9"}, {"NUMEBB", "Edit54"}, {"NUMBEM", "MaskEdit18"},
+        {"NUMSAF", "MaskEdit19"}, {"AKHTEP", "MaskEdit21"}, {"NUNZAM", "MaskEdit20"}, {"NUMEPZ", "Edit43"},
+        {"NUMEPB", "Edit44"}, {"TAKHAS", "Edit45"}, {"TAKHFI", "MaskEdit7"}, {"AKHTEL", "MaskEdit6"},
+        {"HAGHFA", "MaskEdit12"}, {"GHABEL", "MaskEdit13"}, {"SAHMBE", "MaskEdit2"}, {"SAHMSA", "MaskEdit1"},
+        {"JAMBEM", "MaskEdit24"}, {"JAMTOT", "Edit17"}, {"MAAZAD", "Edit69"}, {"JAMBAH", "Edit68"},
+        {"SEFR1", "Edit254"},
+    };
+    return l;
+}
+
+QString textOf(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    if (const auto q = Quantity::fromVariant(v); q && (v.typeId() == QMetaType::Double))
+        return q->toDisplayString();
+    return v.toString();
+}
+
+// Copies the saved lines of `number` into `table` for the operator, in line order.
+void copySavedLines(const QString &table, qint64 number, const QString &operatorKey, bool withRequested)
+{
+    QStringList columns = copiedLineColumns();
+    if (!withRequested)
+        columns.removeAll(QStringLiteral("TAGHAZ"));
+    columns << beforeColumns() << afterColumns();
+    QStringList select;
+    for (const QString &c : std::as_const(columns))
+        select << quoted(c);
+    columns << QStringLiteral("OPRATO");
+    select << QStringLiteral("CAST(? AS VARCHAR(100))");
+    db::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
+                 .arg(table, joinedQuoted(columns), select.join(QStringLiteral(", ")), C22()),
+             {operatorKey, number});
+}
+
+LoadResult load(const QString &operatorKey, qint64 number, bool forEdit)
+{
+    LoadResult result;
+    if (forEdit && db::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE \"OPRATO\" = ?").arg(C()), {operatorKey}).isValid()) {
+        result.outcome = LoadResult::Outcome::Refused;
+        result.message = QStringLiteral("نسخه در حال ثبت هنوز ذخيره نشده است؛ ابتدا آن را ثبت يا رها کنيد.");
+        return result;
+    }
+    QSqlQuery header = db::exec(QStringLiteral("SELECT * FROM %1 WHERE \"NUMFA\" = ? ORDER BY \"PRIMAR\"").arg(C2()), {number});
+    if (!header.next())
+        return result;
+    const QSqlRecord row = header.record();
+    const auto value = [&row](const char *column) { return textOf(row.value(QString::fromLatin1(column))); };
+
+    db::Transaction tx;
+    if (forEdit)
+        deleteOperatorRows(CC(), operatorKey);
+    copySavedLines(C(), number, operatorKey, forEdit);
+    if (forEdit) {
+        // The edit copy keeps the line numbers the lines were saved with.
+        copySavedLines(CC(), number, operatorKey, true);
+        renumberWorkingLines(operatorKey);
+    }
+    tx.commit();
+
+    result.outcome = LoadResult::Outcome::Loaded;
+    result.lines = db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE \"NUMFA\" = ?").arg(C22()), {number}).toInt();
+    for (const auto &[column, box] : loadedBoxes())
+        result.boxes.insert(QString::fromLatin1(box), value(column));
+    const QString visit = value("TARIWW");
+    const QString validity = value("TARIAT");
+    result.boxes.insert(QStringLiteral("ComboBox2"), visit.mid(0, 4));
+    result.boxes.insert(QStringLiteral("ComboBox3"), visit.mid(4, 2));
+    result.boxes.insert(QStringLiteral("ComboBox4"), visit.mid(6, 2));
+    result.boxes.insert(QStringLiteral("ComboBox5"), validity.mid(0, 4));
+    result.boxes.insert(QStringLiteral("ComboBox6"), validity.mid(4, 2));
+    result.boxes.insert(QStringLiteral("ComboBox7"), validity.mid(6, 2));
+
+    const QString saleType = value("NOEFRO");
+    QSqlQuery plan = db::exec(QStringLiteral("SELECT \"CODBET\", \"NUMEB\", \"PRDAHK\", \"MRDP\", \"MRPMM\", \"MRPMTK\", \"MRPOMO\" "
+                                             "FROM \"CNOEFR\" WHERE \"NOF\" = ? ORDER BY \"COD\""),
+                              {saleType});
+    const bool planFound = plan.next();
+    const auto planValue = [&](int i) { return planFound ? textOf(plan.value(i)) : QString(); };
+    result.boxes.insert(QStringLiteral("Edit249"), planValue(0));
+    result.boxes.insert(QStringLiteral("Edit251"), planValue(1));
+
+    if (!forEdit) {
+        result.boxes.insert(QStringLiteral("MaskEdit22"), value("TARIW1"));
+        return result;
+    }
+    result.boxes.insert(QStringLiteral("Edit63"), planValue(2));
+    result.boxes.insert(QStringLiteral("Edit377"), value("DRYFT"));
+    result.boxes.insert(QStringLiteral("Edit146"), compactOfSavedDate(value("TARIKS")));
+    const QVariant tracking = db::scalar(QStringLiteral("SELECT \"DOZ1\" FROM %1 WHERE \"NUMFA\" = ? ORDER BY \"RADEF\" DESC, \"PRIMAR\" DESC").arg(C22()),
+                                         {number});
+    result.boxes.insert(QStringLiteral("Edit373"), textOf(tracking));
+    const QStringList &uninsured = coverage_texts::UninsuredSaleTypes;
+    if (saleType == uninsured.at(2) || saleType == uninsured.at(3)) {
+        result.boxes.insert(QStringLiteral("MaskEdit18"), QStringLiteral("0"));
+        result.boxes.insert(QStringLiteral("MaskEdit19"), QStringLiteral("0"));
+    } else if (saleType != uninsured.at(0) && saleType != uninsured.at(1)) {
+        result.boxes.insert(QStringLiteral("MaskEdit25"), planValue(3));
+        result.boxes.insert(QStringLiteral("MaskEdit26"), planValue(4));
+        result.boxes.insert(QStringLiteral("MaskEdit27"), planValue(5));
+        result.boxes.insert(QStringLiteral("MaskEdit28"), planValue(6));
+    }
+    result.ticket.headerKey = row.value(QStringLiteral("PRIMAR")).toLongLong();
+    result.ticket.number = number;
+    result.ticket.paymentLetter = value("DRYFT");
+    result.ticket.editStamp = editStampOf(row.value(QStringLiteral("NUMEOV")), row.value(QStringLiteral("TARIKV")),
+                                          row.value(QStringLiteral("SAATSV")));
+    return result;
+}
+
+} // namespace
+
+LoadResult loadForEdit(const QString &operatorKey, qint64 number)
+{
+    return load(operatorKey, number, true);
+}
+
+LoadResult loadForReview(const QString &operatorKey, qint64 number)
+{
+    return load(operatorKey, number, false);
+}
+
+SaveResult saveEditedPrescription(const EditSaveRequest &request)
+{
+    const PrescriptionHeader &h = request.header;
+    if (auto stop = checkPayable(h.payable))
+        return *stop;
+    const QString &key = request.operatorKey;
+    try {
+        QList<Assignment> header = headerAssignments(h);
+        wholeOrNull(h.compactDate);
+
+        db::Transaction tx;
+        QString lock;
+        if (db::Database::dialect() == db::Dialect::PostgreSQL)
+            lock = QStringLiteral(" FOR UPDATE");
+        QSqlQuery stored = db::exec(QStringLiteral("SELECT \"NUMFA\", %1, \"NOEFRO\", \"DRYFT\", \"NUMEOV\", \"TARIKV\", \"SAATSV\" "
+                                                   "FROM %2 WHERE \"PRIMAR\" = ?%3")
+                                        .arg(quoted(StockMovedColumn), C2(), lock),
+                                    {request.ticket.headerKey});
+        if (!stored.next())
+            throw Refusal{QStringLiteral("اين نسخه در ايستگاه ديگري حذف شده است؛ ويرايش ثبت نشد.")};
+        if (editStampOf(stored.value(4), stored.value(5), stored.value(6)) != request.ticket.editStamp)
+            throw Refusal{QStringLiteral("اين نسخه در ايستگاه ديگري ويرايش شده است؛ آن را دوباره باز کنيد.")};
+        const qint64 number = stored.value(0).toLongLong();
+        bool oldMoved = false;
+        if (stored.value(1).isNull()) // saved before the flag: the old rule of the switch and "NIS"
+            oldMoved = request.stockKeeping && stored.value(2).toString() != save_texts::NoStockSaleType;
+        else
+            oldMoved = stored.value(1).toInt() != 0;
+        const QString storedLetter = stored.value(3).toString();
+        const bool newMoves = request.stockKeeping && h.saleType != save_texts::NoStockSaleType;
+
+        const QList<StockLine> newLines = newMoves ? readStockLines(C(), key) : QList<StockLine>();
+        const QList<StockLine> oldLines = oldMoved ? readStockLines(CC(), key) : QList<StockLine>();
+        checkStockLines(newLines);
+        checkStockLines(oldLines);
+        lockItems(newLines + oldLines);
+        const bool returnSale = isReturnSaleType(h.saleType);
+        moveStock(newLines, false, [returnSale](const StockLine &) { return returnSale; }, C());
+        // Each old line is given back in the direction it was taken, by its own sale type.
+        moveStock(oldLines, true, [](const StockLine &l) { return isReturnSaleType(l.saleType); }, QString());
+
+        header << Assignment{QStringLiteral("VRAISH"), save_texts::Edited}
+               << Assignment{QStringLiteral("NUMEOV"), textOrNull(request.operatorKey)}
+               << Assignment{QStringLiteral("SAATSV"), textOrNull(request.editTime)}
+               << Assignment{QStringLiteral("TARIKV"), textOrNull(request.editDate)}
+               << Assignment{QStringLiteral("SEFR1"), h.shift.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(h.shift)}
+               << Assignment{StockMovedColumn, newMoves ? 1 : 0};
+        // A letter the cash box wrote after the load stays.
+        if (storedLetter == request.ticket.paymentLetter)
+            header << Assignment{QStringLiteral("DRYFT"), h.paymentLetter.isEmpty() ? save_texts::Unpaid : h.paymentLetter};
+        QStringList sets;
+        QVariantList values;
+        for (const Assignment &a : std::as_const(header)) {
+            sets << QStringLiteral("%1 = ?").arg(quoted(a.column));
+            values << a.value;
+        }
+        values << request.ticket.headerKey;
+        db::exec(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" = ?").arg(C2(), sets.join(QStringLiteral(", "))), values);
+
+        db::exec(QStringLiteral("DELETE FROM %1 WHERE \"NUMFA\" = ?").arg(C22()), {number});
+        insertSavedLines(number, h, key, newMoves);
+        deleteOperatorRows(C(), key);
+        deleteOperatorRows(CC(), key);
+        tx.commit();
+
+        SaveResult result;
+        result.outcome = SaveOutcome::Saved;
+        result.number = number;
+        result.stockMoved = newMoves;
+        return result;
+    } catch (const Refusal &r) {
+        return failure(r.message);
+    } catch (const db::DbError &e) {
+        return failure(e.persianMessage());
+    }
+}
+
+void abandonEdit(const QString &operatorKey)
+{
+    db::Transaction tx;
+    deleteOperatorRows(C(), operatorKey);
+    deleteOperatorRows(CC(), operatorKey);
+    tx.commit();
+}
+
+} // namespace tarvan::dispensing

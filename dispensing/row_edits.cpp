@@ -1,0 +1,562 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/row_edits.h"
+
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/stock_document_posting.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+#include "dispensing/prescription_totals.h"
+
+#include <QSqlQuery>
+
+namespace tarvan::dispensing {
+
+using namespace coverage_texts;
+
+namespace {
+
+const QString Zero = QStringLiteral("0");
+
+QString textOf(const QSqlQuery &q, const char *column)
+{
+    const QVariant v = q.value(QString::fromLatin1(column));
+    return v.isNull() ? QString() : v.toString();
+}
+
+WorkingLine lineFrom(const QSqlQuery &q)
+{
+    WorkingLine line;
+    line.primar = q.value(0).toLongLong();
+    line.lineNumber = q.value(1).toInt();
+    line.itemKey = q.value(2).toLongLong();
+    line.name = q.value(3).toString();
+    line.quantity = Quantity::fromVariant(q.value(4)).value_or(Quantity());
+    line.insurerPrice = q.value(5).toLongLong();
+    line.lineTotal = q.value(6).toLongLong();
+    return line;
+}
+
+const QString LineColumns = QStringLiteral(
+    "SELECT \"PRIMAR\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE1\", \"SALTOT\" FROM \"C\" ");
+
+// Whole rials as typed: Persian digits folded, thousands separators dropped.
+std::optional<Rials> readRials(const QString &text)
+{
+    QString folded = foldDigits(text.trimmed());
+    folded.remove(QLatin1Char(','));
+    return parseRials(folded);
+}
+
+// "2.5" rather than "2.50": quantities are written back in their shortest form.
+QString shortest(Quantity q)
+{
+    QString text = q.toString();
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QList<WorkingLine> workingLinesOf(const QString &operatorKey)
+{
+    QList<WorkingLine> lines;
+    QSqlQuery q = db::exec(LineColumns + QStringLiteral("WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\""),
+                           {operatorKey});
+    while (q.next())
+        lines << lineFrom(q);
+    return lines;
+}
+
+std::optional<WorkingLine> workingLineByNumber(const QString &operatorKey, int lineNumber)
+{
+    QSqlQuery q = db::exec(LineColumns + QStringLiteral("WHERE \"OPRATO\" = ? AND \"RADEF\" = ? ORDER BY \"PRIMAR\""),
+                           {operatorKey, lineNumber});
+    if (!q.next())
+        return std::nullopt;
+    return lineFrom(q);
+}
+
+std::optional<WorkingLine> workingLineByKey(qint64 primar)
+{
+    QSqlQuery q = db::exec(LineColumns + QStringLiteral("WHERE \"PRIMAR\" = ?"), {primar});
+    if (!q.next())
+        return std::nullopt;
+    return lineFrom(q);
+}
+
+bool deleteWorkingLine(const QString &operatorKey, qint64 primar)
+{
+    db::Transaction tx;
+    const int gone = db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"PRIMAR\" = ? AND \"OPRATO\" = ?"),
+                              {primar, operatorKey})
+                         .numRowsAffected();
+    if (gone <= 0)
+        return false;
+    renumberWorkingLines(operatorKey);
+    tx.commit();
+    return true;
+}
+
+// ---- moving -------------------------------------------------------------------------
+
+MoveResult moveLastLine(const QString &operatorKey, const QString &targetText)
+{
+    MoveResult result;
+    db::Transaction tx;
+    const QList<WorkingLine> lines = workingLinesOf(operatorKey);
+    if (!lines.isEmpty())
+        result.lastLineNumber = lines.last().lineNumber;
+    const QString target = foldDigits(targetText.trimmed());
+    if (target.isEmpty() || lines.isEmpty())
+        return result;
+    bool numeric = false;
+    const int n = target.toInt(&numeric);
+    if (!numeric) {
+        result.outcome = MoveOutcome::InvalidTarget;
+        result.message = notAnIntegerMessage(targetText);
+        return result;
+    }
+    if (result.lastLineNumber < n)
+        return result;
+    // The last line goes just before the line now numbered N (after every line numbered
+    // below N), whatever the order in which the lines were entered.
+    QList<WorkingLine> order = lines;
+    const WorkingLine last = order.takeLast();
+    qsizetype at = 0;
+    while (at < order.size() && order.at(at).lineNumber < n)
+        ++at;
+    order.insert(at, last);
+    int number = 0;
+    for (const WorkingLine &line : std::as_const(order))
+        db::exec(QStringLiteral("UPDATE \"C\" SET \"RADEF\" = ? WHERE \"PRIMAR\" = ?"), {++number, line.primar});
+    tx.commit();
+    result.outcome = MoveOutcome::Moved;
+    return result;
+}
+
+bool moveTargetKeyAccepted(const QString &boxText, QChar key)
+{
+    if (boxText.isEmpty())
+        return true;
+    const ushort c = key.unicode();
+    const QChar folded = foldDigits(QString(key)).at(0);
+    return (folded >= QLatin1Char('0') && folded <= QLatin1Char('9')) || c == '.' || c == ' ' || c == 8
+        || c == 13 || c == 27 || (c >= 16 && c <= 18);
+}
+
+// ---- quantity and price edit ------------------------------------------------------------
+
+QuantityEditEntry readQuantityEdit(const QString &quantityText, const QString &priceText)
+{
+    QuantityEditEntry entry;
+    const auto quantity = readNumber(quantityText);
+    if (!quantity || quantity->isNegative() || quantity->isZero()) {
+        entry.message = QStringLiteral("تعداد جديد بايد عددي بزرگتر از صفر باشد، مانند 2 يا 2.5");
+        return entry;
+    }
+    if (!priceText.trimmed().isEmpty()) {
+        const auto price = readRials(priceText);
+        if (!price || *price < 0) {
+            entry.message = QStringLiteral("قيمت بيمه جديد بايد مبلغي به ريال و بدون اعشار باشد");
+            return entry;
+        }
+        entry.insurerPrice = *price;
+    }
+    entry.quantity = shortest(*quantity);
+    entry.ok = true;
+    return entry;
+}
+
+PreparedLine prepareLine(qint64 itemKey, const QString &quantity, std::optional<Rials> insurerPrice,
+                         const LineContext &context)
+{
+    PreparedLine out;
+    QSqlQuery d = db::exec(QStringLiteral("SELECT * FROM \"D\" WHERE \"COD1\" = ?"), {itemKey});
+    if (!d.next())
+        return out;
+    out.itemFound = true;
+    CoverageItem &item = out.item;
+    item.key = QString::number(itemKey);
+    item.name = textOf(d, "NAME1");
+    item.genericCode = textOf(d, "COD5");
+    item.condition = textOf(d, "ARTICL");
+    item.group = textOf(d, "GROHKA");
+    item.salePrice = insurerPrice ? QString::number(*insurerPrice) : textOf(d, "SALE1");
+    item.secondPrice = textOf(d, "SALE");
+    item.k1 = textOf(d, "K");
+    item.k2 = textOf(d, "K2");
+    item.k3 = textOf(d, "K3");
+    item.supdru = textOf(d, "SUPDRU");
+    item.stodru = textOf(d, "STODRU");
+    out.sixDigitCode = textOf(d, "COD6");
+
+    CoverageInput in;
+    in.item = item;
+    in.saleType = context.saleType;
+    in.contractCode = context.contractCode;
+    in.doctorGroup = context.doctorGroup;
+    in.overrideLetter = context.overrideLetter;
+    QString listSubsidy, listPercent;
+    if (!item.genericCode.isEmpty()) {
+        QSqlQuery aa = db::exec(QStringLiteral("SELECT \"SALTOT\", \"FORM\", \"DR1\", \"DR2\" FROM \"AA\" WHERE \"NAME3\" = ?"),
+                                {item.genericCode});
+        if (aa.next()) {
+            in.priceList = PriceListRow{textOf(aa, "SALTOT"), textOf(aa, "FORM")};
+            listPercent = textOf(aa, "DR1");
+            listSubsidy = textOf(aa, "DR2");
+        }
+    }
+    QSqlQuery ex = db::exec(QStringLiteral("SELECT \"KHAREJ\", \"SALE1\", \"TAKHAS\", \"PRODUC\" FROM \"CKHARG\" "
+                                           "WHERE \"COD1\" = ? AND \"NUMEBE\" = ? ORDER BY \"PRIMAR\""),
+                            {itemKey, context.saleType});
+    if (ex.next())
+        in.exception = CoverageException{textOf(ex, "KHAREJ"), textOf(ex, "SALE1"), textOf(ex, "TAKHAS"),
+                                         textOf(ex, "PRODUC")};
+    QSqlQuery plan = db::exec(QStringLiteral("SELECT \"S\", \"S1\", \"PRDAHK\" FROM \"CNOEFR\" WHERE \"NOF\" = ? "
+                                             "ORDER BY \"COD\""),
+                              {context.saleType});
+    if (plan.next())
+        in.plan = PlanRow{textOf(plan, "S"), textOf(plan, "S1"), textOf(plan, "PRDAHK")};
+
+    out.decision = decideCoverage(in);
+    if (!out.decision.error.isEmpty()) {
+        out.error = out.decision.error;
+        return out;
+    }
+
+    LineAmountsInput a;
+    a.quantity = quantity;
+    a.saleType = context.saleType;
+    a.coverageState = out.decision.coverageState;
+    a.unitPrice = out.decision.unitPrice;
+    a.salePrice = item.salePrice;
+    a.secondPrice = item.secondPrice;
+    a.priceBox = item.salePrice;
+    a.insurerBasisPrice = out.decision.insurerBasisPrice;
+    a.organisationPercent = out.decision.organisationPercent;
+    a.typedPercent = out.decision.typedPercent;
+    a.itemCondition = item.condition;
+    a.genericCode = item.genericCode;
+    a.listPrice = in.priceList ? in.priceList->saltot : QString();
+    a.listSubsidy = listSubsidy;
+    a.listPercent = out.decision.typedPercentCopied ? out.decision.typedPercentCopy : listPercent;
+    a.socialPercent = in.exception ? in.exception->produc : QString();
+    const LineAmounts amounts = computeLineAmounts(a);
+    if (!amounts.error.isEmpty()) {
+        out.error = amounts.error;
+        return out;
+    }
+
+    LineRequest &r = out.request;
+    r.operatorKey = context.operatorKey;
+    r.itemKey = itemKey;
+    r.quantity = quantity;
+    r.saleType = context.saleType;
+    r.coverageState = out.decision.coverageState;
+    r.salePrice = item.salePrice;
+    r.amounts = amounts;
+    r.repeatAllowed = item.k3;
+    r.stockWarningOption = context.stockWarningOption;
+    r.stockKeeping = context.stockKeeping;
+    return out;
+}
+
+FinishingResult finishingChecks(const FinishingInput &in)
+{
+    FinishingResult result;
+    if (in.familyName != Waste && (in.itemName != QLatin1String("-") || in.editMode)
+        && needsNoPricePrompt(in.itemName, in.insurerPrice)) {
+        result.action = FinishingAction::NoPrice;
+        return result;
+    }
+    if (!in.quantity.isEmpty() && !UninsuredSaleTypes.mid(0, 3).contains(in.saleType)
+        && in.compoundFlag != QLatin1String("T") && in.buttonFlag != QLatin1String("A")
+        && in.repeatAllowed != QLatin1String("T") && in.insuredLimit.isEmpty()) {
+        const QString text = !in.conditionText.isEmpty() ? in.conditionText : in.itemCondition;
+        if (text != QLatin1String("-") && text != PlainConditionTexts.at(1) && text != NonInsured) {
+            result.action = FinishingAction::AskCondition;
+            result.promptText = text;
+            return result;
+        }
+    }
+    if (in.sixDigitCode == QLatin1String("7")) {
+        result.action = FinishingAction::PressInsured;
+        return result;
+    }
+    // The insurer price compares as text with "0": any text from "0" on goes through.
+    if (!in.quantity.isEmpty() && in.insurerPrice.compare(Zero) >= 0)
+        result.action = FinishingAction::Register;
+    return result;
+}
+
+RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const TotalsRequest &totalsRequest)
+{
+    RewriteResult result;
+    db::Transaction tx;
+    const auto opened = workingLineByKey(primar);
+    if (!opened) {
+        result.outcome = RewriteOutcome::LineGone;
+        return result;
+    }
+    result.lineNumber = opened->lineNumber;
+
+    QSqlQuery d = db::exec(QStringLiteral("SELECT \"NAME1\", \"NAME3\", \"FORM\", \"DOZ\", \"ARTICL\", \"BARCOD9\" "
+                                          "FROM \"D\" WHERE \"COD1\" = ?"),
+                           {r.itemKey});
+    const bool found = d.next();
+    const auto quantity = readNumber(r.quantity);
+    if (!found || !quantity || r.saleType.isEmpty() || r.salePrice.isEmpty() || !r.amounts.hasQuantity
+        || !r.amounts.registerEnabled) {
+        result.outcome = RewriteOutcome::MissingValue;
+        return result;
+    }
+    const QString name1 = textOf(d, "NAME1");
+    const QString condition = textOf(d, "ARTICL");
+
+    const db::StockCounters counters = db::StockDocumentPosting().counters(r.itemKey);
+    if (r.stockWarningOption && (!r.saleType.startsWith(ReturnPrefix) || r.similarDrugButton)) {
+        const QVariant stock = db::scalar(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"COD1\" = ?"), {r.itemKey});
+        // An empty pharmacy stock does not warn.
+        if (!stock.isNull() && Quantity::fromVariant(stock).value_or(Quantity()) < *quantity) {
+            result.outcome = RewriteOutcome::StockWarning;
+            result.message = StockBecomesZero;
+            return result;
+        }
+    }
+
+    const LineAmounts &a = r.amounts;
+    QStringList sets;
+    QVariantList values;
+    auto put = [&](const char *column, const QVariant &value) {
+        sets << db::quoted(QString::fromLatin1(column)) + QStringLiteral(" = ?");
+        values << value;
+    };
+    put("COD1", r.itemKey);
+    put("NAMBER", quantity->toSqlValue());
+    put("NAME1", name1);
+    put("NAME3", textOf(d, "NAME3"));
+    put("FORM", textOf(d, "FORM"));
+    put("DOZ", textOf(d, "DOZ"));
+    if (r.handOffShown) {
+        const QString generic = db::scalar(QStringLiteral("SELECT \"COD5\" FROM \"D\" WHERE \"COD1\" = ?"), {r.itemKey}).toString();
+        QString form1 = QStringLiteral(".");
+        if (r.handOff && !r.handOff->adres3.isEmpty() && r.handOff->adres3 == generic)
+            form1 = (r.handOff->adres8.isEmpty() ? Zero : r.handOff->adres8).left(50);
+        put("FORM1", form1);
+    }
+    put("DOZ1", r.handOffShown ? r.trackingCode.left(50) : QStringLiteral("."));
+    put("SALE", a.unitPrice);
+    put("SALTOT", a.lineTotal);
+    put("SATOTM", a.similarAmount);
+    if (const auto price = readNumber(r.salePrice))
+        put("SALE1", divideRounded(price->hundredths(), 100, Rounding::HalfEven).value_or(0));
+    if (r.handOffShown && r.handOff && r.handOff->adres7 == Zero)
+        put("SALE1", r.handOff->adres5.toLongLong());
+    put("SALE1T", a.insurerBasisTotal);
+    if (!condition.isEmpty())
+        put("ARTICL", r.coverageState);
+    put("SAHMSA", a.organisationShare);
+    put("SAHMBE", a.insuredShare);
+    put("AKHTEL", a.priceDifference);
+
+    // The stock before and after this line, from the item's counters as they are now.
+    const char *before[] = {"SUPSTO", "SUPDRU", "STODRU", "SUPPLY", "DRTOTA"};
+    for (const char *column : before)
+        put(column, counters.value(QString::fromLatin1(column)).toSqlValue());
+    if (r.stockKeeping) {
+        const Quantity pharmacy = counters.value(QStringLiteral("SUPDRU"));
+        if (a.similarAmount > 0) {
+            put("1SUPDRU", pharmacy.toSqlValue());
+        } else {
+            const Quantity stores = counters.value(QStringLiteral("SUPSTO"));
+            const Quantity subPharmacies = counters.value(QStringLiteral("DRTOTA"));
+            const Quantity afterPharmacy = pharmacy - *quantity;
+            put("1SUPSTO", stores.toSqlValue());
+            put("1SUPDRU", afterPharmacy.toSqlValue());
+            put("1STODRU", (stores + afterPharmacy).toSqlValue());
+            put("1DRTOTA", subPharmacies.toSqlValue());
+            put("1SUPPLY", (subPharmacies + stores + afterPharmacy).toSqlValue());
+        }
+    }
+    // A similar-drug mark left from the line's earlier item goes with it.
+    put("MOSHAB", r.coverageState != NonInsured && a.similarAmount != 0 ? SimilarDrug : QStringLiteral("-"));
+    if (const auto requested = readNumber(requestedQuantity(r, condition, name1)))
+        put("TAGHAZ", requested->toSqlValue());
+
+    values << primar;
+    db::exec(QStringLiteral("UPDATE \"C\" SET %1 WHERE \"PRIMAR\" = ?").arg(sets.join(QStringLiteral(", "))), values);
+    tx.commit();
+    result.outcome = RewriteOutcome::Rewritten;
+
+    TotalsRequest totals = totalsRequest;
+    totals.caller = TotalsCaller::RegisterLine;
+    totals.operatorKey = r.operatorKey;
+    if (totals.saleType.isEmpty())
+        totals.saleType = r.saleType;
+    result.totals = recalcPrescriptionTotals(totals);
+    if (const auto line = workingLineByKey(primar))
+        result.lineNumber = line->lineNumber;
+    return result;
+}
+
+// ---- electronic prescription figures -------------------------------------------------------
+
+int setTrackingCode(const QString &operatorKey, const QString &code)
+{
+    if (code.isEmpty())
+        return 0;
+    db::Transaction tx;
+    const int n = db::exec(QStringLiteral("UPDATE \"C\" SET \"DOZ1\" = ? WHERE \"OPRATO\" = ?"), {code.left(50), operatorKey})
+                      .numRowsAffected();
+    tx.commit();
+    return n;
+}
+
+RowAmountsResult applyRowAmounts(const QString &operatorKey, int lineNumber, const RowAmountsEntry &entry)
+{
+    RowAmountsResult result;
+    const auto total = readRials(entry.priceTotal);
+    if (!total) {
+        result.message = notAnIntegerMessage(entry.priceTotal);
+        return result;
+    }
+    std::optional<Rials> patient, organisation;
+    for (const auto &[text, value] : {std::pair{&entry.patientPayment, &patient},
+                                      std::pair{&entry.organisationPayment, &organisation}}) {
+        if (text->trimmed().isEmpty())
+            continue;
+        *value = readRials(*text);
+        if (!*value) {
+            result.message = notAnIntegerMessage(*text);
+            return result;
+        }
+    }
+
+    db::Transaction tx;
+    const auto line = workingLineByNumber(operatorKey, lineNumber);
+    if (!line) {
+        result.message = QStringLiteral("رديف انتخاب شده در نسخه نيست");
+        return result;
+    }
+    if (line->quantity.isZero()) {
+        result.message = QStringLiteral("تعداد اين رديف صفر است؛ قيمت واحد آن را نمي توان حساب کرد");
+        return result;
+    }
+    const auto unit = mulDivRounded(*total, 100, line->quantity.hundredths(), Rounding::Ceiling);
+    if (!unit) {
+        result.message = notAnIntegerMessage(entry.priceTotal);
+        return result;
+    }
+    result.unitPrice = *unit;
+
+    const QString second = db::scalar(QStringLiteral("SELECT \"SALE\" FROM \"D\" WHERE \"COD1\" = ?"), {line->itemKey}).toString();
+    const Quantity secondPrice = readNumber(second).value_or(Quantity());
+    const Rials secondWhole = divideRounded(secondPrice.hundredths(), 100, Rounding::HalfEven).value_or(0);
+    if (result.unitPrice >= secondWhole)
+        result.priceDifference = 0;
+    else
+        result.priceDifference = line->quantity.times(secondWhole, Rounding::HalfEven).value_or(0) - *total;
+
+    QStringList sets{QStringLiteral("\"SALTOT\" = ?"), QStringLiteral("\"SALE\" = ?"), QStringLiteral("\"AKHTEL\" = ?")};
+    QVariantList values{*total, result.unitPrice, result.priceDifference};
+    if (patient) {
+        sets << QStringLiteral("\"SAHMBE\" = ?");
+        values << *patient;
+    }
+    if (organisation) {
+        sets << QStringLiteral("\"SAHMSA\" = ?");
+        values << *organisation;
+    }
+    if (!entry.instruction.isEmpty()) {
+        sets << QStringLiteral("\"FORM1\" = ?");
+        values << entry.instruction.left(50);
+    }
+    if (!entry.subsidy.isEmpty()) {
+        sets << QStringLiteral("\"ANTGAL\" = ?");
+        values << entry.subsidy.left(100);
+    }
+    values << line->primar;
+    db::exec(QStringLiteral("UPDATE \"C\" SET %1 WHERE \"PRIMAR\" = ?").arg(sets.join(QStringLiteral(", "))), values);
+    tx.commit();
+    result.applied = true;
+    return result;
+}
+
+// ---- discount by percentage -------------------------------------------------------------------
+
+PercentDiscount discountByPercent(const QString &discountText, const QString &percentText, DiscountKey key,
+                                  Rials currentLineTotal, const QString &goodsTotalText)
+{
+    PercentDiscount out;
+    out.discountText = discountText.isEmpty() ? Zero : discountText;
+    bool whole = false;
+    const int p = foldDigits(percentText.trimmed()).toInt(&whole);
+    if (!whole) {
+        out.error = notAnIntegerMessage(percentText);
+        return out;
+    }
+    if (p > 100 || p < 0)
+        return out;
+    Rials base = currentLineTotal;
+    if (key == DiscountKey::Esc) {
+        const auto goods = goodsTotalText.trimmed().isEmpty() ? std::optional<Rials>(0) : readRials(goodsTotalText);
+        if (!goods) {
+            out.error = notAnIntegerMessage(goodsTotalText);
+            return out;
+        }
+        base = *goods;
+    }
+    const Rials part = mulDivRounded(base, p, 100, Rounding::HalfEven).value_or(0);
+    if (key == DiscountKey::Enter) {
+        const auto current = readRials(out.discountText);
+        if (!current) {
+            out.error = notAnIntegerMessage(out.discountText);
+            return out;
+        }
+        out.discountText = QString::number(*current + part);
+    } else {
+        out.discountText = QString::number(part);
+    }
+    out.applied = true;
+    return out;
+}
+
+// ---- display -----------------------------------------------------------------------------------
+
+std::optional<int> lineColour(const QString &saleType, const QString &articl, const QString &tarkeb,
+                              const QString &moshab)
+{
+    // OTC, cosmetics without prescription and free prescriptions are drawn plain.
+    if (UninsuredSaleTypes.mid(0, 3).contains(saleType))
+        return std::nullopt;
+    std::optional<int> colour;
+    if (articl == NonInsured)
+        colour = 170;
+    if (tarkeb == QLatin1String("T"))
+        colour = 8293905;
+    if (tarkeb == QLatin1String("T") && articl == NonInsured)
+        colour = 170;
+    if (moshab != QLatin1String("-"))
+        colour = 16744448;
+    return colour;
+}
+
+LineFacts lineFacts(const QString &operatorKey, qint64 itemKey)
+{
+    LineFacts facts;
+    facts.genericCode = db::scalar(QStringLiteral("SELECT \"COD5\" FROM \"D\" WHERE \"COD1\" = ?"), {itemKey}).toString();
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"FORM1\", \"DOZ1\" FROM \"C\" WHERE \"OPRATO\" = ? AND \"COD1\" = ? "
+                                          "ORDER BY \"PRIMAR\""),
+                           {operatorKey, itemKey});
+    if (q.next()) {
+        facts.instruction = textOf(q, "FORM1");
+        facts.trackingCode = textOf(q, "DOZ1");
+    }
+    return facts;
+}
+
+} // namespace tarvan::dispensing

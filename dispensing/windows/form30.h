@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// "Are you sure you want to delete?" of the sale-type editor: deletes the plan the editor
+// shows, unless it is one of the plans the program ships with.
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+class TForm30 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm30(QWidget *parent = nullptr);
+
+    // Shows the question for the plan whose code the editor shows (its code box) without
+    // waiting for it and disables the calling window (the dispensing window by default)
+    // until a button is pressed.
+    void askToDelete(const QString &planCode, QWidget *caller = nullptr);
+    QString planCode() const { return m_planCode; }
+
+    QLabel *Label1;
+    QPushButton *BitBtn1; // "خير"
+    QPushButton *BitBtn2; // "بله"
+
+public slots:
+    void BitBtn2Click();
+    void BitBtn1Click();
+
+signals:
+    // The plan row is gone; the editor reloads its list.
+    void planDeleted();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void backToEditor();
+
+    QString m_planCode;
+    QPointer<QWidget> m_caller;
+};
+
+TForm30 *Form30();

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/form85.h"
+
+#include "dispensing/windows/window_helpers.h"
+#include "shell/windows/window_registry.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString AllNonInsured = QStringLiteral(u"\u062a\u0645\u0627\u0645 \u062f\u0627\u0631\u0648\u0647\u0627\u064a \u062b\u0628\u062a \u0634\u062f\u0647 \u063a\u064a\u0631\u0628\u064a\u0645\u0647 \u0627\u064a \u0645\u064a\u0628\u0627\u0634\u0646\u062f \u0627\u0645\u0643\u0627\u0646 \u062b\u0628\u062a \u0622\u0646\u0647\u0627  \u062f\u0631 \u0644\u064a\u0633\u062a \u0628\u064a\u0645\u0647 \u0646\u0645\u064a \u0628\u0627\u0634\u062f. ");
+const QString RegisterThemIn = QStringLiteral(u"\u0622\u0646\u0647\u0627 \u0631\u0627 \u062f\u0631 \u0642\u0633\u0645\u062a                        \u062b\u0628\u062a \u0646\u0645\u0627\u064a\u064a\u062f.");
+const QString FreePrescription = QStringLiteral(u"\u0646\u0633\u062e\u0647 \u0622\u0632\u0627\u062f");
+const QString Continue = QStringLiteral(u"\u0627\u062f\u0627\u0645\u0647");
+// The quick-switch code of the free-prescription plan.
+const QString FreePlanCode = QStringLiteral("2");
+} // namespace
+
+TForm85::TForm85(QWidget *parent)
+    : SaveNoticeWindow(parent)
+{
+    setObjectName(QStringLiteral("TForm85"));
+    resize(535, 205);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    auto *grid = new QGridLayout(this);
+    Label1 = new QLabel(AllNonInsured, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label2 = new QLabel(RegisterThemIn, this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = new QLabel(FreePrescription, Label2);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    BitBtn1 = new QPushButton(Continue, this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(BitBtn1, 2, 0, Qt::AlignHCenter);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm85::BitBtn1Click);
+}
+
+void TForm85::showFor(QWidget *dispensing)
+{
+    openFor(dispensing);
+    // The plan name sits in the blank run of the second line.
+    const int gap = Label2->text().indexOf(QStringLiteral("  "));
+    const int x = Label2->fontMetrics().horizontalAdvance(Label2->text().left(gap));
+    Label3->move(Label2->width() - x - Label3->sizeHint().width() - 8, 0);
+    BitBtn1->setFocus();
+}
+
+void TForm85::BitBtn1Click()
+{
+    QWidget *w = m_caller;
+    finish();
+    if (!w)
+        return;
+    const auto box = [w](const char *name) { return w->findChild<QLineEdit *>(QLatin1String(name)); };
+    QLineEdit *payable = box("MaskEdit13");
+    const QString kept = payable ? payable->text() : QString();
+    // Correction mode keeps the lines when the quick switch starts the plan.
+    if (auto *correction = w->findChild<QCheckBox *>(QStringLiteral("CheckBox19")))
+        correction->setChecked(true);
+    if (QLineEdit *quick = box("Edit214")) {
+        tarvan::dispensing::FocusWinControl(quick);
+        quick->setText(FreePlanCode);
+    }
+    tarvan::dispensing::FocusWinControl(box("MaskEdit18"));
+    if (payable)
+        payable->setText(kept);
+}
+
+TForm85 *Form85()
+{
+    return tarvan::windows::single<TForm85>();
+}

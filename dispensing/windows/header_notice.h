@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The small notices of the prescription header. Each is shown without waiting; the window
+// that shows one is disabled until the notice's only button ("ادامه") closes it, which
+// enables that window again and runs the notice's follow-up (usually a focus move).
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace tarvan::dispensing {
+
+class HeaderNotice : public QWidget
+{
+    Q_OBJECT
+public:
+    HeaderNotice(const QStringList &lines, QWidget *parent = nullptr);
+
+    // Shows the notice over `caller`. With `disableCaller` the caller stays disabled
+    // until the notice closes; `afterClose` runs once when it does.
+    void showOver(QWidget *caller, bool disableCaller, std::function<void()> afterClose = {});
+
+    QPushButton *button() const { return m_button; }
+    QStringList lines() const;
+
+public slots:
+    void BitBtn1Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QList<QLabel *> m_labels;
+    QPushButton *m_button = nullptr;
+    QPointer<QWidget> m_caller;
+    std::function<void()> m_afterClose;
+};
+
+// Repeated council number: the new or corrected doctor is not saved.
+class TForm77 : public HeaderNotice
+{
+    Q_OBJECT
+public:
+    explicit TForm77(QWidget *parent = nullptr);
+};
+
+TForm77 *Form77();
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The small windows that stop the entry of a line in the dispensing window: the caller is
+// disabled while one is shown, and each button enables it again before it carries on.
+// They are not modal; the work goes on from their buttons.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tarvan::dispensing {
+
+class LineMessageWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LineMessageWindow(QWidget *parent = nullptr);
+
+protected:
+    // Disables the caller and shows this window.
+    void openFor(QWidget *caller);
+    // Hides this window, enables the caller and runs the step that follows, if any.
+    void finish(const std::function<void()> &next);
+    QPointer<QWidget> m_caller;
+};
+
+} // namespace tarvan::dispensing
+
+// The prescribing cap is lower than the quantity asked for.
+class TForm112 : public tarvan::dispensing::LineMessageWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm112(QWidget *parent = nullptr);
+    // `back`: the dispenser corrects the quantity; `split`: the units above the cap are
+    // charged as non-insured.
+    void showCap(QWidget *caller, const QString &item, const QString &requested, const QString &cap,
+                 std::function<void()> back, std::function<void()> split);
+
+    QLabel *Label1 = nullptr;
+    QLineEdit *Edit1 = nullptr; // requested quantity
+    QLineEdit *Edit2 = nullptr; // prescribing cap
+    QLineEdit *Edit3 = nullptr; // item name
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+
+private:
+    std::function<void()> m_back, m_split;
+};
+
+// The pharmacy stock does not cover the quantity.
+class TForm113 : public tarvan::dispensing::LineMessageWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm113(QWidget *parent = nullptr);
+    void showFor(QWidget *caller, const QString &itemName);
+
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QPushButton *Button1 = nullptr;
+
+public slots:
+    void Button1Click();
+};
+
+TForm112 *Form112();
+TForm113 *Form113();

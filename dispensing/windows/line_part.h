@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The line strip of the dispensing window: the coverage decision on entering the quantity
+// box, its keys, the prescribing cap, the line amounts on leaving it, the register button
+// with its follow-up and excess lines, the registration shortcuts (insured, free, similar
+// drug, insured-quantity split, strip reset), the insurer coverage strip of the current
+// item and the registering steps of a barcode scan.
+#include "dispensing/line_amounts.h"
+#include "dispensing/line_registration.h"
+
+#include <QObject>
+#include <optional>
+
+class TForm29;
+class QKeyEvent;
+class QLineEdit;
+
+namespace tarvan::dispensing {
+
+class LinePart : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LinePart(TForm29 *window);
+
+    // Entering the quantity box: decides how the line of the current item is charged.
+    void MaskEdit3Enter();
+    // Leaving the quantity box: the line amounts.
+    void MaskEdit3Exit();
+    // Enter in a quantity box that is not empty.
+    void quantityEnterKey();
+    // Every change of the quantity text: the form check and the prescribing cap.
+    void MaskEdit3Change();
+
+    void Button4Click();  // register the line
+    void Button31Click(); // insured line
+    void Button73Click(); // free line
+    void Button97Click(); // similar-drug line
+    void Button35Click(); // empty the item strip
+    void Button145Click(); // register the line at the cursor of the lines grid again as free
+    void Edit218Enter();  // insured-quantity split
+
+
+    // The quick-registration check shared with the templates; `similar` marks the line as
+    // dispensed with a similar drug.
+    void quickRegister(bool similar);
+
+    // Reselects the operator's working lines in the lines grid and goes to the last one.
+    void refreshLines();
+    // The search start field: the barcode box while its panel is shown, else the box the
+    // two check boxes choose.
+    void focusSearchStart();
+
+public slots:
+    // The registering steps of a scan, once the scanned item is current and the quantity
+    // box holds "1": the no-price window, the insured-or-free question, then the register
+    // button (unit sale) or the quantity box (quantity sale). Runs on the barcode box's
+    // barcodeScanned() signal.
+    void continueAfterScan();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit *box(const char *name) const;
+    QString text(const char *name) const;
+    void setText(const char *name, const QString &value);
+    bool shown(const char *name) const;
+
+    void buildControls();
+    void itemChanged(qint64 key);
+    void focusQuantity();
+    void focusRegister();
+    void askInsuredOrFree(const QString &condition);
+    void markFreeLine();
+    void showCapWindow(const QString &requested, const QString &cap);
+    void afterDuplicate();
+    void emptyLineStrip();
+    void showTotals(const PrescriptionTotals &totals);
+    std::optional<LineRequest> prepareAddedLine(const AddedLine &line);
+    std::optional<HandOffRow> handOffRow(const QString &genericCode) const;
+    bool quantitySaleMode() const;
+    bool quantityKey(QKeyEvent *event, QLineEdit *target, bool quantityBox);
+
+    TForm29 *m_window;
+    QLineEdit *m_limitBox = nullptr;       // Edit218
+    QObject *m_insuredButton = nullptr;    // Button31
+    LineAmounts m_amounts;
+    bool m_amountsFresh = false;
+    bool m_enterRan = false;
+    bool m_registering = false;
+    qint64 m_decidedFor = -1;                // the item the last coverage decision was for
+    std::optional<qint64> m_replacesLine;    // the working line a free re-registration replaces
+};
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The dispensing window's edits of the working lines: the lines grid, row deletion, the
+// quantity-edit panel with the move of the last line, the row-amounts panel of an
+// electronic prescription, the discount by percentage and leaving the window.
+#include "db/money.h"
+#include "dispensing/prescription_totals.h"
+
+#include <QAbstractTableModel>
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class TForm29;
+class QLineEdit;
+class QWidget;
+
+namespace tarvan::dispensing {
+
+// The operator's working lines as DBGrid2 shows them, in line-number order.
+class WorkingLinesModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { Radef, Name1, Form, Doz, Namber, Sale, Saltot, Akhtel, Sahmsa, Sahmbe, Articl, Tarkeb, Cod1, Oprato, Moshab, Primar, ColumnCount };
+
+    WorkingLinesModel(std::function<QString()> saleType, QObject *parent);
+
+    void reload(const QString &operatorKey);
+    QVariant value(int row, Column column) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::function<QString()> m_saleType;
+    QList<QVariantList> m_rows;
+};
+
+class RowEditsPart : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RowEditsPart(TForm29 *window);
+
+    WorkingLinesModel *lines() const { return m_lines; }
+    // Reads the operator's lines again; the grid stands on its last line afterwards.
+    void reloadLines();
+    // The key (PRIMAR) of the grid's current line, if any.
+    std::optional<qint64> currentLine() const;
+    // The line the quantity-edit panel was opened on, while the panel is shown.
+    std::optional<qint64> openedLine() const;
+
+    // Registers the item and quantity now in the line strip (or the given ones) into the
+    // opened line; what the register button does while the quantity-edit panel is shown.
+    void registerIntoOpenedLine();
+
+    // Runs the totals for the caller and shows them in the totals strip.
+    void recomputeTotals(TotalsCaller caller);
+
+    // Handlers (also hooked on the window's slots and the controls' signals).
+    void enterDeletionMode();       // Button6Click
+    void confirmDeletion();         // Button7Click
+    void leaveDeletionMode();       // Button8Click
+    void leaveWindow();             // Button2Click
+    void openQuantityEdit();        // Button106Click
+    void saveQuantityEdit();        // Button105Click
+    void registerMove();            // Button114Click
+    void closeQuantityEdit();       // Button107Click
+    void moveLast();                // Button128Click
+    void confirmTrackingCode(bool closePanel); // Edit385 Enter / Button159
+    void cancelTrackingCode();      // Button160Click
+    void saveRowAmounts();          // Button163Click
+    void savePrescriptionAmounts(); // Button164Click
+    void discountByPercentKey(bool esc); // Edit383 Enter / Esc
+    void openProductWindow();       // Ctrl+Z
+    void showCurrentLineFacts();    // DataSource25DataChange
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *control(const QString &name) const;
+    QLineEdit *box(const QString &name) const;
+    QString text(const QString &name) const;
+    void setText(const QString &name, const QString &value) const;
+    bool isShown(const QString &name) const;
+    void createMissingControls();
+    void connectControls();
+    void colourRowNumberBoxes(bool deleting);
+    void focusSearchStart();
+    void emptyLineStrip();
+    TotalsRequest totalsRequest() const;
+    void showTotals(const PrescriptionTotals &totals, TotalsCaller caller);
+    void finishLine(qint64 itemKey, const QString &quantity, std::optional<Rials> insurerPrice);
+    bool tellDbError(const std::exception &error) const;
+
+    TForm29 *m_window;
+    WorkingLinesModel *m_lines;
+    std::optional<qint64> m_opened;
+};
+
+} // namespace tarvan::dispensing

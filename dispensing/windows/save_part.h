@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The dispensing window's saves: F1 saves the new prescription (Button3) or the edited one
+// (Button12); F9 in edit mode abandons the edit (Button14). The edit load and the review of
+// a saved prescription are methods the browser calls with the prescription's number.
+#include "dispensing/prescription_save.h"
+
+#include <QObject>
+
+class QWidget;
+class TForm29;
+
+namespace tarvan::dispensing {
+
+class SavePart : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SavePart(TForm29 *window);
+
+    // Button3Click: saves the operator's working lines as a new prescription.
+    void saveNew();
+    // Button12Click: saves the prescription being edited over its old self.
+    void saveEdit();
+    // Button14Click: leaves review or edit mode; nothing saved changes.
+    void leaveSavedPrescription();
+
+    // Edit-load of a saved prescription (F7 of the browser). False when it was not loaded
+    // (unknown number, or refused with a message while unsaved lines are on screen).
+    bool loadForEdit(qint64 number);
+    // Review of a saved prescription (F8 of the browser). False for an unknown number.
+    bool loadForReview(qint64 number);
+
+    bool editing() const { return m_editing; }
+    const EditTicket &ticket() const { return m_ticket; }
+
+signals:
+    // The edit was saved or abandoned; the browser shows `number` again (0 after abandoning).
+    void backToBrowser(qint64 number);
+
+private:
+    QWidget *control(const char *name) const;
+    QString text(const char *name) const;
+    void setText(const char *name, const QString &value);
+    void setShown(const char *name, bool shown);
+    void setEnabledOf(const char *name, bool enabled);
+    void closePrintPanel();
+    PrescriptionHeader readHeader(bool edit) const;
+    void clearEntryBoxes(bool afterEdit);
+    void afterSaveCommon();
+    void prepareNextDates();
+    void fillBoxes(const LoadResult &loaded);
+    void showBrowserView();
+    void focusSearchStart();
+
+    TForm29 *m_window;
+    EditTicket m_ticket;
+    bool m_editing = false;
+};
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/windows/backup_window.h"
+
+#include "db/database.h"
+#include "platform/settings.h"
+#include "shell/backup.h"
+#include "shell/messages.h"
+#include "shell/persian_calendar.h"
+#include "shell/session.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/window_registry.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QShortcut>
+#include <QThread>
+#include <QTimer>
+#include <QTreeView>
+
+using namespace tarvan;
+
+namespace {
+
+const QString Caption = QString(163, QLatin1Char(' ')) + QStringLiteral("***   پشتيباني   ***");
+const QString DoneText = QStringLiteral("نسخه پشتيباني گرفته شد.");
+
+QString persianToday()
+{
+    return formatPersianDate(persianFromGregorian(Session::instance().now().date()));
+}
+
+QString clockNow()
+{
+    return Session::instance().now().time().toString(QStringLiteral("hh:mm:ss"));
+}
+
+// The backup runs on a worker thread with its own connection, so that a long pg_dump does not
+// freeze the window; the window waits in an event loop, disabled meanwhile.
+BackupResult backupInWorker(const QString &folder, const QString &date, const QString &clock)
+{
+    const db::ConnectionSettings settings = db::Database::settingsOf();
+    BackupResult result;
+    QThread *worker = QThread::create([&] {
+        const QString name = QStringLiteral("backup-worker");
+        try {
+            db::Database::open(settings, name);
+            result = runBackupOn(name, folder, date, clock);
+        } catch (const db::DbError &e) {
+            result.ok = false;
+            result.message = e.persianMessage();
+        }
+        db::Database::close(name);
+    });
+    QEventLoop loop;
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    return result;
+}
+
+} // namespace
+
+TForm50::TForm50(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TForm50"));
+    setWindowTitle(Caption);
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto *grid = new QGridLayout(this);
+    auto *label = new QLabel(QStringLiteral(":آدرس فايل نگهداري نسخه پشتبان "), this);
+    grid->addWidget(label, 0, 0);
+    m_folder = new QLineEdit(QStringLiteral("*.*"), this);
+    m_folder->setObjectName(QStringLiteral("Edit1"));
+    grid->addWidget(m_folder, 0, 1, 1, 3);
+
+    m_prefix = new QLineEdit(QStringLiteral("Backup"), this);
+    m_prefix->setObjectName(QStringLiteral("Edit2"));
+    m_prefix->setReadOnly(true);
+    m_date = new QLineEdit(this);
+    m_date->setObjectName(QStringLiteral("Edit3"));
+    m_date->setReadOnly(true);
+    m_date->setMaxLength(10);
+    m_clock = new QLineEdit(this);
+    m_clock->setObjectName(QStringLiteral("Edit4"));
+    m_clock->setReadOnly(true);
+    m_target = new QLineEdit(this);
+    m_target->setObjectName(QStringLiteral("Edit5"));
+    m_target->hide();
+    grid->addWidget(m_prefix, 1, 1);
+    grid->addWidget(m_date, 1, 2);
+    grid->addWidget(m_clock, 1, 3);
+
+    m_dirs = new QFileSystemModel(this);
+    m_dirs->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_dirs->setRootPath(QString());
+    m_dirView = new QTreeView(this);
+    m_dirView->setObjectName(QStringLiteral("DirectoryListBox1"));
+    m_dirView->setModel(m_dirs);
+    for (int c = 1; c < m_dirs->columnCount(); ++c)
+        m_dirView->hideColumn(c);
+    m_files = new QFileSystemModel(this);
+    m_files->setFilter(QDir::Files);
+    m_fileView = new QListView(this);
+    m_fileView->setObjectName(QStringLiteral("FileListBox1"));
+    m_fileView->setModel(m_files);
+    grid->addWidget(m_dirView, 2, 0, 1, 2);
+    grid->addWidget(m_fileView, 2, 2, 1, 2);
+
+    m_run = new QPushButton(QStringLiteral("F1 تهيه نسخه پشتيبان"), this);
+    m_run->setObjectName(QStringLiteral("Button1"));
+    auto *back = new QPushButton(QStringLiteral("F9 بازگشت"), this);
+    back->setObjectName(QStringLiteral("Button2"));
+    grid->addWidget(m_run, 3, 2);
+    grid->addWidget(back, 3, 3);
+
+    connect(m_dirView, &QTreeView::clicked, this,
+            [this](const QModelIndex &index) { chooseFolder(m_dirs->filePath(index)); });
+    connect(m_folder, &QLineEdit::textChanged, this, &TForm50::Edit1Change);
+    connect(m_run, &QPushButton::clicked, this, &TForm50::Button1Click);
+    connect(back, &QPushButton::clicked, this, &TForm50::Button2Click);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm50::Button1Click);
+    connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this, &TForm50::Button2Click);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &TForm50::tick);
+}
+
+void TForm50::openFromMain()
+{
+    const QString folder = Settings::value(QLatin1String(BackupFolderSetting)).toString();
+    chooseFolder(folder.isEmpty() ? QDir::homePath() : folder);
+    showMaximized();
+    raise();
+}
+
+void TForm50::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_date->setText(persianToday());
+    tick();
+    m_timer->start();
+}
+
+void TForm50::tick()
+{
+    m_clock->setText(clockNow());
+}
+
+void TForm50::chooseFolder(const QString &folder)
+{
+    m_folder->setText(QDir::toNativeSeparators(folder));
+    const QModelIndex index = m_dirs->index(folder);
+    if (index.isValid()) {
+        m_dirView->setCurrentIndex(index);
+        m_dirView->scrollTo(index);
+    }
+}
+
+QString TForm50::targetPathFor(const QString &persianDate, const QString &clockText) const
+{
+    const QString folder = m_folder->text().trimmed();
+    if (folder.isEmpty() || folder == QLatin1String("*.*"))
+        return {};
+    return QDir(QDir::fromNativeSeparators(folder)).absoluteFilePath(backupFileName(persianDate, clockText));
+}
+
+void TForm50::Edit1Change()
+{
+    m_target->setText(targetPathFor(m_date->text(), m_clock->text()));
+    const QString folder = QDir::fromNativeSeparators(m_folder->text().trimmed());
+    if (QDir(folder).exists() && !folder.isEmpty())
+        m_fileView->setRootIndex(m_files->setRootPath(folder));
+}
+
+// The name is taken from the date and time of the click, so a window left open past midnight
+// still names the backup with the right day; an existing file is refused, never overwritten.
+void TForm50::Button1Click()
+{
+    if (!isEnabled())
+        return;
+    const QString date = persianToday();
+    const QString clock = clockNow();
+    m_date->setText(date);
+    m_clock->setText(clock);
+    m_target->setText(targetPathFor(date, clock));
+    setEnabled(false);
+    const BackupResult result =
+        backupInWorker(QDir::fromNativeSeparators(m_folder->text().trimmed()), date, clock);
+    if (!result.ok) {
+        Messages::tell(result.message, Messages::Icon::Error);
+        setEnabled(true);
+        return;
+    }
+    m_lastPath = result.path;
+    Edit1Change(); // refreshes the file list
+    Messages::tell(DoneText);
+    setEnabled(true);
+}
+
+void TForm50::Button2Click()
+{
+    m_timer->stop();
+    Form1()->show();
+    close();
+}
+
+TForm50 *Form50()
+{
+    return tarvan::windows::single<TForm50>();
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QWidget>
+
+class QLineEdit;
+class QTimer;
+
+// The cashier's sales pre-invoice screen: a layout with a running clock; only the clock and
+// the way back act.
+class TForm133 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm133(QWidget *parent = nullptr);
+
+    // The main window's F6 opener in cashier mode: today's date and the operator's name.
+    void openFromMain();
+
+public slots:
+    void tick();
+    void Button1Click(); // back
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QTimer *m_timer = nullptr;
+};
+
+TForm133 *Form133();

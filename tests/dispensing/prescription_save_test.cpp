@@ -1,0 +1,705 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/prescription_save.h"
+
+#include "db/database.h"
+#include "db/quantity.h"
+#include "db/stock_document_posting.h"
+#include "dispensing/coverage_decision.h"
+#include "db_fixture.h"
+#include "test_registry.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace tarvan;
+using namespace tarvan::dispensing;
+using tarvan::test::DbFixture;
+
+namespace {
+
+const QString Operator = QStringLiteral("SMITH JOHN");
+const QString Other = QStringLiteral("DOE JANE");
+
+QString plan() { return coverage_texts::ArmedForcesPlans.at(0); }
+QString returnPlan() { return save_texts::ReturnPrefix + QStringLiteral("100"); }
+
+// An item with 5 in store 1, 10 in the pharmacy and 2 in sub-pharmacy 1.
+qint64 stockedItem(const QString &name)
+{
+    const qint64 key = test::insertItem(name);
+    db::exec(QStringLiteral("UPDATE \"D\" SET \"STO1\" = 5, \"SUPSTO\" = 5, \"SUPDRU\" = 10, \"STODRU\" = 15, "
+                            "\"DR1\" = 2, \"DRTOTA\" = 2, \"SUPPLY\" = 17 WHERE \"COD1\" = ?"),
+             {key});
+    return key;
+}
+
+struct Line {
+    int radef = 1;
+    qint64 item = 0;
+    QString quantity;
+    QString name1 = QStringLiteral("ITEM");
+    QString articl = QStringLiteral("-");
+    QString moshab = QStringLiteral("-");
+    QString saleType = plan();
+    QString form1 = QStringLiteral("-");
+    QString doz1 = QStringLiteral(".");
+    QString operatorKey = Operator;
+    QString beforePharmacy; // a snapshot the line had from its registration
+};
+
+void addLine(const Line &l)
+{
+    db::exec(QStringLiteral("INSERT INTO \"C\" (\"RADEF\", \"COD1\", \"NAME1\", \"NAME3\", \"FORM\", \"DOZ\", \"FORM1\", \"DOZ1\", "
+                            "\"NAMBER\", \"SALE\", \"SALTOT\", \"SATOTM\", \"ANTGAL\", \"SALE1\", \"SALE1T\", \"GROHKA\", "
+                            "\"ARTICL\", \"SAHMSA\", \"SAHMBE\", \"AKHTEL\", \"MOSHAB\", \"NOEFRO\", \"OPRATO\", \"TARKEB\", "
+                            "\"TAGHAZ\", \"SUPDRU\") "
+                            "VALUES (?, ?, ?, 'PN', 'TAB', '10MG', ?, ?, ?, 1000, 2000, 0, 'G', 900, 1800, 'G1', ?, 1620, 180, 200, ?, ?, ?, '-', 3, ?)"),
+             {l.radef, l.item, l.name1, l.form1, l.doz1, l.quantity, l.articl, l.moshab, l.saleType, l.operatorKey,
+              l.beforePharmacy.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(l.beforePharmacy)});
+}
+
+PrescriptionHeader header()
+{
+    PrescriptionHeader h;
+    h.date = QStringLiteral("1403/02/15");
+    h.time = QStringLiteral("10:20:30");
+    h.savedBy = Operator;
+    h.compactDate = QStringLiteral("14030215");
+    h.saleType = plan();
+    h.firstName = QStringLiteral("ALI");
+    h.familyName = QStringLiteral("REZAEI");
+    h.serial = QStringLiteral("0012345679");
+    h.page = QStringLiteral("4");
+    h.visitCompact = QStringLiteral("14030214");
+    h.validityCompact = QStringLiteral("14030231");
+    h.visitSlashed = QStringLiteral("1403/02/14");
+    h.validitySlashed = QStringLiteral("1403/02/31");
+    h.optionalCode = QStringLiteral("77");
+    h.councilPrefix = QStringLiteral("M-");
+    h.councilNumber = QStringLiteral("12345");
+    h.doctorName = QStringLiteral("DR X");
+    h.doctorGroup = QStringLiteral("GP");
+    h.specialty = QStringLiteral("GEN");
+    h.goodsTotal = QStringLiteral("6000");
+    h.organisationShare = QStringLiteral("4860");
+    h.insuredShare = QStringLiteral("540");
+    h.sharesTotal = QStringLiteral("5400");
+    h.priceDifference = QStringLiteral("600");
+    h.fee = QStringLiteral("15000");
+    h.discount = QStringLiteral("0");
+    h.grandTotal = QStringLiteral("21000");
+    h.freePart = QStringLiteral("0");
+    h.payable = QStringLiteral("1234567");
+    h.shift = QStringLiteral("A");
+    return h;
+}
+
+NewSaveRequest newSave(const PrescriptionHeader &h = header())
+{
+    NewSaveRequest r;
+    r.operatorKey = Operator;
+    r.header = h;
+    return r;
+}
+
+QString text(const QVariant &v)
+{
+    if (v.isNull())
+        return QStringLiteral("<null>");
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::QString) {
+        if (const auto q = Quantity::fromVariant(v); q && v.toString().contains(QLatin1Char('.')))
+            return q->toDisplayString();
+    }
+    return v.toString();
+}
+
+QList<QVariantMap> rows(const QString &sql, const QVariantList &params = {})
+{
+    QList<QVariantMap> result;
+    QSqlQuery q = db::exec(sql, params);
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row.insert(q.record().fieldName(i).toUpper(), q.value(i));
+        result << row;
+    }
+    return result;
+}
+
+// Compares the named columns of a row; expected "<null>" for NULL.
+void expectColumns(const QVariantMap &row, const QList<std::pair<const char *, QString>> &expected)
+{
+    for (const auto &[column, value] : expected) {
+        const QString actual = text(row.value(QString::fromLatin1(column)));
+        if (actual != value)
+            QFAIL(qPrintable(QStringLiteral("%1: %2, expected %3").arg(QString::fromLatin1(column), actual, value)));
+    }
+}
+
+QString counter(qint64 item, const char *column)
+{
+    return db::StockDocumentPosting().counters(item).value(QString::fromLatin1(column)).toDisplayString();
+}
+
+int count(const QString &table, const QString &where = QString(), const QVariantList &params = {})
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"%2").arg(table, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+                      params)
+        .toInt();
+}
+
+qint64 lastNumber()
+{
+    return db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"CCCCC\"")).toLongLong();
+}
+
+// A saved prescription of two lines of `item` (2 and 1) and one of `other` (4), ready for edit.
+SaveResult savedPrescription(qint64 item, qint64 other, const QString &saleType = plan(), bool stock = true)
+{
+    addLine({1, item, QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("-"), QStringLiteral("-"), saleType,
+             QStringLiteral("TWICE"), QStringLiteral("TRK1")});
+    addLine({2, other, QStringLiteral("4"), QStringLiteral("B"), QStringLiteral("-"), QStringLiteral("-"), saleType});
+    addLine({3, item, QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("-"), QStringLiteral("-"), saleType});
+    PrescriptionHeader h = header();
+    h.saleType = saleType;
+    NewSaveRequest r = newSave(h);
+    r.stockKeeping = stock;
+    return saveNewPrescription(r);
+}
+
+EditSaveRequest editSave(const LoadResult &loaded, const QString &saleType)
+{
+    EditSaveRequest r;
+    r.operatorKey = Other;
+    r.editTime = QStringLiteral("18:00:00");
+    r.editDate = QStringLiteral("1403/02/20");
+    r.header = header();
+    r.header.saleType = saleType;
+    r.header.date = loaded.boxes.value(QStringLiteral("Edit16"));
+    r.header.time = loaded.boxes.value(QStringLiteral("Edit22"));
+    r.header.savedBy = loaded.boxes.value(QStringLiteral("Edit25"));
+    r.header.compactDate = loaded.boxes.value(QStringLiteral("Edit146"));
+    r.header.paymentLetter = loaded.boxes.value(QStringLiteral("Edit377"));
+    r.header.shift = loaded.boxes.value(QStringLiteral("Edit254"));
+    r.ticket = loaded.ticket;
+    return r;
+}
+
+// The multi-workstation child: saves prescriptions of two lines over the same two items.
+constexpr int Workstations = 4;
+constexpr int PrescriptionsEach = 10;
+
+int savePrescriptions(const QStringList &args)
+{
+    try {
+        test::connectChild(args);
+        const qint64 a = args.at(2).toLongLong();
+        const qint64 b = args.at(3).toLongLong();
+        // Each workstation has its own operator and so its own working lines.
+        const QString key = QStringLiteral("WS %1").arg(QCoreApplication::applicationPid());
+        for (int i = 0; i < PrescriptionsEach; ++i) {
+            addLine({1, a, QStringLiteral("1.5"), QStringLiteral("A"), QStringLiteral("-"), QStringLiteral("-"), plan(),
+                     QStringLiteral("-"), QStringLiteral("."), key});
+            addLine({2, b, QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("-"), QStringLiteral("-"), plan(),
+                     QStringLiteral("-"), QStringLiteral("."), key});
+            NewSaveRequest r = newSave();
+            r.operatorKey = key;
+            const SaveResult s = saveNewPrescription(r);
+            if (s.outcome != SaveOutcome::Saved) {
+                qWarning("save failed: %s", qPrintable(s.message));
+                return 2;
+            }
+        }
+        db::Database::close();
+        return 0;
+    } catch (const std::exception &e) {
+        qWarning("workstation failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("save-prescriptions", savePrescriptions)
+
+} // namespace
+
+class PrescriptionSaveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newSaveWritesHeaderLinesAndStock_data() { test::addEngineRows(); }
+    void newSaveWritesHeaderLinesAndStock()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const qint64 b = stockedItem(QStringLiteral("B"));
+        addLine({1, a, QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("-"), QStringLiteral("-"), plan(),
+                 QStringLiteral("TWICE"), QStringLiteral("TRK")});
+        addLine({2, a, QStringLiteral("1"), QStringLiteral("-")}); // a line named "-" is dropped
+        addLine({3, b, QStringLiteral("3"), QStringLiteral("B"), QStringLiteral("-"), coverage_texts::SimilarDrug, plan(),
+                 QStringLiteral("-"), QStringLiteral("."), Operator, QStringLiteral("99")});
+        addLine({4, a, QStringLiteral("1.5"), QStringLiteral("A2")}); // the same item again
+        addLine({1, b, QStringLiteral("7"), QStringLiteral("THEIRS"), QStringLiteral("-"), QStringLiteral("-"), plan(),
+                 QStringLiteral("-"), QStringLiteral("."), Other});
+
+        const SaveResult r = saveNewPrescription(newSave());
+        QCOMPARE(r.outcome, SaveOutcome::Saved);
+        QCOMPARE(r.number, qint64(1));
+        QCOMPARE(r.droppedLines, 1);
+        QCOMPARE(r.previousSale, QStringLiteral("1,234,567"));
+        QCOMPARE(lastNumber(), qint64(1));
+
+        const auto headers = rows(QStringLiteral("SELECT * FROM \"C2\""));
+        QCOMPARE(headers.size(), 1);
+        expectColumns(headers.first(), {
+            {"NUMFA", "1"}, {"SHOMAR", "1"}, {"TARIKS", "1403/02/15"}, {"SAATSA", "10:20:30"}, {"NUMEOP", Operator},
+            {"NUMEOV", "<null>"}, {"SAATSV", "<null>"}, {"TARIKV", "<null>"}, {"VRAISH", "<null>"},
+            {"TARIK1", "14030215"}, {"NOEFRO", plan()}, {"NUMEBK", "ALI"}, {"NUMEBB", "REZAEI"},
+            {"NUMBEM", "0012345679"}, {"NUMSAF", "4"}, {"TARIWW", "14030214"}, {"TARIAT", "14030231"},
+            {"TARIW1", "1403/02/14"}, {"TARIA1", "1403/02/31"}, {"AKHTEP", "77"}, {"NUNZAM", "M-12345"},
+            {"NUMEPZ", "DR X"}, {"NUMEPB", "GP"}, {"TAKHAS", "GEN"}, {"JAMBAH", "6000"}, {"SAHMSA", "4860"},
+            {"SAHMBE", "540"}, {"JAMBEM", "5400"}, {"AKHTEL", "600"}, {"HAGHFA", "15000"}, {"TAKHFI", "0"},
+            {"JAMTOT", "21000"}, {"MAAZAD", "0"}, {"GHABEL", "1234567"}, {"DRYFT", "-"}, {"SEFR1", "A"},
+            {"DASTMO", "<null>"}, {"AAS", "<null>"}, {"SANDOGOPRATOR", "<null>"}, {"OPRATO", "<null>"},
+            {"SHSAFE", "<null>"}, {"KASRMOJODI", "1"},
+        });
+
+        const auto saved = rows(QStringLiteral("SELECT * FROM \"C22\" ORDER BY \"RADEF\""));
+        QCOMPARE(saved.size(), 3);
+        const QList<std::pair<const char *, QString>> common{
+            {"NUMFA", "1"}, {"TARIKH", "1403/02/15"}, {"SAAT", "10:20:30"}, {"TARIK1", "14030215"},
+            {"NUMEBK", "ALI"}, {"NUMEBB", "REZAEI"}, {"NAME3", "PN"}, {"FORM", "TAB"}, {"DOZ", "10MG"},
+            {"SALE", "1000"}, {"SALTOT", "2000"}, {"SATOTM", "0"}, {"SALE1", "900"}, {"SALE1T", "1800"},
+            {"GROHKA", "G1"}, {"SAHMSA", "1620"}, {"SAHMBE", "180"}, {"AKHTEL", "200"}, {"ANTGAL", "G"},
+            {"TARKEB", "-"}, {"TAGHAZ", "3"}, {"NOEFRO", plan()}, {"OPRATO", "<null>"},
+        };
+        for (const QVariantMap &row : saved)
+            expectColumns(row, common);
+        // Lines numbered 1..3 after the drop; the second line of A starts where the first left it.
+        expectColumns(saved.at(0), {{"RADEF", "1"}, {"COD1", QString::number(a)}, {"NAME1", "A"}, {"NAMBER", "2"},
+                                    {"FORM1", "TWICE"}, {"DOZ1", "TRK"}, {"ARTICL", "-"}, {"MOSHAB", "-"},
+                                    {"SUPSTO", "5"}, {"SUPDRU", "10"}, {"STODRU", "15"}, {"DRTOTA", "2"}, {"SUPPLY", "17"},
+                                    {"1SUPSTO", "5"}, {"1SUPDRU", "8"}, {"1STODRU", "13"}, {"1DRTOTA", "2"}, {"1SUPPLY", "15"}});
+        expectColumns(saved.at(1), {{"RADEF", "2"}, {"COD1", QString::number(b)}, {"MOSHAB", coverage_texts::SimilarDrug},
+                                    {"SUPSTO", "5"}, {"SUPDRU", "10"}, {"STODRU", "15"}, {"DRTOTA", "2"}, {"SUPPLY", "17"},
+                                    {"1SUPSTO", "<null>"}, {"1SUPDRU", "<null>"}, {"1SUPPLY", "<null>"}});
+        expectColumns(saved.at(2), {{"RADEF", "3"}, {"NAME1", "A2"}, {"NAMBER", "1.50"},
+                                    {"SUPDRU", "8"}, {"SUPPLY", "15"}, {"1SUPDRU", "6.50"}, {"1STODRU", "11.50"},
+                                    {"1SUPPLY", "13.50"}});
+
+        // D: A lost 3.5 from the pharmacy only; B (similar drug) kept its stock.
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("6.50"));
+        QCOMPARE(counter(a, "SUPSTO"), QStringLiteral("5"));
+        QCOMPARE(counter(a, "DRTOTA"), QStringLiteral("2"));
+        QCOMPARE(counter(a, "SUPPLY"), QStringLiteral("13.50"));
+        QCOMPARE(counter(b, "SUPDRU"), QStringLiteral("10"));
+        // Only this operator's working lines went.
+        QCOMPARE(count(QStringLiteral("C"), QStringLiteral("\"OPRATO\" = ?"), {Operator}), 0);
+        QCOMPARE(count(QStringLiteral("C"), QStringLiteral("\"OPRATO\" = ?"), {Other}), 1);
+
+        // The next save draws the next number.
+        addLine({1, a, QStringLiteral("1")});
+        PrescriptionHeader h = header();
+        h.paymentLetter = QStringLiteral("$");
+        h.councilPrefix.clear();
+        h.payable = QStringLiteral("999");
+        h.shift.clear();
+        h.page.clear();
+        const SaveResult second = saveNewPrescription(newSave(h));
+        QCOMPARE(second.number, qint64(2));
+        QCOMPARE(second.previousSale, QStringLiteral("999"));
+        expectColumns(rows(QStringLiteral("SELECT * FROM \"C2\" WHERE \"NUMFA\" = 2")).first(),
+                      {{"DRYFT", "$"}, {"NUNZAM", "12345"}, {"SEFR1", "<null>"}, {"NUMSAF", "<null>"}});
+    }
+
+    // Direction and switch: a return adds to the pharmacy, the switch off moves nothing (the
+    // lines keep what they held), "NIS" still moves on a new save.
+    void stockDirectionAndSwitch_data()
+    {
+        QTest::addColumn<QString>("saleType");
+        QTest::addColumn<bool>("stockKeeping");
+        QTest::addColumn<QString>("pharmacyAfter");
+        QTest::addColumn<QString>("lineAfter");
+        QTest::addColumn<QString>("lineBefore");
+        QTest::newRow("sale") << plan() << true << "7" << "7" << "10";
+        QTest::newRow("return") << returnPlan() << true << "13" << "13" << "10";
+        QTest::newRow("NIS") << QStringLiteral("NIS") << true << "7" << "7" << "10";
+        QTest::newRow("switch off") << plan() << false << "10" << "<null>" << "99";
+        QTest::newRow("short return-like name") << save_texts::ReturnPrefix.left(5) << true << "7" << "7" << "10";
+    }
+    void stockDirectionAndSwitch()
+    {
+        QFETCH(QString, saleType);
+        QFETCH(bool, stockKeeping);
+        DbFixture fixture;
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        Line l{1, a, QStringLiteral("3"), QStringLiteral("A"), coverage_texts::NonInsured};
+        l.saleType = saleType;
+        l.beforePharmacy = QStringLiteral("99");
+        l.articl = QStringLiteral("-");
+        addLine(l);
+        PrescriptionHeader h = header();
+        h.saleType = saleType;
+        NewSaveRequest r = newSave(h);
+        r.stockKeeping = stockKeeping;
+        const SaveResult s = saveNewPrescription(r);
+        QCOMPARE(s.outcome, SaveOutcome::Saved);
+        QTEST(counter(a, "SUPDRU"), "pharmacyAfter");
+        QCOMPARE(counter(a, "SUPSTO"), QStringLiteral("5"));
+        QCOMPARE(counter(a, "DRTOTA"), QStringLiteral("2"));
+        const QVariantMap line = rows(QStringLiteral("SELECT * FROM \"C22\"")).first();
+        QTEST(text(line.value("1SUPDRU")), "lineAfter");
+        QTEST(text(line.value("SUPDRU")), "lineBefore");
+        QCOMPARE(text(rows(QStringLiteral("SELECT * FROM \"C2\"")).first().value("KASRMOJODI")),
+                 stockKeeping ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    void refusalsWriteNothing_data() { test::addEngineRows(); }
+    void refusalsWriteNothing()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const auto untouched = [&](int workingLines) {
+            QCOMPARE(count(QStringLiteral("C2")), 0);
+            QCOMPARE(count(QStringLiteral("C22")), 0);
+            QCOMPARE(lastNumber(), qint64(0));
+            QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("10"));
+            QCOMPARE(count(QStringLiteral("C"), QStringLiteral("\"OPRATO\" = ?"), {Operator}), workingLines);
+        };
+        addLine({1, a, QStringLiteral("2"), QStringLiteral("A")});
+        addLine({2, a, QStringLiteral("1"), QStringLiteral("-")});
+
+        PrescriptionHeader h = header();
+        h.payable = QStringLiteral("-1");
+        SaveResult r = saveNewPrescription(newSave(h));
+        QCOMPARE(r.outcome, SaveOutcome::NegativePayable);
+        QCOMPARE(r.message, save_texts::NegativePayable);
+        untouched(2);
+
+        h.payable = QStringLiteral("12a");
+        r = saveNewPrescription(newSave(h));
+        QCOMPARE(r.outcome, SaveOutcome::Refused);
+        QCOMPARE(r.message, QStringLiteral("'12a' is not a valid integer value"));
+        untouched(2);
+
+        // A bad number in another box stops before stock or number move; the "-" line is gone.
+        h = header();
+        h.fee = QStringLiteral("1.5");
+        r = saveNewPrescription(newSave(h));
+        QCOMPARE(r.outcome, SaveOutcome::Refused);
+        QCOMPARE(r.message, QStringLiteral("'1.5' is not a valid integer value"));
+        untouched(1);
+
+        // An item missing from D refuses the whole save, also when an earlier line is fine.
+        addLine({2, a + 100, QStringLiteral("1"), QStringLiteral("GONE")});
+        r = saveNewPrescription(newSave());
+        QCOMPARE(r.outcome, SaveOutcome::Refused);
+        QVERIFY2(r.message.contains(QString::number(a + 100)), qPrintable(r.message));
+        untouched(2);
+    }
+
+    void insurerPrescriptionNeedsAnInsuredLine()
+    {
+        DbFixture fixture;
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        // No lines at all.
+        QCOMPARE(saveNewPrescription(newSave()).outcome, SaveOutcome::NoInsuredLines);
+        addLine({1, a, QStringLiteral("1"), QStringLiteral("A"), coverage_texts::NonInsured});
+        addLine({2, a, QStringLiteral("1"), QStringLiteral("-")});
+        const SaveResult r = saveNewPrescription(newSave());
+        QCOMPARE(r.outcome, SaveOutcome::NoInsuredLines);
+        QCOMPARE(r.droppedLines, 1);
+        QCOMPARE(count(QStringLiteral("C")), 1);
+        QCOMPARE(count(QStringLiteral("C2")), 0);
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("10"));
+
+        // The same lines under an uninsured or a return sale type are saved.
+        for (const QString &saleType : {QStringLiteral("OTC"), returnPlan()}) {
+            addLine({1, a, QStringLiteral("1"), QStringLiteral("A"), coverage_texts::NonInsured});
+            PrescriptionHeader h = header();
+            h.saleType = saleType;
+            QCOMPARE(saveNewPrescription(newSave(h)).outcome, SaveOutcome::Saved);
+        }
+    }
+
+    // A failure after stock moved and the number was drawn leaves everything as it was.
+    void failureMidSaveRollsBack_data() { test::addEngineRows(); }
+    void failureMidSaveRollsBack()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        if (fixture.engine() == test::Engine::SQLite) {
+            db::exec(QStringLiteral("CREATE TRIGGER fail_lines BEFORE INSERT ON \"C22\" BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        } else {
+            db::exec(QStringLiteral("CREATE FUNCTION fail_lines() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'disk full'; END $$ LANGUAGE plpgsql"));
+            db::exec(QStringLiteral("CREATE TRIGGER fail_lines BEFORE INSERT ON \"C22\" FOR EACH ROW EXECUTE FUNCTION fail_lines()"));
+        }
+        addLine({1, a, QStringLiteral("2"), QStringLiteral("A")});
+        const SaveResult r = saveNewPrescription(newSave());
+        QCOMPARE(r.outcome, SaveOutcome::Refused);
+        QVERIFY(!r.message.isEmpty());
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("10"));
+        QCOMPARE(counter(a, "SUPPLY"), QStringLiteral("17"));
+        QCOMPARE(lastNumber(), qint64(0));
+        QCOMPARE(count(QStringLiteral("C2")), 0);
+        const auto working = rows(QStringLiteral("SELECT * FROM \"C\""));
+        QCOMPARE(working.size(), 1);
+        QCOMPARE(text(working.first().value("1SUPDRU")), QStringLiteral("<null>")); // its snapshot too
+    }
+
+    void previousSaleText_data()
+    {
+        QTest::addColumn<QString>("payable");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("three digits") << "999" << "999";
+        QTest::newRow("four") << "1234" << "1,234";
+        QTest::newRow("seven") << "1234567" << "1,234,567";
+        QTest::newRow("eight") << "12345678" << "12,345,678";
+        QTest::newRow("nine") << "123456789" << "123456789";
+        QTest::newRow("negative") << "-123456" << "-123,456";
+    }
+    void previousSaleText()
+    {
+        QFETCH(QString, payable);
+        QTEST(dispensing::previousSaleText(payable), "shown");
+    }
+
+    void editLoadCopiesLinesAndHeader_data() { test::addEngineRows(); }
+    void editLoadCopiesLinesAndHeader()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const qint64 b = stockedItem(QStringLiteral("B"));
+        db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODBET\", \"NUMEB\", \"PRDAHK\", \"MRDP\") VALUES (?, 'CB', 'NB', 'PAY', '500')"),
+                 {plan()});
+        QCOMPARE(savedPrescription(a, b).outcome, SaveOutcome::Saved);
+        // Gaps in the saved numbering: the working lines are 1..n, the edit copy keeps them.
+        db::exec(QStringLiteral("UPDATE \"C22\" SET \"RADEF\" = \"RADEF\" * 3 - 2"));
+
+        addLine({1, a, QStringLiteral("1"), QStringLiteral("UNSAVED")});
+        LoadResult refused = loadForEdit(Operator, 1);
+        QCOMPARE(refused.outcome, LoadResult::Outcome::Refused);
+        QVERIFY(!refused.message.isEmpty());
+        QCOMPARE(count(QStringLiteral("C")), 1);
+        QCOMPARE(count(QStringLiteral("CC")), 0);
+        db::exec(QStringLiteral("DELETE FROM \"C\""));
+
+        QCOMPARE(loadForEdit(Operator, 99).outcome, LoadResult::Outcome::NotFound);
+        const LoadResult loaded = loadForEdit(Operator, 1);
+        QCOMPARE(loaded.outcome, LoadResult::Outcome::Loaded);
+        QCOMPARE(loaded.lines, 3);
+        const auto working = rows(QStringLiteral("SELECT * FROM \"C\" ORDER BY \"RADEF\""));
+        const auto copy = rows(QStringLiteral("SELECT * FROM \"CC\" ORDER BY \"RADEF\""));
+        QCOMPARE(working.size(), 3);
+        QCOMPARE(copy.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(working.at(i).value("RADEF").toInt(), i + 1);
+            QCOMPARE(copy.at(i).value("RADEF").toInt(), 3 * i + 1);
+            QCOMPARE(working.at(i).value("OPRATO").toString(), Operator);
+            expectColumns(working.at(i), {{"TAGHAZ", "3"}, {"SALE1T", "1800"}, {"NOEFRO", plan()}});
+        }
+        expectColumns(working.at(0), {{"FORM1", "TWICE"}, {"DOZ1", "TRK1"}, {"NAMBER", "2"}, {"SUPDRU", "10"}, {"1SUPDRU", "8"}});
+
+        const auto &boxes = loaded.boxes;
+        QCOMPARE(boxes.value("Edit47"), plan());
+        QCOMPARE(boxes.value("Edit18"), QStringLiteral("1"));
+        QCOMPARE(boxes.value("Edit16"), QStringLiteral("1403/02/15"));
+        QCOMPARE(boxes.value("Edit22"), QStringLiteral("10:20:30"));
+        QCOMPARE(boxes.value("Edit25"), Operator);
+        QCOMPARE(boxes.value("Edit146"), QStringLiteral("14030215"));
+        QCOMPARE(boxes.value("MaskEdit20"), QStringLiteral("M-12345"));
+        QCOMPARE(boxes.value("MaskEdit13"), QStringLiteral("1234567"));
+        QCOMPARE(boxes.value("Edit377"), QStringLiteral("-"));
+        QCOMPARE(boxes.value("Edit254"), QStringLiteral("A"));
+        QCOMPARE(boxes.value("ComboBox2") + boxes.value("ComboBox3") + boxes.value("ComboBox4"), QStringLiteral("14030214"));
+        QCOMPARE(boxes.value("ComboBox6"), QStringLiteral("02"));
+        QCOMPARE(boxes.value("ComboBox7"), QStringLiteral("31"));
+        QCOMPARE(boxes.value("Edit249"), QStringLiteral("CB"));
+        QCOMPARE(boxes.value("Edit63"), QStringLiteral("PAY"));
+        QCOMPARE(boxes.value("MaskEdit25"), QStringLiteral("500"));
+        QCOMPARE(boxes.value("Edit373"), QStringLiteral("."));
+        QCOMPARE(loaded.ticket.number, qint64(1));
+
+        // Review appends the lines without the requested quantity and shows the slashed visit date.
+        abandonEdit(Operator);
+        QCOMPARE(count(QStringLiteral("C")) + count(QStringLiteral("CC")), 0);
+        const LoadResult review = loadForReview(Operator, 1);
+        QCOMPARE(review.boxes.value("MaskEdit22"), QStringLiteral("1403/02/14"));
+        QVERIFY(!review.boxes.contains("Edit377"));
+        QCOMPARE(text(rows(QStringLiteral("SELECT * FROM \"C\"")).first().value("TAGHAZ")), QStringLiteral("<null>"));
+        QCOMPARE(count(QStringLiteral("CC")), 0);
+    }
+
+    void editSaveReplacesLinesAndSettlesStock_data() { test::addEngineRows(); }
+    void editSaveReplacesLinesAndSettlesStock()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const qint64 b = stockedItem(QStringLiteral("B"));
+        const qint64 c = stockedItem(QStringLiteral("C"));
+        QCOMPARE(savedPrescription(a, b).outcome, SaveOutcome::Saved); // A: 10 - 3 = 7, B: 10 - 4 = 6
+        const qint64 key = db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"C2\"")).toLongLong();
+        db::exec(QStringLiteral("UPDATE \"C2\" SET \"SANDOGOPRATOR\" = 'CASHIER', \"SHSAFE\" = 12, \"aas\" = 'x'"));
+
+        const LoadResult loaded = loadForEdit(Other, 1);
+        QCOMPARE(loaded.outcome, LoadResult::Outcome::Loaded);
+        // During the edit: A's first line from 2 to 3, B's line deleted, C added with its own text.
+        db::exec(QStringLiteral("UPDATE \"C\" SET \"NAMBER\" = 3, \"FORM1\" = 'NEW' WHERE \"RADEF\" = 1"));
+        db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"COD1\" = ?"), {b});
+        addLine({4, c, QStringLiteral("5"), QStringLiteral("C"), QStringLiteral("-"), QStringLiteral("-"), plan(),
+                 QStringLiteral("-"), QStringLiteral("TRK9"), Other});
+        // The cash box takes the payment meanwhile.
+        db::exec(QStringLiteral("UPDATE \"C2\" SET \"DRYFT\" = '$'"));
+
+        EditSaveRequest r = editSave(loaded, plan());
+        r.header.payable = QStringLiteral("5000");
+        r.header.paymentLetter = QStringLiteral("N");
+        r.header.shift.clear();
+        const SaveResult s = saveEditedPrescription(r);
+        QCOMPARE(s.outcome, SaveOutcome::Saved);
+        QCOMPARE(s.number, qint64(1));
+
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("6")); // one more taken
+        QCOMPARE(counter(b, "SUPDRU"), QStringLiteral("10")); // given back
+        QCOMPARE(counter(c, "SUPDRU"), QStringLiteral("5"));
+        QCOMPARE(counter(a, "SUPPLY"), QStringLiteral("13"));
+        QCOMPARE(lastNumber(), qint64(1));
+
+        const auto headers = rows(QStringLiteral("SELECT * FROM \"C2\""));
+        QCOMPARE(headers.size(), 1);
+        expectColumns(headers.first(), {
+            {"PRIMAR", QString::number(key)}, {"NUMFA", "1"}, {"SHOMAR", "1"}, {"TARIKS", "1403/02/15"},
+            {"SAATSA", "10:20:30"}, {"NUMEOP", Operator}, {"NUMEOV", Other}, {"SAATSV", "18:00:00"},
+            {"TARIKV", "1403/02/20"}, {"VRAISH", save_texts::Edited}, {"TARIK1", "14030215"}, {"GHABEL", "5000"},
+            {"DRYFT", "$"}, {"SEFR1", ""}, {"SANDOGOPRATOR", "CASHIER"}, {"SHSAFE", "12"}, {"AAS", "x"},
+            {"KASRMOJODI", "1"},
+        });
+        const auto saved = rows(QStringLiteral("SELECT * FROM \"C22\" ORDER BY \"RADEF\""));
+        QCOMPARE(saved.size(), 3);
+        expectColumns(saved.at(0), {{"RADEF", "1"}, {"COD1", QString::number(a)}, {"NAMBER", "3"}, {"FORM1", "NEW"},
+                                    {"DOZ1", "TRK1"}, {"SUPDRU", "7"}, {"1SUPDRU", "4"}, {"TARIKH", "1403/02/15"},
+                                    {"SAAT", "10:20:30"}});
+        expectColumns(saved.at(1), {{"RADEF", "3"}, {"COD1", QString::number(a)}, {"SUPDRU", "4"}, {"1SUPDRU", "3"}});
+        expectColumns(saved.at(2), {{"RADEF", "4"}, {"COD1", QString::number(c)}, {"FORM1", "-"}, {"DOZ1", "TRK9"},
+                                    {"1SUPDRU", "5"}});
+        QCOMPARE(count(QStringLiteral("C")) + count(QStringLiteral("CC")), 0);
+
+        // An edit saved elsewhere after this load: a second save of the old load is refused.
+        const SaveResult stale = saveEditedPrescription(r);
+        QCOMPARE(stale.outcome, SaveOutcome::Refused);
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("6"));
+    }
+
+    // What the old save took comes back in its own direction; what it never took never comes back.
+    void editSaveGivesBackWhatWasTaken_data()
+    {
+        QTest::addColumn<QString>("savedAs");
+        QTest::addColumn<bool>("savedWithStock");
+        QTest::addColumn<QString>("editedAs");
+        QTest::addColumn<bool>("editedWithStock");
+        QTest::addColumn<QString>("pharmacyAfterSave");
+        QTest::addColumn<QString>("pharmacyAfterEdit");
+        QTest::addColumn<QString>("lineAfter");
+        // A: 10 in the pharmacy; the prescription has 2 + 1 of it.
+        // The new lines are taken first, so the first line's "after" counts from the stock the
+        // old save left; an edit that moves nothing still gives back what the old save took.
+        QTest::newRow("unchanged") << plan() << true << plan() << true << "7" << "7" << "5";
+        QTest::newRow("return to sale") << returnPlan() << true << plan() << true << "13" << "7" << "11";
+        QTest::newRow("sale to return") << plan() << true << returnPlan() << true << "7" << "13" << "9";
+        QTest::newRow("saved with switch off") << plan() << false << plan() << true << "10" << "7" << "8";
+        QTest::newRow("edited with switch off") << plan() << true << plan() << false << "7" << "10" << "<null>";
+        QTest::newRow("edited as NIS") << plan() << true << QStringLiteral("NIS") << true << "7" << "10" << "<null>";
+        QTest::newRow("NIS saved, edited as sale") << QStringLiteral("NIS") << true << plan() << true << "7" << "7" << "5";
+    }
+    void editSaveGivesBackWhatWasTaken()
+    {
+        QFETCH(QString, savedAs);
+        QFETCH(bool, savedWithStock);
+        QFETCH(QString, editedAs);
+        QFETCH(bool, editedWithStock);
+        DbFixture fixture;
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const qint64 b = stockedItem(QStringLiteral("B"));
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = 0, \"STODRU\" = 5, \"SUPPLY\" = 7 WHERE \"COD1\" = ?"), {b});
+        // B is a similar-drug line: it never moves stock either way.
+        QCOMPARE(savedPrescription(a, b, savedAs, savedWithStock).outcome, SaveOutcome::Saved);
+        db::exec(QStringLiteral("UPDATE \"C22\" SET \"MOSHAB\" = ? WHERE \"COD1\" = ?"), {coverage_texts::SimilarDrug, b});
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = 0, \"STODRU\" = 5, \"SUPPLY\" = 7 WHERE \"COD1\" = ?"), {b});
+        QTEST(counter(a, "SUPDRU"), "pharmacyAfterSave");
+
+        const LoadResult loaded = loadForEdit(Other, 1);
+        db::exec(QStringLiteral("UPDATE \"C\" SET \"NOEFRO\" = ?"), {editedAs});
+        EditSaveRequest r = editSave(loaded, editedAs);
+        r.stockKeeping = editedWithStock;
+        const SaveResult s = saveEditedPrescription(r);
+        QCOMPARE(s.outcome, SaveOutcome::Saved);
+        QTEST(counter(a, "SUPDRU"), "pharmacyAfterEdit");
+        QCOMPARE(counter(a, "SUPSTO"), QStringLiteral("5"));
+        QCOMPARE(counter(b, "SUPDRU"), QStringLiteral("0"));
+        QTEST(text(rows(QStringLiteral("SELECT * FROM \"C22\" ORDER BY \"RADEF\"")).first().value("1SUPDRU")), "lineAfter");
+        QCOMPARE(text(rows(QStringLiteral("SELECT * FROM \"C2\"")).first().value("KASRMOJODI")),
+                 s.stockMoved ? QStringLiteral("1") : QStringLiteral("0"));
+
+        // A second edit without changes leaves D where it was.
+        const QString before = counter(a, "SUPDRU");
+        const LoadResult again = loadForEdit(Other, 1);
+        EditSaveRequest unchanged = editSave(again, editedAs);
+        unchanged.stockKeeping = editedWithStock;
+        QCOMPARE(saveEditedPrescription(unchanged).outcome, SaveOutcome::Saved);
+        QCOMPARE(counter(a, "SUPDRU"), before);
+    }
+
+    void editSaveRefusals()
+    {
+        DbFixture fixture;
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const qint64 b = stockedItem(QStringLiteral("B"));
+        QCOMPARE(savedPrescription(a, b).outcome, SaveOutcome::Saved);
+        const LoadResult loaded = loadForEdit(Other, 1);
+        EditSaveRequest r = editSave(loaded, plan());
+        r.header.payable = QStringLiteral("-5");
+        QCOMPARE(saveEditedPrescription(r).outcome, SaveOutcome::NegativePayable);
+        // An item that left the item master in between refuses the whole edit.
+        r.header.payable = QStringLiteral("5");
+        Line gone{9, a + 50, QStringLiteral("1"), QStringLiteral("GONE")};
+        gone.operatorKey = Other;
+        addLine(gone);
+        SaveResult s = saveEditedPrescription(r);
+        QCOMPARE(s.outcome, SaveOutcome::Refused);
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("7"));
+        QCOMPARE(count(QStringLiteral("C22")), 3);
+        QCOMPARE(count(QStringLiteral("CC")), 3);
+        // The prescription deleted elsewhere meanwhile.
+        db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"RADEF\" = 9"));
+        db::exec(QStringLiteral("DELETE FROM \"C2\""));
+        s = saveEditedPrescription(r);
+        QCOMPARE(s.outcome, SaveOutcome::Refused);
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("7"));
+        QCOMPARE(count(QStringLiteral("C")), 3);
+    }
+
+    void workstationsSaveAtOnce_data() { test::addEngineRows(); }
+    void workstationsSaveAtOnce()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const qint64 b = stockedItem(QStringLiteral("B"));
+        const QList<int> codes = test::runChildren(
+            QStringLiteral("save-prescriptions"), fixture.childArguments() + QStringList{QString::number(a), QString::number(b)},
+            Workstations);
+        QCOMPARE(codes, QList<int>(Workstations, 0));
+        const int saved = Workstations * PrescriptionsEach;
+        QCOMPARE(count(QStringLiteral("C2")), saved);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(DISTINCT \"NUMFA\") FROM \"C2\"")).toInt(), saved);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT MAX(\"NUMFA\") FROM \"C2\"")).toInt(), saved);
+        QCOMPARE(count(QStringLiteral("C22")), 2 * saved);
+        QCOMPARE(counter(a, "SUPDRU"), (Quantity::fromUnits(10) - Quantity::fromHundredths(150 * saved)).toDisplayString());
+        QCOMPARE(counter(b, "SUPDRU"), QString::number(10 - 2 * saved));
+        QCOMPARE(counter(b, "SUPPLY"), QString::number(17 - 2 * saved));
+        QCOMPARE(count(QStringLiteral("C")), 0);
+    }
+};
+
+TARVAN_TEST(PrescriptionSaveTest)
+#include "prescription_save_test.moc"
