@@ -252,19 +252,7 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
             put(beforeColumns[i], Quantity::fromVariant(*beforeValues[i]).value_or(Quantity()).toSqlValue());
     if (r.stockKeeping) {
         const db::StockCounters counters = db::StockDocumentPosting().counters(r.itemKey);
-        const Quantity pharmacy = counters.value(QStringLiteral("SUPDRU"));
-        if (a.similarAmount > 0) {
-            put("1SUPDRU", pharmacy.toSqlValue()); // a similar drug takes nothing from the stock
-        } else {
-            const Quantity stores = counters.value(QStringLiteral("SUPSTO"));
-            const Quantity subPharmacies = counters.value(QStringLiteral("DRTOTA"));
-            const Quantity afterPharmacy = pharmacy - *quantity;
-            put("1SUPSTO", stores.toSqlValue());
-            put("1SUPDRU", afterPharmacy.toSqlValue());
-            put("1STODRU", (stores + afterPharmacy).toSqlValue());
-            put("1DRTOTA", subPharmacies.toSqlValue());
-            put("1SUPPLY", (subPharmacies + stores + afterPharmacy).toSqlValue());
-        }
+        putStockAfter(put, counters, *quantity, a.similarAmount > 0);
     }
     if (r.coverageState != NonInsured && a.similarAmount != 0)
         put("MOSHAB", SimilarDrug);
@@ -413,6 +401,24 @@ QString previousPlusCurrent(const QString &previousSale, const QString &payable)
     const Rials sum = parseRials(previous).value_or(0) + parseRials(payable.trimmed()).value_or(0);
     const qint64 digits = QString::number(sum < 0 ? -sum : sum).size();
     return digits >= 4 && digits <= 8 ? formatRials(sum) : QString::number(sum);
+}
+
+void putStockAfter(const std::function<void(const char *, const QVariant &)> &put, const db::StockCounters &counters,
+                   const Quantity &quantity, bool similarDrug)
+{
+    const Quantity pharmacy = counters.value(QStringLiteral("SUPDRU"));
+    if (similarDrug) {
+        put("1SUPDRU", pharmacy.toSqlValue());
+        return;
+    }
+    const Quantity stores = counters.value(QStringLiteral("SUPSTO"));
+    const Quantity subPharmacies = counters.value(QStringLiteral("DRTOTA"));
+    const Quantity afterPharmacy = pharmacy - quantity;
+    put("1SUPSTO", stores.toSqlValue());
+    put("1SUPDRU", afterPharmacy.toSqlValue());
+    put("1STODRU", (stores + afterPharmacy).toSqlValue());
+    put("1DRTOTA", subPharmacies.toSqlValue());
+    put("1SUPPLY", (subPharmacies + stores + afterPharmacy).toSqlValue());
 }
 
 } // namespace tarvan::dispensing

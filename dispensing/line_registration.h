@@ -4,6 +4,7 @@
 // duplicate checks, the row with its amounts and the item's stock before and after, the
 // line numbers 1..n, the totals, and then the excess line and the follow-up items.
 #include "db/quantity.h"
+#include "db/stock_document_posting.h"
 #include "dispensing/line_amounts.h"
 #include "dispensing/prescription_totals.h"
 
@@ -62,6 +63,11 @@ QString duplicateLineMessage();
 
 // The requested quantity stored in TAGHAZ.
 QString requestedQuantity(const LineRequest &request, const QString &itemCondition, const QString &itemName);
+
+// The line's stock after-snapshot ("1SUPSTO" .. "1SUPPLY") from the item's counters as they
+// are now: a similar drug takes nothing from the stock, so only the pharmacy figure is kept.
+void putStockAfter(const std::function<void(const char *, const QVariant &)> &put, const db::StockCounters &counters,
+                   const Quantity &quantity, bool similarDrug);
 
 // Registers one line in one transaction and then recomputes the totals (caller
 // RegisterLine). `totals` supplies the plan, fees and flags; its caller and operator are

@@ -368,19 +368,7 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
     for (const char *column : before)
         put(column, counters.value(QString::fromLatin1(column)).toSqlValue());
     if (r.stockKeeping) {
-        const Quantity pharmacy = counters.value(QStringLiteral("SUPDRU"));
-        if (a.similarAmount > 0) {
-            put("1SUPDRU", pharmacy.toSqlValue());
-        } else {
-            const Quantity stores = counters.value(QStringLiteral("SUPSTO"));
-            const Quantity subPharmacies = counters.value(QStringLiteral("DRTOTA"));
-            const Quantity afterPharmacy = pharmacy - *quantity;
-            put("1SUPSTO", stores.toSqlValue());
-            put("1SUPDRU", afterPharmacy.toSqlValue());
-            put("1STODRU", (stores + afterPharmacy).toSqlValue());
-            put("1DRTOTA", subPharmacies.toSqlValue());
-            put("1SUPPLY", (subPharmacies + stores + afterPharmacy).toSqlValue());
-        }
+        putStockAfter(put, counters, *quantity, a.similarAmount > 0);
     }
     // A similar-drug mark left from the line's earlier item goes with it.
     put("MOSHAB", r.coverageState != NonInsured && a.similarAmount != 0 ? SimilarDrug : QStringLiteral("-"));
