@@ -76,4 +76,9 @@ std::optional<WorkstationPrintOptions> workstationPrintOptions(const QString &co
     return WorkstationPrintOptions{on(0), on(1), on(2), on(3), on(4)};
 }
 
+void setWorkstationHistoryFill(const QString &computerName, bool on)
+{
+    db::exec(QStringLiteral("UPDATE \"APRIN5\" SET \"BNOS\" = ? WHERE \"BHZENF\" = ?"), {on ? 1 : 0, computerName});
+}
+
 } // namespace tarvan::dispensing

@@ -32,5 +32,7 @@ struct WorkstationPrintOptions {
 
 // The row of this computer name, or nothing when the workstation has none. Throws DbError.
 std::optional<WorkstationPrintOptions> workstationPrintOptions(const QString &computerName);
+// Keeps the history-fill option of this computer's print options row, if it has one.
+void setWorkstationHistoryFill(const QString &computerName, bool on);
 
 } // namespace tarvan::dispensing

@@ -7,6 +7,7 @@
 #include "dispensing/prescription_dates.h"
 #include "dispensing/sale_type.h"
 #include "dispensing/sale_type_switch.h"
+#include "dispensing/working_lines.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form107.h"
 #include "dispensing/windows/form108.h"
@@ -298,6 +299,7 @@ void HeaderPart::connectControls()
              m_ui->DBEdit42, m_ui->DBEdit43, m_ui->DBEdit45, m_ui->DBEdit47, m_ui->Edit210, Edit201, Edit202,
              Edit209, Edit216, DBGrid8, DBGrid10, m_ui->Edit214})
         watch(w);
+    watch(m_ui->CheckBox17);
     for (int i = 2; i <= 7; ++i)
         watch(m_dateBox[i]);
 
@@ -529,6 +531,15 @@ void HeaderPart::focusIn(QObject *watched)
 void HeaderPart::focusOut(QObject *watched)
 {
     auto &layout = KeyboardLayout::instance();
+    if (watched == m_ui->CheckBox17) {
+        // The history-fill option belongs to this computer and outlives the window.
+        try {
+            setWorkstationHistoryFill(m_ui->Edit338->text(), m_ui->CheckBox17->isChecked());
+        } catch (const db::DbError &e) {
+            tellDbError(e);
+        }
+        return;
+    }
     for (int i = 2; i <= 7; ++i)
         if (watched == m_dateBox[i]) {
             dateBoxExit(i);

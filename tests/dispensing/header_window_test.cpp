@@ -242,6 +242,23 @@ private slots:
         QVERIFY(control<QLineEdit>("Edit54")->text().isEmpty());
     }
 
+    // The history-fill box keeps its state in this computer's print options when left.
+    void historyFillOptionKeptPerComputer_data() { test::addEngineRows(); }
+    void historyFillOptionKeptPerComputer()
+    {
+        test::DbFixture fixture(test::engineFromData());
+        QVERIFY(openWindow());
+        const QString computer = control<QLineEdit>("Edit338")->text();
+        db::exec(QStringLiteral("INSERT INTO \"APRIN5\" (\"BHZENF\", \"BNOS\") VALUES (?, 0), ('other', 0)"), {computer});
+        auto *box = control<QCheckBox>("CheckBox17");
+        box->show();
+        box->setFocus(Qt::TabFocusReason);
+        box->setChecked(true);
+        control<QLineEdit>("MaskEdit18")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"BNOS\" FROM \"APRIN5\" WHERE \"BHZENF\" = ?"), {computer}).toInt(), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"BNOS\" FROM \"APRIN5\" WHERE \"BHZENF\" = 'other'")).toInt(), 0);
+    }
+
     void serialLengthLimit()
     {
         test::DbFixture fixture;
