@@ -70,8 +70,8 @@ void setControlCode(qint64 cod1, const QString &code)
 int writeDoseTextToMarked(const QString &text)
 {
     db::Transaction tx;
-    const int n = db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = 0 WHERE %3 = 1").arg(items(), stage(), mark()),
-                           {text})
+    const int n = db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %3 = ?").arg(items(), stage(), mark()),
+                           {text, 0, 1})
                       .numRowsAffected();
     tx.commit();
     return n;
@@ -97,8 +97,9 @@ int writeDoseTextByCode(const QString &cod5, const QString &text)
 int clearControlCodesAndDoseTexts()
 {
     db::Transaction tx;
-    const int n = db::exec(QStringLiteral("UPDATE %1 SET %2 = '-', %3 = '-'")
-                               .arg(items(), quoted(QStringLiteral("BARCOD")), stage()))
+    const int n = db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?")
+                               .arg(items(), quoted(QStringLiteral("BARCOD")), stage()),
+                           {QStringLiteral("-"), QStringLiteral("-")})
                       .numRowsAffected();
     tx.commit();
     return n;
@@ -106,12 +107,12 @@ int clearControlCodesAndDoseTexts()
 
 Search markedItems()
 {
-    return {Search::Kind::Query, selectItems() + mark() + QStringLiteral(" = 1") + byName(), {}};
+    return {Search::Kind::Query, selectItems() + mark() + QStringLiteral(" = ?") + byName(), {1}};
 }
 
 Search itemsWithoutDoseText()
 {
-    return {Search::Kind::Query, selectItems() + stage() + QStringLiteral(" = '-'") + byName(), {}};
+    return {Search::Kind::Query, selectItems() + stage() + QStringLiteral(" = ?") + byName(), {QStringLiteral("-")}};
 }
 
 Search itemsAfter(qint64 cod1, const QString &groupPrefix)

@@ -277,12 +277,7 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
     tx.commit();
     result.outcome = RegistrationOutcome::Registered;
 
-    TotalsRequest totals = totalsRequest;
-    totals.caller = TotalsCaller::RegisterLine;
-    totals.operatorKey = r.operatorKey;
-    if (totals.saleType.isEmpty())
-        totals.saleType = r.saleType;
-    result.totals = recalcPrescriptionTotals(totals);
+    result.totals = totalsAfterLine(totalsRequest, r);
     return result;
 }
 
@@ -419,6 +414,16 @@ void putStockAfter(const std::function<void(const char *, const QVariant &)> &pu
     put("1STODRU", (stores + afterPharmacy).toSqlValue());
     put("1DRTOTA", subPharmacies.toSqlValue());
     put("1SUPPLY", (subPharmacies + stores + afterPharmacy).toSqlValue());
+}
+
+PrescriptionTotals totalsAfterLine(const TotalsRequest &request, const LineRequest &line)
+{
+    TotalsRequest totals = request;
+    totals.caller = TotalsCaller::RegisterLine;
+    totals.operatorKey = line.operatorKey;
+    if (totals.saleType.isEmpty())
+        totals.saleType = line.saleType;
+    return recalcPrescriptionTotals(totals);
 }
 
 } // namespace tarvan::dispensing

@@ -64,6 +64,10 @@ QString duplicateLineMessage();
 // The requested quantity stored in TAGHAZ.
 QString requestedQuantity(const LineRequest &request, const QString &itemCondition, const QString &itemName);
 
+// The totals once a line of `line` is written: the caller's request, as the registration
+// asks for it, for the line's operator and (unless the request names one) sale type.
+PrescriptionTotals totalsAfterLine(const TotalsRequest &request, const LineRequest &line);
+
 // The line's stock after-snapshot ("1SUPSTO" .. "1SUPPLY") from the item's counters as they
 // are now: a similar drug takes nothing from the stock, so only the pharmacy figure is kept.
 void putStockAfter(const std::function<void(const char *, const QVariant &)> &put, const db::StockCounters &counters,

@@ -380,12 +380,7 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
     tx.commit();
     result.outcome = RewriteOutcome::Rewritten;
 
-    TotalsRequest totals = totalsRequest;
-    totals.caller = TotalsCaller::RegisterLine;
-    totals.operatorKey = r.operatorKey;
-    if (totals.saleType.isEmpty())
-        totals.saleType = r.saleType;
-    result.totals = recalcPrescriptionTotals(totals);
+    result.totals = totalsAfterLine(totalsRequest, r);
     if (const auto line = workingLineByKey(primar))
         result.lineNumber = line->lineNumber;
     return result;

@@ -1020,6 +1020,21 @@ void HeaderPart::MaskEdit20Enter()
     m_ui->Panel4->setEnabled(false);
 }
 
+bool HeaderPart::lookUpCouncilNumber(const QString &number, std::optional<Doctor> &doctor)
+{
+    if (number.isEmpty()) {
+        focus(m_ui->MaskEdit21);
+        return false;
+    }
+    try {
+        doctor = doctorByCouncilNumber(number);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return false;
+    }
+    return true;
+}
+
 void HeaderPart::MaskEdit20Exit()
 {
     KeyboardLayout::instance().switchTo(KeyboardLayout::English);
@@ -1028,17 +1043,9 @@ void HeaderPart::MaskEdit20Exit()
         return;
     }
     const QString number = m_ui->MaskEdit20->text();
-    if (number.isEmpty()) {
-        focus(m_ui->MaskEdit21);
-        return;
-    }
     std::optional<Doctor> doctor;
-    try {
-        doctor = doctorByCouncilNumber(number);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!lookUpCouncilNumber(number, doctor))
         return;
-    }
     if (!doctor) {
         for (QWidget *w : {static_cast<QWidget *>(Button48), static_cast<QWidget *>(m_ui->DBEdit43),
                            static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210),
@@ -1061,17 +1068,9 @@ void HeaderPart::MaskEdit20Exit()
 void HeaderPart::confirmDoctor()
 {
     const QString number = m_ui->MaskEdit20->text();
-    if (number.isEmpty()) {
-        focus(m_ui->MaskEdit21);
-        return;
-    }
     std::optional<Doctor> doctor;
-    try {
-        doctor = doctorByCouncilNumber(number);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!lookUpCouncilNumber(number, doctor))
         return;
-    }
     if (!doctor) {
         // A doctor the register lacks is typed in on the spot.
         if (!shown(Edit201)) {

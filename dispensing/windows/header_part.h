@@ -53,6 +53,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Looks the council number up; false when the box is empty (the cursor moves on to the
+    // optional code) or the look-up failed (the user is told).
+    bool lookUpCouncilNumber(const QString &number, std::optional<Doctor> &doctor);
     enum class DoctorStepFrom { PageBox, ValidityEnter, ValidityTyping };
 
     void createControls();

@@ -1048,10 +1048,23 @@ void LinePart::Button31Click()
 {
     if (noInsuredButtonPlans().contains(text("Edit47")))
         return;
-    setText("Edit309", QStringLiteral("B"));
-    setText("DBEdit52", Insured);
+    chargeAndRegister(QStringLiteral("B"), Insured);
+}
+
+void LinePart::Button73Click()
+{
+    if (text("MaskEdit3").isEmpty())
+        return;
+    chargeAndRegister(QStringLiteral("A"), NonInsured);
+    setText("Edit24", QString());
+}
+
+void LinePart::chargeAndRegister(const QString &letter, const QString &coverage)
+{
+    setText("Edit309", letter);
+    setText("DBEdit52", coverage);
     setText("Edit207", QStringLiteral("A"));
-    setText("Edit66", Insured);
+    setText("Edit66", coverage);
     focusQuantity();
     if (!text("MaskEdit3").isEmpty() && !sortsBelowZero(text("DBEdit64"))) {
         m_window->ui()->Button4->setEnabled(true);
@@ -1061,25 +1074,6 @@ void LinePart::Button31Click()
     // The letters charge only this line, registered or not.
     setText("Edit207", QString());
     setText("Edit309", QString());
-}
-
-void LinePart::Button73Click()
-{
-    if (text("MaskEdit3").isEmpty())
-        return;
-    setText("Edit309", QStringLiteral("A"));
-    setText("DBEdit52", NonInsured);
-    setText("Edit207", QStringLiteral("A"));
-    setText("Edit66", NonInsured);
-    focusQuantity();
-    if (!text("MaskEdit3").isEmpty() && !sortsBelowZero(text("DBEdit64"))) {
-        m_window->ui()->Button4->setEnabled(true);
-        focusRegister();
-        Button4Click();
-    }
-    setText("Edit207", QString());
-    setText("Edit309", QString());
-    setText("Edit24", QString());
 }
 
 void LinePart::Edit218Enter()

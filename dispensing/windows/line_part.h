@@ -62,6 +62,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Charges the line at hand with the letter and coverage and registers it when it can be.
+    void chargeAndRegister(const QString &letter, const QString &coverage);
     QLineEdit *box(const char *name) const;
     QString text(const char *name) const;
     void setText(const char *name, const QString &value);

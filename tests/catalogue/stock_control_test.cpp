@@ -7,6 +7,7 @@
 #include "db/quantity.h"
 #include "db/schema.h"
 #include "db_fixture.h"
+#include "stock_fixture.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -15,35 +16,11 @@ using namespace tarvan;
 using namespace tarvan::catalogue;
 using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
+using tarvan::test::documentRow;
+using tarvan::test::insert;
+using tarvan::test::prescription;
 
 namespace {
-
-void insert(const QString &table, const QVariantMap &values)
-{
-    QStringList cols;
-    QVariantList params;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        cols << db::quoted(it.key());
-        params << it.value();
-    }
-    db::exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(db::quoted(table), cols.join(u", "_s),
-                                                     QStringList(cols.size(), u"?"_s).join(u", "_s)),
-             params);
-}
-
-void documentRow(const QString &table, qint64 code, const QString &day, const QString &number, qint64 price,
-                 const QString &location)
-{
-    insert(table, {{u"NUMFA"_s, 1}, {u"COD1"_s, code}, {u"TARIKH"_s, day}, {u"SAAT"_s, u"10:00:00"_s},
-                   {u"NAMBER"_s, number}, {u"BUYUNI"_s, price}, {u"ANTGAL"_s, location},
-                   {u"NUMEFR"_s, u"seller"_s}});
-}
-
-void prescription(qint64 number, const QString &kind, const QString &day)
-{
-    insert(u"C2"_s, {{u"NUMFA"_s, number}, {u"NOEFRO"_s, kind}, {u"TARIKS"_s, day}, {u"HAGHFA"_s, 500},
-                     {u"DASTMO"_s, 100}});
-}
 
 void line(qint64 number, qint64 code, const QString &day, const QString &quantity, qint64 sale)
 {
