@@ -14,7 +14,10 @@ namespace {
 class EntryFocus : public QObject
 {
 public:
-    EntryFocus(QWidget *box, QString layout) : QObject(box), m_layout(std::move(layout)) {}
+    EntryFocus(QWidget *box, QString entry, QString exit)
+        : QObject(box), m_layout(std::move(entry)), m_exitLayout(std::move(exit))
+    {
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -28,20 +31,23 @@ public:
                 KeyboardLayout::instance().switchTo(m_layout);
         } else if (event->type() == QEvent::FocusOut) {
             box->setPalette(m_own);
+            if (!m_exitLayout.isEmpty())
+                KeyboardLayout::instance().switchTo(m_exitLayout);
         }
         return false;
     }
 
 private:
     QString m_layout;
+    QString m_exitLayout;
     QPalette m_own;
 };
 
 } // namespace
 
-void installEntryFocus(QWidget *box, const QString &layoutOnEntry)
+void installEntryFocus(QWidget *box, const QString &layoutOnEntry, const QString &layoutOnExit)
 {
-    box->installEventFilter(new EntryFocus(box, layoutOnEntry));
+    box->installEventFilter(new EntryFocus(box, layoutOnEntry, layoutOnExit));
 }
 
 } // namespace tarvan::windows

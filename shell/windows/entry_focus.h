@@ -11,7 +11,8 @@ inline constexpr int FocusRed = 244, FocusGreen = 239, FocusBlue = 138;
 
 // While `box` has the focus its background takes the highlight colour, and it gets back its
 // own colour when left. A non-empty `layoutOnEntry` is the keyboard layout asked for each
-// time the box is entered (KeyboardLayout ids).
-void installEntryFocus(QWidget *box, const QString &layoutOnEntry = QString());
+// time the box is entered, a non-empty `layoutOnExit` the one asked for when it is left
+// (KeyboardLayout ids).
+void installEntryFocus(QWidget *box, const QString &layoutOnEntry = QString(), const QString &layoutOnExit = QString());
 
 } // namespace tarvan::windows

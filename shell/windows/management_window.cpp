@@ -2,6 +2,7 @@
 #include "shell/windows/management_window.h"
 
 #include "db/database.h"
+#include "platform/keyboard_layout.h"
 #include "shell/access_code.h"
 #include "shell/audit_reports.h"
 #include "shell/job_rights.h"
@@ -13,6 +14,7 @@
 #include "shell/stock_zeroing.h"
 #include "shell/session.h"
 #include "shell/users.h"
+#include "shell/windows/entry_focus.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_management_window.h"
@@ -100,6 +102,16 @@ TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     for (QLineEdit *e : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5})
         e->setFocusPolicy(Qt::ClickFocus);
     m_ui->Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), this));
+    // The user boxes rest in light blue and take the entry highlight; the two names are typed
+    // in Persian.
+    for (QLineEdit *e : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5}) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, QColor(177, 192, 218));
+        e->setPalette(p);
+        const bool persian = e == m_ui->Edit4 || e == m_ui->Edit5;
+        tarvan::windows::installEntryFocus(e, persian ? KeyboardLayout::Persian : QString(),
+                                           persian ? KeyboardLayout::English : QString());
+    }
     // Enter moves Edit1 -> Edit4 -> Edit5 -> Edit3 -> Edit2 -> Edit1.
     const QList<QLineEdit *> order{m_ui->Edit1, m_ui->Edit4, m_ui->Edit5, m_ui->Edit3, m_ui->Edit2};
     for (int i = 0; i < order.size(); ++i) {
