@@ -214,6 +214,30 @@ private slots:
         QTest::keyClick(window.filter(0), Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), child(&window, "Button1"));
     }
+
+    // Typed as a person types: the keys go to the box that has the focus.
+    void typingNarrowsTheList()
+    {
+        test::DbFixture fixture;
+        ScriptedMessages messages;
+        addPhoneBookRow({QStringLiteral("علي"), QStringLiteral("رضايي"), QStringLiteral("Dorosa"), QStringLiteral("021")});
+        addPhoneBookRow({QStringLiteral("مريم"), QStringLiteral("احمدي"), QStringLiteral("Pakhsh"), QStringLiteral("031")});
+        TForm52 window;
+        window.openFromMain();
+        activate(&window);
+        QCOMPARE(QApplication::focusWidget(), window.filter(2)); // the company filter
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dor"));
+        QCOMPARE(window.model()->rowCount(), 1);
+        QCOMPARE(window.model()->item(0, 0)->text(), QStringLiteral("علي"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window.filter(3));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("03"));
+        QCOMPARE(window.model()->rowCount(), 0); // both filters hold
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QVERIFY(!window.isVisible());
+        QVERIFY(window.filter(2)->text().isEmpty());
+        QVERIFY(messages.told.isEmpty());
+    }
 };
 
 class BackupWindowTest : public QObject
