@@ -9,10 +9,36 @@
 
 namespace tarvan::windows {
 
+namespace {
+
+// The active window, else a visible window of the program, so that the box stays with it.
+QWidget *ownerWindow()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (window->isVisible() && !window->isHidden() && window->windowType() != Qt::SplashScreen
+            && window->windowType() != Qt::ToolTip && window->windowType() != Qt::Popup)
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
 void installMessageBoxes()
 {
     Messages::setHandler([](const Messages::Request &r) {
-        QMessageBox box(QApplication::activeWindow());
+        // Where no window can be seen (the offscreen and minimal platforms) nobody can press
+        // a button: the message is in the log already, a question is answered "no", and a
+        // failed start ends instead of waiting for ever.
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+            return !r.isQuestion;
+        QMessageBox box(ownerWindow());
+        // The box must never count as the program's last window: closing it while the main
+        // window is hidden (during sign-in) would otherwise end the program.
+        box.setAttribute(Qt::WA_QuitOnClose, false);
         box.setLayoutDirection(Qt::RightToLeft);
         box.setWindowTitle(QStringLiteral("تاروان"));
         box.setText(r.text);
