@@ -58,23 +58,30 @@ bool startProgram()
 {
     QApplication::setLayoutDirection(Qt::RightToLeft);
     applyPersianFont();
-    installMessageBoxes();
 
+    // The splash goes up before the database is reached, so that a slow or silent server
+    // leaves the user looking at what the program is waiting for.
+    auto splash = std::make_unique<TSplashForm>();
+    scaleToScreen(splash.get());
+    splash->show();
     try {
-        db::Database::open(db::ConnectionSettings::fromSettingsFile());
+        const db::ConnectionSettings settings = db::ConnectionSettings::fromSettingsFile();
+        splash->showStatus(db::Database::openingText(settings));
+        db::Database::open(settings);
         db::Schema::instance().apply();
     } catch (const db::DbError &e) {
+        splash->hide();
+        splash.reset();
+        db::Database::close();
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return false;
     }
+    splash->showStatus(QString());
 
     Session &session = Session::instance();
     session.loadInstallationSettings();
     session.startClock();
 
-    auto splash = std::make_unique<TSplashForm>();
-    scaleToScreen(splash.get());
-    splash->show();
     createWindows(firstCreationList());
     splash->repaint();
     createWindows(secondCreationList());
@@ -85,6 +92,16 @@ bool startProgram()
     setLoginHook();
     Form1()->showMaximized();
     return true;
+}
+
+int runProgram()
+{
+    installMessageBoxes();
+    if (!startProgram())
+        return 1;
+    const int rc = QApplication::exec();
+    finishProgram();
+    return rc;
 }
 
 void finishProgram()
