@@ -12,6 +12,12 @@ namespace tarvan::windows {
 
 namespace {
 
+bool &shownOnInvisiblePlatforms()
+{
+    static bool shown = false;
+    return shown;
+}
+
 // The window the message belongs to: the one holding the focus, else the active one, else
 // any window still on screen. A message is never left without a live parent window.
 QWidget *ownerWindow(QWidget *focus)
@@ -43,7 +49,8 @@ bool showMessage(const Messages::Request &r)
     // button: the message is in the log already, a question is answered "no", and a failed
     // start ends instead of waiting for ever.
     const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+    if ((platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        && !shownOnInvisiblePlatforms())
         return !r.isQuestion;
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const QPointer<QWidget> owner = ownerWindow(focus);
@@ -77,6 +84,11 @@ bool showMessage(const Messages::Request &r)
 }
 
 } // namespace
+
+void setMessageBoxesOnInvisiblePlatforms(bool shown)
+{
+    shownOnInvisiblePlatforms() = shown;
+}
 
 void installMessageBoxes()
 {
