@@ -27,9 +27,9 @@ private:
 
 // Where the program's database lives. Read from the settings file ("database/driver" =
 // "sqlite" (default) or "postgresql"; "database/path" for SQLite, otherwise the user's data
-// folder; "database/host", "database/port", "database/name" (default "Drug"),
-// "database/user" for PostgreSQL; the password comes from PostgreSQL's own password file
-// or peer authentication, never from our files).
+// folder; "database/host", "database/port" (empty: 5432), "database/name" (default "Drug"),
+// "database/user", "database/schema" for PostgreSQL; the password comes from PostgreSQL's
+// own password file or peer authentication, never from our files).
 struct ConnectionSettings {
     Dialect dialect = Dialect::SQLite;
     QString sqlitePath;
@@ -38,7 +38,13 @@ struct ConnectionSettings {
     QString databaseName = QStringLiteral("Drug");
     QString user;
     QString schema; // PostgreSQL search path (tests use one schema each)
+    // A server that does not answer is given up after this long, so the user is not left
+    // without a window.
+    int connectTimeoutSeconds = 10;
 
+    // Throws DbError (naming the file) when the settings file cannot be read or names a
+    // server in a way that cannot be used: a file that names PostgreSQL never falls back to
+    // a local SQLite file.
     static ConnectionSettings fromSettingsFile();
     // "host=... port=... dbname=... user=... schema=..." (as TARVAN_TEST_PG gives it)
     static ConnectionSettings fromPostgresDescription(const QString &description);
@@ -50,9 +56,13 @@ struct ConnectionSettings {
 class Database
 {
 public:
+    // Throws DbError whose Persian text names the file, or the server, port and database,
+    // and the reason.
     static void open(const ConnectionSettings &settings,
                      const QString &connectionName = QLatin1String(QSqlDatabase::defaultConnection));
     static void close(const QString &connectionName = QLatin1String(QSqlDatabase::defaultConnection));
+    // What the user is shown while `open` runs ("connecting to ...").
+    static QString openingText(const ConnectionSettings &settings);
     static QSqlDatabase connection(const QString &connectionName = QLatin1String(QSqlDatabase::defaultConnection));
     static Dialect dialectOf(const QSqlDatabase &db);
     static Dialect dialect() { return dialectOf(connection()); }
