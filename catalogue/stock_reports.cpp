@@ -2,6 +2,7 @@
 #include "catalogue/stock_reports.h"
 
 #include "catalogue/stock_common.h"
+#include "catalogue/value_lists.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -92,15 +93,34 @@ void writeStockReportHeader(const QString &pharmacyName, const QString &today, c
     tx.commit();
 }
 
-reporting::ReportRequest stockReportRequest(const QString &code, bool barcodeBox, bool sitePanelVisible)
+reporting::ReportRequest stockReportRequest(const QString &code, const StockListChoice &choice, bool barcodeBox,
+                                            bool sitePanelVisible)
 {
     reporting::ReportRequest r{reporting::Viewer::Main, u"TForm2"_s, u"Edit8"_s, code,
-                               {u"RadioButton4"_s, u"RadioButton5"_s}};
+                               {choice.groupRadio, choice.languageRadio}};
     if (barcodeBox)
         r.options << u"CheckBox1"_s;
     if (sitePanelVisible)
         r.options << u"Form1.Panel3"_s;
     return r;
+}
+
+QList<QVariantMap> stockListRows(const QList<QVariantMap> &listed, const QString &groupRadio)
+{
+    // The radio captions are shortened ("تجهيزات"), so the group is known by the radio, not
+    // by its caption.
+    const QStringList &g = groups();
+    const QHash<QString, QString> stored{{u"RadioButton1"_s, g.value(0)},
+                                         {u"RadioButton2"_s, g.value(2)},
+                                         {u"RadioButton3"_s, g.value(1)}};
+    const auto it = stored.constFind(groupRadio);
+    if (it == stored.cend())
+        return listed;
+    QList<QVariantMap> rows;
+    for (const QVariantMap &row : listed)
+        if (row.value(u"GROHKA"_s).toString().trimmed() == *it)
+            rows << row;
+    return rows;
 }
 
 int buildMovementCard(const MovementCardInput &in)

@@ -113,7 +113,6 @@ StockReportPanel::StockReportPanel(CatalogueList list, QWidget *parent)
     m_CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     v->addWidget(m_CheckBox1);
 
-    // The group and language choices are fixed: both boxes stay hidden.
     auto *groups = new QGroupBox(this);
     groups->setObjectName(QStringLiteral("GroupBox2"));
     auto *gl = new QVBoxLayout(groups);
@@ -121,13 +120,11 @@ StockReportPanel::StockReportPanel(CatalogueList list, QWidget *parent)
                 radio(groups, "RadioButton3", T::groupCosmetic()), radio(groups, "RadioButton4", T::groupAll(), true)};
     for (QRadioButton *r : m_groups)
         gl->addWidget(r);
-    groups->setVisible(false);
     auto *languages = new QGroupBox(this);
     languages->setObjectName(QStringLiteral("GroupBox1"));
     auto *ll = new QVBoxLayout(languages);
     ll->addWidget(radio(languages, "RadioButton5", T::english(), true));
     ll->addWidget(radio(languages, "RadioButton6", T::persian()));
-    languages->setVisible(false);
     v->addWidget(groups);
     v->addWidget(languages);
     m_Edit8 = hiddenEdit(this, "Edit8");
@@ -168,6 +165,8 @@ StockReportPanel::StockReportPanel(CatalogueList list, QWidget *parent)
     connect(b38, &QPushButton::clicked, this, &StockReportPanel::Button38Click);
     connect(b39, &QPushButton::clicked, this, &StockReportPanel::Button39Click);
     connect(back, &QPushButton::clicked, this, &QWidget::hide);
+    // Shown over the catalogue, whose layout does not size it: it takes its own size.
+    adjustSize();
 }
 
 bool StockReportPanel::functionKey(int key)
@@ -195,15 +194,21 @@ void StockReportPanel::stockReport(const QString &code)
 {
     m_Edit8->setText(code);
     m_Edit18->setText(checkedGroup());
+    StockListChoice choice;
+    for (QRadioButton *r : m_groups)
+        if (r->isChecked())
+            choice.groupRadio = r->objectName();
+    if (findChild<QRadioButton *>(QStringLiteral("RadioButton6"))->isChecked())
+        choice.languageRadio = QStringLiteral("RadioButton6");
     Session &s = Session::instance();
     reporting::ReportData data;
     const bool written = guarded([&] {
         writeStockReportHeader(s.pharmacyName(), s.persianDate(), m_Edit18->text(), s.operatorKey());
-        data.rows = m_list.rows ? m_list.rows() : QList<QVariantMap>{};
+        data.rows = stockListRows(m_list.rows ? m_list.rows() : QList<QVariantMap>{}, choice.groupRadio);
         data.headers.insert(QStringLiteral("DPRIN1"), operatorHeader());
     });
     if (written)
-        m_show(stockReportRequest(code, m_CheckBox1->isChecked(), s.siteMode()), data);
+        m_show(stockReportRequest(code, choice, m_CheckBox1->isChecked(), s.siteMode()), data);
     m_Edit8->clear();
 }
 

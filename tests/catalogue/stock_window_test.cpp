@@ -449,7 +449,7 @@ private slots:
         StockReportPanel p(catalogue.list());
         p.setReportShower(catalogue.shower());
         p.show();
-        QVERIFY(!child<QWidget>(&p, "GroupBox1")->isVisible());
+        QVERIFY(child<QWidget>(&p, "GroupBox1")->isVisible());
 
         // Each layout prints the listed item under a fresh one-row header.
         const QList<QPair<int, QString>> keys{{Qt::Key_F1, u"Y"_s}, {Qt::Key_F2, u"T"_s}, {Qt::Key_F4, u"Z"_s}};
