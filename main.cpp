@@ -12,9 +12,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvan"));
     QApplication::setApplicationName(QStringLiteral("tarvan"));
-    if (!tarvan::windows::startProgram())
-        return 1;
-    const int rc = QApplication::exec();
-    tarvan::windows::finishProgram();
-    return rc;
+    return tarvan::windows::runProgram();
 }

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 
+#include "db/signin_lock.h"
+#include "db/transaction.h"
 #include "platform/settings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSqlDriver>
@@ -13,7 +17,16 @@
 
 namespace tarvan::db {
 
+Q_LOGGING_CATEGORY(lcDatabase, "tarvan.db")
+
 namespace {
+
+const QString NotConnected = QStringLiteral("اتصال به بانک اطلاعاتي برقرار نيست.");
+const QString CouldNotConnect =
+    QStringLiteral("اتصال به بانک اطلاعاتي برقرار نشد. شبکه و روشن بودن سرور را بررسي کنيد و دوباره تلاش کنيد.");
+const QString SignInTakenText =
+    QStringLiteral("ارتباط با بانک اطلاعاتي قطع شد و در اين فاصله کاربر ديگري با همين نام کاربري وارد شده است؛ "
+                   "برنامه را ببنديد و دوباره وارد شويد.");
 
 QMutex settingsMutex;
 QHash<QString, ConnectionSettings> &openSettings()
@@ -36,6 +49,211 @@ void execOrThrow(QSqlDatabase &db, const QString &sql)
         throw DbError(q.lastError().text());
 }
 
+// SQLite's primary result code of a failed statement (Qt gives it as the native code).
+int sqliteCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : -1;
+}
+
+DbError sqliteFailure(const QString &path, const QString &reason, const QString &driverText = {})
+{
+    return DbError(QStringLiteral("cannot open database %1: %2").arg(path, driverText.isEmpty() ? reason : driverText),
+                   QStringLiteral("بانک اطلاعاتي %1 باز نشد: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+QString sqliteReason(const QSqlError &error)
+{
+    switch (sqliteCode(error)) {
+    case 8: // SQLITE_READONLY
+        return QStringLiteral("فايل فقط خواندني است و نمي توان در آن نوشت.");
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return QStringLiteral("اين فايل بانک اطلاعاتي نيست يا خراب شده است.");
+    case 14: // SQLITE_CANTOPEN
+        return QStringLiteral("فايل باز نمي شود (پوشه يا فايل اجازه خواندن و نوشتن نمي دهد).");
+    default:
+        return QStringLiteral("خطاي بانک اطلاعاتي: ") + error.text();
+    }
+}
+
+// The file, its folder and the right to write there, checked before SQLite is asked, so
+// that the user is told which file is wrong and why instead of the driver's bare text.
+void checkSqliteLocation(const QString &path)
+{
+    if (path.isEmpty() || path == QLatin1String(":memory:") || path.startsWith(QLatin1String("file:")))
+        return;
+    const QFileInfo file(path);
+    if (file.isDir())
+        throw sqliteFailure(path, QStringLiteral("اين نام يک پوشه است، نه فايل."));
+    const QString folder = file.absolutePath();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        QString existing = folder;
+        while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
+            existing = QFileInfo(existing).absolutePath();
+        const QString reason = QFileInfo(existing).isDir()
+                                   ? QStringLiteral("پوشه %1 ساخته نشد؛ اجازه نوشتن در پوشه %2 نيست.")
+                                         .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(existing))
+                                   : QStringLiteral("پوشه %1 ساخته نشد؛ %2 يک فايل است، نه پوشه.")
+                                         .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(existing));
+        throw sqliteFailure(path, reason);
+    }
+    // SQLite writes its journal files beside the database, so the folder must be writable
+    // even when the file already exists.
+    if (!QFileInfo(folder).isWritable())
+        throw sqliteFailure(path, QStringLiteral("اجازه نوشتن در پوشه %1 نيست.").arg(QDir::toNativeSeparators(folder)));
+    if (file.exists() && !file.isWritable())
+        throw sqliteFailure(path, QStringLiteral("فايل فقط خواندني است و نمي توان در آن نوشت."));
+}
+
+bool isWriteFault(int code)
+{
+    // SQLITE_READONLY, SQLITE_IOERR, SQLITE_CORRUPT, SQLITE_FULL, SQLITE_CANTOPEN, SQLITE_NOTADB
+    return code == 8 || code == 10 || code == 11 || code == 13 || code == 14 || code == 26;
+}
+
+// A database that opens but cannot be written (a read-only file system, a file that SQLite
+// itself treats as read-only) would let the program start and fail at the first sale. A
+// write that is rolled back at once finds that out (in WAL mode even the write lock is
+// granted on such a file); a lock held by another program is not a fault and is not
+// waited for.
+void probeSqliteWrite(QSqlDatabase &db, const QString &path)
+{
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA busy_timeout=0"));
+    QSqlError error;
+    if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        QSqlQuery write(db);
+        if (!write.exec(QStringLiteral("CREATE TABLE \"tarvan_write_probe\" (\"x\" INTEGER)")))
+            error = write.lastError();
+        write = QSqlQuery();
+        q.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        error = q.lastError();
+    }
+    q.exec(QStringLiteral("PRAGMA busy_timeout=30000"));
+    if (isWriteFault(sqliteCode(error)))
+        throw sqliteFailure(path, sqliteReason(error), error.text());
+}
+
+QString persianHost(const ConnectionSettings &settings)
+{
+    return settings.host.isEmpty() ? QStringLiteral("localhost") : settings.host;
+}
+
+// The session settings of a PostgreSQL connection, at open and at reconnection.
+void preparePostgresSession(QSqlDatabase &db, const ConnectionSettings &settings)
+{
+    execOrThrow(db, QStringLiteral("SET client_encoding TO 'UTF8'"));
+    execOrThrow(db, QStringLiteral("SET client_min_messages TO warning"));
+    if (!settings.schema.isEmpty()) {
+        // The schema name comes from our own settings, never from user input; quote it all
+        // the same so that an odd name cannot change the statement.
+        QString quoted = settings.schema;
+        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        execOrThrow(db, QStringLiteral("SET search_path TO \"%1\"").arg(quoted));
+    }
+}
+
+QMutex lossMutex;
+QHash<QString, Database::Loss> &losses()
+{
+    static QHash<QString, Database::Loss> map;
+    return map;
+}
+
+void setLoss(const QSqlDatabase &db, Database::Loss loss)
+{
+    QMutexLocker lock(&lossMutex);
+    if (loss == Database::Loss::None)
+        losses().remove(db.connectionName());
+    else
+        losses().insert(db.connectionName(), loss);
+}
+
+// Closes and opens the connection again in place; the outcome as a loss.
+Database::Loss reopen(const QSqlDatabase &handle)
+{
+    QSqlDatabase db = handle;
+    db.close();
+    if (!db.open()) {
+        qCWarning(lcDatabase).noquote() << "reconnection failed:" << db.lastError().text();
+        return Database::Loss::Down;
+    }
+    try {
+        preparePostgresSession(db, Database::settingsOf(db.connectionName()));
+        if (!SignInLock::restore(db)) {
+            qCWarning(lcDatabase) << "reconnected, but another session holds this user's sign-in; connection closed";
+            db.close();
+            return Database::Loss::SignInTaken;
+        }
+    } catch (const DbError &e) {
+        qCWarning(lcDatabase).noquote() << "reconnection failed:" << e.driverText();
+        db.close();
+        return Database::Loss::Down;
+    }
+    qCInfo(lcDatabase) << "reconnected to the database server";
+    return Database::Loss::Restored;
+}
+
+bool mayReopen(const QSqlDatabase &db)
+{
+    if (!db.isValid() || Database::dialectOf(db) != Dialect::PostgreSQL)
+        return false;
+    {
+        QMutexLocker lock(&settingsMutex);
+        if (!openSettings().contains(db.connectionName()))
+            return false; // closed on purpose
+    }
+    return Database::lastLoss(db) != Database::Loss::SignInTaken;
+}
+
+// A connection that an earlier failure left closed is opened again on the next use.
+void ensureOpen(const QSqlDatabase &db)
+{
+    if (db.isValid() && db.isOpen())
+        return;
+    if (mayReopen(db)) {
+        const Database::Loss loss = reopen(db);
+        if (loss == Database::Loss::Restored) {
+            setLoss(db, Database::Loss::None);
+            return;
+        }
+        setLoss(db, loss);
+    }
+    if (db.isValid() && Database::lastLoss(db) == Database::Loss::SignInTaken)
+        throw DbError(QStringLiteral("user name signed in elsewhere"), SignInTakenText);
+    throw DbError(QStringLiteral("no open database connection"), NotConnected);
+}
+
+// Runs the statement once; a failure is logged with the statement and the driver's text
+// (the bound values stay out of the log) and thrown without the statement.
+QSqlQuery execOnce(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const auto fail = [&]() -> DbError {
+        const QString driver = q.lastError().text();
+        qCWarning(lcDatabase).noquote() << "statement failed:" << driver << "| statement:" << sql;
+        return DbError(driver);
+    };
+    if (params.isEmpty()) {
+        // Without values there is nothing to bind; statements that PostgreSQL cannot
+        // prepare (DDL, SET, LOCK) run directly.
+        if (!q.exec(sql))
+            throw fail();
+        return q;
+    }
+    if (!q.prepare(sql))
+        throw fail();
+    for (const QVariant &p : params)
+        q.addBindValue(p);
+    if (!q.exec())
+        throw fail();
+    return q;
+}
+
 } // namespace
 
 DbError::DbError(const QString &driverText, const QString &persian)
@@ -47,26 +265,63 @@ QString DbError::persianMessage() const
 {
     if (!m_persian.isEmpty())
         return m_persian;
-    return QStringLiteral("خطاي بانک اطلاعاتي: ") + m_driverText;
+    return QStringLiteral("خطاي بانک اطلاعاتي: کار انجام نشد و چيزي تغيير نکرد. دوباره تلاش کنيد و اگر باز هم انجام نشد "
+                          "به مسئول سيستم خبر دهيد.");
 }
 
 ConnectionSettings ConnectionSettings::fromSettingsFile()
 {
+    const QString file = Settings::filePath();
     auto s = Settings::open();
+    if (s->status() != QSettings::NoError)
+        throw DbError(QStringLiteral("settings file %1 cannot be read").arg(file),
+                      QStringLiteral("فايل تنظيمات %1 خوانده نشد؛ برنامه بدون آن به بانک اطلاعاتي وصل نمي شود.")
+                          .arg(file));
+    const auto text = [&](const char *key) {
+        return s->value(QLatin1String(key)).toString().trimmed();
+    };
     ConnectionSettings c;
-    const QString driver = s->value(QStringLiteral("database/driver"), QStringLiteral("sqlite")).toString().toLower();
-    if (driver == QLatin1String("postgresql") || driver == QLatin1String("psql")) {
+    const QString driver = text("database/driver").toLower();
+    const bool namesServer = !text("database/host").isEmpty() || !text("database/port").isEmpty()
+                             || !text("database/name").isEmpty() || !text("database/user").isEmpty()
+                             || !text("database/schema").isEmpty();
+    if (driver == QLatin1String("postgresql") || driver == QLatin1String("postgres")
+        || driver == QLatin1String("psql")) {
         c.dialect = Dialect::PostgreSQL;
-        c.host = s->value(QStringLiteral("database/host"), QStringLiteral("localhost")).toString();
-        c.port = s->value(QStringLiteral("database/port"), 5432).toInt();
-        c.databaseName = s->value(QStringLiteral("database/name"), QStringLiteral("Drug")).toString();
-        c.user = s->value(QStringLiteral("database/user")).toString();
-        c.schema = s->value(QStringLiteral("database/schema")).toString();
-    } else {
+        c.host = text("database/host");
+        if (c.host.isEmpty())
+            c.host = QStringLiteral("localhost");
+        const QString port = text("database/port");
+        if (!port.isEmpty()) {
+            bool ok = false;
+            c.port = port.toInt(&ok);
+            if (!ok || c.port < 1 || c.port > 65535)
+                throw DbError(QStringLiteral("bad database/port \"%1\" in %2").arg(port, file),
+                              QStringLiteral("شماره درگاه «%1» (database/port) در فايل تنظيمات %2 درست نيست.")
+                                  .arg(port, file));
+        }
+        c.databaseName = text("database/name");
+        if (c.databaseName.isEmpty())
+            c.databaseName = QStringLiteral("Drug");
+        c.user = text("database/user");
+        c.schema = text("database/schema");
+    } else if (driver.isEmpty() || driver == QLatin1String("sqlite")) {
+        // A server named without the driver is most likely a half-written PostgreSQL
+        // section; a silent local database would split the pharmacy's data in two.
+        if (driver.isEmpty() && namesServer)
+            throw DbError(QStringLiteral("%1 names a database server but no database/driver").arg(file),
+                          QStringLiteral("فايل تنظيمات %1 سرور بانک اطلاعاتي را نام مي برد ولي "
+                                         "driver=postgresql در بخش [database] آن نيست.")
+                              .arg(file));
         c.dialect = Dialect::SQLite;
         c.sqlitePath = s->value(QStringLiteral("database/path")).toString();
         if (c.sqlitePath.isEmpty())
             c.sqlitePath = defaultSqlitePath();
+    } else {
+        throw DbError(QStringLiteral("unknown database/driver \"%1\" in %2").arg(driver, file),
+                      QStringLiteral("نوع بانک اطلاعاتي «%1» (database/driver) در فايل تنظيمات %2 "
+                                     "شناخته نشد؛ sqlite يا postgresql بنويسيد.")
+                          .arg(driver, file));
     }
     return c;
 }
@@ -105,10 +360,20 @@ ConnectionSettings ConnectionSettings::sqlite(const QString &path)
     return c;
 }
 
+QString Database::openingText(const ConnectionSettings &settings)
+{
+    if (settings.dialect == Dialect::SQLite)
+        return QStringLiteral("در حال باز کردن بانک اطلاعاتي %1 ...").arg(QDir::toNativeSeparators(settings.sqlitePath));
+    return QStringLiteral("در حال اتصال به بانک اطلاعاتي %1 روي سرور %2، درگاه %3 ...")
+        .arg(settings.databaseName, persianHost(settings), QString::number(settings.port));
+}
+
 void Database::open(const ConnectionSettings &settings, const QString &connectionName)
 {
     if (QSqlDatabase::contains(connectionName))
         close(connectionName);
+    if (settings.dialect == Dialect::SQLite)
+        checkSqliteLocation(settings.sqlitePath);
     QSqlDatabase db;
     if (settings.dialect == Dialect::SQLite) {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
@@ -121,31 +386,50 @@ void Database::open(const ConnectionSettings &settings, const QString &connectio
         db.setPort(settings.port);
         db.setDatabaseName(settings.databaseName);
         db.setUserName(settings.user);
-        db.setConnectOptions(QStringLiteral("connect_timeout=30"));
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(2, settings.connectTimeoutSeconds)));
     }
-    if (!db.open()) {
-        const QString text = db.lastError().text();
+    const auto fail = [&](const DbError &error) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
-        throw DbError(text, QStringLiteral("اتصال به بانک اطلاعاتي برقرار نشد: ") + text);
+        return error;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        if (settings.dialect == Dialect::SQLite)
+            throw fail(sqliteFailure(settings.sqlitePath, sqliteReason(error), error.text()));
+        const bool timedOut = clock.elapsed() >= qMax(2, settings.connectTimeoutSeconds) * 1000 - 500;
+        const QString reason = timedOut
+                                   ? QStringLiteral("سرور در %1 ثانيه پاسخ نداد.").arg(qMax(2, settings.connectTimeoutSeconds))
+                                   : error.text().trimmed();
+        throw fail(DbError(error.text(),
+                           QStringLiteral("اتصال به بانک اطلاعاتي %1 روي سرور %2، درگاه %3 برقرار نشد: %4")
+                               .arg(settings.databaseName, persianHost(settings), QString::number(settings.port),
+                                    reason)));
     }
     if (settings.dialect == Dialect::SQLite) {
-        execOrThrow(db, QStringLiteral("PRAGMA journal_mode=WAL"));
-        execOrThrow(db, QStringLiteral("PRAGMA foreign_keys=ON"));
-        execOrThrow(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
-    } else {
-        execOrThrow(db, QStringLiteral("SET client_encoding TO 'UTF8'"));
-        execOrThrow(db, QStringLiteral("SET client_min_messages TO warning"));
-        if (!settings.schema.isEmpty()) {
-            // The schema name comes from our own settings, never from user input; quote it all
-            // the same so that an odd name cannot change the statement.
-            QString quoted = settings.schema;
-            quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            execOrThrow(db, QStringLiteral("SET search_path TO \"%1\"").arg(quoted));
+        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON", "PRAGMA synchronous=NORMAL"}) {
+            QSqlQuery q(db);
+            if (!q.exec(QLatin1String(pragma))) {
+                const QSqlError error = q.lastError();
+                q = QSqlQuery();
+                db.close();
+                throw fail(sqliteFailure(settings.sqlitePath, sqliteReason(error), error.text()));
+            }
         }
+        try {
+            probeSqliteWrite(db, settings.sqlitePath);
+        } catch (const DbError &e) {
+            db.close();
+            throw fail(e);
+        }
+    } else {
+        preparePostgresSession(db, settings);
     }
     QMutexLocker lock(&settingsMutex);
     openSettings().insert(connectionName, settings);
+    setLoss(db, Loss::None);
 }
 
 void Database::close(const QString &connectionName)
@@ -156,6 +440,10 @@ void Database::close(const QString &connectionName)
             db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
+    {
+        QMutexLocker lock(&lossMutex);
+        losses().remove(connectionName);
+    }
     QMutexLocker lock(&settingsMutex);
     openSettings().remove(connectionName);
 }
@@ -178,27 +466,92 @@ const ConnectionSettings &Database::settingsOf(const QString &connectionName)
     return it == openSettings().constEnd() ? none : *it;
 }
 
-QSqlQuery exec(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+bool Database::isAlive(const QSqlDatabase &db)
 {
     if (!db.isValid() || !db.isOpen())
-        throw DbError(QStringLiteral("no open database connection"),
-                      QStringLiteral("اتصال به بانک اطلاعاتي برقرار نيست."));
+        return false;
     QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (params.isEmpty()) {
-        // Without values there is nothing to bind; statements that PostgreSQL cannot
-        // prepare (DDL, SET, LOCK) run directly.
-        if (!q.exec(sql))
-            throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
-        return q;
+    return q.exec(QStringLiteral("SELECT 1"));
+}
+
+void Database::reconnect(const QSqlDatabase &db)
+{
+    const Loss loss = reopen(db);
+    setLoss(db, loss == Loss::Restored ? Loss::None : loss);
+    if (loss == Loss::SignInTaken)
+        throw DbError(QStringLiteral("user name signed in elsewhere"), SignInTakenText);
+    if (loss == Loss::Down)
+        throw DbError(QStringLiteral("reconnection failed"), CouldNotConnect);
+}
+
+Database::Loss Database::lastLoss(const QSqlDatabase &db)
+{
+    QMutexLocker lock(&lossMutex);
+    return losses().value(db.connectionName(), Loss::None);
+}
+
+void Database::clearLoss(const QSqlDatabase &db)
+{
+    if (lastLoss(db) != Loss::SignInTaken)
+        setLoss(db, Loss::None);
+}
+
+bool Database::recoverAfterFailure(const QSqlDatabase &db)
+{
+    // Reconnecting runs statements of its own; a failure among them is not recovered again.
+    static thread_local bool recovering = false;
+    if (recovering || !db.isValid() || dialectOf(db) != Dialect::PostgreSQL)
+        return false;
+    // The driver closes the connection itself when it sees the server gone.
+    if ((db.isOpen() && isAlive(db)) || !mayReopen(db))
+        return false;
+    qCWarning(lcDatabase) << "the database server connection dropped; reconnecting";
+    recovering = true;
+    const Loss loss = reopen(db);
+    recovering = false;
+    setLoss(db, loss);
+    return true;
+}
+
+QString documentFailureMessage(const QString &document, const DbError &error, const QSqlDatabase &db)
+{
+    const QString notSaved = QStringLiteral("%1 ثبت نشد و هيچ چيز از آن ذخيره نشده است").arg(document);
+    switch (Database::lastLoss(db)) {
+    case Database::Loss::Restored:
+        return QStringLiteral("ارتباط با بانک اطلاعاتي قطع شد؛ %1. ارتباط دوباره برقرار شد و سطرها سر جاي خود است: "
+                              "دوباره دکمه ثبت را بزنيد.").arg(notSaved);
+    case Database::Loss::Down:
+        return QStringLiteral("ارتباط با بانک اطلاعاتي قطع است؛ %1. سطرها سر جاي خود است: وقتي ارتباط برقرار شد "
+                              "دوباره دکمه ثبت را بزنيد.").arg(notSaved);
+    case Database::Loss::SignInTaken:
+        return notSaved + QStringLiteral(". ") + SignInTakenText;
+    case Database::Loss::None:
+        break;
     }
-    if (!q.prepare(sql))
-        throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
-    for (const QVariant &p : params)
-        q.addBindValue(p);
-    if (!q.exec())
-        throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
-    return q;
+    if (error.hasPersianMessage())
+        return notSaved + QStringLiteral(". ") + error.persianMessage();
+    return notSaved + QStringLiteral(". خطاي بانک اطلاعاتي رخ داد: دوباره دکمه ثبت را بزنيد و اگر باز هم ثبت نشد "
+                                     "به مسئول سيستم خبر دهيد.");
+}
+
+QSqlQuery exec(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    ensureOpen(db);
+    try {
+        return execOnce(sql, params, db);
+    } catch (const DbError &) {
+        // Only a statement outside a transaction may run again: inside one, the work done
+        // before it went with the connection.
+        if (Transaction::isActive(db) || !Database::recoverAfterFailure(db))
+            throw;
+        const Database::Loss loss = Database::lastLoss(db);
+        if (loss == Database::Loss::SignInTaken)
+            throw DbError(QStringLiteral("user name signed in elsewhere"), SignInTakenText);
+        if (loss != Database::Loss::Restored)
+            throw DbError(QStringLiteral("no database connection"), NotConnected);
+        Database::clearLoss(db);
+        return execOnce(sql, params, db);
+    }
 }
 
 QVariant scalar(const QString &sql, const QVariantList &params, const QSqlDatabase &db)

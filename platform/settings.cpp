@@ -11,7 +11,11 @@ QString Settings::filePath()
     const QString overridden = qEnvironmentVariable("TARVAN_SETTINGS");
     if (!overridden.isEmpty())
         return overridden;
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // The folder is named here rather than taken from the application's names, so that the
+    // file is where the README says (~/.config/Tarvan/tarvan.ini) whatever the program is
+    // called and in tools and tests too.
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                        + QStringLiteral("/Tarvan");
     QDir().mkpath(dir);
     return dir + QStringLiteral("/tarvan.ini");
 }

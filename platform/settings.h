@@ -7,7 +7,7 @@
 namespace tarvan {
 
 // The installation's settings file (INI). Its path is TARVAN_SETTINGS when set, otherwise
-// "tarvan.ini" in the user's configuration folder. Tests point TARVAN_SETTINGS at a
+// "Tarvan/tarvan.ini" in the user's configuration folder. Tests point TARVAN_SETTINGS at a
 // temporary file. Keys are grouped: "database/...", "site/...", "workstation/...".
 class Settings
 {

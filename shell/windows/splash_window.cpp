@@ -3,6 +3,7 @@
 
 #include "ui_splash_window.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -16,3 +17,16 @@ TSplashForm::TSplashForm(QWidget *parent) : QWidget(parent), m_ui(std::make_uniq
 }
 
 TSplashForm::~TSplashForm() = default;
+
+void TSplashForm::showStatus(const QString &text)
+{
+    m_ui->LabelStatus->setText(text);
+    // Let the window system map the splash before the blocking step starts.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
+}
+
+QString TSplashForm::status() const
+{
+    return m_ui->LabelStatus->text();
+}

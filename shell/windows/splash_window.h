@@ -15,6 +15,11 @@ public:
     explicit TSplashForm(QWidget *parent = nullptr);
     ~TSplashForm() override;
 
+    // Shows what start-up is doing (the database being reached) and draws it at once, since
+    // the step that follows blocks the event loop.
+    void showStatus(const QString &text);
+    QString status() const;
+
 private:
     std::unique_ptr<Ui::TSplashForm> m_ui;
 };

@@ -12,13 +12,13 @@
 #include "shell/windows/message_box.h"
 #include "shell/windows/openers.h"
 #include "shell/windows/splash_window.h"
+#include "shell/windows/window_fit.h"
 #include "shell/windows/window_order.h"
 #include "shell/windows/window_registry.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QScreen>
 #include <memory>
 
 namespace tarvan::windows {
@@ -36,17 +36,6 @@ void applyPersianFont()
             return;
         }
     }
-}
-
-// Windows are drawn for an 800-pixel-wide screen and grow with the real one.
-void scaleToScreen(QWidget *window)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || window->width() <= 0)
-        return;
-    const int width = scaledDesignWidth(screen->geometry().width(), window->width());
-    const int height = int(qint64(window->height()) * width / window->width());
-    window->resize(width, height);
 }
 
 void createWindows(const QList<WindowCreation> &list)
@@ -69,23 +58,30 @@ bool startProgram()
 {
     QApplication::setLayoutDirection(Qt::RightToLeft);
     applyPersianFont();
-    installMessageBoxes();
 
+    // The splash goes up before the database is reached, so that a slow or silent server
+    // leaves the user looking at what the program is waiting for.
+    auto splash = std::make_unique<TSplashForm>();
+    scaleToScreen(splash.get());
+    splash->show();
     try {
-        db::Database::open(db::ConnectionSettings::fromSettingsFile());
+        const db::ConnectionSettings settings = db::ConnectionSettings::fromSettingsFile();
+        splash->showStatus(db::Database::openingText(settings));
+        db::Database::open(settings);
         db::Schema::instance().apply();
     } catch (const db::DbError &e) {
+        splash->hide();
+        splash.reset();
+        db::Database::close();
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return false;
     }
+    splash->showStatus(QString());
 
     Session &session = Session::instance();
     session.loadInstallationSettings();
     session.startClock();
 
-    auto splash = std::make_unique<TSplashForm>();
-    scaleToScreen(splash.get());
-    splash->show();
     createWindows(firstCreationList());
     splash->repaint();
     createWindows(secondCreationList());
@@ -96,6 +92,16 @@ bool startProgram()
     setLoginHook();
     Form1()->showMaximized();
     return true;
+}
+
+int runProgram()
+{
+    installMessageBoxes();
+    if (!startProgram())
+        return 1;
+    const int rc = QApplication::exec();
+    finishProgram();
+    return rc;
 }
 
 void finishProgram()
