@@ -6,6 +6,7 @@
 #include "reporting/report_request.h"
 
 #include <QString>
+#include <functional>
 
 namespace tarvan::catalogue {
 
@@ -54,8 +55,9 @@ struct TurnoverInput {
 };
 
 // Rebuilds the operator's turnover tables. A weighted average over quantities that sum
-// to 0 is written as "0". Returns the purchase rows written.
-int buildTurnover(const TurnoverInput &input);
+// to 0 is written as "0". Returns the purchase rows written. `progress` hears the percentage
+// reached after each step (20 .. 90).
+int buildTurnover(const TurnoverInput &input, const std::function<void(int percent)> &progress = {});
 reporting::ReportRequest turnoverRequest(bool persian);
 reporting::ReportData turnoverData(const QString &operatorKey);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/windows/stock_panels.h"
 
+#include "catalogue/catalogue_window_data.h"
 #include "catalogue/order_planning.h"
 #include "catalogue/stock_reports.h"
 #include "catalogue/stock_taking.h"
@@ -57,9 +58,7 @@ QProgressBar *progressBar(QWidget *parent, const char *name, int maximum)
 
 QList<QVariantMap> operatorHeader()
 {
-    return reporting::rowsOf(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                                 .arg(db::quoted(QStringLiteral("DPRIN1")), db::quoted(QStringLiteral("OPRATO"))),
-                             {Session::instance().operatorKey()});
+    return operatorReportHeader(Session::instance().operatorKey());
 }
 
 bool isEnter(QEvent *event)
@@ -109,7 +108,8 @@ StockReportPanel::StockReportPanel(CatalogueList list, QWidget *parent)
     auto *b20 = button(this, "Button20", T::reportZ());
     for (QPushButton *b : {b21, b18, b19, b20})
         v->addWidget(b);
-    m_CheckBox1 = new QCheckBox(QStringLiteral("CheckBox1"), this);
+    // The barcode variant of the "T" list.
+    m_CheckBox1 = new QCheckBox(QStringLiteral("گزارش با بارکد"), this);
     m_CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     v->addWidget(m_CheckBox1);
 
@@ -411,15 +411,17 @@ void StockMovementPanel::Button25Click()
     m_ProgressBar1->setVisible(true);
     reporting::ReportData data;
     const bool built = guarded([&] {
-        buildTurnover(in);
-        m_ProgressBar1->setValue(80);
+        // Each step moves the bar and lets the window repaint; typing waits until the end.
+        buildTurnover(in, [this](int percent) {
+            m_ProgressBar1->setValue(percent);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
         data = turnoverData(in.operatorKey);
     });
     if (built) {
         // After a turnover run the catalogue lists the in-use items.
         if (m_list.listInUseItems)
             m_list.listInUseItems();
-        m_ProgressBar1->setValue(90);
         m_ProgressBar1->setVisible(false);
         m_show(turnoverRequest(m_RadioButton10->isChecked()), data);
     }
