@@ -11,11 +11,6 @@ Column text(const char *name, int width = 0)
     return Column{QString::fromLatin1(name), ColumnType::Text, width};
 }
 
-QVariant emptyText()
-{
-    return QVariant(QMetaType::fromType<QString>());
-}
-
 } // namespace
 
 void declareInsurerTables(Schema &schema)
@@ -42,14 +37,18 @@ void declareInsurerTables(Schema &schema)
     byRows.name = QStringLiteral("BARCOD1");
     for (const char *name : {"B3", "B6", "B9", "B12", "B15", "B18", "B21", "B24", "B27", "B30", "B33", "B36", "B39"})
         byRows.columns << text(name, 50);
-    byRows.seedRows = {QVariantMap{{QStringLiteral("B39"), emptyText()}}};
+    // Fee mode 0 and no fee per row count until the fee page sets them.
+    QVariantMap noRowFees;
+    for (const Column &c : byRows.columns)
+        noRowFees.insert(c.name, QStringLiteral("0"));
+    byRows.seedRows = {noRowFees};
     schema.add(byRows);
 
-    // Upper bounds of the technical-fee bands, day and night; empty until the fee page sets them.
+    // Upper bounds of the technical-fee bands, day and night; 0 (no fee) until the fee page sets them.
     TableDecl bounds;
     bounds.name = QStringLiteral("insurers_AAA");
     bounds.columns = {Column{QStringLiteral("DR1"), ColumnType::BigInt}, Column{QStringLiteral("DR2"), ColumnType::BigInt}};
-    bounds.seedRows = {QVariantMap{{QStringLiteral("DR1"), QVariant(QMetaType::fromType<qlonglong>())}}};
+    bounds.seedRows = {QVariantMap{{QStringLiteral("DR1"), 0}, {QStringLiteral("DR2"), 0}}};
     schema.add(bounds);
 
     // Lines of one handed-over e-prescription per operator; each hand-off rewrites its

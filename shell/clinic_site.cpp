@@ -8,7 +8,6 @@
 #include "db/dialect.h"
 
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 
 namespace tarvan {
 
@@ -25,16 +24,28 @@ std::optional<QString> workGroupMemberCode(const QString &family, const QString 
     return q.value(0).toString();
 }
 
-void loadWorkGroups(QSqlQueryModel &model)
+
+
+QList<UserNames> userNamesForBrowser()
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 ORDER BY %1")
-                               .arg(db::quoted(QStringLiteral("primar")), db::quoted(QStringLiteral("grohkari")),
-                                    db::quoted(QStringLiteral("name")), db::quoted(QStringLiteral("nameb")),
-                                    db::quoted(QStringLiteral("pgroh"))));
-    model.setQuery(std::move(q));
-    model.setHeaderData(1, Qt::Horizontal, QStringLiteral("گروه کاري"));
-    model.setHeaderData(2, Qt::Horizontal, QStringLiteral("نام"));
-    model.setHeaderData(3, Qt::Horizontal, QStringLiteral("نام خانوادگي"));
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4")
+                               .arg(db::quoted(QStringLiteral("family")), db::quoted(QStringLiteral("name")),
+                                    db::quoted(QStringLiteral("u")), db::quoted(QStringLiteral("id"))));
+    QList<UserNames> names;
+    while (q.next())
+        names.append({q.value(0).toString(), q.value(1).toString()});
+    return names;
+}
+
+QStringList workGroupNames()
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                               .arg(db::quoted(QStringLiteral("grohcar")), db::quoted(QStringLiteral("PGROHCAR")),
+                                    db::quoted(QStringLiteral("id"))));
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
 }
 
 } // namespace tarvan

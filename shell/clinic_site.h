@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clinic site's staff lookups of the main window's department buttons.
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
-
-class QSqlQueryModel;
 
 namespace tarvan {
 
@@ -13,9 +13,17 @@ namespace tarvan {
 // matches. Throws db::DbError.
 std::optional<QString> workGroupMemberCode(const QString &family, const QString &firstName);
 
-// The work-group browser: key, group, first name and family name of every member, with
-// their captions. Throws db::DbError.
-void loadWorkGroups(QSqlQueryModel &model);
+// The browser's two look-up lists: the users' family and first names, and the group names,
+// each in key order. Throw db::DbError.
+struct UserNames {
+    QString family;
+    QString firstName;
+};
+QList<UserNames> userNamesForBrowser();
+QStringList workGroupNames();
+
+// Asked before a work-group member row is deleted.
+inline const QString DeleteWorkGroupMemberQuestion = QStringLiteral("اين رديف حذف شود؟");
 
 // Department warnings shown when the signed-in user is not a member of the department.
 inline const QString DentistNotValidated = QStringLiteral("نام دکتردندانپزشک اعتبارسنجي نمي شودبامديرسيستم تماس بگيريد");

@@ -2,8 +2,11 @@
 #include "shell/phone_book.h"
 
 #include "db/database.h"
+#include "db/dialect.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
+
+#include <QSqlQuery>
 
 namespace tarvan {
 
@@ -16,28 +19,34 @@ QStringList phoneBookColumns()
             QStringLiteral("TLOFNH"), QStringLiteral("ELOCTR")};
 }
 
-QSqlQuery phoneBookRows(const QStringList &filters)
+QList<PhoneBookRow> phoneBookRows(const QStringList &filters)
 {
     const QStringList columns = phoneBookColumns();
-    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
     QStringList selected = {quoted(QStringLiteral("PRIMAR"))};
     QStringList conditions;
     QVariantList params;
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        const QString column = quoted(columns.at(i));
-        selected << column;
+        selected << quoted(columns.at(i));
         const QString filter = i < filters.size() ? foldInput(filters.at(i)) : QString();
         if (filter.isEmpty())
             continue;
-        conditions << (postgres ? QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\'").arg(column)
-                                : QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column));
-        params << escapeLike(filter) + QLatin1Char('%');
+        conditions << db::startsWithIgnoringCase(columns.at(i));
+        params << db::prefixPattern(filter);
     }
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selected.join(QStringLiteral(", ")), quoted(QStringLiteral("T")));
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY %1").arg(quoted(QStringLiteral("PRIMAR")));
-    return db::exec(sql, params);
+    QSqlQuery q = db::exec(sql, params);
+    QList<PhoneBookRow> rows;
+    while (q.next()) {
+        PhoneBookRow row;
+        row.key = q.value(0).toLongLong();
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            row.values << q.value(int(i) + 1).toString();
+        rows << row;
+    }
+    return rows;
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QSqlQuery>
+#include <QList>
 #include <QStringList>
 
 namespace tarvan {
@@ -8,10 +8,14 @@ namespace tarvan {
 // Columns of the phone book in grid order; the eight filter fields follow the same order.
 QStringList phoneBookColumns();
 
-// Rows of `T` (PRIMAR first, then the columns above) in which every column begins with its
+// Rows of `T` (key, then the columns above) in which every column begins with its
 // filter's text; an empty filter places no condition. `filters` may be shorter than the
 // column list. Text compares without case, as typed text is folded.
-QSqlQuery phoneBookRows(const QStringList &filters);
+struct PhoneBookRow {
+    qint64 key = 0;
+    QStringList values; // in the column order above
+};
+QList<PhoneBookRow> phoneBookRows(const QStringList &filters);
 
 // Saving a row of the grid: `values` in the column order above (missing ones are empty).
 // Adding returns the new row's key.

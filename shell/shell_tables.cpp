@@ -48,7 +48,13 @@ void declareShellTables(Schema &schema)
                       typed("OTC", ColumnType::BigInt),        typed("CAHGFN", ColumnType::Decimal2),
                       text("DRGSTO", 50),                      text("ASSAAT", 15),
                       text("TASAAT", 15)};
-    chaghf.seedRows = {QVariantMap{{QStringLiteral("DRGSTO"), QVariant(QMetaType::fromType<QString>())}}};
+    // Seeded with no fee at all, so that lines register on a fresh install until the fee
+    // settings are entered; the hours and the kind stay empty (no hour rule).
+    QVariantMap noFee{{QStringLiteral("DRGSTO"), QVariant(QMetaType::fromType<QString>())}};
+    for (const char *name : {"MEGHDA", "KAMTAR", "BESHTA", "KAMTARKHAS", "BESHTAKHAS", "1MEGHD", "1KAMTA", "1BESHT",
+                             "1KAMTAKHAS", "1BESHTKHAS", "HAGHT", "CAFOTC", "OTC", "CAHGFN"})
+        noFee.insert(QString::fromLatin1(name), 0);
+    chaghf.seedRows = {noFee};
     schema.add(chaghf);
 
     // Payment parts of the supplier ledger's invoices; a row with CHKI > 0 is a cheque, due

@@ -52,6 +52,16 @@ QString zeroingOperatorLabel(const QString &family, const QString &firstName)
     return family + QStringLiteral("  ") + firstName;
 }
 
+QList<ZeroingLogRow> zeroingLog()
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %5")
+                               .arg(col("OPRATO"), col("TARIKG"), col("NBE"), col("APRIN12"), col("PRIMAR")));
+    QList<ZeroingLogRow> rows;
+    while (q.next())
+        rows << ZeroingLogRow{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+    return rows;
+}
+
 int zeroStock(ZeroingScope scope, ZeroingKind kind, const QString &operatorLabel,
               const QString &persianDate, const QString &clockText)
 {

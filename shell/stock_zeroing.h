@@ -24,6 +24,12 @@ QString zeroingOperatorLabel(const QString &family, const QString &firstName);
 int zeroStock(ZeroingScope scope, ZeroingKind kind, const QString &operatorLabel,
               const QString &persianDate, const QString &clockText);
 
+// The zero-stock log, oldest first: who zeroed, on which date, at what time.
+struct ZeroingLogRow {
+    QString operatorLabel, persianDate, clockText;
+};
+QList<ZeroingLogRow> zeroingLog();
+
 // Marks every item whose total stock is numerically zero as out of use ("ندارد");
 // returns the number of items changed. One transaction.
 int deactivateItemsWithoutStock();

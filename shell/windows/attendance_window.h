@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -11,6 +12,10 @@ class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
 class QTableView;
+
+namespace Ui {
+class TForm141;
+}
 
 // The staff time clock: a member of staff types a login code and punches an entry or an
 // exit; the manager's panels keep the register, add punches by hand, add up worked time and
@@ -20,6 +25,7 @@ class TForm141 : public QWidget
     Q_OBJECT
 public:
     explicit TForm141(QWidget *parent = nullptr);
+    ~TForm141() override;
 
     // The main window's opener: disables the main window while this one is open.
     void openFromMain();
@@ -67,6 +73,7 @@ private:
     bool worked(const tarvan::WorkedTime &w);
     QString period() const;
 
+    std::unique_ptr<Ui::TForm141> m_ui;
     tarvan::StaffMember m_staff;
     QStandardItemModel *m_register = nullptr;
     QStandardItemModel *m_punches = nullptr;

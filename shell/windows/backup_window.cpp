@@ -9,12 +9,11 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
+#include "ui_backup_window.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFileSystemModel>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -27,7 +26,6 @@ using namespace tarvan;
 
 namespace {
 
-const QString Caption = QString(163, QLatin1Char(' ')) + QStringLiteral("***   پشتيباني   ***");
 const QString DoneText = QStringLiteral("نسخه پشتيباني گرفته شد.");
 
 QString persianToday()
@@ -68,65 +66,34 @@ BackupResult backupInWorker(const QString &folder, const QString &date, const QS
 
 } // namespace
 
-TForm50::TForm50(QWidget *parent) : QWidget(parent)
+TForm50::TForm50(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm50>())
 {
-    setObjectName(QStringLiteral("TForm50"));
-    setWindowTitle(Caption);
-    setLayoutDirection(Qt::RightToLeft);
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-
-    auto *grid = new QGridLayout(this);
-    auto *label = new QLabel(QStringLiteral(":آدرس فايل نگهداري نسخه پشتبان "), this);
-    grid->addWidget(label, 0, 0);
-    m_folder = new QLineEdit(QStringLiteral("*.*"), this);
-    m_folder->setObjectName(QStringLiteral("Edit1"));
-    grid->addWidget(m_folder, 0, 1, 1, 3);
-
-    m_prefix = new QLineEdit(QStringLiteral("Backup"), this);
-    m_prefix->setObjectName(QStringLiteral("Edit2"));
-    m_prefix->setReadOnly(true);
-    m_date = new QLineEdit(this);
-    m_date->setObjectName(QStringLiteral("Edit3"));
-    m_date->setReadOnly(true);
-    m_date->setMaxLength(10);
-    m_clock = new QLineEdit(this);
-    m_clock->setObjectName(QStringLiteral("Edit4"));
-    m_clock->setReadOnly(true);
-    m_target = new QLineEdit(this);
-    m_target->setObjectName(QStringLiteral("Edit5"));
-    m_target->hide();
-    grid->addWidget(m_prefix, 1, 1);
-    grid->addWidget(m_date, 1, 2);
-    grid->addWidget(m_clock, 1, 3);
+    m_folder = m_ui->Edit1;
+    m_prefix = m_ui->Edit2;
+    m_date = m_ui->Edit3;
+    m_clock = m_ui->Edit4;
+    m_target = m_ui->Edit5;
+    m_dirView = m_ui->DirectoryListBox1;
+    m_fileView = m_ui->FileListBox1;
+    m_run = m_ui->Button1;
 
     m_dirs = new QFileSystemModel(this);
     m_dirs->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_dirs->setRootPath(QString());
-    m_dirView = new QTreeView(this);
-    m_dirView->setObjectName(QStringLiteral("DirectoryListBox1"));
     m_dirView->setModel(m_dirs);
     for (int c = 1; c < m_dirs->columnCount(); ++c)
         m_dirView->hideColumn(c);
     m_files = new QFileSystemModel(this);
     m_files->setFilter(QDir::Files);
-    m_fileView = new QListView(this);
-    m_fileView->setObjectName(QStringLiteral("FileListBox1"));
     m_fileView->setModel(m_files);
-    grid->addWidget(m_dirView, 2, 0, 1, 2);
-    grid->addWidget(m_fileView, 2, 2, 1, 2);
-
-    m_run = new QPushButton(QStringLiteral("F1 تهيه نسخه پشتيبان"), this);
-    m_run->setObjectName(QStringLiteral("Button1"));
-    auto *back = new QPushButton(QStringLiteral("F9 بازگشت"), this);
-    back->setObjectName(QStringLiteral("Button2"));
-    grid->addWidget(m_run, 3, 2);
-    grid->addWidget(back, 3, 3);
 
     connect(m_dirView, &QTreeView::clicked, this,
             [this](const QModelIndex &index) { chooseFolder(m_dirs->filePath(index)); });
     connect(m_folder, &QLineEdit::textChanged, this, &TForm50::Edit1Change);
     connect(m_run, &QPushButton::clicked, this, &TForm50::Button1Click);
-    connect(back, &QPushButton::clicked, this, &TForm50::Button2Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm50::Button2Click);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm50::Button1Click);
     connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this, &TForm50::Button2Click);
 
@@ -134,6 +101,8 @@ TForm50::TForm50(QWidget *parent) : QWidget(parent)
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &TForm50::tick);
 }
+
+TForm50::~TForm50() = default;
 
 void TForm50::openFromMain()
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QWidget>
+#include <memory>
 
 class QFileSystemModel;
 class QLineEdit;
@@ -9,6 +10,10 @@ class QPushButton;
 class QTimer;
 class QTreeView;
 
+namespace Ui {
+class TForm50;
+}
+
 // The backup window: writes a backup of the program's database into a chosen folder under a
 // name made of a fixed prefix and the date and time of the click.
 class TForm50 : public QWidget
@@ -16,6 +21,7 @@ class TForm50 : public QWidget
     Q_OBJECT
 public:
     explicit TForm50(QWidget *parent = nullptr);
+    ~TForm50() override;
 
     // The main window's F8 opener.
     void openFromMain();
@@ -37,6 +43,7 @@ protected:
 private:
     void chooseFolder(const QString &folder);
 
+    std::unique_ptr<Ui::TForm50> m_ui;
     QLineEdit *m_folder = nullptr;  // Edit1
     QLineEdit *m_prefix = nullptr;  // Edit2
     QLineEdit *m_date = nullptr;    // Edit3

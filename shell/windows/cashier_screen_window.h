@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QWidget>
+#include <memory>
 
 class QLineEdit;
 class QTimer;
+
+namespace Ui {
+class TForm133;
+}
 
 // The cashier's sales pre-invoice screen: a layout with a running clock; only the clock and
 // the way back act.
@@ -12,6 +17,7 @@ class TForm133 : public QWidget
     Q_OBJECT
 public:
     explicit TForm133(QWidget *parent = nullptr);
+    ~TForm133() override;
 
     // The main window's F6 opener in cashier mode: today's date and the operator's name.
     void openFromMain();
@@ -25,6 +31,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    std::unique_ptr<Ui::TForm133> m_ui;
     QTimer *m_timer = nullptr;
 };
 

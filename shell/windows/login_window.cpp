@@ -5,6 +5,8 @@
 #include "shell/job_rights.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "platform/keyboard_layout.h"
+#include "shell/windows/entry_focus.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_login_window.h"
@@ -59,6 +61,12 @@ TForm8::TForm8(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     m_ui->Button4->hide();            // lies under Button3 until a change starts
     m_ui->Button5->hide();
     m_ui->DBEdit2->hide();
+
+    // User names and passwords are typed in Latin letters: each box asks for the English
+    // layout when entered and shows the entry highlight while it has the focus.
+    for (QWidget *box : {static_cast<QWidget *>(m_ui->Edit1), static_cast<QWidget *>(m_ui->Edit2),
+                         static_cast<QWidget *>(m_ui->DBEdit2)})
+        tarvan::windows::installEntryFocus(box, KeyboardLayout::English);
 
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &TForm8::Button2Click);

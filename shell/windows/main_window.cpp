@@ -11,19 +11,23 @@
 #include "shell/messages.h"
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
+#include "shell/stock_zeroing.h"
 #include "shell/tariff_rules.h"
 #include "shell/windows/clock_warning_window.h"
 #include "shell/windows/openers.h"
 #include "shell/windows/window_registry.h"
 #include "ui_main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QMouseEvent>
-#include <QSqlQueryModel>
+#include <QStandardItemModel>
 #include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <QUrl>
 
 using tarvan::Messages;
@@ -121,6 +125,13 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui:
     connect(m_ui->Button27, &QPushButton::clicked, this, &TForm1::Button27Click);
     connect(m_ui->Button28, &QPushButton::clicked, this, &TForm1::Button28Click);
     connect(m_ui->Button33, &QPushButton::clicked, this, &TForm1::Button33Click);
+    connect(m_ui->DBNavigator2Prior, &QToolButton::clicked, this, [this] { DBNavigator2Click(-1); });
+    connect(m_ui->DBNavigator2Next, &QToolButton::clicked, this, [this] { DBNavigator2Click(1); });
+    connect(m_ui->DBNavigator2Delete, &QToolButton::clicked, this, &TForm1::DBNavigator2DeleteClick);
+    connect(m_ui->DBNavigator1Prior, &QToolButton::clicked, this, [this] { DBNavigator1Click(-1); });
+    connect(m_ui->DBNavigator1Next, &QToolButton::clicked, this, [this] { DBNavigator1Click(1); });
+    connect(m_ui->DBNavigator3Prior, &QToolButton::clicked, this, [this] { DBNavigator3Click(-1); });
+    connect(m_ui->DBNavigator3Next, &QToolButton::clicked, this, [this] { DBNavigator3Click(1); });
 
     colourWeekDay();
 }
@@ -422,7 +433,9 @@ void TForm1::runEntry(const QString &staticText)
 
 void TForm1::onActionTriggered(const QString &key)
 {
-    if (Session::instance().loginPending())
+    // The keys belong to the window the user works in: while another window of the program
+    // is active (or a message was just closed over it) they never reopen a window from here.
+    if (Session::instance().loginPending() || QApplication::activeWindow() != this)
         return;
     for (const MenuEntry &entry : menuEntries())
         if (entry.key == key)
@@ -494,22 +507,93 @@ void TForm1::Button24Click()
 {
     if (!m_ui->CheckBox3->isChecked())
         return;
-    m_ui->Panel4->move(96, m_ui->Panel4->y());
     m_ui->Panel4->setVisible(true);
+    reloadWorkGroups(0);
     tellingErrors([this] {
-        if (!m_workGroups)
-            m_workGroups = new QSqlQueryModel(this);
-        tarvan::loadWorkGroups(*m_workGroups);
+        m_userNames.clear();
+        for (const tarvan::UserNames &n : tarvan::userNamesForBrowser())
+            m_userNames.append({n.family, n.firstName});
+        m_userRow = 0;
+        m_groupNames = tarvan::workGroupNames();
+        m_groupRow = 0;
+    });
+    showUserRow();
+    showGroupRow();
+}
+
+void TForm1::reloadWorkGroups(int row)
+{
+    if (!m_workGroups) {
+        m_workGroups = new QStandardItemModel(0, 4, this);
+        m_workGroups->setHorizontalHeaderLabels({QString(), QStringLiteral("گروه کاري"), QStringLiteral("نام"),
+                                                 QStringLiteral("نام خانوادگي")});
         m_ui->DBGrid1->setModel(m_workGroups);
         m_ui->DBGrid1->hideColumn(0);
+    }
+    m_workGroups->removeRows(0, m_workGroups->rowCount());
+    tellingErrors([this] {
+        for (const tarvan::WorkGroupMember &m : tarvan::workGroupMembers())
+            m_workGroups->appendRow({new QStandardItem(QString::number(m.key)), new QStandardItem(m.group),
+                                     new QStandardItem(m.name), new QStandardItem(m.familyName)});
     });
+    const int rows = m_workGroups->rowCount();
+    if (rows > 0)
+        m_ui->DBGrid1->setCurrentIndex(m_workGroups->index(std::clamp(row, 0, rows - 1), 1));
+}
+
+void TForm1::DBNavigator2Click(int step)
+{
+    if (!m_workGroups || m_workGroups->rowCount() == 0)
+        return;
+    const int current = m_ui->DBGrid1->currentIndex().isValid() ? m_ui->DBGrid1->currentIndex().row() : 0;
+    m_ui->DBGrid1->setCurrentIndex(m_workGroups->index(std::clamp(current + step, 0, m_workGroups->rowCount() - 1), 1));
+}
+
+void TForm1::DBNavigator2DeleteClick()
+{
+    if (!m_workGroups || !m_ui->DBGrid1->currentIndex().isValid())
+        return;
+    const int row = m_ui->DBGrid1->currentIndex().row();
+    const qint64 key = m_workGroups->item(row, 0)->text().toLongLong();
+    if (!Messages::ask(tarvan::DeleteWorkGroupMemberQuestion))
+        return;
+    tellingErrors([key] { tarvan::deleteWorkGroupMember(key); });
+    reloadWorkGroups(row);
+}
+
+void TForm1::DBNavigator1Click(int step)
+{
+    if (m_userNames.isEmpty())
+        return;
+    m_userRow = std::clamp(m_userRow + step, 0, int(m_userNames.size()) - 1);
+    showUserRow();
+}
+
+void TForm1::DBNavigator3Click(int step)
+{
+    if (m_groupNames.isEmpty())
+        return;
+    m_groupRow = std::clamp(m_groupRow + step, 0, int(m_groupNames.size()) - 1);
+    showGroupRow();
+}
+
+void TForm1::showUserRow()
+{
+    const bool any = m_userRow < m_userNames.size();
+    m_ui->DBEdit8->setText(any ? m_userNames.at(m_userRow).first : QString());
+    m_ui->DBEdit9->setText(any ? m_userNames.at(m_userRow).second : QString());
+}
+
+void TForm1::showGroupRow()
+{
+    m_ui->DBEdit12->setText(m_groupRow < m_groupNames.size() ? m_groupNames.at(m_groupRow) : QString());
 }
 
 void TForm1::Button33Click()
 {
     m_ui->Panel4->setVisible(false);
     if (m_workGroups)
-        m_workGroups->clear();
+        m_workGroups->removeRows(0, m_workGroups->rowCount());
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

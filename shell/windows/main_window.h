@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QMainWindow>
+#include <QList>
+#include <QPair>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class QSqlQueryModel;
+class QStandardItemModel;
 
 namespace Ui {
 class TForm1;
@@ -73,6 +76,11 @@ public slots:
     void Button23Click();
     void Button24Click();
     void Button33Click();
+    // The work-group browser's navigators: members (with deletion), users and groups.
+    void DBNavigator2Click(int step);
+    void DBNavigator2DeleteClick();
+    void DBNavigator1Click(int step);
+    void DBNavigator3Click(int step);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -95,7 +103,15 @@ private:
     std::unique_ptr<Ui::TForm1> m_ui;
     bool m_loginRequested = false;
     bool m_exiting = false;
-    QSqlQueryModel *m_workGroups = nullptr;
+    void reloadWorkGroups(int row);
+    void showUserRow();
+    void showGroupRow();
+
+    QStandardItemModel *m_workGroups = nullptr;
+    QList<QPair<QString, QString>> m_userNames;
+    int m_userRow = 0;
+    QStringList m_groupNames;
+    int m_groupRow = 0;
 };
 
 // The single main window, created on first use.

@@ -2,8 +2,9 @@
 #include "shell/windows/management_window.h"
 
 #include "db/database.h"
-#include "db/schema.h"
+#include "platform/keyboard_layout.h"
 #include "shell/access_code.h"
+#include "shell/audit_reports.h"
 #include "shell/job_rights.h"
 #include "shell/management_options.h"
 #include "shell/messages.h"
@@ -13,6 +14,7 @@
 #include "shell/stock_zeroing.h"
 #include "shell/session.h"
 #include "shell/users.h"
+#include "shell/windows/entry_focus.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_management_window.h"
@@ -24,7 +26,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QSqlDatabase>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,45 +58,29 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
     return b;
 }
 
-QLineEdit *readOnlyBox(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setReadOnly(true);
-    return e;
-}
-
-// The audit reports: the selector each button leaves for the viewer and the table its
-// template reads (none for the reception's reports, which have no template).
+// The audit reports: the selector each button leaves for the viewer (the reception's
+// reports have no template).
 struct AuditButton {
     const char *name;
     QString caption;
     QString selector;
-    QString table;
 };
 
 QList<AuditButton> auditButtons()
 {
     return {
-        {"Button18", QStringLiteral("گزارش نسخه هاي حذف شده درقسمت بيمارستاني"), QStringLiteral("A"), QStringLiteral("ZAA2")},
-        {"Button19", QStringLiteral("گزارش نسخه هاي حذف شده درقسمت سرپايي"), QStringLiteral("B"), QStringLiteral("ZC2")},
-        {"Button22", QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت انتقال کالا"), QStringLiteral("C"), QStringLiteral("ZM2")},
-        {"Button20", QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت خريد"), QStringLiteral("D"), QStringLiteral("ZFA2")},
-        {"Button21", QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت برگشت از خريد"), QStringLiteral("E"), QStringLiteral("ZBA2")},
-        {"Button29", QStringLiteral("گزارش تغيير قيمتها توسط اپراتور"), QStringLiteral("F"), QStringLiteral("APRIN2")},
-        {"Button24", QStringLiteral("گزارش اسناد حدف شده درقسمت پذيرش"), QStringLiteral("CB"), QString()},
-        {"Button28", QStringLiteral("حذف گروه کاري درپذيرش"), QStringLiteral("C1"), QString()},
-        {"Button25", QStringLiteral("ويرايش گروه کاري درپذيرش"), QStringLiteral("C2"), QString()},
+        {"Button18", QStringLiteral("گزارش نسخه هاي حذف شده درقسمت بيمارستاني"), QStringLiteral("A")},
+        {"Button19", QStringLiteral("گزارش نسخه هاي حذف شده درقسمت سرپايي"), QStringLiteral("B")},
+        {"Button22", QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت انتقال کالا"), QStringLiteral("C")},
+        {"Button20", QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت خريد"), QStringLiteral("D")},
+        {"Button21", QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت برگشت از خريد"), QStringLiteral("E")},
+        {"Button29", QStringLiteral("گزارش تغيير قيمتها توسط اپراتور"), QStringLiteral("F")},
+        {"Button24", QStringLiteral("گزارش اسناد حدف شده درقسمت پذيرش"), QStringLiteral("CB")},
+        {"Button28", QStringLiteral("حذف گروه کاري درپذيرش"), QStringLiteral("C1")},
+        {"Button25", QStringLiteral("ويرايش گروه کاري درپذيرش"), QStringLiteral("C2")},
     };
 }
 
-bool tableExists(const QString &table)
-{
-    for (const QString &t : db::Database::connection().tables())
-        if (t.compare(table, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -117,6 +102,16 @@ TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     for (QLineEdit *e : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5})
         e->setFocusPolicy(Qt::ClickFocus);
     m_ui->Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), this));
+    // The user boxes rest in light blue and take the entry highlight; the two names are typed
+    // in Persian.
+    for (QLineEdit *e : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5}) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, QColor(177, 192, 218));
+        e->setPalette(p);
+        const bool persian = e == m_ui->Edit4 || e == m_ui->Edit5;
+        tarvan::windows::installEntryFocus(e, persian ? KeyboardLayout::Persian : QString(),
+                                           persian ? KeyboardLayout::English : QString());
+    }
     // Enter moves Edit1 -> Edit4 -> Edit5 -> Edit3 -> Edit2 -> Edit1.
     const QList<QLineEdit *> order{m_ui->Edit1, m_ui->Edit4, m_ui->Edit5, m_ui->Edit3, m_ui->Edit2};
     for (int i = 0; i < order.size(); ++i) {
@@ -167,121 +162,28 @@ TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         connect(b, &QPushButton::clicked, this, &TForm54::back);
 
     // Stock zeroing panel.
-    auto *mainLayout = static_cast<QVBoxLayout *>(layout());
-    auto *panel4 = new QFrame(this);
-    panel4->setObjectName(QStringLiteral("Panel4"));
-    auto *zeroing = new QVBoxLayout(panel4);
-    auto *scopes = new QHBoxLayout;
-    const QList<std::pair<const char *, QString>> radios{
-        {"RadioButton1", QStringLiteral("همه")},
-        {"RadioButton2", zeroingGroup(ZeroingScope::Drugs)},
-        {"RadioButton3", zeroingGroup(ZeroingScope::Cosmetics)},
-        {"RadioButton4", zeroingGroup(ZeroingScope::Equipment)}};
-    for (const auto &[name, caption] : radios) {
-        auto *r = new QRadioButton(caption, panel4);
-        r->setObjectName(QLatin1String(name));
-        scopes->addWidget(r);
-    }
-    panel4->findChild<QRadioButton *>(QStringLiteral("RadioButton1"))->setChecked(true);
-    zeroing->addLayout(scopes);
-    zeroing->addWidget(new QLabel(QStringLiteral("پيشنهاد مي گردد قبل از صفر كردن موجودي يك نسخه پشتيبان تهيه كنيد."), panel4));
-    auto *zeroButton = makeButton(panel4, "Button15", QStringLiteral("صفر نمودن موجودي داروخانه .داروخانه هاي فرعي .انبارها  "));
-    zeroing->addWidget(zeroButton);
     m_zeroLog = new QStandardItemModel(0, 3, this);
     m_zeroLog->setHorizontalHeaderLabels({QStringLiteral("اپراتورصفرکننده"), QStringLiteral("تاريخ "), QStringLiteral("ساعت")});
-    auto *logGrid = new QTableView(panel4);
-    logGrid->setObjectName(QStringLiteral("DBGrid2"));
-    logGrid->setModel(m_zeroLog);
-    logGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    zeroing->addWidget(logGrid);
-    auto *zeroBack = makeButton(panel4, "Button26", QStringLiteral("بازگشت"));
-    zeroing->addWidget(zeroBack);
-    mainLayout->insertWidget(mainLayout->count() - 1, panel4);
-    panel4->hide();
-    auto *button27 = makeButton(this, "Button27", QStringLiteral("موجودي صفر"));
-    m_ui->bottomRow->layout()->addWidget(button27);
-    connect(button27, &QPushButton::clicked, this, &TForm54::Button27Click);
-    connect(zeroButton, &QPushButton::clicked, this, &TForm54::Button15Click);
-    connect(zeroBack, &QPushButton::clicked, this, &TForm54::Button26Click);
+    m_ui->DBGrid2->setModel(m_zeroLog);
+    connect(m_ui->Button27, &QPushButton::clicked, this, &TForm54::Button27Click);
+    connect(m_ui->Button15, &QPushButton::clicked, this, &TForm54::Button15Click);
+    connect(m_ui->Button26, &QPushButton::clicked, this, &TForm54::Button26Click);
 
     // Control panel: maintenance, audit reports and the work-group registration.
-    auto *controls = static_cast<QVBoxLayout *>(m_ui->Panel5->layout());
-    auto *maintenance = new QHBoxLayout;
-    auto *edit8 = new QLineEdit(m_ui->Panel5);
-    edit8->setObjectName(QStringLiteral("Edit8"));
-    edit8->setEchoMode(QLineEdit::Password);
-    auto *button23 = makeButton(m_ui->Panel5, "Button23", QStringLiteral("غيرفعال کردن کالاها باموجودي صفر"));
-    button23->setEnabled(false);
-    maintenance->addWidget(edit8);
-    maintenance->addWidget(button23);
-    connect(edit8, &QLineEdit::textChanged, this, &TForm54::Edit8Change);
-    connect(button23, &QPushButton::clicked, this, &TForm54::Button23Click);
-    auto *audits = new QGridLayout;
-    int index = 0;
-    for (const AuditButton &a : auditButtons()) {
-        QPushButton *b = makeButton(m_ui->Panel5, a.name, a.caption);
-        connect(b, &QPushButton::clicked, this, [this, selector = a.selector] { auditReport(selector); });
-        audits->addWidget(b, index / 3, index % 3);
-        ++index;
-    }
-    auto *edit7 = new QLineEdit(m_ui->Panel5);
-    edit7->setObjectName(QStringLiteral("Edit7"));
-    edit7->hide();
-    auto *button30 = makeButton(m_ui->Panel5, "Button30", QStringLiteral("ثبت گروهي "));
-    button30->hide();
-    connect(button30, &QPushButton::clicked, this, &TForm54::Button30Click);
-    const int before = controls->indexOf(m_ui->Button17);
-    controls->insertLayout(before, maintenance);
-    controls->insertLayout(before + 1, audits);
-    controls->insertWidget(before + 2, button30);
-    controls->insertWidget(before + 3, edit7);
+    connect(m_ui->Edit8, &QLineEdit::textChanged, this, &TForm54::Edit8Change);
+    connect(m_ui->Button23, &QPushButton::clicked, this, &TForm54::Button23Click);
+    for (const AuditButton &a : auditButtons())
+        connect(findChild<QPushButton *>(QLatin1String(a.name)), &QPushButton::clicked, this,
+                [this, selector = a.selector] { auditReport(selector); });
+    connect(m_ui->Button30, &QPushButton::clicked, this, &TForm54::Button30Click);
 
     // Work-group registration, laid out inside the window so that it can be reached.
-    auto *panel6 = new QFrame(this);
-    panel6->setObjectName(QStringLiteral("Panel6"));
-    auto *groups = new QGridLayout(panel6);
-    const QList<std::pair<const char *, QString>> doctorBoxes{
-        {"DBEdit1", QStringLiteral("نام")}, {"DBEdit2", QStringLiteral("نام خانوادگي")},
-        {"DBEdit3", QStringLiteral("گروه کاري")}, {"DBEdit4", QStringLiteral("شماره نظام پزشکي")}};
-    int column = 0;
-    for (const auto &[name, caption] : doctorBoxes) {
-        groups->addWidget(new QLabel(caption, panel6), 0, column);
-        groups->addWidget(readOnlyBox(panel6, name), 1, column);
-        ++column;
-    }
-    auto *doctorFirst = new QToolButton(panel6);
-    doctorFirst->setObjectName(QStringLiteral("DoctorFirst"));
-    doctorFirst->setText(QStringLiteral("|<"));
-    auto *doctorNext = new QToolButton(panel6);
-    doctorNext->setObjectName(QStringLiteral("DoctorNext"));
-    doctorNext->setText(QStringLiteral(">"));
-    groups->addWidget(doctorFirst, 1, column);
-    groups->addWidget(doctorNext, 1, column + 1);
     m_workGroups = new QStandardItemModel(0, 4, this);
     m_workGroups->setHorizontalHeaderLabels({QStringLiteral("گروه کاري"), QStringLiteral("نام"),
                                              QStringLiteral("نام خانوادگي"), QStringLiteral("کدنظام پزشکي")});
-    auto *groupGrid = new QTableView(panel6);
-    groupGrid->setObjectName(QStringLiteral("DBGrid3"));
+    QTableView *groupGrid = m_ui->DBGrid3;
     groupGrid->setModel(m_workGroups);
-    groupGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    groupGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    groups->addWidget(groupGrid, 2, 0, 1, column + 2);
-    auto *groupNav = new QHBoxLayout;
-    for (const auto &[name, text] : QList<std::pair<const char *, QString>>{
-             {"GroupPrior", QStringLiteral("<")}, {"GroupNext", QStringLiteral(">")}, {"GroupDelete", QStringLiteral("-")}}) {
-        auto *b = new QToolButton(panel6);
-        b->setObjectName(QLatin1String(name));
-        b->setText(text);
-        groupNav->addWidget(b);
-    }
-    auto *button32 = makeButton(panel6, "Button32", QStringLiteral("ثبت"));
-    auto *button31 = makeButton(panel6, "Button31", QStringLiteral("F9 بازگشت"));
-    groupNav->addWidget(button32);
-    groupNav->addWidget(button31);
-    groups->addLayout(groupNav, 3, 0, 1, column + 2);
-    mainLayout->insertWidget(mainLayout->count() - 1, panel6);
-    panel6->hide();
-    auto showDoctor = [this, panel6](int row) {
+    auto showDoctor = [this](int row) {
         QList<ClinicDoctor> doctors;
         try {
             doctors = clinicDoctors();
@@ -290,28 +192,28 @@ TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         }
         m_doctor = row >= 0 && row < doctors.size() ? row : (doctors.isEmpty() ? -1 : int(doctors.size()) - 1);
         const ClinicDoctor d = m_doctor >= 0 ? doctors.at(m_doctor) : ClinicDoctor{};
-        panel6->findChild<QLineEdit *>(QStringLiteral("DBEdit1"))->setText(d.firstName);
-        panel6->findChild<QLineEdit *>(QStringLiteral("DBEdit2"))->setText(d.familyName);
-        panel6->findChild<QLineEdit *>(QStringLiteral("DBEdit3"))->setText(d.group);
-        panel6->findChild<QLineEdit *>(QStringLiteral("DBEdit4"))->setText(d.councilNumber);
+        m_ui->DBEdit1->setText(d.firstName);
+        m_ui->DBEdit2->setText(d.familyName);
+        m_ui->DBEdit3->setText(d.group);
+        m_ui->DBEdit4->setText(d.councilNumber);
     };
-    connect(doctorFirst, &QToolButton::clicked, this, [showDoctor] { showDoctor(0); });
-    connect(doctorNext, &QToolButton::clicked, this, [this, showDoctor] { showDoctor(m_doctor + 1); });
-    connect(button30, &QPushButton::clicked, this, [showDoctor, panel6] {
-        if (panel6->isVisible())
+    connect(m_ui->DoctorFirst, &QToolButton::clicked, this, [showDoctor] { showDoctor(0); });
+    connect(m_ui->DoctorNext, &QToolButton::clicked, this, [this, showDoctor] { showDoctor(m_doctor + 1); });
+    connect(m_ui->Button30, &QPushButton::clicked, this, [this, showDoctor] {
+        if (m_ui->Panel6->isVisible())
             showDoctor(0);
     });
-    connect(panel6->findChild<QToolButton *>(QStringLiteral("GroupPrior")), &QToolButton::clicked, this, [this, groupGrid] {
+    connect(m_ui->GroupPrior, &QToolButton::clicked, this, [this, groupGrid] {
         const int r = groupGrid->currentIndex().row();
         if (r > 0)
             groupGrid->setCurrentIndex(m_workGroups->index(r - 1, 0));
     });
-    connect(panel6->findChild<QToolButton *>(QStringLiteral("GroupNext")), &QToolButton::clicked, this, [this, groupGrid] {
+    connect(m_ui->GroupNext, &QToolButton::clicked, this, [this, groupGrid] {
         const int r = groupGrid->currentIndex().row();
         if (r + 1 < m_workGroups->rowCount())
             groupGrid->setCurrentIndex(m_workGroups->index(r + 1, 0));
     });
-    connect(panel6->findChild<QToolButton *>(QStringLiteral("GroupDelete")), &QToolButton::clicked, this, [this, groupGrid] {
+    connect(m_ui->GroupDelete, &QToolButton::clicked, this, [this, groupGrid] {
         const int r = groupGrid->currentIndex().row();
         if (r < 0)
             return;
@@ -327,8 +229,8 @@ TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
             tellError(e);
         }
     });
-    connect(button32, &QPushButton::clicked, this, &TForm54::Button32Click);
-    connect(button31, &QPushButton::clicked, this, &TForm54::Button31Click);
+    connect(m_ui->Button32, &QPushButton::clicked, this, &TForm54::Button32Click);
+    connect(m_ui->Button31, &QPushButton::clicked, this, &TForm54::Button31Click);
 
     auto key = [this](Qt::Key k, auto slot) {
         connect(new QShortcut(QKeySequence(k), this), &QShortcut::activated, this, slot);
@@ -394,7 +296,7 @@ void TForm54::reloadUsers()
 void TForm54::showBottomButtons(bool show)
 {
     for (QPushButton *b : {m_ui->Button3, m_ui->Button2, m_ui->Button1, m_ui->Button6, m_ui->Button10,
-                           m_ui->Button11, m_ui->Button16, findChild<QPushButton *>(QStringLiteral("Button27"))})
+                           m_ui->Button11, m_ui->Button16, m_ui->Button27})
         b->setVisible(show);
 }
 
@@ -566,7 +468,7 @@ void TForm54::keyF1()
 
 void TForm54::back()
 {
-    if (findChild<QWidget *>(QStringLiteral("Panel6"))->isVisible()) {
+    if (m_ui->Panel6->isVisible()) {
         Button31Click();
     } else if (m_ui->Panel5->isVisible()) {
         m_ui->Panel5->hide();
@@ -591,7 +493,7 @@ void TForm54::back()
 
 void TForm54::openFromMain()
 {
-    findChild<QPushButton *>(QStringLiteral("Button30"))->setVisible(Session::instance().siteMode());
+    m_ui->Button30->setVisible(Session::instance().siteMode());
     show();
     raise();
 }
@@ -599,13 +501,13 @@ void TForm54::openFromMain()
 void TForm54::Button27Click()
 {
     showBottomButtons(false);
-    findChild<QWidget *>(QStringLiteral("Panel4"))->show();
+    m_ui->Panel4->show();
     reloadZeroingLog();
 }
 
 void TForm54::Button26Click()
 {
-    findChild<QWidget *>(QStringLiteral("Panel4"))->hide();
+    m_ui->Panel4->hide();
     showBottomButtons(true);
     m_zeroLog->removeRows(0, m_zeroLog->rowCount());
 }
@@ -614,14 +516,13 @@ void TForm54::reloadZeroingLog()
 {
     m_zeroLog->removeRows(0, m_zeroLog->rowCount());
     try {
-        QSqlQuery q = db::exec(QStringLiteral("SELECT \"OPRATO\", \"TARIKG\", \"NBE\" FROM \"APRIN12\" ORDER BY \"PRIMAR\""));
-        while (q.next())
-            m_zeroLog->appendRow({new QStandardItem(q.value(0).toString()), new QStandardItem(q.value(1).toString()),
-                                  new QStandardItem(q.value(2).toString())});
+        for (const ZeroingLogRow &r : zeroingLog())
+            m_zeroLog->appendRow({new QStandardItem(r.operatorLabel), new QStandardItem(r.persianDate),
+                                  new QStandardItem(r.clockText)});
     } catch (const db::DbError &e) {
         tellError(e);
     }
-    auto *grid = findChild<QTableView *>(QStringLiteral("DBGrid2"));
+    auto *grid = m_ui->DBGrid2;
     if (m_zeroLog->rowCount() > 0)
         grid->setCurrentIndex(m_zeroLog->index(m_zeroLog->rowCount() - 1, 0));
 }
@@ -629,11 +530,11 @@ void TForm54::reloadZeroingLog()
 void TForm54::Button15Click()
 {
     ZeroingScope scope = ZeroingScope::All;
-    if (findChild<QRadioButton *>(QStringLiteral("RadioButton2"))->isChecked())
+    if (m_ui->RadioButton2->isChecked())
         scope = ZeroingScope::Drugs;
-    else if (findChild<QRadioButton *>(QStringLiteral("RadioButton3"))->isChecked())
+    else if (m_ui->RadioButton3->isChecked())
         scope = ZeroingScope::Cosmetics;
-    else if (findChild<QRadioButton *>(QStringLiteral("RadioButton4"))->isChecked())
+    else if (m_ui->RadioButton4->isChecked())
         scope = ZeroingScope::Equipment;
     setEnabled(false);
     Form28()->ask(int(scope));
@@ -641,8 +542,8 @@ void TForm54::Button15Click()
 
 void TForm54::Edit8Change()
 {
-    const QString typed = findChild<QLineEdit *>(QStringLiteral("Edit8"))->text();
-    findChild<QPushButton *>(QStringLiteral("Button23"))->setEnabled(maintenanceCodeMatches(typed));
+    const QString typed = m_ui->Edit8->text();
+    m_ui->Button23->setEnabled(maintenanceCodeMatches(typed));
 }
 
 void TForm54::Button23Click()
@@ -658,13 +559,11 @@ void TForm54::Button23Click()
 // back to another window's report.
 void TForm54::auditReport(const QString &selector)
 {
-    auto *edit7 = findChild<QLineEdit *>(QStringLiteral("Edit7"));
+    auto *edit7 = m_ui->Edit7;
     edit7->setText(selector);
     reporting::ReportData data;
     try {
-        for (const AuditButton &a : auditButtons())
-            if (a.selector == selector && !a.table.isEmpty() && tableExists(a.table))
-                data.rows = reporting::rowsOf(QStringLiteral("SELECT * FROM %1").arg(db::quoted(a.table)));
+        data.rows = auditRows(selector);
         Form69()->showRequest({reporting::Viewer::Prescription, QStringLiteral("TForm54"), QStringLiteral("Edit7"), selector, {}},
                               data);
     } catch (const db::DbError &e) {
@@ -678,7 +577,7 @@ void TForm54::Button30Click()
     if (!Session::instance().siteMode())
         return;
     m_ui->Panel5->hide();
-    findChild<QWidget *>(QStringLiteral("Panel6"))->show();
+    m_ui->Panel6->show();
     try {
         reloadUsers();
         reloadWorkGroups();
@@ -689,8 +588,7 @@ void TForm54::Button30Click()
 
 void TForm54::Button32Click()
 {
-    auto text = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name))->text(); };
-    const ClinicDoctor doctor{text("DBEdit1"), text("DBEdit2"), text("DBEdit3"), text("DBEdit4")};
+    const ClinicDoctor doctor{m_ui->DBEdit1->text(), m_ui->DBEdit2->text(), m_ui->DBEdit3->text(), m_ui->DBEdit4->text()};
     const int r = m_ui->DBGrid1->currentIndex().row();
     const QString jobCode = r >= 0 ? m_users->item(r, JobCodeCol)->text() : QString();
     try {
@@ -703,7 +601,7 @@ void TForm54::Button32Click()
 
 void TForm54::Button31Click()
 {
-    findChild<QWidget *>(QStringLiteral("Panel6"))->hide();
+    m_ui->Panel6->hide();
     m_ui->Panel5->show();
 }
 

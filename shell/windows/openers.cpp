@@ -3,6 +3,7 @@
 
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/form126.h"
+#include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/outpatient_opener.h"
 #include "shell/session.h"
 #include "shell/windows/attendance_window.h"
@@ -11,6 +12,7 @@
 #include "shell/windows/management_window.h"
 #include "shell/windows/phone_book_window.h"
 #include "shell/windows/update_window.h"
+#include "shell/windows/window_fit.h"
 
 #include <QHash>
 
@@ -45,19 +47,25 @@ bool hasOpener(const QString &entry)
 
 void installOpeners()
 {
-    setOpener(QStringLiteral("StaticText6"), [] { dispensing::openOutpatientDispensing(); }); // F1
-    setOpener(QStringLiteral("StaticText4"), [] { Form54()->openFromMain(); });  // F7
-    setOpener(QStringLiteral("StaticText8"), [] { Form50()->openFromMain(); });  // F8
-    setOpener(QStringLiteral("StaticText10"), [] { Form52()->openFromMain(); }); // F11
-    setOpener(QStringLiteral("Label25"), [] { Form141()->openFromMain(); });     // attendance
-    setOpener(QStringLiteral("Label22"), [] { Form130()->openFromMain(); });     // online update
+    // Every opener ends with its window in front and active, so the keys go to it.
+    setOpener(QStringLiteral("StaticText6"), [] { // F1
+        dispensing::openOutpatientDispensing();
+        bringToFront(Form29());
+    });
+    setOpener(QStringLiteral("StaticText4"), [] { Form54()->openFromMain(); bringToFront(Form54()); });  // F7
+    setOpener(QStringLiteral("StaticText8"), [] { Form50()->openFromMain(); bringToFront(Form50()); });  // F8
+    setOpener(QStringLiteral("StaticText10"), [] { Form52()->openFromMain(); bringToFront(Form52()); }); // F11
+    setOpener(QStringLiteral("Label25"), [] { Form141()->openFromMain(); bringToFront(Form141()); });     // attendance
+    setOpener(QStringLiteral("Label22"), [] { Form130()->openFromMain(); bringToFront(Form130()); });     // online update
     // F6: the cashier's screen in cashier mode; the cash box joins with its own window.
     setOpener(QStringLiteral("StaticText9"), [] {
-        if (Session::instance().cashierMode())
+        if (Session::instance().cashierMode()) {
             Form133()->openFromMain();
+            bringToFront(Form133());
+        }
     });
-    setOpener(QStringLiteral("StaticText1"), [] { Form2()->openFromMain(); });  // F10
-    setOpener(QStringLiteral("StaticText7"), [] { Form126()->openFromMain(); }); // F2
+    setOpener(QStringLiteral("StaticText1"), [] { Form2()->openFromMain(); bringToFront(Form2()); });  // F10
+    setOpener(QStringLiteral("StaticText7"), [] { Form126()->openFromMain(); bringToFront(Form126()); }); // F2
 
     // Each work window adds its opener here when it is built, e.g.
     //   setOpener(QStringLiteral("StaticText6"), [] { openOutpatientDispensing(); });   // F1, TForm29

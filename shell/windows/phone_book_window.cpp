@@ -8,9 +8,9 @@
 #include "shell/phone_book.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
+#include "ui_phone_book_window.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,13 +19,11 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace tarvan;
 
 namespace {
 
-const QString Caption = QStringLiteral("      ***   دفترچه تلفن   *** ");
 const QString DeleteQuestion = QStringLiteral("آيا براي حذف مطمئن هستيد؟");
 const QString FocusedStyle = QStringLiteral("QLineEdit { background-color: #F4EF8A; }");
 const QString UnfocusedStyle = QStringLiteral("QLineEdit { background-color: #BBE0FB; }");
@@ -45,82 +43,46 @@ void tellError(const db::DbError &e)
 
 } // namespace
 
-TForm52::TForm52(QWidget *parent) : QWidget(parent)
+TForm52::TForm52(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm52>())
 {
-    setObjectName(QStringLiteral("TForm52"));
-    setWindowTitle(Caption);
-    setLayoutDirection(Qt::RightToLeft);
-
-    auto *layout = new QVBoxLayout(this);
-    auto *filterRow = new QHBoxLayout;
-    const int columns = int(phoneBookColumns().size());
+    m_ui->setupUi(this);
+    m_filters = {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4,
+                 m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit8};
+    m_grid = m_ui->DBGrid1;
+    m_back = m_ui->Button1;
+    const int columns = int(m_filters.size());
     for (int i = 0; i < columns; ++i) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        QLineEdit *edit = m_filters.at(i);
         edit->setStyleSheet(UnfocusedStyle);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, &TForm52::reloadFiltered);
-        filterRow->addWidget(edit);
-        m_filters << edit;
-    }
-    for (int i = 0; i < columns; ++i) {
         QLineEdit *next = m_filters.at((i + 1) % columns);
-        connect(m_filters.at(i), &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
+        connect(edit, &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
     }
-    layout->addLayout(filterRow);
 
     m_model = new QStandardItemModel(0, columns, this);
     m_model->setHorizontalHeaderLabels(columnTitles());
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                            | QAbstractItemView::AnyKeyPressed);
-    m_grid->setStyleSheet(QStringLiteral("QTableView { background-color: #BBE0FB; }"));
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->installEventFilter(this);
-    layout->addWidget(m_grid);
 
-    m_navigator = new QWidget(this);
-    m_navigator->setObjectName(QStringLiteral("DBNavigator1"));
-    auto *nav = new QHBoxLayout(m_navigator);
-    nav->setContentsMargins(0, 0, 0, 0);
-    auto navButton = [&](const char *name, const QString &text, auto slot) {
-        auto *b = new QToolButton(m_navigator);
-        b->setObjectName(QLatin1String(name));
-        b->setText(text);
-        connect(b, &QToolButton::clicked, this, slot);
-        nav->addWidget(b);
-    };
-    navButton("NavFirst", QStringLiteral("|<"), [this] { goToRow(0); });
-    navButton("NavPrior", QStringLiteral("<"), [this] { goToRow(currentRow() - 1); });
-    navButton("NavNext", QStringLiteral(">"), [this] { goToRow(currentRow() + 1); });
-    navButton("NavLast", QStringLiteral(">|"), [this] { goToRow(m_model->rowCount() - 1); });
-    navButton("NavInsert", QStringLiteral("+"), &TForm52::navInsert);
-    navButton("NavDelete", QStringLiteral("-"), &TForm52::navDelete);
-    navButton("NavEdit", QStringLiteral("^"), &TForm52::navEdit);
-    navButton("NavPost", QStringLiteral("\u2713"), &TForm52::navPost);
-    navButton("NavCancel", QStringLiteral("x"), &TForm52::navCancel);
-    navButton("NavRefresh", QStringLiteral("\u21BB"), &TForm52::navRefresh);
-    nav->addStretch();
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_navigator, 1);
-    m_refresh = new QPushButton(QStringLiteral("Refresh"), this);
-    m_refresh->setObjectName(QStringLiteral("Button2"));
-    connect(m_refresh, &QPushButton::clicked, this, &TForm52::Button2Click);
-    buttons->addWidget(m_refresh);
-    m_back = new QPushButton(QStringLiteral("F9 بازگشت"), this);
-    m_back->setObjectName(QStringLiteral("Button1"));
-    connect(m_back, &QPushButton::clicked, this, &TForm52::Button1Click);
-    buttons->addWidget(m_back);
-    layout->addLayout(buttons);
-
+    connect(m_ui->NavFirst, &QToolButton::clicked, this, [this] { goToRow(0); });
+    connect(m_ui->NavPrior, &QToolButton::clicked, this, [this] { goToRow(currentRow() - 1); });
+    connect(m_ui->NavNext, &QToolButton::clicked, this, [this] { goToRow(currentRow() + 1); });
+    connect(m_ui->NavLast, &QToolButton::clicked, this, [this] { goToRow(m_model->rowCount() - 1); });
+    connect(m_ui->NavInsert, &QToolButton::clicked, this, &TForm52::navInsert);
+    connect(m_ui->NavDelete, &QToolButton::clicked, this, &TForm52::navDelete);
+    connect(m_ui->NavEdit, &QToolButton::clicked, this, &TForm52::navEdit);
+    connect(m_ui->NavPost, &QToolButton::clicked, this, &TForm52::navPost);
+    connect(m_ui->NavCancel, &QToolButton::clicked, this, &TForm52::navCancel);
+    connect(m_ui->NavRefresh, &QToolButton::clicked, this, &TForm52::navRefresh);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm52::Button2Click);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm52::Button1Click);
     connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this, &TForm52::Button1Click);
     setEditing(-1);
 }
+
+TForm52::~TForm52() = default;
 
 void TForm52::openFromMain()
 {
@@ -153,16 +115,15 @@ void TForm52::fill(const QStringList &filters)
     m_model->removeRows(0, m_model->rowCount());
     m_editRow = -1;
     try {
-        QSqlQuery q = phoneBookRows(filters);
         const int columns = m_model->columnCount();
-        while (q.next()) {
+        for (const PhoneBookRow &found : phoneBookRows(filters)) {
             QList<QStandardItem *> row;
             for (int c = 0; c < columns; ++c) {
-                auto *item = new QStandardItem(q.value(c + 1).toString());
+                auto *item = new QStandardItem(found.values.value(c));
                 item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
                 row << item;
             }
-            row.first()->setData(q.value(0).toLongLong(), Qt::UserRole);
+            row.first()->setData(found.key, Qt::UserRole);
             m_model->appendRow(row);
         }
     } catch (const db::DbError &e) {
@@ -206,10 +167,10 @@ void TForm52::setEditing(int row)
             item->setFlags(flags);
         }
     const bool editing = row >= 0;
-    for (const char *name : {"NavPost", "NavCancel"})
-        m_navigator->findChild<QToolButton *>(QLatin1String(name))->setEnabled(editing);
-    for (const char *name : {"NavInsert", "NavEdit", "NavDelete"})
-        m_navigator->findChild<QToolButton *>(QLatin1String(name))->setEnabled(!editing);
+    for (QToolButton *b : {m_ui->NavPost, m_ui->NavCancel})
+        b->setEnabled(editing);
+    for (QToolButton *b : {m_ui->NavInsert, m_ui->NavEdit, m_ui->NavDelete})
+        b->setEnabled(!editing);
 }
 
 void TForm52::navInsert()

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QWidget>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
+
+namespace Ui {
+class TForm52;
+}
 
 // The phone book: contacts of table T, narrowed by one filter field above each column.
 // The grid edits a row only through the navigator's insert or edit button.
@@ -15,6 +20,7 @@ class TForm52 : public QWidget
     Q_OBJECT
 public:
     explicit TForm52(QWidget *parent = nullptr);
+    ~TForm52() override;
 
     // The main window's F11 opener: shows the window with the focus in the company filter.
     void openFromMain();
@@ -46,12 +52,11 @@ private:
     int currentRow() const;
     void goToRow(int row);
 
+    std::unique_ptr<Ui::TForm52> m_ui;
     QList<QLineEdit *> m_filters;
     QTableView *m_grid = nullptr;
     QStandardItemModel *m_model = nullptr;
-    QPushButton *m_refresh = nullptr;
     QPushButton *m_back = nullptr;
-    QWidget *m_navigator = nullptr;
     int m_editRow = -1;      // the row in insert or edit mode, -1 when browsing
     bool m_filling = false;
 };

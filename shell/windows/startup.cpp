@@ -12,13 +12,13 @@
 #include "shell/windows/message_box.h"
 #include "shell/windows/openers.h"
 #include "shell/windows/splash_window.h"
+#include "shell/windows/window_fit.h"
 #include "shell/windows/window_order.h"
 #include "shell/windows/window_registry.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QScreen>
 #include <memory>
 
 namespace tarvan::windows {
@@ -36,17 +36,6 @@ void applyPersianFont()
             return;
         }
     }
-}
-
-// Windows are drawn for an 800-pixel-wide screen and grow with the real one.
-void scaleToScreen(QWidget *window)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || window->width() <= 0)
-        return;
-    const int width = scaledDesignWidth(screen->geometry().width(), window->width());
-    const int height = int(qint64(window->height()) * width / window->width());
-    window->resize(width, height);
 }
 
 void createWindows(const QList<WindowCreation> &list)

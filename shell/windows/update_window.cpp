@@ -3,15 +3,14 @@
 
 #include "db/database.h"
 #include "shell/messages.h"
+#include "shell/price_notices.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
+#include "ui_update_window.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQueryModel>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,12 +26,6 @@ std::function<bool(const QString &, const QString &)> &programStarter()
     return starter;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 } // namespace
 
@@ -79,61 +72,24 @@ void TUpdater::DoUpdate()
     accept();
 }
 
-TForm130::TForm130(QWidget *parent) : QWidget(parent)
+TForm130::TForm130(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm130>())
 {
-    setObjectName(QStringLiteral("TForm130"));
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setLayoutDirection(Qt::RightToLeft);
-    auto *layout = new QVBoxLayout(this);
+    m_done = m_ui->Label3;
+    m_pricePanel = m_ui->Panel1;
+    m_prices = new QStandardItemModel(0, int(priceNoticeTitles().size()), this);
+    m_prices->setHorizontalHeaderLabels(priceNoticeTitles());
+    m_ui->DBGrid1->setModel(m_prices);
 
-    auto *first = new QHBoxLayout;
-    auto *label1 = new QLabel(QStringLiteral("براي بروزرساني مسقيم بعد از حصول اطمينان ازمتصل بودن به اينترنت تکمه مقابل را کليک کنيد "), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    first->addWidget(label1);
-    auto *button1 = makeButton(this, "Button1", QStringLiteral("بروز رساني قيمت مستقيم     لينک اول"));
-    first->addWidget(button1);
-    layout->addLayout(first);
-    auto *second = new QHBoxLayout;
-    auto *label4 = new QLabel(QStringLiteral("لينک دوم فقط در زمان حملات سايبري فعال مي گردد"), this);
-    label4->setObjectName(QStringLiteral("Label4"));
-    second->addWidget(label4);
-    auto *button6 = makeButton(this, "Button6", QStringLiteral("بروز رساني  قيمت مستقيم     لينک دوم"));
-    second->addWidget(button6);
-    layout->addLayout(second);
-    auto *label2 = new QLabel(QStringLiteral("ودرکامپيوترهاي ديگر کاربانرم افزاررامتوقف کنند "), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    layout->addWidget(label2);
-    m_done = new QLabel(QStringLiteral("بروزرساني باموفقيت انجام شد"), this);
-    m_done->setObjectName(QStringLiteral("Label3"));
-    m_done->hide();
-    layout->addWidget(m_done);
-
-    auto *button4 = makeButton(this, "Button4", QStringLiteral("مشاهده آخرين تغييرات قيمت بيمه اي و غير بيمه اي"));
-    layout->addWidget(button4);
-
-    m_pricePanel = new QWidget(this);
-    m_pricePanel->setObjectName(QStringLiteral("Panel1"));
-    auto *panel = new QVBoxLayout(m_pricePanel);
-    m_prices = new QSqlQueryModel(this);
-    auto *grid = new QTableView(m_pricePanel);
-    grid->setObjectName(QStringLiteral("DBGrid1"));
-    grid->setModel(m_prices);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    panel->addWidget(grid);
-    auto *button5 = makeButton(m_pricePanel, "Button5", QStringLiteral("بازگشت"));
-    panel->addWidget(button5);
-    m_pricePanel->hide();
-    layout->addWidget(m_pricePanel, 1);
-
-    auto *button3 = makeButton(this, "Button3", QStringLiteral("بازگشت"));
-    layout->addWidget(button3);
-
-    connect(button1, &QPushButton::clicked, this, &TForm130::Button1Click);
-    connect(button6, &QPushButton::clicked, this, &TForm130::Button6Click);
-    connect(button4, &QPushButton::clicked, this, &TForm130::Button4Click);
-    connect(button5, &QPushButton::clicked, this, &TForm130::Button5Click);
-    connect(button3, &QPushButton::clicked, this, &TForm130::Button3Click);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm130::Button1Click);
+    connect(m_ui->Button6, &QPushButton::clicked, this, &TForm130::Button6Click);
+    connect(m_ui->Button4, &QPushButton::clicked, this, &TForm130::Button4Click);
+    connect(m_ui->Button5, &QPushButton::clicked, this, &TForm130::Button5Click);
+    connect(m_ui->Button3, &QPushButton::clicked, this, &TForm130::Button3Click);
 }
+
+TForm130::~TForm130() = default;
 
 void TForm130::setProgramStarter(std::function<bool(const QString &, const QString &)> starter)
 {
@@ -171,24 +127,25 @@ void TForm130::Button6Click()
 
 void TForm130::Button4Click()
 {
-    m_pricePanel->show();
-    QSqlQuery q(db::Database::connection());
-    q.exec(QStringLiteral("SELECT \"Field1\", \"Field2\", \"Field3\", \"Field4\", \"Field5\", \"Field6\" FROM \"momo\""));
-    m_prices->setQuery(std::move(q));
-    if (m_prices->lastError().isValid()) {
-        Messages::tell(db::DbError(m_prices->lastError().text()).persianMessage(), Messages::Icon::Error);
+    m_prices->removeRows(0, m_prices->rowCount());
+    try {
+        for (const QStringList &notice : priceNotices()) {
+            QList<QStandardItem *> row;
+            for (const QString &text : notice)
+                row << new QStandardItem(text);
+            m_prices->appendRow(row);
+        }
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return;
     }
-    const QStringList titles{QStringLiteral("کدژنريک"), QStringLiteral("نام دارو"), QStringLiteral("تامين"),
-                             QStringLiteral("خدمات"), QStringLiteral("مسلح"), QStringLiteral("آزاد")};
-    for (int i = 0; i < titles.size(); ++i)
-        m_prices->setHeaderData(i, Qt::Horizontal, titles.at(i));
+    m_pricePanel->show();
 }
 
 void TForm130::Button5Click()
 {
     m_pricePanel->hide();
-    m_prices->clear();
+    m_prices->removeRows(0, m_prices->rowCount());
 }
 
 void TForm130::Button3Click()

@@ -5,11 +5,16 @@
 #include <QDialog>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
-class QSqlQueryModel;
+class QStandardItemModel;
 class QTableView;
+
+namespace Ui {
+class TForm130;
+}
 
 // The small window that runs one update and shows the transfer's progress; made for each run.
 class TUpdater : public QDialog
@@ -42,6 +47,7 @@ class TForm130 : public QWidget
     Q_OBJECT
 public:
     explicit TForm130(QWidget *parent = nullptr);
+    ~TForm130() override;
 
     // The main window's opener: disables the main window while this one is open.
     void openFromMain();
@@ -63,9 +69,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    std::unique_ptr<Ui::TForm130> m_ui;
     QLabel *m_done = nullptr;
     QWidget *m_pricePanel = nullptr;
-    QSqlQueryModel *m_prices = nullptr;
+    QStandardItemModel *m_prices = nullptr;
 };
 
 TForm130 *Form130();

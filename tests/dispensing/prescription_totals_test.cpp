@@ -651,15 +651,16 @@ private slots:
     void freshSettingsRows_data() { test::addEngineRows(); }
     void freshSettingsRows()
     {
-        // A new database: empty mode (0) and empty thresholds, which stop the fee with the
-        // conversion message instead of charging a made-up amount.
+        // A new database: mode 0 and no fee anywhere, so that lines register before the fee
+        // settings are entered.
         DbFixture fixture(test::engineFromData());
         const FeeSettings f = readFeeSettings();
-        QCOMPARE(f.b39, QString());
-        QCOMPARE(f.dr1, QString());
+        QCOMPARE(f.b39, QStringLiteral("0"));
+        QCOMPARE(f.dr1, QStringLiteral("0"));
         QCOMPARE(f.rowFees.size(), 12);
         const PrescriptionTotals t = recalcPrescriptionTotals(TotalsRequest{});
-        QCOMPARE(t.error, QStringLiteral("'' is not a valid integer value"));
+        QCOMPARE(t.error, QString());
+        QCOMPARE(t.fee, qint64(0));
         QCOMPARE(t.texts.feeBase, QStringLiteral("0"));
     }
 };

@@ -173,11 +173,7 @@ private slots:
         add({u"\u0627\u0643\u0628\u0631"_qs, u"Y"_qs, u"Co"_qs, u"031"_qs, u"a_b@x"_qs});
         add({u"\u0628\u0647\u0645\u0646"_qs, u"X"_qs, u"Co"_qs, u"021"_qs, u"axb@x"_qs});
         const auto names = [](const QStringList &filters) {
-            QSqlQuery q = phoneBookRows(filters);
-            QStringList out;
-            while (q.next())
-                out << q.value(1).toString();
-            return out.size();
+            return phoneBookRows(filters).size();
         };
         QCOMPARE(names({}), 3);
         QCOMPARE(names({u"\u0627"_qs}), 2);                         // alef: empty columns still listed

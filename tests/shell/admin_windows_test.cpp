@@ -18,6 +18,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/management_window.h"
 #include "shell/windows/phone_book_window.h"
+#include "shell/windows/update_window.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -212,6 +213,30 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.filter(0));
         QTest::keyClick(window.filter(0), Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), child(&window, "Button1"));
+    }
+
+    // Typed as a person types: the keys go to the box that has the focus.
+    void typingNarrowsTheList()
+    {
+        test::DbFixture fixture;
+        ScriptedMessages messages;
+        addPhoneBookRow({QStringLiteral("علي"), QStringLiteral("رضايي"), QStringLiteral("Dorosa"), QStringLiteral("021")});
+        addPhoneBookRow({QStringLiteral("مريم"), QStringLiteral("احمدي"), QStringLiteral("Pakhsh"), QStringLiteral("031")});
+        TForm52 window;
+        window.openFromMain();
+        activate(&window);
+        QCOMPARE(QApplication::focusWidget(), window.filter(2)); // the company filter
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dor"));
+        QCOMPARE(window.model()->rowCount(), 1);
+        QCOMPARE(window.model()->item(0, 0)->text(), QStringLiteral("علي"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window.filter(3));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("03"));
+        QCOMPARE(window.model()->rowCount(), 0); // both filters hold
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QVERIFY(!window.isVisible());
+        QVERIFY(window.filter(2)->text().isEmpty());
+        QVERIFY(messages.told.isEmpty());
     }
 };
 
@@ -462,6 +487,30 @@ private slots:
         delete Form54();
     }
 
+    // The user boxes: clicked into, each takes the highlight; the name boxes ask for the
+    // Persian keyboard and give the English one back when left.
+    void userBoxesHighlightAndSwitchTheKeyboard()
+    {
+        test::DbFixture fixture;
+        TForm54 *window = Form54();
+        window->openFromMain();
+        activate(window);
+        auto *family = child<QLineEdit>(window, "Edit4");
+        auto *userName = child<QLineEdit>(window, "Edit3");
+        const QColor rest(177, 192, 218), highlight(244, 239, 138);
+        QCOMPARE(family->palette().color(QPalette::Base), rest);
+        KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+        QTest::mouseClick(family, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), family);
+        QCOMPARE(family->palette().color(QPalette::Base), highlight);
+        QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::Persian);
+        QTest::mouseClick(userName, Qt::LeftButton);
+        QCOMPARE(family->palette().color(QPalette::Base), rest);
+        QCOMPARE(userName->palette().color(QPalette::Base), highlight);
+        QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::English);
+        window->hide();
+    }
+
     void zeroingAsksFirst_data() { test::addEngineRows(); }
     void zeroingAsksFirst()
     {
@@ -606,9 +655,37 @@ private slots:
     }
 };
 
+// The list of the last price changes: a read that fails is told, not shown as an empty list.
+class PriceNoticeWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void failedReadIsTold()
+    {
+        test::DbFixture fixture;
+        ScriptedMessages messages;
+        TForm130 window;
+        window.show();
+        db::exec(QStringLiteral("INSERT INTO \"momo\" (\"Field1\", \"Field2\", \"Field6\") VALUES ('123', 'X', '9000')"));
+        click(&window, "Button4");
+        auto *grid = child<QTableView>(&window, "DBGrid1");
+        QVERIFY(grid->isVisible());
+        QCOMPARE(grid->model()->index(0, 5).data().toString(), QStringLiteral("9000"));
+        click(&window, "Button5");
+        QVERIFY(!grid->isVisible());
+
+        db::exec(QStringLiteral("DROP TABLE \"momo\""));
+        click(&window, "Button4");
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY(!grid->isVisible());
+        QCOMPARE(grid->model()->rowCount(), 0);
+    }
+};
+
 TARVAN_TEST(PhoneBookWindowTest)
 TARVAN_TEST(BackupWindowTest)
 TARVAN_TEST(AttendanceWindowTest)
 TARVAN_TEST(ManagementAdminTest)
 TARVAN_TEST(CashierScreenTest)
+TARVAN_TEST(PriceNoticeWindowTest)
 #include "admin_windows_test.moc"

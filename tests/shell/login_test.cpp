@@ -2,6 +2,7 @@
 #include "db/database.h"
 #include "db/signin_lock.h"
 #include "db_fixture.h"
+#include "platform/keyboard_layout.h"
 #include "shell/job_rights.h"
 #include "shell/management_options.h"
 #include "shell/messages.h"
@@ -14,6 +15,7 @@
 #include "shell/windows/management_window.h"
 #include "test_registry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -319,6 +321,38 @@ private slots:
         QVERIFY(!Form1()->findChild<QWidget *>(QStringLiteral("Button10"))->isEnabled());
         QVERIFY(Form1()->findChild<QWidget *>(QStringLiteral("StaticText12"))->isEnabled());
         Form1()->hide();
+    }
+
+    // Typing a user name and a password: the keys move the focus, each box asks for the
+    // Latin keyboard and shows the entry highlight only while it has the focus.
+    void boxesSwitchTheKeyboardAndHighlight()
+    {
+        DbFixture fixture;
+        TForm8 login;
+        login.show();
+        login.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&login));
+        auto *name = login.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        auto *password = login.findChild<QLineEdit *>(QStringLiteral("Edit2"));
+        const QColor own = password->palette().color(QPalette::Base);
+        const QColor highlight(244, 239, 138);
+        KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
+        KeyboardLayout::instance().clearHistory();
+
+        QTRY_COMPARE(QApplication::focusWidget(), name);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ahmadi"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), password);
+        QCOMPARE(password->palette().color(QPalette::Base), highlight);
+        QCOMPARE(name->palette().color(QPalette::Base), own);
+        QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::English);
+        QVERIFY(KeyboardLayout::instance().requestedHistory().contains(KeyboardLayout::English));
+
+        QTest::mouseClick(name, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QCOMPARE(name->palette().color(QPalette::Base), highlight);
+        QCOMPARE(password->palette().color(QPalette::Base), own);
+        login.hide();
     }
 
     void thirdFailureEndsTheProgram()

@@ -10,10 +10,18 @@
 #include "shell/session.h"
 #include "shell/tariff_rules.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/message_box.h"
 #include "shell/windows/openers.h"
+#include "shell/windows/phone_book_window.h"
+#include "shell/windows/window_fit.h"
 #include "test_registry.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,6 +41,13 @@ class MainWindowTest : public QObject
     template <typename W = QWidget>
     W *control(const char *name) { return Form1()->findChild<W *>(QLatin1String(name)); }
     QString text(const char *name) { return control<QLineEdit>(name)->text(); }
+
+    void activateMain()
+    {
+        Form1()->show();
+        Form1()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1()));
+    }
 
     void showAt(const QDateTime &now)
     {
@@ -201,23 +216,153 @@ private slots:
     {
         int opened = 0;
         windows::setOpener(QStringLiteral("StaticText7"), [&] { ++opened; });
-        auto *f2 = Form1()->findChild<QAction *>(QStringLiteral("Action2"));
+        activateMain();
         Session::instance().resetLogin();
         Form1()->applyJobCodeRights({QStringLiteral("StaticText7")});
-        f2->trigger();
+        QTest::keyClick(Form1(), Qt::Key_F2);
         QCOMPARE(opened, 0); // login pending
         Session::instance().signIn(QStringLiteral("1"), QStringLiteral("M"), QStringLiteral("A"),
                                    QStringLiteral("ma"), QStringLiteral("1"));
-        f2->trigger();
+        QTest::keyClick(Form1(), Qt::Key_F2);
         QCOMPARE(opened, 1);
         QTest::mouseClick(control<QPushButton>("Button7"), Qt::LeftButton);
         QCOMPARE(opened, 2);
         Form1()->applyJobCodeRights({});
-        f2->trigger();
+        QTest::keyClick(Form1(), Qt::Key_F2);
         QCOMPARE(opened, 2);
         QVERIFY(control("StaticText12")->isEnabled());
-        Form1()->findChild<QAction *>(QStringLiteral("Action12"))->trigger(); // F9: nothing
+        QTest::keyClick(Form1(), Qt::Key_F9); // nothing
         windows::setOpener(QStringLiteral("StaticText7"), {});
+    }
+
+    // The keys typed in another window of the program belong to it, also right after a
+    // message window closed over it.
+    void functionKeysStayWithTheActiveWindow()
+    {
+        int opened = 0;
+        windows::setOpener(QStringLiteral("StaticText6"), [&] { ++opened; });
+        Session::instance().signIn(QStringLiteral("1"), QStringLiteral("M"), QStringLiteral("A"),
+                                   QStringLiteral("ma"), QStringLiteral("1"));
+        Form1()->applyJobCodeRights({QStringLiteral("StaticText6")});
+        activateMain();
+
+        QWidget other;
+        other.setObjectName(QStringLiteral("other"));
+        auto *first = new QLineEdit(&other);
+        auto *second = new QLineEdit(&other);
+        second->move(0, 40);
+        connect(second, &QLineEdit::returnPressed, this, [] { Messages::tell(QStringLiteral("پيام")); });
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        second->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(opened, 0);
+
+        // The real message window: its button is pressed with Enter once it is up.
+        const Messages::Handler scripted = Messages::handler();
+        windows::installMessageBoxes();
+        bool answered = false;
+        QTimer::singleShot(50, this, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QCOMPARE(box->parentWidget(), &other);
+            QTest::keyClick(box, Qt::Key_Return);
+            answered = true;
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(answered);
+        Messages::setHandler(scripted);
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(opened, 0);
+        Q_UNUSED(first);
+
+        other.hide();
+        activateMain();
+        QTest::keyClick(Form1(), Qt::Key_F1);
+        QCOMPARE(opened, 1);
+        windows::setOpener(QStringLiteral("StaticText6"), {});
+    }
+
+    // A window opened from the menu comes up in front with the keyboard.
+    void openedWindowTakesTheKeys()
+    {
+        Session::instance().signIn(QStringLiteral("1"), QStringLiteral("M"), QStringLiteral("A"),
+                                   QStringLiteral("ma"), QStringLiteral("1"));
+        Form1()->applyJobCodeRights({QStringLiteral("StaticText10")});
+        windows::setOpener(QStringLiteral("StaticText10"), [] {
+            Form52()->openFromMain();
+            windows::bringToFront(Form52());
+        });
+        activateMain();
+        QTest::keyClick(Form1(), Qt::Key_F11);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form52()));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit3"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        QCOMPARE(Form52()->findChild<QLineEdit *>(QStringLiteral("Edit3"))->text(), QStringLiteral("x"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QVERIFY(!Form52()->isVisible());
+        windows::setOpener(QStringLiteral("StaticText10"), {});
+    }
+
+    void workGroupBrowserStepsAndDeletes()
+    {
+        Settings::setValue(QStringLiteral("site/siteMode"), true);
+        Session::instance().loadInstallationSettings();
+        Session::instance().signIn(QStringLiteral("1"), QStringLiteral("M"), QStringLiteral("A"),
+                                   QStringLiteral("ma"), QStringLiteral("1"));
+        showAt(m_now);
+        Form1()->applyJobCodeRights({QStringLiteral("Button24")});
+        db::exec(QStringLiteral("DELETE FROM \"pgroh\""));
+        for (const char *name : {"a1", "b2", "c3"})
+            db::exec(QStringLiteral("INSERT INTO \"pgroh\" (\"grohkari\", \"name\", \"nameb\") VALUES (?, ?, ?)"),
+                     {QStringLiteral("g"), QString::fromLatin1(name), QStringLiteral("x")});
+        db::exec(QStringLiteral("INSERT INTO \"PGROHCAR\" (\"grohcar\") VALUES (?), (?)"),
+                 {QStringLiteral("دندانپزشکي"), QStringLiteral("آزمايشگاه")});
+        QTest::mouseClick(control<QPushButton>("Button24"), Qt::LeftButton);
+        QVERIFY(!control("Panel4")->isHidden());
+        auto *grid = control<QTableView>("DBGrid1");
+        QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("نام"));
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(text("DBEdit12"), QStringLiteral("دندانپزشکي"));
+        QTest::mouseClick(control<QToolButton>("DBNavigator3Next"), Qt::LeftButton);
+        QCOMPARE(text("DBEdit12"), QStringLiteral("آزمايشگاه"));
+        QTest::mouseClick(control<QToolButton>("DBNavigator3Next"), Qt::LeftButton); // stays on the last
+        QCOMPARE(text("DBEdit12"), QStringLiteral("آزمايشگاه"));
+
+        QTest::mouseClick(control<QToolButton>("DBNavigator2Next"), Qt::LeftButton);
+        QCOMPARE(grid->currentIndex().row(), 1);
+        bool answer = false;
+        Messages::setHandler([&](const Messages::Request &r) { m_told << r.text; return r.isQuestion ? answer : true; });
+        QTest::mouseClick(control<QToolButton>("DBNavigator2Delete"), Qt::LeftButton);
+        QCOMPARE(m_told, QStringList{DeleteWorkGroupMemberQuestion});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"pgroh\"")).toInt(), 3);
+        answer = true;
+        QTest::mouseClick(control<QToolButton>("DBNavigator2Delete"), Qt::LeftButton);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"pgroh\" WHERE \"name\" = 'b2'")).toInt(), 0);
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->currentIndex().row(), 1); // the next member takes the deleted one's place
+        QCOMPARE(grid->model()->index(1, 2).data().toString(), QStringLiteral("c3"));
+        Messages::setHandler([this](const Messages::Request &r) { m_told << r.text; return true; });
+
+        QTest::mouseClick(control<QPushButton>("Button33"), Qt::LeftButton);
+        QVERIFY(control("Panel4")->isHidden());
+        Settings::setValue(QStringLiteral("site/siteMode"), false);
+        Session::instance().loadInstallationSettings();
+        showAt(m_now);
+    }
+
+    // Dates on screen are Persian, and every box of the status row carries a caption.
+    void statusRowIsPersian()
+    {
+        showAt(QDateTime(QDate(2025, 3, 20), QTime(12, 0)));
+        QVERIFY(control("Edit7")->isHidden());
+        for (const char *name : {"LabelPharmacy", "LabelToday", "LabelClock", "LabelOperator"})
+            QVERIFY(!control<QLabel>(name)->text().isEmpty());
+        QVERIFY(!control<QCheckBox>("CheckBox1")->text().isEmpty());
+        QVERIFY(!control<QCheckBox>("CheckBox4")->text().isEmpty());
     }
 
     void exitReleasesTheSignInLock()

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace tarvan::windows {
+
+// The highlight an entry box takes while it has the focus (red 244, green 239, blue 138).
+inline constexpr int FocusRed = 244, FocusGreen = 239, FocusBlue = 138;
+
+// While `box` has the focus its background takes the highlight colour, and it gets back its
+// own colour when left. A non-empty `layoutOnEntry` is the keyboard layout asked for each
+// time the box is entered, a non-empty `layoutOnExit` the one asked for when it is left
+// (KeyboardLayout ids).
+void installEntryFocus(QWidget *box, const QString &layoutOnEntry = QString(), const QString &layoutOnExit = QString());
+
+} // namespace tarvan::windows
