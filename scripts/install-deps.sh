@@ -13,6 +13,7 @@ packages=(
   libbenchmark-dev poppler-utils zbar-tools python3-openpyxl
   postgresql postgresql-client
   fonts-noto-core
+  xvfb openbox
 )
 
 missing=()

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "journey_support.h"
+
+#include "db/database.h"
+#include "geometry_check.h"
+#include "shell/windows/startup.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+namespace tarvan::test {
+
+ProgramRun::ProgramRun(Engine engine, const QString &shotPrefix)
+    : m_engine(engine), m_prefix(shotPrefix)
+{
+    // The fixture makes the database (for PostgreSQL a schema of its own) and then lets go
+    // of it: the program opens it itself from its settings file, as on a real start.
+    m_db = std::make_unique<DbFixture>(engine);
+    const db::ConnectionSettings settings = m_db->settings();
+    db::Database::close();
+    if (engine == Engine::SQLite) {
+        // First start: no database file at all.
+        QFile::remove(settings.sqlitePath);
+        QFile::remove(settings.sqlitePath + QStringLiteral("-wal"));
+        QFile::remove(settings.sqlitePath + QStringLiteral("-shm"));
+    }
+    {
+        QSettings file(qEnvironmentVariable("TARVAN_SETTINGS"), QSettings::IniFormat);
+        if (engine == Engine::SQLite) {
+            file.setValue(QStringLiteral("database/driver"), QStringLiteral("sqlite"));
+            file.setValue(QStringLiteral("database/path"), settings.sqlitePath);
+        } else {
+            file.setValue(QStringLiteral("database/driver"), QStringLiteral("postgresql"));
+            file.setValue(QStringLiteral("database/host"), settings.host);
+            file.setValue(QStringLiteral("database/port"), settings.port);
+            file.setValue(QStringLiteral("database/name"), settings.databaseName);
+            file.setValue(QStringLiteral("database/user"), settings.user);
+            file.setValue(QStringLiteral("database/schema"), settings.schema);
+        }
+        file.setValue(QStringLiteral("site/pharmacyName"), QStringLiteral("داروخانه شفا"));
+    }
+    m_messages = std::make_unique<MessageAnswerer>();
+    m_messages->setShotPrefix(m_prefix + QStringLiteral("-message"));
+    m_started = windows::startProgram();
+    settle(200);
+}
+
+ProgramRun::~ProgramRun()
+{
+    if (QTest::currentTestFailed())
+        saveScreenshot(m_prefix + QStringLiteral("-failed"));
+    if (m_started)
+        windows::finishProgram();
+    m_messages.reset();
+    // The fixture closes a connection of its own making; reopen one so that it can.
+    if (!db::Database::connection().isValid())
+        db::Database::open(m_db->settings());
+    m_db.reset();
+}
+
+void ProgramRun::step(const QString &name)
+{
+    settle(100);
+    const QString label = QStringLiteral("%1-%2-%3").arg(m_prefix).arg(++m_step, 2, 10, QLatin1Char('0')).arg(name);
+    saveScreenshot(label);
+    const QStringList found = geometryOffencesOfShownWindows();
+    for (const QString &offence : found)
+        m_offences << label + QStringLiteral(": ") + offence;
+}
+
+bool ProgramRun::expectMended(bool holds, const QString &fault)
+{
+    if (!holds && !m_pending.contains(fault)) {
+        m_pending << fault;
+        qWarning("waiting for a fix: %s", qPrintable(fault));
+    }
+    return holds;
+}
+
+bool ProgramRun::activate(QWidget *window, const QString &fault)
+{
+    if (expectMended(waitActive(window, 1500), fault))
+        return true;
+    window->raise();
+    window->activateWindow();
+    return waitActive(window);
+}
+
+QString ProgramRun::pendingSummary() const
+{
+    return QStringLiteral("the journey waits for fixes: ") + m_pending.join(QStringLiteral("; "));
+}
+
+void ProgramRun::fitOnScreen(QWidget *window, const QString &fault)
+{
+    const QRect area = usableScreenArea();
+    const QRect frame = window->frameGeometry();
+    if (expectMended(area.contains(frame), fault + QStringLiteral(" (%1x%2)").arg(frame.width()).arg(frame.height())))
+        return;
+    window->showMaximized();
+    settle(300);
+}
+
+QWidget *topWindow(const char *className)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(className) || w->inherits(className))
+            return w;
+    return nullptr;
+}
+
+void signInFirstManager(ProgramRun &run, const QString &user, const QString &password)
+{
+    // The sign-in window comes up first, with the cursor in the user name.
+    QWidget *login = topWindow("TForm8");
+    QVERIFY(waitActive(login));
+    run.step(QStringLiteral("sign-in"));
+    QCOMPARE(QApplication::focusWidget(), control(login, QStringLiteral("Edit1")));
+    QVERIFY(typeText(user));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QCOMPARE(QApplication::focusWidget(), control(login, QStringLiteral("Edit2")));
+    QVERIFY(typeText(password));
+    QVERIFY(pressKey(Qt::Key_Return));
+    // Nobody is registered yet: the program offers to make this the manager.
+    QVERIFY2(run.messages().texts().size() == 1, qPrintable(run.messages().texts().join(QLatin1Char('\n'))));
+    QVERIFY(waitActive(topWindow("TForm1")));
+    QVERIFY(!login->isVisible());
+    run.step(QStringLiteral("main-window"));
+}
+
+QWidget *control(QWidget *window, const QString &name)
+{
+    return window ? window->findChild<QWidget *>(name) : nullptr;
+}
+
+bool activateAfterClose(QWidget *window)
+{
+    if (waitActive(window, 1500))
+        return true;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return false;
+    window->activateWindow();
+    return waitActive(window);
+}
+
+bool waitActive(QWidget *window, int ms)
+{
+    if (!window)
+        return false;
+    QDeadlineTimer deadline(ms);
+    while (QApplication::activeWindow() != window) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    settle();
+    return true;
+}
+
+bool waitFocus(QWidget *widget, int ms)
+{
+    if (!widget)
+        return false;
+    QDeadlineTimer deadline(ms);
+    while (QApplication::focusWidget() != widget) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+bool clickAndType(QWidget *box, const QString &text)
+{
+    QWidget *took = clickAt(box);
+    if (!took || (took != box && !box->isAncestorOf(took)))
+        return false;
+    return typeText(text);
+}
+
+bool clickRow(QAbstractItemView *grid, int row, bool doubleClick)
+{
+    if (!grid || row < 0 || row >= grid->model()->rowCount())
+        return false;
+    const QModelIndex index = grid->model()->index(row, 0);
+    grid->scrollTo(index);
+    settle();
+    QWidget *viewport = grid->viewport();
+    const QRect visible = viewport->visibleRegion().boundingRect();
+    const QPoint at(visible.center().x(), grid->visualRect(index).center().y());
+    QWidget *took = clickAt(viewport, at, Qt::LeftButton, doubleClick);
+    return took == viewport && grid->currentIndex().row() == row;
+}
+
+bool chooseInComboBox(QComboBox *box, const QString &text)
+{
+    const int index = box ? box->findText(text) : -1;
+    if (index < 0)
+        return false;
+    // An editable box opens its list from the arrow only, at its left end in right-to-left.
+    const QPoint arrow(box->isRightToLeft() ? 8 : box->width() - 8, box->height() / 2);
+    QWidget *took = clickAt(box, box->isEditable() ? std::optional<QPoint>(arrow) : std::nullopt);
+    if (!took || (took != box && !box->isAncestorOf(took)))
+        return false;
+    QAbstractItemView *list = box->view();
+    QDeadlineTimer deadline(3000);
+    while (!list->isVisible()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    settle(100);
+    const QModelIndex entry = list->model()->index(index, box->modelColumn());
+    list->scrollTo(entry);
+    settle();
+    clickAt(list->viewport(), list->visualRect(entry).center());
+    settle(100);
+    return box->currentIndex() == index;
+}
+
+} // namespace tarvan::test

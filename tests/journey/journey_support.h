@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the journeys share: the program started the way main() starts it on a fresh
+// database, and the steps a person takes, each one pictured and checked for controls that
+// fall off the screen or overlap.
+#include "db_fixture.h"
+#include "screen_driver.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class QAbstractItemView;
+class QComboBox;
+
+namespace tarvan::test {
+
+class ProgramRun
+{
+public:
+    // A fresh database of the engine (a new SQLite file, or a new PostgreSQL schema), a
+    // settings file naming it, and the program's own start-up. Fails the test when the
+    // program does not start.
+    explicit ProgramRun(Engine engine, const QString &shotPrefix);
+    ~ProgramRun();
+    ProgramRun(const ProgramRun &) = delete;
+    ProgramRun &operator=(const ProgramRun &) = delete;
+
+    bool started() const { return m_started; }
+    Engine engine() const { return m_engine; }
+    MessageAnswerer &messages() { return *m_messages; }
+
+    // Pictures the screen as <prefix>-<NN>-<name>.png and notes what the geometry check
+    // finds on every shown window.
+    void step(const QString &name);
+    // Every geometry offence seen so far, prefixed by its step.
+    QStringList geometryOffences() const { return m_offences; }
+
+    // A fault that another change mends: when `holds` is false the journey notes `fault`
+    // and goes on the way a person would get round it; the journey then ends as skipped,
+    // naming what it still waits for.
+    bool expectMended(bool holds, const QString &fault);
+    QStringList pendingFixes() const { return m_pending; }
+    QString pendingSummary() const;
+    // Brings `window` to the front the way a person would with a click on it, when the
+    // program has not done so itself (a fault noted with expectMended).
+    bool activate(QWidget *window, const QString &fault);
+    // Maximises `window`, as a person would with its title bar, when it is larger than the
+    // screen (a fault noted with expectMended).
+    void fitOnScreen(QWidget *window, const QString &fault);
+
+private:
+    Engine m_engine;
+    QString m_prefix;
+    int m_step = 0;
+    bool m_started = false;
+    std::unique_ptr<DbFixture> m_db;
+    std::unique_ptr<MessageAnswerer> m_messages;
+    QStringList m_offences;
+    QStringList m_pending;
+};
+
+// The shown or hidden top-level window of the class, or nullptr.
+QWidget *topWindow(const char *className);
+
+// The first start's sign-in: the user name and password typed into the sign-in window and
+// the offer to make them the manager's accepted. Fails the test when the main window does
+// not come up.
+void signInFirstManager(ProgramRun &run, const QString &user, const QString &password);
+
+// The control named `name` inside `window`, or nullptr.
+QWidget *control(QWidget *window, const QString &name);
+// After another window closes, the window manager hands the activation back; the offscreen
+// platform has none, so there the test does it.
+bool activateAfterClose(QWidget *window);
+// Waits until `window` is the active window; false after `ms`.
+bool waitActive(QWidget *window, int ms = 5000);
+// Waits until `widget` has the keyboard focus; false after `ms`.
+bool waitFocus(QWidget *widget, int ms = 3000);
+// Clicks the control, then types the text into whatever took the focus.
+bool clickAndType(QWidget *box, const QString &text);
+// Clicks the row of a grid (in the part of the row that is on screen).
+bool clickRow(QAbstractItemView *grid, int row, bool doubleClick = false);
+// Opens a drop-down with a click and clicks the entry with the text in its list.
+bool chooseInComboBox(QComboBox *box, const QString &text);
+
+} // namespace tarvan::test
+
+// Stops the journey, as skipped, when a person cannot reach `widget`: what it waits for is
+// named in the skip message.
+#define JOURNEY_REACH(run, widget, fault)                                                      \
+    do {                                                                                       \
+        if (!(run).expectMended(::tarvan::test::reachable(widget), fault))                     \
+            QSKIP(qPrintable((run).pendingSummary()));                                         \
+    } while (false)

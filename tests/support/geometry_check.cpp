@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geometry_check.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusFrame>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRubberBand>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSizeGrip>
+#include <QSplitterHandle>
+#include <QTabBar>
+#include <QWidget>
+
+namespace tarvan::test {
+
+namespace {
+
+// Height a desktop's task bar takes from a 768-line screen.
+constexpr int kTaskBarHeight = 28;
+// Controls that touch, or share a border line, do not count as overlapping.
+constexpr int kTolerance = 2;
+
+struct Leaf {
+    const QWidget *widget;
+    QRect visible; // global, clipped by every ancestor
+};
+
+bool isAtomic(const QWidget *w)
+{
+    if (qobject_cast<const QScrollArea *>(w))
+        return false; // holds real controls, checked against its viewport
+    return qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QLineEdit *>(w)
+        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+        || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QTabBar *>(w)
+        || qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QProgressBar *>(w)
+        || w->inherits("QCalendarWidget");
+}
+
+bool isIgnored(const QWidget *w)
+{
+    return w->isWindow() || qobject_cast<const QSizeGrip *>(w) || qobject_cast<const QRubberBand *>(w)
+        || qobject_cast<const QFocusFrame *>(w) || qobject_cast<const QSplitterHandle *>(w)
+        || w->width() <= 0 || w->height() <= 0;
+}
+
+QRect globalRect(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+QString describe(const QWidget *w, const QRect &r)
+{
+    return QStringLiteral("%1 (%2) [%3,%4 %5x%6]")
+        .arg(controlPath(w), QString::fromLatin1(w->metaObject()->className()))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+bool clearlyOutside(const QRect &inner, const QRect &outer)
+{
+    return inner.left() < outer.left() - kTolerance || inner.top() < outer.top() - kTolerance
+        || inner.right() > outer.right() + kTolerance || inner.bottom() > outer.bottom() + kTolerance;
+}
+
+class Walker
+{
+public:
+    explicit Walker(const QRect &area) : m_area(area) {}
+
+    void walk(const QWidget *parent, const QRect &clip, bool scrolled, bool offScreenReported)
+    {
+        for (const QObject *object : parent->children()) {
+            const auto *w = qobject_cast<const QWidget *>(object);
+            if (!w || !w->isVisible() || isIgnored(w))
+                continue;
+            const QRect full = globalRect(w);
+            const QRect visible = full & clip;
+            bool reported = offScreenReported;
+            if (!scrolled && !reported && clearlyOutside(full, m_area)) {
+                offences << QStringLiteral("off screen: %1").arg(describe(w, full));
+                reported = true;
+            } else if (!scrolled && !reported && clearlyOutside(full, clip)) {
+                offences << QStringLiteral("cut off by its parent: %1").arg(describe(w, full));
+                reported = true;
+            }
+            if (visible.isEmpty())
+                continue;
+            if (isAtomic(w)) {
+                m_leaves.append({w, visible});
+                continue;
+            }
+            const qsizetype before = m_leaves.size();
+            if (const auto *scroll = qobject_cast<const QScrollArea *>(w)) {
+                if (scroll->widget() && scroll->widget()->isVisible())
+                    walk(scroll->widget()->parentWidget(), visible & globalRect(scroll->viewport()), true, reported);
+                // Its scroll bars are controls of their own.
+                for (const QObject *child : scroll->children()) {
+                    const auto *bar = qobject_cast<const QWidget *>(child);
+                    if (bar && bar != scroll->viewport() && bar->isVisible() && !isIgnored(bar))
+                        walk(bar, visible, scrolled, reported);
+                }
+            } else {
+                walk(w, visible, scrolled, reported);
+            }
+            // A container with nothing visible inside is a control of its own: an empty panel
+            // left over others hides them from the mouse.
+            if (m_leaves.size() == before)
+                m_leaves.append({w, visible});
+        }
+    }
+
+    void findOverlaps()
+    {
+        for (qsizetype i = 0; i < m_leaves.size(); ++i) {
+            for (qsizetype j = i + 1; j < m_leaves.size(); ++j) {
+                const QRect shared = m_leaves[i].visible & m_leaves[j].visible;
+                if (shared.width() > kTolerance && shared.height() > kTolerance)
+                    offences << QStringLiteral("overlap: %1 and %2")
+                                    .arg(describe(m_leaves[i].widget, m_leaves[i].visible),
+                                         describe(m_leaves[j].widget, m_leaves[j].visible));
+            }
+        }
+    }
+
+    QStringList offences;
+
+private:
+    QRect m_area;
+    QList<Leaf> m_leaves;
+};
+
+} // namespace
+
+QRect usableScreenArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect(0, 0, 1366, 768 - kTaskBarHeight);
+    QRect area = screen->availableGeometry();
+    // A screen without a task bar (the offscreen platform, a bare X server) still leaves
+    // room for one, as every desktop the program runs on has.
+    if (area == screen->geometry())
+        area.setHeight(area.height() - kTaskBarHeight);
+    return area;
+}
+
+QString controlPath(const QWidget *widget)
+{
+    QStringList names;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            names.prepend(name);
+        else if (w == widget)
+            names.prepend(QString::fromLatin1(w->metaObject()->className()));
+        if (w->isWindow())
+            break;
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+QStringList geometryOffences(const QWidget *window, const QRect &area)
+{
+    QStringList offences;
+    if (!window->isVisible())
+        return {QStringLiteral("not shown: %1").arg(controlPath(window))};
+    const QRect frame = window->frameGeometry();
+    if (clearlyOutside(frame, area))
+        offences << QStringLiteral("window larger than the screen or off it: %1 frame [%2,%3 %4x%5], screen area [%6,%7 %8x%9]")
+                        .arg(controlPath(window))
+                        .arg(frame.x())
+                        .arg(frame.y())
+                        .arg(frame.width())
+                        .arg(frame.height())
+                        .arg(area.x())
+                        .arg(area.y())
+                        .arg(area.width())
+                        .arg(area.height());
+    Walker walker(area);
+    walker.walk(window, globalRect(window), false, false);
+    walker.findOverlaps();
+    return offences + walker.offences;
+}
+
+QStringList geometryOffencesOfShownWindows(const QRect &area)
+{
+    QStringList offences;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->inherits("QMenu") && !w->inherits("QTipLabel"))
+            offences << geometryOffences(w, area);
+    return offences;
+}
+
+} // namespace tarvan::test

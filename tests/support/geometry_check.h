@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QRect>
+#include <QStringList>
+
+class QWidget;
+
+namespace tarvan::test {
+
+// The part of the screen a window may use: the screen's work area, never taller than a
+// 1366x768 desktop leaves above a task bar.
+QRect usableScreenArea();
+
+// What a person would see wrong on a shown top-level window: a visible control that lies
+// (partly) outside `area` or outside the parent that clips it, and two visible controls
+// that overlap. Composite controls (line edits, combo boxes, spin boxes, grids, text
+// boxes, tab bars) count as one control; containers count only when nothing visible lies
+// inside them, so that an empty panel left over other controls is caught. Controls inside
+// a scroll area are checked against its viewport, where scrolling brings them into view.
+// One line per offence, naming the controls by their object names.
+QStringList geometryOffences(const QWidget *window, const QRect &area = usableScreenArea());
+
+// The same for every visible top-level window of the program.
+QStringList geometryOffencesOfShownWindows(const QRect &area = usableScreenArea());
+
+// "TForm29/Panel3/Edit19": a control named by the chain of its named ancestors.
+QString controlPath(const QWidget *widget);
+
+} // namespace tarvan::test
