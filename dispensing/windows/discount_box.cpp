@@ -49,6 +49,8 @@ bool DiscountBox::keeps(int key, const QString &text)
     case Qt::Key_Enter:
     case Qt::Key_Escape:
     case Qt::Key_Space:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
@@ -56,7 +58,7 @@ bool DiscountBox::keeps(int key, const QString &text)
     default:
         break;
     }
-    // Keys that type nothing (arrows, Tab, Delete) move or edit as usual.
+    // Keys that type nothing (arrows, Delete) move or edit as usual; Tab leaves the box.
     if (text.isEmpty())
         return true;
     return text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');

@@ -273,6 +273,53 @@ private slots:
         QCOMPARE(ctl<QLabel>("Label296")->text(), QStringLiteral("TRK-4711"));
     }
 
+    // The discount box keeps digits only, is coloured while it has the focus, and leaving it
+    // runs the totals again; the fee goes over to the discount by a double click on the fee
+    // and by the tick box beside it.
+    void discountBoxAndFeeHandOver_data() { test::addEngineRows(); }
+    void discountBoxAndFeeHandOver()
+    {
+        open();
+        noFee();
+        db::exec(QStringLiteral("UPDATE \"CHAGHF\" SET \"KAMTAR\" = 3000, \"BESHTA\" = 3000, \"KAMTARKHAS\" = 3000, "
+                                "\"BESHTAKHAS\" = 3000"));
+        typeLine(addItem(QStringLiteral("AMOXI")), QStringLiteral("2"));
+        const qint64 fee = text("MaskEdit12").toLongLong();
+        QVERIFY2(fee > 0, qPrintable(text("MaskEdit12")));
+        const qint64 total = text("Edit17").toLongLong();
+
+        auto *discount = box("MaskEdit7");
+        QTest::mouseClick(discount, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), discount);
+        QCOMPARE(discount->palette().color(QPalette::Base), QColor(0xF4, 0xEF, 0x8A));
+        discount->selectAll();
+        QTest::keyClicks(discount, QStringLiteral("1a2-3"));
+        QCOMPARE(discount->text(), QStringLiteral("123"));
+        QTest::keyClick(discount, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ctl<QWidget>("Button3"));
+        QCOMPARE(discount->palette().color(QPalette::Base), QColor(0xE7, 0xEE, 0xF5));
+        QCOMPARE(text("Edit17").toLongLong(), total - 123);
+
+        QTest::mouseDClick(box("MaskEdit12"), Qt::LeftButton);
+        QCOMPARE(discount->text(), QString::number(fee));
+        QCOMPARE(QApplication::focusWidget(), box("MaskEdit12"));
+        QCOMPARE(text("Edit17").toLongLong(), total - fee);
+
+        QTest::mouseClick(discount, Qt::LeftButton);
+        discount->selectAll();
+        QTest::keyClicks(discount, QStringLiteral("0"));
+        QCOMPARE(discount->text(), QStringLiteral("0"));
+        QTest::keyClick(discount, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != discount);
+        QCOMPARE(text("Edit17").toLongLong(), total);
+        auto *lift = ctl<QCheckBox>("CheckBox13");
+        QVERIFY(lift->isVisible());
+        QTest::mouseClick(lift, Qt::LeftButton, {}, QPoint(lift->height() / 2, lift->height() / 2));
+        QVERIFY(lift->isChecked());
+        QCOMPARE(discount->text(), text("MaskEdit12"));
+        QCOMPARE(text("Edit17").toLongLong(), total - text("MaskEdit12").toLongLong());
+    }
+
     void conditionAsksInsuredOrFree_data()
     {
         QTest::addColumn<int>("engine");

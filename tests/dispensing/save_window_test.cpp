@@ -174,6 +174,9 @@ private slots:
         QCOMPARE(text("Edit8"), Operator);
         QVERIFY(box<QWidget>("Button3")->isHidden());
         QVERIFY(!box<QWidget>("Panel1")->isEnabled());
+        // The progress panel that covered the window while saving is gone again.
+        QVERIFY(box<QWidget>("Panel30")->isHidden());
+        QVERIFY(box<QWidget>("workArea")->isVisible());
         QVERIFY(box<QWidget>("Panel2")->isEnabled());
         // The next prescription: visit today, validity to the real end of the month (Esfand
         // of the leap year 1403 has 30 days).
