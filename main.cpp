@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/workbook_reader.h"
 #include "shell/windows/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // A copy started only to read a price workbook never opens a window.
+    if (const int rc = tarvan::catalogue::runWorkbookReaderIfAsked(argc, argv); rc >= 0)
+        return rc;
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvan"));
     QApplication::setApplicationName(QStringLiteral("tarvan"));

@@ -33,6 +33,8 @@ void declareCatalogueTables(Schema &schema)
     for (const char *c : {"ID", "GenericCode", "RxCode", "IRC", "FullEnBrandName", "FaName", "PackageCount",
                           "ConsumerPrice", "NationalId", "a1", "a2", "a3", "b1", "b2", "b3", "b4", "B5"})
         irx.columns << text(c);
+    // Rows are edited by this key: a physical row address changes with every update.
+    irx.columns << Column{QStringLiteral("ROWKEY"), ColumnType::BigInt, 0, false, QVariant(), true};
     irx.indexes = {Index{{QStringLiteral("GenericCode")}}, Index{{QStringLiteral("RxCode")}}};
     schema.add(irx);
 
@@ -49,7 +51,8 @@ void declareCatalogueTables(Schema &schema)
     aa.columns = {text("NAME3"), text("NAME1"), text("FORM"),
                   Column{QStringLiteral("SALE"), ColumnType::BigInt},
                   Column{QStringLiteral("SALTOT"), ColumnType::BigInt},
-                  text("DOZ"), text("ARTICL"), text("DR1"), text("DR2")};
+                  text("DOZ"), text("ARTICL"), text("DR1"), text("DR2"),
+                  Column{QStringLiteral("ROWKEY"), ColumnType::BigInt, 0, false, QVariant(), true}};
     aa.indexes = {Index{{QStringLiteral("NAME3")}}, Index{{QStringLiteral("NAME1")}}};
     schema.add(aa);
 }

@@ -42,7 +42,7 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
     QStringList tests;
     QVariantList params;
     auto prefix = [&](const char *column, const QString &typed) {
-        const QString text = foldInput(typed);
+        const QString text = foldInput(searchText(typed));
         if (text.isEmpty())
             return;
         tests << db::startsWithIgnoringCase(QLatin1String(column));
@@ -53,7 +53,7 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
     prefix("DOZ", boxes.doz);
     prefix("NAME2", boxes.name2);
     prefix("NAME3", boxes.name3);
-    const QString code = foldDigits(boxes.cod1.trimmed());
+    const QString code = foldDigits(searchText(boxes.cod1.trimmed()));
     if (!code.isEmpty()) {
         tests << db::numberStartsWith(QStringLiteral("COD1"));
         params << db::prefixPattern(code);
@@ -64,7 +64,7 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
     prefix("USABLE", boxes.usable);
     prefix("GROHKA", boxes.grohka);
     if (cod5Prefix)
-        prefix("COD5", foldDigits(*cod5Prefix));
+        prefix("COD5", foldDigits(searchText(*cod5Prefix)));
     if (tests.isEmpty())
         tests << QStringLiteral("1 = 1");
     return {Search::Kind::Query,
@@ -74,7 +74,7 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
 
 Search codeSearch(const QString &cod1)
 {
-    const QString code = foldDigits(cod1.trimmed());
+    const QString code = foldDigits(searchText(cod1.trimmed()));
     if (!isWholeNumber(code))
         return Search::noRows();
     return {Search::Kind::Query, kSelect + QStringLiteral("\"COD1\" = ?"), {code.toLongLong()}};
@@ -82,7 +82,7 @@ Search codeSearch(const QString &cod1)
 
 Search optionalCodeSearch(const QString &cod2)
 {
-    const QString text = foldInput(foldDigits(cod2));
+    const QString text = foldInput(foldDigits(searchText(cod2)));
     if (text.isEmpty())
         return Search::keep();
     return {Search::Kind::Query,
@@ -92,7 +92,7 @@ Search optionalCodeSearch(const QString &cod2)
 
 Search exactSearch(ExactColumn column, const QString &value)
 {
-    const QString text = foldDigits(value.trimmed());
+    const QString text = foldDigits(searchText(value.trimmed()));
     if (text.isEmpty())
         return Search::noRows();
     switch (column) {
@@ -123,7 +123,7 @@ QString cutBarcode(const QString &code)
 BarcodeResult barcodeLookup(const QString &typed)
 {
     BarcodeResult result;
-    result.code = cutBarcode(foldDigits(typed.trimmed()));
+    result.code = cutBarcode(foldDigits(searchText(typed.trimmed())));
     const qsizetype length = result.code.size();
     if (length == 0 || (length < 12 && length != 4))
         return result;

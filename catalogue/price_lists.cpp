@@ -15,8 +15,6 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QSqlQuery>
-#include <cmath>
-#include <freexl.h>
 #include <optional>
 
 namespace tarvan::catalogue {
@@ -25,33 +23,6 @@ namespace T = paneltexts;
 using db::quoted;
 
 namespace {
-
-QString cellText(const FreeXL_CellValue &cell)
-{
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-        return QString::number(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE: {
-        const double d = cell.value.double_value;
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15)
-            return QString::number(static_cast<qint64>(d));
-        return QString::number(d, 'g', 17);
-    }
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        return cell.value.text_value ? QString::fromUtf8(cell.value.text_value) : QString();
-    default:
-        return {};
-    }
-}
-
-QString sheetShownName(const QString &sheetName)
-{
-    return sheetName.endsWith(QLatin1Char('$')) ? sheetName.chopped(1) : sheetName;
-}
 
 // An empty text is "no value"; anything else must be a whole number.
 std::optional<std::optional<qint64>> wholeNumber(const QString &text)
@@ -84,6 +55,11 @@ QVariant bigint(const std::optional<qint64> &v)
     return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::LongLong));
 }
 
+QString negativePrice()
+{
+    return QStringLiteral("قيمت منفي «%1» در سطر %2 برگه پذيرفته نيست؛ چيزي تغيير نکرد.");
+}
+
 // A code cell as AA keeps it: a number that lost its leading zeros gets them back up to five
 // digits, the width of the code it stands for.
 QString storedCode(const QString &code)
@@ -96,62 +72,6 @@ QString storedCode(const QString &code)
 }
 
 } // namespace
-
-Sheet readSheet(const QString &path, const QString &sheetName)
-{
-    Sheet sheet;
-    if (!QFileInfo(path).isFile()) {
-        sheet.error = T::fileMissing().arg(path);
-        return sheet;
-    }
-    const void *handle = nullptr;
-    const QByteArray local = QFile::encodeName(path);
-    if (freexl_open(local.constData(), &handle) != FREEXL_OK) {
-        if (handle)
-            freexl_close(handle);
-        sheet.error = T::fileUnreadable().arg(path);
-        return sheet;
-    }
-    const QString wanted = sheetShownName(sheetName);
-    unsigned int count = 0;
-    int found = -1;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) == FREEXL_OK) {
-        for (unsigned int i = 0; i < count && found < 0; ++i) {
-            const char *name = nullptr;
-            if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK && name
-                && QString::fromUtf8(name).compare(wanted, Qt::CaseInsensitive) == 0)
-                found = int(i);
-        }
-    }
-    if (found < 0 || freexl_select_active_worksheet(handle, static_cast<unsigned short>(found)) != FREEXL_OK) {
-        freexl_close(handle);
-        sheet.error = T::sheetMissing().arg(wanted);
-        return sheet;
-    }
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
-        freexl_close(handle);
-        sheet.error = T::fileUnreadable().arg(path);
-        return sheet;
-    }
-    for (unsigned int r = 0; r < rows; ++r) {
-        QStringList row;
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue value;
-            if (freexl_get_cell_value(handle, r, c, &value) != FREEXL_OK) {
-                freexl_close(handle);
-                sheet.error = T::fileUnreadable().arg(path);
-                sheet.rows.clear();
-                return sheet;
-            }
-            row << cellText(value);
-        }
-        sheet.rows << row;
-    }
-    freexl_close(handle);
-    return sheet;
-}
 
 QString defaultPriceWorkbook()
 {
@@ -214,6 +134,10 @@ LoadResult transferSheetPrices(const Sheet &sheet)
         const auto price = wholeNumber(cell(row, F10));
         if (!price) {
             result.error = T::notWholeNumber().arg(cell(row, F10)).arg(r + 1);
+            return result;
+        }
+        if (price->value_or(0) < 0) {
+            result.error = negativePrice().arg(cell(row, F10)).arg(r + 1);
             return result;
         }
         if (price->value_or(0) != 0)
@@ -301,6 +225,10 @@ LoadResult loadHealthServices(const Sheet &sheet)
                 result.error = T::notWholeNumber().arg(cell(row, at[col])).arg(r + 1);
                 return result;
             }
+            if (col != RowNo && v->value_or(0) < 0) {
+                result.error = negativePrice().arg(cell(row, at[col])).arg(r + 1);
+                return result;
+            }
             if (col == Price)
                 line.price = *v;
             else if (col == Changed)
@@ -332,8 +260,7 @@ LoadResult loadHealthServices(const Sheet &sheet)
 
     // A code listed more than once: its first row takes the changed price of the last sheet
     // row of that code that gives one.
-    const bool sqlite = db::Database::dialect() == db::Dialect::SQLite;
-    const QString rowKey = sqlite ? QStringLiteral("rowid") : QStringLiteral("ctid");
+    const QString rowKey = quoted(QStringLiteral("ROWKEY"));
     for (const Line &line : lines) {
         if (!line.changed)
             continue;
@@ -374,9 +301,9 @@ namespace tarvan::catalogue {
 
 namespace {
 
-QString rowKeyColumn()
+QString rowGone()
 {
-    return db::Database::dialect() == db::Dialect::SQLite ? QStringLiteral("rowid") : QStringLiteral("ctid");
+    return QStringLiteral("اين رديف ديگر در فهرست نيست (ايستگاه ديگري فهرست را دوباره خوانده است)؛ چيزي تغيير نکرد.");
 }
 
 QString notWholePrice() { return QString::fromUtf16(u"\u0642\u064A\u0645\u062A \u00AB%1\u00BB \u0639\u062F\u062F \u0635\u062D\u064A\u062D \u0646\u064A\u0633\u062A\u061B \u0686\u064A\u0632\u064A \u062A\u063A\u064A\u064A\u0631 \u0646\u06A9\u0631\u062F."); }
@@ -394,8 +321,9 @@ QList<QStringList> sheetRowsWithCode(const Sheet &sheet, const QString &code)
     return rows;
 }
 
-QString pricedItemsSql(const QString &cod5, QVariantList *params)
+QString pricedItemsSql(const QString &typedCod5, QVariantList *params)
 {
+    const QString cod5 = foldDigits(searchText(typedCod5));
     QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM %9 WHERE ")
                       .arg(quoted(QStringLiteral("COD1")), quoted(QStringLiteral("COD5")), quoted(QStringLiteral("NAME1")),
                            quoted(QStringLiteral("FORM")), quoted(QStringLiteral("DOZ")), quoted(QStringLiteral("SALE1")),
@@ -403,7 +331,7 @@ QString pricedItemsSql(const QString &cod5, QVariantList *params)
     params->clear();
     if (!cod5.isEmpty()) {
         sql += quoted(QStringLiteral("COD5")) + QStringLiteral(" = ?");
-        *params << foldDigits(cod5);
+        *params << cod5;
     } else {
         QStringList marks;
         for (const QString &spelling : nonInsuredSpellings()) {
@@ -427,10 +355,11 @@ QString savePricedItem(qint64 cod1, const QString &articl, const QString &sale)
     return {};
 }
 
-QString healthServicesSql(const QString &namePrefix, const QString &code, QVariantList *params)
+QString healthServicesSql(const QString &typedName, const QString &typedCode, QVariantList *params)
 {
-    const QString key = db::Database::dialect() == db::Dialect::SQLite ? QStringLiteral("rowid")
-                                                                       : QStringLiteral("ctid::text");
+    const QString namePrefix = foldInput(searchText(typedName));
+    const QString code = searchText(typedCode).trimmed();
+    const QString key = quoted(QStringLiteral("ROWKEY"));
     QString sql = QStringLiteral("SELECT %1 AS %2, %3, %4, %5, %6 FROM %7")
                       .arg(key, quoted(QStringLiteral("K")), quoted(QStringLiteral("NAME1")),
                            quoted(QStringLiteral("SALTOT")), quoted(QStringLiteral("FORM")),
@@ -438,7 +367,7 @@ QString healthServicesSql(const QString &namePrefix, const QString &code, QVaria
     params->clear();
     if (!namePrefix.isEmpty()) {
         sql += QStringLiteral(" WHERE ") + db::startsWithIgnoringCase(QStringLiteral("NAME1"));
-        *params << db::prefixPattern(foldInput(namePrefix));
+        *params << db::prefixPattern(namePrefix);
     } else if (!code.isEmpty()) {
         sql += QStringLiteral(" WHERE %1 = ?").arg(quoted(QStringLiteral("NAME3")));
         *params << storedCode(code);
@@ -451,11 +380,16 @@ QString setPriceInForce(const QVariant &rowKey, const QString &price)
     const auto value = wholeNumber(price);
     if (!value || !*value)
         return notWholePrice().arg(price);
-    const bool sqlite = db::Database::dialect() == db::Dialect::SQLite;
-    db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = %4")
-                 .arg(quoted(QStringLiteral("AA")), quoted(QStringLiteral("SALTOT")), rowKeyColumn(),
-                      sqlite ? QStringLiteral("?") : QStringLiteral("CAST(? AS tid)")),
-             {**value, sqlite ? rowKey : QVariant(rowKey.toString())});
+    bool keyOk = false;
+    const qint64 key = rowKey.toLongLong(&keyOk);
+    if (!keyOk)
+        return rowGone();
+    QSqlQuery update = db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                    .arg(quoted(QStringLiteral("AA")), quoted(QStringLiteral("SALTOT")),
+                                         quoted(QStringLiteral("ROWKEY"))),
+                                {**value, key});
+    if (update.numRowsAffected() == 0)
+        return rowGone();
     return {};
 }
 

@@ -104,8 +104,7 @@ int transferNationalCodes()
         while (it.next())
             coded.append({it.value(0).toLongLong(), it.value(1).toString()});
     }
-    const bool sqlite = db::Database::dialect() == db::Dialect::SQLite;
-    const QString rowKey = sqlite ? u"rowid"_qs : u"ctid"_qs;
+    const QString rowKey = q("ROWKEY");
     int given = 0;
     for (const auto &[cod1, generic] : coded) {
         QSqlQuery row = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = '0' ORDER BY %1 LIMIT 1")
@@ -116,9 +115,7 @@ int transferNationalCodes()
         const QVariant key = row.value(0);
         db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?").arg(q("D"), q("BARCOD10"), q("BARCOD9"), q("COD1")),
                  {row.value(1), row.value(2), cod1});
-        db::exec(QStringLiteral("UPDATE %1 SET %2 = '1' WHERE %3 = %4").arg(q("IRX"), q("a1"), rowKey,
-                                                                               sqlite ? u"?"_qs : u"CAST(? AS tid)"_qs),
-                 {sqlite ? key : QVariant(key.toString())});
+        db::exec(QStringLiteral("UPDATE %1 SET %2 = '1' WHERE %3 = ?").arg(q("IRX"), q("a1"), rowKey), {key});
         ++given;
     }
     tx.commit();
@@ -137,21 +134,21 @@ int resetNationalCodes(const QString &text)
 
 Search itemsWithNationalCode() { return items(QStringLiteral("%1 <> '0' AND %2 <> '-'").arg(q("COD5"), q("BARCOD10"))); }
 Search itemsWithoutNationalCode() { return items(QStringLiteral("%1 <> '0' AND %2 = '-'").arg(q("COD5"), q("BARCOD10"))); }
-Search itemsByGenericCode(const QString &genericCode) { return items(q("COD5") + u" = ?"_qs, {genericCode}); }
-Search itemsByRxCode(const QString &rxCode) { return items(q("BARCOD10") + u" = ?"_qs, {rxCode}); }
+Search itemsByGenericCode(const QString &genericCode) { return items(q("COD5") + u" = ?"_qs, {searchText(genericCode)}); }
+Search itemsByRxCode(const QString &rxCode) { return items(q("BARCOD10") + u" = ?"_qs, {searchText(rxCode)}); }
 Search itemsByNamePrefix(const QString &prefix)
 {
-    return items(db::startsWithIgnoringCase(u"NAME1"_qs), {db::prefixPattern(foldInput(prefix))});
+    return items(db::startsWithIgnoringCase(u"NAME1"_qs), {db::prefixPattern(foldInput(searchText(prefix)))});
 }
 
 Search nationalList() { return national({}); }
-Search nationalListByRxCode(const QString &rxCode) { return national(q("RxCode") + u" = ?"_qs, {rxCode}); }
-Search nationalListByGenericCode(const QString &genericCode) { return national(q("GenericCode") + u" = ?"_qs, {genericCode}); }
+Search nationalListByRxCode(const QString &rxCode) { return national(q("RxCode") + u" = ?"_qs, {searchText(rxCode)}); }
+Search nationalListByGenericCode(const QString &genericCode) { return national(q("GenericCode") + u" = ?"_qs, {searchText(genericCode)}); }
 Search nationalListByBrandPrefix(const QString &prefix)
 {
-    return national(db::startsWithIgnoringCase(u"FullEnBrandName"_qs), {db::prefixPattern(foldInput(prefix))});
+    return national(db::startsWithIgnoringCase(u"FullEnBrandName"_qs), {db::prefixPattern(foldInput(searchText(prefix)))});
 }
-Search nationalListByMark(const QString &mark) { return national(q("a1") + u" = ?"_qs, {foldDigits(mark)}); }
+Search nationalListByMark(const QString &mark) { return national(q("a1") + u" = ?"_qs, {foldDigits(searchText(mark))}); }
 
 Search insuredItems()
 {
@@ -176,7 +173,7 @@ Search allProducers()
 
 Search producersByPrefix(const QString &prefix)
 {
-    const QString text = foldInput(prefix);
+    const QString text = foldInput(searchText(prefix));
     if (text.isEmpty())
         return Search::keep();
     return {Search::Kind::Query,

@@ -75,6 +75,7 @@ std::optional<QByteArray> encodeCp1256(const QString &text, QString *error)
     char *target = out.data();
     ucnv_fromUnicode(converter.get(), &target, out.data() + out.size(), &source,
                      begin + text.size(), offsets.data(), true, &status);
+    qsizetype failedAt = -1;
     if (U_FAILURE(status)) {
         UChar invalid[8];
         int8_t invalidLength = 8;
@@ -82,23 +83,20 @@ std::optional<QByteArray> encodeCp1256(const QString &text, QString *error)
         ucnv_getInvalidUChars(converter.get(), invalid, &invalidLength, &ignored);
         if (U_FAILURE(ignored))
             invalidLength = 1;
-        qsizetype index = (source - begin) - invalidLength;
-        if (index < 0 || index >= text.size())
-            index = 0;
-        if (error)
-            *error = refusalMessage(text, index);
-        return std::nullopt;
+        failedAt = (source - begin) - invalidLength;
+        if (failedAt < 0 || failedAt >= text.size())
+            failedAt = 0;
     }
-    out.truncate(target - out.data());
+    const qsizetype written = target - out.data();
 
     // ICU silently skips default-ignorable characters that have no byte (direction
     // embeddings, variation selectors, U+FEFF...). Each byte records the character it
-    // came from; the first character without a byte is refused like any other.
+    // came from; the first character without a byte is refused like any other, also when
+    // it comes before the character the conversion stopped at.
+    const qsizetype checkedUpTo = failedAt >= 0 ? failedAt : text.size();
     qsizetype expected = 0;
-    for (qsizetype k = 0; k <= out.size(); ++k) {
-        if (expected >= text.size())
-            break;
-        if (k == out.size() || offsets[size_t(k)] != expected) {
+    for (qsizetype k = 0; k <= written && expected < checkedUpTo; ++k) {
+        if (k == written || offsets[size_t(k)] != expected) {
             if (error)
                 *error = refusalMessage(text, expected);
             return std::nullopt;
@@ -109,6 +107,12 @@ std::optional<QByteArray> encodeCp1256(const QString &text, QString *error)
                 ? 2
                 : 1;
     }
+    if (failedAt >= 0) {
+        if (error)
+            *error = refusalMessage(text, failedAt);
+        return std::nullopt;
+    }
+    out.truncate(written);
     return out;
 }
 

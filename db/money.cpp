@@ -19,22 +19,47 @@ Magnitude magnitude(qint64 v)
     return v < 0 ? Magnitude(0) - Magnitude(v) : Magnitude(v);
 }
 
-// Exact quotient and remainder of a * b / d on magnitudes, without a 128-bit type:
-// a = qa * d + ra, so a * b / d = qa * b + (ra * b) / d.
+// The full 128-bit product of two magnitudes, as its high and low halves (portable: no
+// compiler-specific 128-bit type).
+void multiplyWide(Magnitude a, Magnitude b, Magnitude *high, Magnitude *low)
+{
+    const Magnitude mask = 0xFFFFFFFFu;
+    const Magnitude a0 = a & mask, a1 = a >> 32;
+    const Magnitude b0 = b & mask, b1 = b >> 32;
+    const Magnitude p00 = a0 * b0;
+    const Magnitude p01 = a0 * b1;
+    const Magnitude p10 = a1 * b0;
+    const Magnitude p11 = a1 * b1;
+    const Magnitude middle = (p00 >> 32) + (p01 & mask) + (p10 & mask);
+    *low = (middle << 32) | (p00 & mask);
+    *high = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+}
+
+// Exact quotient and remainder of a * b / d on magnitudes; false when the quotient does
+// not fit in 64 bits.
 bool mulDivMagnitude(Magnitude a, Magnitude b, Magnitude d, Magnitude *quotient,
                      Magnitude *remainder)
 {
-    const Magnitude qa = a / d;
-    const Magnitude ra = a % d;
     Magnitude high = 0;
     Magnitude low = 0;
-    if (qMulOverflow(qa, b, &high) || qMulOverflow(ra, b, &low))
+    multiplyWide(a, b, &high, &low);
+    if (high >= d)
         return false;
+    // Long division one bit at a time; the running remainder stays below d, and a bit
+    // shifted out of it means the value exceeds d.
+    Magnitude rest = high;
     Magnitude q = 0;
-    if (qAddOverflow(high, low / d, &q))
-        return false;
+    for (int bit = 63; bit >= 0; --bit) {
+        const bool carry = (rest >> 63) != 0;
+        rest = (rest << 1) | ((low >> bit) & 1u);
+        q <<= 1;
+        if (carry || rest >= d) {
+            rest -= d;
+            q |= 1u;
+        }
+    }
     *quotient = q;
-    *remainder = low % d;
+    *remainder = rest;
     return true;
 }
 
@@ -63,7 +88,7 @@ std::optional<qint64> mulDivRounded(qint64 a, qint64 b, qint64 d, Rounding round
 
     Magnitude q = 0;
     Magnitude r = 0;
-    if (!mulDivMagnitude(ma, mb, md, &q, &r) && !mulDivMagnitude(mb, ma, md, &q, &r))
+    if (!mulDivMagnitude(ma, mb, md, &q, &r))
         return std::nullopt;
 
     bool up = false; // away from zero

@@ -3,6 +3,7 @@
 
 #include "db/transaction.h"
 
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSqlRecord>
 #include <algorithm>
@@ -12,6 +13,26 @@ namespace tarvan::db {
 namespace {
 
 const char *const VersionTable = "schema_version";
+const char *const MarksTable = "database_marks";
+constexpr int CodeKeyBytes = 32;
+
+QString marksTable()
+{
+    return quoted(QLatin1String(MarksTable));
+}
+
+void createMarks(const QSqlDatabase &db)
+{
+    exec(QStringLiteral("CREATE TABLE %1 (%2 VARCHAR(40) NOT NULL PRIMARY KEY, %3 TEXT NOT NULL)")
+             .arg(marksTable(), quoted(QStringLiteral("name")), quoted(QStringLiteral("value"))),
+         {}, db);
+    QByteArray key(CodeKeyBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(key.data()), CodeKeyBytes / 4);
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                               .arg(marksTable(), quoted(QStringLiteral("name")), quoted(QStringLiteral("value")));
+    exec(insert, {QString::fromLatin1(FirstStartMark), QStringLiteral("1")}, db);
+    exec(insert, {QString::fromLatin1(CodeKeyMark), QString::fromLatin1(key.toBase64())}, db);
+}
 
 QString columnType(const Column &c, Dialect dialect)
 {
@@ -127,6 +148,30 @@ QSet<QString> existingColumns(const QSqlDatabase &db, const QString &table)
     return names;
 }
 
+// Gives an existing table its declared identity key. PostgreSQL numbers the existing rows
+// itself; SQLite cannot add a key column, so the table is rebuilt with its rows in their
+// old order (its indexes are created again by the caller).
+void addIdentity(const QSqlDatabase &db, const TableDecl &t, const Column &identity, Dialect dialect)
+{
+    if (dialect == Dialect::PostgreSQL) {
+        exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(t.name), columnDefinition(identity, dialect)), {}, db);
+        return;
+    }
+    TableDecl rebuilt = t;
+    rebuilt.name = t.name + QStringLiteral("__rebuild");
+    rebuilt.indexes.clear();
+    QStringList columns;
+    for (const Column &c : t.columns)
+        if (!c.identity)
+            columns << quoted(c.name);
+    const QString list = columns.join(QStringLiteral(", "));
+    exec(Schema::createStatements(rebuilt, dialect).first(), {}, db);
+    exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid").arg(quoted(rebuilt.name), list, quoted(t.name)),
+         {}, db);
+    exec(QStringLiteral("DROP TABLE %1").arg(quoted(t.name)), {}, db);
+    exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(rebuilt.name), quoted(t.name)), {}, db);
+}
+
 void insertSeed(const QSqlDatabase &db, const TableDecl &t, const QVariantMap &row)
 {
     QStringList cols;
@@ -164,7 +209,11 @@ Schema &Schema::instance()
 
 void Schema::add(TableDecl table)
 {
-    Q_ASSERT(!this->table(table.name));
+    // Two declarations of one table would create it from the first and silently ignore the
+    // second; a release build must refuse that as much as a debug one.
+    for (const TableDecl &t : m_tables)
+        if (t.name.compare(table.name, Qt::CaseInsensitive) == 0)
+            throw DbError(QStringLiteral("table %1 is declared twice").arg(table.name));
     m_tables.append(std::move(table));
 }
 
@@ -229,6 +278,8 @@ void Schema::apply(const QSqlDatabase &db) const
                  .arg(quoted(QLatin1String(VersionTable)), quoted(QStringLiteral("version"))),
              {}, db);
     const int stored = storedVersion(db);
+    if (!exists(QLatin1String(MarksTable)))
+        createMarks(db);
 
     for (const TableDecl &t : m_tables) {
         if (!exists(t.name)) {
@@ -239,16 +290,23 @@ void Schema::apply(const QSqlDatabase &db) const
             continue;
         }
         const QSet<QString> columns = existingColumns(db, t.name);
+        const Column *missingIdentity = nullptr;
         for (const Column &c : t.columns) {
             const QString key = dialect == Dialect::PostgreSQL ? c.name : c.name.toLower();
-            if (columns.contains(key) || c.identity)
+            if (columns.contains(key))
                 continue;
+            if (c.identity) {
+                missingIdentity = &c;
+                continue;
+            }
             Column added = c;
             if (dialect == Dialect::SQLite && added.notNull && !added.defaultValue.isValid())
                 added.notNull = false; // SQLite cannot add a NOT NULL column without a default
             exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(t.name), columnDefinition(added, dialect)),
                  {}, db);
         }
+        if (missingIdentity)
+            addIdentity(db, t, *missingIdentity, dialect);
         for (const Index &index : t.indexes)
             exec(indexStatement(t, index, dialect), {}, db);
     }
@@ -264,6 +322,34 @@ void Schema::apply(const QSqlDatabase &db) const
              {CurrentVersion}, db);
     }
     tx.commit();
+}
+
+bool hasDatabaseMark(const QString &name, const QSqlDatabase &db)
+{
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(marksTable(), quoted(QStringLiteral("name"))),
+                  {name}, db)
+               .toLongLong()
+        > 0;
+}
+
+bool takeDatabaseMark(const QString &name, const QSqlDatabase &db)
+{
+    QSqlQuery q = exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(marksTable(), quoted(QStringLiteral("name"))),
+                       {name}, db);
+    return q.numRowsAffected() > 0;
+}
+
+QByteArray codeHashKey(const QSqlDatabase &db)
+{
+    const QByteArray key = QByteArray::fromBase64(
+        scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                   .arg(quoted(QStringLiteral("value")), marksTable(), quoted(QStringLiteral("name"))),
+               {QString::fromLatin1(CodeKeyMark)}, db)
+            .toString()
+            .toLatin1());
+    if (key.size() != CodeKeyBytes)
+        throw DbError(QStringLiteral("the database has no code key"));
+    return key;
 }
 
 } // namespace tarvan::db

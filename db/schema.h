@@ -74,6 +74,19 @@ private:
     QList<std::pair<int, std::function<void(const QSqlDatabase &)>>> m_steps;
 };
 
+// What a database keeps about itself, written once when its schema is created (or when an
+// older database first meets this program): "first_start" while no first manager has been
+// registered, and "code_key", the key of the keyed hashes of staff codes, the same for every
+// workstation that uses the database.
+inline constexpr const char *FirstStartMark = "first_start";
+inline constexpr const char *CodeKeyMark = "code_key";
+bool hasDatabaseMark(const QString &name, const QSqlDatabase &db = Database::connection());
+// Removes the mark and tells whether this call removed it, so that of two workstations only
+// one wins. Joins an open transaction.
+bool takeDatabaseMark(const QString &name, const QSqlDatabase &db = Database::connection());
+// The 32-byte key of keyed hashes; throws DbError when the database has none.
+QByteArray codeHashKey(const QSqlDatabase &db = Database::connection());
+
 // Tables declared by each folder; db/all_tables.cpp calls them all in order.
 void declareAllTables(Schema &schema);
 

@@ -7,12 +7,25 @@
 namespace tarvan {
 
 // Persian yeh (U+06CC) becomes Arabic yeh (U+064A), the letter the stored data uses.
-// Everything else is kept as typed: both kafs, alef maksura (U+0649), digits.
+// Control characters (NUL, tab, line breaks...) and unpaired surrogates are removed: the
+// drivers cut or refuse them and no stored word holds one. Everything else is kept as
+// typed: both kafs, alef maksura (U+0649), digits.
 QString foldInput(const QString &text);
 
 // Persian (U+06F0..U+06F9) and Arabic-Indic (U+0660..U+0669) digits become ASCII
-// digits; for numeric boxes. Nothing else changes.
+// digits; for numeric boxes. Control characters and unpaired surrogates are removed as
+// by foldInput; nothing else changes.
 QString foldDigits(const QString &text);
+
+// The text without control characters and unpaired surrogates.
+QString withoutControls(const QString &text);
+
+// The longest text a search passes to the database; no searched column is longer, and a
+// longer pattern only costs the database time.
+inline constexpr int SearchTextMaxLength = 100;
+// A typed search text: without control characters and unpaired surrogates, cut to
+// SearchTextMaxLength characters (never between the two halves of a pair).
+QString searchText(const QString &typed);
 
 // Escapes "\", "%" and "_" with "\" so that the text matches itself in
 // "LIKE ? ESCAPE '\'"; callers add their own wildcards after escaping.

@@ -41,6 +41,16 @@ QString orderByGroupAndName()
            + byName.mid(QStringLiteral(" ORDER BY ").size());
 }
 
+// The boxes as searched: a box that holds only what the fold removes (controls, halves of
+// surrogate pairs) counts as empty, and none is longer than a search takes.
+StripBoxes cleaned(StripBoxes boxes)
+{
+    for (QString *text : {&boxes.cod1, &boxes.name1, &boxes.form, &boxes.doz, &boxes.name2, &boxes.name3,
+                          &boxes.code, &boxes.usable, &boxes.group})
+        *text = searchText(*text);
+    return boxes;
+}
+
 // Collects "column test" parts and their bound values; empty texts are left out since an
 // empty box passes every item (the searched columns are never NULL).
 struct Filter {
@@ -49,7 +59,7 @@ struct Filter {
 
     void prefix(const char *column, const QString &typed)
     {
-        const QString text = foldInput(typed);
+        const QString text = foldInput(searchText(typed));
         if (text.isEmpty())
             return;
         tests << db::startsWithIgnoringCase(QLatin1String(column));
@@ -57,7 +67,7 @@ struct Filter {
     }
     void contains(const char *column, const QString &typed)
     {
-        const QString text = foldInput(typed);
+        const QString text = foldInput(searchText(typed));
         if (text.isEmpty())
             return;
         tests << db::startsWithIgnoringCase(QLatin1String(column));
@@ -65,7 +75,7 @@ struct Filter {
     }
     void numberPrefix(const char *column, const QString &typed)
     {
-        const QString text = foldDigits(typed.trimmed());
+        const QString text = foldDigits(searchText(typed.trimmed()));
         if (text.isEmpty())
             return;
         tests << db::numberStartsWith(QLatin1String(column));
@@ -74,7 +84,7 @@ struct Filter {
     void equalText(const char *column, const QString &typed)
     {
         tests << db::equalsIgnoringCase(QLatin1String(column));
-        params << foldInput(typed);
+        params << foldInput(searchText(typed));
     }
     // The in-use and group filters every strip statement carries.
     void stripFilters(const StripBoxes &boxes)
@@ -120,7 +130,7 @@ StripBarcodeResult lookUpBarcode(const QString &code, const QString &usable)
     for (int n = 1; n <= 7; ++n) {
         const QString column = db::quoted(QStringLiteral("BARCOD%1").arg(n));
         const QString where = column + QStringLiteral(" = ? AND ") + db::equalsIgnoringCase(QStringLiteral("USABLE"));
-        const QVariantList params{code, foldInput(usable)};
+        const QVariantList params{code, foldInput(searchText(usable))};
         if (db::scalar(QStringLiteral("SELECT 1 FROM \"D\" WHERE ") + where + db::limitClause(1), params).isValid()) {
             result.search = {Search::Kind::Query, kSelect + where, params};
             result.column = n;
@@ -154,14 +164,15 @@ Search fullStripSearch(const StripBoxes &boxes, NameMatch nameMatch)
     return f.search(orderByGroupAndName());
 }
 
-Search boxChangedSearch(StripBox box, const StripBoxes &boxes)
+Search boxChangedSearch(StripBox box, const StripBoxes &typed)
 {
+    const StripBoxes boxes = cleaned(typed);
     switch (box) {
     case StripBox::Cod1: {
         if (boxes.cod1.isEmpty())
             return Search::keep();
         // The computer code is compared whole: 12 never finds 120.
-        const QString code = foldDigits(boxes.cod1.trimmed());
+        const QString code = foldDigits(searchText(boxes.cod1.trimmed()));
         if (!isWholeNumber(code))
             return Search::noRows();
         Filter f;
@@ -192,7 +203,7 @@ Search boxChangedSearch(StripBox box, const StripBoxes &boxes)
     case StripBox::Code: {
         if (boxes.code.isEmpty())
             return Search::keep();
-        const QString code = foldDigits(boxes.code);
+        const QString code = foldDigits(searchText(boxes.code));
         Filter f;
         if (code.size() >= 5 && isDigit(code.at(4))) {
             // A digit in fifth place marks a generic code; the other boxes take no part.
@@ -214,8 +225,10 @@ Search boxChangedSearch(StripBox box, const StripBoxes &boxes)
     return Search::keep();
 }
 
-Search exactPriceSearch(PriceBox box, const QString &price, const StripBoxes &boxes)
+Search exactPriceSearch(PriceBox box, const QString &typedPrice, const StripBoxes &typed)
 {
+    const StripBoxes boxes = cleaned(typed);
+    const QString price = searchText(typedPrice);
     if (price.isEmpty())
         return Search::keep();
     const QString digits = foldDigits(price.trimmed());
@@ -242,8 +255,9 @@ bool hasRows(const Search &search)
     return query.next();
 }
 
-BrandNameResult brandNameSearch(const StripBoxes &boxes)
+BrandNameResult brandNameSearch(const StripBoxes &typed)
 {
+    const StripBoxes boxes = cleaned(typed);
     BrandNameResult result;
     if (boxes.name1.isEmpty())
         return result;
@@ -261,12 +275,12 @@ BrandNameResult brandNameSearch(const StripBoxes &boxes)
         return result;
 
     Filter optional;
-    optional.equalText("COD2", foldDigits(boxes.name1));
+    optional.equalText("COD2", foldDigits(searchText(boxes.name1)));
     optional.stripFilters(boxes);
     if (tryReading(Reading::OptionalCode, optional.search(orderByGroupAndName())))
         return result;
 
-    const QString s = catalogue::cutBarcode(foldDigits(boxes.name1));
+    const QString s = catalogue::cutBarcode(foldDigits(searchText(boxes.name1)));
     if (s.size() >= 2 && !isDigit(s.at(0)) && isDigit(s.at(1))) {
         // A letter then digits: the initial of the trade name and the beginning of its price.
         Filter f;
@@ -280,7 +294,7 @@ BrandNameResult brandNameSearch(const StripBoxes &boxes)
     bool eightDigits = s.size() >= kLongTextLength;
     for (int i = 0; eightDigits && i < 8; ++i)
         eightDigits = isDigit(s.at(i));
-    const QString whole = foldDigits(boxes.name1);
+    const QString whole = foldDigits(searchText(boxes.name1));
     if (eightDigits || whole.size() == kShortCodeLength) {
         const StripBarcodeResult hit = lookUpBarcode(eightDigits ? s : whole, boxes.usable);
         result.barcode = hit.code;
@@ -301,7 +315,7 @@ BrandNameResult brandNameSearch(const StripBoxes &boxes)
 
 StripBarcodeResult stripBarcodeLookup(const QString &typed, const QString &usable)
 {
-    const QString code = catalogue::cutBarcode(foldDigits(typed.trimmed()));
+    const QString code = catalogue::cutBarcode(foldDigits(searchText(typed.trimmed())));
     if (code.size() < kLongTextLength && code.size() != kShortCodeLength) {
         StripBarcodeResult keep;
         keep.code = code;

@@ -101,6 +101,9 @@ std::optional<QString> amountInWords(const QString &s)
     QStringView significant = digits;
     while (significant.size() > 1 && significant.front() == u'0')
         significant = significant.mid(1);
+    // A negative amount gives an empty text whatever its size ("-0" included).
+    if (negative)
+        return QString();
     if (significant.size() > 12)
         return std::nullopt;
     const qint64 n = (negative ? -1 : 1) * significant.toLongLong();

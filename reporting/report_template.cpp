@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporting/report_template.h"
+
+#include "db/text_fold.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
@@ -80,6 +82,10 @@ QString templatePath(const QString &templateName)
     QString relative = templateName;
     relative.replace(u'\\', u'/');
     if (relative.isEmpty() || relative.startsWith(u'/') || relative.contains(u':'))
+        return {};
+    // A control character (a NUL above all, which cuts the path) or half a surrogate pair
+    // is never part of a template's name.
+    if (withoutControls(relative) != relative)
         return {};
     const QStringList parts = relative.split(u'/');
     for (const QString &part : parts)

@@ -5,7 +5,6 @@
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
-#include "platform/settings.h"
 #include "shell/access_code.h"
 
 #include <QByteArray>
@@ -22,18 +21,6 @@ namespace {
 QString col(const char *name)
 {
     return quoted(QString::fromLatin1(name));
-}
-
-QByteArray staffCodeKey()
-{
-    const QString setting = QString::fromLatin1(StaffCodeKeySetting);
-    QByteArray key = QByteArray::fromBase64(Settings::value(setting).toString().toLatin1());
-    if (key.size() != crypto_generichash_KEYBYTES) {
-        key.resize(crypto_generichash_KEYBYTES);
-        randombytes_buf(key.data(), static_cast<size_t>(key.size()));
-        Settings::setValue(setting, QString::fromLatin1(key.toBase64()));
-    }
-    return key;
 }
 
 QList<Punch> readPunches(QSqlQuery &q)
@@ -87,7 +74,8 @@ QString staffCodeHash(const QString &loginCode)
 {
     if (sodium_init() < 0)
         throw db::DbError(QStringLiteral("libsodium init failed"));
-    const QByteArray key = staffCodeKey();
+    // One key per database, so that every workstation finds the codes another registered.
+    const QByteArray key = db::codeHashKey();
     const QByteArray in = loginCode.toUtf8();
     unsigned char out[crypto_generichash_BYTES];
     crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char *>(in.constData()),

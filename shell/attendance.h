@@ -7,7 +7,6 @@ namespace tarvan {
 
 inline constexpr const char *EntryMarker = "???I";
 inline constexpr const char *ExitMarker = "I???";
-inline constexpr const char *StaffCodeKeySetting = "attendance/staffCodeKey";
 
 struct StaffMember {
     qint64 key = 0;

@@ -3,6 +3,7 @@
 
 #include "platform/settings.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
@@ -36,6 +37,11 @@ QString notUnpackedText()
 QString badSignatureText()
 {
     return QStringLiteral("امضاي فايل به روزرساني معتبر نيست؛ به روزرساني انجام نشد.");
+}
+
+QString packageMismatchText()
+{
+    return QStringLiteral("بسته به روزرساني با فايل نسخه سرور همخواني ندارد؛ به روزرساني انجام نشد.");
 }
 
 namespace {
@@ -96,7 +102,12 @@ std::optional<VersionInfo> parseVersionFile(const QByteArray &text)
             l.chop(1);
     if (lines.size() < 3)
         return std::nullopt;
-    return VersionInfo{lines.at(0), lines.at(1), lines.at(2)};
+    VersionInfo info{lines.at(0), lines.at(1), lines.at(2), {}};
+    const QString digest = lines.value(3).trimmed();
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    if (hex.match(digest).hasMatch())
+        info.sha256 = QByteArray::fromHex(digest.toLatin1());
+    return info;
 }
 
 int compareVersions(const QString &a, const QString &b)
@@ -174,7 +185,7 @@ bool signatureValid(const QByteArray &data, const QByteArray &signature, const Q
            == 0;
 }
 
-ExtractResult extractArchive(const QString &archivePath, const QString &destination)
+ExtractResult extractArchive(const QString &archivePath, const QString &destination, qint64 maxBytes)
 {
     ExtractResult result;
     const QString canonical = QFileInfo(destination).canonicalFilePath();
@@ -183,6 +194,10 @@ ExtractResult extractArchive(const QString &archivePath, const QString &destinat
         return result;
     }
     const QDir dest(canonical);
+    // What was there before; on a refusal everything else under the destination goes, also
+    // folders and names the library wrote in another normal form than the entry's.
+    const QStringList before = dest.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    qint64 unpacked = 0;
     struct archive *in = archive_read_new();
     archive_read_support_format_all(in);
     archive_read_support_filter_all(in);
@@ -196,6 +211,9 @@ ExtractResult extractArchive(const QString &archivePath, const QString &destinat
         // Whatever was written goes again: a refused archive leaves nothing behind.
         for (const QString &f : std::as_const(result.files))
             QFile::remove(dest.absoluteFilePath(f));
+        for (const QFileInfo &e : dest.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (!before.contains(e.fileName()))
+                removeEntry(e);
         result.files.clear();
     };
     auto libraryError = [](struct archive *a) {
@@ -218,6 +236,11 @@ ExtractResult extractArchive(const QString &archivePath, const QString &destinat
             ok = false;
             break;
         }
+        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > maxBytes - unpacked) {
+            fail(TooLargeText);
+            ok = false;
+            break;
+        }
         const QString relative = QDir::cleanPath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
         const QString target = dest.absoluteFilePath(relative);
         archive_entry_update_pathname_utf8(entry, target.toUtf8().constData());
@@ -234,11 +257,28 @@ ExtractResult extractArchive(const QString &archivePath, const QString &destinat
         size_t size = 0;
         la_int64_t offset = 0;
         int d;
+        qint64 entryEnd = 0;
+        bool tooLarge = false;
         while ((d = archive_read_data_block(in, &buffer, &size, &offset)) == ARCHIVE_OK) {
+            // Counted by where the data ends, so that holes of a sparse entry count too.
+            const qint64 end = qint64(offset) + qint64(size);
+            if (offset < 0 || end - entryEnd > maxBytes - unpacked) {
+                tooLarge = true;
+                break;
+            }
+            if (end > entryEnd) {
+                unpacked += end - entryEnd;
+                entryEnd = end;
+            }
             if (archive_write_data_block(out, buffer, size, offset) != ARCHIVE_OK) {
                 d = ARCHIVE_FATAL;
                 break;
             }
+        }
+        if (tooLarge) {
+            fail(TooLargeText);
+            ok = false;
+            break;
         }
         if (d != ARCHIVE_EOF || archive_write_finish_entry(out) != ARCHIVE_OK) {
             fail(notUnpackedText());
@@ -353,7 +393,7 @@ Result Updater::run()
         return result;
     }
     const auto info = parseVersionFile(*versionText);
-    if (!info) {
+    if (!info || info->sha256.isEmpty()) {
         result.message = BadVersionFileText;
         return result;
     }
@@ -382,6 +422,10 @@ Result Updater::run()
         result.message = badSignatureText();
         return result;
     }
+    if (QCryptographicHash::hash(*package, QCryptographicHash::Sha256) != info->sha256) {
+        result.message = packageMismatchText();
+        return result;
+    }
 
     // Unpack into a staging folder beside the installed files (same file system, so the final
     // step is a rename).
@@ -404,7 +448,7 @@ Result Updater::run()
     }
     const QString unpackTo = QDir(staging.path()).absoluteFilePath(QStringLiteral("unpacked"));
     QDir().mkpath(unpackTo);
-    const ExtractResult extracted = extractArchive(stagedPackage, unpackTo);
+    const ExtractResult extracted = extractArchive(stagedPackage, unpackTo, m_config.maxUnpackedBytes);
     if (!extracted.ok) {
         result.message = extracted.message;
         return result;

@@ -10,11 +10,15 @@
 
 namespace tarvan::update {
 
-// What the server offers: the first three lines of "lastversion.txt".
+// What the server offers: the first three lines of "lastversion.txt", and on the fourth the
+// SHA-256 of the package in hexadecimal. The version file is signed, so the digest binds
+// the package to the version it is offered as: an older package, however well signed,
+// cannot be served under a newer version.
 struct VersionInfo {
     QString stamp;   // version stamp of the package
     QString program; // program to start, relative to the unpack folder
     QString package; // package file name, fetched from the base address
+    QByteArray sha256; // 32 bytes; empty when the fourth line is missing or malformed
     // The package's name without its dot and three-letter extension ("pack.tar" -> "pack").
     QString unpackFolder() const { return package.left(package.size() - 4); }
 };
@@ -41,13 +45,17 @@ bool isPlainRelativePath(const QString &path);
 bool signatureValid(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKey);
 
 // Unpacks `archivePath` below `destination` (which must exist). Refuses, and leaves nothing
-// behind it, any archive with an absolute path, a ".." part, a link or a special file.
+// behind it (files and folders, whatever form the names took on disk), any archive with an
+// absolute path, a ".." part, a link or a special file, or whose contents would take more
+// than `maxBytes`.
+inline constexpr qint64 DefaultMaxUnpackedBytes = 512LL * 1024 * 1024;
 struct ExtractResult {
     bool ok = false;
     QString message;    // Persian, when not ok
     QStringList files;  // relative paths written
 };
-ExtractResult extractArchive(const QString &archivePath, const QString &destination);
+ExtractResult extractArchive(const QString &archivePath, const QString &destination,
+                             qint64 maxBytes = DefaultMaxUnpackedBytes);
 
 // The applied version stamp: INI file "log.ini" in the updater folder, section LOG, key
 // LastUpdate (empty when the file or the key is missing).
@@ -67,6 +75,7 @@ struct Config {
     QByteArray publicKey;      // raw 32 bytes
     int timeoutMs = 30000;     // per transfer without progress
     qint64 maxBytes = 512ll * 1024 * 1024;
+    qint64 maxUnpackedBytes = DefaultMaxUnpackedBytes;
     // Starts the unpacked program with the argument "1" from its folder; the default starts it
     // detached. Returns whether it started.
     std::function<bool(const QString &program, const QString &workingFolder)> start;
@@ -104,5 +113,6 @@ private:
 QString notDueText();
 QString notUnpackedText();
 QString badSignatureText();
+QString packageMismatchText();
 
 } // namespace tarvan::update

@@ -2,6 +2,7 @@
 #include "shell/password_hash.h"
 
 #include <QByteArray>
+#include <atomic>
 #include <mutex>
 #include <sodium.h>
 
@@ -17,9 +18,15 @@ bool sodiumReady()
     return ready;
 }
 
+std::atomic<bool> &lowestCost()
+{
+    static std::atomic<bool> lowest{false};
+    return lowest;
+}
+
 bool fastHashRequested()
 {
-    return qEnvironmentVariable("TARVAN_FAST_HASH") == QLatin1String("1");
+    return lowestCost().load();
 }
 
 // Wipes the clear text's bytes once they are no longer needed.
@@ -75,6 +82,11 @@ bool verifySecret(const QString &plain, const QString &stored)
     return crypto_pwhash_str_verify(encoded.constData(), secret.bytes.constData(),
                                     static_cast<unsigned long long>(secret.bytes.size()))
         == 0;
+}
+
+void useLowestHashCost(bool lowest)
+{
+    lowestCost().store(lowest);
 }
 
 } // namespace tarvan

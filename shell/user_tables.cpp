@@ -50,6 +50,17 @@ void declareUserTables(Schema &schema)
     u.indexes = {Index{{QStringLiteral("username")}, true, true, QStringLiteral("u_username_unique")}};
     schema.add(u);
 
+    // Wrong sign-ins per typed user name (folded, lower case): the next attempt under that
+    // name waits until `wait_until` (milliseconds since the epoch), whichever workstation
+    // or run makes it.
+    TableDecl delays;
+    delays.name = QStringLiteral("signin_delay");
+    delays.columns = {Column{QStringLiteral("username"), ColumnType::Text, 100, true, QVariant()},
+                      Column{QStringLiteral("failures"), ColumnType::Integer, 0, true, 0},
+                      Column{QStringLiteral("wait_until"), ColumnType::BigInt, 0, true, 0}};
+    delays.primaryKey = {QStringLiteral("username")};
+    schema.add(delays);
+
     schema.add(optionTable(QStringLiteral("AP"), {QStringLiteral("NUMEPE")}));
     schema.add(optionTable(QStringLiteral("APRIN1"), {QStringLiteral("NK"), QStringLiteral("N"), QStringLiteral("NB")}));
     schema.add(optionTable(QStringLiteral("APRIN10"),

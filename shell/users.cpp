@@ -4,8 +4,12 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/signin_lock.h"
+#include "db/schema.h"
+#include "db/text_fold.h"
 #include "db/transaction.h"
 #include "shell/password_hash.h"
+
+#include <QDateTime>
 
 namespace tarvan {
 
@@ -16,6 +20,10 @@ const QString DuplicateUserText = QStringLiteral("نام يا نام خانوا�
 const QString AlreadySignedInText = QStringLiteral("اين کاربر هم اکنون در ايستگاه ديگري وارد شده است.");
 const QString SelfDeleteText = QStringLiteral("کاربري که وارد شده است را نمي توان حذف کرد.");
 const QString WrongCurrentPasswordText = QStringLiteral("کدعبور فعلي صحيح نمي باشد.");
+const QString LastManagerText = QStringLiteral("آخرين کاربر با کد شغل 1 (مدير) را نمي توان حذف کرد يا کد شغل او را تغيير داد.");
+const QString FirstStartClosedText = QStringLiteral("ثبت مدير اول ديگر ممکن نيست؛ کاربري از قبل ثبت شده است.");
+const QString ManagerJobCode = QStringLiteral("1");
+const QString DelayedText = QStringLiteral("ورود با اين نام کاربر تا %1 ثانيه ديگر ممکن نيست.");
 
 const QString UserColumns = QStringLiteral("\"id\", \"family\", \"name\", \"username\", \"user_type\"");
 
@@ -44,12 +52,85 @@ bool clashes(const UserRow &row, const QString &exceptId)
     return db::scalar(sql, params).toLongLong() > 0;
 }
 
+// User names are compared as folded text, as every typed text is: a name typed with the
+// Persian yeh finds the same name stored with the Arabic one.
+UserRow folded(UserRow row)
+{
+    row.userName = foldInput(row.userName);
+    row.family = foldInput(row.family);
+    row.name = foldInput(row.name);
+    return row;
+}
+
+// The last user with the manager's job code cannot go: without one nobody could manage
+// users again. On PostgreSQL the managers' rows are locked, so two managers removing each
+// other at once cannot both succeed.
+bool isLastManager(qint64 id)
+{
+    QString sql = QStringLiteral("SELECT \"id\" FROM \"u\" WHERE \"user_type\" = ?");
+    if (db::Database::dialect() == db::Dialect::PostgreSQL)
+        sql += QStringLiteral(" FOR UPDATE");
+    QSqlQuery q = db::exec(sql, {ManagerJobCode});
+    bool listed = false;
+    int managers = 0;
+    while (q.next()) {
+        ++managers;
+        listed = listed || q.value(0).toLongLong() == id;
+    }
+    return listed && managers == 1;
+}
+
+qint64 insertUser(const UserRow &row, const QString &hash)
+{
+    return db::insertReturningKey(
+        QStringLiteral("INSERT INTO \"u\" (\"family\", \"name\", \"username\", \"password\", \"user_type\") "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        QStringLiteral("id"), {row.family, row.name, row.userName, hash, row.jobCode});
+}
+
+// Wrong attempts are kept under the name as typed, folded and in lower case, so that
+// spelling variants of one name share their count.
+QString delayKey(const QString &userName)
+{
+    return foldInput(userName).trimmed().toLower().left(100);
+}
+
+qint64 remainingDelayMs(const QString &key)
+{
+    const QVariant until = db::scalar(
+        QStringLiteral("SELECT \"wait_until\" FROM \"signin_delay\" WHERE \"username\" = ?"), {key});
+    return until.isValid() ? qMax<qint64>(0, until.toLongLong() - QDateTime::currentMSecsSinceEpoch()) : 0;
+}
+
+void recordFailure(const QString &key)
+{
+    db::Transaction tx;
+    QSqlQuery counted = db::exec(
+        QStringLiteral("UPDATE \"signin_delay\" SET \"failures\" = \"failures\" + 1 WHERE \"username\" = ?"), {key});
+    if (counted.numRowsAffected() == 0)
+        db::exec(QStringLiteral("INSERT INTO \"signin_delay\" (\"username\", \"failures\", \"wait_until\") VALUES (?, 1, 0)"),
+                 {key});
+    const int failures =
+        db::scalar(QStringLiteral("SELECT \"failures\" FROM \"signin_delay\" WHERE \"username\" = ?"), {key}).toInt();
+    db::exec(QStringLiteral("UPDATE \"signin_delay\" SET \"wait_until\" = ? WHERE \"username\" = ?"),
+             {QDateTime::currentMSecsSinceEpoch() + SignIn::delayAfter(failures), key});
+    tx.commit();
+}
+
 bool requiredMissing(const UserRow &row)
 {
     return row.jobCode.isEmpty() || row.userName.isEmpty();
 }
 
 } // namespace
+
+qint64 SignIn::delayAfter(int failures)
+{
+    if (failures <= FailuresBeforeDelay)
+        return 0;
+    const int doublings = failures - FailuresBeforeDelay - 1;
+    return doublings >= 6 ? MaxDelayMs : qMin(MaxDelayMs, FirstDelayMs << doublings);
+}
 
 SignInResult SignIn::attempt(const QString &userName, const QString &password)
 {
@@ -62,11 +143,17 @@ SignInResult SignIn::attempt(const QString &userName, const QString &password)
         result.status = SignInStatus::EmptyPassword;
         return result;
     }
+    const QString key = delayKey(userName);
+    if (const qint64 wait = remainingDelayMs(key); wait > 0) {
+        result.status = SignInStatus::Delayed;
+        result.message = DelayedText.arg((wait + 999) / 1000);
+        return result;
+    }
 
     // Id, names, stored user name and job code all come from the one row whose password
     // verified.
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1, \"password\" FROM \"u\" WHERE %2").arg(UserColumns, sameUserName()),
-                           {userName});
+                           {foldInput(userName)});
     bool verified = false;
     if (q.next()) {
         result.user = rowFrom(q);
@@ -74,6 +161,7 @@ SignInResult SignIn::attempt(const QString &userName, const QString &password)
     }
     if (!verified) {
         result.user = UserRow();
+        recordFailure(key);
         ++m_failures;
         result.status = m_failures >= MaxFailures ? SignInStatus::WrongThirdTime : SignInStatus::Wrong;
         result.message = WrongLoginText;
@@ -87,6 +175,11 @@ SignInResult SignIn::attempt(const QString &userName, const QString &password)
         return result;
     }
     m_failures = 0;
+    db::exec(QStringLiteral("DELETE FROM \"signin_delay\" WHERE \"username\" = ?"), {key});
+    // Someone signed in, so the database is past its first start for good: an emptied user
+    // table later must not offer the first-manager registration again.
+    if (db::hasDatabaseMark(QString::fromLatin1(db::FirstStartMark)))
+        db::takeDatabaseMark(QString::fromLatin1(db::FirstStartMark));
     result.status = SignInStatus::SignedIn;
     result.rights = rightsForJobCode(result.user.jobCode);
     result.message = result.rights.message;
@@ -107,9 +200,40 @@ bool anyUserExists()
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"u\"")).toLongLong() > 0;
 }
 
-UserChange registerUser(const UserRow &row, const QString &password)
+bool firstStartPending()
+{
+    return db::hasDatabaseMark(QString::fromLatin1(db::FirstStartMark)) && !anyUserExists();
+}
+
+UserChange registerFirstManager(const QString &userName, const QString &password)
 {
     UserChange change;
+    UserRow row;
+    row.userName = foldInput(userName);
+    row.jobCode = ManagerJobCode;
+    if (requiredMissing(row) || password.isEmpty())
+        return change;
+    const QString hash = hashSecret(password);
+    if (hash.isEmpty())
+        throw db::DbError(QStringLiteral("password hashing failed"));
+    db::Transaction tx;
+    // Taking the mark is what allows the registration, so of two workstations registering at
+    // once only one does.
+    if (anyUserExists() || !db::takeDatabaseMark(QString::fromLatin1(db::FirstStartMark))) {
+        change.message = FirstStartClosedText;
+        return change;
+    }
+    const qint64 id = insertUser(row, hash);
+    tx.commit();
+    change.done = true;
+    change.id = QString::number(id);
+    return change;
+}
+
+UserChange registerUser(const UserRow &typed, const QString &password)
+{
+    UserChange change;
+    const UserRow row = folded(typed);
     if (requiredMissing(row) || password.isEmpty())
         return change;
     const QString hash = hashSecret(password);
@@ -120,24 +244,26 @@ UserChange registerUser(const UserRow &row, const QString &password)
         change.message = DuplicateUserText;
         return change;
     }
-    const qint64 id = db::insertReturningKey(
-        QStringLiteral("INSERT INTO \"u\" (\"family\", \"name\", \"username\", \"password\", \"user_type\") "
-                       "VALUES (?, ?, ?, ?, ?)"),
-        QStringLiteral("id"), {row.family, row.name, row.userName, hash, row.jobCode});
+    const qint64 id = insertUser(row, hash);
     tx.commit();
     change.done = true;
     change.id = QString::number(id);
     return change;
 }
 
-UserChange updateUser(const UserRow &row)
+UserChange updateUser(const UserRow &typed)
 {
     UserChange change;
+    const UserRow row = folded(typed);
     if (requiredMissing(row))
         return change;
     db::Transaction tx;
     if (clashes(row, row.id)) {
         change.message = DuplicateUserText;
+        return change;
+    }
+    if (row.jobCode != ManagerJobCode && isLastManager(row.id.toLongLong())) {
+        change.message = LastManagerText;
         return change;
     }
     db::exec(QStringLiteral("UPDATE \"u\" SET \"family\" = ?, \"name\" = ?, \"username\" = ?, \"user_type\" = ? "
@@ -158,7 +284,13 @@ UserChange deleteUser(const QString &id, const QString &signedInId)
         change.message = SelfDeleteText;
         return change;
     }
+    db::Transaction tx;
+    if (isLastManager(id.toLongLong())) {
+        change.message = LastManagerText;
+        return change;
+    }
     db::exec(QStringLiteral("DELETE FROM \"u\" WHERE \"id\" = ?"), {id.toLongLong()});
+    tx.commit();
     change.done = true;
     return change;
 }
@@ -188,7 +320,7 @@ UserChange changePassword(const QString &userName, const QString &currentPasswor
     if (newPassword.isEmpty())
         return change;
     QSqlQuery q = db::exec(QStringLiteral("SELECT \"id\", \"password\" FROM \"u\" WHERE %1").arg(sameUserName()),
-                           {userName});
+                           {foldInput(userName)});
     if (!q.next() || !verifySecret(currentPassword, q.value(1).toString())) {
         change.message = WrongCurrentPasswordText;
         return change;

@@ -24,6 +24,7 @@ enum class SignInStatus {
     Wrong,            // no such user or wrong password; counted
     WrongThirdTime,   // the third wrong attempt of the run: the program ends after the message
     AlreadySignedIn,  // the name holds a session elsewhere; not counted
+    Delayed,          // wrong attempts under this name came too fast; nothing checked, not counted
 };
 
 struct SignInResult {
@@ -35,10 +36,18 @@ struct SignInResult {
 
 // The login's checks and its count of wrong attempts in this run. A successful login takes
 // the session's sign-in lock for the stored user name; the caller then fills the session.
+// Wrong attempts are also kept per user name in the database: from the third on, the next
+// attempt under that name must wait, twice as long after each further one (up to a
+// minute), in this run, after a restart and on every workstation; a sign-in clears them.
 class SignIn
 {
 public:
     static constexpr int MaxFailures = 3;
+    static constexpr int FailuresBeforeDelay = 2;
+    static constexpr qint64 FirstDelayMs = 1000;
+    static constexpr qint64 MaxDelayMs = 60000;
+    // The wait after `failures` wrong attempts under one name.
+    static qint64 delayAfter(int failures);
 
     // Throws db::DbError when the user table cannot be read.
     SignInResult attempt(const QString &userName, const QString &password);
@@ -59,6 +68,12 @@ struct UserChange {
 // Every user, without passwords, in id order.
 QList<UserRow> listUsers();
 bool anyUserExists();
+// Whether the login offers the first-manager registration: only on a database whose first
+// manager was never registered (a mark written with the schema) and that has no user.
+bool firstStartPending();
+// Registers the first manager (job code "1") and closes the first start; refused with a
+// message when another workstation or an earlier run already did. Throws db::DbError.
+UserChange registerFirstManager(const QString &userName, const QString &password);
 
 // Registers a user; `row.id` is ignored. Refused when the job code, the password or the user
 // name is empty, or when the user name (any letter case) or the first name is already used
@@ -66,7 +81,8 @@ bool anyUserExists();
 UserChange registerUser(const UserRow &row, const QString &password);
 // Saves an edited row (not its password) under the same checks, the row itself excepted.
 UserChange updateUser(const UserRow &row);
-// Deletes a user; the signed-in user (`signedInId`) cannot be deleted.
+// Deletes a user; the signed-in user (`signedInId`) and the last user with job code "1"
+// cannot be deleted (nor can that last manager be given another job code by updateUser).
 UserChange deleteUser(const QString &id, const QString &signedInId);
 // The manager sets a user's password (the list never shows one). Empty does nothing.
 UserChange setUserPassword(const QString &id, const QString &newPassword);

@@ -107,10 +107,7 @@ bool TForm8::registerFirstManager()
 {
     if (!Messages::ask(FirstManagerQuestion))
         return false;
-    UserRow manager;
-    manager.userName = m_ui->Edit1->text();
-    manager.jobCode = QStringLiteral("1");
-    const UserChange change = registerUser(manager, m_ui->Edit2->text());
+    const UserChange change = tarvan::registerFirstManager(m_ui->Edit1->text(), m_ui->Edit2->text());
     if (!change.done && !change.message.isEmpty())
         Messages::tell(change.message, Messages::Icon::Warning);
     return change.done;
@@ -128,7 +125,7 @@ void TForm8::Button1Click()
     }
     SignInResult result;
     try {
-        if (!anyUserExists() && !registerFirstManager())
+        if (firstStartPending() && !registerFirstManager())
             return;
         result = m_signIn.attempt(m_ui->Edit1->text(), m_ui->Edit2->text());
     } catch (const db::DbError &e) {
@@ -142,6 +139,7 @@ void TForm8::Button1Click()
         return;
     case SignInStatus::Wrong:
     case SignInStatus::AlreadySignedIn:
+    case SignInStatus::Delayed:
         setEnabled(false);
         Messages::tell(result.message, Messages::Icon::Warning);
         setEnabled(true);

@@ -27,8 +27,8 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QToolButton>
-#include <algorithm>
 #include <QUrl>
+#include <algorithm>
 
 using tarvan::Messages;
 using tarvan::Session;

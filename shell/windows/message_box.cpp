@@ -12,6 +12,12 @@ namespace tarvan::windows {
 
 namespace {
 
+bool &shownOnInvisiblePlatforms()
+{
+    static bool shown = false;
+    return shown;
+}
+
 // The window the message belongs to: the one holding the focus, else the active one, else
 // any window still on screen. A message is never left without a live parent window.
 QWidget *ownerWindow(QWidget *focus)
@@ -39,15 +45,15 @@ void giveFocusBack(const QPointer<QWidget> &focus, const QPointer<QWidget> &owne
 
 bool showMessage(const Messages::Request &r)
 {
+    // Where no window can be seen (the offscreen and minimal platforms) nobody can press a
+    // button: the message is in the log already, a question is answered "no", and a failed
+    // start ends instead of waiting for ever.
+    const QString platform = QGuiApplication::platformName();
+    if ((platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        && !shownOnInvisiblePlatforms())
+        return !r.isQuestion;
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const QPointer<QWidget> owner = ownerWindow(focus);
-    // Where no window can be seen (the offscreen and minimal platforms) and no window of
-    // the program is there to drive it, nobody can press a button: the message is in the
-    // log already, a question is answered "no", and a failed start ends instead of waiting
-    // for ever.
-    const QString platform = QGuiApplication::platformName();
-    if (!owner && (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")))
-        return !r.isQuestion;
     QMessageBox box(owner);
     // The box must never count as the program's last window: closing it while the main
     // window is hidden (during sign-in) would otherwise end the program.
@@ -78,6 +84,11 @@ bool showMessage(const Messages::Request &r)
 }
 
 } // namespace
+
+void setMessageBoxesOnInvisiblePlatforms(bool shown)
+{
+    shownOnInvisiblePlatforms() = shown;
+}
 
 void installMessageBoxes()
 {

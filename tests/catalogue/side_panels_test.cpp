@@ -104,6 +104,89 @@ private slots:
         QCOMPARE(list.first().value(u"NAME1"_qs).toString(), u"old"_qs);
     }
 
+    // A negative price in a sheet is refused with its row named, and nothing is written.
+    void negativeSheetPricesAreRefused_data()
+    {
+        QTest::addColumn<bool>("healthList");
+        QTest::addColumn<int>("at"); // the column of the bad cell
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("row"); // as the message names it
+        QTest::newRow("drug price") << false << 9 << u"-5000"_qs << 2;
+        QTest::newRow("list price") << true << 5 << u"-1"_qs << 3;
+        QTest::newRow("list changed price") << true << 6 << u"-2500"_qs << 3;
+    }
+    void negativeSheetPricesAreRefused()
+    {
+        QFETCH(bool, healthList);
+        QFETCH(int, at);
+        QFETCH(QString, value);
+        QFETCH(int, row);
+        DbFixture fx;
+        const qint64 code = item(u"A"_qs, u"01234"_qs, u"x"_qs);
+        db::exec(QStringLiteral("INSERT INTO \"AA\" (\"NAME3\", \"NAME1\", \"SALE\", \"SALTOT\") VALUES ('11111', 'old', 5, 5)"));
+        Sheet sheet;
+        if (healthList) {
+            sheet.rows << QStringList{T::hCode(), T::hName(), T::hForm(), T::hDose(), T::hCondition(),
+                                      T::hPrice(), T::hChanged(), T::hRow(), T::hProducer()};
+            sheet.rows << QStringList{u"1"_qs, u"N"_qs, u"F"_qs, u"D"_qs, QString(), u"10"_qs, QString(), u"1"_qs, u"P"_qs};
+            QStringList bad = sheet.rows.last();
+            bad[at] = value;
+            sheet.rows << bad;
+        } else {
+            QStringList good(26);
+            good[9] = u"700"_qs;
+            good[25] = u"99999"_qs;
+            QStringList bad(26);
+            bad[9] = value;
+            bad[25] = u"1234"_qs;
+            sheet.rows << good << bad;
+        }
+        const LoadResult r = healthList ? loadHealthServices(sheet) : transferSheetPrices(sheet);
+        QVERIFY(!r.ok());
+        QVERIFY2(r.error.contains(value) && r.error.contains(QStringLiteral("سطر %1 ").arg(row)), qPrintable(r.error));
+        QCOMPARE(column(code, "SALE1").toLongLong(), 100);
+        QCOMPARE(priceList().size(), 1);
+    }
+
+    // The price list's grid edits a row by its key; another workstation's change of the row
+    // (which moves it physically on PostgreSQL) does not lose the edit, and a row that is
+    // gone is reported instead of silently changing nothing.
+    void priceEditAfterAnotherWorkstationChangedTheRow_data() { test::addEngineRows(); }
+    void priceEditAfterAnotherWorkstationChangedTheRow()
+    {
+        DbFixture fx(test::engineFromData());
+        const QString insert = QStringLiteral("INSERT INTO \"AA\" (\"NAME3\", \"NAME1\", \"SALE\", \"SALTOT\") VALUES (?, ?, 5, 5)");
+        db::exec(insert, {u"00001"_qs, u"Alpha"_qs});
+        db::exec(insert, {u"00002"_qs, u"Beta"_qs});
+        QVariantList params;
+        QSqlQuery list = db::exec(healthServicesSql({}, {}, &params), params);
+        QVERIFY(list.next());
+        const QVariant alpha = list.value(u"K"_qs);
+        QCOMPARE(list.value(u"NAME1"_qs).toString(), u"Alpha"_qs);
+        list.finish();
+
+        db::Database::open(fx.settings(), u"other"_qs);
+        const auto onOther = [](const QString &sql, const QVariantList &values = {}) {
+            db::exec(sql, values, db::Database::connection(u"other"_qs));
+        };
+        onOther(QStringLiteral("UPDATE \"AA\" SET \"NAME1\" = 'Alpha 2' WHERE \"NAME3\" = '00001'"));
+        QCOMPARE(setPriceInForce(alpha, u"2600"_qs), QString());
+        auto saltot = [](const char *code) {
+            return db::scalar(QStringLiteral("SELECT \"SALTOT\" FROM \"AA\" WHERE \"NAME3\" = ?"), {QString::fromLatin1(code)})
+                .toLongLong();
+        };
+        QCOMPARE(saltot("00001"), qint64(2600));
+        QCOMPARE(saltot("00002"), qint64(5));
+
+        // The other workstation loads the list again: the shown row no longer exists.
+        onOther(QStringLiteral("DELETE FROM \"AA\""));
+        onOther(insert, {u"00001"_qs, u"Alpha"_qs});
+        const QString refusal = setPriceInForce(alpha, u"3000"_qs);
+        QVERIFY(!refusal.isEmpty());
+        QCOMPARE(saltot("00001"), qint64(5));
+        db::Database::close(u"other"_qs);
+    }
+
     void healthServicesLoadMapsTheSheet_data() { test::addEngineRows(); }
     void healthServicesLoadMapsTheSheet()
     {

@@ -93,6 +93,11 @@ private slots:
                                                    << QStringLiteral("U+FE0F");
         QTest::newRow("arabic letter mark after pair") << QStringLiteral(u"a\u200C\u061C") << 3
                                                        << QStringLiteral("U+061C");
+        // A skipped character before the one the conversion stops at is the first refused.
+        QTest::newRow("skipped before a stop") << QStringLiteral(u"a\uFEFF\uE43B") << 2
+                                               << QStringLiteral("U+FEFF");
+        QTest::newRow("two skipped before a stop") << QStringLiteral(u"\u202B\uFEFF\u4E2D") << 1
+                                                   << QStringLiteral("U+202B");
         QTest::newRow("lone surrogate") << QString(QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"))
                                         << 2 << QStringLiteral("U+D800");
         QTest::newRow("lone surrogate at end") << QString(QStringLiteral("ab") + QChar(0xD83D))

@@ -62,6 +62,13 @@ private slots:
             Rounding::HalfEven, 5);
         row("min over 1", kMin, 1, 1, Rounding::Floor, kMin);
         row("min over 2", kMin, 1, 2, Rounding::Ceiling, kMin / 2);
+        // Both factors and the divisor large: 2^124 = (2^62 + 1)(2^62 - 1) + 1.
+        constexpr qint64 k62 = qint64(1) << 62;
+        row("2^62 * 2^62 / (2^62 + 1) half-even", k62, k62, k62 + 1, Rounding::HalfEven, k62 - 1);
+        row("2^62 * 2^62 / (2^62 + 1) ceiling", k62, k62, k62 + 1, Rounding::Ceiling, k62);
+        row("max * max / max", kMax, kMax, kMax, Rounding::HalfEven, kMax);
+        row("min * min / min", kMin, kMin, kMin, Rounding::Floor, kMin);
+        row("max * (max - 1) / max", kMax, kMax - 1, kMax, Rounding::HalfEven, kMax - 1);
 
         QTest::newRow("divide by zero") << qint64(5) << qint64(1) << qint64(0)
                                         << Rounding::HalfEven << false << qint64(0);

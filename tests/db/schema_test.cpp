@@ -5,6 +5,7 @@
 #include "db_fixture.h"
 #include "test_registry.h"
 
+#include <QSet>
 #include <QSqlRecord>
 #include <QTest>
 
@@ -82,6 +83,49 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NAME3\" FROM \"D\" WHERE \"COD1\" = 7")).toString(), QStringLiteral("-"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CCCCC\"")).toInt(), 1);
         QCOMPARE(db::Schema::storedVersion(), db::Schema::CurrentVersion);
+    }
+
+    // Tables that were edited by physical row address get a key of their own: existing rows
+    // are numbered in their order and keep their values; new rows get higher keys.
+    void upgradeGivesKeylessTablesTheirKey_data() { test::addEngineRows(); }
+    void upgradeGivesKeylessTablesTheirKey()
+    {
+        DbFixture fixture(test::engineFromData());
+        db::exec(QStringLiteral("DROP TABLE \"AA\""));
+        db::exec(QStringLiteral("CREATE TABLE \"AA\" (\"NAME3\" TEXT, \"NAME1\" TEXT, \"SALE\" BIGINT, \"SALTOT\" BIGINT)"));
+        for (const char *name : {"one", "two", "three"})
+            db::exec(QStringLiteral("INSERT INTO \"AA\" (\"NAME3\", \"NAME1\", \"SALE\") VALUES ('1', ?, 5)"),
+                     {QString::fromLatin1(name)});
+        db::Schema::instance().apply();
+        QSqlQuery q = db::exec(QStringLiteral("SELECT \"ROWKEY\", \"NAME1\", \"SALE\" FROM \"AA\" ORDER BY \"ROWKEY\""));
+        QStringList names;
+        QSet<qint64> keys;
+        while (q.next()) {
+            keys << q.value(0).toLongLong();
+            names << q.value(1).toString();
+            QCOMPARE(q.value(2).toLongLong(), qint64(5));
+        }
+        QCOMPARE(names, (QStringList{u"one"_qs, u"two"_qs, u"three"_qs}));
+        QCOMPARE(keys.size(), 3);
+        db::exec(QStringLiteral("INSERT INTO \"AA\" (\"NAME1\") VALUES ('four')"));
+        const qint64 newest = db::scalar(QStringLiteral("SELECT \"ROWKEY\" FROM \"AA\" WHERE \"NAME1\" = 'four'")).toLongLong();
+        for (qint64 k : keys)
+            QVERIFY(newest > k);
+        // The indexes are back after the rebuild.
+        db::Schema::instance().apply();
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"AA\"")).toInt(), 4);
+    }
+
+    // A table declared twice is refused in every build, not only where assertions run.
+    void tableDeclaredTwiceIsRefused()
+    {
+        db::Schema &schema = db::Schema::instance();
+        const qsizetype before = schema.tables().size();
+        db::TableDecl again = *schema.table(QStringLiteral("AA"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, schema.add(again));
+        again.name = QStringLiteral("aa"); // SQLite names ignore case
+        QVERIFY_THROWS_EXCEPTION(db::DbError, schema.add(again));
+        QCOMPARE(schema.tables().size(), before);
     }
 
     void transactionGuard_data() { test::addEngineRows(); }

@@ -30,6 +30,24 @@ private slots:
         QTest::newRow("digits and zwnj kept")
                 << QStringLiteral(u"\u06F1\u0661 1\u200C") << QStringLiteral(u"\u06F1\u0661 1\u200C");
         QTest::newRow("empty") << QString() << QString();
+        // What no stored word holds is removed: controls and halves of surrogate pairs.
+        QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << QStringLiteral("ab");
+        QTest::newRow("controls") << QStringLiteral("\t\r\na\x1b\x7f") << QStringLiteral("a");
+        QTest::newRow("C1 control") << QString(QChar(0x85) + QStringLiteral("a")) << QStringLiteral("a");
+        QTest::newRow("lone high") << QString(QStringLiteral("a") + QChar(0xD83D)) << QStringLiteral("a");
+        QTest::newRow("lone low") << QString(QChar(0xDE00) + QStringLiteral("a")) << QStringLiteral("a");
+        QTest::newRow("pair kept") << QStringLiteral(u"a\U0001F600") << QStringLiteral(u"a\U0001F600");
+        QTest::newRow("reversed pair") << (QString(QChar(0xDE00)) + QChar(0xD83D)) << QString();
+    }
+
+    // A search text is cut to its limit, never between the halves of a pair.
+    void searchTextIsCapped()
+    {
+        QCOMPARE(searchText(QString(100000, u'x')).size(), SearchTextMaxLength);
+        const QString pairs = QString(SearchTextMaxLength - 1, u'x') + QStringLiteral(u"\U0001F600");
+        QCOMPARE(searchText(pairs), QString(SearchTextMaxLength - 1, u'x'));
+        QCOMPARE(searchText(QString(QChar(0)) + QStringLiteral("ab")), QStringLiteral("ab"));
+        QCOMPARE(tarvan::foldDigits(QString(QStringLiteral("1") + QChar(0) + QStringLiteral(u"\u06F2"))), QStringLiteral("12"));
     }
 
     void foldInput()

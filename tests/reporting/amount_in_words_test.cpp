@@ -41,6 +41,8 @@ private slots:
         QTest::newRow("0") << u"0"_s << true << QString();
         QTest::newRow("-5") << u"-5"_s << true << QString();
         QTest::newRow("-2345") << u"-2345"_s << true << QString();
+        QTest::newRow("-10^12") << u"-1000000000000"_s << true << QString();
+        QTest::newRow("negative beyond 64 bits") << u"-99999999999999999999999"_s << true << QString();
         // Not a number, or beyond the largest amount: no value at all.
         QTest::newRow("empty") << QString() << false << QString();
         QTest::newRow("letters") << u"12a"_s << false << QString();

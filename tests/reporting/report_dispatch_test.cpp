@@ -198,6 +198,11 @@ private slots:
         QTest::newRow("absolute") << u"/etc/passwd"_s << false;
         QTest::newRow("drive") << u"C:\\x"_s << false;
         QTest::newRow("empty") << QString() << false;
+        // A NUL would cut the path where the file system reads it.
+        QTest::newRow("NUL") << (u"FA\\A-EN1"_s + QChar(0) + u"../x"_s) << false;
+        QTest::newRow("line break") << u"FA\\A-EN1\n"_s << false;
+        QTest::newRow("escape") << u"FA\\\x1b"_s << false;
+        QTest::newRow("lone surrogate") << (u"FA\\A"_s + QChar(0xD800)) << false;
     }
     void templateNamesCannotLeaveTheFolder()
     {

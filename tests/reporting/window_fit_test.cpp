@@ -3,19 +3,24 @@
 #include "reporting/windows/form70.h"
 #include "reporting/windows/form95.h"
 #include "reporting/windows/form96.h"
+#include "shell/windows/window_fit.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
-#include <functional>
-#include <memory>
 
+using namespace tarvan;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -61,71 +66,106 @@ QStringList geometryFaults(QWidget *window)
     return faults;
 }
 
-using Factory = std::function<std::unique_ptr<QWidget>()>;
+QString screenConfig(const QString &folder, int width, int height)
+{
+    const QString path = folder + u"/screen.json"_s;
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(uR"({"screens":[{"name":"s","x":0,"y":0,"width":%1,"height":%2,"dpi":96,"dpr":1}]})"_s
+                    .arg(width)
+                    .arg(height)
+                    .toUtf8());
+    return path;
+}
+
+// Places a window as start-up and its opener do: scaled to the screen, then maximised.
+QStringList placedFaults(QWidget *window)
+{
+    windows::scaleToScreen(window);
+    window->showMaximized();
+    if (!QTest::qWaitForWindowExposed(window))
+        return {u"%1 not shown"_s.arg(window->objectName())};
+    QTest::qWait(0);
+    QStringList faults;
+    const QRect area = window->screen()->availableGeometry();
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    if (least.width() > area.width() || least.height() > area.height() - windows::FrameAllowance)
+        faults << u"%1 needs %2x%3"_s.arg(window->objectName()).arg(least.width()).arg(least.height());
+    if (!area.contains(window->geometry()))
+        faults << u"%1 leaves the screen"_s.arg(window->objectName());
+    for (const QString &f : geometryFaults(window))
+        faults << window->objectName() + u": "_s + f;
+    if (window->windowTitle().isEmpty())
+        faults << window->objectName() + u" has no title"_s;
+    return faults;
+}
 
 } // namespace
-
-Q_DECLARE_METATYPE(Factory)
 
 class ReportingWindowFitTest : public QObject
 {
     Q_OBJECT
+
+    void checkOnThisScreen(bool large)
+    {
+        QStringList faults;
+        TForm95 designer;
+        faults << placedFaults(&designer);
+        // On a small screen the designer's sheet scrolls beside its controls; on a large one
+        // the whole sheet is in view.
+        const QSize seen = designer.findChild<QScrollArea *>(u"ScrollBox1"_s)->viewport()->size();
+        QCOMPARE(seen.width() >= 1009 && seen.height() >= 849, large);
+        // The hiding panel takes the control panel's place and gives it back.
+        QTest::mouseClick(designer.findChild<QAbstractButton *>(u"Button35"_s), Qt::LeftButton);
+        QVERIFY(designer.findChild<QWidget *>(u"Panel4"_s)->isVisible());
+        QVERIFY(!designer.findChild<QWidget *>(u"Panel3"_s)->isVisible());
+        faults << geometryFaults(&designer);
+        QTest::mouseClick(designer.findChild<QAbstractButton *>(u"Button34"_s), Qt::LeftButton);
+        QVERIFY(designer.findChild<QWidget *>(u"Panel3"_s)->isVisible());
+        designer.hide();
+
+        TForm96 labels;
+        faults << placedFaults(&labels);
+        labels.hide();
+        TForm69 prescriptionViewer;
+        faults << placedFaults(&prescriptionViewer);
+        prescriptionViewer.hide();
+        TForm70 mainViewer;
+        faults << placedFaults(&mainViewer);
+        mainViewer.hide();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
 private slots:
-    // The work area of a 1366x768 screen and a full-HD one.
+    // Every reporting window on the screens pharmacies use: all visible controls inside the
+    // window and the window inside the work area, no two controls over each other.
     void windowsFitTheScreen_data()
     {
-        QTest::addColumn<Factory>("create");
-        QTest::addColumn<QSize>("area");
-        const QList<QPair<const char *, Factory>> windows{
-            {"barcode sheet designer", [] { return std::unique_ptr<QWidget>(new TForm95); }},
-            {"label sheet", [] { return std::unique_ptr<QWidget>(new TForm96); }},
-            {"prescription viewer", [] { return std::unique_ptr<QWidget>(new TForm69); }},
-            {"main viewer", [] { return std::unique_ptr<QWidget>(new TForm70); }},
-        };
-        for (const auto &[name, create] : windows) {
-            QTest::addRow("%s 1366", name) << create << QSize(1366, 740);
-            QTest::addRow("%s 1920", name) << create << QSize(1920, 1050);
-        }
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("1366x768") << 1366 << 768;
+        QTest::newRow("1920x1080") << 1920 << 1080;
     }
     void windowsFitTheScreen()
     {
-        QFETCH(Factory, create);
-        QFETCH(QSize, area);
-        std::unique_ptr<QWidget> window = create();
-        const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
-        QVERIFY2(least.width() <= area.width() && least.height() <= area.height(),
-                 qPrintable(u"needs %1x%2"_s.arg(least.width()).arg(least.height())));
-        window->resize(area);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCOMPARE(window->size(), area);
-        const QStringList faults = geometryFaults(window.get());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
-        QVERIFY(!window->windowTitle().isEmpty());
-    }
-
-    // On a small screen the designer's sheet scrolls beside its controls; on a large one the
-    // whole sheet is in view.
-    void designerSheetScrollsOnlyWhenNeeded()
-    {
-        TForm95 w;
-        auto *scroll = w.findChild<QScrollArea *>(u"ScrollBox1"_s);
-        QVERIFY(scroll);
-        for (const auto &[area, whole] : {std::pair{QSize(1366, 740), false}, std::pair{QSize(1920, 1050), true}}) {
-            w.resize(area);
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-            const QSize seen = scroll->viewport()->size();
-            QCOMPARE(seen.width() >= 1009 && seen.height() >= 849, whole);
-            QVERIFY(w.findChild<QWidget *>(u"Panel3"_s)->isVisible());
+        QFETCH(int, width);
+        QFETCH(int, height);
+        if (QGuiApplication::primaryScreen()->size() == QSize(width, height)) {
+            checkOnThisScreen(width >= 1920);
+            return;
         }
-        // The hiding panel takes the control panel's place and gives it back.
-        QTest::mouseClick(w.findChild<QAbstractButton *>(u"Button35"_s), Qt::LeftButton);
-        QVERIFY(w.findChild<QWidget *>(u"Panel4"_s)->isVisible());
-        QVERIFY(!w.findChild<QWidget *>(u"Panel3"_s)->isVisible());
-        QVERIFY(geometryFaults(&w).isEmpty());
-        QTest::mouseClick(w.findChild<QAbstractButton *>(u"Button34"_s), Qt::LeftButton);
-        QVERIFY(w.findChild<QWidget *>(u"Panel3"_s)->isVisible());
+        // The screen is fixed when the program starts: run this case again on a screen of
+        // that size.
+        QTemporaryDir dir;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + screenConfig(dir.path(), width, height));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {u"-class"_s, u"ReportingWindowFitTest"_s, u"windowsFitTheScreen:%1x%2"_s.arg(width).arg(height)});
+        QVERIFY(child.waitForFinished(300000));
+        QCOMPARE(child.exitCode(), 0);
     }
 };
 

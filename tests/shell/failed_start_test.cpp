@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "shell/messages.h"
+#include "shell/password_hash.h"
 #include "shell/windows/splash_window.h"
 #include "shell/windows/startup.h"
 #include "test_registry.h"
@@ -73,7 +74,7 @@ private slots:
             m_told << r.text;
             return false;
         });
-        qputenv("TARVAN_FAST_HASH", "1");
+        useLowestHashCost(true);
     }
 
     // Each bad database location stops the start with one message that names the file and

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
+#include "db/schema.h"
 #include "db/signin_lock.h"
 #include "db_fixture.h"
 #include "platform/keyboard_layout.h"
@@ -389,6 +390,123 @@ private slots:
         QCOMPARE(Session::instance().jobCode(), QStringLiteral("1"));
         QCOMPARE(listUsers().size(), 1);
         Form1()->hide();
+    }
+
+    void lastManagerCannotBeDeletedOrDemoted_data() { test::addEngineRows(); }
+    void lastManagerCannotBeDeletedOrDemoted()
+    {
+        DbFixture fixture(test::engineFromData());
+        const QString a = addUser(QStringLiteral("a"), QStringLiteral("pw"), QStringLiteral("1"));
+        const QString b = addUser(QStringLiteral("b"), QStringLiteral("pw"), QStringLiteral("1"));
+        const QString c = addUser(QStringLiteral("c"), QStringLiteral("pw"), QStringLiteral("2"));
+        auto row = [](const QString &id) {
+            for (const UserRow &r : listUsers())
+                if (r.id == id)
+                    return r;
+            return UserRow();
+        };
+        QVERIFY(deleteUser(b, a).done); // one of two managers may go
+        UserChange refused = deleteUser(a, c);
+        QVERIFY(!refused.done);
+        QVERIFY(refused.message.contains(QStringLiteral("1")));
+        UserRow demoted = row(a);
+        demoted.jobCode = QStringLiteral("5");
+        QVERIFY(!updateUser(demoted).done);
+        QCOMPARE(row(a).jobCode, QStringLiteral("1"));
+        // Once another user is a manager the first may change or go.
+        UserRow promoted = row(c);
+        promoted.jobCode = QStringLiteral("1");
+        QVERIFY(updateUser(promoted).done);
+        QVERIFY(updateUser(demoted).done);
+        QVERIFY(deleteUser(a, c).done);
+        QCOMPARE(listUsers().size(), 1);
+    }
+
+    void emptiedUserTableOffersNoRegistration_data() { test::addEngineRows(); }
+    void emptiedUserTableOffersNoRegistration()
+    {
+        DbFixture fixture(test::engineFromData());
+        SignOutAtEnd signOut;
+        QVERIFY(firstStartPending());
+        QVERIFY(registerFirstManager(QStringLiteral("admin"), QStringLiteral("secret")).done);
+        QVERIFY(!firstStartPending());
+        const UserChange second = registerFirstManager(QStringLiteral("other"), QStringLiteral("secret"));
+        QVERIFY(!second.done);
+        QVERIFY(!second.message.isEmpty());
+
+        // However the table was emptied, the login only refuses the typed name.
+        db::exec(QStringLiteral("DELETE FROM \"u\""));
+        QVERIFY(!firstStartPending());
+        QStringList told;
+        Messages::setHandler([&](const Messages::Request &r) { told << r.text; return true; });
+        TForm8 login;
+        login.show();
+        login.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("intruder"));
+        login.findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("pw"));
+        QTest::mouseClick(login.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+        QCOMPARE(told, QStringList{WrongLoginText});
+        QVERIFY(listUsers().isEmpty());
+        QVERIFY(Session::instance().userId().isEmpty());
+    }
+
+    void signInClosesTheFirstStartOfAnOlderDatabase()
+    {
+        // Users that came with the database (not through the first registration) sign in;
+        // from then on an emptied table is no first start either.
+        DbFixture fixture;
+        SignOutAtEnd signOut;
+        addUser(QStringLiteral("ahmadi"), QStringLiteral("pw"), QStringLiteral("1"));
+        QVERIFY(db::hasDatabaseMark(QString::fromLatin1(db::FirstStartMark)));
+        QVERIFY(!firstStartPending());
+        SignIn signIn;
+        QCOMPARE(signIn.attempt(QStringLiteral("ahmadi"), QStringLiteral("pw")).status, SignInStatus::SignedIn);
+        db::exec(QStringLiteral("DELETE FROM \"u\""));
+        QVERIFY(!firstStartPending());
+    }
+
+    void userNamesAreFolded_data() { test::addEngineRows(); }
+    void userNamesAreFolded()
+    {
+        DbFixture fixture(test::engineFromData());
+        SignOutAtEnd signOut;
+        // Registered with the Persian yeh, stored with the Arabic one, found typed either way.
+        addUser(QStringLiteral("علی"), QStringLiteral("pw"), QStringLiteral("1"));
+        QCOMPARE(listUsers().first().userName, QStringLiteral("علي"));
+        UserRow clash{QString(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("علي"), QStringLiteral("2")};
+        QVERIFY(!registerUser(clash, QStringLiteral("pw")).done);
+        SignIn signIn;
+        QCOMPARE(signIn.attempt(QStringLiteral("علی"), QStringLiteral("pw")).status, SignInStatus::SignedIn);
+        QVERIFY(changePassword(QStringLiteral("علی"), QStringLiteral("pw"), QStringLiteral("pw2")).done);
+    }
+
+    void wrongSignInsDelayTheNameAcrossRuns_data() { test::addEngineRows(); }
+    void wrongSignInsDelayTheNameAcrossRuns()
+    {
+        DbFixture fixture(test::engineFromData());
+        SignOutAtEnd signOut;
+        addUser(QStringLiteral("علي"), QStringLiteral("pw"), QStringLiteral("1"));
+        QCOMPARE(SignIn::delayAfter(2), qint64(0));
+        QCOMPARE(SignIn::delayAfter(3), qint64(1000));
+        QCOMPARE(SignIn::delayAfter(4), qint64(2000));
+        QCOMPARE(SignIn::delayAfter(40), SignIn::MaxDelayMs);
+        {
+            SignIn firstRun;
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(firstRun.attempt(QStringLiteral("علي"), QStringLiteral("bad")).status != SignInStatus::SignedIn);
+        }
+        // A restarted program (a new count) still waits, even with the right password and
+        // with the name typed in another spelling.
+        SignIn secondRun;
+        const SignInResult waited = secondRun.attempt(QStringLiteral("علی"), QStringLiteral("pw"));
+        QCOMPARE(waited.status, SignInStatus::Delayed);
+        QVERIFY(!waited.message.isEmpty());
+        QCOMPARE(secondRun.failures(), 0);
+        QVERIFY(Session::instance().userId().isEmpty());
+
+        // Once the wait is over the right password signs in and clears the record.
+        db::exec(QStringLiteral("UPDATE \"signin_delay\" SET \"wait_until\" = 0"));
+        QCOMPARE(secondRun.attempt(QStringLiteral("علي"), QStringLiteral("pw")).status, SignInStatus::SignedIn);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"signin_delay\"")).toInt(), 0);
     }
 };
 

@@ -256,23 +256,31 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         second->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), second);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(opened, 0);
 
         // The real message window: its button is pressed with Enter once it is up.
         const Messages::Handler scripted = Messages::handler();
         windows::installMessageBoxes();
-        bool answered = false;
-        QTimer::singleShot(50, this, [&] {
+        windows::setMessageBoxesOnInvisiblePlatforms(true);
+        QWidget *boxParent = nullptr;
+        QTimer watcher;
+        watcher.setInterval(20);
+        connect(&watcher, &QTimer::timeout, this, [&] {
             QWidget *box = QApplication::activeModalWidget();
-            QVERIFY(box);
-            QCOMPARE(box->parentWidget(), &other);
+            if (!box || !box->isVisible())
+                return;
+            watcher.stop();
+            boxParent = box->parentWidget();
             QTest::keyClick(box, Qt::Key_Return);
-            answered = true;
         });
+        watcher.start();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(answered);
+        watcher.stop();
+        windows::setMessageBoxesOnInvisiblePlatforms(false);
         Messages::setHandler(scripted);
+        QCOMPARE(boxParent, &other);
         QTRY_COMPARE(QApplication::activeWindow(), &other);
         QCOMPARE(QApplication::focusWidget(), second);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -75,12 +76,15 @@ struct Entry {
     bool directory = false;
 };
 
-QByteArray tarOf(const QList<Entry> &entries)
+// A tar archive, gzip-compressed on request (so that a small download can unpack to much more).
+QByteArray tarOf(const QList<Entry> &entries, bool gzip = false)
 {
     QByteArray buffer(1 << 20, '\0');
     size_t used = 0;
     struct archive *a = archive_write_new();
     archive_write_set_format_pax_restricted(a);
+    if (gzip)
+        archive_write_add_filter_gzip(a);
     archive_write_open_memory(a, buffer.data(), size_t(buffer.size()), &used);
     for (const Entry &e : entries) {
         struct archive_entry *entry = archive_entry_new();
@@ -171,7 +175,13 @@ class OnlineUpdateTest : public QObject
         };
         return c;
     }
+    // Publishes the version file with the package's digest as its fourth line.
     void publish(const QByteArray &version, const QByteArray &package, const QByteArray &packageName = "pack.tar")
+    {
+        publishExact(version + QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex() + "\n", package,
+                     packageName);
+    }
+    void publishExact(const QByteArray &version, const QByteArray &package, const QByteArray &packageName = "pack.tar")
     {
         m_server->files[QStringLiteral("lastversion.txt")] = version;
         m_server->files[QStringLiteral("lastversion.txt.sig")] = m_keys.sign(version).toBase64();
@@ -275,7 +285,7 @@ private slots:
     void refusesATamperedVersionFile()
     {
         publish("10\nrun.sh\npack.tar\n", goodPackage());
-        m_server->files[QStringLiteral("lastversion.txt")] = "11\nrun.sh\npack.tar\n";
+        m_server->files[QStringLiteral("lastversion.txt")].replace("10\n", "11\n");
         const Result r = Updater(config()).run();
         QCOMPARE(r.message, badSignatureText());
         QVERIFY(!m_server->requested.contains(QStringLiteral("pack.tar")));
@@ -300,6 +310,63 @@ private slots:
         QVERIFY(!QFile::exists(QDir(m_folder->path()).filePath(QStringLiteral("../evil.txt"))));
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/tarvan-evil.txt")));
         QVERIFY(untouched(m_folder->path(), QStringLiteral("2")));
+    }
+
+    // An older package, signed in its day, served under the current signed version file.
+    void refusesARolledBackPackage()
+    {
+        const QByteArray older = tarOf({{"pack/", {}, true}, {"pack/run.sh", "#!/bin/sh\n# 9\n"}});
+        publish("10\nrun.sh\npack.tar\n", goodPackage());
+        m_server->files[QStringLiteral("pack.tar")] = older;
+        m_server->files[QStringLiteral("pack.tar.sig")] = m_keys.sign(older);
+        const Result r = Updater(config()).run();
+        QCOMPARE(r.outcome, Outcome::Failed);
+        QCOMPARE(r.message, packageMismatchText());
+        QVERIFY(m_started.isEmpty());
+        QVERIFY(untouched(m_folder->path(), QStringLiteral("2")));
+
+        // A version file without the digest binds nothing and is refused before the package.
+        m_server->requested.clear();
+        publishExact("10\nrun.sh\npack.tar\n", goodPackage());
+        QCOMPARE(Updater(config()).run().outcome, Outcome::Failed);
+        QVERIFY(!m_server->requested.contains(QStringLiteral("pack.tar")));
+        QVERIFY(untouched(m_folder->path(), QStringLiteral("2")));
+    }
+
+    void refusesAPackageThatUnpacksTooLarge()
+    {
+        publish("10\nrun.sh\npack.tar\n", tarOf({{"pack/", {}, true}, {"pack/run.sh", "#!/bin/sh\n"},
+                                                  {"pack/zeros.bin", QByteArray(4 << 20, '\0')}},
+                                                 true));
+        QVERIFY(m_server->files[QStringLiteral("pack.tar")].size() < 64 * 1024);
+        Config c = config();
+        c.maxUnpackedBytes = 1 << 20;
+        const Result r = Updater(c).run();
+        QCOMPARE(r.outcome, Outcome::Failed);
+        QVERIFY(m_started.isEmpty());
+        QVERIFY(untouched(m_folder->path(), QStringLiteral("2")));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(u".staging"_qs),
+                 QStringList());
+    }
+
+    // Folders, and names in decomposed form, go with the files of a refused archive.
+    void refusedArchiveLeavesNothing()
+    {
+        QTemporaryDir work;
+        const QString archive = work.filePath(u"bad.tar"_qs);
+        QFile f(archive);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tarOf({{"pack/", {}, true}, {"pack/deep/", {}, true}, {"pack/deep/a.txt", "a"},
+                       {QStringLiteral("pack/cafe\u0301.txt").toUtf8(), "b"}, {"pack/../../evil.txt", "evil"}}));
+        f.close();
+        const QString dest = work.filePath(u"out"_qs);
+        QVERIFY(QDir().mkpath(dest));
+        QFile kept(dest + u"/kept.txt"_qs);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.close();
+        const ExtractResult r = extractArchive(archive, dest);
+        QVERIFY(!r.ok);
+        QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{u"kept.txt"_qs});
     }
 
     void programMissingFromThePackage()

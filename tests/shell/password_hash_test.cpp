@@ -10,23 +10,8 @@ class PasswordHashTest : public QObject
 {
     Q_OBJECT
 
-private:
-    QByteArray m_previousFast;
-
 private slots:
-    void initTestCase()
-    {
-        m_previousFast = qgetenv("TARVAN_FAST_HASH");
-        qputenv("TARVAN_FAST_HASH", "1");
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_previousFast.isNull())
-            qunsetenv("TARVAN_FAST_HASH");
-        else
-            qputenv("TARVAN_FAST_HASH", m_previousFast);
-    }
+    void initTestCase() { useLowestHashCost(true); }
 
     void hashVerifies_data()
     {
@@ -67,9 +52,12 @@ private slots:
         const QString fast = hashSecret(QStringLiteral("code"));
         QVERIFY2(fast.contains(QLatin1String("$m=8,t=1,")), qPrintable(fast));
 
-        qunsetenv("TARVAN_FAST_HASH");
-        const QString full = hashSecret(QStringLiteral("code"));
+        useLowestHashCost(false);
+        // The old switch in the environment no longer lowers the cost.
         qputenv("TARVAN_FAST_HASH", "1");
+        const QString full = hashSecret(QStringLiteral("code"));
+        qunsetenv("TARVAN_FAST_HASH");
+        useLowestHashCost(true);
         QVERIFY2(full.contains(QLatin1String("$m=65536,")), qPrintable(full));
 
         QVERIFY(verifySecret(QStringLiteral("code"), full));

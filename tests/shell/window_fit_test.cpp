@@ -3,6 +3,7 @@
 // visible controls inside the window and the window inside the screen's work area, no two
 // controls over each other, and the window using a larger screen.
 #include "db_fixture.h"
+#include "geometry_check.h"
 #include "platform/settings.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -19,20 +20,13 @@
 #include "test_registry.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,35 +34,8 @@ using namespace tarvan;
 
 namespace {
 
-// What a person sees as one control; containers are looked into.
-bool isControl(const QWidget *w)
-{
-    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
-           || qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QComboBox *>(w)
-           || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QProgressBar *>(w)
-           || qobject_cast<const QTabBar *>(w)
-           || (qobject_cast<const QLabel *>(w) && !static_cast<const QLabel *>(w)->text().isEmpty());
-}
-
-void collectControls(QWidget *parent, QList<QWidget *> &out)
-{
-    for (QObject *o : parent->children()) {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w->isWindow() || !w->isVisible())
-            continue;
-        if (isControl(w))
-            out << w;
-        else
-            collectControls(w, out);
-    }
-}
-
-QRect globalRect(const QWidget *w)
-{
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
-
-// The faults of one window as it stands on screen, empty when it fits.
+// The faults of one window as it stands on screen, empty when it fits: a layout that needs
+// more than the work area, the window leaving it, and what the shared check finds on it.
 QStringList geometryFaults(QWidget *window, const QString &state)
 {
     QStringList faults;
@@ -81,19 +48,8 @@ QStringList geometryFaults(QWidget *window, const QString &state)
     if (!area.contains(frame))
         faults << where + QStringLiteral("window %1,%2 %3x%4 leaves the screen")
                               .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
-    QList<QWidget *> controls;
-    collectControls(window, controls);
-    if (qEnvironmentVariableIsSet("TARVAN_FIT_DEBUG"))
-        qInfo("%s %d controls, window %dx%d at %d,%d, needs %dx%d", qPrintable(where), int(controls.size()),
-              frame.width(), frame.height(), frame.x(), frame.y(), least.width(), least.height());
-    for (int i = 0; i < controls.size(); ++i) {
-        const QRect r = globalRect(controls[i]);
-        if (!frame.contains(r))
-            faults << where + controls[i]->objectName() + QStringLiteral(" lies outside the window");
-        for (int j = i + 1; j < controls.size(); ++j)
-            if (r.intersects(globalRect(controls[j])))
-                faults << where + controls[i]->objectName() + QStringLiteral(" overlaps ") + controls[j]->objectName();
-    }
+    for (const QString &offence : test::geometryOffences(window, area))
+        faults << where + offence;
     return faults;
 }
 

@@ -3,6 +3,7 @@
 
 #include "db/schema.h"
 #include "db/signin_lock.h"
+#include "shell/password_hash.h"
 #include "test_registry.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ bool DbFixture::postgresAvailable()
 DbFixture::DbFixture(Engine engine) : m_engine(engine)
 {
     qputenv("TARVAN_SETTINGS", (m_dir.path() + QStringLiteral("/tarvan.ini")).toUtf8());
-    qputenv("TARVAN_FAST_HASH", "1");
+    useLowestHashCost(true);
     if (engine == Engine::SQLite) {
         m_settings = db::ConnectionSettings::sqlite(m_dir.path() + QStringLiteral("/tarvan.sqlite"));
     } else {
