@@ -160,4 +160,9 @@ EntryResult registerNewItem(const NewItem &item)
     return result;
 }
 
+QString usableMissingNote()
+{
+    return QStringLiteral("«مورد مصرف» خالي است؛ پنجره هاي نسخه و خريد فقط کالاهايي را نشان مي دهند که «مورد مصرف» آنها «دارد» باشد.");
+}
+
 } // namespace tarvan::catalogue

@@ -35,6 +35,10 @@ struct EntryResult {
 // The item with the same name, form and dose (case-insensitive), if any; 0 otherwise.
 qint64 findDuplicate(const QString &name1, const QString &form, const QString &doz);
 
+// Told before saving an item whose in-use box is empty: the document windows list only items
+// whose in-use value is "in use", so such an item is not found there.
+QString usableMissingNote();
+
 // Checks the entry, refuses a duplicate and inserts the row, all in one transaction.
 // Database errors are thrown as db::DbError.
 EntryResult registerNewItem(const NewItem &item);

@@ -173,4 +173,20 @@ QList<QVariantMap> rows(const Search &search)
     return out;
 }
 
+Search allItems()
+{
+    return {Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" ORDER BY \"COD1\""), {}};
+}
+
+Search inUseItems()
+{
+    return {Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" WHERE \"USABLE\" = ? ORDER BY \"COD1\""),
+            {QStringLiteral("دارد")}};
+}
+
+Search itemsWithFiveDigitCode()
+{
+    return {Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" WHERE \"COD5\" <> '0' ORDER BY \"COD1\""), {}};
+}
+
 } // namespace tarvan::catalogue

@@ -67,6 +67,11 @@ struct BarcodeResult {
 };
 BarcodeResult barcodeLookup(const QString &typed);
 
+// Whole lists by computer code: every item, the items in use, the items with a five-digit code.
+Search allItems();
+Search inUseItems();
+Search itemsWithFiveDigitCode();
+
 // Runs a Query search as a scrollable query for a list model (throws db::DbError); Keep
 // and NoRows give an inactive query.
 QSqlQuery run(const Search &search);

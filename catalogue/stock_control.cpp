@@ -351,7 +351,7 @@ QString correctionQuestion(int itemCount)
         .arg(itemCount);
 }
 
-int applyStockCorrection(const StockControlParams &params)
+int applyStockCorrection(const StockControlParams &params, const CorrectionProgress &progress)
 {
     db::Transaction tx;
     // Postings on other workstations wait until the corrected counters are written.
@@ -369,6 +369,9 @@ int applyStockCorrection(const StockControlParams &params)
             .arg(table(u"D"_s), db::quoted(u"SUPDRU"_s), db::quoted(u"STO1"_s), db::quoted(u"SUPSTO"_s),
                  db::quoted(u"STODRU"_s), db::quoted(u"DRTOTA"_s), db::quoted(u"SUPPLY"_s), stores23, subs)
             .arg(db::quoted(u"COD1"_s));
+    const int total = result.summaryCount();
+    if (progress)
+        progress(0, total);
     int written = 0;
     for (const StockControlRow &r : result.rows) {
         if (r.ord != 1)
@@ -378,6 +381,8 @@ int applyStockCorrection(const StockControlParams &params)
         const QVariant both = Quantity::fromUnits(r.mojudi1 + r.mojudi2).toSqlValue();
         db::exec(sql, {pharmacy, store, store, both, both, r.code});
         ++written;
+        if (progress)
+            progress(written, total);
     }
     tx.commit();
     return written;
@@ -547,6 +552,14 @@ void saveItemPrices(qint64 code, Rials buy, Rials sale)
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
                  .arg(table(u"D"_s), db::quoted(u"BUY"_s), db::quoted(u"SALE"_s), db::quoted(u"COD1"_s)),
              {buy, sale, code});
+}
+
+void saveItemPricesTogether(const QList<std::tuple<qint64, Rials, Rials>> &prices)
+{
+    db::Transaction tx;
+    for (const auto &[code, buy, sale] : prices)
+        saveItemPrices(code, buy, sale);
+    tx.commit();
 }
 
 } // namespace tarvan::catalogue

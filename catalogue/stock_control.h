@@ -9,7 +9,9 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <tuple>
 
 namespace tarvan::catalogue {
 
@@ -62,7 +64,9 @@ QString correctionQuestion(int itemCount);
 // against other postings) and rewrites the counters of every item with a summary row:
 // SUPDRU the pharmacy figure, STO1 the stores figure, and the totals SUPSTO, STODRU,
 // DRTOTA, SUPPLY by the movement rule over all locations. Returns the items written.
-int applyStockCorrection(const StockControlParams &params);
+// `progress` hears the items written so far and the number to write, after each item.
+using CorrectionProgress = std::function<void(int done, int total)>;
+int applyStockCorrection(const StockControlParams &params, const CorrectionProgress &progress = {});
 
 // The four total labels under the result grid.
 QString totalLabel(const QString &prefix, Rials sum);
@@ -112,5 +116,7 @@ QList<PriceCheckRow> inUseItemsWithBuyAtMost(Rials bound);
 QList<PriceCheckRow> inUseItemsWithStockAtMost(const Quantity &bound);
 QList<PriceCheckRow> inUseItemWithCode(const QString &code);
 void saveItemPrices(qint64 code, Rials buy, Rials sale);
+// Several items' purchase and free-sale prices, all or none. Throws db::DbError.
+void saveItemPricesTogether(const QList<std::tuple<qint64, Rials, Rials>> &prices);
 
 } // namespace tarvan::catalogue

@@ -2,6 +2,7 @@
 #include "catalogue/stock_reports.h"
 
 #include "catalogue/stock_common.h"
+#include "catalogue/value_lists.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -92,15 +93,34 @@ void writeStockReportHeader(const QString &pharmacyName, const QString &today, c
     tx.commit();
 }
 
-reporting::ReportRequest stockReportRequest(const QString &code, bool barcodeBox, bool sitePanelVisible)
+reporting::ReportRequest stockReportRequest(const QString &code, const StockListChoice &choice, bool barcodeBox,
+                                            bool sitePanelVisible)
 {
     reporting::ReportRequest r{reporting::Viewer::Main, u"TForm2"_s, u"Edit8"_s, code,
-                               {u"RadioButton4"_s, u"RadioButton5"_s}};
+                               {choice.groupRadio, choice.languageRadio}};
     if (barcodeBox)
         r.options << u"CheckBox1"_s;
     if (sitePanelVisible)
         r.options << u"Form1.Panel3"_s;
     return r;
+}
+
+QList<QVariantMap> stockListRows(const QList<QVariantMap> &listed, const QString &groupRadio)
+{
+    // The radio captions are shortened ("تجهيزات"), so the group is known by the radio, not
+    // by its caption.
+    const QStringList &g = groups();
+    const QHash<QString, QString> stored{{u"RadioButton1"_s, g.value(0)},
+                                         {u"RadioButton2"_s, g.value(2)},
+                                         {u"RadioButton3"_s, g.value(1)}};
+    const auto it = stored.constFind(groupRadio);
+    if (it == stored.cend())
+        return listed;
+    QList<QVariantMap> rows;
+    for (const QVariantMap &row : listed)
+        if (row.value(u"GROHKA"_s).toString().trimmed() == *it)
+            rows << row;
+    return rows;
 }
 
 int buildMovementCard(const MovementCardInput &in)
@@ -193,10 +213,16 @@ reporting::ReportData movementCardData(const QString &operatorKey)
     return data;
 }
 
-int buildTurnover(const TurnoverInput &in)
+int buildTurnover(const TurnoverInput &in, const std::function<void(int percent)> &progress)
 {
+    const auto step = [&progress](int percent) {
+        if (progress)
+            progress(percent);
+    };
     const QMap<qint64, Aggregate> bought = weightedSums(u"FA2-2"_s, u"BUYUNI"_s, in.fromDate, in.toDate);
+    step(20);
     const QMap<qint64, Aggregate> sold = weightedSums(u"C22"_s, u"SALE1"_s, in.fromDate, in.toDate);
+    step(30);
 
     db::Transaction tx;
     for (const QString &t : {u"DPRIN4"_s, u"DPRIN5"_s, u"DPRIN6"_s})
@@ -204,9 +230,11 @@ int buildTurnover(const TurnoverInput &in)
     for (auto it = bought.cbegin(); it != bought.cend(); ++it)
         insertRow(u"DPRIN5"_s, {{u"OPRATO"_s, in.operatorKey}, {u"COD1"_s, QString::number(it.key())},
                                 {u"NUMBER"_s, it->quantity.toDisplayString()}, {u"BUYTOT"_s, averageText(*it)}});
+    step(40);
     for (auto it = sold.cbegin(); it != sold.cend(); ++it)
         insertRow(u"DPRIN6"_s, {{u"OPRATO"_s, in.operatorKey}, {u"COD1"_s, QString::number(it.key())},
                                 {u"NUMBER"_s, it->quantity.toDisplayString()}, {u"SALTOT"_s, averageText(*it)}});
+    step(60);
     // Every in-use item appears among the sales, unsold ones with 0.
     QSqlQuery items = db::exec(u"SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1"_s.arg(
                                    col({}, u"COD1"_s), table(u"D"_s), col({}, u"USABLE"_s)),
@@ -219,6 +247,7 @@ int buildTurnover(const TurnoverInput &in)
             insertRow(u"DPRIN6"_s, {{u"OPRATO"_s, in.operatorKey}, {u"COD1"_s, QString::number(code)},
                                     {u"NUMBER"_s, u"0"_s}});
     }
+    step(80);
     QSqlQuery fees = db::exec(u"SELECT COALESCE(SUM(%1), 0), COALESCE(SUM(%2), 0) FROM %3 WHERE %4"_s.arg(
                                   col({}, u"HAGHFA"_s), col({}, u"DASTMO"_s), table(u"C2"_s),
                                   dateRange(col({}, u"TARIKS"_s))),
@@ -229,6 +258,7 @@ int buildTurnover(const TurnoverInput &in)
                             {u"TARIK1"_s, in.fromDate}, {u"TARIK2"_s, in.toDate}, {u"TARIKH"_s, in.today},
                             {u"NBE"_s, in.pharmacyName}, {u"OPRATO"_s, in.operatorKey}});
     tx.commit();
+    step(90);
     return int(bought.size());
 }
 

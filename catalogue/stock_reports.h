@@ -6,6 +6,7 @@
 #include "reporting/report_request.h"
 
 #include <QString>
+#include <functional>
 
 namespace tarvan::catalogue {
 
@@ -13,9 +14,22 @@ namespace tarvan::catalogue {
 void writeStockReportHeader(const QString &pharmacyName, const QString &today, const QString &group,
                             const QString &operatorKey);
 
-// code "T", "Y", "K" or "Z"; the barcode variant of "T" needs the box ticked and the site
-// panel of the main window shown.
-reporting::ReportRequest stockReportRequest(const QString &code, bool barcodeBox, bool sitePanelVisible);
+// What the user chose on the report panel: the checked group radio ("RadioButton1" drugs,
+// "RadioButton2" equipment, "RadioButton3" cosmetics and hygiene, "RadioButton4" all) and
+// the checked language radio ("RadioButton5" English, "RadioButton6" Persian).
+struct StockListChoice {
+    QString groupRadio = QStringLiteral("RadioButton4");
+    QString languageRadio = QStringLiteral("RadioButton5");
+};
+
+// code "T", "Y", "K" or "Z" with the user's group and language; the barcode variant of "T"
+// needs the box ticked and the site panel of the main window shown.
+reporting::ReportRequest stockReportRequest(const QString &code, const StockListChoice &choice, bool barcodeBox,
+                                            bool sitePanelVisible);
+
+// The listed items a stock list of the chosen group prints: all of them for "all groups",
+// else those whose GROHKA is that group.
+QList<QVariantMap> stockListRows(const QList<QVariantMap> &listed, const QString &groupRadio);
 
 struct MovementCardInput {
     QString itemCode;   // COD1 of the current item
@@ -41,8 +55,9 @@ struct TurnoverInput {
 };
 
 // Rebuilds the operator's turnover tables. A weighted average over quantities that sum
-// to 0 is written as "0". Returns the purchase rows written.
-int buildTurnover(const TurnoverInput &input);
+// to 0 is written as "0". Returns the purchase rows written. `progress` hears the percentage
+// reached after each step (20 .. 90).
+int buildTurnover(const TurnoverInput &input, const std::function<void(int percent)> &progress = {});
 reporting::ReportRequest turnoverRequest(bool persian);
 reporting::ReportData turnoverData(const QString &operatorKey);
 

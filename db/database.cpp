@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 
+#include "db/signin_lock.h"
+#include "db/transaction.h"
 #include "platform/settings.h"
 
 #include <QDir>
@@ -15,7 +17,16 @@
 
 namespace tarvan::db {
 
+Q_LOGGING_CATEGORY(lcDatabase, "tarvan.db")
+
 namespace {
+
+const QString NotConnected = QStringLiteral("اتصال به بانک اطلاعاتي برقرار نيست.");
+const QString CouldNotConnect =
+    QStringLiteral("اتصال به بانک اطلاعاتي برقرار نشد. شبکه و روشن بودن سرور را بررسي کنيد و دوباره تلاش کنيد.");
+const QString SignInTakenText =
+    QStringLiteral("ارتباط با بانک اطلاعاتي قطع شد و در اين فاصله کاربر ديگري با همين نام کاربري وارد شده است؛ "
+                   "برنامه را ببنديد و دوباره وارد شويد.");
 
 QMutex settingsMutex;
 QHash<QString, ConnectionSettings> &openSettings()
@@ -131,6 +142,118 @@ QString persianHost(const ConnectionSettings &settings)
     return settings.host.isEmpty() ? QStringLiteral("localhost") : settings.host;
 }
 
+// The session settings of a PostgreSQL connection, at open and at reconnection.
+void preparePostgresSession(QSqlDatabase &db, const ConnectionSettings &settings)
+{
+    execOrThrow(db, QStringLiteral("SET client_encoding TO 'UTF8'"));
+    execOrThrow(db, QStringLiteral("SET client_min_messages TO warning"));
+    if (!settings.schema.isEmpty()) {
+        // The schema name comes from our own settings, never from user input; quote it all
+        // the same so that an odd name cannot change the statement.
+        QString quoted = settings.schema;
+        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        execOrThrow(db, QStringLiteral("SET search_path TO \"%1\"").arg(quoted));
+    }
+}
+
+QMutex lossMutex;
+QHash<QString, Database::Loss> &losses()
+{
+    static QHash<QString, Database::Loss> map;
+    return map;
+}
+
+void setLoss(const QSqlDatabase &db, Database::Loss loss)
+{
+    QMutexLocker lock(&lossMutex);
+    if (loss == Database::Loss::None)
+        losses().remove(db.connectionName());
+    else
+        losses().insert(db.connectionName(), loss);
+}
+
+// Closes and opens the connection again in place; the outcome as a loss.
+Database::Loss reopen(const QSqlDatabase &handle)
+{
+    QSqlDatabase db = handle;
+    db.close();
+    if (!db.open()) {
+        qCWarning(lcDatabase).noquote() << "reconnection failed:" << db.lastError().text();
+        return Database::Loss::Down;
+    }
+    try {
+        preparePostgresSession(db, Database::settingsOf(db.connectionName()));
+        if (!SignInLock::restore(db)) {
+            qCWarning(lcDatabase) << "reconnected, but another session holds this user's sign-in; connection closed";
+            db.close();
+            return Database::Loss::SignInTaken;
+        }
+    } catch (const DbError &e) {
+        qCWarning(lcDatabase).noquote() << "reconnection failed:" << e.driverText();
+        db.close();
+        return Database::Loss::Down;
+    }
+    qCInfo(lcDatabase) << "reconnected to the database server";
+    return Database::Loss::Restored;
+}
+
+bool mayReopen(const QSqlDatabase &db)
+{
+    if (!db.isValid() || Database::dialectOf(db) != Dialect::PostgreSQL)
+        return false;
+    {
+        QMutexLocker lock(&settingsMutex);
+        if (!openSettings().contains(db.connectionName()))
+            return false; // closed on purpose
+    }
+    return Database::lastLoss(db) != Database::Loss::SignInTaken;
+}
+
+// A connection that an earlier failure left closed is opened again on the next use.
+void ensureOpen(const QSqlDatabase &db)
+{
+    if (db.isValid() && db.isOpen())
+        return;
+    if (mayReopen(db)) {
+        const Database::Loss loss = reopen(db);
+        if (loss == Database::Loss::Restored) {
+            setLoss(db, Database::Loss::None);
+            return;
+        }
+        setLoss(db, loss);
+    }
+    if (db.isValid() && Database::lastLoss(db) == Database::Loss::SignInTaken)
+        throw DbError(QStringLiteral("user name signed in elsewhere"), SignInTakenText);
+    throw DbError(QStringLiteral("no open database connection"), NotConnected);
+}
+
+// Runs the statement once; a failure is logged with the statement and the driver's text
+// (the bound values stay out of the log) and thrown without the statement.
+QSqlQuery execOnce(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const auto fail = [&]() -> DbError {
+        const QString driver = q.lastError().text();
+        qCWarning(lcDatabase).noquote() << "statement failed:" << driver << "| statement:" << sql;
+        return DbError(driver);
+    };
+    if (params.isEmpty()) {
+        // Without values there is nothing to bind; statements that PostgreSQL cannot
+        // prepare (DDL, SET, LOCK) run directly.
+        if (!q.exec(sql))
+            throw fail();
+        return q;
+    }
+    if (!q.prepare(sql))
+        throw fail();
+    for (const QVariant &p : params)
+        q.addBindValue(p);
+    if (!q.exec())
+        throw fail();
+    return q;
+}
+
 } // namespace
 
 DbError::DbError(const QString &driverText, const QString &persian)
@@ -142,7 +265,8 @@ QString DbError::persianMessage() const
 {
     if (!m_persian.isEmpty())
         return m_persian;
-    return QStringLiteral("خطاي بانک اطلاعاتي: ") + m_driverText;
+    return QStringLiteral("خطاي بانک اطلاعاتي: کار انجام نشد و چيزي تغيير نکرد. دوباره تلاش کنيد و اگر باز هم انجام نشد "
+                          "به مسئول سيستم خبر دهيد.");
 }
 
 ConnectionSettings ConnectionSettings::fromSettingsFile()
@@ -301,18 +425,11 @@ void Database::open(const ConnectionSettings &settings, const QString &connectio
             throw fail(e);
         }
     } else {
-        execOrThrow(db, QStringLiteral("SET client_encoding TO 'UTF8'"));
-        execOrThrow(db, QStringLiteral("SET client_min_messages TO warning"));
-        if (!settings.schema.isEmpty()) {
-            // The schema name comes from our own settings, never from user input; quote it all
-            // the same so that an odd name cannot change the statement.
-            QString quoted = settings.schema;
-            quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            execOrThrow(db, QStringLiteral("SET search_path TO \"%1\"").arg(quoted));
-        }
+        preparePostgresSession(db, settings);
     }
     QMutexLocker lock(&settingsMutex);
     openSettings().insert(connectionName, settings);
+    setLoss(db, Loss::None);
 }
 
 void Database::close(const QString &connectionName)
@@ -323,6 +440,10 @@ void Database::close(const QString &connectionName)
             db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
+    {
+        QMutexLocker lock(&lossMutex);
+        losses().remove(connectionName);
+    }
     QMutexLocker lock(&settingsMutex);
     openSettings().remove(connectionName);
 }
@@ -345,27 +466,92 @@ const ConnectionSettings &Database::settingsOf(const QString &connectionName)
     return it == openSettings().constEnd() ? none : *it;
 }
 
-QSqlQuery exec(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+bool Database::isAlive(const QSqlDatabase &db)
 {
     if (!db.isValid() || !db.isOpen())
-        throw DbError(QStringLiteral("no open database connection"),
-                      QStringLiteral("اتصال به بانک اطلاعاتي برقرار نيست."));
+        return false;
     QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (params.isEmpty()) {
-        // Without values there is nothing to bind; statements that PostgreSQL cannot
-        // prepare (DDL, SET, LOCK) run directly.
-        if (!q.exec(sql))
-            throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
-        return q;
+    return q.exec(QStringLiteral("SELECT 1"));
+}
+
+void Database::reconnect(const QSqlDatabase &db)
+{
+    const Loss loss = reopen(db);
+    setLoss(db, loss == Loss::Restored ? Loss::None : loss);
+    if (loss == Loss::SignInTaken)
+        throw DbError(QStringLiteral("user name signed in elsewhere"), SignInTakenText);
+    if (loss == Loss::Down)
+        throw DbError(QStringLiteral("reconnection failed"), CouldNotConnect);
+}
+
+Database::Loss Database::lastLoss(const QSqlDatabase &db)
+{
+    QMutexLocker lock(&lossMutex);
+    return losses().value(db.connectionName(), Loss::None);
+}
+
+void Database::clearLoss(const QSqlDatabase &db)
+{
+    if (lastLoss(db) != Loss::SignInTaken)
+        setLoss(db, Loss::None);
+}
+
+bool Database::recoverAfterFailure(const QSqlDatabase &db)
+{
+    // Reconnecting runs statements of its own; a failure among them is not recovered again.
+    static thread_local bool recovering = false;
+    if (recovering || !db.isValid() || dialectOf(db) != Dialect::PostgreSQL)
+        return false;
+    // The driver closes the connection itself when it sees the server gone.
+    if ((db.isOpen() && isAlive(db)) || !mayReopen(db))
+        return false;
+    qCWarning(lcDatabase) << "the database server connection dropped; reconnecting";
+    recovering = true;
+    const Loss loss = reopen(db);
+    recovering = false;
+    setLoss(db, loss);
+    return true;
+}
+
+QString documentFailureMessage(const QString &document, const DbError &error, const QSqlDatabase &db)
+{
+    const QString notSaved = QStringLiteral("%1 ثبت نشد و هيچ چيز از آن ذخيره نشده است").arg(document);
+    switch (Database::lastLoss(db)) {
+    case Database::Loss::Restored:
+        return QStringLiteral("ارتباط با بانک اطلاعاتي قطع شد؛ %1. ارتباط دوباره برقرار شد و سطرها سر جاي خود است: "
+                              "دوباره دکمه ثبت را بزنيد.").arg(notSaved);
+    case Database::Loss::Down:
+        return QStringLiteral("ارتباط با بانک اطلاعاتي قطع است؛ %1. سطرها سر جاي خود است: وقتي ارتباط برقرار شد "
+                              "دوباره دکمه ثبت را بزنيد.").arg(notSaved);
+    case Database::Loss::SignInTaken:
+        return notSaved + QStringLiteral(". ") + SignInTakenText;
+    case Database::Loss::None:
+        break;
     }
-    if (!q.prepare(sql))
-        throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
-    for (const QVariant &p : params)
-        q.addBindValue(p);
-    if (!q.exec())
-        throw DbError(q.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']'));
-    return q;
+    if (error.hasPersianMessage())
+        return notSaved + QStringLiteral(". ") + error.persianMessage();
+    return notSaved + QStringLiteral(". خطاي بانک اطلاعاتي رخ داد: دوباره دکمه ثبت را بزنيد و اگر باز هم ثبت نشد "
+                                     "به مسئول سيستم خبر دهيد.");
+}
+
+QSqlQuery exec(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    ensureOpen(db);
+    try {
+        return execOnce(sql, params, db);
+    } catch (const DbError &) {
+        // Only a statement outside a transaction may run again: inside one, the work done
+        // before it went with the connection.
+        if (Transaction::isActive(db) || !Database::recoverAfterFailure(db))
+            throw;
+        const Database::Loss loss = Database::lastLoss(db);
+        if (loss == Database::Loss::SignInTaken)
+            throw DbError(QStringLiteral("user name signed in elsewhere"), SignInTakenText);
+        if (loss != Database::Loss::Restored)
+            throw DbError(QStringLiteral("no database connection"), NotConnected);
+        Database::clearLoss(db);
+        return execOnce(sql, params, db);
+    }
 }
 
 QVariant scalar(const QString &sql, const QVariantList &params, const QSqlDatabase &db)

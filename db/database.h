@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <QLoggingCategory>
 #include <QVariantList>
 #include <stdexcept>
 
@@ -11,14 +12,22 @@ namespace tarvan::db {
 
 enum class Dialect { SQLite, PostgreSQL };
 
-// A failed statement. `what()` carries the driver's text; `persianMessage()` is what the
-// user is told. Callers either handle it or let it reach the window, which tells the user.
+// Failed statements, with their statement text and the driver's text, and reconnections
+// go to the program's log under this category. Bound values never do: they may hold
+// names, codes or secrets.
+Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
+
+// A failed statement. `what()` carries the driver's text (never the statement); that text is
+// for the log only. `persianMessage()` is what the user is told: the specific Persian
+// message given at the throw, otherwise a general one. Callers either handle it or let it
+// reach the window, which tells the user.
 class DbError : public std::runtime_error
 {
 public:
     explicit DbError(const QString &driverText, const QString &persian = {});
     QString driverText() const { return m_driverText; }
     QString persianMessage() const;
+    bool hasPersianMessage() const { return !m_persian.isEmpty(); }
 
 private:
     QString m_driverText;
@@ -67,10 +76,40 @@ public:
     static Dialect dialectOf(const QSqlDatabase &db);
     static Dialect dialect() { return dialectOf(connection()); }
     static const ConnectionSettings &settingsOf(const QString &connectionName = QLatin1String(QSqlDatabase::defaultConnection));
+
+    // Whether the server still answers on this connection. Meant for when no transaction is
+    // open (inside a failed one every statement fails).
+    static bool isAlive(const QSqlDatabase &db);
+    // Closes the connection to the server and makes it again in place (every handle of the
+    // connection stays valid), sets the session up as open() did and takes this program's
+    // sign-in lock again. Throws DbError with a Persian message when the server cannot be
+    // reached, or when another workstation signed in under the user's name meanwhile (the
+    // connection is then closed: this session must not go on as that user).
+    static void reconnect(const QSqlDatabase &db);
+
+    // How the last transaction on a connection ended when the server connection dropped
+    // during it; reset when the next transaction begins.
+    enum class Loss { None, Restored, Down, SignInTaken };
+    static Loss lastLoss(const QSqlDatabase &db = Database::connection());
+    // After a statement or rollback failed: when the connection is dead, reconnects and
+    // records the outcome for lastLoss(). Never throws. True when the connection had dropped.
+    static bool recoverAfterFailure(const QSqlDatabase &db);
+    static void clearLoss(const QSqlDatabase &db);
 };
+
+// What the user is told when a document's save (and so its transaction) failed: which
+// document (`document`, e.g. "نسخه"), that nothing of it was saved, and what to do. When the
+// server connection dropped and has been made again, the user is asked to press save
+// again: the document's working lines are still there.
+QString documentFailureMessage(const QString &document, const DbError &error,
+                               const QSqlDatabase &db = Database::connection());
 
 // Prepares `sql`, binds `params` positionally ("?" placeholders) and runs it; throws DbError
 // when preparing or running fails. Values are always bound, never spliced into the text.
+// On PostgreSQL a statement that failed because the server connection dropped, while no
+// transaction was open, is run once more on a new connection; inside a transaction the
+// error goes up (the transaction is lost with the connection) and the connection is made
+// again when the transaction rolls back.
 QSqlQuery exec(const QString &sql, const QVariantList &params = {},
                const QSqlDatabase &db = Database::connection());
 // The first column of the first row, or an invalid QVariant when there is no row.

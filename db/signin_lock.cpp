@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtEndian>
 #include <memory>
 
@@ -84,6 +86,25 @@ bool SignInLock::acquire(const QString &userName, const QSqlDatabase &db)
     h.userName = userName;
     h.key = key;
     return true;
+}
+
+bool SignInLock::restore(const QSqlDatabase &db)
+{
+    Held &h = held();
+    if (h.userName.isEmpty() || h.file || Database::dialectOf(db) != Dialect::PostgreSQL)
+        return true;
+    // A plain query: this runs while the connection is being made again, where exec()'s own
+    // recovery must not start over.
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT pg_try_advisory_lock(?)"));
+    q.addBindValue(h.key);
+    if (!q.exec() || !q.next())
+        throw DbError(q.lastError().text());
+    if (q.value(0).toBool())
+        return true;
+    h.userName.clear();
+    h.key = 0;
+    return false;
 }
 
 void SignInLock::release(const QSqlDatabase &db)

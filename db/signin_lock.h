@@ -17,6 +17,11 @@ public:
     // Takes the lock for `userName` (compared without case). False when another session
     // holds it. Holding it already in this process counts as taken.
     static bool acquire(const QString &userName, const QSqlDatabase &db = Database::connection());
+    // After the connection to the server was made again (PostgreSQL: the lock died with the
+    // old session): takes the held user's lock again on `db`. False, and nothing held any
+    // more, when another session took the user name meanwhile. True when nothing was held.
+    // Throws DbError when the server does not answer.
+    static bool restore(const QSqlDatabase &db);
     // Frees the lock this process holds, if any.
     static void release(const QSqlDatabase &db = Database::connection());
     // Whether some session (this one included) holds the lock of `userName`.

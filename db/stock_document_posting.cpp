@@ -153,22 +153,41 @@ qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QStri
     if (Database::dialectOf(m_db) == Dialect::PostgreSQL) {
         // The row lock taken by UPDATE makes a second workstation wait for this commit.
         const QString bump = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 RETURNING %2").arg(table, col);
-        QSqlQuery q = exec(bump, {}, m_db);
-        if (q.next())
-            return q.value(0).toLongLong();
-        // No row yet: take the table so that two first numbers cannot both insert.
-        exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table), {}, m_db);
+        {
+            QSqlQuery q = exec(bump, {}, m_db);
+            if (q.next())
+                return q.value(0).toLongLong();
+        }
+        // No row yet (a database imported without it). The table's one-row key makes a second
+        // workstation's insert wait for this one's commit and then do nothing, after which
+        // its UPDATE finds the committed row: no stronger lock than the UPDATE's is needed,
+        // so two first numbers can never deadlock.
+        exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (0) ON CONFLICT DO NOTHING").arg(table, col), {}, m_db);
         QSqlQuery again = exec(bump, {}, m_db);
         if (again.next())
             return again.value(0).toLongLong();
-    } else {
-        // BEGIN IMMEDIATE already holds the database's write lock.
-        QSqlQuery q = exec(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1").arg(table, col), {}, m_db);
-        if (q.numRowsAffected() > 0)
-            return scalar(QStringLiteral("SELECT %1 FROM %2").arg(col, table), {}, m_db).toLongLong();
+        throw DbError(QStringLiteral("counter %1 has no row").arg(counterTable));
     }
-    exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (1)").arg(table, col), {}, m_db);
-    return 1;
+    // BEGIN IMMEDIATE already holds the database's write lock: nobody else inserts meanwhile.
+    exec(QStringLiteral("INSERT INTO %1 (%2) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM %1)").arg(table, col), {}, m_db);
+    exec(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1").arg(table, col), {}, m_db);
+    return scalar(QStringLiteral("SELECT %1 FROM %2").arg(col, table), {}, m_db).toLongLong();
+}
+
+void StockDocumentPosting::keepCounterToOneRow(const QSqlDatabase &db, const QString &counterTable, const QString &column)
+{
+    const QString table = quoted(counterTable);
+    const QString col = quoted(column);
+    const bool pg = Database::dialectOf(db) == Dialect::PostgreSQL;
+    // Of several rows the highest number was given last.
+    const QString rowId = pg ? QStringLiteral("ctid") : QStringLiteral("rowid");
+    exec(QStringLiteral("DELETE FROM %1 WHERE %3 NOT IN (SELECT %3 FROM %1 ORDER BY COALESCE(%2, 0) DESC LIMIT 1)")
+             .arg(table, col, rowId),
+         {}, db);
+    if (pg)
+        exec(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 ((true))")
+                 .arg(quoted(QStringLiteral("ux_%1_one_row").arg(counterTable)), table),
+             {}, db);
 }
 
 } // namespace tarvan::db

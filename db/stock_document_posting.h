@@ -52,8 +52,14 @@ public:
     StockCounters counters(qint64 itemCode, bool lockRow = false);
 
     // Raises the one-row counter table's number by one and returns the new number; the
-    // row is created (at 0) when missing. Table and column must be declared in the schema.
+    // row is created (at 0) when missing. Table and column must be declared in the schema,
+    // and the table given its one-row key by keepCounterToOneRow.
     qint64 nextNumber(const QString &counterTable, const QString &column);
+
+    // Schema upgrade step of a counter table: keeps only its highest row and, on PostgreSQL,
+    // gives it a key that admits one row, so that two workstations drawing the first
+    // number of an empty table cannot both insert.
+    static void keepCounterToOneRow(const QSqlDatabase &db, const QString &counterTable, const QString &column);
 
 private:
     QSqlDatabase m_db;

@@ -24,8 +24,10 @@ QHash<QString, OpenState> &states()
 void run(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
-    if (!q.exec(sql))
+    if (!q.exec(sql)) {
+        qCWarning(lcDatabase).noquote() << "statement failed:" << q.lastError().text() << "| statement:" << sql;
         throw DbError(q.lastError().text());
+    }
 }
 
 } // namespace
@@ -41,11 +43,12 @@ Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
             return;
         }
     }
-    if (!db.isValid() || !db.isOpen())
-        throw DbError(QStringLiteral("no open database connection"),
-                      QStringLiteral("اتصال به بانک اطلاعاتي برقرار نيست."));
-    run(db, Database::dialectOf(db) == Dialect::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
-                                                       : QStringLiteral("BEGIN"));
+    const QString begin = Database::dialectOf(db) == Dialect::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
+                                                                      : QStringLiteral("BEGIN");
+    // exec() opens again a connection that an earlier loss left closed, and runs BEGIN once
+    // more on a new connection when the old one turns out dead: nothing was open yet.
+    Database::clearLoss(db);
+    exec(begin, {}, db);
     QMutexLocker lock(&stateMutex);
     states()[name] = OpenState{1, false};
     m_outer = true;
@@ -87,7 +90,8 @@ void Transaction::commit()
         run(m_db, QStringLiteral("COMMIT"));
     } catch (...) {
         QSqlQuery q(m_db);
-        q.exec(QStringLiteral("ROLLBACK"));
+        if (!q.exec(QStringLiteral("ROLLBACK")))
+            Database::recoverAfterFailure(m_db);
         throw;
     }
 }
@@ -108,7 +112,14 @@ void Transaction::rollback()
         }
         states().remove(name);
     }
-    run(m_db, QStringLiteral("ROLLBACK"));
+    try {
+        run(m_db, QStringLiteral("ROLLBACK"));
+    } catch (const DbError &) {
+        // A rollback fails only when the server connection is gone, and the transaction with
+        // it. Make the connection again now, so that the user's next try finds it.
+        if (!Database::recoverAfterFailure(m_db))
+            throw;
+    }
 }
 
 bool Transaction::isActive(const QSqlDatabase &db)

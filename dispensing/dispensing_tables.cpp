@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/schema.h"
+#include "db/stock_document_posting.h"
 #include "db/tables.h"
 
 namespace tarvan::db {
@@ -80,6 +81,9 @@ TableDecl savedPrescriptionHeaders()
         // 1 when the save took the lines' stock, 0 when it moved none; an edit or a deletion
         // gives back exactly what was taken. Empty on headers saved before it was kept.
         typed("KASRMOJODI", ColumnType::Integer),
+        // Raised by every save, edit save and deletion of the header; an edit save goes
+        // through only while it is still the version its load saw (db::RowVersion).
+        Column{QStringLiteral("ROWVER"), ColumnType::BigInt, 0, true, 0},
     };
     // A number is given once: two saves can never share it.
     t.indexes = {Index{{QStringLiteral("NUMFA")}, true}, Index{{QStringLiteral("TARIKS")}},
@@ -137,6 +141,11 @@ void declareDispensingTables(Schema &schema)
 
     schema.add(savedPrescriptionHeaders());
     schema.add(savedPrescriptionLines());
+    // Headers saved before the row version was kept start at version 0.
+    schema.addUpgradeStep(2, [](const QSqlDatabase &db) {
+        exec(QStringLiteral("UPDATE \"C2\" SET \"ROWVER\" = 0 WHERE \"ROWVER\" IS NULL"), {}, db);
+        StockDocumentPosting::keepCounterToOneRow(db, QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
+    });
 
     // The last prescription number given; a save raises it by one inside its transaction.
     TableDecl counter;

@@ -2,6 +2,7 @@
 #include "dispensing/prescription_save.h"
 
 #include "db/quantity.h"
+#include "db/row_version.h"
 #include "db/schema.h"
 #include "db/stock_document_posting.h"
 #include "db/text_fold.h"
@@ -34,6 +35,12 @@ const QString &C22() { static const QString s = quoted(QStringLiteral("C22")); r
 // Whether the save moved stock, on the header; the edit save and the deletion give back
 // exactly what was taken. NULL on headers saved before the column existed.
 const QString StockMovedColumn = QStringLiteral("KASRMOJODI");
+const QString VersionColumn = QStringLiteral("ROWVER");
+
+db::RowVersion headerVersion()
+{
+    return db::RowVersion(QStringLiteral("C2"), QStringLiteral("PRIMAR"), VersionColumn);
+}
 
 const QStringList &beforeColumns()
 {
@@ -175,12 +182,11 @@ struct StockLine {
     QVariant item;
     QVariant quantity;
     bool similar = false; // "has a similar drug": moves no stock
-    QString saleType;
 };
 
 QList<StockLine> readStockLines(const QString &table, const QString &operatorKey)
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"PRIMAR\", \"RADEF\", \"COD1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\" "
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"PRIMAR\", \"RADEF\", \"COD1\", \"NAMBER\", \"MOSHAB\" "
                                           "FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
                                .arg(table),
                            {operatorKey});
@@ -192,7 +198,6 @@ QList<StockLine> readStockLines(const QString &table, const QString &operatorKey
         l.item = q.value(2);
         l.quantity = q.value(3);
         l.similar = q.value(4).toString() == coverage_texts::SimilarDrug;
-        l.saleType = q.value(5).toString();
         lines << l;
     }
     return lines;
@@ -256,8 +261,7 @@ void lockItems(const QList<StockLine> &lines)
 // Takes (or, with `giveBack`, returns) the stock of each line in order, each from the
 // counters as the previous line left them. With `snapshotTable` the line's "before" and
 // "after" columns are written there.
-void moveStock(const QList<StockLine> &lines, bool giveBack, const std::function<bool(const StockLine &)> &isReturn,
-               const QString &snapshotTable)
+void moveStock(const QList<StockLine> &lines, bool giveBack, bool isReturn, const QString &snapshotTable)
 {
     db::StockDocumentPosting posting;
     for (const StockLine &line : lines) {
@@ -288,7 +292,7 @@ void moveStock(const QList<StockLine> &lines, bool giveBack, const std::function
         }
         // A sale takes from the pharmacy, a return adds to it; giving back reverses either.
         Quantity delta = quantityOf(line);
-        if (!isReturn(line))
+        if (!isReturn)
             delta = -delta;
         if (giveBack)
             delta = -delta;
@@ -344,11 +348,6 @@ SaveResult failure(const QString &message)
     r.outcome = SaveOutcome::Refused;
     r.message = message;
     return r;
-}
-
-QString editStampOf(const QVariant &by, const QVariant &date, const QVariant &time)
-{
-    return by.toString() + QLatin1Char('|') + date.toString() + QLatin1Char('|') + time.toString();
 }
 
 } // namespace
@@ -421,8 +420,7 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
             const QList<StockLine> lines = readStockLines(C(), key);
             checkStockLines(lines);
             lockItems(lines);
-            const bool returnSale = isReturnSaleType(h.saleType);
-            moveStock(lines, false, [returnSale](const StockLine &) { return returnSale; }, C());
+            moveStock(lines, false, isReturnSaleType(h.saleType), C());
         }
         const qint64 number = db::StockDocumentPosting().nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
 
@@ -430,7 +428,8 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
         header.prepend({QStringLiteral("NUMFA"), number});
         header << Assignment{QStringLiteral("DRYFT"), h.paymentLetter.isEmpty() ? save_texts::Unpaid : h.paymentLetter}
                << Assignment{QStringLiteral("SEFR1"), textOrNull(h.shift)}
-               << Assignment{StockMovedColumn, request.stockKeeping ? 1 : 0};
+               << Assignment{StockMovedColumn, request.stockKeeping ? 1 : 0}
+               << Assignment{VersionColumn, db::RowVersion::FirstSaved};
         QStringList columns;
         QVariantList values;
         for (const Assignment &a : std::as_const(header)) {
@@ -451,7 +450,7 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
     } catch (const Refusal &r) {
         return failure(r.message);
     } catch (const db::DbError &e) {
-        return failure(e.persianMessage());
+        return failure(db::documentFailureMessage(save_texts::Document, e));
     }
 }
 
@@ -501,18 +500,24 @@ void copySavedLines(const QString &table, qint64 number, const QString &operator
 LoadResult load(const QString &operatorKey, qint64 number, bool forEdit)
 {
     LoadResult result;
+    // The write transaction starts before the first read. On SQLite a read still open when
+    // another workstation commits cannot turn into a write afterwards: it fails at once
+    // instead of waiting its turn.
+    db::Transaction tx;
     if (forEdit && db::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE \"OPRATO\" = ?").arg(C()), {operatorKey}).isValid()) {
         result.outcome = LoadResult::Outcome::Refused;
         result.message = QStringLiteral("نسخه در حال ثبت هنوز ذخيره نشده است؛ ابتدا آن را ثبت يا رها کنيد.");
         return result;
     }
-    QSqlQuery header = db::exec(QStringLiteral("SELECT * FROM %1 WHERE \"NUMFA\" = ? ORDER BY \"PRIMAR\"").arg(C2()), {number});
-    if (!header.next())
-        return result;
-    const QSqlRecord row = header.record();
+    QSqlRecord row;
+    {
+        QSqlQuery header = db::exec(QStringLiteral("SELECT * FROM %1 WHERE \"NUMFA\" = ? ORDER BY \"PRIMAR\"").arg(C2()), {number});
+        if (!header.next())
+            return result;
+        row = header.record();
+    }
     const auto value = [&row](const char *column) { return textOf(row.value(QString::fromLatin1(column))); };
 
-    db::Transaction tx;
     if (forEdit)
         deleteOperatorRows(CC(), operatorKey);
     copySavedLines(C(), number, operatorKey, forEdit);
@@ -568,8 +573,7 @@ LoadResult load(const QString &operatorKey, qint64 number, bool forEdit)
     result.ticket.headerKey = row.value(QStringLiteral("PRIMAR")).toLongLong();
     result.ticket.number = number;
     result.ticket.paymentLetter = value("DRYFT");
-    result.ticket.editStamp = editStampOf(row.value(QStringLiteral("NUMEOV")), row.value(QStringLiteral("TARIKV")),
-                                          row.value(QStringLiteral("SAATSV")));
+    result.ticket.version = row.value(VersionColumn).toLongLong();
     return result;
 }
 
@@ -596,24 +600,35 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
         wholeOrNull(h.compactDate);
 
         db::Transaction tx;
-        QString lock;
-        if (db::Database::dialect() == db::Dialect::PostgreSQL)
-            lock = QStringLiteral(" FOR UPDATE");
-        QSqlQuery stored = db::exec(QStringLiteral("SELECT \"NUMFA\", %1, \"NOEFRO\", \"DRYFT\", \"NUMEOV\", \"TARIKV\", \"SAATSV\" "
-                                                   "FROM %2 WHERE \"PRIMAR\" = ?%3")
-                                        .arg(quoted(StockMovedColumn), C2(), lock),
-                                    {request.ticket.headerKey});
-        if (!stored.next())
-            throw Refusal{QStringLiteral("اين نسخه در ايستگاه ديگري حذف شده است؛ ويرايش ثبت نشد.")};
-        if (editStampOf(stored.value(4), stored.value(5), stored.value(6)) != request.ticket.editStamp)
+        // Claim the header first: only the workstation whose load is still current raises its
+        // version; anyone else is refused here, before any stock moves. On PostgreSQL the
+        // claimed row stays locked, so a concurrent edit save waits and then is refused.
+        if (!headerVersion().updateIfUnchanged(request.ticket.headerKey, request.ticket.version)) {
+            if (!headerVersion().current(request.ticket.headerKey))
+                throw Refusal{QStringLiteral("اين نسخه در ايستگاه ديگري حذف شده است؛ ويرايش ثبت نشد.")};
             throw Refusal{QStringLiteral("اين نسخه در ايستگاه ديگري ويرايش شده است؛ آن را دوباره باز کنيد.")};
-        const qint64 number = stored.value(0).toLongLong();
+        }
         bool oldMoved = false;
-        if (stored.value(1).isNull()) // saved before the flag: the old rule of the switch and "NIS"
-            oldMoved = request.stockKeeping && stored.value(2).toString() != save_texts::NoStockSaleType;
-        else
-            oldMoved = stored.value(1).toInt() != 0;
-        const QString storedLetter = stored.value(3).toString();
+        bool oldReturn = false;
+        qint64 number = 0;
+        QString storedLetter;
+        {
+            QSqlQuery stored = db::exec(QStringLiteral("SELECT \"NUMFA\", %1, \"NOEFRO\", \"DRYFT\" FROM %2 WHERE \"PRIMAR\" = ?")
+                                            .arg(quoted(StockMovedColumn), C2()),
+                                        {request.ticket.headerKey});
+            if (!stored.next())
+                throw Refusal{QStringLiteral("اين نسخه در ايستگاه ديگري حذف شده است؛ ويرايش ثبت نشد.")};
+            number = stored.value(0).toLongLong();
+            const QString storedSaleType = stored.value(2).toString();
+            if (stored.value(1).isNull()) // saved before the flag: the old rule of the switch and "NIS"
+                oldMoved = request.stockKeeping && storedSaleType != save_texts::NoStockSaleType;
+            else
+                oldMoved = stored.value(1).toInt() != 0;
+            // The save took every line in the header's direction, whatever sale type a line
+            // itself carries; the give-back follows the same header.
+            oldReturn = isReturnSaleType(storedSaleType);
+            storedLetter = stored.value(3).toString();
+        }
         const bool newMoves = request.stockKeeping && h.saleType != save_texts::NoStockSaleType;
 
         const QList<StockLine> newLines = newMoves ? readStockLines(C(), key) : QList<StockLine>();
@@ -621,10 +636,8 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
         checkStockLines(newLines);
         checkStockLines(oldLines);
         lockItems(newLines + oldLines);
-        const bool returnSale = isReturnSaleType(h.saleType);
-        moveStock(newLines, false, [returnSale](const StockLine &) { return returnSale; }, C());
-        // Each old line is given back in the direction it was taken, by its own sale type.
-        moveStock(oldLines, true, [](const StockLine &l) { return isReturnSaleType(l.saleType); }, QString());
+        moveStock(newLines, false, isReturnSaleType(h.saleType), C());
+        moveStock(oldLines, true, oldReturn, QString());
 
         header << Assignment{QStringLiteral("VRAISH"), save_texts::Edited}
                << Assignment{QStringLiteral("NUMEOV"), textOrNull(request.operatorKey)}
@@ -658,7 +671,7 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
     } catch (const Refusal &r) {
         return failure(r.message);
     } catch (const db::DbError &e) {
-        return failure(e.persianMessage());
+        return failure(db::documentFailureMessage(save_texts::Document, e));
     }
 }
 

@@ -18,6 +18,8 @@ inline const QString StockSwitchOff = QStringLiteral(u"\u062e\u064a\u0631");
 inline const QString Edited = QStringLiteral(u"\u0648\u064a\u0631\u0627\u064a\u0634");
 inline const QString NoStockSaleType = QStringLiteral("NIS");
 inline const QString Unpaid = QStringLiteral("-");
+// The document a failed save names to the user.
+inline const QString Document = QStringLiteral("نسخه");
 } // namespace save_texts
 
 // A sale type whose name starts with the six letters of a return; a shorter name never is.
@@ -102,7 +104,7 @@ struct EditTicket {
     qint64 headerKey = 0;       // C2.PRIMAR of the loaded header
     qint64 number = 0;          // NUMFA
     QString paymentLetter;      // DRYFT as loaded
-    QString editStamp;          // who last edited it and when, as loaded
+    qint64 version = 0;         // the header's row version as loaded
 };
 
 struct LoadResult {

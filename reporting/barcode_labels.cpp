@@ -8,6 +8,19 @@ using namespace Qt::StringLiterals;
 
 namespace tarvan::reporting {
 
+QList<int> labelRowPositions(int row)
+{
+    return {3 * row - 2, 3 * row - 1, 3 * row};
+}
+
+QList<int> labelColumnPositions(int column)
+{
+    QList<int> positions;
+    for (int i = column; i <= LabelPositions; i += 3)
+        positions << i;
+    return positions;
+}
+
 LabelRegister registerLabelCode(const QString &typed)
 {
     LabelRegister r;

@@ -15,6 +15,11 @@ struct LabelRegister {
     QString message; // Persian refusal for a text that is not a whole number
 };
 
+// The positions of label row r (1..10, three from the left) and of label column c (1..3, ten
+// from the top): positions are numbered row by row from the top left.
+QList<int> labelRowPositions(int row);
+QList<int> labelColumnPositions(int column);
+
 // Checks a typed product code: a whole number from 1000 to 9999 (leading blanks allowed).
 // An empty text registers nothing; a code out of range is refused without a message (the
 // window empties the field).

@@ -3,6 +3,7 @@
 
 #include "catalogue/dose_texts.h"
 #include "catalogue/item_card.h"
+#include "catalogue/item_columns.h"
 #include "catalogue/panel_texts.h"
 #include "catalogue/side_panels.h"
 #include "catalogue/windows/catalogue_window.h"
@@ -101,7 +102,17 @@ CataloguePanels::CataloguePanels(TForm2 *window) : QObject(window), m_window(win
     buildNationalPanel();
     buildInsurancePanel();
     buildProducerList();
+    for (QWidget *covering : {m_stock, m_national, m_insurance})
+        covering->installEventFilter(this);
     currentItemChanged();
+}
+
+void CataloguePanels::coverItemList()
+{
+    // The stock panel and the two list panels take the list's place; it comes back when
+    // none of them is shown.
+    const bool covered = !m_stock->isHidden() || !m_national->isHidden() || !m_insurance->isHidden();
+    m_window->ui()->DBGrid1->setVisible(!covered);
 }
 
 // ---------------------------------------------------------------- buttons of the card
@@ -224,19 +235,22 @@ void CataloguePanels::buildStockPanel()
         {"SUPPLY", u"\u0645\u0648\u062C\u0648\u062F\u064A \u06A9\u0644", false},
         {"SEFARESH", u"\u062A\u0639\u062F\u0627\u062F\u0633\u0641\u0627\u0631\u0634", true},
     };
-    int row = 0;
+    // Counters in two label-box pairs on the right, the item's other fields in two pairs
+    // beside them, so the whole panel fits under the card on a small screen.
+    int shownCounters = 0;
     for (const Def &d : defs) {
         auto *label = new QLabel(u16(d.label), m_stock);
         QLineEdit *box = lineEdit(m_stock, QStringLiteral("Stock%1").arg(QLatin1String(d.column)), true);
         box->setStyleSheet(kLocked);
-        layout->addWidget(label, row, 0);
-        layout->addWidget(box, row, 1);
         if (QLatin1String(d.column) == QLatin1String("DRTOTA")) {
             label->hide();
             box->hide();
+        } else {
+            layout->addWidget(label, shownCounters % 8, 2 * (shownCounters / 8));
+            layout->addWidget(box, shownCounters % 8, 2 * (shownCounters / 8) + 1);
+            ++shownCounters;
         }
         m_stockBoxes.append({QLatin1String(d.column), box, d.writable});
-        ++row;
     }
     for (const StockBox &b : m_stockBoxes)
         if (b.writable && b.column != QLatin1String("SEFARESH"))
@@ -245,35 +259,35 @@ void CataloguePanels::buildStockPanel()
     // The item's other fields, read-only, beside the counters.
     const char *info[] = {"COD1", "COD2", "DOZ", "FORM", "NAME1", "NAME2", "NAME3", "ARTICL", "PRODUC", "USABLE",
                           "DIVIS", "CABIN", "STAGE", "MINDUR", "MINTOT", "COD5", "COD6", "BUY", "SALE", "DATAAN"};
+    constexpr int infoRows = 11;
     int r = 0;
     for (const char *column : info) {
         QLineEdit *box = lineEdit(m_stock, QStringLiteral("Info%1").arg(QLatin1String(column)), true);
-        auto *label = new QLabel(QLatin1String(column) == QLatin1String("PRODUC")
-                                     ? u16(u"\u0646\u0627\u0645 \u0641\u0631\u0648\u0634\u0646\u062F\u0647")
-                                     : QString(QLatin1String(column)),
-                                 m_stock);
-        layout->addWidget(label, r % 11, 2 + 2 * (r / 11));
-        layout->addWidget(box, r % 11, 3 + 2 * (r / 11));
+        auto *label = new QLabel(stockPanelTitle(QLatin1String(column)), m_stock);
+        layout->addWidget(label, r % infoRows, 4 + 2 * (r / infoRows));
+        layout->addWidget(box, r % infoRows, 5 + 2 * (r / infoRows));
         m_infoBoxes.append({QLatin1String(column), box});
         ++r;
     }
     m_sale1 = lineEdit(m_stock, QStringLiteral("StockSALE1"));
-    layout->addWidget(new QLabel(QStringLiteral("SALE1"), m_stock), 10, 4);
-    layout->addWidget(m_sale1, 10, 5);
+    layout->addWidget(new QLabel(stockPanelTitle(QStringLiteral("SALE1")), m_stock), r % infoRows, 4 + 2 * (r / infoRows));
+    layout->addWidget(m_sale1, r % infoRows, 5 + 2 * (r / infoRows));
 
     m_accessCode = lineEdit(m_stock, QStringLiteral("Edit24"));
     m_accessCode->setEchoMode(QLineEdit::Password);
-    layout->addWidget(new QLabel(u16(u"\u0643\u062F\u062F\u0633\u062A\u0631\u0633\u064A"), m_stock), row, 0);
-    layout->addWidget(m_accessCode, row, 1);
+    layout->addWidget(new QLabel(u16(u"\u0643\u062F\u062F\u0633\u062A\u0631\u0633\u064A"), m_stock), 8, 0);
+    layout->addWidget(m_accessCode, 8, 1);
     connect(m_accessCode, &QLineEdit::textChanged, this, &CataloguePanels::accessCodeChanged);
     connect(m_accessCode, &QLineEdit::returnPressed, this, &CataloguePanels::accessCodeEntered);
 
     m_stockBack = button(m_stock, QStringLiteral("Button13"), u16(u"F9 \u0628\u0627\u0632\u06AF\u0634\u062A"));
     QPushButton *next = button(m_stock, QStringLiteral("Button14"), u16(u"F10 \u0633\u0637\u0631\u0628\u0639\u062F"));
     QPushButton *previous = button(m_stock, QStringLiteral("Button15"), u16(u"F11 \u0633\u0637\u0631\u0642\u0628\u0644"));
-    layout->addWidget(m_stockBack, row + 1, 0);
-    layout->addWidget(next, row + 1, 1);
-    layout->addWidget(previous, row + 1, 2);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {m_stockBack, next, previous})
+        buttons->addWidget(b);
+    layout->addLayout(buttons, 9, 0, 1, 4);
+    layout->setRowStretch(infoRows, 1);
     connect(m_stockBack, &QPushButton::clicked, this, &CataloguePanels::Button13Click);
     connect(next, &QPushButton::clicked, this, [this] { stockStep(1); });
     connect(previous, &QPushButton::clicked, this, [this] { stockStep(-1); });
@@ -451,7 +465,7 @@ void CataloguePanels::buildDosePanel()
         layout->addWidget(b, 1, i);
         connect(b, &QPushButton::clicked, this, [this, i] { writeDoseText(i); });
     }
-    m_marking = new QCheckBox(QStringLiteral("CheckBox2"), m_dose);
+    m_marking = new QCheckBox(QStringLiteral("نوشتن براي کالاهاي علامت دار"), m_dose);
     m_marking->setObjectName(QStringLiteral("CheckBox2"));
     layout->addWidget(m_marking, 0, 4);
     m_group = lineEdit(m_dose, QStringLiteral("Edit47"));
@@ -471,12 +485,14 @@ void CataloguePanels::buildDosePanel()
     QPushButton *nonInsured = button(m_dose, QStringLiteral("Button53"), u16(u"\u063A\u064A\u0631 \u0628\u064A\u0645\u0647 \u0627\u064A"));
     m_wipe = button(m_dose, QStringLiteral("Button46"), QString());
     m_wipe->hide();
-    QPushButton *national = button(m_dose, QStringLiteral("Button61"), QStringLiteral("PANEL13.Visible:=true;"));
+    QPushButton *national = button(m_dose, QStringLiteral("Button61"), QStringLiteral("فهرست کشوري دارو"));
     QPushButton *back = button(m_dose, QStringLiteral("Button42"), backCaption());
     int c = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{m_controlCode, m_controlPrefix, marked, count, m_doseCount, insured,
-                                                       nonInsured, m_wipe, national, back})
-        layout->addWidget(w, 2, c++);
+                                                       nonInsured, m_wipe, national, back}) {
+        layout->addWidget(w, 2 + c / 5, c % 5);
+        ++c;
+    }
     connect(marked, &QPushButton::clicked, this, [this] { showItems(markedItems()); });
     connect(count, &QPushButton::clicked, this, [this] {
         m_doseCount->setText(QString::number(m_window->itemModel()->rowCount()));
@@ -494,7 +510,11 @@ void CataloguePanels::buildDosePanel()
         }
         m_window->refreshItems();
     });
-    connect(national, &QPushButton::clicked, this, [this] { m_national->show(); });
+    // The list panels lie over the panel that opened them and give it back when closed.
+    connect(national, &QPushButton::clicked, this, [this] {
+        m_dose->hide();
+        m_national->show();
+    });
     connect(back, &QPushButton::clicked, m_dose, &QWidget::hide);
     // While marking is on, a click in the list marks or unmarks the clicked item.
     connect(m_window->ui()->DBGrid1, &QTableView::clicked, this, [this] {
@@ -594,21 +614,24 @@ void CataloguePanels::buildNationalPanel()
     QPushButton *filter = button(m_national, QStringLiteral("Button72"), QString());
     filter->setFixedSize(16, 16);
     QPushButton *back = button(m_national, QStringLiteral("Button73"), backCaption());
+    // Three short rows of controls, so the panel keeps to a small screen's width.
     int c = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{transfer, reset, m_resetText, withCode, withoutCode, all, byRx,
-                                                       byGeneric, itemsByGeneric, itemsByRx})
-        layout->addWidget(w, 0, c++);
+                                                       byGeneric, itemsByGeneric, itemsByRx}) {
+        layout->addWidget(w, c / 5, c % 5);
+        ++c;
+    }
     c = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{m_nationalCount, name, brand, mark, filter, back})
-        layout->addWidget(w, 1, c++);
+        layout->addWidget(w, 2, c++);
     m_nationalItems = grid(m_national, QStringLiteral("DBGrid10"));
     m_nationalItems->setModel(m_window->itemModel());
     m_nationalItems->setSelectionModel(m_window->ui()->DBGrid1->selectionModel());
     m_nationalGrid = grid(m_national, QStringLiteral("DBGrid11"));
     m_nationalModel = new QSqlQueryModel(this);
     m_nationalGrid->setModel(m_nationalModel);
-    layout->addWidget(m_nationalItems, 2, 0, 1, 10);
-    layout->addWidget(m_nationalGrid, 3, 0, 1, 10);
+    layout->addWidget(m_nationalItems, 3, 0, 1, 6);
+    layout->addWidget(m_nationalGrid, 4, 0, 1, 6);
     connect(m_window->itemModel(), &QAbstractItemModel::modelReset, this, [this] {
         hideItemColumns(m_nationalItems, {QStringLiteral("COD1"), QStringLiteral("NAME1"), QStringLiteral("COD5"),
                                           QStringLiteral("BARCOD8"), QStringLiteral("BARCOD9"), QStringLiteral("BARCOD10"),
@@ -622,7 +645,7 @@ void CataloguePanels::buildNationalPanel()
         } catch (const db::DbError &e) {
             tellDbError(e);
         }
-        showItems({Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" WHERE \"COD5\" <> '0' ORDER BY \"COD1\""), {}});
+        showItems(itemsWithFiveDigitCode());
     });
     connect(reset, &QPushButton::clicked, this, [this] {
         try {
@@ -652,8 +675,14 @@ void CataloguePanels::buildNationalPanel()
     connect(name, &QLineEdit::textChanged, this, [this](const QString &text) { showItems(itemsByNamePrefix(text)); });
     connect(brand, &QLineEdit::textChanged, this, [this](const QString &text) { showNational(nationalListByBrandPrefix(text), false); });
     connect(mark, &QLineEdit::textChanged, this, [this](const QString &text) { showNational(nationalListByMark(text), true); });
-    connect(filter, &QPushButton::clicked, this, [this] { m_insurance->show(); });
-    connect(back, &QPushButton::clicked, m_national, &QWidget::hide);
+    connect(filter, &QPushButton::clicked, this, [this] {
+        m_national->hide();
+        m_insurance->show();
+    });
+    connect(back, &QPushButton::clicked, this, [this] {
+        m_national->hide();
+        m_dose->show();
+    });
 
     auto *main = static_cast<QBoxLayout *>(m_window->layout());
     main->insertWidget(main->indexOf(m_window->ui()->DBGrid1), m_national);
@@ -700,7 +729,10 @@ void CataloguePanels::buildInsurancePanel()
     connect(plain, &QPushButton::clicked, this, [this] { showItems(nonInsuredNonCosmeticItems(), m_insuranceCount); });
     connect(equipment, &QPushButton::clicked, this, [this] { showItems(nonInsuredEquipmentItems(), m_insuranceCount); });
     connect(seventh, &QPushButton::clicked, this, [this] { showItems(itemsInSubPharmacy7(), m_insuranceCount); });
-    connect(back, &QPushButton::clicked, m_insurance, &QWidget::hide);
+    connect(back, &QPushButton::clicked, this, [this] {
+        m_insurance->hide();
+        m_national->show();
+    });
     auto *main = static_cast<QBoxLayout *>(m_window->layout());
     main->insertWidget(main->indexOf(m_window->ui()->DBGrid1), m_insurance);
 }
@@ -771,6 +803,9 @@ void CataloguePanels::takeProducer()
 
 bool CataloguePanels::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == m_stock || watched == m_national || watched == m_insurance)
+        && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        coverItemList();
     if (watched == m_cod5Display && event->type() == QEvent::MouseButtonDblClick) {
         showDosePanel();
         return true;

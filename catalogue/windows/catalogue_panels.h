@@ -55,6 +55,7 @@ private:
     void buildInsurancePanel();
     void buildProducerList();
 
+    void coverItemList();
     void fillStockPanel();
     void setLocked(bool locked);
     void accessCodeChanged(const QString &text);

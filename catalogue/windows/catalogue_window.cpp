@@ -5,18 +5,23 @@
 
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/item_card.h"
+#include "catalogue/item_columns.h"
 #include "catalogue/value_lists.h"
 #include "catalogue/windows/catalogue_panels.h"
 #include "db/database.h"
 #include "db/text_fold.h"
+#include "platform/keyboard_layout.h"
 #include "shell/messages.h"
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
 #include "shell/windows/window_registry.h"
 #include "ui_catalogue_window.h"
 
+#include <QBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
@@ -75,14 +80,55 @@ QString displayText(const QVariant &value)
     return value.toString();
 }
 
+// The item list; once the user has opened it to typing, the card's columns take edits,
+// each saved through the card's own save.
+class ItemListModel : public QSqlQueryModel
+{
+public:
+    using Save = std::function<bool(int row, const QString &column, const QString &text)>;
+    ItemListModel(QObject *parent, Save save) : QSqlQueryModel(parent), m_save(std::move(save)) {}
+    void setEditable(bool on) { m_editable = on; }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = QSqlQueryModel::flags(index);
+        if (m_editable && index.isValid() && editableColumns().contains(record().fieldName(index.column()), Qt::CaseInsensitive))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+            return false;
+        return m_save(index.row(), record().fieldName(index.column()), value.toString());
+    }
+
+private:
+    Save m_save;
+    bool m_editable = false;
+};
+
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::TForm2>())
 {
     m_ui->setupUi(this);
-    m_model = new QSqlQueryModel(this);
+    m_model = new ItemListModel(this, [this](int row, const QString &column, const QString &text) {
+        return saveGridCell(row, column, text);
+    });
     m_ui->DBGrid1->setModel(m_model);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TForm2::titleGrid);
+    // The Persian dose and form boxes lie outside the panel's visible part.
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->Edit2), static_cast<QWidget *>(m_ui->Label_Edit2),
+                       static_cast<QWidget *>(m_ui->ComboBox8), static_cast<QWidget *>(m_ui->Label_ComboBox8)})
+        w->hide();
+    // Long list entries must not widen the panel beyond the screen; the open list shows them whole.
+    for (QComboBox *box : findChildren<QComboBox *>()) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(box == m_ui->ComboBox4 || box == m_ui->ComboBox5 || box == m_ui->ComboBox6 ? 4 : 10);
+    }
+    m_ui->Edit20->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
 
     m_ui->ComboBox7->addItems(entryLatinForms());
     m_ui->ComboBox1->addItems(groups());
@@ -233,10 +279,8 @@ TForm2::TForm2(QWidget *parent)
             m_panels->stockStep(-1);
     });
 
-    // The entry boxes and the grid share the Ctrl keys of the card.
-    for (QWidget *w : m_ui->Panel1->findChildren<QWidget *>())
-        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
-            w->installEventFilter(this);
+    // The entry boxes, the card's boxes and the grid share the Ctrl keys of the card.
+    installEntryRules();
     m_ui->DBGrid1->installEventFilter(this);
 
     connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
@@ -252,6 +296,25 @@ TForm2::TForm2(QWidget *parent)
     m_ui->Panel9->hide();
 }
 
+void TForm2::titleGrid()
+{
+    const QSqlRecord record = m_model->record();
+    const QStringList order = itemGridColumns();
+    QHeaderView *header = m_ui->DBGrid1->horizontalHeader();
+    for (int c = 0; c < record.count(); ++c) {
+        const QString title = itemColumnTitle(record.fieldName(c));
+        if (!title.isEmpty())
+            m_model->setHeaderData(c, Qt::Horizontal, title);
+        m_ui->DBGrid1->setColumnHidden(c, !order.contains(record.fieldName(c), Qt::CaseInsensitive));
+    }
+    int visual = 0;
+    for (const QString &column : order) {
+        const int logical = record.indexOf(column);
+        if (logical >= 0)
+            header->moveSection(header->visualIndex(logical), visual++);
+    }
+}
+
 void TForm2::installStockPanels()
 {
     using namespace tarvan::catalogue;
@@ -259,29 +322,32 @@ void TForm2::installStockPanels()
         [this] { return listedRows(m_model); },
         [this] { return currentCode(); },
         [this] {
-            showSearch({Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" WHERE \"USABLE\" = ? ORDER BY \"COD1\""),
-                        {stocktexts::inUse()}});
+            showSearch(inUseItems());
         }};
     m_stockReports = new StockReportPanel(list, this);
     m_stockMovement = new StockMovementPanel(list, this);
     m_stockPlanning = new StockPlanningPanel(list, this);
+    auto *main = static_cast<QBoxLayout *>(layout());
     for (QWidget *panel : {static_cast<QWidget *>(m_stockReports), static_cast<QWidget *>(m_stockMovement),
-                           static_cast<QWidget *>(m_stockPlanning)})
+                           static_cast<QWidget *>(m_stockPlanning)}) {
         panel->hide();
+        main->insertWidget(main->indexOf(m_ui->DBGrid1), panel);
+    }
 
-    // The buttons that open the panels sit on the command bar beside the card's buttons.
-    QWidget *bar = m_ui->Button28->parentWidget();
-    const auto addButton = [bar](const char *name, const QString &caption) {
+    // The buttons that open the panels sit on the second button row, beside the side panels' buttons.
+    QWidget *bar = findChild<QWidget *>(QStringLiteral("SideButtons"));
+    auto *barLayout = static_cast<QBoxLayout *>(bar->layout());
+    const auto addButton = [bar, barLayout](const char *name, const QString &caption) {
         auto *button = new QPushButton(caption, bar);
         button->setObjectName(QLatin1String(name));
-        if (bar->layout())
-            bar->layout()->addWidget(button);
+        button->setAutoDefault(false);
+        barLayout->insertWidget(barLayout->count() - 1, button);
         return button;
     };
     connect(addButton("Button16", stocktexts::reportsButton()), &QPushButton::clicked, m_stockReports, &QWidget::show);
     connect(addButton("Button22", stocktexts::movementButton()), &QPushButton::clicked, m_stockMovement,
             &StockMovementPanel::open);
-    connect(addButton("ButtonPlanning", stocktexts::planningButton()), &QPushButton::clicked, m_stockPlanning,
+    connect(addButton("Button31", stocktexts::planningButton()), &QPushButton::clicked, m_stockPlanning,
             &StockPlanningPanel::open);
 }
 
@@ -374,7 +440,7 @@ void TForm2::showSearch(const Search &search)
 
 void TForm2::showLastOfAll()
 {
-    showSearch({Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" ORDER BY \"COD1\""), {}});
+    showSearch(allItems());
     if (m_model->rowCount() > 0)
         m_ui->DBGrid1->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 0));
 }
@@ -405,15 +471,15 @@ NewItem TForm2::entryItem() const
     item.divis = m_ui->Edit11->text();
     item.cabin = m_ui->Edit12->text();
     item.stage = m_ui->Edit13->text();
-    item.mintot = m_ui->MaskEdit1->text();
-    item.mindur = m_ui->MaskEdit2->text();
-    item.cod5 = m_ui->MaskEdit3->text();
-    item.cod6 = m_ui->MaskEdit4->text();
-    item.sale = m_ui->MaskEdit5->text();
-    item.sale1 = m_ui->MaskEdit7->text();
+    item.mintot = foldDigits(m_ui->MaskEdit1->text());
+    item.mindur = foldDigits(m_ui->MaskEdit2->text());
+    item.cod5 = foldDigits(m_ui->MaskEdit3->text());
+    item.cod6 = foldDigits(m_ui->MaskEdit4->text());
+    item.sale = foldDigits(m_ui->MaskEdit5->text());
+    item.sale1 = foldDigits(m_ui->MaskEdit7->text());
     item.dataan = m_ui->Edit20->text();
     item.grohka = m_ui->ComboBox1->currentText();
-    item.masraf = m_ui->MaskEdit8->text();
+    item.masraf = foldDigits(m_ui->MaskEdit8->text());
     return item;
 }
 
@@ -433,7 +499,10 @@ void TForm2::Button1Click()
     case EntryField::None:
         break;
     }
-    if (!Messages::ask(texts::confirmSave(), texts::yes(), texts::no())) {
+    // Document windows offer only items in use: say so before an item without that value is saved.
+    const QString question = item.usable.trimmed().isEmpty() ? texts::confirmSave() + QLatin1Char('\n') + usableMissingNote()
+                                                             : texts::confirmSave();
+    if (!Messages::ask(question, texts::yes(), texts::no())) {
         m_ui->Edit17->setFocus();
         return;
     }
@@ -653,8 +722,204 @@ void TForm2::fillExpiryBoxes()
     m_filling = false;
 }
 
+void TForm2::installEntryRules()
+{
+    Ui::TForm2 *u = m_ui.get();
+    // The Enter order of the entry panel, then of the card's edit boxes.
+    const QList<QPair<QWidget *, QWidget *>> chain{
+        {u->Edit6, u->Edit7},           {u->Edit7, u->Edit3},           {u->Edit3, u->ComboBox7},
+        {u->ComboBox7, u->Edit1},       {u->Edit1, u->Edit4},           {u->Edit4, u->Edit5},
+        {u->Edit5, u->ComboBox1},       {u->ComboBox1, u->ComboBox2},   {u->ComboBox2, u->Edit9},
+        {u->Edit9, u->ComboBox3},       {u->ComboBox3, u->Edit11},      {u->Edit11, u->Edit12},
+        {u->Edit12, u->Edit13},         {u->Edit13, u->MaskEdit1},      {u->MaskEdit1, u->MaskEdit2},
+        {u->MaskEdit2, u->MaskEdit3},   {u->MaskEdit3, u->MaskEdit4},   {u->MaskEdit4, u->MaskEdit5},
+        {u->MaskEdit5, u->MaskEdit6},   {u->MaskEdit6, u->ComboBox4},   {u->MaskEdit7, u->MaskEdit8},
+        {u->MaskEdit8, u->Edit17},      {u->Edit2, u->ComboBox7},       {u->ComboBox8, u->Edit1},
+        {u->Edit22, u->DBEdit3},        {u->DBEdit3, u->DBComboBox7},   {u->DBComboBox7, u->DBEdit5},
+        {u->DBEdit5, u->DBEdit6},       {u->DBEdit6, u->DBEdit7},       {u->DBEdit7, u->DBComboBox1},
+        {u->DBComboBox1, u->DBComboBox2}, {u->DBComboBox2, u->DBEdit9}, {u->DBEdit9, u->DBComboBox3},
+        {u->DBComboBox3, u->DBEdit11},  {u->DBEdit11, u->DBEdit12},     {u->DBEdit12, u->DBEdit13},
+        {u->DBEdit13, u->DBEdit14},     {u->DBEdit14, u->DBEdit4},      {u->DBEdit4, u->DBEdit16},
+        {u->DBEdit16, u->DBEdit17},     {u->DBEdit17, u->DBEdit18},     {u->DBEdit18, u->DBEdit71},
+        {u->DBEdit71, u->DBEdit15},     {u->DBEdit15, u->DBEdit24}};
+    for (const auto &[from, to] : chain)
+        m_enterNext.insert(from, to);
+
+    m_persianBoxes = {u->Edit5,   u->ComboBox2,   u->Edit9,   u->ComboBox3,   u->Edit11,   u->Edit12,
+                      u->Edit13,  u->Edit2,       u->ComboBox8, u->DBEdit7,   u->DBComboBox2, u->DBEdit9,
+                      u->DBComboBox3, u->DBEdit11, u->DBEdit12, u->DBEdit13};
+
+    // Number boxes: which characters they take, when a too long text is wiped, and whether
+    // leaving them empty writes 0.
+    struct NumberBox {
+        QLineEdit *box;
+        bool minus;
+        int clearAt;
+        int maxLength;
+        bool zeroWhenEmpty;
+    };
+    const NumberBox numbers[] = {
+        {u->MaskEdit1, true, 10, 0, false}, {u->MaskEdit2, true, 10, 0, false}, {u->MaskEdit5, false, 0, 0, false},
+        {u->MaskEdit6, false, 0, 0, false}, {u->MaskEdit7, false, 0, 0, false}, {u->MaskEdit8, false, 8, 0, false},
+        {u->DBEdit14, true, 10, 9, true},   {u->DBEdit4, true, 10, 8, true},    {u->DBEdit16, false, 6, 5, true},
+        {u->DBEdit17, false, 7, 6, true},   {u->DBEdit18, false, 10, 10, true}, {u->DBEdit71, false, 10, 10, true},
+        {u->DBEdit15, false, 10, 10, true}, {u->DBEdit24, false, 10, 0, false}};
+    for (const NumberBox &n : numbers) {
+        m_numberBoxes.insert(n.box, n.minus);
+        if (n.maxLength > 0)
+            n.box->setMaxLength(n.maxLength);
+        if (n.clearAt > 0)
+            connect(n.box, &QLineEdit::textEdited, n.box, [box = n.box, clearAt = n.clearAt] {
+                if (box->text().size() >= clearAt)
+                    box->clear();
+            });
+        if (n.zeroWhenEmpty)
+            connect(n.box, &QLineEdit::editingFinished, n.box, [box = n.box] {
+                if (box->text().isEmpty())
+                    box->setText(QStringLiteral("0"));
+            });
+    }
+
+    for (QFrame *panel : {u->Panel1, u->EditPanel})
+        for (QWidget *w : panel->findChildren<QWidget *>()) {
+            if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w))
+                continue;
+            if (qobject_cast<QComboBox *>(w->parentWidget()))
+                continue; // the line edit inside an editable drop-down
+            w->installEventFilter(this);
+            if (w != u->Edit17)
+                m_colouredBoxes.insert(w);
+        }
+    for (QWidget *w : std::as_const(m_colouredBoxes))
+        w->setStyleSheet(paleStyle());
+}
+
+QString TForm2::paleStyle()
+{
+    return QStringLiteral("background-color: rgb(207, 215, 250);");
+}
+
+bool TForm2::saveGridCell(int row, const QString &column, const QString &text)
+{
+    CardSave save;
+    save.code = m_model->record(row).value(QStringLiteral("COD1")).toLongLong();
+    save.values.insert(column, foldDigits(text));
+    save.cod2 = m_model->record(row).value(QStringLiteral("COD2")).toString();
+    try {
+        const SaveResult result = saveItem(save);
+        if (!result.saved) {
+            if (!result.message.isEmpty())
+                Messages::tell(result.message, Messages::Icon::Warning);
+            return false;
+        }
+    } catch (const db::DbError &error) {
+        tellDbError(error);
+        return false;
+    }
+    // The list is read again once the cell's editor has closed.
+    QTimer::singleShot(0, this, &TForm2::refreshItems);
+    return true;
+}
+
+bool TForm2::gridEditable() const
+{
+    return m_gridEditable;
+}
+
+bool TForm2::entryKey(QWidget *box, QKeyEvent *key)
+{
+    Ui::TForm2 *u = m_ui.get();
+    const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+    const bool enter = plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    const bool escape = key->key() == Qt::Key_Escape;
+    const bool card = u->EditPanel->isAncestorOf(box);
+
+    if (auto *number = qobject_cast<QLineEdit *>(box); number && m_numberBoxes.contains(number)) {
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint()) {
+            const QChar c = text.at(0);
+            const bool allowed = c.isDigit() || c == QLatin1Char(' ') || (c == QLatin1Char('-') && m_numberBoxes.value(number));
+            if (!allowed)
+                return true;
+        }
+    }
+    if (box == u->ComboBox4 || box == u->ComboBox5 || box == u->ComboBox6) {
+        if (escape) {
+            u->DBGrid1->setFocus();
+            return true;
+        }
+        if (key->text().isEmpty() || !key->text().at(0).isPrint())
+            return false;
+        // Any typed character moves on: the expiry is chosen from the lists, never typed.
+        if (box == u->ComboBox4)
+            u->ComboBox5->setFocus();
+        else if (box == u->ComboBox5)
+            u->ComboBox6->setFocus();
+        else
+            (m_editing ? static_cast<QWidget *>(u->DBEdit4) : u->MaskEdit7)->setFocus();
+        return true;
+    }
+    if (box == u->Edit20) {
+        if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_Q) {
+            u->Edit3->setFocus();
+            return true;
+        }
+        return escape;
+    }
+    if (box == u->DBEdit72) {
+        if (enter) {
+            Button5Click();
+            return true;
+        }
+        if (escape) {
+            move(1);
+            return true;
+        }
+        return false;
+    }
+    if (card || box == u->Edit22) {
+        if (escape) {
+            move(1);
+            return true;
+        }
+        if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_Q) {
+            Button5Click();
+            return true;
+        }
+    } else if (escape) {
+        if (box == u->MaskEdit8) {
+            // From here on the list takes typing into its cells.
+            m_gridEditable = true;
+            static_cast<ItemListModel *>(m_model)->setEditable(true);
+            u->DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
+                                        | QAbstractItemView::EditKeyPressed);
+        } else if (box != u->Edit17) {
+            u->DBGrid1->setFocus();
+        }
+        return true;
+    }
+    if (enter && m_enterNext.contains(box)) {
+        m_enterNext.value(box)->setFocus();
+        return true;
+    }
+    return false;
+}
+
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *box = qobject_cast<QWidget *>(watched);
+    if (box && m_colouredBoxes.contains(box)) {
+        if (event->type() == QEvent::FocusIn)
+            box->setStyleSheet(QStringLiteral("background-color: rgb(244, 239, 138);"));
+        else if (event->type() == QEvent::FocusOut)
+            box->setStyleSheet(paleStyle());
+    }
+    if (box && m_persianBoxes.contains(box)) {
+        if (event->type() == QEvent::FocusIn)
+            KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
+        else if (event->type() == QEvent::FocusOut)
+            KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+    }
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() == Qt::ControlModifier) {
@@ -663,7 +928,12 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             case Qt::Key_A: action = [this] { Button3Click(); }; break;
             case Qt::Key_J:
             case Qt::Key_Return:
-            case Qt::Key_Enter: action = [this] { Button4Click(); }; break;
+            case Qt::Key_Enter:
+                if (watched == m_ui->DBEdit72)
+                    action = [this] { Button10Click(); };
+                else if (!m_editing)
+                    action = [this] { Button4Click(); };
+                break;
             case Qt::Key_F: action = [this] { Button2Click(); }; break;
             case Qt::Key_D: action = [this] { Button12Click(); }; break;
             case Qt::Key_S:
@@ -671,6 +941,15 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
                     action = [this] { m_panels->Button11Click(); };
                 break;
             case Qt::Key_X: action = [this] { m_ui->Button1->setFocus(); }; break;
+            case Qt::Key_Q:
+                if (watched == m_ui->DBGrid1)
+                    action = [this] { m_ui->MaskEdit2->setFocus(); };
+                else if (box && (m_ui->EditPanel->isAncestorOf(box) || box == m_ui->Edit20))
+                    action = [this, box] {
+                        QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
+                        entryKey(box, &q);
+                    };
+                break;
             default: break;
             }
             if (action) {
@@ -680,11 +959,23 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
                 return event->type() == QEvent::KeyPress;
             }
         }
-        if (event->type() == QEvent::KeyPress && watched == m_ui->DBGrid1 && key->modifiers() == Qt::NoModifier
-            && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            Button1Click();
-            return true;
+        if (event->type() == QEvent::ShortcutOverride && key->key() == Qt::Key_Escape && box && box != m_ui->DBGrid1) {
+            event->accept();
+            return false;
         }
+        if (event->type() == QEvent::KeyPress && watched == m_ui->DBGrid1 && key->modifiers() == Qt::NoModifier) {
+            // While a cell is being edited its editor has the keys; these reach the list itself.
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                Button1Click();
+                return true;
+            }
+            if (key->key() == Qt::Key_Escape) {
+                m_ui->Button4->setFocus();
+                return true;
+            }
+        }
+        if (event->type() == QEvent::KeyPress && box && watched != m_ui->DBGrid1)
+            return entryKey(box, key);
     }
     return QWidget::eventFilter(watched, event);
 }

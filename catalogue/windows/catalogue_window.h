@@ -3,6 +3,8 @@
 #include "catalogue/item_entry.h"
 #include "catalogue/item_search.h"
 
+#include <QHash>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -10,6 +12,8 @@
 namespace Ui {
 class TForm2;
 }
+class QKeyEvent;
+class QLineEdit;
 class QSqlQueryModel;
 class CataloguePanels;
 namespace tarvan::catalogue {
@@ -43,6 +47,8 @@ public:
     // Runs the list's query again, keeping the current row.
     void refreshItems();
     bool editing() const { return m_editing; }
+    // Whether Esc in the prescribing-cap box has opened the list's cells to typing.
+    bool gridEditable() const;
     tarvan::catalogue::SearchBoxes searchBoxes() const;
     CataloguePanels *panels() const { return m_panels; }
     tarvan::catalogue::StockReportPanel *stockReports() const { return m_stockReports; }
@@ -76,6 +82,13 @@ private:
     void tellDbError(const std::exception &error);
     void fillExpiryBoxes();
     void installStockPanels();
+    // Persian titles and the grid's own column order on every new result.
+    void titleGrid();
+    // Enter order, colours, keyboard layout and key filters of the entry and card boxes.
+    void installEntryRules();
+    bool entryKey(QWidget *box, QKeyEvent *key);
+    bool saveGridCell(int row, const QString &column, const QString &text);
+    static QString paleStyle();
     // A key goes to the stock panel on screen first; returns whether one took it.
     bool stockPanelKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
@@ -86,6 +99,11 @@ private:
     tarvan::catalogue::StockReportPanel *m_stockReports = nullptr;
     tarvan::catalogue::StockMovementPanel *m_stockMovement = nullptr;
     tarvan::catalogue::StockPlanningPanel *m_stockPlanning = nullptr;
+    QHash<QWidget *, QWidget *> m_enterNext;
+    QSet<QWidget *> m_persianBoxes;
+    QSet<QWidget *> m_colouredBoxes;
+    QHash<QLineEdit *, bool> m_numberBoxes; // box -> whether it takes "-"
+    bool m_gridEditable = false;
     bool m_editing = false;
     bool m_filling = false;
 };

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/windows/form124.h"
 
+#include "catalogue/catalogue_window_data.h"
 #include "catalogue/panel_texts.h"
 #include "catalogue/price_lists.h"
 #include "catalogue/windows/workbook_chooser.h"
 #include "db/database.h"
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
+#include "ui_form124.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -26,10 +27,6 @@ namespace T = tarvan::catalogue::paneltexts;
 
 namespace {
 
-QString nameSearchCaption() { return QString::fromUtf16(u"\u062C\u0633\u062A\u062C\u0648 \u0628\u0631\u0627\u0633\u0627\u0633 \u0646\u0627\u0645 \u062F\u0627\u0631\u0648"); }
-QString codeSearchCaption() { return QString::fromUtf16(u"\u062C\u0633\u062A\u062C\u0648 \u0628\u0631\u0627\u0633\u0627\u0633 \u06A9\u062F \u067E\u0646\u062C \u0631\u0641\u0645\u064A \u062F\u0627\u0631\u0648"); }
-QString transferCaption() { return QString::fromUtf16(u"\u0627\u0646\u062A\u0642\u0627\u0644 \u0642\u064A\u0645\u062A"); }
-QString backCaption() { return QString::fromUtf16(u"\u0628\u0627\u0632\u06AF\u0634\u062A"); }
 
 // List columns: the hidden row key, then NAME1, SALTOT, FORM, NAME3.
 enum ListColumn { Key, Name, Price, Condition, Code };
@@ -42,57 +39,22 @@ void progress(QProgressBar *bar, int value)
 
 } // namespace
 
-TForm124::TForm124(QWidget *parent) : QWidget(parent)
+TForm124::TForm124(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm124>())
 {
-    setObjectName(QStringLiteral("TForm124"));
-    setLayoutDirection(Qt::RightToLeft);
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto *main = new QVBoxLayout(this);
-
-    auto *grids = new QHBoxLayout;
-    m_sheetGrid = new QTableView(this);
-    m_sheetGrid->setObjectName(QStringLiteral("DBGrid1"));
-    m_sheetGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_sheetGrid = m_ui->DBGrid1;
+    m_listGrid = m_ui->DBGrid2;
     m_sheet = new QStandardItemModel(this);
     m_sheetGrid->setModel(m_sheet);
-    m_listGrid = new QTableView(this);
-    m_listGrid->setObjectName(QStringLiteral("DBGrid2"));
-    m_listGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list = new QStandardItemModel(this);
     m_listGrid->setModel(m_list);
-    grids->addWidget(m_sheetGrid);
-    grids->addWidget(m_listGrid);
-    main->addLayout(grids, 1);
-
-    auto *boxes = new QGridLayout;
-    m_nameSearch = new QLineEdit(this);
-    m_nameSearch->setObjectName(QStringLiteral("Edit3"));
-    m_codeSearch = new QLineEdit(this);
-    m_codeSearch->setObjectName(QStringLiteral("Edit4"));
-    m_probe = new QLineEdit(T::probeCode(), this);
-    m_probe->setObjectName(QStringLiteral("Edit1"));
-    m_probe->setReadOnly(true);
-    boxes->addWidget(new QLabel(nameSearchCaption(), this), 0, 0);
-    boxes->addWidget(m_nameSearch, 0, 1);
-    boxes->addWidget(new QLabel(codeSearchCaption(), this), 0, 2);
-    boxes->addWidget(m_codeSearch, 0, 3);
-    boxes->addWidget(m_probe, 0, 4);
-    main->addLayout(boxes);
-
-    auto *bar = new QHBoxLayout;
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
-    m_progress->hide();
-    auto *load = new QPushButton(transferCaption(), this);
-    load->setObjectName(QStringLiteral("Button2"));
-    auto *back = new QPushButton(backCaption(), this);
-    back->setObjectName(QStringLiteral("Button1"));
-    for (QPushButton *b : {load, back})
-        b->setAutoDefault(false);
-    bar->addWidget(load);
-    bar->addWidget(m_progress, 1);
-    bar->addWidget(back);
-    main->addLayout(bar);
+    m_nameSearch = m_ui->Edit3;
+    m_codeSearch = m_ui->Edit4;
+    m_probe = m_ui->Edit1;
+    m_progress = m_ui->ProgressBar1;
+    QPushButton *load = m_ui->Button2;
+    QPushButton *back = m_ui->Button1;
 
     connect(load, &QPushButton::clicked, this, &TForm124::Button2Click);
     connect(back, &QPushButton::clicked, this, &TForm124::Button1Click);
@@ -120,9 +82,6 @@ void TForm124::showList()
 {
     if (m_filling)
         return;
-    QVariantList params;
-    // The name box wins while it holds text; otherwise the code box; otherwise everything.
-    const QString sql = healthServicesSql(m_nameSearch->text(), m_nameSearch->text().isEmpty() ? m_codeSearch->text() : QString(), &params);
     m_filling = true;
     m_list->clear();
     m_list->setHorizontalHeaderLabels({QString(), QString::fromUtf16(u"\u0646\u0627\u0645 \u062F\u0627\u0631\u0648"),
@@ -130,13 +89,13 @@ void TForm124::showList()
                                        QString::fromUtf16(u"\u0634\u0631\u0637 \u0628\u064A\u0645\u0647"),
                                        QString::fromUtf16(u"\u06A9\u062F \u067E\u0646\u062C \u0631\u0642\u0645\u064A")});
     try {
-        QSqlQuery q = db::exec(sql, params);
-        while (q.next()) {
+        // The name box wins while it holds text; otherwise the code box; otherwise everything.
+        for (const QVariantList &row : healthServiceRows(m_nameSearch->text(), m_codeSearch->text())) {
             QList<QStandardItem *> cells;
             for (int c = 0; c < 5; ++c) {
-                auto *cell = new QStandardItem(q.value(c).toString());
+                auto *cell = new QStandardItem(row.at(c).toString());
                 if (c == Key)
-                    cell->setData(q.value(c), Qt::UserRole);
+                    cell->setData(row.at(c), Qt::UserRole);
                 if (c != Price)
                     cell->setEditable(false);
                 cells << cell;

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TForm124;
+}
 
 class QLineEdit;
 class QProgressBar;
@@ -29,6 +34,7 @@ private:
     void showList();
     void priceEdited(int row);
 
+    std::unique_ptr<Ui::TForm124> m_ui;
     QTableView *m_sheetGrid = nullptr, *m_listGrid = nullptr;
     QStandardItemModel *m_sheet = nullptr, *m_list = nullptr;
     QLineEdit *m_nameSearch = nullptr, *m_codeSearch = nullptr, *m_probe = nullptr;

@@ -22,7 +22,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -230,7 +232,8 @@ TForm126::TForm126(QWidget *parent)
     m_Panel4 = panel(this, "Panel4");
     {
         auto *v = new QVBoxLayout(m_Panel4);
-        auto *bar = new QHBoxLayout;
+        // Two rows, so the bar never needs more than a small screen's width.
+        auto *bar = new QGridLayout;
         m_Edit1 = edit(m_Panel4, "Edit1", QStringLiteral("100"));
         m_MaskEdit3 = dateEdit(m_Panel4, "MaskEdit3");
         m_MaskEdit4 = dateEdit(m_Panel4, "MaskEdit4");
@@ -238,18 +241,16 @@ TForm126::TForm126(QWidget *parent)
         auto *best = button(m_Panel4, "Button7", T::bestSellers());
         auto *worst = button(m_Panel4, "Button8", T::worstSellers());
         auto *excel = button(m_Panel4, "Button17", QStringLiteral("Excel"));
-        bar->addWidget(new QLabel(T::sellerCount(), m_Panel4));
-        bar->addWidget(m_Edit1);
-        bar->addWidget(new QLabel(T::fromDate(), m_Panel4));
-        bar->addWidget(m_MaskEdit3);
-        bar->addWidget(new QLabel(T::toDate(), m_Panel4));
-        bar->addWidget(m_MaskEdit4);
-        bar->addWidget(new QLabel(T::itemGroup(), m_Panel4));
-        bar->addWidget(m_ComboBox1);
-        bar->addWidget(best);
-        bar->addWidget(worst);
-        bar->addWidget(excel);
-        bar->addStretch();
+        const QList<QPair<QString, QWidget *>> boxes{{T::sellerCount(), m_Edit1}, {T::itemGroup(), m_ComboBox1},
+                                                     {T::fromDate(), m_MaskEdit3}, {T::toDate(), m_MaskEdit4}};
+        for (int i = 0; i < boxes.size(); ++i) {
+            bar->addWidget(new QLabel(boxes[i].first, m_Panel4), i / 2, 2 * (i % 2));
+            bar->addWidget(boxes[i].second, i / 2, 2 * (i % 2) + 1);
+        }
+        bar->addWidget(best, 0, 4);
+        bar->addWidget(worst, 1, 4);
+        bar->addWidget(excel, 0, 5);
+        bar->setColumnStretch(6, 1);
         v->addLayout(bar);
         m_DBGrid1 = new QTableView(m_Panel4);
         m_DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -274,7 +275,7 @@ TForm126::TForm126(QWidget *parent)
     m_Panel5 = panel(this, "Panel5");
     {
         auto *v = new QVBoxLayout(m_Panel5);
-        auto *bar = new QHBoxLayout;
+        auto *bar = new QGridLayout;
         m_MaskEdit7 = dateEdit(m_Panel5, "MaskEdit7");
         m_MaskEdit8 = dateEdit(m_Panel5, "MaskEdit8");
         m_Edit4 = edit(m_Panel5, "Edit4");
@@ -290,14 +291,14 @@ TForm126::TForm126(QWidget *parent)
         const QList<QPair<QString, QWidget *>> boxes{
             {T::periodStart(), m_MaskEdit7}, {T::periodEnd(), m_MaskEdit8}, {T::itemCode(), m_Edit4},
             {T::itemGroup(), m_ComboBox3},   {T::fromStock(), m_Edit2},     {T::toStock(), m_Edit3}};
-        for (const auto &[caption, box] : boxes) {
-            bar->addWidget(new QLabel(caption, m_Panel5));
-            bar->addWidget(box);
+        for (int i = 0; i < boxes.size(); ++i) {
+            bar->addWidget(new QLabel(boxes[i].first, m_Panel5), i / 3, 2 * (i % 3));
+            bar->addWidget(boxes[i].second, i / 3, 2 * (i % 3) + 1);
         }
-        bar->addWidget(m_CheckBox1);
-        bar->addWidget(m_CheckBox2);
-        bar->addWidget(run);
-        bar->addStretch();
+        bar->addWidget(m_CheckBox1, 0, 6);
+        bar->addWidget(m_CheckBox2, 1, 6);
+        bar->addWidget(run, 0, 7, 2, 1);
+        bar->setColumnStretch(8, 1);
         v->addLayout(bar);
 
         auto *tools = new QHBoxLayout;
@@ -542,10 +543,7 @@ void TForm126::postPrices()
             edited.append({m_checkModel->item(r, 0)->data(Qt::DisplayRole).toLongLong(), *buy, *sale});
     }
     if (guarded([&] {
-            db::Transaction tx;
-            for (const auto &[code, buy, sale] : edited)
-                saveItemPrices(code, buy, sale);
-            tx.commit();
+            saveItemPricesTogether(edited);
         }))
         runPriceCheck(m_priceCheck);
 }
@@ -639,7 +637,29 @@ void TForm126::Button11Click()
         // items and which counters change and waits for a yes.
         const int items = m_result.summaryCount();
         if (m_CheckBox2->isChecked() && items > 0 && Messages::ask(correctionQuestion(items)))
-            applyStockCorrection(p);
+            correctWithProgress(p);
+    });
+}
+
+void TForm126::correctWithProgress(const StockControlParams &params)
+{
+    // The correction holds the item master locked while it writes; the window shows how far
+    // it has come and takes no other input meanwhile.
+    if (!m_correctionProgress) {
+        m_correctionProgress = new QProgressDialog(T::correctionProgress(), QString(), 0, 1, this);
+        m_correctionProgress->setObjectName(QStringLiteral("CorrectionProgress"));
+        m_correctionProgress->setWindowModality(Qt::WindowModal);
+        m_correctionProgress->setAutoReset(false);
+        m_correctionProgress->setAutoClose(false);
+        m_correctionProgress->setMinimumDuration(0);
+    }
+    QProgressDialog *dialog = m_correctionProgress;
+    dialog->setValue(0);
+    dialog->show();
+    const auto hide = qScopeGuard([dialog] { dialog->hide(); });
+    applyStockCorrection(params, [dialog](int done, int total) {
+        dialog->setMaximum(std::max(total, 1));
+        dialog->setValue(done);
     });
 }
 

@@ -10,6 +10,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressDialog;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
@@ -69,6 +70,7 @@ private:
     void runPriceCheck(std::function<QList<tarvan::catalogue::PriceCheckRow>()> query);
     void sellers(bool best);
     void fillTotals();
+    void correctWithProgress(const tarvan::catalogue::StockControlParams &params);
     void exportGrid(QTableView *grid, const QString &baseName);
     QString chooseExportFolder();
 
@@ -97,6 +99,7 @@ private:
     tarvan::catalogue::StockControlModel *m_resultModel = nullptr;
     tarvan::catalogue::StockControlResult m_result;
     std::function<QList<tarvan::catalogue::PriceCheckRow>()> m_priceCheck;
+    QProgressDialog *m_correctionProgress = nullptr;
     bool m_sortDescending = false;
     FolderChooser m_chooseFolder;
 };

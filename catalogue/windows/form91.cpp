@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
+#include "ui_form91.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStandardItemModel>
@@ -29,13 +29,6 @@ namespace T = tarvan::catalogue::paneltexts;
 
 namespace {
 
-QString sheetTitle() { return QString::fromUtf16(u"\u0641\u0647\u0631\u0633\u062A \u0642\u064A\u0645\u062A \u062F\u0627\u0631\u0648\u0647\u0627\u064A \u0645\u0648\u0631\u062F \u062A\u0639\u0647\u062F  \u0633\u0627\u0632\u0645\u0627\u0646 \u062A\u0627\u0645\u064A\u0646 \u0627\u062C\u062A\u0645\u0627\u0639\u064A"); }
-QString itemsTitle() { return QString::fromUtf16(u"\u0641\u0647\u0631\u0633\u062A \u0642\u064A\u0645\u062A \u062F\u0627\u0631\u0648\u0647\u0627\u064A \u062F\u0627\u0631\u0648\u062E\u0627\u0646\u0647"); }
-QString searchCaption() { return QString::fromUtf16(u"\u062C\u0633\u062A\u062C\u0648\u064A \u0643\u062F \u067E\u0646\u062C \u0631\u0642\u0645\u064A"); }
-QString transferCaption() { return QString::fromUtf16(u"\u0627\u0646\u062A\u0642\u0627\u0644 \u0642\u064A\u0645\u062A"); }
-QString showCaption() { return QString::fromUtf16(u"\u0646\u0645\u0627\u064A\u0634"); }
-QString backCaption() { return QString::fromUtf16(u"\u0628\u0627\u0632\u06AF\u0634\u062A"); }
-QString healthCaption() { return QString::fromUtf16(u"\u0628\u0631\u0648\u0632\u0631\u0633\u0627\u0646\u064A \u062E\u062F\u0645\u0627\u062A \u062F\u0631\u0645\u0627\u0646\u064A"); }
 QString notWholeFreeSale() { return QString::fromUtf16(u"\u0645\u0642\u062F\u0627\u0631 \u00AB%1\u00BB \u0639\u062F\u062F \u0635\u062D\u064A\u062D \u0646\u064A\u0633\u062A\u061B \u0686\u064A\u0632\u064A \u062A\u063A\u064A\u064A\u0631 \u0646\u06A9\u0631\u062F."); }
 
 // Sheet columns shown, by position (F1 is 0) and caption.
@@ -56,22 +49,6 @@ constexpr SheetColumn kSheetColumns[] = {
 constexpr int kSheetPriceColumn = 4; // F10 in the grid
 constexpr int kSheetCodeColumn = 7;  // F26 in the grid
 
-QLineEdit *lineEdit(QWidget *parent, const char *name, bool readOnly)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 void tellDbError(const db::DbError &e)
 {
     Messages::tell(e.persianMessage(), Messages::Icon::Error);
@@ -79,84 +56,36 @@ void tellDbError(const db::DbError &e)
 
 } // namespace
 
-TForm91::TForm91(QWidget *parent) : QWidget(parent)
+TForm91::TForm91(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm91>())
 {
-    setObjectName(QStringLiteral("TForm91"));
-    setLayoutDirection(Qt::RightToLeft);
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto *main = new QVBoxLayout(this);
-
-    m_provider = new QLabel(this);
-    m_provider->setObjectName(QStringLiteral("Label1"));
+    m_provider = m_ui->Label1;
     m_provider->setText(Settings::value(QStringLiteral("prices/providerAddress")).toString());
-    m_provider->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    main->addWidget(m_provider);
-
-    auto *grids = new QHBoxLayout;
-    auto *itemSide = new QVBoxLayout;
-    itemSide->addWidget(new QLabel(itemsTitle(), this));
-    m_itemGrid = new QTableView(this);
-    m_itemGrid->setObjectName(QStringLiteral("DBGrid1"));
-    m_itemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_itemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_itemGrid = m_ui->DBGrid1;
     m_items = new QSqlQueryModel(this);
     m_itemGrid->setModel(m_items);
-    itemSide->addWidget(m_itemGrid);
-    auto *sheetSide = new QVBoxLayout;
-    sheetSide->addWidget(new QLabel(sheetTitle(), this));
-    m_sheetGrid = new QTableView(this);
-    m_sheetGrid->setObjectName(QStringLiteral("DBGrid2"));
-    m_sheetGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_sheetGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_sheetGrid = m_ui->DBGrid2;
     m_sheetModel = new QStandardItemModel(this);
     QStringList headers;
     for (const SheetColumn &c : kSheetColumns)
         headers << QString::fromUtf16(c.caption);
     m_sheetModel->setHorizontalHeaderLabels(headers);
     m_sheetGrid->setModel(m_sheetModel);
-    sheetSide->addWidget(m_sheetGrid);
-    grids->addLayout(itemSide);
-    grids->addLayout(sheetSide);
-    main->addLayout(grids, 1);
-
-    auto *boxes = new QGridLayout;
-    m_cod5 = lineEdit(this, "DBEdit2", true);
-    m_sale1 = lineEdit(this, "DBEdit3", true);
-    m_articl = lineEdit(this, "DBEdit6", false);
-    m_sale = lineEdit(this, "DBEdit5", false);
-    m_sheetCode = lineEdit(this, "DBEdit1", true);
-    m_sheetPrice = lineEdit(this, "DBEdit4", true);
-    m_itemSearch = lineEdit(this, "Edit1", false);
-    m_sheetSearch = lineEdit(this, "Edit2", false);
-    boxes->addWidget(new QLabel(searchCaption(), this), 0, 0);
-    boxes->addWidget(m_itemSearch, 0, 1);
-    boxes->addWidget(m_cod5, 0, 2);
-    boxes->addWidget(m_sale1, 0, 3);
-    boxes->addWidget(m_articl, 0, 4);
-    boxes->addWidget(m_sale, 0, 5);
-    boxes->addWidget(new QLabel(searchCaption(), this), 1, 0);
-    boxes->addWidget(m_sheetSearch, 1, 1);
-    boxes->addWidget(m_sheetCode, 1, 2);
-    boxes->addWidget(m_sheetPrice, 1, 3);
+    m_cod5 = m_ui->DBEdit2;
+    m_sale1 = m_ui->DBEdit3;
+    m_articl = m_ui->DBEdit6;
+    m_sale = m_ui->DBEdit5;
+    m_sheetCode = m_ui->DBEdit1;
+    m_sheetPrice = m_ui->DBEdit4;
+    m_itemSearch = m_ui->Edit1;
+    m_sheetSearch = m_ui->Edit2;
     const QStringList spellings = nonInsuredSpellings();
-    for (int i = 0; i < spellings.size(); ++i) {
-        QLineEdit *e = lineEdit(this, QStringLiteral("Edit%1").arg(4 + i).toLatin1().constData(), true);
-        e->setText(spellings.at(i));
-        boxes->addWidget(e, 2, i);
-    }
-    main->addLayout(boxes);
-
-    auto *bar = new QHBoxLayout;
-    m_freeSale = lineEdit(this, "Edit3", false);
-    m_freeSale->setText(QStringLiteral("0"));
-    QPushButton *b1 = button(this, "Button1", transferCaption());
-    QPushButton *b2 = button(this, "Button2", QStringLiteral("Button2"));
-    QPushButton *b3 = button(this, "Button3", showCaption());
-    QPushButton *b4 = button(this, "Button4", backCaption());
-    QPushButton *b5 = button(this, "Button5", healthCaption());
-    for (QWidget *w : std::initializer_list<QWidget *>{b1, b3, b5, m_freeSale, b2, b4})
-        bar->addWidget(w);
-    main->addLayout(bar);
+    const QList<QLineEdit *> spellingBoxes{m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit8};
+    for (int i = 0; i < spellingBoxes.size(); ++i)
+        spellingBoxes.at(i)->setText(spellings.value(i));
+    m_freeSale = m_ui->Edit3;
+    QPushButton *b1 = m_ui->Button1, *b2 = m_ui->Button2, *b3 = m_ui->Button3, *b4 = m_ui->Button4, *b5 = m_ui->Button5;
 
     connect(b1, &QPushButton::clicked, this, &TForm91::Button1Click);
     connect(b2, &QPushButton::clicked, this, &TForm91::Button2Click);

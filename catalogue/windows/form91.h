@@ -4,6 +4,11 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TForm91;
+}
 
 class QLabel;
 class QLineEdit;
@@ -45,6 +50,7 @@ private:
     void saveItemBoxes();
     qint64 currentItem() const;
 
+    std::unique_ptr<Ui::TForm91> m_ui;
     QTableView *m_itemGrid = nullptr, *m_sheetGrid = nullptr;
     QSqlQueryModel *m_items = nullptr;
     QStandardItemModel *m_sheetModel = nullptr;

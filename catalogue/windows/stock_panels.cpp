@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/windows/stock_panels.h"
 
+#include "catalogue/catalogue_window_data.h"
 #include "catalogue/order_planning.h"
 #include "catalogue/stock_reports.h"
 #include "catalogue/stock_taking.h"
@@ -57,9 +58,7 @@ QProgressBar *progressBar(QWidget *parent, const char *name, int maximum)
 
 QList<QVariantMap> operatorHeader()
 {
-    return reporting::rowsOf(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                                 .arg(db::quoted(QStringLiteral("DPRIN1")), db::quoted(QStringLiteral("OPRATO"))),
-                             {Session::instance().operatorKey()});
+    return operatorReportHeader(Session::instance().operatorKey());
 }
 
 bool isEnter(QEvent *event)
@@ -109,11 +108,11 @@ StockReportPanel::StockReportPanel(CatalogueList list, QWidget *parent)
     auto *b20 = button(this, "Button20", T::reportZ());
     for (QPushButton *b : {b21, b18, b19, b20})
         v->addWidget(b);
-    m_CheckBox1 = new QCheckBox(QStringLiteral("CheckBox1"), this);
+    // The barcode variant of the "T" list.
+    m_CheckBox1 = new QCheckBox(QStringLiteral("گزارش با بارکد"), this);
     m_CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     v->addWidget(m_CheckBox1);
 
-    // The group and language choices are fixed: both boxes stay hidden.
     auto *groups = new QGroupBox(this);
     groups->setObjectName(QStringLiteral("GroupBox2"));
     auto *gl = new QVBoxLayout(groups);
@@ -121,13 +120,11 @@ StockReportPanel::StockReportPanel(CatalogueList list, QWidget *parent)
                 radio(groups, "RadioButton3", T::groupCosmetic()), radio(groups, "RadioButton4", T::groupAll(), true)};
     for (QRadioButton *r : m_groups)
         gl->addWidget(r);
-    groups->setVisible(false);
     auto *languages = new QGroupBox(this);
     languages->setObjectName(QStringLiteral("GroupBox1"));
     auto *ll = new QVBoxLayout(languages);
     ll->addWidget(radio(languages, "RadioButton5", T::english(), true));
     ll->addWidget(radio(languages, "RadioButton6", T::persian()));
-    languages->setVisible(false);
     v->addWidget(groups);
     v->addWidget(languages);
     m_Edit8 = hiddenEdit(this, "Edit8");
@@ -168,6 +165,8 @@ StockReportPanel::StockReportPanel(CatalogueList list, QWidget *parent)
     connect(b38, &QPushButton::clicked, this, &StockReportPanel::Button38Click);
     connect(b39, &QPushButton::clicked, this, &StockReportPanel::Button39Click);
     connect(back, &QPushButton::clicked, this, &QWidget::hide);
+    // Shown over the catalogue, whose layout does not size it: it takes its own size.
+    adjustSize();
 }
 
 bool StockReportPanel::functionKey(int key)
@@ -195,15 +194,21 @@ void StockReportPanel::stockReport(const QString &code)
 {
     m_Edit8->setText(code);
     m_Edit18->setText(checkedGroup());
+    StockListChoice choice;
+    for (QRadioButton *r : m_groups)
+        if (r->isChecked())
+            choice.groupRadio = r->objectName();
+    if (findChild<QRadioButton *>(QStringLiteral("RadioButton6"))->isChecked())
+        choice.languageRadio = QStringLiteral("RadioButton6");
     Session &s = Session::instance();
     reporting::ReportData data;
     const bool written = guarded([&] {
         writeStockReportHeader(s.pharmacyName(), s.persianDate(), m_Edit18->text(), s.operatorKey());
-        data.rows = m_list.rows ? m_list.rows() : QList<QVariantMap>{};
+        data.rows = stockListRows(m_list.rows ? m_list.rows() : QList<QVariantMap>{}, choice.groupRadio);
         data.headers.insert(QStringLiteral("DPRIN1"), operatorHeader());
     });
     if (written)
-        m_show(stockReportRequest(code, m_CheckBox1->isChecked(), s.siteMode()), data);
+        m_show(stockReportRequest(code, choice, m_CheckBox1->isChecked(), s.siteMode()), data);
     m_Edit8->clear();
 }
 
@@ -406,15 +411,17 @@ void StockMovementPanel::Button25Click()
     m_ProgressBar1->setVisible(true);
     reporting::ReportData data;
     const bool built = guarded([&] {
-        buildTurnover(in);
-        m_ProgressBar1->setValue(80);
+        // Each step moves the bar and lets the window repaint; typing waits until the end.
+        buildTurnover(in, [this](int percent) {
+            m_ProgressBar1->setValue(percent);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
         data = turnoverData(in.operatorKey);
     });
     if (built) {
         // After a turnover run the catalogue lists the in-use items.
         if (m_list.listInUseItems)
             m_list.listInUseItems();
-        m_ProgressBar1->setValue(90);
         m_ProgressBar1->setVisible(false);
         m_show(turnoverRequest(m_RadioButton10->isChecked()), data);
     }

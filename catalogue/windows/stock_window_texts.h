@@ -8,6 +8,7 @@
 
 namespace tarvan::catalogue::stocktexts {
 
+inline QString correctionProgress() { return QStringLiteral("در حال اصلاح موجودي کالاها..."); }
 inline QString form126Caption() { return QStringLiteral(u"\u06a9\u0646\u062a\u0631\u0644"); } // کنترل
 inline QString technicalFee() { return QStringLiteral(u"\u0645\u062d\u0627\u0633\u0628\u0647 \u062d\u0642 \u0641\u0646\u064a"); } // محاسبه حق فني
 inline QString runTechnicalFee() { return QStringLiteral(u"\u0627\u0646\u062c\u0627\u0645 \u0645\u062d\u0627\u0633\u0628\u0647 \u062d\u0642 \u0641\u0646\u064a"); } // انجام محاسبه حق فني

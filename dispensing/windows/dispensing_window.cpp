@@ -7,7 +7,9 @@
 #include "dispensing/windows/strip_part.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
+#include "dispensing/prescription_totals.h"
 #include "dispensing/working_lines.h"
+#include "shell/options.h"
 #include "platform/computer_name.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
@@ -18,15 +20,23 @@
 #include "ui_dispensing_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMetaMethod>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTableView>
 
 using tarvan::dispensing::KeyCondition;
 using tarvan::dispensing::KeyRoute;
 
 namespace {
+
+// The design width the scaling rule divides by.
+constexpr int DesignWidth = 802;
 
 // Colours the handlers test: focus in a search or header box, and after it left.
 const QColor FocusColour(0xF4, 0xEF, 0x8A);
@@ -58,20 +68,20 @@ TForm29::TForm29(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowTitle(tarvan::dispensing::texts::entryTitle());
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const double ratio = scaleRatio(screen->geometry().width(), width());
-        if (ratio > 0 && ratio != 1.0) {
-            QFont f = font();
-            f.setPointSizeF(f.pointSizeF() * ratio);
-            setFont(f);
-            resize(int(width() * ratio), int(height() * ratio));
-        }
-    }
+    m_designFont = font();
 
     installKeys();
     installFocusColours();
     tarvan::dispensing::installWindowParts(this);
+    installCovers();
+    // Many strips share the screen: tight margins leave the room to the boxes and grids.
+    for (QLayout *l : findChildren<QLayout *>()) {
+        l->setContentsMargins(2, 2, 2, 2);
+        l->setSpacing(3);
+    }
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        fitToScreen(screen->availableGeometry(), screen->geometry().width());
 
     // An organisation share of nothing leaves the share box empty.
     connect(m_ui->DBEdit37, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -79,6 +89,8 @@ TForm29::TForm29(QWidget *parent)
             m_ui->MaskEdit1->clear();
     });
     connect(&tarvan::Session::instance(), &tarvan::Session::userChanged, this, &TForm29::FormPaint);
+    // Whoever writes the payable, its rounding and the display the dispenser reads follow.
+    connect(m_ui->MaskEdit13, &QLineEdit::textChanged, this, &TForm29::MaskEdit13Change);
 
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &TForm29::Timer1Timer);
@@ -101,6 +113,59 @@ double TForm29::scaleRatio(int screenWidth, int windowWidth)
         return 1.0;
     const int m = screenWidth * windowWidth / 800;
     return double(m) / windowWidth;
+}
+
+double TForm29::fitToScreen(const QRect &available, int screenWidth)
+{
+    // The title bar and the frame take some of the work area.
+    const QSize room(available.width() - 8, available.height() - 36);
+    const double wanted = std::max(1.0, scaleRatio(screenWidth, DesignWidth));
+    // Measured with every button of the command bar shown, the widest it gets in any mode.
+    QList<QWidget *> hiddenButtons;
+    for (QWidget *button : m_ui->Panel5->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->isHidden()) {
+            hiddenButtons << button;
+            button->show();
+        }
+    const auto fits = [this, &room] {
+        ensurePolished();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (layout()) {
+            layout()->invalidate();
+            layout()->activate();
+        }
+        const QSize need = minimumSizeHint();
+        return need.width() <= room.width() && need.height() <= room.height();
+    };
+    double applied = 1.0;
+    for (double ratio = wanted; ratio > 1.0; ratio -= 0.05) {
+        QFont f = m_designFont;
+        f.setPointSizeF(m_designFont.pointSizeF() * ratio);
+        setFont(f);
+        fitGridsToFont();
+        if (fits()) {
+            applied = ratio;
+            break;
+        }
+    }
+    if (applied == 1.0) {
+        setFont(m_designFont);
+        fitGridsToFont();
+    }
+    for (QWidget *button : std::as_const(hiddenButtons))
+        button->hide();
+    resize(room);
+    return applied;
+}
+
+void TForm29::fitGridsToFont()
+{
+    // The working lines show several rows whatever the font.
+    QTableView *lines = m_ui->DBGrid2;
+    lines->setMinimumHeight(lines->horizontalHeader()->sizeHint().height()
+                            + 4 * lines->verticalHeader()->defaultSectionSize() + 2 * lines->frameWidth());
+    if (auto *strip = part<tarvan::dispensing::StripPart>())
+        strip->setGridHeight(strip->gridHeight());
 }
 
 void TForm29::setCardTerminalVisible(std::function<bool()> visible)
@@ -144,6 +209,21 @@ void TForm29::FormPaint()
     }
 }
 
+void TForm29::MaskEdit13Change()
+{
+    const QString text = m_ui->MaskEdit13->text();
+    if (text.isEmpty())
+        return;
+    const bool rounding = tarvan::Options::instance().isSet(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
+    const QString rounded = tarvan::dispensing::roundPayableText(text, rounding);
+    if (rounded != text) {
+        m_ui->MaskEdit13->setText(rounded); // runs this handler again for the display
+        return;
+    }
+    if (const auto display = tarvan::dispensing::payableDisplayText(text))
+        m_ui->Edit325->setText(*display);
+}
+
 void TForm29::Timer1Timer()
 {
     m_ui->Edit11->setText(tarvan::Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
@@ -184,8 +264,69 @@ void TForm29::installKeys()
 
 bool TForm29::shown(const QString &name) const
 {
-    const QWidget *w = findChild<QWidget *>(name);
-    return w && !w->isHidden();
+    return isOnScreen(findChild<QWidget *>(name));
+}
+
+bool TForm29::isOnScreen(const QWidget *control) const
+{
+    const QWidget *w = control;
+    for (; w && w != this; w = w->parentWidget())
+        if (w->isHidden() && !m_coveredNow.contains(w))
+            return false;
+    return w == this;
+}
+
+void TForm29::showSaveButtonOfMode()
+{
+    const bool editing = !m_ui->Button12->isHidden();
+    if (editing)
+        m_ui->Button12->setEnabled(true);
+    m_ui->Button3->setVisible(!editing);
+    m_ui->Button3->setEnabled(!editing);
+    m_ui->Button6->show();
+    m_ui->Button6->setEnabled(true);
+    m_ui->Button4->setEnabled(false);
+}
+
+// --- panels over panels ---------------------------------------------------------------
+
+void TForm29::installCovers()
+{
+    // Every task panel shares the cell of the work area and hides it while it is open, so
+    // that clicks and the focus never reach the controls underneath.
+    if (auto *root = qobject_cast<QGridLayout *>(layout())) {
+        for (int i = 0; i < root->count(); ++i) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            root->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            QWidget *panel = root->itemAt(i)->widget();
+            if (panel && row == 1 && column == 0 && panel != m_ui->workArea)
+                addCover(panel, m_ui->workArea);
+        }
+    }
+    // Counter sales cover the serial and doctor rows of the header.
+    addCover(m_ui->Panel33, m_ui->Panel18);
+    addCover(m_ui->Panel42, m_ui->Panel19);
+    updateCovers();
+}
+
+void TForm29::addCover(QWidget *cover, QWidget *covered)
+{
+    m_covers.insert(cover, covered);
+    cover->installEventFilter(this);
+}
+
+void TForm29::updateCovers()
+{
+    QHash<QWidget *, bool> coveredNow;
+    for (auto it = m_covers.cbegin(); it != m_covers.cend(); ++it)
+        coveredNow[it.value()] = coveredNow.value(it.value()) || !it.key()->isHidden();
+    for (auto it = coveredNow.cbegin(); it != coveredNow.cend(); ++it) {
+        if (it.value())
+            m_coveredNow.insert(it.key());
+        else
+            m_coveredNow.remove(it.key());
+        it.key()->setVisible(!it.value());
+    }
 }
 
 bool TForm29::enabled(const QString &name) const
@@ -272,6 +413,9 @@ void TForm29::installFocusColours()
 
 bool TForm29::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        && m_covers.contains(qobject_cast<QWidget *>(watched)))
+        updateCovers();
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (box && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool in = event->type() == QEvent::FocusIn;
@@ -361,6 +505,28 @@ void TForm29::setHandler(const QString &slot, Handler handler)
         m_handlers.insert(slot, std::move(handler));
     else
         m_handlers.remove(slot);
+}
+
+QStringList TForm29::unbuiltHandlers() const
+{
+    QStringList unbuilt;
+    const QMetaObject *meta = metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Slot || method.parameterCount() != 0)
+            continue;
+        const QString name = QString::fromLatin1(method.name());
+        // Only the slots that forward to a task's handler can be unbuilt.
+        static const QStringList ownSlots{QStringLiteral("FormShow"), QStringLiteral("FormPaint"),
+                                          QStringLiteral("Timer1Timer"), QStringLiteral("MaskEdit13Change"),
+                                          QStringLiteral("Button16Click"), QStringLiteral("clearStripsForSearch"),
+                                          QStringLiteral("startNewPrescriptionFromKey")};
+        if (ownSlots.contains(name) || hasHandler(name) || unbuilt.contains(name))
+            continue;
+        unbuilt << name;
+    }
+    unbuilt.sort();
+    return unbuilt;
 }
 
 void TForm29::run(const char *slot)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QFont>
 #include <QHash>
+#include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +32,17 @@ public:
 
     // The scale the window applies at creation: M / W with M = screenWidth * W div 800.
     static double scaleRatio(int screenWidth, int windowWidth);
+    // Grows the fonts by the screen's scale as far as the layout still fits the work area
+    // `available`; returns the factor applied (1 keeps the design size).
+    double fitToScreen(const QRect &available, int screenWidth);
+
+    // Whether the control is on screen as far as this window decides: it and every panel
+    // around it are shown. A strip hidden only because a task panel covers it still counts,
+    // as the keys of the covered task follow the panels, not what lies on top.
+    bool isOnScreen(const QWidget *control) const;
+
+    // After the totals: the save button of the current mode shows and the row delete comes back.
+    void showSaveButtonOfMode();
 
     // Whether the card-terminal window is on screen (Shift+F1 does nothing then).
     static void setCardTerminalVisible(std::function<bool()> visible);
@@ -45,6 +59,8 @@ public:
     using Handler = std::function<void()>;
     void setHandler(const QString &slot, Handler handler);
     bool hasHandler(const QString &slot) const { return m_handlers.contains(slot); }
+    // The keys' and buttons' handlers that no task has built yet: pressing one does nothing.
+    QStringList unbuiltHandlers() const;
 
     // The item the search strip made current (`D.CODE`), 0 when none; line entry and
     // registration read it.
@@ -62,6 +78,8 @@ public slots:
     void FormShow();
     void FormPaint();
     void Timer1Timer();
+    // Every change of the payable: rounding when the option asks for it, then its display.
+    void MaskEdit13Change();
 
     // Maintenance: after a question, deletes the edit-copy rows of operators not signed in.
     void Button16Click();
@@ -125,6 +143,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitGridsToFont();
+    void installCovers();
+    void addCover(QWidget *cover, QWidget *covered);
+    void updateCovers();
     bool shown(const QString &name) const;
     bool enabled(const QString &name) const;
     void installKeys();
@@ -137,6 +159,10 @@ private:
     int m_tokenElapsed = 1;
     QHash<QString, Handler> m_handlers;
     qint64 m_currentItem = 0;
+    QFont m_designFont;
+    // A panel that opens over another hides it while it is shown.
+    QHash<QWidget *, QWidget *> m_covers;
+    QSet<const QWidget *> m_coveredNow;
 };
 
 TForm29 *Form29();

@@ -58,13 +58,9 @@ const QStringList SocialSecurityPrefixes = {
     QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u064a\u064a"),
     QStringLiteral(u"MS \u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a")};
 
-const QString SerialLimitCaption = QStringLiteral(u"\u0634\u0645\u0627\u0631\u0647 \u0645\u062d\u062f\u0648\u062f\u064a\u062a:");
-const QString NameSearchCaption = QStringLiteral(u"\u062c\u0633\u062a\u062c\u0648 :\u0646\u0627\u0645 \u062e\u0627\u0646\u0648\u0627\u062f\u06af\u064a/\u0646\u0627\u0645 \u067e\u0632\u0634\u0643");
 const QString CouncilNumberTitle = QStringLiteral(u" \u0646\u0638\u0627\u0645 \u067e\u0632\u0634\u0643\u064a");
 const QString DoctorNameTitle = QStringLiteral(u"\u0646\u0627\u0645 \u067e\u0632\u0634\u0643");
 const QString OptionalCodeTitle = QStringLiteral(u"\u0643\u062f\u0627\u062e\u062a\u064a\u0627\u0631\u064a");
-const QString SpecialtyButtonText = QStringLiteral(u"\u062a\u062e\u0635\u0635 \u067e\u0632\u0634\u0643");
-const QString InsuranceCheckCaption = QStringLiteral(u"\u0643\u0646\u062a\u0631\u0644 \u0628\u064a\u0645\u0647");
 const QString QuickSwitchHint = QStringLiteral(u"\u0628\u0627\u0641\u0634\u0631\u062f\u0646 \u062a\u0643\u0645\u0647  \u0627\u064a\u0646\u0633\u0631\u062a  \u0645\u062d\u062a\u0648\u064a\u0627\u062a \u0641\u0627\u0643\u062a\u0648\u0631 \u067e\u0627\u0643 \u0645\u064a \u0634\u0648\u062f \u0648\u0628\u0627\u0633\u0631\u0639\u062a \u0645\u064a \u062a\u0648\u0627\u0646 \u0639\u0646\u0648\u0627\u0646 \u0641\u0627\u0643\u062a\u0648\u0631\u0631\u0627\u062a\u063a\u064a\u064a\u0631\u062f\u0627\u062f  ");
 
 bool shown(const QWidget *w)
@@ -92,36 +88,6 @@ bool isSocialSecurityGroup(const QString &saleType)
         if (saleType.startsWith(prefix))
             return true;
     return false;
-}
-
-// Puts a control the row lacks into the row's layout.
-void placeInRow(QWidget *panel, QWidget *control)
-{
-    if (auto *grid = qobject_cast<QGridLayout *>(panel->layout()))
-        grid->addWidget(control, 0, grid->columnCount());
-    else if (auto *box = qobject_cast<QBoxLayout *>(panel->layout()))
-        box->addWidget(control);
-}
-
-// Finds the control by name or, when the window lacks it, creates it in the row;
-// `created` tells which, so that only a control made here gets its initial state.
-template<typename T>
-T *ensure(TForm29 *w, QWidget *panel, const char *name, bool visible = true, bool *created = nullptr)
-{
-    const QString objectName = QLatin1String(name);
-    if (created)
-        *created = false;
-    if (T *existing = w->findChild<T *>(objectName))
-        return existing;
-    if (created)
-        *created = true;
-    T *control = new T(panel);
-    control->setObjectName(objectName);
-    if (visible)
-        placeInRow(panel, control);
-    else
-        control->hide();
-    return control;
 }
 
 // Persian and Arabic-Indic digits typed into a numeric box are taken as ASCII digits.
@@ -152,130 +118,87 @@ HeaderPart::~HeaderPart() = default;
 
 void HeaderPart::createControls()
 {
-    TForm29 *w = m_w;
-    QWidget *patientRow = m_ui->Panel20;
-    QWidget *dateRow = m_ui->Panel18;
-    QWidget *doctorRow = m_ui->Panel19;
-
-    // Patient row.
-    auto *limitCaption = ensure<QLabel>(w, patientRow, "Label_Edit48");
-    limitCaption->setText(SerialLimitCaption);
-    Edit48 = ensure<QLineEdit>(w, patientRow, "Edit48");
-    Label256 = ensure<QLabel>(w, patientRow, "Label256");
-    Edit327 = ensure<QLineEdit>(w, patientRow, "Edit327", false);
-    Edit380 = ensure<QLineEdit>(w, patientRow, "Edit380", false);
-    MaskEdit10 = ensure<QLineEdit>(w, patientRow, "MaskEdit10");
-    Label284 = ensure<QLabel>(w, patientRow, "Label284", false);
-    // The insurance-check option lies outside the visible strip and keeps its initial state.
-    bool created = false;
-    CheckBox2 = ensure<QCheckBox>(w, patientRow, "CheckBox2", false, &created);
-    if (created) {
-        CheckBox2->setText(InsuranceCheckCaption);
-        CheckBox2->setChecked(true);
-        CheckBox2->setFocusPolicy(Qt::NoFocus);
-    }
-    CheckBox1 = ensure<QCheckBox>(w, patientRow, "CheckBox1", false);
-    CheckBox15 = ensure<QCheckBox>(w, patientRow, "CheckBox15", false);
+    Edit48 = m_ui->Edit48;
+    Label256 = m_ui->Label256;
+    Edit327 = m_ui->Edit327;
+    Edit380 = m_ui->Edit380;
+    MaskEdit10 = m_ui->MaskEdit10;
+    Label284 = m_ui->Label284;
+    CheckBox2 = m_ui->CheckBox2;
+    CheckBox1 = m_ui->CheckBox1;
+    CheckBox15 = m_ui->CheckBox15;
 
     // Date row: year, month and day of the visit, then of the validity.
-    CheckBox7 = ensure<QCheckBox>(w, dateRow, "CheckBox7", true, &created);
-    if (created)
-        CheckBox7->setChecked(true);
+    CheckBox7 = m_ui->CheckBox7;
+    QComboBox *const dateBoxes[] = {m_ui->ComboBox2, m_ui->ComboBox3, m_ui->ComboBox4,
+                                    m_ui->ComboBox5, m_ui->ComboBox6, m_ui->ComboBox7};
     for (int i = 2; i <= 7; ++i) {
-        const QByteArray name = "ComboBox" + QByteArray::number(i);
-        QComboBox *box = ensure<QComboBox>(w, dateRow, name.constData());
+        QComboBox *box = dateBoxes[i - 2];
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setMaxVisibleItems(0);
         m_dateBox[i] = box;
     }
     m_dateBox[7]->setEditText(QStringLiteral("31"));
-    Button72 = ensure<QPushButton>(w, dateRow, "Button72", false);
-    MaskEdit5 = ensure<QLineEdit>(w, m_ui->Panel2, "MaskEdit5");
+    Button72 = m_ui->Button72;
+    MaskEdit5 = m_ui->MaskEdit5;
     MaskEdit5->setInputMask(QStringLiteral("9999/99/99;-"));
 
     // Doctor row.
-    CheckBox8 = ensure<QCheckBox>(w, doctorRow, "CheckBox8");
-    CheckBox8->setText(QStringLiteral("Save"));
-    CheckBox9 = ensure<QCheckBox>(w, doctorRow, "CheckBox9");
-    Button49 = ensure<QPushButton>(w, doctorRow, "Button49");
-    Button49->setText(QStringLiteral("N"));
-    Button48 = ensure<QPushButton>(w, doctorRow, "Button48");
-    Button48->setText(SpecialtyButtonText);
-    Button48->hide();
-    // The bound fields of a doctor being registered or corrected belong in the doctor row.
-    for (QLineEdit *field : {m_ui->DBEdit42, m_ui->DBEdit43, m_ui->DBEdit45, m_ui->DBEdit47, m_ui->Edit210}) {
-        const bool wasShown = shown(field);
-        if (field->parentWidget() != doctorRow) {
-            field->setParent(doctorRow);
-            placeInRow(doctorRow, field);
-        }
-        field->setVisible(wasShown);
-    }
+    CheckBox8 = m_ui->CheckBox8;
+    CheckBox9 = m_ui->CheckBox9;
+    Button49 = m_ui->Button49;
+    Button48 = m_ui->Button48;
     m_ui->DBEdit42->setReadOnly(true);
     m_ui->DBEdit47->setReadOnly(true);
     m_ui->Edit210->setReadOnly(true);
-    Edit201 = ensure<QLineEdit>(w, doctorRow, "Edit201");
-    Edit202 = ensure<QLineEdit>(w, doctorRow, "Edit202");
-    Edit209 = ensure<QLineEdit>(w, doctorRow, "Edit209");
+    Edit201 = m_ui->Edit201;
+    Edit202 = m_ui->Edit202;
+    Edit209 = m_ui->Edit209;
     Edit209->setReadOnly(true);
-    for (QWidget *hidden : {static_cast<QWidget *>(Edit201), static_cast<QWidget *>(Edit202),
-                            static_cast<QWidget *>(Edit209)})
-        hidden->hide();
-    Edit208 = ensure<QLineEdit>(w, doctorRow, "Edit208", false);
-    Edit211 = ensure<QLineEdit>(w, doctorRow, "Edit211", false);
-    Edit244 = ensure<QLineEdit>(w, doctorRow, "Edit244", false);
-    Edit248 = ensure<QLineEdit>(w, doctorRow, "Edit248", false);
-    DBEdit214 = ensure<QLineEdit>(w, doctorRow, "DBEdit214", false);
+    Edit208 = m_ui->Edit208;
+    Edit211 = m_ui->Edit211;
+    Edit244 = m_ui->Edit244;
+    Edit248 = m_ui->Edit248;
+    DBEdit214 = m_ui->DBEdit214;
 
-    DBGrid8 = ensure<QTableView>(w, doctorRow, "DBGrid8");
+    DBGrid8 = m_ui->DBGrid8;
     m_specialtyModel = new QStandardItemModel(this);
     DBGrid8->setModel(m_specialtyModel);
     DBGrid8->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid8->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid8->hide();
 
-    Panel14 = ensure<QFrame>(w, m_ui->Panel17, "Panel14");
-    Panel14->hide();
-    if (!Panel14->layout()) {
-        auto *layout = new QHBoxLayout(Panel14);
-        auto *caption = new QLabel(NameSearchCaption, Panel14);
-        caption->setObjectName(QStringLiteral("Label_Edit216"));
-        layout->addWidget(caption);
-    }
-    Edit216 = ensure<QLineEdit>(w, Panel14, "Edit216");
-    DBEdit278 = ensure<QLineEdit>(w, Panel14, "DBEdit278");
-    DBEdit278->setReadOnly(true);
-    DBGrid10 = ensure<QTableView>(w, m_ui->Panel17, "DBGrid10");
+    Panel14 = m_ui->Panel14;
+    Edit216 = m_ui->Edit216;
+    DBEdit278 = m_ui->DBEdit278;
+    DBGrid10 = m_ui->DBGrid10;
     m_nameModel = new QStandardItemModel(0, 3, this);
     m_nameModel->setHorizontalHeaderLabels({CouncilNumberTitle, DoctorNameTitle, OptionalCodeTitle});
     DBGrid10->setModel(m_nameModel);
     DBGrid10->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid10->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid10->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid10->hide();
 
     // Boxes of the sale type, the strips and the hand-off summary that the header reads.
-    Edit249 = ensure<QLineEdit>(w, m_ui->Panel2, "Edit249", false);
-    Edit251 = ensure<QLineEdit>(w, m_ui->Panel2, "Edit251", false);
-    Edit63 = ensure<QLineEdit>(w, m_ui->Panel2, "Edit63", false);
-    Label296 = ensure<QLabel>(w, m_ui->Panel2, "Label296", false);
-    Label196 = ensure<QLabel>(w, m_ui->Panel2, "Label196", false);
-    Label290 = ensure<QLabel>(w, m_ui->Panel2, "Label290", false);
-    Edit325 = ensure<QLineEdit>(w, m_ui->Panel4, "Edit325", false);
-    Edit194 = ensure<QLineEdit>(w, m_ui->Panel13, "Edit194");
-    CheckBox5 = ensure<QCheckBox>(w, m_ui->Panel1, "CheckBox5", false, &created);
-    if (created)
-        CheckBox5->setChecked(true);
-    CheckBox6 = ensure<QCheckBox>(w, m_ui->Panel1, "CheckBox6", false);
-    CheckBox13 = ensure<QCheckBox>(w, m_ui->Panel4, "CheckBox13", false);
-    Button31 = ensure<QPushButton>(w, m_ui->Panel3, "Button31", false);
-    Edit260 = ensure<QLineEdit>(w, m_ui->Panel3, "Edit260", false);
-    Edit261 = ensure<QLineEdit>(w, m_ui->Panel3, "Edit261", false);
-    DBEdit52 = ensure<QLineEdit>(w, m_ui->Panel3, "DBEdit52", false);
-    Edit268 = ensure<QLineEdit>(w, m_ui->Panel2, "Edit268", false);
-    Label286 = ensure<QLabel>(w, m_ui->Panel73, "Label286");
-    Label288 = ensure<QLabel>(w, m_ui->Panel73, "Label288");
+    Edit249 = m_ui->Edit249;
+    Edit251 = m_ui->Edit251;
+    Edit63 = m_ui->Edit63;
+    Label296 = m_ui->Label296;
+    Label196 = m_ui->Label196;
+    Label290 = m_ui->Label290;
+    Edit325 = m_ui->Edit325;
+    // The search strip builds its barcode box and search-order options before the header.
+    Edit194 = m_w->findChild<QLineEdit *>(QStringLiteral("Edit194"));
+    CheckBox5 = m_w->findChild<QCheckBox *>(QStringLiteral("CheckBox5"));
+    CheckBox6 = m_w->findChild<QCheckBox *>(QStringLiteral("CheckBox6"));
+    CheckBox13 = m_ui->CheckBox13;
+    Button31 = m_ui->Button31;
+    Edit260 = m_ui->Edit260;
+    Edit261 = m_ui->Edit261;
+    DBEdit52 = m_ui->DBEdit52;
+    Edit268 = m_ui->Edit268;
+    Label286 = m_ui->Label286;
+    Label288 = m_ui->Label288;
 
     // The page number: up to five digits.
     if (!m_ui->MaskEdit19->validator() && m_ui->MaskEdit19->inputMask().isEmpty())
@@ -599,7 +522,7 @@ void HeaderPart::MaskEdit18Enter()
         QWidget *receptionFlag = Form1()->findChild<QWidget *>(QStringLiteral("Button16"));
         if (shown(receptionFlag)) {
             m_ui->Panel52->show();
-            focus(m_w->findChild<QWidget *>(QStringLiteral("Edit275")));
+            focus(m_ui->Edit275);
         }
     }
 

@@ -16,8 +16,8 @@
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "shell/messages.h"
+#include "shell/session.h"
 #include "shell/options.h"
-#include "shell/windows/main_window.h"
 #include "ui_dispensing_window.h"
 
 #include <QCheckBox>
@@ -271,8 +271,7 @@ void LinePart::setText(const char *name, const QString &value)
 
 bool LinePart::shown(const char *name) const
 {
-    const QWidget *w = m_window->findChild<QWidget *>(QLatin1String(name));
-    return w && !w->isHidden();
+    return m_window->isOnScreen(m_window->findChild<QWidget *>(QLatin1String(name)));
 }
 
 void LinePart::buildControls()
@@ -779,7 +778,7 @@ std::optional<LineRequest> LinePart::prepareAddedLine(const AddedLine &line)
     r.stockKeeping = stockKeeping();
     r.handOffShown = a.handOffShown;
     r.handOff = a.handOff;
-    r.trackingCode = text("Label289");
+    r.trackingCode = m_window->ui()->Label289->text();
     return r;
 }
 
@@ -833,7 +832,7 @@ void LinePart::Button4Click()
     r.stockWarningOption = Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR1"));
     r.suppressFollowUp = text("Edit371") == One;
     r.handOffShown = shown("Panel73");
-    r.trackingCode = text("Label289");
+    r.trackingCode = m_window->ui()->Label289->text();
     r.replacesLine = m_replacesLine;
 
     TotalsRequest totals;
@@ -842,11 +841,10 @@ void LinePart::Button4Click()
     totals.saleType = saleType;
     totals.discount = parseRials(text("MaskEdit7")).value_or(0);
     totals.previousFee = parseRials(text("MaskEdit12")).value_or(0);
+    totals.otcCapLifted = m_window->ui()->CheckBox13->isChecked();
     totals.roundPayable = Options::instance().isSet(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
-    if (const auto *kind = Form1()->findChild<QLineEdit *>(QStringLiteral("Edit40")))
-        totals.pharmacyKind = kind->text();
-    if (const auto *night = Form1()->findChild<QCheckBox *>(QStringLiteral("CheckBox1")))
-        totals.nightOrHoliday = night->isChecked();
+    // The pharmacy kind is the fee settings' own; the night flag is the session's.
+    totals.nightOrHoliday = Session::instance().nightTariff();
 
     QList<RegistrationResult> results;
     try {
@@ -931,6 +929,8 @@ void LinePart::showTotals(const PrescriptionTotals &t)
         setText("MaskEdit13", *x.payable);
     if (x.payableDisplay)
         setText("Edit325", *x.payableDisplay);
+    if (t.error.isEmpty())
+        m_window->showSaveButtonOfMode();
 }
 
 void LinePart::emptyLineStrip()

@@ -17,15 +17,18 @@ void openOutpatientDispensing()
 {
     TForm29 *w = Form29();
     Ui::TForm29 *ui = w->ui();
-    w->resetForNewPrescription();
-
-    const bool wasVisible = w->isVisible();
-    w->showMaximized();
-    if (wasVisible) {
-        // Already on screen: the show steps run all the same.
-        w->FormShow();
-        w->FormPaint();
+    if (w->isVisible()) {
+        // A prescription is being typed: the key that reached the main window only brings
+        // the dispensing window back, it never throws the operator's lines away.
+        QWidget *focused = w->focusWidget();
+        w->raise();
+        w->activateWindow();
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
+        return;
     }
+    w->resetForNewPrescription();
+    w->showMaximized();
     w->raise();
     w->activateWindow();
 

@@ -154,8 +154,8 @@ QVariant WorkingLinesModel::headerData(int section, Qt::Orientation orientation,
     case Sahmbe: return texts::colInsured();
     case Articl: return texts::colCondition();
     case Tarkeb: return QStringLiteral("T");
-    case Cod1: return QStringLiteral("COD1");
-    case Oprato: return QStringLiteral("OPRATO");
+    case Cod1: return texts::colItemCode();
+    case Oprato: return texts::colOperator();
     case Moshab: return QStringLiteral("MOSHAB");
     case Primar: return QStringLiteral("PRIMAR");
     default: return {};
@@ -198,8 +198,7 @@ void RowEditsPart::setText(const QString &name, const QString &value) const
 
 bool RowEditsPart::isShown(const QString &name) const
 {
-    const QWidget *w = control(name);
-    return w && !w->isHidden();
+    return m_window->isOnScreen(control(name));
 }
 
 bool RowEditsPart::tellDbError(const std::exception &error) const
@@ -595,6 +594,7 @@ void RowEditsPart::showTotals(const PrescriptionTotals &t, TotalsCaller caller)
         Messages::tell(t.error, Messages::Icon::Error);
         return;
     }
+    m_window->showSaveButtonOfMode();
     if (steps.focusSearchStrip)
         focusSearchStart();
 }

@@ -35,6 +35,8 @@ inline QString usageInstruction() { return QStringLiteral(u"\u062f\u0633\u062a\u
 inline QString save() { return QStringLiteral(u"\u062b\u0628\u062a"); } // ثبت
 inline QString technicalFee() { return QStringLiteral(u"\u062d\u0642 \u0641\u0646\u064a"); } // حق فني
 inline QString totalAmount() { return QStringLiteral(u"\u0645\u0628\u0644\u063a \u06a9\u0644"); } // مبلغ کل
+inline QString colItemCode() { return QStringLiteral(u"\u06a9\u062f\u06a9\u0627\u0645\u067e\u064a\u0648\u062a\u0631"); } // کدکامپيوتر
+inline QString colOperator() { return QStringLiteral(u"\u0627\u067e\u0631\u0627\u062a\u0648\u0631"); } // اپراتور
 inline QString reveal() { return QStringLiteral(u"\u0622\u0634\u06a9\u0627\u0631"); } // آشکار
 
 } // namespace tarvan::dispensing::row_edit_texts

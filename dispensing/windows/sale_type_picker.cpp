@@ -104,6 +104,8 @@ SaleTypePickerPart::SaleTypePickerPart(TForm29 *window)
     ui->Edit47->installEventFilter(this);
     connect(ui->Button22, &QPushButton::clicked, this, [this] { Button22Click(); });
     connect(ui->Button26, &QPushButton::clicked, this, [this] { Button26Click(); });
+    // The editor's back button closes it and gives the entry its place again.
+    connect(ui->Button27, &QPushButton::clicked, this, [ui] { ui->Panel22->hide(); });
 
     // Check boxes that other tasks build are hooked once the window is complete.
     hookCheckBoxes();
@@ -452,8 +454,7 @@ void SaleTypePickerPart::Button26Click()
 {
     Ui::TForm29 *ui = m_window->ui();
     ui->Panel22->show();
-    if (QWidget *grid = control("DBGrid5"))
-        grid->show();
+    ui->DBGrid5->show();
     for (const char *name : {"MaskEdit4", "MaskEdit14", "MaskEdit15", "MaskEdit16", "MaskEdit17", "Edit49", "Edit50",
                              "Edit239", "Edit52"})
         setText(name, QString());

@@ -13,8 +13,10 @@
 #include "dispensing/windows/window_parts.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "ui_dispensing_window.h"
 
 #include <QCheckBox>
+#include <QProgressBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +200,32 @@ PrescriptionHeader SavePart::readHeader(bool edit) const
     return h;
 }
 
+namespace {
+
+// The progress panel covers the window while a save runs and goes when it ends, whatever
+// the outcome.
+class SaveProgress
+{
+public:
+    explicit SaveProgress(Ui::TForm29 *ui) : m_ui(ui)
+    {
+        m_ui->ProgressBar1->setValue(10);
+        m_ui->Panel30->show();
+        m_ui->Panel30->repaint();
+    }
+    ~SaveProgress() { m_ui->Panel30->hide(); }
+    void step(int value)
+    {
+        m_ui->ProgressBar1->setValue(value);
+        m_ui->ProgressBar1->repaint();
+    }
+
+private:
+    Ui::TForm29 *m_ui;
+};
+
+} // namespace
+
 void SavePart::saveNew()
 {
     closePrintPanel();
@@ -208,7 +236,9 @@ void SavePart::saveNew()
     request.operatorKey = text("Edit8");
     request.header = readHeader(false);
     request.stockKeeping = stockKeeping();
+    SaveProgress progress(m_window->ui());
     const SaveResult result = saveNewPrescription(request);
+    progress.step(result.outcome == SaveOutcome::Saved ? 90 : 0);
     switch (result.outcome) {
     case SaveOutcome::NegativePayable:
         if (auto *cap = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox13")))
@@ -323,7 +353,9 @@ void SavePart::saveEdit()
     request.header.visitSlashed = slashed(visit);
     request.header.validityCompact = validity;
     request.header.validitySlashed = slashed(validity);
+    SaveProgress progress(m_window->ui());
     const SaveResult result = saveEditedPrescription(request);
+    progress.step(result.outcome == SaveOutcome::Saved ? 90 : 0);
     if (result.outcome == SaveOutcome::NegativePayable) {
         Form106()->showFor(m_window);
         return;

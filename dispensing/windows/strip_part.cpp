@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -421,7 +422,18 @@ void StripPart::refreshFromCurrent()
 void StripPart::setGridHeight(int height)
 {
     m_gridHeight = height;
-    m_grid->setFixedHeight(height);
+    // The strip shows two rows in the window's font; the expanded list takes the room the
+    // layout can give it instead of a fixed height that would push the window off screen.
+    const int twoRows = m_grid->horizontalHeader()->sizeHint().height()
+                        + 2 * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth();
+    if (auto *area = qobject_cast<QBoxLayout *>(m_grid->parentWidget()->layout()))
+        area->setStretchFactor(m_grid, height == kExpandedHeight ? 3 : 0);
+    if (height == kExpandedHeight) {
+        m_grid->setMinimumHeight(twoRows);
+        m_grid->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        m_grid->setFixedHeight(twoRows);
+    }
 }
 
 void StripPart::moveRow(int delta)

@@ -34,6 +34,8 @@ public:
     // A column of the current row of the list; invalid when no item is current.
     QVariant currentValue(const QString &column) const;
     int gridHeight() const { return m_gridHeight; }
+    // The list as a strip (kStripHeight) or expanded (kExpandedHeight), sized by the font.
+    void setGridHeight(int height);
     bool brandNameSearchPending() const { return m_idle.isActive(); }
     bool unitSaleMode() const { return m_unitSale; }
 
@@ -74,7 +76,6 @@ private:
     void setGroupFilter();
     void refreshFromCurrent();
     void layoutColumns();
-    void setGridHeight(int height);
     void moveRow(int delta);
     void focusQuantity();
     bool handleKey(QObject *watched, int key, bool release);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/window_parts.h"
 
+#include "dispensing/windows/discount_box.h"
+
 namespace tarvan::dispensing {
 
 void installWindowParts(TForm29 *window)
@@ -10,6 +12,7 @@ void installWindowParts(TForm29 *window)
     installLinePart(window);
     installSavePart(window);
     installRowEditsPart(window);
+    installDiscountBox(window);
 }
 
 } // namespace tarvan::dispensing

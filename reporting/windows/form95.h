@@ -4,17 +4,19 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
 class QLineEdit;
-class QPushButton;
+
+namespace Ui {
+class TForm95;
+}
 
 // The barcode sheet designer: 8 columns by 15 rows of Code 39 labels of one code, laid out
 // on screen and printed as the window's own image. Buttons spread or close up the columns and
 // rows, move the sheet, size the barcodes and hide trailing columns or rows, so that the
-// printout fits a label sheet, also a partly used one. Nothing is stored.
+// printout fits a label sheet, also a partly used one. Nothing is stored. The sheet keeps its
+// printed size in pixels and scrolls on a small screen; the controls stand beside it.
 class TForm95 : public QWidget
 {
     Q_OBJECT
@@ -33,7 +35,9 @@ public:
     QLineEdit *cell(int n) const { return m_cells[size_t(n - 1)]; }
     static int barcodeCell(int column, int row) { return 30 * (column - 1) + 2 * row - 1; }
 
-    // Where the window's image goes on Print: by default the current printer; tests grab it.
+    Ui::TForm95 *ui() const { return m_ui.get(); }
+
+    // Where the sheet's image goes on Print: by default the current printer; tests grab it.
     using PrintSink = std::function<void(QWidget *sheet)>;
     static void setPrintSink(PrintSink sink);
 
@@ -54,14 +58,12 @@ private:
     void sizeChanged(const QString &text);
     void hideColumnsAfter(int k);
     void hideRowsAfter(int k);
+    void showHidingPanel(bool shown);
     bool checkCode();
 
-    QFrame *m_panel1 = nullptr, *m_sheet = nullptr, *m_controls = nullptr, *m_hiding = nullptr;
+    std::unique_ptr<Ui::TForm95> m_ui;
     std::array<QLineEdit *, Cells> m_cells{};
     std::array<QLineEdit *, 8> m_counters{}; // Edit241 .. Edit248
-    QComboBox *m_size = nullptr;
-    QCheckBox *m_fromDatabase = nullptr;
-    QLineEdit *m_code = nullptr, *m_barcodeText = nullptr;
     QPointer<QWidget> m_catalogue;
 };
 

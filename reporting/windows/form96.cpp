@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporting/windows/form96.h"
+#include "ui_form96.h"
 
 #include "db/database.h"
 #include "reporting/windows/report_output.h"
@@ -7,24 +8,14 @@
 #include "shell/windows/window_registry.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace tarvan;
 using namespace tarvan::reporting;
 
 namespace {
-
-QString registerCaption() { return QString::fromUtf16(u"\u062B\u0628\u062A \u0628\u0627\u0631\u0643\u062F"); }
-QString printCaption() { return QString::fromUtf16(u"\u0686\u0627\u067E   3*10 "); }
-QString backCaption() { return QString::fromUtf16(u"\u0628\u0627\u0632\u06AF\u0634\u062A"); }
-QString rowCaption() { return QString::fromUtf16(u"\u062D\u0630\u0641 \u0631\u062F\u064A\u0641"); }
-QString columnCaption() { return QString::fromUtf16(u"\u062D\u0630\u0641 \u0633\u062A\u0648\u0646"); }
 
 TForm96::PrintSink &printSink()
 {
@@ -44,77 +35,32 @@ bool keyAllowed(const QString &text)
 
 } // namespace
 
-TForm96::TForm96(QWidget *parent) : QWidget(parent)
+TForm96::TForm96(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm96>())
 {
-    setObjectName(QStringLiteral("TForm96"));
-    setLayoutDirection(Qt::LeftToRight);
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto *main = new QVBoxLayout(this);
+    // Positions 1..16 are CheckBox1..16, 17..30 are CheckBox18..31.
+    m_positions = {m_ui->CheckBox1,  m_ui->CheckBox2,  m_ui->CheckBox3,  m_ui->CheckBox4,  m_ui->CheckBox5,
+                   m_ui->CheckBox6,  m_ui->CheckBox7,  m_ui->CheckBox8,  m_ui->CheckBox9,  m_ui->CheckBox10,
+                   m_ui->CheckBox11, m_ui->CheckBox12, m_ui->CheckBox13, m_ui->CheckBox14, m_ui->CheckBox15,
+                   m_ui->CheckBox16, m_ui->CheckBox18, m_ui->CheckBox19, m_ui->CheckBox20, m_ui->CheckBox21,
+                   m_ui->CheckBox22, m_ui->CheckBox23, m_ui->CheckBox24, m_ui->CheckBox25, m_ui->CheckBox26,
+                   m_ui->CheckBox27, m_ui->CheckBox28, m_ui->CheckBox29, m_ui->CheckBox30, m_ui->CheckBox31};
+    m_rows = {m_ui->CheckBox32, m_ui->CheckBox33, m_ui->CheckBox34, m_ui->CheckBox35, m_ui->CheckBox36,
+              m_ui->CheckBox37, m_ui->CheckBox38, m_ui->CheckBox39, m_ui->CheckBox40, m_ui->CheckBox41};
+    m_columns = {m_ui->CheckBox42, m_ui->CheckBox43, m_ui->CheckBox44};
+    for (int r = 1; r <= int(m_rows.size()); ++r)
+        connect(m_rows[size_t(r - 1)], &QCheckBox::clicked, this,
+                [this, r](bool on) { setPositions(labelRowPositions(r), !on); });
+    for (int c = 1; c <= int(m_columns.size()); ++c)
+        connect(m_columns[size_t(c - 1)], &QCheckBox::clicked, this,
+                [this, c](bool on) { setPositions(labelColumnPositions(c), !on); });
 
-    auto *top = new QHBoxLayout;
-    m_code = new QLineEdit(this);
-    m_code->setObjectName(QStringLiteral("Edit1"));
-    m_code->installEventFilter(this);
-    m_barcode = new QLineEdit(this);
-    m_barcode->setObjectName(QStringLiteral("Edit2"));
-    m_barcode->hide();
-    m_plain = new QLineEdit(this);
-    m_plain->setObjectName(QStringLiteral("Edit3"));
-    m_plain->hide();
-    m_register = new QPushButton(registerCaption(), this);
-    m_register->setObjectName(QStringLiteral("Button1"));
-    m_print = new QPushButton(printCaption(), this);
-    m_print->setObjectName(QStringLiteral("Button3"));
-    m_print->setEnabled(false);
-    m_back = new QPushButton(backCaption(), this);
-    m_back->setObjectName(QStringLiteral("Button2"));
-    for (QPushButton *b : {m_register, m_print, m_back})
-        b->setAutoDefault(false);
-    top->addWidget(m_code);
-    top->addWidget(m_register);
-    top->addWidget(m_print);
-    top->addWidget(m_back);
-    top->addStretch();
-    main->addLayout(top);
-
-    // Ten rows of three positions, a row box at the end of each row, a column box under
-    // each column. Positions 1..16 are CheckBox1..16, 17..30 are CheckBox18..31.
-    auto *grid = new QGridLayout;
-    for (int i = 1; i <= LabelPositions; ++i) {
-        auto *box = new QCheckBox(QString::number(i), this);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(i <= 16 ? i : i + 1));
-        box->setChecked(true);
-        m_positions[size_t(i - 1)] = box;
-        grid->addWidget(box, (i - 1) / 3, (i - 1) % 3);
-    }
-    for (int r = 1; r <= 10; ++r) {
-        auto *box = new QCheckBox(rowCaption(), this);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(31 + r));
-        m_rows[size_t(r - 1)] = box;
-        grid->addWidget(box, r - 1, 3);
-        connect(box, &QCheckBox::clicked, this, [this, r](bool on) {
-            setPositions({3 * r - 2, 3 * r - 1, 3 * r}, !on);
-        });
-    }
-    for (int c = 1; c <= 3; ++c) {
-        auto *box = new QCheckBox(columnCaption(), this);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(41 + c));
-        m_columns[size_t(c - 1)] = box;
-        grid->addWidget(box, 10, c - 1);
-        connect(box, &QCheckBox::clicked, this, [this, c](bool on) {
-            QList<int> positions;
-            for (int i = c; i <= LabelPositions; i += 3)
-                positions << i;
-            setPositions(positions, !on);
-        });
-    }
-    main->addLayout(grid);
-    main->addStretch();
-
-    connect(m_register, &QPushButton::clicked, this, &TForm96::Button1Click);
-    connect(m_print, &QPushButton::clicked, this, &TForm96::Button3Click);
-    connect(m_back, &QPushButton::clicked, this, &TForm96::Button2Click);
-    connect(m_code, &QLineEdit::returnPressed, this, &TForm96::Button1Click);
+    m_ui->Edit1->installEventFilter(this);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm96::Button1Click);
+    connect(m_ui->Button3, &QPushButton::clicked, this, &TForm96::Button3Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm96::Button2Click);
+    connect(m_ui->Edit1, &QLineEdit::returnPressed, this, &TForm96::Button1Click);
 }
 
 TForm96::~TForm96() = default;
@@ -130,7 +76,7 @@ void TForm96::openFor(QWidget *caller)
     if (caller)
         caller->setEnabled(false);
     showMaximized();
-    m_code->setFocus();
+    m_ui->Edit1->setFocus();
 }
 
 void TForm96::setPositions(const QList<int> &positions, bool ticked)
@@ -142,8 +88,8 @@ void TForm96::setPositions(const QList<int> &positions, bool ticked)
 void TForm96::Button1Click()
 {
     // Print follows a valid code only: a refused code must never print the one before it.
-    m_print->setEnabled(false);
-    const LabelRegister r = registerLabelCode(m_code->text());
+    m_ui->Button3->setEnabled(false);
+    const LabelRegister r = registerLabelCode(m_ui->Edit1->text());
     switch (r.outcome) {
     case LabelRegister::Empty:
         return;
@@ -151,25 +97,25 @@ void TForm96::Button1Click()
         Messages::tell(r.message, Messages::Icon::Warning);
         return;
     case LabelRegister::OutOfRange:
-        m_code->clear();
+        m_ui->Edit1->clear();
         return;
     case LabelRegister::Registered:
         break;
     }
-    m_barcode->setText(labelBarcodeText(r.code));
-    m_plain->setText(r.code);
-    m_print->setEnabled(true);
+    m_ui->Edit2->setText(labelBarcodeText(r.code));
+    m_ui->Edit3->setText(r.code);
+    m_ui->Button3->setEnabled(true);
 }
 
 void TForm96::Button3Click()
 {
-    if (!m_print->isEnabled() || m_plain->text().isEmpty())
+    if (!m_ui->Button3->isEnabled() || m_ui->Edit3->text().isEmpty())
         return;
     std::array<bool, LabelPositions> ticked{};
     for (int i = 0; i < LabelPositions; ++i)
         ticked[size_t(i)] = m_positions[size_t(i)]->isChecked();
     try {
-        writeLabelSheet(m_plain->text(), ticked);
+        writeLabelSheet(m_ui->Edit3->text(), ticked);
         QString error;
         const auto report = renderReport(QStringLiteral("C\\BARCOD"), labelSheetData(), &error);
         if (!report) {
@@ -185,7 +131,7 @@ void TForm96::Button3Click()
         return;
     }
     // The next sheet needs a new Register.
-    m_print->setEnabled(false);
+    m_ui->Button3->setEnabled(false);
 }
 
 void TForm96::Button2Click()
@@ -195,7 +141,7 @@ void TForm96::Button2Click()
 
 bool TForm96::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_code && event->type() == QEvent::KeyPress) {
+    if (watched == m_ui->Edit1 && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (!keyAllowed(key->text()))
             return true;
@@ -205,7 +151,7 @@ bool TForm96::eventFilter(QObject *watched, QEvent *event)
 
 void TForm96::showEvent(QShowEvent *event)
 {
-    m_print->setEnabled(false);
+    m_ui->Button3->setEnabled(false);
     QWidget::showEvent(event);
 }
 

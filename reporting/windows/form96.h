@@ -7,10 +7,13 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
-class QLineEdit;
-class QPushButton;
+
+namespace Ui {
+class TForm96;
+}
 
 // The label sheet: 30 self-adhesive labels (10 rows of 3) of one four-digit code. The user
 // ticks the positions that receive a label, so a partly used sheet can be fed again.
@@ -33,6 +36,7 @@ public:
     QCheckBox *positionBox(int i) const { return m_positions[size_t(i - 1)]; }
     QCheckBox *rowBox(int r) const { return m_rows[size_t(r - 1)]; }
     QCheckBox *columnBox(int c) const { return m_columns[size_t(c - 1)]; }
+    Ui::TForm96 *ui() const { return m_ui.get(); }
 
 public slots:
     void Button1Click(); // register
@@ -47,10 +51,7 @@ protected:
 private:
     void setPositions(const QList<int> &positions, bool ticked);
 
-    QLineEdit *m_code = nullptr;    // Edit1
-    QLineEdit *m_barcode = nullptr; // Edit2 (hidden)
-    QLineEdit *m_plain = nullptr;   // Edit3 (hidden)
-    QPushButton *m_register = nullptr, *m_print = nullptr, *m_back = nullptr;
+    std::unique_ptr<Ui::TForm96> m_ui;
     std::array<QCheckBox *, tarvan::reporting::LabelPositions> m_positions{};
     std::array<QCheckBox *, 10> m_rows{};
     std::array<QCheckBox *, 3> m_columns{};

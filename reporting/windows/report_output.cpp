@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QUrl>
+#include <QWidget>
 #include <zint.h>
 
 using namespace Qt::StringLiterals;
@@ -116,6 +117,30 @@ QString printReportDirect(const RenderedReport &report)
     }
     Messages::tell(u"چاپگري پيدا نشد؛ گزارش در اين فايل نوشته شد: "_s + path, Messages::Icon::Information);
     return path;
+}
+
+QString printWidgetImage(QWidget *widget)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    QPrinter printer(QPrinter::HighResolution);
+    QString pdf;
+    if (info.isNull()) {
+        pdf = QDir(QDir::tempPath()).filePath(
+            u"barcodes-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss"_s) + u".pdf"_s);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    } else {
+        printer.setPrinterName(info.printerName());
+    }
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    const double scale = qMin(double(page.width()) / widget->width(), double(page.height()) / widget->height());
+    painter.scale(scale, scale);
+    widget->render(&painter);
+    painter.end();
+    if (!pdf.isEmpty())
+        Messages::tell(u"چاپگري پيدا نشد؛ برگه در اين فايل نوشته شد: "_s + pdf, Messages::Icon::Information);
+    return pdf;
 }
 
 } // namespace tarvan::reporting

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QPrinter;
+class QWidget;
 
 namespace tarvan::reporting {
 
@@ -29,5 +30,10 @@ bool writeReportPdf(const RenderedReport &report, const QString &path, QString *
 // into the temporary folder and tells the user its path. Returns the PDF's path in that
 // case, else an empty text.
 QString printReportDirect(const RenderedReport &report);
+
+// Prints a widget's image as shown on screen, scaled proportionally to the page, on the
+// default printer; without a printer writes a PDF into the temporary folder and tells the
+// user its path, which it returns (else an empty text).
+QString printWidgetImage(QWidget *widget);
 
 } // namespace tarvan::reporting

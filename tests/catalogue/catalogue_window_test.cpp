@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/catalogue_texts.h"
+#include "catalogue/item_entry.h"
 #include "catalogue/value_lists.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "db/database.h"
 #include "db_fixture.h"
 #include "shell/messages.h"
+#include "platform/keyboard_layout.h"
 #include "test_registry.h"
+
+#include <QApplication>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,7 +51,8 @@ private slots:
         window.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(0);
         window.findChild<QComboBox *>(QStringLiteral("ComboBox2"))->setCurrentIndex(2);
         window.Button1Click();
-        QCOMPARE(asked.value(0), catalogue::texts::confirmSave());
+        // Nothing chosen for use: the question also says why the item will not be offered.
+        QCOMPARE(asked.value(0), catalogue::texts::confirmSave() + u'\n' + catalogue::usableMissingNote());
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"D\" WHERE \"NAME1\" = 'CODEINE'")).toInt(), 1);
         const int last = window.itemModel()->rowCount() - 1;
         QCOMPARE(window.itemModel()->record(last).value(QStringLiteral("NAME1")).toString(), QStringLiteral("CODEINE"));
@@ -84,5 +89,147 @@ private slots:
     }
 };
 
+namespace {
+
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QVERIFY(focused());
+    QTest::keyClick(focused(), Qt::Key(key), modifiers);
+}
+
+void type(const QString &text)
+{
+    QVERIFY(focused());
+    QTest::keyClicks(focused(), text);
+}
+
+} // namespace
+
+// The entry panel and the card as a user types through them: Enter order, colours, the
+// keyboard layout of the Persian boxes, the number boxes' key filters and length guards, and
+// Esc in the prescribing-cap box opening the list to typing.
+class CatalogueEntryKeysTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Messages::setHandler([](const Messages::Request &) { return true; });
+    }
+    void cleanup() { Messages::setHandler({}); }
+
+    void enterOrderColoursAndLayout()
+    {
+        DbFixture fixture;
+        test::insertItem(QStringLiteral("ASPIRIN"));
+        TForm2 window;
+        window.openFromMain();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *first = window.findChild<QLineEdit *>(QStringLiteral("Edit6"));
+        first->setFocus();
+        const QStringList order{"Edit7",     "Edit3",     "ComboBox7", "Edit1",     "Edit4",     "Edit5",
+                                "ComboBox1", "ComboBox2", "Edit9",     "ComboBox3", "Edit11",    "Edit12",
+                                "Edit13",    "MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5",
+                                "MaskEdit6", "ComboBox4"};
+        KeyboardLayout::instance().clearHistory();
+        QStringList visited;
+        for (int i = 0; i < order.size(); ++i) {
+            QWidget *before = focused();
+            press(Qt::Key_Return);
+            visited << focused()->objectName();
+            // The box left turns pale, the box entered takes the highlight.
+            QVERIFY2(before->styleSheet().contains(QLatin1String("207, 215, 250")), qPrintable(before->objectName()));
+            QVERIFY2(focused()->styleSheet().contains(QLatin1String("244, 239, 138")), qPrintable(visited.last()));
+        }
+        QCOMPARE(visited, order);
+        // Entering the Persian name, condition, producer, use and place boxes asks for the
+        // Persian layout; leaving them for English (the condition box follows the group box).
+        const QStringList history = KeyboardLayout::instance().requestedHistory();
+        QCOMPARE(history.count(KeyboardLayout::Persian), 7);
+        QCOMPARE(history.last(), KeyboardLayout::English);
+        QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::English);
+        QVERIFY(window.findChild<QLineEdit *>(QStringLiteral("Edit17"))->styleSheet().contains(QLatin1String("227, 255, 223")));
+
+        // Any typed character in the expiry boxes moves on, the day box to the approved price.
+        type(QStringLiteral("x"));
+        QCOMPARE(focused()->objectName(), QStringLiteral("ComboBox5"));
+        type(QStringLiteral("x"));
+        type(QStringLiteral("x"));
+        QCOMPARE(focused()->objectName(), QStringLiteral("MaskEdit7"));
+        press(Qt::Key_Return);
+        QCOMPARE(focused()->objectName(), QStringLiteral("MaskEdit8"));
+        press(Qt::Key_Return);
+        QCOMPARE(focused()->objectName(), QStringLiteral("Edit17"));
+
+        // Esc in a search box goes to the list; from the list Esc goes to the edit button.
+        window.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setFocus();
+        press(Qt::Key_Escape);
+        QCOMPARE(focused()->objectName(), QStringLiteral("DBGrid1"));
+        press(Qt::Key_Escape);
+        QCOMPARE(focused()->objectName(), QStringLiteral("Button4"));
+    }
+
+    void numberBoxesAndEditableList()
+    {
+        DbFixture fixture;
+        const qint64 code = test::insertItem(QStringLiteral("ASPIRIN"));
+        TForm2 window;
+        window.openFromMain();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        struct Case {
+            const char *box;
+            QString typed;
+            QString kept;
+        };
+        // Letters are dropped; "-" only where a minimum stock may take it; the tenth
+        // character of a minimum stock (the eighth of the cap) empties the box.
+        const Case cases[] = {
+            {"MaskEdit1", QStringLiteral("12a-3"), QStringLiteral("12-3")},
+            {"MaskEdit1", QStringLiteral("1234567890"), QString()},
+            {"MaskEdit2", QStringLiteral("123456789"), QStringLiteral("123456789")},
+            {"MaskEdit8", QStringLiteral("1-2x"), QStringLiteral("12")},
+            {"MaskEdit8", QStringLiteral("12345678"), QString()},
+            {"MaskEdit5", QStringLiteral("9a-"), QStringLiteral("9")},
+        };
+        for (const Case &c : cases) {
+            auto *box = window.findChild<QLineEdit *>(QLatin1String(c.box));
+            box->setFocus();
+            box->clear();
+            type(c.typed);
+            QCOMPARE(box->text(), c.kept);
+        }
+
+        // Esc in the cap box opens the list's cells to typing; an edited name is saved.
+        QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("Edit1")), QStringLiteral("asp"));
+        QVERIFY(!window.gridEditable());
+        window.findChild<QLineEdit *>(QStringLiteral("MaskEdit8"))->setFocus();
+        press(Qt::Key_Escape);
+        QVERIFY(window.gridEditable());
+        auto *grid = window.findChild<QTableView *>(QStringLiteral("DBGrid1"));
+        const int name = window.itemModel()->record().indexOf(QStringLiteral("NAME1"));
+        grid->setFocus();
+        grid->setCurrentIndex(window.itemModel()->index(0, name));
+        // Typing into the current cell opens its editor with the typed text.
+        press(Qt::Key_X);
+        QVERIFY(focused() != grid);
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("ASPIRIN B"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(db::scalar(QStringLiteral("SELECT \"NAME1\" FROM \"D\" WHERE \"COD1\" = ?"), {code}).toString(),
+                     QStringLiteral("ASPIRIN B"));
+    }
+};
+
 TARVAN_TEST(CatalogueWindowTest)
+TARVAN_TEST(CatalogueEntryKeysTest)
 #include "catalogue_window_test.moc"

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -214,8 +215,14 @@ private slots:
         // Answering yes writes the reconciled counters; the idle store 2 stays in the totals.
         child<QCheckBox>(&w, "CheckBox1")->setChecked(false);
         messages.answer = true;
-        child<QPushButton>(&w, "Button11")->click();
+        QTest::mouseClick(child<QPushButton>(&w, "Button11"), Qt::LeftButton);
         QCOMPARE(messages.asked.size(), 2);
+        // The correction showed its progress window item by item and closed it at the end.
+        auto *progress = w.findChild<QProgressDialog *>(u"CorrectionProgress"_s);
+        QVERIFY(progress);
+        QCOMPARE(progress->maximum(), 2);
+        QCOMPARE(progress->value(), 2);
+        QVERIFY(!progress->isVisible());
         QCOMPARE(counter(a, u"SUPDRU"_s), u"8"_s);
         QCOMPARE(counter(a, u"STO1"_s), u"15"_s);
         QCOMPARE(counter(a, u"STO2"_s), u"4"_s);
@@ -442,7 +449,7 @@ private slots:
         StockReportPanel p(catalogue.list());
         p.setReportShower(catalogue.shower());
         p.show();
-        QVERIFY(!child<QWidget>(&p, "GroupBox1")->isVisible());
+        QVERIFY(child<QWidget>(&p, "GroupBox1")->isVisible());
 
         // Each layout prints the listed item under a fresh one-row header.
         const QList<QPair<int, QString>> keys{{Qt::Key_F1, u"Y"_s}, {Qt::Key_F2, u"T"_s}, {Qt::Key_F4, u"Z"_s}};
@@ -539,7 +546,12 @@ private slots:
         QCOMPARE(child<QLineEdit>(&p, "MaskEdit12")->text(), u"1402/01/01"_s);
         child<QLineEdit>(&p, "MaskEdit12")->setText(u"1402/12/29"_s);
         child<QRadioButton>(&p, "RadioButton10")->setChecked(true);
+        // The turnover moves its bar through every step of the run.
+        QList<int> steps;
+        connect(child<QProgressBar>(&p, "ProgressBar1"), &QProgressBar::valueChanged, this,
+                [&steps](int value) { steps << value; });
         QVERIFY(p.functionKey(Qt::Key_F2, Qt::ShiftModifier));
+        QCOMPARE(steps, (QList<int>{10, 20, 30, 40, 60, 80, 90}));
         QCOMPARE(catalogue.shown.size(), 2);
         QCOMPARE(catalogue.shown.last().first.code, u"S"_s);
         QVERIFY(catalogue.shown.last().first.options.contains(u"RadioButton10"_s));

@@ -5,7 +5,11 @@
 #include "db_fixture.h"
 #include "test_registry.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QThread>
 #include <QTest>
 
 using namespace tarvan;
@@ -13,7 +17,7 @@ using tarvan::test::DbFixture;
 
 namespace {
 
-constexpr int Workstations = 4;
+constexpr int Workstations = 8;
 constexpr int DocumentsEach = 25;
 
 const QString NumbersTable = QStringLiteral("drawn_numbers");
@@ -50,6 +54,39 @@ int postDocuments(const QStringList &args)
     }
 }
 TARVAN_CHILD("post-documents", postDocuments)
+
+// One of two workstations drawing the first number of an empty counter table at once: both
+// have run the number's UPDATE (which found no row) before either goes on.
+int drawFirstNumber(const QStringList &args)
+{
+    try {
+        test::connectChild(args);
+        const QString folder = args.at(2);
+        {
+            db::Transaction tx;
+            db::exec(QStringLiteral("UPDATE \"CCCCC\" SET \"PRIMAR\" = \"PRIMAR\" + 1"));
+            QFile ready(folder + QStringLiteral("/ready-") + args.at(3));
+            if (!ready.open(QIODevice::WriteOnly))
+                return 4;
+            ready.close();
+            QDeadlineTimer deadline(30000);
+            while (QDir(folder).entryList({QStringLiteral("ready-*")}, QDir::Files).size() < 2) {
+                if (deadline.hasExpired())
+                    return 5;
+                QThread::msleep(10);
+            }
+            const qint64 number = db::StockDocumentPosting().nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
+            db::exec(QStringLiteral("INSERT INTO \"drawn_numbers\" (\"number\") VALUES (?)"), {number});
+            tx.commit();
+        }
+        db::Database::close();
+        return 0;
+    } catch (const std::exception &e) {
+        qWarning("first number failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("draw-first-number", drawFirstNumber)
 
 void checkTotals(const db::StockCounters &c)
 {
@@ -142,6 +179,43 @@ private slots:
         // A counter table that lost its row starts again at 1.
         db::exec(QStringLiteral("DELETE FROM \"CCCCC\""));
         QCOMPARE(posting.nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR")), qint64(1));
+    }
+
+    // Two first numbers of a counter table without its row (an imported database) at once:
+    // one waits for the other, neither fails, and the numbers follow each other.
+    void firstNumbersOfEmptyCounterAtOnce()
+    {
+        if (!DbFixture::postgresAvailable())
+            QSKIP("needs a PostgreSQL server (TARVAN_TEST_PG): on SQLite the write lock orders them");
+        DbFixture fixture(test::Engine::PostgreSQL);
+        db::exec(QStringLiteral("DELETE FROM \"CCCCC\""));
+        db::exec(QStringLiteral("CREATE TABLE \"drawn_numbers\" (\"number\" BIGINT NOT NULL)"));
+        const QList<int> codes = test::runChildren(QStringLiteral("draw-first-number"),
+                                                   fixture.childArguments() + QStringList{fixture.folder()}, 2);
+        QCOMPARE(codes, QList<int>(2, 0));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CCCCC\"")).toInt(), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"CCCCC\"")).toInt(), 2);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT MIN(\"number\") FROM \"drawn_numbers\"")).toInt(), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT MAX(\"number\") FROM \"drawn_numbers\"")).toInt(), 2);
+    }
+
+    // A counter table that an imported database left with several rows keeps the highest.
+    void counterKeptToOneRow_data() { test::addEngineRows(); }
+    void counterKeptToOneRow()
+    {
+        DbFixture fixture(test::engineFromData());
+        db::exec(QStringLiteral("DROP INDEX IF EXISTS \"ux_CCCCC_one_row\""));
+        db::exec(QStringLiteral("INSERT INTO \"CCCCC\" (\"PRIMAR\") VALUES (41), (7)"));
+        {
+            db::Transaction tx;
+            db::StockDocumentPosting::keepCounterToOneRow(db::Database::connection(), QStringLiteral("CCCCC"),
+                                                          QStringLiteral("PRIMAR"));
+            QCOMPARE(db::StockDocumentPosting().nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR")), qint64(42));
+            tx.commit();
+        }
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CCCCC\"")).toInt(), 1);
+        if (fixture.engine() == test::Engine::PostgreSQL)
+            QVERIFY_THROWS_EXCEPTION(db::DbError, db::exec(QStringLiteral("INSERT INTO \"CCCCC\" (\"PRIMAR\") VALUES (1)")));
     }
 
     void workstationsPostAtOnce_data() { test::addEngineRows(); }

@@ -134,7 +134,8 @@ private slots:
         };
         row("F1 quantity move", "F1", {"Panel61", "Panel52"}, {}, "Button114Click");
         row("F1 reception", "F1", {"Panel52", "Panel16"}, {}, "Button93Click");
-        row("F1 reports", "F1", {"Panel16"}, {}, "Button42Click");
+        row("F1 reports", "F1", {"Panel8", "Panel16"}, {}, "Button42Click");
+        row("F1 reports of a closed browser", "F1", {"Panel16", "Button3"}, {}, "Button3Click");
         row("F1 exceptions register", "F1", {"Panel47", "Panel49"}, {}, "Button57Click");
         row("F1 exceptions", "F1", {"Panel49"}, {}, "Button62Click");
         row("F1 row delete", "F1", {"Button7", "Button3"}, {}, "Button7Click");
@@ -326,6 +327,26 @@ private slots:
         QCOMPARE(linesOf("CC", QStringLiteral("Nobody Known")), 0);
         db::SignInLock::release();
         m_asked.clear();
+    }
+
+    // Keys and buttons whose task is not built yet do nothing; the list shrinks as tasks land.
+    void unbuiltHandlersAreListed()
+    {
+        const QStringList unbuilt = Form29()->unbuiltHandlers();
+        qInfo().noquote() << "unbuilt handlers:" << unbuilt.join(QStringLiteral(", "));
+        const QStringList expected{
+            QStringLiteral("Button10Click"), QStringLiteral("Button11Click"), QStringLiteral("Button126Click"),
+            QStringLiteral("Button133Click"), QStringLiteral("Button136Click"), QStringLiteral("Button13Click"),
+            QStringLiteral("Button141Click"), QStringLiteral("Button147Click"), QStringLiteral("Button15Click"),
+            QStringLiteral("Button162Click"), QStringLiteral("Button19Click"), QStringLiteral("Button1Click"),
+            QStringLiteral("Button20Click"), QStringLiteral("Button23Click"), QStringLiteral("Button32Click"),
+            QStringLiteral("Button41Click"), QStringLiteral("Button42Click"), QStringLiteral("Button43Click"),
+            QStringLiteral("Button44Click"), QStringLiteral("Button45Click"), QStringLiteral("Button57Click"),
+            QStringLiteral("Button59Click"), QStringLiteral("Button60Click"), QStringLiteral("Button62Click"),
+            QStringLiteral("Button63Click"), QStringLiteral("Button66Click"), QStringLiteral("Button87Click"),
+            QStringLiteral("Button90Click"), QStringLiteral("Button91Click"), QStringLiteral("Button93Click"),
+            QStringLiteral("Button9Click")};
+        QCOMPARE(unbuilt, expected);
     }
 
     void screenshot()

@@ -64,6 +64,15 @@ qint64 addItem(const QString &name, const QString &condition = QStringLiteral("-
     return key;
 }
 
+// Fee settings without a fee, so that the totals run to the end.
+void noFee()
+{
+    db::exec(QStringLiteral("UPDATE \"CHAGHF\" SET \"MEGHDA\" = 0, \"KAMTAR\" = 0, \"BESHTA\" = 0, \"HAGHT\" = 0, \"CAHGFN\" = 0, "
+                            "\"CAFOTC\" = 0, \"OTC\" = 0, \"KAMTARKHAS\" = 0, \"BESHTAKHAS\" = 0, \"1KAMTAKHAS\" = 0"));
+    db::exec(QStringLiteral("UPDATE \"insurers_AAA\" SET \"DR1\" = 500000, \"DR2\" = 500000"));
+    db::exec(QStringLiteral("UPDATE \"BARCOD1\" SET \"B39\" = '0'"));
+}
+
 struct Line {
     qint64 primar = 0;
     qint64 item = 0;
@@ -202,6 +211,66 @@ private slots:
         QCOMPARE(lines().size(), 2);
         QCOMPARE(gridRows(), 2);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"RADEF\" FROM \"C\" WHERE \"COD1\" = ?"), {second}).toInt(), 2);
+    }
+
+    // A registered line brings the save button of a new prescription on screen; F1, sent to
+    // whatever has the focus, and a click on the button both reach its handler.
+    void lineShowsTheSaveButtonAndF1PressesIt_data() { test::addEngineRows(); }
+    void lineShowsTheSaveButtonAndF1PressesIt()
+    {
+        open();
+        noFee();
+        const qint64 item = addItem(QStringLiteral("AMOXI"));
+        QVERIFY(ctl<QWidget>("Button3")->isHidden());
+        typeLine(item, QStringLiteral("1"));
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('\n'))));
+        QVERIFY(ctl<QWidget>("Button3")->isVisible());
+        QVERIFY(ctl<QWidget>("Button3")->isEnabled());
+        QVERIFY(ctl<QWidget>("Button6")->isVisible());
+        QStringList pressed;
+        w()->setHandler(QStringLiteral("Button3Click"), [&pressed] { pressed << QStringLiteral("Button3Click"); });
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(pressed, QStringList{QStringLiteral("Button3Click")});
+        QTest::mouseClick(ctl<QPushButton>("Button3"), Qt::LeftButton);
+        QCOMPARE(pressed.size(), 2);
+    }
+
+    // The payable rounded to tens after a line is what the display shows and what is saved.
+    void payableDisplayFollowsTheRoundingToTens_data() { test::addEngineRows(); }
+    void payableDisplayFollowsTheRoundingToTens()
+    {
+        open();
+        noFee();
+        const qint64 item = addItem(QStringLiteral("AMOXI"));
+        setItem(item, QStringLiteral("\"SALE\" = ?, \"SALE1\" = ?"), {QStringLiteral("9860"), 9860});
+        typeLine(item, QStringLiteral("1"));
+        QCOMPARE(text("MaskEdit2"), QStringLiteral("986"));
+        QCOMPARE(text("MaskEdit13"), QStringLiteral("990"));
+        QCOMPARE(text("Edit325"), QStringLiteral("990"));
+        QVERIFY(ctl<QWidget>("Edit325")->isVisible());
+    }
+
+    // A line registered while the hand-over panel is open stores the hand-off's tracking code,
+    // and the facts of the current line show that same code.
+    void handOffLineKeepsTheTrackingCode_data() { test::addEngineRows(); }
+    void handOffLineKeepsTheTrackingCode()
+    {
+        open();
+        noFee();
+        ctl<QWidget>("Panel73")->show();
+        ctl<QLabel>("Label289")->setText(QStringLiteral("TRK-4711"));
+        typeLine(addItem(QStringLiteral("AMOXI")), QStringLiteral("1"));
+        typeLine(addItem(QStringLiteral("BROM")), QStringLiteral("1"));
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('\n'))));
+        QSqlQuery q = db::exec(QStringLiteral("SELECT \"DOZ1\" FROM \"C\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\""), {Operator});
+        int rows = 0;
+        while (q.next()) {
+            QCOMPARE(q.value(0).toString(), QStringLiteral("TRK-4711"));
+            ++rows;
+        }
+        QCOMPARE(rows, 2);
+        QCOMPARE(ctl<QLabel>("Label296")->text(), QStringLiteral("TRK-4711"));
     }
 
     void conditionAsksInsuredOrFree_data()

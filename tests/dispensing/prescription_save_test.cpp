@@ -6,9 +6,11 @@
 #include "db/stock_document_posting.h"
 #include "dispensing/coverage_decision.h"
 #include "db_fixture.h"
+#include "log_capture.h"
 #include "test_registry.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -169,10 +171,10 @@ SaveResult savedPrescription(qint64 item, qint64 other, const QString &saleType 
     return saveNewPrescription(r);
 }
 
-EditSaveRequest editSave(const LoadResult &loaded, const QString &saleType)
+EditSaveRequest editSave(const LoadResult &loaded, const QString &saleType, const QString &operatorKey = Other)
 {
     EditSaveRequest r;
-    r.operatorKey = Other;
+    r.operatorKey = operatorKey;
     r.editTime = QStringLiteral("18:00:00");
     r.editDate = QStringLiteral("1403/02/20");
     r.header = header();
@@ -188,8 +190,9 @@ EditSaveRequest editSave(const LoadResult &loaded, const QString &saleType)
 }
 
 // The multi-workstation child: saves prescriptions of two lines over the same two items.
-constexpr int Workstations = 4;
+constexpr int Workstations = 8;
 constexpr int PrescriptionsEach = 10;
+constexpr int EditRounds = 8;
 
 int savePrescriptions(const QStringList &args)
 {
@@ -220,6 +223,52 @@ int savePrescriptions(const QStringList &args)
     }
 }
 TARVAN_CHILD("save-prescriptions", savePrescriptions)
+
+// The multi-workstation child of edits: each round saves a prescription and at once loads it
+// for edit and saves it again, while the other workstations do the same. An edit load that
+// fails instead of waiting its turn ends the child with 3.
+int editPrescriptions(const QStringList &args)
+{
+    try {
+        test::connectChild(args);
+        const qint64 a = args.at(2).toLongLong();
+        const qint64 b = args.at(3).toLongLong();
+        const QString key = QStringLiteral("WS %1").arg(QCoreApplication::applicationPid());
+        for (int i = 0; i < EditRounds; ++i) {
+            addLine({1, a, QStringLiteral("1.5"), QStringLiteral("A"), QStringLiteral("-"), QStringLiteral("-"), plan(),
+                     QStringLiteral("-"), QStringLiteral("."), key});
+            addLine({2, b, QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("-"), QStringLiteral("-"), plan(),
+                     QStringLiteral("-"), QStringLiteral("."), key});
+            NewSaveRequest r = newSave();
+            r.operatorKey = key;
+            const SaveResult saved = saveNewPrescription(r);
+            if (saved.outcome != SaveOutcome::Saved) {
+                qWarning("save failed: %s", qPrintable(saved.message));
+                return 2;
+            }
+            LoadResult loaded;
+            try {
+                loaded = loadForEdit(key, saved.number);
+            } catch (const db::DbError &e) {
+                qWarning("edit load failed: %s", e.what());
+                return 3;
+            }
+            if (loaded.outcome != LoadResult::Outcome::Loaded)
+                return 4;
+            const SaveResult edited = saveEditedPrescription(editSave(loaded, plan(), key));
+            if (edited.outcome != SaveOutcome::Saved) {
+                qWarning("edit save failed: %s", qPrintable(edited.message));
+                return 5;
+            }
+        }
+        db::Database::close();
+        return 0;
+    } catch (const std::exception &e) {
+        qWarning("workstation failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("edit-prescriptions", editPrescriptions)
 
 } // namespace
 
@@ -650,6 +699,71 @@ private slots:
         QCOMPARE(counter(a, "SUPDRU"), before);
     }
 
+    // One operator edit-saves twice within one clock second while another workstation holds
+    // an older load: who saved and when repeat exactly, yet the older load must be refused,
+    // or its save would give back its stale copy of the lines instead of what was taken.
+    void staleLoadRefusedAfterTwoEditsInOneSecond_data() { test::addEngineRows(); }
+    void staleLoadRefusedAfterTwoEditsInOneSecond()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const qint64 b = stockedItem(QStringLiteral("B"));
+        QCOMPARE(savedPrescription(a, b).outcome, SaveOutcome::Saved); // A: 10 - 3 = 7
+
+        QCOMPARE(saveEditedPrescription(editSave(loadForEdit(Operator, 1), plan(), Operator)).outcome, SaveOutcome::Saved);
+        const LoadResult stale = loadForEdit(Other, 1);
+        QCOMPARE(stale.outcome, LoadResult::Outcome::Loaded);
+
+        // Same operator, same date, same second: the first line of A from 2 to 5.
+        const LoadResult current = loadForEdit(Operator, 1);
+        db::exec(QStringLiteral("UPDATE \"C\" SET \"NAMBER\" = 5 WHERE \"OPRATO\" = ? AND \"RADEF\" = 1"), {Operator});
+        QCOMPARE(saveEditedPrescription(editSave(current, plan(), Operator)).outcome, SaveOutcome::Saved);
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("4"));
+
+        const SaveResult refused = saveEditedPrescription(editSave(stale, plan(), Other));
+        QCOMPARE(refused.outcome, SaveOutcome::Refused);
+        QCOMPARE(refused.message, QStringLiteral("اين نسخه در ايستگاه ديگري ويرايش شده است؛ آن را دوباره باز کنيد."));
+        // Nothing moved: stock, saved lines and the other workstation's working lines stay.
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("4"));
+        QCOMPARE(counter(b, "SUPDRU"), QStringLiteral("6"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT SUM(\"NAMBER\") FROM \"C22\" WHERE \"COD1\" = ?"), {a}).toDouble(), 6.0);
+        expectColumns(rows(QStringLiteral("SELECT * FROM \"C2\"")).first(), {{"NUMEOV", Operator}, {"ROWVER", "3"}});
+        QCOMPARE(count(QStringLiteral("C"), QStringLiteral("\"OPRATO\" = ?"), {Other}), 3);
+        QCOMPARE(count(QStringLiteral("CC"), QStringLiteral("\"OPRATO\" = ?"), {Other}), 3);
+
+        // Loaded again, the other workstation's save goes through.
+        abandonEdit(Other);
+        QCOMPARE(saveEditedPrescription(editSave(loadForEdit(Other, 1), plan(), Other)).outcome, SaveOutcome::Saved);
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("4"));
+    }
+
+    // A correction that changes the sale type leaves the lines with the old one; the next
+    // edit save must give back in the direction the previous save took, the header's.
+    void correctionOfSaleTypeGivesBackByHeader_data() { test::addEngineRows(); }
+    void correctionOfSaleTypeGivesBackByHeader()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const qint64 b = stockedItem(QStringLiteral("B"));
+        QCOMPARE(savedPrescription(a, b).outcome, SaveOutcome::Saved); // sold: A 10 - 3 = 7
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("7"));
+
+        // Corrected to a return: the lines keep the sale's type.
+        QCOMPARE(saveEditedPrescription(editSave(loadForEdit(Other, 1), returnPlan())).outcome, SaveOutcome::Saved);
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("13"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"C22\" WHERE \"NOEFRO\" = ?"), {plan()}).toInt(), 3);
+
+        // Saved again as the return it now is: nothing changes.
+        QCOMPARE(saveEditedPrescription(editSave(loadForEdit(Other, 1), returnPlan())).outcome, SaveOutcome::Saved);
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("13"));
+        QCOMPARE(counter(b, "SUPDRU"), QStringLiteral("14"));
+
+        // And back to a sale.
+        QCOMPARE(saveEditedPrescription(editSave(loadForEdit(Other, 1), plan())).outcome, SaveOutcome::Saved);
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("7"));
+        QCOMPARE(counter(b, "SUPDRU"), QStringLiteral("6"));
+    }
+
     void editSaveRefusals()
     {
         DbFixture fixture;
@@ -698,6 +812,82 @@ private slots:
         QCOMPARE(counter(b, "SUPDRU"), QString::number(10 - 2 * saved));
         QCOMPARE(counter(b, "SUPPLY"), QString::number(17 - 2 * saved));
         QCOMPARE(count(QStringLiteral("C")), 0);
+    }
+
+    // Edit loads while other workstations save: each waits its turn, none fails at once.
+    void editLoadsWhileOthersSave_data() { test::addEngineRows(); }
+    void editLoadsWhileOthersSave()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const qint64 b = stockedItem(QStringLiteral("B"));
+        const QList<int> codes = test::runChildren(
+            QStringLiteral("edit-prescriptions"), fixture.childArguments() + QStringList{QString::number(a), QString::number(b)},
+            Workstations);
+        QCOMPARE(codes, QList<int>(Workstations, 0));
+        const int saved = Workstations * EditRounds;
+        QCOMPARE(count(QStringLiteral("C2")), saved);
+        QCOMPARE(count(QStringLiteral("C2"), QStringLiteral("\"ROWVER\" = 2")), saved);
+        QCOMPARE(count(QStringLiteral("C22")), 2 * saved);
+        QCOMPARE(counter(a, "SUPDRU"), (Quantity::fromUnits(10) - Quantity::fromHundredths(150 * saved)).toDisplayString());
+        QCOMPARE(counter(b, "SUPPLY"), QString::number(17 - 2 * saved));
+        QCOMPARE(count(QStringLiteral("C")) + count(QStringLiteral("CC")), 0);
+    }
+
+    // A save the database refuses tells the user in Persian which document was not saved;
+    // the statement and the driver's words go to the log only.
+    void failedSaveTellsUserInPersian_data() { test::addEngineRows(); }
+    void failedSaveTellsUserInPersian()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        addLine({1, a, QStringLiteral("2")});
+        db::exec(QStringLiteral("DROP TABLE \"C22\""));
+        test::LogCapture log("tarvan.db");
+        const SaveResult r = saveNewPrescription(newSave());
+        QCOMPARE(r.outcome, SaveOutcome::Refused);
+        QVERIFY2(r.message.startsWith(QStringLiteral("نسخه ثبت نشد")), qPrintable(r.message));
+        QVERIFY2(!r.message.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(r.message));
+        QVERIFY(log.all().contains(QStringLiteral("INSERT INTO \"C22\"")));
+        QVERIFY(!log.all().contains(Operator)); // a bound value
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("10"));
+        QCOMPARE(count(QStringLiteral("C2")), 0);
+        QCOMPARE(count(QStringLiteral("C")), 1);
+    }
+
+    // The server drops the connection in the middle of a save: nothing is saved, the user is
+    // asked to press save again, the working lines stay, and the second press saves.
+    void saveAgainAfterConnectionDroppedMidSave()
+    {
+        if (!DbFixture::postgresAvailable())
+            QSKIP("needs a PostgreSQL server (TARVAN_TEST_PG)");
+        DbFixture fixture(test::Engine::PostgreSQL);
+        const qint64 a = stockedItem(QStringLiteral("A"));
+        const qint64 b = stockedItem(QStringLiteral("B"));
+        // The first line insert of a save ends its own session, once.
+        db::exec(QStringLiteral("CREATE SEQUENCE drop_once"));
+        db::exec(QStringLiteral("CREATE FUNCTION drop_session() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                "IF nextval('drop_once') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; "
+                                "RETURN NULL; END $$"));
+        db::exec(QStringLiteral("CREATE TRIGGER drop_session BEFORE INSERT ON \"C22\" "
+                                "FOR EACH STATEMENT EXECUTE FUNCTION drop_session()"));
+        addLine({1, a, QStringLiteral("2")});
+        addLine({2, b, QStringLiteral("1")});
+
+        const SaveResult lost = saveNewPrescription(newSave());
+        QCOMPARE(lost.outcome, SaveOutcome::Refused);
+        QVERIFY2(lost.message.contains(QStringLiteral("دوباره دکمه ثبت را بزنيد")), qPrintable(lost.message));
+        QVERIFY(lost.message.startsWith(QStringLiteral("ارتباط با بانک اطلاعاتي قطع شد")));
+        QCOMPARE(count(QStringLiteral("C2")), 0);
+        QCOMPARE(count(QStringLiteral("C"), QStringLiteral("\"OPRATO\" = ?"), {Operator}), 2);
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("10"));
+
+        const SaveResult again = saveNewPrescription(newSave());
+        QCOMPARE(again.outcome, SaveOutcome::Saved);
+        QCOMPARE(again.number, qint64(1));
+        QCOMPARE(count(QStringLiteral("C22")), 2);
+        QCOMPARE(counter(a, "SUPDRU"), QStringLiteral("8"));
+        QCOMPARE(counter(b, "SUPDRU"), QStringLiteral("9"));
     }
 };
 

@@ -286,10 +286,10 @@ private slots:
         QCOMPARE(told.size(), 1);
         QCOMPARE(w.cell(3)->font().pointSize(), 36);
 
-        // Print renders the window without its control panel.
+        // Print renders the sheet without the control panel.
         bool panelShown = true;
         TForm95::setPrintSink([&](QWidget *sheet) {
-            panelShown = sheet->findChild<QWidget *>(u"Panel3"_s)->isVisible();
+            panelShown = w.findChild<QWidget *>(u"Panel3"_s)->isVisible();
             QVERIFY(!sheet->grab().isNull());
         });
         w.findChild<QPushButton *>(u"Button1"_s)->click();

@@ -63,6 +63,62 @@ private slots:
         QCOMPARE(prescriptionViewerRows().size(), 30);
     }
 
+    // The windows already built find a template behind every row they can reach, and it fills.
+    void templatesOfBuiltWindowsRender()
+    {
+        const QSet<QString> built{u"TForm2"_s, u"TForm54"_s, u"TForm141"_s};
+        ReportData data;
+        data.rows = {QVariantMap{{u"COD1"_s, 101}, {u"NAME1"_s, u"ASPIRIN"_s}}};
+        data.headers.insert(u"DPRIN1"_s, {QVariantMap{{u"NBE"_s, u"داروخانه نمونه"_s}}});
+        int rendered = 0;
+        for (Viewer v : {Viewer::Main, Viewer::Prescription})
+            for (const DispatchRow &row : dispatchRows(v)) {
+                if (!built.contains(row.caller))
+                    continue;
+                QString error;
+                const std::optional<RenderedReport> r = renderReport(row.templateName, data, &error);
+                QVERIFY2(r.has_value(), qPrintable(row.templateName + u": "_s + error));
+                QVERIFY2(r->html.contains(u"</table>"_s), qPrintable(row.templateName));
+                ++rendered;
+            }
+        QCOMPARE(rendered, 45);
+    }
+
+    // Each stock list prints the stock of the locations its button names, in the language of
+    // its name; a distinct figure in every stock column shows which ones a template prints.
+    void stockListsPrintTheirLocations()
+    {
+        const QStringList stores{u"STO1"_s, u"STO2"_s, u"STO3"_s};
+        const QStringList subs{u"DR1"_s, u"DR2"_s, u"DR3"_s, u"DR4"_s, u"DR5"_s, u"DR6"_s, u"DR7"_s};
+        const QMap<QString, QStringList> printed{
+            {u"A"_s, {u"SUPDRU"_s, u"SUPSTO"_s, u"DRTOTA"_s, u"SUPPLY"_s}},
+            {u"B"_s, QStringList{u"SUPDRU"_s} + stores + subs + QStringList{u"SUPPLY"_s}},
+            {u"C"_s, QStringList{u"SUPDRU"_s} + subs + QStringList{u"DRTOTA"_s}},
+            {u"D"_s, QStringList{u"SUPDRU"_s} + stores + QStringList{u"SUPSTO"_s, u"STODRU"_s}},
+        };
+        const QStringList counters = QStringList{u"SUPDRU"_s, u"SUPSTO"_s, u"STODRU"_s, u"DRTOTA"_s, u"SUPPLY"_s}
+                                     + stores + subs;
+        QVariantMap item{{u"COD1"_s, 101}, {u"NAME1"_s, u"ASPIRIN"_s}};
+        for (int i = 0; i < counters.size(); ++i)
+            item.insert(counters.at(i), QString::number(9001 + i) + u".00"_s);
+        ReportData data;
+        data.rows = {item};
+        for (auto it = printed.cbegin(); it != printed.cend(); ++it)
+            for (const QString &group : {u""_s, u"D"_s, u"T"_s, u"L"_s})
+                for (const QString &language : {u"-EN1"_s, u"-F1"_s}) {
+                    const QString name = u"D\\"_s + it.key() + group + language;
+                    const std::optional<RenderedReport> r = renderReport(name, data);
+                    QVERIFY2(r.has_value(), qPrintable(name));
+                    for (const QString &c : counters)
+                        QVERIFY2(r->html.contains(item.value(c).toString()) == it->contains(c),
+                                 qPrintable(name + u" "_s + c));
+                    const bool persian = language == u"-F1"_s;
+                    QVERIFY2(r->html.contains(u"<th>موجودي کل</th>"_s) == (persian && it->contains(u"SUPPLY"_s)),
+                             qPrintable(name));
+                    QVERIFY2(r->html.contains(u"<th>Code</th>"_s) == !persian, qPrintable(name));
+                }
+    }
+
     void templateFor_data()
     {
         QTest::addColumn<ReportRequest>("request");

@@ -23,6 +23,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,14 @@ class ShellWindowFitTest : public QObject
     {
         QTest::qWait(0);
         m_faults << geometryFaults(window, state);
+        // A picture of every state beside the test program, for a person to look at.
+        const QSize screen = window->screen()->size();
+        QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("screenshots"));
+        window->grab().save(QStringLiteral("%1/screenshots/shell-%2x%3-%4-%5.png")
+                                .arg(QCoreApplication::applicationDirPath())
+                                .arg(screen.width())
+                                .arg(screen.height())
+                                .arg(window->objectName(), QString(state).replace(QLatin1Char(' '), QLatin1Char('-'))));
         if (!m_fixed.contains(window->objectName()))
             m_sizes.insert(window->objectName() + QLatin1Char(' ') + state, window->size());
     }
