@@ -1,128 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/coverage_strip.h"
 
-#include "db/database.h"
-#include "db/quantity.h"
-#include "db/schema.h"
 #include "dispensing/coverage_decision.h"
-#include "dispensing/dispensing_routines.h"
 #include "dispensing/windows/dispensing_window.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 
 namespace tarvan::dispensing {
 
 using namespace coverage_texts;
-using db::quoted;
-
-namespace {
-
-const QString Head = QStringLiteral(u"\u0633\u0631\u067e\u0631\u0633\u062a");
-const QString Only = QStringLiteral(u"\u0641\u0642\u0637");
-const QString VeteransOnly = QStringLiteral(
-    u"\u0641\u0642\u0637 \u0639\u0627\u0626\u0644\u0647 \u0648 \u0633\u0631\u067e\u0631\u0633\u062a \u062c\u0627\u0646\u0628\u0627\u0632");
-const QString InsuredWord = QStringLiteral(u"\u0628\u064a\u0645\u0647 \u0627\u064a");
-
-QString text(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return Quantity::fromVariant(v).value_or(Quantity()).toDisplayString();
-    return v.toString();
-}
-
-struct ExceptionRow {
-    bool found = false;
-    QString sale1, takhas, produc;
-};
-
-ExceptionRow exceptionOf(qint64 key, const QString &plan)
-{
-    ExceptionRow row;
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = ? ORDER BY %7")
-                               .arg(quoted(QStringLiteral("SALE1")), quoted(QStringLiteral("TAKHAS")),
-                                    quoted(QStringLiteral("PRODUC")), quoted(QStringLiteral("CKHARG")),
-                                    quoted(QStringLiteral("COD1")), quoted(QStringLiteral("NUMEBE")),
-                                    quoted(QStringLiteral("PRIMAR"))),
-                           {key, plan});
-    if (q.next()) {
-        row.found = true;
-        row.sale1 = text(q.value(0));
-        row.takhas = text(q.value(1));
-        row.produc = text(q.value(2));
-    }
-    return row;
-}
-
-QString insuredShown(const QString &condition)
-{
-    return condition == QLatin1String("-") ? InsuredWord : condition;
-}
-
-} // namespace
-
-CoverageStripValues readCoverageStrip(qint64 itemKey)
-{
-    CoverageStripValues v;
-    QSqlQuery item = db::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7 = ?")
-                                  .arg(quoted(QStringLiteral("ARTICL")), quoted(QStringLiteral("SALE1")),
-                                       quoted(QStringLiteral("COD5")), quoted(QStringLiteral("GROHKA")),
-                                       quoted(QStringLiteral("STAGE")), quoted(QStringLiteral("D")),
-                                       quoted(QStringLiteral("COD1"))),
-                              {itemKey});
-    if (!item.next())
-        return v;
-    const QString condition = text(item.value(0));
-    const QString stage = text(item.value(4));
-    v.genericCode = text(item.value(2));
-    v.group = text(item.value(3));
-
-    v.socialCondition = condition;
-    v.socialPrice = text(item.value(1));
-    v.socialShare = exceptionOf(itemKey, SaleTypeSocialNormal).produc;
-    // A shelf text that holds only digits is the social-security subsidy per unit.
-    v.socialSubsidy = !stage.isEmpty() && IsDigitsOnly(stage) ? stage : QStringLiteral("0");
-
-    QSqlQuery list = db::exec(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ?")
-                                  .arg(quoted(QStringLiteral("FORM")), quoted(QStringLiteral("SALTOT")),
-                                       quoted(QStringLiteral("DR2")), quoted(QStringLiteral("DR1")),
-                                       quoted(QStringLiteral("AA")), quoted(QStringLiteral("NAME3"))),
-                              {v.genericCode});
-    if (list.next()) {
-        v.healthCondition = text(list.value(0));
-        v.healthPrice = text(list.value(1));
-        v.healthSubsidy = text(list.value(2));
-        v.healthPercent = text(list.value(3));
-    }
-    v.healthShare = exceptionOf(itemKey, PriceListPlans.at(0)).produc;
-
-    ExceptionRow armed = exceptionOf(itemKey, ArmedForcesPlans.at(0));
-    if (armed.found) {
-        v.armedPrice = armed.sale1;
-        v.armedCondition = armed.takhas;
-        v.armedShare = armed.produc;
-    } else if (const ExceptionRow veterans = exceptionOf(itemKey, ArmedForcesPlans.at(1)); veterans.found) {
-        v.armedPrice = veterans.sale1;
-        if (veterans.takhas.contains(Head))
-            v.armedCondition = Only + QStringLiteral("  ") + veterans.takhas;
-        else
-            v.armedCondition = VeteransOnly + QStringLiteral("  ") + veterans.takhas;
-        if (veterans.takhas.contains(NonInsured))
-            v.armedCondition = VeteransOnly;
-        v.armedShare = veterans.produc;
-    }
-    if (v.armedShare == QLatin1String("70"))
-        v.armedShare.clear();
-    v.socialCondition = insuredShown(v.socialCondition);
-    v.healthCondition = insuredShown(v.healthCondition);
-    v.armedCondition = insuredShown(v.armedCondition);
-    return v;
-}
 
 void buildCoverageStrip(TForm29 *w)
 {

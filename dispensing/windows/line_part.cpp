@@ -5,8 +5,11 @@
 #include "db/quantity.h"
 #include "db/schema.h"
 #include "dispensing/coverage_decision.h"
+#include "dispensing/item_record.h"
+#include "dispensing/prescription_save.h"
 #include "dispensing/prescription_totals.h"
 #include "dispensing/windows/coverage_strip.h"
+#include "insurers/coverage_rows.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form33.h"
 #include "dispensing/windows/form34.h"
@@ -37,6 +40,9 @@ namespace tarvan::dispensing {
 
 using namespace coverage_texts;
 using db::quoted;
+using insurers::readCoverageException;
+using insurers::readPlanRow;
+using insurers::readPriceListRow;
 
 namespace {
 
@@ -68,104 +74,8 @@ QString textOf(const QVariant &v)
     return v.toString();
 }
 
-// Counters and caps are two-decimal numbers; the boxes show them without trailing zeros.
-QString numberOf(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    const auto q = Quantity::fromVariant(v);
-    return q ? q->toDisplayString() : v.toString();
-}
 
-struct ItemTexts {
-    bool found = false;
-    QString cod1, name1, name3, form, doz, group, condition, sale1, sale, cod5, cod6;
-    QString k, k1, k2, k3, supdru, mindur, stodru, mintot, masraf, sto3;
-};
-
-ItemTexts readItem(qint64 key)
-{
-    ItemTexts t;
-    if (key <= 0)
-        return t;
-    QSqlQuery q = db::exec(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(QStringLiteral("D")), quoted(QStringLiteral("COD1"))),
-                           {key});
-    if (!q.next())
-        return t;
-    const QSqlRecord r = q.record();
-    auto v = [&](const char *name) { return q.value(r.indexOf(QLatin1String(name))); };
-    t.found = true;
-    t.cod1 = textOf(v("COD1"));
-    t.name1 = textOf(v("NAME1"));
-    t.name3 = textOf(v("NAME3"));
-    t.form = textOf(v("FORM"));
-    t.doz = textOf(v("DOZ"));
-    t.group = textOf(v("GROHKA"));
-    t.condition = textOf(v("ARTICL"));
-    t.sale1 = textOf(v("SALE1"));
-    t.sale = textOf(v("SALE"));
-    t.cod5 = textOf(v("COD5"));
-    t.cod6 = textOf(v("COD6"));
-    t.k = textOf(v("K"));
-    t.k1 = textOf(v("K1"));
-    t.k2 = textOf(v("K2"));
-    t.k3 = textOf(v("K3"));
-    t.supdru = numberOf(v("SUPDRU"));
-    t.mindur = numberOf(v("MINDUR"));
-    t.stodru = numberOf(v("STODRU"));
-    t.mintot = numberOf(v("MINTOT"));
-    t.masraf = numberOf(v("MASRAF"));
-    t.sto3 = numberOf(v("STO3"));
-    return t;
-}
-
-std::optional<PriceListRow> priceListRow(const QString &genericCode)
-{
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                               .arg(quoted(QStringLiteral("SALTOT")), quoted(QStringLiteral("FORM")),
-                                    quoted(QStringLiteral("AA")), quoted(QStringLiteral("NAME3"))),
-                           {genericCode});
-    if (!q.next())
-        return std::nullopt;
-    return PriceListRow{textOf(q.value(0)), textOf(q.value(1))};
-}
-
-std::optional<CoverageException> exceptionRow(qint64 key, const QString &saleType)
-{
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ? AND %7 = ? ORDER BY %8")
-                               .arg(quoted(QStringLiteral("KHAREJ")), quoted(QStringLiteral("SALE1")),
-                                    quoted(QStringLiteral("TAKHAS")), quoted(QStringLiteral("PRODUC")),
-                                    quoted(QStringLiteral("CKHARG")), quoted(QStringLiteral("COD1")),
-                                    quoted(QStringLiteral("NUMEBE")), quoted(QStringLiteral("PRIMAR"))),
-                           {key, saleType});
-    if (!q.next())
-        return std::nullopt;
-    return CoverageException{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3))};
-}
-
-std::optional<PlanRow> planRow(const QString &saleType)
-{
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? ORDER BY %6")
-                               .arg(quoted(QStringLiteral("S")), quoted(QStringLiteral("S1")),
-                                    quoted(QStringLiteral("PRDAHK")), quoted(QStringLiteral("CNOEFR")),
-                                    quoted(QStringLiteral("NOF")), quoted(QStringLiteral("COD"))),
-                           {saleType});
-    if (!q.next())
-        return std::nullopt;
-    return PlanRow{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2))};
-}
-
-// The stock-keeping switch: only "no" stops the snapshot; without the switch table stock
-// is kept.
-bool stockKeeping()
-{
-    if (!db::Schema::instance().table(QStringLiteral("CANBAR")))
-        return true;
-    const QVariant v = db::scalar(QStringLiteral("SELECT %1 FROM %2").arg(quoted(QStringLiteral("ANBAR")), quoted(QStringLiteral("CANBAR"))));
-    return v.toString() != QStringLiteral(u"\u062e\u064a\u0631");
-}
-
-CoverageItem coverageItem(const ItemTexts &item, const QString &condition, const QString &salePrice)
+CoverageItem coverageItem(const ItemRecord &item, const QString &condition, const QString &salePrice)
 {
     CoverageItem c;
     c.key = item.cod1;
@@ -343,9 +253,9 @@ void LinePart::buildControls()
 void LinePart::itemChanged(qint64 key)
 {
     m_decidedFor = -1;
-    ItemTexts item;
+    ItemRecord item;
     try {
-        item = readItem(key);
+        item = readItemRecord(key);
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
     }
@@ -387,7 +297,7 @@ void LinePart::MaskEdit3Enter()
         return;
     CoverageDecision d;
     try {
-        const ItemTexts item = readItem(key);
+        const ItemRecord item = readItemRecord(key);
         if (!item.found)
             return;
         CoverageInput in;
@@ -398,9 +308,9 @@ void LinePart::MaskEdit3Enter()
         in.overrideLetter = text("Edit309");
         in.priceEdited = text("Edit334");
         in.typedPercent = text("Edit322");
-        in.priceList = priceListRow(item.cod5);
-        in.exception = exceptionRow(key, in.saleType);
-        in.plan = planRow(in.saleType);
+        in.priceList = readPriceListRow(item.cod5);
+        in.exception = readCoverageException(key, in.saleType);
+        in.plan = readPlanRow(in.saleType);
         in.insurerBasisPrice = text("Edit260");
         in.conditionText = text("Edit261");
         in.noPriceFlag = text("Edit336");
@@ -556,11 +466,11 @@ void LinePart::MaskEdit3Change()
     const QString saleType = text("Edit47");
     if (!CapPlans.contains(saleType) || !text("Edit218").isEmpty())
         return;
-    const ItemTexts item = [this] {
+    const ItemRecord item = [this] {
         try {
-            return readItem(m_window->currentItem());
+            return readItemRecord(m_window->currentItem());
         } catch (const db::DbError &) {
-            return ItemTexts{};
+            return ItemRecord{};
         }
     }();
     if (ArmedForcesPlans.contains(saleType))
@@ -718,7 +628,7 @@ void LinePart::askInsuredOrFree(const QString &condition)
 
 std::optional<LineRequest> LinePart::prepareAddedLine(const AddedLine &line)
 {
-    const ItemTexts item = readItem(line.itemKey);
+    const ItemRecord item = readItemRecord(line.itemKey);
     if (!item.found)
         return std::nullopt;
     const QString saleType = text("Edit47");
@@ -736,9 +646,9 @@ std::optional<LineRequest> LinePart::prepareAddedLine(const AddedLine &line)
         in.overrideLetter = text("Edit309");
         in.typedPercent = text("Edit322");
     }
-    in.priceList = priceListRow(item.cod5);
-    in.exception = exceptionRow(line.itemKey, saleType);
-    in.plan = planRow(saleType);
+    in.priceList = readPriceListRow(item.cod5);
+    in.exception = readCoverageException(line.itemKey, saleType);
+    in.plan = readPlanRow(saleType);
     const CoverageDecision d = decideCoverage(in);
     const CoverageStripValues strip = readCoverageStrip(line.itemKey);
 
@@ -775,7 +685,7 @@ std::optional<LineRequest> LinePart::prepareAddedLine(const AddedLine &line)
     r.amounts = computeLineAmounts(a);
     r.repeatAllowed = item.k3;
     r.stockWarningOption = Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR1"));
-    r.stockKeeping = stockKeeping();
+    r.stockKeeping = stockKeepingOn();
     r.handOffShown = a.handOffShown;
     r.handOff = a.handOff;
     r.trackingCode = m_window->ui()->Label289->text();
@@ -848,7 +758,7 @@ void LinePart::Button4Click()
 
     QList<RegistrationResult> results;
     try {
-        r.stockKeeping = stockKeeping();
+        r.stockKeeping = stockKeepingOn();
         if (r.handOffShown)
             r.handOff = handOffRow(text("DBEdit270"));
         results = registerWithFollowUps(r, totals, [this](const AddedLine &line) { return prepareAddedLine(line); });

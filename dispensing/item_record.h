@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One item of the item master as line entry reads it.
+#include <QString>
+
+namespace tarvan::dispensing {
+
+// The columns of D that line entry, registration and the row edits read, as texts the
+// way the boxes show them (counters without trailing zeros).
+struct ItemRecord {
+    bool found = false;
+    QString cod1, name1, name3, form, doz, group, condition, sale1, sale, cod5, cod6;
+    QString k, k1, k2, k3, supdru, mindur, stodru, mintot, masraf, sto3;
+};
+
+// The item by its computer code; `found` is false when there is none. Throws DbError.
+ItemRecord readItemRecord(qint64 key);
+
+} // namespace tarvan::dispensing
