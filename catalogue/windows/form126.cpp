@@ -11,6 +11,7 @@
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
 #include "shell/windows/window_registry.h"
+#include "ui_form126.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -169,255 +170,66 @@ private:
 
 } // namespace tarvan::catalogue
 
-namespace {
-
-QComboBox *groupCombo(QWidget *parent, const char *name)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems({QString(), T::groupDrug(), T::groupCosmetic(), T::groupEquipment()});
-    return c;
-}
-
-} // namespace
 
 TForm126::TForm126(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::TForm126>())
 {
-    setObjectName(QStringLiteral("Form126"));
-    setWindowTitle(T::form126Caption());
-    setLayoutDirection(Qt::RightToLeft);
-    auto *root = new QVBoxLayout(this);
-
-    // Menu strip.
-    auto *menu = panel(this, "Panel1");
-    auto *menuLayout = new QHBoxLayout(menu);
-    auto *b1 = button(menu, "Button1", T::technicalFee());
-    auto *b2 = button(menu, "Button2", T::sellers());
-    auto *b3 = button(menu, "Button3", T::profit());
-    auto *b4 = button(menu, "Button4", T::stockControl());
-    auto *b5 = button(menu, "Button5", T::back());
-    b3->setVisible(false); // the profit list is not offered
-    for (QWidget *w : {b1, b2, b3, b4, b5})
-        menuLayout->addWidget(w);
-    menuLayout->addStretch();
-    root->addWidget(menu);
-    connect(b1, &QPushButton::clicked, this, &TForm126::Button1Click);
-    connect(b2, &QPushButton::clicked, this, &TForm126::Button2Click);
-    connect(b3, &QPushButton::clicked, this, &TForm126::Button3Click);
-    connect(b4, &QPushButton::clicked, this, &TForm126::Button4Click);
-    connect(b5, &QPushButton::clicked, this, &QWidget::close);
+    m_ui->setupUi(this);
+    Ui::TForm126 *u = m_ui.get();
+    m_Panel2 = u->Panel2;
+    m_Panel3 = u->Panel3;
+    m_Panel4 = u->Panel4;
+    m_Panel5 = u->Panel5;
+    m_Panel6 = u->Panel6;
+    connect(u->Button1, &QPushButton::clicked, this, &TForm126::Button1Click);
+    connect(u->Button2, &QPushButton::clicked, this, &TForm126::Button2Click);
+    connect(u->Button3, &QPushButton::clicked, this, &TForm126::Button3Click); // the profit list is not offered
+    connect(u->Button4, &QPushButton::clicked, this, &TForm126::Button4Click);
+    connect(u->Button5, &QPushButton::clicked, this, &QWidget::close);
 
     // Technical fees of a period.
-    m_Panel2 = panel(this, "Panel2");
-    {
-        auto *l = new QHBoxLayout(m_Panel2);
-        m_MaskEdit1 = dateEdit(m_Panel2, "MaskEdit1");
-        m_MaskEdit2 = dateEdit(m_Panel2, "MaskEdit2");
-        auto *run = button(m_Panel2, "Button6", T::runTechnicalFee());
-        m_DBEdit1 = edit(m_Panel2, "DBEdit1");
-        m_DBEdit1->setReadOnly(true);
-        l->addWidget(new QLabel(T::fromDate(), m_Panel2));
-        l->addWidget(m_MaskEdit1);
-        l->addWidget(new QLabel(T::toDate(), m_Panel2));
-        l->addWidget(m_MaskEdit2);
-        l->addWidget(run);
-        l->addWidget(m_DBEdit1);
-        l->addStretch();
-        connect(run, &QPushButton::clicked, this, &TForm126::Button6Click);
-    }
-    root->addWidget(m_Panel2);
+    m_MaskEdit1 = u->MaskEdit1;
+    m_MaskEdit2 = u->MaskEdit2;
+    m_DBEdit1 = u->DBEdit1;
+    connect(u->Button6, &QPushButton::clicked, this, &TForm126::Button6Click);
 
     // Best and worst sellers.
-    m_Panel4 = panel(this, "Panel4");
-    {
-        auto *v = new QVBoxLayout(m_Panel4);
-        // Two rows, so the bar never needs more than a small screen's width.
-        auto *bar = new QGridLayout;
-        m_Edit1 = edit(m_Panel4, "Edit1", QStringLiteral("100"));
-        m_MaskEdit3 = dateEdit(m_Panel4, "MaskEdit3");
-        m_MaskEdit4 = dateEdit(m_Panel4, "MaskEdit4");
-        m_ComboBox1 = groupCombo(m_Panel4, "ComboBox1");
-        auto *best = button(m_Panel4, "Button7", T::bestSellers());
-        auto *worst = button(m_Panel4, "Button8", T::worstSellers());
-        auto *excel = button(m_Panel4, "Button17", QStringLiteral("Excel"));
-        const QList<QPair<QString, QWidget *>> boxes{{T::sellerCount(), m_Edit1}, {T::itemGroup(), m_ComboBox1},
-                                                     {T::fromDate(), m_MaskEdit3}, {T::toDate(), m_MaskEdit4}};
-        for (int i = 0; i < boxes.size(); ++i) {
-            bar->addWidget(new QLabel(boxes[i].first, m_Panel4), i / 2, 2 * (i % 2));
-            bar->addWidget(boxes[i].second, i / 2, 2 * (i % 2) + 1);
-        }
-        bar->addWidget(best, 0, 4);
-        bar->addWidget(worst, 1, 4);
-        bar->addWidget(excel, 0, 5);
-        bar->setColumnStretch(6, 1);
-        v->addLayout(bar);
-        m_DBGrid1 = new QTableView(m_Panel4);
-        m_DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-        m_DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_sellersModel = new QStandardItemModel(0, 5, this);
-        m_sellersModel->setHorizontalHeaderLabels(
-            {T::codeCaption(), T::nameCaption(), T::formCaption(), T::dozCaption(), T::countCaption()});
-        m_DBGrid1->setModel(m_sellersModel);
-        v->addWidget(m_DBGrid1);
-        connect(best, &QPushButton::clicked, this, &TForm126::Button7Click);
-        connect(worst, &QPushButton::clicked, this, &TForm126::Button8Click);
-        connect(excel, &QPushButton::clicked, this, &TForm126::Button17Click);
-    }
-    root->addWidget(m_Panel4);
+    m_Edit1 = u->Edit1;
+    m_MaskEdit3 = u->MaskEdit3;
+    m_MaskEdit4 = u->MaskEdit4;
+    m_ComboBox1 = u->ComboBox1;
+    m_DBGrid1 = u->DBGrid1;
+    m_sellersModel = new QStandardItemModel(0, 5, this);
+    m_sellersModel->setHorizontalHeaderLabels(
+        {T::codeCaption(), T::nameCaption(), T::formCaption(), T::dozCaption(), T::countCaption()});
+    m_DBGrid1->setModel(m_sellersModel);
+    connect(u->Button7, &QPushButton::clicked, this, &TForm126::Button7Click);
+    connect(u->Button8, &QPushButton::clicked, this, &TForm126::Button8Click);
+    connect(u->Button17, &QPushButton::clicked, this, &TForm126::Button17Click);
 
-    // Profit by item: present behind its hidden button.
-    m_Panel3 = panel(this, "Panel3");
-    buildProfitPanel();
-    root->addWidget(m_Panel3);
-
-    // The stock-control run.
-    m_Panel5 = panel(this, "Panel5");
-    {
-        auto *v = new QVBoxLayout(m_Panel5);
-        auto *bar = new QGridLayout;
-        m_MaskEdit7 = dateEdit(m_Panel5, "MaskEdit7");
-        m_MaskEdit8 = dateEdit(m_Panel5, "MaskEdit8");
-        m_Edit4 = edit(m_Panel5, "Edit4");
-        m_ComboBox3 = groupCombo(m_Panel5, "ComboBox3");
-        m_Edit2 = edit(m_Panel5, "Edit2", QStringLiteral("-1000000"));
-        m_Edit3 = edit(m_Panel5, "Edit3", QStringLiteral("1000000"));
-        m_CheckBox1 = new QCheckBox(T::withDetail(), m_Panel5);
-        m_CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-        m_CheckBox2 = new QCheckBox(T::correct(), m_Panel5);
-        m_CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-        m_CheckBox2->setChecked(true);
-        auto *run = button(m_Panel5, "Button11", T::runStockControl());
-        const QList<QPair<QString, QWidget *>> boxes{
-            {T::periodStart(), m_MaskEdit7}, {T::periodEnd(), m_MaskEdit8}, {T::itemCode(), m_Edit4},
-            {T::itemGroup(), m_ComboBox3},   {T::fromStock(), m_Edit2},     {T::toStock(), m_Edit3}};
-        for (int i = 0; i < boxes.size(); ++i) {
-            bar->addWidget(new QLabel(boxes[i].first, m_Panel5), i / 3, 2 * (i % 3));
-            bar->addWidget(boxes[i].second, i / 3, 2 * (i % 3) + 1);
-        }
-        bar->addWidget(m_CheckBox1, 0, 6);
-        bar->addWidget(m_CheckBox2, 1, 6);
-        bar->addWidget(run, 0, 7, 2, 1);
-        bar->setColumnStretch(8, 1);
-        v->addLayout(bar);
-
-        auto *tools = new QHBoxLayout;
-        m_Edit6 = edit(m_Panel5, "Edit6");
-        auto *excel = button(m_Panel5, "Button16", QStringLiteral("Excel"));
-        auto *cosmetics = button(m_Panel5, "Button18", T::cosmeticsPrice());
-        auto *drugs = button(m_Panel5, "Button19", T::drugPrice()); // no action
-        tools->addWidget(m_Edit6);
-        tools->addWidget(excel);
-        tools->addWidget(cosmetics);
-        tools->addWidget(drugs);
-        tools->addStretch();
-        v->addLayout(tools);
-
-        m_DBGrid3 = new QTableView(m_Panel5);
-        m_DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
-        m_DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
-        m_resultModel = new StockControlModel(this);
-        m_DBGrid3->setModel(m_resultModel);
-        m_DBGrid3->setColumnHidden(m_resultModel->hiddenColumn(), true);
-        m_DBGrid3->horizontalHeader()->setSectionsClickable(true);
-        v->addWidget(m_DBGrid3, 1);
-        // In-use filter: it lies under the grid, so it keeps its default.
-        m_ComboBox4 = new QComboBox(m_Panel5);
-        m_ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
-        m_ComboBox4->addItems({T::inUse(), T::notInUse()});
-        m_ComboBox4->setVisible(false);
-
-        auto *totals = new QHBoxLayout;
-        m_Label19 = new QLabel(m_Panel5);
-        m_Label19->setObjectName(QStringLiteral("Label19"));
-        m_Label20 = new QLabel(m_Panel5);
-        m_Label20->setObjectName(QStringLiteral("Label20"));
-        m_Label21 = new QLabel(m_Panel5);
-        m_Label21->setObjectName(QStringLiteral("Label21"));
-        m_Label25 = new QLabel(m_Panel5);
-        m_Label25->setObjectName(QStringLiteral("Label25"));
-        for (QLabel *l : {m_Label19, m_Label20, m_Label21, m_Label25})
-            totals->addWidget(l);
-        v->addLayout(totals);
-
-        connect(run, &QPushButton::clicked, this, &TForm126::Button11Click);
-        connect(excel, &QPushButton::clicked, this, &TForm126::Button16Click);
-        connect(cosmetics, &QPushButton::clicked, this, &TForm126::Button18Click);
-        connect(m_Edit6, &QLineEdit::textChanged, this, &TForm126::Edit6Change);
-        connect(m_DBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm126::DBGrid3TitleClick);
-    }
-    root->addWidget(m_Panel5, 1);
-
-    for (QFrame *p : {m_Panel2, m_Panel3, m_Panel4, m_Panel5})
-        p->setVisible(false);
-    root->addStretch();
-
-    m_chooseFolder = [this] { return chooseExportFolder(); };
-}
-
-TForm126::~TForm126() = default;
-
-void TForm126::buildProfitPanel()
-{
-    auto *v = new QVBoxLayout(m_Panel3);
-    auto *bar = new QHBoxLayout;
-    m_ComboBox2 = groupCombo(m_Panel3, "ComboBox2");
-    m_MaskEdit5 = dateEdit(m_Panel3, "MaskEdit5");
-    m_MaskEdit6 = dateEdit(m_Panel3, "MaskEdit6");
-    m_Edit5 = edit(m_Panel3, "Edit5");
-    auto *run = button(m_Panel3, "Button9", T::profit());
-    m_DBEdit2 = edit(m_Panel3, "DBEdit2");
-    m_DBEdit2->setReadOnly(true);
-    auto *control = button(m_Panel3, "Button12", T::control());
-    const QList<QPair<QString, QWidget *>> boxes{{T::itemGroup(), m_ComboBox2}, {T::fromDate(), m_MaskEdit5},
-                                                 {T::toDate(), m_MaskEdit6},    {T::codeCaption(), m_Edit5}};
-    for (const auto &[caption, box] : boxes) {
-        bar->addWidget(new QLabel(caption, m_Panel3));
-        bar->addWidget(box);
-    }
-    bar->addWidget(run);
-    bar->addWidget(m_DBEdit2);
-    bar->addWidget(control);
-    bar->addStretch();
-    v->addLayout(bar);
-    m_DBGrid2 = new QTableView(m_Panel3);
-    m_DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    m_DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Profit by item: present behind its hidden button, with the price and stock checks.
+    m_ComboBox2 = u->ComboBox2;
+    m_MaskEdit5 = u->MaskEdit5;
+    m_MaskEdit6 = u->MaskEdit6;
+    m_Edit5 = u->Edit5;
+    m_DBEdit2 = u->DBEdit2;
+    m_DBGrid2 = u->DBGrid2;
     m_profitModel = new QStandardItemModel(0, 5, this);
     m_profitModel->setHorizontalHeaderLabels(
         {T::codeCaption(), T::nameCaption(), T::formCaption(), T::dozCaption(), T::profitCaption()});
     m_DBGrid2->setModel(m_profitModel);
-    v->addWidget(m_DBGrid2);
-    connect(run, &QPushButton::clicked, this, &TForm126::Button9Click);
-    connect(control, &QPushButton::clicked, this, &TForm126::Button12Click);
-
-    // Price and stock checks with the purchase and free-sale prices edited in place.
-    m_Panel6 = panel(m_Panel3, "Panel6");
-    auto *p6 = new QVBoxLayout(m_Panel6);
-    auto *checks = new QHBoxLayout;
-    m_Edit8 = edit(m_Panel6, "Edit8", QStringLiteral("0"));
-    m_Edit9 = edit(m_Panel6, "Edit9", QStringLiteral("0"));
-    auto *byBuy = button(m_Panel6, "Button13", T::buyBelow());
-    auto *byStock = button(m_Panel6, "Button15", T::stockBelow());
-    m_Edit10 = edit(m_Panel6, "Edit10");
-    m_Edit7 = edit(m_Panel6, "Edit7");
-    m_Edit7->setReadOnly(true);
-    auto *back = button(m_Panel6, "Button14", T::back());
-    for (QWidget *w : std::initializer_list<QWidget *>{byBuy, m_Edit8, byStock, m_Edit9, m_Edit10, m_Edit7, back})
-        checks->addWidget(w);
-    p6->addLayout(checks);
-    m_DBGrid4 = new QTableView(m_Panel6);
-    m_DBGrid4->setObjectName(QStringLiteral("DBGrid4"));
+    connect(u->Button9, &QPushButton::clicked, this, &TForm126::Button9Click);
+    connect(u->Button12, &QPushButton::clicked, this, &TForm126::Button12Click);
+    m_Edit8 = u->Edit8;
+    m_Edit9 = u->Edit9;
+    m_Edit10 = u->Edit10;
+    m_Edit7 = u->Edit7;
+    m_DBGrid4 = u->DBGrid4;
     m_checkModel = new QStandardItemModel(0, 8, this);
     m_checkModel->setHorizontalHeaderLabels({T::codeCaption(), T::nameCaption(), T::formCaption(), T::dozCaption(),
                                              T::buyCaption(), T::saleCaption(), T::freeSaleCaption(),
                                              T::supplyCaption()});
     m_DBGrid4->setModel(m_checkModel);
-    p6->addWidget(m_DBGrid4);
-    auto *navigator = new QWidget(m_Panel6);
-    navigator->setObjectName(QStringLiteral("DBNavigator1"));
-    auto *nav = new QHBoxLayout(navigator);
     const auto move = [this](int to) {
         const int rows = m_checkModel->rowCount();
         if (rows == 0)
@@ -426,29 +238,54 @@ void TForm126::buildProfitPanel()
         const int row = to == -2 ? 0 : to == 2 ? rows - 1 : std::clamp(now + to, 0, rows - 1);
         m_DBGrid4->setCurrentIndex(m_checkModel->index(row, 4));
     };
-    const QList<std::tuple<const char *, QString, std::function<void()>>> navButtons{
-        {"First", QStringLiteral("|<"), [move] { move(-2); }},
-        {"Prior", QStringLiteral("<"), [move] { move(-1); }},
-        {"Next", QStringLiteral(">"), [move] { move(1); }},
-        {"Last", QStringLiteral(">|"), [move] { move(2); }},
-        {"Edit", QStringLiteral("^"), [this] { m_DBGrid4->edit(m_DBGrid4->currentIndex()); }},
-        {"Post", QStringLiteral("\u2713"), [this] { postPrices(); }},
-        {"Cancel", QStringLiteral("x"), [this] { runPriceCheck(m_priceCheck); }},
-        {"Refresh", QStringLiteral("\u21bb"), [this] { runPriceCheck(m_priceCheck); }},
-    };
-    for (const auto &[name, caption, action] : navButtons) {
-        auto *b = button(navigator, name, caption);
-        connect(b, &QPushButton::clicked, this, action);
-        nav->addWidget(b);
-    }
-    p6->addWidget(navigator);
-    m_Panel6->setVisible(false);
-    v->addWidget(m_Panel6);
-    connect(byBuy, &QPushButton::clicked, this, &TForm126::Button13Click);
-    connect(byStock, &QPushButton::clicked, this, &TForm126::Button15Click);
+    connect(u->First, &QPushButton::clicked, this, [move] { move(-2); });
+    connect(u->Prior, &QPushButton::clicked, this, [move] { move(-1); });
+    connect(u->Next, &QPushButton::clicked, this, [move] { move(1); });
+    connect(u->Last, &QPushButton::clicked, this, [move] { move(2); });
+    connect(u->Edit, &QPushButton::clicked, this, [this] { m_DBGrid4->edit(m_DBGrid4->currentIndex()); });
+    connect(u->Post, &QPushButton::clicked, this, &TForm126::postPrices);
+    connect(u->Cancel, &QPushButton::clicked, this, [this] { runPriceCheck(m_priceCheck); });
+    connect(u->Refresh, &QPushButton::clicked, this, [this] { runPriceCheck(m_priceCheck); });
+    connect(u->Button13, &QPushButton::clicked, this, &TForm126::Button13Click);
+    connect(u->Button15, &QPushButton::clicked, this, &TForm126::Button15Click);
     connect(m_Edit10, &QLineEdit::textChanged, this, &TForm126::Edit10Change);
-    connect(back, &QPushButton::clicked, m_Panel6, &QWidget::hide);
+    connect(u->Button14, &QPushButton::clicked, m_Panel6, &QWidget::hide);
+
+    // The stock-control run.
+    m_MaskEdit7 = u->MaskEdit7;
+    m_MaskEdit8 = u->MaskEdit8;
+    m_Edit4 = u->Edit4;
+    m_ComboBox3 = u->ComboBox3;
+    m_Edit2 = u->Edit2;
+    m_Edit3 = u->Edit3;
+    m_CheckBox1 = u->CheckBox1;
+    m_CheckBox2 = u->CheckBox2;
+    m_Edit6 = u->Edit6;
+    m_DBGrid3 = u->DBGrid3;
+    m_resultModel = new StockControlModel(this);
+    m_DBGrid3->setModel(m_resultModel);
+    m_DBGrid3->setColumnHidden(m_resultModel->hiddenColumn(), true);
+    m_DBGrid3->horizontalHeader()->setSectionsClickable(true);
+    // In-use filter: it lies under the grid, so it keeps its default.
+    m_ComboBox4 = u->ComboBox4;
+    m_ComboBox4->addItems({T::inUse(), T::notInUse()});
+    m_Label19 = u->Label19;
+    m_Label20 = u->Label20;
+    m_Label21 = u->Label21;
+    m_Label25 = u->Label25;
+    connect(u->Button11, &QPushButton::clicked, this, &TForm126::Button11Click);
+    connect(u->Button16, &QPushButton::clicked, this, &TForm126::Button16Click);
+    connect(u->Button18, &QPushButton::clicked, this, &TForm126::Button18Click);
+    connect(m_Edit6, &QLineEdit::textChanged, this, &TForm126::Edit6Change);
+    connect(m_DBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm126::DBGrid3TitleClick);
+
+    for (QComboBox *groups : {m_ComboBox1, m_ComboBox2, m_ComboBox3})
+        groups->addItems({QString(), T::groupDrug(), T::groupCosmetic(), T::groupEquipment()});
+
+    m_chooseFolder = [this] { return chooseExportFolder(); };
 }
+
+TForm126::~TForm126() = default;
 
 void TForm126::Button9Click()
 {

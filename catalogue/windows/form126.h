@@ -4,6 +4,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+namespace Ui {
+class TForm126;
+}
 
 class QCheckBox;
 class QComboBox;
@@ -64,7 +69,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void buildProfitPanel();
     void showPanel(QFrame *panel);
     // Lists the checks by `query` and keeps it for the navigator's refresh and cancel.
     void runPriceCheck(std::function<QList<tarvan::catalogue::PriceCheckRow>()> query);
@@ -74,6 +78,7 @@ private:
     void exportGrid(QTableView *grid, const QString &baseName);
     QString chooseExportFolder();
 
+    std::unique_ptr<Ui::TForm126> m_ui;
     QFrame *m_Panel2 = nullptr;
     QFrame *m_Panel3 = nullptr;
     QFrame *m_Panel4 = nullptr;

@@ -100,7 +100,13 @@ StockReportPanel::StockReportPanel(CatalogueList list, QWidget *parent)
 {
     setObjectName(QStringLiteral("Panel4"));
     setFrameShape(QFrame::StyledPanel);
-    auto *v = new QVBoxLayout(this);
+    // Reports and their choices on one side, stock-taking on the other, so the panel stays
+    // low enough to fit under the card.
+    auto *h = new QHBoxLayout(this);
+    auto *v = new QVBoxLayout;
+    auto *t = new QVBoxLayout;
+    h->addLayout(v, 1);
+    h->addLayout(t, 1);
 
     auto *b21 = button(this, "Button21", T::reportY());
     auto *b18 = button(this, "Button18", T::reportT());
@@ -125,8 +131,10 @@ StockReportPanel::StockReportPanel(CatalogueList list, QWidget *parent)
     auto *ll = new QVBoxLayout(languages);
     ll->addWidget(radio(languages, "RadioButton5", T::english(), true));
     ll->addWidget(radio(languages, "RadioButton6", T::persian()));
-    v->addWidget(groups);
-    v->addWidget(languages);
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(groups);
+    choices->addWidget(languages);
+    v->addLayout(choices);
     m_Edit8 = hiddenEdit(this, "Edit8");
     m_Edit18 = hiddenEdit(this, "Edit18");
 
@@ -135,8 +143,10 @@ StockReportPanel::StockReportPanel(CatalogueList list, QWidget *parent)
     hint1->setObjectName(QStringLiteral("Label93"));
     auto *hint2 = new QLabel(T::takingHint2(), this);
     hint2->setObjectName(QStringLiteral("Label92"));
-    v->addWidget(hint1);
-    v->addWidget(hint2);
+    hint1->setWordWrap(true);
+    hint2->setWordWrap(true);
+    t->addWidget(hint1);
+    t->addWidget(hint2);
     auto *taking = new QHBoxLayout;
     auto *b38 = button(this, "Button38", T::takingReset());
     auto *b36 = button(this, "Button36", T::takingBefore());
@@ -144,17 +154,18 @@ StockReportPanel::StockReportPanel(CatalogueList list, QWidget *parent)
     auto *b39 = button(this, "Button39", T::takingReport());
     for (QPushButton *b : {b38, b36, b37, b39})
         taking->addWidget(b);
-    v->addLayout(taking);
+    t->addLayout(taking);
     m_Label94 = new QLabel(clearFirstWarning(), this);
     m_Label94->setObjectName(QStringLiteral("Label94"));
     m_Label94->setStyleSheet(QStringLiteral("color: red"));
     m_Label94->setVisible(false);
-    v->addWidget(m_Label94);
+    t->addWidget(m_Label94);
     m_ProgressBar2 = progressBar(this, "ProgressBar2", 10000);
-    v->addWidget(m_ProgressBar2);
+    t->addWidget(m_ProgressBar2);
     auto *back = button(this, "Button17", T::reportsBack());
-    v->addWidget(back);
+    t->addWidget(back);
     v->addStretch();
+    t->addStretch();
 
     connect(b18, &QPushButton::clicked, this, &StockReportPanel::Button18Click);
     connect(b19, &QPushButton::clicked, this, &StockReportPanel::Button19Click);

@@ -71,6 +71,7 @@ QString nameOf(const QWidget *w)
 // Lays the window out on the work area and lists what is off it or overlapping.
 QStringList fitProblems(QWidget *window, QSize area = kWorkArea)
 {
+    window->move(0, 0);
     window->resize(area);
     if (window->layout())
         window->layout()->activate();
