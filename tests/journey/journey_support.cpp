@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "geometry_check.h"
+#include "shell/windows/message_box.h"
 #include "shell/windows/startup.h"
 
 #include <QAbstractItemView>
@@ -46,6 +47,8 @@ ProgramRun::ProgramRun(Engine engine, const QString &shotPrefix)
     }
     m_messages = std::make_unique<MessageAnswerer>();
     m_messages->setShotPrefix(m_prefix + QStringLiteral("-message"));
+    // As runProgram() does, without its event loop: the test drives the loop itself.
+    windows::installMessageBoxes();
     m_started = windows::startProgram();
     settle(200);
 }

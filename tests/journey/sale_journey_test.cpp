@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 
 using namespace tarvan;
@@ -35,6 +37,23 @@ const QList<Item> &items()
     return list;
 }
 
+// Titles of shown grid columns that are a table's column names (Latin capitals and digits)
+// rather than Persian titles.
+QStringList columnNamesShown(QAbstractItemView *grid)
+{
+    QStringList names;
+    auto *table = qobject_cast<QTableView *>(grid);
+    if (!table)
+        return names;
+    static const QRegularExpression columnName(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        const QString title = table->model()->headerData(c, Qt::Horizontal).toString();
+        if (!table->isColumnHidden(c) && columnName.match(title).hasMatch())
+            names << title;
+    }
+    return names;
+}
+
 QString cell(const QString &sql, const QVariantList &params = {})
 {
     return db::scalar(sql, params).toString();
@@ -42,126 +61,278 @@ QString cell(const QString &sql, const QVariantList &params = {})
 
 const QString NotActivated = QStringLiteral("a window opened from the main window is not activated");
 
+QString text(QWidget *window, const char *name)
+{
+    if (auto *edit = window->findChild<QLineEdit *>(QLatin1String(name)))
+        return edit->text();
+    return {};
+}
+
+// The quantity typed (when given) into the quantity box that has the focus, and Enter: the
+// line joins the working prescription without any error, and the keys stay in the window.
+// False, with the fault noted, when the line is not registered.
+bool registerQuantity(ProgramRun &run, QWidget *dispensing, const QString &quantity, int linesAfter)
+{
+    if (!run.expectMended(QApplication::focusWidget() == control(dispensing, QStringLiteral("MaskEdit3")),
+                          QStringLiteral("Enter does not bring the quantity box")))
+        return false;
+    if (!quantity.isEmpty())
+        typeText(quantity);
+    run.messages().takeTexts();
+    pressKey(Qt::Key_Return);
+    settle(300);
+    run.step(QStringLiteral("line-%1").arg(linesAfter));
+    const QStringList told = run.messages().takeTexts();
+    run.expectMended(told.filter(QStringLiteral("is not a valid integer")).isEmpty(),
+                     QStringLiteral("an English error box follows a registered line"));
+    run.expectMended(QApplication::activeWindow() == dispensing,
+                     QStringLiteral("after a message window the keys leave the dispensing window"));
+    return run.expectMended(cell(QStringLiteral("SELECT COUNT(*) FROM \"C\"")) == QString::number(linesAfter),
+                            QStringLiteral("Enter in the quantity does not register the line"));
+}
+
 } // namespace
+
+// The journey on one engine. The program starts once per process, so each engine has a
+// test class (and a test program run) of its own.
+static void runSaleJourney(Engine engine)
+{
+    // Windows are placed, maximised and activated by a window manager; without one the
+    // journey would test the platform rather than the program.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+    const QString prefix = engine == Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql");
+    ProgramRun run(engine, prefix);
+    QVERIFY(run.started());
+
+    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(cell(QStringLiteral("SELECT \"user_type\" FROM \"u\"")), QStringLiteral("1"));
+
+    // The manager sets the access code that unlocks stock counters (management, F7).
+    QVERIFY(pressKey(Qt::Key_F7));
+    QWidget *management = topWindow("TForm54");
+    QVERIFY(run.activate(management, NotActivated));
+    run.fitOnScreen(management, QStringLiteral("the management window is larger than the screen"));
+    run.step(QStringLiteral("management"));
+    QVERIFY(clickReaches(control(management, QStringLiteral("Button10"))));
+    run.step(QStringLiteral("access-code-panel"));
+    QVERIFY(clickAndType(control(management, QStringLiteral("Edit6")), QStringLiteral("4321")));
+    QVERIFY(clickReaches(control(management, QStringLiteral("Button7"))));
+    run.step(QStringLiteral("access-code-set"));
+    QVERIFY(!cell(QStringLiteral("SELECT \"DASTRE\" FROM \"ADASTR\"")).isEmpty());
+    QVERIFY(clickReaches(control(management, QStringLiteral("Button9"))));  // back from the code panel
+    QVERIFY(clickReaches(control(management, QStringLiteral("Button1"))));  // back to the main window
+    QVERIFY(!management->isVisible());
+    QVERIFY(activateAfterClose(Form1()));
+
+    // The catalogue (F10): three new items, each with its barcode and price.
+    QVERIFY(pressKey(Qt::Key_F10));
+    QWidget *catalogue = topWindow("TForm2");
+    QVERIFY(run.activate(catalogue, NotActivated));
+    run.fitOnScreen(catalogue, QStringLiteral("the catalogue is larger than the screen"));
+    run.step(QStringLiteral("catalogue"));
+    for (const Item &item : items()) {
+        QVERIFY(clickAndType(control(catalogue, QStringLiteral("Edit1")), item.name));
+        QVERIFY(chooseInComboBox(catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox1")), QStringLiteral("دارو")));
+        auto *condition = catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+        QVERIFY(chooseInComboBox(condition, condition->itemText(0)));
+        QVERIFY(clickAndType(control(catalogue, QStringLiteral("MaskEdit7")), item.price));
+        QVERIFY(clickReaches(control(catalogue, QStringLiteral("Button34"))));
+        QVERIFY(clickAndType(control(catalogue, QStringLiteral("Edit28")), item.barcode));
+        run.step(QStringLiteral("new-item-") + item.name.toLower());
+        QVERIFY(pressKey(Qt::Key_F1));
+        QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"D\" WHERE \"NAME1\" = ?"), {item.name}), QStringLiteral("1"));
+        // The confirmation was a message window: the keys come back to the catalogue, so
+        // that the next F-key is the catalogue's and never the main window's.
+        settle(200);
+        run.expectMended(QApplication::activeWindow() == catalogue && catalogue->isAncestorOf(QApplication::focusWidget()),
+                         QStringLiteral("after a message window the focus leaves the window that asked"));
+    }
+    run.step(QStringLiteral("items-entered"));
+    QCOMPARE(cell(QStringLiteral("SELECT \"BARCOD1\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(1).name}), items().at(1).barcode);
+    QCOMPARE(cell(QStringLiteral("SELECT \"SALE1\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(2).name}), items().at(2).price);
+
+    // Stock in: the first item's row, its stock panel (F4), the access code, then the
+    // pharmacy's count of each item, moving on with F10.
+    auto *grid = catalogue->findChild<QAbstractItemView *>(QStringLiteral("DBGrid1"));
+    QCOMPARE(grid->model()->rowCount(), 3);
+    run.expectMended(columnNamesShown(grid).isEmpty(),
+                     QStringLiteral("the catalogue grid shows column names as titles: ") + columnNamesShown(grid).join(QLatin1Char(' ')));
+    QVERIFY(clickRow(grid, 0));
+    QVERIFY(pressKey(Qt::Key_F4));
+    run.step(QStringLiteral("stock-panel"));
+    if (run.expectMended(reachable(control(catalogue, QStringLiteral("Edit24"))),
+                         QStringLiteral("the stock panel's access-code box lies off the screen"))) {
+        QVERIFY(clickAndType(control(catalogue, QStringLiteral("Edit24")), QStringLiteral("4321")));
+        QVERIFY(pressKey(Qt::Key_Return));
+        for (int i = 0; i < items().size(); ++i) {
+            if (i > 0)
+                QVERIFY(pressKey(Qt::Key_F10));
+            QVERIFY(clickAndType(control(catalogue, QStringLiteral("StockSUPDRU")), QStringLiteral("100")));
+            QVERIFY(pressKey(Qt::Key_Return));
+            run.step(QStringLiteral("stock-") + QString::number(i + 1));
+        }
+    } else {
+        // No one can reach the counters; the stock comes in behind the window.
+        for (const Item &item : items())
+            db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = 100, \"STODRU\" = 100, \"SUPPLY\" = 100 "
+                                    "WHERE \"NAME1\" = ?"),
+                     {item.name});
+    }
+    for (const Item &item : items())
+        QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {item.name}).toDouble(), 100.0);
+    QVERIFY(pressKey(Qt::Key_F9)); // the stock panel
+    QVERIFY(pressKey(Qt::Key_F9)); // the catalogue
+    QVERIFY(!catalogue->isVisible());
+    QVERIFY(activateAfterClose(Form1()));
+
+    // Dispensing (F1): a cash sale.
+    QVERIFY(pressKey(Qt::Key_F1));
+    QWidget *dispensing = topWindow("TForm29");
+    QVERIFY(run.activate(dispensing, NotActivated));
+    run.step(QStringLiteral("dispensing"));
+    if (!run.expectMended(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")) != QStringLiteral("0"),
+                          QStringLiteral("a fresh database has no sale type to choose"))) {
+        db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\") "
+                                "VALUES ('OTC', 1, 0, 100, ?)"),
+                 {QStringLiteral("بيمه شده")});
+    }
+    run.expectMended(columnNamesShown(dispensing->findChild<QAbstractItemView *>(QStringLiteral("DBGrid2"))).isEmpty(),
+                     QStringLiteral("the lines grid shows column names as titles"));
+
+    // "#" opens the sale-type page; once the window is left with F9 and opened again,
+    // nothing of that page may lie over the work area and take its clicks.
+    JOURNEY_REACH(run, control(dispensing, QStringLiteral("Button26")), QStringLiteral("the \"#\" button lies off the screen"));
+    // The work area's controls a person can click now.
+    QList<QWidget *> workControls;
+    for (const char *name : {"Button97", "Button4", "Edit2", "Edit6", "MaskEdit3", "DBGrid2"})
+        if (QWidget *work = control(dispensing, QLatin1String(name)); reachable(work))
+            workControls << work;
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button26"))));
+    run.step(QStringLiteral("sale-type-page"));
+    QVERIFY(pressKey(Qt::Key_F9));
+    if (dispensing->isVisible()) // the page's own F9 first, then the window's
+        QVERIFY(pressKey(Qt::Key_F9));
+    if (!run.expectMended(!dispensing->isVisible(), QStringLiteral("F9 does not leave the dispensing window")))
+        QSKIP(qPrintable(run.pendingSummary()));
+    QVERIFY(activateAfterClose(Form1()));
+    QVERIFY(pressKey(Qt::Key_F1));
+    QVERIFY(run.activate(dispensing, NotActivated));
+    run.step(QStringLiteral("dispensing-again"));
+    QStringList covered;
+    for (QWidget *work : std::as_const(workControls))
+        if (!reachable(work))
+            covered << controlPath(work);
+    run.expectMended(covered.isEmpty(),
+                     QStringLiteral("after the sale-type page the work area does not take clicks: ") + covered.join(QLatin1Char(' ')));
+
+    JOURNEY_REACH(run, control(dispensing, QStringLiteral("Button22")), QStringLiteral("the sale-type button lies off the screen"));
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button22"))));
+    run.step(QStringLiteral("sale-types"));
+    QVERIFY(pressKey(Qt::Key_Return)); // the first plan of the list: the counter sale
+    run.step(QStringLiteral("sale-type-chosen"));
+    QCOMPARE(text(dispensing, "Edit47"), QStringLiteral("OTC"));
+
+    // Two items found by their names: typed into the brand-name box, Enter to the
+    // quantity, the quantity and Enter to register the line.
+    const QStringList quantities{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")};
+    for (int i = 0; i < 2; ++i) {
+        const Item &item = items().at(i);
+        JOURNEY_REACH(run, control(dispensing, QStringLiteral("Edit2")), QStringLiteral("the brand-name box lies off the screen"));
+        QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit2")), item.name.left(6)));
+        settle(800); // the search runs once typing pauses
+        run.step(QStringLiteral("found-") + item.name.toLower());
+        if (!run.expectMended(text(dispensing, "DBEdit2") == item.name,
+                              QStringLiteral("a new item is not found by its name in the dispensing strip")))
+            QSKIP(qPrintable(run.pendingSummary()));
+        QVERIFY(pressKey(Qt::Key_Return));
+        if (!registerQuantity(run, dispensing, quantities.at(i), i + 1))
+            QSKIP(qPrintable(run.pendingSummary()));
+    }
+
+    // The third by its barcode: F12 opens the barcode box, the scan puts the quantity 1.
+    QVERIFY(pressKey(Qt::Key_F12));
+    if (!run.expectMended(QApplication::focusWidget() == control(dispensing, QStringLiteral("Edit194")),
+                          QStringLiteral("F12 does not open the barcode box")))
+        QSKIP(qPrintable(run.pendingSummary()));
+    QVERIFY(typeText(items().at(2).barcode));
+    QVERIFY(pressKey(Qt::Key_Return));
+    run.step(QStringLiteral("scanned"));
+    QCOMPARE(text(dispensing, "DBEdit2"), items().at(2).name);
+    if (!registerQuantity(run, dispensing, QString(), 3))
+        QSKIP(qPrintable(run.pendingSummary()));
+
+    // F1 saves the prescription and shows its number.
+    if (!run.expectMended(reachable(control(dispensing, QStringLiteral("Button3"))),
+                          QStringLiteral("the save button \"F1 ثبت نسخه\" is not on screen")))
+        QSKIP(qPrintable(run.pendingSummary()));
+    QVERIFY(pressKey(Qt::Key_F1));
+    settle(500);
+    run.step(QStringLiteral("saved"));
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C2\"")), QStringLiteral("1"));
+    const QString number = cell(QStringLiteral("SELECT \"SHOMAR\" FROM \"C2\""));
+    QCOMPARE(text(dispensing, "Edit18"), number);
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C22\"")), QStringLiteral("3"));
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C\"")), QStringLiteral("0"));
+    const QList<double> left{98, 97, 99};
+    for (int i = 0; i < items().size(); ++i)
+        QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(i).name}).toDouble(),
+                 left.at(i));
+
+    // The same prescription reopened for correction (F4, then F7 on it): the second
+    // line's quantity becomes 5 (F11), and F1 saves the correction.
+    QVERIFY(pressKey(Qt::Key_F4));
+    run.step(QStringLiteral("browser"));
+    if (!run.expectMended(reachable(control(dispensing, QStringLiteral("Panel8"))),
+                          QStringLiteral("the saved-prescription browser (F4) does not open")))
+        QSKIP(qPrintable(run.pendingSummary()));
+    QVERIFY(pressKey(Qt::Key_F7));
+    run.step(QStringLiteral("editing"));
+    QVERIFY(!control(dispensing, QStringLiteral("Button12"))->isHidden());
+    auto *lines = dispensing->findChild<QAbstractItemView *>(QStringLiteral("DBGrid2"));
+    QCOMPARE(lines->model()->rowCount(), 3);
+    QVERIFY(clickRow(lines, 1));
+    QVERIFY(pressKey(Qt::Key_F11));
+    QVERIFY(typeText(QStringLiteral("5")));
+    QVERIFY(pressKey(Qt::Key_F1)); // the new quantity
+    run.step(QStringLiteral("quantity-changed"));
+    QVERIFY(pressKey(Qt::Key_F1)); // the edited prescription
+    run.step(QStringLiteral("correction-saved"));
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C2\"")), QStringLiteral("1"));
+    QCOMPARE(cell(QStringLiteral("SELECT \"NAMBER\" FROM \"C22\" WHERE \"NAME1\" = ?"), {items().at(1).name}).toDouble(), 5.0);
+    QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(1).name}).toDouble(), 95.0);
+    QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(0).name}).toDouble(), 98.0);
+
+    if (!run.pendingFixes().isEmpty())
+        QSKIP(qPrintable(run.pendingSummary()));
+    const QStringList offences = run.geometryOffences();
+    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+}
 
 class SaleJourney : public QObject
 {
     Q_OBJECT
-
 private slots:
-    void firstSaleAndCorrection_data() { addEngineRows(); }
+    void firstSaleAndCorrection() { runSaleJourney(Engine::SQLite); }
+};
+
+class SaleJourneyPostgres : public QObject
+{
+    Q_OBJECT
+private slots:
     void firstSaleAndCorrection()
     {
-        // Windows are placed, maximised and activated by a window manager; without one the
-        // journey would test the platform rather than the program.
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
-        const Engine engine = engineFromData();
-        const QString prefix = engine == Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql");
-        ProgramRun run(engine, prefix);
-        QVERIFY(run.started());
-
-        signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(cell(QStringLiteral("SELECT \"user_type\" FROM \"u\"")), QStringLiteral("1"));
-
-        // The manager sets the access code that unlocks stock counters (management, F7).
-        QVERIFY(pressKey(Qt::Key_F7));
-        QWidget *management = topWindow("TForm54");
-        QVERIFY(run.activate(management, NotActivated));
-        run.fitOnScreen(management, QStringLiteral("the management window is larger than the screen"));
-        run.step(QStringLiteral("management"));
-        QVERIFY(clickReaches(control(management, QStringLiteral("Button10"))));
-        run.step(QStringLiteral("access-code-panel"));
-        QVERIFY(clickAndType(control(management, QStringLiteral("Edit6")), QStringLiteral("4321")));
-        QVERIFY(clickReaches(control(management, QStringLiteral("Button7"))));
-        run.step(QStringLiteral("access-code-set"));
-        QVERIFY(!cell(QStringLiteral("SELECT \"DASTRE\" FROM \"ADASTR\"")).isEmpty());
-        QVERIFY(clickReaches(control(management, QStringLiteral("Button9"))));  // back from the code panel
-        QVERIFY(clickReaches(control(management, QStringLiteral("Button1"))));  // back to the main window
-        QVERIFY(!management->isVisible());
-        QVERIFY(activateAfterClose(Form1()));
-
-        // The catalogue (F10): three new items, each with its barcode and price.
-        QVERIFY(pressKey(Qt::Key_F10));
-        QWidget *catalogue = topWindow("TForm2");
-        QVERIFY(run.activate(catalogue, NotActivated));
-        run.fitOnScreen(catalogue, QStringLiteral("the catalogue is larger than the screen"));
-        run.step(QStringLiteral("catalogue"));
-        for (const Item &item : items()) {
-            QVERIFY(clickAndType(control(catalogue, QStringLiteral("Edit1")), item.name));
-            QVERIFY(chooseInComboBox(catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox1")), QStringLiteral("دارو")));
-            auto *condition = catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox2"));
-            QVERIFY(chooseInComboBox(condition, condition->itemText(0)));
-            QVERIFY(clickAndType(control(catalogue, QStringLiteral("MaskEdit7")), item.price));
-            QVERIFY(clickReaches(control(catalogue, QStringLiteral("Button34"))));
-            QVERIFY(clickAndType(control(catalogue, QStringLiteral("Edit28")), item.barcode));
-            run.step(QStringLiteral("new-item-") + item.name.toLower());
-            QVERIFY(pressKey(Qt::Key_F1));
-            QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"D\" WHERE \"NAME1\" = ?"), {item.name}), QStringLiteral("1"));
+        if (!DbFixture::postgresAvailable()) {
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL("TARVAN_TEST_PG is not set: CI must run the PostgreSQL journey");
+            QSKIP("no PostgreSQL server named by TARVAN_TEST_PG");
         }
-        run.step(QStringLiteral("items-entered"));
-        QCOMPARE(cell(QStringLiteral("SELECT \"BARCOD1\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(1).name}), items().at(1).barcode);
-        QCOMPARE(cell(QStringLiteral("SELECT \"SALE1\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(2).name}), items().at(2).price);
-
-        // Stock in: the first item's row, its stock panel (F4), the access code, then the
-        // pharmacy's count of each item, moving on with F10.
-        auto *grid = catalogue->findChild<QAbstractItemView *>(QStringLiteral("DBGrid1"));
-        QCOMPARE(grid->model()->rowCount(), 3);
-        QVERIFY(clickRow(grid, 0));
-        QVERIFY(pressKey(Qt::Key_F4));
-        run.step(QStringLiteral("stock-panel"));
-        if (run.expectMended(reachable(control(catalogue, QStringLiteral("Edit24"))),
-                             QStringLiteral("the stock panel's access-code box lies off the screen"))) {
-            QVERIFY(clickAndType(control(catalogue, QStringLiteral("Edit24")), QStringLiteral("4321")));
-            QVERIFY(pressKey(Qt::Key_Return));
-            for (int i = 0; i < items().size(); ++i) {
-                if (i > 0)
-                    QVERIFY(pressKey(Qt::Key_F10));
-                QVERIFY(clickAndType(control(catalogue, QStringLiteral("StockSUPDRU")), QStringLiteral("100")));
-                QVERIFY(pressKey(Qt::Key_Return));
-                run.step(QStringLiteral("stock-") + QString::number(i + 1));
-            }
-        } else {
-            // No one can reach the counters; the stock comes in behind the window.
-            for (const Item &item : items())
-                db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = 100, \"STODRU\" = 100, \"SUPPLY\" = 100 "
-                                        "WHERE \"NAME1\" = ?"),
-                         {item.name});
-        }
-        for (const Item &item : items())
-            QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {item.name}).toDouble(), 100.0);
-        QVERIFY(pressKey(Qt::Key_F9)); // the stock panel
-        QVERIFY(pressKey(Qt::Key_F9)); // the catalogue
-        QVERIFY(!catalogue->isVisible());
-        QVERIFY(activateAfterClose(Form1()));
-
-        // Dispensing (F1): a cash sale.
-        QVERIFY(pressKey(Qt::Key_F1));
-        QWidget *dispensing = topWindow("TForm29");
-        QVERIFY(run.activate(dispensing, NotActivated));
-        run.step(QStringLiteral("dispensing"));
-        if (!run.expectMended(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")) != QStringLiteral("0"),
-                              QStringLiteral("a fresh database has no sale type to choose"))) {
-            db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\") "
-                                    "VALUES ('OTC', 1, 0, 100, ?)"),
-                     {QStringLiteral("بيمه شده")});
-        }
-        JOURNEY_REACH(run, control(dispensing, QStringLiteral("Button22")), QStringLiteral("the sale-type button lies off the screen"));
-        QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button22"))));
-        run.step(QStringLiteral("sale-types"));
-        qWarning("focus %s", qPrintable(controlPath(QApplication::focusWidget())));
-        QVERIFY(pressKey(Qt::Key_Return));
-        run.step(QStringLiteral("sale-type-chosen"));
-        qWarning("focus %s", qPrintable(controlPath(QApplication::focusWidget())));
-
-        const QStringList offences = run.geometryOffences();
-        if (!offences.isEmpty())
-            qWarning("%s", qPrintable(offences.join(QLatin1Char('\n'))));
-        qWarning("messages: %s", qPrintable(run.messages().texts().join(QLatin1Char('|'))));
+        runSaleJourney(Engine::PostgreSQL);
     }
 };
 
 TARVAN_TEST(SaleJourney)
+TARVAN_TEST(SaleJourneyPostgres)
 #include "sale_journey_test.moc"

@@ -37,13 +37,9 @@ const QHash<QString, QString> &waitingForFit()
         QHash<QString, QString> list;
         const QString dispensing = QStringLiteral("the dispensing window's fit");
         const QString catalogue = QStringLiteral("the catalogue windows' fit");
-        const QString scaling = QStringLiteral("the design-size scaling of start-up");
         list.insert(QStringLiteral("TForm29"), dispensing);
-        for (const char *name : {"TForm2", "TForm91", "TForm95", "TForm96", "TForm124", "TForm126"})
+        for (const char *name : {"TForm2", "TForm95"})
             list.insert(QLatin1String(name), catalogue);
-        for (const char *name : {"TForm28", "TForm50", "TForm52", "TForm54", "TForm69", "TForm70", "TForm77", "TForm78",
-                                 "TForm106", "TForm107", "TForm108", "TForm112", "TForm113", "TForm120"})
-            list.insert(QLatin1String(name), scaling);
         return list;
     }();
     return windows;

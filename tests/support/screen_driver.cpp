@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QMessageBox>
 #include <QPixmap>
@@ -157,7 +158,24 @@ QStringList MessageAnswerer::takeTexts()
 
 void MessageAnswerer::poll()
 {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && !qobject_cast<QMessageBox *>(modal)) {
+        if (modal != m_otherModal) {
+            m_otherModal = modal;
+            m_otherSince.start();
+        } else if (m_otherSince.elapsed() > 3000) {
+            m_texts << QStringLiteral("<window %1>").arg(QString::fromLatin1(modal->metaObject()->className()));
+            m_timer.stop();
+            saveScreenshot(QStringLiteral("%1-%2").arg(m_prefix).arg(++m_count, 2, 10, QLatin1Char('0')));
+            m_timer.start();
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+        return;
+    }
+    auto *box = qobject_cast<QMessageBox *>(modal);
     if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
         return;
     if (box != m_answering) {

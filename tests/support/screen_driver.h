@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <Qt>
 #include <optional>
@@ -43,7 +44,9 @@ QString screenshotFolder();
 QString saveScreenshot(const QString &name);
 
 // Answers every message window that opens: a click on "yes" (or the one button) unless a
-// "no" is queued. Keeps the texts seen, in order.
+// "no" is queued. Keeps the texts seen, in order. Any other modal window that stays open
+// for seconds (a print preview, a file chooser) is noted as "<window ClassName>" and
+// closed, so that a test never waits on it.
 class MessageAnswerer : public QObject
 {
     Q_OBJECT
@@ -60,6 +63,8 @@ private:
     void poll();
     QTimer m_timer;
     QPointer<QMessageBox> m_answering;
+    QPointer<QWidget> m_otherModal;
+    QElapsedTimer m_otherSince;
     QList<bool> m_answers;
     QStringList m_texts;
     QString m_prefix = QStringLiteral("message");
