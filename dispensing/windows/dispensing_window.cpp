@@ -315,6 +315,16 @@ void TForm29::addCover(QWidget *cover, QWidget *covered)
     cover->installEventFilter(this);
 }
 
+// A new prescription starts on the work area: a task page left open when the window was
+// last left (the plan page of "#", a report, a chart) would otherwise hide it again.
+void TForm29::closeTaskPages()
+{
+    for (auto it = m_covers.cbegin(); it != m_covers.cend(); ++it)
+        if (it.value() == m_ui->workArea)
+            it.key()->hide();
+    updateCovers();
+}
+
 void TForm29::updateCovers()
 {
     QHash<QWidget *, bool> coveredNow;
@@ -457,6 +467,7 @@ void TForm29::resetForNewPrescription()
     m_ui->Button40->show();
     m_ui->Button4->setEnabled(false);
     m_ui->Button26->setEnabled(true);
+    closeTaskPages();
 
     QStringList cleared;
     const auto range = [&cleared](const char *prefix, int from, int to) {

@@ -49,6 +49,7 @@ public:
 
     // The F1 opener's reset of the window before it is shown.
     void resetForNewPrescription();
+    void closeTaskPages();
 
     // Counters of the token timer, reset at each show.
     int tokenTicks() const { return m_tokenTicks; }

@@ -153,7 +153,7 @@ QVariant WorkingLinesModel::headerData(int section, Qt::Orientation orientation,
     case Sahmsa: return texts::colOrganisation();
     case Sahmbe: return texts::colInsured();
     case Articl: return texts::colCondition();
-    case Tarkeb: return QStringLiteral("T");
+    case Tarkeb: return QStringLiteral("علامت");
     case Cod1: return texts::colItemCode();
     case Oprato: return texts::colOperator();
     case Moshab: return QStringLiteral("MOSHAB");

@@ -138,6 +138,8 @@ static void runSaleJourney(Engine engine)
         QVERIFY(chooseInComboBox(catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox1")), QStringLiteral("دارو")));
         auto *condition = catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox2"));
         QVERIFY(chooseInComboBox(condition, condition->itemText(0)));
+        // In use ("دارد"): only items in use are offered by the prescription and purchase windows.
+        QVERIFY(chooseInComboBox(catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox3")), QStringLiteral("دارد")));
         QVERIFY(clickAndType(control(catalogue, QStringLiteral("MaskEdit7")), item.price));
         QVERIFY(clickReaches(control(catalogue, QStringLiteral("Button34"))));
         QVERIFY(clickAndType(control(catalogue, QStringLiteral("Edit28")), item.barcode));
@@ -199,8 +201,9 @@ static void runSaleJourney(Engine engine)
                                 "VALUES ('OTC', 1, 0, 100, ?)"),
                  {QStringLiteral("بيمه شده")});
     }
-    run.expectMended(columnNamesShown(dispensing->findChild<QAbstractItemView *>(QStringLiteral("DBGrid2"))).isEmpty(),
-                     QStringLiteral("the lines grid shows column names as titles"));
+    const QStringList lineColumnNames = columnNamesShown(dispensing->findChild<QAbstractItemView *>(QStringLiteral("DBGrid2")));
+    run.expectMended(lineColumnNames.isEmpty(),
+                     QStringLiteral("the lines grid shows column names as titles: ") + lineColumnNames.join(QLatin1Char(' ')));
 
     // "#" opens the sale-type page; once the window is left with F9 and opened again,
     // nothing of that page may lie over the work area and take its clicks.
@@ -252,17 +255,19 @@ static void runSaleJourney(Engine engine)
             QSKIP(qPrintable(run.pendingSummary()));
     }
 
-    // The third by its barcode: F12 opens the barcode box, the scan puts the quantity 1.
+    // The third by its barcode: F12 opens the barcode box; in unit-sale mode the scan
+    // registers the item at once with the quantity 1.
     QVERIFY(pressKey(Qt::Key_F12));
     if (!run.expectMended(QApplication::focusWidget() == control(dispensing, QStringLiteral("Edit194")),
                           QStringLiteral("F12 does not open the barcode box")))
         QSKIP(qPrintable(run.pendingSummary()));
     QVERIFY(typeText(items().at(2).barcode));
     QVERIFY(pressKey(Qt::Key_Return));
+    settle(300);
     run.step(QStringLiteral("scanned"));
-    QCOMPARE(text(dispensing, "DBEdit2"), items().at(2).name);
-    if (!registerQuantity(run, dispensing, QString(), 3))
-        QSKIP(qPrintable(run.pendingSummary()));
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C\"")), QStringLiteral("3"));
+    QCOMPARE(cell(QStringLiteral("SELECT \"NAME1\" FROM \"C\" WHERE \"RADEF\" = 3")), items().at(2).name);
+    QCOMPARE(cell(QStringLiteral("SELECT \"NAMBER\" FROM \"C\" WHERE \"RADEF\" = 3")).toDouble(), 1.0);
 
     // F1 saves the prescription and shows its number.
     if (!run.expectMended(reachable(control(dispensing, QStringLiteral("Button3"))),
