@@ -5,67 +5,67 @@ namespace tarvan::catalogue::texts {
 
 QString duplicateItem()
 {
-    return QString::fromUtf16(u"\u0646\u0627\u0645 \u0627\u064A\u0646 \u06A9\u0627\u0644\u0627 \u0642\u0628\u0644\u0627 \u062B\u0628\u062A \u06AF\u0631\u062F\u064A\u062F\u0647 \u0627\u0633\u062A.");
+    return QString::fromUtf16(u"نام اين کالا قبلا ثبت گرديده است.");
 }
 
 QString confirmSave()
 {
-    return QString::fromUtf16(u" \u0622\u064A\u0627\u0628\u0631\u0627\u064A \u062B\u0628\u062A \u0645\u0637\u0645\u0626\u0646 \u0647\u0633\u062A\u064A\u062F\u061F");
+    return QString::fromUtf16(u" آيابراي ثبت مطمئن هستيد؟");
 }
 
 QString confirmDelete()
 {
-    return QString::fromUtf16(u"\u0622\u064A\u0627 \u0628\u0631\u0627\u064A \u062D\u0630\u0641 \u0645\u0637\u0645\u0626\u0646 \u0647\u0633\u062A\u064A\u062F\u061F");
+    return QString::fromUtf16(u"آيا براي حذف مطمئن هستيد؟");
 }
 
 QString yes()
 {
-    return QString::fromUtf16(u"\u0628\u0644\u0647");
+    return QString::fromUtf16(u"بله");
 }
 
 QString no()
 {
-    return QString::fromUtf16(u"\u062E\u064A\u0631");
+    return QString::fromUtf16(u"خير");
 }
 
 QString carryOn()
 {
-    return QString::fromUtf16(u"\u0627\u062F\u0627\u0645\u0647");
+    return QString::fromUtf16(u"ادامه");
 }
 
 QString cataloguePriceSource()
 {
-    return QString::fromUtf16(u"\u062B\u0628\u062A \u0648\u0648\u064A\u0631\u0627\u064A\u0634 \u0646\u0627\u0645 \u06A9\u0627\u0644\u0627");
+    return QString::fromUtf16(u"ثبت وويرايش نام کالا");
 }
 
 QString firstPrice()
 {
-    return QString::fromUtf16(u"\u0642\u064A\u0645\u062A \u0627\u0648\u0644");
+    return QString::fromUtf16(u"قيمت اول");
 }
 
 QString secondPrice()
 {
-    return QString::fromUtf16(u"\u0642\u064A\u0645\u062A \u062F\u0648\u0645");
+    return QString::fromUtf16(u"قيمت دوم");
 }
 
 QString outOfUse()
 {
-    return QString::fromUtf16(u"\u0646\u062F\u0627\u0631\u062F");
+    return QString::fromUtf16(u"ندارد");
 }
 
 QString invalidNumber()
 {
-    return QString::fromUtf16(u"\u0639\u062F\u062F \u0648\u0627\u0631\u062F \u0634\u062F\u0647 \u0645\u0639\u062A\u0628\u0631 \u0646\u064A\u0633\u062A.");
+    return QString::fromUtf16(u"عدد وارد شده معتبر نيست.");
 }
 
 QString deleteHasStock()
 {
-    return QString::fromUtf16(u"\u0627\u064A\u0646 \u06A9\u0627\u0644\u0627 \u0645\u0648\u062C\u0648\u062F\u064A \u062F\u0627\u0631\u062F \u0648 \u062D\u0630\u0641 \u0646\u0645\u064A \u0634\u0648\u062F. \u0622\u064A\u0627 \u0645\u0648\u0631\u062F \u0645\u0635\u0631\u0641 \u0622\u0646 \u00AB\u0646\u062F\u0627\u0631\u062F\u00BB \u0634\u0648\u062F\u061F");
+    return QString::fromUtf16(u"اين کالا موجودي دارد و حذف نمي شود. آيا مورد مصرف آن «ندارد» شود؟");
 }
 
 QString deleteHasDocuments()
 {
-    return QString::fromUtf16(u"\u0627\u064A\u0646 \u06A9\u0627\u0644\u0627 \u062F\u0631 \u0627\u0633\u0646\u0627\u062F \u062B\u0628\u062A \u0634\u062F\u0647 \u0628\u0647 \u06A9\u0627\u0631 \u0631\u0641\u062A\u0647 \u0627\u0633\u062A \u0648 \u062D\u0630\u0641 \u0646\u0645\u064A \u0634\u0648\u062F. \u0622\u064A\u0627 \u0645\u0648\u0631\u062F \u0645\u0635\u0631\u0641 \u0622\u0646 \u00AB\u0646\u062F\u0627\u0631\u062F\u00BB \u0634\u0648\u062F\u061F");
+    return QString::fromUtf16(u"اين کالا در اسناد ثبت شده به کار رفته است و حذف نمي شود. آيا مورد مصرف آن «ندارد» شود؟");
 }
 
 } // namespace tarvan::catalogue::texts

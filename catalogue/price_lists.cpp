@@ -306,7 +306,7 @@ QString rowGone()
     return QStringLiteral("اين رديف ديگر در فهرست نيست (ايستگاه ديگري فهرست را دوباره خوانده است)؛ چيزي تغيير نکرد.");
 }
 
-QString notWholePrice() { return QString::fromUtf16(u"\u0642\u064A\u0645\u062A \u00AB%1\u00BB \u0639\u062F\u062F \u0635\u062D\u064A\u062D \u0646\u064A\u0633\u062A\u061B \u0686\u064A\u0632\u064A \u062A\u063A\u064A\u064A\u0631 \u0646\u06A9\u0631\u062F."); }
+QString notWholePrice() { return QString::fromUtf16(u"قيمت «%1» عدد صحيح نيست؛ چيزي تغيير نکرد."); }
 
 } // namespace
 

@@ -14,159 +14,159 @@ namespace tarvan::dispensing {
 
 // The system's own texts and the sale-type groups, compared literally and in full.
 namespace coverage_texts {
-inline const QString NonInsured = QStringLiteral(u"\u063a\u064a\u0631\u0628\u064a\u0645\u0647 \u0627\u064a");
-inline const QString NonInsuredSpaced = QStringLiteral(u"\u063a\u064a\u0631 \u0628\u064a\u0645\u0647 \u0627\u064a");
-inline const QString NonInsuredTwoBlanks = QStringLiteral(u"\u063a\u064a\u0631\u0628\u064a\u0645\u0647  \u0627\u064a");
-inline const QString RequestGoods = QStringLiteral(u"\u062f\u0631\u062e\u0648\u0627\u0633\u062a \u06a9\u0627\u0644\u0627"); // Edit56
-inline const QString PurchaseOrder = QStringLiteral(u"\u0633\u0641\u0627\u0631\u0634 \u062e\u0631\u064a\u062f"); // Edit55
-inline const QString GroupDrug = QStringLiteral(u"\u062f\u0627\u0631\u0648");
-inline const QString GroupEquipment = QStringLiteral(u"\u062a\u062c\u0647\u064a\u0632\u0627\u062a \u067e\u0632\u0634\u06a9\u064a");
-inline const QString Midwife = QStringLiteral(u"\u0645\u0627\u0645\u0627\u064a\u064a");
-inline const QString GeneralPractitioner = QStringLiteral(u"\u0639\u0645\u0648\u0645\u064a");
-inline const QString Specialist = QStringLiteral(u"\u0645\u062a\u062e\u0635\u0635");
-inline const QString Subspecialist = QStringLiteral(u"\u0641\u0648\u0642 \u062a\u062e\u0635\u0635");
-inline const QString Waste = QStringLiteral(u"\u0636\u0627\u064a\u0639\u0627\u062a"); // patient family name of a write-off
-inline const QString SimilarDrug = QStringLiteral(u"\u0645\u0634\u0627\u0628\u0647 \u062f\u0627\u0631\u062f");
-inline const QString ReturnPrefix = QStringLiteral(u"\u0645\u0631\u062c\u0648");
-inline const QString SaleTypeMidwifeSocial = QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0645\u0627\u0645\u0627\u064a\u064a");
-inline const QString SaleTypeSocialNormal = QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u0639\u0627\u062f\u064a");
+inline const QString NonInsured = QStringLiteral(u"غيربيمه اي");
+inline const QString NonInsuredSpaced = QStringLiteral(u"غير بيمه اي");
+inline const QString NonInsuredTwoBlanks = QStringLiteral(u"غيربيمه  اي");
+inline const QString RequestGoods = QStringLiteral(u"درخواست کالا"); // Edit56
+inline const QString PurchaseOrder = QStringLiteral(u"سفارش خريد"); // Edit55
+inline const QString GroupDrug = QStringLiteral(u"دارو");
+inline const QString GroupEquipment = QStringLiteral(u"تجهيزات پزشکي");
+inline const QString Midwife = QStringLiteral(u"مامايي");
+inline const QString GeneralPractitioner = QStringLiteral(u"عمومي");
+inline const QString Specialist = QStringLiteral(u"متخصص");
+inline const QString Subspecialist = QStringLiteral(u"فوق تخصص");
+inline const QString Waste = QStringLiteral(u"ضايعات"); // patient family name of a write-off
+inline const QString SimilarDrug = QStringLiteral(u"مشابه دارد");
+inline const QString ReturnPrefix = QStringLiteral(u"مرجو");
+inline const QString SaleTypeMidwifeSocial = QStringLiteral(u"تامين اجتماعي-مامايي");
+inline const QString SaleTypeSocialNormal = QStringLiteral(u"تامين اجتماعي-بيماران عادي");
 inline const QStringList ArmedForcesPlans = {
-    QStringLiteral(u"\u0646\u064a\u0631\u0648\u0647\u0627\u064a \u0645\u0633\u0644\u062d"),
-    QStringLiteral(u"\u0646\u064a\u0631\u0648\u0647\u0627\u064a \u0645\u0633\u0644\u062d \u062c\u0627\u0646\u0628\u0627\u0632"),
-    QStringLiteral(u"\u0646\u064a\u0631\u0648\u0647\u0627\u064a \u0645\u0633\u0644\u062d-\u0648\u0638\u064a\u0641\u0647"),
+    QStringLiteral(u"نيروهاي مسلح"),
+    QStringLiteral(u"نيروهاي مسلح جانباز"),
+    QStringLiteral(u"نيروهاي مسلح-وظيفه"),
 };
 inline const QStringList UninsuredSaleTypes = {
     QStringLiteral(u"OTC"),
-    QStringLiteral(u"\u0622\u0631\u0627\u064a\u0634\u064a-\u0628\u0647\u062f\u0627\u0634\u062a\u064a \u0628\u062f\u0648\u0646 \u0646\u0633\u062e\u0647"),
-    QStringLiteral(u"\u0646\u0633\u062e\u0647 \u0622\u0632\u0627\u062f"),
-    QStringLiteral(u"\u0622\u0631\u0627\u064a\u0634\u064a _\u0628\u0647\u062f\u0627\u0634\u062a\u064a \u0628\u0627\u0646\u0633\u062e\u0647"),
+    QStringLiteral(u"آرايشي-بهداشتي بدون نسخه"),
+    QStringLiteral(u"نسخه آزاد"),
+    QStringLiteral(u"آرايشي _بهداشتي بانسخه"),
 };
 inline const QStringList PriceListPlans = {
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a -\u0643\u0627\u0631\u0643\u0646\u0627\u0646 \u062f\u0648\u0644\u062a"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u062e\u0648\u064a\u0634 \u0641\u0631\u0645\u0627"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0633\u0627\u064a\u0631\u0627\u0642\u0634\u0627\u0631"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0628\u064a\u0645\u0647 \u0631\u0648\u0633\u062a\u0627\u064a\u064a"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0643\u0627\u0631\u0643\u0646\u0627\u0646 \u062f\u0648\u0644\u062a-\u0628\u064a\u0645\u0627\u0631\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u062e\u0648\u064a\u0634 \u0641\u0631\u0645\u0627-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0633\u0627\u064a\u0631\u0627\u0642\u0634\u0627\u0631-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0631\u0648\u0633\u062a\u0627\u064a\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u0643\u0645\u064a\u062a\u0647 \u0627\u0645\u062f\u0627\u062f \u0639\u0627\u062f\u064a"),
-    QStringLiteral(u"\u0643\u0645\u064a\u062a\u0647 \u0627\u0645\u062f\u0627\u062f \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0627\u064a\u0631\u0627\u0646\u064a\u0627\u0646"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0628\u064a\u0645\u0647 \u0633\u0644\u0627\u0645\u062a \u0647\u0645\u06af\u0627\u0646\u064a \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0628\u064a\u0645\u0647 \u0633\u0644\u0627\u0645\u062a \u0647\u0645\u06af\u0627\u0646\u064a"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0627\u062a\u0628\u0627\u0639 \u062e\u0627\u0631\u062c\u064a"),
+    QStringLiteral(u"خدمات درماني -كاركنان دولت"),
+    QStringLiteral(u"خدمات درماني-خويش فرما"),
+    QStringLiteral(u"خدمات درماني-سايراقشار"),
+    QStringLiteral(u"خدمات درماني-بيمه روستايي"),
+    QStringLiteral(u"خدمات درماني-كاركنان دولت-بيمارن خاص"),
+    QStringLiteral(u"خدمات درماني-خويش فرما-بيماران خاص"),
+    QStringLiteral(u"خدمات درماني-سايراقشار-بيماران خاص"),
+    QStringLiteral(u"خدمات درماني-روستايي-بيماران خاص"),
+    QStringLiteral(u"كميته امداد عادي"),
+    QStringLiteral(u"كميته امداد خاص"),
+    QStringLiteral(u"خدمات درماني-ايرانيان"),
+    QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني خاص"),
+    QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني"),
+    QStringLiteral(u"خدمات درماني-اتباع خارجي"),
 };
 inline const QStringList UniversalCoverPlans = {
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0627\u064a\u0631\u0627\u0646\u064a\u0627\u0646"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0628\u064a\u0645\u0647 \u0633\u0644\u0627\u0645\u062a \u0647\u0645\u06af\u0627\u0646\u064a \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0628\u064a\u0645\u0647 \u0633\u0644\u0627\u0645\u062a \u0647\u0645\u06af\u0627\u0646\u064a"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0627\u062a\u0628\u0627\u0639 \u062e\u0627\u0631\u062c\u064a"),
+    QStringLiteral(u"خدمات درماني-ايرانيان"),
+    QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني خاص"),
+    QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني"),
+    QStringLiteral(u"خدمات درماني-اتباع خارجي"),
 };
 inline const QStringList PriceCheckExemptPlans = {
     QStringLiteral(u"OTC"),
-    QStringLiteral(u"\u0622\u0631\u0627\u064a\u0634\u064a-\u0628\u0647\u062f\u0627\u0634\u062a\u064a \u0628\u062f\u0648\u0646 \u0646\u0633\u062e\u0647"),
-    QStringLiteral(u"\u0646\u0633\u062e\u0647 \u0622\u0632\u0627\u062f"),
-    QStringLiteral(u"\u0622\u0631\u0627\u064a\u0634\u064a _\u0628\u0647\u062f\u0627\u0634\u062a\u064a \u0628\u0627\u0646\u0633\u062e\u0647"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u0639\u0627\u062f\u064a"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0645\u0627\u0645\u0627\u064a\u064a"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u064a\u064a-\u0628\u064a\u0645\u0627\u0631\u0646 \u062e\u0627\u0635 \u067e\u064a\u0648\u0646\u062f\u0643\u0644\u064a\u0647"),
-    QStringLiteral(u"MS \u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635 \u0645\u0628\u062a\u0644\u0627 \u0628\u0647"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635 \u0645\u0628\u062a\u0644\u0627 \u0628\u0647 \u0633\u0631\u0637\u0627\u0646"),
-    QStringLiteral(u"\u062a\u0627\u064a\u064a\u062f\u064a \u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a -\u0643\u0627\u0631\u0643\u0646\u0627\u0646 \u062f\u0648\u0644\u062a"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u062e\u0648\u064a\u0634 \u0641\u0631\u0645\u0627"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0633\u0627\u064a\u0631\u0627\u0642\u0634\u0627\u0631"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0628\u064a\u0645\u0647 \u0631\u0648\u0633\u062a\u0627\u064a\u064a"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0643\u0627\u0631\u0643\u0646\u0627\u0646 \u062f\u0648\u0644\u062a-\u0628\u064a\u0645\u0627\u0631\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u062e\u0648\u064a\u0634 \u0641\u0631\u0645\u0627-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0633\u0627\u064a\u0631\u0627\u0642\u0634\u0627\u0631-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0631\u0648\u0633\u062a\u0627\u064a\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u0646\u064a\u0631\u0648\u0647\u0627\u064a \u0645\u0633\u0644\u062d"),
-    QStringLiteral(u"\u0646\u064a\u0631\u0648\u0647\u0627\u064a \u0645\u0633\u0644\u062d \u062c\u0627\u0646\u0628\u0627\u0632"),
-    QStringLiteral(u"\u0643\u0645\u064a\u062a\u0647 \u0627\u0645\u062f\u0627\u062f \u0639\u0627\u062f\u064a"),
-    QStringLiteral(u"\u0643\u0645\u064a\u062a\u0647 \u0627\u0645\u062f\u0627\u062f \u062e\u0627\u0635"),
+    QStringLiteral(u"آرايشي-بهداشتي بدون نسخه"),
+    QStringLiteral(u"نسخه آزاد"),
+    QStringLiteral(u"آرايشي _بهداشتي بانسخه"),
+    QStringLiteral(u"تامين اجتماعي-بيماران عادي"),
+    QStringLiteral(u"تامين اجتماعي-مامايي"),
+    QStringLiteral(u"تامين اجتماعي-بيماران خاص"),
+    QStringLiteral(u"تامين اجتمايي-بيمارن خاص پيوندكليه"),
+    QStringLiteral(u"MS تامين اجتماعي-بيماران خاص مبتلا به"),
+    QStringLiteral(u"تامين اجتماعي-بيماران خاص مبتلا به سرطان"),
+    QStringLiteral(u"تاييدي تامين اجتماعي"),
+    QStringLiteral(u"خدمات درماني -كاركنان دولت"),
+    QStringLiteral(u"خدمات درماني-خويش فرما"),
+    QStringLiteral(u"خدمات درماني-سايراقشار"),
+    QStringLiteral(u"خدمات درماني-بيمه روستايي"),
+    QStringLiteral(u"خدمات درماني-كاركنان دولت-بيمارن خاص"),
+    QStringLiteral(u"خدمات درماني-خويش فرما-بيماران خاص"),
+    QStringLiteral(u"خدمات درماني-سايراقشار-بيماران خاص"),
+    QStringLiteral(u"خدمات درماني-روستايي-بيماران خاص"),
+    QStringLiteral(u"نيروهاي مسلح"),
+    QStringLiteral(u"نيروهاي مسلح جانباز"),
+    QStringLiteral(u"كميته امداد عادي"),
+    QStringLiteral(u"كميته امداد خاص"),
 };
 inline const QStringList ConditionTextPlans = {
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u0639\u0627\u062f\u064a"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u064a\u064a-\u0628\u064a\u0645\u0627\u0631\u0646 \u062e\u0627\u0635 \u067e\u064a\u0648\u0646\u062f\u0643\u0644\u064a\u0647"),
-    QStringLiteral(u"MS \u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635 \u0645\u0628\u062a\u0644\u0627 \u0628\u0647"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635 \u0645\u0628\u062a\u0644\u0627 \u0628\u0647 \u0633\u0631\u0637\u0627\u0646"),
-    QStringLiteral(u"\u0646\u064a\u0631\u0648\u0647\u0627\u064a \u0645\u0633\u0644\u062d"),
-    QStringLiteral(u"\u0646\u064a\u0631\u0648\u0647\u0627\u064a \u0645\u0633\u0644\u062d \u062c\u0627\u0646\u0628\u0627\u0632"),
+    QStringLiteral(u"تامين اجتماعي-بيماران عادي"),
+    QStringLiteral(u"تامين اجتماعي-بيماران خاص"),
+    QStringLiteral(u"تامين اجتمايي-بيمارن خاص پيوندكليه"),
+    QStringLiteral(u"MS تامين اجتماعي-بيماران خاص مبتلا به"),
+    QStringLiteral(u"تامين اجتماعي-بيماران خاص مبتلا به سرطان"),
+    QStringLiteral(u"نيروهاي مسلح"),
+    QStringLiteral(u"نيروهاي مسلح جانباز"),
 };
 inline const QStringList SpecialistTexts = {
-    QStringLiteral(u"\u0628\u0627 \u062a\u062c\u0648\u064a\u0632\u0645\u062a\u062e\u0635\u0635"),
-    QStringLiteral(u"\u0628\u0627\u062a\u062c\u0648\u064a\u0632 \u0645\u062a\u062e\u0635\u0635"),
-    QStringLiteral(u"\u0628\u0627 \u062a\u062c\u0648\u064a\u0632 \u0645\u062a\u062e\u0635\u0635"),
-    QStringLiteral(u"\u062a\u062c\u0648\u064a\u0632 \u0645\u062a\u062e\u0635\u0635"),
-    QStringLiteral(u"\u062a\u062c\u0648\u064a\u0632  \u0645\u062a\u062e\u0635\u0635"),
-    QStringLiteral(u"\u0628\u0627\u062a\u062c\u0648\u064a\u0632\u0645\u062a\u062e\u0635\u0635"),
-    QStringLiteral(u"\u062a\u062c\u0648\u064a\u0632\u0645\u062a\u062e\u0635\u0635"),
-    QStringLiteral(u"\u062a\u062c\u0648\u064a\u0632\u062a\u0648\u0633\u0637 \u0645\u062a\u062e\u0635\u0635"),
+    QStringLiteral(u"با تجويزمتخصص"),
+    QStringLiteral(u"باتجويز متخصص"),
+    QStringLiteral(u"با تجويز متخصص"),
+    QStringLiteral(u"تجويز متخصص"),
+    QStringLiteral(u"تجويز  متخصص"),
+    QStringLiteral(u"باتجويزمتخصص"),
+    QStringLiteral(u"تجويزمتخصص"),
+    QStringLiteral(u"تجويزتوسط متخصص"),
 };
 inline const QStringList PlainItemConditions = {
     QStringLiteral(u"-"),
-    QStringLiteral(u"\u0628\u0647 \u0634\u0631\u0637 \u062a\u0648\u0644\u064a\u062f"),
-    QStringLiteral(u"\u0628\u0634\u0631\u0637\u062a\u0648\u0644\u064a\u062f"),
-    QStringLiteral(u"\u0628\u0634\u0631\u0637 \u062a\u0648\u0644\u064a\u062f"),
-    QStringLiteral(u"\u063a\u064a\u0631\u0628\u064a\u0645\u0647 \u0627\u064a"),
+    QStringLiteral(u"به شرط توليد"),
+    QStringLiteral(u"بشرطتوليد"),
+    QStringLiteral(u"بشرط توليد"),
+    QStringLiteral(u"غيربيمه اي"),
 };
 inline const QStringList PlainConditionTexts = {
     QStringLiteral(u"-"),
-    QStringLiteral(u"\u0628\u0647 \u0634\u0631\u0637 \u062a\u0648\u0644\u064a\u062f"),
-    QStringLiteral(u"\u063a\u064a\u0631\u0628\u064a\u0645\u0647 \u0627\u064a"),
-    QStringLiteral(u"\u063a\u064a\u0631 \u0628\u064a\u0645\u0647 \u0627\u064a"),
+    QStringLiteral(u"به شرط توليد"),
+    QStringLiteral(u"غيربيمه اي"),
+    QStringLiteral(u"غير بيمه اي"),
 };
 inline const QStringList NoPromptSaleTypes = {
     QStringLiteral(u"OTC"),
-    QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a100"),
-    QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a30"),
+    QStringLiteral(u"مرجوعي100"),
+    QStringLiteral(u"مرجوعي30"),
 };
 inline const QStringList HealthServicesPlans = {
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a -\u0643\u0627\u0631\u0643\u0646\u0627\u0646 \u062f\u0648\u0644\u062a"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u062e\u0648\u064a\u0634 \u0641\u0631\u0645\u0627"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0633\u0627\u064a\u0631\u0627\u0642\u0634\u0627\u0631"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0628\u064a\u0645\u0647 \u0631\u0648\u0633\u062a\u0627\u064a\u064a"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0643\u0627\u0631\u0643\u0646\u0627\u0646 \u062f\u0648\u0644\u062a-\u0628\u064a\u0645\u0627\u0631\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u062e\u0648\u064a\u0634 \u0641\u0631\u0645\u0627-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0633\u0627\u064a\u0631\u0627\u0642\u0634\u0627\u0631-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0631\u0648\u0633\u062a\u0627\u064a\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0627\u064a\u0631\u0627\u0646\u064a\u0627\u0646"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0628\u064a\u0645\u0647 \u0633\u0644\u0627\u0645\u062a \u0647\u0645\u06af\u0627\u0646\u064a \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0628\u064a\u0645\u0647 \u0633\u0644\u0627\u0645\u062a \u0647\u0645\u06af\u0627\u0646\u064a"),
-    QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0627\u062a\u0628\u0627\u0639 \u062e\u0627\u0631\u062c\u064a"),
+    QStringLiteral(u"خدمات درماني -كاركنان دولت"),
+    QStringLiteral(u"خدمات درماني-خويش فرما"),
+    QStringLiteral(u"خدمات درماني-سايراقشار"),
+    QStringLiteral(u"خدمات درماني-بيمه روستايي"),
+    QStringLiteral(u"خدمات درماني-كاركنان دولت-بيمارن خاص"),
+    QStringLiteral(u"خدمات درماني-خويش فرما-بيماران خاص"),
+    QStringLiteral(u"خدمات درماني-سايراقشار-بيماران خاص"),
+    QStringLiteral(u"خدمات درماني-روستايي-بيماران خاص"),
+    QStringLiteral(u"خدمات درماني-ايرانيان"),
+    QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني خاص"),
+    QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني"),
+    QStringLiteral(u"خدمات درماني-اتباع خارجي"),
 };
 inline const QStringList SocialSecurityPlans = {
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u0639\u0627\u062f\u064a"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0645\u0627\u0645\u0627\u064a\u064a"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u064a\u064a-\u0628\u064a\u0645\u0627\u0631\u0646 \u062e\u0627\u0635 \u067e\u064a\u0648\u0646\u062f\u0643\u0644\u064a\u0647"),
-    QStringLiteral(u"MS \u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635 \u0645\u0628\u062a\u0644\u0627 \u0628\u0647"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u062e\u0627\u0635 \u0645\u0628\u062a\u0644\u0627 \u0628\u0647 \u0633\u0631\u0637\u0627\u0646"),
+    QStringLiteral(u"تامين اجتماعي-بيماران عادي"),
+    QStringLiteral(u"تامين اجتماعي-مامايي"),
+    QStringLiteral(u"تامين اجتماعي-بيماران خاص"),
+    QStringLiteral(u"تامين اجتمايي-بيمارن خاص پيوندكليه"),
+    QStringLiteral(u"MS تامين اجتماعي-بيماران خاص مبتلا به"),
+    QStringLiteral(u"تامين اجتماعي-بيماران خاص مبتلا به سرطان"),
 };
 inline const QStringList CapPlans = ArmedForcesPlans + SocialSecurityPlans + HealthServicesPlans;
 inline const QStringList NonInsuredConditionTexts = {
-    QStringLiteral(u"\u063a\u064a\u0631\u0628\u064a\u0645\u0647 \u0627\u064a"),
-    QStringLiteral(u"\u063a\u064a\u0631 \u0628\u064a\u0645\u0647 \u0627\u064a"),
-    QStringLiteral(u"\u063a\u064a\u0631\u0628\u064a\u0645\u0647  \u0627\u064a"),
+    QStringLiteral(u"غيربيمه اي"),
+    QStringLiteral(u"غير بيمه اي"),
+    QStringLiteral(u"غيربيمه  اي"),
 };
-inline const QString ConfirmCaption = QStringLiteral(u":\u062a\u0639\u0647\u062f\u0628\u064a\u0645\u0647"); // TForm33.Label2
-inline const QString ChargeInsured = QStringLiteral(u"\u0628\u064a\u0645\u0647 \u0627\u064a \u062d\u0633\u0627\u0628 \u06af\u0631\u062f\u062f"); // TForm33.BitBtn1
-inline const QString ChargeFree = QStringLiteral(u"\u0622\u0632\u0627\u062f\u062d\u0633\u0627\u0628 \u06af\u0631\u062f\u062f"); // TForm33.BitBtn2
-inline const QString NoSalePrice = QStringLiteral(u"\u0628\u0631\u0627\u064a \u0643\u0627\u0644\u0627\u064a \u0645\u0648\u0631\u062f \u0646\u0638\u0631 \u0642\u064a\u0645\u062a \u0641\u0631\u0648\u0634 \u062b\u0628\u062a \u0646\u06af\u0631\u062f\u064a\u062f\u0647 \u0627\u0645\u0643\u0627\u0646 \u062b\u0628\u062a \u0646\u0645\u064a \u0628\u0627\u0634\u062f."); // TForm92.Label1
-inline const QString GoBack = QStringLiteral(u"\u0628\u0627\u0632\u06af\u0634\u062a"); // TForm92.BitBtn1
-inline const QString CapExceeded = QStringLiteral(u"\u0645\u0642\u062f\u0627\u0631 \u062f\u0631\u062e\u0648\u0627\u0633\u062a \u0627\u0632 \u0633\u0642\u0641  \u062a\u062c\u0648\u064a\u0632 \u0628\u064a\u0634\u062a\u0631 \u0627\u0633\u062a"); // TForm112
-inline const QString CapRequested = QStringLiteral(u"\u0645\u0642\u062f\u0627\u0631\u062f\u0631\u062e\u0648\u0627\u0633\u062a");
-inline const QString CapLimit = QStringLiteral(u"\u0633\u0642\u0641 \u062a\u062c\u0648\u064a\u0632");
-inline const QString CapContinue = QStringLiteral(u"\u0627\u062f\u0627\u0645\u0647");
-inline const QString CapExcessNonInsured = QStringLiteral(u"\u0645\u0627\u0632\u0627\u062f \u063a\u064a\u0631 \u0628\u064a\u0645\u0647 \u0627\u064a \u062d\u0633\u0627\u0628 \u06af\u0631\u062f\u062f");
-inline const QString StockBecomesZero = QStringLiteral(u"\u0645\u0648\u062c\u0648\u062f\u064a \u06a9\u0627\u0644\u0627 \u0635\u0641\u0631 \u0645\u064a \u0634\u0648\u062f"); // TForm113
-inline const QString StockIssuePurchase = QStringLiteral(u"\u0627\u0628\u062a\u062f\u0627 \u062f\u0631\u0642\u0633\u0645\u062a \u0641\u0627\u06a9\u062a\u0648\u0631 \u0647\u0627\u064a \u062e\u0631\u064a\u062f \u0628\u0631\u0627\u064a \u06a9\u0627\u0644\u0627\u064a \u0645\u0648\u0631\u062f \u0646\u0638\u0631\u0641\u0627\u06a9\u062a\u0648\u0631\u062e\u0631\u064a\u062f \u0635\u0627\u062f\u0631\u06a9\u0646\u064a\u062f"); // TForm113
-inline const QString Continue = QStringLiteral(u"\u0627\u062f\u0627\u0645\u0647");
-inline const QString AlreadyOnPrescription = QStringLiteral(u"\u0646\u0627\u0645 \u0627\u064a\u0646 \u06a9\u0627\u0644\u0627 \u0642\u0628\u0644\u0627 \u062b\u0628\u062a \u06af\u0631\u062f\u064a\u062f\u0647 \u0627\u0633\u062a."); // TForm34
+inline const QString ConfirmCaption = QStringLiteral(u":تعهدبيمه"); // TForm33.Label2
+inline const QString ChargeInsured = QStringLiteral(u"بيمه اي حساب گردد"); // TForm33.BitBtn1
+inline const QString ChargeFree = QStringLiteral(u"آزادحساب گردد"); // TForm33.BitBtn2
+inline const QString NoSalePrice = QStringLiteral(u"براي كالاي مورد نظر قيمت فروش ثبت نگرديده امكان ثبت نمي باشد."); // TForm92.Label1
+inline const QString GoBack = QStringLiteral(u"بازگشت"); // TForm92.BitBtn1
+inline const QString CapExceeded = QStringLiteral(u"مقدار درخواست از سقف  تجويز بيشتر است"); // TForm112
+inline const QString CapRequested = QStringLiteral(u"مقداردرخواست");
+inline const QString CapLimit = QStringLiteral(u"سقف تجويز");
+inline const QString CapContinue = QStringLiteral(u"ادامه");
+inline const QString CapExcessNonInsured = QStringLiteral(u"مازاد غير بيمه اي حساب گردد");
+inline const QString StockBecomesZero = QStringLiteral(u"موجودي کالا صفر مي شود"); // TForm113
+inline const QString StockIssuePurchase = QStringLiteral(u"ابتدا درقسمت فاکتور هاي خريد براي کالاي مورد نظرفاکتورخريد صادرکنيد"); // TForm113
+inline const QString Continue = QStringLiteral(u"ادامه");
+inline const QString AlreadyOnPrescription = QStringLiteral(u"نام اين کالا قبلا ثبت گرديده است."); // TForm34
 } // namespace coverage_texts
 
 // The item as the decision reads it: columns of D as texts.

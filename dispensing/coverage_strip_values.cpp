@@ -16,11 +16,11 @@ using db::quoted;
 
 namespace {
 
-const QString Head = QStringLiteral(u"\u0633\u0631\u067e\u0631\u0633\u062a");
-const QString Only = QStringLiteral(u"\u0641\u0642\u0637");
+const QString Head = QStringLiteral(u"سرپرست");
+const QString Only = QStringLiteral(u"فقط");
 const QString VeteransOnly = QStringLiteral(
-    u"\u0641\u0642\u0637 \u0639\u0627\u0626\u0644\u0647 \u0648 \u0633\u0631\u067e\u0631\u0633\u062a \u062c\u0627\u0646\u0628\u0627\u0632");
-const QString InsuredWord = QStringLiteral(u"\u0628\u064a\u0645\u0647 \u0627\u064a");
+    u"فقط عائله و سرپرست جانباز");
+const QString InsuredWord = QStringLiteral(u"بيمه اي");
 
 QString text(const QVariant &v)
 {

@@ -11,17 +11,17 @@
 namespace tarvan::dispensing {
 
 namespace doctor_texts {
-inline const QString RepeatedCouncilNumber = QStringLiteral(u"\u0634\u0645\u0627\u0631\u0647 \u0646\u0638\u0627\u0645 \u067e\u0632\u0634\u06a9\u064a \u062a\u06a9\u0631\u0627\u0631\u064a \u0645\u064a \u0628\u0627\u0634\u062f ");
-inline const QString RepeatedOptionalCode = QStringLiteral(u"\u06a9\u062f \u0627\u062e\u062a\u064a\u0627\u0631\u064a \u062a\u06a9\u0631\u0627\u0631\u064a \u0645\u064a \u0628\u0627\u0634\u062f");
-inline const QString CannotSaveAgain = QStringLiteral(u"\u0627\u0645\u06a9\u0627\u0646 \u062b\u0628\u062a \u0645\u062c\u062f\u062f \u0646\u0645\u064a \u0628\u0627\u0634\u062f.");
-inline const QString RepeatedPrescription = QStringLiteral(u"\u064a\u06a9 \u0646\u0633\u062e\u0647 \u0628\u0631\u0627\u064a \u0627\u064a\u0646 \u0628\u064a\u0645\u0627\u0631\u062f\u0631\u062a\u0627\u0631\u064a\u062e  \u0630\u06a9\u0631\u0634\u062f\u0647 \u0648 \u067e\u0632\u0634\u06a9 \u0645\u0630\u06a9\u0648\u0631 \u062b\u0628\u062a \u06af\u0631\u062f\u064a\u062f\u0647");
+inline const QString RepeatedCouncilNumber = QStringLiteral(u"شماره نظام پزشکي تکراري مي باشد ");
+inline const QString RepeatedOptionalCode = QStringLiteral(u"کد اختياري تکراري مي باشد");
+inline const QString CannotSaveAgain = QStringLiteral(u"امکان ثبت مجدد نمي باشد.");
+inline const QString RepeatedPrescription = QStringLiteral(u"يک نسخه براي اين بيماردرتاريخ  ذکرشده و پزشک مذکور ثبت گرديده");
 // Sale types for which a second prescription of the same doctor and day is normal.
 inline const QStringList RepeatExemptSaleTypes = {
     QStringLiteral(u"OTC"),
-    QStringLiteral(u"\u0622\u0631\u0627\u064a\u0634\u064a-\u0628\u0647\u062f\u0627\u0634\u062a\u064a \u0628\u062f\u0648\u0646 \u0646\u0633\u062e\u0647"),
-    QStringLiteral(u"\u0646\u0633\u062e\u0647 \u0622\u0632\u0627\u062f"),
-    QStringLiteral(u"\u0622\u0631\u0627\u064a\u0634\u064a _\u0628\u0647\u062f\u0627\u0634\u062a\u064a \u0628\u0627\u0646\u0633\u062e\u0647"),
-    QStringLiteral(u"\u0634\u0631\u06a9\u062a \u0646\u0641\u062a"),
+    QStringLiteral(u"آرايشي-بهداشتي بدون نسخه"),
+    QStringLiteral(u"نسخه آزاد"),
+    QStringLiteral(u"آرايشي _بهداشتي بانسخه"),
+    QStringLiteral(u"شرکت نفت"),
 };
 } // namespace doctor_texts
 

@@ -9,9 +9,9 @@
 namespace tarvan::dispensing {
 
 namespace patient_texts {
-inline const QString WrongNationalCode = QStringLiteral(u"\u06a9\u062f \u0645\u0644\u064a \u0627\u0634\u062a\u0628\u0627\u0647 \u0627\u0633\u062a");
-inline const QString WrongSerial = QStringLiteral(u"\u0634\u0645\u0627\u0631\u0647 \u0633\u0631\u064a\u0627\u0644 \u0635\u062d\u064a\u062d \u0646\u0645\u064a \u0628\u0627\u0634\u062f");
-inline const QString SerialMissing = QStringLiteral(u"\u0634\u0645\u0627\u0631\u0647 \u0633\u0631\u064a\u0627\u0644 \u062f\u0641\u062a\u0631\u0686\u0647 \u0628\u064a\u0645\u0647 \u062b\u0628\u062a \u0646\u06af\u0631\u062f\u064a\u062f\u0647");
+inline const QString WrongNationalCode = QStringLiteral(u"کد ملي اشتباه است");
+inline const QString WrongSerial = QStringLiteral(u"شماره سريال صحيح نمي باشد");
+inline const QString SerialMissing = QStringLiteral(u"شماره سريال دفترچه بيمه ثبت نگرديده");
 } // namespace patient_texts
 
 // True for the two social-security plans whose serial is the national code.

@@ -11,7 +11,7 @@
 namespace tarvan::dispensing {
 
 namespace date_texts {
-inline const QString ValidityBeforeVisit = QStringLiteral(u"\u062a\u0627\u0631\u064a\u062e  \u0627\u0639\u062a\u0628\u0627\u0631 \u0627\u0632 \u062a\u0627\u0631\u064a\u062e  \u0648\u064a\u0632\u064a\u062a \u06a9\u0648\u0686\u06a9\u062a\u0631 \u0645\u064a \u0628\u0627\u0634\u062f  ");
+inline const QString ValidityBeforeVisit = QStringLiteral(u"تاريخ  اعتبار از تاريخ  ويزيت کوچکتر مي باشد  ");
 } // namespace date_texts
 
 // A date in its two stored forms.

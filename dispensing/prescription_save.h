@@ -12,10 +12,10 @@ namespace tarvan::dispensing {
 
 namespace save_texts {
 // TForm106
-inline const QString NegativePayable = QStringLiteral(u"\u0645\u0628\u0644\u063a \u0642\u0627\u0628\u0644 \u067e\u0631\u062f\u0627\u062e\u062a \u0645\u0646\u0641\u064a \u0645\u064a \u0628\u0627\u0634\u062f \u0627\u0645\u06a9\u0627\u0646 \u062b\u0628\u062a \u0641\u0627\u06a9\u062a\u0648\u0631 \u0646\u0645\u064a \u0628\u0627\u0634\u062f");
-inline const QString ReturnPrefix = QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a"); // six letters
-inline const QString StockSwitchOff = QStringLiteral(u"\u062e\u064a\u0631");
-inline const QString Edited = QStringLiteral(u"\u0648\u064a\u0631\u0627\u064a\u0634");
+inline const QString NegativePayable = QStringLiteral(u"مبلغ قابل پرداخت منفي مي باشد امکان ثبت فاکتور نمي باشد");
+inline const QString ReturnPrefix = QStringLiteral(u"مرجوعي"); // six letters
+inline const QString StockSwitchOff = QStringLiteral(u"خير");
+inline const QString Edited = QStringLiteral(u"ويرايش");
 inline const QString NoStockSaleType = QStringLiteral("NIS");
 inline const QString Unpaid = QStringLiteral("-");
 // The document a failed save names to the user.

@@ -12,23 +12,23 @@ namespace tarvan::dispensing {
 namespace {
 
 // Stored values of the sale types, payers, pharmacy kinds and goods groups.
-const QString DrugGroup = QStringLiteral(u"\u062f\u0627\u0631\u0648");
+const QString DrugGroup = QStringLiteral(u"دارو");
 const QString OtcSale = QStringLiteral("OTC");
-const QString FullReturnSale = QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a100");
-const QString PayerInsured = QStringLiteral(u"\u0628\u064a\u0645\u0647 \u0634\u062f\u0647");
-const QString PayerOrganisation = QStringLiteral(u"\u0633\u0627\u0632\u0645\u0627\u0646");
-const QString PayerShared = QStringLiteral(u"\u0645\u0634\u062a\u0631\u06a9");
-const QString KindNormal = QStringLiteral(u"\u0639\u0627\u062f\u064a");
-const QString KindDayAndNight = QStringLiteral(u"\u0634\u0628\u0627\u0646\u0647 \u0631\u0648\u0632\u064a");
+const QString FullReturnSale = QStringLiteral(u"مرجوعي100");
+const QString PayerInsured = QStringLiteral(u"بيمه شده");
+const QString PayerOrganisation = QStringLiteral(u"سازمان");
+const QString PayerShared = QStringLiteral(u"مشترک");
+const QString KindNormal = QStringLiteral(u"عادي");
+const QString KindDayAndNight = QStringLiteral(u"شبانه روزي");
 
 // Sale types without insurance: the patient pays the grand total.
 bool isUninsuredSale(const QString &saleType)
 {
     static const QStringList names = {
         OtcSale,
-        QStringLiteral(u"\u0622\u0631\u0627\u064a\u0634\u064a-\u0628\u0647\u062f\u0627\u0634\u062a\u064a \u0628\u062f\u0648\u0646 \u0646\u0633\u062e\u0647"),
-        QStringLiteral(u"\u0646\u0633\u062e\u0647 \u0622\u0632\u0627\u062f"),
-        QStringLiteral(u"\u0622\u0631\u0627\u064a\u0634\u064a _\u0628\u0647\u062f\u0627\u0634\u062a\u064a \u0628\u0627\u0646\u0633\u062e\u0647"),
+        QStringLiteral(u"آرايشي-بهداشتي بدون نسخه"),
+        QStringLiteral(u"نسخه آزاد"),
+        QStringLiteral(u"آرايشي _بهداشتي بانسخه"),
         FullReturnSale,
     };
     return names.contains(saleType);

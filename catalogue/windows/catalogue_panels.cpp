@@ -42,8 +42,8 @@ QString u16(const char16_t *text) { return QString::fromUtf16(text); }
 const QString kLocked = QStringLiteral("background-color: rgb(207, 215, 250);");
 const QString kUnlocked = QStringLiteral("background-color: rgb(10, 224, 85);");
 
-QString backCaption() { return u16(u"\u0628\u0627\u0632\u06AF\u0634\u062A"); }
-QString badQuantity() { return u16(u"\u0645\u0642\u062F\u0627\u0631 \u00AB%1\u00BB \u0639\u062F\u062F \u0646\u064A\u0633\u062A\u061B \u0686\u064A\u0632\u064A \u062A\u063A\u064A\u064A\u0631 \u0646\u06A9\u0631\u062F."); }
+QString backCaption() { return u16(u"بازگشت"); }
+QString badQuantity() { return u16(u"مقدار «%1» عدد نيست؛ چيزي تغيير نکرد."); }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -123,10 +123,10 @@ void CataloguePanels::buildButtons()
     auto *bar = new QFrame(m_window);
     bar->setObjectName(QStringLiteral("SideButtons"));
     auto *layout = new QHBoxLayout(bar);
-    QPushButton *stock = button(bar, QStringLiteral("Button11"), u16(u"F4 \u0645\u0648\u062C\u0648\u062F\u064A"));
-    QPushButton *price = button(bar, QStringLiteral("Button27"), u16(u"\u0642\u064A\u0645\u062A "));
-    QPushButton *labels = button(bar, QStringLiteral("Button29"), u16(u"\u0686\u0627\u067E \u0628\u0627\u0631\u0643\u062F"));
-    QPushButton *producers = button(bar, QStringLiteral("Button30"), u16(u" \u062A\u0648\u0644\u064A\u062F\u0643\u0646\u0646\u062F\u0647"));
+    QPushButton *stock = button(bar, QStringLiteral("Button11"), u16(u"F4 موجودي"));
+    QPushButton *price = button(bar, QStringLiteral("Button27"), u16(u"قيمت "));
+    QPushButton *labels = button(bar, QStringLiteral("Button29"), u16(u"چاپ باركد"));
+    QPushButton *producers = button(bar, QStringLiteral("Button30"), u16(u" توليدكننده"));
     // The card's five-digit code on show; a double click opens the dose-instruction panel.
     m_cod5Display = lineEdit(bar, QStringLiteral("DBEdit16Display"), true);
     m_cod5Display->installEventFilter(this);
@@ -218,22 +218,22 @@ void CataloguePanels::buildStockPanel()
         bool writable;
     };
     const Def defs[] = {
-        {"DR1", u"\u062F\u0627\u0631\u0648\u062E\u0627\u0646\u06471", true},
-        {"DR2", u"\u062F\u0627\u0631\u0648\u062E\u0627\u0646\u06472", true},
-        {"DR3", u"\u062F\u0627\u0631\u0648\u062E\u0627\u0646\u06473", true},
-        {"DR4", u"\u062F\u0627\u0631\u0648\u062E\u0627\u0646\u06474", true},
-        {"DR5", u"\u062F\u0627\u0631\u0648\u062E\u0627\u0646\u06475", true},
-        {"DR6", u"\u062F\u0627\u0631\u0648\u062E\u0627\u0646\u06476", true},
-        {"DR7", u"\u062F\u0627\u0631\u0648\u062E\u0627\u0646\u06477", true},
-        {"STO1", u"\u0627\u0646\u0628\u0627\u06311", true},
-        {"STO2", u"\u0627\u0646\u0628\u0627\u06312", true},
-        {"STO3", u"\u0627\u0646\u0628\u0627\u06313", true},
-        {"SUPDRU", u"\u0645\u0648\u062C\u0648\u062F\u064A \u062F\u0627\u0631\u0648\u062E\u0627\u0646\u0647", true},
-        {"DRTOTA", u"\u0645\u0648\u062C\u0648\u062F\u064A \u062F\u0627\u0631\u0648\u062E\u0627\u0646\u0647 \u0647\u0627\u064A \u0641\u0631\u0639\u064A", false},
-        {"SUPSTO", u"\u0645\u0648\u062C\u0648\u062F\u064A \u0627\u0646\u0628\u0627\u0631\u0647\u0627", false},
-        {"STODRU", u"\u0645\u0648\u062C\u0648\u062F\u064A \u062F\u0627\u0631\u0648\u062E\u0627\u0646\u0647 \u0648\u0627\u0646\u0628\u0627\u0631\u0647\u0627", false},
-        {"SUPPLY", u"\u0645\u0648\u062C\u0648\u062F\u064A \u06A9\u0644", false},
-        {"SEFARESH", u"\u062A\u0639\u062F\u0627\u062F\u0633\u0641\u0627\u0631\u0634", true},
+        {"DR1", u"داروخانه1", true},
+        {"DR2", u"داروخانه2", true},
+        {"DR3", u"داروخانه3", true},
+        {"DR4", u"داروخانه4", true},
+        {"DR5", u"داروخانه5", true},
+        {"DR6", u"داروخانه6", true},
+        {"DR7", u"داروخانه7", true},
+        {"STO1", u"انبار1", true},
+        {"STO2", u"انبار2", true},
+        {"STO3", u"انبار3", true},
+        {"SUPDRU", u"موجودي داروخانه", true},
+        {"DRTOTA", u"موجودي داروخانه هاي فرعي", false},
+        {"SUPSTO", u"موجودي انبارها", false},
+        {"STODRU", u"موجودي داروخانه وانبارها", false},
+        {"SUPPLY", u"موجودي کل", false},
+        {"SEFARESH", u"تعدادسفارش", true},
     };
     // Counters in two label-box pairs on the right, the item's other fields in two pairs
     // beside them, so the whole panel fits under the card on a small screen.
@@ -275,14 +275,14 @@ void CataloguePanels::buildStockPanel()
 
     m_accessCode = lineEdit(m_stock, QStringLiteral("Edit24"));
     m_accessCode->setEchoMode(QLineEdit::Password);
-    layout->addWidget(new QLabel(u16(u"\u0643\u062F\u062F\u0633\u062A\u0631\u0633\u064A"), m_stock), 8, 0);
+    layout->addWidget(new QLabel(u16(u"كددسترسي"), m_stock), 8, 0);
     layout->addWidget(m_accessCode, 8, 1);
     connect(m_accessCode, &QLineEdit::textChanged, this, &CataloguePanels::accessCodeChanged);
     connect(m_accessCode, &QLineEdit::returnPressed, this, &CataloguePanels::accessCodeEntered);
 
-    m_stockBack = button(m_stock, QStringLiteral("Button13"), u16(u"F9 \u0628\u0627\u0632\u06AF\u0634\u062A"));
-    QPushButton *next = button(m_stock, QStringLiteral("Button14"), u16(u"F10 \u0633\u0637\u0631\u0628\u0639\u062F"));
-    QPushButton *previous = button(m_stock, QStringLiteral("Button15"), u16(u"F11 \u0633\u0637\u0631\u0642\u0628\u0644"));
+    m_stockBack = button(m_stock, QStringLiteral("Button13"), u16(u"F9 بازگشت"));
+    QPushButton *next = button(m_stock, QStringLiteral("Button14"), u16(u"F10 سطربعد"));
+    QPushButton *previous = button(m_stock, QStringLiteral("Button15"), u16(u"F11 سطرقبل"));
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {m_stockBack, next, previous})
         buttons->addWidget(b);
@@ -478,11 +478,11 @@ void CataloguePanels::buildDosePanel()
         if (!text.isEmpty())
             showItems(itemsByControlCodePrefix(text));
     });
-    QPushButton *marked = button(m_dose, QStringLiteral("Button50"), u16(u"\u06A9\u0646\u062A\u0631\u0644"));
-    QPushButton *count = button(m_dose, QStringLiteral("Button51"), u16(u"\u062A\u0639\u062F\u0627\u062F"));
+    QPushButton *marked = button(m_dose, QStringLiteral("Button50"), u16(u"کنترل"));
+    QPushButton *count = button(m_dose, QStringLiteral("Button51"), u16(u"تعداد"));
     m_doseCount = lineEdit(m_dose, QStringLiteral("Edit48"));
-    QPushButton *insured = button(m_dose, QStringLiteral("Button52"), u16(u"\u0628\u064A\u0645\u0647 \u0627\u064A"));
-    QPushButton *nonInsured = button(m_dose, QStringLiteral("Button53"), u16(u"\u063A\u064A\u0631 \u0628\u064A\u0645\u0647 \u0627\u064A"));
+    QPushButton *insured = button(m_dose, QStringLiteral("Button52"), u16(u"بيمه اي"));
+    QPushButton *nonInsured = button(m_dose, QStringLiteral("Button53"), u16(u"غير بيمه اي"));
     m_wipe = button(m_dose, QStringLiteral("Button46"), QString());
     m_wipe->hide();
     QPushButton *national = button(m_dose, QStringLiteral("Button61"), QStringLiteral("فهرست کشوري دارو"));
@@ -596,17 +596,17 @@ void CataloguePanels::buildNationalPanel()
 {
     m_national = panel(m_window, QStringLiteral("Panel13"));
     auto *layout = new QGridLayout(m_national);
-    QPushButton *transfer = button(m_national, QStringLiteral("IrxTransfer"), u16(u"\u0627\u0646\u062A\u0642\u0627\u0644"));
+    QPushButton *transfer = button(m_national, QStringLiteral("IrxTransfer"), u16(u"انتقال"));
     QPushButton *reset = button(m_national, QStringLiteral("IrxReset"), QStringLiteral("--"));
     m_resetText = lineEdit(m_national, QStringLiteral("IrxResetText"));
     m_resetText->setText(QStringLiteral("-"));
-    QPushButton *withCode = button(m_national, QStringLiteral("IrxCountWith"), u16(u"\u062A\u0639\u062F\u0627\u062F IRX"));
-    QPushButton *withoutCode = button(m_national, QStringLiteral("IrxCountWithout"), u16(u"\u062A\u0639\u062F\u0627\u062F \u0628\u062F\u0648\u0646 IRX"));
+    QPushButton *withCode = button(m_national, QStringLiteral("IrxCountWith"), u16(u"تعداد IRX"));
+    QPushButton *withoutCode = button(m_national, QStringLiteral("IrxCountWithout"), u16(u"تعداد بدون IRX"));
     QPushButton *all = button(m_national, QStringLiteral("IrxAll"), QStringLiteral("IRX"));
-    QPushButton *byRx = button(m_national, QStringLiteral("IrxByRxCode"), u16(u"\u062C\u0633\u062A\u062C\u0648\u064A \u06A9\u062F -IRX  IRX"));
-    QPushButton *byGeneric = button(m_national, QStringLiteral("IrxByGenericCode"), u16(u"\u062C\u0633\u062A\u062C\u0648\u064A \u06A9\u062F -IRX  \u0698\u0646\u0631\u064A\u06A9"));
-    QPushButton *itemsByGeneric = button(m_national, QStringLiteral("ItemsByGenericCode"), u16(u"\u062C\u0633\u062A\u062C\u0648\u064A \u06A9\u062F \u0698\u0646\u0631\u064A\u06A9   D"));
-    QPushButton *itemsByRx = button(m_national, QStringLiteral("ItemsByRxCode"), u16(u"\u062C\u0633\u062A\u062C\u0648\u064A IRX\u0631\u064A\u06A9  D"));
+    QPushButton *byRx = button(m_national, QStringLiteral("IrxByRxCode"), u16(u"جستجوي کد -IRX  IRX"));
+    QPushButton *byGeneric = button(m_national, QStringLiteral("IrxByGenericCode"), u16(u"جستجوي کد -IRX  ژنريک"));
+    QPushButton *itemsByGeneric = button(m_national, QStringLiteral("ItemsByGenericCode"), u16(u"جستجوي کد ژنريک   D"));
+    QPushButton *itemsByRx = button(m_national, QStringLiteral("ItemsByRxCode"), u16(u"جستجوي IRXريک  D"));
     m_nationalCount = lineEdit(m_national, QStringLiteral("Edit36"));
     QLineEdit *name = lineEdit(m_national, QStringLiteral("Edit37"));
     QLineEdit *brand = lineEdit(m_national, QStringLiteral("Edit39"));
@@ -712,10 +712,10 @@ void CataloguePanels::buildInsurancePanel()
 {
     m_insurance = panel(m_window, QStringLiteral("Panel14"));
     auto *layout = new QGridLayout(m_insurance);
-    QPushButton *insured = button(m_insurance, QStringLiteral("Button67"), u16(u"\u0646\u0645\u0627\u064A\u0634 \u0628\u064A\u0645\u0647 \u0627\u064A"));
-    QPushButton *plain = button(m_insurance, QStringLiteral("Button68"), u16(u"\u0646\u0645\u0627\u064A\u0634 \u063A\u064A\u0631 \u0628\u064A\u0645\u0647 \u0627\u064A  \u0648\u063A\u064A\u0631 \u0622\u0631\u064A\u0634\u064A"));
+    QPushButton *insured = button(m_insurance, QStringLiteral("Button67"), u16(u"نمايش بيمه اي"));
+    QPushButton *plain = button(m_insurance, QStringLiteral("Button68"), u16(u"نمايش غير بيمه اي  وغير آريشي"));
     QPushButton *equipment = button(m_insurance, QStringLiteral("Button69"), T::equipment());
-    QPushButton *seventh = button(m_insurance, QStringLiteral("Button70"), u16(u"\u062F\u0627\u0631\u0648\u062E\u0627\u0646\u06477"));
+    QPushButton *seventh = button(m_insurance, QStringLiteral("Button70"), u16(u"داروخانه7"));
     m_insuranceCount = lineEdit(m_insurance, QStringLiteral("Edit50"));
     QPushButton *back = button(m_insurance, QStringLiteral("Button71"), backCaption());
     int c = 0;

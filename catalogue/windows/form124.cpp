@@ -84,10 +84,10 @@ void TForm124::showList()
         return;
     m_filling = true;
     m_list->clear();
-    m_list->setHorizontalHeaderLabels({QString(), QString::fromUtf16(u"\u0646\u0627\u0645 \u062F\u0627\u0631\u0648"),
-                                       QString::fromUtf16(u"\u0642\u064A\u0645\u062A"),
-                                       QString::fromUtf16(u"\u0634\u0631\u0637 \u0628\u064A\u0645\u0647"),
-                                       QString::fromUtf16(u"\u06A9\u062F \u067E\u0646\u062C \u0631\u0642\u0645\u064A")});
+    m_list->setHorizontalHeaderLabels({QString(), QString::fromUtf16(u"نام دارو"),
+                                       QString::fromUtf16(u"قيمت"),
+                                       QString::fromUtf16(u"شرط بيمه"),
+                                       QString::fromUtf16(u"کد پنج رقمي")});
     try {
         // The name box wins while it holds text; otherwise the code box; otherwise everything.
         for (const QVariantList &row : healthServiceRows(m_nameSearch->text(), m_codeSearch->text())) {

@@ -29,7 +29,7 @@ namespace T = tarvan::catalogue::paneltexts;
 
 namespace {
 
-QString notWholeFreeSale() { return QString::fromUtf16(u"\u0645\u0642\u062F\u0627\u0631 \u00AB%1\u00BB \u0639\u062F\u062F \u0635\u062D\u064A\u062D \u0646\u064A\u0633\u062A\u061B \u0686\u064A\u0632\u064A \u062A\u063A\u064A\u064A\u0631 \u0646\u06A9\u0631\u062F."); }
+QString notWholeFreeSale() { return QString::fromUtf16(u"مقدار «%1» عدد صحيح نيست؛ چيزي تغيير نکرد."); }
 
 // Sheet columns shown, by position (F1 is 0) and caption.
 struct SheetColumn {
@@ -37,14 +37,14 @@ struct SheetColumn {
     const char16_t *caption;
 };
 constexpr SheetColumn kSheetColumns[] = {
-    {0, u"\u062A\u0627\u0631\u064A\u062E \u0645\u0648\u062B\u0631"},
-    {3, u"\u062D\u0636\u0648\u0631\u062F\u0631"},
-    {5, u"\u0628\u064A\u0645\u0627\u0631\u0633\u062A\u0627\u0646\u064A"},
-    {8, u"\u0628\u064A\u0645\u0647"},
-    {9, u"\u0642\u064A\u0645\u062A"},
-    {14, u"\u0646\u0627\u0645 \u06A9\u0627\u0644\u0627"},
-    {11, u"\u0634\u06A9\u0644 \u06A9\u0627\u0644\u0627"},
-    {25, u"\u06A9\u0630\u067E\u0646\u062C \u0631\u0642\u0645\u064A"},
+    {0, u"تاريخ موثر"},
+    {3, u"حضوردر"},
+    {5, u"بيمارستاني"},
+    {8, u"بيمه"},
+    {9, u"قيمت"},
+    {14, u"نام کالا"},
+    {11, u"شکل کالا"},
+    {25, u"کذپنج رقمي"},
 };
 constexpr int kSheetPriceColumn = 4; // F10 in the grid
 constexpr int kSheetCodeColumn = 7;  // F26 in the grid
@@ -146,10 +146,10 @@ void TForm91::showItems(const QString &cod5)
         tellDbError(e);
         return;
     }
-    const char16_t *captions[] = {u"", u"\u0643\u062F \u062F\u0627\u0631\u0648", u"\u0646\u0627\u0645 \u062F\u0627\u0631\u0648",
-                                  u"\u0634\u0643\u0644 \u062F\u0627\u0631\u0648", u"\u062F\u0648\u0632 \u062F\u0627\u0631\u0648",
-                                  u"\u0642\u064A\u0645\u062A (\u0631\u064A\u0627\u0644)",
-                                  u"\u0634\u0631\u0637 \u062A\u0639\u0647\u062F \u0628\u064A\u0645\u0647", u""};
+    const char16_t *captions[] = {u"", u"كد دارو", u"نام دارو",
+                                  u"شكل دارو", u"دوز دارو",
+                                  u"قيمت (ريال)",
+                                  u"شرط تعهد بيمه", u""};
     for (int c = 0; c < 8; ++c)
         m_items->setHeaderData(c, Qt::Horizontal, QString::fromUtf16(captions[c]));
     m_itemGrid->setColumnHidden(0, true);

@@ -34,31 +34,31 @@ void buildCoverageStrip(TForm29 *w)
             grid->addWidget(e, row, column);
         return e;
     };
-    label("Label260", QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646"), 0, 0);
+    label("Label260", QStringLiteral(u"تامين"), 0, 0);
     edit("Edit345", 0, 1);
     edit("Edit346", 0, 2);
     edit("Edit351", 0, 3);
-    label("Label302", QStringLiteral(u"\u0633\u0647\u0645 \u0627\u0631\u0632"), 0, 4);
+    label("Label302", QStringLiteral(u"سهم ارز"), 0, 4);
     label("Label303", QString(), 0, 5);
-    label("Label261", QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a"), 1, 0);
+    label("Label261", QStringLiteral(u"خدمات"), 1, 0);
     edit("Edit347", 1, 1);
     edit("Edit348", 1, 2);
     edit("Edit352", 1, 3);
-    label("Label300", QStringLiteral(u"\u0633\u0647\u0645 \u0627\u0631\u0632"), 1, 4);
+    label("Label300", QStringLiteral(u"سهم ارز"), 1, 4);
     label("Label299", QString(), 1, 5);
     edit("Edit379", 1, 6);
-    label("Label262", QStringLiteral(u"\u0645\u0633\u0644\u062d"), 2, 0);
+    label("Label262", QStringLiteral(u"مسلح"), 2, 0);
     edit("Edit349", 2, 1);
     edit("Edit350", 2, 2);
     edit("Edit353", 2, 3);
     // Beyond the visible width of the strip.
     edit("Edit359", 3, 0)->hide();
     edit("Edit360", 3, 1)->hide();
-    auto *show = new QPushButton(QStringLiteral(u"\u0646\u0645\u0627\u064a\u0634"), panel);
+    auto *show = new QPushButton(QStringLiteral(u"نمايش"), panel);
     show->setObjectName(QStringLiteral("Button131"));
     show->hide();
     QObject::connect(show, &QPushButton::clicked, w, [w] { fillCoverageStrip(w); });
-    auto *hide = new QPushButton(QStringLiteral(u"\u067e\u0646\u0647\u0627\u0646"), panel);
+    auto *hide = new QPushButton(QStringLiteral(u"پنهان"), panel);
     hide->setObjectName(QStringLiteral("Button132"));
     if (grid)
         grid->addWidget(hide, 2, 6);

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 namespace {
-const QString Back = QStringLiteral(u"\u0628\u0627\u0632\u06af\u0634\u062a");
+const QString Back = QStringLiteral(u"بازگشت");
 }
 
 TForm106::TForm106(QWidget *parent)

@@ -11,10 +11,10 @@
 #include <QPushButton>
 
 namespace {
-const QString AllNonInsured = QStringLiteral(u"\u062a\u0645\u0627\u0645 \u062f\u0627\u0631\u0648\u0647\u0627\u064a \u062b\u0628\u062a \u0634\u062f\u0647 \u063a\u064a\u0631\u0628\u064a\u0645\u0647 \u0627\u064a \u0645\u064a\u0628\u0627\u0634\u0646\u062f \u0627\u0645\u0643\u0627\u0646 \u062b\u0628\u062a \u0622\u0646\u0647\u0627  \u062f\u0631 \u0644\u064a\u0633\u062a \u0628\u064a\u0645\u0647 \u0646\u0645\u064a \u0628\u0627\u0634\u062f. ");
-const QString RegisterThemIn = QStringLiteral(u"\u0622\u0646\u0647\u0627 \u0631\u0627 \u062f\u0631 \u0642\u0633\u0645\u062a                        \u062b\u0628\u062a \u0646\u0645\u0627\u064a\u064a\u062f.");
-const QString FreePrescription = QStringLiteral(u"\u0646\u0633\u062e\u0647 \u0622\u0632\u0627\u062f");
-const QString Continue = QStringLiteral(u"\u0627\u062f\u0627\u0645\u0647");
+const QString AllNonInsured = QStringLiteral(u"تمام داروهاي ثبت شده غيربيمه اي ميباشند امكان ثبت آنها  در ليست بيمه نمي باشد. ");
+const QString RegisterThemIn = QStringLiteral(u"آنها را در قسمت                        ثبت نماييد.");
+const QString FreePrescription = QStringLiteral(u"نسخه آزاد");
+const QString Continue = QStringLiteral(u"ادامه");
 // The quick-switch code of the free-prescription plan.
 const QString FreePlanCode = QStringLiteral("2");
 } // namespace

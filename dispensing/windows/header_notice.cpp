@@ -15,7 +15,7 @@
 namespace tarvan::dispensing {
 
 namespace {
-const QString ContinueText = QStringLiteral(u"\u0627\u062f\u0627\u0645\u0647");
+const QString ContinueText = QStringLiteral(u"ادامه");
 } // namespace
 
 HeaderNotice::HeaderNotice(const QStringList &lines, QWidget *parent)

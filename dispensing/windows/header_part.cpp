@@ -47,21 +47,21 @@ const QColor FocusColour(0xF4, 0xEF, 0x8A);
 const QColor NormalColour(0xE7, 0xEE, 0xF5);
 const QColor NewDoctorColour(0x00, 0xFF, 0xFF);
 
-const QString SocialSecurityNormal = QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a-\u0628\u064a\u0645\u0627\u0631\u0627\u0646 \u0639\u0627\u062f\u064a");
-const QString FreePrescription = QStringLiteral(u"\u0646\u0633\u062e\u0647 \u0622\u0632\u0627\u062f");
+const QString SocialSecurityNormal = QStringLiteral(u"تامين اجتماعي-بيماران عادي");
+const QString FreePrescription = QStringLiteral(u"نسخه آزاد");
 const QStringList ReturnTypes = {
-    QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a30"), QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a70"),
-    QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a100"), QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a80")};
+    QStringLiteral(u"مرجوعي30"), QStringLiteral(u"مرجوعي70"),
+    QStringLiteral(u"مرجوعي100"), QStringLiteral(u"مرجوعي80")};
 // Social-security plans are recognised by the beginning of their names.
 const QStringList SocialSecurityPrefixes = {
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a"),
-    QStringLiteral(u"\u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u064a\u064a"),
-    QStringLiteral(u"MS \u062a\u0627\u0645\u064a\u0646 \u0627\u062c\u062a\u0645\u0627\u0639\u064a")};
+    QStringLiteral(u"تامين اجتماعي"),
+    QStringLiteral(u"تامين اجتمايي"),
+    QStringLiteral(u"MS تامين اجتماعي")};
 
-const QString CouncilNumberTitle = QStringLiteral(u" \u0646\u0638\u0627\u0645 \u067e\u0632\u0634\u0643\u064a");
-const QString DoctorNameTitle = QStringLiteral(u"\u0646\u0627\u0645 \u067e\u0632\u0634\u0643");
-const QString OptionalCodeTitle = QStringLiteral(u"\u0643\u062f\u0627\u062e\u062a\u064a\u0627\u0631\u064a");
-const QString QuickSwitchHint = QStringLiteral(u"\u0628\u0627\u0641\u0634\u0631\u062f\u0646 \u062a\u0643\u0645\u0647  \u0627\u064a\u0646\u0633\u0631\u062a  \u0645\u062d\u062a\u0648\u064a\u0627\u062a \u0641\u0627\u0643\u062a\u0648\u0631 \u067e\u0627\u0643 \u0645\u064a \u0634\u0648\u062f \u0648\u0628\u0627\u0633\u0631\u0639\u062a \u0645\u064a \u062a\u0648\u0627\u0646 \u0639\u0646\u0648\u0627\u0646 \u0641\u0627\u0643\u062a\u0648\u0631\u0631\u0627\u062a\u063a\u064a\u064a\u0631\u062f\u0627\u062f  ");
+const QString CouncilNumberTitle = QStringLiteral(u" نظام پزشكي");
+const QString DoctorNameTitle = QStringLiteral(u"نام پزشك");
+const QString OptionalCodeTitle = QStringLiteral(u"كداختياري");
+const QString QuickSwitchHint = QStringLiteral(u"بافشردن تكمه  اينسرت  محتويات فاكتور پاك مي شود وباسرعت مي توان عنوان فاكتورراتغييرداد  ");
 
 bool shown(const QWidget *w)
 {

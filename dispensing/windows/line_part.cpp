@@ -49,7 +49,7 @@ namespace {
 const QString Zero = QStringLiteral("0");
 const QString One = QStringLiteral("1");
 const QString Insured = QStringLiteral("-");
-const QString OnCondition = QStringLiteral(u"\u0628\u0647 \u0634\u0631\u0637 \u062a\u0648\u0644\u064a\u062f");
+const QString OnCondition = QStringLiteral(u"به شرط توليد");
 
 // Colours of the quantity box: entered, ready for a quantity, quantity priced.
 QColor bgr(int c)
@@ -212,8 +212,8 @@ void LinePart::buildControls()
     add(ui->Panel3, "DBEdit52", true);
     box("DBEdit52")->setReadOnly(true);
     add(ui->Panel1, "Edit322", true);
-    add(ui->Panel1, "Edit56", false, QStringLiteral(u" \u062f\u0631\u062e\u0648\u0627\u0633\u062a \u06a9\u0627\u0644\u0627    "));
-    add(ui->Panel1, "Edit55", false, QStringLiteral(u" \u0633\u0641\u0627\u0631\u0634 \u062e\u0631\u064a\u062f   "));
+    add(ui->Panel1, "Edit56", false, QStringLiteral(u" درخواست کالا    "));
+    add(ui->Panel1, "Edit55", false, QStringLiteral(u" سفارش خريد   "));
     for (const char *name : {"Edit56", "Edit55"}) {
         box(name)->setReadOnly(true);
         QPalette p = box(name)->palette();
@@ -230,7 +230,7 @@ void LinePart::buildControls()
         if (auto *grid = qobject_cast<QGridLayout *>(panel->layout()))
             grid->addWidget(b, 1, grid->columnCount());
     };
-    button(ui->Panel3, "Button31", QStringLiteral(u"\u0628\u064a\u0645\u0647"));
+    button(ui->Panel3, "Button31", QStringLiteral(u"بيمه"));
     button(ui->Panel1, "Button145", QStringLiteral("!"));
 
     if (!m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox10"))) {

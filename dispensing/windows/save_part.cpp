@@ -25,8 +25,8 @@ namespace tarvan::dispensing {
 
 namespace {
 
-const QString NumberCaption = QStringLiteral(u"    \u0634\u0645\u0627\u0631\u0647 \u0646\u0633\u062e\u0647");
-const QString PreviousNumberCaption = QStringLiteral(u" \u0634\u0645\u0627\u0631\u0647 \u0646\u0633\u062e\u0647 \u0642\u0628\u0644");
+const QString NumberCaption = QStringLiteral(u"    شماره نسخه");
+const QString PreviousNumberCaption = QStringLiteral(u" شماره نسخه قبل");
 
 // The entry boxes a save empties for the next prescription.
 const char *const ClearedAfterSave[] = {

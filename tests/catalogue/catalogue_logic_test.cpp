@@ -97,7 +97,7 @@ private slots:
         boxes = {};
         boxes.cod1 = QStringLiteral("12");
         QCOMPARE(codes(catalogue::combinedSearch(boxes)), QList<qint64>{1234});
-        boxes.cod1 = QString::fromUtf16(u"\u06F1\u06F2\u06F3"); // Persian digits
+        boxes.cod1 = QString::fromUtf16(u"۱۲۳"); // Persian digits
         QCOMPARE(codes(catalogue::combinedSearch(boxes)), QList<qint64>{1234});
         const QString cod5 = QStringLiteral("99");
         boxes = {};
@@ -105,9 +105,9 @@ private slots:
 
         // Persian yeh typed is found as the stored Arabic yeh.
         db::exec(QStringLiteral("UPDATE \"D\" SET \"NAME3\" = ? WHERE \"COD1\" = ?"),
-                 {QString::fromUtf16(u"\u0633\u064A\u0628"), aspirin});
+                 {QString::fromUtf16(u"سيب"), aspirin});
         boxes = {};
-        boxes.name3 = QString::fromUtf16(u"\u0633\u06CC");
+        boxes.name3 = QString::fromUtf16(u"سی");
         QCOMPARE(codes(catalogue::combinedSearch(boxes)), QList<qint64>{aspirin});
     }
 
@@ -167,7 +167,7 @@ private slots:
         NewItem item = completeItem(QStringLiteral("PARACETAMOL"));
         item.barcodes = {QStringLiteral("12345678901234567890")};
         item.mintot = QStringLiteral("9");
-        item.cod5 = QString::fromUtf16(u"\u06F1\u06F2");
+        item.cod5 = QString::fromUtf16(u"۱۲");
         const EntryResult r = registerNewItem(item);
         QCOMPARE(r.status, EntryResult::Status::Saved);
         QVERIFY(r.code > before);

@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(list.size(), 4);
         // Sorted by code then name: 00777, 01111, 12345 Cap, 12345 Syr.
         QCOMPARE(list[0].value(u"NAME3"_qs).toString(), u"00777"_qs);
-        QCOMPARE(list[0].value(u"FORM"_qs).toString(), QString::fromUtf16(u"\u0622\u0632\u0627\u062F"));
+        QCOMPARE(list[0].value(u"FORM"_qs).toString(), QString::fromUtf16(u"آزاد"));
         QCOMPARE(list[0].value(u"SALTOT"_qs).toLongLong(), 300); // no changed price: the price
         QCOMPARE(list[1].value(u"NAME3"_qs).toString(), u"01111"_qs);
         QCOMPARE(list[1].value(u"NAME1"_qs).toString(), u"Cefixime Tab 400"_qs);

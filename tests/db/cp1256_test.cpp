@@ -16,19 +16,19 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("arabic yeh") << QStringLiteral(u"\u064A") << QByteArray("\xED");
-        QTest::newRow("persian kaf") << QStringLiteral(u"\u06A9") << QByteArray("\x98");
-        QTest::newRow("arabic kaf") << QStringLiteral(u"\u0643") << QByteArray("\xDF");
-        QTest::newRow("alef maksura") << QStringLiteral(u"\u0649") << QByteArray("\xEC");
+        QTest::newRow("arabic yeh") << QStringLiteral(u"ي") << QByteArray("\xED");
+        QTest::newRow("persian kaf") << QStringLiteral(u"ک") << QByteArray("\x98");
+        QTest::newRow("arabic kaf") << QStringLiteral(u"ك") << QByteArray("\xDF");
+        QTest::newRow("alef maksura") << QStringLiteral(u"ى") << QByteArray("\xEC");
         QTest::newRow("zwnj") << QStringLiteral(u"\u200C") << QByteArray("\x9D");
         QTest::newRow("zwj") << QStringLiteral(u"\u200D") << QByteArray("\x9E");
-        QTest::newRow("jeh") << QStringLiteral(u"\u0698") << QByteArray("\x8E");
-        QTest::newRow("peh") << QStringLiteral(u"\u067E") << QByteArray("\x81");
-        QTest::newRow("tcheh") << QStringLiteral(u"\u0686") << QByteArray("\x8D");
-        QTest::newRow("gaf") << QStringLiteral(u"\u06AF") << QByteArray("\x90");
+        QTest::newRow("jeh") << QStringLiteral(u"ژ") << QByteArray("\x8E");
+        QTest::newRow("peh") << QStringLiteral(u"پ") << QByteArray("\x81");
+        QTest::newRow("tcheh") << QStringLiteral(u"چ") << QByteArray("\x8D");
+        QTest::newRow("gaf") << QStringLiteral(u"گ") << QByteArray("\x90");
         QTest::newRow("euro") << QStringLiteral(u"\u20AC") << QByteArray("\x80");
-        QTest::newRow("heh doachashmee") << QStringLiteral(u"\u06BE") << QByteArray("\xAA");
-        QTest::newRow("yeh barree") << QStringLiteral(u"\u06D2") << QByteArray("\xFF");
+        QTest::newRow("heh doachashmee") << QStringLiteral(u"ھ") << QByteArray("\xAA");
+        QTest::newRow("yeh barree") << QStringLiteral(u"ے") << QByteArray("\xFF");
         QTest::newRow("ascii") << QStringLiteral("AZ 09/") << QByteArray("AZ 09/");
         QTest::newRow("empty") << QString() << QByteArray();
     }
@@ -48,8 +48,8 @@ private slots:
     {
         // Arabic yeh, Persian kaf, a zero-width non-joiner, an Arabic comma and digits.
         const QString text = QStringLiteral(
-                u"\u06A9\u062A\u0627\u0628 \u0645\u064A\u200C\u062E\u0648\u0627\u0647\u064A\u0645"
-                u"\u060C \u0698\u0627\u0644\u0647 1403/01/01");
+                u"کتاب مي\u200Cخواهيم"
+                u"، ژاله 1403/01/01");
         const std::optional<QByteArray> encoded = encodeCp1256(text);
         QVERIFY(encoded.has_value());
         QCOMPARE(encoded->size(), text.size());
@@ -73,15 +73,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("code");
-        QTest::newRow("persian yeh") << QStringLiteral(u"\u0639\u0644\u06CC") << 3
+        QTest::newRow("persian yeh") << QStringLiteral(u"علی") << 3
                                      << QStringLiteral("U+06CC");
-        QTest::newRow("persian digit") << QStringLiteral(u"\u06F1") << 1
+        QTest::newRow("persian digit") << QStringLiteral(u"۱") << 1
                                        << QStringLiteral("U+06F1");
-        QTest::newRow("arabic-indic digit") << QStringLiteral(u"12\u0663") << 3
+        QTest::newRow("arabic-indic digit") << QStringLiteral(u"12٣") << 3
                                             << QStringLiteral("U+0663");
         QTest::newRow("emoji") << QStringLiteral(u"ab\U0001F600c") << 3
                                << QStringLiteral("U+1F600");
-        QTest::newRow("after a pair") << QStringLiteral(u"\U0001F600\u06CC") << 1
+        QTest::newRow("after a pair") << QStringLiteral(u"\U0001F600ی") << 1
                                       << QStringLiteral("U+1F600");
         QTest::newRow("cjk") << QStringLiteral(u"x\u4E2D") << 2 << QStringLiteral("U+4E2D");
         // Characters ICU would drop without a word: they must be refused as well.
@@ -91,7 +91,7 @@ private slots:
                                          << QStringLiteral("U+FEFF");
         QTest::newRow("variation selector at end") << QStringLiteral(u"ab\uFE0F") << 3
                                                    << QStringLiteral("U+FE0F");
-        QTest::newRow("arabic letter mark after pair") << QStringLiteral(u"a\u200C\u061C") << 3
+        QTest::newRow("arabic letter mark after pair") << QStringLiteral(u"a\u200C؜") << 3
                                                        << QStringLiteral("U+061C");
         // A skipped character before the one the conversion stops at is the first refused.
         QTest::newRow("skipped before a stop") << QStringLiteral(u"a\uFEFF\uE43B") << 2

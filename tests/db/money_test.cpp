@@ -239,7 +239,7 @@ private slots:
         QTest::newRow("separators") << QStringLiteral("1,000") << false << Rials(0);
         QTest::newRow("blank") << QStringLiteral(" 5") << false << Rials(0);
         QTest::newRow("decimals") << QStringLiteral("5.0") << false << Rials(0);
-        QTest::newRow("persian digits") << QStringLiteral(u"\u06F1\u06F2") << false << Rials(0);
+        QTest::newRow("persian digits") << QStringLiteral(u"۱۲") << false << Rials(0);
     }
 
     void parseRials()

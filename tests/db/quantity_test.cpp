@@ -53,8 +53,8 @@ private slots:
         bad("double minus", QStringLiteral("--1"));
         bad("exponent", QStringLiteral("1e3"));
         bad("letters", QStringLiteral("abc"));
-        bad("persian digit", QStringLiteral(u"\u06F3"));
-        bad("arabic decimal separator", QStringLiteral(u"3\u066B5"));
+        bad("persian digit", QStringLiteral(u"۳"));
+        bad("arabic decimal separator", QStringLiteral(u"3٫5"));
         bad("sixteen whole digits", QStringLiteral("1000000000000000"));
     }
 

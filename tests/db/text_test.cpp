@@ -18,17 +18,17 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("folded");
-        QTest::newRow("persian yeh") << QStringLiteral(u"\u0639\u0644\u06CC")
-                                     << QStringLiteral(u"\u0639\u0644\u064A");
-        QTest::newRow("every yeh") << QStringLiteral(u"\u06CC\u06CC \u06CC")
-                                   << QStringLiteral(u"\u064A\u064A \u064A");
-        QTest::newRow("arabic yeh kept") << QStringLiteral(u"\u064A") << QStringLiteral(u"\u064A");
-        QTest::newRow("alef maksura kept") << QStringLiteral(u"\u0645\u0648\u0633\u0649")
-                                           << QStringLiteral(u"\u0645\u0648\u0633\u0649");
-        QTest::newRow("both kafs kept") << QStringLiteral(u"\u06A9\u0643")
-                                        << QStringLiteral(u"\u06A9\u0643");
+        QTest::newRow("persian yeh") << QStringLiteral(u"علی")
+                                     << QStringLiteral(u"علي");
+        QTest::newRow("every yeh") << QStringLiteral(u"یی ی")
+                                   << QStringLiteral(u"يي ي");
+        QTest::newRow("arabic yeh kept") << QStringLiteral(u"ي") << QStringLiteral(u"ي");
+        QTest::newRow("alef maksura kept") << QStringLiteral(u"موسى")
+                                           << QStringLiteral(u"موسى");
+        QTest::newRow("both kafs kept") << QStringLiteral(u"کك")
+                                        << QStringLiteral(u"کك");
         QTest::newRow("digits and zwnj kept")
-                << QStringLiteral(u"\u06F1\u0661 1\u200C") << QStringLiteral(u"\u06F1\u0661 1\u200C");
+                << QStringLiteral(u"۱١ 1\u200C") << QStringLiteral(u"۱١ 1\u200C");
         QTest::newRow("empty") << QString() << QString();
         // What no stored word holds is removed: controls and halves of surrogate pairs.
         QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << QStringLiteral("ab");
@@ -47,7 +47,7 @@ private slots:
         const QString pairs = QString(SearchTextMaxLength - 1, u'x') + QStringLiteral(u"\U0001F600");
         QCOMPARE(searchText(pairs), QString(SearchTextMaxLength - 1, u'x'));
         QCOMPARE(searchText(QString(QChar(0)) + QStringLiteral("ab")), QStringLiteral("ab"));
-        QCOMPARE(tarvan::foldDigits(QString(QStringLiteral("1") + QChar(0) + QStringLiteral(u"\u06F2"))), QStringLiteral("12"));
+        QCOMPARE(tarvan::foldDigits(QString(QStringLiteral("1") + QChar(0) + QStringLiteral(u"۲"))), QStringLiteral("12"));
     }
 
     void foldInput()
@@ -61,16 +61,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("folded");
-        QTest::newRow("persian") << QStringLiteral(u"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9")
+        QTest::newRow("persian") << QStringLiteral(u"۰۱۲۳۴۵۶۷۸۹")
                                  << QStringLiteral("0123456789");
-        QTest::newRow("arabic-indic") << QStringLiteral(u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669")
+        QTest::newRow("arabic-indic") << QStringLiteral(u"٠١٢٣٤٥٦٧٨٩")
                                       << QStringLiteral("0123456789");
-        QTest::newRow("mixed with text") << QStringLiteral(u"a\u06F1b\u0662.5")
+        QTest::newRow("mixed with text") << QStringLiteral(u"a۱b٢.5")
                                          << QStringLiteral("a1b2.5");
         // Neighbours of the two digit ranges are not digits.
-        QTest::newRow("neighbours kept") << QStringLiteral(u"\u06EF\u06FA\u065F\u066A\u066B")
-                                         << QStringLiteral(u"\u06EF\u06FA\u065F\u066A\u066B");
-        QTest::newRow("yeh kept") << QStringLiteral(u"\u06CC") << QStringLiteral(u"\u06CC");
+        QTest::newRow("neighbours kept") << QStringLiteral(u"ۯۺٟ٪٫")
+                                         << QStringLiteral(u"ۯۺٟ٪٫");
+        QTest::newRow("yeh kept") << QStringLiteral(u"ی") << QStringLiteral(u"ی");
     }
 
     void foldDigits()
@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("underscore") << QStringLiteral("a_b") << QStringLiteral("a\\_b");
         QTest::newRow("backslash") << QStringLiteral("c:\\x") << QStringLiteral("c:\\\\x");
         QTest::newRow("all three") << QStringLiteral("\\%_") << QStringLiteral("\\\\\\%\\_");
-        QTest::newRow("plain") << QStringLiteral(u"\u0627\u0644\u0641") << QStringLiteral(u"\u0627\u0644\u0641");
+        QTest::newRow("plain") << QStringLiteral(u"الف") << QStringLiteral(u"الف");
         QTest::newRow("empty") << QString() << QString();
     }
 

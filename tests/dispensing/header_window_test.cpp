@@ -31,10 +31,10 @@ using namespace tarvan::dispensing;
 namespace {
 
 const QString SocialNormal = coverage_texts::SaleTypeSocialNormal;
-const QString ArmedForces = QStringLiteral(u"\u0646\u064a\u0631\u0648\u0647\u0627\u064a \u0645\u0633\u0644\u062d");
-const QString HealthServices = QStringLiteral(u"\u062e\u062f\u0645\u0627\u062a \u062f\u0631\u0645\u0627\u0646\u064a-\u0633\u0627\u064a\u0631\u0627\u0642\u0634\u0627\u0631");
-const QString Organisation = QStringLiteral(u"\u0633\u0627\u0632\u0645\u0627\u0646");
-const QString Shared = QStringLiteral(u"\u0645\u0634\u062a\u0631\u06a9");
+const QString ArmedForces = QStringLiteral(u"نيروهاي مسلح");
+const QString HealthServices = QStringLiteral(u"خدمات درماني-سايراقشار");
+const QString Organisation = QStringLiteral(u"سازمان");
+const QString Shared = QStringLiteral(u"مشترک");
 const QString Operator = QStringLiteral("Tester One");
 
 void addPlan(const QString &name, int code, const QString &payer)

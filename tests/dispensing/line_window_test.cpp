@@ -45,7 +45,7 @@ QString armedForces()
 void addPlan(const QString &name, int organisation, int insured)
 {
     db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"S\", \"S1\", \"PRDAHK\") VALUES (?, ?, ?, ?)"),
-             {name, organisation, insured, QStringLiteral(u"\u0633\u0627\u0632\u0645\u0627\u0646")});
+             {name, organisation, insured, QStringLiteral(u"سازمان")});
 }
 
 void setItem(qint64 key, const QString &assignments, const QVariantList &values = {})
@@ -344,7 +344,7 @@ private slots:
 
         // A doctor who is neither a general practitioner nor a specialist prescribes an item
         // that wants a specialist: the dispenser is asked.
-        box("Edit44")->setText(QStringLiteral(u"\u062f\u0646\u062f\u0627\u0646\u067e\u0632\u0634\u0643"));
+        box("Edit44")->setText(QStringLiteral(u"دندانپزشك"));
         const qint64 item = addItem(QStringLiteral("NEURO"), SpecialistOnly);
         typeLine(item, QStringLiteral("2"));
         QVERIFY(Form33()->isVisible());
@@ -508,7 +508,7 @@ private slots:
         open();
         const qint64 item = addItem(QStringLiteral("AMOXI"));
         setItem(item, QStringLiteral("\"BARCOD3\" = '6260000000017'"));
-        ctl<QLineEdit>("Edit21")->setText(QStringLiteral(u"\u062f\u0627\u0631\u062f"));
+        ctl<QLineEdit>("Edit21")->setText(QStringLiteral(u"دارد"));
         ctl<QWidget>("Panel13")->show();
         box("Edit194")->setText(QStringLiteral("6260000000017"));
         QTest::keyClick(box("Edit194"), Qt::Key_Return);
@@ -671,7 +671,7 @@ private slots:
         }
         quantity->clear();
         // A Persian digit is taken as the digit it is.
-        QKeyEvent persianThree(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(u"\u06f3"));
+        QKeyEvent persianThree(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(u"۳"));
         QApplication::sendEvent(quantity, &persianThree);
         QCOMPARE(quantity->text(), QStringLiteral("3"));
 
@@ -697,7 +697,7 @@ private slots:
 
         w()->setCurrentItem(item);
         QVERIFY(!ctl<QWidget>("Panel68")->isHidden());
-        const QString insuredWord = QStringLiteral(u"\u0628\u064a\u0645\u0647 \u0627\u064a");
+        const QString insuredWord = QStringLiteral(u"بيمه اي");
         QCOMPARE(text("Edit345"), insuredWord);
         QCOMPARE(text("Edit346"), QStringLiteral("1000"));
         QCOMPARE(text("Edit351"), QStringLiteral("65"));
@@ -706,7 +706,7 @@ private slots:
         QCOMPARE(text("Edit348"), QStringLiteral("900"));
         QCOMPARE(text("Edit379"), QStringLiteral("90"));
         QCOMPARE(w()->findChild<QLabel *>(QStringLiteral("Label299"))->text(), QStringLiteral("50"));
-        QCOMPARE(text("Edit349"), QStringLiteral(u"\u0641\u0642\u0637 \u0639\u0627\u0626\u0644\u0647 \u0648 \u0633\u0631\u067e\u0631\u0633\u062a \u062c\u0627\u0646\u0628\u0627\u0632"));
+        QCOMPARE(text("Edit349"), QStringLiteral(u"فقط عائله و سرپرست جانباز"));
         QVERIFY(text("Edit353").isEmpty()); // a share of 70 is shown empty
 
         // A shelf text is no subsidy; an item outside the list leaves its row empty; with the

@@ -15,7 +15,7 @@ using tarvan::test::DbFixture;
 namespace {
 
 const QString ValidCode = QStringLiteral("1234567891");
-const QString FreeSale = QStringLiteral(u"\u0622\u0632\u0627\u062f");
+const QString FreeSale = QStringLiteral(u"آزاد");
 
 void savePrescription(qint64 number, const QString &serial, const QString &first, const QString &family)
 {

@@ -13,16 +13,16 @@ using tarvan::test::DbFixture;
 
 namespace {
 
-const QString Drug = QStringLiteral(u"\u062f\u0627\u0631\u0648");
+const QString Drug = QStringLiteral(u"دارو");
 const QString Cosmetic = QStringLiteral("COSMETIC");
 const QString Otc = QStringLiteral("OTC");
-const QString FullReturn = QStringLiteral(u"\u0645\u0631\u062c\u0648\u0639\u064a100");
-const QString FreeSale = QStringLiteral(u"\u0646\u0633\u062e\u0647 \u0622\u0632\u0627\u062f");
-const QString Insured = QStringLiteral(u"\u0628\u064a\u0645\u0647 \u0634\u062f\u0647");
-const QString Organisation = QStringLiteral(u"\u0633\u0627\u0632\u0645\u0627\u0646");
-const QString Shared = QStringLiteral(u"\u0645\u0634\u062a\u0631\u06a9");
-const QString Normal = QStringLiteral(u"\u0639\u0627\u062f\u064a");
-const QString DayAndNight = QStringLiteral(u"\u0634\u0628\u0627\u0646\u0647 \u0631\u0648\u0632\u064a");
+const QString FullReturn = QStringLiteral(u"مرجوعي100");
+const QString FreeSale = QStringLiteral(u"نسخه آزاد");
+const QString Insured = QStringLiteral(u"بيمه شده");
+const QString Organisation = QStringLiteral(u"سازمان");
+const QString Shared = QStringLiteral(u"مشترک");
+const QString Normal = QStringLiteral(u"عادي");
+const QString DayAndNight = QStringLiteral(u"شبانه روزي");
 const QString SomePlan = QStringLiteral("PLAN-A");
 
 TotalsLine line(Rials total, Rials organisation = 0, Rials insured = 0, Rials difference = 0, Rials free = 0,
@@ -591,7 +591,7 @@ private slots:
     void fromWorkingTable()
     {
         DbFixture fixture(test::engineFromData());
-        const QString me = QStringLiteral(u"\u0627\u062d\u0645\u062f\u064a \u0639\u0644\u064a");
+        const QString me = QStringLiteral(u"احمدي علي");
         const QString other = QStringLiteral("OTHER OPERATOR");
         const auto insert = [](const QString &op, int radef, Rials total, Rials org, Rials ins, Rials diff, Rials free,
                                const QString &group) {

@@ -25,7 +25,7 @@ using tarvan::test::DbFixture;
 
 namespace {
 
-const QString Me = QStringLiteral(u"\u0627\u062d\u0645\u062f\u064a \u0639\u0644\u064a");
+const QString Me = QStringLiteral(u"احمدي علي");
 const QString Other = QStringLiteral("OTHER OPERATOR");
 
 QString plan()
@@ -73,7 +73,7 @@ QString number(const QVariant &v)
 void seedTotals()
 {
     db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"S\", \"S1\", \"PRDAHK\") VALUES (?, 90, 10, ?)"),
-             {plan(), QStringLiteral(u"\u0628\u064a\u0645\u0647 \u0634\u062f\u0647")});
+             {plan(), QStringLiteral(u"بيمه شده")});
     db::exec(QStringLiteral("UPDATE \"CHAGHF\" SET \"MEGHDA\" = 10000, \"KAMTAR\" = 3000, \"BESHTA\" = 20000, "
                             "\"HAGHT\" = 12000, \"CAHGFN\" = 0"));
     db::exec(QStringLiteral("UPDATE \"insurers_AAA\" SET \"DR1\" = 500000, \"DR2\" = 500000"));
@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("to last") << "5" << "ABCDE" << 0;
         QTest::newRow("beyond") << "6" << "ABCDE" << 1;
         QTest::newRow("empty") << "" << "ABCDE" << 1;
-        QTest::newRow("persian digit") << QStringLiteral(u"\u06f3") << "ABECD" << 0;
+        QTest::newRow("persian digit") << QStringLiteral(u"۳") << "ABECD" << 0;
         QTest::newRow("letters") << "x2" << "ABCDE" << 2;
     }
     void moveLastLine()
@@ -175,7 +175,7 @@ private slots:
         QTest::addColumn<qlonglong>("storedPrice");
         QTest::newRow("whole") << "3" << "" << true << "3" << -1LL;
         QTest::newRow("decimal") << "2.5" << "" << true << "2.5" << -1LL;
-        QTest::newRow("slash decimal and persian digits") << QStringLiteral(u"\u06f2/\u06f5") << "" << true << "2.5" << -1LL;
+        QTest::newRow("slash decimal and persian digits") << QStringLiteral(u"۲/۵") << "" << true << "2.5" << -1LL;
         QTest::newRow("trailing zeros") << "2.50" << "" << true << "2.5" << -1LL;
         QTest::newRow("with price") << "2" << "12,500" << true << "2" << 12500LL;
         QTest::newRow("zero price") << "2" << "0" << true << "2" << 0LL;
@@ -297,7 +297,7 @@ private slots:
         QTest::newRow("negative") << "" << "-1" << true << 0LL << "1000" << "0" << false << false;
         QTest::newRow("empty percent") << "" << "" << true << 0LL << "1000" << "0" << false << true;
         QTest::newRow("not whole") << "7" << "12.5" << true << 0LL << "1000" << "7" << false << true;
-        QTest::newRow("persian digits") << "" << QStringLiteral(u"\u06f1\u06f0") << true << 0LL << "55" << "6" << true << false;
+        QTest::newRow("persian digits") << "" << QStringLiteral(u"۱۰") << true << 0LL << "55" << "6" << true << false;
         QTest::newRow("bad discount on enter") << "x" << "10" << false << 100LL << "0" << "x" << false << true;
         QTest::newRow("goods with separators") << "" << "10" << true << 0LL << "1,000" << "100" << true << false;
     }
@@ -355,7 +355,7 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("action");
         const QString insured = plan();
-        const QString conditional = QStringLiteral(u"\u0628\u0627 \u062a\u062c\u0648\u064a\u0632\u0645\u062a\u062e\u0635\u0635");
+        const QString conditional = QStringLiteral(u"با تجويزمتخصص");
         QTest::newRow("plain") << "A" << "100" << "-" << insured << "" << "" << int(FinishingAction::Register);
         QTest::newRow("no price") << "A" << "0" << "-" << insured << "" << "" << int(FinishingAction::NoPrice);
         QTest::newRow("empty price") << "A" << "" << "-" << insured << "" << "" << int(FinishingAction::NoPrice);

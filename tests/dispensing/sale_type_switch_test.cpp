@@ -14,8 +14,8 @@ using tarvan::test::DbFixture;
 namespace {
 
 // The fee payers of the plans table.
-const QString Organisation = QStringLiteral(u"\u0633\u0627\u0632\u0645\u0627\u0646");
-const QString Shared = QStringLiteral(u"\u0645\u0634\u062a\u0631\u06a9");
+const QString Organisation = QStringLiteral(u"سازمان");
+const QString Shared = QStringLiteral(u"مشترک");
 
 void addPlan(const QString &name, int code, const QString &payer)
 {
@@ -37,7 +37,7 @@ private slots:
             QVERIFY(quickSwitchKeyPasses(c));
         for (const int code : {8, 13, 27, 16, 17, 18})
             QVERIFY(quickSwitchKeyPasses(QChar(code)));
-        for (const QChar c : QStringLiteral(u"a-/\u06f5"))
+        for (const QChar c : QStringLiteral(u"a-/۵"))
             QVERIFY(!quickSwitchKeyPasses(c));
     }
 

@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(text("Edit16"), QStringLiteral("1403/12/05"));
         QCOMPARE(text("Edit25"), Operator);
         QCOMPARE(text("ComboBox4"), QStringLiteral("04"));
-        QCOMPARE(box<QLabel>("Label8")->text(), QStringLiteral(u"    \u0634\u0645\u0627\u0631\u0647 \u0646\u0633\u062e\u0647"));
+        QCOMPARE(box<QLabel>("Label8")->text(), QStringLiteral(u"    شماره نسخه"));
         QVERIFY(!box<QWidget>("Button12")->isHidden());
         QVERIFY(box<QWidget>("Button3")->isHidden());
         QVERIFY(!box<QWidget>("Edit214")->isEnabled());
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(pharmacy(a), QStringLiteral("7"));
         QCOMPARE(count("C") + count("CC"), 0);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NAMBER\" FROM \"C22\"")).toInt(), 3);
-        QCOMPARE(box<QLabel>("Label8")->text(), QStringLiteral(u" \u0634\u0645\u0627\u0631\u0647 \u0646\u0633\u062e\u0647 \u0642\u0628\u0644"));
+        QCOMPARE(box<QLabel>("Label8")->text(), QStringLiteral(u" شماره نسخه قبل"));
     }
 
     void reviewShowsWithoutEditing()

@@ -72,8 +72,10 @@ void ProgramRun::step(const QString &name)
     const QString label = QStringLiteral("%1-%2-%3").arg(m_prefix).arg(++m_step, 2, 10, QLatin1Char('0')).arg(name);
     saveScreenshot(label);
     const QStringList found = geometryOffencesOfShownWindows();
-    for (const QString &offence : found)
+    for (const QString &offence : found) {
         m_offences << label + QStringLiteral(": ") + offence;
+        qWarning("geometry: %s: %s", qPrintable(label), qPrintable(offence));
+    }
 }
 
 bool ProgramRun::expectMended(bool holds, const QString &fault)

@@ -53,7 +53,7 @@ private slots:
     void rightCodeUnlocks()
     {
         DbFixture fixture(test::engineFromData());
-        const QString code = QStringLiteral("Mg'7 \u0645\u062F\u064A\u0631");
+        const QString code = QStringLiteral("Mg'7 مدير");
         setManagementAccessCode(code);
 
         const QString stored = storedCode();

@@ -169,15 +169,15 @@ private slots:
             db::exec(u"INSERT INTO \"T\" (\"N\", \"NKH\", \"NSH\", \"TLOFN1\", \"ELOCTR\") VALUES (?, ?, ?, ?, ?)"_qs,
                      {v.at(0), v.at(1), v.at(2), v.at(3), v.at(4)});
         };
-        add({u"\u0627\u062D\u0645\u062F"_qs, u"X"_qs, QString(), u"021"_qs, QString()});
-        add({u"\u0627\u0643\u0628\u0631"_qs, u"Y"_qs, u"Co"_qs, u"031"_qs, u"a_b@x"_qs});
-        add({u"\u0628\u0647\u0645\u0646"_qs, u"X"_qs, u"Co"_qs, u"021"_qs, u"axb@x"_qs});
+        add({u"احمد"_qs, u"X"_qs, QString(), u"021"_qs, QString()});
+        add({u"اكبر"_qs, u"Y"_qs, u"Co"_qs, u"031"_qs, u"a_b@x"_qs});
+        add({u"بهمن"_qs, u"X"_qs, u"Co"_qs, u"021"_qs, u"axb@x"_qs});
         const auto names = [](const QStringList &filters) {
             return phoneBookRows(filters).size();
         };
         QCOMPARE(names({}), 3);
-        QCOMPARE(names({u"\u0627"_qs}), 2);                         // alef: empty columns still listed
-        QCOMPARE(names({u"\u0627"_qs, u"x"_qs}), 1);                // two filters, any case
+        QCOMPARE(names({u"ا"_qs}), 2);                         // alef: empty columns still listed
+        QCOMPARE(names({u"ا"_qs, u"x"_qs}), 1);                // two filters, any case
         QCOMPARE(names({{}, {}, {}, u"02"_qs}), 2);
         QCOMPARE(names({{}, {}, {}, {}, {}, {}, {}, u"a_"_qs}), 1); // "_" is no wildcard
         QCOMPARE(names({u"%"_qs}), 0);
@@ -245,7 +245,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QString, total);
         DbFixture fixture;
-        addStaff(u"\u0639\u0644\u064A"_qs, u"0012345678"_qs, u"1234"_qs, shift);
+        addStaff(u"علي"_qs, u"0012345678"_qs, u"1234"_qs, shift);
         addStaff(u"Other"_qs, u"999"_qs, u"5555"_qs, u"0"_qs);
         const StaffMember staff = findStaffByCode(u"1234"_qs);
         QVERIFY(staff.isValid());

@@ -95,7 +95,7 @@ QStringList column(const QStandardItemModel *model, int c)
     return out;
 }
 
-const QString Alef = QStringLiteral("\u0627");
+const QString Alef = QStringLiteral("ا");
 
 } // namespace
 
@@ -127,7 +127,7 @@ private slots:
         window.filter(0)->clear();
         QCOMPARE(window.model()->rowCount(), 2);
         // Persian yeh typed finds the stored Arabic yeh.
-        window.filter(1)->setText(QStringLiteral("رضا\u06CC"));
+        window.filter(1)->setText(QStringLiteral("رضای"));
         QCOMPARE(window.model()->rowCount(), 2);
         window.filter(1)->clear();
         // Wildcard characters match themselves only.
@@ -168,11 +168,11 @@ private slots:
         click(&window, "NavInsert");
         QCOMPARE(window.model()->rowCount(), 2);
         QVERIFY(window.model()->item(1, 0)->flags() & Qt::ItemIsEditable);
-        window.model()->item(1, 0)->setText(QStringLiteral("سارا\u06CC"));
+        window.model()->item(1, 0)->setText(QStringLiteral("سارای"));
         window.model()->item(1, 6)->setText(QStringLiteral("0912"));
         click(&window, "NavPost");
         QVERIFY(window.rowKey(1) > 0);
-        QCOMPARE(db::scalar(QStringLiteral("SELECT \"TLOFNH\" FROM \"T\" WHERE \"N\" = ?"), {QStringLiteral("سارا\u064A")}).toString(),
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"TLOFNH\" FROM \"T\" WHERE \"N\" = ?"), {QStringLiteral("ساراي")}).toString(),
                  QStringLiteral("0912"));
 
         click(&window, "NavLast");

@@ -20,7 +20,7 @@ private slots:
         QTest::newRow("latin") << "Secret123" << "secret123";
         QTest::newRow("persian") << QString::fromUtf8("رمز عبور") << QString::fromUtf8("رمز عبو");
         // Same look, other code point: the hash is over the exact characters.
-        QTest::newRow("yeh variants") << QString::fromUtf8("\u064A") << QString::fromUtf8("\u06CC");
+        QTest::newRow("yeh variants") << QString::fromUtf8("ي") << QString::fromUtf8("ی");
         QTest::newRow("quote and blank") << "a' OR '1'='1" << "a' OR '1'='1 ";
         QTest::newRow("empty") << "" << " ";
         QTest::newRow("long") << QString(500, QLatin1Char('x')) << QString(499, QLatin1Char('x'));
@@ -83,7 +83,7 @@ private slots:
         QTest::newRow("altered") << flipped << "pw";
         QTest::newRow("trailing blank") << good + QLatin1Char(' ') << "pw";
         QTest::newRow("embedded NUL") << good.left(20) + QChar(0) + good.mid(20) << "pw";
-        QTest::newRow("non-latin") << good.left(20) + QString::fromUtf8("\u06CC") + good.mid(21)
+        QTest::newRow("non-latin") << good.left(20) + QString::fromUtf8("ی") + good.mid(21)
                                    << "pw";
         QTest::newRow("too long") << good + QString(200, QLatin1Char('A')) << "pw";
     }

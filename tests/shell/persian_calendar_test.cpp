@@ -195,7 +195,7 @@ private slots:
         QTest::newRow("trailing") << QStringLiteral("1403/01/01 ") << false;
         QTest::newRow("signs") << QStringLiteral("+403/01/01") << false;
         QTest::newRow("persian digits")
-                << QStringLiteral(u"\u06F1\u06F4\u06F0\u06F3/\u06F0\u06F1/\u06F0\u06F1") << false;
+                << QStringLiteral(u"۱۴۰۳/۰۱/۰۱") << false;
         QTest::newRow("empty") << QString() << false;
     }
 
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(PersianWeekDayName(8), QString());
         // The Friday rule compares with this exact text.
         QCOMPARE(PersianWeekDayName(QDate(2024, 3, 22).dayOfWeek()),
-                 QStringLiteral(u"\u062C\u0645\u0639\u0647"));
+                 QStringLiteral(u"جمعه"));
     }
 };
 
