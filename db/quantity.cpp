@@ -107,6 +107,16 @@ QString Quantity::toString() const
     return out;
 }
 
+QString Quantity::displayTextOf(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::Double)
+        if (const auto q = fromVariant(value))
+            return q->toDisplayString();
+    return value.toString();
+}
+
 QString Quantity::toDisplayString() const
 {
     if (m_hundredths % 100 == 0)

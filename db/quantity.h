@@ -41,6 +41,9 @@ public:
     QString toString() const;
     // Whole values without decimals ("3"), others with two ("3.50", "-0.25").
     QString toDisplayString() const;
+    // A stored value as a box shows it: NULL empty, a two-decimal column in the display
+    // form above, anything else as its text.
+    static QString displayTextOf(const QVariant &value);
     // The value to bind to a two-decimal column: exact numeric text.
     QVariant toSqlValue() const { return QVariant(toString()); }
 

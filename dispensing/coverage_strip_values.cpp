@@ -24,11 +24,7 @@ const QString InsuredWord = QStringLiteral(u"بيمه اي");
 
 QString text(const QVariant &v)
 {
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return Quantity::fromVariant(v).value_or(Quantity()).toDisplayString();
-    return v.toString();
+    return Quantity::displayTextOf(v);
 }
 
 struct ExceptionRow {

@@ -473,11 +473,7 @@ const QList<std::pair<const char *, const char *>> &loadedBoxes()
 
 QString textOf(const QVariant &v)
 {
-    if (v.isNull())
-        return {};
-    if (const auto q = Quantity::fromVariant(v); q && (v.typeId() == QMetaType::Double))
-        return q->toDisplayString();
-    return v.toString();
+    return Quantity::displayTextOf(v);
 }
 
 // Copies the saved lines of `number` into `table` for the operator, in line order.

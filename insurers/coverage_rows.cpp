@@ -15,11 +15,7 @@ namespace {
 
 QString textOf(const QVariant &v)
 {
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return Quantity::fromVariant(v).value_or(Quantity()).toDisplayString();
-    return v.toString();
+    return Quantity::displayTextOf(v);
 }
 
 } // namespace

@@ -67,11 +67,7 @@ void colour(QWidget *box, int base, std::optional<int> font)
 
 QString textOf(const QVariant &v)
 {
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return Quantity::fromVariant(v).value_or(Quantity()).toDisplayString();
-    return v.toString();
+    return Quantity::displayTextOf(v);
 }
 
 
