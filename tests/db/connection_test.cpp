@@ -84,7 +84,7 @@ private slots:
             QSKIP("needs a PostgreSQL server (TARVAN_TEST_PG)");
         DbFixture fixture(test::Engine::PostgreSQL);
         OtherSession other(fixture);
-        QVERIFY(db::SignInLock::acquire(QStringLiteral("Ahmadi")));
+        QVERIFY(db::SignInLock::acquire(QStringLiteral("Tehrani")));
         const qint64 first = backendPid();
 
         terminate(other, first);
@@ -94,9 +94,9 @@ private slots:
         QVERIFY(log.all().contains(QStringLiteral("reconnected")));
         // The user's name is still this session's.
         QVERIFY(!db::scalar(QStringLiteral("SELECT pg_try_advisory_lock(?)"),
-                            {db::SignInLock::keyOf(QStringLiteral("Ahmadi"))}, other.db())
+                            {db::SignInLock::keyOf(QStringLiteral("Tehrani"))}, other.db())
                      .toBool());
-        QCOMPARE(db::SignInLock::heldUserName(), QStringLiteral("Ahmadi"));
+        QCOMPARE(db::SignInLock::heldUserName(), QStringLiteral("Tehrani"));
 
         // Dropped between two transactions: the next one begins on a new connection.
         terminate(other, backendPid());
@@ -134,10 +134,10 @@ private slots:
             QSKIP("needs a PostgreSQL server (TARVAN_TEST_PG)");
         DbFixture fixture(test::Engine::PostgreSQL);
         OtherSession other(fixture);
-        QVERIFY(db::SignInLock::acquire(QStringLiteral("Ahmadi")));
+        QVERIFY(db::SignInLock::acquire(QStringLiteral("Tehrani")));
         terminate(other, backendPid());
         QVERIFY(db::scalar(QStringLiteral("SELECT pg_try_advisory_lock(?)"),
-                           {db::SignInLock::keyOf(QStringLiteral("Ahmadi"))}, other.db())
+                           {db::SignInLock::keyOf(QStringLiteral("Tehrani"))}, other.db())
                     .toBool());
 
         for (int attempt = 0; attempt < 2; ++attempt) {

@@ -41,13 +41,13 @@ private slots:
         other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         other.start(QCoreApplication::applicationFilePath(),
                     QStringList{QStringLiteral("--child"), QStringLiteral("hold-signin")} + fixture.childArguments()
-                        + QStringList{QStringLiteral("Ahmadi")});
+                        + QStringList{QStringLiteral("Sadeghi")});
         QVERIFY(other.waitForReadyRead(30000));
         QCOMPARE(other.readLine().trimmed(), QByteArray("signed-in"));
 
         // The same name in another case is the same user.
-        QVERIFY(db::SignInLock::isSignedIn(QStringLiteral("ahmadi")));
-        QVERIFY(!db::SignInLock::acquire(QStringLiteral("AHMADI")));
+        QVERIFY(db::SignInLock::isSignedIn(QStringLiteral("sadeghi")));
+        QVERIFY(!db::SignInLock::acquire(QStringLiteral("SADEGHI")));
         QVERIFY(db::SignInLock::heldUserName().isEmpty());
         // Another user is not held up.
         QVERIFY(!db::SignInLock::isSignedIn(QStringLiteral("karimi")));
@@ -58,8 +58,8 @@ private slots:
 
         other.kill();
         QVERIFY(other.waitForFinished(10000));
-        QVERIFY(eventually([] { return !db::SignInLock::isSignedIn(QStringLiteral("Ahmadi")); }));
-        QVERIFY(db::SignInLock::acquire(QStringLiteral("Ahmadi")));
+        QVERIFY(eventually([] { return !db::SignInLock::isSignedIn(QStringLiteral("Sadeghi")); }));
+        QVERIFY(db::SignInLock::acquire(QStringLiteral("Sadeghi")));
         db::SignInLock::release();
     }
 
