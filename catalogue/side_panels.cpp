@@ -115,7 +115,7 @@ int transferNationalCodes()
         const QVariant key = row.value(0);
         db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?").arg(q("D"), q("BARCOD10"), q("BARCOD9"), q("COD1")),
                  {row.value(1), row.value(2), cod1});
-        db::exec(QStringLiteral("UPDATE %1 SET %2 = '1' WHERE %3 = ?").arg(q("IRX"), q("a1"), rowKey), {key});
+        db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(q("IRX"), q("a1"), rowKey), {QStringLiteral("1"), key});
         ++given;
     }
     tx.commit();

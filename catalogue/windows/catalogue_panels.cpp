@@ -122,6 +122,7 @@ void CataloguePanels::buildButtons()
     Ui::TForm2 *ui = m_window->ui();
     auto *bar = new QFrame(m_window);
     bar->setObjectName(QStringLiteral("SideButtons"));
+    m_sideButtons = bar;
     auto *layout = new QHBoxLayout(bar);
     QPushButton *stock = button(bar, QStringLiteral("Button11"), u16(u"F4 موجودي"));
     QPushButton *price = button(bar, QStringLiteral("Button27"), u16(u"قيمت "));

@@ -23,6 +23,9 @@ class CataloguePanels : public QObject
 public:
     explicit CataloguePanels(TForm2 *window);
 
+    // The second button row, where the window adds the buttons of its stock panels.
+    QWidget *sideButtons() const { return m_sideButtons; }
+
     bool stockPanelShown() const;
     // The lock state of the stock panel's writable boxes.
     bool stockUnlocked() const { return m_unlocked; }
@@ -98,5 +101,6 @@ private:
     QLineEdit *m_producerSearch = nullptr;
     QTableView *m_producerGrid = nullptr;
     QSqlQueryModel *m_producerModel = nullptr;
+    QWidget *m_sideButtons = nullptr;
     bool m_takingProducer = false;
 };

@@ -335,7 +335,7 @@ void TForm2::installStockPanels()
     }
 
     // The buttons that open the panels sit on the second button row, beside the side panels' buttons.
-    QWidget *bar = findChild<QWidget *>(QStringLiteral("SideButtons"));
+    QWidget *bar = m_panels->sideButtons();
     auto *barLayout = static_cast<QBoxLayout *>(bar->layout());
     const auto addButton = [bar, barLayout](const char *name, const QString &caption) {
         auto *button = new QPushButton(caption, bar);
