@@ -73,12 +73,15 @@ TForm142::TForm142(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     QPalette navy = palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(navy);
+    // The panels keep the usual light face on the navy window, so their captions stay readable.
+    QPalette light = palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
+        light.setColor(role, QApplication::palette().color(role));
     for (QWidget *panel : {static_cast<QWidget *>(m_ui->Panel4), static_cast<QWidget *>(m_ui->Panel5),
-                           static_cast<QWidget *>(m_ui->Panel6)}) {
+                           static_cast<QWidget *>(m_ui->Panel6), static_cast<QWidget *>(m_ui->Panel1)}) {
         panel->setAutoFillBackground(true);
-        panel->setPalette(QApplication::palette());
+        panel->setPalette(light);
     }
-    m_ui->Panel1->setPalette(QApplication::palette());
     for (int k = 1; k <= 3; ++k) {
         QRadioButton *b = companyButton(k);
         QPalette p = QApplication::palette();
