@@ -12,6 +12,7 @@
 #include "ui_card_payment_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QShowEvent>
@@ -151,6 +152,13 @@ void TfrmPosInterface::showEvent(QShowEvent *event)
     // Restoring a minimised window is no new showing.
     if (!event->spontaneous())
         m_timer1->start();
+}
+
+void TfrmPosInterface::closeEvent(QCloseEvent *event)
+{
+    // Closing from the title bar ends the visit like Esc, so no mark outlives it.
+    event->ignore();
+    Button1Click();
 }
 
 void TfrmPosInterface::Timer1Timer()

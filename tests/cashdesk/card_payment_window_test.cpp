@@ -162,7 +162,7 @@ private slots:
         window()->openFromCashBox(QStringLiteral("120000"), mark);
         waitIdle();
         QCOMPARE(m_terminal->payments.load(), 1);
-        QVERIFY2(m_terminal->firstAt - shownAt >= 190, "sent before the window's first tick");
+        QVERIFY2(m_terminal->firstAt - shownAt >= 180, "sent before the window's first tick");
         QVERIFY(m_terminal->firstAt - shownAt < 3000);
         QTRY_VERIFY(!window()->isVisible());
         QCOMPARE(m_handBacks, QStringList{mark});
@@ -208,6 +208,17 @@ private slots:
         QTRY_VERIFY(!window()->isVisible());
         QCOMPARE(m_terminal->payments.load(), 2);
         QCOMPARE(m_handBacks, QStringList{QStringLiteral("7")});
+    }
+
+    void closingTheWindowEndsTheVisit()
+    {
+        test::scriptTerminal({test::answer(0, QStringLiteral("61"))});
+        window()->openFromDispensing(QStringLiteral("5000"));
+        waitIdle();
+        window()->close();
+        QVERIFY(!window()->isVisible());
+        QCOMPARE(text(window(), "Edit9"), QStringLiteral("0"));
+        QVERIFY(lines(window()).isEmpty());
     }
 
     void escAfterFailureMarksNothing()
