@@ -189,6 +189,21 @@ private slots:
         QCOMPARE(banksOf(PC1).first().port, QStringLiteral("17000"));
         QCOMPARE(banksOf(PC1).first().invoiceNumber, QStringLiteral("10"));
 
+        // Rows written through the grids are stored as typed, marks included.
+        TerminalBank edited = banksOf(PC1).first();
+        edited.active = 1;
+        edited.ipAddress = QStringLiteral("10.1.1.1");
+        QCOMPARE(saveBank(edited), edited.key);
+        QCOMPARE(activeTerminal(PC1)->ipAddress, QStringLiteral("10.1.1.1"));
+        TerminalCompany added{0, PC1, QStringLiteral("دستي"), 7, QStringLiteral("1")};
+        added.key = saveCompany(added);
+        QVERIFY(added.key > 0);
+        QCOMPARE(activeCompanies(PC1).size(), 1);
+        deleteCompany(added.key);
+        deleteBank(edited.key);
+        QCOMPARE(banksOf(PC1).size(), 0);
+        db::exec(QStringLiteral("INSERT INTO \"BANKPOS\" (\"NAME\", \"b1\", \"b2\") VALUES (?, 1, 1)"), {PC1});
+
         QCOMPARE(deleteCompaniesOf(PC1), 1);
         QCOMPARE(companiesOf(PC2).size(), 1);
         QCOMPARE(deleteAllCompanies(), 1);
