@@ -2,6 +2,7 @@
 #include "cashdesk/card_terminal_settings.h"
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "db_fixture.h"
+#include "geometry_check.h"
 #include "platform/settings.h"
 #include "screen_driver.h"
 #include "shell/messages.h"
@@ -143,6 +144,9 @@ private slots:
         QVERIFY(test::pressKey(Qt::Key_Return));
         QVERIFY(panel->isVisible());
         QVERIFY(!test::reachable(child(&window, "Button1")));
+        const QStringList offences = test::geometryOffences(&window);
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+        test::saveScreenshot(QStringLiteral("terminal-registration"));
         QVERIFY(test::typeText(QStringLiteral("0")));
         QVERIFY(!panel->isVisible());
         QVERIFY(test::pressKey(Qt::Key_Return));
