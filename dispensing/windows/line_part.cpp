@@ -241,7 +241,7 @@ void LinePart::buildControls()
     if (ui->ComboBox8->findText(SimilarDrug) < 0)
         ui->ComboBox8->addItem(SimilarDrug);
     ui->ComboBox8->setCurrentIndex(-1);
-    buildCoverageStrip(m_window);
+    connectCoverageStrip(m_window);
 }
 
 // ---- the current item ---------------------------------------------------------------

@@ -65,39 +65,23 @@ SaleTypePickerPart::SaleTypePickerPart(TForm29 *window)
     setObjectName(QStringLiteral("SaleTypePickerPart"));
     Ui::TForm29 *ui = window->ui();
 
-    // The picker grid opens under the sale-type row.
-    m_grid = new QTableView(ui->Panel2);
-    m_grid->setObjectName(QStringLiteral("DBGrid6"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The picker opens over the work area, where the whole list of plans has room.
+    m_grid = ui->DBGrid6;
     m_model = new QStandardItemModel(0, 2, this);
     m_model->setHorizontalHeaderLabels({T::pickerCode(), T::pickerName()});
     m_grid->setModel(m_model);
     m_grid->setColumnWidth(0, 55);
     m_grid->setColumnWidth(1, 300);
     m_grid->verticalHeader()->hide();
-    m_grid->hide();
-    if (auto *layout = qobject_cast<QGridLayout *>(ui->Panel2->layout()))
-        layout->addWidget(m_grid, layout->rowCount(), 0, 1, layout->columnCount());
     m_grid->installEventFilter(this);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] { takeCurrentRow(true); });
 
-    // The plan's fields the rest of the window reads.
-    for (const char *name : {"Edit63", "Edit249", "Edit251", "DBEdit23", "DBEdit19"}) {
-        if (window->findChild<QWidget *>(QLatin1String(name)))
-            continue;
-        auto *edit = new QLineEdit(ui->Panel2);
-        edit->setObjectName(QLatin1String(name));
-        edit->setReadOnly(true);
-        edit->hide();
-    }
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &index) {
         const int row = index.row();
         if (row < 0 || row >= m_picker.rows().size())
             return;
-        setText("DBEdit23", m_picker.rows().at(row).name);
-        setText("DBEdit19", m_picker.rows().at(row).payer);
+        m_window->ui()->DBEdit23->setText(m_picker.rows().at(row).name);
+        m_window->ui()->DBEdit19->setText(m_picker.rows().at(row).payer);
     });
 
     ui->Edit47->setReadOnly(true);

@@ -426,8 +426,8 @@ void StripPart::setGridHeight(int height)
     // layout can give it instead of a fixed height that would push the window off screen.
     const int twoRows = m_grid->horizontalHeader()->sizeHint().height()
                         + 2 * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth();
-    if (auto *area = qobject_cast<QBoxLayout *>(m_grid->parentWidget()->layout()))
-        area->setStretchFactor(m_grid, height == kExpandedHeight ? 3 : 0);
+    Ui::TForm29 *ui = m_window->ui();
+    ui->workAreaLayout->setStretchFactor(ui->itemRowLayout, height == kExpandedHeight ? 3 : 0);
     if (height == kExpandedHeight) {
         m_grid->setMinimumHeight(twoRows);
         m_grid->setMaximumHeight(QWIDGETSIZE_MAX);
