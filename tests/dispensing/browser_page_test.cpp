@@ -2,6 +2,7 @@
 #include "db/database.h"
 #include "db/stock_document_posting.h"
 #include "db_fixture.h"
+#include "geometry_check.h"
 #include "dispensing/prescription_browser.h"
 #include "dispensing/windows/browser_page.h"
 #include "platform/keyboard_layout.h"
@@ -323,6 +324,18 @@ private slots:
         QCOMPARE(ui()->Edit15->text(), QString());
         QCOMPARE(ui()->ComboBox10->currentText(), QString());
         QVERIFY(!m_page->list()->isOpen());
+    }
+
+    // On a 1366x768 screen every control of the page shows whole, none over another.
+    void fitsTheScreen()
+    {
+        const QRect area = test::usableScreenArea();
+        QVERIFY(m_page->minimumSizeHint().width() <= area.width());
+        QVERIFY(m_page->minimumSizeHint().height() <= area.height());
+        m_host->setGeometry(area.adjusted(4, 4, -4, -4)); // room for the frame
+        openPage();
+        const QStringList offences = test::geometryOffences(m_host.get(), area);
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
     }
 
     // The operator and sale-type filters take the focus colour and ask for the Persian layout
