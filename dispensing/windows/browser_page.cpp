@@ -235,7 +235,9 @@ void BrowserPage::currentRowChanged()
     m_ui->Label263->setText(hasRow ? m_list->valueAt(row, QStringLiteral("NUMEBB")) : QString());
     m_ui->Label264->show();
     m_ui->Label263->show();
-    emit currentDateChanged(hasRow ? compactOfSavedDate(m_list->valueAt(row, QStringLiteral("TARIKS"))) : QString());
+    // The window follows the current row's date in its compact date box.
+    m_ui->DBEdit63->setText(hasRow ? m_list->valueAt(row, QStringLiteral("SHOMAR")) : QString());
+    m_ui->DBEdit68->setText(hasRow ? m_list->valueAt(row, QStringLiteral("TARIKS")) : QString());
     applyRights();
 }
 

@@ -53,8 +53,6 @@ signals:
     void editRequested(qint64 number);
     // The page was left; the window takes back the entry state.
     void left();
-    // The current row's date as yyyymmdd (empty without a row), for the window's date box.
-    void currentDateChanged(const QString &compactDate);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

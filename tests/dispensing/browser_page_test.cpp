@@ -159,13 +159,15 @@ private slots:
         QVERIFY(ui()->DBGrid3->isColumnHidden(8));
         QVERIFY(!ui()->DBGrid3->isColumnHidden(7));
 
-        QSignalSpy date(m_page, &BrowserPage::currentDateChanged);
         QCOMPARE(QApplication::focusWidget(), ui()->DBGrid3);
         press(Qt::Key_Up);
         QCOMPARE(ui()->DBEdit75->text(), QStringLiteral("1"));
         QCOMPARE(ui()->Label263->text(), QStringLiteral("NOON"));
-        QCOMPARE(date.size(), 1);
-        QCOMPARE(date.at(0).at(0).toString(), QString(m_today).remove(QLatin1Char('/')));
+        QCOMPARE(ui()->DBEdit68->text(), m_today);
+        QTest::mouseClick(ui()->NavigatorFirst, Qt::LeftButton);
+        QCOMPARE(ui()->DBEdit75->text(), QStringLiteral("4"));
+        QTest::mouseClick(ui()->NavigatorLast, Qt::LeftButton);
+        QCOMPARE(ui()->DBEdit75->text(), QStringLiteral("3"));
 
         insertHeader(5, m_today, QStringLiteral("20:00:00"));
         ui()->Edit13->setFocus();
