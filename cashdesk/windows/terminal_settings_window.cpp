@@ -83,13 +83,9 @@ TForm142::TForm142(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
         panel->setAutoFillBackground(true);
         panel->setPalette(light);
     }
-    for (int k = 1; k <= 3; ++k) {
-        QRadioButton *b = companyButton(k);
-        QPalette p = QApplication::palette();
-        p.setColor(QPalette::Window, CompanyColours[k - 1]);
-        b->setAutoFillBackground(true);
-        b->setPalette(p);
-    }
+    for (int k = 1; k <= 3; ++k)
+        companyButton(k)->setStyleSheet(
+            QStringLiteral("QRadioButton { background-color: %1; }").arg(CompanyColours[k - 1].name()));
     // A button takes clicks on its mark and caption only: keep it no wider than those.
     for (QRadioButton *b : findChildren<QRadioButton *>())
         b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
