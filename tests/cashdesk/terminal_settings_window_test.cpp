@@ -7,6 +7,7 @@
 #include "screen_driver.h"
 #include "shell/messages.h"
 #include "test_registry.h"
+#include "window_helpers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,42 +19,18 @@
 
 using namespace tarvan;
 using namespace tarvan::cashdesk;
+using test::child;
+using test::ScriptedMessages;
+using test::text;
 
 namespace {
 
 const QString PC1 = QStringLiteral("PC1");
 const QString PC2 = QStringLiteral("PC2");
 
-struct ScriptedMessages {
-    QStringList told;
-    QList<bool> answers;
-    ScriptedMessages()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            told << r.text;
-            return r.isQuestion && !answers.isEmpty() ? answers.takeFirst() : true;
-        });
-    }
-    ~ScriptedMessages() { Messages::setHandler([](const Messages::Request &) { return true; }); }
-};
-
-template <typename W = QWidget>
-W *child(QWidget *window, const char *name)
-{
-    W *w = window->findChild<W *>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
 bool checked(QWidget *window, const char *name)
 {
     return child<QRadioButton>(window, name)->isChecked();
-}
-
-QString text(QWidget *window, const char *name)
-{
-    return child<QLineEdit>(window, name)->text();
 }
 
 // Every mark of both tables in key order.
