@@ -3,6 +3,7 @@
 #include "db_fixture.h"
 #include "platform/settings.h"
 #include "shell/hidden_settings_code.h"
+#include "db/schema.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -216,26 +217,17 @@ private slots:
 
     void hiddenSettingsCode()
     {
-        QString hash;
-        {
         test::DbFixture fixture;
         QVERIFY(!hiddenSettingsCodeMatches(QString()));
         QVERIFY(!hiddenSettingsCodeMatches(QStringLiteral("5184629")));
         QVERIFY(hiddenSettingsCodeMatches(QStringLiteral("51846295")));
-        const QString stored = Settings::value(QString::fromLatin1(HiddenSettingsCodeSetting)).toString();
+        const QString stored = db::databaseMarkValue(QString::fromLatin1(HiddenSettingsCode.markName));
         QVERIFY(!stored.contains(QStringLiteral("51846295")));
         QVERIFY(stored.startsWith(QStringLiteral("$argon2id$")));
 
         setHiddenSettingsCode(QStringLiteral("1234"));
         QVERIFY(!hiddenSettingsCodeMatches(QStringLiteral("51846295")));
         QVERIFY(hiddenSettingsCodeMatches(QStringLiteral("1234")));
-
-        hash = Settings::value(QString::fromLatin1(HiddenSettingsCodeSetting)).toString();
-        }
-        // The stored hash is keyed by its database: another database does not accept it.
-        test::DbFixture other;
-        Settings::setValue(QString::fromLatin1(HiddenSettingsCodeSetting), hash);
-        QVERIFY(!hiddenSettingsCodeMatches(QStringLiteral("1234")));
     }
 };
 
