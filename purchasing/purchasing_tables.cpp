@@ -107,6 +107,63 @@ void declarePurchasingTables(Schema &schema)
     m22.indexes = {Index{{QStringLiteral("NUMFA"), QStringLiteral("RADEF")}},
                    Index{{QStringLiteral("COD1")}}};
     schema.add(m22);
+
+    // Working rows of the purchase and return being typed, one set per operator, and the
+    // edit copies of a saved document's rows. Snapshot columns: the counters the purchase
+    // window moves, before and after the row.
+    const QStringList workingCounters{QStringLiteral("STO1"), QStringLiteral("STO2"), QStringLiteral("STO3"),
+                                      QStringLiteral("SUPSTO"), QStringLiteral("SUPDRU"), QStringLiteral("STODRU"),
+                                      QStringLiteral("DRTOTA"), QStringLiteral("SUPPLY")};
+    const auto workingRows = [&](const char *name, bool withSaleUnit) {
+        TableDecl t;
+        t.name = QString::fromLatin1(name);
+        t.columns = {
+            typed(QStringLiteral("RADEF"), ColumnType::Integer),
+            typed(QStringLiteral("COD1"), ColumnType::Decimal0),
+            text(QStringLiteral("NAME1"), 500), text(QStringLiteral("NAME3"), 500),
+            text(QStringLiteral("FORM"), 500), text(QStringLiteral("DOZ"), 500),
+            text(QStringLiteral("FORM1"), 50), text(QStringLiteral("DOZ1"), 50),
+            typed(QStringLiteral("NAMBER"), ColumnType::Decimal2),
+            typed(QStringLiteral("BUYUNI"), ColumnType::BigInt),
+            typed(QStringLiteral("BUYTOT"), ColumnType::BigInt),
+        };
+        if (withSaleUnit)
+            t.columns << typed(QStringLiteral("SALEUNI"), ColumnType::BigInt);
+        t.columns << text(QStringLiteral("DATAAN")) << text(QStringLiteral("ANTGAL"), 100)
+                  << text(QStringLiteral("GROHKA"), 200);
+        t.columns << snapshotColumns(workingCounters);
+        t.columns << Column{QStringLiteral("OPRATO"), ColumnType::Text, 100, true};
+        t.primaryKey = {QStringLiteral("OPRATO"), QStringLiteral("RADEF")};
+        return t;
+    };
+    schema.add(workingRows("FA", true));
+    schema.add(workingRows("FAA", true));
+    schema.add(workingRows("BA", false));
+    schema.add(workingRows("BAA", false));
+
+    // Working rows of the transfer sheet being typed, per operator, and the edit copy of a
+    // saved sheet; ANTGAL the source, 1ANTGA the destination.
+    const auto transferRows = [&](const char *name) {
+        TableDecl t;
+        t.name = QString::fromLatin1(name);
+        t.columns = {
+            Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+            text(QStringLiteral("OPRATO"), 100),
+            typed(QStringLiteral("RADEF"), ColumnType::Integer),
+            typed(QStringLiteral("COD1"), ColumnType::Decimal0),
+            text(QStringLiteral("NAME1"), 500), text(QStringLiteral("NAME3"), 500),
+            text(QStringLiteral("FORM"), 500), text(QStringLiteral("DOZ"), 500),
+            text(QStringLiteral("FORM1"), 50), text(QStringLiteral("DOZ1"), 50),
+            text(QStringLiteral("GROHKA"), 200),
+            typed(QStringLiteral("NAMBER"), ColumnType::Decimal2),
+            text(QStringLiteral("ANTGAL"), 100), text(QStringLiteral("1ANTGA"), 100),
+        };
+        t.columns << snapshotColumns(stockCounterColumns());
+        t.indexes = {Index{{QStringLiteral("OPRATO"), QStringLiteral("RADEF")}}};
+        return t;
+    };
+    schema.add(transferRows("M"));
+    schema.add(transferRows("MM"));
 }
 
 } // namespace tarvan::db

@@ -18,6 +18,7 @@
 #include "dispensing/windows/form92.h"
 #include "dispensing/windows/header_notice.h"
 #include "dispensing/windows/line_dialogs.h"
+#include "insurers/windows/form82.h"
 #include "reporting/windows/form68.h"
 #include "reporting/windows/form69.h"
 #include "reporting/windows/form70.h"
@@ -75,6 +76,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm28"), [] { return static_cast<QWidget *>(Form28()); }},
         {QStringLiteral("TForm77"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form77()); }},
         {QStringLiteral("TForm78"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form78()); }},
+        {QStringLiteral("TForm82"), [] { return static_cast<QWidget *>(Form82()); }},
         {QStringLiteral("TForm85"), [] { return static_cast<QWidget *>(Form85()); }},
         {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
         {QStringLiteral("TForm106"), [] { return static_cast<QWidget *>(Form106()); }},
