@@ -285,7 +285,7 @@ void PlanEditorPage::Button28Click()
     TForm30 *question = Form30();
     // The question reloads the list once the plan is gone.
     connect(question, &TForm30::planDeleted, this, &PlanEditorPage::planDeleted, Qt::UniqueConnection);
-    question->askToDelete(QString::number(plan->cod), window());
+    question->askToDelete(QString::number(plan->cod), window(), {m_ui->Button28, m_ui->Button25}, m_ui->Button27);
 }
 
 void PlanEditorPage::planDeleted()
