@@ -139,6 +139,11 @@ PlanEditorPage::PlanEditorPage(QWidget *parent)
 
 PlanEditorPage::~PlanEditorPage() = default;
 
+QWidget *PlanEditorPage::backButton() const
+{
+    return m_ui->Button27;
+}
+
 void PlanEditorPage::setFeePage(FeeSettingsPage *page)
 {
     m_feePage = page;

@@ -26,6 +26,8 @@ public:
     ~PlanEditorPage() override;
 
     Ui::PlanEditorPage *ui() const { return m_ui.get(); }
+    // "بازگشت", where the focus goes back once a question about the page is answered.
+    QWidget *backButton() const;
     // The technical-fee page that "حق فني" opens; its closing locks this page again.
     void setFeePage(FeeSettingsPage *page);
 
