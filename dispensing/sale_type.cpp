@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/sale_type.h"
 
+#include "insurers/plan_editor.h"
+
 #include "db/database.h"
 #include "dispensing/working_lines.h"
 
@@ -33,6 +35,7 @@ const QString kPlanKept = QStringLiteral("اين نوع فروش از انواع
 const QString kNotAnInteger = QStringLiteral("'%1' is not a valid integer value");
 // Plans below this code come with the program and are never deleted.
 constexpr qint64 kFirstDeletablePlan = 56;
+const QString kPlanHasCoverageRows = QStringLiteral("ابتدا خارج از تعهد هاي ثبت شده مربوط به اين بيمه را حذف کنيد.");
 
 const QString kSelectPlans = QStringLiteral(
     "SELECT \"NOF\", \"PRDAHK\", \"CODBET\", \"NUMEB\", \"CODAKH\" FROM \"CNOEFR\"");
@@ -206,8 +209,19 @@ PlanDeletion deleteSalePlan(const QString &codeText)
         result.message = kPlanKept;
         return result;
     }
-    db::exec(QStringLiteral("DELETE FROM \"CNOEFR\" WHERE \"COD\" = ?"), {code});
-    result.outcome = PlanDeletion::Outcome::Deleted;
+    // The plan goes in one transaction with the check that no coverage row names it.
+    switch (insurers::deletePlan(code).outcome) {
+    case insurers::DeleteResult::Outcome::Deleted:
+    case insurers::DeleteResult::Outcome::Missing:
+        result.outcome = PlanDeletion::Outcome::Deleted;
+        break;
+    case insurers::DeleteResult::Outcome::HasCoverageRows:
+        result.message = kPlanHasCoverageRows;
+        break;
+    case insurers::DeleteResult::Outcome::Kept:
+        result.message = kPlanKept;
+        break;
+    }
     return result;
 }
 

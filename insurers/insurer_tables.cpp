@@ -29,8 +29,21 @@ void declareInsurerTables(Schema &schema)
         text("MRDP", 50), text("MRPMM", 50), text("MRPOMO", 50), text("MRPMTK", 50),
         text("CODB", 50), text("NUMEB", 100), text("CODBET", 50), text("CODBAR", 50),
     };
-    plans.indexes = {Index{{QStringLiteral("NOF")}}};
+    // Two workstations registering at once must not share an order code.
+    plans.indexes = {Index{{QStringLiteral("NOF")}}, Index{{QStringLiteral("CODAKH")}, true}};
     schema.add(plans);
+
+    // Whether a line may be marked as a similar drug, and whether saves move stock; one row
+    // each, "بلي" or "خير". A new pharmacy keeps stock and may mark similar drugs.
+    const auto oneSwitch = [&schema](const char *table, const char *column) {
+        TableDecl sw;
+        sw.name = QString::fromLatin1(table);
+        sw.columns = {text(column, 50)};
+        sw.seedRows = {QVariantMap{{QString::fromLatin1(column), QStringLiteral("بلي")}}};
+        schema.add(sw);
+    };
+    oneSwitch("CMOSHA", "MOSHBH");
+    oneSwitch("CANBAR", "ANBAR");
 
     // Technical fee by number of drug rows, and the fee mode B39.
     TableDecl byRows;

@@ -212,6 +212,30 @@ void declarePurchasingTables(Schema &schema)
                       text(QStringLiteral("COD"), 50), text(QStringLiteral("FROSHA"), 100)};
     frosha.indexes = {Index{{QStringLiteral("COD")}}};
     schema.add(frosha);
+
+    // Working rows of the transfer sheet being typed, per operator, and the edit copy of a
+    // saved sheet; ANTGAL the source, 1ANTGA the destination.
+    const auto transferRows = [&](const char *name) {
+        TableDecl t;
+        t.name = QString::fromLatin1(name);
+        t.columns = {
+            Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+            text(QStringLiteral("OPRATO"), 100),
+            typed(QStringLiteral("RADEF"), ColumnType::Integer),
+            typed(QStringLiteral("COD1"), ColumnType::Decimal0),
+            text(QStringLiteral("NAME1"), 500), text(QStringLiteral("NAME3"), 500),
+            text(QStringLiteral("FORM"), 500), text(QStringLiteral("DOZ"), 500),
+            text(QStringLiteral("FORM1"), 50), text(QStringLiteral("DOZ1"), 50),
+            text(QStringLiteral("GROHKA"), 200),
+            typed(QStringLiteral("NAMBER"), ColumnType::Decimal2),
+            text(QStringLiteral("ANTGAL"), 100), text(QStringLiteral("1ANTGA"), 100),
+        };
+        t.columns << snapshotColumns(stockCounterColumns());
+        t.indexes = {Index{{QStringLiteral("OPRATO"), QStringLiteral("RADEF")}}};
+        return t;
+    };
+    schema.add(transferRows("M"));
+    schema.add(transferRows("MM"));
 }
 
 } // namespace tarvan::db

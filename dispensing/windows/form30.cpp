@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/form30.h"
 #include "ui_dispensing_window.h"
+#include "insurers/windows/plan_editor_page.h"
 
 #include "db/database.h"
 #include "dispensing/sale_type.h"
@@ -56,7 +57,7 @@ void TForm30::askToDelete(const QString &planCode, QWidget *caller, const QList<
     m_disabledAfter.clear();
     for (QWidget *button : disabledAfter)
         m_disabledAfter << button;
-    m_backButton = backButton ? backButton : (caller ? nullptr : static_cast<QWidget *>(Form29()->ui()->Button27));
+    m_backButton = backButton ? backButton : (caller ? nullptr : static_cast<QWidget *>(Form29()->ui()->Panel22->backButton()));
     m_caller->setEnabled(false);
     show();
     raise();

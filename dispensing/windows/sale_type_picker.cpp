@@ -3,6 +3,8 @@
 
 #include "db/database.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/line_part.h"
+#include "dispensing/windows/row_edits_part.h"
 #include "dispensing/windows/strip_part.h"
 #include "dispensing/windows/strip_texts.h"
 #include "dispensing/windows/window_helpers.h"
@@ -11,6 +13,7 @@
 #include "shell/options.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/ui_main_window.h"
 #include "ui_dispensing_window.h"
 
 #include <QApplication>
@@ -96,8 +99,26 @@ SaleTypePickerPart::SaleTypePickerPart(TForm29 *window)
     ui->Edit47->installEventFilter(this);
     connect(ui->Button22, &QPushButton::clicked, this, [this] { Button22Click(); });
     connect(ui->Button26, &QPushButton::clicked, this, [this] { Button26Click(); });
-    // The editor's back button closes it and gives the entry its place again.
-    connect(ui->Button27, &QPushButton::clicked, this, [ui] { ui->Panel22->hide(); });
+    // The plan editor leads to the fee page and that to its item-count page. Closing the fee
+    // page hands the hours to the main window, computes the working prescription's totals
+    // again and places the similar-drug box; a wipe shows the emptied working lines.
+    ui->Panel22->setFeePage(ui->Panel24);
+    ui->Panel24->setItemCountPage(ui->Panel69);
+    connect(ui->Panel24, &insurers::FeeSettingsPage::closed, this, [this](const PharmacyHours &hours) {
+        Ui::TForm1 *main = Form1()->ui();
+        main->Edit38->setText(hours.opening);
+        main->Edit39->setText(hours.closing);
+        main->Edit40->setText(hours.kind);
+        if (auto *rows = m_window->part<RowEditsPart>())
+            rows->recomputeTotals(TotalsCaller::DiscountExit);
+    });
+    connect(ui->Panel24, &insurers::FeeSettingsPage::similarDrugBoxPlaced, this, [ui](bool shown) {
+        ui->ComboBox8->move(ui->ComboBox8->x(), shown ? 1 : 28);
+    });
+    connect(ui->Panel24, &insurers::FeeSettingsPage::workingTablesWiped, this, [this] {
+        if (auto *lines = m_window->part<LinePart>())
+            lines->refreshLines();
+    });
 
     // Check boxes that other tasks build are hooked once the window is complete.
     hookCheckBoxes();
@@ -415,10 +436,8 @@ void SaleTypePickerPart::Edit47DblClick()
 
 void SaleTypePickerPart::Button26Click()
 {
-    Ui::TForm29 *ui = m_window->ui();
-    ui->Panel22->show();
-    ui->DBGrid5->show();
     // The editor page empties its own boxes each time it opens.
+    m_window->ui()->Panel22->open();
 }
 
 // --- events -------------------------------------------------------------------------------

@@ -47,7 +47,8 @@ private slots:
         DbFixture fixture(test::engineFromData());
         addPlan(OtcSaleType, 3, Shared);
         addPlan(QStringLiteral("Plan five"), 5, Organisation);
-        addPlan(QStringLiteral("Later plan five"), 5, Shared);
+        // Order codes are unique (an index holds them), so no second plan can take 5.
+        QVERIFY_THROWS_EXCEPTION(db::DbError, addPlan(QStringLiteral("Later plan five"), 5, Shared));
         addPlan(QStringLiteral("Plan twelve"), 12, Shared);
 
         struct Case {

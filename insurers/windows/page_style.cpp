@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/windows/page_style.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QPalette>
+#include <QWidget>
+
+namespace tarvan::insurers {
+
+namespace {
+
+class FocusColours : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            auto *box = static_cast<QWidget *>(watched);
+            QPalette p = box->palette();
+            p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? FocusedBoxColour : LeftBoxColour);
+            box->setPalette(p);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void colourByFocus(QWidget *box)
+{
+    box->installEventFilter(new FocusColours(box));
+}
+
+} // namespace tarvan::insurers

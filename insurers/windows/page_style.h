@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The entry-box look shared by the insurer pages: yellow while a box has the focus, pale
+// blue once it has left it.
+#include <QColor>
+
+class QWidget;
+
+namespace tarvan::insurers {
+
+inline const QColor FocusedBoxColour(244, 239, 138);
+inline const QColor LeftBoxColour(231, 238, 245);
+
+// Colours the box by its focus from now on.
+void colourByFocus(QWidget *box);
+
+} // namespace tarvan::insurers

@@ -1,0 +1,485 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/windows/plan_editor_page.h"
+
+#include "db/database.h"
+#include "db/text_fold.h"
+#include "dispensing/windows/form30.h"
+#include "insurers/access_codes.h"
+#include "insurers/windows/fee_settings_page.h"
+#include "insurers/windows/form82.h"
+#include "insurers/windows/page_style.h"
+#include "platform/keyboard_layout.h"
+#include "shell/access_code.h"
+#include "shell/messages.h"
+#include "ui_plan_editor_page.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <QStandardItemModel>
+
+namespace tarvan::insurers {
+
+namespace {
+
+// The grid's columns, in order, with their titles.
+struct GridColumn {
+    const char *column;
+    QString title;
+};
+const QList<GridColumn> &gridColumns()
+{
+    static const QList<GridColumn> columns{
+        {"NOF", QStringLiteral("نوع فروش")},
+        {"S1", QStringLiteral("سهم بيمه شده")},
+        {"S", QStringLiteral("سهم سازمان")},
+        {"PRDAHK", QStringLiteral("پرداخت حق فني توسط")},
+        {"CODB", QStringLiteral("كدشناسايي داروخانه")},
+        {"NUMEB", QStringLiteral("نام فايل گزارش بيمه")},
+        {"CODBET", QStringLiteral("کدبيمه طرف قرارداد")},
+        {"CODAKH", QStringLiteral("كداختياري")},
+        {"MRDP", QStringLiteral("مرزريالي جمع نسخه دندانپزشک")},
+        {"MRPMM", QStringLiteral("مرزريالي جمع نسخه پزشک ماما")},
+        {"MRPOMO", QStringLiteral("مرزريالي جمع نسخه پزشک عمومي")},
+        {"MRPMTK", QStringLiteral("مرز ريالي جمع نسخه پزشک متخصص")},
+    };
+    return columns;
+}
+
+QString valueOf(const PlanRow &r, const QString &column)
+{
+    const QHash<QString, QString> v{
+        {QStringLiteral("NOF"), r.nof},       {QStringLiteral("S1"), r.s1},         {QStringLiteral("S"), r.s},
+        {QStringLiteral("PRDAHK"), r.prdahk}, {QStringLiteral("CODB"), r.codb},     {QStringLiteral("NUMEB"), r.numeb},
+        {QStringLiteral("CODBET"), r.codbet}, {QStringLiteral("CODAKH"), r.codakh}, {QStringLiteral("MRDP"), r.mrdp},
+        {QStringLiteral("MRPMM"), r.mrpmm},   {QStringLiteral("MRPOMO"), r.mrpomo}, {QStringLiteral("MRPMTK"), r.mrpmtk},
+    };
+    return v.value(column);
+}
+
+void setValue(PlanRow &r, const QString &column, const QString &value)
+{
+    const QHash<QString, QString *> v{
+        {QStringLiteral("NOF"), &r.nof},       {QStringLiteral("S1"), &r.s1},         {QStringLiteral("S"), &r.s},
+        {QStringLiteral("PRDAHK"), &r.prdahk}, {QStringLiteral("CODB"), &r.codb},     {QStringLiteral("NUMEB"), &r.numeb},
+        {QStringLiteral("CODBET"), &r.codbet}, {QStringLiteral("CODAKH"), &r.codakh}, {QStringLiteral("MRDP"), &r.mrdp},
+        {QStringLiteral("MRPMM"), &r.mrpmm},   {QStringLiteral("MRPOMO"), &r.mrpomo}, {QStringLiteral("MRPMTK"), &r.mrpmtk},
+    };
+    if (QString *field = v.value(column))
+        *field = value;
+}
+
+// Digits only, at most `count` of them.
+void digitsOnly(QLineEdit *box, int count)
+{
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(count)), box));
+}
+
+} // namespace
+
+PlanEditorPage::PlanEditorPage(QWidget *parent)
+    : QFrame(parent), m_ui(std::make_unique<Ui::PlanEditorPage>())
+{
+    m_ui->setupUi(this);
+    m_model = new QStandardItemModel(this);
+    m_ui->DBGrid5->setModel(m_model);
+    m_ui->DBGrid5->installEventFilter(this);
+    m_ui->DBGrid5->verticalHeader()->hide();
+
+    digitsOnly(m_ui->MaskEdit4, 3);
+    for (QLineEdit *cap : {m_ui->MaskEdit14, m_ui->MaskEdit15, m_ui->MaskEdit16, m_ui->MaskEdit17})
+        digitsOnly(cap, 7);
+    digitsOnly(m_ui->DBEdit264, 3);
+    for (QLineEdit *cap : {m_ui->DBEdit256, m_ui->DBEdit257, m_ui->DBEdit258, m_ui->DBEdit259})
+        digitsOnly(cap, 7);
+    m_ui->ComboBox1->setCurrentIndex(-1);
+
+    // Enter walks the registration boxes and ends on "ثبت".
+    const QList<QWidget *> order{m_ui->Edit50,    m_ui->MaskEdit4,  m_ui->Edit239,    m_ui->Edit52,
+                                 m_ui->Edit184,   m_ui->ComboBox1,  m_ui->MaskEdit14, m_ui->MaskEdit15,
+                                 m_ui->MaskEdit16, m_ui->MaskEdit17, m_ui->Button24};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        order[i]->setProperty("enterNext", QVariant::fromValue<QObject *>(order[i + 1]));
+        order[i]->installEventFilter(this);
+    }
+    for (QWidget *box : findChildren<QLineEdit *>())
+        colourByFocus(box);
+    for (QWidget *box : findChildren<QComboBox *>())
+        colourByFocus(box);
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->Edit53), static_cast<QWidget *>(m_ui->Button28),
+                       static_cast<QWidget *>(m_ui->DBEdit262), static_cast<QWidget *>(m_ui->DBEdit264)})
+        w->installEventFilter(this);
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(true);
+
+    connect(m_ui->Button24, &QPushButton::clicked, this, &PlanEditorPage::Button24Click);
+    connect(m_ui->Button27, &QPushButton::clicked, this, &PlanEditorPage::Button27Click);
+    connect(m_ui->Button28, &QPushButton::clicked, this, &PlanEditorPage::Button28Click);
+    connect(m_ui->Button25, &QPushButton::clicked, this, &PlanEditorPage::Button25Click);
+    connect(m_ui->Button51, &QPushButton::clicked, this, &PlanEditorPage::Button51Click);
+    connect(m_ui->Button52, &QPushButton::clicked, this, &PlanEditorPage::Button52Click);
+    connect(m_ui->DBEdit264, &QLineEdit::textEdited, this, [this](const QString &s) {
+        const std::optional<int> insured = insuredShareFor(s);
+        m_ui->DBEdit265->setText(insured ? QString::number(*insured) : QString());
+    });
+    const auto move = [this](int step) {
+        const int rows = m_model->rowCount();
+        if (rows == 0)
+            return;
+        int row = m_ui->DBGrid5->currentIndex().row();
+        row = step == -2 ? 0 : step == 2 ? rows - 1 : qBound(0, row + step, rows - 1);
+        m_ui->DBGrid5->setCurrentIndex(m_model->index(row, 0));
+    };
+    connect(m_ui->NavFirst, &QToolButton::clicked, this, [move] { move(-2); });
+    connect(m_ui->NavPrior, &QToolButton::clicked, this, [move] { move(-1); });
+    connect(m_ui->NavNext, &QToolButton::clicked, this, [move] { move(1); });
+    connect(m_ui->NavLast, &QToolButton::clicked, this, [move] { move(2); });
+}
+
+PlanEditorPage::~PlanEditorPage() = default;
+
+QWidget *PlanEditorPage::backButton() const
+{
+    return m_ui->Button27;
+}
+
+void PlanEditorPage::setFeePage(FeeSettingsPage *page)
+{
+    m_feePage = page;
+    if (page)
+        connect(page, &FeeSettingsPage::closed, this, &PlanEditorPage::feePageClosed);
+}
+
+bool PlanEditorPage::tellingErrors(const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        return false;
+    }
+}
+
+void PlanEditorPage::open()
+{
+    tellingErrors([this] { reload(); });
+    show();
+    m_ui->DBGrid5->show();
+    blankBoxes();
+    m_ui->Edit50->setFocus(Qt::OtherFocusReason);
+}
+
+void PlanEditorPage::blankBoxes()
+{
+    for (QLineEdit *box : {m_ui->MaskEdit4, m_ui->MaskEdit14, m_ui->MaskEdit15, m_ui->MaskEdit16, m_ui->MaskEdit17,
+                           m_ui->Edit49, m_ui->Edit50, m_ui->Edit239, m_ui->Edit52, m_ui->Edit184})
+        box->clear();
+    m_ui->ComboBox1->setCurrentIndex(-1);
+}
+
+void PlanEditorPage::reload(qint64 keepRow)
+{
+    const QList<PlanRow> plans = listPlans();
+    m_model->clear();
+    QStringList titles;
+    for (const GridColumn &c : gridColumns())
+        titles << c.title;
+    m_model->setHorizontalHeaderLabels(titles);
+    int current = plans.isEmpty() ? -1 : int(plans.size()) - 1;
+    for (int i = 0; i < plans.size(); ++i) {
+        const PlanRow &p = plans.at(i);
+        QList<QStandardItem *> items;
+        for (const GridColumn &c : gridColumns()) {
+            auto *item = new QStandardItem(valueOf(p, QLatin1String(c.column)));
+            item->setEditable(false);
+            items << item;
+        }
+        items.first()->setData(p.cod, Qt::UserRole);
+        m_model->appendRow(items);
+        if (p.cod == keepRow)
+            current = i;
+    }
+    if (current >= 0)
+        m_ui->DBGrid5->setCurrentIndex(m_model->index(current, 0));
+}
+
+std::optional<PlanRow> PlanEditorPage::currentPlan() const
+{
+    const int row = m_ui->DBGrid5->currentIndex().row();
+    if (row < 0 || row >= m_model->rowCount())
+        return std::nullopt;
+    return rowFromGrid(row);
+}
+
+PlanRow PlanEditorPage::rowFromGrid(int row) const
+{
+    PlanRow r;
+    r.cod = m_model->item(row, 0)->data(Qt::UserRole).toLongLong();
+    for (int c = 0; c < gridColumns().size(); ++c)
+        setValue(r, QLatin1String(gridColumns().at(c).column), m_model->item(row, c)->text());
+    return r;
+}
+
+void PlanEditorPage::MaskEdit4Exit()
+{
+    const QString s = m_ui->MaskEdit4->text();
+    if (s.isEmpty())
+        return;
+    if (const std::optional<int> insured = insuredShareFor(s)) {
+        m_ui->Edit49->setText(QString::number(*insured));
+    } else {
+        m_ui->MaskEdit4->clear();
+        m_ui->Edit49->clear();
+    }
+}
+
+void PlanEditorPage::Button24Click()
+{
+    NewPlan p;
+    p.nof = foldInput(m_ui->Edit50->text());
+    p.s = m_ui->MaskEdit4->text();
+    p.s1 = m_ui->Edit49->text();
+    p.codb = foldInput(m_ui->Edit239->text());
+    p.numeb = foldInput(m_ui->Edit52->text());
+    p.prdahk = m_ui->ComboBox1->currentText();
+    p.codbet = foldInput(m_ui->Edit184->text());
+    p.mrdp = m_ui->MaskEdit14->text();
+    p.mrpmm = m_ui->MaskEdit15->text();
+    p.mrpomo = m_ui->MaskEdit16->text();
+    p.mrpmtk = m_ui->MaskEdit17->text();
+    RegisterResult result;
+    if (!tellingErrors([&] { result = registerPlan(p); }))
+        return;
+    switch (result.outcome) {
+    case RegisterResult::Outcome::MissingInput:
+        return;
+    case RegisterResult::Outcome::Refused:
+        Messages::tell(result.message, Messages::Icon::Warning);
+        return;
+    case RegisterResult::Outcome::Registered:
+        break;
+    }
+    tellingErrors([this] { reload(); });
+    blankBoxes();
+    m_ui->Edit50->setFocus(Qt::OtherFocusReason);
+}
+
+void PlanEditorPage::Button27Click()
+{
+    hide();
+    m_ui->DBGrid5->hide();
+    blankBoxes();
+    m_model->removeRows(0, m_model->rowCount());
+    emit closed();
+}
+
+void PlanEditorPage::Button28Click()
+{
+    const std::optional<PlanRow> plan = currentPlan();
+    if (!plan)
+        return;
+    bool covered = false;
+    if (!tellingErrors([&] { covered = planHasCoverageRows(plan->nof); }))
+        return;
+    if (covered) {
+        Form82()->showFor(window());
+        return;
+    }
+    TForm30 *question = Form30();
+    // The question reloads the list once the plan is gone.
+    connect(question, &TForm30::planDeleted, this, &PlanEditorPage::planDeleted, Qt::UniqueConnection);
+    question->askToDelete(QString::number(plan->cod), window(), {m_ui->Button28, m_ui->Button25}, m_ui->Button27);
+}
+
+void PlanEditorPage::planDeleted()
+{
+    tellingErrors([this] { reload(); });
+}
+
+void PlanEditorPage::Button25Click()
+{
+    if (m_feePage)
+        m_feePage->open();
+}
+
+void PlanEditorPage::feePageClosed()
+{
+    m_ui->Button28->setEnabled(false);
+    m_ui->Button25->setEnabled(false);
+    m_ui->Button27->setFocus(Qt::OtherFocusReason);
+}
+
+void PlanEditorPage::setLocked(bool locked)
+{
+    m_ui->DBGrid5->setEnabled(locked);
+    m_ui->DBNavigator5->setEnabled(locked);
+    m_ui->EditBoxes->setVisible(!locked);
+}
+
+void PlanEditorPage::Button51Click()
+{
+    const std::optional<PlanRow> plan = currentPlan();
+    if (!plan || !planEditable(*plan))
+        return;
+    m_editRow = plan->cod;
+    setLocked(false);
+    m_ui->DBEdit262->setText(plan->nof);
+    m_ui->DBEdit262->setEnabled(nameEditable(*plan));
+    m_ui->DBEdit264->setText(plan->s);
+    m_ui->DBEdit265->setText(plan->s1);
+    m_ui->DBEdit267->setText(plan->codb);
+    m_ui->DBEdit260->setText(plan->numeb);
+    m_ui->DBEdit261->setText(plan->codbet);
+    m_ui->DBComboBox4->setCurrentIndex(m_ui->DBComboBox4->findText(plan->prdahk));
+    m_ui->DBEdit256->setText(plan->mrdp);
+    m_ui->DBEdit257->setText(plan->mrpmm);
+    m_ui->DBEdit258->setText(plan->mrpomo);
+    m_ui->DBEdit259->setText(plan->mrpmtk);
+    for (QPushButton *b : {m_ui->Button24, m_ui->Button25, m_ui->Button27, m_ui->Button28, m_ui->Button51})
+        b->setEnabled(false);
+    m_ui->Button52->setEnabled(true);
+}
+
+void PlanEditorPage::Button52Click()
+{
+    PlanRow edited;
+    edited.cod = m_editRow;
+    edited.nof = foldInput(m_ui->DBEdit262->text());
+    edited.s = m_ui->DBEdit264->text();
+    edited.codb = foldInput(m_ui->DBEdit267->text());
+    edited.numeb = foldInput(m_ui->DBEdit260->text());
+    edited.codbet = foldInput(m_ui->DBEdit261->text());
+    edited.prdahk = m_ui->DBComboBox4->currentText();
+    edited.mrdp = m_ui->DBEdit256->text();
+    edited.mrpmm = m_ui->DBEdit257->text();
+    edited.mrpomo = m_ui->DBEdit258->text();
+    edited.mrpmtk = m_ui->DBEdit259->text();
+    ChangeResult result;
+    if (!tellingErrors([&] { result = savePlanEdit(edited); }))
+        return;
+    if (!result.ok) {
+        // The edit stays open so that the value can be put right.
+        if (!result.message.isEmpty())
+            Messages::tell(result.message, Messages::Icon::Warning);
+        return;
+    }
+    setLocked(true);
+    m_ui->Button52->setEnabled(false);
+    m_ui->Button51->setEnabled(false);
+    m_ui->Button24->setEnabled(true);
+    m_ui->Button27->setEnabled(true);
+    tellingErrors([this] { reload(m_editRow); });
+    m_editRow = 0;
+}
+
+void PlanEditorPage::Edit53Enter()
+{
+    // Checked on Enter only, so that a code is not tried once per typed character.
+    if (checkManagementAccessCode(m_ui->Edit53->text())) {
+        for (QPushButton *b : {m_ui->Button28, m_ui->Button25, m_ui->Button51})
+            b->setEnabled(true);
+    }
+    m_ui->Edit53->clear();
+    if (m_ui->Button28->isEnabled())
+        m_ui->Button28->setFocus(Qt::OtherFocusReason);
+}
+
+void PlanEditorPage::gridEscape()
+{
+    if (gridEditing() || !planGridCodeMatches(m_ui->MaskEdit14->text()))
+        return;
+    const std::optional<PlanRow> plan = currentPlan();
+    if (!plan)
+        return;
+    if (!hasNameMark(plan->nof)) {
+        tellingErrors([&] {
+            appendNameMark(plan->cod);
+            reload(plan->cod);
+        });
+        return;
+    }
+    m_gridEditRow = plan->cod;
+    const int row = m_ui->DBGrid5->currentIndex().row();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        m_model->item(row, c)->setEditable(true);
+    m_ui->DBGrid5->setEditTriggers(QAbstractItemView::AllEditTriggers);
+}
+
+void PlanEditorPage::gridEnter()
+{
+    if (!gridEditing())
+        return;
+    int row = -1;
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        if (m_model->item(r, 0)->data(Qt::UserRole).toLongLong() == m_gridEditRow)
+            row = r;
+    const qint64 cod = m_gridEditRow;
+    m_gridEditRow = 0;
+    m_ui->DBGrid5->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (row >= 0) {
+        PlanRow edited = rowFromGrid(row);
+        edited.nof = foldInput(edited.nof);
+        ChangeResult result;
+        if (tellingErrors([&] { result = saveGridEdit(edited); }) && !result.ok)
+            Messages::tell(result.message, Messages::Icon::Warning);
+    }
+    // The row shows what is stored, whether the edit was taken or refused.
+    tellingErrors([this, cod] { reload(cod); });
+}
+
+bool PlanEditorPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto type = event->type();
+    if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (watched == m_ui->DBGrid5) {
+            if (key == Qt::Key_Escape) {
+                gridEscape();
+                return true;
+            }
+            // An Enter that a cell editor left unhandled reaches the grid too; it only closes
+            // the cell. The row is posted by an Enter typed in the grid itself.
+            if (enter && gridEditing() && m_ui->DBGrid5->hasFocus()) {
+                gridEnter();
+                return true;
+            }
+            return false;
+        }
+        if (enter && watched == m_ui->Edit53) {
+            Edit53Enter();
+            return true;
+        }
+        if (enter) {
+            if (auto *next = qobject_cast<QWidget *>(watched->property("enterNext").value<QObject *>())) {
+                next->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (type == QEvent::FocusOut) {
+        if (watched == m_ui->MaskEdit4)
+            MaskEdit4Exit();
+        else if (watched == m_ui->Edit53)
+            m_ui->Edit53->clear();
+        else if (watched == m_ui->Button28)
+            m_ui->Button28->setEnabled(false);
+        else if (watched == m_ui->Edit50)
+            KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+        else if (watched == m_ui->DBEdit262)
+            KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
+        return false;
+    }
+    if (type == QEvent::FocusIn) {
+        if (watched == m_ui->Edit50)
+            KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
+        else if (watched == m_ui->DBEdit262)
+            KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+    }
+    return false;
+}
+
+} // namespace tarvan::insurers
