@@ -5,9 +5,11 @@
 #include "db/quantity.h"
 #include "db/schema.h"
 #include "dispensing/coverage_decision.h"
+#include "dispensing/hand_off.h"
 #include "dispensing/item_record.h"
 #include "dispensing/prescription_save.h"
 #include "dispensing/prescription_totals.h"
+#include "dispensing/working_lines.h"
 #include "dispensing/windows/coverage_strip.h"
 #include "insurers/coverage_rows.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -30,16 +32,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
-#include <QSqlRecord>
 #include <QTableView>
 
 namespace tarvan::dispensing {
 
 using namespace coverage_texts;
-using db::quoted;
 using insurers::readCoverageException;
 using insurers::readPlanRow;
 using insurers::readPriceListRow;
@@ -64,12 +61,6 @@ void colour(QWidget *box, int base, std::optional<int> font)
     p.setColor(QPalette::Text, font ? bgr(*font) : box->parentWidget()->palette().color(QPalette::WindowText));
     box->setPalette(p);
 }
-
-QString textOf(const QVariant &v)
-{
-    return Quantity::displayTextOf(v);
-}
-
 
 CoverageItem coverageItem(const ItemRecord &item, const QString &condition, const QString &salePrice)
 {
@@ -105,14 +96,6 @@ const QStringList &noInsuredButtonPlans()
 bool isPlainPromptText(const QString &text)
 {
     return text == Insured || text == OnCondition || text == NonInsured;
-}
-
-int columnOf(const QAbstractItemModel *model, const char *name)
-{
-    for (int c = 0; c < model->columnCount(); ++c)
-        if (model->headerData(c, Qt::Horizontal).toString().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return c;
-    return -1;
 }
 
 } // namespace
@@ -295,22 +278,8 @@ void LinePart::MaskEdit3Exit()
             in.handOff = handOffRow(genericCode);
             if (in.handOff) {
                 const QString op = m_ui->Edit8->text();
-                QSqlQuery h = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = ? ORDER BY %7")
-                                           .arg(quoted(QStringLiteral("a9")), quoted(QStringLiteral("CONTOROL2")),
-                                                quoted(QStringLiteral("CONTOROL1")), quoted(QStringLiteral("CINTERNET")),
-                                                quoted(QStringLiteral("COD5")), quoted(QStringLiteral("OPRATO")),
-                                                quoted(QStringLiteral("PRIMAR"))),
-                                       {in.handOff->adres3, op});
-                if (h.next())
-                    in.healthFigures = HealthInsurerFigures{textOf(h.value(0)), textOf(h.value(1)), textOf(h.value(2))};
-                QSqlQuery s = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = ? ORDER BY %7")
-                                           .arg(quoted(QStringLiteral("DRTOTA")), quoted(QStringLiteral("SAHMBE")),
-                                                quoted(QStringLiteral("SALTOT")), quoted(QStringLiteral("taminc2")),
-                                                quoted(QStringLiteral("COD5")), quoted(QStringLiteral("OPRATO")),
-                                                quoted(QStringLiteral("PRIMAR"))),
-                                       {in.handOff->adres3, op});
-                if (s.next())
-                    in.socialFigures = SocialInsurerFigures{textOf(s.value(0)), textOf(s.value(1)), textOf(s.value(2))};
+                in.healthFigures = readHealthInsurerFigures(in.handOff->adres3, op);
+                in.socialFigures = readSocialInsurerFigures(in.handOff->adres3, op);
             }
         }
     } catch (const db::DbError &e) {
@@ -352,18 +321,7 @@ void LinePart::MaskEdit3Exit()
 
 std::optional<HandOffRow> LinePart::handOffRow(const QString &genericCode) const
 {
-    // The handed-over row of this item: the insurer's figures belong to its generic code.
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 = ? AND %1 = ? ORDER BY %9")
-                               .arg(quoted(QStringLiteral("ADRES3")), quoted(QStringLiteral("ADRES4")),
-                                    quoted(QStringLiteral("ADRES5")), quoted(QStringLiteral("ADRES7")),
-                                    quoted(QStringLiteral("ADRES8")), quoted(QStringLiteral("ADRES10")),
-                                    quoted(QStringLiteral("PADRES")), quoted(QStringLiteral("ADRES6")),
-                                    quoted(QStringLiteral("ADRES"))),
-                           {m_ui->Edit8->text(), genericCode});
-    if (!q.next())
-        return std::nullopt;
-    return HandOffRow{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)),
-                      textOf(q.value(3)), textOf(q.value(4)), textOf(q.value(5))};
+    return readHandOffRow(m_ui->Edit8->text(), genericCode);
 }
 
 void LinePart::MaskEdit3Change()
@@ -787,33 +745,9 @@ void LinePart::focusSearchStart()
 
 void LinePart::refreshLines()
 {
-    // The row edits own the lines grid when they are installed.
-    if (auto *rows = m_window->part<RowEditsPart>()) {
+    // The row edits own the lines grid.
+    if (auto *rows = m_window->part<RowEditsPart>())
         rows->reloadLines();
-        return;
-    }
-    QTableView *grid = m_ui->DBGrid2;
-    auto *model = qobject_cast<QSqlQueryModel *>(grid->model());
-    if (!grid->model()) {
-        model = new QSqlQueryModel(m_window);
-        model->setObjectName(QStringLiteral("ADOQuery24"));
-        grid->setModel(model);
-    }
-    if (!model)
-        return;
-    QSqlQuery q(db::Database::connection());
-    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
-                  .arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("OPRATO")), quoted(QStringLiteral("RADEF"))));
-    q.addBindValue(m_ui->Edit8->text());
-    if (!q.exec()) {
-        Messages::tell(db::DbError(q.lastError().text()).persianMessage(), Messages::Icon::Error);
-        return;
-    }
-    model->setQuery(std::move(q));
-    while (model->canFetchMore())
-        model->fetchMore();
-    if (model->rowCount() > 0)
-        grid->setCurrentIndex(model->index(model->rowCount() - 1, 0));
 }
 
 void LinePart::afterDuplicate()
@@ -942,33 +876,21 @@ void LinePart::Button35Click()
 void LinePart::Button145Click()
 {
     std::optional<qint64> line;
-    if (const auto *rows = m_window->part<RowEditsPart>()) {
+    if (const auto *rows = m_window->part<RowEditsPart>())
         line = rows->currentLine();
-    } else if (const QAbstractItemModel *model = m_ui->DBGrid2->model()) {
-        const QModelIndex current = m_ui->DBGrid2->currentIndex();
-        const int keyColumn = columnOf(model, "PRIMAR");
-        if (current.isValid() && keyColumn >= 0)
-            line = model->index(current.row(), keyColumn).data().toLongLong();
-    }
     if (!line || *line <= 0)
         return;
-    qint64 code = 0;
-    std::optional<Quantity> quantity;
+    std::optional<WorkingLineItem> opened;
     try {
-        QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                                   .arg(quoted(QStringLiteral("COD1")), quoted(QStringLiteral("NAMBER")),
-                                        quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),
-                               {*line});
-        if (q.next()) {
-            code = q.value(0).toLongLong();
-            quantity = Quantity::fromVariant(q.value(1));
-        }
+        opened = readWorkingLineItem(*line);
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return;
     }
-    if (code <= 0 || !quantity)
+    if (!opened || opened->itemKey <= 0)
         return;
+    const qint64 code = opened->itemKey;
+    const std::optional<Quantity> quantity = opened->quantity;
 
     // The free line is registered first and the old line goes in the same step; a refused
     // registration leaves the old line where it was.

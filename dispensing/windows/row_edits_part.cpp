@@ -5,7 +5,9 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "dispensing/coverage_decision.h"
+#include "dispensing/item_record.h"
 #include "dispensing/row_edits.h"
+#include "dispensing/sale_lookups.h"
 #include "dispensing/working_lines.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/row_edits_texts.h"
@@ -29,7 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -76,18 +77,10 @@ WorkingLinesModel::WorkingLinesModel(std::function<QString()> saleType, QObject 
 
 void WorkingLinesModel::reload(const QString &operatorKey)
 {
+    // Read before the reset: a failed read leaves the grid as it was.
+    const QList<QVariantList> rows = readWorkingLineGrid(operatorKey);
     beginResetModel();
-    m_rows.clear();
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"RADEF\", \"NAME1\", \"FORM\", \"DOZ\", \"NAMBER\", \"SALE\", \"SALTOT\", "
-                                          "\"AKHTEL\", \"SAHMSA\", \"SAHMBE\", \"ARTICL\", \"TARKEB\", \"COD1\", \"OPRATO\", "
-                                          "\"MOSHAB\", \"PRIMAR\" FROM \"C\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\""),
-                           {operatorKey});
-    while (q.next()) {
-        QVariantList row;
-        for (int i = 0; i < ColumnCount; ++i)
-            row << q.value(i);
-        m_rows << row;
-    }
+    m_rows = rows;
     endResetModel();
 }
 
@@ -247,9 +240,7 @@ void RowEditsPart::connectControls()
             [this](const QString &payer) { m_ui->Edit281->setText(payer); });
     connect(m_ui->Edit47, &QLineEdit::textChanged, this, [this](const QString &saleType) {
         try {
-            const QVariant payer = db::scalar(QStringLiteral("SELECT \"PRDAHK\" FROM \"CNOEFR\" WHERE \"NOF\" = ? ORDER BY \"COD\""),
-                                              {saleType});
-            m_ui->DBEdit317->setText(payer.isNull() ? QString() : payer.toString());
+            m_ui->DBEdit317->setText(planPayer(saleType));
         } catch (const std::exception &) {
             // No database (the window before sign-in): the payer stays as it was.
         }
@@ -261,9 +252,7 @@ void RowEditsPart::connectControls()
         QString ceiling;
         if (code > 0) {
             try {
-                const QVariant v = db::scalar(QStringLiteral("SELECT \"MASRAF\" FROM \"D\" WHERE \"COD1\" = ?"), {code});
-                if (const auto q = Quantity::fromVariant(v))
-                    ceiling = q->toDisplayString();
+                ceiling = readItemRecord(code).masraf;
             } catch (const std::exception &) {
             }
         }
@@ -278,7 +267,7 @@ bool RowEditsPart::eventFilter(QObject *watched, QEvent *event)
         const qint64 item = m_window->currentItem();
         if (item > 0) {
             try {
-                m_ui->Edit258->setText(db::scalar(QStringLiteral("SELECT \"SALE\" FROM \"D\" WHERE \"COD1\" = ?"), {item}).toString());
+                m_ui->Edit258->setText(readItemRecord(item).sale);
                 if (QWidget *second = m_ui->Edit258) {
                     second->show();
                     FocusWinControl(second);

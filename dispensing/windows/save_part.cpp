@@ -5,6 +5,7 @@
 #include "db/schema.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/prescription_dates.h"
+#include "dispensing/sale_lookups.h"
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form106.h"
@@ -95,18 +96,6 @@ void setBoxText(QObject *o, const QString &value)
         }
     } else if (auto *l = qobject_cast<QLabel *>(o)) {
         l->setText(value);
-    }
-}
-
-// Whether the similar-drug switch is off; the marker box then moves aside.
-bool similarDrugSwitchOff()
-{
-    if (!db::Schema::instance().table(QStringLiteral("CMOSHA")))
-        return false;
-    try {
-        return db::scalar(QStringLiteral("SELECT \"MOSHBH\" FROM \"CMOSHA\"")).toString() == save_texts::StockSwitchOff;
-    } catch (const db::DbError &) {
-        return false;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "dispensing/windows/strip_part.h"
 
 #include "db/database.h"
+#include "dispensing/item_strip_list.h"
 #include "dispensing/item_strip_search.h"
 #include "dispensing/strip_tools.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 
@@ -94,23 +94,15 @@ const ChangeBox kChangeBoxes[] = {
     {&Ui::TForm29::Edit5, StripBox::Name2}, {&Ui::TForm29::Edit6, StripBox::Name3}, {&Ui::TForm29::Edit7, StripBox::Code},
 };
 
-// The list follows its model with a read-only list model whose titles stay across queries.
-class StripListModel : public QSqlQueryModel
+// The title of a field in the list; none for a field the list does not title.
+std::optional<QString> columnTitle(const QString &field)
 {
-public:
-    using QSqlQueryModel::QSqlQueryModel;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-            const QString field = record().fieldName(section);
-            for (const GridColumn &c : kGridColumns) {
-                if (field == QLatin1String(c.field))
-                    return c.title();
-            }
-        }
-        return QSqlQueryModel::headerData(section, orientation, role);
+    for (const GridColumn &c : kGridColumns) {
+        if (field == QLatin1String(c.field))
+            return c.title();
     }
-};
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -118,7 +110,7 @@ StripPart::StripPart(TForm29 *window)
     : QObject(window), m_window(window), m_ui(window->ui()), m_grid(window->ui()->DBGrid1)
 {
     setObjectName(QStringLiteral("StripPart"));
-    m_list = new StripListModel(this);
+    m_list = new ItemStripList(columnTitle, this);
     m_grid->setModel(m_list);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -249,7 +241,7 @@ void StripPart::showSearch(const catalogue::Search &search)
     // changes only then.
     m_loading = true;
     try {
-        m_list->setQuery(catalogue::run(search));
+        m_list->show(search);
     } catch (const db::DbError &e) {
         m_list->clear();
         m_loading = false;
