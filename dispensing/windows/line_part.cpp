@@ -18,6 +18,7 @@
 #include "dispensing/windows/form92.h"
 #include "dispensing/windows/line_dialogs.h"
 #include "dispensing/windows/row_edits_part.h"
+#include "dispensing/windows/strip_part.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "shell/messages.h"
@@ -126,13 +127,8 @@ LinePart::LinePart(TForm29 *window)
     connect(window, &TForm29::currentItemChanged, this, &LinePart::itemChanged);
 
     // The barcode box of the search strip hands a scanned item over once it is current.
-    for (QObject *sibling : window->children())
-        if (sibling != this && sibling->metaObject()->indexOfSignal("barcodeScanned()") >= 0)
-            connect(sibling, SIGNAL(barcodeScanned()), this, SLOT(continueAfterScan()));
-
-    window->setHandler(QStringLiteral("Button73Click"), [this] { Button73Click(); });
-    window->setHandler(QStringLiteral("Button97Click"), [this] { Button97Click(); });
-    window->setHandler(QStringLiteral("Button35Click"), [this] { Button35Click(); });
+    if (auto *strip = window->part<StripPart>())
+        connect(strip, &StripPart::barcodeScanned, this, &LinePart::continueAfterScan);
 }
 
 // ---- controls -------------------------------------------------------------------------

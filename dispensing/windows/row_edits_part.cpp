@@ -226,15 +226,6 @@ void RowEditsPart::connectControls()
             summary->show();
     });
 
-    m_window->setHandler(QStringLiteral("Button6Click"), [this] { enterDeletionMode(); });
-    m_window->setHandler(QStringLiteral("Button7Click"), [this] { confirmDeletion(); });
-    m_window->setHandler(QStringLiteral("Button8Click"), [this] { leaveDeletionMode(); });
-    m_window->setHandler(QStringLiteral("Button2Click"), [this] { leaveWindow(); });
-    m_window->setHandler(QStringLiteral("Button106Click"), [this] { openQuantityEdit(); });
-    m_window->setHandler(QStringLiteral("Button114Click"), [this] { registerMove(); });
-    m_window->setHandler(QStringLiteral("Button107Click"), [this] { closeQuantityEdit(); });
-    m_window->setHandler(QStringLiteral("openFoundItemInProductWindow"), [this] { openProductWindow(); });
-
     // The fee payer of the picked sale type, read by the print.
     connect(m_ui->DBEdit317, &QLineEdit::textChanged, this,
             [this](const QString &payer) { m_ui->Edit281->setText(payer); });

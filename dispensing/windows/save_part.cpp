@@ -114,9 +114,6 @@ SavePart::SavePart(TForm29 *window)
     : QObject(window), m_window(window), m_ui(window->ui())
 {
     setObjectName(QStringLiteral("savePart"));
-    window->setHandler(QStringLiteral("Button3Click"), [this] { saveNew(); });
-    window->setHandler(QStringLiteral("Button12Click"), [this] { saveEdit(); });
-    window->setHandler(QStringLiteral("Button14Click"), [this] { leaveSavedPrescription(); });
 }
 
 QString SavePart::text(const QWidget *box) const

@@ -129,10 +129,6 @@ StripPart::StripPart(TForm29 *window)
 
     buildControls();
     connectBoxes();
-
-    window->setHandler(QStringLiteral("Button5Click"), [this] { openBarcodePanel(); });
-    window->setHandler(QStringLiteral("Button17Click"), [this] { closeBarcodePanel(); });
-    window->setHandler(QStringLiteral("switchBarcodeSaleMode"), [this] { switchSaleMode(); });
 }
 
 bool StripPart::isSearchBox(const QObject *watched) const
