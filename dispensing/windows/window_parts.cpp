@@ -8,7 +8,7 @@ namespace tarvan::dispensing {
 void installWindowParts(TForm29 *window)
 {
     installStripPart(window);
-    installHeaderPart(window);
+    installDispensingHeader(window);
     installLinePart(window);
     installSavePart(window);
     installRowEditsPart(window);
