@@ -7,7 +7,7 @@
 #include "dispensing/windows/strip_part.h"
 #include "dispensing/windows/save_part.h"
 #include "dispensing/windows/row_edits_part.h"
-#include "dispensing/windows/line_part.h"
+#include "dispensing/windows/line_entry.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "dispensing/prescription_totals.h"
@@ -591,7 +591,7 @@ void TForm29::setCurrentItem(qint64 code)
 void TForm29::Button35Click()
 {
     if (!runHooked("Button35Click"))
-        runPart(&tarvan::dispensing::LinePart::Button35Click);
+        runPart(&tarvan::dispensing::LineEntry::Button35Click);
 }
 void TForm29::Button106Click()
 {
@@ -672,7 +672,7 @@ void TForm29::Button6Click()
 void TForm29::Button73Click()
 {
     if (!runHooked("Button73Click"))
-        runPart(&tarvan::dispensing::LinePart::Button73Click);
+        runPart(&tarvan::dispensing::LineEntry::Button73Click);
 }
 void TForm29::Button7Click()
 {
@@ -691,7 +691,7 @@ void TForm29::Button93Click() { runHooked("Button93Click"); }
 void TForm29::Button97Click()
 {
     if (!runHooked("Button97Click"))
-        runPart(&tarvan::dispensing::LinePart::Button97Click);
+        runPart(&tarvan::dispensing::LineEntry::Button97Click);
 }
 void TForm29::Button9Click() { runHooked("Button9Click"); }
 void TForm29::openFoundItemInProductWindow()

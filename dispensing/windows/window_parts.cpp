@@ -9,7 +9,7 @@ void installWindowParts(TForm29 *window)
 {
     installStripPart(window);
     installDispensingHeader(window);
-    installLinePart(window);
+    installLineEntry(window);
     installSavePart(window);
     installRowEditsPart(window);
     installDiscountBox(window);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/windows/line_part.h"
+#include "dispensing/windows/line_entry.h"
 
 #include "db/database.h"
 #include "db/quantity.h"
@@ -101,12 +101,12 @@ bool isPlainPromptText(const QString &text)
 
 } // namespace
 
-LinePart::LinePart(TForm29 *window)
+LineEntry::LineEntry(TForm29 *window)
     : QObject(window)
     , m_window(window)
     , m_ui(window->ui())
 {
-    setObjectName(QStringLiteral("LinePart"));
+    setObjectName(QStringLiteral("LineEntry"));
     buildControls();
     Ui::TForm29 *ui = window->ui();
 
@@ -117,23 +117,23 @@ LinePart::LinePart(TForm29 *window)
     m_ui->Button31 = m_ui->Button31;
     m_ui->Edit218->installEventFilter(this);
     m_ui->Button31->installEventFilter(this);
-    connect(ui->MaskEdit3, &QLineEdit::textChanged, this, &LinePart::MaskEdit3Change);
+    connect(ui->MaskEdit3, &QLineEdit::textChanged, this, &LineEntry::MaskEdit3Change);
     connect(ui->DBEdit64, &QLineEdit::textChanged, this, [this](const QString &t) { m_ui->DBEdit51->setText(t); });
-    connect(ui->Button4, &QPushButton::clicked, this, &LinePart::Button4Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &LineEntry::Button4Click);
     connect(m_ui->Button31, &QPushButton::clicked, this,
-            &LinePart::Button31Click);
+            &LineEntry::Button31Click);
     connect(m_ui->Button145, &QPushButton::clicked, this,
-            &LinePart::Button145Click);
-    connect(window, &TForm29::currentItemChanged, this, &LinePart::itemChanged);
+            &LineEntry::Button145Click);
+    connect(window, &TForm29::currentItemChanged, this, &LineEntry::itemChanged);
 
     // The barcode box of the search strip hands a scanned item over once it is current.
     if (auto *strip = window->part<StripPart>())
-        connect(strip, &StripPart::barcodeScanned, this, &LinePart::continueAfterScan);
+        connect(strip, &StripPart::barcodeScanned, this, &LineEntry::continueAfterScan);
 }
 
 // ---- controls -------------------------------------------------------------------------
 
-void LinePart::buildControls()
+void LineEntry::buildControls()
 {
     // The similar-drug marker holds one item; nothing is chosen until the similar-drug
     // button chooses it.
@@ -145,7 +145,7 @@ void LinePart::buildControls()
 
 // ---- the current item ---------------------------------------------------------------
 
-void LinePart::itemChanged(qint64 key)
+void LineEntry::itemChanged(qint64 key)
 {
     m_decidedFor = -1;
     ItemRecord item;
@@ -180,7 +180,7 @@ void LinePart::itemChanged(qint64 key)
 
 // ---- the quantity box -----------------------------------------------------------------
 
-void LinePart::MaskEdit3Enter()
+void LineEntry::MaskEdit3Enter()
 {
     m_enterRan = true;
     m_amountsFresh = false;
@@ -240,7 +240,7 @@ void LinePart::MaskEdit3Enter()
         Messages::tell(d.error, Messages::Icon::Error);
 }
 
-void LinePart::MaskEdit3Exit()
+void LineEntry::MaskEdit3Exit()
 {
     // The box is left only after it was entered: the decision stands for the current item.
     if (m_window->currentItem() > 0 && m_decidedFor != m_window->currentItem())
@@ -315,12 +315,12 @@ void LinePart::MaskEdit3Exit()
     colour(m_ui->MaskEdit3, 9671424, 15399391);
 }
 
-std::optional<HandOffRow> LinePart::handOffRow(const QString &genericCode) const
+std::optional<HandOffRow> LineEntry::handOffRow(const QString &genericCode) const
 {
     return readHandOffRow(m_ui->Edit8->text(), genericCode);
 }
 
-void LinePart::MaskEdit3Change()
+void LineEntry::MaskEdit3Change()
 {
     m_amountsFresh = false;
     QLineEdit *quantity = m_ui->MaskEdit3;
@@ -357,7 +357,7 @@ void LinePart::MaskEdit3Change()
         showCapWindow(t, exceeded->cap.toDisplayString());
 }
 
-void LinePart::showCapWindow(const QString &requested, const QString &cap)
+void LineEntry::showCapWindow(const QString &requested, const QString &cap)
 {
     Form112()->showCap(
         m_window, m_ui->DBEdit2->text(), requested, cap, [this] { focusQuantity(); },
@@ -385,7 +385,7 @@ void LinePart::showCapWindow(const QString &requested, const QString &cap)
         });
 }
 
-void LinePart::quantityEnterKey()
+void LineEntry::quantityEnterKey()
 {
     if (m_ui->MaskEdit3->text().isEmpty())
         return;
@@ -451,7 +451,7 @@ void LinePart::quantityEnterKey()
     }
 }
 
-void LinePart::focusQuantity()
+void LineEntry::focusQuantity()
 {
     // Entering the box runs the coverage decision; when the focus cannot move there (the
     // box has it already, or the window is not active) the decision runs all the same.
@@ -461,14 +461,14 @@ void LinePart::focusQuantity()
         MaskEdit3Enter();
 }
 
-void LinePart::focusRegister()
+void LineEntry::focusRegister()
 {
     FocusWinControl(m_ui->Button4);
     if (!m_amountsFresh)
         MaskEdit3Exit();
 }
 
-void LinePart::markFreeLine()
+void LineEntry::markFreeLine()
 {
     for (QLineEdit *marker : {m_ui->Edit254, m_ui->Edit255, m_ui->Edit256})
         if (marker->text().isEmpty()) {
@@ -477,7 +477,7 @@ void LinePart::markFreeLine()
         }
 }
 
-void LinePart::askInsuredOrFree(const QString &condition)
+void LineEntry::askInsuredOrFree(const QString &condition)
 {
     Form33()->ask(
         m_window, condition,
@@ -496,7 +496,7 @@ void LinePart::askInsuredOrFree(const QString &condition)
 
 // ---- the register button --------------------------------------------------------------
 
-std::optional<LineRequest> LinePart::prepareAddedLine(const AddedLine &line)
+std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
 {
     const ItemRecord item = readItemRecord(line.itemKey);
     if (!item.found)
@@ -562,7 +562,7 @@ std::optional<LineRequest> LinePart::prepareAddedLine(const AddedLine &line)
     return r;
 }
 
-void LinePart::Button4Click()
+void LineEntry::Button4Click()
 {
     if (m_registering)
         return;
@@ -687,7 +687,7 @@ void LinePart::Button4Click()
     m_window->update();
 }
 
-void LinePart::showTotals(const PrescriptionTotals &t)
+void LineEntry::showTotals(const PrescriptionTotals &t)
 {
     if (!t.error.isEmpty())
         Messages::tell(t.error, Messages::Icon::Error);
@@ -713,7 +713,7 @@ void LinePart::showTotals(const PrescriptionTotals &t)
         m_window->showSaveButtonOfMode();
 }
 
-void LinePart::emptyLineStrip()
+void LineEntry::emptyLineStrip()
 {
     for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit194, m_ui->Edit307, m_ui->Edit310, m_ui->Edit19, m_ui->Edit26, m_ui->Edit58, m_ui->Edit59, m_ui->Edit60, m_ui->Edit61, m_ui->Edit62, m_ui->Edit46, m_ui->Edit57, m_ui->Edit29, m_ui->Edit30, m_ui->Edit27, m_ui->Edit10, m_ui->Edit171, m_ui->Edit217, m_ui->Edit218, m_ui->Edit219, m_ui->Edit309, m_ui->Edit322, m_ui->MaskEdit3, m_ui->Edit24, m_ui->Edit73})
         box->clear();
@@ -727,7 +727,7 @@ void LinePart::emptyLineStrip()
     focusSearchStart();
 }
 
-void LinePart::focusSearchStart()
+void LineEntry::focusSearchStart()
 {
     QWidget *target = m_ui->Edit7;
     if (m_window->isOnScreen(m_ui->Panel13))
@@ -739,14 +739,14 @@ void LinePart::focusSearchStart()
     FocusWinControl(target);
 }
 
-void LinePart::refreshLines()
+void LineEntry::refreshLines()
 {
     // The row edits own the lines grid.
     if (auto *rows = m_window->part<RowEditsPart>())
         rows->reloadLines();
 }
 
-void LinePart::afterDuplicate()
+void LineEntry::afterDuplicate()
 {
     for (QLineEdit *box : {m_ui->Edit194, m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit19, m_ui->DBEdit64, m_ui->MaskEdit3, m_ui->Edit26})
         box->clear();
@@ -757,7 +757,7 @@ void LinePart::afterDuplicate()
 
 // ---- shortcuts ------------------------------------------------------------------------
 
-void LinePart::quickRegister(bool similar)
+void LineEntry::quickRegister(bool similar)
 {
     const QString name = m_ui->DBEdit2->text();
     const QString price = m_ui->DBEdit64->text();
@@ -787,7 +787,7 @@ void LinePart::quickRegister(bool similar)
     }
 }
 
-void LinePart::Button97Click()
+void LineEntry::Button97Click()
 {
     QComboBox *marker = m_ui->ComboBox8;
     FocusWinControl(marker);
@@ -796,14 +796,14 @@ void LinePart::Button97Click()
     quickRegister(true);
 }
 
-void LinePart::Button31Click()
+void LineEntry::Button31Click()
 {
     if (noInsuredButtonPlans().contains(m_ui->Edit47->text()))
         return;
     chargeAndRegister(QStringLiteral("B"), Insured);
 }
 
-void LinePart::Button73Click()
+void LineEntry::Button73Click()
 {
     if (m_ui->MaskEdit3->text().isEmpty())
         return;
@@ -811,7 +811,7 @@ void LinePart::Button73Click()
     m_ui->Edit24->setText(QString());
 }
 
-void LinePart::chargeAndRegister(const QString &letter, const QString &coverage)
+void LineEntry::chargeAndRegister(const QString &letter, const QString &coverage)
 {
     m_ui->Edit309->setText(letter);
     m_ui->DBEdit52->setText(coverage);
@@ -828,7 +828,7 @@ void LinePart::chargeAndRegister(const QString &letter, const QString &coverage)
     m_ui->Edit309->setText(QString());
 }
 
-void LinePart::Edit218Enter()
+void LineEntry::Edit218Enter()
 {
     if (!m_amountsFresh && !m_ui->MaskEdit3->text().isEmpty())
         MaskEdit3Exit();
@@ -856,7 +856,7 @@ void LinePart::Edit218Enter()
         Button31Click();
 }
 
-void LinePart::Button35Click()
+void LineEntry::Button35Click()
 {
     m_window->setCurrentItem(0);
     for (QLineEdit *box : {m_ui->Edit7, m_ui->Edit307, m_ui->Edit310, m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit19, m_ui->Edit26, m_ui->MaskEdit3})
@@ -869,7 +869,7 @@ void LinePart::Button35Click()
     m_ui->DBGrid1->resize(m_ui->DBGrid1->width(), 68);
 }
 
-void LinePart::Button145Click()
+void LineEntry::Button145Click()
 {
     std::optional<qint64> line;
     if (const auto *rows = m_window->part<RowEditsPart>())
@@ -902,7 +902,7 @@ void LinePart::Button145Click()
 
 // ---- the scan -------------------------------------------------------------------------
 
-void LinePart::continueAfterScan()
+void LineEntry::continueAfterScan()
 {
     if (m_decidedFor != m_window->currentItem())
         MaskEdit3Enter();
@@ -942,7 +942,7 @@ void LinePart::continueAfterScan()
     }
 }
 
-bool LinePart::quantitySaleMode() const
+bool LineEntry::quantitySaleMode() const
 {
     // The selected mode label carries the selection colour (or says so in its property).
     const QWidget *quantityLabel = m_ui->Edit265;
@@ -956,7 +956,7 @@ bool LinePart::quantitySaleMode() const
 
 // ---- keys and focus -------------------------------------------------------------------
 
-bool LinePart::eventFilter(QObject *watched, QEvent *event)
+bool LineEntry::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     const bool focusIn = type == QEvent::FocusIn;
@@ -1007,7 +1007,7 @@ bool LinePart::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-bool LinePart::quantityKey(QKeyEvent *event, QLineEdit *target, bool quantityBox)
+bool LineEntry::quantityKey(QKeyEvent *event, QLineEdit *target, bool quantityBox)
 {
     const int key = event->key();
     const QString typed = event->text();
@@ -1045,9 +1045,9 @@ bool LinePart::quantityKey(QKeyEvent *event, QLineEdit *target, bool quantityBox
     return false;
 }
 
-void installLinePart(TForm29 *window)
+void installLineEntry(TForm29 *window)
 {
-    new LinePart(window);
+    new LineEntry(window);
 }
 
 } // namespace tarvan::dispensing
