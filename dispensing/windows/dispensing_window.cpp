@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/function_keys.h"
-#include "dispensing/windows/strip_part.h"
+#include "dispensing/windows/item_search_strip.h"
 #include "dispensing/windows/save_part.h"
 #include "dispensing/windows/row_edits_part.h"
 #include "dispensing/windows/line_entry.h"
@@ -167,7 +167,7 @@ void TForm29::fitGridsToFont()
     QTableView *lines = m_ui->DBGrid2;
     lines->setMinimumHeight(lines->horizontalHeader()->sizeHint().height()
                             + 4 * lines->verticalHeader()->defaultSectionSize() + 2 * lines->frameWidth());
-    if (auto *strip = part<tarvan::dispensing::StripPart>())
+    if (auto *strip = part<tarvan::dispensing::ItemSearchStrip>())
         strip->setGridHeight(strip->gridHeight());
 }
 
@@ -510,7 +510,7 @@ void TForm29::resetForNewPrescription()
     m_ui->Panel33->hide();
 
     // The opener also closes the item list of the last search.
-    if (auto *strip = part<tarvan::dispensing::StripPart>())
+    if (auto *strip = part<tarvan::dispensing::ItemSearchStrip>())
         strip->closeList();
 }
 
@@ -631,7 +631,7 @@ void TForm29::Button162Click() { runHooked("Button162Click"); }
 void TForm29::Button17Click()
 {
     if (!runHooked("Button17Click"))
-        runPart(&tarvan::dispensing::StripPart::closeBarcodePanel);
+        runPart(&tarvan::dispensing::ItemSearchStrip::closeBarcodePanel);
 }
 void TForm29::Button19Click() { runHooked("Button19Click"); }
 void TForm29::Button1Click() { runHooked("Button1Click"); }
@@ -658,7 +658,7 @@ void TForm29::Button59Click() { runHooked("Button59Click"); }
 void TForm29::Button5Click()
 {
     if (!runHooked("Button5Click"))
-        runPart(&tarvan::dispensing::StripPart::openBarcodePanel);
+        runPart(&tarvan::dispensing::ItemSearchStrip::openBarcodePanel);
 }
 void TForm29::Button60Click() { runHooked("Button60Click"); }
 void TForm29::Button62Click() { runHooked("Button62Click"); }
@@ -702,5 +702,5 @@ void TForm29::openFoundItemInProductWindow()
 void TForm29::switchBarcodeSaleMode()
 {
     if (!runHooked("switchBarcodeSaleMode"))
-        runPart(&tarvan::dispensing::StripPart::switchSaleMode);
+        runPart(&tarvan::dispensing::ItemSearchStrip::switchSaleMode);
 }

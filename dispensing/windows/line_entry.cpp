@@ -18,7 +18,7 @@
 #include "dispensing/windows/form92.h"
 #include "dispensing/windows/line_dialogs.h"
 #include "dispensing/windows/row_edits_part.h"
-#include "dispensing/windows/strip_part.h"
+#include "dispensing/windows/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "shell/messages.h"
@@ -127,8 +127,8 @@ LineEntry::LineEntry(TForm29 *window)
     connect(window, &TForm29::currentItemChanged, this, &LineEntry::itemChanged);
 
     // The barcode box of the search strip hands a scanned item over once it is current.
-    if (auto *strip = window->part<StripPart>())
-        connect(strip, &StripPart::barcodeScanned, this, &LineEntry::continueAfterScan);
+    if (auto *strip = window->part<ItemSearchStrip>())
+        connect(strip, &ItemSearchStrip::barcodeScanned, this, &LineEntry::continueAfterScan);
 }
 
 // ---- controls -------------------------------------------------------------------------

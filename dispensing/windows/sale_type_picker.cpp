@@ -3,7 +3,7 @@
 
 #include "db/database.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/strip_part.h"
+#include "dispensing/windows/item_search_strip.h"
 #include "dispensing/windows/strip_texts.h"
 #include "dispensing/windows/window_helpers.h"
 #include "platform/settings.h"
@@ -152,7 +152,7 @@ void SaleTypePickerPart::Button22Click()
 void SaleTypePickerPart::startNewPrescription()
 {
     Ui::TForm29 *ui = m_window->ui();
-    if (auto *strip = m_window->part<StripPart>())
+    if (auto *strip = m_window->part<ItemSearchStrip>())
         strip->closeList();
 
     for (QWidget *panel : {static_cast<QWidget *>(ui->Panel1), static_cast<QWidget *>(ui->Panel3),

@@ -7,7 +7,7 @@ namespace tarvan::dispensing {
 
 void installWindowParts(TForm29 *window)
 {
-    installStripPart(window);
+    installItemSearchStrip(window);
     installDispensingHeader(window);
     installLineEntry(window);
     installSavePart(window);

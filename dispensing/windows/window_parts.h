@@ -10,7 +10,7 @@ namespace tarvan::dispensing {
 
 void installWindowParts(TForm29 *window);
 
-void installStripPart(TForm29 *window);  // item search strip, barcode box, sale type picker
+void installItemSearchStrip(TForm29 *window);  // item search strip, barcode box, sale type picker
 void installDispensingHeader(TForm29 *window); // patient, dates, doctor, quick switch
 void installLineEntry(TForm29 *window);   // quantity entry, coverage, registering a line
 void installSavePart(TForm29 *window);   // saving a new prescription, edit load and edit save

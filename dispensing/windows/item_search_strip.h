@@ -18,7 +18,7 @@ class TForm29;
 
 namespace tarvan::dispensing {
 
-class StripPart : public QObject
+class ItemSearchStrip : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ public:
     static constexpr int kExpandedHeight = 515;
     static constexpr int kStripHeight = 68;
 
-    explicit StripPart(TForm29 *window);
+    explicit ItemSearchStrip(TForm29 *window);
 
     ItemStripList *list() const { return m_list; }
     // An item is current when the list's current row has a trade name.
