@@ -5,7 +5,7 @@
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/function_keys.h"
 #include "dispensing/windows/item_search_strip.h"
-#include "dispensing/windows/save_part.h"
+#include "dispensing/windows/prescription_saving.h"
 #include "dispensing/windows/row_edits_part.h"
 #include "dispensing/windows/line_entry.h"
 #include "dispensing/windows/window_helpers.h"
@@ -614,7 +614,7 @@ void TForm29::Button126Click() { runHooked("Button126Click"); }
 void TForm29::Button12Click()
 {
     if (!runHooked("Button12Click"))
-        runPart(&tarvan::dispensing::SavePart::saveEdit);
+        runPart(&tarvan::dispensing::PrescriptionSaving::saveEdit);
 }
 void TForm29::Button133Click() { runHooked("Button133Click"); }
 void TForm29::Button136Click() { runHooked("Button136Click"); }
@@ -624,7 +624,7 @@ void TForm29::Button147Click() { runHooked("Button147Click"); }
 void TForm29::Button14Click()
 {
     if (!runHooked("Button14Click"))
-        runPart(&tarvan::dispensing::SavePart::leaveSavedPrescription);
+        runPart(&tarvan::dispensing::PrescriptionSaving::leaveSavedPrescription);
 }
 void TForm29::Button15Click() { runHooked("Button15Click"); }
 void TForm29::Button162Click() { runHooked("Button162Click"); }
@@ -646,7 +646,7 @@ void TForm29::Button32Click() { runHooked("Button32Click"); }
 void TForm29::Button3Click()
 {
     if (!runHooked("Button3Click"))
-        runPart(&tarvan::dispensing::SavePart::saveNew);
+        runPart(&tarvan::dispensing::PrescriptionSaving::saveNew);
 }
 void TForm29::Button41Click() { runHooked("Button41Click"); }
 void TForm29::Button42Click() { runHooked("Button42Click"); }

@@ -10,7 +10,7 @@ void installWindowParts(TForm29 *window)
     installItemSearchStrip(window);
     installDispensingHeader(window);
     installLineEntry(window);
-    installSavePart(window);
+    installPrescriptionSaving(window);
     installRowEditsPart(window);
     installDiscountBox(window);
 }
