@@ -6,7 +6,7 @@
 #include "dispensing/windows/function_keys.h"
 #include "dispensing/windows/item_search_strip.h"
 #include "dispensing/windows/prescription_saving.h"
-#include "dispensing/windows/row_edits_part.h"
+#include "dispensing/windows/working_line_edits.h"
 #include "dispensing/windows/line_entry.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
@@ -596,18 +596,18 @@ void TForm29::Button35Click()
 void TForm29::Button106Click()
 {
     if (!runHooked("Button106Click"))
-        runPart(&tarvan::dispensing::RowEditsPart::openQuantityEdit);
+        runPart(&tarvan::dispensing::WorkingLineEdits::openQuantityEdit);
 }
 void TForm29::Button107Click()
 {
     if (!runHooked("Button107Click"))
-        runPart(&tarvan::dispensing::RowEditsPart::closeQuantityEdit);
+        runPart(&tarvan::dispensing::WorkingLineEdits::closeQuantityEdit);
 }
 void TForm29::Button10Click() { runHooked("Button10Click"); }
 void TForm29::Button114Click()
 {
     if (!runHooked("Button114Click"))
-        runPart(&tarvan::dispensing::RowEditsPart::registerMove);
+        runPart(&tarvan::dispensing::WorkingLineEdits::registerMove);
 }
 void TForm29::Button11Click() { runHooked("Button11Click"); }
 void TForm29::Button126Click() { runHooked("Button126Click"); }
@@ -640,7 +640,7 @@ void TForm29::Button23Click() { runHooked("Button23Click"); }
 void TForm29::Button2Click()
 {
     if (!runHooked("Button2Click"))
-        runPart(&tarvan::dispensing::RowEditsPart::leaveWindow);
+        runPart(&tarvan::dispensing::WorkingLineEdits::leaveWindow);
 }
 void TForm29::Button32Click() { runHooked("Button32Click"); }
 void TForm29::Button3Click()
@@ -667,7 +667,7 @@ void TForm29::Button66Click() { runHooked("Button66Click"); }
 void TForm29::Button6Click()
 {
     if (!runHooked("Button6Click"))
-        runPart(&tarvan::dispensing::RowEditsPart::enterDeletionMode);
+        runPart(&tarvan::dispensing::WorkingLineEdits::enterDeletionMode);
 }
 void TForm29::Button73Click()
 {
@@ -677,13 +677,13 @@ void TForm29::Button73Click()
 void TForm29::Button7Click()
 {
     if (!runHooked("Button7Click"))
-        runPart(&tarvan::dispensing::RowEditsPart::confirmDeletion);
+        runPart(&tarvan::dispensing::WorkingLineEdits::confirmDeletion);
 }
 void TForm29::Button87Click() { runHooked("Button87Click"); }
 void TForm29::Button8Click()
 {
     if (!runHooked("Button8Click"))
-        runPart(&tarvan::dispensing::RowEditsPart::leaveDeletionMode);
+        runPart(&tarvan::dispensing::WorkingLineEdits::leaveDeletionMode);
 }
 void TForm29::Button90Click() { runHooked("Button90Click"); }
 void TForm29::Button91Click() { runHooked("Button91Click"); }
@@ -697,7 +697,7 @@ void TForm29::Button9Click() { runHooked("Button9Click"); }
 void TForm29::openFoundItemInProductWindow()
 {
     if (!runHooked("openFoundItemInProductWindow"))
-        runPart(&tarvan::dispensing::RowEditsPart::openProductWindow);
+        runPart(&tarvan::dispensing::WorkingLineEdits::openProductWindow);
 }
 void TForm29::switchBarcodeSaleMode()
 {

@@ -17,7 +17,7 @@
 #include "dispensing/windows/form34.h"
 #include "dispensing/windows/form92.h"
 #include "dispensing/windows/line_dialogs.h"
-#include "dispensing/windows/row_edits_part.h"
+#include "dispensing/windows/working_line_edits.h"
 #include "dispensing/windows/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
@@ -578,7 +578,7 @@ void LineEntry::Button4Click()
         MaskEdit3Exit();
     // While the quantity-edit panel is open the line chosen there is rewritten instead.
     if (m_window->isOnScreen(m_ui->Panel61)) {
-        if (auto *rows = m_window->part<RowEditsPart>())
+        if (auto *rows = m_window->part<WorkingLineEdits>())
             rows->registerIntoOpenedLine();
         return;
     }
@@ -742,7 +742,7 @@ void LineEntry::focusSearchStart()
 void LineEntry::refreshLines()
 {
     // The row edits own the lines grid.
-    if (auto *rows = m_window->part<RowEditsPart>())
+    if (auto *rows = m_window->part<WorkingLineEdits>())
         rows->reloadLines();
 }
 
@@ -872,7 +872,7 @@ void LineEntry::Button35Click()
 void LineEntry::Button145Click()
 {
     std::optional<qint64> line;
-    if (const auto *rows = m_window->part<RowEditsPart>())
+    if (const auto *rows = m_window->part<WorkingLineEdits>())
         line = rows->currentLine();
     if (!line || *line <= 0)
         return;

@@ -11,7 +11,7 @@ void installWindowParts(TForm29 *window)
     installDispensingHeader(window);
     installLineEntry(window);
     installPrescriptionSaving(window);
-    installRowEditsPart(window);
+    installWorkingLineEdits(window);
     installDiscountBox(window);
 }
 

@@ -14,6 +14,6 @@ void installItemSearchStrip(TForm29 *window);  // item search strip, barcode box
 void installDispensingHeader(TForm29 *window); // patient, dates, doctor, quick switch
 void installLineEntry(TForm29 *window);   // quantity entry, coverage, registering a line
 void installPrescriptionSaving(TForm29 *window);   // saving a new prescription, edit load and edit save
-void installRowEditsPart(TForm29 *window); // deleting, editing and moving working lines, leaving
+void installWorkingLineEdits(TForm29 *window); // deleting, editing and moving working lines, leaving
 
 } // namespace tarvan::dispensing

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/windows/row_edits_part.h"
+#include "dispensing/windows/working_line_edits.h"
 
 #include "catalogue/windows/catalogue_window.h"
 #include "db/database.h"
@@ -147,23 +147,23 @@ QVariant WorkingLinesModel::headerData(int section, Qt::Orientation orientation,
 
 // ---- the part ---------------------------------------------------------------------------
 
-RowEditsPart::RowEditsPart(TForm29 *window)
+WorkingLineEdits::WorkingLineEdits(TForm29 *window)
     : QObject(window)
     , m_window(window)
     , m_ui(window->ui())
     , m_lines(new WorkingLinesModel([this] { return m_ui->Edit47->text(); }, this))
 {
-    setObjectName(QStringLiteral("rowEditsPart"));
+    setObjectName(QStringLiteral("WorkingLineEdits"));
     createMissingControls();
     connectControls();
 }
 
-bool RowEditsPart::isShown(const QWidget *control) const
+bool WorkingLineEdits::isShown(const QWidget *control) const
 {
     return m_window->isOnScreen(control);
 }
 
-bool RowEditsPart::tellDbError(const std::exception &error) const
+bool WorkingLineEdits::tellDbError(const std::exception &error) const
 {
     if (const auto *dbError = dynamic_cast<const db::DbError *>(&error))
         Messages::tell(dbError->persianMessage(), Messages::Icon::Error);
@@ -172,7 +172,7 @@ bool RowEditsPart::tellDbError(const std::exception &error) const
     return false;
 }
 
-void RowEditsPart::createMissingControls()
+void WorkingLineEdits::createMissingControls()
 {
     // The band that marks the deletion mode above the lines grid.
     m_ui->Panel12->setAutoFillBackground(true);
@@ -183,7 +183,7 @@ void RowEditsPart::createMissingControls()
     m_ui->Label_RegisteredPriceCaption->setText(texts::registeredPrice() + QLatin1Char(':'));
 }
 
-void RowEditsPart::connectControls()
+void WorkingLineEdits::connectControls()
 {
     auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     grid->setModel(m_lines);
@@ -251,7 +251,7 @@ void RowEditsPart::connectControls()
     });
 }
 
-bool RowEditsPart::eventFilter(QObject *watched, QEvent *event)
+bool WorkingLineEdits::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && watched == m_ui->Edit266) {
         // The second price of the item in the line strip, shown where it can be read.
@@ -326,7 +326,7 @@ bool RowEditsPart::eventFilter(QObject *watched, QEvent *event)
 
 // ---- lines ------------------------------------------------------------------------------
 
-void RowEditsPart::reloadLines()
+void WorkingLineEdits::reloadLines()
 {
     auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     if (!databaseOpen())
@@ -341,7 +341,7 @@ void RowEditsPart::reloadLines()
         grid->setCurrentIndex(m_lines->index(m_lines->rowCount() - 1, 0));
 }
 
-std::optional<qint64> RowEditsPart::currentLine() const
+std::optional<qint64> WorkingLineEdits::currentLine() const
 {
     const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     if (grid->model() == m_lines) {
@@ -366,14 +366,14 @@ std::optional<qint64> RowEditsPart::currentLine() const
     return std::nullopt;
 }
 
-std::optional<qint64> RowEditsPart::openedLine() const
+std::optional<qint64> WorkingLineEdits::openedLine() const
 {
     if (!isShown(m_ui->Panel61))
         return std::nullopt;
     return m_opened;
 }
 
-TotalsRequest RowEditsPart::totalsRequest() const
+TotalsRequest WorkingLineEdits::totalsRequest() const
 {
     TotalsRequest r;
     r.operatorKey = m_ui->Edit8->text();
@@ -387,7 +387,7 @@ TotalsRequest RowEditsPart::totalsRequest() const
     return r;
 }
 
-void RowEditsPart::showTotals(const PrescriptionTotals &t, TotalsCaller caller)
+void WorkingLineEdits::showTotals(const PrescriptionTotals &t, TotalsCaller caller)
 {
     const TotalsCallerSteps steps = stepsFor(caller);
     if (steps.hideEntryPanel)
@@ -428,7 +428,7 @@ void RowEditsPart::showTotals(const PrescriptionTotals &t, TotalsCaller caller)
         focusSearchStart();
 }
 
-void RowEditsPart::recomputeTotals(TotalsCaller caller)
+void WorkingLineEdits::recomputeTotals(TotalsCaller caller)
 {
     TotalsRequest request = totalsRequest();
     request.caller = caller;
@@ -440,7 +440,7 @@ void RowEditsPart::recomputeTotals(TotalsCaller caller)
     reloadLines();
 }
 
-void RowEditsPart::focusSearchStart()
+void WorkingLineEdits::focusSearchStart()
 {
     if (isShown(m_ui->Panel13) && m_ui->Edit194)
         FocusWinControl(m_ui->Edit194);
@@ -452,7 +452,7 @@ void RowEditsPart::focusSearchStart()
         FocusWinControl(m_ui->Edit7);
 }
 
-void RowEditsPart::emptyLineStrip()
+void WorkingLineEdits::emptyLineStrip()
 {
     for (QLineEdit *name : {m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4, m_ui->DBEdit64, m_ui->MaskEdit3, m_ui->Edit19, m_ui->Edit26,
                              m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
@@ -462,7 +462,7 @@ void RowEditsPart::emptyLineStrip()
 
 // ---- row deletion ---------------------------------------------------------------------------
 
-void RowEditsPart::colourRowNumberBoxes(bool deleting)
+void WorkingLineEdits::colourRowNumberBoxes(bool deleting)
 {
     for (QLineEdit *name : {m_ui->DBEdit10, m_ui->DBEdit103}) {
         QLineEdit *b = name;
@@ -474,7 +474,7 @@ void RowEditsPart::colourRowNumberBoxes(bool deleting)
     }
 }
 
-void RowEditsPart::enterDeletionMode()
+void WorkingLineEdits::enterDeletionMode()
 {
     colourRowNumberBoxes(true);
     if (QWidget *items = m_ui->DBGrid1)
@@ -492,7 +492,7 @@ void RowEditsPart::enterDeletionMode()
     FocusWinControl(m_ui->Button8);
 }
 
-void RowEditsPart::confirmDeletion()
+void WorkingLineEdits::confirmDeletion()
 {
     if (QWidget *w = m_ui->Panel68)
         w->hide();
@@ -507,7 +507,7 @@ void RowEditsPart::confirmDeletion()
     m_window->Button8Click();
 }
 
-void RowEditsPart::leaveDeletionMode()
+void WorkingLineEdits::leaveDeletionMode()
 {
     colourRowNumberBoxes(false);
     m_ui->Panel12->hide();
@@ -544,7 +544,7 @@ void RowEditsPart::leaveDeletionMode()
 
 // ---- leaving the window ---------------------------------------------------------------------
 
-void RowEditsPart::leaveWindow()
+void WorkingLineEdits::leaveWindow()
 {
     for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel68, m_ui->Panel59, m_ui->Panel61, m_ui->Panel12, })
         name->hide();
@@ -579,7 +579,7 @@ void RowEditsPart::leaveWindow()
 
 // ---- quantity edit ------------------------------------------------------------------------------
 
-void RowEditsPart::openQuantityEdit()
+void WorkingLineEdits::openQuantityEdit()
 {
     const auto key = currentLine();
     if (!key)
@@ -610,14 +610,14 @@ void RowEditsPart::openQuantityEdit()
     FocusWinControl(m_ui->Edit286);
 }
 
-void RowEditsPart::closeQuantityEdit()
+void WorkingLineEdits::closeQuantityEdit()
 {
     m_ui->Panel61->hide();
     m_opened.reset();
     FocusWinControl(m_ui->Edit2);
 }
 
-void RowEditsPart::saveQuantityEdit()
+void WorkingLineEdits::saveQuantityEdit()
 {
     if (isShown(m_ui->Panel73))
         m_window->Button35Click();
@@ -653,7 +653,7 @@ void RowEditsPart::saveQuantityEdit()
     m_ui->Edit372->setText(QString());
 }
 
-void RowEditsPart::registerMove()
+void WorkingLineEdits::registerMove()
 {
     if (!openedLine())
         return;
@@ -668,7 +668,7 @@ void RowEditsPart::registerMove()
     finishLine(item, quantity, std::nullopt);
 }
 
-void RowEditsPart::finishLine(qint64 itemKey, const QString &quantity, std::optional<Rials> insurerPrice)
+void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantity, std::optional<Rials> insurerPrice)
 {
     FocusWinControl(m_ui->MaskEdit3);
     LineContext context;
@@ -771,7 +771,7 @@ void RowEditsPart::finishLine(qint64 itemKey, const QString &quantity, std::opti
     }
 }
 
-void RowEditsPart::registerIntoOpenedLine()
+void WorkingLineEdits::registerIntoOpenedLine()
 {
     const qint64 item = m_window->currentItem();
     if (item <= 0 || !openedLine())
@@ -781,7 +781,7 @@ void RowEditsPart::registerIntoOpenedLine()
                price.isEmpty() ? std::nullopt : parseRials(foldDigits(price)));
 }
 
-void RowEditsPart::moveLast()
+void WorkingLineEdits::moveLast()
 {
     try {
         const MoveResult result = moveLastLine(m_ui->Edit8->text(), m_ui->Edit344->text());
@@ -803,7 +803,7 @@ void RowEditsPart::moveLast()
 
 // ---- electronic prescription figures ------------------------------------------------------------
 
-void RowEditsPart::confirmTrackingCode(bool closePanel)
+void WorkingLineEdits::confirmTrackingCode(bool closePanel)
 {
     const QString code = m_ui->Edit385->text();
     if (code.isEmpty())
@@ -822,13 +822,13 @@ void RowEditsPart::confirmTrackingCode(bool closePanel)
     m_ui->Label296->setText(code.left(50));
 }
 
-void RowEditsPart::cancelTrackingCode()
+void WorkingLineEdits::cancelTrackingCode()
 {
     m_ui->Edit385->setText(QString());
     m_ui->Panel75->hide();
 }
 
-void RowEditsPart::saveRowAmounts()
+void WorkingLineEdits::saveRowAmounts()
 {
     const auto key = currentLine();
     if (!key)
@@ -859,7 +859,7 @@ void RowEditsPart::saveRowAmounts()
         grid->setCurrentIndex(m_lines->index(row, 0));
 }
 
-void RowEditsPart::savePrescriptionAmounts()
+void WorkingLineEdits::savePrescriptionAmounts()
 {
     for (QLineEdit *name : {m_ui->Edit400, m_ui->Edit396})
         if (name->text().isEmpty())
@@ -878,7 +878,7 @@ void RowEditsPart::savePrescriptionAmounts()
 
 // ---- discount by percentage ---------------------------------------------------------------------
 
-void RowEditsPart::discountByPercentKey(bool esc)
+void WorkingLineEdits::discountByPercentKey(bool esc)
 {
     Rials lineTotal = 0;
     const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
@@ -912,7 +912,7 @@ void RowEditsPart::discountByPercentKey(bool esc)
 
 // ---- facts and the product window -----------------------------------------------------------------
 
-void RowEditsPart::showCurrentLineFacts()
+void WorkingLineEdits::showCurrentLineFacts()
 {
     if (m_lines->rowCount() < 2 || !(isShown(m_ui->Button3) || isShown(m_ui->Button12)))
         return;
@@ -930,7 +930,7 @@ void RowEditsPart::showCurrentLineFacts()
     }
 }
 
-void RowEditsPart::openProductWindow()
+void WorkingLineEdits::openProductWindow()
 {
     const QString job = Session::instance().jobCode();
     if (Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR2")) && job != QLatin1String("1")
@@ -943,9 +943,9 @@ void RowEditsPart::openProductWindow()
     products->setCaller(QStringLiteral("1"), {});
 }
 
-void installRowEditsPart(TForm29 *window)
+void installWorkingLineEdits(TForm29 *window)
 {
-    new RowEditsPart(window);
+    new WorkingLineEdits(window);
 }
 
 } // namespace tarvan::dispensing
