@@ -58,6 +58,12 @@ ItemRecord readItemRecord(qint64 key)
     t.k2 = textOf(v("K2"));
     t.k3 = textOf(v("K3"));
     t.supdru = numberOf(v("SUPDRU"));
+    t.barcod9 = textOf(v("BARCOD9"));
+    t.supstoValue = v("SUPSTO");
+    t.supdruValue = v("SUPDRU");
+    t.stodruValue = v("STODRU");
+    t.drtotaValue = v("DRTOTA");
+    t.supplyValue = v("SUPPLY");
     t.mindur = numberOf(v("MINDUR"));
     t.stodru = numberOf(v("STODRU"));
     t.mintot = numberOf(v("MINTOT"));

@@ -2,6 +2,7 @@
 #pragma once
 // One item of the item master as line entry reads it.
 #include <QString>
+#include <QVariant>
 
 namespace tarvan::dispensing {
 
@@ -10,7 +11,10 @@ namespace tarvan::dispensing {
 struct ItemRecord {
     bool found = false;
     QString cod1, name1, name3, form, doz, group, condition, sale1, sale, cod5, cod6;
-    QString k, k1, k2, k3, supdru, mindur, stodru, mintot, masraf, sto3;
+    QString k, k1, k2, k3, supdru, mindur, stodru, mintot, masraf, sto3, barcod9;
+    // The stock counters as stored (NULL when empty): a registered line keeps them as the
+    // item's counters before the line.
+    QVariant supstoValue, supdruValue, stodruValue, drtotaValue, supplyValue;
 };
 
 // The item by its computer code; `found` is false when there is none. Throws DbError.

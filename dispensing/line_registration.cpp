@@ -6,6 +6,7 @@
 #include "db/stock_document_posting.h"
 #include "db/transaction.h"
 #include "dispensing/coverage_decision.h"
+#include "dispensing/item_record.h"
 
 #include <QSet>
 #include <QSqlRecord>
@@ -22,44 +23,6 @@ constexpr int kMaxFollowUpDepth = 16;
 
 const QString Zero = QStringLiteral("0");
 
-struct ItemRow {
-    bool found = false;
-    QString name1, name3, form, doz, group, condition, genericCode, barcod9, k, k2;
-    QVariant supsto, supdru, stodru, drtota, supply; // NULL when empty
-};
-
-QString textOf(const QSqlQuery &q, const char *column)
-{
-    const QVariant v = q.value(QString::fromLatin1(column));
-    return v.isNull() ? QString() : v.toString();
-}
-
-ItemRow readItem(qint64 key)
-{
-    ItemRow row;
-    QSqlQuery q = db::exec(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(QStringLiteral("D")), quoted(QStringLiteral("COD1"))),
-                           {key});
-    if (!q.next())
-        return row;
-    row.found = true;
-    row.name1 = textOf(q, "NAME1");
-    row.name3 = textOf(q, "NAME3");
-    row.form = textOf(q, "FORM");
-    row.doz = textOf(q, "DOZ");
-    row.group = textOf(q, "GROHKA");
-    row.condition = textOf(q, "ARTICL");
-    row.genericCode = textOf(q, "COD5");
-    row.barcod9 = textOf(q, "BARCOD9");
-    row.k = textOf(q, "K");
-    row.k2 = textOf(q, "K2");
-    row.supsto = q.value(QStringLiteral("SUPSTO"));
-    row.supdru = q.value(QStringLiteral("SUPDRU"));
-    row.stodru = q.value(QStringLiteral("STODRU"));
-    row.drtota = q.value(QStringLiteral("DRTOTA"));
-    row.supply = q.value(QStringLiteral("SUPPLY"));
-    return row;
-}
-
 // Text columns compare without case like the stored data; PostgreSQL needs lower().
 QString textEquals(const QString &column)
 {
@@ -68,7 +31,7 @@ QString textEquals(const QString &column)
     return QStringLiteral("%1 = ?").arg(quoted(column));
 }
 
-bool isDuplicate(qint64 key, const ItemRow &item, const QString &operatorKey)
+bool isDuplicate(qint64 key, const ItemRecord &item, const QString &operatorKey)
 {
     const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 AND %4 AND %5 AND %6 = ?")
                             .arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("COD1")),
@@ -77,12 +40,12 @@ bool isDuplicate(qint64 key, const ItemRow &item, const QString &operatorKey)
     return db::scalar(sql, {key, item.name1, item.form, item.doz, operatorKey}).isValid();
 }
 
-bool handOffPricesApply(const LineRequest &r, const ItemRow &item)
+bool handOffPricesApply(const LineRequest &r, const ItemRecord &item)
 {
     // Only the handed-over item itself takes the insurer's price.
     return r.handOffShown && r.handOff && !NonInsuredConditionTexts.contains(item.condition)
-        && !isExcludedGenericCode(item.genericCode) && !r.handOff->adres3.isEmpty()
-        && item.genericCode == r.handOff->adres3;
+        && !isExcludedGenericCode(item.cod5) && !r.handOff->adres3.isEmpty()
+        && item.cod5 == r.handOff->adres3;
 }
 
 struct LastLine {
@@ -152,7 +115,7 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
         db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),
                  {*r.replacesLine});
 
-    const ItemRow item = r.itemKey > 0 ? readItem(r.itemKey) : ItemRow{};
+    const ItemRecord item = readItemRecord(r.itemKey);
     result.itemName = item.name1;
     const auto quantity = readNumber(r.quantity);
 
@@ -164,8 +127,8 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
             return result;
         }
         // An empty pharmacy stock does not warn; the line's snapshot keeps it empty.
-        const Quantity stock = item.supdru.isNull() ? Quantity::fromUnits(1000000)
-                                                    : Quantity::fromVariant(item.supdru).value_or(Quantity());
+        const Quantity stock = item.supdruValue.isNull() ? Quantity::fromUnits(1000000)
+                                                    : Quantity::fromVariant(item.supdruValue).value_or(Quantity());
         if (stock < *quantity) {
             result.outcome = RegistrationOutcome::StockWarning;
             result.message = stockWarningTitle();
@@ -207,8 +170,8 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
     put("DOZ", item.doz);
     if (r.handOffShown) {
         QString form1 = QStringLiteral(".");
-        if (r.handOff && !r.handOff->adres3.isEmpty() && !isExcludedGenericCode(item.genericCode)
-            && item.genericCode == r.handOff->adres3)
+        if (r.handOff && !r.handOff->adres3.isEmpty() && !isExcludedGenericCode(item.cod5)
+            && item.cod5 == r.handOff->adres3)
             form1 = (r.handOff->adres8.isEmpty() ? Zero : r.handOff->adres8).left(50);
         put("FORM1", form1);
     }
@@ -246,7 +209,7 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
 
     // The item's stock before and after the line, from the counters themselves.
     const char *beforeColumns[] = {"SUPSTO", "SUPDRU", "STODRU", "SUPPLY", "DRTOTA"};
-    const QVariant *beforeValues[] = {&item.supsto, &item.supdru, &item.stodru, &item.supply, &item.drtota};
+    const QVariant *beforeValues[] = {&item.supstoValue, &item.supdruValue, &item.stodruValue, &item.supplyValue, &item.drtotaValue};
     for (int i = 0; i < 5; ++i)
         if (!beforeValues[i]->isNull())
             put(beforeColumns[i], Quantity::fromVariant(*beforeValues[i]).value_or(Quantity()).toSqlValue());
@@ -292,7 +255,7 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
 
     Quantity lastQuantity = readNumber(main.quantity).value_or(Quantity());
     bool lastNonInsured = first.nonInsured;
-    const ItemRow mainItem = readItem(main.itemKey);
+    const ItemRecord mainItem = readItemRecord(main.itemKey);
 
     if (!main.excessQuantity.isEmpty() && prepare) {
         const auto excess = readNumber(main.excessQuantity);
@@ -324,7 +287,7 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
         if (!numeric || chain.contains(key))
             break;
         chain.insert(key);
-        const ItemRow item = readItem(key);
+        const ItemRecord item = readItemRecord(key);
         if (!item.found)
             break;
         Quantity quantity = item.k2 == QLatin1String("$") ? followQuantity + followQuantity : followQuantity;

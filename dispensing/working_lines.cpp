@@ -2,6 +2,7 @@
 #include "dispensing/working_lines.h"
 
 #include "db/database.h"
+#include "db/schema.h"
 #include "db/signin_lock.h"
 #include "db/transaction.h"
 
@@ -79,6 +80,35 @@ std::optional<WorkstationPrintOptions> workstationPrintOptions(const QString &co
 void setWorkstationHistoryFill(const QString &computerName, bool on)
 {
     db::exec(QStringLiteral("UPDATE \"APRIN5\" SET \"BNOS\" = ? WHERE \"BHZENF\" = ?"), {on ? 1 : 0, computerName});
+}
+
+std::optional<WorkingLineItem> readWorkingLineItem(qint64 line)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD1\", \"NAMBER\" FROM \"C\" WHERE \"PRIMAR\" = ?"), {line});
+    if (!q.next())
+        return std::nullopt;
+    const auto quantity = Quantity::fromVariant(q.value(1));
+    if (!quantity)
+        return std::nullopt;
+    return WorkingLineItem{q.value(0).toLongLong(), *quantity};
+}
+
+QList<QVariantList> readWorkingLineGrid(const QString &operatorKey)
+{
+    QStringList columns;
+    for (const QString &c : WorkingLineGridColumns)
+        columns << db::quoted(c);
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"C\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
+                               .arg(columns.join(QStringLiteral(", "))),
+                           {operatorKey});
+    QList<QVariantList> rows;
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < int(WorkingLineGridColumns.size()); ++i)
+            row << q.value(i);
+        rows << row;
+    }
+    return rows;
 }
 
 } // namespace tarvan::dispensing

@@ -2,7 +2,12 @@
 #pragma once
 // The per-operator working rows of the dispensing window: the lines being typed (C) and
 // the edit copy of a saved prescription (CC), and the workstation's print options.
+#include "db/quantity.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace tarvan::dispensing {
@@ -34,5 +39,22 @@ struct WorkstationPrintOptions {
 std::optional<WorkstationPrintOptions> workstationPrintOptions(const QString &computerName);
 // Keeps the history-fill option of this computer's print options row, if it has one.
 void setWorkstationHistoryFill(const QString &computerName, bool on);
+
+// The item and quantity of one working line (C by its key); none when the line is gone.
+// Throws DbError.
+struct WorkingLineItem {
+    qint64 itemKey = 0;
+    Quantity quantity;
+};
+std::optional<WorkingLineItem> readWorkingLineItem(qint64 line);
+
+// The operator's working lines as the lines grid shows them, in line order: per line the
+// values of `WorkingLineGridColumns`, as stored. Throws DbError.
+inline const QStringList WorkingLineGridColumns{
+    QStringLiteral("RADEF"),  QStringLiteral("NAME1"),  QStringLiteral("FORM"),   QStringLiteral("DOZ"),
+    QStringLiteral("NAMBER"), QStringLiteral("SALE"),   QStringLiteral("SALTOT"), QStringLiteral("AKHTEL"),
+    QStringLiteral("SAHMSA"), QStringLiteral("SAHMBE"), QStringLiteral("ARTICL"), QStringLiteral("TARKEB"),
+    QStringLiteral("COD1"),   QStringLiteral("OPRATO"), QStringLiteral("MOSHAB"), QStringLiteral("PRIMAR")};
+QList<QVariantList> readWorkingLineGrid(const QString &operatorKey);
 
 } // namespace tarvan::dispensing

@@ -3,7 +3,7 @@
 
 #include "dispensing/prescription_totals.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/row_edits_part.h"
+#include "dispensing/windows/working_line_edits.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
@@ -117,7 +117,7 @@ void DiscountBox::MaskEdit7Exit()
     }
     if (!entry.run)
         return;
-    if (auto *rows = m_window->part<RowEditsPart>())
+    if (auto *rows = m_window->part<WorkingLineEdits>())
         rows->recomputeTotals(TotalsCaller::DiscountExit);
 }
 

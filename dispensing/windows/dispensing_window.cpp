@@ -4,7 +4,10 @@
 #include "db/database.h"
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/function_keys.h"
-#include "dispensing/windows/strip_part.h"
+#include "dispensing/windows/item_search_strip.h"
+#include "dispensing/windows/prescription_saving.h"
+#include "dispensing/windows/working_line_edits.h"
+#include "dispensing/windows/line_entry.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "dispensing/prescription_totals.h"
@@ -164,7 +167,7 @@ void TForm29::fitGridsToFont()
     QTableView *lines = m_ui->DBGrid2;
     lines->setMinimumHeight(lines->horizontalHeader()->sizeHint().height()
                             + 4 * lines->verticalHeader()->defaultSectionSize() + 2 * lines->frameWidth());
-    if (auto *strip = part<tarvan::dispensing::StripPart>())
+    if (auto *strip = part<tarvan::dispensing::ItemSearchStrip>())
         strip->setGridHeight(strip->gridHeight());
 }
 
@@ -507,7 +510,7 @@ void TForm29::resetForNewPrescription()
     m_ui->Panel33->hide();
 
     // The opener also closes the item list of the last search.
-    if (auto *strip = part<tarvan::dispensing::StripPart>())
+    if (auto *strip = part<tarvan::dispensing::ItemSearchStrip>())
         strip->closeList();
 }
 
@@ -523,31 +526,56 @@ void TForm29::setHandler(const QString &slot, Handler handler)
 
 QStringList TForm29::unbuiltHandlers() const
 {
-    QStringList unbuilt;
-    const QMetaObject *meta = metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() != QMetaMethod::Slot || method.parameterCount() != 0)
-            continue;
-        const QString name = QString::fromLatin1(method.name());
-        // Only the slots that forward to a task's handler can be unbuilt.
-        static const QStringList ownSlots{QStringLiteral("FormShow"), QStringLiteral("FormPaint"),
-                                          QStringLiteral("Timer1Timer"), QStringLiteral("MaskEdit13Change"),
-                                          QStringLiteral("Button16Click"), QStringLiteral("clearStripsForSearch"),
-                                          QStringLiteral("startNewPrescriptionFromKey")};
-        if (ownSlots.contains(name) || hasHandler(name) || unbuilt.contains(name))
-            continue;
-        unbuilt << name;
-    }
-    unbuilt.sort();
-    return unbuilt;
+    // The keys' and buttons' handlers whose task is not built yet; each does nothing until
+    // a page hooks a handler for it.
+    static const QStringList unbuilt{
+        QStringLiteral("Button10Click"),
+        QStringLiteral("Button11Click"),
+        QStringLiteral("Button126Click"),
+        QStringLiteral("Button133Click"),
+        QStringLiteral("Button136Click"),
+        QStringLiteral("Button13Click"),
+        QStringLiteral("Button141Click"),
+        QStringLiteral("Button147Click"),
+        QStringLiteral("Button15Click"),
+        QStringLiteral("Button162Click"),
+        QStringLiteral("Button19Click"),
+        QStringLiteral("Button1Click"),
+        QStringLiteral("Button20Click"),
+        QStringLiteral("Button23Click"),
+        QStringLiteral("Button32Click"),
+        QStringLiteral("Button41Click"),
+        QStringLiteral("Button42Click"),
+        QStringLiteral("Button43Click"),
+        QStringLiteral("Button44Click"),
+        QStringLiteral("Button45Click"),
+        QStringLiteral("Button57Click"),
+        QStringLiteral("Button59Click"),
+        QStringLiteral("Button60Click"),
+        QStringLiteral("Button62Click"),
+        QStringLiteral("Button63Click"),
+        QStringLiteral("Button66Click"),
+        QStringLiteral("Button87Click"),
+        QStringLiteral("Button90Click"),
+        QStringLiteral("Button91Click"),
+        QStringLiteral("Button93Click"),
+        QStringLiteral("Button9Click"),
+    };
+    QStringList left;
+    for (const QString &name : unbuilt)
+        if (!hasHandler(name))
+            left << name;
+    left.sort();
+    return left;
 }
 
-void TForm29::run(const char *slot)
+bool TForm29::runHooked(const char *slot)
 {
     const auto it = m_handlers.constFind(QLatin1String(slot));
-    if (it != m_handlers.cend())
-        (*it)();
+    if (it == m_handlers.cend())
+        return false;
+    (*it)();
+    return true;
 }
 
 void TForm29::setCurrentItem(qint64 code)
@@ -558,52 +586,121 @@ void TForm29::setCurrentItem(qint64 code)
     emit currentItemChanged(code);
 }
 
-// Handlers of the tasks built on this frame; each task hooks its own.
-void TForm29::Button35Click() { run("Button35Click"); }
-void TForm29::Button106Click() { run("Button106Click"); }
-void TForm29::Button107Click() { run("Button107Click"); }
-void TForm29::Button10Click() { run("Button10Click"); }
-void TForm29::Button114Click() { run("Button114Click"); }
-void TForm29::Button11Click() { run("Button11Click"); }
-void TForm29::Button126Click() { run("Button126Click"); }
-void TForm29::Button12Click() { run("Button12Click"); }
-void TForm29::Button133Click() { run("Button133Click"); }
-void TForm29::Button136Click() { run("Button136Click"); }
-void TForm29::Button13Click() { run("Button13Click"); }
-void TForm29::Button141Click() { run("Button141Click"); }
-void TForm29::Button147Click() { run("Button147Click"); }
-void TForm29::Button14Click() { run("Button14Click"); }
-void TForm29::Button15Click() { run("Button15Click"); }
-void TForm29::Button162Click() { run("Button162Click"); }
-void TForm29::Button17Click() { run("Button17Click"); }
-void TForm29::Button19Click() { run("Button19Click"); }
-void TForm29::Button1Click() { run("Button1Click"); }
-void TForm29::Button20Click() { run("Button20Click"); }
-void TForm29::Button23Click() { run("Button23Click"); }
-void TForm29::Button2Click() { run("Button2Click"); }
-void TForm29::Button32Click() { run("Button32Click"); }
-void TForm29::Button3Click() { run("Button3Click"); }
-void TForm29::Button41Click() { run("Button41Click"); }
-void TForm29::Button42Click() { run("Button42Click"); }
-void TForm29::Button43Click() { run("Button43Click"); }
-void TForm29::Button44Click() { run("Button44Click"); }
-void TForm29::Button45Click() { run("Button45Click"); }
-void TForm29::Button57Click() { run("Button57Click"); }
-void TForm29::Button59Click() { run("Button59Click"); }
-void TForm29::Button5Click() { run("Button5Click"); }
-void TForm29::Button60Click() { run("Button60Click"); }
-void TForm29::Button62Click() { run("Button62Click"); }
-void TForm29::Button63Click() { run("Button63Click"); }
-void TForm29::Button66Click() { run("Button66Click"); }
-void TForm29::Button6Click() { run("Button6Click"); }
-void TForm29::Button73Click() { run("Button73Click"); }
-void TForm29::Button7Click() { run("Button7Click"); }
-void TForm29::Button87Click() { run("Button87Click"); }
-void TForm29::Button8Click() { run("Button8Click"); }
-void TForm29::Button90Click() { run("Button90Click"); }
-void TForm29::Button91Click() { run("Button91Click"); }
-void TForm29::Button93Click() { run("Button93Click"); }
-void TForm29::Button97Click() { run("Button97Click"); }
-void TForm29::Button9Click() { run("Button9Click"); }
-void TForm29::openFoundItemInProductWindow() { run("openFoundItemInProductWindow"); }
-void TForm29::switchBarcodeSaleMode() { run("switchBarcodeSaleMode"); }
+// Handlers of the tasks built on this frame. A handler hooked in their place (a page built
+// apart, a test) runs instead.
+void TForm29::Button35Click()
+{
+    if (!runHooked("Button35Click"))
+        runPart(&tarvan::dispensing::LineEntry::Button35Click);
+}
+void TForm29::Button106Click()
+{
+    if (!runHooked("Button106Click"))
+        runPart(&tarvan::dispensing::WorkingLineEdits::openQuantityEdit);
+}
+void TForm29::Button107Click()
+{
+    if (!runHooked("Button107Click"))
+        runPart(&tarvan::dispensing::WorkingLineEdits::closeQuantityEdit);
+}
+void TForm29::Button10Click() { runHooked("Button10Click"); }
+void TForm29::Button114Click()
+{
+    if (!runHooked("Button114Click"))
+        runPart(&tarvan::dispensing::WorkingLineEdits::registerMove);
+}
+void TForm29::Button11Click() { runHooked("Button11Click"); }
+void TForm29::Button126Click() { runHooked("Button126Click"); }
+void TForm29::Button12Click()
+{
+    if (!runHooked("Button12Click"))
+        runPart(&tarvan::dispensing::PrescriptionSaving::saveEdit);
+}
+void TForm29::Button133Click() { runHooked("Button133Click"); }
+void TForm29::Button136Click() { runHooked("Button136Click"); }
+void TForm29::Button13Click() { runHooked("Button13Click"); }
+void TForm29::Button141Click() { runHooked("Button141Click"); }
+void TForm29::Button147Click() { runHooked("Button147Click"); }
+void TForm29::Button14Click()
+{
+    if (!runHooked("Button14Click"))
+        runPart(&tarvan::dispensing::PrescriptionSaving::leaveSavedPrescription);
+}
+void TForm29::Button15Click() { runHooked("Button15Click"); }
+void TForm29::Button162Click() { runHooked("Button162Click"); }
+void TForm29::Button17Click()
+{
+    if (!runHooked("Button17Click"))
+        runPart(&tarvan::dispensing::ItemSearchStrip::closeBarcodePanel);
+}
+void TForm29::Button19Click() { runHooked("Button19Click"); }
+void TForm29::Button1Click() { runHooked("Button1Click"); }
+void TForm29::Button20Click() { runHooked("Button20Click"); }
+void TForm29::Button23Click() { runHooked("Button23Click"); }
+void TForm29::Button2Click()
+{
+    if (!runHooked("Button2Click"))
+        runPart(&tarvan::dispensing::WorkingLineEdits::leaveWindow);
+}
+void TForm29::Button32Click() { runHooked("Button32Click"); }
+void TForm29::Button3Click()
+{
+    if (!runHooked("Button3Click"))
+        runPart(&tarvan::dispensing::PrescriptionSaving::saveNew);
+}
+void TForm29::Button41Click() { runHooked("Button41Click"); }
+void TForm29::Button42Click() { runHooked("Button42Click"); }
+void TForm29::Button43Click() { runHooked("Button43Click"); }
+void TForm29::Button44Click() { runHooked("Button44Click"); }
+void TForm29::Button45Click() { runHooked("Button45Click"); }
+void TForm29::Button57Click() { runHooked("Button57Click"); }
+void TForm29::Button59Click() { runHooked("Button59Click"); }
+void TForm29::Button5Click()
+{
+    if (!runHooked("Button5Click"))
+        runPart(&tarvan::dispensing::ItemSearchStrip::openBarcodePanel);
+}
+void TForm29::Button60Click() { runHooked("Button60Click"); }
+void TForm29::Button62Click() { runHooked("Button62Click"); }
+void TForm29::Button63Click() { runHooked("Button63Click"); }
+void TForm29::Button66Click() { runHooked("Button66Click"); }
+void TForm29::Button6Click()
+{
+    if (!runHooked("Button6Click"))
+        runPart(&tarvan::dispensing::WorkingLineEdits::enterDeletionMode);
+}
+void TForm29::Button73Click()
+{
+    if (!runHooked("Button73Click"))
+        runPart(&tarvan::dispensing::LineEntry::Button73Click);
+}
+void TForm29::Button7Click()
+{
+    if (!runHooked("Button7Click"))
+        runPart(&tarvan::dispensing::WorkingLineEdits::confirmDeletion);
+}
+void TForm29::Button87Click() { runHooked("Button87Click"); }
+void TForm29::Button8Click()
+{
+    if (!runHooked("Button8Click"))
+        runPart(&tarvan::dispensing::WorkingLineEdits::leaveDeletionMode);
+}
+void TForm29::Button90Click() { runHooked("Button90Click"); }
+void TForm29::Button91Click() { runHooked("Button91Click"); }
+void TForm29::Button93Click() { runHooked("Button93Click"); }
+void TForm29::Button97Click()
+{
+    if (!runHooked("Button97Click"))
+        runPart(&tarvan::dispensing::LineEntry::Button97Click);
+}
+void TForm29::Button9Click() { runHooked("Button9Click"); }
+void TForm29::openFoundItemInProductWindow()
+{
+    if (!runHooked("openFoundItemInProductWindow"))
+        runPart(&tarvan::dispensing::WorkingLineEdits::openProductWindow);
+}
+void TForm29::switchBarcodeSaleMode()
+{
+    if (!runHooked("switchBarcodeSaleMode"))
+        runPart(&tarvan::dispensing::ItemSearchStrip::switchSaleMode);
+}

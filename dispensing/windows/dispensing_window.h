@@ -55,8 +55,9 @@ public:
     int tokenTicks() const { return m_tokenTicks; }
     int tokenElapsed() const { return m_tokenElapsed; }
 
-    // The tasks built on this frame (search strip, header, lines, saving) hook the handlers
-    // that keys and buttons run; a handler nobody hooked does nothing.
+    // The keys and buttons run the handlers below, ordinary members that call the task built
+    // for them. A page built apart (or a test) may hook a handler by the slot's name; the
+    // hooked handler then runs instead.
     using Handler = std::function<void()>;
     void setHandler(const QString &slot, Handler handler);
     bool hasHandler(const QString &slot) const { return m_handlers.contains(slot); }
@@ -153,7 +154,15 @@ private:
     bool enabled(KeyControl control) const;
     void installKeys();
     void installFocusColours();
-    void run(const char *slot);
+    // Runs the handler hooked for the slot; false when none is.
+    bool runHooked(const char *slot);
+    // Runs a member of the installed task of its type.
+    template<typename Part>
+    void runPart(void (Part::*member)())
+    {
+        if (Part *task = part<Part>())
+            (task->*member)();
+    }
 
     std::unique_ptr<Ui::TForm29> m_ui;
     QTimer m_clock;

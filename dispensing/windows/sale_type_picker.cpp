@@ -3,9 +3,9 @@
 
 #include "db/database.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/line_part.h"
-#include "dispensing/windows/row_edits_part.h"
-#include "dispensing/windows/strip_part.h"
+#include "dispensing/windows/item_search_strip.h"
+#include "dispensing/windows/line_entry.h"
+#include "dispensing/windows/working_line_edits.h"
 #include "dispensing/windows/strip_texts.h"
 #include "dispensing/windows/window_helpers.h"
 #include "platform/settings.h"
@@ -109,14 +109,14 @@ SaleTypePickerPart::SaleTypePickerPart(TForm29 *window)
         main->Edit38->setText(hours.opening);
         main->Edit39->setText(hours.closing);
         main->Edit40->setText(hours.kind);
-        if (auto *rows = m_window->part<RowEditsPart>())
+        if (auto *rows = m_window->part<WorkingLineEdits>())
             rows->recomputeTotals(TotalsCaller::DiscountExit);
     });
     connect(ui->Panel24, &insurers::FeeSettingsPage::similarDrugBoxPlaced, this, [ui](bool shown) {
         ui->ComboBox8->move(ui->ComboBox8->x(), shown ? 1 : 28);
     });
     connect(ui->Panel24, &insurers::FeeSettingsPage::workingTablesWiped, this, [this] {
-        if (auto *lines = m_window->part<LinePart>())
+        if (auto *lines = m_window->part<LineEntry>())
             lines->refreshLines();
     });
 
@@ -173,7 +173,7 @@ void SaleTypePickerPart::Button22Click()
 void SaleTypePickerPart::startNewPrescription()
 {
     Ui::TForm29 *ui = m_window->ui();
-    if (auto *strip = m_window->part<StripPart>())
+    if (auto *strip = m_window->part<ItemSearchStrip>())
         strip->closeList();
 
     for (QWidget *panel : {static_cast<QWidget *>(ui->Panel1), static_cast<QWidget *>(ui->Panel3),

@@ -7,11 +7,11 @@ namespace tarvan::dispensing {
 
 void installWindowParts(TForm29 *window)
 {
-    installStripPart(window);
-    installHeaderPart(window);
-    installLinePart(window);
-    installSavePart(window);
-    installRowEditsPart(window);
+    installItemSearchStrip(window);
+    installDispensingHeader(window);
+    installLineEntry(window);
+    installPrescriptionSaving(window);
+    installWorkingLineEdits(window);
     installDiscountBox(window);
 }
 

@@ -10,10 +10,10 @@ namespace tarvan::dispensing {
 
 void installWindowParts(TForm29 *window);
 
-void installStripPart(TForm29 *window);  // item search strip, barcode box, sale type picker
-void installHeaderPart(TForm29 *window); // patient, dates, doctor, quick switch
-void installLinePart(TForm29 *window);   // quantity entry, coverage, registering a line
-void installSavePart(TForm29 *window);   // saving a new prescription, edit load and edit save
-void installRowEditsPart(TForm29 *window); // deleting, editing and moving working lines, leaving
+void installItemSearchStrip(TForm29 *window);  // item search strip, barcode box, sale type picker
+void installDispensingHeader(TForm29 *window); // patient, dates, doctor, quick switch
+void installLineEntry(TForm29 *window);   // quantity entry, coverage, registering a line
+void installPrescriptionSaving(TForm29 *window);   // saving a new prescription, edit load and edit save
+void installWorkingLineEdits(TForm29 *window); // deleting, editing and moving working lines, leaving
 
 } // namespace tarvan::dispensing

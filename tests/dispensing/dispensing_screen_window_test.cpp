@@ -229,6 +229,28 @@ private slots:
         QCOMPARE(check("line registered"), QString());
     }
 
+    // Typing into a search box stops at a hundred characters: a pasted or runaway text never
+    // reaches the search as a pattern too long to run.
+    void searchBoxesStopAtAHundredCharacters()
+    {
+        openOn(QRect(0, 0, 1366, 740), 1366);
+        for (const char *name : {"Panel1", "Panel14"}) {
+            ctl(name)->setEnabled(true);
+            ctl(name)->show();
+        }
+        ctl("Panel13")->show();
+        ctl<QLineEdit>("Edit214")->setFocusPolicy(Qt::StrongFocus);
+        const QString runaway(150, QLatin1Char('7'));
+        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit307", "Edit310",
+                                 "Edit194", "Edit214", "Edit216"}) {
+            auto *box = ctl<QLineEdit>(name);
+            box->clear();
+            box->setFocus();
+            QTest::keyClicks(box, runaway);
+            QVERIFY2(box->text().size() == 100, name);
+        }
+    }
+
     // "#" opens the sale-type editor over the entry; its back button gives the entry its
     // place again, so that a click lands on the lines grid and not on an empty panel.
     void closingAPanelGivesTheWorkAreaBack()

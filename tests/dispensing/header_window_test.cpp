@@ -11,7 +11,7 @@
 #include "dispensing/windows/form120.h"
 #include "dispensing/windows/form78.h"
 #include "dispensing/windows/header_notice.h"
-#include "dispensing/windows/header_part.h"
+#include "dispensing/windows/dispensing_header.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"
@@ -100,7 +100,7 @@ class HeaderWindowTest : public QObject
     template<typename T = QWidget>
     T *control(const char *name) { return m_window->findChild<T *>(QLatin1String(name)); }
     QComboBox *dateBox(int i) { return control<QComboBox>(QByteArray("ComboBox" + QByteArray::number(i)).constData()); }
-    HeaderPart *part() { return m_window->part<HeaderPart>(); }
+    DispensingHeader *part() { return m_window->part<DispensingHeader>(); }
     QWidget *focused() { return QApplication::focusWidget(); }
 
     // A shown, active window with the header's rows open and the prescription date of the

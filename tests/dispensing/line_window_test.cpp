@@ -9,7 +9,7 @@
 #include "dispensing/windows/form34.h"
 #include "dispensing/windows/form92.h"
 #include "dispensing/windows/line_dialogs.h"
-#include "dispensing/windows/line_part.h"
+#include "dispensing/windows/line_entry.h"
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "test_registry.h"
@@ -107,7 +107,7 @@ class LineWindowTest : public QObject
     QStringList m_told;
 
     TForm29 *w() const { return m_window.get(); }
-    LinePart *part() const { return w()->part<LinePart>(); }
+    LineEntry *part() const { return w()->part<LineEntry>(); }
     template<typename T>
     T *ctl(const char *name) const
     {

@@ -5,7 +5,7 @@
 #include "dispensing/coverage_decision.h"
 #include "dispensing/row_edits.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/row_edits_part.h"
+#include "dispensing/windows/working_line_edits.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
@@ -399,7 +399,7 @@ class RowEditsWindowTest : public QObject
     std::unique_ptr<TForm29> m_window;
 
     TForm29 *window() { return m_window.get(); }
-    RowEditsPart *part() { return m_window->part<RowEditsPart>(); }
+    WorkingLineEdits *part() { return m_window->part<WorkingLineEdits>(); }
     QLineEdit *box(const char *name) { return m_window->findChild<QLineEdit *>(QLatin1String(name)); }
     QWidget *control(const char *name) { return m_window->findChild<QWidget *>(QLatin1String(name)); }
     QTableView *grid() { return m_window->findChild<QTableView *>(QStringLiteral("DBGrid2")); }

@@ -8,7 +8,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form106.h"
 #include "dispensing/windows/form85.h"
-#include "dispensing/windows/save_part.h"
+#include "dispensing/windows/prescription_saving.h"
 #include "shell/messages.h"
 #include "test_registry.h"
 
@@ -88,7 +88,7 @@ class SaveWindowTest : public QObject
         else
             box(name)->setText(value);
     }
-    SavePart *part() { return w()->part<SavePart>(); }
+    PrescriptionSaving *part() { return w()->part<PrescriptionSaving>(); }
 
     // A prescription on screen: header and totals as the header and totals parts leave them.
     void fillHeader(const QString &payable = QStringLiteral("45000"))
@@ -239,7 +239,7 @@ private slots:
         // The quantity raised to 3 and the patient renamed; F1 saves over the old prescription.
         db::exec(QStringLiteral("UPDATE \"C\" SET \"NAMBER\" = 3"));
         set("Edit9", QStringLiteral("REZA"));
-        QSignalSpy back(part(), &SavePart::backToBrowser);
+        QSignalSpy back(part(), &PrescriptionSaving::backToBrowser);
         w()->Button12Click();
         QVERIFY2(m_told.size() == 1, qPrintable(m_told.join(QLatin1Char('\n'))));
         QCOMPARE(back.size(), 1);

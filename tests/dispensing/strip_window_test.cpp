@@ -6,7 +6,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form30.h"
 #include "dispensing/windows/sale_type_picker.h"
-#include "dispensing/windows/strip_part.h"
+#include "dispensing/windows/item_search_strip.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"
@@ -75,7 +75,7 @@ void seedItems()
 QList<qint64> listed(TForm29 *w)
 {
     QList<qint64> codes;
-    QSqlQueryModel *list = w->part<StripPart>()->list();
+    QSqlQueryModel *list = w->part<ItemSearchStrip>()->list();
     for (int row = 0; row < list->rowCount(); ++row)
         codes << list->record(row).value(QStringLiteral("COD1")).toLongLong();
     return codes;
@@ -199,7 +199,7 @@ private slots:
         DbFixture fixture(test::engineFromData());
         seedItems();
         auto w = openWindow();
-        StripPart *strip = w->part<StripPart>();
+        ItemSearchStrip *strip = w->part<ItemSearchStrip>();
         for (const QChar c : QStringLiteral("asp")) {
             ctl<QLineEdit>(w, "Edit2")->insert(QString(c));
             // Each keystroke restarts the wait; nothing is searched yet.
@@ -295,11 +295,11 @@ private slots:
         QCOMPARE(edit(w.get(), "Edit357")->text(), QStringLiteral("6260001234567"));
 
         // Typed by hand: the search ran before Enter, which reads the text again.
-        w->part<StripPart>()->closeList();
+        w->part<ItemSearchStrip>()->closeList();
         ctl<QLineEdit>(w, "Edit2")->clear();
         ctl<QLineEdit>(w, "Edit2")->setFocus();
         QTest::keyClicks(ctl<QLineEdit>(w, "Edit2"), QStringLiteral("1234567890123456"));
-        QTRY_VERIFY(!w->part<StripPart>()->brandNameSearchPending());
+        QTRY_VERIFY(!w->part<ItemSearchStrip>()->brandNameSearchPending());
         QCOMPARE(w->currentItem(), qint64(120));
         QCOMPARE(focused(), QStringLiteral("Edit2"));
         QTest::keyClick(ctl<QLineEdit>(w, "Edit2"), Qt::Key_Return);
@@ -352,13 +352,13 @@ private slots:
         DbFixture fixture(engine);
         seedItems();
         auto w = openWindow(true);
-        StripPart *strip = w->part<StripPart>();
+        ItemSearchStrip *strip = w->part<ItemSearchStrip>();
         // What the scan leaves for line entry, seen as line entry would see it; line entry's
         // own continuation is not part of this test.
-        QObject::disconnect(strip, &StripPart::barcodeScanned, nullptr, nullptr);
+        QObject::disconnect(strip, &ItemSearchStrip::barcodeScanned, nullptr, nullptr);
         int goneOn = 0;
         QStringList seen;
-        connect(strip, &StripPart::barcodeScanned, this, [&] {
+        connect(strip, &ItemSearchStrip::barcodeScanned, this, [&] {
             ++goneOn;
             seen = {QString::number(w->currentItem()), ctl<QLineEdit>(w, "MaskEdit3")->text(), focused()};
         });

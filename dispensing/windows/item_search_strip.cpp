@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/windows/strip_part.h"
+#include "dispensing/windows/item_search_strip.h"
 
 #include "db/database.h"
+#include "dispensing/item_strip_list.h"
 #include "dispensing/item_strip_search.h"
 #include "dispensing/strip_tools.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 
@@ -94,31 +94,23 @@ const ChangeBox kChangeBoxes[] = {
     {&Ui::TForm29::Edit5, StripBox::Name2}, {&Ui::TForm29::Edit6, StripBox::Name3}, {&Ui::TForm29::Edit7, StripBox::Code},
 };
 
-// The list follows its model with a read-only list model whose titles stay across queries.
-class StripListModel : public QSqlQueryModel
+// The title of a field in the list; none for a field the list does not title.
+std::optional<QString> columnTitle(const QString &field)
 {
-public:
-    using QSqlQueryModel::QSqlQueryModel;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-            const QString field = record().fieldName(section);
-            for (const GridColumn &c : kGridColumns) {
-                if (field == QLatin1String(c.field))
-                    return c.title();
-            }
-        }
-        return QSqlQueryModel::headerData(section, orientation, role);
+    for (const GridColumn &c : kGridColumns) {
+        if (field == QLatin1String(c.field))
+            return c.title();
     }
-};
+    return std::nullopt;
+}
 
 } // namespace
 
-StripPart::StripPart(TForm29 *window)
+ItemSearchStrip::ItemSearchStrip(TForm29 *window)
     : QObject(window), m_window(window), m_ui(window->ui()), m_grid(window->ui()->DBGrid1)
 {
-    setObjectName(QStringLiteral("StripPart"));
-    m_list = new StripListModel(this);
+    setObjectName(QStringLiteral("ItemSearchStrip"));
+    m_list = new ItemStripList(columnTitle, this);
     m_grid->setModel(m_list);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -133,17 +125,13 @@ StripPart::StripPart(TForm29 *window)
 
     m_idle.setSingleShot(true);
     m_idle.setInterval(kBrandNameDelayMs);
-    connect(&m_idle, &QTimer::timeout, this, &StripPart::runBrandNameSearch);
+    connect(&m_idle, &QTimer::timeout, this, &ItemSearchStrip::runBrandNameSearch);
 
     buildControls();
     connectBoxes();
-
-    window->setHandler(QStringLiteral("Button5Click"), [this] { openBarcodePanel(); });
-    window->setHandler(QStringLiteral("Button17Click"), [this] { closeBarcodePanel(); });
-    window->setHandler(QStringLiteral("switchBarcodeSaleMode"), [this] { switchSaleMode(); });
 }
 
-bool StripPart::isSearchBox(const QObject *watched) const
+bool ItemSearchStrip::isSearchBox(const QObject *watched) const
 {
     for (const QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
         if (watched == box)
@@ -152,7 +140,7 @@ bool StripPart::isSearchBox(const QObject *watched) const
 }
 
 // The strip's controls as the entry starts.
-void StripPart::buildControls()
+void ItemSearchStrip::buildControls()
 {
     selectSaleMode(true);
 
@@ -168,7 +156,7 @@ void StripPart::buildControls()
         box->setToolTip(T::hintTable());
 }
 
-void StripPart::connectBoxes()
+void ItemSearchStrip::connectBoxes()
 {
     Ui::TForm29 *ui = m_window->ui();
     for (const ChangeBox &b : kChangeBoxes) {
@@ -214,7 +202,7 @@ void StripPart::connectBoxes()
     }
 }
 
-StripBoxes StripPart::boxes() const
+StripBoxes ItemSearchStrip::boxes() const
 {
     StripBoxes s;
     s.cod1 = m_ui->Edit1->text();
@@ -229,7 +217,7 @@ StripBoxes StripPart::boxes() const
     return s;
 }
 
-void StripPart::setGroupFilter()
+void ItemSearchStrip::setGroupFilter()
 {
     const auto *cosmetics = m_ui->CheckBox4;
     m_ui->Edit223->setText(stripGroupFilter(cosmetics && cosmetics->isChecked()));
@@ -237,7 +225,7 @@ void StripPart::setGroupFilter()
 
 // --- the list ---------------------------------------------------------------------------
 
-void StripPart::showSearch(const catalogue::Search &search)
+void ItemSearchStrip::showSearch(const catalogue::Search &search)
 {
     if (search.kind == catalogue::Search::Kind::Keep)
         return;
@@ -249,7 +237,7 @@ void StripPart::showSearch(const catalogue::Search &search)
     // changes only then.
     m_loading = true;
     try {
-        m_list->setQuery(catalogue::run(search));
+        m_list->show(search);
     } catch (const db::DbError &e) {
         m_list->clear();
         m_loading = false;
@@ -264,7 +252,7 @@ void StripPart::showSearch(const catalogue::Search &search)
     refreshFromCurrent();
 }
 
-void StripPart::closeList()
+void ItemSearchStrip::closeList()
 {
     m_loading = true;
     m_list->clear();
@@ -272,7 +260,7 @@ void StripPart::closeList()
     refreshFromCurrent();
 }
 
-void StripPart::layoutColumns()
+void ItemSearchStrip::layoutColumns()
 {
     QHeaderView *header = m_grid->horizontalHeader();
     const QSqlRecord record = m_list->record();
@@ -288,12 +276,12 @@ void StripPart::layoutColumns()
     }
 }
 
-bool StripPart::itemCurrent() const
+bool ItemSearchStrip::itemCurrent() const
 {
     return !currentValue(QStringLiteral("NAME1")).toString().isEmpty();
 }
 
-QVariant StripPart::currentValue(const QString &column) const
+QVariant ItemSearchStrip::currentValue(const QString &column) const
 {
     const int row = m_grid->currentIndex().row();
     if (row < 0 || row >= m_list->rowCount())
@@ -301,7 +289,7 @@ QVariant StripPart::currentValue(const QString &column) const
     return m_list->record(row).value(column);
 }
 
-void StripPart::refreshFromCurrent()
+void ItemSearchStrip::refreshFromCurrent()
 {
     Ui::TForm29 *ui = m_window->ui();
     const bool current = itemCurrent();
@@ -330,7 +318,7 @@ void StripPart::refreshFromCurrent()
     m_window->setCurrentItem(current ? currentValue(QStringLiteral("COD1")).toLongLong() : 0);
 }
 
-void StripPart::setGridHeight(int height)
+void ItemSearchStrip::setGridHeight(int height)
 {
     m_gridHeight = height;
     // The strip shows two rows in the window's font; the expanded list takes the room the
@@ -347,7 +335,7 @@ void StripPart::setGridHeight(int height)
     }
 }
 
-void StripPart::moveRow(int delta)
+void ItemSearchStrip::moveRow(int delta)
 {
     if (!itemCurrent())
         return;
@@ -359,14 +347,14 @@ void StripPart::moveRow(int delta)
     m_grid->setCurrentIndex(m_list->index(row, m_grid->currentIndex().column()));
 }
 
-void StripPart::focusQuantity()
+void ItemSearchStrip::focusQuantity()
 {
     FocusWinControl(m_ui->MaskEdit3);
 }
 
 // --- the brand-name search --------------------------------------------------------------
 
-void StripPart::runBrandNameSearch()
+void ItemSearchStrip::runBrandNameSearch()
 {
     m_idle.stop();
     const bool longTextEnter = m_longTextEnter;
@@ -394,13 +382,13 @@ void StripPart::runBrandNameSearch()
 
 // --- barcode panel ----------------------------------------------------------------------
 
-void StripPart::openBarcodePanel()
+void ItemSearchStrip::openBarcodePanel()
 {
     m_ui->Panel13->show();
     FocusWinControl(m_ui->Edit194);
 }
 
-void StripPart::closeBarcodePanel()
+void ItemSearchStrip::closeBarcodePanel()
 {
     m_ui->Panel13->hide();
     FocusWinControl(m_ui->CheckBox5->isChecked()   ? m_ui->Edit2
@@ -408,14 +396,14 @@ void StripPart::closeBarcodePanel()
                                                    : m_ui->Edit7);
 }
 
-void StripPart::selectSaleMode(bool unitSale)
+void ItemSearchStrip::selectSaleMode(bool unitSale)
 {
     m_unitSale = unitSale;
     setBase(m_ui->Edit264, unitSale ? kSelectedMode : kOtherMode);
     setBase(m_ui->Edit265, unitSale ? kOtherMode : kSelectedMode);
 }
 
-void StripPart::scan()
+void ItemSearchStrip::scan()
 {
     QLineEdit *scanBox = m_ui->Edit194;
     if (scanBox->text().isEmpty())
@@ -444,7 +432,7 @@ void StripPart::scan()
 
 // --- strip tools ------------------------------------------------------------------------
 
-qint64 StripPart::workingLineAtCursor() const
+qint64 ItemSearchStrip::workingLineAtCursor() const
 {
     // The lines grid names its key column PRIMAR.
     const QTableView *lines = m_ui->DBGrid2;
@@ -459,7 +447,7 @@ qint64 StripPart::workingLineAtCursor() const
     return 0;
 }
 
-void StripPart::exchangeQuantity()
+void ItemSearchStrip::exchangeQuantity()
 {
     if (!itemCurrent())
         return;
@@ -482,7 +470,7 @@ void StripPart::exchangeQuantity()
 
 // --- keys and focus ---------------------------------------------------------------------
 
-bool StripPart::handleKey(QObject *watched, int key, bool release)
+bool ItemSearchStrip::handleKey(QObject *watched, int key, bool release)
 {
     Ui::TForm29 *ui = m_ui;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -601,7 +589,7 @@ bool StripPart::handleKey(QObject *watched, int key, bool release)
     return false;
 }
 
-bool StripPart::eventFilter(QObject *watched, QEvent *event)
+bool ItemSearchStrip::eventFilter(QObject *watched, QEvent *event)
 {
     Ui::TForm29 *ui = m_ui;
     switch (event->type()) {
@@ -676,9 +664,9 @@ bool StripPart::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void installStripPart(TForm29 *window)
+void installItemSearchStrip(TForm29 *window)
 {
-    new StripPart(window);
+    new ItemSearchStrip(window);
     new SaleTypePickerPart(window);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/windows/header_part.h"
+#include "dispensing/windows/dispensing_header.h"
 
 #include "db/database.h"
 #include "db/text_fold.h"
@@ -104,9 +104,9 @@ bool insertFoldedDigit(QLineEdit *box, const QString &typed)
 
 } // namespace
 
-HeaderPart::HeaderPart(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
+DispensingHeader::DispensingHeader(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
 {
-    setObjectName(QStringLiteral("HeaderPart"));
+    setObjectName(QStringLiteral("DispensingHeader"));
     createControls();
     connectControls();
     m_roll = std::make_unique<MidnightRoll>([this] { return m_ui->Edit12->text(); },
@@ -114,9 +114,9 @@ HeaderPart::HeaderPart(TForm29 *window) : QObject(window), m_w(window), m_ui(win
     Edit12Change();
 }
 
-HeaderPart::~HeaderPart() = default;
+DispensingHeader::~DispensingHeader() = default;
 
-void HeaderPart::createControls()
+void DispensingHeader::createControls()
 {
     Edit48 = m_ui->Edit48;
     Label256 = m_ui->Label256;
@@ -208,13 +208,13 @@ void HeaderPart::createControls()
     m_ui->MaskEdit20->setMaxLength(32);
 }
 
-void HeaderPart::watch(QWidget *w)
+void DispensingHeader::watch(QWidget *w)
 {
     if (w)
         w->installEventFilter(this);
 }
 
-void HeaderPart::connectControls()
+void DispensingHeader::connectControls()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
              m_ui->MaskEdit18, m_ui->MaskEdit19, m_ui->Edit9, m_ui->DBEdit7, m_ui->Edit54, m_ui->MaskEdit20, m_ui->MaskEdit21,
@@ -225,8 +225,8 @@ void HeaderPart::connectControls()
     for (int i = 2; i <= 7; ++i)
         watch(m_dateBox[i]);
 
-    connect(m_ui->MaskEdit18, &QLineEdit::textChanged, this, &HeaderPart::MaskEdit18Change);
-    connect(m_ui->Edit12, &QLineEdit::textChanged, this, &HeaderPart::Edit12Change);
+    connect(m_ui->MaskEdit18, &QLineEdit::textChanged, this, &DispensingHeader::MaskEdit18Change);
+    connect(m_ui->Edit12, &QLineEdit::textChanged, this, &DispensingHeader::Edit12Change);
     connect(MaskEdit5, &QLineEdit::textChanged, this, [this](const QString &text) {
         // Only a real date reaches the prescription date.
         if (text != m_ui->Edit12->text() && splitPrescriptionDate(text))
@@ -241,28 +241,28 @@ void HeaderPart::connectControls()
     for (int i = 2; i <= 7; ++i)
         connect(m_dateBox[i], &QComboBox::editTextChanged, this, [this, i] { dateBoxChange(i); });
 
-    connect(m_ui->MaskEdit20, &QLineEdit::textChanged, this, &HeaderPart::MaskEdit20Change);
-    connect(m_ui->MaskEdit21, &QLineEdit::textChanged, this, &HeaderPart::MaskEdit21Change);
-    connect(m_ui->Button30, &QPushButton::clicked, this, &HeaderPart::Button30Click);
-    connect(Button48, &QPushButton::clicked, this, &HeaderPart::Button48Click);
+    connect(m_ui->MaskEdit20, &QLineEdit::textChanged, this, &DispensingHeader::MaskEdit20Change);
+    connect(m_ui->MaskEdit21, &QLineEdit::textChanged, this, &DispensingHeader::MaskEdit21Change);
+    connect(m_ui->Button30, &QPushButton::clicked, this, &DispensingHeader::Button30Click);
+    connect(Button48, &QPushButton::clicked, this, &DispensingHeader::Button48Click);
     connect(DBGrid8, &QTableView::doubleClicked, this, [this] { focus(Edit209); });
     connect(m_ui->DBEdit43, &QLineEdit::textChanged, Edit201, &QLineEdit::setText);
     connect(m_ui->DBEdit42, &QLineEdit::textChanged, Edit202, &QLineEdit::setText);
     // The group chosen for a new or corrected doctor is the group shown.
     connect(m_ui->Edit210, &QLineEdit::textChanged, m_ui->Edit44, &QLineEdit::setText);
-    connect(Button49, &QPushButton::clicked, this, &HeaderPart::Button49Click);
-    connect(Edit216, &QLineEdit::textChanged, this, &HeaderPart::Edit216Change);
-    connect(DBGrid10, &QTableView::doubleClicked, this, &HeaderPart::DBGrid10Take);
+    connect(Button49, &QPushButton::clicked, this, &DispensingHeader::Button49Click);
+    connect(Edit216, &QLineEdit::textChanged, this, &DispensingHeader::Edit216Change);
+    connect(DBGrid10, &QTableView::doubleClicked, this, &DispensingHeader::DBGrid10Take);
     connect(DBGrid10->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid() && current.row() < m_nameMatches.size())
                     DBEdit278->setText(m_nameMatches.at(current.row()).name);
             });
 
-    connect(m_ui->Edit214, &QLineEdit::textChanged, this, &HeaderPart::Edit214Change);
+    connect(m_ui->Edit214, &QLineEdit::textChanged, this, &DispensingHeader::Edit214Change);
 }
 
-void HeaderPart::tellDbError(const std::exception &e)
+void DispensingHeader::tellDbError(const std::exception &e)
 {
     if (const auto *dbError = dynamic_cast<const db::DbError *>(&e))
         Messages::tell(dbError->persianMessage(), Messages::Icon::Error);
@@ -272,7 +272,7 @@ void HeaderPart::tellDbError(const std::exception &e)
 
 // --- event routing --------------------------------------------------------------------
 
-bool HeaderPart::eventFilter(QObject *watched, QEvent *event)
+bool DispensingHeader::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -303,7 +303,7 @@ bool HeaderPart::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-bool HeaderPart::keyEvent(QObject *watched, QEvent *event)
+bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
 {
     auto *ke = static_cast<QKeyEvent *>(event);
     const int key = ke->key();
@@ -416,7 +416,7 @@ bool HeaderPart::keyEvent(QObject *watched, QEvent *event)
     return false;
 }
 
-void HeaderPart::focusIn(QObject *watched)
+void DispensingHeader::focusIn(QObject *watched)
 {
     auto &layout = KeyboardLayout::instance();
     for (int i = 2; i <= 7; ++i)
@@ -450,7 +450,7 @@ void HeaderPart::focusIn(QObject *watched)
         Edit214Enter();
 }
 
-void HeaderPart::focusOut(QObject *watched)
+void DispensingHeader::focusOut(QObject *watched)
 {
     auto &layout = KeyboardLayout::instance();
     if (watched == m_ui->CheckBox17) {
@@ -512,7 +512,7 @@ void HeaderPart::focusOut(QObject *watched)
 
 // --- patient --------------------------------------------------------------------------
 
-void HeaderPart::MaskEdit18Enter()
+void DispensingHeader::MaskEdit18Enter()
 {
     m_ui->CheckBox19->setChecked(false);
     m_ui->Panel68->hide();
@@ -535,7 +535,7 @@ void HeaderPart::MaskEdit18Enter()
     }
 }
 
-void HeaderPart::MaskEdit18Change()
+void DispensingHeader::MaskEdit18Change()
 {
     MaskEdit10->clear();
     Label284->hide();
@@ -549,7 +549,7 @@ void HeaderPart::MaskEdit18Change()
         m_ui->MaskEdit18->setText(limited);
 }
 
-void HeaderPart::serialEnter()
+void DispensingHeader::serialEnter()
 {
     const QString saleType = m_ui->Edit47->text();
     const QString serial = m_ui->MaskEdit18->text();
@@ -608,7 +608,7 @@ void HeaderPart::serialEnter()
     }
 }
 
-void HeaderPart::pageEnter()
+void DispensingHeader::pageEnter()
 {
     if (!checkPage(m_ui->MaskEdit19->text())) {
         focus(m_ui->MaskEdit19);
@@ -621,7 +621,7 @@ void HeaderPart::pageEnter()
     goToDoctor(DoctorStepFrom::PageBox);
 }
 
-void HeaderPart::Edit54Enter()
+void DispensingHeader::Edit54Enter()
 {
     const QString saleType = m_ui->Edit47->text();
     if (Options::instance().isSet(QStringLiteral("APRIN1"), QStringLiteral("NB")) && saleType == FreePrescription) {
@@ -647,7 +647,7 @@ void HeaderPart::Edit54Enter()
 
 // --- dates ----------------------------------------------------------------------------
 
-void HeaderPart::Edit12Change()
+void DispensingHeader::Edit12Change()
 {
     const QString text = m_ui->Edit12->text();
     const std::optional<HeaderDates> d = splitPrescriptionDate(text);
@@ -675,7 +675,7 @@ void HeaderPart::Edit12Change()
     m_settingDates = false;
 }
 
-bool HeaderPart::rebuildDate(bool visit)
+bool DispensingHeader::rebuildDate(bool visit)
 {
     const int first = visit ? 2 : 5;
     const auto date = storedDate(m_dateBox[first]->currentText(), m_dateBox[first + 1]->currentText(),
@@ -687,7 +687,7 @@ bool HeaderPart::rebuildDate(bool visit)
     return true;
 }
 
-void HeaderPart::dateBoxExit(int box)
+void DispensingHeader::dateBoxExit(int box)
 {
     QComboBox *b = m_dateBox[box];
     paint(b, NormalColour);
@@ -737,7 +737,7 @@ void HeaderPart::dateBoxExit(int box)
     }
 }
 
-void HeaderPart::dateBoxKey(int box, int key)
+void DispensingHeader::dateBoxKey(int box, int key)
 {
     QComboBox *b = m_dateBox[box];
     if (key == Qt::Key_Escape) {
@@ -769,7 +769,7 @@ void HeaderPart::dateBoxKey(int box, int key)
         focus(to);
 }
 
-void HeaderPart::dateBoxChange(int box)
+void DispensingHeader::dateBoxChange(int box)
 {
     QComboBox *b = m_dateBox[box];
     if (m_settingDates || !b->hasFocus())
@@ -801,7 +801,7 @@ void HeaderPart::dateBoxChange(int box)
     }
 }
 
-void HeaderPart::validityDayStep(DoctorStepFrom from)
+void DispensingHeader::validityDayStep(DoctorStepFrom from)
 {
     if (m_dateBox[7]->currentText().isEmpty()) {
         focus(m_dateBox[7]);
@@ -813,7 +813,7 @@ void HeaderPart::validityDayStep(DoctorStepFrom from)
     goToDoctor(from);
 }
 
-void HeaderPart::goToDoctor(DoctorStepFrom from)
+void DispensingHeader::goToDoctor(DoctorStepFrom from)
 {
     if (!CheckBox8->isChecked()) {
         focus(CheckBox9->isChecked() ? m_ui->MaskEdit21 : m_ui->MaskEdit20);
@@ -846,7 +846,7 @@ void HeaderPart::goToDoctor(DoctorStepFrom from)
 
 // --- doctor ---------------------------------------------------------------------------
 
-QWidget *HeaderPart::searchStartBox(bool codeBoxLast) const
+QWidget *DispensingHeader::searchStartBox(bool codeBoxLast) const
 {
     if (shown(m_ui->Panel13))
         return Edit194;
@@ -855,7 +855,7 @@ QWidget *HeaderPart::searchStartBox(bool codeBoxLast) const
     return codeBoxLast ? m_ui->Edit7 : m_ui->Edit6;
 }
 
-QWidget *HeaderPart::fullChainBox() const
+QWidget *DispensingHeader::fullChainBox() const
 {
     if (shown(m_ui->Panel13))
         return Edit194;
@@ -864,7 +864,7 @@ QWidget *HeaderPart::fullChainBox() const
     return CheckBox6->isChecked() ? m_ui->Edit6 : m_ui->Edit7;
 }
 
-QWidget *HeaderPart::firstEmptyHeaderBox(bool councilFirst) const
+QWidget *DispensingHeader::firstEmptyHeaderBox(bool councilFirst) const
 {
     QList<QWidget *> boxes;
     if (councilFirst)
@@ -881,7 +881,7 @@ QWidget *HeaderPart::firstEmptyHeaderBox(bool councilFirst) const
     return nullptr;
 }
 
-void HeaderPart::showDoctor(const Doctor &d)
+void DispensingHeader::showDoctor(const Doctor &d)
 {
     m_ui->Edit43->setText(d.name);
     Edit208->setText(d.specialtyCode);
@@ -890,7 +890,7 @@ void HeaderPart::showDoctor(const Doctor &d)
     m_shownDoctor = d;
 }
 
-void HeaderPart::MaskEdit20Change()
+void DispensingHeader::MaskEdit20Change()
 {
     const QString text = m_ui->MaskEdit20->text();
     if (text.isEmpty()) {
@@ -928,7 +928,7 @@ void HeaderPart::MaskEdit20Change()
     Button49->setEnabled(false);
 }
 
-void HeaderPart::MaskEdit20Enter()
+void DispensingHeader::MaskEdit20Enter()
 {
     KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
     if (QWidget *empty = firstEmptyHeaderBox(false)) {
@@ -941,7 +941,7 @@ void HeaderPart::MaskEdit20Enter()
     m_ui->Panel4->setEnabled(false);
 }
 
-bool HeaderPart::lookUpCouncilNumber(const QString &number, std::optional<Doctor> &doctor)
+bool DispensingHeader::lookUpCouncilNumber(const QString &number, std::optional<Doctor> &doctor)
 {
     if (number.isEmpty()) {
         focus(m_ui->MaskEdit21);
@@ -956,7 +956,7 @@ bool HeaderPart::lookUpCouncilNumber(const QString &number, std::optional<Doctor
     return true;
 }
 
-void HeaderPart::MaskEdit20Exit()
+void DispensingHeader::MaskEdit20Exit()
 {
     KeyboardLayout::instance().switchTo(KeyboardLayout::English);
     if (QWidget *empty = firstEmptyHeaderBox(false)) {
@@ -986,7 +986,7 @@ void HeaderPart::MaskEdit20Exit()
     paint(m_ui->MaskEdit20, NormalColour);
 }
 
-void HeaderPart::confirmDoctor()
+void DispensingHeader::confirmDoctor()
 {
     const QString number = m_ui->MaskEdit20->text();
     std::optional<Doctor> doctor;
@@ -1027,7 +1027,7 @@ void HeaderPart::confirmDoctor()
         Form120()->showOver(m_w, false);
 }
 
-bool HeaderPart::repeatedPrescriptionShown()
+bool DispensingHeader::repeatedPrescriptionShown()
 {
     if (shown(m_ui->Button12))
         return false;
@@ -1044,7 +1044,7 @@ bool HeaderPart::repeatedPrescriptionShown()
     return repeated;
 }
 
-void HeaderPart::MaskEdit21Change()
+void DispensingHeader::MaskEdit21Change()
 {
     const QString code = m_ui->MaskEdit21->text();
     if (code.isEmpty())
@@ -1068,14 +1068,14 @@ void HeaderPart::MaskEdit21Change()
     m_ui->Button30->setEnabled(true);
 }
 
-void HeaderPart::MaskEdit21Enter()
+void DispensingHeader::MaskEdit21Enter()
 {
     m_ui->Panel1->setEnabled(false);
     m_ui->Panel3->setEnabled(false);
     m_ui->Panel4->setEnabled(false);
 }
 
-void HeaderPart::Button30Click()
+void DispensingHeader::Button30Click()
 {
     if (!m_shownDoctor)
         return;
@@ -1095,7 +1095,7 @@ void HeaderPart::Button30Click()
     focus(Edit209->text().isEmpty() ? static_cast<QWidget *>(Button48) : Edit209);
 }
 
-void HeaderPart::Button48Click()
+void DispensingHeader::Button48Click()
 {
     QList<Specialty> list;
     try {
@@ -1117,7 +1117,7 @@ void HeaderPart::Button48Click()
     focus(DBGrid8);
 }
 
-void HeaderPart::takeSpecialty()
+void DispensingHeader::takeSpecialty()
 {
     DBGrid8->hide();
     const QModelIndex current = DBGrid8->currentIndex();
@@ -1136,7 +1136,7 @@ void HeaderPart::takeSpecialty()
     Edit211->setText(code);
 }
 
-void HeaderPart::closeNewDoctorFields()
+void DispensingHeader::closeNewDoctorFields()
 {
     for (QWidget *w : {static_cast<QWidget *>(m_ui->DBEdit42), static_cast<QWidget *>(m_ui->DBEdit43),
                        static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210),
@@ -1147,7 +1147,7 @@ void HeaderPart::closeNewDoctorFields()
     paint(m_ui->MaskEdit20, NormalColour);
 }
 
-void HeaderPart::saveDoctor()
+void DispensingHeader::saveDoctor()
 {
     if (m_ui->DBEdit45->text().isEmpty()) {
         focus(m_ui->DBEdit45);
@@ -1238,14 +1238,14 @@ void HeaderPart::saveDoctor()
 
 // --- doctor name search -----------------------------------------------------------------
 
-void HeaderPart::Button49Click()
+void DispensingHeader::Button49Click()
 {
     Panel14->show();
     DBGrid10->show();
     focus(Edit216);
 }
 
-void HeaderPart::Edit216Change()
+void DispensingHeader::Edit216Change()
 {
     if (m_quietNameSearch || !m_ui->Panel19->isEnabled())
         return;
@@ -1267,7 +1267,7 @@ void HeaderPart::Edit216Change()
     takePickedDoctor(0);
 }
 
-void HeaderPart::takePickedDoctor(int row)
+void DispensingHeader::takePickedDoctor(int row)
 {
     const std::optional<Doctor> d = pickedDoctor(m_nameMatches, row);
     if (!d)
@@ -1279,7 +1279,7 @@ void HeaderPart::takePickedDoctor(int row)
     m_ui->Button30->setEnabled(true);
 }
 
-void HeaderPart::closeNameSearch()
+void DispensingHeader::closeNameSearch()
 {
     const QModelIndex current = DBGrid10->currentIndex();
     if (!Edit216->text().isEmpty() && current.isValid())
@@ -1296,7 +1296,7 @@ void HeaderPart::closeNameSearch()
     focus(m_ui->MaskEdit20);
 }
 
-void HeaderPart::DBGrid10Take()
+void DispensingHeader::DBGrid10Take()
 {
     const QModelIndex current = DBGrid10->currentIndex();
     if (current.isValid() && current.row() < m_nameMatches.size()) {
@@ -1310,7 +1310,7 @@ void HeaderPart::DBGrid10Take()
 
 // --- quick switch -----------------------------------------------------------------------
 
-void HeaderPart::Edit214Enter()
+void DispensingHeader::Edit214Enter()
 {
     m_ui->Button73->update();
     if (m_ui->CheckBox19->isChecked())
@@ -1379,7 +1379,7 @@ void HeaderPart::Edit214Enter()
     m_ui->Button126->setEnabled(true);
 }
 
-void HeaderPart::Edit214Change()
+void DispensingHeader::Edit214Change()
 {
     const QString code = m_ui->Edit214->text();
     if (code.isEmpty())
@@ -1400,7 +1400,7 @@ void HeaderPart::Edit214Change()
     Edit325->clear();
 }
 
-bool HeaderPart::Edit214Key(int key, const QString &text)
+bool DispensingHeader::Edit214Key(int key, const QString &text)
 {
     const bool enter = key == Qt::Key_Return;
     const bool esc = key == Qt::Key_Escape;
@@ -1459,7 +1459,7 @@ bool HeaderPart::Edit214Key(int key, const QString &text)
     return enter || esc;
 }
 
-void HeaderPart::applySwitchedSaleType()
+void DispensingHeader::applySwitchedSaleType()
 {
     const QString saleType = m_ui->Edit47->text();
     const bool editMode = shown(m_ui->Button12);
@@ -1501,7 +1501,7 @@ void HeaderPart::applySwitchedSaleType()
     focus(target);
 }
 
-void HeaderPart::Edit214Exit()
+void DispensingHeader::Edit214Exit()
 {
     paint(m_ui->Edit214, NormalColour);
     m_ui->DBGrid2->viewport()->update();
@@ -1509,7 +1509,7 @@ void HeaderPart::Edit214Exit()
     Button72->click();
 }
 
-void HeaderPart::typeQuickSwitchCode(const QString &code)
+void DispensingHeader::typeQuickSwitchCode(const QString &code)
 {
     // Coming from another window, this one may not be active yet: the entry into the box
     // then runs here.
@@ -1523,9 +1523,9 @@ void HeaderPart::typeQuickSwitchCode(const QString &code)
 
 // --------------------------------------------------------------------------------------
 
-void installHeaderPart(TForm29 *window)
+void installDispensingHeader(TForm29 *window)
 {
-    new HeaderPart(window);
+    new DispensingHeader(window);
 }
 
 } // namespace tarvan::dispensing

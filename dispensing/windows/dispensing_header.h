@@ -31,12 +31,12 @@ namespace tarvan::dispensing {
 
 class MidnightRoll;
 
-class HeaderPart : public QObject
+class DispensingHeader : public QObject
 {
     Q_OBJECT
 public:
-    explicit HeaderPart(TForm29 *window);
-    ~HeaderPart() override;
+    explicit DispensingHeader(TForm29 *window);
+    ~DispensingHeader() override;
 
     // Other windows put a plan code into the quick-switch box and confirm it, as Enter in
     // the box would.

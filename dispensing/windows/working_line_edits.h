@@ -42,11 +42,11 @@ private:
     QList<QVariantList> m_rows;
 };
 
-class RowEditsPart : public QObject
+class WorkingLineEdits : public QObject
 {
     Q_OBJECT
 public:
-    explicit RowEditsPart(TForm29 *window);
+    explicit WorkingLineEdits(TForm29 *window);
 
     WorkingLinesModel *lines() const { return m_lines; }
     // Reads the operator's lines again; the grid stands on its last line afterwards.

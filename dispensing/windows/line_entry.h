@@ -20,11 +20,11 @@ class QLineEdit;
 
 namespace tarvan::dispensing {
 
-class LinePart : public QObject
+class LineEntry : public QObject
 {
     Q_OBJECT
 public:
-    explicit LinePart(TForm29 *window);
+    explicit LineEntry(TForm29 *window);
 
     // Entering the quantity box: decides how the line of the current item is charged.
     void MaskEdit3Enter();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/windows/row_edits_part.h"
+#include "dispensing/windows/working_line_edits.h"
 
 #include "catalogue/windows/catalogue_window.h"
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "dispensing/coverage_decision.h"
+#include "dispensing/item_record.h"
 #include "dispensing/row_edits.h"
+#include "dispensing/sale_lookups.h"
 #include "dispensing/working_lines.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/row_edits_texts.h"
@@ -29,7 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -76,18 +77,10 @@ WorkingLinesModel::WorkingLinesModel(std::function<QString()> saleType, QObject 
 
 void WorkingLinesModel::reload(const QString &operatorKey)
 {
+    // Read before the reset: a failed read leaves the grid as it was.
+    const QList<QVariantList> rows = readWorkingLineGrid(operatorKey);
     beginResetModel();
-    m_rows.clear();
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"RADEF\", \"NAME1\", \"FORM\", \"DOZ\", \"NAMBER\", \"SALE\", \"SALTOT\", "
-                                          "\"AKHTEL\", \"SAHMSA\", \"SAHMBE\", \"ARTICL\", \"TARKEB\", \"COD1\", \"OPRATO\", "
-                                          "\"MOSHAB\", \"PRIMAR\" FROM \"C\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\""),
-                           {operatorKey});
-    while (q.next()) {
-        QVariantList row;
-        for (int i = 0; i < ColumnCount; ++i)
-            row << q.value(i);
-        m_rows << row;
-    }
+    m_rows = rows;
     endResetModel();
 }
 
@@ -154,23 +147,23 @@ QVariant WorkingLinesModel::headerData(int section, Qt::Orientation orientation,
 
 // ---- the part ---------------------------------------------------------------------------
 
-RowEditsPart::RowEditsPart(TForm29 *window)
+WorkingLineEdits::WorkingLineEdits(TForm29 *window)
     : QObject(window)
     , m_window(window)
     , m_ui(window->ui())
     , m_lines(new WorkingLinesModel([this] { return m_ui->Edit47->text(); }, this))
 {
-    setObjectName(QStringLiteral("rowEditsPart"));
+    setObjectName(QStringLiteral("WorkingLineEdits"));
     createMissingControls();
     connectControls();
 }
 
-bool RowEditsPart::isShown(const QWidget *control) const
+bool WorkingLineEdits::isShown(const QWidget *control) const
 {
     return m_window->isOnScreen(control);
 }
 
-bool RowEditsPart::tellDbError(const std::exception &error) const
+bool WorkingLineEdits::tellDbError(const std::exception &error) const
 {
     if (const auto *dbError = dynamic_cast<const db::DbError *>(&error))
         Messages::tell(dbError->persianMessage(), Messages::Icon::Error);
@@ -179,7 +172,7 @@ bool RowEditsPart::tellDbError(const std::exception &error) const
     return false;
 }
 
-void RowEditsPart::createMissingControls()
+void WorkingLineEdits::createMissingControls()
 {
     // The band that marks the deletion mode above the lines grid.
     m_ui->Panel12->setAutoFillBackground(true);
@@ -190,7 +183,7 @@ void RowEditsPart::createMissingControls()
     m_ui->Label_RegisteredPriceCaption->setText(texts::registeredPrice() + QLatin1Char(':'));
 }
 
-void RowEditsPart::connectControls()
+void WorkingLineEdits::connectControls()
 {
     auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     grid->setModel(m_lines);
@@ -233,23 +226,12 @@ void RowEditsPart::connectControls()
             summary->show();
     });
 
-    m_window->setHandler(QStringLiteral("Button6Click"), [this] { enterDeletionMode(); });
-    m_window->setHandler(QStringLiteral("Button7Click"), [this] { confirmDeletion(); });
-    m_window->setHandler(QStringLiteral("Button8Click"), [this] { leaveDeletionMode(); });
-    m_window->setHandler(QStringLiteral("Button2Click"), [this] { leaveWindow(); });
-    m_window->setHandler(QStringLiteral("Button106Click"), [this] { openQuantityEdit(); });
-    m_window->setHandler(QStringLiteral("Button114Click"), [this] { registerMove(); });
-    m_window->setHandler(QStringLiteral("Button107Click"), [this] { closeQuantityEdit(); });
-    m_window->setHandler(QStringLiteral("openFoundItemInProductWindow"), [this] { openProductWindow(); });
-
     // The fee payer of the picked sale type, read by the print.
     connect(m_ui->DBEdit317, &QLineEdit::textChanged, this,
             [this](const QString &payer) { m_ui->Edit281->setText(payer); });
     connect(m_ui->Edit47, &QLineEdit::textChanged, this, [this](const QString &saleType) {
         try {
-            const QVariant payer = db::scalar(QStringLiteral("SELECT \"PRDAHK\" FROM \"CNOEFR\" WHERE \"NOF\" = ? ORDER BY \"COD\""),
-                                              {saleType});
-            m_ui->DBEdit317->setText(payer.isNull() ? QString() : payer.toString());
+            m_ui->DBEdit317->setText(planPayer(saleType));
         } catch (const std::exception &) {
             // No database (the window before sign-in): the payer stays as it was.
         }
@@ -261,9 +243,7 @@ void RowEditsPart::connectControls()
         QString ceiling;
         if (code > 0) {
             try {
-                const QVariant v = db::scalar(QStringLiteral("SELECT \"MASRAF\" FROM \"D\" WHERE \"COD1\" = ?"), {code});
-                if (const auto q = Quantity::fromVariant(v))
-                    ceiling = q->toDisplayString();
+                ceiling = readItemRecord(code).masraf;
             } catch (const std::exception &) {
             }
         }
@@ -271,14 +251,14 @@ void RowEditsPart::connectControls()
     });
 }
 
-bool RowEditsPart::eventFilter(QObject *watched, QEvent *event)
+bool WorkingLineEdits::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && watched == m_ui->Edit266) {
         // The second price of the item in the line strip, shown where it can be read.
         const qint64 item = m_window->currentItem();
         if (item > 0) {
             try {
-                m_ui->Edit258->setText(db::scalar(QStringLiteral("SELECT \"SALE\" FROM \"D\" WHERE \"COD1\" = ?"), {item}).toString());
+                m_ui->Edit258->setText(readItemRecord(item).sale);
                 if (QWidget *second = m_ui->Edit258) {
                     second->show();
                     FocusWinControl(second);
@@ -346,7 +326,7 @@ bool RowEditsPart::eventFilter(QObject *watched, QEvent *event)
 
 // ---- lines ------------------------------------------------------------------------------
 
-void RowEditsPart::reloadLines()
+void WorkingLineEdits::reloadLines()
 {
     auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     if (!databaseOpen())
@@ -361,7 +341,7 @@ void RowEditsPart::reloadLines()
         grid->setCurrentIndex(m_lines->index(m_lines->rowCount() - 1, 0));
 }
 
-std::optional<qint64> RowEditsPart::currentLine() const
+std::optional<qint64> WorkingLineEdits::currentLine() const
 {
     const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     if (grid->model() == m_lines) {
@@ -386,14 +366,14 @@ std::optional<qint64> RowEditsPart::currentLine() const
     return std::nullopt;
 }
 
-std::optional<qint64> RowEditsPart::openedLine() const
+std::optional<qint64> WorkingLineEdits::openedLine() const
 {
     if (!isShown(m_ui->Panel61))
         return std::nullopt;
     return m_opened;
 }
 
-TotalsRequest RowEditsPart::totalsRequest() const
+TotalsRequest WorkingLineEdits::totalsRequest() const
 {
     TotalsRequest r;
     r.operatorKey = m_ui->Edit8->text();
@@ -407,7 +387,7 @@ TotalsRequest RowEditsPart::totalsRequest() const
     return r;
 }
 
-void RowEditsPart::showTotals(const PrescriptionTotals &t, TotalsCaller caller)
+void WorkingLineEdits::showTotals(const PrescriptionTotals &t, TotalsCaller caller)
 {
     const TotalsCallerSteps steps = stepsFor(caller);
     if (steps.hideEntryPanel)
@@ -448,7 +428,7 @@ void RowEditsPart::showTotals(const PrescriptionTotals &t, TotalsCaller caller)
         focusSearchStart();
 }
 
-void RowEditsPart::recomputeTotals(TotalsCaller caller)
+void WorkingLineEdits::recomputeTotals(TotalsCaller caller)
 {
     TotalsRequest request = totalsRequest();
     request.caller = caller;
@@ -460,7 +440,7 @@ void RowEditsPart::recomputeTotals(TotalsCaller caller)
     reloadLines();
 }
 
-void RowEditsPart::focusSearchStart()
+void WorkingLineEdits::focusSearchStart()
 {
     if (isShown(m_ui->Panel13) && m_ui->Edit194)
         FocusWinControl(m_ui->Edit194);
@@ -472,7 +452,7 @@ void RowEditsPart::focusSearchStart()
         FocusWinControl(m_ui->Edit7);
 }
 
-void RowEditsPart::emptyLineStrip()
+void WorkingLineEdits::emptyLineStrip()
 {
     for (QLineEdit *name : {m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4, m_ui->DBEdit64, m_ui->MaskEdit3, m_ui->Edit19, m_ui->Edit26,
                              m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
@@ -482,7 +462,7 @@ void RowEditsPart::emptyLineStrip()
 
 // ---- row deletion ---------------------------------------------------------------------------
 
-void RowEditsPart::colourRowNumberBoxes(bool deleting)
+void WorkingLineEdits::colourRowNumberBoxes(bool deleting)
 {
     for (QLineEdit *name : {m_ui->DBEdit10, m_ui->DBEdit103}) {
         QLineEdit *b = name;
@@ -494,7 +474,7 @@ void RowEditsPart::colourRowNumberBoxes(bool deleting)
     }
 }
 
-void RowEditsPart::enterDeletionMode()
+void WorkingLineEdits::enterDeletionMode()
 {
     colourRowNumberBoxes(true);
     if (QWidget *items = m_ui->DBGrid1)
@@ -512,7 +492,7 @@ void RowEditsPart::enterDeletionMode()
     FocusWinControl(m_ui->Button8);
 }
 
-void RowEditsPart::confirmDeletion()
+void WorkingLineEdits::confirmDeletion()
 {
     if (QWidget *w = m_ui->Panel68)
         w->hide();
@@ -527,7 +507,7 @@ void RowEditsPart::confirmDeletion()
     m_window->Button8Click();
 }
 
-void RowEditsPart::leaveDeletionMode()
+void WorkingLineEdits::leaveDeletionMode()
 {
     colourRowNumberBoxes(false);
     m_ui->Panel12->hide();
@@ -564,7 +544,7 @@ void RowEditsPart::leaveDeletionMode()
 
 // ---- leaving the window ---------------------------------------------------------------------
 
-void RowEditsPart::leaveWindow()
+void WorkingLineEdits::leaveWindow()
 {
     for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel68, m_ui->Panel59, m_ui->Panel61, m_ui->Panel12, })
         name->hide();
@@ -599,7 +579,7 @@ void RowEditsPart::leaveWindow()
 
 // ---- quantity edit ------------------------------------------------------------------------------
 
-void RowEditsPart::openQuantityEdit()
+void WorkingLineEdits::openQuantityEdit()
 {
     const auto key = currentLine();
     if (!key)
@@ -630,14 +610,14 @@ void RowEditsPart::openQuantityEdit()
     FocusWinControl(m_ui->Edit286);
 }
 
-void RowEditsPart::closeQuantityEdit()
+void WorkingLineEdits::closeQuantityEdit()
 {
     m_ui->Panel61->hide();
     m_opened.reset();
     FocusWinControl(m_ui->Edit2);
 }
 
-void RowEditsPart::saveQuantityEdit()
+void WorkingLineEdits::saveQuantityEdit()
 {
     if (isShown(m_ui->Panel73))
         m_window->Button35Click();
@@ -673,7 +653,7 @@ void RowEditsPart::saveQuantityEdit()
     m_ui->Edit372->setText(QString());
 }
 
-void RowEditsPart::registerMove()
+void WorkingLineEdits::registerMove()
 {
     if (!openedLine())
         return;
@@ -688,7 +668,7 @@ void RowEditsPart::registerMove()
     finishLine(item, quantity, std::nullopt);
 }
 
-void RowEditsPart::finishLine(qint64 itemKey, const QString &quantity, std::optional<Rials> insurerPrice)
+void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantity, std::optional<Rials> insurerPrice)
 {
     FocusWinControl(m_ui->MaskEdit3);
     LineContext context;
@@ -791,7 +771,7 @@ void RowEditsPart::finishLine(qint64 itemKey, const QString &quantity, std::opti
     }
 }
 
-void RowEditsPart::registerIntoOpenedLine()
+void WorkingLineEdits::registerIntoOpenedLine()
 {
     const qint64 item = m_window->currentItem();
     if (item <= 0 || !openedLine())
@@ -801,7 +781,7 @@ void RowEditsPart::registerIntoOpenedLine()
                price.isEmpty() ? std::nullopt : parseRials(foldDigits(price)));
 }
 
-void RowEditsPart::moveLast()
+void WorkingLineEdits::moveLast()
 {
     try {
         const MoveResult result = moveLastLine(m_ui->Edit8->text(), m_ui->Edit344->text());
@@ -823,7 +803,7 @@ void RowEditsPart::moveLast()
 
 // ---- electronic prescription figures ------------------------------------------------------------
 
-void RowEditsPart::confirmTrackingCode(bool closePanel)
+void WorkingLineEdits::confirmTrackingCode(bool closePanel)
 {
     const QString code = m_ui->Edit385->text();
     if (code.isEmpty())
@@ -842,13 +822,13 @@ void RowEditsPart::confirmTrackingCode(bool closePanel)
     m_ui->Label296->setText(code.left(50));
 }
 
-void RowEditsPart::cancelTrackingCode()
+void WorkingLineEdits::cancelTrackingCode()
 {
     m_ui->Edit385->setText(QString());
     m_ui->Panel75->hide();
 }
 
-void RowEditsPart::saveRowAmounts()
+void WorkingLineEdits::saveRowAmounts()
 {
     const auto key = currentLine();
     if (!key)
@@ -879,7 +859,7 @@ void RowEditsPart::saveRowAmounts()
         grid->setCurrentIndex(m_lines->index(row, 0));
 }
 
-void RowEditsPart::savePrescriptionAmounts()
+void WorkingLineEdits::savePrescriptionAmounts()
 {
     for (QLineEdit *name : {m_ui->Edit400, m_ui->Edit396})
         if (name->text().isEmpty())
@@ -898,7 +878,7 @@ void RowEditsPart::savePrescriptionAmounts()
 
 // ---- discount by percentage ---------------------------------------------------------------------
 
-void RowEditsPart::discountByPercentKey(bool esc)
+void WorkingLineEdits::discountByPercentKey(bool esc)
 {
     Rials lineTotal = 0;
     const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
@@ -932,7 +912,7 @@ void RowEditsPart::discountByPercentKey(bool esc)
 
 // ---- facts and the product window -----------------------------------------------------------------
 
-void RowEditsPart::showCurrentLineFacts()
+void WorkingLineEdits::showCurrentLineFacts()
 {
     if (m_lines->rowCount() < 2 || !(isShown(m_ui->Button3) || isShown(m_ui->Button12)))
         return;
@@ -950,7 +930,7 @@ void RowEditsPart::showCurrentLineFacts()
     }
 }
 
-void RowEditsPart::openProductWindow()
+void WorkingLineEdits::openProductWindow()
 {
     const QString job = Session::instance().jobCode();
     if (Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR2")) && job != QLatin1String("1")
@@ -963,9 +943,9 @@ void RowEditsPart::openProductWindow()
     products->setCaller(QStringLiteral("1"), {});
 }
 
-void installRowEditsPart(TForm29 *window)
+void installWorkingLineEdits(TForm29 *window)
 {
-    new RowEditsPart(window);
+    new WorkingLineEdits(window);
 }
 
 } // namespace tarvan::dispensing

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/windows/line_part.h"
+#include "dispensing/windows/line_entry.h"
 
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/schema.h"
 #include "dispensing/coverage_decision.h"
+#include "dispensing/hand_off.h"
 #include "dispensing/item_record.h"
 #include "dispensing/prescription_save.h"
 #include "dispensing/prescription_totals.h"
+#include "dispensing/working_lines.h"
 #include "dispensing/windows/coverage_strip.h"
 #include "insurers/coverage_rows.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -15,7 +17,8 @@
 #include "dispensing/windows/form34.h"
 #include "dispensing/windows/form92.h"
 #include "dispensing/windows/line_dialogs.h"
-#include "dispensing/windows/row_edits_part.h"
+#include "dispensing/windows/working_line_edits.h"
+#include "dispensing/windows/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "shell/messages.h"
@@ -30,16 +33,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
-#include <QSqlRecord>
 #include <QTableView>
 
 namespace tarvan::dispensing {
 
 using namespace coverage_texts;
-using db::quoted;
 using insurers::readCoverageException;
 using insurers::readPlanRow;
 using insurers::readPriceListRow;
@@ -64,12 +62,6 @@ void colour(QWidget *box, int base, std::optional<int> font)
     p.setColor(QPalette::Text, font ? bgr(*font) : box->parentWidget()->palette().color(QPalette::WindowText));
     box->setPalette(p);
 }
-
-QString textOf(const QVariant &v)
-{
-    return Quantity::displayTextOf(v);
-}
-
 
 CoverageItem coverageItem(const ItemRecord &item, const QString &condition, const QString &salePrice)
 {
@@ -107,22 +99,14 @@ bool isPlainPromptText(const QString &text)
     return text == Insured || text == OnCondition || text == NonInsured;
 }
 
-int columnOf(const QAbstractItemModel *model, const char *name)
-{
-    for (int c = 0; c < model->columnCount(); ++c)
-        if (model->headerData(c, Qt::Horizontal).toString().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return c;
-    return -1;
-}
-
 } // namespace
 
-LinePart::LinePart(TForm29 *window)
+LineEntry::LineEntry(TForm29 *window)
     : QObject(window)
     , m_window(window)
     , m_ui(window->ui())
 {
-    setObjectName(QStringLiteral("LinePart"));
+    setObjectName(QStringLiteral("LineEntry"));
     buildControls();
     Ui::TForm29 *ui = window->ui();
 
@@ -133,28 +117,23 @@ LinePart::LinePart(TForm29 *window)
     m_ui->Button31 = m_ui->Button31;
     m_ui->Edit218->installEventFilter(this);
     m_ui->Button31->installEventFilter(this);
-    connect(ui->MaskEdit3, &QLineEdit::textChanged, this, &LinePart::MaskEdit3Change);
+    connect(ui->MaskEdit3, &QLineEdit::textChanged, this, &LineEntry::MaskEdit3Change);
     connect(ui->DBEdit64, &QLineEdit::textChanged, this, [this](const QString &t) { m_ui->DBEdit51->setText(t); });
-    connect(ui->Button4, &QPushButton::clicked, this, &LinePart::Button4Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &LineEntry::Button4Click);
     connect(m_ui->Button31, &QPushButton::clicked, this,
-            &LinePart::Button31Click);
+            &LineEntry::Button31Click);
     connect(m_ui->Button145, &QPushButton::clicked, this,
-            &LinePart::Button145Click);
-    connect(window, &TForm29::currentItemChanged, this, &LinePart::itemChanged);
+            &LineEntry::Button145Click);
+    connect(window, &TForm29::currentItemChanged, this, &LineEntry::itemChanged);
 
     // The barcode box of the search strip hands a scanned item over once it is current.
-    for (QObject *sibling : window->children())
-        if (sibling != this && sibling->metaObject()->indexOfSignal("barcodeScanned()") >= 0)
-            connect(sibling, SIGNAL(barcodeScanned()), this, SLOT(continueAfterScan()));
-
-    window->setHandler(QStringLiteral("Button73Click"), [this] { Button73Click(); });
-    window->setHandler(QStringLiteral("Button97Click"), [this] { Button97Click(); });
-    window->setHandler(QStringLiteral("Button35Click"), [this] { Button35Click(); });
+    if (auto *strip = window->part<ItemSearchStrip>())
+        connect(strip, &ItemSearchStrip::barcodeScanned, this, &LineEntry::continueAfterScan);
 }
 
 // ---- controls -------------------------------------------------------------------------
 
-void LinePart::buildControls()
+void LineEntry::buildControls()
 {
     // The similar-drug marker holds one item; nothing is chosen until the similar-drug
     // button chooses it.
@@ -166,7 +145,7 @@ void LinePart::buildControls()
 
 // ---- the current item ---------------------------------------------------------------
 
-void LinePart::itemChanged(qint64 key)
+void LineEntry::itemChanged(qint64 key)
 {
     m_decidedFor = -1;
     ItemRecord item;
@@ -201,7 +180,7 @@ void LinePart::itemChanged(qint64 key)
 
 // ---- the quantity box -----------------------------------------------------------------
 
-void LinePart::MaskEdit3Enter()
+void LineEntry::MaskEdit3Enter()
 {
     m_enterRan = true;
     m_amountsFresh = false;
@@ -261,7 +240,7 @@ void LinePart::MaskEdit3Enter()
         Messages::tell(d.error, Messages::Icon::Error);
 }
 
-void LinePart::MaskEdit3Exit()
+void LineEntry::MaskEdit3Exit()
 {
     // The box is left only after it was entered: the decision stands for the current item.
     if (m_window->currentItem() > 0 && m_decidedFor != m_window->currentItem())
@@ -295,22 +274,8 @@ void LinePart::MaskEdit3Exit()
             in.handOff = handOffRow(genericCode);
             if (in.handOff) {
                 const QString op = m_ui->Edit8->text();
-                QSqlQuery h = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = ? ORDER BY %7")
-                                           .arg(quoted(QStringLiteral("a9")), quoted(QStringLiteral("CONTOROL2")),
-                                                quoted(QStringLiteral("CONTOROL1")), quoted(QStringLiteral("CINTERNET")),
-                                                quoted(QStringLiteral("COD5")), quoted(QStringLiteral("OPRATO")),
-                                                quoted(QStringLiteral("PRIMAR"))),
-                                       {in.handOff->adres3, op});
-                if (h.next())
-                    in.healthFigures = HealthInsurerFigures{textOf(h.value(0)), textOf(h.value(1)), textOf(h.value(2))};
-                QSqlQuery s = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = ? ORDER BY %7")
-                                           .arg(quoted(QStringLiteral("DRTOTA")), quoted(QStringLiteral("SAHMBE")),
-                                                quoted(QStringLiteral("SALTOT")), quoted(QStringLiteral("taminc2")),
-                                                quoted(QStringLiteral("COD5")), quoted(QStringLiteral("OPRATO")),
-                                                quoted(QStringLiteral("PRIMAR"))),
-                                       {in.handOff->adres3, op});
-                if (s.next())
-                    in.socialFigures = SocialInsurerFigures{textOf(s.value(0)), textOf(s.value(1)), textOf(s.value(2))};
+                in.healthFigures = readHealthInsurerFigures(in.handOff->adres3, op);
+                in.socialFigures = readSocialInsurerFigures(in.handOff->adres3, op);
             }
         }
     } catch (const db::DbError &e) {
@@ -350,23 +315,12 @@ void LinePart::MaskEdit3Exit()
     colour(m_ui->MaskEdit3, 9671424, 15399391);
 }
 
-std::optional<HandOffRow> LinePart::handOffRow(const QString &genericCode) const
+std::optional<HandOffRow> LineEntry::handOffRow(const QString &genericCode) const
 {
-    // The handed-over row of this item: the insurer's figures belong to its generic code.
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 = ? AND %1 = ? ORDER BY %9")
-                               .arg(quoted(QStringLiteral("ADRES3")), quoted(QStringLiteral("ADRES4")),
-                                    quoted(QStringLiteral("ADRES5")), quoted(QStringLiteral("ADRES7")),
-                                    quoted(QStringLiteral("ADRES8")), quoted(QStringLiteral("ADRES10")),
-                                    quoted(QStringLiteral("PADRES")), quoted(QStringLiteral("ADRES6")),
-                                    quoted(QStringLiteral("ADRES"))),
-                           {m_ui->Edit8->text(), genericCode});
-    if (!q.next())
-        return std::nullopt;
-    return HandOffRow{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)),
-                      textOf(q.value(3)), textOf(q.value(4)), textOf(q.value(5))};
+    return readHandOffRow(m_ui->Edit8->text(), genericCode);
 }
 
-void LinePart::MaskEdit3Change()
+void LineEntry::MaskEdit3Change()
 {
     m_amountsFresh = false;
     QLineEdit *quantity = m_ui->MaskEdit3;
@@ -403,7 +357,7 @@ void LinePart::MaskEdit3Change()
         showCapWindow(t, exceeded->cap.toDisplayString());
 }
 
-void LinePart::showCapWindow(const QString &requested, const QString &cap)
+void LineEntry::showCapWindow(const QString &requested, const QString &cap)
 {
     Form112()->showCap(
         m_window, m_ui->DBEdit2->text(), requested, cap, [this] { focusQuantity(); },
@@ -431,7 +385,7 @@ void LinePart::showCapWindow(const QString &requested, const QString &cap)
         });
 }
 
-void LinePart::quantityEnterKey()
+void LineEntry::quantityEnterKey()
 {
     if (m_ui->MaskEdit3->text().isEmpty())
         return;
@@ -497,7 +451,7 @@ void LinePart::quantityEnterKey()
     }
 }
 
-void LinePart::focusQuantity()
+void LineEntry::focusQuantity()
 {
     // Entering the box runs the coverage decision; when the focus cannot move there (the
     // box has it already, or the window is not active) the decision runs all the same.
@@ -507,14 +461,14 @@ void LinePart::focusQuantity()
         MaskEdit3Enter();
 }
 
-void LinePart::focusRegister()
+void LineEntry::focusRegister()
 {
     FocusWinControl(m_ui->Button4);
     if (!m_amountsFresh)
         MaskEdit3Exit();
 }
 
-void LinePart::markFreeLine()
+void LineEntry::markFreeLine()
 {
     for (QLineEdit *marker : {m_ui->Edit254, m_ui->Edit255, m_ui->Edit256})
         if (marker->text().isEmpty()) {
@@ -523,7 +477,7 @@ void LinePart::markFreeLine()
         }
 }
 
-void LinePart::askInsuredOrFree(const QString &condition)
+void LineEntry::askInsuredOrFree(const QString &condition)
 {
     Form33()->ask(
         m_window, condition,
@@ -542,7 +496,7 @@ void LinePart::askInsuredOrFree(const QString &condition)
 
 // ---- the register button --------------------------------------------------------------
 
-std::optional<LineRequest> LinePart::prepareAddedLine(const AddedLine &line)
+std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
 {
     const ItemRecord item = readItemRecord(line.itemKey);
     if (!item.found)
@@ -608,7 +562,7 @@ std::optional<LineRequest> LinePart::prepareAddedLine(const AddedLine &line)
     return r;
 }
 
-void LinePart::Button4Click()
+void LineEntry::Button4Click()
 {
     if (m_registering)
         return;
@@ -624,7 +578,7 @@ void LinePart::Button4Click()
         MaskEdit3Exit();
     // While the quantity-edit panel is open the line chosen there is rewritten instead.
     if (m_window->isOnScreen(m_ui->Panel61)) {
-        if (auto *rows = m_window->part<RowEditsPart>())
+        if (auto *rows = m_window->part<WorkingLineEdits>())
             rows->registerIntoOpenedLine();
         return;
     }
@@ -733,7 +687,7 @@ void LinePart::Button4Click()
     m_window->update();
 }
 
-void LinePart::showTotals(const PrescriptionTotals &t)
+void LineEntry::showTotals(const PrescriptionTotals &t)
 {
     if (!t.error.isEmpty())
         Messages::tell(t.error, Messages::Icon::Error);
@@ -759,7 +713,7 @@ void LinePart::showTotals(const PrescriptionTotals &t)
         m_window->showSaveButtonOfMode();
 }
 
-void LinePart::emptyLineStrip()
+void LineEntry::emptyLineStrip()
 {
     for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit194, m_ui->Edit307, m_ui->Edit310, m_ui->Edit19, m_ui->Edit26, m_ui->Edit58, m_ui->Edit59, m_ui->Edit60, m_ui->Edit61, m_ui->Edit62, m_ui->Edit46, m_ui->Edit57, m_ui->Edit29, m_ui->Edit30, m_ui->Edit27, m_ui->Edit10, m_ui->Edit171, m_ui->Edit217, m_ui->Edit218, m_ui->Edit219, m_ui->Edit309, m_ui->Edit322, m_ui->MaskEdit3, m_ui->Edit24, m_ui->Edit73})
         box->clear();
@@ -773,7 +727,7 @@ void LinePart::emptyLineStrip()
     focusSearchStart();
 }
 
-void LinePart::focusSearchStart()
+void LineEntry::focusSearchStart()
 {
     QWidget *target = m_ui->Edit7;
     if (m_window->isOnScreen(m_ui->Panel13))
@@ -785,38 +739,14 @@ void LinePart::focusSearchStart()
     FocusWinControl(target);
 }
 
-void LinePart::refreshLines()
+void LineEntry::refreshLines()
 {
-    // The row edits own the lines grid when they are installed.
-    if (auto *rows = m_window->part<RowEditsPart>()) {
+    // The row edits own the lines grid.
+    if (auto *rows = m_window->part<WorkingLineEdits>())
         rows->reloadLines();
-        return;
-    }
-    QTableView *grid = m_ui->DBGrid2;
-    auto *model = qobject_cast<QSqlQueryModel *>(grid->model());
-    if (!grid->model()) {
-        model = new QSqlQueryModel(m_window);
-        model->setObjectName(QStringLiteral("ADOQuery24"));
-        grid->setModel(model);
-    }
-    if (!model)
-        return;
-    QSqlQuery q(db::Database::connection());
-    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
-                  .arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("OPRATO")), quoted(QStringLiteral("RADEF"))));
-    q.addBindValue(m_ui->Edit8->text());
-    if (!q.exec()) {
-        Messages::tell(db::DbError(q.lastError().text()).persianMessage(), Messages::Icon::Error);
-        return;
-    }
-    model->setQuery(std::move(q));
-    while (model->canFetchMore())
-        model->fetchMore();
-    if (model->rowCount() > 0)
-        grid->setCurrentIndex(model->index(model->rowCount() - 1, 0));
 }
 
-void LinePart::afterDuplicate()
+void LineEntry::afterDuplicate()
 {
     for (QLineEdit *box : {m_ui->Edit194, m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit19, m_ui->DBEdit64, m_ui->MaskEdit3, m_ui->Edit26})
         box->clear();
@@ -827,7 +757,7 @@ void LinePart::afterDuplicate()
 
 // ---- shortcuts ------------------------------------------------------------------------
 
-void LinePart::quickRegister(bool similar)
+void LineEntry::quickRegister(bool similar)
 {
     const QString name = m_ui->DBEdit2->text();
     const QString price = m_ui->DBEdit64->text();
@@ -857,7 +787,7 @@ void LinePart::quickRegister(bool similar)
     }
 }
 
-void LinePart::Button97Click()
+void LineEntry::Button97Click()
 {
     QComboBox *marker = m_ui->ComboBox8;
     FocusWinControl(marker);
@@ -866,14 +796,14 @@ void LinePart::Button97Click()
     quickRegister(true);
 }
 
-void LinePart::Button31Click()
+void LineEntry::Button31Click()
 {
     if (noInsuredButtonPlans().contains(m_ui->Edit47->text()))
         return;
     chargeAndRegister(QStringLiteral("B"), Insured);
 }
 
-void LinePart::Button73Click()
+void LineEntry::Button73Click()
 {
     if (m_ui->MaskEdit3->text().isEmpty())
         return;
@@ -881,7 +811,7 @@ void LinePart::Button73Click()
     m_ui->Edit24->setText(QString());
 }
 
-void LinePart::chargeAndRegister(const QString &letter, const QString &coverage)
+void LineEntry::chargeAndRegister(const QString &letter, const QString &coverage)
 {
     m_ui->Edit309->setText(letter);
     m_ui->DBEdit52->setText(coverage);
@@ -898,7 +828,7 @@ void LinePart::chargeAndRegister(const QString &letter, const QString &coverage)
     m_ui->Edit309->setText(QString());
 }
 
-void LinePart::Edit218Enter()
+void LineEntry::Edit218Enter()
 {
     if (!m_amountsFresh && !m_ui->MaskEdit3->text().isEmpty())
         MaskEdit3Exit();
@@ -926,7 +856,7 @@ void LinePart::Edit218Enter()
         Button31Click();
 }
 
-void LinePart::Button35Click()
+void LineEntry::Button35Click()
 {
     m_window->setCurrentItem(0);
     for (QLineEdit *box : {m_ui->Edit7, m_ui->Edit307, m_ui->Edit310, m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit19, m_ui->Edit26, m_ui->MaskEdit3})
@@ -939,36 +869,24 @@ void LinePart::Button35Click()
     m_ui->DBGrid1->resize(m_ui->DBGrid1->width(), 68);
 }
 
-void LinePart::Button145Click()
+void LineEntry::Button145Click()
 {
     std::optional<qint64> line;
-    if (const auto *rows = m_window->part<RowEditsPart>()) {
+    if (const auto *rows = m_window->part<WorkingLineEdits>())
         line = rows->currentLine();
-    } else if (const QAbstractItemModel *model = m_ui->DBGrid2->model()) {
-        const QModelIndex current = m_ui->DBGrid2->currentIndex();
-        const int keyColumn = columnOf(model, "PRIMAR");
-        if (current.isValid() && keyColumn >= 0)
-            line = model->index(current.row(), keyColumn).data().toLongLong();
-    }
     if (!line || *line <= 0)
         return;
-    qint64 code = 0;
-    std::optional<Quantity> quantity;
+    std::optional<WorkingLineItem> opened;
     try {
-        QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                                   .arg(quoted(QStringLiteral("COD1")), quoted(QStringLiteral("NAMBER")),
-                                        quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),
-                               {*line});
-        if (q.next()) {
-            code = q.value(0).toLongLong();
-            quantity = Quantity::fromVariant(q.value(1));
-        }
+        opened = readWorkingLineItem(*line);
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return;
     }
-    if (code <= 0 || !quantity)
+    if (!opened || opened->itemKey <= 0)
         return;
+    const qint64 code = opened->itemKey;
+    const std::optional<Quantity> quantity = opened->quantity;
 
     // The free line is registered first and the old line goes in the same step; a refused
     // registration leaves the old line where it was.
@@ -984,7 +902,7 @@ void LinePart::Button145Click()
 
 // ---- the scan -------------------------------------------------------------------------
 
-void LinePart::continueAfterScan()
+void LineEntry::continueAfterScan()
 {
     if (m_decidedFor != m_window->currentItem())
         MaskEdit3Enter();
@@ -1024,7 +942,7 @@ void LinePart::continueAfterScan()
     }
 }
 
-bool LinePart::quantitySaleMode() const
+bool LineEntry::quantitySaleMode() const
 {
     // The selected mode label carries the selection colour (or says so in its property).
     const QWidget *quantityLabel = m_ui->Edit265;
@@ -1038,7 +956,7 @@ bool LinePart::quantitySaleMode() const
 
 // ---- keys and focus -------------------------------------------------------------------
 
-bool LinePart::eventFilter(QObject *watched, QEvent *event)
+bool LineEntry::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     const bool focusIn = type == QEvent::FocusIn;
@@ -1089,7 +1007,7 @@ bool LinePart::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-bool LinePart::quantityKey(QKeyEvent *event, QLineEdit *target, bool quantityBox)
+bool LineEntry::quantityKey(QKeyEvent *event, QLineEdit *target, bool quantityBox)
 {
     const int key = event->key();
     const QString typed = event->text();
@@ -1127,9 +1045,9 @@ bool LinePart::quantityKey(QKeyEvent *event, QLineEdit *target, bool quantityBox
     return false;
 }
 
-void installLinePart(TForm29 *window)
+void installLineEntry(TForm29 *window)
 {
-    new LinePart(window);
+    new LineEntry(window);
 }
 
 } // namespace tarvan::dispensing

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/windows/save_part.h"
+#include "dispensing/windows/prescription_saving.h"
 
 #include "db/database.h"
 #include "db/schema.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/prescription_dates.h"
+#include "dispensing/sale_lookups.h"
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form106.h"
@@ -98,18 +99,6 @@ void setBoxText(QObject *o, const QString &value)
     }
 }
 
-// Whether the similar-drug switch is off; the marker box then moves aside.
-bool similarDrugSwitchOff()
-{
-    if (!db::Schema::instance().table(QStringLiteral("CMOSHA")))
-        return false;
-    try {
-        return db::scalar(QStringLiteral("SELECT \"MOSHBH\" FROM \"CMOSHA\"")).toString() == save_texts::StockSwitchOff;
-    } catch (const db::DbError &) {
-        return false;
-    }
-}
-
 bool stockKeeping()
 {
     try {
@@ -121,26 +110,23 @@ bool stockKeeping()
 
 } // namespace
 
-SavePart::SavePart(TForm29 *window)
+PrescriptionSaving::PrescriptionSaving(TForm29 *window)
     : QObject(window), m_window(window), m_ui(window->ui())
 {
-    setObjectName(QStringLiteral("savePart"));
-    window->setHandler(QStringLiteral("Button3Click"), [this] { saveNew(); });
-    window->setHandler(QStringLiteral("Button12Click"), [this] { saveEdit(); });
-    window->setHandler(QStringLiteral("Button14Click"), [this] { leaveSavedPrescription(); });
+    setObjectName(QStringLiteral("PrescriptionSaving"));
 }
 
-QString SavePart::text(const QWidget *box) const
+QString PrescriptionSaving::text(const QWidget *box) const
 {
     return boxText(box);
 }
 
-void SavePart::setText(QWidget *box, const QString &value)
+void PrescriptionSaving::setText(QWidget *box, const QString &value)
 {
     setBoxText(box, value);
 }
 
-void SavePart::closePrintPanel()
+void PrescriptionSaving::closePrintPanel()
 {
     if (QWidget *panel = m_ui->Panel38; panel && panel->isVisible())
         m_window->Button41Click();
@@ -148,7 +134,7 @@ void SavePart::closePrintPanel()
         name->setVisible(false);
 }
 
-PrescriptionHeader SavePart::readHeader(bool edit) const
+PrescriptionHeader PrescriptionSaving::readHeader(bool edit) const
 {
     PrescriptionHeader h;
     h.date = text(edit ? m_ui->Edit16 : m_ui->Edit12);
@@ -211,7 +197,7 @@ private:
 
 } // namespace
 
-void SavePart::saveNew()
+void PrescriptionSaving::saveNew()
 {
     closePrintPanel();
     if (m_ui->MaskEdit13->text().isEmpty())
@@ -267,7 +253,7 @@ void SavePart::saveNew()
 }
 
 // The boxes both saves empty (the new save also the birth date and the running number).
-void SavePart::clearEntryBoxes(bool afterEdit)
+void PrescriptionSaving::clearEntryBoxes(bool afterEdit)
 {
     for (QWidget *name : clearedAfterSave(m_ui))
         setText(name, QString());
@@ -282,7 +268,7 @@ void SavePart::clearEntryBoxes(bool afterEdit)
     }
 }
 
-void SavePart::afterSaveCommon()
+void PrescriptionSaving::afterSaveCommon()
 {
     m_ui->Edit29->setText(QStringLiteral("0"));
     m_ui->Edit30->setText(QStringLiteral("0"));
@@ -294,7 +280,7 @@ void SavePart::afterSaveCommon()
         marker->move(marker->x(), similarDrugSwitchOff() ? 28 : 1);
 }
 
-void SavePart::prepareNextDates()
+void PrescriptionSaving::prepareNextDates()
 {
     m_ui->Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
     m_ui->Edit288->setText(text(m_ui->ComboBox2) + text(m_ui->ComboBox3) + text(m_ui->ComboBox4));
@@ -318,7 +304,7 @@ void SavePart::prepareNextDates()
     m_ui->Edit313->setText(QStringLiteral("-"));
 }
 
-void SavePart::saveEdit()
+void PrescriptionSaving::saveEdit()
 {
     closePrintPanel();
     // The visit and validity dates as the boxes hold them now.
@@ -362,7 +348,7 @@ void SavePart::saveEdit()
     emit backToBrowser(result.number);
 }
 
-void SavePart::showBrowserView()
+void PrescriptionSaving::showBrowserView()
 {
     m_ui->Panel1->setEnabled(true);
     m_ui->Panel8->setVisible(true);
@@ -379,7 +365,7 @@ void SavePart::showBrowserView()
     FocusWinControl(m_ui->Edit15);
 }
 
-void SavePart::leaveSavedPrescription()
+void PrescriptionSaving::leaveSavedPrescription()
 {
     m_ui->Panel71->setVisible(false);
     m_ui->Button106->setEnabled(true);
@@ -403,7 +389,7 @@ void SavePart::leaveSavedPrescription()
     emit backToBrowser(0);
 }
 
-void SavePart::fillBoxes(const LoadResult &loaded)
+void PrescriptionSaving::fillBoxes(const LoadResult &loaded)
 {
     for (auto it = loaded.boxes.cbegin(); it != loaded.boxes.cend(); ++it)
         if (QWidget *box = loadedBox(m_ui, it.key()))
@@ -411,7 +397,7 @@ void SavePart::fillBoxes(const LoadResult &loaded)
     m_ui->Label8->setText(NumberCaption);
 }
 
-void SavePart::focusSearchStart()
+void PrescriptionSaving::focusSearchStart()
 {
     QWidget *barcodePanel = m_ui->Panel13;
     auto *brand = m_ui->CheckBox5;
@@ -426,7 +412,7 @@ void SavePart::focusSearchStart()
         FocusWinControl(m_ui->Edit7);
 }
 
-bool SavePart::loadForEdit(qint64 number)
+bool PrescriptionSaving::loadForEdit(qint64 number)
 {
     LoadResult loaded;
     try {
@@ -486,7 +472,7 @@ bool SavePart::loadForEdit(qint64 number)
     return true;
 }
 
-bool SavePart::loadForReview(qint64 number)
+bool PrescriptionSaving::loadForReview(qint64 number)
 {
     LoadResult loaded;
     try {
@@ -522,9 +508,9 @@ bool SavePart::loadForReview(qint64 number)
     return true;
 }
 
-void installSavePart(TForm29 *window)
+void installPrescriptionSaving(TForm29 *window)
 {
-    new SavePart(window);
+    new PrescriptionSaving(window);
 }
 
 } // namespace tarvan::dispensing

@@ -2,6 +2,7 @@
 #pragma once
 // The item search strip of the dispensing window: the search boxes and the item list, the
 // barcode box, the exact-price boxes and the exchange quantity.
+#include "dispensing/item_strip_list.h"
 #include "dispensing/item_strip_search.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <QVariant>
 
 class QLineEdit;
-class QSqlQueryModel;
 class QTableView;
 class TForm29;
 namespace Ui {
@@ -18,7 +18,7 @@ class TForm29;
 
 namespace tarvan::dispensing {
 
-class StripPart : public QObject
+class ItemSearchStrip : public QObject
 {
     Q_OBJECT
 
@@ -29,9 +29,9 @@ public:
     static constexpr int kExpandedHeight = 515;
     static constexpr int kStripHeight = 68;
 
-    explicit StripPart(TForm29 *window);
+    explicit ItemSearchStrip(TForm29 *window);
 
-    QSqlQueryModel *list() const { return m_list; }
+    ItemStripList *list() const { return m_list; }
     // An item is current when the list's current row has a trade name.
     bool itemCurrent() const;
     // A column of the current row of the list; invalid when no item is current.
@@ -87,7 +87,7 @@ private:
     TForm29 *m_window;
     Ui::TForm29 *m_ui;
     QTableView *m_grid;
-    QSqlQueryModel *m_list;
+    ItemStripList *m_list;
     QTimer m_idle;
     bool m_longTextEnter = false;
     bool m_unitSale = true;

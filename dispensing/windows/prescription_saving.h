@@ -15,11 +15,11 @@ class TForm29;
 
 namespace tarvan::dispensing {
 
-class SavePart : public QObject
+class PrescriptionSaving : public QObject
 {
     Q_OBJECT
 public:
-    explicit SavePart(TForm29 *window);
+    explicit PrescriptionSaving(TForm29 *window);
 
     // Button3Click: saves the operator's working lines as a new prescription.
     void saveNew();
