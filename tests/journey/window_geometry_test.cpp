@@ -35,8 +35,6 @@ const QHash<QString, QString> &waitingForFit()
 {
     static const QHash<QString, QString> windows = [] {
         QHash<QString, QString> list;
-        const QString dispensing = QStringLiteral("the dispensing window's fit");
-        list.insert(QStringLiteral("TForm29"), dispensing);
         return list;
     }();
     return windows;
