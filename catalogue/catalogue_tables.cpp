@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/column_builders.h"
 #include "db/schema.h"
 #include "db/tables.h"
 
@@ -6,10 +7,7 @@ namespace tarvan::db {
 
 namespace {
 
-Column text(const char *name)
-{
-    return Column{QString::fromLatin1(name), ColumnType::Text};
-}
+using columns::text;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/catalogue_texts.h"
+#include "db/item_vocabulary.h"
 
 namespace tarvan::catalogue::texts {
 
@@ -50,7 +51,7 @@ QString secondPrice()
 
 QString outOfUse()
 {
-    return QString::fromUtf16(u"ندارد");
+    return items::notInUse();
 }
 
 QString invalidNumber()

@@ -2,6 +2,7 @@
 #include "catalogue/order_planning.h"
 
 #include "catalogue/stock_common.h"
+#include "db/item_vocabulary.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -105,6 +106,12 @@ PlanStep planItem(std::optional<Quantity> sales, const PlanningInput &input)
     return {out, {}};
 }
 
+void resetOrderPlanning()
+{
+    db::exec(u"UPDATE %1 SET %2 = 5, %3 = 5, %4 = 5"_s.arg(table(u"D"_s), db::quoted(u"MINTOT"_s),
+                                                           db::quoted(u"SEFARESH"_s), db::quoted(u"MINDUR"_s)));
+}
+
 PlanningOutcome runOrderPlanning(const PlanningInput &input)
 {
     PlanningOutcome outcome;
@@ -123,7 +130,7 @@ PlanningOutcome runOrderPlanning(const PlanningInput &input)
     QList<qint64> codes;
     QSqlQuery items = db::exec(u"SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1"_s.arg(
                                    col({}, u"COD1"_s), table(u"D"_s), col({}, u"USABLE"_s)),
-                               {u"دارد"_s});
+                               {items::inUse()});
     while (items.next())
         codes << items.value(0).toLongLong();
 
@@ -138,8 +145,7 @@ PlanningOutcome runOrderPlanning(const PlanningInput &input)
         plan.append({code, *step.values});
     }
 
-    db::exec(u"UPDATE %1 SET %2 = 5, %3 = 5, %4 = 5"_s.arg(table(u"D"_s), db::quoted(u"MINTOT"_s),
-                                                           db::quoted(u"SEFARESH"_s), db::quoted(u"MINDUR"_s)));
+    resetOrderPlanning();
     const QString update = u"UPDATE %1 SET %2 = CAST(? AS NUMERIC), %3 = CAST(? AS NUMERIC) WHERE %4 = ?"_s.arg(
         table(u"D"_s), db::quoted(u"MINTOT"_s), db::quoted(u"SEFARESH"_s), db::quoted(u"COD1"_s));
     for (const auto &[code, values] : plan)

@@ -40,6 +40,9 @@ struct PlanningOutcome {
     int planned = 0;     // in-use items planned
 };
 
+// Sets MINTOT, SEFARESH and MINDUR of every item to 5, in one statement.
+void resetOrderPlanning();
+
 // Resets MINTOT, SEFARESH and MINDUR of every item to 5, then plans the in-use items;
 // everything is computed first and written in one transaction.
 PlanningOutcome runOrderPlanning(const PlanningInput &input);

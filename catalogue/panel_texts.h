@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed texts of the side panels, the dose texts and the price lists.
+#include "db/item_vocabulary.h"
+
 #include <QString>
 
 namespace tarvan::catalogue::paneltexts {
@@ -30,10 +32,10 @@ inline QString unitCc() { return QString::fromUtf16(u"سي سي"); }
 inline QString unitDrop() { return QString::fromUtf16(u"قطره"); }
 inline QString unitPuff() { return QString::fromUtf16(u"پاف"); }
 inline QString unitTimes() { return QString::fromUtf16(u" مرتبه"); }
-inline QString drugGroup() { return QString::fromUtf16(u"دارو"); }
-inline QString cosmetics() { return QString::fromUtf16(u"لوازم آرايشي-بهداشتي"); }
-inline QString inUse() { return QString::fromUtf16(u"دارد"); }
-inline QString equipment() { return QString::fromUtf16(u"تجهيزات پزشکي"); }
+inline QString drugGroup() { return items::groupDrug(); }
+inline QString cosmetics() { return items::groupCosmetic(); }
+inline QString inUse() { return items::inUse(); }
+inline QString equipment() { return items::groupEquipment(); }
 inline QString probeCode() { return QString::fromUtf16(u"00001"); }
 inline QString fileMissing() { return QString::fromUtf16(u"فايل %1 پيدا نشد؛ چيزي تغيير نکرد."); }
 inline QString fileUnreadable() { return QString::fromUtf16(u"فايل %1 يک فايل اکسل (xls) خوانا نيست؛ چيزي تغيير نکرد."); }

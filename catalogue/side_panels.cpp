@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/schema.h"
+#include "db/stock_document_posting.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 
@@ -18,13 +19,6 @@ using db::quoted;
 namespace {
 
 QString q(const char *name) { return quoted(QLatin1String(name)); }
-
-const QStringList &stores() { static const QStringList l{u"STO1"_qs, u"STO2"_qs, u"STO3"_qs}; return l; }
-const QStringList &subPharmacies()
-{
-    static const QStringList l{u"DR1"_qs, u"DR2"_qs, u"DR3"_qs, u"DR4"_qs, u"DR5"_qs, u"DR6"_qs, u"DR7"_qs};
-    return l;
-}
 
 Search items(const QString &where, const QVariantList &params = {})
 {
@@ -40,46 +34,13 @@ Search national(const QString &where, const QVariantList &params = {})
 
 } // namespace
 
-QStringList stockPanelLocationColumns()
-{
-    return subPharmacies() + stores() + QStringList{u"SUPDRU"_qs};
-}
-
 void saveStockCounters(qint64 cod1, const QHash<QString, Quantity> &locations)
 {
-    const QStringList allowed = stockPanelLocationColumns();
+    QHash<QString, db::CounterChange> changes;
     for (auto it = locations.cbegin(); it != locations.cend(); ++it)
-        if (!allowed.contains(it.key()))
-            throw db::DbError(QStringLiteral("not a location counter: %1").arg(it.key()));
-    if (locations.isEmpty())
-        return;
-    // Every right-hand side sees the row as it was, so each total is written out from the
-    // typed values and the untouched counters.
-    QVariantList params;
-    const auto term = [&](const QString &column) {
-        if (locations.contains(column)) {
-            params << locations.value(column).toSqlValue();
-            return QStringLiteral("CAST(? AS NUMERIC)");
-        }
-        return QStringLiteral("COALESCE(%1, 0)").arg(quoted(column));
-    };
-    const auto sum = [&](const QStringList &columns) {
-        QStringList terms;
-        for (const QString &c : columns)
-            terms << term(c);
-        return QStringLiteral("ROUND(%1, 2)").arg(terms.join(u" + "_qs));
-    };
-    QStringList set;
-    for (const QString &column : allowed)
-        if (locations.contains(column))
-            set << QStringLiteral("%1 = %2").arg(quoted(column), sum({column}));
-    set << QStringLiteral("%1 = %2").arg(q("SUPSTO"), sum(stores()));
-    set << QStringLiteral("%1 = %2").arg(q("STODRU"), sum(stores() + QStringList{u"SUPDRU"_qs}));
-    set << QStringLiteral("%1 = %2").arg(q("DRTOTA"), sum(subPharmacies()));
-    set << QStringLiteral("%1 = %2").arg(q("SUPPLY"), sum(stores() + QStringList{u"SUPDRU"_qs} + subPharmacies()));
-    params << cod1;
+        changes.insert(it.key(), {db::CounterChange::Kind::Set, it.value()});
     db::Transaction tx;
-    db::exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(q("D"), set.join(u", "_qs), q("COD1")), params);
+    db::changeCounters(cod1, changes);
     tx.commit();
 }
 

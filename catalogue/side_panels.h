@@ -11,9 +11,6 @@
 
 namespace tarvan::catalogue {
 
-// The location counters the stock panel lets a manager overwrite (the totals are not among
-// them: they follow the locations).
-QStringList stockPanelLocationColumns();
 // Writes the given location counters of one item as typed and recomputes SUPSTO, STODRU,
 // DRTOTA and SUPPLY in the same statement. Unknown column names are refused (DbError).
 void saveStockCounters(qint64 cod1, const QHash<QString, Quantity> &locations);

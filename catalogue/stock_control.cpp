@@ -2,8 +2,12 @@
 #include "catalogue/stock_control.h"
 
 #include "catalogue/stock_common.h"
+#include "db/dialect.h"
+#include "db/item_vocabulary.h"
+#include "db/sale_type_names.h"
 #include "db/schema.h"
 #include "db/stock_document_posting.h"
+#include "db/stock_locations.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 
@@ -18,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kPharmacy = QStringLiteral("داروخانه");
+const QString kPharmacy = locations::pharmacy();
 
 struct ItemInfo {
     QString name1, form, doz, grohka;
@@ -50,8 +54,7 @@ QString typDesc(MovementKind kind)
 bool isCustomerReturn(const QString &kind)
 {
     const QString k = kind.trimmed();
-    return k == QStringLiteral("مرجوعي100") || k == QStringLiteral("مرجوعي30")
-        || k == QStringLiteral("مرجوعي20");
+    return k == saletypes::return100() || k == saletypes::return30() || k == saletypes::return20();
 }
 
 // The items that pass the code, in-use and group filters.
@@ -358,17 +361,6 @@ int applyStockCorrection(const StockControlParams &params, const CorrectionProgr
     if (db::Database::dialect() == db::Dialect::PostgreSQL)
         db::exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table(u"D"_s)));
     const StockControlResult result = computeStockControl(params);
-    const auto c = [](const char *name) { return QStringLiteral("COALESCE(%1, 0)").arg(db::quoted(QString::fromLatin1(name))); };
-    const QString stores23 = c("STO2") + QStringLiteral(" + ") + c("STO3");
-    const QString subs = QStringList{c("DR1"), c("DR2"), c("DR3"), c("DR4"), c("DR5"), c("DR6"), c("DR7")}
-                             .join(QStringLiteral(" + "));
-    const QString sql =
-        QStringLiteral("UPDATE %1 SET %2 = CAST(? AS NUMERIC), %3 = CAST(? AS NUMERIC), "
-                       "%4 = CAST(? AS NUMERIC) + %8, %5 = CAST(? AS NUMERIC) + %8, %6 = %9, "
-                       "%7 = CAST(? AS NUMERIC) + %8 + %9 WHERE %10 = ?")
-            .arg(table(u"D"_s), db::quoted(u"SUPDRU"_s), db::quoted(u"STO1"_s), db::quoted(u"SUPSTO"_s),
-                 db::quoted(u"STODRU"_s), db::quoted(u"DRTOTA"_s), db::quoted(u"SUPPLY"_s), stores23, subs)
-            .arg(db::quoted(u"COD1"_s));
     const int total = result.summaryCount();
     if (progress)
         progress(0, total);
@@ -376,10 +368,8 @@ int applyStockCorrection(const StockControlParams &params, const CorrectionProgr
     for (const StockControlRow &r : result.rows) {
         if (r.ord != 1)
             continue;
-        const QVariant pharmacy = Quantity::fromUnits(r.mojudi1).toSqlValue();
-        const QVariant store = Quantity::fromUnits(r.mojudi2).toSqlValue();
-        const QVariant both = Quantity::fromUnits(r.mojudi1 + r.mojudi2).toSqlValue();
-        db::exec(sql, {pharmacy, store, store, both, both, r.code});
+        db::changeCounters(r.code, {{u"SUPDRU"_s, {db::CounterChange::Kind::Set, Quantity::fromUnits(r.mojudi1)}},
+                                    {u"STO1"_s, {db::CounterChange::Kind::Set, Quantity::fromUnits(r.mojudi2)}}});
         ++written;
         if (progress)
             progress(written, total);
@@ -406,13 +396,13 @@ QList<SellerRow> topSellers(int count, const QString &fromDate, const QString &t
                             bool best)
 {
     const QString sql =
-        QStringLiteral("SELECT %1, %2, %3, %4, SUM(%5) AS total FROM %6 l WHERE %7 AND %8 LIKE ? ESCAPE '\\' "
+        QStringLiteral("SELECT %1, %2, %3, %4, SUM(%5) AS total FROM %6 l WHERE %7 AND %8 "
                        "GROUP BY %1, %2, %3, %4 ORDER BY total %9, %1 LIMIT ?")
             .arg(col(u"l"_s, u"COD1"_s), col(u"l"_s, u"NAME1"_s), col(u"l"_s, u"FORM"_s),
                  col(u"l"_s, u"DOZ"_s), col(u"l"_s, u"NAMBER"_s), table(u"C22"_s),
-                 dateRange(col(u"l"_s, u"TARIKH"_s)), col(u"l"_s, u"GROHKA"_s),
+                 dateRange(col(u"l"_s, u"TARIKH"_s)), db::likePrefix(col(u"l"_s, u"GROHKA"_s)),
                  best ? QStringLiteral("DESC") : QStringLiteral("ASC"));
-    QSqlQuery q = db::exec(sql, {dateText(fromDate), dateText(toDate), escapeLike(group) + QLatin1Char('%'), count});
+    QSqlQuery q = db::exec(sql, {dateText(fromDate), dateText(toDate), db::prefixPattern(group), count});
     QList<SellerRow> rows;
     while (q.next())
         rows << SellerRow{codeOf(q.value(0)), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
@@ -435,7 +425,7 @@ int repriceCosmeticsFromLastPurchase(const QString &fromDate)
     QSqlQuery items = db::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? AND %5 > 0 ORDER BY %1")
                                    .arg(col({}, u"COD1"_s), table(u"D"_s), col({}, u"GROHKA"_s),
                                         col({}, u"USABLE"_s), col({}, u"SUPPLY"_s)),
-                               {QStringLiteral("لوازم آرايشي-بهداشتي"), QStringLiteral("دارد")});
+                               {items::groupCosmetic(), items::inUse()});
     while (items.next())
         codes << items.value(0).toLongLong();
     const QString dayCol = db::Database::dialect() == db::Dialect::PostgreSQL
@@ -468,13 +458,13 @@ QMap<qint64, ProfitRow> profitLines(const QString &fromDate, const QString &toDa
 {
     QSqlQuery q = db::exec(
         QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM %9 l JOIN %10 d ON %11 = %1 "
-                       "WHERE %12 AND %13 LIKE ? ESCAPE '\\'")
+                       "WHERE %12 AND %13")
             .arg(col(u"d"_s, u"COD1"_s), col(u"d"_s, u"NAME1"_s), col(u"d"_s, u"FORM"_s), col(u"d"_s, u"DOZ"_s),
                  col(u"l"_s, u"SALTOT"_s), col(u"l"_s, u"AKHTEL"_s), col(u"d"_s, u"BUY"_s),
                  col(u"l"_s, u"NAMBER"_s), table(u"C22"_s))
             .arg(table(u"D"_s), col(u"l"_s, u"COD1"_s), dateRange(col(u"l"_s, u"TARIKH"_s)),
-                 col(u"l"_s, u"GROHKA"_s)),
-        {dateText(fromDate), dateText(toDate), escapeLike(group) + QLatin1Char('%')});
+                 db::likePrefix(col(u"l"_s, u"GROHKA"_s))),
+        {dateText(fromDate), dateText(toDate), db::prefixPattern(group)});
     QMap<qint64, ProfitRow> rows;
     QHash<qint64, qint64> hundredths;
     const QString prefix = foldDigits(codePrefix.trimmed());
@@ -500,7 +490,7 @@ QList<PriceCheckRow> priceCheckRows(const QString &condition, const QVariant &bo
                                     col({}, u"BUY"_s), col({}, u"SALE1"_s), col({}, u"SALE"_s),
                                     col({}, u"SUPPLY"_s), table(u"D"_s))
                                .arg(col({}, u"USABLE"_s), condition),
-                           {QStringLiteral("دارد"), bound});
+                           {items::inUse(), bound});
     QList<PriceCheckRow> rows;
     while (q.next())
         rows << PriceCheckRow{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),

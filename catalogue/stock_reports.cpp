@@ -3,6 +3,7 @@
 
 #include "catalogue/stock_common.h"
 #include "catalogue/value_lists.h"
+#include "db/item_vocabulary.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -238,7 +239,7 @@ int buildTurnover(const TurnoverInput &in, const std::function<void(int percent)
     // Every in-use item appears among the sales, unsold ones with 0.
     QSqlQuery items = db::exec(u"SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1"_s.arg(
                                    col({}, u"COD1"_s), table(u"D"_s), col({}, u"USABLE"_s)),
-                               {u"دارد"_s});
+                               {items::inUse()});
     QList<qint64> inUse;
     while (items.next())
         inUse << items.value(0).toLongLong();

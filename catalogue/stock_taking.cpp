@@ -2,6 +2,7 @@
 #include "catalogue/stock_taking.h"
 
 #include "catalogue/stock_common.h"
+#include "db/item_vocabulary.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -60,7 +61,7 @@ bool saveStockBeforeCount()
         cols << db::quoted(c);
     QSqlQuery q = db::exec(u"SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4"_s.arg(
                                cols.join(u", "_s), table(u"D"_s), db::quoted(u"USABLE"_s), db::quoted(u"COD1"_s)),
-                           {u"دارد"_s});
+                           {items::inUse()});
     const QString insert = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
         table(u"D1"_s), cols.join(u", "_s), QStringList(cols.size(), u"?"_s).join(u", "_s));
     // Read the whole list first: a result still being read is not shared with the inserts.

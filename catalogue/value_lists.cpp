@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed value lists of the item boxes, exactly as the stored data spells them.
 #include "catalogue/value_lists.h"
+#include "db/item_vocabulary.h"
 
 namespace tarvan::catalogue {
 
 const QStringList &groups()
 {
     static const QStringList values = {
-        QString::fromUtf16(u"دارو"),
-        QString::fromUtf16(u"لوازم آرايشي-بهداشتي"),
-        QString::fromUtf16(u"تجهيزات پزشکي")
+        items::groupDrug(), items::groupCosmetic(), items::groupEquipment()
     };
     return values;
 }
@@ -17,8 +16,7 @@ const QStringList &groups()
 const QStringList &usableValues()
 {
     static const QStringList values = {
-        QString::fromUtf16(u"دارد"),
-        QString::fromUtf16(u"ندارد")
+        items::inUse(), items::notInUse()
     };
     return values;
 }

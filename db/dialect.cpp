@@ -14,13 +14,18 @@ QString equalsIgnoringCase(const QString &column, Dialect dialect)
 
 QString startsWithIgnoringCase(const QString &column, Dialect dialect)
 {
-    return QStringLiteral("%1 %2 ? ESCAPE '\\'")
-        .arg(quoted(column), dialect == Dialect::PostgreSQL ? QStringLiteral("ILIKE") : QStringLiteral("LIKE"));
+    return dialect == Dialect::PostgreSQL ? QStringLiteral("%1 ILIKE ? ESCAPE '\\'").arg(quoted(column))
+                                          : likePrefix(quoted(column));
+}
+
+QString likePrefix(const QString &expression)
+{
+    return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(expression);
 }
 
 QString numberStartsWith(const QString &column)
 {
-    return QStringLiteral("CAST(%1 AS TEXT) LIKE ? ESCAPE '\\'").arg(quoted(column));
+    return likePrefix(QStringLiteral("CAST(%1 AS TEXT)").arg(quoted(column)));
 }
 
 QString prefixPattern(const QString &text)

@@ -11,6 +11,9 @@ namespace tarvan::db {
 QString equalsIgnoringCase(const QString &column, Dialect dialect = Database::dialect());
 // "column LIKE ? ESCAPE '\'" without case (ILIKE on PostgreSQL); bind prefixPattern(text).
 QString startsWithIgnoringCase(const QString &column, Dialect dialect = Database::dialect());
+// "expression LIKE ? ESCAPE '\'" for an already quoted (or table-qualified) text expression,
+// with the case rules of the engine; bind prefixPattern(text).
+QString likePrefix(const QString &expression);
 // Prefix search on the digits of a numeric column (CAST to text on both engines).
 QString numberStartsWith(const QString &column);
 // The bound value for the two prefix searches above: the text with % and _ escaped, then %.

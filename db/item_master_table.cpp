@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The item master D: one row per item with its codes, names, prices, limits and the stock
 // counter of every location with their totals.
+#include "db/column_builders.h"
 #include "db/schema.h"
 #include "db/tables.h"
 
@@ -8,10 +9,7 @@ namespace tarvan::db {
 
 namespace {
 
-Column text(const QString &name, int width = 0)
-{
-    return Column{name, ColumnType::Text, width};
-}
+using columns::text;
 
 // Columns the combined item search tests: never NULL, so a new item is always findable.
 Column searched(const QString &name, int width, const char *absent)

@@ -2,6 +2,7 @@
 #include "db/stock_document_posting.h"
 
 #include "db/schema.h"
+#include "db/stock_locations.h"
 #include "db/tables.h"
 #include "db/transaction.h"
 
@@ -54,13 +55,13 @@ QString counterColumn(Location location)
 std::optional<Location> locationFromLineName(const QString &name)
 {
     const QString n = name.trimmed();
-    if (n == QStringLiteral("داروخانه"))
+    if (n == locations::pharmacy())
         return Location::Pharmacy;
-    if (n == QStringLiteral("انبار1"))
+    if (n == locations::store1())
         return Location::Store1;
-    if (n == QStringLiteral("انبار2"))
+    if (n == locations::store2())
         return Location::Store2;
-    if (n == QStringLiteral("انبار3"))
+    if (n == locations::store3())
         return Location::Store3;
     return std::nullopt;
 }
@@ -75,12 +76,56 @@ std::optional<Location> locationFromRowText(const QString &text)
 QString lineNameOf(Location location)
 {
     switch (location) {
-    case Location::Pharmacy: return QStringLiteral("داروخانه");
-    case Location::Store1: return QStringLiteral("انبار1");
-    case Location::Store2: return QStringLiteral("انبار2");
-    case Location::Store3: return QStringLiteral("انبار3");
+    case Location::Pharmacy: return locations::pharmacy();
+    case Location::Store1: return locations::store1();
+    case Location::Store2: return locations::store2();
+    case Location::Store3: return locations::store3();
     default: return {};
     }
+}
+
+bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes, const QSqlDatabase &db)
+{
+    const QStringList pharmacy{QStringLiteral("SUPDRU")};
+    const QStringList locations = pharmacy + stores() + subPharmacies();
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        if (!locations.contains(it.key()))
+            throw DbError(QStringLiteral("not a location counter: %1").arg(it.key()));
+    if (changes.isEmpty())
+        return true;
+
+    // Every right-hand side of one UPDATE sees the row as it was, so each total is written
+    // out from the old counters with the changed ones replaced by their new values.
+    QVariantList params;
+    const auto term = [&](const QString &column) {
+        const auto change = changes.constFind(column);
+        if (change == changes.cend())
+            return QStringLiteral("COALESCE(%1, 0)").arg(quoted(column));
+        params << change->value.toSqlValue();
+        if (change->kind == CounterChange::Kind::Set)
+            return QStringLiteral("CAST(? AS NUMERIC)");
+        return QStringLiteral("(COALESCE(%1, 0) + CAST(? AS NUMERIC))").arg(quoted(column));
+    };
+    const auto sum = [&](const QStringList &columns) {
+        QStringList terms;
+        for (const QString &c : columns)
+            terms << term(c);
+        return QStringLiteral("ROUND(%1, 2)").arg(terms.join(QStringLiteral(" + ")));
+    };
+    QStringList assignments;
+    for (const QString &column : locations)
+        if (changes.contains(column))
+            assignments << QStringLiteral("%1 = %2").arg(quoted(column), sum({column}));
+    assignments << QStringLiteral("%1 = %2").arg(quoted(QStringLiteral("SUPSTO")), sum(stores()));
+    assignments << QStringLiteral("%1 = %2").arg(quoted(QStringLiteral("STODRU")), sum(stores() + pharmacy));
+    assignments << QStringLiteral("%1 = %2").arg(quoted(QStringLiteral("DRTOTA")), sum(subPharmacies()));
+    assignments << QStringLiteral("%1 = %2").arg(quoted(QStringLiteral("SUPPLY")), sum(stores() + pharmacy + subPharmacies()));
+    params << itemCode;
+    QSqlQuery q = exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                           .arg(quoted(QStringLiteral("D")), assignments.join(QStringLiteral(", ")),
+                                quoted(QStringLiteral("COD1"))),
+                       params, db);
+    return q.numRowsAffected() > 0;
 }
 
 StockDocumentPosting::StockDocumentPosting(const QSqlDatabase &db) : m_db(db) {}
@@ -116,36 +161,9 @@ StockMove StockDocumentPosting::move(qint64 itemCode, Location location, Quantit
     StockMove result;
     result.before = counters(itemCode, true);
 
-    // Every right-hand side of one UPDATE sees the row as it was, so each total is written
-    // out from the old counters with the moved one replaced by its new value.
-    const QString moved = counterColumn(location);
-    QVariantList params;
-    const auto term = [&](const QString &column) {
-        if (column == moved) {
-            params << delta.toSqlValue();
-            return QStringLiteral("(COALESCE(%1, 0) + CAST(? AS NUMERIC))").arg(quoted(column));
-        }
-        return QStringLiteral("COALESCE(%1, 0)").arg(quoted(column));
-    };
-    const auto sum = [&](const QStringList &columns) {
-        QStringList terms;
-        for (const QString &c : columns)
-            terms << term(c);
-        return terms.join(QStringLiteral(" + "));
-    };
-    QStringList assignments;
-    assignments << QStringLiteral("%1 = ROUND(%2, 2)").arg(quoted(moved), term(moved));
-    assignments << QStringLiteral("%1 = ROUND(%2, 2)").arg(quoted(QStringLiteral("SUPSTO")), sum(stores()));
-    assignments << QStringLiteral("%1 = ROUND(%2, 2)")
-                       .arg(quoted(QStringLiteral("STODRU")), sum(stores() + QStringList{QStringLiteral("SUPDRU")}));
-    assignments << QStringLiteral("%1 = ROUND(%2, 2)").arg(quoted(QStringLiteral("DRTOTA")), sum(subPharmacies()));
-    assignments << QStringLiteral("%1 = ROUND(%2, 2)")
-                       .arg(quoted(QStringLiteral("SUPPLY")),
-                            sum(stores() + QStringList{QStringLiteral("SUPDRU")} + subPharmacies()));
-    params << itemCode;
-    exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-             .arg(quoted(QStringLiteral("D")), assignments.join(QStringLiteral(", ")), quoted(QStringLiteral("COD1"))),
-         params, m_db);
+    if (!changeCounters(itemCode, {{counterColumn(location), {CounterChange::Kind::Add, delta}}}, m_db))
+        throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
+                      QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
     result.after = counters(itemCode);
     return result;
 }

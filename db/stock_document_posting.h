@@ -30,6 +30,21 @@ struct StockCounters {
     Quantity value(const QString &column) const { return values.value(column); }
 };
 
+// How one location counter of an item changes: by a quantity added to it (negative takes
+// stock away) or to a value typed or counted.
+struct CounterChange {
+    enum class Kind { Add, Set };
+    Kind kind = Kind::Add;
+    Quantity value;
+};
+
+// The one movement rule of the item master: changes the named location counters of the item
+// and recomputes SUPSTO, STODRU, DRTOTA and SUPPLY from them in the same statement, so the
+// totals can never disagree with the locations. Only location counters may be named (throws
+// DbError otherwise). Returns whether the item's row exists.
+bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes,
+                    const QSqlDatabase &db = Database::connection());
+
 struct StockMove {
     StockCounters before;
     StockCounters after;

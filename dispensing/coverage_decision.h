@@ -4,7 +4,9 @@
 // how the Enter key of that box routes the line. Both are functions of the values the
 // window gathers (item row, plan row, price-list row, exception row, the line's fields);
 // the window shows the results and asks the questions they name.
+#include "db/item_vocabulary.h"
 #include "db/quantity.h"
+#include "db/sale_type_names.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,8 +21,8 @@ inline const QString NonInsuredSpaced = QStringLiteral(u"غير بيمه اي");
 inline const QString NonInsuredTwoBlanks = QStringLiteral(u"غيربيمه  اي");
 inline const QString RequestGoods = QStringLiteral(u"درخواست کالا"); // Edit56
 inline const QString PurchaseOrder = QStringLiteral(u"سفارش خريد"); // Edit55
-inline const QString GroupDrug = QStringLiteral(u"دارو");
-inline const QString GroupEquipment = QStringLiteral(u"تجهيزات پزشکي");
+inline const QString GroupDrug = items::groupDrug();
+inline const QString GroupEquipment = items::groupEquipment();
 inline const QString Midwife = QStringLiteral(u"مامايي");
 inline const QString GeneralPractitioner = QStringLiteral(u"عمومي");
 inline const QString Specialist = QStringLiteral(u"متخصص");
@@ -36,10 +38,10 @@ inline const QStringList ArmedForcesPlans = {
     QStringLiteral(u"نيروهاي مسلح-وظيفه"),
 };
 inline const QStringList UninsuredSaleTypes = {
-    QStringLiteral(u"OTC"),
-    QStringLiteral(u"آرايشي-بهداشتي بدون نسخه"),
-    QStringLiteral(u"نسخه آزاد"),
-    QStringLiteral(u"آرايشي _بهداشتي بانسخه"),
+    saletypes::otc(),
+    saletypes::cosmeticWithoutPrescription(),
+    saletypes::freePrescription(),
+    saletypes::cosmeticWithPrescription(),
 };
 inline const QStringList PriceListPlans = {
     QStringLiteral(u"خدمات درماني -كاركنان دولت"),
@@ -64,10 +66,10 @@ inline const QStringList UniversalCoverPlans = {
     QStringLiteral(u"خدمات درماني-اتباع خارجي"),
 };
 inline const QStringList PriceCheckExemptPlans = {
-    QStringLiteral(u"OTC"),
-    QStringLiteral(u"آرايشي-بهداشتي بدون نسخه"),
-    QStringLiteral(u"نسخه آزاد"),
-    QStringLiteral(u"آرايشي _بهداشتي بانسخه"),
+    saletypes::otc(),
+    saletypes::cosmeticWithoutPrescription(),
+    saletypes::freePrescription(),
+    saletypes::cosmeticWithPrescription(),
     QStringLiteral(u"تامين اجتماعي-بيماران عادي"),
     QStringLiteral(u"تامين اجتماعي-مامايي"),
     QStringLiteral(u"تامين اجتماعي-بيماران خاص"),
@@ -121,9 +123,9 @@ inline const QStringList PlainConditionTexts = {
     QStringLiteral(u"غير بيمه اي"),
 };
 inline const QStringList NoPromptSaleTypes = {
-    QStringLiteral(u"OTC"),
-    QStringLiteral(u"مرجوعي100"),
-    QStringLiteral(u"مرجوعي30"),
+    saletypes::otc(),
+    saletypes::return100(),
+    saletypes::return30(),
 };
 inline const QStringList HealthServicesPlans = {
     QStringLiteral(u"خدمات درماني -كاركنان دولت"),

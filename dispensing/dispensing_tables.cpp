@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/column_builders.h"
 #include "db/schema.h"
 #include "db/stock_document_posting.h"
 #include "db/tables.h"
@@ -11,13 +12,8 @@ namespace {
 // saved lines share most of these columns.
 QList<Column> prescriptionLineColumns()
 {
-    const auto text = [](const char *name, int width, const char *def = nullptr) {
-        return Column{QString::fromLatin1(name), ColumnType::Text, width, false,
-                      def ? QVariant(QString::fromUtf8(def)) : QVariant()};
-    };
-    const auto typed = [](const char *name, ColumnType type) {
-        return Column{QString::fromLatin1(name), type};
-    };
+    using columns::text;
+    using columns::typed;
     return {
         Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
         typed("RADEF", ColumnType::Integer),
@@ -45,15 +41,8 @@ QList<Column> prescriptionLineColumns()
     };
 }
 
-Column text(const char *name, int width)
-{
-    return Column{QString::fromLatin1(name), ColumnType::Text, width};
-}
-
-Column typed(const char *name, ColumnType type)
-{
-    return Column{QString::fromLatin1(name), type};
-}
+using columns::text;
+using columns::typed;
 
 // One row per saved prescription; NUMFA is the prescription's number.
 TableDecl savedPrescriptionHeaders()

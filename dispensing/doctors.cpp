@@ -2,6 +2,7 @@
 #include "dispensing/doctors.h"
 
 #include "db/database.h"
+#include "db/dialect.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 
@@ -128,13 +129,9 @@ QList<Doctor> doctorsByName(const QString &namePrefix)
     QList<Doctor> result;
     if (namePrefix.isEmpty())
         return result;
-    const QString like = db::Database::dialect() == db::Dialect::PostgreSQL
-                             ? QStringLiteral("ILIKE")
-                             : QStringLiteral("LIKE");
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"CNEZAM\" WHERE \"NAMEPE\" %2 ? "
-                                          "ESCAPE '\\' ORDER BY \"NAMEPE\", \"CODNEZ\"")
-                               .arg(DoctorColumns, like),
-                           {escapeLike(namePrefix) + QLatin1Char('%')});
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"CNEZAM\" WHERE %2 ORDER BY \"NAMEPE\", \"CODNEZ\"")
+                               .arg(DoctorColumns, db::startsWithIgnoringCase(QStringLiteral("NAMEPE"))),
+                           {db::prefixPattern(namePrefix)});
     while (q.next())
         result << doctorFrom(q);
     for (Doctor &d : result)

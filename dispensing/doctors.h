@@ -3,6 +3,8 @@
 // The doctor register of the prescription header: look-ups by council number, by
 // optional code and by name, registering a new doctor, correcting one, the specialty list
 // and the repeated-prescription check.
+#include "db/sale_type_names.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,10 +19,10 @@ inline const QString CannotSaveAgain = QStringLiteral(u"امکان ثبت مجد
 inline const QString RepeatedPrescription = QStringLiteral(u"يک نسخه براي اين بيماردرتاريخ  ذکرشده و پزشک مذکور ثبت گرديده");
 // Sale types for which a second prescription of the same doctor and day is normal.
 inline const QStringList RepeatExemptSaleTypes = {
-    QStringLiteral(u"OTC"),
-    QStringLiteral(u"آرايشي-بهداشتي بدون نسخه"),
-    QStringLiteral(u"نسخه آزاد"),
-    QStringLiteral(u"آرايشي _بهداشتي بانسخه"),
+    saletypes::otc(),
+    saletypes::cosmeticWithoutPrescription(),
+    saletypes::freePrescription(),
+    saletypes::cosmeticWithPrescription(),
     QStringLiteral(u"شرکت نفت"),
 };
 } // namespace doctor_texts

@@ -2,6 +2,8 @@
 #include "dispensing/prescription_totals.h"
 
 #include "db/database.h"
+#include "db/item_vocabulary.h"
+#include "db/sale_type_names.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -12,9 +14,9 @@ namespace tarvan::dispensing {
 namespace {
 
 // Stored values of the sale types, payers, pharmacy kinds and goods groups.
-const QString DrugGroup = QStringLiteral(u"دارو");
-const QString OtcSale = QStringLiteral("OTC");
-const QString FullReturnSale = QStringLiteral(u"مرجوعي100");
+const QString DrugGroup = items::groupDrug();
+const QString OtcSale = saletypes::otc();
+const QString FullReturnSale = saletypes::return100();
 const QString PayerInsured = QStringLiteral(u"بيمه شده");
 const QString PayerOrganisation = QStringLiteral(u"سازمان");
 const QString PayerShared = QStringLiteral(u"مشترک");
@@ -26,9 +28,9 @@ bool isUninsuredSale(const QString &saleType)
 {
     static const QStringList names = {
         OtcSale,
-        QStringLiteral(u"آرايشي-بهداشتي بدون نسخه"),
-        QStringLiteral(u"نسخه آزاد"),
-        QStringLiteral(u"آرايشي _بهداشتي بانسخه"),
+        saletypes::cosmeticWithoutPrescription(),
+        saletypes::freePrescription(),
+        saletypes::cosmeticWithPrescription(),
         FullReturnSale,
     };
     return names.contains(saleType);

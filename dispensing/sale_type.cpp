@@ -4,6 +4,7 @@
 #include "insurers/plan_editor.h"
 
 #include "db/database.h"
+#include "db/sale_type_names.h"
 #include "dispensing/working_lines.h"
 
 #include <QSqlQuery>
@@ -14,14 +15,14 @@ namespace tarvan::dispensing {
 namespace {
 
 // Sale-type names are compared as whole texts.
-const QStringList kCounterSale{QStringLiteral("OTC"), QStringLiteral("آرايشي-بهداشتي بدون نسخه"), QStringLiteral("مرجوعي100")};
-const QStringList kNonInsurer{QStringLiteral("نسخه آزاد"), QStringLiteral("آرايشي _بهداشتي بانسخه"), QStringLiteral("مرجوعي30"), QStringLiteral("مرجوعي70"), QStringLiteral("مرجوعي80")};
-const QString kFreePrescription = QStringLiteral("نسخه آزاد");
+const QStringList kCounterSale{saletypes::otc(), saletypes::cosmeticWithoutPrescription(), saletypes::return100()};
+const QStringList kNonInsurer{saletypes::freePrescription(), saletypes::cosmeticWithPrescription(), saletypes::return30(), saletypes::return70(), saletypes::return80()};
+const QString kFreePrescription = saletypes::freePrescription();
 // Return types that get the non-insurer step and then the insurer step.
-const QStringList kReturns{QStringLiteral("مرجوعي30"), QStringLiteral("مرجوعي70"), QStringLiteral("مرجوعي80")};
+const QStringList kReturns{saletypes::return30(), saletypes::return70(), saletypes::return80()};
 // Free-prescription and two return types send the focus to the patient name when the
 // installation asks so.
-const QStringList kSiteProfileToPatient{QStringLiteral("نسخه آزاد"), QStringLiteral("مرجوعي30"), QStringLiteral("مرجوعي70")};
+const QStringList kSiteProfileToPatient{saletypes::freePrescription(), saletypes::return30(), saletypes::return70()};
 
 const QStringList kSocialSecurity{QStringLiteral("تامين اجتماعي-بيماران عادي"), QStringLiteral("تامين اجتماعي-مامايي"), QStringLiteral("تامين اجتماعي-بيماران خاص"), QStringLiteral("تامين اجتمايي-بيمارن خاص پيوندكليه"), QStringLiteral("MS تامين اجتماعي-بيماران خاص مبتلا به"), QStringLiteral("تامين اجتماعي-بيماران خاص مبتلا به سرطان")};
 const QString kSocialSecurityConfirmation = QStringLiteral("تاييدي تامين اجتماعي");

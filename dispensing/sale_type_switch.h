@@ -3,12 +3,14 @@
 // The quick sale-type switch of the prescription header: the plan's order code (CODAKH of
 // CNOEFR) typed into one box. "77" and "99" name no plan: they make a counter sale and
 // open the health-insurance or social-security e-prescription window.
+#include "db/sale_type_names.h"
+
 #include <QString>
 #include <optional>
 
 namespace tarvan::dispensing {
 
-inline const QString OtcSaleType = QStringLiteral(u"OTC");
+inline const QString OtcSaleType = saletypes::otc();
 inline const QString HealthInsuranceHandOffCode = QStringLiteral("77");
 inline const QString SocialSecurityHandOffCode = QStringLiteral("99");
 

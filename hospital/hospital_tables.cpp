@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/column_builders.h"
 #include "db/schema.h"
 #include "db/tables.h"
 
@@ -6,15 +7,8 @@ namespace tarvan::db {
 
 namespace {
 
-Column text(const QString &name, int width = 0)
-{
-    return Column{name, ColumnType::Text, width};
-}
-
-Column typed(const QString &name, ColumnType type)
-{
-    return Column{name, type};
-}
+using columns::text;
+using columns::typed;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/column_builders.h"
 #include "db/schema.h"
 #include "db/tables.h"
 
@@ -6,20 +7,10 @@ namespace tarvan::db {
 
 namespace {
 
-Column text(const char *name, int width = 0)
-{
-    return Column{QString::fromLatin1(name), ColumnType::Text, width};
-}
-
-Column typed(const char *name, ColumnType type)
-{
-    return Column{QString::fromLatin1(name), type};
-}
-
-Column identity(const char *name)
-{
-    return Column{QString::fromLatin1(name), ColumnType::BigInt, 0, true, {}, true};
-}
+using columns::text;
+using columns::typed;
+using columns::identityKey;
+Column identity(const char *name) { return identityKey(name); }
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/column_builders.h"
 #include "db/schema.h"
 #include "db/tables.h"
 
@@ -6,10 +7,7 @@ namespace tarvan::db {
 
 namespace {
 
-Column text(const char *name, int width = 0)
-{
-    return Column{QString::fromLatin1(name), ColumnType::Text, width};
-}
+using columns::text;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/column_builders.h"
 #include "db/schema.h"
 #include "db/stock_document_posting.h"
 #include "db/tables.h"
@@ -7,15 +8,8 @@ namespace tarvan::db {
 
 namespace {
 
-Column text(const QString &name, int width = 0)
-{
-    return Column{name, ColumnType::Text, width};
-}
-
-Column typed(const QString &name, ColumnType type)
-{
-    return Column{name, type};
-}
+using columns::text;
+using columns::typed;
 
 // Before- and after-values of the stock counters a document line records.
 QList<Column> snapshotColumns(const QStringList &counters)

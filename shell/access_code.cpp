@@ -4,9 +4,10 @@
 #include "db/database.h"
 #include "shell/password_hash.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
+#include <chrono>
+#include <optional>
 
 namespace tarvan {
 
@@ -20,12 +21,19 @@ const QString InsertCodeSql = QStringLiteral("INSERT INTO \"ADASTR\" (\"DASTRE\"
 // shorten or stretch the delay).
 struct FailureClock {
     QMutex mutex;
-    QElapsedTimer sinceFailure; // invalid while no failure is pending
+    std::function<qint64()> now;
+    std::optional<qint64> failedAt; // empty while no failure is pending
 };
+
+qint64 steadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 FailureClock &failureClock()
 {
-    static FailureClock clock;
+    static FailureClock clock{{}, steadyNow, {}};
     return clock;
 }
 
@@ -33,24 +41,32 @@ bool withinRetryDelay()
 {
     FailureClock &clock = failureClock();
     QMutexLocker lock(&clock.mutex);
-    return clock.sinceFailure.isValid() && clock.sinceFailure.elapsed() < AccessCodeRetryDelayMs;
+    return clock.failedAt && clock.now() - *clock.failedAt < AccessCodeRetryDelayMs;
 }
 
 void recordFailure()
 {
     FailureClock &clock = failureClock();
     QMutexLocker lock(&clock.mutex);
-    clock.sinceFailure.start();
+    clock.failedAt = clock.now();
 }
 
 void forgetFailure()
 {
     FailureClock &clock = failureClock();
     QMutexLocker lock(&clock.mutex);
-    clock.sinceFailure.invalidate();
+    clock.failedAt.reset();
 }
 
 } // namespace
+
+void setAccessCodeClock(std::function<qint64()> clock)
+{
+    FailureClock &c = failureClock();
+    QMutexLocker lock(&c.mutex);
+    c.now = clock ? std::move(clock) : std::function<qint64()>(steadyNow);
+    c.failedAt.reset();
+}
 
 bool checkManagementAccessCode(const QString &typed)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace tarvan {
 
@@ -10,6 +11,10 @@ namespace tarvan {
 // After a wrong code, every check within this time is refused without looking at the code,
 // so that guessing is slow. Nothing waits: the refused check just returns false at once.
 inline constexpr int AccessCodeRetryDelayMs = 1000;
+
+// The monotonic clock the delay is measured on, in milliseconds from any fixed start. An
+// empty function restores the system's steady clock; tests pass a clock they move.
+void setAccessCodeClock(std::function<qint64()> clock);
 
 // True when `typed` matches the stored code. False when the typed text or the stored code
 // is empty, the stored value is not a hash, the table cannot be read, or the check comes

@@ -2,6 +2,7 @@
 #include "shell/attendance.h"
 
 #include "db/database.h"
+#include "db/dialect.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -177,9 +178,10 @@ QList<Punch> punchesOn(const QString &nationalCode, const QString &date)
 QList<Punch> punchesInPeriod(const QString &nationalCode, const QString &period)
 {
     QSqlQuery q = db::exec(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 LIKE ? ESCAPE '\\' ORDER BY %4, %5, %6")
-            .arg(punchColumns(), col("SANDOG"), col("GHRO3"), col("TAREKH"), col("GHRO1"), col("PRIMAR")),
-        {nationalCode, escapeLike(period) + QLatin1Char('%')});
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 ORDER BY %5, %6, %7")
+            .arg(punchColumns(), col("SANDOG"), col("GHRO3"), db::likePrefix(col("TAREKH")), col("TAREKH"), col("GHRO1"),
+                 col("PRIMAR")),
+        {nationalCode, db::prefixPattern(period)});
     return readPunches(q);
 }
 

@@ -2,6 +2,7 @@
 #include "shell/stock_zeroing.h"
 
 #include "db/database.h"
+#include "db/item_vocabulary.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -34,11 +35,11 @@ QString zeroingGroup(ZeroingScope scope)
     case ZeroingScope::All:
         return {};
     case ZeroingScope::Drugs:
-        return QStringLiteral("دارو");
+        return items::groupDrug();
     case ZeroingScope::Cosmetics:
-        return QStringLiteral("لوازم آرايشي-بهداشتي");
+        return items::groupCosmetic();
     case ZeroingScope::Equipment:
-        return QStringLiteral("تجهيزات پزشکي");
+        return items::groupEquipment();
     }
     return {};
 }
@@ -106,7 +107,7 @@ int deactivateItemsWithoutStock()
     db::Transaction tx;
     QSqlQuery q = db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = 0")
                                .arg(col("D"), col("USABLE"), col("SUPPLY")),
-                           {QStringLiteral("ندارد")});
+                           {items::notInUse()});
     const int changed = q.numRowsAffected();
     tx.commit();
     return changed;

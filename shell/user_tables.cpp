@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/column_builders.h"
 #include "db/schema.h"
 #include "db/tables.h"
 
@@ -6,10 +7,7 @@ namespace tarvan::db {
 
 namespace {
 
-Column text(const QString &name)
-{
-    return Column{name, ColumnType::Text, 0, false, QVariant()};
-}
+using columns::text;
 
 // A one-row table of management options, each the text "true" or "false".
 TableDecl optionTable(const QString &name, const QStringList &columns)

@@ -16,6 +16,11 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "ui_catalogue_window.h"
+#include "ui_dose_panel.h"
+#include "ui_insurance_panel.h"
+#include "ui_national_panel.h"
+#include "ui_side_buttons.h"
+#include "ui_stock_counter_panel.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -26,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 #include <algorithm>
@@ -42,50 +46,7 @@ QString u16(const char16_t *text) { return QString::fromUtf16(text); }
 const QString kLocked = QStringLiteral("background-color: rgb(207, 215, 250);");
 const QString kUnlocked = QStringLiteral("background-color: rgb(10, 224, 85);");
 
-QString backCaption() { return u16(u"بازگشت"); }
 QString badQuantity() { return u16(u"مقدار «%1» عدد نيست؛ چيزي تغيير نکرد."); }
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit *lineEdit(QWidget *parent, const QString &name, bool readOnly = false)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(readOnly);
-    return e;
-}
-
-QTableView *grid(QWidget *parent, const QString &name)
-{
-    auto *g = new QTableView(parent);
-    g->setObjectName(name);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return g;
-}
-
-QFrame *panel(QWidget *parent, const QString &name)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::StyledPanel);
-    f->hide();
-    return f;
-}
-
-QString shown(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::Double)
-        if (const auto q = Quantity::fromVariant(value))
-            return q->toDisplayString();
-    return value.toString();
-}
 
 void tellDbError(const db::DbError &e)
 {
@@ -94,7 +55,10 @@ void tellDbError(const db::DbError &e)
 
 } // namespace
 
-CataloguePanels::CataloguePanels(TForm2 *window) : QObject(window), m_window(window)
+CataloguePanels::CataloguePanels(TForm2 *window)
+    : QObject(window), m_window(window), m_barUi(std::make_unique<Ui::SideButtons>()),
+      m_stockUi(std::make_unique<Ui::StockCounterPanel>()), m_doseUi(std::make_unique<Ui::DosePanel>()),
+      m_nationalUi(std::make_unique<Ui::NationalPanel>()), m_insuranceUi(std::make_unique<Ui::InsurancePanel>())
 {
     buildButtons();
     buildStockPanel();
@@ -107,12 +71,17 @@ CataloguePanels::CataloguePanels(TForm2 *window) : QObject(window), m_window(win
     currentItemChanged();
 }
 
+CataloguePanels::~CataloguePanels() = default;
+
+bool CataloguePanels::coversItemList() const
+{
+    // The stock panel and the two list panels take the list's place.
+    return !m_stock->isHidden() || !m_national->isHidden() || !m_insurance->isHidden();
+}
+
 void CataloguePanels::coverItemList()
 {
-    // The stock panel and the two list panels take the list's place; it comes back when
-    // none of them is shown.
-    const bool covered = !m_stock->isHidden() || !m_national->isHidden() || !m_insurance->isHidden();
-    m_window->ui()->DBGrid1->setVisible(!covered);
+    m_window->panelShownOrHidden();
 }
 
 // ---------------------------------------------------------------- buttons of the card
@@ -120,39 +89,21 @@ void CataloguePanels::coverItemList()
 void CataloguePanels::buildButtons()
 {
     Ui::TForm2 *ui = m_window->ui();
-    auto *bar = new QFrame(m_window);
-    bar->setObjectName(QStringLiteral("SideButtons"));
-    m_sideButtons = bar;
-    auto *layout = new QHBoxLayout(bar);
-    QPushButton *stock = button(bar, QStringLiteral("Button11"), u16(u"F4 موجودي"));
-    QPushButton *price = button(bar, QStringLiteral("Button27"), u16(u"قيمت "));
-    QPushButton *labels = button(bar, QStringLiteral("Button29"), u16(u"چاپ باركد"));
-    QPushButton *producers = button(bar, QStringLiteral("Button30"), u16(u" توليدكننده"));
+    m_sideButtons = new QFrame(m_window);
+    m_barUi->setupUi(static_cast<QFrame *>(m_sideButtons));
     // The card's five-digit code on show; a double click opens the dose-instruction panel.
-    m_cod5Display = lineEdit(bar, QStringLiteral("DBEdit16Display"), true);
+    m_cod5Display = m_barUi->DBEdit16Display;
     m_cod5Display->installEventFilter(this);
-    for (QWidget *w : std::initializer_list<QWidget *>{stock, price, labels, producers, m_cod5Display})
-        layout->addWidget(w);
-    layout->addStretch();
     auto *main = static_cast<QBoxLayout *>(m_window->layout());
-    main->insertWidget(main->indexOf(ui->ButtonBar) + 1, bar);
-    connect(stock, &QPushButton::clicked, this, &CataloguePanels::Button11Click);
-    connect(price, &QPushButton::clicked, this, &CataloguePanels::Button27Click);
-    connect(labels, &QPushButton::clicked, this, &CataloguePanels::Button29Click);
-    connect(producers, &QPushButton::clicked, this, &CataloguePanels::Button30Click);
+    main->insertWidget(main->indexOf(ui->ButtonBar) + 1, m_sideButtons);
+    connect(m_barUi->Button11, &QPushButton::clicked, this, &CataloguePanels::Button11Click);
+    connect(m_barUi->Button27, &QPushButton::clicked, this, &CataloguePanels::Button27Click);
+    connect(m_barUi->Button29, &QPushButton::clicked, this, &CataloguePanels::Button29Click);
+    connect(m_barUi->Button30, &QPushButton::clicked, this, &CataloguePanels::Button30Click);
 
     // Barcode panel: the current item's barcodes beside the boxes, and its return button.
-    auto *barcodes = static_cast<QBoxLayout *>(ui->Panel9->layout());
-    for (int i = 1; i <= 5; ++i) {
-        auto *label = new QLabel(ui->Panel9);
-        label->setObjectName(QStringLiteral("LabelBARCOD%1").arg(i));
-        m_barcodeLabels << label;
-        QLineEdit *box = ui->Panel9->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(27 + i));
-        barcodes->insertWidget(barcodes->indexOf(box) + 1, label);
-    }
-    QPushButton *back = button(ui->Panel9, QStringLiteral("Button35"), backCaption());
-    barcodes->addWidget(back);
-    connect(back, &QPushButton::clicked, this, &CataloguePanels::Button35Click);
+    m_barcodeLabels = {ui->LabelBARCOD1, ui->LabelBARCOD2, ui->LabelBARCOD3, ui->LabelBARCOD4, ui->LabelBARCOD5};
+    connect(ui->Button35, &QPushButton::clicked, this, &CataloguePanels::Button35Click);
 }
 
 void CataloguePanels::Button35Click()
@@ -175,9 +126,7 @@ void CataloguePanels::Button29Click()
 QVariant CataloguePanels::currentValue(const char *column) const
 {
     const int row = m_window->ui()->DBGrid1->currentIndex().row();
-    if (row < 0 || row >= m_window->itemModel()->rowCount())
-        return {};
-    return m_window->itemModel()->record(row).value(QLatin1String(column));
+    return m_window->itemModel()->value(row, QLatin1String(column));
 }
 
 void CataloguePanels::currentItemChanged()
@@ -211,46 +160,23 @@ void CataloguePanels::hideItemColumns(QTableView *view, const QStringList &shown
 
 void CataloguePanels::buildStockPanel()
 {
-    m_stock = panel(m_window, QStringLiteral("Panel2"));
-    auto *layout = new QGridLayout(m_stock);
+    m_stock = new QFrame(m_window);
+    m_stockUi->setupUi(m_stock);
+    m_stock->hide();
+    // Location counters are typed by a manager once unlocked; the totals follow them and the
+    // order count is saved with the row.
     struct Def {
         const char *column;
-        const char16_t *label;
         bool writable;
     };
-    const Def defs[] = {
-        {"DR1", u"داروخانه1", true},
-        {"DR2", u"داروخانه2", true},
-        {"DR3", u"داروخانه3", true},
-        {"DR4", u"داروخانه4", true},
-        {"DR5", u"داروخانه5", true},
-        {"DR6", u"داروخانه6", true},
-        {"DR7", u"داروخانه7", true},
-        {"STO1", u"انبار1", true},
-        {"STO2", u"انبار2", true},
-        {"STO3", u"انبار3", true},
-        {"SUPDRU", u"موجودي داروخانه", true},
-        {"DRTOTA", u"موجودي داروخانه هاي فرعي", false},
-        {"SUPSTO", u"موجودي انبارها", false},
-        {"STODRU", u"موجودي داروخانه وانبارها", false},
-        {"SUPPLY", u"موجودي کل", false},
-        {"SEFARESH", u"تعدادسفارش", true},
-    };
-    // Counters in two label-box pairs on the right, the item's other fields in two pairs
-    // beside them, so the whole panel fits under the card on a small screen.
-    int shownCounters = 0;
+    const Def defs[] = {{"DR1", true},     {"DR2", true},    {"DR3", true},     {"DR4", true},
+                        {"DR5", true},     {"DR6", true},    {"DR7", true},     {"STO1", true},
+                        {"STO2", true},    {"STO3", true},   {"SUPDRU", true},  {"DRTOTA", false},
+                        {"SUPSTO", false}, {"STODRU", false}, {"SUPPLY", false}, {"SEFARESH", true}};
     for (const Def &d : defs) {
-        auto *label = new QLabel(u16(d.label), m_stock);
-        QLineEdit *box = lineEdit(m_stock, QStringLiteral("Stock%1").arg(QLatin1String(d.column)), true);
+        auto *box = m_stock->findChild<QLineEdit *>(QStringLiteral("Stock%1").arg(QLatin1String(d.column)));
+        Q_ASSERT(box);
         box->setStyleSheet(kLocked);
-        if (QLatin1String(d.column) == QLatin1String("DRTOTA")) {
-            label->hide();
-            box->hide();
-        } else {
-            layout->addWidget(label, shownCounters % 8, 2 * (shownCounters / 8));
-            layout->addWidget(box, shownCounters % 8, 2 * (shownCounters / 8) + 1);
-            ++shownCounters;
-        }
         m_stockBoxes.append({QLatin1String(d.column), box, d.writable});
     }
     for (const StockBox &b : m_stockBoxes)
@@ -260,41 +186,23 @@ void CataloguePanels::buildStockPanel()
     // The item's other fields, read-only, beside the counters.
     const char *info[] = {"COD1", "COD2", "DOZ", "FORM", "NAME1", "NAME2", "NAME3", "ARTICL", "PRODUC", "USABLE",
                           "DIVIS", "CABIN", "STAGE", "MINDUR", "MINTOT", "COD5", "COD6", "BUY", "SALE", "DATAAN"};
-    constexpr int infoRows = 11;
-    int r = 0;
     for (const char *column : info) {
-        QLineEdit *box = lineEdit(m_stock, QStringLiteral("Info%1").arg(QLatin1String(column)), true);
-        auto *label = new QLabel(stockPanelTitle(QLatin1String(column)), m_stock);
-        layout->addWidget(label, r % infoRows, 4 + 2 * (r / infoRows));
-        layout->addWidget(box, r % infoRows, 5 + 2 * (r / infoRows));
+        auto *box = m_stock->findChild<QLineEdit *>(QStringLiteral("Info%1").arg(QLatin1String(column)));
+        Q_ASSERT(box);
         m_infoBoxes.append({QLatin1String(column), box});
-        ++r;
     }
-    m_sale1 = lineEdit(m_stock, QStringLiteral("StockSALE1"));
-    layout->addWidget(new QLabel(stockPanelTitle(QStringLiteral("SALE1")), m_stock), r % infoRows, 4 + 2 * (r / infoRows));
-    layout->addWidget(m_sale1, r % infoRows, 5 + 2 * (r / infoRows));
-
-    m_accessCode = lineEdit(m_stock, QStringLiteral("Edit24"));
-    m_accessCode->setEchoMode(QLineEdit::Password);
-    layout->addWidget(new QLabel(u16(u"كددسترسي"), m_stock), 8, 0);
-    layout->addWidget(m_accessCode, 8, 1);
+    m_sale1 = m_stockUi->StockSALE1;
+    m_accessCode = m_stockUi->Edit24;
     connect(m_accessCode, &QLineEdit::textChanged, this, &CataloguePanels::accessCodeChanged);
     connect(m_accessCode, &QLineEdit::returnPressed, this, &CataloguePanels::accessCodeEntered);
 
-    m_stockBack = button(m_stock, QStringLiteral("Button13"), u16(u"F9 بازگشت"));
-    QPushButton *next = button(m_stock, QStringLiteral("Button14"), u16(u"F10 سطربعد"));
-    QPushButton *previous = button(m_stock, QStringLiteral("Button15"), u16(u"F11 سطرقبل"));
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {m_stockBack, next, previous})
-        buttons->addWidget(b);
-    layout->addLayout(buttons, 9, 0, 1, 4);
-    layout->setRowStretch(infoRows, 1);
+    m_stockBack = m_stockUi->Button13;
     connect(m_stockBack, &QPushButton::clicked, this, &CataloguePanels::Button13Click);
-    connect(next, &QPushButton::clicked, this, [this] { stockStep(1); });
-    connect(previous, &QPushButton::clicked, this, [this] { stockStep(-1); });
+    connect(m_stockUi->Button14, &QPushButton::clicked, this, [this] { stockStep(1); });
+    connect(m_stockUi->Button15, &QPushButton::clicked, this, [this] { stockStep(-1); });
 
     auto *main = static_cast<QBoxLayout *>(m_window->layout());
-    main->insertWidget(main->indexOf(m_window->ui()->DBGrid1), m_stock);
+    main->insertWidget(main->indexOf(m_window->ui()->DBGrid1), m_stock, 1);
 }
 
 bool CataloguePanels::stockPanelShown() const
@@ -348,7 +256,7 @@ void CataloguePanels::fillStockPanel()
         b.box->setModified(false);
     }
     for (const auto &[column, box] : m_infoBoxes)
-        box->setText(shown(item.value(column)));
+        box->setText(Quantity::displayTextOf(item.value(column)));
     m_sale1->setText(item.value(QStringLiteral("SALE1")).toString());
     m_sale1->setModified(false);
 }
@@ -449,51 +357,35 @@ bool CataloguePanels::savePendingStockFields()
 
 void CataloguePanels::buildDosePanel()
 {
-    m_dose = panel(m_window, QStringLiteral("Panel10"));
-    auto *layout = new QGridLayout(m_dose);
-    m_hours = lineEdit(m_dose, QStringLiteral("Edit42"));
-    m_amount = lineEdit(m_dose, QStringLiteral("Edit43"));
+    m_dose = new QFrame(m_window);
+    m_doseUi->setupUi(m_dose);
+    m_dose->hide();
+    m_hours = m_doseUi->Edit42;
+    m_amount = m_doseUi->Edit43;
     m_amount->installEventFilter(this);
-    layout->addWidget(new QLabel(T::every(), m_dose), 0, 0);
-    layout->addWidget(m_hours, 0, 1);
-    layout->addWidget(new QLabel(T::hours(), m_dose), 0, 2);
-    layout->addWidget(m_amount, 0, 3);
     connect(m_hours, &QLineEdit::returnPressed, m_amount, [this] { m_amount->setFocus(); });
-    const QList<QPair<int, QString>> units{{44, T::unitCount()}, {45, T::unitCc()}, {47, T::unitDrop()},
-                                           {48, T::unitPuff()}, {49, T::unitTimes().trimmed()}};
-    for (int i = 0; i < units.size(); ++i) {
-        QPushButton *b = button(m_dose, QStringLiteral("Button%1").arg(units[i].first), units[i].second);
-        layout->addWidget(b, 1, i);
-        connect(b, &QPushButton::clicked, this, [this, i] { writeDoseText(i); });
-    }
-    m_marking = new QCheckBox(QStringLiteral("نوشتن براي کالاهاي علامت دار"), m_dose);
-    m_marking->setObjectName(QStringLiteral("CheckBox2"));
-    layout->addWidget(m_marking, 0, 4);
-    m_group = lineEdit(m_dose, QStringLiteral("Edit47"));
+    const QList<QPushButton *> units{m_doseUi->Button44, m_doseUi->Button45, m_doseUi->Button47, m_doseUi->Button48,
+                                     m_doseUi->Button49};
+    for (int i = 0; i < units.size(); ++i)
+        connect(units[i], &QPushButton::clicked, this, [this, i] { writeDoseText(i); });
+    m_marking = m_doseUi->CheckBox2;
+    m_group = m_doseUi->Edit47;
     m_group->setText(T::drugGroup());
-    m_group->hide();
-    m_controlCode = lineEdit(m_dose, QStringLiteral("DBEdit108"));
+    m_controlCode = m_doseUi->DBEdit108;
     connect(m_controlCode, &QLineEdit::editingFinished, this, &CataloguePanels::controlCodeLeft);
-    m_controlPrefix = lineEdit(m_dose, QStringLiteral("Edit45"));
+    m_controlPrefix = m_doseUi->Edit45;
     connect(m_controlPrefix, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (!text.isEmpty())
             showItems(itemsByControlCodePrefix(text));
     });
-    QPushButton *marked = button(m_dose, QStringLiteral("Button50"), u16(u"کنترل"));
-    QPushButton *count = button(m_dose, QStringLiteral("Button51"), u16(u"تعداد"));
-    m_doseCount = lineEdit(m_dose, QStringLiteral("Edit48"));
-    QPushButton *insured = button(m_dose, QStringLiteral("Button52"), u16(u"بيمه اي"));
-    QPushButton *nonInsured = button(m_dose, QStringLiteral("Button53"), u16(u"غير بيمه اي"));
-    m_wipe = button(m_dose, QStringLiteral("Button46"), QString());
-    m_wipe->hide();
-    QPushButton *national = button(m_dose, QStringLiteral("Button61"), QStringLiteral("فهرست کشوري دارو"));
-    QPushButton *back = button(m_dose, QStringLiteral("Button42"), backCaption());
-    int c = 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{m_controlCode, m_controlPrefix, marked, count, m_doseCount, insured,
-                                                       nonInsured, m_wipe, national, back}) {
-        layout->addWidget(w, 2 + c / 5, c % 5);
-        ++c;
-    }
+    QPushButton *marked = m_doseUi->Button50;
+    QPushButton *count = m_doseUi->Button51;
+    m_doseCount = m_doseUi->Edit48;
+    QPushButton *insured = m_doseUi->Button52;
+    QPushButton *nonInsured = m_doseUi->Button53;
+    m_wipe = m_doseUi->Button46;
+    QPushButton *national = m_doseUi->Button61;
+    QPushButton *back = m_doseUi->Button42;
     connect(marked, &QPushButton::clicked, this, [this] { showItems(markedItems()); });
     connect(count, &QPushButton::clicked, this, [this] {
         m_doseCount->setText(QString::number(m_window->itemModel()->rowCount()));
@@ -531,8 +423,7 @@ void CataloguePanels::buildDosePanel()
         }
     });
 
-    auto *main = static_cast<QBoxLayout *>(m_window->layout());
-    main->insertWidget(main->indexOf(m_window->ui()->DBGrid1), m_dose);
+    m_window->addPanel(m_dose);
 }
 
 void CataloguePanels::showDosePanel()
@@ -595,44 +486,31 @@ void CataloguePanels::insuranceList(bool insured)
 
 void CataloguePanels::buildNationalPanel()
 {
-    m_national = panel(m_window, QStringLiteral("Panel13"));
-    auto *layout = new QGridLayout(m_national);
-    QPushButton *transfer = button(m_national, QStringLiteral("IrxTransfer"), u16(u"انتقال"));
-    QPushButton *reset = button(m_national, QStringLiteral("IrxReset"), QStringLiteral("--"));
-    m_resetText = lineEdit(m_national, QStringLiteral("IrxResetText"));
-    m_resetText->setText(QStringLiteral("-"));
-    QPushButton *withCode = button(m_national, QStringLiteral("IrxCountWith"), u16(u"تعداد IRX"));
-    QPushButton *withoutCode = button(m_national, QStringLiteral("IrxCountWithout"), u16(u"تعداد بدون IRX"));
-    QPushButton *all = button(m_national, QStringLiteral("IrxAll"), QStringLiteral("IRX"));
-    QPushButton *byRx = button(m_national, QStringLiteral("IrxByRxCode"), u16(u"جستجوي کد -IRX  IRX"));
-    QPushButton *byGeneric = button(m_national, QStringLiteral("IrxByGenericCode"), u16(u"جستجوي کد -IRX  ژنريک"));
-    QPushButton *itemsByGeneric = button(m_national, QStringLiteral("ItemsByGenericCode"), u16(u"جستجوي کد ژنريک   D"));
-    QPushButton *itemsByRx = button(m_national, QStringLiteral("ItemsByRxCode"), u16(u"جستجوي IRXريک  D"));
-    m_nationalCount = lineEdit(m_national, QStringLiteral("Edit36"));
-    QLineEdit *name = lineEdit(m_national, QStringLiteral("Edit37"));
-    QLineEdit *brand = lineEdit(m_national, QStringLiteral("Edit39"));
-    QLineEdit *mark = lineEdit(m_national, QStringLiteral("Edit49"));
-    QPushButton *filter = button(m_national, QStringLiteral("Button72"), QString());
-    filter->setFixedSize(16, 16);
-    QPushButton *back = button(m_national, QStringLiteral("Button73"), backCaption());
-    // Three short rows of controls, so the panel keeps to a small screen's width.
-    int c = 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{transfer, reset, m_resetText, withCode, withoutCode, all, byRx,
-                                                       byGeneric, itemsByGeneric, itemsByRx}) {
-        layout->addWidget(w, c / 5, c % 5);
-        ++c;
-    }
-    c = 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{m_nationalCount, name, brand, mark, filter, back})
-        layout->addWidget(w, 2, c++);
-    m_nationalItems = grid(m_national, QStringLiteral("DBGrid10"));
+    m_national = new QFrame(m_window);
+    m_nationalUi->setupUi(m_national);
+    m_national->hide();
+    QPushButton *transfer = m_nationalUi->IrxTransfer;
+    QPushButton *reset = m_nationalUi->IrxReset;
+    m_resetText = m_nationalUi->IrxResetText;
+    QPushButton *withCode = m_nationalUi->IrxCountWith;
+    QPushButton *withoutCode = m_nationalUi->IrxCountWithout;
+    QPushButton *all = m_nationalUi->IrxAll;
+    QPushButton *byRx = m_nationalUi->IrxByRxCode;
+    QPushButton *byGeneric = m_nationalUi->IrxByGenericCode;
+    QPushButton *itemsByGeneric = m_nationalUi->ItemsByGenericCode;
+    QPushButton *itemsByRx = m_nationalUi->ItemsByRxCode;
+    m_nationalCount = m_nationalUi->Edit36;
+    QLineEdit *name = m_nationalUi->Edit37;
+    QLineEdit *brand = m_nationalUi->Edit39;
+    QLineEdit *mark = m_nationalUi->Edit49;
+    QPushButton *filter = m_nationalUi->Button72;
+    QPushButton *back = m_nationalUi->Button73;
+    m_nationalItems = m_nationalUi->DBGrid10;
     m_nationalItems->setModel(m_window->itemModel());
     m_nationalItems->setSelectionModel(m_window->ui()->DBGrid1->selectionModel());
-    m_nationalGrid = grid(m_national, QStringLiteral("DBGrid11"));
-    m_nationalModel = new QSqlQueryModel(this);
+    m_nationalGrid = m_nationalUi->DBGrid11;
+    m_nationalModel = new SearchModel(this);
     m_nationalGrid->setModel(m_nationalModel);
-    layout->addWidget(m_nationalItems, 3, 0, 1, 6);
-    layout->addWidget(m_nationalGrid, 4, 0, 1, 6);
     connect(m_window->itemModel(), &QAbstractItemModel::modelReset, this, [this] {
         hideItemColumns(m_nationalItems, {QStringLiteral("COD1"), QStringLiteral("NAME1"), QStringLiteral("COD5"),
                                           QStringLiteral("BARCOD8"), QStringLiteral("BARCOD9"), QStringLiteral("BARCOD10"),
@@ -667,7 +545,7 @@ void CataloguePanels::buildNationalPanel()
     });
     auto listValue = [this](const char *column) {
         const int row = m_nationalGrid->currentIndex().row();
-        return row < 0 ? QString() : m_nationalModel->record(row).value(QLatin1String(column)).toString();
+        return m_nationalModel->value(row, QLatin1String(column)).toString();
     };
     connect(itemsByGeneric, &QPushButton::clicked, this, [this, listValue] {
         showItems(itemsByGenericCode(listValue("GenericCode")), m_nationalCount);
@@ -685,8 +563,7 @@ void CataloguePanels::buildNationalPanel()
         m_dose->show();
     });
 
-    auto *main = static_cast<QBoxLayout *>(m_window->layout());
-    main->insertWidget(main->indexOf(m_window->ui()->DBGrid1), m_national);
+    m_window->addPanel(m_national);
 }
 
 void CataloguePanels::showNational(const Search &search, bool count)
@@ -694,9 +571,7 @@ void CataloguePanels::showNational(const Search &search, bool count)
     if (search.kind != Search::Kind::Query)
         return;
     try {
-        m_nationalModel->setQuery(run(search));
-        while (m_nationalModel->canFetchMore())
-            m_nationalModel->fetchMore();
+        m_nationalModel->show(search);
     } catch (const db::DbError &e) {
         tellDbError(e);
         return;
@@ -711,21 +586,18 @@ void CataloguePanels::showNational(const Search &search, bool count)
 
 void CataloguePanels::buildInsurancePanel()
 {
-    m_insurance = panel(m_window, QStringLiteral("Panel14"));
-    auto *layout = new QGridLayout(m_insurance);
-    QPushButton *insured = button(m_insurance, QStringLiteral("Button67"), u16(u"نمايش بيمه اي"));
-    QPushButton *plain = button(m_insurance, QStringLiteral("Button68"), u16(u"نمايش غير بيمه اي  وغير آريشي"));
-    QPushButton *equipment = button(m_insurance, QStringLiteral("Button69"), T::equipment());
-    QPushButton *seventh = button(m_insurance, QStringLiteral("Button70"), u16(u"داروخانه7"));
-    m_insuranceCount = lineEdit(m_insurance, QStringLiteral("Edit50"));
-    QPushButton *back = button(m_insurance, QStringLiteral("Button71"), backCaption());
-    int c = 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{insured, plain, equipment, seventh, m_insuranceCount, back})
-        layout->addWidget(w, 0, c++);
-    m_insuranceItems = grid(m_insurance, QStringLiteral("DBGrid12"));
+    m_insurance = new QFrame(m_window);
+    m_insuranceUi->setupUi(m_insurance);
+    m_insurance->hide();
+    QPushButton *insured = m_insuranceUi->Button67;
+    QPushButton *plain = m_insuranceUi->Button68;
+    QPushButton *equipment = m_insuranceUi->Button69;
+    QPushButton *seventh = m_insuranceUi->Button70;
+    m_insuranceCount = m_insuranceUi->Edit50;
+    QPushButton *back = m_insuranceUi->Button71;
+    m_insuranceItems = m_insuranceUi->DBGrid12;
     m_insuranceItems->setModel(m_window->itemModel());
     m_insuranceItems->setSelectionModel(m_window->ui()->DBGrid1->selectionModel());
-    layout->addWidget(m_insuranceItems, 1, 0, 1, 6);
     connect(insured, &QPushButton::clicked, this, [this] { showItems(insuredItems(), m_insuranceCount); });
     connect(plain, &QPushButton::clicked, this, [this] { showItems(nonInsuredNonCosmeticItems(), m_insuranceCount); });
     connect(equipment, &QPushButton::clicked, this, [this] { showItems(nonInsuredEquipmentItems(), m_insuranceCount); });
@@ -734,31 +606,24 @@ void CataloguePanels::buildInsurancePanel()
         m_insurance->hide();
         m_national->show();
     });
-    auto *main = static_cast<QBoxLayout *>(m_window->layout());
-    main->insertWidget(main->indexOf(m_window->ui()->DBGrid1), m_insurance);
+    m_window->addPanel(m_insurance);
 }
 
 // ---------------------------------------------------------------- producers
 
 void CataloguePanels::buildProducerList()
 {
-    m_producerSearch = lineEdit(m_window, QStringLiteral("Edit40"));
-    m_producerGrid = grid(m_window, QStringLiteral("DBGrid2"));
-    m_producerModel = new QSqlQueryModel(this);
+    m_producerSearch = m_window->ui()->Edit40;
+    m_producerGrid = m_window->ui()->DBGrid2;
+    m_producerModel = new SearchModel(this);
     m_producerGrid->setModel(m_producerModel);
-    m_producerSearch->hide();
-    m_producerGrid->hide();
     m_producerGrid->installEventFilter(this);
-    auto *main = static_cast<QBoxLayout *>(m_window->layout());
-    const int at = main->indexOf(m_window->ui()->DBGrid1);
-    main->insertWidget(at, m_producerGrid);
-    main->insertWidget(at, m_producerSearch);
     connect(m_producerSearch, &QLineEdit::textChanged, this, [this](const QString &text) {
         const Search search = producersByPrefix(text);
         if (search.kind != Search::Kind::Query)
             return;
         try {
-            m_producerModel->setQuery(run(search));
+            m_producerModel->show(search);
         } catch (const db::DbError &e) {
             tellDbError(e);
             return;
@@ -772,7 +637,7 @@ void CataloguePanels::buildProducerList()
 void CataloguePanels::Button30Click()
 {
     try {
-        m_producerModel->setQuery(run(allProducers()));
+        m_producerModel->show(allProducers());
     } catch (const db::DbError &e) {
         tellDbError(e);
         return;
@@ -792,7 +657,7 @@ void CataloguePanels::takeProducer()
     m_takingProducer = true;
     const int row = m_producerGrid->currentIndex().row();
     if (row >= 0 && row < m_producerModel->rowCount()) {
-        const QString name = m_producerModel->record(row).value(QStringLiteral("NUME")).toString();
+        const QString name = m_producerModel->value(row, QStringLiteral("NUME")).toString();
         Ui::TForm2 *ui = m_window->ui();
         (m_window->editing() ? ui->DBEdit9 : ui->Edit9)->setText(name);
     }

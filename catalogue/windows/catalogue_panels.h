@@ -4,8 +4,10 @@
 // return, the dose-instruction panel, the national drug list and insurance filter panels,
 // the producer list and the buttons that open the price list and the label sheet.
 #include "catalogue/item_search.h"
+#include "catalogue/search_model.h"
 
 #include <QObject>
+#include <memory>
 #include <QStringList>
 
 class QCheckBox;
@@ -13,20 +15,30 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 class TForm2;
+namespace Ui {
+class DosePanel;
+class InsurancePanel;
+class NationalPanel;
+class SideButtons;
+class StockCounterPanel;
+}
 
 class CataloguePanels : public QObject
 {
     Q_OBJECT
 public:
     explicit CataloguePanels(TForm2 *window);
+    ~CataloguePanels() override;
 
-    // The second button row, where the window adds the buttons of its stock panels.
+    // The second button row, which also holds the buttons of the window's stock panels.
     QWidget *sideButtons() const { return m_sideButtons; }
+    Ui::SideButtons *sideButtonsUi() const { return m_barUi.get(); }
 
     bool stockPanelShown() const;
+    // Whether a panel that takes the item list's place is shown.
+    bool coversItemList() const;
     // The lock state of the stock panel's writable boxes.
     bool stockUnlocked() const { return m_unlocked; }
 
@@ -76,7 +88,9 @@ private:
     void hideItemColumns(QTableView *grid, const QStringList &shown);
 
     TForm2 *m_window;
+    std::unique_ptr<Ui::SideButtons> m_barUi;
     // stock panel
+    std::unique_ptr<Ui::StockCounterPanel> m_stockUi;
     QFrame *m_stock = nullptr;
     QList<StockBox> m_stockBoxes;
     QList<QPair<QString, QLineEdit *>> m_infoBoxes;
@@ -86,6 +100,7 @@ private:
     // barcode panel
     QList<QLabel *> m_barcodeLabels;
     // dose panel
+    std::unique_ptr<Ui::DosePanel> m_doseUi;
     QFrame *m_dose = nullptr;
     QLineEdit *m_hours = nullptr, *m_amount = nullptr, *m_group = nullptr, *m_controlCode = nullptr;
     QLineEdit *m_controlPrefix = nullptr, *m_doseCount = nullptr;
@@ -93,14 +108,16 @@ private:
     QPushButton *m_wipe = nullptr;
     QLineEdit *m_cod5Display = nullptr;
     // national drug list and insurance filter
+    std::unique_ptr<Ui::NationalPanel> m_nationalUi;
+    std::unique_ptr<Ui::InsurancePanel> m_insuranceUi;
     QFrame *m_national = nullptr, *m_insurance = nullptr;
     QTableView *m_nationalItems = nullptr, *m_nationalGrid = nullptr, *m_insuranceItems = nullptr;
-    QSqlQueryModel *m_nationalModel = nullptr;
+    tarvan::catalogue::SearchModel *m_nationalModel = nullptr;
     QLineEdit *m_nationalCount = nullptr, *m_resetText = nullptr, *m_insuranceCount = nullptr;
     // producers
     QLineEdit *m_producerSearch = nullptr;
     QTableView *m_producerGrid = nullptr;
-    QSqlQueryModel *m_producerModel = nullptr;
+    tarvan::catalogue::SearchModel *m_producerModel = nullptr;
     QWidget *m_sideButtons = nullptr;
     bool m_takingProducer = false;
 };

@@ -6,9 +6,11 @@
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/item_card.h"
 #include "catalogue/item_columns.h"
+#include "catalogue/search_model.h"
 #include "catalogue/value_lists.h"
 #include "catalogue/windows/catalogue_panels.h"
 #include "db/database.h"
+#include "db/quantity.h"
 #include "db/text_fold.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
@@ -16,13 +18,13 @@
 #include "shell/session.h"
 #include "shell/windows/window_registry.h"
 #include "ui_catalogue_window.h"
+#include "ui_side_buttons.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QTimer>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 
 using namespace tarvan;
@@ -68,45 +70,6 @@ void setBoxText(QWidget *box, const QString &text)
             combo->setCurrentIndex(combo->findText(text));
     }
 }
-
-QString displayText(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::Double) {
-        QString text = QString::number(value.toDouble(), 'f', 2);
-        if (text.endsWith(QLatin1String(".00")))
-            text.chop(3);
-        return text;
-    }
-    return value.toString();
-}
-
-// The item list; once the user has opened it to typing, the card's columns take edits,
-// each saved through the card's own save.
-class ItemListModel : public QSqlQueryModel
-{
-public:
-    using Save = std::function<bool(int row, const QString &column, const QString &text)>;
-    ItemListModel(QObject *parent, Save save) : QSqlQueryModel(parent), m_save(std::move(save)) {}
-    void setEditable(bool on) { m_editable = on; }
-
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        Qt::ItemFlags f = QSqlQueryModel::flags(index);
-        if (m_editable && index.isValid() && editableColumns().contains(record().fieldName(index.column()), Qt::CaseInsensitive))
-            f |= Qt::ItemIsEditable;
-        return f;
-    }
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override
-    {
-        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
-            return false;
-        return m_save(index.row(), record().fieldName(index.column()), value.toString());
-    }
-
-private:
-    Save m_save;
-    bool m_editable = false;
-};
 
 } // namespace
 
@@ -286,9 +249,11 @@ TForm2::TForm2(QWidget *parent)
     connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         fillExpiryBoxes();
         const int row = m_ui->DBGrid1->currentIndex().row();
-        m_ui->Edit22->setText(row < 0 ? QString() : m_model->record(row).value(QStringLiteral("COD2")).toString());
+        m_ui->Edit22->setText(m_model->value(row, QStringLiteral("COD2")).toString());
         m_panels->currentItemChanged();
     });
+    for (QWidget *w : m_ui->PanelAreaContents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        w->installEventFilter(this);
     m_panels = new CataloguePanels(this);
     connect(m_model, &QAbstractItemModel::modelReset, m_panels, &CataloguePanels::currentItemChanged);
     installStockPanels();
@@ -319,36 +284,24 @@ void TForm2::installStockPanels()
 {
     using namespace tarvan::catalogue;
     const CatalogueList list{
-        [this] { return listedRows(m_model); },
+        [this] { return m_model->allRows(); },
         [this] { return currentCode(); },
-        [this] {
-            showSearch(inUseItems());
-        }};
+        [this] { showSearch(inUseItems()); },
+        [this] { showSearch(allItems()); }};
     m_stockReports = new StockReportPanel(list, this);
     m_stockMovement = new StockMovementPanel(list, this);
     m_stockPlanning = new StockPlanningPanel(list, this);
-    auto *main = static_cast<QBoxLayout *>(layout());
     for (QWidget *panel : {static_cast<QWidget *>(m_stockReports), static_cast<QWidget *>(m_stockMovement),
                            static_cast<QWidget *>(m_stockPlanning)}) {
         panel->hide();
-        main->insertWidget(main->indexOf(m_ui->DBGrid1), panel);
+        addPanel(panel);
     }
 
     // The buttons that open the panels sit on the second button row, beside the side panels' buttons.
-    QWidget *bar = m_panels->sideButtons();
-    auto *barLayout = static_cast<QBoxLayout *>(bar->layout());
-    const auto addButton = [bar, barLayout](const char *name, const QString &caption) {
-        auto *button = new QPushButton(caption, bar);
-        button->setObjectName(QLatin1String(name));
-        button->setAutoDefault(false);
-        barLayout->insertWidget(barLayout->count() - 1, button);
-        return button;
-    };
-    connect(addButton("Button16", stocktexts::reportsButton()), &QPushButton::clicked, m_stockReports, &QWidget::show);
-    connect(addButton("Button22", stocktexts::movementButton()), &QPushButton::clicked, m_stockMovement,
-            &StockMovementPanel::open);
-    connect(addButton("Button31", stocktexts::planningButton()), &QPushButton::clicked, m_stockPlanning,
-            &StockPlanningPanel::open);
+    Ui::SideButtons *bar = m_panels->sideButtonsUi();
+    connect(bar->Button16, &QPushButton::clicked, m_stockReports, &QWidget::show);
+    connect(bar->Button22, &QPushButton::clicked, m_stockMovement, &StockMovementPanel::open);
+    connect(bar->Button31, &QPushButton::clicked, m_stockPlanning, &StockPlanningPanel::open);
 }
 
 bool TForm2::stockPanelKey(int key, Qt::KeyboardModifiers modifiers)
@@ -363,9 +316,7 @@ TForm2::~TForm2() = default;
 qint64 TForm2::currentCode() const
 {
     const int row = m_ui->DBGrid1->currentIndex().isValid() ? m_ui->DBGrid1->currentIndex().row() : -1;
-    if (row < 0 || row >= m_model->rowCount())
-        return 0;
-    return m_model->record(row).value(QStringLiteral("COD1")).toLongLong();
+    return m_model->value(row, QStringLiteral("COD1")).toLongLong();
 }
 
 void TForm2::openFromMain()
@@ -409,28 +360,32 @@ void TForm2::combinedSearch(bool withCod5)
 
 void TForm2::refreshItems()
 {
-    if (m_model->query().lastQuery().isEmpty())
+    if (!m_model->showsSearch())
         return;
     const int row = m_ui->DBGrid1->currentIndex().row();
-    const QString sql = m_model->query().lastQuery();
-    const QVariantList params = m_model->query().boundValues();
-    showSearch({Search::Kind::Query, sql, params});
+    rerunSearch();
     if (row >= 0 && row < m_model->rowCount())
         m_ui->DBGrid1->setCurrentIndex(m_model->index(row, 0));
+}
+
+void TForm2::rerunSearch()
+{
+    try {
+        m_model->refresh();
+    } catch (const db::DbError &error) {
+        tellDbError(error);
+        return;
+    }
+    if (m_model->rowCount() > 0)
+        m_ui->DBGrid1->setCurrentIndex(m_model->index(0, 0));
 }
 
 void TForm2::showSearch(const Search &search)
 {
     if (search.kind == Search::Kind::Keep)
         return;
-    if (search.kind == Search::Kind::NoRows) {
-        m_model->clear();
-        return;
-    }
     try {
-        m_model->setQuery(run(search));
-        while (m_model->canFetchMore())
-            m_model->fetchMore();
+        m_model->show(search);
         if (m_model->rowCount() > 0)
             m_ui->DBGrid1->setCurrentIndex(m_model->index(0, 0));
     } catch (const db::DbError &error) {
@@ -594,7 +549,7 @@ void TForm2::fillCard()
 {
     const QVariantMap item = loadItem(currentCode());
     for (const CardBox &b : kCard)
-        setBoxText(findChild<QWidget *>(QLatin1String(b.box)), displayText(item.value(QLatin1String(b.column))));
+        setBoxText(findChild<QWidget *>(QLatin1String(b.box)), Quantity::displayTextOf(item.value(QLatin1String(b.column))));
     m_ui->Edit22->setText(item.value(QStringLiteral("COD2")).toString());
 }
 
@@ -634,12 +589,7 @@ void TForm2::Button5Click()
 {
     if (!m_editing || !saveEdit())
         return;
-    const int row = m_ui->DBGrid1->currentIndex().row();
-    const QString sql = m_model->query().lastQuery();
-    const QVariantList params = m_model->query().boundValues();
-    showSearch({Search::Kind::Query, sql, params});
-    if (row >= 0 && row < m_model->rowCount())
-        m_ui->DBGrid1->setCurrentIndex(m_model->index(row, 0));
+    refreshItems();
     setEditMode(false);
     clearEntryBoxes();
     m_ui->Panel9->hide();
@@ -666,9 +616,7 @@ void TForm2::move(int delta, bool absolute)
         row = delta < 0 ? rows - 1 : 0;
     else
         row = std::clamp(row + delta, 0, rows - 1);
-    const QString sql = m_model->query().lastQuery();
-    const QVariantList params = m_model->query().boundValues();
-    showSearch({Search::Kind::Query, sql, params});
+    rerunSearch();
     m_ui->DBGrid1->setCurrentIndex(m_model->index(std::min(row, m_model->rowCount() - 1), 0));
     fillCard();
 }
@@ -890,7 +838,7 @@ bool TForm2::entryKey(QWidget *box, QKeyEvent *key)
         if (box == u->MaskEdit8) {
             // From here on the list takes typing into its cells.
             m_gridEditable = true;
-            static_cast<ItemListModel *>(m_model)->setEditable(true);
+            m_model->setEditable(true);
             u->DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
                                         | QAbstractItemView::EditKeyPressed);
         } else if (box != u->Edit17) {
@@ -905,8 +853,35 @@ bool TForm2::entryKey(QWidget *box, QKeyEvent *key)
     return false;
 }
 
+void TForm2::addPanel(QWidget *panel)
+{
+    m_ui->PanelAreaLayout->addWidget(panel);
+    panel->installEventFilter(this);
+    panelShownOrHidden();
+}
+
+void TForm2::panelShownOrHidden()
+{
+    // The panels lie in a scrolled area above the list, shown while any of them is, so that
+    // however many are open the window keeps to the screen.
+    bool any = false;
+    for (QWidget *panel : m_ui->PanelAreaContents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        any = any || !panel->isHidden();
+    m_ui->PanelArea->setVisible(any);
+    // The stock windows' panels lie over the list, as do the stock and national-list panels;
+    // the list comes back when none of them is shown.
+    bool covered = m_panels && m_panels->coversItemList();
+    for (QWidget *panel : {static_cast<QWidget *>(m_stockReports), static_cast<QWidget *>(m_stockMovement),
+                           static_cast<QWidget *>(m_stockPlanning)})
+        covered = covered || (panel && !panel->isHidden());
+    m_ui->DBGrid1->setVisible(!covered);
+}
+
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        && watched->parent() == m_ui->PanelAreaContents)
+        panelShownOrHidden();
     auto *box = qobject_cast<QWidget *>(watched);
     if (box && m_colouredBoxes.contains(box)) {
         if (event->type() == QEvent::FocusIn)

@@ -2,6 +2,7 @@
 #pragma once
 #include "catalogue/item_entry.h"
 #include "catalogue/item_search.h"
+#include "catalogue/search_model.h"
 
 #include <QHash>
 #include <QSet>
@@ -14,7 +15,6 @@ class TForm2;
 }
 class QKeyEvent;
 class QLineEdit;
-class QSqlQueryModel;
 class CataloguePanels;
 namespace tarvan::catalogue {
 class StockReportPanel;
@@ -31,7 +31,7 @@ public:
     ~TForm2() override;
 
     Ui::TForm2 *ui() const { return m_ui.get(); }
-    QSqlQueryModel *itemModel() const { return m_model; }
+    tarvan::catalogue::ItemListModel *itemModel() const { return m_model; }
     // The current item's COD1, 0 when the list is empty.
     qint64 currentCode() const;
 
@@ -51,6 +51,10 @@ public:
     bool gridEditable() const;
     tarvan::catalogue::SearchBoxes searchBoxes() const;
     CataloguePanels *panels() const { return m_panels; }
+    // Places a panel in the scrolled area above the list, shown while the panel is.
+    void addPanel(QWidget *panel);
+    // Shows the panel area while a panel in it is shown, and the list unless a panel covers it.
+    void panelShownOrHidden();
     tarvan::catalogue::StockReportPanel *stockReports() const { return m_stockReports; }
     tarvan::catalogue::StockMovementPanel *stockMovement() const { return m_stockMovement; }
     tarvan::catalogue::StockPlanningPanel *stockPlanning() const { return m_stockPlanning; }
@@ -73,6 +77,8 @@ private:
     void combinedSearch(bool withCod5);
     void showSearch(const tarvan::catalogue::Search &search);
     void showLastOfAll();
+    // Runs the shown search again with the cursor on its first row.
+    void rerunSearch();
     void setEditMode(bool on);
     void fillCard();
     void move(int delta, bool absolute = false);
@@ -93,7 +99,7 @@ private:
     bool stockPanelKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     std::unique_ptr<Ui::TForm2> m_ui;
-    QSqlQueryModel *m_model = nullptr;
+    tarvan::catalogue::ItemListModel *m_model = nullptr;
     std::function<void()> m_refreshCaller;
     CataloguePanels *m_panels = nullptr;
     tarvan::catalogue::StockReportPanel *m_stockReports = nullptr;

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -63,7 +62,7 @@ TForm91::TForm91(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_provider = m_ui->Label1;
     m_provider->setText(Settings::value(QStringLiteral("prices/providerAddress")).toString());
     m_itemGrid = m_ui->DBGrid1;
-    m_items = new QSqlQueryModel(this);
+    m_items = new SearchModel(this);
     m_itemGrid->setModel(m_items);
     m_sheetGrid = m_ui->DBGrid2;
     m_sheetModel = new QStandardItemModel(this);
@@ -113,9 +112,7 @@ void TForm91::openFor(QWidget *caller)
 qint64 TForm91::currentItem() const
 {
     const int row = m_itemGrid->currentIndex().row();
-    if (row < 0 || row >= m_items->rowCount())
-        return 0;
-    return m_items->record(row).value(QStringLiteral("COD1")).toLongLong();
+    return m_items->value(row, QStringLiteral("COD1")).toLongLong();
 }
 
 bool TForm91::loadWorkbook(bool askAgain)
@@ -139,9 +136,7 @@ void TForm91::showItems(const QString &cod5)
     QVariantList params;
     const QString sql = pricedItemsSql(cod5, &params);
     try {
-        m_items->setQuery(run(Search{Search::Kind::Query, sql, params}));
-        while (m_items->canFetchMore())
-            m_items->fetchMore();
+        m_items->show(Search{Search::Kind::Query, sql, params});
     } catch (const db::DbError &e) {
         tellDbError(e);
         return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "catalogue/price_lists.h"
+#include "catalogue/search_model.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,7 +14,6 @@ class TForm91;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QStandardItemModel;
 class QTableView;
 
@@ -28,7 +28,7 @@ public:
 
     // Disables the catalogue and shows the window; "بازگشت" enables it again.
     void openFor(QWidget *caller);
-    QSqlQueryModel *itemModel() const { return m_items; }
+    tarvan::catalogue::SearchModel *itemModel() const { return m_items; }
     QStandardItemModel *sheetModel() const { return m_sheetModel; }
 
 public slots:
@@ -52,7 +52,7 @@ private:
 
     std::unique_ptr<Ui::TForm91> m_ui;
     QTableView *m_itemGrid = nullptr, *m_sheetGrid = nullptr;
-    QSqlQueryModel *m_items = nullptr;
+    tarvan::catalogue::SearchModel *m_items = nullptr;
     QStandardItemModel *m_sheetModel = nullptr;
     QLineEdit *m_cod5 = nullptr, *m_sale1 = nullptr, *m_articl = nullptr, *m_sale = nullptr;
     QLineEdit *m_sheetCode = nullptr, *m_sheetPrice = nullptr;

@@ -10,6 +10,9 @@
 #include "db/schema.h"
 #include "reporting/windows/form70.h"
 #include "shell/session.h"
+#include "ui_stock_movement_panel.h"
+#include "ui_stock_planning_panel.h"
+#include "ui_stock_report_panel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +24,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QVBoxLayout>
 
@@ -31,30 +33,6 @@ using namespace stockwindow;
 namespace T = stocktexts;
 
 namespace {
-
-QRadioButton *radio(QWidget *parent, const char *name, const QString &caption, bool checked = false)
-{
-    auto *r = new QRadioButton(caption, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setChecked(checked);
-    return r;
-}
-
-QLineEdit *hiddenEdit(QWidget *parent, const char *name, const QString &text = {})
-{
-    QLineEdit *e = edit(parent, name, text);
-    e->setVisible(false);
-    return e;
-}
-
-QProgressBar *progressBar(QWidget *parent, const char *name, int maximum)
-{
-    auto *bar = new QProgressBar(parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setRange(0, maximum);
-    bar->setVisible(false);
-    return bar;
-}
 
 QList<QVariantMap> operatorHeader()
 {
@@ -71,21 +49,6 @@ bool isEnter(QEvent *event)
 
 } // namespace
 
-QList<QVariantMap> listedRows(const QSqlQueryModel *model)
-{
-    QList<QVariantMap> rows;
-    if (!model)
-        return rows;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        const QSqlRecord record = model->record(r);
-        QVariantMap row;
-        for (int c = 0; c < record.count(); ++c)
-            row.insert(record.fieldName(c), record.value(c));
-        rows << row;
-    }
-    return rows;
-}
-
 ReportShower mainViewer()
 {
     return [](const reporting::ReportRequest &request, const reporting::ReportData &data) {
@@ -96,89 +59,31 @@ ReportShower mainViewer()
 // --- Stock reports by location and stock-taking ---------------------------------------
 
 StockReportPanel::StockReportPanel(CatalogueList list, QWidget *parent)
-    : QFrame(parent), m_list(std::move(list)), m_show(mainViewer())
+    : QFrame(parent), m_ui(std::make_unique<Ui::StockReportPanel>()), m_list(std::move(list)), m_show(mainViewer())
 {
-    setObjectName(QStringLiteral("Panel4"));
-    setFrameShape(QFrame::StyledPanel);
-    // Reports and their choices on one side, stock-taking on the other, so the panel stays
-    // low enough to fit under the card.
-    auto *h = new QHBoxLayout(this);
-    auto *v = new QVBoxLayout;
-    auto *t = new QVBoxLayout;
-    h->addLayout(v, 1);
-    h->addLayout(t, 1);
+    m_ui->setupUi(this);
+    m_groups = {m_ui->RadioButton1, m_ui->RadioButton2, m_ui->RadioButton3, m_ui->RadioButton4};
+    m_CheckBox1 = m_ui->CheckBox1;
+    m_Edit8 = m_ui->Edit8;
+    m_Edit18 = m_ui->Edit18;
+    m_Label94 = m_ui->Label94;
+    m_Label94->setText(clearFirstWarning());
+    m_ProgressBar2 = m_ui->ProgressBar2;
 
-    auto *b21 = button(this, "Button21", T::reportY());
-    auto *b18 = button(this, "Button18", T::reportT());
-    auto *b19 = button(this, "Button19", T::reportK());
-    auto *b20 = button(this, "Button20", T::reportZ());
-    for (QPushButton *b : {b21, b18, b19, b20})
-        v->addWidget(b);
-    // The barcode variant of the "T" list.
-    m_CheckBox1 = new QCheckBox(QStringLiteral("گزارش با بارکد"), this);
-    m_CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    v->addWidget(m_CheckBox1);
-
-    auto *groups = new QGroupBox(this);
-    groups->setObjectName(QStringLiteral("GroupBox2"));
-    auto *gl = new QVBoxLayout(groups);
-    m_groups = {radio(groups, "RadioButton1", T::groupDrug()), radio(groups, "RadioButton2", T::groupEquipmentShort()),
-                radio(groups, "RadioButton3", T::groupCosmetic()), radio(groups, "RadioButton4", T::groupAll(), true)};
-    for (QRadioButton *r : m_groups)
-        gl->addWidget(r);
-    auto *languages = new QGroupBox(this);
-    languages->setObjectName(QStringLiteral("GroupBox1"));
-    auto *ll = new QVBoxLayout(languages);
-    ll->addWidget(radio(languages, "RadioButton5", T::english(), true));
-    ll->addWidget(radio(languages, "RadioButton6", T::persian()));
-    auto *choices = new QHBoxLayout;
-    choices->addWidget(groups);
-    choices->addWidget(languages);
-    v->addLayout(choices);
-    m_Edit8 = hiddenEdit(this, "Edit8");
-    m_Edit18 = hiddenEdit(this, "Edit18");
-
-    // Stock-taking: reset, save before counting, count, save after counting, report.
-    auto *hint1 = new QLabel(T::takingHint1(), this);
-    hint1->setObjectName(QStringLiteral("Label93"));
-    auto *hint2 = new QLabel(T::takingHint2(), this);
-    hint2->setObjectName(QStringLiteral("Label92"));
-    hint1->setWordWrap(true);
-    hint2->setWordWrap(true);
-    t->addWidget(hint1);
-    t->addWidget(hint2);
-    auto *taking = new QHBoxLayout;
-    auto *b38 = button(this, "Button38", T::takingReset());
-    auto *b36 = button(this, "Button36", T::takingBefore());
-    auto *b37 = button(this, "Button37", T::takingAfter());
-    auto *b39 = button(this, "Button39", T::takingReport());
-    for (QPushButton *b : {b38, b36, b37, b39})
-        taking->addWidget(b);
-    t->addLayout(taking);
-    m_Label94 = new QLabel(clearFirstWarning(), this);
-    m_Label94->setObjectName(QStringLiteral("Label94"));
-    m_Label94->setStyleSheet(QStringLiteral("color: red"));
-    m_Label94->setVisible(false);
-    t->addWidget(m_Label94);
-    m_ProgressBar2 = progressBar(this, "ProgressBar2", 10000);
-    t->addWidget(m_ProgressBar2);
-    auto *back = button(this, "Button17", T::reportsBack());
-    t->addWidget(back);
-    v->addStretch();
-    t->addStretch();
-
-    connect(b18, &QPushButton::clicked, this, &StockReportPanel::Button18Click);
-    connect(b19, &QPushButton::clicked, this, &StockReportPanel::Button19Click);
-    connect(b20, &QPushButton::clicked, this, &StockReportPanel::Button20Click);
-    connect(b21, &QPushButton::clicked, this, &StockReportPanel::Button21Click);
-    connect(b36, &QPushButton::clicked, this, &StockReportPanel::Button36Click);
-    connect(b37, &QPushButton::clicked, this, &StockReportPanel::Button37Click);
-    connect(b38, &QPushButton::clicked, this, &StockReportPanel::Button38Click);
-    connect(b39, &QPushButton::clicked, this, &StockReportPanel::Button39Click);
-    connect(back, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_ui->Button18, &QPushButton::clicked, this, &StockReportPanel::Button18Click);
+    connect(m_ui->Button19, &QPushButton::clicked, this, &StockReportPanel::Button19Click);
+    connect(m_ui->Button20, &QPushButton::clicked, this, &StockReportPanel::Button20Click);
+    connect(m_ui->Button21, &QPushButton::clicked, this, &StockReportPanel::Button21Click);
+    connect(m_ui->Button36, &QPushButton::clicked, this, &StockReportPanel::Button36Click);
+    connect(m_ui->Button37, &QPushButton::clicked, this, &StockReportPanel::Button37Click);
+    connect(m_ui->Button38, &QPushButton::clicked, this, &StockReportPanel::Button38Click);
+    connect(m_ui->Button39, &QPushButton::clicked, this, &StockReportPanel::Button39Click);
+    connect(m_ui->Button17, &QPushButton::clicked, this, &QWidget::hide);
     // Shown over the catalogue, whose layout does not size it: it takes its own size.
     adjustSize();
 }
+
+StockReportPanel::~StockReportPanel() = default;
 
 bool StockReportPanel::functionKey(int key)
 {
@@ -209,7 +114,7 @@ void StockReportPanel::stockReport(const QString &code)
     for (QRadioButton *r : m_groups)
         if (r->isChecked())
             choice.groupRadio = r->objectName();
-    if (findChild<QRadioButton *>(QStringLiteral("RadioButton6"))->isChecked())
+    if (m_ui->RadioButton6->isChecked())
         choice.languageRadio = QStringLiteral("RadioButton6");
     Session &s = Session::instance();
     reporting::ReportData data;
@@ -271,64 +176,28 @@ void StockReportPanel::Button39Click()
 // --- Item movement card and goods turnover ---------------------------------------------
 
 StockMovementPanel::StockMovementPanel(CatalogueList list, QWidget *parent)
-    : QFrame(parent), m_list(std::move(list)), m_show(mainViewer())
+    : QFrame(parent), m_ui(std::make_unique<Ui::StockMovementPanel>()), m_list(std::move(list)), m_show(mainViewer())
 {
-    setObjectName(QStringLiteral("Panel5"));
-    setFrameShape(QFrame::StyledPanel);
-    auto *v = new QHBoxLayout(this);
-
-    QFrame *card = panel(this, "Panel6");
-    {
-        auto *g = new QGridLayout(card);
-        m_DBEdit26 = edit(card, "DBEdit26");
-        m_DBEdit26->setReadOnly(true);
-        m_MaskEdit9 = dateEdit(card, "MaskEdit9");
-        m_MaskEdit10 = dateEdit(card, "MaskEdit10");
-        auto *english = radio(card, "RadioButton7", T::english(), true);
-        m_RadioButton8 = radio(card, "RadioButton8", T::persian());
-        auto *build = button(card, "Button24", T::cardButton());
-        auto *back = button(card, "Button23", T::movementBack());
-        g->addWidget(m_DBEdit26, 0, 0, 1, 2);
-        g->addWidget(new QLabel(T::fromDate(), card), 1, 0);
-        g->addWidget(m_MaskEdit9, 1, 1);
-        g->addWidget(new QLabel(T::toDate(), card), 2, 0);
-        g->addWidget(m_MaskEdit10, 2, 1);
-        g->addWidget(english, 3, 0);
-        g->addWidget(m_RadioButton8, 3, 1);
-        g->addWidget(build, 4, 0, 1, 2);
-        g->addWidget(back, 5, 0, 1, 2);
-        connect(build, &QPushButton::clicked, this, &StockMovementPanel::Button24Click);
-        connect(back, &QPushButton::clicked, this, &StockMovementPanel::Button23Click);
-        m_MaskEdit9->installEventFilter(this);
-    }
-    QFrame *turnover = panel(this, "Panel7");
-    {
-        auto *g = new QGridLayout(turnover);
-        m_MaskEdit11 = dateEdit(turnover, "MaskEdit11");
-        m_MaskEdit12 = dateEdit(turnover, "MaskEdit12");
-        auto *english = radio(turnover, "RadioButton9", T::english(), true);
-        m_RadioButton10 = radio(turnover, "RadioButton10", T::persian());
-        auto *build = button(turnover, "Button25", T::turnoverButton());
-        m_ProgressBar1 = progressBar(turnover, "ProgressBar1", 100);
-        auto *back = button(turnover, "Button26", T::movementBack());
-        g->addWidget(new QLabel(T::fromDate(), turnover), 0, 0);
-        g->addWidget(m_MaskEdit11, 0, 1);
-        g->addWidget(new QLabel(T::toDate(), turnover), 1, 0);
-        g->addWidget(m_MaskEdit12, 1, 1);
-        g->addWidget(english, 2, 0);
-        g->addWidget(m_RadioButton10, 2, 1);
-        g->addWidget(build, 3, 0, 1, 2);
-        g->addWidget(m_ProgressBar1, 4, 0, 1, 2);
-        g->addWidget(back, 5, 0, 1, 2);
-        connect(build, &QPushButton::clicked, this, &StockMovementPanel::Button25Click);
-        connect(back, &QPushButton::clicked, this, &StockMovementPanel::Button23Click);
-        m_MaskEdit11->installEventFilter(this);
-    }
-    v->addWidget(card);
-    v->addWidget(turnover);
-    m_Edit16 = hiddenEdit(this, "Edit16");
-    m_Edit19 = hiddenEdit(this, "Edit19");
+    m_ui->setupUi(this);
+    m_DBEdit26 = m_ui->DBEdit26;
+    m_MaskEdit9 = m_ui->MaskEdit9;
+    m_MaskEdit10 = m_ui->MaskEdit10;
+    m_MaskEdit11 = m_ui->MaskEdit11;
+    m_MaskEdit12 = m_ui->MaskEdit12;
+    m_RadioButton8 = m_ui->RadioButton8;
+    m_RadioButton10 = m_ui->RadioButton10;
+    m_Edit16 = m_ui->Edit16;
+    m_Edit19 = m_ui->Edit19;
+    m_ProgressBar1 = m_ui->ProgressBar1;
+    connect(m_ui->Button24, &QPushButton::clicked, this, &StockMovementPanel::Button24Click);
+    connect(m_ui->Button23, &QPushButton::clicked, this, &StockMovementPanel::Button23Click);
+    connect(m_ui->Button25, &QPushButton::clicked, this, &StockMovementPanel::Button25Click);
+    connect(m_ui->Button26, &QPushButton::clicked, this, &StockMovementPanel::Button23Click);
+    m_MaskEdit9->installEventFilter(this);
+    m_MaskEdit11->installEventFilter(this);
 }
+
+StockMovementPanel::~StockMovementPanel() = default;
 
 void StockMovementPanel::open()
 {
@@ -442,42 +311,26 @@ void StockMovementPanel::Button25Click()
 // --- Order planning ---------------------------------------------------------------------
 
 StockPlanningPanel::StockPlanningPanel(CatalogueList list, QWidget *parent)
-    : QFrame(parent), m_list(std::move(list))
+    : QFrame(parent), m_ui(std::make_unique<Ui::StockPlanningPanel>()), m_list(std::move(list))
 {
-    setObjectName(QStringLiteral("Panel8"));
-    setFrameShape(QFrame::StyledPanel);
-    auto *g = new QGridLayout(this);
-    m_MaskEdit13 = dateEdit(this, "MaskEdit13");
-    m_MaskEdit14 = dateEdit(this, "MaskEdit14");
-    m_Edit25 = edit(this, "Edit25");
-    m_ComboBox9 = new QComboBox(this);
-    m_ComboBox9->setObjectName(QStringLiteral("ComboBox9"));
-    m_ComboBox9->addItems({T::multiply(), T::divide()});
-    m_Edit27 = edit(this, "Edit27");
-    m_ComboBox10 = new QComboBox(this);
-    m_ComboBox10->setObjectName(QStringLiteral("ComboBox10"));
-    m_ComboBox10->addItems({T::multiply(), T::divide()});
-    auto *run = button(this, "Button32", T::runPlanning());
-    auto *back = button(this, "Button33", T::planningBack());
-    const QList<QPair<QString, QWidget *>> rows{
-        {T::fromDate(), m_MaskEdit13},        {T::toDate(), m_MaskEdit14},
-        {T::orderCoefficient(), m_Edit25},    {T::orderMethod(), m_ComboBox9},
-        {T::minimumCoefficient(), m_Edit27},  {T::minimumMethod(), m_ComboBox10}};
-    int row = 0;
-    for (const auto &[caption, box] : rows) {
-        g->addWidget(new QLabel(caption, this), row, 0);
-        g->addWidget(box, row, 1);
-        ++row;
-    }
-    g->addWidget(run, row, 0);
-    g->addWidget(back, row, 1);
-    connect(run, &QPushButton::clicked, this, &StockPlanningPanel::Button32Click);
-    connect(back, &QPushButton::clicked, this, &StockPlanningPanel::Button33Click);
+    m_ui->setupUi(this);
+    m_MaskEdit13 = m_ui->MaskEdit13;
+    m_MaskEdit14 = m_ui->MaskEdit14;
+    m_Edit25 = m_ui->Edit25;
+    m_ComboBox9 = m_ui->ComboBox9;
+    m_Edit27 = m_ui->Edit27;
+    m_ComboBox10 = m_ui->ComboBox10;
+    connect(m_ui->Button32, &QPushButton::clicked, this, &StockPlanningPanel::Button32Click);
+    connect(m_ui->Button33, &QPushButton::clicked, this, &StockPlanningPanel::Button33Click);
+    // The reset has no place a person can reach; the run performs it first.
+    connect(m_ui->Button40, &QPushButton::clicked, this, &StockPlanningPanel::Button40Click);
     m_MaskEdit13->installEventFilter(this);
     m_MaskEdit14->installEventFilter(this);
     // Leaving the panel hides it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
 }
+
+StockPlanningPanel::~StockPlanningPanel() = default;
 
 void StockPlanningPanel::open()
 {
@@ -509,6 +362,12 @@ bool StockPlanningPanel::eventFilter(QObject *watched, QEvent *event)
 }
 
 void StockPlanningPanel::Button33Click() { hide(); }
+
+void StockPlanningPanel::Button40Click()
+{
+    if (guarded([] { resetOrderPlanning(); }) && m_list.listAllItems)
+        m_list.listAllItems();
+}
 
 void StockPlanningPanel::Button32Click()
 {

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +18,11 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QSqlQueryModel;
+namespace Ui {
+class StockReportPanel;
+class StockMovementPanel;
+class StockPlanningPanel;
+}
 
 namespace tarvan::catalogue {
 
@@ -26,10 +31,8 @@ struct CatalogueList {
     std::function<QList<QVariantMap>()> rows; // the items the catalogue lists now
     std::function<qint64()> currentCode;      // the item under its cursor, 0 when none
     std::function<void()> listInUseItems;     // re-query its list as the in-use items
+    std::function<void()> listAllItems;       // re-query its list as every item, unfiltered
 };
-
-// The rows of the catalogue's item list model, each as column name to value.
-QList<QVariantMap> listedRows(const QSqlQueryModel *model);
 
 // Opens a report in the viewer; returns whether it is shown. The default is the main viewer.
 using ReportShower = std::function<bool(const reporting::ReportRequest &, const reporting::ReportData &)>;
@@ -41,6 +44,7 @@ class StockReportPanel : public QFrame
     Q_OBJECT
 public:
     StockReportPanel(CatalogueList list, QWidget *parent = nullptr);
+    ~StockReportPanel() override;
     void setReportShower(ReportShower shower) { m_show = std::move(shower); }
     // F1, F2 and F4 while the panel is shown; F9 hides it. Returns whether it took the key.
     bool functionKey(int key);
@@ -59,6 +63,7 @@ private:
     void stockReport(const QString &code);
     QString checkedGroup() const;
 
+    std::unique_ptr<Ui::StockReportPanel> m_ui;
     CatalogueList m_list;
     ReportShower m_show;
     QLineEdit *m_Edit8 = nullptr;
@@ -75,6 +80,7 @@ class StockMovementPanel : public QFrame
     Q_OBJECT
 public:
     StockMovementPanel(CatalogueList list, QWidget *parent = nullptr);
+    ~StockMovementPanel() override;
     void setReportShower(ReportShower shower) { m_show = std::move(shower); }
     // Shows the panel on the catalogue's current item.
     void open();
@@ -91,6 +97,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    std::unique_ptr<Ui::StockMovementPanel> m_ui;
     CatalogueList m_list;
     ReportShower m_show;
     QLineEdit *m_DBEdit26 = nullptr;
@@ -106,11 +113,13 @@ class StockPlanningPanel : public QFrame
     Q_OBJECT
 public:
     StockPlanningPanel(CatalogueList list, QWidget *parent = nullptr);
+    ~StockPlanningPanel() override;
     // The catalogue's planning button: shows the panel with the focus in the from date.
     void open();
 
 public slots:
-    void Button32Click(); // run
+    void Button32Click(); // run: the reset, then the planning
+    void Button40Click(); // the reset alone; its button lies outside the panel's visible area
     void Button33Click(); // hide
 
 protected:
@@ -119,6 +128,7 @@ protected:
 private:
     void focusMoved(QWidget *now);
 
+    std::unique_ptr<Ui::StockPlanningPanel> m_ui;
     CatalogueList m_list;
     QLineEdit *m_MaskEdit13 = nullptr, *m_MaskEdit14 = nullptr, *m_Edit25 = nullptr, *m_Edit27 = nullptr;
     QComboBox *m_ComboBox9 = nullptr, *m_ComboBox10 = nullptr;

@@ -2,6 +2,8 @@
 #pragma once
 // Captions and fixed texts of the stock windows, written as escapes so that their exact
 // code points (U+064A, U+06A9, double blanks) survive any editor.
+#include "db/item_vocabulary.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -32,14 +34,14 @@ inline QString freeSaleCaption() { return QStringLiteral(u"فروش آزاد"); 
 inline QString supplyCaption() { return QStringLiteral(u"موجودي"); } // موجودي
 inline QString back() { return QStringLiteral(u"بازگشت"); } // بازگشت
 inline QString stockControl() { return QStringLiteral(u"کنترل موجودي"); } // کنترل موجودي
-inline QString groupDrug() { return QStringLiteral(u"دارو"); } // دارو
-inline QString groupCosmetic() { return QStringLiteral(u"لوازم آرايشي-بهداشتي"); } // لوازم آرايشي-بهداشتي
-inline QString groupEquipment() { return QStringLiteral(u"تجهيزات پزشکي"); } // تجهيزات پزشکي
+inline QString groupDrug() { return items::groupDrug(); }
+inline QString groupCosmetic() { return items::groupCosmetic(); }
+inline QString groupEquipment() { return items::groupEquipment(); }
 inline QString periodStart() { return QStringLiteral(u"ازتاريخ اولين انبارگرداني"); } // ازتاريخ اولين انبارگرداني
 inline QString periodEnd() { return QStringLiteral(u"تاتاريخ"); } // تاتاريخ
 inline QString itemCode() { return QStringLiteral(u"کدکامپيوترازکالا"); } // کدکامپيوترازکالا
-inline QString inUse() { return QStringLiteral(u"دارد"); } // دارد
-inline QString notInUse() { return QStringLiteral(u"ندارد"); } // ندارد
+inline QString inUse() { return items::inUse(); }
+inline QString notInUse() { return items::notInUse(); }
 inline QString itemGroup() { return QStringLiteral(u"گروه کالا"); } // گروه کالا
 inline QString fromStock() { return QStringLiteral(u"ازتعداد موجودي"); } // ازتعداد موجودي
 inline QString toStock() { return QStringLiteral(u"تاتعدادموجودي"); } // تاتعدادموجودي

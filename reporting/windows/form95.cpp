@@ -52,7 +52,8 @@ void BarcodeCell::paintEvent(QPaintEvent *)
     // 20 points is the design size; the symbol grows and shrinks with the point size.
     const double scale = font().pointSizeF() > 0 ? font().pointSizeF() / 20.0 : 1.0;
     const int w = qMax(1, qRound(image.width() / 2.0 * scale));
-    const int h = qMax(1, qRound(27 * scale));
+    // The bars end where the cell ends, so they never run into the text cell below it.
+    const int h = qBound(1, qRound(27 * scale), height());
     painter.drawImage(QRect(0, 0, w, h), image);
 }
 

@@ -18,6 +18,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_management_window.h"
+#include "ui_zero_stock_question.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -49,13 +50,6 @@ enum UserColumn { FamilyCol, NameCol, UserNameCol, JobCodeCol, IdCol, ColumnCoun
 void tellError(const db::DbError &e)
 {
     Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
 }
 
 // The audit reports: the selector each button leaves for the viewer (the reception's
@@ -616,29 +610,17 @@ void TForm54::reloadWorkGroups()
     }
 }
 
-TForm28::TForm28(QWidget *parent) : QWidget(parent)
+TForm28::TForm28(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm28>())
 {
-    setObjectName(QStringLiteral("TForm28"));
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint);
-    setLayoutDirection(Qt::RightToLeft);
-    auto *layout = new QGridLayout(this);
-    auto *corner = makeButton(this, "Button2", QString());
-    corner->setFixedSize(11, 25);
-    layout->addWidget(corner, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(new QLabel(QStringLiteral("براي صفر نمودن موجودي مطمئن هستيد؟"), this), 1, 0, 1, 2);
-    auto *yes = makeButton(this, "BitBtn1", QStringLiteral("بله"));
-    auto *no = makeButton(this, "BitBtn2", QStringLiteral("خير"));
-    layout->addWidget(yes, 2, 0);
-    layout->addWidget(no, 2, 1);
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
-    m_progress->setMaximum(3000);
-    m_progress->hide();
-    layout->addWidget(m_progress, 3, 0, 1, 2);
-    connect(yes, &QPushButton::clicked, this, &TForm28::BitBtn1Click);
-    connect(no, &QPushButton::clicked, this, &TForm28::BitBtn2Click);
-    connect(corner, &QPushButton::clicked, this, &TForm28::Button2Click);
+    m_progress = m_ui->ProgressBar1;
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm28::BitBtn1Click);
+    connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TForm28::BitBtn2Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm28::Button2Click);
 }
+
+TForm28::~TForm28() = default;
 
 void TForm28::ask(int scope)
 {

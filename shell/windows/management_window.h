@@ -8,6 +8,7 @@ class QStandardItemModel;
 
 namespace Ui {
 class TForm54;
+class TForm28;
 }
 
 // The management window: users and their job codes, the management access code and the
@@ -81,6 +82,7 @@ class TForm28 : public QWidget
     Q_OBJECT
 public:
     explicit TForm28(QWidget *parent = nullptr);
+    ~TForm28() override;
 
     // Shown by the zeroing panel with the items chosen there.
     void ask(int scope);
@@ -92,6 +94,7 @@ public slots:
 
 private:
     void zero(int kind);
+    std::unique_ptr<Ui::TForm28> m_ui;
     int m_scope = 0;
     QProgressBar *m_progress = nullptr;
 };

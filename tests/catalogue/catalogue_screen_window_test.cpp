@@ -234,6 +234,10 @@ private slots:
         click(&w, "Button31");
         QVERIFY(child<QWidget>(&w, "Panel8")->isVisible());
         CHECK_FIT(&w, "order planning");
+        // The stock panels lie over the list; closing the last brings it back.
+        QVERIFY(!child<QWidget>(&w, "DBGrid1")->isVisible());
+        click(&w, "Button33");
+        QVERIFY(child<QWidget>(&w, "DBGrid1")->isVisible());
 
         // A larger screen goes to the list.
         w.resize(1366, 740);

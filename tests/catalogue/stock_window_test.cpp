@@ -7,12 +7,13 @@
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/schema.h"
+#include "db_fixture.h"
 #include "reporting/report_dispatch.h"
 #include "reporting/report_template.h"
-#include "db_fixture.h"
-#include "stock_fixture.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "stock_fixture.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QCheckBox>
@@ -122,20 +123,6 @@ QJsonArray sheetRows(const QString &python, const QString &path)
     return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
 }
 
-struct ScriptedMessages {
-    QStringList told;
-    QStringList asked;
-    bool answer = false;
-    ScriptedMessages()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            (r.isQuestion ? asked : told) << r.text;
-            return r.isQuestion ? answer : true;
-        });
-    }
-    ~ScriptedMessages() { Messages::setHandler(nullptr); }
-};
-
 } // namespace
 
 class StockWindowTest : public QObject
@@ -153,7 +140,8 @@ private slots:
         DbFixture fixture(test::engineFromData());
         const auto [a, b] = movements();
         db::exec(u"UPDATE \"D\" SET \"STO2\" = 4, \"SUPDRU\" = 99, \"SUPPLY\" = 103 WHERE \"COD1\" = ?"_s, {a});
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
+        messages.answer = false; // questions are refused unless a case says otherwise
 
         TForm126 w;
         w.openFromMain();
@@ -241,7 +229,8 @@ private slots:
         DbFixture fixture;
         const auto [a, b] = movements();
         Q_UNUSED(b);
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
+        messages.answer = false; // questions are refused unless a case says otherwise
         messages.answer = true;
         TForm126 w;
         w.openFromMain();
@@ -278,7 +267,8 @@ private slots:
         const auto [a, b] = movements();
         prescription(3, u"آزاد"_s, u"1402/04/01"_s);
         line(3, b, u"1402/04/01"_s, u"7"_s, 900);
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
+        messages.answer = false; // questions are refused unless a case says otherwise
         QTemporaryDir dir;
         TForm126 w;
         w.setFolderChooser([&] { return dir.path(); });
@@ -349,7 +339,8 @@ private slots:
         prescription(3, u"آزاد"_s, u"1402/04/01"_s);
         line(3, b, u"1402/04/01"_s, u"1.5"_s, 900);
         db::exec(u"UPDATE \"C22\" SET \"SALTOT\" = \"SALE\" * \"NAMBER\", \"AKHTEL\" = 10"_s);
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
+        messages.answer = false; // questions are refused unless a case says otherwise
         TForm126 w;
         w.openFromMain();
         w.Button3Click();
@@ -400,6 +391,7 @@ struct FakeCatalogue {
     QList<QVariantMap> listed;
     qint64 current = 0;
     int inUseQueries = 0;
+    int allQueries = 0;
     QList<QPair<reporting::ReportRequest, reporting::ReportData>> shown;
 
     // Every report asked for has its template in the main viewer and renders.
@@ -415,7 +407,8 @@ struct FakeCatalogue {
 
     CatalogueList list()
     {
-        return {[this] { return listed; }, [this] { return current; }, [this] { ++inUseQueries; }};
+        return {[this] { return listed; }, [this] { return current; }, [this] { ++inUseQueries; },
+                [this] { ++allQueries; }};
     }
     ReportShower shower()
     {
@@ -507,7 +500,8 @@ private slots:
     {
         DbFixture fixture(test::engineFromData());
         const auto [a, b] = movements();
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
+        messages.answer = false; // questions are refused unless a case says otherwise
         FakeCatalogue catalogue;
         catalogue.current = a;
         StockMovementPanel p(catalogue.list());
@@ -572,7 +566,8 @@ private slots:
         const qint64 idle = test::insertItem(u"IDLE"_s);
         prescription(1, u"آزاد"_s, u"1402/05/01"_s);
         line(1, a, u"1402/05/01"_s, u"7"_s, 100);
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
+        messages.answer = false; // questions are refused unless a case says otherwise
         FakeCatalogue catalogue;
         QWidget window;
         auto *other = new QLineEdit(&window);
@@ -589,13 +584,30 @@ private slots:
         child<QLineEdit>(p, "MaskEdit14")->setText(u"1402/12/29"_s);
         orderCoefficient->setText(u"1.9"_s);
         child<QLineEdit>(p, "Edit27")->setText(u"2"_s);
-        child<QPushButton>(p, "Button32")->click();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(child<QPushButton>(p, "Button32"), Qt::LeftButton);
         QVERIFY(messages.told.isEmpty());
+        // The run resets every item first, so the idle one holds the fallback in all three.
+        for (const QString &column : {u"MINTOT"_s, u"SEFARESH"_s, u"MINDUR"_s})
+            QCOMPARE(counter(idle, column), u"5"_s);
+        QCOMPARE(counter(a, u"MINDUR"_s), u"5"_s);
         QCOMPARE(orderCoefficient->text(), u"1"_s); // shown as used
         QCOMPARE(counter(a, u"MINTOT"_s), u"14"_s);
         QCOMPARE(counter(a, u"SEFARESH"_s), u"7"_s);
         QCOMPARE(counter(idle, u"SEFARESH"_s), u"5"_s);
         QCOMPARE(catalogue.inUseQueries, 1);
+
+        // The reset alone has no button a person can reach; run, it sets all three of every
+        // item to 5 and lists every item.
+        auto *reset = child<QPushButton>(p, "Button40");
+        QVERIFY(!reset->isVisible());
+        reset->click();
+        for (const QString &column : {u"MINTOT"_s, u"SEFARESH"_s, u"MINDUR"_s})
+            QCOMPARE(counter(a, column), u"5"_s);
+        QCOMPARE(catalogue.allQueries, 1);
+        QTest::mouseClick(child<QPushButton>(p, "Button32"), Qt::LeftButton);
+        QCOMPARE(counter(a, u"MINTOT"_s), u"14"_s);
+        QCOMPARE(catalogue.inUseQueries, 2);
 
         // A coefficient that is not a number stops the run and writes nothing.
         child<QLineEdit>(p, "Edit27")->setText(u"x"_s);

@@ -35,9 +35,6 @@ const QHash<QString, QString> &waitingForFit()
 {
     static const QHash<QString, QString> windows = [] {
         QHash<QString, QString> list;
-        const QString catalogue = QStringLiteral("the catalogue windows' fit");
-        for (const char *name : {"TForm2", "TForm95"})
-            list.insert(QLatin1String(name), catalogue);
         return list;
     }();
     return windows;
@@ -108,6 +105,56 @@ private slots:
                                  .arg(offences.size())
                                  .arg(waitingForFit().value(creation.className))));
         }
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+    }
+
+    // The panels a window shows over its own controls, each opened by the clicks a person
+    // makes ("dbl:" a double click), fit the screen like the window.
+    void everyPanelFits_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QStringList>("clicks");
+        const auto row = [](const char *name, const char *window, QStringList clicks) {
+            QTest::newRow(name) << QString::fromLatin1(window) << clicks;
+        };
+        row("TForm2 stock counters", "TForm2", {QStringLiteral("Button11")});
+        row("TForm2 stock reports", "TForm2", {QStringLiteral("Button16")});
+        row("TForm2 movement card", "TForm2", {QStringLiteral("Button22")});
+        row("TForm2 order planning", "TForm2", {QStringLiteral("Button31")});
+        row("TForm2 barcodes", "TForm2", {QStringLiteral("Button34")});
+        row("TForm2 producers", "TForm2", {QStringLiteral("Button30")});
+        row("TForm2 dose texts", "TForm2", {QStringLiteral("dbl:DBEdit16Display")});
+        row("TForm2 national list", "TForm2", {QStringLiteral("dbl:DBEdit16Display"), QStringLiteral("Button61")});
+        row("TForm2 insurance filter", "TForm2",
+            {QStringLiteral("dbl:DBEdit16Display"), QStringLiteral("Button61"), QStringLiteral("Button72")});
+        row("TForm126 technical fee", "TForm126", {QStringLiteral("Button1")});
+        row("TForm126 best sellers", "TForm126", {QStringLiteral("Button2")});
+        row("TForm126 stock control", "TForm126", {QStringLiteral("Button4")});
+        row("TForm95 hiding", "TForm95", {QStringLiteral("Button35")});
+    }
+    void everyPanelFits()
+    {
+        QFETCH(QString, className);
+        QFETCH(QStringList, clicks);
+        windows::WindowCreation creation;
+        for (const windows::WindowCreation &c : allWindows())
+            if (c.className == className)
+                creation = c;
+        QVERIFY(creation.create);
+        QWidget *window = open(creation);
+        QVERIFY(window->isVisible());
+        for (const QString &click : clicks) {
+            const bool twice = click.startsWith(QLatin1String("dbl:"));
+            QWidget *target = control(window, twice ? click.mid(4) : click);
+            QVERIFY2(target && target->isVisible(), qPrintable(click));
+            if (twice)
+                QTest::mouseDClick(target, Qt::LeftButton);
+            else
+                QTest::mouseClick(target, Qt::LeftButton);
+            settle(200);
+        }
+        saveScreenshot(QStringLiteral("panel-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QStringList offences = geometryOffences(window);
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
     }
 };

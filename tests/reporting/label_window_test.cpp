@@ -5,13 +5,13 @@
 #include "reporting/windows/form96.h"
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,15 +23,6 @@ using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
 
 namespace {
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 template <typename T>
 T *child(QWidget &w, const char *name)
@@ -155,10 +146,10 @@ private slots:
         if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty()
             || QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty())
             QSKIP("pdftoppm or zbarimg is not installed");
-        run(u"pdftoppm"_s, {u"-r"_s, u"200"_s, u"-png"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, dir.filePath(u"page"_s)});
+        test::programOutput(u"pdftoppm"_s, {u"-r"_s, u"200"_s, u"-png"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, dir.filePath(u"page"_s)});
         const QStringList pages = QDir(dir.path()).entryList({u"page*.png"_s});
         QVERIFY(!pages.isEmpty());
-        const QStringList decoded = run(u"zbarimg"_s, {u"--raw"_s, u"-q"_s, dir.filePath(pages.first())})
+        const QStringList decoded = test::programOutput(u"zbarimg"_s, {u"--raw"_s, u"-q"_s, dir.filePath(pages.first())})
                                         .split(u'\n', Qt::SkipEmptyParts);
         QVERIFY2(decoded.contains(u"3816"_s), qPrintable(decoded.join(u',')));
         for (const QString &code : decoded)

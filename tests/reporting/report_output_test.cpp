@@ -8,9 +8,9 @@
 #include "reporting/windows/report_output.h"
 #include "db_fixture.h"
 #include "shell/messages.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,15 +21,6 @@ using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
 
 namespace {
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 ReportData stockData()
 {
@@ -83,7 +74,7 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 0);
         if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
             QSKIP("pdftotext is not installed");
-        const QString text = run(u"pdftotext"_s, {pdf, u"-"_s});
+        const QString text = test::programOutput(u"pdftotext"_s, {pdf, u"-"_s});
         QVERIFY2(text.contains(u"ASPIRIN"_s), qPrintable(text));
         QVERIFY(text.contains(u"CEFIXIME"_s));
         QVERIFY(text.contains(u"400MG"_s));
@@ -167,10 +158,10 @@ private slots:
         if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty()
             || QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty())
             QSKIP("pdftoppm or zbarimg is not installed");
-        run(u"pdftoppm"_s, {u"-r"_s, u"200"_s, u"-png"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, dir.filePath(u"page"_s)});
+        test::programOutput(u"pdftoppm"_s, {u"-r"_s, u"200"_s, u"-png"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, dir.filePath(u"page"_s)});
         const QStringList pages = QDir(dir.path()).entryList({u"page*.png"_s});
         QVERIFY(!pages.isEmpty());
-        const QString decoded = run(u"zbarimg"_s, {u"--raw"_s, u"-q"_s, dir.filePath(pages.first())});
+        const QString decoded = test::programOutput(u"zbarimg"_s, {u"--raw"_s, u"-q"_s, dir.filePath(pages.first())});
         QVERIFY2(decoded.split(u'\n', Qt::SkipEmptyParts).contains(u"4725"_s), qPrintable(decoded));
     }
 };

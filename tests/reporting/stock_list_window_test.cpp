@@ -7,10 +7,10 @@
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQueryModel>
@@ -56,15 +56,6 @@ bool clickOn(QWidget *control)
     }
     QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(top, at));
     return true;
-}
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // One item of a group with its own stock in the pharmacy.
@@ -181,7 +172,7 @@ private slots:
         QVERIFY(reporting::writeReportPdf(*report, pdf));
         if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
             QSKIP("pdftotext is not installed");
-        const QString text = run(u"pdftotext"_s, {pdf, u"-"_s});
+        const QString text = test::programOutput(u"pdftotext"_s, {pdf, u"-"_s});
         QVERIFY2(text.contains(u"ASPIRIN"_s), qPrintable(text));
         QVERIFY(!text.contains(u"GAUZE"_s));
     }

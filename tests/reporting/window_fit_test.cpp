@@ -5,15 +5,13 @@
 #include "reporting/windows/form96.h"
 #include "shell/windows/window_fit.h"
 #include "geometry_check.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tarvan;
@@ -30,18 +28,6 @@ QStringList geometryFaults(const QWidget *window)
         if (!(offence.startsWith(u"overlap:"_s) && offence.count(u"Panel2/Edit"_s) == 2))
             kept << offence;
     return kept;
-}
-
-QString screenConfig(const QString &folder, int width, int height)
-{
-    const QString path = folder + u"/screen.json"_s;
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(uR"({"screens":[{"name":"s","x":0,"y":0,"width":%1,"height":%2,"dpi":96,"dpr":1}]})"_s
-                    .arg(width)
-                    .arg(height)
-                    .toUtf8());
-    return path;
 }
 
 // Places a window as start-up and its opener do: scaled to the screen, then maximised.
@@ -120,16 +106,9 @@ private slots:
         }
         // The screen is fixed when the program starts: run this case again on a screen of
         // that size.
-        QTemporaryDir dir;
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + screenConfig(dir.path(), width, height));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {u"-class"_s, u"ReportingWindowFitTest"_s, u"windowsFitTheScreen:%1x%2"_s.arg(width).arg(height)});
-        QVERIFY(child.waitForFinished(300000));
-        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(test::rerunOnScreen(u"ReportingWindowFitTest"_s, u"windowsFitTheScreen:%1x%2"_s.arg(width).arg(height),
+                                     width, height),
+                 0);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "shell/password_hash.h"
 #include "test_registry.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace tarvan;
@@ -105,15 +106,21 @@ private slots:
     void retryRightAfterFailureIsRefused()
     {
         DbFixture fixture(test::engineFromData());
+        // The delay runs on a clock the test moves, so a loaded machine cannot stretch it.
+        qint64 now = 1'000'000;
+        setAccessCodeClock([&now] { return now; });
+        const auto restore = qScopeGuard([] { setAccessCodeClock({}); });
         setManagementAccessCode(QStringLiteral("5678"));
 
         QVERIFY(!checkManagementAccessCode(QStringLiteral("5679")));
         QVERIFY(!checkManagementAccessCode(QStringLiteral("5678")));
-        QTest::qWait(AccessCodeRetryDelayMs / 2);
+        now += AccessCodeRetryDelayMs / 2;
         QVERIFY(!checkManagementAccessCode(QStringLiteral("5678")));
 
         // Refused checks do not stretch the delay: it runs from the wrong code.
-        QTest::qWait(AccessCodeRetryDelayMs / 2 + 100);
+        now += AccessCodeRetryDelayMs / 2 - 1;
+        QVERIFY(!checkManagementAccessCode(QStringLiteral("5678")));
+        now += 1;
         QVERIFY(checkManagementAccessCode(QStringLiteral("5678")));
     }
 };

@@ -19,6 +19,7 @@
 #include "shell/windows/management_window.h"
 #include "shell/windows/phone_book_window.h"
 #include "shell/windows/update_window.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -36,23 +37,6 @@
 using namespace tarvan;
 
 namespace {
-
-// Scripts the message service: records every text and answers questions with `answer`.
-struct ScriptedMessages {
-    QStringList told;
-    bool answer = true;
-    ScriptedMessages()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            told << r.text;
-            return r.isQuestion ? answer : true;
-        });
-    }
-    ~ScriptedMessages()
-    {
-        Messages::setHandler([](const Messages::Request &) { return true; });
-    }
-};
 
 template <typename W = QWidget>
 W *child(QWidget *window, const char *name)
@@ -108,7 +92,7 @@ private slots:
     void filtersNarrowTheGrid()
     {
         test::DbFixture fixture(test::engineFromData());
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
         addPhoneBookRow({Alef + QStringLiteral("حمد"), QString(), QString(), QString(), QString(), QString(), QString(), QString()});
         addPhoneBookRow({Alef + QStringLiteral("کبر"), QStringLiteral("رضايي"), QStringLiteral("داروپخش"), QStringLiteral("021")});
         addPhoneBookRow({QStringLiteral("مريم"), QStringLiteral("رضايي"), QStringLiteral("داروپخش"), QStringLiteral("022")});
@@ -148,14 +132,14 @@ private slots:
         QVERIFY(!window.isVisible());
         for (int i = 0; i < 8; ++i)
             QVERIFY(window.filter(i)->text().isEmpty());
-        QVERIFY(messages.told.isEmpty());
+        QVERIFY(messages.shown.isEmpty());
     }
 
     void navigatorEditsRows_data() { test::addEngineRows(); }
     void navigatorEditsRows()
     {
         test::DbFixture fixture(test::engineFromData());
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
         TForm52 window;
         window.openFromMain();
         click(&window, "Button2");
@@ -189,7 +173,7 @@ private slots:
         messages.answer = true;
         click(&window, "NavDelete");
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"T\"")).toInt(), 1);
-        QCOMPARE(messages.told.size(), 2); // both deletions asked first
+        QCOMPARE(messages.shown.size(), 2); // both deletions asked first
     }
 
     void persianBoxesSwitchTheKeyboard()
@@ -219,7 +203,7 @@ private slots:
     void typingNarrowsTheList()
     {
         test::DbFixture fixture;
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
         addPhoneBookRow({QStringLiteral("علي"), QStringLiteral("رضايي"), QStringLiteral("Dorosa"), QStringLiteral("021")});
         addPhoneBookRow({QStringLiteral("مريم"), QStringLiteral("احمدي"), QStringLiteral("Pakhsh"), QStringLiteral("031")});
         TForm52 window;
@@ -236,7 +220,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QVERIFY(!window.isVisible());
         QVERIFY(window.filter(2)->text().isEmpty());
-        QVERIFY(messages.told.isEmpty());
+        QVERIFY(messages.shown.isEmpty());
     }
 };
 
@@ -249,7 +233,7 @@ private slots:
     void backupThroughTheWindow()
     {
         test::DbFixture fixture(test::engineFromData());
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
         QTemporaryDir folder;
         Settings::setValue(QLatin1String(BackupFolderSetting), folder.path());
         // Opened at 23:59:59, pressed after midnight: the name carries the day of the click.
@@ -263,7 +247,7 @@ private slots:
         activate(&window);
         QTest::keyClick(&window, Qt::Key_F1);
         const QString expected = QDir(folder.path()).absoluteFilePath(QStringLiteral("Backup-1402 05 18-00 00 05"));
-        QCOMPARE(messages.told, QStringList{QStringLiteral("نسخه پشتيباني گرفته شد.")});
+        QCOMPARE(messages.shown, QStringList{QStringLiteral("نسخه پشتيباني گرفته شد.")});
         QVERIFY(QFileInfo(expected).size() > 0);
         QCOMPARE(window.lastBackupPath(), expected);
         QCOMPARE(child<QLineEdit>(&window, "Edit5")->text(), expected);
@@ -271,19 +255,19 @@ private slots:
 
         // The same second again: refused, the first file is kept as it was.
         const qint64 size = QFileInfo(expected).size();
-        messages.told.clear();
+        messages.shown.clear();
         click(&window, "Button1");
-        QCOMPARE(messages.told.size(), 1);
-        QVERIFY(messages.told.first() != QStringLiteral("نسخه پشتيباني گرفته شد."));
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown.first() != QStringLiteral("نسخه پشتيباني گرفته شد."));
         QCOMPARE(QFileInfo(expected).size(), size);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
         QVERIFY(window.isEnabled());
 
         // A folder that does not exist: a message and no file.
-        messages.told.clear();
+        messages.shown.clear();
         child<QLineEdit>(&window, "Edit1")->setText(folder.filePath(QStringLiteral("missing")));
         click(&window, "Button1");
-        QCOMPARE(messages.told.size(), 1);
+        QCOMPARE(messages.shown.size(), 1);
         QVERIFY(!QDir(folder.filePath(QStringLiteral("missing"))).exists());
         QTest::keyClick(&window, Qt::Key_F9);
         QVERIFY(!window.isVisible());
@@ -323,7 +307,7 @@ private slots:
     void punchesAtTheClock()
     {
         test::DbFixture fixture(test::engineFromData());
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
         fixClock(QDateTime(QDate(2023, 8, 8), QTime(8, 1, 2))); // 1402/05/17
         addStaff(QStringLiteral("علي"), QStringLiteral("0012345678"), QStringLiteral("1111"), QStringLiteral("0"));
         addStaff(QStringLiteral("رضا"), QStringLiteral("0087654321"), QStringLiteral("2222"), QStringLiteral("1"));
@@ -365,14 +349,14 @@ private slots:
         lookup(window, QString());
         click(&window, "Button6");
         QCOMPARE(punchRows(QStringLiteral("0012345678")), 2);
-        QVERIFY(messages.told.isEmpty());
+        QVERIFY(messages.shown.isEmpty());
     }
 
     void managerPanelsNeedTheRight_data() { test::addEngineRows(); }
     void managerPanelsNeedTheRight()
     {
         test::DbFixture fixture(test::engineFromData());
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
         setManagementAccessCode(QStringLiteral("boss-code"));
         fixClock(QDateTime(QDate(2023, 8, 8), QTime(9, 0, 0)));
         addStaff(QStringLiteral("علي"), QStringLiteral("0012345678"), QStringLiteral("1111"), QStringLiteral("0"));
@@ -436,8 +420,8 @@ private slots:
         QCOMPARE(punchRows(QStringLiteral("0012345678")), 3);
         child<QLineEdit>(&window, "Edit5")->setText(QStringLiteral("1402/05"));
         click(&window, "Button3");
-        QCOMPARE(messages.told.size(), 1); // the 18th does not pair up
-        QVERIFY(messages.told.first().contains(QStringLiteral("1402/05/18")));
+        QCOMPARE(messages.shown.size(), 1); // the 18th does not pair up
+        QVERIFY(messages.shown.first().contains(QStringLiteral("1402/05/18")));
         QCOMPARE(window.punchModel()->rowCount(), 1);
         manual(QStringLiteral("14020518"), QStringLiteral("100000"), "Button9");
         click(&window, "Button3");
@@ -515,7 +499,7 @@ private slots:
     void zeroingAsksFirst()
     {
         test::DbFixture fixture(test::engineFromData());
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
         const qint64 drug = stockedItem(QStringLiteral("A"), zeroingGroup(ZeroingScope::Drugs));
         const qint64 cosmetic = stockedItem(QStringLiteral("B"), zeroingGroup(ZeroingScope::Cosmetics));
         TForm54 *window = Form54();
@@ -552,7 +536,7 @@ private slots:
         QCOMPARE(store1(cosmetic), 0.0);
         QCOMPARE(supply(cosmetic), 5.0); // totals follow the counters
         QCOMPARE(log->model()->rowCount(), 2);
-        QVERIFY(messages.told.isEmpty());
+        QVERIFY(messages.shown.isEmpty());
 
         click(window, "Button26");
         QVERIFY(child(window, "Panel4")->isHidden());
@@ -562,7 +546,7 @@ private slots:
     void maintenanceAndAudits()
     {
         test::DbFixture fixture;
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
         const qint64 empty = test::insertItem(QStringLiteral("E"));
         TForm54 *window = Form54();
         window->show();
@@ -581,9 +565,9 @@ private slots:
 
         // A reception audit has no report: a message, no other report instead.
         for (const char *name : {"Button24", "Button28", "Button25"}) {
-            messages.told.clear();
+            messages.shown.clear();
             click(window, name);
-            QCOMPARE(messages.told, QStringList{reporting::noReportMessage()});
+            QCOMPARE(messages.shown, QStringList{reporting::noReportMessage()});
             QVERIFY(child<QLineEdit>(window, "Edit7")->text().isEmpty());
         }
     }
@@ -592,7 +576,7 @@ private slots:
     void workGroupRegistration()
     {
         test::DbFixture fixture(test::engineFromData());
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
         db::exec(QStringLiteral("INSERT INTO \"ppezeshk\" (\"NAMEPZ\", \"NAMEPZB\", \"GROHKAR\", \"NEZAMPEZESHKI\") "
                                 "VALUES ('A', 'B', 'G1', '123'), ('C', 'D', 'G2', '-')"));
         db::exec(QStringLiteral("INSERT INTO \"u\" (\"family\", \"name\", \"username\", \"user_type\") VALUES ('F', 'N', 'fn', '1')"));
@@ -624,7 +608,7 @@ private slots:
         QCOMPARE(window->findChild<QTableView *>(QStringLiteral("DBGrid3"))->model()->rowCount(), 2);
         window->back();
         QVERIFY(child(window, "Panel6")->isHidden());
-        QVERIFY(messages.told.isEmpty());
+        QVERIFY(messages.shown.isEmpty());
         Settings::setValue(QStringLiteral("site/siteMode"), false);
         Session::instance().loadInstallationSettings();
     }
@@ -663,7 +647,7 @@ private slots:
     void failedReadIsTold()
     {
         test::DbFixture fixture;
-        ScriptedMessages messages;
+        test::ScriptedMessages messages;
         TForm130 window;
         window.show();
         db::exec(QStringLiteral("INSERT INTO \"momo\" (\"Field1\", \"Field2\", \"Field6\") VALUES ('123', 'X', '9000')"));
@@ -676,7 +660,7 @@ private slots:
 
         db::exec(QStringLiteral("DROP TABLE \"momo\""));
         click(&window, "Button4");
-        QCOMPARE(messages.told.size(), 1);
+        QCOMPARE(messages.shown.size(), 1);
         QVERIFY(!grid->isVisible());
         QCOMPARE(grid->model()->rowCount(), 0);
     }

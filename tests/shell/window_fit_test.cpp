@@ -17,17 +17,15 @@
 #include "shell/windows/update_window.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_order.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tarvan;
@@ -51,16 +49,6 @@ QStringList geometryFaults(QWidget *window, const QString &state)
     for (const QString &offence : test::geometryOffences(window, area))
         faults << where + offence;
     return faults;
-}
-
-QString screenConfig(const QString &folder, int width, int height)
-{
-    const QString path = folder + QStringLiteral("/screen.json");
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(QStringLiteral(R"({"screens":[{"name":"s","x":0,"y":0,"width":%1,"height":%2,"dpi":96,"dpr":1}]})")
-                    .arg(width).arg(height).toUtf8());
-    return path;
 }
 
 } // namespace
@@ -210,18 +198,9 @@ private slots:
         }
         // The screen is fixed when the program starts: run this case again on a screen of
         // that size.
-        QTemporaryDir dir;
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                   QStringLiteral("offscreen:configfile=") + screenConfig(dir.path(), width, height));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("-class"), QStringLiteral("ShellWindowFitTest"),
-                     QStringLiteral("fitsTheScreen:%1x%2").arg(width).arg(height)});
-        QVERIFY(child.waitForFinished(300000));
-        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(test::rerunOnScreen(QStringLiteral("ShellWindowFitTest"),
+                                     QStringLiteral("fitsTheScreen:%1x%2").arg(width).arg(height), width, height),
+                 0);
     }
 };
 

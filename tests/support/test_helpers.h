@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Small helpers that several test programs share: scripted messages, child programs and
+// test runs on a screen of another size.
+#include "shell/messages.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tarvan::test {
+
+// Scripts the message service for the scope of the object: records every text (`shown`),
+// the statements (`told`) and the questions (`asked`) apart, and answers questions with
+// `answer`. Afterwards every message is answered yes without a window.
+struct ScriptedMessages {
+    QStringList shown;
+    QStringList told;
+    QStringList asked;
+    bool answer = true;
+    ScriptedMessages()
+    {
+        Messages::setHandler([this](const Messages::Request &r) {
+            shown << r.text;
+            (r.isQuestion ? asked : told) << r.text;
+            return r.isQuestion ? answer : true;
+        });
+    }
+    ~ScriptedMessages()
+    {
+        Messages::setHandler([](const Messages::Request &) { return true; });
+    }
+    ScriptedMessages(const ScriptedMessages &) = delete;
+    ScriptedMessages &operator=(const ScriptedMessages &) = delete;
+};
+
+// Runs a program to its end (a minute at most) and returns its standard output; empty when
+// it could not be started or did not finish.
+QString programOutput(const QString &program, const QStringList &args);
+
+// Writes a description of one screen of the size for the offscreen platform into `folder`
+// and returns its path.
+QString screenConfig(const QString &folder, int width, int height);
+
+// The screen is fixed when a test program starts: runs `function` (with its data tag, as
+// "name:tag") of `testClass` again in a copy of this program on an offscreen screen of the
+// size. Returns the copy's exit code, -1 when it did not finish.
+int rerunOnScreen(const QString &testClass, const QString &function, int width, int height);
+
+} // namespace tarvan::test
