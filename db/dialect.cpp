@@ -14,8 +14,11 @@ QString equalsIgnoringCase(const QString &column, Dialect dialect)
 
 QString startsWithIgnoringCase(const QString &column, Dialect dialect)
 {
-    return QStringLiteral("%1 %2 ? ESCAPE '\\'")
-        .arg(quoted(column), dialect == Dialect::PostgreSQL ? QStringLiteral("ILIKE") : QStringLiteral("LIKE"));
+    // PostgreSQL's ILIKE lowers both sides itself; written out, the test can use the
+    // lower(column) prefix index, which ILIKE never does.
+    if (dialect == Dialect::PostgreSQL)
+        return QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\'").arg(quoted(column));
+    return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(quoted(column));
 }
 
 QString numberStartsWith(const QString &column)
