@@ -2,6 +2,7 @@
 #include "db/stock_document_posting.h"
 
 #include "db/schema.h"
+#include "db/statement_cache.h"
 #include "db/tables.h"
 #include "db/transaction.h"
 
@@ -87,15 +88,24 @@ StockCounters StockDocumentPosting::counters(qint64 itemCode, bool lockRow)
                       .arg(cols.join(QStringLiteral(", ")), quoted(QStringLiteral("D")), quoted(QStringLiteral("COD1")));
     if (lockRow && Database::dialectOf(m_db) == Dialect::PostgreSQL)
         sql += QStringLiteral(" FOR UPDATE");
-    QSqlQuery q = exec(sql, {itemCode}, m_db);
+    CachedQuery q = execCached(sql, {itemCode}, m_db);
     if (!q.next())
         throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
                       QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
+    QVariantList values;
+    for (int i = 0; i < stockCounterColumns().size(); ++i)
+        values << q.value(i);
+    return countersFrom(itemCode, values);
+}
+
+StockCounters StockDocumentPosting::countersFrom(qint64 itemCode, const QVariantList &values)
+{
     StockCounters result;
     const QStringList names = stockCounterColumns();
     for (int i = 0; i < names.size(); ++i) {
-        const auto value = Quantity::fromVariant(q.value(i));
-        if (!value && !q.value(i).isNull())
+        const QVariant v = values.value(i);
+        const auto value = Quantity::fromVariant(v);
+        if (!value && !v.isNull())
             throw DbError(QStringLiteral("unreadable counter %1 of item %2").arg(names.at(i)).arg(itemCode),
                           QStringLiteral("موجودي کالاي %1 خوانا نيست.").arg(itemCode));
         result.values.insert(names.at(i), value.value_or(Quantity()));
@@ -108,7 +118,13 @@ StockMove StockDocumentPosting::move(qint64 itemCode, Location location, Quantit
     requireTransaction(m_db);
     StockMove result;
     result.before = counters(itemCode, true);
+    result.after = add(itemCode, location, delta);
+    return result;
+}
 
+StockCounters StockDocumentPosting::add(qint64 itemCode, Location location, Quantity delta)
+{
+    requireTransaction(m_db);
     // Every right-hand side of one UPDATE sees the row as it was, so each total is written
     // out from the old counters with the moved one replaced by its new value.
     const QString moved = counterColumn(location);
@@ -136,11 +152,21 @@ StockMove StockDocumentPosting::move(qint64 itemCode, Location location, Quantit
                        .arg(quoted(QStringLiteral("SUPPLY")),
                             sum(stores() + QStringList{QStringLiteral("SUPDRU")} + subPharmacies()));
     params << itemCode;
-    exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-             .arg(quoted(QStringLiteral("D")), assignments.join(QStringLiteral(", ")), quoted(QStringLiteral("COD1"))),
-         params, m_db);
-    result.after = counters(itemCode);
-    return result;
+    QStringList cols;
+    for (const QString &c : stockCounterColumns())
+        cols << quoted(c);
+    // The counters after come back with the change itself (RETURNING, on both engines).
+    CachedQuery q = execCached(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %4")
+                                   .arg(quoted(QStringLiteral("D")), assignments.join(QStringLiteral(", ")),
+                                        quoted(QStringLiteral("COD1")), cols.join(QStringLiteral(", "))),
+                               params, m_db);
+    if (!q.next())
+        throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
+                      QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
+    QVariantList values;
+    for (int i = 0; i < cols.size(); ++i)
+        values << q.value(i);
+    return countersFrom(itemCode, values);
 }
 
 qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QString &column)

@@ -51,6 +51,13 @@ public:
     // Reads an item's counters (inside the transaction, the row locked on PostgreSQL).
     StockCounters counters(qint64 itemCode, bool lockRow = false);
 
+    // The UPDATE of move() alone, returning the item's counters after it; for a caller that
+    // has already read (and on PostgreSQL locked) the counters before. Throws DbError.
+    StockCounters add(qint64 itemCode, Location location, Quantity delta);
+    // Counters read by the caller, one value per column of stockCounterColumns(), checked
+    // as counters() checks them. Throws DbError.
+    static StockCounters countersFrom(qint64 itemCode, const QVariantList &values);
+
     // Raises the one-row counter table's number by one and returns the new number; the
     // row is created (at 0) when missing. Table and column must be declared in the schema,
     // and the table given its one-row key by keepCounterToOneRow.

@@ -2,6 +2,7 @@
 #include "dispensing/prescription_totals.h"
 
 #include "db/database.h"
+#include "db/statement_cache.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -579,17 +580,14 @@ TotalsPlan readPlan(const QString &saleType)
 
 void renumberWorkingLines(const QString &operatorKey)
 {
-    db::Transaction tx;
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"PRIMAR\" FROM \"C\" WHERE \"OPRATO\" = ? "
-                                          "ORDER BY \"RADEF\", \"PRIMAR\""),
-                           {operatorKey});
-    QList<qint64> keys;
-    while (q.next())
-        keys << q.value(0).toLongLong();
-    int number = 0;
-    for (qint64 key : keys)
-        db::exec(QStringLiteral("UPDATE \"C\" SET \"RADEF\" = ? WHERE \"PRIMAR\" = ?"), {++number, key});
-    tx.commit();
+    // One statement whatever the number of lines: each line takes its place in the order
+    // of its number and key; lines already in place are not written.
+    db::execCached(QStringLiteral("UPDATE \"C\" SET \"RADEF\" = \"N\".\"PLACE\" FROM "
+                                  "(SELECT \"PRIMAR\" AS \"KEY\", ROW_NUMBER() OVER (ORDER BY \"RADEF\", \"PRIMAR\") AS \"PLACE\" "
+                                  "FROM \"C\" WHERE \"OPRATO\" = ?) AS \"N\" "
+                                  "WHERE \"C\".\"PRIMAR\" = \"N\".\"KEY\" "
+                                  "AND (\"C\".\"RADEF\" IS NULL OR \"C\".\"RADEF\" <> \"N\".\"PLACE\")"),
+                   {operatorKey});
 }
 
 PrescriptionTotals recalcPrescriptionTotals(const TotalsRequest &request)
