@@ -292,28 +292,29 @@ struct Snapshot {
     QVariantList values; // beforeColumns() then afterColumns()
 };
 
-// Writes the lines' snapshots into `table` in as few statements as the values allow.
+// Writes the lines' snapshots into `table` in as few statements as the bound values allow:
+// each column takes its line's value by key (a NULL value leaves the column as it is).
 void writeSnapshots(const QString &table, const QList<Snapshot> &snapshots)
 {
-    constexpr int RowsPerStatement = 200; // well under SQLite's limit of bound values
+    constexpr int RowsPerStatement = 100; // well under SQLite's limit of bound values
     const QStringList columns = beforeColumns() + afterColumns();
-    QStringList row{QStringLiteral("CAST(? AS BIGINT)")};
-    for (int i = 0; i < columns.size(); ++i)
-        row << QStringLiteral("CAST(? AS NUMERIC)");
-    const QString rowMarks = QLatin1Char('(') + row.join(QStringLiteral(", ")) + QLatin1Char(')');
-    QStringList sets;
-    for (int i = 0; i < columns.size(); ++i)
-        sets << QStringLiteral("%1 = COALESCE(\"V\".\"column%2\", %3.%1)").arg(quoted(columns.at(i))).arg(i + 2).arg(table);
     for (qsizetype from = 0; from < snapshots.size(); from += RowsPerStatement) {
         const qsizetype count = qMin<qsizetype>(RowsPerStatement, snapshots.size() - from);
-        QStringList rows;
+        QStringList sets;
         QVariantList params;
-        for (qsizetype i = from; i < from + count; ++i) {
-            rows << rowMarks;
-            params << snapshots.at(i).primar << snapshots.at(i).values;
+        QString cases;
+        for (qsizetype i = 0; i < count; ++i)
+            cases += QStringLiteral(" WHEN ? THEN COALESCE(CAST(? AS NUMERIC), %1)");
+        for (int c = 0; c < columns.size(); ++c) {
+            const QString column = quoted(columns.at(c));
+            sets << QStringLiteral("%1 = CASE \"PRIMAR\"%2 ELSE %1 END").arg(column, cases.arg(column));
+            for (qsizetype i = from; i < from + count; ++i)
+                params << snapshots.at(i).primar << snapshots.at(i).values.at(c);
         }
-        db::execCached(QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS \"V\" WHERE %1.\"PRIMAR\" = \"V\".\"column1\"")
-                           .arg(table, sets.join(QStringLiteral(", ")), rows.join(QStringLiteral(", "))),
+        for (qsizetype i = from; i < from + count; ++i)
+            params << snapshots.at(i).primar;
+        db::execCached(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" IN (%3)")
+                           .arg(table, sets.join(QStringLiteral(", ")), placeholders(int(count))),
                        params);
     }
 }

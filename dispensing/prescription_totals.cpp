@@ -580,13 +580,18 @@ TotalsPlan readPlan(const QString &saleType)
 
 void renumberWorkingLines(const QString &operatorKey)
 {
-    // One statement whatever the number of lines: each line takes its place in the order
-    // of its number and key; lines already in place are not written.
-    db::execCached(QStringLiteral("UPDATE \"C\" SET \"RADEF\" = \"N\".\"PLACE\" FROM "
-                                  "(SELECT \"PRIMAR\" AS \"KEY\", ROW_NUMBER() OVER (ORDER BY \"RADEF\", \"PRIMAR\") AS \"PLACE\" "
-                                  "FROM \"C\" WHERE \"OPRATO\" = ?) AS \"N\" "
-                                  "WHERE \"C\".\"PRIMAR\" = \"N\".\"KEY\" "
-                                  "AND (\"C\".\"RADEF\" IS NULL OR \"C\".\"RADEF\" <> \"N\".\"PLACE\")"),
+    // One statement whatever the number of lines: each line's number is its place in the
+    // order of number and key, counted among the operator's lines. Lines without a number
+    // come first on SQLite and last on PostgreSQL, as each engine orders NULL; lines
+    // already in place are not written.
+    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
+    const QString number = postgres ? QStringLiteral("COALESCE(%1.\"RADEF\", 2147483647)")
+                                    : QStringLiteral("COALESCE(%1.\"RADEF\", -2147483648)");
+    const QString place = QStringLiteral("(SELECT COUNT(*) FROM \"C\" AS \"O\" WHERE \"O\".\"OPRATO\" = \"C\".\"OPRATO\" "
+                                         "AND (%1 < %2 OR (%1 = %2 AND \"O\".\"PRIMAR\" <= \"C\".\"PRIMAR\")))")
+                              .arg(number.arg(QStringLiteral("\"O\"")), number.arg(QStringLiteral("\"C\"")));
+    db::execCached(QStringLiteral("UPDATE \"C\" SET \"RADEF\" = %1 WHERE \"OPRATO\" = ? AND \"RADEF\" %2 %1")
+                       .arg(place, postgres ? QStringLiteral("IS DISTINCT FROM") : QStringLiteral("IS NOT")),
                    {operatorKey});
 }
 

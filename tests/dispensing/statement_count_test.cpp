@@ -89,6 +89,16 @@ private slots:
         QCOMPARE(numbers(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
         renumberWorkingLines(Operator);
         QCOMPARE(numbers(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+
+        // A line without a number takes the place its engine orders NULL at.
+        const qint64 unnumbered = db::insertReturningKey(
+            QStringLiteral("INSERT INTO \"C\" (\"COD1\", \"NAME1\", \"OPRATO\") VALUES (?, 'X', ?)"), QStringLiteral("PRIMAR"),
+            {key, Operator});
+        renumberWorkingLines(Operator);
+        QCOMPARE(numbers(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        const int expected = db::Database::dialect() == db::Dialect::SQLite ? 1 : 8;
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"RADEF\" FROM \"C\" WHERE \"PRIMAR\" = ?"), {unnumbered}).toInt(),
+                 expected);
     }
 
     // A save sends one more statement per extra line (its stock move) and nothing else
