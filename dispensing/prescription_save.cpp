@@ -321,10 +321,10 @@ void writeSnapshots(const QString &table, const QList<Snapshot> &snapshots)
 
 // Takes (or, with `giveBack`, returns) the stock of each line in order, each from the
 // counters as the previous line left them: one statement per line, which returns the
-// counters after it. With `snapshotTable` the line's "before" and "after" columns are
-// written there.
-void moveStock(const QList<StockLine> &lines, ItemStocks &stocks, bool giveBack, bool isReturn,
-               const QString &snapshotTable)
+// counters after it. With `withSnapshots` the lines' "before" and "after" values come back
+// for the saved lines.
+QList<Snapshot> moveStock(const QList<StockLine> &lines, ItemStocks &stocks, bool giveBack, bool isReturn,
+                          bool withSnapshots)
 {
     db::StockDocumentPosting posting;
     QList<Snapshot> snapshots;
@@ -333,7 +333,7 @@ void moveStock(const QList<StockLine> &lines, ItemStocks &stocks, bool giveBack,
         ItemStock &stock = stocks[code];
         if (line.similar) {
             // Keeps the counters as they stand and moves nothing; empty counters are not copied.
-            if (snapshotTable.isEmpty())
+            if (!withSnapshots)
                 continue;
             Snapshot s{line.primar, {}};
             bool any = false;
@@ -358,7 +358,7 @@ void moveStock(const QList<StockLine> &lines, ItemStocks &stocks, bool giveBack,
         const db::StockCounters before = stock.current ? *stock.current
                                                        : db::StockDocumentPosting::countersFrom(code, stock.raw);
         stock.current = posting.add(code, db::Location::Pharmacy, delta);
-        if (snapshotTable.isEmpty())
+        if (!withSnapshots)
             continue;
         Snapshot s{line.primar, {}};
         for (const QString &c : beforeColumns())
@@ -367,30 +367,49 @@ void moveStock(const QList<StockLine> &lines, ItemStocks &stocks, bool giveBack,
             s.values << stock.current->value(c).toSqlValue();
         snapshots << s;
     }
-    if (!snapshotTable.isEmpty())
-        writeSnapshots(snapshotTable, snapshots);
+    return snapshots;
 }
 
-// The operator's working lines, in order, become the saved lines of `number`.
-void insertSavedLines(qint64 number, const PrescriptionHeader &h, const QString &operatorKey, bool withStock)
+// The operator's working lines, in order, become the saved lines of `number`, with the
+// stock snapshots the save took (a NULL snapshot value keeps what the working line has).
+void insertSavedLines(qint64 number, const PrescriptionHeader &h, const QString &operatorKey, bool withStock,
+                      const QList<Snapshot> &snapshots = {})
 {
+    constexpr int SnapshotsInline = 100; // beyond, they are written to the lines first
+    if (snapshots.size() > SnapshotsInline)
+        writeSnapshots(C(), snapshots);
+    const bool inlineSnapshots = !snapshots.isEmpty() && snapshots.size() <= SnapshotsInline;
     QStringList columns{QStringLiteral("NUMFA"), QStringLiteral("TARIKH"), QStringLiteral("SAAT"),
                         QStringLiteral("NUMEBK"), QStringLiteral("NUMEBB"), QStringLiteral("TARIK1")};
     QStringList select{QStringLiteral("CAST(? AS BIGINT)"), QStringLiteral("CAST(? AS VARCHAR(15))"),
                        QStringLiteral("CAST(? AS VARCHAR(15))"), QStringLiteral("CAST(? AS VARCHAR(100))"),
                        QStringLiteral("CAST(? AS VARCHAR(100))"), QStringLiteral("CAST(? AS BIGINT)")};
-    const QVariantList params{number, textOrNull(h.date), textOrNull(h.time), textOrNull(h.firstName),
-                              textOrNull(h.familyName), wholeOrNull(h.compactDate), operatorKey};
-    QStringList copied = copiedLineColumns();
-    if (withStock)
-        copied << beforeColumns() << afterColumns();
-    for (const QString &c : std::as_const(copied)) {
+    QVariantList params{number, textOrNull(h.date), textOrNull(h.time), textOrNull(h.firstName),
+                        textOrNull(h.familyName), wholeOrNull(h.compactDate)};
+    for (const QString &c : copiedLineColumns()) {
         columns << c;
         select << quoted(c);
     }
-    db::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-                 .arg(C22(), joinedQuoted(columns), select.join(QStringLiteral(", ")), C()),
-             params);
+    if (withStock) {
+        const QStringList stockColumns = beforeColumns() + afterColumns();
+        QString cases;
+        for (qsizetype i = 0; inlineSnapshots && i < snapshots.size(); ++i)
+            cases += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC)");
+        for (int c = 0; c < stockColumns.size(); ++c) {
+            columns << stockColumns.at(c);
+            if (!inlineSnapshots) {
+                select << quoted(stockColumns.at(c));
+                continue;
+            }
+            select << QStringLiteral("COALESCE(CASE \"PRIMAR\"%1 END, %2)").arg(cases, quoted(stockColumns.at(c)));
+            for (const Snapshot &snapshot : snapshots)
+                params << snapshot.primar << snapshot.values.at(c);
+        }
+    }
+    params << operatorKey;
+    db::execCached(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
+                       .arg(C22(), joinedQuoted(columns), select.join(QStringLiteral(", ")), C()),
+                   params);
 }
 
 void deleteOperatorRows(const QString &table, const QString &operatorKey)
@@ -448,8 +467,22 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
     const PrescriptionHeader &h = request.header;
     try {
         SaveResult result;
+        // Whether lines named "-" are there, and whether any other line is insured, in one read.
+        bool dashLines = false;
+        bool insuredLines = false;
+        {
+            db::CachedQuery q = db::execCached(
+                QStringLiteral("SELECT MAX(CASE WHEN \"NAME1\" = '-' THEN 1 ELSE 0 END), "
+                               "MAX(CASE WHEN \"NAME1\" = '-' THEN 0 WHEN COALESCE(\"ARTICL\", '') <> ? THEN 1 ELSE 0 END) "
+                               "FROM %1 WHERE \"OPRATO\" = ?").arg(C()),
+                {coverage_texts::NonInsured, key});
+            if (q.next()) {
+                dashLines = q.value(0).toInt() == 1;
+                insuredLines = q.value(1).toInt() == 1;
+            }
+        }
         // Lines named "-" go and the rest are numbered again, also when the save stops below.
-        if (db::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE \"OPRATO\" = ? AND \"NAME1\" = '-'").arg(C()), {key}).isValid()) {
+        if (dashLines) {
             db::Transaction tx;
             result.droppedLines = db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ? AND \"NAME1\" = '-'").arg(C()), {key})
                                       .numRowsAffected();
@@ -458,25 +491,21 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
             tx.commit();
         }
 
-        if (!coverage_texts::UninsuredSaleTypes.contains(h.saleType) && !isReturnSaleType(h.saleType)) {
-            const QVariant insured = db::scalar(
-                QStringLiteral("SELECT 1 FROM %1 WHERE \"OPRATO\" = ? AND COALESCE(\"ARTICL\", '') <> ?").arg(C()),
-                {key, coverage_texts::NonInsured});
-            if (!insured.isValid()) {
-                result.outcome = SaveOutcome::NoInsuredLines;
-                return result;
-            }
+        if (!coverage_texts::UninsuredSaleTypes.contains(h.saleType) && !isReturnSaleType(h.saleType) && !insuredLines) {
+            result.outcome = SaveOutcome::NoInsuredLines;
+            return result;
         }
 
         QList<Assignment> header = headerAssignments(h); // refuses a bad number before anything moves
         wholeOrNull(h.compactDate);
 
         db::Transaction tx;
+        QList<Snapshot> snapshots;
         if (request.stockKeeping) {
             const QList<StockLine> lines = readStockLines(C(), key);
             ItemStocks stocks = readAndLockItems(lines);
             checkStockLines(lines, stocks);
-            moveStock(lines, stocks, false, isReturnSaleType(h.saleType), C());
+            snapshots = moveStock(lines, stocks, false, isReturnSaleType(h.saleType), true);
         }
         const qint64 number = db::StockDocumentPosting().nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
 
@@ -494,7 +523,7 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
         }
         db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(C2(), joinedQuoted(columns), placeholders(columns.size())),
                  values);
-        insertSavedLines(number, h, key, true);
+        insertSavedLines(number, h, key, true, snapshots);
         deleteOperatorRows(C(), key);
         tx.commit();
 
@@ -688,8 +717,8 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
         ItemStocks stocks = readAndLockItems(newLines + oldLines);
         checkStockLines(newLines, stocks);
         checkStockLines(oldLines, stocks);
-        moveStock(newLines, stocks, false, isReturnSaleType(h.saleType), C());
-        moveStock(oldLines, stocks, true, oldReturn, QString());
+        const QList<Snapshot> snapshots = moveStock(newLines, stocks, false, isReturnSaleType(h.saleType), true);
+        moveStock(oldLines, stocks, true, oldReturn, false);
 
         header << Assignment{QStringLiteral("VRAISH"), save_texts::Edited}
                << Assignment{QStringLiteral("NUMEOV"), textOrNull(request.operatorKey)}
@@ -710,7 +739,7 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
         db::exec(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" = ?").arg(C2(), sets.join(QStringLiteral(", "))), values);
 
         db::exec(QStringLiteral("DELETE FROM %1 WHERE \"NUMFA\" = ?").arg(C22()), {number});
-        insertSavedLines(number, h, key, newMoves);
+        insertSavedLines(number, h, key, newMoves, snapshots);
         deleteOperatorRows(C(), key);
         deleteOperatorRows(CC(), key);
         tx.commit();

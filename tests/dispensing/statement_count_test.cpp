@@ -139,6 +139,18 @@ private slots:
         QCOMPARE(Quantity::fromVariant(db::scalar(QStringLiteral("SELECT \"SUPPLY\" FROM \"D\" WHERE \"COD1\" = ?"),
                                                   {items.at(2)}))->toDisplayString(),
                  QStringLiteral("44"));
+
+        // A long prescription (its snapshots written to the lines first): each line still
+        // starts where the one before left the stock.
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = 1000, \"STODRU\" = 1000, \"SUPPLY\" = 1000 WHERE \"COD1\" = ?"),
+                 {items.at(3)});
+        cost(QList<qint64>(101, items.at(3)));
+        QSqlQuery last = db::exec(QStringLiteral("SELECT COUNT(*), MIN(\"1SUPDRU\") FROM \"C22\" WHERE \"COD1\" = ? "
+                                                 "AND \"NUMFA\" = (SELECT MAX(\"NUMFA\") FROM \"C22\")"),
+                                  {items.at(3)});
+        QVERIFY(last.next());
+        QCOMPARE(last.value(0).toInt(), 101);
+        QCOMPARE(Quantity::fromVariant(last.value(1))->toDisplayString(), QStringLiteral("798"));
     }
 };
 
