@@ -82,9 +82,9 @@ void declareItemMaster(Schema &schema)
     d.indexes = {
         Index{{QStringLiteral("NAME1")}, false, true},
         Index{{QStringLiteral("GROHKA"), QStringLiteral("NAME1")}, false, true},
-        Index{{QStringLiteral("NAME2")}, false, true},
+        // The purchase window's type-ahead falls back to a NAME2 prefix and an exact COD2.
+        Index{{QStringLiteral("NAME2")}}, Index{{QStringLiteral("COD2")}},
         Index{{QStringLiteral("NAME3")}, false, true},
-        Index{{QStringLiteral("COD2")}, false, true},
         prefixIndex("NAME1"), prefixIndex("NAME2"), prefixIndex("NAME3"), prefixIndex("COD2"),
         prefixIndex("COD5"),
         Index{{QStringLiteral("COD5")}},

@@ -345,14 +345,29 @@ bool takeDatabaseMark(const QString &name, const QSqlDatabase &db)
     return q.numRowsAffected() > 0;
 }
 
+QString databaseMarkValue(const QString &name, const QSqlDatabase &db)
+{
+    return scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                      .arg(quoted(QStringLiteral("value")), marksTable(), quoted(QStringLiteral("name"))),
+                  {name}, db)
+        .toString();
+}
+
+bool setDatabaseMark(const QString &name, const QString &value, bool onlyIfMissing, const QSqlDatabase &db)
+{
+    // One statement on both engines, so two workstations writing at once cannot collide.
+    const QString onConflict = onlyIfMissing
+        ? QStringLiteral("DO NOTHING")
+        : QStringLiteral("DO UPDATE SET %1 = excluded.%1").arg(quoted(QStringLiteral("value")));
+    QSqlQuery q = exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?) ON CONFLICT (%2) %4")
+                           .arg(marksTable(), quoted(QStringLiteral("name")), quoted(QStringLiteral("value")), onConflict),
+                       {name, value}, db);
+    return q.numRowsAffected() > 0;
+}
+
 QByteArray codeHashKey(const QSqlDatabase &db)
 {
-    const QByteArray key = QByteArray::fromBase64(
-        scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                   .arg(quoted(QStringLiteral("value")), marksTable(), quoted(QStringLiteral("name"))),
-               {QString::fromLatin1(CodeKeyMark)}, db)
-            .toString()
-            .toLatin1());
+    const QByteArray key = QByteArray::fromBase64(databaseMarkValue(QString::fromLatin1(CodeKeyMark), db).toLatin1());
     if (key.size() != CodeKeyBytes)
         throw DbError(QStringLiteral("the database has no code key"));
     return key;

@@ -87,6 +87,12 @@ bool hasDatabaseMark(const QString &name, const QSqlDatabase &db = Database::con
 // Removes the mark and tells whether this call removed it, so that of two workstations only
 // one wins. Joins an open transaction.
 bool takeDatabaseMark(const QString &name, const QSqlDatabase &db = Database::connection());
+// A mark's value, or a null string when the database has no such mark.
+QString databaseMarkValue(const QString &name, const QSqlDatabase &db = Database::connection());
+// Writes the mark's value, replacing what was there; with onlyIfMissing a mark already
+// written (by another workstation, say) stays and this call returns false.
+bool setDatabaseMark(const QString &name, const QString &value, bool onlyIfMissing = false,
+                     const QSqlDatabase &db = Database::connection());
 // The 32-byte key of keyed hashes; throws DbError when the database has none.
 QByteArray codeHashKey(const QSqlDatabase &db = Database::connection());
 

@@ -4,8 +4,6 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/transaction.h"
-#include "platform/settings.h"
-#include "shell/password_hash.h"
 
 #include <QStringList>
 
@@ -14,8 +12,6 @@ namespace tarvan {
 using db::quoted;
 
 namespace {
-
-const QString DefaultMaintenanceCode = QStringLiteral("6284k");
 
 QString col(const char *name)
 {
@@ -118,23 +114,12 @@ int deactivateItemsWithoutStock()
 
 bool maintenanceCodeMatches(const QString &typed)
 {
-    if (typed.isEmpty())
-        return false;
-    QString stored = Settings::value(QString::fromLatin1(MaintenanceCodeSetting)).toString();
-    if (!looksHashed(stored)) {
-        // First use, or a code written by hand into the file: keep only its hash.
-        const QString plain = stored.isEmpty() ? DefaultMaintenanceCode : stored;
-        stored = hashSecret(plain);
-        Settings::setValue(QString::fromLatin1(MaintenanceCodeSetting), stored);
-    }
-    return verifySecret(typed, stored);
+    return storedCodeMatches(MaintenanceCode, typed);
 }
 
 void setMaintenanceCode(const QString &plain)
 {
-    if (plain.isEmpty())
-        return;
-    Settings::setValue(QString::fromLatin1(MaintenanceCodeSetting), hashSecret(plain));
+    setStoredCode(MaintenanceCode, plain);
 }
 
 QList<ClinicDoctor> clinicDoctors()

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "shell/stored_codes.h"
+
 namespace tarvan {
 
 // Which items a zeroing touches: every item, or the items of one group (GROHKA).
@@ -34,11 +36,10 @@ QList<ZeroingLogRow> zeroingLog();
 // returns the number of items changed. One transaction.
 int deactivateItemsWithoutStock();
 
-// The maintenance code that unlocks the deactivation. Kept hashed in the settings file
-// ("management/maintenanceCode"); the first check stores the hash of the default.
+// The maintenance code that unlocks the deactivation, one for the whole database.
+inline constexpr StoredCode MaintenanceCode{"maintenance_code", "management/maintenanceCode", "6284k"};
 bool maintenanceCodeMatches(const QString &typed);
 void setMaintenanceCode(const QString &plain);
-inline constexpr const char *MaintenanceCodeSetting = "management/maintenanceCode";
 
 // Clinic doctors (`ppezeshk`) as the work-group registration steps through them.
 struct ClinicDoctor {

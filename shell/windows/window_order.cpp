@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/window_order.h"
 
+#include "cashdesk/windows/card_payment_window.h"
+#include "cashdesk/windows/terminal_settings_window.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/form124.h"
 #include "catalogue/windows/form126.h"
@@ -18,6 +20,8 @@
 #include "dispensing/windows/form92.h"
 #include "dispensing/windows/header_notice.h"
 #include "dispensing/windows/line_dialogs.h"
+#include "purchasing/windows/purchase_window.h"
+#include "purchasing/windows/return_window.h"
 #include "reporting/windows/form68.h"
 #include "reporting/windows/form69.h"
 #include "reporting/windows/form70.h"
@@ -86,6 +90,8 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
         {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},
         {QStringLiteral("TForm141"), [] { return static_cast<QWidget *>(Form141()); }},
+        {QStringLiteral("TForm142"), [] { return static_cast<QWidget *>(Form142()); }},
+        {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
         {QStringLiteral("TForm126"), [] { return static_cast<QWidget *>(Form126()); }},
     };
@@ -110,6 +116,8 @@ QList<WindowCreation> secondCreationList()
              Form95()->setCatalogue(w);
              return static_cast<QWidget *>(w);
          }},
+        {QStringLiteral("TForm5"), [] { return static_cast<QWidget *>(Form5()); }},
+        {QStringLiteral("TForm19"), [] { return static_cast<QWidget *>(Form19()); }},
         {QStringLiteral("TForm29"), [] { return static_cast<QWidget *>(Form29()); }},
         {QStringLiteral("TForm30"), [] { return static_cast<QWidget *>(Form30()); }},
         {QStringLiteral("TForm33"), [] { return static_cast<QWidget *>(Form33()); }},
@@ -122,6 +130,12 @@ QList<WindowCreation> secondCreationList()
         {QStringLiteral("TForm70"), [] { return static_cast<QWidget *>(Form70()); }},
     };
     return build(order, built);
+}
+
+QList<WindowCreation> lastCreationList()
+{
+    // The card-payment window is made once more; frmPosInterface() refers to this instance.
+    return {{QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }}};
 }
 
 bool keepsDesignSize(const QString &className)

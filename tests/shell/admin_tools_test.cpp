@@ -5,6 +5,7 @@
 #include "shell/attendance.h"
 #include "shell/backup.h"
 #include "shell/phone_book.h"
+#include "platform/settings.h"
 #include "shell/stock_zeroing.h"
 #include "test_registry.h"
 
@@ -146,19 +147,45 @@ private slots:
         QCOMPARE(logRows(), 0);
     }
 
+    // The code belongs to the database: a change made on one workstation holds on another,
+    // and neither settings file keeps the code.
+    void maintenanceCode_data() { test::addEngineRows(); }
     void maintenanceCode()
     {
-        DbFixture fixture;
+        DbFixture fixture(test::engineFromData());
+        const QByteArray first = qgetenv("TARVAN_SETTINGS");
         QVERIFY(maintenanceCodeMatches(u"6284k"_qs));
         QVERIFY(!maintenanceCodeMatches(u"6284k1"_qs));
         QVERIFY(!maintenanceCodeMatches(QString()));
-        // Only the hash is kept in the settings file.
-        QFile ini(qEnvironmentVariable("TARVAN_SETTINGS"));
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        QVERIFY(!ini.readAll().contains("6284k"));
         setMaintenanceCode(u"1111a"_qs);
+
+        QTemporaryDir other;
+        const QString otherIni = other.path() + u"/tarvan.ini"_qs;
+        qputenv("TARVAN_SETTINGS", otherIni.toUtf8());
         QVERIFY(!maintenanceCodeMatches(u"6284k"_qs));
         QVERIFY(maintenanceCodeMatches(u"1111a"_qs));
+        qputenv("TARVAN_SETTINGS", first);
+
+        for (const QString &path : {QString::fromUtf8(first), otherIni}) {
+            QFile ini(path);
+            if (ini.open(QIODevice::ReadOnly)) {
+                const QByteArray text = ini.readAll();
+                QVERIFY(!text.contains("6284k"));
+                QVERIFY(!text.contains("1111a"));
+            }
+        }
+    }
+
+    // A code an administrator wrote into the file by hand before the database kept one is
+    // taken over once, and the plain text leaves the file.
+    void maintenanceCodeFromAnOlderSettingsFile()
+    {
+        DbFixture fixture;
+        Settings::setValue(QString::fromLatin1(MaintenanceCode.settingKey), u"5555z"_qs);
+        QVERIFY(!maintenanceCodeMatches(u"6284k"_qs));
+        QVERIFY(maintenanceCodeMatches(u"5555z"_qs));
+        QVERIFY(!Settings::value(QString::fromLatin1(MaintenanceCode.settingKey)).isValid());
+        QVERIFY(maintenanceCodeMatches(u"5555z"_qs));
     }
 
     void phoneBookFilters_data() { test::addEngineRows(); }

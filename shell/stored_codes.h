@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace tarvan {
+
+// An access code that unlocks a guarded step (the maintenance step, the hidden settings...).
+// Its salted hash is kept in the database, so every workstation accepts the same code; the
+// plain code is never stored. Until someone sets it, the code is the one written in the
+// workstation's settings file under `settingKey`, or else `defaultCode`.
+struct StoredCode {
+    const char *markName;
+    const char *settingKey;
+    const char *defaultCode;
+};
+
+bool storedCodeMatches(const StoredCode &code, const QString &typed);
+void setStoredCode(const StoredCode &code, const QString &plain);
+
+} // namespace tarvan
