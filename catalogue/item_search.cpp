@@ -3,7 +3,9 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/number_prefix.h"
 #include "db/schema.h"
+#include "db/statement_cache.h"
 #include "db/text_fold.h"
 
 #include <QSqlError>
@@ -54,9 +56,12 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
     prefix("NAME2", boxes.name2);
     prefix("NAME3", boxes.name3);
     const QString code = foldDigits(searchText(boxes.cod1.trimmed()));
+    bool byCodeRanges = false;
     if (!code.isEmpty()) {
-        tests << db::numberStartsWith(QStringLiteral("COD1"));
-        params << db::prefixPattern(code);
+        byCodeRanges = true;
+        const db::NumberPrefixTest test = db::numberPrefixTest(QStringLiteral("COD1"), code);
+        tests << test.sql;
+        params << test.params;
     }
     prefix("COD2", boxes.cod2);
     prefix("ARTICL", boxes.articl);
@@ -68,7 +73,7 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
     if (tests.isEmpty())
         tests << QStringLiteral("1 = 1");
     return {Search::Kind::Query,
-            kSelect + tests.join(QStringLiteral(" AND ")) + orderByName(),
+            kSelect + tests.join(QStringLiteral(" AND ")) + (byCodeRanges ? db::sortedAfterReading(orderByName()) : orderByName()),
             params};
 }
 
@@ -128,17 +133,44 @@ BarcodeResult barcodeLookup(const QString &typed)
     if (length == 0 || (length < 12 && length != 4))
         return result;
     result.search = Search::noRows();
-    for (int n = 1; n <= 7; ++n) {
-        const QString column = db::quoted(QStringLiteral("BARCOD%1").arg(n));
-        const QVariant hit = db::scalar(
-            QStringLiteral("SELECT 1 FROM \"D\" WHERE %1 = ? LIMIT 1").arg(column), {result.code});
-        if (hit.isValid()) {
-            result.search = {Search::Kind::Query, kSelect + column + QStringLiteral(" = ?"), {result.code}};
-            result.column = n;
-            break;
-        }
+    result.column = firstBarcodeColumn(result.code);
+    if (result.column > 0) {
+        const QString column = db::quoted(QStringLiteral("BARCOD%1").arg(result.column));
+        result.search = {Search::Kind::Query, kSelect + column + QStringLiteral(" = ?"), {result.code}};
     }
     return result;
+}
+
+Search firstBarcodeColumnQuery(const QString &code, const QString *usable)
+{
+    // One branch per column, each an index look-up; MIN gives the first column in order
+    // that holds the code, the one a look-up column by column would stop at. SQLite is
+    // told the index: statistics of columns that are mostly empty would have it read the
+    // whole table instead.
+    const bool sqlite = db::Database::dialect() == db::Dialect::SQLite;
+    QStringList branches;
+    QVariantList params;
+    for (int n = 1; n <= 7; ++n) {
+        QString branch = QStringLiteral("SELECT %1 AS \"N\" FROM \"D\"%2 WHERE \"BARCOD%1\" = ?")
+                             .arg(n)
+                             .arg(sqlite ? QStringLiteral(" INDEXED BY \"ix_D_BARCOD%1\"").arg(n) : QString());
+        params << code;
+        if (usable) {
+            branch += QStringLiteral(" AND ") + db::equalsIgnoringCase(QStringLiteral("USABLE"));
+            params << *usable;
+        }
+        branches << branch;
+    }
+    return {Search::Kind::Query,
+            QStringLiteral("SELECT MIN(\"N\") FROM (%1) AS \"F\"").arg(branches.join(QStringLiteral(" UNION ALL "))),
+            params};
+}
+
+int firstBarcodeColumn(const QString &code, const QString *usable)
+{
+    const Search query = firstBarcodeColumnQuery(code, usable);
+    const QVariant column = db::scalarCached(query.sql, query.params);
+    return column.isNull() ? 0 : column.toInt();
 }
 
 QSqlQuery run(const Search &search)
@@ -162,7 +194,8 @@ QList<QVariantMap> rows(const Search &search)
     QList<QVariantMap> out;
     if (search.kind != Search::Kind::Query)
         return out;
-    QSqlQuery query = run(search);
+    // Read once from start to end: a cached forward-only statement will do.
+    db::CachedQuery query = db::execCached(search.sql, search.params);
     while (query.next()) {
         const QSqlRecord record = query.record();
         QVariantMap row;

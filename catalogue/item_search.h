@@ -67,6 +67,13 @@ struct BarcodeResult {
 };
 BarcodeResult barcodeLookup(const QString &typed);
 
+// The first of BARCOD1 .. BARCOD7, in that order, that holds `code` in any item (among the
+// items whose USABLE equals `usable`, when given), in one statement; 0 when none does.
+// Throws db::DbError.
+int firstBarcodeColumn(const QString &code, const QString *usable = nullptr);
+// The statement firstBarcodeColumn runs.
+Search firstBarcodeColumnQuery(const QString &code, const QString *usable = nullptr);
+
 // Whole lists by computer code: every item, the items in use, the items with a five-digit code.
 Search allItems();
 Search inUseItems();

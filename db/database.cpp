@@ -2,6 +2,7 @@
 #include "db/database.h"
 
 #include "db/signin_lock.h"
+#include "db/statement_cache.h"
 #include "db/transaction.h"
 #include "platform/settings.h"
 
@@ -176,6 +177,8 @@ void setLoss(const QSqlDatabase &db, Database::Loss loss)
 Database::Loss reopen(const QSqlDatabase &handle)
 {
     QSqlDatabase db = handle;
+    // Prepared statements die with the server session.
+    clearStatementCache(db.connectionName());
     db.close();
     if (!db.open()) {
         qCWarning(lcDatabase).noquote() << "reconnection failed:" << db.lastError().text();
@@ -227,12 +230,21 @@ void ensureOpen(const QSqlDatabase &db)
     throw DbError(QStringLiteral("no open database connection"), NotConnected);
 }
 
+bool changesTables(const QString &sql)
+{
+    const QStringView head = QStringView(sql).trimmed().left(4);
+    return head.compare(QLatin1String("CREA"), Qt::CaseInsensitive) == 0
+           || head.compare(QLatin1String("ALTE"), Qt::CaseInsensitive) == 0
+           || head.compare(QLatin1String("DROP"), Qt::CaseInsensitive) == 0;
+}
+
 // Runs the statement once; a failure is logged with the statement and the driver's text
 // (the bound values stay out of the log) and thrown without the statement.
 QSqlQuery execOnce(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    countStatement();
     const auto fail = [&]() -> DbError {
         const QString driver = q.lastError().text();
         qCWarning(lcDatabase).noquote() << "statement failed:" << driver << "| statement:" << sql;
@@ -243,6 +255,10 @@ QSqlQuery execOnce(const QString &sql, const QVariantList &params, const QSqlDat
         // prepare (DDL, SET, LOCK) run directly.
         if (!q.exec(sql))
             throw fail();
+        // A changed table can make a prepared statement stale (PostgreSQL refuses a cached
+        // "SELECT *" whose columns changed).
+        if (changesTables(sql))
+            clearStatementCache(db.connectionName());
         return q;
     }
     if (!q.prepare(sql))
@@ -434,6 +450,7 @@ void Database::open(const ConnectionSettings &settings, const QString &connectio
 
 void Database::close(const QString &connectionName)
 {
+    clearStatementCache(connectionName);
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isValid())

@@ -14,8 +14,11 @@ QString equalsIgnoringCase(const QString &column, Dialect dialect)
 
 QString startsWithIgnoringCase(const QString &column, Dialect dialect)
 {
-    return dialect == Dialect::PostgreSQL ? QStringLiteral("%1 ILIKE ? ESCAPE '\\'").arg(quoted(column))
-                                          : likePrefix(quoted(column));
+    // PostgreSQL's ILIKE lowers both sides itself; written out, the test can use the
+    // lower(column) prefix index, which ILIKE never does.
+    if (dialect == Dialect::PostgreSQL)
+        return QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\'").arg(quoted(column));
+    return likePrefix(quoted(column));
 }
 
 QString likePrefix(const QString &expression)

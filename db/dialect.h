@@ -9,7 +9,8 @@ namespace tarvan::db {
 // "column = ?" comparing text without case (SQLite columns are declared NOCASE;
 // PostgreSQL compares lower() with lower(), as its case-insensitive indexes hold).
 QString equalsIgnoringCase(const QString &column, Dialect dialect = Database::dialect());
-// "column LIKE ? ESCAPE '\'" without case (ILIKE on PostgreSQL); bind prefixPattern(text).
+// "column LIKE ? ESCAPE '\'" without case (lower() on both sides on PostgreSQL, which its
+// prefix indexes hold); bind prefixPattern(text).
 QString startsWithIgnoringCase(const QString &column, Dialect dialect = Database::dialect());
 // "expression LIKE ? ESCAPE '\'" for an already quoted (or table-qualified) text expression,
 // with the case rules of the engine; bind prefixPattern(text).

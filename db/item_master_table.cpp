@@ -68,11 +68,25 @@ void declareItemMaster(Schema &schema)
     };
     for (const QString &name : stockCounterColumns())
         d.columns << counter(name);
+    // The names and codes typed into the searches, without case (the item lists are
+    // ordered by name, the dispensing strip by group and name); on PostgreSQL also their
+    // prefix indexes.
+    const auto prefixIndex = [](const char *column) {
+        Index index{{QString::fromLatin1(column)}};
+        index.name = QStringLiteral("ix_D_%1_prefix").arg(QLatin1String(column));
+        index.prefixSearch = true;
+        return index;
+    };
     d.indexes = {
-        Index{{QStringLiteral("NAME1")}},
+        Index{{QStringLiteral("NAME1")}, false, true},
+        Index{{QStringLiteral("GROHKA"), QStringLiteral("NAME1")}, false, true},
         // The purchase window's type-ahead falls back to a NAME2 prefix and an exact COD2.
         Index{{QStringLiteral("NAME2")}}, Index{{QStringLiteral("COD2")}},
+        Index{{QStringLiteral("NAME3")}, false, true},
+        prefixIndex("NAME1"), prefixIndex("NAME2"), prefixIndex("NAME3"), prefixIndex("COD2"),
+        prefixIndex("COD5"),
         Index{{QStringLiteral("COD5")}},
+        // The barcode look-up names these (ix_D_BARCOD1..7) to SQLite.
         Index{{QStringLiteral("BARCOD1")}}, Index{{QStringLiteral("BARCOD2")}},
         Index{{QStringLiteral("BARCOD3")}}, Index{{QStringLiteral("BARCOD4")}},
         Index{{QStringLiteral("BARCOD5")}}, Index{{QStringLiteral("BARCOD6")}},

@@ -106,8 +106,12 @@ QString indexName(const TableDecl &t, const Index &index)
 QString indexStatement(const TableDecl &t, const Index &index, Dialect dialect)
 {
     QStringList cols;
+    if (index.prefixSearch && dialect != Dialect::PostgreSQL)
+        return {};
     for (const QString &c : index.columns) {
-        if (index.caseInsensitive && dialect == Dialect::PostgreSQL)
+        if (index.prefixSearch)
+            cols << QStringLiteral("lower(%1) text_pattern_ops").arg(quoted(c));
+        else if (index.caseInsensitive && dialect == Dialect::PostgreSQL)
             cols << QStringLiteral("lower(%1)").arg(quoted(c));
         else if (index.caseInsensitive)
             cols << quoted(c) + QStringLiteral(" COLLATE NOCASE");
@@ -247,7 +251,8 @@ QStringList Schema::createStatements(const TableDecl &t, Dialect dialect)
     statements << QStringLiteral("CREATE TABLE %1 (\n  %2\n)")
                       .arg(quoted(t.name), defs.join(QStringLiteral(",\n  ")));
     for (const Index &index : t.indexes)
-        statements << indexStatement(t, index, dialect);
+        if (const QString statement = indexStatement(t, index, dialect); !statement.isEmpty())
+            statements << statement;
     return statements;
 }
 
@@ -308,7 +313,8 @@ void Schema::apply(const QSqlDatabase &db) const
         if (missingIdentity)
             addIdentity(db, t, *missingIdentity, dialect);
         for (const Index &index : t.indexes)
-            exec(indexStatement(t, index, dialect), {}, db);
+            if (const QString statement = indexStatement(t, index, dialect); !statement.isEmpty())
+                exec(statement, {}, db);
     }
 
     for (const auto &[version, step] : m_steps)

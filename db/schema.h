@@ -32,6 +32,9 @@ struct Index {
     bool unique = false;
     bool caseInsensitive = false; // compares text columns without case (lower() on PostgreSQL)
     QString name;                 // generated when empty
+    // PostgreSQL only, on lower(column) with text_pattern_ops: what a case-insensitive
+    // LIKE 'x%' needs there. SQLite's NOCASE columns serve it with their plain index.
+    bool prefixSearch = false;
 };
 
 struct TableDecl {

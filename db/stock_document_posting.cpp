@@ -2,6 +2,7 @@
 #include "db/stock_document_posting.h"
 
 #include "db/schema.h"
+#include "db/statement_cache.h"
 #include "db/stock_locations.h"
 #include "db/tables.h"
 #include "db/transaction.h"
@@ -84,7 +85,8 @@ QString lineNameOf(Location location)
     }
 }
 
-bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes, const QSqlDatabase &db)
+bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes, const QSqlDatabase &db,
+                    QVariantList *after)
 {
     const QStringList pharmacy{QStringLiteral("SUPDRU")};
     const QStringList locations = pharmacy + stores() + subPharmacies();
@@ -121,11 +123,22 @@ bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &change
     assignments << QStringLiteral("%1 = %2").arg(quoted(QStringLiteral("DRTOTA")), sum(subPharmacies()));
     assignments << QStringLiteral("%1 = %2").arg(quoted(QStringLiteral("SUPPLY")), sum(stores() + pharmacy + subPharmacies()));
     params << itemCode;
-    QSqlQuery q = exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                           .arg(quoted(QStringLiteral("D")), assignments.join(QStringLiteral(", ")),
-                                quoted(QStringLiteral("COD1"))),
-                       params, db);
-    return q.numRowsAffected() > 0;
+    QStringList cols;
+    for (const QString &c : stockCounterColumns())
+        cols << quoted(c);
+    // The counters after come back with the change itself (RETURNING, on both engines).
+    CachedQuery q = execCached(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %4")
+                                   .arg(quoted(QStringLiteral("D")), assignments.join(QStringLiteral(", ")),
+                                        quoted(QStringLiteral("COD1")), cols.join(QStringLiteral(", "))),
+                               params, db);
+    if (!q.next())
+        return false;
+    if (after) {
+        after->clear();
+        for (int i = 0; i < cols.size(); ++i)
+            *after << q.value(i);
+    }
+    return true;
 }
 
 StockDocumentPosting::StockDocumentPosting(const QSqlDatabase &db) : m_db(db) {}
@@ -139,15 +152,24 @@ StockCounters StockDocumentPosting::counters(qint64 itemCode, bool lockRow)
                       .arg(cols.join(QStringLiteral(", ")), quoted(QStringLiteral("D")), quoted(QStringLiteral("COD1")));
     if (lockRow && Database::dialectOf(m_db) == Dialect::PostgreSQL)
         sql += QStringLiteral(" FOR UPDATE");
-    QSqlQuery q = exec(sql, {itemCode}, m_db);
+    CachedQuery q = execCached(sql, {itemCode}, m_db);
     if (!q.next())
         throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
                       QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
+    QVariantList values;
+    for (int i = 0; i < stockCounterColumns().size(); ++i)
+        values << q.value(i);
+    return countersFrom(itemCode, values);
+}
+
+StockCounters StockDocumentPosting::countersFrom(qint64 itemCode, const QVariantList &values)
+{
     StockCounters result;
     const QStringList names = stockCounterColumns();
     for (int i = 0; i < names.size(); ++i) {
-        const auto value = Quantity::fromVariant(q.value(i));
-        if (!value && !q.value(i).isNull())
+        const QVariant v = values.value(i);
+        const auto value = Quantity::fromVariant(v);
+        if (!value && !v.isNull())
             throw DbError(QStringLiteral("unreadable counter %1 of item %2").arg(names.at(i)).arg(itemCode),
                           QStringLiteral("موجودي کالاي %1 خوانا نيست.").arg(itemCode));
         result.values.insert(names.at(i), value.value_or(Quantity()));
@@ -160,12 +182,18 @@ StockMove StockDocumentPosting::move(qint64 itemCode, Location location, Quantit
     requireTransaction(m_db);
     StockMove result;
     result.before = counters(itemCode, true);
+    result.after = add(itemCode, location, delta);
+    return result;
+}
 
-    if (!changeCounters(itemCode, {{counterColumn(location), {CounterChange::Kind::Add, delta}}}, m_db))
+StockCounters StockDocumentPosting::add(qint64 itemCode, Location location, Quantity delta)
+{
+    requireTransaction(m_db);
+    QVariantList after;
+    if (!changeCounters(itemCode, {{counterColumn(location), {CounterChange::Kind::Add, delta}}}, m_db, &after))
         throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
                       QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
-    result.after = counters(itemCode);
-    return result;
+    return countersFrom(itemCode, after);
 }
 
 StockMove StockDocumentPosting::applyRowStockEffect(qint64 itemCode, const QString &location, Quantity quantity,

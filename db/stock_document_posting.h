@@ -41,9 +41,10 @@ struct CounterChange {
 // The one movement rule of the item master: changes the named location counters of the item
 // and recomputes SUPSTO, STODRU, DRTOTA and SUPPLY from them in the same statement, so the
 // totals can never disagree with the locations. Only location counters may be named (throws
-// DbError otherwise). Returns whether the item's row exists.
+// DbError otherwise). Returns whether the item's row exists; `after`, when given, receives the
+// item's stock counters (stockCounterColumns() order) as the change left them.
 bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes,
-                    const QSqlDatabase &db = Database::connection());
+                    const QSqlDatabase &db = Database::connection(), QVariantList *after = nullptr);
 
 struct StockMove {
     StockCounters before;
@@ -76,6 +77,13 @@ public:
 
     // Reads an item's counters (inside the transaction, the row locked on PostgreSQL).
     StockCounters counters(qint64 itemCode, bool lockRow = false);
+
+    // The UPDATE of move() alone, returning the item's counters after it; for a caller that
+    // has already read (and on PostgreSQL locked) the counters before. Throws DbError.
+    StockCounters add(qint64 itemCode, Location location, Quantity delta);
+    // Counters read by the caller, one value per column of stockCounterColumns(), checked
+    // as counters() checks them. Throws DbError.
+    static StockCounters countersFrom(qint64 itemCode, const QVariantList &values);
 
     // Raises the one-row counter table's number by one and returns the new number; the
     // row is created (at 0) when missing. Table and column must be declared in the schema,

@@ -3,7 +3,9 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/number_prefix.h"
 #include "db/schema.h"
+#include "db/statement_cache.h"
 #include "db/text_fold.h"
 
 #include <QSqlQuery>
@@ -56,6 +58,7 @@ StripBoxes cleaned(StripBoxes boxes)
 struct Filter {
     QStringList tests;
     QVariantList params;
+    bool byCodeRanges = false;
 
     void prefix(const char *column, const QString &typed)
     {
@@ -78,6 +81,14 @@ struct Filter {
         const QString text = foldDigits(searchText(typed.trimmed()));
         if (text.isEmpty())
             return;
+        if (qstrcmp(column, "COD1") == 0) {
+            // The item code is whole, so its prefix is a set of index ranges.
+            const db::NumberPrefixTest test = db::numberPrefixTest(QStringLiteral("COD1"), text);
+            tests << test.sql;
+            params << test.params;
+            byCodeRanges = true;
+            return;
+        }
         tests << db::numberStartsWith(QLatin1String(column));
         params << db::prefixPattern(text);
     }
@@ -95,7 +106,7 @@ struct Filter {
     Search search(const QString &order = {}) const
     {
         const QString where = tests.isEmpty() ? QStringLiteral("1 = 1") : tests.join(QStringLiteral(" AND "));
-        return {Search::Kind::Query, kSelect + where + order, params};
+        return {Search::Kind::Query, kSelect + where + (byCodeRanges ? db::sortedAfterReading(order) : order), params};
     }
 };
 
@@ -127,15 +138,12 @@ StripBarcodeResult lookUpBarcode(const QString &code, const QString &usable)
     StripBarcodeResult result;
     result.code = code;
     result.search = Search::noRows();
-    for (int n = 1; n <= 7; ++n) {
-        const QString column = db::quoted(QStringLiteral("BARCOD%1").arg(n));
+    const QString inUse = foldInput(searchText(usable));
+    result.column = catalogue::firstBarcodeColumn(code, &inUse);
+    if (result.column > 0) {
+        const QString column = db::quoted(QStringLiteral("BARCOD%1").arg(result.column));
         const QString where = column + QStringLiteral(" = ? AND ") + db::equalsIgnoringCase(QStringLiteral("USABLE"));
-        const QVariantList params{code, foldInput(searchText(usable))};
-        if (db::scalar(QStringLiteral("SELECT 1 FROM \"D\" WHERE ") + where + db::limitClause(1), params).isValid()) {
-            result.search = {Search::Kind::Query, kSelect + where, params};
-            result.column = n;
-            break;
-        }
+        result.search = {Search::Kind::Query, kSelect + where, {code, inUse}};
     }
     return result;
 }
@@ -251,7 +259,7 @@ bool hasRows(const Search &search)
 {
     if (search.kind != Search::Kind::Query)
         return false;
-    QSqlQuery query = catalogue::run(search);
+    db::CachedQuery query = db::execCached(search.sql, search.params);
     return query.next();
 }
 

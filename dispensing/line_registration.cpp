@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/schema.h"
+#include "db/statement_cache.h"
 #include "db/stock_document_posting.h"
 #include "db/transaction.h"
 #include "dispensing/coverage_decision.h"
@@ -37,7 +38,7 @@ bool isDuplicate(qint64 key, const ItemRecord &item, const QString &operatorKey)
                             .arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("COD1")),
                                  textEquals(QStringLiteral("NAME1")), textEquals(QStringLiteral("FORM")),
                                  textEquals(QStringLiteral("DOZ")), quoted(QStringLiteral("OPRATO")));
-    return db::scalar(sql, {key, item.name1, item.form, item.doz, operatorKey}).isValid();
+    return db::scalarCached(sql, {key, item.name1, item.form, item.doz, operatorKey}).isValid();
 }
 
 bool handOffPricesApply(const LineRequest &r, const ItemRecord &item)
@@ -56,7 +57,7 @@ struct LastLine {
 
 std::optional<LastLine> lastLineOf(const QString &operatorKey, qint64 key)
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = ? ORDER BY %7 DESC, %1 DESC")
+    db::CachedQuery q = db::execCached(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = ? ORDER BY %7 DESC, %1 DESC")
                                .arg(quoted(QStringLiteral("PRIMAR")), quoted(QStringLiteral("ARTICL")),
                                     quoted(QStringLiteral("NAMBER")), quoted(QStringLiteral("C")),
                                     quoted(QStringLiteral("OPRATO")), quoted(QStringLiteral("COD1")),
@@ -70,7 +71,7 @@ std::optional<LastLine> lastLineOf(const QString &operatorKey, qint64 key)
 
 QString exceptionKharej(qint64 key, const QString &saleType)
 {
-    const QVariant v = db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
+    const QVariant v = db::scalarCached(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
                                       .arg(quoted(QStringLiteral("KHAREJ")), quoted(QStringLiteral("CKHARG")),
                                            quoted(QStringLiteral("COD1")), quoted(QStringLiteral("NUMEBE"))),
                                   {key, saleType});
@@ -112,8 +113,8 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
     result.nonInsured = r.amounts.nonInsured;
     db::Transaction tx;
     if (r.replacesLine)
-        db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),
-                 {*r.replacesLine});
+        db::execCached(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),
+                       {*r.replacesLine});
 
     const ItemRecord item = readItemRecord(r.itemKey);
     result.itemName = item.name1;
@@ -158,7 +159,7 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
         values << value;
     };
 
-    const int next = db::scalar(QStringLiteral("SELECT max(%1) FROM %2 WHERE %3 = ?")
+    const int next = db::scalarCached(QStringLiteral("SELECT max(%1) FROM %2 WHERE %3 = ?")
                                     .arg(quoted(QStringLiteral("RADEF")), quoted(QStringLiteral("C")), quoted(QStringLiteral("OPRATO"))),
                                 {r.operatorKey})
                          .toInt() + 1;
@@ -228,12 +229,12 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    result.primar = db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+    result.primar = db::insertReturningKeyCached(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                                .arg(quoted(QStringLiteral("C")), columns.join(QStringLiteral(", ")),
                                                     marks.join(QStringLiteral(", "))),
                                            QStringLiteral("PRIMAR"), values);
     renumberWorkingLines(r.operatorKey);
-    result.lineNumber = db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+    result.lineNumber = db::scalarCached(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                        .arg(quoted(QStringLiteral("RADEF")), quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),
                                    {result.primar})
                             .toInt();

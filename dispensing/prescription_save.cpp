@@ -4,6 +4,8 @@
 #include "db/quantity.h"
 #include "db/row_version.h"
 #include "db/schema.h"
+#include "db/statement_cache.h"
+#include "db/tables.h"
 #include "db/stock_document_posting.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -219,75 +221,132 @@ Quantity quantityOf(const StockLine &line)
     return *q;
 }
 
+// The items of the lines with their counters as they stand, read in one statement; on
+// PostgreSQL the rows are locked in code order, so that two saves over the same items in
+// another order wait for each other instead of deadlocking (SQLite's write lock already
+// serialises whole saves).
+struct ItemStock {
+    QVariantList raw;             // stockCounterColumns() as read; NULL where empty
+    std::optional<db::StockCounters> current; // once moved: the counters after the last move
+};
+using ItemStocks = QHash<qint64, ItemStock>;
+
+ItemStocks readAndLockItems(const QList<StockLine> &lines)
+{
+    QList<qint64> codes;
+    for (const StockLine &line : lines)
+        codes << itemCodeOf(line);
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    ItemStocks stocks;
+    if (codes.isEmpty())
+        return stocks;
+    QVariantList params;
+    for (qint64 code : std::as_const(codes))
+        params << code;
+    QString sql = QStringLiteral("SELECT \"COD1\", %1 FROM \"D\" WHERE \"COD1\" IN (%2) ORDER BY \"COD1\"")
+                      .arg(joinedQuoted(db::stockCounterColumns()), placeholders(int(codes.size())));
+    if (db::Database::dialect() == db::Dialect::PostgreSQL)
+        sql += QStringLiteral(" FOR UPDATE");
+    db::CachedQuery q = db::execCached(sql, params);
+    const int counters = int(db::stockCounterColumns().size());
+    while (q.next()) {
+        ItemStock stock;
+        for (int i = 1; i <= counters; ++i)
+            stock.raw << q.value(i);
+        stocks.insert(q.value(0).toLongLong(), stock);
+    }
+    return stocks;
+}
+
+QVariant rawCounter(const ItemStock &stock, const QString &column)
+{
+    return stock.raw.value(int(db::stockCounterColumns().indexOf(column)));
+}
+
 // Every line is checked before any stock moves: its item must be in D with the counters
 // the move reads (a similar-drug line reads only the pharmacy's).
-void checkStockLines(const QList<StockLine> &lines)
+void checkStockLines(const QList<StockLine> &lines, const ItemStocks &stocks)
 {
     for (const StockLine &line : lines) {
         const qint64 code = itemCodeOf(line);
         if (!line.similar)
             quantityOf(line);
-        QSqlQuery q = db::exec(QStringLiteral("SELECT \"SUPSTO\", \"SUPDRU\", \"DRTOTA\" FROM \"D\" WHERE \"COD1\" = ?"),
-                               {code});
-        if (!q.next())
+        const auto it = stocks.constFind(code);
+        if (it == stocks.constEnd())
             throw Refusal{QStringLiteral("کالاي رديف %1 (کد %2) در فهرست کالاها نيست؛ نسخه ثبت نشد.")
                               .arg(line.lineNumber)
                               .arg(code)};
-        const bool empty = line.similar ? q.value(1).isNull()
-                                        : (q.value(0).isNull() || q.value(1).isNull() || q.value(2).isNull());
-        if (empty)
+        const auto empty = [&](const char *column) { return rawCounter(*it, QString::fromLatin1(column)).isNull(); };
+        if (line.similar ? empty("SUPDRU") : (empty("SUPSTO") || empty("SUPDRU") || empty("DRTOTA")))
             throw Refusal{QStringLiteral("موجودي کالاي رديف %1 (کد %2) خالي است؛ نسخه ثبت نشد.")
                               .arg(line.lineNumber)
                               .arg(code)};
     }
 }
 
-// Locks the items' rows in code order before any of them moves, so that two saves over
-// the same items in another order wait for each other instead of deadlocking. SQLite's
-// write lock already serialises whole saves.
-void lockItems(const QList<StockLine> &lines)
+// A line's snapshot: the stock before and after it, or for a similar-drug line the
+// counters as they stand (NULL: left as the line has it).
+struct Snapshot {
+    qint64 primar = 0;
+    QVariantList values; // beforeColumns() then afterColumns()
+};
+
+// Writes the lines' snapshots into `table` in as few statements as the bound values allow:
+// each column takes its line's value by key (a NULL value leaves the column as it is).
+void writeSnapshots(const QString &table, const QList<Snapshot> &snapshots)
 {
-    if (db::Database::dialect() != db::Dialect::PostgreSQL)
-        return;
-    QList<qint64> codes;
-    for (const StockLine &line : lines)
-        codes << itemCodeOf(line);
-    std::sort(codes.begin(), codes.end());
-    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    for (qint64 code : std::as_const(codes))
-        db::exec(QStringLiteral("SELECT 1 FROM \"D\" WHERE \"COD1\" = ? FOR UPDATE"), {code});
+    constexpr int RowsPerStatement = 100; // well under SQLite's limit of bound values
+    const QStringList columns = beforeColumns() + afterColumns();
+    for (qsizetype from = 0; from < snapshots.size(); from += RowsPerStatement) {
+        const qsizetype count = qMin<qsizetype>(RowsPerStatement, snapshots.size() - from);
+        QStringList sets;
+        QVariantList params;
+        QString cases;
+        for (qsizetype i = 0; i < count; ++i)
+            cases += QStringLiteral(" WHEN ? THEN COALESCE(CAST(? AS NUMERIC), %1)");
+        for (int c = 0; c < columns.size(); ++c) {
+            const QString column = quoted(columns.at(c));
+            sets << QStringLiteral("%1 = CASE \"PRIMAR\"%2 ELSE %1 END").arg(column, cases.arg(column));
+            for (qsizetype i = from; i < from + count; ++i)
+                params << snapshots.at(i).primar << snapshots.at(i).values.at(c);
+        }
+        for (qsizetype i = from; i < from + count; ++i)
+            params << snapshots.at(i).primar;
+        db::execCached(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" IN (%3)")
+                           .arg(table, sets.join(QStringLiteral(", ")), placeholders(int(count))),
+                       params);
+    }
 }
 
 // Takes (or, with `giveBack`, returns) the stock of each line in order, each from the
-// counters as the previous line left them. With `snapshotTable` the line's "before" and
-// "after" columns are written there.
-void moveStock(const QList<StockLine> &lines, bool giveBack, bool isReturn, const QString &snapshotTable)
+// counters as the previous line left them: one statement per line, which returns the
+// counters after it. With `withSnapshots` the lines' "before" and "after" values come back
+// for the saved lines.
+QList<Snapshot> moveStock(const QList<StockLine> &lines, ItemStocks &stocks, bool giveBack, bool isReturn,
+                          bool withSnapshots)
 {
     db::StockDocumentPosting posting;
+    QList<Snapshot> snapshots;
     for (const StockLine &line : lines) {
         const qint64 code = itemCodeOf(line);
+        ItemStock &stock = stocks[code];
         if (line.similar) {
             // Keeps the counters as they stand and moves nothing; empty counters are not copied.
-            if (snapshotTable.isEmpty())
+            if (!withSnapshots)
                 continue;
-            QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD1\" = ?").arg(joinedQuoted(beforeColumns())),
-                                   {code});
-            if (!q.next())
-                continue;
-            QStringList sets;
-            QVariantList params;
-            for (int i = 0; i < beforeColumns().size(); ++i) {
-                const auto v = Quantity::fromVariant(q.value(i));
-                if (!v)
-                    continue;
-                sets << QStringLiteral("%1 = ?").arg(quoted(beforeColumns().at(i)));
-                params << v->toSqlValue();
+            Snapshot s{line.primar, {}};
+            bool any = false;
+            for (const QString &c : beforeColumns()) {
+                const auto v = stock.current ? std::optional<Quantity>(stock.current->value(c))
+                                             : Quantity::fromVariant(rawCounter(stock, c));
+                s.values << (v ? v->toSqlValue() : nullText());
+                any = any || v.has_value();
             }
-            if (sets.isEmpty())
-                continue;
-            params << line.primar;
-            db::exec(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" = ?").arg(snapshotTable, sets.join(QStringLiteral(", "))),
-                     params);
+            for (int i = 0; i < afterColumns().size(); ++i)
+                s.values << nullText();
+            if (any)
+                snapshots << s;
             continue;
         }
         // A sale takes from the pharmacy, a return adds to it; giving back reverses either.
@@ -296,45 +355,61 @@ void moveStock(const QList<StockLine> &lines, bool giveBack, bool isReturn, cons
             delta = -delta;
         if (giveBack)
             delta = -delta;
-        const db::StockMove m = posting.move(code, db::Location::Pharmacy, delta);
-        if (snapshotTable.isEmpty())
+        const db::StockCounters before = stock.current ? *stock.current
+                                                       : db::StockDocumentPosting::countersFrom(code, stock.raw);
+        stock.current = posting.add(code, db::Location::Pharmacy, delta);
+        if (!withSnapshots)
             continue;
-        QStringList sets;
-        QVariantList params;
-        for (const QString &c : beforeColumns()) {
-            sets << QStringLiteral("%1 = ?").arg(quoted(c));
-            params << m.before.value(c).toSqlValue();
-        }
-        for (int i = 0; i < afterColumns().size(); ++i) {
-            sets << QStringLiteral("%1 = ?").arg(quoted(afterColumns().at(i)));
-            params << m.after.value(beforeColumns().at(i)).toSqlValue();
-        }
-        params << line.primar;
-        db::exec(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" = ?").arg(snapshotTable, sets.join(QStringLiteral(", "))),
-                 params);
+        Snapshot s{line.primar, {}};
+        for (const QString &c : beforeColumns())
+            s.values << before.value(c).toSqlValue();
+        for (const QString &c : beforeColumns())
+            s.values << stock.current->value(c).toSqlValue();
+        snapshots << s;
     }
+    return snapshots;
 }
 
-// The operator's working lines, in order, become the saved lines of `number`.
-void insertSavedLines(qint64 number, const PrescriptionHeader &h, const QString &operatorKey, bool withStock)
+// The operator's working lines, in order, become the saved lines of `number`, with the
+// stock snapshots the save took (a NULL snapshot value keeps what the working line has).
+void insertSavedLines(qint64 number, const PrescriptionHeader &h, const QString &operatorKey, bool withStock,
+                      const QList<Snapshot> &snapshots = {})
 {
+    constexpr int SnapshotsInline = 100; // beyond, they are written to the lines first
+    if (snapshots.size() > SnapshotsInline)
+        writeSnapshots(C(), snapshots);
+    const bool inlineSnapshots = !snapshots.isEmpty() && snapshots.size() <= SnapshotsInline;
     QStringList columns{QStringLiteral("NUMFA"), QStringLiteral("TARIKH"), QStringLiteral("SAAT"),
                         QStringLiteral("NUMEBK"), QStringLiteral("NUMEBB"), QStringLiteral("TARIK1")};
     QStringList select{QStringLiteral("CAST(? AS BIGINT)"), QStringLiteral("CAST(? AS VARCHAR(15))"),
                        QStringLiteral("CAST(? AS VARCHAR(15))"), QStringLiteral("CAST(? AS VARCHAR(100))"),
                        QStringLiteral("CAST(? AS VARCHAR(100))"), QStringLiteral("CAST(? AS BIGINT)")};
-    const QVariantList params{number, textOrNull(h.date), textOrNull(h.time), textOrNull(h.firstName),
-                              textOrNull(h.familyName), wholeOrNull(h.compactDate), operatorKey};
-    QStringList copied = copiedLineColumns();
-    if (withStock)
-        copied << beforeColumns() << afterColumns();
-    for (const QString &c : std::as_const(copied)) {
+    QVariantList params{number, textOrNull(h.date), textOrNull(h.time), textOrNull(h.firstName),
+                        textOrNull(h.familyName), wholeOrNull(h.compactDate)};
+    for (const QString &c : copiedLineColumns()) {
         columns << c;
         select << quoted(c);
     }
-    db::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-                 .arg(C22(), joinedQuoted(columns), select.join(QStringLiteral(", ")), C()),
-             params);
+    if (withStock) {
+        const QStringList stockColumns = beforeColumns() + afterColumns();
+        QString cases;
+        for (qsizetype i = 0; inlineSnapshots && i < snapshots.size(); ++i)
+            cases += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC)");
+        for (int c = 0; c < stockColumns.size(); ++c) {
+            columns << stockColumns.at(c);
+            if (!inlineSnapshots) {
+                select << quoted(stockColumns.at(c));
+                continue;
+            }
+            select << QStringLiteral("COALESCE(CASE \"PRIMAR\"%1 END, %2)").arg(cases, quoted(stockColumns.at(c)));
+            for (const Snapshot &snapshot : snapshots)
+                params << snapshot.primar << snapshot.values.at(c);
+        }
+    }
+    params << operatorKey;
+    db::execCached(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
+                       .arg(C22(), joinedQuoted(columns), select.join(QStringLiteral(", ")), C()),
+                   params);
 }
 
 void deleteOperatorRows(const QString &table, const QString &operatorKey)
@@ -392,8 +467,22 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
     const PrescriptionHeader &h = request.header;
     try {
         SaveResult result;
+        // Whether lines named "-" are there, and whether any other line is insured, in one read.
+        bool dashLines = false;
+        bool insuredLines = false;
+        {
+            db::CachedQuery q = db::execCached(
+                QStringLiteral("SELECT MAX(CASE WHEN \"NAME1\" = '-' THEN 1 ELSE 0 END), "
+                               "MAX(CASE WHEN \"NAME1\" = '-' THEN 0 WHEN COALESCE(\"ARTICL\", '') <> ? THEN 1 ELSE 0 END) "
+                               "FROM %1 WHERE \"OPRATO\" = ?").arg(C()),
+                {coverage_texts::NonInsured, key});
+            if (q.next()) {
+                dashLines = q.value(0).toInt() == 1;
+                insuredLines = q.value(1).toInt() == 1;
+            }
+        }
         // Lines named "-" go and the rest are numbered again, also when the save stops below.
-        if (db::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE \"OPRATO\" = ? AND \"NAME1\" = '-'").arg(C()), {key}).isValid()) {
+        if (dashLines) {
             db::Transaction tx;
             result.droppedLines = db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ? AND \"NAME1\" = '-'").arg(C()), {key})
                                       .numRowsAffected();
@@ -402,25 +491,21 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
             tx.commit();
         }
 
-        if (!coverage_texts::UninsuredSaleTypes.contains(h.saleType) && !isReturnSaleType(h.saleType)) {
-            const QVariant insured = db::scalar(
-                QStringLiteral("SELECT 1 FROM %1 WHERE \"OPRATO\" = ? AND COALESCE(\"ARTICL\", '') <> ?").arg(C()),
-                {key, coverage_texts::NonInsured});
-            if (!insured.isValid()) {
-                result.outcome = SaveOutcome::NoInsuredLines;
-                return result;
-            }
+        if (!coverage_texts::UninsuredSaleTypes.contains(h.saleType) && !isReturnSaleType(h.saleType) && !insuredLines) {
+            result.outcome = SaveOutcome::NoInsuredLines;
+            return result;
         }
 
         QList<Assignment> header = headerAssignments(h); // refuses a bad number before anything moves
         wholeOrNull(h.compactDate);
 
         db::Transaction tx;
+        QList<Snapshot> snapshots;
         if (request.stockKeeping) {
             const QList<StockLine> lines = readStockLines(C(), key);
-            checkStockLines(lines);
-            lockItems(lines);
-            moveStock(lines, false, isReturnSaleType(h.saleType), C());
+            ItemStocks stocks = readAndLockItems(lines);
+            checkStockLines(lines, stocks);
+            snapshots = moveStock(lines, stocks, false, isReturnSaleType(h.saleType), true);
         }
         const qint64 number = db::StockDocumentPosting().nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
 
@@ -438,7 +523,7 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
         }
         db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(C2(), joinedQuoted(columns), placeholders(columns.size())),
                  values);
-        insertSavedLines(number, h, key, true);
+        insertSavedLines(number, h, key, true, snapshots);
         deleteOperatorRows(C(), key);
         tx.commit();
 
@@ -629,11 +714,11 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
 
         const QList<StockLine> newLines = newMoves ? readStockLines(C(), key) : QList<StockLine>();
         const QList<StockLine> oldLines = oldMoved ? readStockLines(CC(), key) : QList<StockLine>();
-        checkStockLines(newLines);
-        checkStockLines(oldLines);
-        lockItems(newLines + oldLines);
-        moveStock(newLines, false, isReturnSaleType(h.saleType), C());
-        moveStock(oldLines, true, oldReturn, QString());
+        ItemStocks stocks = readAndLockItems(newLines + oldLines);
+        checkStockLines(newLines, stocks);
+        checkStockLines(oldLines, stocks);
+        const QList<Snapshot> snapshots = moveStock(newLines, stocks, false, isReturnSaleType(h.saleType), true);
+        moveStock(oldLines, stocks, true, oldReturn, false);
 
         header << Assignment{QStringLiteral("VRAISH"), save_texts::Edited}
                << Assignment{QStringLiteral("NUMEOV"), textOrNull(request.operatorKey)}
@@ -654,7 +739,7 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
         db::exec(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" = ?").arg(C2(), sets.join(QStringLiteral(", "))), values);
 
         db::exec(QStringLiteral("DELETE FROM %1 WHERE \"NUMFA\" = ?").arg(C22()), {number});
-        insertSavedLines(number, h, key, newMoves);
+        insertSavedLines(number, h, key, newMoves, snapshots);
         deleteOperatorRows(C(), key);
         deleteOperatorRows(CC(), key);
         tx.commit();

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/item_vocabulary.h"
 #include "db/sale_type_names.h"
+#include "db/statement_cache.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -581,17 +582,19 @@ TotalsPlan readPlan(const QString &saleType)
 
 void renumberWorkingLines(const QString &operatorKey)
 {
-    db::Transaction tx;
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"PRIMAR\" FROM \"C\" WHERE \"OPRATO\" = ? "
-                                          "ORDER BY \"RADEF\", \"PRIMAR\""),
-                           {operatorKey});
-    QList<qint64> keys;
-    while (q.next())
-        keys << q.value(0).toLongLong();
-    int number = 0;
-    for (qint64 key : keys)
-        db::exec(QStringLiteral("UPDATE \"C\" SET \"RADEF\" = ? WHERE \"PRIMAR\" = ?"), {++number, key});
-    tx.commit();
+    // One statement whatever the number of lines: each line's number is its place in the
+    // order of number and key, counted among the operator's lines. Lines without a number
+    // come first on SQLite and last on PostgreSQL, as each engine orders NULL; lines
+    // already in place are not written.
+    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
+    const QString number = postgres ? QStringLiteral("COALESCE(%1.\"RADEF\", 2147483647)")
+                                    : QStringLiteral("COALESCE(%1.\"RADEF\", -2147483648)");
+    const QString place = QStringLiteral("(SELECT COUNT(*) FROM \"C\" AS \"O\" WHERE \"O\".\"OPRATO\" = \"C\".\"OPRATO\" "
+                                         "AND (%1 < %2 OR (%1 = %2 AND \"O\".\"PRIMAR\" <= \"C\".\"PRIMAR\")))")
+                              .arg(number.arg(QStringLiteral("\"O\"")), number.arg(QStringLiteral("\"C\"")));
+    db::execCached(QStringLiteral("UPDATE \"C\" SET \"RADEF\" = %1 WHERE \"OPRATO\" = ? AND \"RADEF\" %2 %1")
+                       .arg(place, postgres ? QStringLiteral("IS DISTINCT FROM") : QStringLiteral("IS NOT")),
+                   {operatorKey});
 }
 
 PrescriptionTotals recalcPrescriptionTotals(const TotalsRequest &request)

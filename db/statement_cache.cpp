@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/statement_cache.h"
+
+#include "db/transaction.h"
+
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlError>
+
+namespace tarvan::db {
+
+namespace {
+
+using Slot = CachedQuery::Slot;
+
+// Connections belong to the thread that made them, so each thread keeps its own cache:
+// connection name -> statement text -> prepared statement. A handle shares its slot, so a
+// cache cleared while a result is read leaves that result intact.
+using Cache = QHash<QString, QHash<QString, std::shared_ptr<Slot>>>;
+
+Cache &cache()
+{
+    static thread_local Cache c;
+    return c;
+}
+
+quint64 &counter()
+{
+    static thread_local quint64 n = 0;
+    return n;
+}
+
+std::shared_ptr<Slot> uncached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    auto slot = std::make_shared<Slot>();
+    slot->query = exec(sql, params, db);
+    return slot;
+}
+
+} // namespace
+
+CachedQuery::CachedQuery(std::shared_ptr<Slot> slot) : m_slot(std::move(slot))
+{
+    m_slot->inUse = true;
+}
+
+CachedQuery::CachedQuery(CachedQuery &&other) noexcept : m_slot(std::move(other.m_slot)) {}
+
+CachedQuery::~CachedQuery()
+{
+    if (!m_slot)
+        return;
+    m_slot->query.finish();
+    m_slot->inUse = false;
+}
+
+CachedQuery execCached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    // Closed connections are opened again by exec(); statements without values are not
+    // prepared (see exec()).
+    if (!db.isValid() || !db.isOpen() || params.isEmpty())
+        return CachedQuery(uncached(sql, params, db));
+    QHash<QString, std::shared_ptr<Slot>> &statements = cache()[db.connectionName()];
+    std::shared_ptr<Slot> &slot = statements[sql];
+    // A statement prepared on an earlier connection of the same name is of no use.
+    if (slot && !slot->inUse && slot->query.driver() != db.driver())
+        slot.reset();
+    if (slot && slot->inUse)
+        return CachedQuery(uncached(sql, params, db)); // nested: a fresh one
+    if (!slot) {
+        auto fresh = std::make_shared<Slot>();
+        fresh->query = QSqlQuery(db);
+        fresh->query.setForwardOnly(true);
+        if (!fresh->query.prepare(sql)) {
+            statements.remove(sql);
+            return CachedQuery(uncached(sql, params, db)); // reports the failure
+        }
+        slot = std::move(fresh);
+    }
+    ++counter();
+    for (int i = 0; i < params.size(); ++i)
+        slot->query.bindValue(i, params.at(i));
+    if (slot->query.exec())
+        return CachedQuery(slot);
+    // The statement may have gone stale (a table changed under it, the server connection
+    // dropped): forget it. Outside a transaction exec() tries afresh, reconnecting when
+    // needed; inside one the failure stands.
+    const QString driver = slot->query.lastError().text();
+    statements.remove(sql);
+    if (Transaction::isActive(db)) {
+        qCWarning(lcDatabase).noquote() << "statement failed:" << driver << "| statement:" << sql;
+        throw DbError(driver);
+    }
+    --counter();
+    return CachedQuery(uncached(sql, params, db));
+}
+
+QVariant scalarCached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    CachedQuery q = execCached(sql, params, db);
+    if (!q.next())
+        return {};
+    return q.value(0);
+}
+
+qint64 insertReturningKeyCached(const QString &insertSql, const QString &keyColumn, const QVariantList &params,
+                                const QSqlDatabase &db)
+{
+    if (Database::dialectOf(db) == Dialect::PostgreSQL) {
+        CachedQuery q = execCached(insertSql + QStringLiteral(" RETURNING \"") + keyColumn + QLatin1Char('"'), params, db);
+        if (!q.next())
+            throw DbError(QStringLiteral("insert returned no key"));
+        return q.value(0).toLongLong();
+    }
+    CachedQuery q = execCached(insertSql, params, db);
+    const QVariant id = q.lastInsertId();
+    if (!id.isValid())
+        throw DbError(QStringLiteral("insert returned no key"));
+    return id.toLongLong();
+}
+
+void clearStatementCache(const QString &connectionName)
+{
+    cache().remove(connectionName);
+}
+
+quint64 statementsRun()
+{
+    return counter();
+}
+
+void countStatement()
+{
+    ++counter();
+}
+
+} // namespace tarvan::db
