@@ -5,6 +5,7 @@
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/row_edits_part.h"
 #include "dispensing/windows/save_part.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/windows/main_window.h"
@@ -41,8 +42,19 @@ public:
         window->setHandler(QStringLiteral("Button15Click"), [this] { m_page->Button15Click(); });
         connect(m_page, &BrowserPage::left, this, [this] { leave(); });
         if (auto *saves = window->part<SavePart>()) {
-            connect(m_page, &BrowserPage::reviewRequested, saves, [saves](qint64 number) { saves->loadForReview(number); });
-            connect(m_page, &BrowserPage::editRequested, saves, [saves](qint64 number) { saves->loadForEdit(number); });
+            // The lines grid shows the loaded lines through the row edits, which work on its rows.
+            const auto showLines = [window] {
+                if (auto *rows = window->part<RowEditsPart>())
+                    rows->reloadLines();
+            };
+            connect(m_page, &BrowserPage::reviewRequested, saves, [saves, showLines](qint64 number) {
+                if (saves->loadForReview(number))
+                    showLines();
+            });
+            connect(m_page, &BrowserPage::editRequested, saves, [saves, showLines](qint64 number) {
+                if (saves->loadForEdit(number))
+                    showLines();
+            });
             connect(saves, &SavePart::backToBrowser, m_page, &BrowserPage::returnFromPrescription);
         }
     }

@@ -146,6 +146,20 @@ private slots:
         QCOMPARE(ui()->ComboBox7->currentText(), ui()->MaskEdit23->text().right(2));
     }
 
+    // The edit-loaded lines are the rows the row edits work on: F11 opens the quantity edit
+    // of the line clicked.
+    void editLoadedLinesTakeRowEdits()
+    {
+        press(Qt::Key_F4);
+        press(Qt::Key_F7);
+        QVERIFY(ui()->Button12->isVisible());
+        QTableView *lines = ui()->DBGrid2;
+        QCOMPARE(lines->model()->rowCount(), 1);
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(lines->model()->index(0, 1)).center());
+        press(Qt::Key_F11);
+        QVERIFY(ui()->Panel61->isVisible());
+    }
+
     // With the option and job code 7 the edit is refused both from the page (silently) and
     // when the edit load is called directly (with a message); F3 with job code 1 deletes.
     void editRefusedAndDeletion()
