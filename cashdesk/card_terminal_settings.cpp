@@ -75,11 +75,6 @@ QString bankWhere(const char *extra = nullptr)
     return w;
 }
 
-QList<TerminalCompany> activeCompaniesNumbered(const QString &computer, qint64 number)
-{
-    return readCompanies(companyWhere("\"TARIFH\" = ? AND \"GROHKAR\" = '1'"), {computer, number});
-}
-
 // Leaves exactly the row `key` of the computer marked (none when key is 0), in one statement.
 void markOnlyCompany(const QString &computer, qint64 key)
 {
@@ -111,6 +106,16 @@ int deleteWhere(const QString &table, const QString &where, const QVariantList &
 }
 
 } // namespace
+
+QList<TerminalCompany> activeCompaniesNumbered(const QString &computer, qint64 number)
+{
+    return readCompanies(companyWhere("\"TARIFH\" = ? AND \"GROHKAR\" = '1'"), {computer, number});
+}
+
+QList<TerminalBank> activeBanksNumbered(const QString &computer, qint64 company, qint64 bank)
+{
+    return readBanks(bankWhere("\"b1\" = ? AND \"b2\" = ? AND \"b3\" = 1"), {computer, company, bank});
+}
 
 std::optional<TerminalBank> activeTerminal(const QString &computer)
 {
@@ -174,7 +179,7 @@ BankChoice chooseBank(const QString &computer, int number)
                                     .arg(col("primar"), col("BANKPOS"), col("NAME"), col("b1"), col("b2")),
                                 {computer, company, number});
     markOnlyBank(computer, key);
-    choice.shown = readBanks(bankWhere("\"b1\" = ? AND \"b2\" = ? AND \"b3\" = 1"), {computer, company, number});
+    choice.shown = activeBanksNumbered(computer, company, number);
     choice.done = true;
     tx.commit();
     return choice;
@@ -224,6 +229,46 @@ qint64 registerBank(const TerminalCompany &company, const QString &bankName, con
             .arg(col("NAME2")),
         QStringLiteral("primar"),
         {company.computer, company.number, company.name, bankName, ipAddress, bankNumber, 0, port, invoiceNumber});
+}
+
+qint64 saveCompany(const TerminalCompany &row)
+{
+    const QVariantList values{row.computer, row.name, row.number, row.active};
+    if (row.key == 0)
+        return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
+                                          .arg(col("SHERKATPOS"), col("NAMEPZB"), col("NAMEPZ"), col("TARIFH"),
+                                               col("GROHKAR")),
+                                      QStringLiteral("primar"), values);
+    db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ? WHERE %6 = ?")
+                 .arg(col("SHERKATPOS"), col("NAMEPZB"), col("NAMEPZ"), col("TARIFH"), col("GROHKAR"), col("primar")),
+             values + QVariantList{row.key});
+    return row.key;
+}
+
+qint64 saveBank(const TerminalBank &row)
+{
+    const QVariantList values{row.computer,  row.companyNumber, row.companyName, row.bankName, row.ipAddress,
+                              row.bankNumber, row.active,       row.port,        row.invoiceNumber};
+    const QStringList columns{col("NAME"), col("b1"), col("a1"), col("a2"), col("a3"),
+                              col("b2"),   col("b3"), col("COD1"), col("NAME2")};
+    if (row.key == 0)
+        return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                          .arg(col("BANKPOS"), columns.join(QStringLiteral(", "))),
+                                      QStringLiteral("primar"), values);
+    db::exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                 .arg(col("BANKPOS"), columns.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?"), col("primar")),
+             values + QVariantList{row.key});
+    return row.key;
+}
+
+void deleteCompany(qint64 key)
+{
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(col("SHERKATPOS"), col("primar")), {key});
+}
+
+void deleteBank(qint64 key)
+{
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(col("BANKPOS"), col("primar")), {key});
 }
 
 int deleteCompaniesOf(const QString &computer)

@@ -36,6 +36,10 @@ std::optional<TerminalBank> activeTerminal(const QString &computer);
 
 QList<TerminalCompany> activeCompanies(const QString &computer);
 QList<TerminalBank> activeBanks(const QString &computer);
+// The rows the choices show: the computer's active companies numbered `number`, and its
+// active banks numbered `bank` of company `company`.
+QList<TerminalCompany> activeCompaniesNumbered(const QString &computer, qint64 number);
+QList<TerminalBank> activeBanksNumbered(const QString &computer, qint64 company, qint64 bank);
 QList<TerminalCompany> companiesOf(const QString &computer);
 QList<TerminalCompany> allCompanies();
 QList<TerminalBank> banksOf(const QString &computer);
@@ -73,6 +77,14 @@ TerminalButtons showForComputer(const QString &computer);
 qint64 registerCompany(const QString &computer, const QString &name, qint64 number);
 qint64 registerBank(const TerminalCompany &company, const QString &bankName, const QString &ipAddress,
                     qint64 bankNumber, const QString &port, const QString &invoiceNumber);
+
+// Rows written through the grids' record buttons, as typed: a new row when the key is 0
+// (returns its key), otherwise the row with that key. Marks are stored as given; the next
+// company or bank choice of that computer restores a single active row.
+qint64 saveCompany(const TerminalCompany &row);
+qint64 saveBank(const TerminalBank &row);
+void deleteCompany(qint64 key);
+void deleteBank(qint64 key);
 
 int deleteCompaniesOf(const QString &computer);
 int deleteAllCompanies();

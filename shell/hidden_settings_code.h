@@ -2,19 +2,21 @@
 #pragma once
 #include <QString>
 
+#include "shell/stored_codes.h"
+
 namespace tarvan {
 
 // The access code that shows the hidden settings panels (terminal registration, insurer
-// credentials). One setting for every window that asks for it, kept in the settings file
-// only as a salted hash of the code keyed with the database's own key, so that the file alone
-// does not let the code be guessed offline. The first check stores the hash of the default.
-inline constexpr const char *HiddenSettingsCodeSetting = "security/hiddenSettingsCode";
+// credentials): one code for every window that asks for it, kept by the database.
+inline constexpr StoredCode HiddenSettingsCode{"hidden_settings_code", "security/hiddenSettingsCode", "51846295"};
 
-// True when `typed` is the code. False for an empty text, and when the database's key cannot
-// be read. A hash stored for another database never matches; removing the setting brings the
-// default code back.
-bool hiddenSettingsCodeMatches(const QString &typed);
-// Stores the hash of `plain` as the code; an empty text changes nothing.
-void setHiddenSettingsCode(const QString &plain);
+inline bool hiddenSettingsCodeMatches(const QString &typed)
+{
+    return storedCodeMatches(HiddenSettingsCode, typed);
+}
+inline void setHiddenSettingsCode(const QString &plain)
+{
+    setStoredCode(HiddenSettingsCode, plain);
+}
 
 } // namespace tarvan

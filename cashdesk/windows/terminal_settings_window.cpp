@@ -2,6 +2,7 @@
 #include "cashdesk/windows/terminal_settings_window.h"
 
 #include "cashdesk/windows/card_payment_window.h"
+#include "cashdesk/windows/record_navigator.h"
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "platform/computer_name.h"
@@ -82,13 +83,9 @@ TForm142::TForm142(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
         panel->setAutoFillBackground(true);
         panel->setPalette(light);
     }
-    for (int k = 1; k <= 3; ++k) {
-        QRadioButton *b = companyButton(k);
-        QPalette p = QApplication::palette();
-        p.setColor(QPalette::Window, CompanyColours[k - 1]);
-        b->setAutoFillBackground(true);
-        b->setPalette(p);
-    }
+    for (int k = 1; k <= 3; ++k)
+        companyButton(k)->setStyleSheet(
+            QStringLiteral("QRadioButton { background-color: %1; }").arg(CompanyColours[k - 1].name()));
     // A button takes clicks on its mark and caption only: keep it no wider than those.
     for (QRadioButton *b : findChildren<QRadioButton *>())
         b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -114,6 +111,38 @@ TForm142::TForm142(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
             &TForm142::showCurrentCompany);
     connect(m_ui->DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TForm142::showCurrentBank);
+
+    const auto ui = m_ui.get();
+    m_companyNavigator = new RecordNavigator(
+        m_ui->DBGrid1, m_companyModel,
+        {ui->Nav1First, ui->Nav1Prior, ui->Nav1Next, ui->Nav1Last, ui->Nav1Insert, ui->Nav1Delete, ui->Nav1Edit,
+         ui->Nav1Post, ui->Nav1Cancel, ui->Nav1Refresh},
+        {[this](int row, qint64 key) { return postCompany(row, key); },
+         [this](qint64 key) {
+             try {
+                 deleteCompany(key);
+             } catch (const db::DbError &e) {
+                 tellError(e);
+             }
+             listCompanies(m_companyQuery);
+         },
+         [this] { listCompanies(m_companyQuery); }},
+        this);
+    m_bankNavigator = new RecordNavigator(
+        m_ui->DBGrid2, m_bankModel,
+        {ui->Nav2First, ui->Nav2Prior, ui->Nav2Next, ui->Nav2Last, ui->Nav2Insert, ui->Nav2Delete, ui->Nav2Edit,
+         ui->Nav2Post, ui->Nav2Cancel, ui->Nav2Refresh},
+        {[this](int row, qint64 key) { return postBank(row, key); },
+         [this](qint64 key) {
+             try {
+                 deleteBank(key);
+             } catch (const db::DbError &e) {
+                 tellError(e);
+             }
+             listBanks(m_bankQuery);
+         },
+         [this] { listBanks(m_bankQuery); }},
+        this);
 
     // A choice runs when its button becomes checked, by a click or a key.
     const auto onChecked = [this](QRadioButton *b, void (TForm142::*handler)()) {
@@ -205,8 +234,8 @@ void TForm142::ShowForComputer(const QString &computerName)
                 for (int j = 1; j <= 4; ++j)
                     setChecked(bankButton(j), b.bank == j);
         }
-        showCompanies(b.companies);
-        showBanks(b.banks);
+        showCompanies(b.companies, [computerName] { return activeCompanies(computerName); });
+        showBanks(b.banks, [computerName] { return activeBanks(computerName); });
     } catch (const db::DbError &e) {
         tellError(e);
     }
@@ -229,7 +258,9 @@ void TForm142::companyChoice(int number)
     DisplayHold hold(m_ui->Panel4);
     m_ui->Edit9->setText(ComputerNameOf());
     try {
-        showCompanies(chooseCompany(ComputerNameOf(), number));
+        const QString computer = ComputerNameOf();
+        showCompanies(chooseCompany(computer, number),
+                      [computer, number] { return activeCompaniesNumbered(computer, number); });
     } catch (const db::DbError &e) {
         tellError(e);
     }
@@ -241,10 +272,15 @@ void TForm142::bankChoice(int number)
     DisplayHold hold(m_ui->Panel1);
     m_ui->Edit9->setText(ComputerNameOf());
     try {
-        const BankChoice choice = chooseBank(ComputerNameOf(), number);
-        showCompanies(choice.activeCompanies);
-        if (choice.done)
-            showBanks(choice.shown);
+        const QString computer = ComputerNameOf();
+        const BankChoice choice = chooseBank(computer, number);
+        showCompanies(choice.activeCompanies, [computer] { return activeCompanies(computer); });
+        if (choice.done) {
+            const qint64 company = choice.activeCompanies.first().number;
+            showBanks(choice.shown, [computer, company, number] {
+                return activeBanksNumbered(computer, company, number);
+            });
+        }
     } catch (const db::DbError &e) {
         tellError(e);
     }
@@ -258,23 +294,49 @@ void TForm142::RadioButton2Click() { bankChoice(2); }
 void TForm142::RadioButton3Click() { bankChoice(3); }
 void TForm142::RadioButton4Click() { bankChoice(4); }
 
-void TForm142::showCompanies(const QList<TerminalCompany> &rows)
+void TForm142::listCompanies(CompanyQuery query)
 {
+    if (!query)
+        return;
+    try {
+        showCompanies(query(), query);
+    } catch (const db::DbError &e) {
+        tellError(e);
+    }
+}
+
+void TForm142::listBanks(BankQuery query)
+{
+    if (!query)
+        return;
+    try {
+        showBanks(query(), query);
+    } catch (const db::DbError &e) {
+        tellError(e);
+    }
+}
+
+void TForm142::showCompanies(const QList<TerminalCompany> &rows, CompanyQuery query)
+{
+    m_companyQuery = std::move(query);
     m_companies = rows;
     m_companyModel->removeRows(0, m_companyModel->rowCount());
     for (const TerminalCompany &c : rows) {
         QList<QStandardItem *> items{new QStandardItem(QString::number(c.key)), new QStandardItem(c.name),
                                      new QStandardItem(c.computer), new QStandardItem(QString::number(c.number)),
                                      new QStandardItem(c.active)};
+        items.first()->setData(c.key, RecordNavigator::KeyRole);
         m_companyModel->appendRow(items);
     }
+    m_companyNavigator->browse();
     if (!rows.isEmpty())
         m_ui->DBGrid1->setCurrentIndex(m_companyModel->index(0, 0));
     showCurrentCompany();
 }
 
-void TForm142::showBanks(const QList<TerminalBank> &rows)
+void TForm142::showBanks(const QList<TerminalBank> &rows, BankQuery query)
 {
+    m_bankQuery = std::move(query);
     m_banks = rows;
     m_bankModel->removeRows(0, m_bankModel->rowCount());
     for (const TerminalBank &b : rows) {
@@ -288,8 +350,10 @@ void TForm142::showBanks(const QList<TerminalBank> &rows)
                                      new QStandardItem(QString::number(b.active)),
                                      new QStandardItem(b.port),
                                      new QStandardItem(b.invoiceNumber)};
+        items.first()->setData(b.key, RecordNavigator::KeyRole);
         m_bankModel->appendRow(items);
     }
+    m_bankNavigator->browse();
     if (!rows.isEmpty())
         m_ui->DBGrid2->setCurrentIndex(m_bankModel->index(0, 1));
     showCurrentBank();
@@ -359,7 +423,7 @@ void TForm142::Button5Click()
     m_ui->Edit9->setText(computer);
     try {
         registerCompany(computer, name, *number);
-        showCompanies(companiesOf(computer));
+        listCompanies([computer] { return companiesOf(computer); });
     } catch (const db::DbError &e) {
         tellError(e);
     }
@@ -382,7 +446,7 @@ void TForm142::Button13Click()
                      foldInput(m_ui->Edit7->text()), foldInput(m_ui->Edit8->text()));
         const QString computer = ComputerNameOf();
         m_ui->Edit9->setText(computer);
-        showBanks(banksOf(computer));
+        listBanks([computer] { return banksOf(computer); });
     } catch (const db::DbError &e) {
         tellError(e);
     }
@@ -392,40 +456,24 @@ void TForm142::Button6Click()
 {
     const QString computer = ComputerNameOf();
     m_ui->Edit9->setText(computer);
-    try {
-        showCompanies(companiesOf(computer));
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    listCompanies([computer] { return companiesOf(computer); });
 }
 
 void TForm142::Button7Click()
 {
-    try {
-        showCompanies(allCompanies());
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    listCompanies(&allCompanies);
 }
 
 void TForm142::Button12Click()
 {
     const QString computer = ComputerNameOf();
     m_ui->Edit9->setText(computer);
-    try {
-        showBanks(banksOf(computer));
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    listBanks([computer] { return banksOf(computer); });
 }
 
 void TForm142::Button11Click()
 {
-    try {
-        showBanks(allBanks());
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    listBanks(&allBanks);
 }
 
 void TForm142::Button10Click()
@@ -433,7 +481,7 @@ void TForm142::Button10Click()
     try {
         const QString computer = ComputerNameOf();
         deleteCompaniesOf(computer);
-        showCompanies(companiesOf(computer));
+        listCompanies([computer] { return companiesOf(computer); });
     } catch (const db::DbError &e) {
         tellError(e);
     }
@@ -446,7 +494,7 @@ void TForm142::Button8Click()
         return;
     try {
         deleteAllCompanies();
-        showCompanies(allCompanies());
+        listCompanies(&allCompanies);
     } catch (const db::DbError &e) {
         tellError(e);
     }
@@ -457,7 +505,7 @@ void TForm142::Button14Click()
     try {
         const QString computer = ComputerNameOf();
         deleteBanksOf(computer);
-        showBanks(banksOf(computer));
+        listBanks([computer] { return banksOf(computer); });
     } catch (const db::DbError &e) {
         tellError(e);
     }
@@ -469,10 +517,72 @@ void TForm142::Button15Click()
         return;
     try {
         deleteAllBanks();
-        showBanks(allBanks());
+        listBanks(&allBanks);
     } catch (const db::DbError &e) {
         tellError(e);
     }
+}
+
+namespace {
+
+// A number cell of a grid row: empty is 0; anything else must be a whole number.
+std::optional<qint64> numberCell(const QStandardItemModel *model, int row, int column)
+{
+    const QString typed = model->item(row, column)->text();
+    if (typed.trimmed().isEmpty())
+        return 0;
+    return wholeNumber(typed);
+}
+
+QString textCell(const QStandardItemModel *model, int row, int column)
+{
+    return foldInput(model->item(row, column)->text());
+}
+
+} // namespace
+
+bool TForm142::postCompany(int row, qint64 key)
+{
+    const std::optional<qint64> number = numberCell(m_companyModel, row, 3);
+    if (!number)
+        return false;
+    TerminalCompany c{key, textCell(m_companyModel, row, 2), textCell(m_companyModel, row, 1), *number,
+                      textCell(m_companyModel, row, 4)};
+    try {
+        saveCompany(c);
+    } catch (const db::DbError &e) {
+        tellError(e);
+        return false;
+    }
+    listCompanies(m_companyQuery);
+    return true;
+}
+
+bool TForm142::postBank(int row, qint64 key)
+{
+    const std::optional<qint64> company = numberCell(m_bankModel, row, 2);
+    const std::optional<qint64> bank = company ? numberCell(m_bankModel, row, 6) : std::nullopt;
+    const std::optional<qint64> mark = bank ? numberCell(m_bankModel, row, 7) : std::nullopt;
+    if (!mark)
+        return false;
+    TerminalBank b{key,
+                   textCell(m_bankModel, row, 1),
+                   *company,
+                   textCell(m_bankModel, row, 3),
+                   textCell(m_bankModel, row, 4),
+                   textCell(m_bankModel, row, 5),
+                   *bank,
+                   *mark,
+                   textCell(m_bankModel, row, 8),
+                   textCell(m_bankModel, row, 9)};
+    try {
+        saveBank(b);
+    } catch (const db::DbError &e) {
+        tellError(e);
+        return false;
+    }
+    listBanks(m_bankQuery);
+    return true;
 }
 
 TForm142 *Form142()

@@ -3,9 +3,11 @@
 #include "cashdesk/card_terminal_settings.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QRadioButton;
+class RecordNavigator;
 class QStandardItemModel;
 
 namespace Ui {
@@ -59,8 +61,15 @@ protected:
 private:
     void companyChoice(int number);
     void bankChoice(int number);
-    void showCompanies(const QList<tarvan::cashdesk::TerminalCompany> &rows);
-    void showBanks(const QList<tarvan::cashdesk::TerminalBank> &rows);
+    using CompanyQuery = std::function<QList<tarvan::cashdesk::TerminalCompany>()>;
+    using BankQuery = std::function<QList<tarvan::cashdesk::TerminalBank>()>;
+    // Shows rows already read and keeps the query that read them for the refresh button.
+    void showCompanies(const QList<tarvan::cashdesk::TerminalCompany> &rows, CompanyQuery query);
+    void showBanks(const QList<tarvan::cashdesk::TerminalBank> &rows, BankQuery query);
+    void listCompanies(CompanyQuery query);
+    void listBanks(BankQuery query);
+    bool postCompany(int row, qint64 key);
+    bool postBank(int row, qint64 key);
     void showCurrentCompany();
     void showCurrentBank();
     void colourBankPanel(int company);
@@ -74,6 +83,10 @@ private:
     QStandardItemModel *m_bankModel = nullptr;
     QList<tarvan::cashdesk::TerminalCompany> m_companies;
     QList<tarvan::cashdesk::TerminalBank> m_banks;
+    CompanyQuery m_companyQuery;
+    BankQuery m_bankQuery;
+    RecordNavigator *m_companyNavigator = nullptr;
+    RecordNavigator *m_bankNavigator = nullptr;
 };
 
 TForm142 *Form142();

@@ -6,6 +6,7 @@
 #include "screen_driver.h"
 #include "shell/messages.h"
 #include "test_registry.h"
+#include "window_helpers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,9 @@
 
 using namespace tarvan;
 using namespace tarvan::cashdesk;
+using test::child;
+using test::ScriptedMessages;
+using test::text;
 
 namespace {
 
@@ -47,32 +51,6 @@ struct CountingTerminal : CardTerminal {
     int Pos_PercentElapsedTime() override { return inner->Pos_PercentElapsedTime(); }
     void Pos_CancelExecution() override { inner->Pos_CancelExecution(); }
 };
-
-struct ScriptedMessages {
-    QStringList told;
-    ScriptedMessages()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            told << r.text;
-            return true;
-        });
-    }
-    ~ScriptedMessages() { Messages::setHandler([](const Messages::Request &) { return true; }); }
-};
-
-template <typename W = QWidget>
-W *child(QWidget *window, const char *name)
-{
-    W *w = window->findChild<W *>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-QString text(QWidget *window, const char *name)
-{
-    return child<QLineEdit>(window, name)->text();
-}
 
 QStringList lines(QWidget *window)
 {

@@ -3,6 +3,7 @@
 #include "db_fixture.h"
 #include "platform/settings.h"
 #include "shell/hidden_settings_code.h"
+#include "db/schema.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -189,6 +190,21 @@ private slots:
         QCOMPARE(banksOf(PC1).first().port, QStringLiteral("17000"));
         QCOMPARE(banksOf(PC1).first().invoiceNumber, QStringLiteral("10"));
 
+        // Rows written through the grids are stored as typed, marks included.
+        TerminalBank edited = banksOf(PC1).first();
+        edited.active = 1;
+        edited.ipAddress = QStringLiteral("10.1.1.1");
+        QCOMPARE(saveBank(edited), edited.key);
+        QCOMPARE(activeTerminal(PC1)->ipAddress, QStringLiteral("10.1.1.1"));
+        TerminalCompany added{0, PC1, QStringLiteral("دستي"), 7, QStringLiteral("1")};
+        added.key = saveCompany(added);
+        QVERIFY(added.key > 0);
+        QCOMPARE(activeCompanies(PC1).size(), 1);
+        deleteCompany(added.key);
+        deleteBank(edited.key);
+        QCOMPARE(banksOf(PC1).size(), 0);
+        db::exec(QStringLiteral("INSERT INTO \"BANKPOS\" (\"NAME\", \"b1\", \"b2\") VALUES (?, 1, 1)"), {PC1});
+
         QCOMPARE(deleteCompaniesOf(PC1), 1);
         QCOMPARE(companiesOf(PC2).size(), 1);
         QCOMPARE(deleteAllCompanies(), 1);
@@ -201,26 +217,17 @@ private slots:
 
     void hiddenSettingsCode()
     {
-        QString hash;
-        {
         test::DbFixture fixture;
         QVERIFY(!hiddenSettingsCodeMatches(QString()));
         QVERIFY(!hiddenSettingsCodeMatches(QStringLiteral("5184629")));
         QVERIFY(hiddenSettingsCodeMatches(QStringLiteral("51846295")));
-        const QString stored = Settings::value(QString::fromLatin1(HiddenSettingsCodeSetting)).toString();
+        const QString stored = db::databaseMarkValue(QString::fromLatin1(HiddenSettingsCode.markName));
         QVERIFY(!stored.contains(QStringLiteral("51846295")));
         QVERIFY(stored.startsWith(QStringLiteral("$argon2id$")));
 
         setHiddenSettingsCode(QStringLiteral("1234"));
         QVERIFY(!hiddenSettingsCodeMatches(QStringLiteral("51846295")));
         QVERIFY(hiddenSettingsCodeMatches(QStringLiteral("1234")));
-
-        hash = Settings::value(QString::fromLatin1(HiddenSettingsCodeSetting)).toString();
-        }
-        // The stored hash is keyed by its database: another database does not accept it.
-        test::DbFixture other;
-        Settings::setValue(QString::fromLatin1(HiddenSettingsCodeSetting), hash);
-        QVERIFY(!hiddenSettingsCodeMatches(QStringLiteral("1234")));
     }
 };
 

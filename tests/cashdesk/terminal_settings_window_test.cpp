@@ -2,56 +2,35 @@
 #include "cashdesk/card_terminal_settings.h"
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "db_fixture.h"
+#include "geometry_check.h"
 #include "platform/settings.h"
 #include "screen_driver.h"
 #include "shell/messages.h"
 #include "test_registry.h"
+#include "window_helpers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace tarvan;
 using namespace tarvan::cashdesk;
+using test::child;
+using test::ScriptedMessages;
+using test::text;
 
 namespace {
 
 const QString PC1 = QStringLiteral("PC1");
 const QString PC2 = QStringLiteral("PC2");
 
-struct ScriptedMessages {
-    QStringList told;
-    QList<bool> answers;
-    ScriptedMessages()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            told << r.text;
-            return r.isQuestion && !answers.isEmpty() ? answers.takeFirst() : true;
-        });
-    }
-    ~ScriptedMessages() { Messages::setHandler([](const Messages::Request &) { return true; }); }
-};
-
-template <typename W = QWidget>
-W *child(QWidget *window, const char *name)
-{
-    W *w = window->findChild<W *>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
 bool checked(QWidget *window, const char *name)
 {
     return child<QRadioButton>(window, name)->isChecked();
-}
-
-QString text(QWidget *window, const char *name)
-{
-    return child<QLineEdit>(window, name)->text();
 }
 
 // Every mark of both tables in key order.
@@ -142,6 +121,9 @@ private slots:
         QVERIFY(test::pressKey(Qt::Key_Return));
         QVERIFY(panel->isVisible());
         QVERIFY(!test::reachable(child(&window, "Button1")));
+        const QStringList offences = test::geometryOffences(&window);
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+        test::saveScreenshot(QStringLiteral("terminal-registration"));
         QVERIFY(test::typeText(QStringLiteral("0")));
         QVERIFY(!panel->isVisible());
         QVERIFY(test::pressKey(Qt::Key_Return));
@@ -211,6 +193,70 @@ private slots:
         QVERIFY(test::clickReaches(child(&window, "Button10")));
         QVERIFY(companiesOf(PC1).isEmpty());
         QCOMPARE(companiesOf(PC2).size(), 1);
+    }
+
+    void rowsEditedThroughTheGrid()
+    {
+        test::DbFixture db;
+        Settings::setValue(QStringLiteral("workstation/computerName"), PC1);
+        twoComputers();
+        chooseCompany(PC1, 1);
+        chooseBank(PC1, 1);
+        TForm142 window;
+        ScriptedMessages messages;
+        window.ShowForComputer(PC1);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(checked(&window, "RadioButton1"));
+        QVERIFY(test::clickReaches(child(&window, "Edit3")));
+        QVERIFY(test::typeText(QStringLiteral("51846295")));
+        QVERIFY(test::pressKey(Qt::Key_Return));
+        QVERIFY(test::clickReaches(child(&window, "Button12")));
+        auto *grid = child<QTableView>(&window, "DBGrid2");
+        QCOMPARE(grid->model()->rowCount(), 2);
+        const auto clickCell = [grid](int row, int column) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, column));
+            return test::clickAt(grid->viewport(), cell.center()) == grid->viewport();
+        };
+
+        // Read-only until the edit button; then a second mark set by hand is stored as typed.
+        QVERIFY(clickCell(1, 7));
+        QVERIFY(test::typeText(QStringLiteral("5")));
+        QCOMPARE(grid->model()->index(1, 7).data().toString(), QStringLiteral("0"));
+        QVERIFY(test::clickReaches(child(&window, "Nav2Edit")));
+        QVERIFY(clickCell(1, 7));
+        QVERIFY(test::typeText(QStringLiteral("1")));
+        QVERIFY(test::pressKey(Qt::Key_Return));
+        QVERIFY(test::clickReaches(child(&window, "Nav2Post")));
+        QCOMPARE(activeBanks(PC1).size(), 2);
+
+        // A bank number that is not a whole number is refused and the row stays in edit.
+        QVERIFY(clickCell(1, 6));
+        QVERIFY(test::clickReaches(child(&window, "Nav2Edit")));
+        QVERIFY(clickCell(1, 6));
+        QVERIFY(test::typeText(QStringLiteral("x")));
+        QVERIFY(test::pressKey(Qt::Key_Return));
+        QVERIFY(test::clickReaches(child(&window, "Nav2Post")));
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY(child(&window, "Nav2Cancel")->isEnabled());
+        QVERIFY(test::clickReaches(child(&window, "Nav2Cancel")));
+        QCOMPARE(grid->model()->index(1, 6).data().toString(), QStringLiteral("2"));
+
+        // The next bank choice leaves exactly one mark, and the other computer's stay.
+        const QString pc2 = bankMarksOf(PC2);
+        QVERIFY(test::clickReaches(child(&window, "Button9")));
+        QVERIFY(test::clickReaches(child(&window, "RadioButton2")));
+        QCOMPARE(activeBanks(PC1).size(), 1);
+        QCOMPARE(activeTerminal(PC1)->bankNumber, 2);
+        QCOMPARE(bankMarksOf(PC2), pc2);
+    }
+
+private:
+    static QString bankMarksOf(const QString &computer)
+    {
+        QStringList out;
+        for (const TerminalBank &b : banksOf(computer))
+            out << QString::number(b.active);
+        return out.join(QLatin1Char(','));
     }
 };
 
