@@ -56,8 +56,8 @@ BrowserPage::BrowserPage(QWidget *parent)
     connect(m_ui->NavigatorFirst, &QToolButton::clicked, this, [this] { selectRow(0); });
     connect(m_ui->NavigatorLast, &QToolButton::clicked, this, [this] { selectRow(m_list->rowCount() - 1); });
 
-    // The buttons run the page's steps themselves; the window's keys reach the same steps.
-    // The mark keeps the window from connecting them a second time.
+    // The buttons run the page's steps themselves; the window's keys reach the same steps
+    // through its handlers.
     const QList<std::pair<QAbstractButton *, void (BrowserPage::*)()>> buttons{
         {m_ui->Button10, &BrowserPage::Button10Click},
         {m_ui->Button11, &BrowserPage::Button11Click},
@@ -65,7 +65,6 @@ BrowserPage::BrowserPage(QWidget *parent)
         {m_ui->Button15, &BrowserPage::Button15Click},
     };
     for (const auto &[button, step] : buttons) {
-        button->setProperty("tarvanConnected", true);
         connect(button, &QAbstractButton::clicked, this, step);
     }
 
@@ -86,6 +85,11 @@ qint64 BrowserPage::currentNumber() const
     bool ok = false;
     const qint64 number = m_ui->DBEdit75->text().toLongLong(&ok);
     return ok ? number : 0;
+}
+
+void BrowserPage::placeInnerPanel(QWidget *panel)
+{
+    m_ui->Panel8Layout->insertWidget(m_ui->Panel8Layout->count() - 1, panel);
 }
 
 void BrowserPage::applyRights()

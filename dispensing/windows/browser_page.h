@@ -33,6 +33,9 @@ public:
     // tick box; a deletion then removes the prescription's reception row too.
     void setDirectReception(std::function<bool()> directReception) { m_directReception = std::move(directReception); }
 
+    // A panel of the window that opens inside the page (the reports), above the buttons.
+    void placeInnerPanel(QWidget *panel);
+
     // The rights rule, at the end of the opening and at every change of the current row.
     void applyRights();
 

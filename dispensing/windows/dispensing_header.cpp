@@ -21,6 +21,8 @@
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/windows/main_window.h"
+#include "dispensing/windows/browser_page.h"
+#include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
 #include <QBoxLayout>
@@ -237,7 +239,7 @@ void DispensingHeader::connectControls()
             m_ui->Edit146->setText(compactOfSavedDate(saved));
     };
     connect(m_ui->Edit16, &QLineEdit::textChanged, this, compactOf);
-    connect(m_ui->DBEdit68, &QLineEdit::textChanged, this, compactOf);
+    connect(m_ui->Panel8->ui()->DBEdit68, &QLineEdit::textChanged, this, compactOf);
     for (int i = 2; i <= 7; ++i)
         connect(m_dateBox[i], &QComboBox::editTextChanged, this, [this, i] { dateBoxChange(i); });
 
@@ -661,7 +663,7 @@ void DispensingHeader::Edit12Change()
     if (MaskEdit5->text() != text)
         MaskEdit5->setText(text);
     m_ui->Edit146->setText(d->compact);
-    m_ui->Edit28->setText(d->year);
+    m_ui->Panel8->ui()->Edit28->setText(d->year);
     m_dateBox[2]->setEditText(d->visitYear);
     m_dateBox[3]->setEditText(d->visitMonth);
     m_dateBox[4]->setEditText(d->visitDay);

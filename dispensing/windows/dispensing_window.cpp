@@ -20,6 +20,8 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
+#include "dispensing/windows/browser_page.h"
+#include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
 #include <QAction>
@@ -189,7 +191,7 @@ void TForm29::FormShow()
     const QString date = tarvan::GregorianToPersianDate(today.year(), today.month(), today.day());
     m_ui->Edit12->setText(date);
     m_ui->Edit146->setText(date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2));
-    m_ui->Edit28->setText(date.left(4));
+    m_ui->Panel8->ui()->Edit28->setText(date.left(4));
 
     // The pictures of a clinic admission belong to sites with digital prescriptions.
     const bool digital = tarvan::dispensing::digitalPrescriptionSite();
@@ -252,19 +254,19 @@ void TForm29::installKeys()
     // A button pressed by the mouse runs the same handler as its key.
     const std::pair<QAbstractButton *, void (TForm29::*)()> buttons[] = {
         {m_ui->Button106, &TForm29::Button106Click}, {m_ui->Button107, &TForm29::Button107Click},
-        {m_ui->Button10, &TForm29::Button10Click}, {m_ui->Button114, &TForm29::Button114Click},
-        {m_ui->Button11, &TForm29::Button11Click}, {m_ui->Button126, &TForm29::Button126Click},
+        {m_ui->Button114, &TForm29::Button114Click},
+        {m_ui->Button126, &TForm29::Button126Click},
         {m_ui->Button12, &TForm29::Button12Click}, {m_ui->Button133, &TForm29::Button133Click},
-        {m_ui->Button136, &TForm29::Button136Click}, {m_ui->Button13, &TForm29::Button13Click},
+        {m_ui->Button136, &TForm29::Button136Click},
         {m_ui->Button141, &TForm29::Button141Click}, {m_ui->Button147, &TForm29::Button147Click},
-        {m_ui->Button14, &TForm29::Button14Click}, {m_ui->Button15, &TForm29::Button15Click},
+        {m_ui->Button14, &TForm29::Button14Click},
         {m_ui->Button162, &TForm29::Button162Click}, {m_ui->Button17, &TForm29::Button17Click},
-        {m_ui->Button19, &TForm29::Button19Click}, {m_ui->Button1, &TForm29::Button1Click},
+        {m_ui->Panel8->ui()->Button19, &TForm29::Button19Click}, {m_ui->Button1, &TForm29::Button1Click},
         {m_ui->Button20, &TForm29::Button20Click}, {m_ui->Button23, &TForm29::Button23Click},
-        {m_ui->Button2, &TForm29::Button2Click}, {m_ui->Button32, &TForm29::Button32Click},
+        {m_ui->Button2, &TForm29::Button2Click}, {m_ui->Panel8->ui()->Button32, &TForm29::Button32Click},
         {m_ui->Button3, &TForm29::Button3Click}, {m_ui->Button41, &TForm29::Button41Click},
         {m_ui->Button42, &TForm29::Button42Click}, {m_ui->Button43, &TForm29::Button43Click},
-        {m_ui->Button44, &TForm29::Button44Click}, {m_ui->Button45, &TForm29::Button45Click},
+        {m_ui->Panel8->ui()->Button44, &TForm29::Button44Click}, {m_ui->Button45, &TForm29::Button45Click},
         {m_ui->Button57, &TForm29::Button57Click}, {m_ui->Button59, &TForm29::Button59Click},
         {m_ui->Button5, &TForm29::Button5Click}, {m_ui->Button60, &TForm29::Button60Click},
         {m_ui->Button62, &TForm29::Button62Click}, {m_ui->Button63, &TForm29::Button63Click},

@@ -2,10 +2,14 @@
 #include "dispensing/windows/function_keys.h"
 
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/browser_page.h"
+#include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
 // A control of the window's form, checked by the compiler.
 #define UI_CONTROL(name) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.name; }
+// A control of the browser page, which has a form of its own.
+#define PAGE_CONTROL(name) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.Panel8->ui()->name; }
 #define PRESS(slot) std::pair<const char *, KeyRoute::Handler>{#slot, &TForm29::slot}
 #define NO_PRESS std::pair<const char *, KeyRoute::Handler>{"", nullptr}
 
@@ -33,7 +37,7 @@ const QList<KeyRoute> &functionKeyRoutes()
         row("F1", "Action2", C::Shown, {UI_CONTROL(Button12)}, PRESS(Button12Click)),
         row("F2", "Action4", C::Always, {}, PRESS(Button162Click)),
         row("F3", "Action3", C::Shown, {UI_CONTROL(Panel16)}, PRESS(Button45Click)),
-        row("F3", "Action3", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button11Click), UI_CONTROL(Button11)),
+        row("F3", "Action3", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button11Click), PAGE_CONTROL(Button11)),
         row("F3", "Action3", C::Always, {}, PRESS(Button6Click)),
         row("F4", "Action21", C::Always, {}, PRESS(Button9Click)),
         row("F5", "Action6", C::Shown, {UI_CONTROL(Panel52)}, PRESS(Button87Click)),
@@ -43,7 +47,7 @@ const QList<KeyRoute> &functionKeyRoutes()
         row("F6", "Action9", C::AnyShown, {UI_CONTROL(Panel15), UI_CONTROL(Panel16), UI_CONTROL(Panel24), UI_CONTROL(Panel36)}, NO_PRESS),
         row("F6", "Action9", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button44Click)),
         row("F6", "Action9", C::Always, {}, PRESS(clearStripsForSearch)),
-        row("F7", "Action8", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button15Click), UI_CONTROL(Button15)),
+        row("F7", "Action8", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button15Click), PAGE_CONTROL(Button15)),
         row("F7", "Action8", C::Always, {}, PRESS(Button97Click)),
         row("F8", "Action7", C::Shown, {UI_CONTROL(Panel49)}, PRESS(Button59Click)),
         row("F8", "Action7", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button13Click)),
@@ -61,8 +65,8 @@ const QList<KeyRoute> &functionKeyRoutes()
         row("F9", "Action1", C::Shown, {UI_CONTROL(Button14)}, PRESS(Button14Click)),
         row("F9", "Action1", C::Shown, {UI_CONTROL(Button8)}, PRESS(Button8Click)),
         row("F9", "Action1", C::Shown, {UI_CONTROL(Button2)}, PRESS(Button2Click)),
-        row("F10", "Action10", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button19Click), UI_CONTROL(Button19)),
-        row("F11", "Action11", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button32Click), UI_CONTROL(Button32)),
+        row("F10", "Action10", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button19Click), PAGE_CONTROL(Button19)),
+        row("F11", "Action11", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button32Click), PAGE_CONTROL(Button32)),
         row("F11", "Action11", C::Hidden, {UI_CONTROL(Panel8)}, PRESS(Button106Click)),
         row("F12", "Action12", C::ShownWhileEnabled, {UI_CONTROL(Panel13)}, PRESS(Button17Click), nullptr, false, UI_CONTROL(Panel1)),
         row("F12", "Action12", C::Enabled, {UI_CONTROL(Panel1)}, PRESS(Button5Click)),

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "dispensing/coverage_decision.h"
+#include "dispensing/prescription_browser.h"
 #include "dispensing/prescription_dates.h"
 #include "dispensing/sale_lookups.h"
 #include "dispensing/windows/dispensing_texts.h"
@@ -14,6 +15,8 @@
 #include "dispensing/windows/window_parts.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "dispensing/windows/browser_page.h"
+#include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
 #include <QCheckBox>
@@ -288,7 +291,7 @@ void PrescriptionSaving::prepareNextDates()
     if (const auto d = splitPrescriptionDate(date)) {
         m_ui->MaskEdit5->setText(d->prescriptionDate);
         m_ui->Edit146->setText(d->compact);
-        m_ui->Edit28->setText(d->year);
+        m_ui->Panel8->ui()->Edit28->setText(d->year);
         setText(m_ui->ComboBox2, d->visitYear);
         setText(m_ui->ComboBox3, d->visitMonth);
         setText(m_ui->ComboBox4, d->visitDay);
@@ -362,7 +365,7 @@ void PrescriptionSaving::showBrowserView()
     m_ui->Button26->setEnabled(true);
     m_ui->Edit340->setText(QString());
     m_ui->Panel68->setVisible(false);
-    FocusWinControl(m_ui->Edit15);
+    FocusWinControl(m_ui->Panel8->ui()->Edit15);
 }
 
 void PrescriptionSaving::leaveSavedPrescription()
@@ -414,6 +417,11 @@ void PrescriptionSaving::focusSearchStart()
 
 bool PrescriptionSaving::loadForEdit(qint64 number)
 {
+    // Also reached without the browser's edit button, which the rights rule may disable.
+    if (!editLoadAllowed(managementCodeOnly(), Session::instance().jobCode())) {
+        Messages::tell(editRefusedMessage(), Messages::Icon::Warning);
+        return false;
+    }
     LoadResult loaded;
     try {
         loaded = dispensing::loadForEdit(m_ui->Edit8->text(), number);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/window_parts.h"
 
+#include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
 
 namespace tarvan::dispensing {
@@ -13,6 +14,7 @@ void installWindowParts(TForm29 *window)
     installPrescriptionSaving(window);
     installWorkingLineEdits(window);
     installDiscountBox(window);
+    installBrowserPart(window);
 }
 
 } // namespace tarvan::dispensing

@@ -335,17 +335,16 @@ private slots:
         const QStringList unbuilt = Form29()->unbuiltHandlers();
         qInfo().noquote() << "unbuilt handlers:" << unbuilt.join(QStringLiteral(", "));
         const QStringList expected{
-            QStringLiteral("Button10Click"), QStringLiteral("Button11Click"), QStringLiteral("Button126Click"),
-            QStringLiteral("Button133Click"), QStringLiteral("Button136Click"), QStringLiteral("Button13Click"),
-            QStringLiteral("Button141Click"), QStringLiteral("Button147Click"), QStringLiteral("Button15Click"),
+            QStringLiteral("Button126Click"),
+            QStringLiteral("Button133Click"), QStringLiteral("Button136Click"),
+            QStringLiteral("Button141Click"), QStringLiteral("Button147Click"),
             QStringLiteral("Button162Click"), QStringLiteral("Button19Click"), QStringLiteral("Button1Click"),
             QStringLiteral("Button20Click"), QStringLiteral("Button23Click"), QStringLiteral("Button32Click"),
             QStringLiteral("Button41Click"), QStringLiteral("Button42Click"), QStringLiteral("Button43Click"),
             QStringLiteral("Button44Click"), QStringLiteral("Button45Click"), QStringLiteral("Button57Click"),
             QStringLiteral("Button59Click"), QStringLiteral("Button60Click"), QStringLiteral("Button62Click"),
             QStringLiteral("Button63Click"), QStringLiteral("Button66Click"), QStringLiteral("Button87Click"),
-            QStringLiteral("Button90Click"), QStringLiteral("Button91Click"), QStringLiteral("Button93Click"),
-            QStringLiteral("Button9Click")};
+            QStringLiteral("Button90Click"), QStringLiteral("Button91Click"), QStringLiteral("Button93Click")};
         QCOMPARE(unbuilt, expected);
     }
 

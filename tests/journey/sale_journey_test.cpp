@@ -291,7 +291,7 @@ static void runSaleJourney(Engine engine)
     QVERIFY2(dispensingOffences.isEmpty(), qPrintable(dispensingOffences.join(QLatin1Char('\n'))));
 
     // The same prescription reopened for correction (F4, then F7 on it): the second
-    // line's quantity becomes 5 (F11), and F1 saves the correction.
+    // line's quantity becomes 5 (F11, then Enter), and F1 saves the correction.
     QVERIFY(pressKey(Qt::Key_F4));
     run.step(QStringLiteral("browser"));
     if (!run.expectMended(reachable(control(dispensing, QStringLiteral("Panel8"))),
@@ -305,7 +305,7 @@ static void runSaleJourney(Engine engine)
     QVERIFY(clickRow(lines, 1));
     QVERIFY(pressKey(Qt::Key_F11));
     QVERIFY(typeText(QStringLiteral("5")));
-    QVERIFY(pressKey(Qt::Key_F1)); // the new quantity
+    QVERIFY(pressKey(Qt::Key_Return)); // the new quantity (F1 there moves the line)
     run.step(QStringLiteral("quantity-changed"));
     QVERIFY(pressKey(Qt::Key_F1)); // the edited prescription
     run.step(QStringLiteral("correction-saved"));
