@@ -237,6 +237,7 @@ void TForm53::openFromMain()
     } catch (const db::DbError &e) {
         tellFailure(e);
     }
+    show();
     windows::bringToFront(this);
     m_ui->Edit2->clear();
     (m_ui->CheckBox5->isChecked() ? static_cast<QWidget *>(m_ui->Edit9) : m_ui->DBGrid3)->setFocus();

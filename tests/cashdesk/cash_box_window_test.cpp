@@ -275,6 +275,34 @@ private slots:
         QVERIFY(!child<QWidget>(w(), "Panel12")->isVisible());
     }
 
+    void openerFollowsTheManagementOption_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("jobCode");
+        QTest::addColumn<bool>("totalsShown");
+        QTest::newRow("ticked, management") << u"true"_s << u"1"_s << true;
+        QTest::newRow("ticked, other job") << u"true"_s << u"4"_s << false;
+        QTest::newRow("unticked, other job") << u"false"_s << u"4"_s << true;
+    }
+    void openerFollowsTheManagementOption()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, jobCode);
+        QFETCH(bool, totalsShown);
+        db::exec(u"UPDATE \"APRIN10\" SET \"OPRATO\" = ?"_s, {option});
+        db::exec(u"UPDATE \"ANFOLANZA9\" SET \"OPRATOR\" = 'true'"_s);
+        signIn(jobCode);
+        w()->openFromMain();
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QCOMPARE(child<QWidget>(w(), "DBEdit12")->isVisible(), totalsShown);
+        QCOMPARE(child<QPushButton>(w(), "Button5")->isEnabled(), totalsShown);
+        QCOMPARE(child<QPushButton>(w(), "Button15")->isEnabled(), totalsShown);
+        QCOMPARE(child<QPushButton>(w(), "Button1")->isEnabled(), jobCode == u"1"_s);
+        QVERIFY(child<QCheckBox>(w(), "CheckBox5")->isChecked());
+        QCOMPARE(numfas(*w()), u"1 4"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(w(), "Edit9"));
+    }
+
     void failedCollectionThenSelectedSale()
     {
         test::scriptTerminal({test::answer(0, u"51"_s)});
