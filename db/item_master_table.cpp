@@ -72,6 +72,8 @@ void declareItemMaster(Schema &schema)
         d.columns << counter(name);
     d.indexes = {
         Index{{QStringLiteral("NAME1")}},
+        // The purchase window's type-ahead falls back to a NAME2 prefix and an exact COD2.
+        Index{{QStringLiteral("NAME2")}}, Index{{QStringLiteral("COD2")}},
         Index{{QStringLiteral("COD5")}},
         Index{{QStringLiteral("BARCOD1")}}, Index{{QStringLiteral("BARCOD2")}},
         Index{{QStringLiteral("BARCOD3")}}, Index{{QStringLiteral("BARCOD4")}},

@@ -65,6 +65,13 @@ std::optional<Location> locationFromLineName(const QString &name)
     return std::nullopt;
 }
 
+std::optional<Location> locationFromRowText(const QString &text)
+{
+    if (text != text.trimmed())
+        return std::nullopt;
+    return locationFromLineName(text);
+}
+
 QString lineNameOf(Location location)
 {
     switch (location) {
@@ -141,6 +148,17 @@ StockMove StockDocumentPosting::move(qint64 itemCode, Location location, Quantit
          params, m_db);
     result.after = counters(itemCode);
     return result;
+}
+
+StockMove StockDocumentPosting::applyRowStockEffect(qint64 itemCode, const QString &location, Quantity quantity,
+                                                  int direction)
+{
+    const Quantity delta = direction < 0 ? -quantity : quantity;
+    if (const auto where = locationFromRowText(location))
+        return move(itemCode, *where, delta);
+    // No location: adding nothing to one counter is the same statement, which rewrites the
+    // totals from their components as every posting does.
+    return move(itemCode, Location::Pharmacy, Quantity());
 }
 
 qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QString &column)

@@ -20,6 +20,9 @@ QString counterColumn(Location location);
 // The location names that document lines carry: "داروخانه", "انبار1", "انبار2", "انبار3".
 std::optional<Location> locationFromLineName(const QString &name);
 QString lineNameOf(Location location); // empty for the sub-pharmacies
+// The location of a purchase or return row: the whole text compared exactly, blanks and
+// case included, so "داروخانه فرعي1" or " انبار1" is no location.
+std::optional<Location> locationFromRowText(const QString &text);
 
 // An item's counters: the eleven location counters and the four totals, by column name.
 struct StockCounters {
@@ -47,6 +50,14 @@ public:
     // item's counters before and after, for the line's snapshot. Throws DbError when the
     // item does not exist or the statement fails.
     StockMove move(qint64 itemCode, Location location, Quantity delta);
+
+    // The stock step of one purchase or return row: adds direction (+1 goods arrive, -1 goods
+    // leave) times `quantity` to the counter of the row's location and rewrites the totals
+    // from their components; a row of no location moves nothing but still rewrites the
+    // totals. Returns the counters before (as stored, a drifted total as it was) and after,
+    // for the row's snapshot. Throws DbError naming the code when the item has no row in D,
+    // before anything is written.
+    StockMove applyRowStockEffect(qint64 itemCode, const QString &location, Quantity quantity, int direction);
 
     // Reads an item's counters (inside the transaction, the row locked on PostgreSQL).
     StockCounters counters(qint64 itemCode, bool lockRow = false);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/schema.h"
+#include "db/stock_document_posting.h"
 #include "db/tables.h"
 
 namespace tarvan::db {
@@ -52,10 +53,105 @@ QList<Column> documentRowColumns(bool withSaleUnit)
     return cols;
 }
 
+// The row columns of the working rows and the edit copies: the saved-row layout keyed by
+// the operator instead of the document.
+QList<Column> workingRowColumns(bool withSaleUnit)
+{
+    QList<Column> cols;
+    for (const Column &c : documentRowColumns(withSaleUnit)) {
+        if (c.name == QLatin1String("PRIMAR") || c.name == QLatin1String("NUMFA") || c.name == QLatin1String("TARIKH")
+            || c.name == QLatin1String("SAAT") || c.name == QLatin1String("NUMEFR"))
+            continue;
+        cols << c;
+    }
+    cols << text(QStringLiteral("OPRATO"), 100);
+    return cols;
+}
+
+TableDecl workingRows(const QString &name, bool withSaleUnit)
+{
+    TableDecl t;
+    t.name = name;
+    t.columns = workingRowColumns(withSaleUnit);
+    t.indexes = {Index{{QStringLiteral("OPRATO"), QStringLiteral("RADEF")}}};
+    return t;
+}
+
+QList<Column> documentHeaderColumns()
+{
+    return {
+        typed(QStringLiteral("NUMFA"), ColumnType::BigInt),
+        typed(QStringLiteral("SHOMAR"), ColumnType::BigInt),
+        text(QStringLiteral("NUMFAM"), 100), text(QStringLiteral("NUMEFR"), 100),
+        text(QStringLiteral("NUMEOP"), 100), text(QStringLiteral("TARIKH"), 10),
+        text(QStringLiteral("TARIK1"), 8), text(QStringLiteral("SAAT")),
+        typed(QStringLiteral("JAMBAH"), ColumnType::BigInt), typed(QStringLiteral("TAKHFI"), ColumnType::BigInt),
+        typed(QStringLiteral("AVAREZ"), ColumnType::BigInt), typed(QStringLiteral("KHDAMA"), ColumnType::BigInt),
+        typed(QStringLiteral("JAMTOT"), ColumnType::BigInt), text(QStringLiteral("TOZIHT")),
+        // The search list's edit-mark filter selects headers never edited by this value.
+        Column{QStringLiteral("VRAISH"), ColumnType::Text, 0, false, QStringLiteral("عدم ويرايش")},
+        text(QStringLiteral("NUMEOV"), 100), text(QStringLiteral("TARIKV")), text(QStringLiteral("SAATV")),
+        text(QStringLiteral("OPRATO"), 100),
+    };
+}
+
+TableDecl deletedHeaders(const QString &name)
+{
+    TableDecl t;
+    t.name = name;
+    t.columns = {
+        text(QStringLiteral("NUMFAM"), 100), typed(QStringLiteral("SHOMAR"), ColumnType::BigInt),
+        text(QStringLiteral("NUMEFR"), 100), text(QStringLiteral("NUMEOP"), 100), text(QStringLiteral("SAAT")),
+        text(QStringLiteral("TARIKH"), 10), text(QStringLiteral("TARIK1"), 8),
+        typed(QStringLiteral("JAMBAH"), ColumnType::BigInt), typed(QStringLiteral("TAKHFI"), ColumnType::BigInt),
+        typed(QStringLiteral("AVAREZ"), ColumnType::BigInt), typed(QStringLiteral("KHDAMA"), ColumnType::BigInt),
+        typed(QStringLiteral("JAMTOT"), ColumnType::BigInt), text(QStringLiteral("TOZIHT")),
+        text(QStringLiteral("OPRATO"), 100), text(QStringLiteral("SAATV")), text(QStringLiteral("TARIKV")),
+    };
+    t.indexes = {Index{{QStringLiteral("TARIKH")}}};
+    return t;
+}
+
 } // namespace
 
 void declarePurchasingTables(Schema &schema)
 {
+    // Rows being typed, per operator, and the edit copies of a saved document's rows.
+    schema.add(workingRows(QStringLiteral("FA"), true));
+    schema.add(workingRows(QStringLiteral("FAA"), true));
+    schema.add(workingRows(QStringLiteral("BA"), false));
+    schema.add(workingRows(QStringLiteral("BAA"), false));
+
+    // Purchase headers: NUMFA = SHOMAR, drawn from FFFFF inside the registration.
+    TableDecl fa2;
+    fa2.name = QStringLiteral("FA2");
+    fa2.columns = documentHeaderColumns();
+    fa2.indexes = {Index{{QStringLiteral("NUMFA")}, true}, Index{{QStringLiteral("SHOMAR")}},
+                   Index{{QStringLiteral("TARIKH"), QStringLiteral("SAAT")}}, Index{{QStringLiteral("NUMFAM")}}};
+    schema.add(fa2);
+
+    // Return headers: NUMFA is the database's own key; SHOMAR the number users know.
+    TableDecl ba2;
+    ba2.name = QStringLiteral("BA2");
+    ba2.columns = documentHeaderColumns();
+    ba2.columns[0] = Column{QStringLiteral("NUMFA"), ColumnType::BigInt, 0, true, {}, true};
+    ba2.columns << text(QStringLiteral("TARIKM"));
+    ba2.indexes = {Index{{QStringLiteral("SHOMAR")}, true}, Index{{QStringLiteral("TARIKH"), QStringLiteral("SAAT")}}};
+    schema.add(ba2);
+
+    schema.add(deletedHeaders(QStringLiteral("ZFA2")));
+    schema.add(deletedHeaders(QStringLiteral("ZBA2")));
+
+    // The last purchase invoice number given.
+    TableDecl fffff;
+    fffff.name = QStringLiteral("FFFFF");
+    fffff.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, false, 0}};
+    fffff.seedRows = {QVariantMap{{QStringLiteral("PRIMAR"), 0}}};
+    schema.add(fffff);
+    schema.addUpgradeStep(2, [](const QSqlDatabase &db) {
+        StockDocumentPosting::keepCounterToOneRow(db, QStringLiteral("FFFFF"), QStringLiteral("PRIMAR"));
+    });
+
     // Saved purchase rows.
     TableDecl fa;
     fa.name = QStringLiteral("FA2-2");
@@ -107,6 +203,15 @@ void declarePurchasingTables(Schema &schema)
     m22.indexes = {Index{{QStringLiteral("NUMFA"), QStringLiteral("RADEF")}},
                    Index{{QStringLiteral("COD1")}}};
     schema.add(m22);
+
+    // Suppliers. Documents store the name, not the code; the code is typed by the user and
+    // looked up by equality. The row key only tells rows apart in the lists that edit them.
+    TableDecl frosha;
+    frosha.name = QStringLiteral("FROSHA");
+    frosha.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+                      text(QStringLiteral("COD"), 50), text(QStringLiteral("FROSHA"), 100)};
+    frosha.indexes = {Index{{QStringLiteral("COD")}}};
+    schema.add(frosha);
 }
 
 } // namespace tarvan::db

@@ -6,6 +6,8 @@
 #include "catalogue/windows/form126.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/outpatient_opener.h"
+#include "purchasing/windows/purchase_window.h"
+#include "purchasing/windows/return_window.h"
 #include "shell/session.h"
 #include "shell/windows/attendance_window.h"
 #include "shell/windows/backup_window.h"
@@ -69,6 +71,8 @@ void installOpeners()
     });
     setOpener(QStringLiteral("StaticText1"), [] { Form2()->openFromMain(); bringToFront(Form2()); });  // F10
     setOpener(QStringLiteral("StaticText7"), [] { Form126()->openFromMain(); bringToFront(Form126()); }); // F2
+    setOpener(QStringLiteral("StaticText2"), [] { Form5()->openFromMain(); });  // F3
+    setOpener(QStringLiteral("StaticText3"), [] { Form19()->openFromMain(); }); // F4
 
     // Each work window adds its opener here when it is built, e.g.
     //   setOpener(QStringLiteral("StaticText6"), [] { openOutpatientDispensing(); });   // F1, TForm29

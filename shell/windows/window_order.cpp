@@ -21,6 +21,8 @@
 #include "dispensing/windows/form92.h"
 #include "dispensing/windows/header_notice.h"
 #include "dispensing/windows/line_dialogs.h"
+#include "purchasing/windows/purchase_window.h"
+#include "purchasing/windows/return_window.h"
 #include "reporting/windows/form68.h"
 #include "reporting/windows/form69.h"
 #include "reporting/windows/form70.h"
@@ -115,6 +117,8 @@ QList<WindowCreation> secondCreationList()
              Form95()->setCatalogue(w);
              return static_cast<QWidget *>(w);
          }},
+        {QStringLiteral("TForm5"), [] { return static_cast<QWidget *>(Form5()); }},
+        {QStringLiteral("TForm19"), [] { return static_cast<QWidget *>(Form19()); }},
         {QStringLiteral("TForm29"), [] { return static_cast<QWidget *>(Form29()); }},
         {QStringLiteral("TForm30"), [] { return static_cast<QWidget *>(Form30()); }},
         {QStringLiteral("TForm33"), [] { return static_cast<QWidget *>(Form33()); }},

@@ -1,0 +1,855 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/windows/document_window.h"
+
+#include "catalogue/windows/catalogue_window.h"
+#include "platform/keyboard_layout.h"
+#include "purchasing/document_header.h"
+#include "purchasing/function_keys.h"
+#include "purchasing/suppliers.h"
+#include "shell/messages.h"
+#include "shell/session.h"
+#include "shell/windows/window_fit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTime>
+
+using namespace tarvan;
+using namespace tarvan::purchasing;
+
+namespace {
+
+// Colours as the document windows have always painted them.
+const QColor FocusColour(244, 239, 138);
+const QColor LookupColour(228, 241, 224);
+const QColor HeaderEntryColour(231, 238, 245);
+const QColor DisplayColour(173, 197, 220);
+const QColor InsuredColour(188, 211, 194);
+const QColor ComputedPercentColour(0, 128, 255);
+const QColor Maroon(128, 0, 0);
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool nonInsured(const QString &articl)
+{
+    return articl == QStringLiteral("غيربيمه اي") || articl == QStringLiteral("غير بيمه اي")
+        || articl == QStringLiteral("غيربيمه  اي");
+}
+
+} // namespace
+
+DocumentWindow::DocumentWindow(Family family, QWidget *parent) : QWidget(parent), m_family(family)
+{
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(185);
+    m_clock.setInterval(1000);
+    connect(&m_idle, &QTimer::timeout, this, &DocumentWindow::IdleTmTimer);
+    connect(&m_clock, &QTimer::timeout, this, &DocumentWindow::Timer1Timer);
+}
+
+void DocumentWindow::install(const DocumentControls &controls)
+{
+    m_c = controls;
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setLayoutDirection(Qt::RightToLeft);
+
+    m_items = new QSqlQueryModel(this);
+    m_c.DBGrid1->setModel(m_items);
+    m_c.DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_c.DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_c.DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_c.DBGrid1->horizontalHeader()->hide();
+    m_c.DBGrid1->verticalHeader()->hide();
+    m_c.DBGrid1->setToolTip(QStringLiteral("ENTER=انتخاب تعداد"));
+    connect(m_c.DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &DocumentWindow::currentItemChanged);
+    connect(m_c.DBGrid1, &QTableView::doubleClicked, this, [this] { pick(); });
+    setGridExpanded(false);
+
+    m_rows = new QSqlQueryModel(this);
+    m_c.DBGrid2->setModel(m_rows);
+    m_c.DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    m_suppliers = new SupplierListModel(this);
+    m_c.DBGrid5->setModel(m_suppliers);
+    m_c.DBGrid5->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The list's cells are edited only after the navigator put the row into edit.
+    m_c.DBGrid5->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    connect(m_c.DBGrid5, &QTableView::doubleClicked, this, [this] { pickSupplier(); });
+    for (QPushButton *b : {m_c.navFirst, m_c.navPrior, m_c.navNext, m_c.navLast, m_c.navInsert, m_c.navDelete,
+                           m_c.navEdit, m_c.navPost, m_c.navCancel, m_c.navRefresh})
+        connect(b, &QPushButton::clicked, this, [this, b] { navigate(b); });
+
+    // Searches as the boxes change.
+    for (QLineEdit *box : {m_c.Edit1, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit21, m_c.Edit69,
+                           m_c.Edit70})
+        if (box)
+            connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
+    connect(m_c.Edit2, &QLineEdit::textChanged, this, [this] {
+        m_idle.stop();
+        m_idle.start();
+    });
+    connect(m_c.Button5, &QPushButton::clicked, this, &DocumentWindow::Button5Click);
+    connect(m_c.Button17, &QPushButton::clicked, this, &DocumentWindow::Button17Click);
+    connect(m_c.Button22, &QPushButton::clicked, this, &DocumentWindow::Button22Click);
+    connect(m_c.nameSwitch, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            m_c.persianSwitch->setChecked(false);
+    });
+    connect(m_c.persianSwitch, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            m_c.nameSwitch->setChecked(false);
+    });
+
+    // Header.
+    connect(m_c.codeBox, &QLineEdit::textChanged, this, &DocumentWindow::supplierCodeChanged);
+    connect(m_c.Edit12, &QLineEdit::textChanged, this, &DocumentWindow::dateChanged);
+    connect(m_c.Edit16, &QLineEdit::textChanged, this,
+            [this](const QString &date) { m_c.DBEdit145->setText(eightDigitDate(date)); });
+    connect(m_c.Edit11, &QLineEdit::textChanged, this, [this] {
+        if (!m_filling)
+            Timer1Timer();
+    });
+    m_c.Edit8->setText(Session::instance().operatorKey().trimmed().isEmpty() ? QString()
+                                                                            : Session::instance().operatorKey());
+    connect(&Session::instance(), &Session::userChanged, this,
+            [this] { m_c.Edit8->setText(Session::instance().operatorKey()); });
+
+    // Colours: lookup boxes, header entry boxes and displays.
+    for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
+                           m_c.Edit70, m_c.Edit55, m_c.Edit10, m_c.codeBox, m_c.Edit9, m_c.Edit18, m_c.MaskEdit4,
+                           m_c.Edit27, m_c.Edit16, m_c.Edit22, m_c.Edit25})
+        if (box)
+            setBoxColour(box, ownColour(box));
+
+    // Enter on a focused button presses it.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(true);
+
+    // Every control reports its keys and focus changes here.
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+    m_clock.start();
+    Timer1Timer();
+}
+
+// ----- shell
+
+void DocumentWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_c.Edit12->setText(headerDate(Session::instance().now().date()));
+    m_c.Edit8->setText(Session::instance().operatorKey());
+}
+
+void DocumentWindow::Timer1Timer()
+{
+    m_filling = true;
+    m_c.Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
+    m_filling = false;
+}
+
+void DocumentWindow::dateChanged()
+{
+    const QString date = m_c.Edit12->text();
+    const QString corrected = correctedHeaderDate(date);
+    if (corrected != date) {
+        m_c.Edit12->setText(corrected);
+        return;
+    }
+    m_c.DBEdit145->setText(eightDigitDate(date));
+    m_c.Edit28->setText(yearOfDate(date));
+}
+
+void DocumentWindow::openFromMain()
+{
+    const bool purchase = m_family == Family::Purchase;
+    m_c.DBEdit145->setText(eightDigitDate(m_c.Edit12->text()));
+    if (purchase) {
+        showMaximized();
+        tarvan::windows::bringToFront(this);
+    }
+    m_c.Edit21->setText(QStringLiteral("دارد"));
+    closeItems();
+    m_c.Panel1->setEnabled(false);
+    if (m_c.Panel14)
+        m_c.Panel14->setEnabled(false);
+    m_c.Panel2->setEnabled(true);
+    m_c.Panel13->hide();
+    m_c.Panel3->setEnabled(false);
+    m_c.Panel4->setEnabled(false);
+    const auto button = [this](const char *name) { return m_c.keyControls.value(QString::fromLatin1(name)); };
+    button("Button3")->hide();
+    button("Button6")->hide();
+    if (purchase) {
+        button("Button23")->show();
+        button("Button24")->show();
+    } else {
+        button("Button1")->show();
+        button("Button24")->show();
+        button("Button22")->setEnabled(false);
+    }
+    for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
+                           m_c.Edit70, m_c.Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit26,
+                           m_c.Edit27, m_c.Edit18, m_c.codeBox, m_c.MaskEdit2, m_c.MaskEdit3})
+        if (box)
+            box->clear();
+    if (!purchase)
+        m_c.ComboBox1->setCurrentIndex(-1);
+    m_c.Edit9->setEnabled(false);
+    for (QWidget *w : {static_cast<QWidget *>(m_c.Edit22), static_cast<QWidget *>(m_c.Edit16),
+                       static_cast<QWidget *>(m_c.Edit25), static_cast<QWidget *>(m_c.Edit26),
+                       static_cast<QWidget *>(m_c.Edit27), button("Button12"), button("Button14")})
+        w->hide();
+    if (!purchase)
+        button("Button9")->show();
+    try {
+        deleteWorkingRows(m_family, Session::instance().operatorKey());
+        reloadWorkingRows();
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    m_c.Button22->setEnabled(false);
+    m_c.Panel17->hide();
+    m_c.ProgressBar1->hide();
+    if (purchase) {
+        m_c.ComboBox1->setCurrentIndex(0);
+    } else {
+        showMaximized();
+        tarvan::windows::bringToFront(this);
+    }
+    focusTo(m_c.Edit10);
+}
+
+void DocumentWindow::reloadWorkingRows()
+{
+    m_rows->setQuery(workingRowsQuery(m_family, Session::instance().operatorKey()));
+    // The rows grid shows the document row's captions; the other columns stay hidden.
+    const QList<std::pair<QString, QString>> captions{
+        {QStringLiteral("RADEF"), QStringLiteral("رديف")},           {QStringLiteral("NAME1"), QStringLiteral("نام تجاري کالا")},
+        {QStringLiteral("FORM"), QStringLiteral("شکل کالا")},        {QStringLiteral("DOZ"), QStringLiteral("دوزکالا")},
+        {QStringLiteral("NAMBER"), QStringLiteral("تعداد")},         {QStringLiteral("BUYUNI"), QStringLiteral("بهاءخريدواحد")},
+        {QStringLiteral("BUYTOT"), QStringLiteral("بهاءخريدکل")},    {QStringLiteral("SALEUNI"), QStringLiteral("بهاءفروش واحد")},
+        {QStringLiteral("DATAAN"), QStringLiteral("تاريخ انقضاء")},   {QStringLiteral("ANTGAL"), QStringLiteral("انتقال")},
+    };
+    const QSqlRecord record = m_rows->record();
+    for (int i = 0; i < record.count(); ++i)
+        m_c.DBGrid2->setColumnHidden(i, true);
+    for (const auto &[column, caption] : captions) {
+        const int i = record.indexOf(column);
+        if (i < 0)
+            continue;
+        m_c.DBGrid2->setColumnHidden(i, false);
+        m_rows->setHeaderData(i, Qt::Horizontal, caption);
+    }
+}
+
+void DocumentWindow::tellError(const std::exception &e)
+{
+    const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+    Messages::tell(dbError ? dbError->persianMessage() : QString::fromUtf8(e.what()), Messages::Icon::Error);
+}
+
+// ----- item lookup
+
+LookupBoxes DocumentWindow::boxes() const
+{
+    return {m_c.Edit1->text(), m_c.Edit2->text(), m_c.Edit3->text(), m_c.Edit4->text(),
+            m_c.Edit5->text(), m_c.Edit6->text(), m_c.Edit7->text(), m_c.Edit21->text()};
+}
+
+void DocumentWindow::boxChanged(QLineEdit *box)
+{
+    const bool purchase = m_family == Family::Purchase;
+    Search search;
+    if (box == m_c.Edit1)
+        search = boxSearch(boxes(), CodeBox::Cod1, false);
+    else if (box == m_c.Edit3 || box == m_c.Edit4 || box == m_c.Edit5)
+        search = boxSearch(boxes(), CodeBox::None, purchase);
+    else if (box == m_c.Edit6)
+        search = boxSearch(boxes(), CodeBox::None, false);
+    else if (box == m_c.Edit7)
+        search = boxSearch(boxes(), CodeBox::Cod2, false);
+    else if (box == m_c.Edit21 && purchase)
+        search = boxSearch(boxes(), CodeBox::None, false);
+    else if (box == m_c.Edit69)
+        search = priceSearch(PriceColumn::Sale1, box->text(), m_c.Edit21->text());
+    else if (box == m_c.Edit70)
+        search = priceSearch(PriceColumn::Sale, box->text(), m_c.Edit21->text());
+    else
+        return;
+    showItems(search);
+}
+
+void DocumentWindow::showItems(const Search &search, int keepRow)
+{
+    m_lastSearch = search;
+    try {
+        if (search.kind == Search::Kind::Query) {
+            m_items->setQuery(catalogue::run(search));
+        } else if (search.kind == Search::Kind::NoRows) {
+            m_items->clear();
+        }
+    } catch (const std::exception &e) {
+        m_items->clear();
+        tellError(e);
+    }
+    titleGrid();
+    if (m_items->rowCount() > 0)
+        m_c.DBGrid1->setCurrentIndex(m_items->index(std::min(keepRow, m_items->rowCount() - 1), 0));
+    currentItemChanged();
+}
+
+void DocumentWindow::closeItems()
+{
+    m_lastSearch = Search::noRows();
+    m_items->clear();
+    currentItemChanged();
+}
+
+void DocumentWindow::titleGrid()
+{
+    QStringList columns{QStringLiteral("COD2"), QStringLiteral("NAME1"), QStringLiteral("FORM"), QStringLiteral("DOZ")};
+    if (m_family == Family::Purchase)
+        columns << QStringLiteral("SALE1") << QStringLiteral("SALE");
+    columns << QStringLiteral("NAME2") << QStringLiteral("NAME3") << QStringLiteral("COD1");
+    const QSqlRecord record = m_items->record();
+    QHeaderView *header = m_c.DBGrid1->horizontalHeader();
+    for (int i = 0; i < record.count(); ++i)
+        m_c.DBGrid1->setColumnHidden(i, !columns.contains(record.fieldName(i), Qt::CaseInsensitive));
+    for (int position = 0; position < columns.size(); ++position) {
+        const int logical = record.indexOf(columns.at(position));
+        if (logical >= 0)
+            header->moveSection(header->visualIndex(logical), position);
+    }
+}
+
+bool DocumentWindow::hasCurrentItem() const
+{
+    return !m_c.DBEdit2->text().isEmpty();
+}
+
+qint64 DocumentWindow::currentItemCode() const
+{
+    return m_c.DBEdit1->text().toLongLong();
+}
+
+void DocumentWindow::currentItemChanged()
+{
+    const int row = m_c.DBGrid1->currentIndex().row();
+    const bool any = row >= 0 && row < m_items->rowCount();
+    const QSqlRecord r = any ? m_items->record(row) : QSqlRecord();
+    const auto value = [&](const char *column) {
+        return any ? r.value(QString::fromLatin1(column)).toString() : QString();
+    };
+    m_c.DBEdit1->setText(value("COD1"));
+    m_c.DBEdit2->setText(value("NAME1"));
+    m_c.DBEdit3->setText(value("FORM"));
+    m_c.DBEdit4->setText(value("DOZ"));
+    m_c.DBEdit26->setText(value("COD5"));
+    m_c.producer->setText(value("PRODUC"));
+    if (m_family == Family::Purchase) {
+        QPalette p = m_c.DBEdit26->palette();
+        p.setColor(QPalette::Base, nonInsured(value("ARTICL")) ? QColor(Qt::red) : InsuredColour);
+        m_c.DBEdit26->setPalette(p);
+    }
+}
+
+void DocumentWindow::setGridExpanded(bool expanded)
+{
+    m_expanded = expanded;
+    // Expanded, the list lies over the row entry and the rows.
+    if (expanded) {
+        m_c.DBGrid1->setMinimumHeight(0);
+        m_c.DBGrid1->setMaximumHeight(QWIDGETSIZE_MAX);
+        m_c.Panel3->hide();
+        m_c.DBGrid2->hide();
+    } else {
+        m_c.DBGrid1->setFixedHeight(collapsedGridHeight());
+        m_c.Panel3->show();
+        m_c.DBGrid2->show();
+    }
+}
+
+void DocumentWindow::IdleTmTimer()
+{
+    m_idle.stop();
+    const TypeAheadResult r = [&] {
+        try {
+            return typeAheadSearch(boxes());
+        } catch (const std::exception &e) {
+            tellError(e);
+            return TypeAheadResult{Search::noRows(), false, false};
+        }
+    }();
+    if (!r.found) {
+        m_lastSearch = Search::noRows();
+        m_items->clear();
+        currentItemChanged();
+        return;
+    }
+    showItems(r.search);
+    if (r.barcode)
+        return;
+    const bool expand = m_family == Family::Purchase ? hasCurrentItem() && !m_c.Edit2->text().isEmpty()
+                                                     : hasCurrentItem();
+    setGridExpanded(expand);
+}
+
+void DocumentWindow::Edit55KeyPress()
+{
+    BarcodeBoxResult r;
+    try {
+        r = barcodeBoxSearch(m_c.Edit55->text(), m_c.Edit21->text());
+    } catch (const std::exception &e) {
+        tellError(e);
+        return;
+    }
+    if (r.text != m_c.Edit55->text())
+        m_c.Edit55->setText(r.text);
+    if (!r.searched)
+        return;
+    if (!r.found) {
+        closeItems();
+        return;
+    }
+    showItems(r.search);
+    pick();
+}
+
+void DocumentWindow::Button5Click()
+{
+    m_c.Panel13->show();
+    focusTo(m_c.Edit55);
+}
+
+void DocumentWindow::Button17Click()
+{
+    m_c.Panel13->hide();
+    focusTo(firstSearchBox());
+}
+
+QWidget *DocumentWindow::firstSearchBox() const
+{
+    if (!m_c.Panel13->isHidden())
+        return m_c.Edit55;
+    if (m_c.nameSwitch->isChecked())
+        return m_c.Edit2;
+    if (m_c.persianSwitch->isChecked())
+        return m_c.Edit6;
+    return m_c.Edit7;
+}
+
+void DocumentWindow::pick()
+{
+    setGridExpanded(false);
+    focusTo(m_c.MaskEdit2);
+}
+
+void DocumentWindow::moveItem(int delta)
+{
+    if (!hasCurrentItem())
+        return;
+    const int row = m_c.DBGrid1->currentIndex().row() + delta;
+    if (row >= 0 && row < m_items->rowCount())
+        m_c.DBGrid1->setCurrentIndex(m_items->index(row, m_c.DBGrid1->currentIndex().column()));
+}
+
+void DocumentWindow::clearComputedPercentage()
+{
+    if (m_family != Family::Purchase)
+        return;
+    QPalette p = m_c.MaskEdit12->palette();
+    if (p.color(QPalette::Text) != ComputedPercentColour)
+        return;
+    m_c.MaskEdit12->clear();
+    p.setColor(QPalette::Text, Maroon);
+    m_c.MaskEdit12->setPalette(p);
+}
+
+// ----- Ctrl+Z and the catalogue
+
+void DocumentWindow::addProduct()
+{
+    TForm2 *catalogue = Form2();
+    if (hasCurrentItem())
+        catalogue->showItems(catalogueListFor(currentItemCode(), m_c.Edit21->text()));
+    catalogue->setCaller(QStringLiteral("2"), [this] { refreshAfterCatalogue(); });
+    catalogue->show();
+    tarvan::windows::bringToFront(catalogue);
+}
+
+void DocumentWindow::refreshAfterCatalogue()
+{
+    if (hasCurrentItem())
+        showItems(m_lastSearch, m_c.DBGrid1->currentIndex().row());
+    show();
+    tarvan::windows::bringToFront(this);
+}
+
+// ----- keys, focus and colours
+
+void DocumentWindow::focusTo(QWidget *w)
+{
+    if (!w)
+        return;
+    const bool was = m_moving;
+    m_moving = true;
+    w->setFocus(Qt::OtherFocusReason);
+    m_moving = was;
+}
+
+void DocumentWindow::setBoxColour(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colour);
+    w->setPalette(p);
+}
+
+QColor DocumentWindow::ownColour(QWidget *w) const
+{
+    for (QWidget *lookup : {static_cast<QWidget *>(m_c.Edit1), static_cast<QWidget *>(m_c.Edit2),
+                            static_cast<QWidget *>(m_c.Edit3), static_cast<QWidget *>(m_c.Edit4),
+                            static_cast<QWidget *>(m_c.Edit5), static_cast<QWidget *>(m_c.Edit6),
+                            static_cast<QWidget *>(m_c.Edit7), static_cast<QWidget *>(m_c.Edit69),
+                            static_cast<QWidget *>(m_c.Edit70), static_cast<QWidget *>(m_c.Edit55)})
+        if (w == lookup)
+            return LookupColour;
+    if (w == m_c.Edit16 || w == m_c.Edit22 || w == m_c.Edit25)
+        return DisplayColour;
+    return HeaderEntryColour;
+}
+
+bool DocumentWindow::functionKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool control = modifiers & Qt::ControlModifier;
+    const bool fKey = key >= Qt::Key_F1 && key <= Qt::Key_F12;
+    if (!fKey && !(control && key == Qt::Key_Z))
+        return false;
+    const auto shown = [this](const QString &name) {
+        QWidget *w = m_c.keyControls.value(name);
+        return w && !w->isHidden();
+    };
+    const auto enabled = [this](const QString &name) {
+        QWidget *w = m_c.keyControls.value(name);
+        return w && !w->testAttribute(Qt::WA_Disabled);
+    };
+    const QString action = buttonForKey(m_family, key, control, shown, enabled);
+    if (action == AddProductAction)
+        addProduct();
+    else if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(action)))
+        emit b->clicked(); // pressed as its key says, even inside a panel that is disabled
+    return true;
+}
+
+bool DocumentWindow::lookupKey(QLineEdit *box, int key)
+{
+    const bool purchase = m_family == Family::Purchase;
+    if (isEnter(key)) {
+        QWidget *next = m_c.MaskEdit2;
+        if (box == m_c.Edit2)
+            next = box->text().isEmpty() ? static_cast<QWidget *>(m_c.Edit6) : m_c.MaskEdit2;
+        else if (box == m_c.Edit3)
+            next = m_c.Edit4;
+        else if (box == m_c.Edit7)
+            next = box->text().isEmpty() ? static_cast<QWidget *>(m_c.Edit2) : m_c.MaskEdit2;
+        else if (!purchase && (box == m_c.Edit5 || box == m_c.Edit6))
+            next = m_c.Edit3;
+        if (next == m_c.MaskEdit2)
+            pick();
+        else
+            focusTo(next);
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        if (box == m_c.Edit7) {
+            QWidget *last = nullptr;
+            for (const char *name : {"Button6", "Button2", "Button3", "Button12"}) {
+                QWidget *b = m_c.keyControls.value(QString::fromLatin1(name));
+                if (b && !b->isHidden())
+                    last = b;
+            }
+            focusTo(last);
+        } else {
+            focusTo(m_c.DBGrid1);
+        }
+        return true;
+    }
+    return false;
+}
+
+void DocumentWindow::headerEnter(QWidget *box)
+{
+    if (box == m_c.Edit10) {
+        m_c.Panel1->setEnabled(false);
+        m_c.Panel3->setEnabled(false);
+        m_c.Panel4->setEnabled(false);
+    }
+}
+
+void DocumentWindow::headerExit(QWidget *box)
+{
+    const bool purchase = m_family == Family::Purchase;
+    if (box == m_c.Edit10) {
+        if (m_c.Edit10->text().isEmpty())
+            return;
+        m_c.Edit9->setEnabled(true);
+        m_c.Panel1->setEnabled(true);
+        m_c.Panel3->setEnabled(true);
+        m_c.Button22->setEnabled(true);
+        if (purchase) {
+            if (m_c.ComboBox1->currentText().isEmpty())
+                m_c.ComboBox1->setCurrentIndex(0);
+            focusTo(m_c.codeBox);
+        } else {
+            focusTo(m_c.MaskEdit4);
+        }
+    } else if (box == m_c.MaskEdit4) {
+        focusTo(m_c.MaskEdit4->text().isEmpty() ? m_c.MaskEdit4 : m_c.codeBox);
+    } else if (box == m_c.Edit9) {
+        if (m_c.Edit9->text().isEmpty()) {
+            focusTo(m_c.Button22);
+        } else if (m_c.Edit10->text().isEmpty()) {
+            focusTo(m_c.Edit10);
+        } else {
+            m_c.Panel1->setEnabled(true);
+            m_c.Panel3->setEnabled(true);
+            if (m_c.Panel14) {
+                m_c.Panel14->setEnabled(true);
+                if (!m_c.Panel14->isHidden()) {
+                    focusTo(m_c.DBGrid4);
+                    return;
+                }
+            }
+            focusTo(firstSearchBox());
+        }
+    } else if (box == m_c.Button22) {
+        focusTo(m_c.DBGrid5->isHidden() ? static_cast<QWidget *>(m_c.Edit9) : m_c.DBGrid5);
+    }
+}
+
+void DocumentWindow::supplierCodeChanged()
+{
+    QString name;
+    try {
+        name = supplierNameByCode(m_c.codeBox->text());
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    m_c.Edit9->setText(name);
+    m_c.listDisplay->setText(name);
+    if (m_family == Family::Purchase && !m_c.Edit27->isHidden())
+        m_c.Edit27->setText(name);
+}
+
+void DocumentWindow::Button22Click()
+{
+    m_c.DBGrid5->show();
+    m_c.DBNavigator2->show();
+    try {
+        m_suppliers->reload();
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    if (m_suppliers->rowCount() > 0)
+        m_c.DBGrid5->setCurrentIndex(m_suppliers->index(0, 1));
+    focusTo(m_c.DBGrid5);
+}
+
+void DocumentWindow::pickSupplier()
+{
+    const int row = m_c.DBGrid5->currentIndex().row();
+    if (row < 0 || row >= m_suppliers->rowCount())
+        return;
+    const bool editBox = !m_c.Edit27->isHidden();
+    if (editBox && m_family == Family::Return)
+        return;
+    QLineEdit *target = editBox ? m_c.Edit27 : m_c.Edit9;
+    target->setText(m_suppliers->supplier(row).name);
+    hideSupplierList();
+    focusTo(target);
+}
+
+void DocumentWindow::hideSupplierList()
+{
+    if (m_family == Family::Purchase && m_suppliers->editingUntouchedNewRow())
+        m_suppliers->cancel();
+    m_c.DBGrid5->hide();
+    m_c.DBNavigator2->hide();
+}
+
+void DocumentWindow::navigate(QPushButton *button)
+{
+    QTableView *grid = m_c.DBGrid5;
+    const int row = grid->currentIndex().row();
+    const int count = m_suppliers->rowCount();
+    const auto go = [&](int r) {
+        if (r >= 0 && r < m_suppliers->rowCount())
+            grid->setCurrentIndex(m_suppliers->index(r, std::max(0, grid->currentIndex().column())));
+    };
+    try {
+        if (button == m_c.navFirst)
+            go(0);
+        else if (button == m_c.navPrior)
+            go(row - 1);
+        else if (button == m_c.navNext)
+            go(row + 1);
+        else if (button == m_c.navLast)
+            go(count - 1);
+        else if (button == m_c.navInsert)
+            go(m_suppliers->insert(std::max(0, row)));
+        else if (button == m_c.navEdit)
+            m_suppliers->edit(row);
+        else if (button == m_c.navPost) {
+            // Leaving an open cell editor writes its text into the row first.
+            grid->setFocus();
+            m_suppliers->post();
+        } else if (button == m_c.navCancel)
+            m_suppliers->cancel();
+        else if (button == m_c.navRefresh)
+            m_suppliers->reload();
+        else if (button == m_c.navDelete && row >= 0 && Messages::ask(QStringLiteral("Delete record?")))
+            m_suppliers->remove(row);
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+}
+
+bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || (w != this && w->window() != this))
+        return QWidget::eventFilter(watched, event);
+    auto *box = qobject_cast<QLineEdit *>(w);
+    const bool purchase = m_family == Family::Purchase;
+    const bool lookupBox = box
+        && (box == m_c.Edit1 || box == m_c.Edit2 || box == m_c.Edit3 || box == m_c.Edit4 || box == m_c.Edit5
+            || box == m_c.Edit6 || box == m_c.Edit7 || (box && box == m_c.Edit69) || (box && box == m_c.Edit70));
+
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (functionKey(key->key(), key->modifiers()))
+            return true;
+        const int k = key->key();
+        if (lookupBox && lookupKey(box, k))
+            return true;
+        if (lookupBox && purchase && k == Qt::Key_Down) {
+            moveItem(+1);
+            return true;
+        }
+        if (w == m_c.Edit55 && isEnter(k)) {
+            Edit55KeyPress();
+            return true;
+        }
+        if (w == m_c.DBGrid1) {
+            if (isEnter(k)) {
+                pick();
+                return true;
+            }
+            if (k == Qt::Key_Escape && purchase) {
+                setGridExpanded(false);
+                return true;
+            }
+        }
+        if (w == m_c.DBGrid5 && isEnter(k)) {
+            pickSupplier();
+            return true;
+        }
+        if (isEnter(k)) {
+            if (w == m_c.Edit10) {
+                headerExit(m_c.Edit10);
+                return true;
+            }
+            if (w == m_c.Edit9) {
+                headerExit(m_c.Edit9);
+                return true;
+            }
+            if (w == m_c.MaskEdit4) {
+                if (!m_c.MaskEdit4->text().isEmpty())
+                    focusTo(m_c.codeBox);
+                return true;
+            }
+            if (w == m_c.codeBox) {
+                if (purchase) {
+                    if (m_c.codeBox->text().isEmpty())
+                        focusTo(m_c.Button22);
+                    else
+                        focusTo(m_c.Edit26->isHidden() ? m_c.Edit9 : m_c.Edit27);
+                } else if (m_c.Edit26->isHidden()) {
+                    focusTo(m_c.codeBox->text().isEmpty() && m_c.Edit9->text().isEmpty()
+                                ? static_cast<QWidget *>(m_c.Button22)
+                                : m_c.Edit9);
+                }
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::KeyRelease) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (lookupBox && purchase && key->key() == Qt::Key_Up && !key->isAutoRepeat()) {
+            moveItem(-1);
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        if (box && box != m_c.Edit11 && box != m_c.Edit12 && box->parentWidget() != m_c.DBGrid5->viewport())
+            setBoxColour(box, FocusColour);
+        if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || w == m_c.DBGrid5)
+            KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
+        if (w == m_c.Edit10)
+            headerEnter(w);
+        if (purchase) {
+            if (w == m_c.DBGrid1)
+                setGridExpanded(true);
+            else if (w == m_c.Edit1)
+                setGridExpanded(false);
+            else if (w == m_c.Edit2)
+                setGridExpanded(hasCurrentItem());
+        }
+        if (w == m_c.Edit27)
+            m_c.Button22->setEnabled(true);
+    } else if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool byUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && reason != Qt::NoFocusReason && !m_moving;
+        if (box && box != m_c.Edit11 && box != m_c.Edit12 && box->parentWidget() != m_c.DBGrid5->viewport())
+            setBoxColour(box, ownColour(box));
+        if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27)
+            KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+        if (lookupBox)
+            clearComputedPercentage();
+        if (purchase && (w == m_c.DBGrid1 || w == m_c.Edit2))
+            setGridExpanded(false);
+        if (w == m_c.DBGrid5) {
+            QWidget *now = QApplication::focusWidget();
+            const bool inside = now && (now == m_c.DBGrid5 || m_c.DBGrid5->isAncestorOf(now));
+            if (!inside && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                hideSupplierList();
+                KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+            }
+        }
+        if (w == m_c.Edit27 && byUser) {
+            if (m_c.Edit27->text().isEmpty())
+                focusTo(m_c.Button22);
+            else
+                m_c.Button22->setEnabled(false);
+        }
+        if (byUser && (w == m_c.Edit10 || w == m_c.Edit9 || w == m_c.MaskEdit4 || w == m_c.Button22))
+            headerExit(w);
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the purchase window and the return window have in common: the shell, the item
+// lookup strip with its type-ahead and barcode box, the result grid, the function keys and
+// the header with its supplier list. Each window has its own layout and hands its controls
+// over by their generated members.
+#include "purchasing/document_tables.h"
+#include "purchasing/item_lookup.h"
+
+#include <QHash>
+#include <QTimer>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+
+namespace tarvan::purchasing {
+class SupplierListModel;
+}
+
+struct DocumentControls {
+    // lookup strip
+    QFrame *Panel1 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
+              *Edit6 = nullptr, *Edit7 = nullptr;
+    QLineEdit *Edit69 = nullptr, *Edit70 = nullptr; // purchase only
+    QLineEdit *Edit21 = nullptr;
+    QCheckBox *nameSwitch = nullptr, *persianSwitch = nullptr;
+    QPushButton *Button5 = nullptr;
+    QFrame *Panel13 = nullptr;
+    QLineEdit *Edit55 = nullptr, *producer = nullptr;
+    QPushButton *Button17 = nullptr;
+    QLineEdit *DBEdit26 = nullptr, *MaskEdit12 = nullptr;
+    QTableView *DBGrid1 = nullptr;
+    // row entry, rows, footer
+    QFrame *Panel3 = nullptr, *Panel4 = nullptr;
+    QLineEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr;
+    QLineEdit *MaskEdit2 = nullptr, *MaskEdit3 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QTableView *DBGrid2 = nullptr;
+    // header
+    QFrame *Panel2 = nullptr;
+    QLineEdit *Edit10 = nullptr, *codeBox = nullptr, *Edit9 = nullptr, *listDisplay = nullptr, *Edit18 = nullptr,
+              *Edit8 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr, *DBEdit145 = nullptr, *Edit28 = nullptr,
+              *Edit26 = nullptr, *Edit27 = nullptr, *Edit25 = nullptr, *Edit22 = nullptr, *Edit16 = nullptr;
+    QLineEdit *MaskEdit4 = nullptr; // return only
+    QPushButton *Button22 = nullptr;
+    QTableView *DBGrid5 = nullptr;
+    QFrame *DBNavigator2 = nullptr;
+    QPushButton *navFirst = nullptr, *navPrior = nullptr, *navNext = nullptr, *navLast = nullptr, *navInsert = nullptr,
+                *navDelete = nullptr, *navEdit = nullptr, *navPost = nullptr, *navCancel = nullptr,
+                *navRefresh = nullptr;
+    // return only: the reference rows
+    QFrame *Panel14 = nullptr;
+    QTableView *DBGrid4 = nullptr;
+    QFrame *Panel17 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    // The buttons and panels the function keys look at, by their names.
+    QHash<QString, QWidget *> keyControls;
+};
+
+class DocumentWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    tarvan::purchasing::Family family() const { return m_family; }
+    const DocumentControls &controls() const { return m_c; }
+
+    // The main window's opener: a new document in the opening state.
+    void openFromMain();
+
+    QSqlQueryModel *itemModel() const { return m_items; }
+    // There is a current item when the trade-name display shows a name.
+    bool hasCurrentItem() const;
+    qint64 currentItemCode() const;
+    bool gridExpanded() const { return m_expanded; }
+    int collapsedGridHeight() const { return m_family == tarvan::purchasing::Family::Purchase ? 92 : 63; }
+    tarvan::purchasing::SupplierListModel *supplierModel() const { return m_suppliers; }
+    QTimer *idleTimer() { return &m_idle; }
+    QTimer *clockTimer() { return &m_clock; }
+    QWidget *firstSearchBox() const;
+
+public slots:
+    void IdleTmTimer();
+    void Timer1Timer();
+    void Button5Click();
+    void Button17Click();
+    void Button22Click();
+    void Edit55KeyPress();
+
+protected:
+    DocumentWindow(tarvan::purchasing::Family family, QWidget *parent);
+    // Called by each window once its layout is set up.
+    void install(const DocumentControls &controls);
+    // Runs the search and shows its rows, the first row current.
+    void showItems(const tarvan::purchasing::Search &search, int keepRow = 0);
+    void closeItems();
+    // Ctrl+Z of the purchase window; the catalogue hands back through refreshAfterCatalogue.
+    void addProduct();
+    void refreshAfterCatalogue();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    tarvan::purchasing::LookupBoxes boxes() const;
+    void boxChanged(QLineEdit *box);
+    void titleGrid();
+    void currentItemChanged();
+    void setGridExpanded(bool expanded);
+    void pick();
+    void moveItem(int delta);
+    bool functionKey(int key, Qt::KeyboardModifiers modifiers);
+    bool lookupKey(QLineEdit *box, int key);
+    void focusTo(QWidget *w);
+    void setBoxColour(QWidget *w, const QColor &colour);
+    QColor ownColour(QWidget *w) const;
+    void clearComputedPercentage();
+    void reloadWorkingRows();
+    void tellError(const std::exception &e);
+
+    // header
+    void headerEnter(QWidget *box);
+    void headerExit(QWidget *box);
+    void supplierCodeChanged();
+    void dateChanged();
+    void pickSupplier();
+    void hideSupplierList();
+    void navigate(QPushButton *button);
+
+    tarvan::purchasing::Family m_family;
+    DocumentControls m_c;
+    QSqlQueryModel *m_items = nullptr;
+    QSqlQueryModel *m_rows = nullptr;
+    tarvan::purchasing::SupplierListModel *m_suppliers = nullptr;
+    tarvan::purchasing::Search m_lastSearch;
+    QTimer m_idle;
+    QTimer m_clock;
+    bool m_expanded = false;
+    bool m_moving = false;
+    bool m_filling = false;
+};

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "purchasing/windows/document_window.h"
+
+#include <memory>
+
+namespace Ui {
+class TForm5;
+}
+
+// The purchase invoice window.
+class TForm5 : public DocumentWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm5(QWidget *parent = nullptr);
+    ~TForm5() override;
+    Ui::TForm5 *ui() const { return m_ui.get(); }
+
+    // The catalogue's hand-back after Ctrl+Z: the item list refreshed, this window shown.
+    void catalogueReturned() { refreshAfterCatalogue(); }
+
+public slots:
+    void Button42Click(); // "-": the whole program minimised
+
+private:
+    std::unique_ptr<Ui::TForm5> m_ui;
+};
+
+TForm5 *Form5();
