@@ -54,6 +54,13 @@ struct Conditions {
         sql << QStringLiteral("%1 = ?").arg(db::quoted(QString::fromLatin1(column)));
         values << value;
     }
+    // The unpaid letter, compared through an expression: the letter's own index would lead
+    // the engine through every unpaid sale of all days instead of the date's few.
+    void unpaid()
+    {
+        sql << QStringLiteral("COALESCE(\"DRYFT\", '') = ?");
+        values << Unpaid;
+    }
     void notQueuedType()
     {
         sql << QStringLiteral("\"NOEFRO\" <> ?");
@@ -113,7 +120,7 @@ std::optional<QList<Sale>> runQueue(QueueQuery query, const QueueBoxes &b)
     switch (query) {
     case QueueQuery::Opening:
         c.textPrefix("TARIKS", b.date);
-        c.equals("DRYFT", Unpaid);
+        c.unpaid();
         c.notQueuedType();
         break;
     case QueueQuery::Filter:
@@ -142,7 +149,7 @@ std::optional<QList<Sale>> runQueue(QueueQuery query, const QueueBoxes &b)
         c.textPrefix("NUMEBB", b.family);
         c.textPrefix("NUMEBK", b.first);
         c.numberPrefix("SHOMAR", b.number);
-        c.equals("DRYFT", Unpaid);
+        c.unpaid();
         break;
     }
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"C2\"").arg(Columns) + c.where() + order, c.values);
