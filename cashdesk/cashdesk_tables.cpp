@@ -41,6 +41,13 @@ void declareCashdeskTables(Schema &schema)
                      text("COD1", 70, "17000"), text("NAME2", 50, "10")};
     banks.indexes = {Index{{QStringLiteral("NAME")}}};
     schema.add(banks);
+
+    // The cash box's option: focus the sale-number box after each marking ("true"/"false").
+    TableDecl option;
+    option.name = QStringLiteral("ANFOLANZA9");
+    option.columns = {Column{QStringLiteral("primar"), ColumnType::BigInt, 0, true, {}, true}, text("OPRATOR", 100)};
+    option.seedRows = {QVariantMap{{QStringLiteral("OPRATOR"), QStringLiteral("false")}}};
+    schema.add(option);
 }
 
 } // namespace tarvan::db

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/openers.h"
 
+#include "cashdesk/windows/cash_box_window.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/form126.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -64,6 +65,8 @@ void installOpeners()
         if (Session::instance().cashierMode()) {
             Form133()->openFromMain();
             bringToFront(Form133());
+        } else {
+            Form53()->openFromMain();
         }
     });
     setOpener(QStringLiteral("StaticText1"), [] { Form2()->openFromMain(); bringToFront(Form2()); });  // F10

@@ -2,6 +2,7 @@
 #include "shell/windows/window_order.h"
 
 #include "cashdesk/windows/card_payment_window.h"
+#include "cashdesk/windows/cash_box_window.h"
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/form124.h"
@@ -126,6 +127,7 @@ QList<WindowCreation> secondCreationList()
         {QStringLiteral("TForm34"), [] { return static_cast<QWidget *>(Form34()); }},
         {QStringLiteral("TForm50"), [] { return static_cast<QWidget *>(Form50()); }},
         {QStringLiteral("TForm52"), [] { return static_cast<QWidget *>(Form52()); }},
+        {QStringLiteral("TForm53"), [] { return static_cast<QWidget *>(Form53()); }},
         {QStringLiteral("TForm54"), [] { return static_cast<QWidget *>(Form54()); }},
         {QStringLiteral("TForm68"), [] { return static_cast<QWidget *>(Form68()); }},
         {QStringLiteral("TForm69"), [] { return static_cast<QWidget *>(Form69()); }},

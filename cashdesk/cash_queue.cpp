@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/cash_queue.h"
+
+#include "db/database.h"
+#include "db/dialect.h"
+#include "db/schema.h"
+
+#include <QSqlRecord>
+
+namespace tarvan::cashdesk {
+
+namespace {
+
+const QString Columns = QStringLiteral(
+    "\"NUMFA\", \"SHOMAR\", \"GHABEL\", \"TARIKS\", \"SAATSA\", \"NUMEBB\", \"NUMEBK\", \"NOEFRO\", "
+    "\"NUMEOP\", \"VRAISH\", \"aas\", \"DRYFT\", \"SANDOGTAREKH\", \"SANDOGSAAT\", \"SANDOGOPRATOR\", "
+    "\"SANDOGSAATEND\", \"SEFR2\", \"SEFR3\"");
+const QString QueueOrder = QStringLiteral(" ORDER BY \"TARIKS\", \"SAATSA\", \"NUMFA\"");
+const QString Unpaid = QStringLiteral("-");
+const QString Received = QStringLiteral("$");
+
+bool allDigits(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// The WHERE conditions and their bound values, built in the order the query names them.
+struct Conditions {
+    QStringList sql;
+    QVariantList values;
+
+    // A box's text as a prefix of a text column; an empty box asks for nothing.
+    void textPrefix(const char *column, const QString &box)
+    {
+        if (box.isEmpty())
+            return;
+        sql << db::startsWithIgnoringCase(QString::fromLatin1(column));
+        values << db::prefixPattern(box);
+    }
+    void numberPrefix(const char *column, const QString &box)
+    {
+        if (box.isEmpty())
+            return;
+        sql << db::numberStartsWith(QString::fromLatin1(column));
+        values << db::prefixPattern(box);
+    }
+    void equals(const char *column, const QVariant &value)
+    {
+        sql << QStringLiteral("%1 = ?").arg(db::quoted(QString::fromLatin1(column)));
+        values << value;
+    }
+    // The unpaid letter, compared through an expression: the letter's own index would lead
+    // the engine through every unpaid sale of all days instead of the date's few.
+    void unpaid()
+    {
+        sql << QStringLiteral("COALESCE(\"DRYFT\", '') = ?");
+        values << Unpaid;
+    }
+    void notQueuedType()
+    {
+        sql << QStringLiteral("\"NOEFRO\" <> ?");
+        values << nonQueuedSaleType();
+    }
+    QString where() const
+    {
+        return sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + sql.join(QStringLiteral(" AND "));
+    }
+};
+
+// The prefix boxes shared by the filter, letter, payable and total queries, in their order.
+void addFilterBoxes(Conditions &c, const QueueBoxes &b, bool skipNonQueued)
+{
+    c.textPrefix("TARIKS", b.date);
+    c.textPrefix("NOEFRO", b.saleType);
+    if (skipNonQueued)
+        c.notQueuedType();
+    c.textPrefix("NUMEOP", b.operatorName);
+    c.textPrefix("SAATSA", b.time);
+    c.textPrefix("NUMEBB", b.family);
+    c.textPrefix("NUMEBK", b.first);
+    c.numberPrefix("SHOMAR", b.number);
+}
+
+QString text(const QSqlQuery &q, int i)
+{
+    return q.value(i).isNull() ? QString() : q.value(i).toString();
+}
+
+} // namespace
+
+QString fullReturnSaleType()
+{
+    return QStringLiteral("مرجوعي100");
+}
+
+QString nonQueuedSaleType()
+{
+    return QStringLiteral("اماني");
+}
+
+bool Sale::isFullReturn() const
+{
+    return saleType == fullReturnSaleType();
+}
+
+bool selectsFirstRow(QueueQuery query)
+{
+    return query == QueueQuery::Number || query == QueueQuery::AfterMarking;
+}
+
+std::optional<QList<Sale>> runQueue(QueueQuery query, const QueueBoxes &b)
+{
+    Conditions c;
+    QString order = QueueOrder;
+    switch (query) {
+    case QueueQuery::Opening:
+        c.textPrefix("TARIKS", b.date);
+        c.unpaid();
+        c.notQueuedType();
+        break;
+    case QueueQuery::Filter:
+    case QueueQuery::Letter:
+        addFilterBoxes(c, b, query == QueueQuery::Letter);
+        c.textPrefix("DRYFT", b.letter);
+        break;
+    case QueueQuery::Payable:
+        if (!b.payable.isEmpty() && !allDigits(b.payable))
+            return std::nullopt;
+        c.equals("GHABEL", b.payable.isEmpty() ? 0 : b.payable.toLongLong());
+        addFilterBoxes(c, b, false);
+        c.textPrefix("DRYFT", b.letter);
+        break;
+    case QueueQuery::Number:
+        if (b.number.size() <= 4 || !allDigits(b.number) || b.number.size() > 18)
+            return std::nullopt;
+        c.textPrefix("TARIKS", b.date);
+        c.equals("SHOMAR", b.number.toLongLong());
+        order.clear();
+        break;
+    case QueueQuery::AfterMarking:
+        c.textPrefix("TARIKS", b.date);
+        c.textPrefix("NUMEOP", b.operatorName);
+        c.textPrefix("SAATSA", b.time);
+        c.textPrefix("NUMEBB", b.family);
+        c.textPrefix("NUMEBK", b.first);
+        c.numberPrefix("SHOMAR", b.number);
+        c.unpaid();
+        break;
+    }
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"C2\"").arg(Columns) + c.where() + order, c.values);
+    QList<Sale> rows;
+    while (q.next()) {
+        Sale s;
+        s.numfa = q.value(0).toLongLong();
+        s.number = q.value(1).toLongLong();
+        s.payable = q.value(2).toLongLong();
+        s.date = text(q, 3);
+        s.time = text(q, 4);
+        s.family = text(q, 5);
+        s.first = text(q, 6);
+        s.saleType = text(q, 7);
+        s.operatorName = text(q, 8);
+        s.edited = text(q, 9);
+        s.editNote = text(q, 10);
+        s.letter = text(q, 11);
+        s.cashDate = text(q, 12);
+        s.cashTime = text(q, 13);
+        s.cashierFirst = text(q, 14);
+        s.cashierFamily = text(q, 15);
+        s.fromCustomer = text(q, 16);
+        s.toCustomer = text(q, 17);
+        rows << s;
+    }
+    return rows;
+}
+
+QString letterOf(Marking marking)
+{
+    switch (marking) {
+    case Marking::Received:
+        return Received;
+    case Marking::NotReceived:
+        return Unpaid;
+    case Marking::NonCash:
+        break;
+    }
+    return QStringLiteral("N");
+}
+
+bool markSale(qint64 numfa, const QString &letterShown, Marking marking, const CashierStamp &stamp)
+{
+    QString set = QStringLiteral("\"DRYFT\" = ?, \"SANDOGTAREKH\" = ?, \"SANDOGSAAT\" = ?, "
+                                 "\"SANDOGOPRATOR\" = ?, \"SANDOGSAATEND\" = ?");
+    QVariantList values{letterOf(marking), stamp.date, stamp.time, stamp.firstName, stamp.familyName};
+    if (marking == Marking::Received) {
+        // The voucher columns are text: the payable goes in as its plain digits.
+        set += QStringLiteral(", \"SEFR2\" = '0', \"SEFR3\" = CAST(\"GHABEL\" AS TEXT), "
+                              "\"aas\" = CASE WHEN \"aas\" IS NULL OR \"aas\" = '' THEN '0' ELSE \"aas\" END");
+    }
+    values << numfa << letterShown;
+    QSqlQuery q = db::exec(QStringLiteral("UPDATE \"C2\" SET ") + set
+                               + QStringLiteral(" WHERE \"NUMFA\" = ? AND COALESCE(\"DRYFT\", '') = ?"),
+                           values);
+    return q.numRowsAffected() == 1;
+}
+
+bool isManager(const QString &jobCode)
+{
+    return jobCode == QLatin1String("1");
+}
+
+bool mayMark(const QString &jobCode, const QString &dateBox, const QString &today)
+{
+    return isManager(jobCode) || dateBox == today;
+}
+
+Totals computeTotals(const QueueBoxes &b)
+{
+    Totals t;
+    auto sumFor = [&](const QString &letter, std::optional<qint64> &count, std::optional<qint64> &sum) {
+        Conditions c;
+        addFilterBoxes(c, b, false);
+        c.equals("DRYFT", letter);
+        QSqlQuery q = db::exec(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(\"GHABEL\"), 0) FROM \"C2\"") + c.where(),
+                               c.values);
+        q.next();
+        count = q.value(0).toLongLong();
+        sum = q.value(1).toLongLong();
+    };
+    if (b.letter.isEmpty() || b.letter == Received)
+        sumFor(Received, t.receivedCount, t.receivedSum);
+    if (b.letter != Received)
+        sumFor(Unpaid, t.unpaidCount, t.unpaidSum);
+    return t;
+}
+
+QList<SaleLine> saleLines(qint64 numfa)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"RADEF\", \"NAME1\", \"FORM\", \"DOZ\", \"ARTICL\", \"NAMBER\", "
+                                          "\"SALE\", \"SALTOT\", \"AKHTEL\", \"SAHMSA\", \"SAHMBE\" FROM \"C22\" "
+                                          "WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\""),
+                           {numfa});
+    QList<SaleLine> lines;
+    while (q.next()) {
+        SaleLine l;
+        l.row = q.value(0).toInt();
+        l.name = text(q, 1);
+        l.form = text(q, 2);
+        l.dose = text(q, 3);
+        l.insurance = text(q, 4);
+        l.quantity = text(q, 5);
+        l.unitPrice = q.value(6).toLongLong();
+        l.linePrice = q.value(7).toLongLong();
+        l.difference = q.value(8).toLongLong();
+        l.insurerShare = q.value(9).toLongLong();
+        l.patientShare = q.value(10).toLongLong();
+        lines << l;
+    }
+    return lines;
+}
+
+bool focusNumberOption()
+{
+    return db::scalar(QStringLiteral("SELECT \"OPRATOR\" FROM \"ANFOLANZA9\" ORDER BY \"primar\"")).toString()
+        == QLatin1String("true");
+}
+
+void setFocusNumberOption(bool on)
+{
+    db::exec(QStringLiteral("UPDATE \"ANFOLANZA9\" SET \"OPRATOR\" = ?"),
+             {on ? QStringLiteral("true") : QStringLiteral("false")});
+}
+
+} // namespace tarvan::cashdesk

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The cash box's queue of saved sales and its markings. Every query is built from fixed
+// text with the typed values bound; a marking is one conditional update of one sale.
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace tarvan::cashdesk {
+
+// The filter boxes above and below the queue, as typed.
+struct QueueBoxes {
+    QString date, saleType, operatorName, time, number, payable, family, first, letter;
+};
+
+enum class QueueQuery {
+    Opening,      // the day's unpaid sales
+    Filter,       // any of the prefix boxes changed
+    Letter,       // the letter box changed: as Filter, never the sale type "اماني"
+    Payable,      // the payable box changed: exact payable, then as Filter
+    Number,       // the sale-number box holds more than four characters: that sale of the day
+    AfterMarking, // after a marking: the unpaid sales under the boxes, sale type and letter unused
+};
+
+struct Sale {
+    qint64 numfa = 0;
+    qint64 number = 0;   // SHOMAR
+    qint64 payable = 0;  // GHABEL
+    QString date, time, family, first, saleType, operatorName, edited, editNote, letter;
+    QString cashDate, cashTime, cashierFirst, cashierFamily, fromCustomer, toCustomer;
+    bool isFullReturn() const;
+};
+
+// The sale type whose payable a card total subtracts, and the one never queued.
+QString fullReturnSaleType();
+QString nonQueuedSaleType();
+
+// The rows of a query in queue order (Number: whatever order the database gives), or
+// nothing when the boxes ask for no query: a sale-number box of four characters or fewer, a
+// number or payable box holding anything but digits. An empty payable box means payable 0.
+// Throws db::DbError when the database fails.
+std::optional<QList<Sale>> runQueue(QueueQuery query, const QueueBoxes &boxes);
+// Which row a query leaves selected: the last one, or the first for Number and AfterMarking.
+bool selectsFirstRow(QueueQuery query);
+
+enum class Marking { Received, NotReceived, NonCash };
+QString letterOf(Marking marking);
+
+// Who marks, and when.
+struct CashierStamp {
+    QString date;        // today's Persian date
+    QString time;        // the cash box's clock, hh:mm:ss
+    QString firstName;   // the signed-in user's first name
+    QString familyName;  // and family name
+};
+
+// Marks one sale, only while its letter is still `letterShown` (another workstation may
+// have marked it meanwhile). Received also sets SEFR2 "0", SEFR3 the payable and an empty
+// edit note to "0". Returns false, writing nothing, when the letter had changed or the
+// sale is gone. Throws db::DbError when the database fails.
+bool markSale(qint64 numfa, const QString &letterShown, Marking marking, const CashierStamp &stamp);
+
+// A user without the management job code marks only sales shown for today.
+bool mayMark(const QString &jobCode, const QString &dateBox, const QString &today);
+// Only the management job code may open the cash ledger.
+bool isManager(const QString &jobCode);
+
+struct Totals {
+    std::optional<qint64> receivedCount, receivedSum, unpaidCount, unpaidSum;
+};
+// The received ("$") and unpaid ("-") sales under the prefix boxes: both with an empty
+// letter box, the received ones for "$", the unpaid ones for anything else.
+Totals computeTotals(const QueueBoxes &boxes);
+
+// A sale's lines for the review, in row order.
+struct SaleLine {
+    int row = 0;
+    QString name, form, dose, insurance;
+    QString quantity;  // as stored, two decimals
+    qint64 unitPrice = 0, linePrice = 0, difference = 0, insurerShare = 0, patientShare = 0;
+};
+QList<SaleLine> saleLines(qint64 numfa);
+
+// The option to focus the sale-number box after each marking.
+bool focusNumberOption();
+void setFocusNumberOption(bool on);
+
+} // namespace tarvan::cashdesk

@@ -1,0 +1,663 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/windows/cash_box_window.h"
+#include "ui_cash_box_window.h"
+
+#include "cashdesk/windows/card_payment_window.h"
+#include "cashdesk/windows/terminal_settings_window.h"
+#include "db/database.h"
+#include "platform/computer_name.h"
+#include "shell/messages.h"
+#include "shell/options.h"
+#include "shell/session.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/window_fit.h"
+#include "shell/windows/window_registry.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QTimer>
+
+using namespace tarvan;
+using namespace tarvan::cashdesk;
+
+namespace {
+
+const QString Edited = QStringLiteral("ويرايش");
+const QString NotInsured = QStringLiteral("غيربيمه اي");
+
+QString grouped(qint64 amount)
+{
+    return QLocale(QLocale::English).toString(amount);
+}
+
+void tellFailure(const db::DbError &error)
+{
+    Messages::tell(QStringLiteral("خطا در ارتباط با پايگاه داده؛ صف صندوق تغيير نکرد.\n") + QString::fromUtf8(error.what()),
+                   Messages::Icon::Error);
+}
+
+} // namespace
+
+TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm53>())
+{
+    m_ui->setupUi(this);
+    layout()->removeWidget(m_ui->Panel1); // the review covers the whole window
+    m_ui->Panel1->setAutoFillBackground(true);
+    m_ui->Panel1->hide();
+    m_ui->Panel12->hide();
+    m_ui->DBEdit19->hide();
+
+    const QStringList titles{QStringLiteral("تاريخ ثبت"), QStringLiteral("ساعت ثبت"), QStringLiteral("ش-فاکتور"),
+                             QStringLiteral("قابل پرداخت"), QStringLiteral("نام خانوادگي"), QStringLiteral("نام"),
+                             QStringLiteral("دريافت"), QStringLiteral("نا صندوقدار"),
+                             QStringLiteral("نام خانوادگي صندوقدار"), QStringLiteral("ساعت ثبت صندوق"),
+                             QStringLiteral("تاريخ ثبت صندوق"), QStringLiteral("دريافت ازمشتري"),
+                             QStringLiteral("پرداخت به مشتري")};
+    m_ui->DBGrid3->setColumnCount(int(titles.size()));
+    m_ui->DBGrid3->setHorizontalHeaderLabels(titles);
+    m_ui->DBGrid1->setColumnCount(11);
+    m_ui->DBGrid1->setHorizontalHeaderLabels(
+        {QStringLiteral("رديف"), QStringLiteral("نام"), QStringLiteral("شکل"), QStringLiteral("دوز"),
+         QStringLiteral("تعداد"), QStringLiteral("قيمت"), QStringLiteral("قيمت کل"), QStringLiteral("اختلاف قيمت"),
+         QStringLiteral("سهم سازمان"), QStringLiteral("سهم بيمه شده"), QStringLiteral("وضعيت بيمه")});
+
+    // Every filter box reruns its query on each change, typed or not.
+    for (QLineEdit *box : {m_ui->MaskEdit41, m_ui->Edit2, m_ui->Edit11, m_ui->Edit12, m_ui->Edit7, m_ui->Edit8})
+        connect(box, &QLineEdit::textChanged, this, [this] { if (!m_loading) { clearTotals(); runQuery(QueueQuery::Filter); } });
+    connect(m_ui->Edit10, &QLineEdit::textChanged, this, [this] { if (!m_loading) { clearTotals(); runQuery(QueueQuery::Letter); } });
+    connect(m_ui->Edit19, &QLineEdit::textChanged, this, [this] { if (!m_loading) { clearTotals(); runQuery(QueueQuery::Payable); } });
+    connect(m_ui->Edit9, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!m_loading && t.size() > 4)
+            runQuery(QueueQuery::Number);
+    });
+    connect(m_ui->DBGrid3, &QTableWidget::currentCellChanged, this, [this] { rowChanged(); });
+    connect(m_ui->DBGrid3, &QTableWidget::cellClicked, this, [this] {
+        if (m_ui->CheckBox6->isChecked())
+            addSelectedToCollection(false);
+    });
+
+    connect(m_ui->Button4, &QPushButton::clicked, this, [this] { markReceived(); });
+    connect(m_ui->Button6, &QPushButton::clicked, this, [this] { markNotReceived(); });
+    connect(m_ui->Button18, &QPushButton::clicked, this, [this] { markNonCash(Source::Button); });
+    connect(m_ui->Button25, &QPushButton::clicked, this, [this] { sendToTerminal(); });
+    connect(m_ui->Button24, &QPushButton::clicked, this, [this] { showTerminalSettings(); });
+    connect(m_ui->Button13, &QPushButton::clicked, this, [this] { showReview(); });
+    connect(m_ui->Button3, &QPushButton::clicked, this, [this] { closeReview(); });
+    connect(m_ui->Button5, &QPushButton::clicked, this, [this] { computeTotals(); });
+    connect(m_ui->Button10, &QPushButton::clicked, this, [this] { leave(); });
+    connect(m_ui->Button26, &QPushButton::clicked, this, [this] { markCollected(Source::Button); });
+    connect(m_ui->Button27, &QPushButton::clicked, this, [this] { cancelCollection(); });
+    connect(m_ui->CheckBox6, &QCheckBox::toggled, this, [this](bool on) { collectingToggled(on); });
+    connect(m_ui->CheckBox5, &QCheckBox::toggled, this, [this](bool on) {
+        if (isVisible())
+            (on ? static_cast<QWidget *>(m_ui->Edit9) : m_ui->DBGrid3)->setFocus();
+    });
+
+    for (QObject *o : {static_cast<QObject *>(m_ui->DBGrid3), static_cast<QObject *>(m_ui->Edit9),
+                       static_cast<QObject *>(m_ui->Edit32), static_cast<QObject *>(m_ui->CheckBox5),
+                       static_cast<QObject *>(m_ui->Button4), static_cast<QObject *>(m_ui->Button6),
+                       static_cast<QObject *>(m_ui->Button13), static_cast<QObject *>(m_ui->Button1),
+                       static_cast<QObject *>(m_ui->Button10)})
+        o->installEventFilter(this);
+
+    m_clock = new QTimer(this);
+    m_clock->setInterval(1000);
+    connect(m_clock, &QTimer::timeout, this,
+            [this] { m_ui->Edit4->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss"))); });
+    m_clock->start();
+    m_ui->Edit4->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
+
+    TfrmPosInterface::setCashBoxHandBack([this](const QString &mark) { cardPaymentSucceeded(mark); });
+    windows::scaleToScreen(this);
+}
+
+TForm53::~TForm53() = default;
+
+const Sale *TForm53::selectedSale() const
+{
+    const int row = m_ui->DBGrid3->currentRow();
+    return row >= 0 && row < m_queue.size() ? &m_queue.at(row) : nullptr;
+}
+
+QueueBoxes TForm53::boxes() const
+{
+    return QueueBoxes{m_ui->MaskEdit41->text(), m_ui->Edit2->text(), m_ui->Edit11->text(), m_ui->Edit12->text(),
+                      m_ui->Edit9->text(), m_ui->Edit19->text(), m_ui->Edit7->text(), m_ui->Edit8->text(),
+                      m_ui->Edit10->text()};
+}
+
+bool TForm53::runQuery(QueueQuery query)
+{
+    try {
+        const auto rows = runQueue(query, boxes());
+        if (!rows)
+            return false;
+        showQueue(*rows, selectsFirstRow(query));
+        return true;
+    } catch (const db::DbError &e) {
+        tellFailure(e);
+        return false;
+    }
+}
+
+void TForm53::showQueue(const QList<Sale> &rows, bool selectFirst)
+{
+    m_queue = rows;
+    QTableWidget *grid = m_ui->DBGrid3;
+    const QSignalBlocker block(grid);
+    grid->clearContents();
+    grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const Sale &s = rows.at(r);
+        const QStringList cells{s.date, s.time, QString::number(s.number), grouped(s.payable), s.family, s.first,
+                                s.letter, s.cashierFirst, s.cashierFamily, s.cashTime, s.cashDate, s.fromCustomer,
+                                s.toCustomer};
+        // Later rules win: a return is blue even when edited or paid.
+        QColor colour;
+        if (s.letter == letterOf(Marking::Received))
+            colour = QColor(157, 189, 147);
+        if (s.edited == Edited)
+            colour = QColor(255, 9, 132);
+        if (s.saleType == QLatin1String("مرجوعي30") || s.saleType == QLatin1String("مرجوعي70") || s.isFullReturn())
+            colour = QColor(4, 89, 230);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells.at(c));
+            if (colour.isValid())
+                item->setForeground(colour);
+            grid->setItem(r, c, item);
+        }
+    }
+    if (!rows.isEmpty())
+        grid->setCurrentCell(selectFirst ? 0 : int(rows.size()) - 1, 0);
+    rowChanged();
+}
+
+void TForm53::selectNumfa(qint64 numfa)
+{
+    for (int r = 0; r < m_queue.size(); ++r)
+        if (m_queue.at(r).numfa == numfa) {
+            m_ui->DBGrid3->setCurrentCell(r, 0);
+            return;
+        }
+    if (!m_queue.isEmpty())
+        m_ui->DBGrid3->setCurrentCell(int(m_queue.size()) - 1, 0);
+}
+
+void TForm53::rowChanged()
+{
+    const Session &s = Session::instance();
+    const bool allowed = mayMark(s.jobCode(), m_ui->MaskEdit41->text(), s.persianDate());
+    for (QPushButton *b : {m_ui->Button4, m_ui->Button6, m_ui->Button18})
+        b->setEnabled(allowed);
+    const Sale *sale = selectedSale();
+    m_ui->DBEdit19->setVisible(sale && sale->edited == Edited);
+    m_ui->DBEdit19->setText(sale ? sale->editNote : QString());
+    m_ui->LabelSaleType->setText(sale ? sale->saleType : QString());
+    m_ui->LabelOperator->setText(sale ? sale->operatorName : QString());
+}
+
+void TForm53::clearTotals()
+{
+    for (QLineEdit *b : {m_ui->Edit1, m_ui->DBEdit1, m_ui->Edit6, m_ui->DBEdit12})
+        b->clear();
+}
+
+void TForm53::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_loading = true;
+    m_ui->MaskEdit41->setText(Session::instance().persianDate());
+    m_loading = false;
+    runQuery(QueueQuery::Opening);
+    m_ui->Button1->setEnabled(isManager(Session::instance().jobCode()));
+}
+
+void TForm53::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_ui->Panel1->setGeometry(rect());
+}
+
+void TForm53::openFromMain()
+{
+    try {
+        m_ui->CheckBox5->setChecked(focusNumberOption());
+        if (Options::readFromDatabase(QStringLiteral("APRIN10"), QStringLiteral("OPRATO"))) {
+            const bool manager = isManager(Session::instance().jobCode());
+            for (QWidget *w : {static_cast<QWidget *>(m_ui->Edit1), static_cast<QWidget *>(m_ui->Edit6),
+                               static_cast<QWidget *>(m_ui->DBEdit1), static_cast<QWidget *>(m_ui->DBEdit12),
+                               static_cast<QWidget *>(m_ui->Button5), static_cast<QWidget *>(m_ui->Label3),
+                               static_cast<QWidget *>(m_ui->Label16), static_cast<QWidget *>(m_ui->Label17),
+                               static_cast<QWidget *>(m_ui->Label18), static_cast<QWidget *>(m_ui->Label19),
+                               static_cast<QWidget *>(m_ui->Label20)})
+                w->setVisible(manager);
+            for (QPushButton *b : {m_ui->Button5, m_ui->Button15})
+                b->setEnabled(manager);
+        }
+    } catch (const db::DbError &e) {
+        tellFailure(e);
+    }
+    show();
+    windows::bringToFront(this);
+    m_ui->Edit2->clear();
+    (m_ui->CheckBox5->isChecked() ? static_cast<QWidget *>(m_ui->Edit9) : m_ui->DBGrid3)->setFocus();
+}
+
+bool TForm53::allowedToMark()
+{
+    const Session &s = Session::instance();
+    if (mayMark(s.jobCode(), m_ui->MaskEdit41->text(), s.persianDate()))
+        return true;
+    Messages::tell(QStringLiteral("تاريخ صندوق امروز نيست: فروش روزهاي ديگر را فقط با کد مديريت مي توان ثبت کرد."),
+                   Messages::Icon::Warning);
+    return false;
+}
+
+bool TForm53::markOne(const Held &sale, Marking marking)
+{
+    const Session &s = Session::instance();
+    const CashierStamp stamp{s.persianDate(), m_ui->Edit4->text(), s.firstName(), s.family()};
+    try {
+        if (markSale(sale.numfa, sale.letter, marking, stamp))
+            return true;
+        Messages::tell(QStringLiteral("فاکتور %1 در اين فاصله در ايستگاه ديگري تغيير کرده است و ثبت نشد.")
+                           .arg(sale.number),
+                       Messages::Icon::Warning);
+    } catch (const db::DbError &e) {
+        tellFailure(e);
+    }
+    return false;
+}
+
+void TForm53::focusAfterMarking(bool emptyNumber)
+{
+    if (emptyNumber) {
+        m_loading = true;
+        m_ui->Edit9->clear();
+        m_loading = false;
+    }
+    (m_ui->CheckBox5->isChecked() ? static_cast<QWidget *>(m_ui->Edit9) : m_ui->DBGrid3)->setFocus();
+}
+
+void TForm53::markReceived()
+{
+    const Sale *sale = selectedSale();
+    if (!sale || !allowedToMark())
+        return;
+    m_ui->Edit38->setText(QString::number(sale->payable));
+    markOne({sale->numfa, sale->number, sale->letter}, Marking::Received);
+    runQuery(QueueQuery::AfterMarking);
+    m_ui->Edit10->clear();
+    focusAfterMarking(true);
+    setTotal(0);
+}
+
+void TForm53::markNotReceived()
+{
+    const Sale *sale = selectedSale();
+    if (!sale || !allowedToMark())
+        return;
+    markOne({sale->numfa, sale->number, sale->letter}, Marking::NotReceived);
+    runQuery(QueueQuery::AfterMarking);
+    m_ui->Edit10->clear();
+    focusAfterMarking(false);
+}
+
+void TForm53::markNonCash(Source source)
+{
+    const Sale *sale = selectedSale();
+    if (!sale || (source != Source::HandBack && !allowedToMark()))
+        return;
+    const bool panelHidden = m_ui->Panel12->isHidden();
+    if (source != Source::Key && panelHidden)
+        m_ui->Edit38->setText(QString::number(sale->payable));
+    markOne({sale->numfa, sale->number, sale->letter}, Marking::NonCash);
+    runQuery(QueueQuery::AfterMarking);
+    m_ui->Edit10->clear();
+    if (source == Source::Key || panelHidden)
+        setTotal(0);
+    focusAfterMarking(source != Source::Key);
+}
+
+void TForm53::enterInGrid()
+{
+    const Sale *sale = selectedSale();
+    const qint64 numfa = sale ? sale->numfa : 0;
+    if (runQuery(QueueQuery::AfterMarking))
+        selectNumfa(numfa);
+    setTotal(0);
+    if (m_ui->CheckBox5->isChecked())
+        m_ui->Edit9->setFocus();
+}
+
+void TForm53::computeTotals()
+{
+    try {
+        const Totals t = cashdesk::computeTotals(boxes());
+        auto put = [](QLineEdit *box, const std::optional<qint64> &v) { box->setText(v ? grouped(*v) : QString()); };
+        put(m_ui->Edit1, t.receivedCount);
+        put(m_ui->DBEdit1, t.receivedSum);
+        put(m_ui->Edit6, t.unpaidCount);
+        put(m_ui->DBEdit12, t.unpaidSum);
+    } catch (const db::DbError &e) {
+        tellFailure(e);
+    }
+    m_ui->Button4->setFocus();
+}
+
+void TForm53::showReview()
+{
+    const Sale *sale = selectedSale();
+    if (!sale)
+        return;
+    QList<SaleLine> lines;
+    try {
+        lines = saleLines(sale->numfa);
+    } catch (const db::DbError &e) {
+        tellFailure(e);
+        return;
+    }
+    m_ui->ReviewHeader->setText(QStringLiteral(":نوع فروش %1   :کدکامپيوتر %2   :نام اپراتور %3   %4 %5\n"
+                                               ":نام بيمار %6   :نام خانوادگي بيمار %7")
+                                    .arg(sale->saleType)
+                                    .arg(sale->numfa)
+                                    .arg(sale->operatorName, sale->time, sale->date, sale->first, sale->family));
+    m_ui->ReviewTotals->setText(QStringLiteral(":قابل پرداخت %1").arg(grouped(sale->payable)));
+    const bool markUninsured = sale->saleType != QLatin1String("OTC") && sale->saleType != QLatin1String("نسخه آزاد")
+        && sale->saleType != QLatin1String("آرايشي-بهداشتي بدون نسخه");
+    QTableWidget *grid = m_ui->DBGrid1;
+    grid->clearContents();
+    grid->setRowCount(int(lines.size()));
+    for (int r = 0; r < lines.size(); ++r) {
+        const SaleLine &l = lines.at(r);
+        const QStringList cells{QString::number(l.row), l.name, l.form, l.dose, l.quantity,
+                                grouped(l.unitPrice), grouped(l.linePrice), grouped(l.difference),
+                                grouped(l.insurerShare), grouped(l.patientShare), l.insurance};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells.at(c));
+            if (markUninsured && l.insurance == NotInsured)
+                item->setForeground(QColor(170, 0, 0));
+            grid->setItem(r, c, item);
+        }
+    }
+    m_ui->Panel1->setGeometry(rect());
+    m_ui->Panel1->show();
+    m_ui->Panel1->raise();
+    m_ui->Button3->setFocus();
+}
+
+void TForm53::closeReview()
+{
+    m_ui->Panel1->hide();
+    m_ui->Button10->setFocus();
+}
+
+void TForm53::leave()
+{
+    if (m_ui->Panel1->isVisible()) {
+        closeReview();
+        return;
+    }
+    if (QWidget *main = Form1())
+        main->show();
+    m_loading = true;
+    for (QLineEdit *b : {m_ui->Edit2, m_ui->Edit7, m_ui->Edit8, m_ui->Edit9, m_ui->Edit10, m_ui->Edit11, m_ui->Edit12})
+        b->clear();
+    m_loading = false;
+    hide();
+}
+
+// --- card payments ---------------------------------------------------------------------
+
+qint64 TForm53::total() const
+{
+    return m_ui->Edit32->text().toLongLong();
+}
+
+void TForm53::setTotal(qint64 value)
+{
+    m_ui->Edit32->setText(QString::number(value));
+}
+
+void TForm53::startCollecting()
+{
+    m_ui->CheckBox6->setFocus();
+    m_ui->CheckBox6->setChecked(true);
+}
+
+void TForm53::collectingToggled(bool on)
+{
+    if (!on)
+        return;
+    m_collected.clear();
+    for (QLineEdit *slot : {m_ui->Edit33, m_ui->Edit34, m_ui->Edit35, m_ui->Edit36, m_ui->Edit37})
+        slot->clear();
+    m_ui->Panel12->show();
+    m_loading = true;
+    m_ui->Edit9->clear();
+    m_loading = false;
+    m_ui->Edit9->setFocus();
+}
+
+void TForm53::addSelectedToCollection(bool fromNumberBox)
+{
+    const Sale *sale = selectedSale();
+    if (!sale)
+        return;
+    const QList<QLineEdit *> slotBoxes{m_ui->Edit33, m_ui->Edit34, m_ui->Edit35, m_ui->Edit36, m_ui->Edit37};
+    bool refused = false;
+    for (const Held &h : std::as_const(m_collected))
+        if (h.numfa == sale->numfa) {
+            Messages::tell(QStringLiteral("فاکتور %1 قبلا در جمع پوز آمده است.").arg(sale->number), Messages::Icon::Warning);
+            refused = true;
+        }
+    if (!refused && m_collected.size() >= slotBoxes.size()) {
+        Messages::tell(QStringLiteral("جمع پوز بيش از پنج فاکتور نمي پذيرد."), Messages::Icon::Warning);
+        refused = true;
+    }
+    if (!refused) {
+        slotBoxes.at(m_collected.size())->setText(QString::number(sale->number));
+        m_collected << Held{sale->numfa, sale->number, sale->letter};
+        setTotal(total() + (sale->isFullReturn() ? -sale->payable : sale->payable));
+    }
+    if (fromNumberBox) {
+        m_loading = true;
+        m_ui->Edit9->clear();
+        m_loading = false;
+        m_ui->Edit9->setFocus();
+    }
+}
+
+void TForm53::markCollected(Source source)
+{
+    if (source != Source::HandBack && !m_collected.isEmpty() && !allowedToMark())
+        return;
+    // The hand-back marks what the payment was for, whatever the panel holds by now.
+    const QList<Held> sales = source == Source::HandBack ? m_sent : m_collected;
+    m_ui->CheckBox6->setChecked(false);
+    if (m_ui->Panel12->isVisible()) {
+        qint64 sum = total();
+        if (source == Source::HandBack) {
+            sum = 0;
+            try {
+                for (const Held &h : sales) {
+                    const QVariant v = db::scalar(QStringLiteral("SELECT \"GHABEL\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {h.numfa});
+                    sum += v.toLongLong();
+                }
+            } catch (const db::DbError &) {
+            }
+        }
+        const Sale *sale = selectedSale();
+        m_ui->Edit38->setText(QString::number(sum != 0 ? sum : (sale ? sale->payable : 0)));
+    }
+    for (const Held &h : sales)
+        markOne(h, Marking::NonCash);
+    runQuery(QueueQuery::AfterMarking);
+    m_ui->Edit10->clear();
+    setTotal(0);
+    m_collected.clear();
+    for (QLineEdit *slot : {m_ui->Edit33, m_ui->Edit34, m_ui->Edit35, m_ui->Edit36, m_ui->Edit37})
+        slot->clear();
+    m_ui->Panel12->hide();
+    if (source == Source::Key) {
+        focusAfterMarking(true);
+        m_ui->Edit9->setFocus();
+    } else {
+        m_ui->DBGrid3->setFocus();
+    }
+}
+
+void TForm53::cancelCollection()
+{
+    m_collected.clear();
+    markCollected(Source::Button);
+}
+
+void TForm53::sendToTerminal()
+{
+    if (!allowedToMark())
+        return;
+    const bool collected = m_ui->CheckBox6->isChecked() && !m_collected.isEmpty();
+    QList<Held> sales;
+    if (collected) {
+        sales = m_collected;
+    } else if (const Sale *sale = selectedSale()) {
+        sales << Held{sale->numfa, sale->number, sale->letter};
+    }
+    if (sales.isEmpty())
+        return;
+    // The charge is the sum of exactly the sales that will be marked, read afresh.
+    qint64 amount = 0;
+    try {
+        for (const Held &h : std::as_const(sales)) {
+            QSqlQuery q = db::exec(QStringLiteral("SELECT \"GHABEL\", \"NOEFRO\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {h.numfa});
+            if (!q.next())
+                continue;
+            const qint64 payable = q.value(0).toLongLong();
+            // Only a collection nets a full return against the other sales.
+            amount += collected && q.value(1).toString() == fullReturnSaleType() ? -payable : payable;
+        }
+    } catch (const db::DbError &e) {
+        tellFailure(e);
+        return;
+    }
+    m_sent = sales;
+    m_sentCollected = collected;
+    frmPosInterface()->openFromCashBox(QString::number(amount), collected ? QStringLiteral("1") : QStringLiteral("7"));
+    setTotal(0);
+    m_ui->CheckBox6->setChecked(false);
+}
+
+void TForm53::cardPaymentSucceeded(const QString &multiSaleMark)
+{
+    if (m_sent.isEmpty())
+        return;
+    if (multiSaleMark == QLatin1String("1")) {
+        markCollected(Source::HandBack);
+    } else {
+        const Held sale = m_sent.first();
+        if (m_ui->Panel12->isHidden()) {
+            try {
+                m_ui->Edit38->setText(
+                    db::scalar(QStringLiteral("SELECT \"GHABEL\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {sale.numfa}).toString());
+            } catch (const db::DbError &) {
+            }
+            setTotal(0);
+        }
+        markOne(sale, Marking::NonCash);
+        runQuery(QueueQuery::AfterMarking);
+        m_ui->Edit10->clear();
+        focusAfterMarking(true);
+    }
+    m_sent.clear();
+    m_loading = true;
+    m_ui->Edit9->clear();
+    m_loading = false;
+}
+
+void TForm53::showTerminalSettings()
+{
+    Form142()->ShowForComputer(ComputerNameOf());
+}
+
+// --- keys ------------------------------------------------------------------------------
+
+void TForm53::keyPressEvent(QKeyEvent *event)
+{
+    const bool coveredByPanel = m_ui->Panel1->isVisible();
+    switch (event->key()) {
+    case Qt::Key_F1:
+        if (!coveredByPanel)
+            markReceived();
+        break;
+    case Qt::Key_F2:
+        if (!coveredByPanel)
+            markNotReceived();
+        break;
+    case Qt::Key_F4:
+        markNonCash(Source::Key);
+        break;
+    case Qt::Key_F3:
+        if (m_ui->Panel12->isVisible())
+            markCollected(Source::Key);
+        break;
+    case Qt::Key_F5:
+        startCollecting();
+        break;
+    case Qt::Key_F9:
+        leave();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+bool TForm53::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (watched == m_ui->DBGrid3 && enter) {
+            enterInGrid();
+            return true;
+        }
+        if ((watched == m_ui->DBGrid3 || watched == m_ui->Edit9) && key == Qt::Key_Escape) {
+            sendToTerminal();
+            return true;
+        }
+        if (watched == m_ui->Edit9 && enter) {
+            m_ui->DBGrid3->setFocus();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            const QList<QWidget *> ring{m_ui->Button4, m_ui->Button6, m_ui->Button13, m_ui->Button1, m_ui->Button10};
+            const int at = int(ring.indexOf(static_cast<QWidget *>(watched)));
+            if (at >= 0) {
+                ring.at((at + 1) % ring.size())->setFocus();
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool leftByUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (watched == m_ui->Edit9 && leftByUser && m_ui->CheckBox6->isChecked() && !m_ui->Edit9->text().isEmpty())
+            QTimer::singleShot(0, this, [this] { addSelectedToCollection(true); });
+        if (watched == m_ui->CheckBox5 && leftByUser) {
+            try {
+                setFocusNumberOption(m_ui->CheckBox5->isChecked());
+            } catch (const db::DbError &e) {
+                tellFailure(e);
+            }
+        }
+    } else if (event->type() == QEvent::FocusIn && watched == m_ui->Edit32) {
+        setTotal(0);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TForm53 *Form53()
+{
+    return tarvan::windows::single<TForm53>();
+}

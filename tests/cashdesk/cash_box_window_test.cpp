@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "card_terminal_scripts.h"
+#include "cash_box_fixture.h"
+#include "cashdesk/card_terminal_settings.h"
+#include "cashdesk/windows/card_payment_window.h"
+#include "cashdesk/windows/cash_box_window.h"
+#include "db_fixture.h"
+#include "platform/settings.h"
+#include "screen_driver.h"
+#include "shell/session.h"
+#include "test_registry.h"
+#include "window_helpers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace tarvan;
+using namespace tarvan::cashdesk;
+using namespace Qt::StringLiterals;
+using test::child;
+using test::text;
+
+namespace {
+
+const QString Computer = u"PC1"_s;
+
+QString letter(qint64 numfa)
+{
+    return db::scalar(u"SELECT \"DRYFT\" FROM \"C2\" WHERE \"NUMFA\" = ?"_s, {numfa}).toString();
+}
+
+QString numfas(const TForm53 &w)
+{
+    QStringList out;
+    for (const Sale &s : w.queue())
+        out << QString::number(s.numfa);
+    return out.join(u' ');
+}
+
+void addSale(qint64 numfa, qint64 number, qint64 payable, const QString &time)
+{
+    db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"DRYFT\", \"NOEFRO\", \"NUMEOP\", "
+             "\"GHABEL\", \"NUMEBB\") VALUES (?, ?, ?, ?, '-', 'آزاد', 'احمد', ?, 'نام')"_s,
+             {numfa, number, test::CashBoxSales::Today, time, payable});
+}
+
+} // namespace
+
+class CashBoxWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::DbFixture> m_db;
+    std::unique_ptr<test::ScriptedMessages> m_messages;
+    std::unique_ptr<TForm53> m_window;
+    QPointer<TfrmPosInterface> m_pos;
+
+    TForm53 *w() { return m_window.get(); }
+    QTableWidget *grid() { return child<QTableWidget>(w(), "DBGrid3"); }
+
+    void signIn(const QString &jobCode)
+    {
+        Session::instance().signIn(u"7"_s, u"کريمي"_s, u"مريم"_s, u"mk"_s, jobCode);
+    }
+    void open()
+    {
+        w()->show();
+        w()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w()));
+        grid()->setFocus();
+        test::settle();
+    }
+    void activate()
+    {
+        w()->activateWindow();
+        // The offscreen platform does not report a window shown again as active.
+        if (QApplication::activeWindow() != w())
+            QApplication::setActiveWindow(w());
+    }
+    void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+    void typeInto(const char *box, const QString &value)
+    {
+        auto *edit = child<QLineEdit>(w(), box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, value);
+    }
+    // Selects the queue's row of a sale with the keyboard.
+    void selectRow(qint64 numfa)
+    {
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < w()->queue().size() && w()->selectedSale()->numfa != numfa; ++i)
+            QTest::keyClick(grid(), Qt::Key_Down);
+        QCOMPARE(w()->selectedSale()->numfa, numfa);
+    }
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<test::DbFixture>();
+        test::CashBoxSales::insert();
+        // 1403/09/24 is 14 December 2024.
+        Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 12, 14), QTime(12, 30, 0)); });
+        Session::instance().refreshDate();
+        QCOMPARE(Session::instance().persianDate(), test::CashBoxSales::Today);
+        signIn(u"5"_s);
+        Settings::setValue(u"workstation/computerName"_s, Computer);
+        registerCompany(Computer, u"به پرداخت"_s, 1);
+        chooseCompany(Computer, 1);
+        registerBank(activeCompanies(Computer).first(), u"ملت"_s, u"10.0.0.9"_s, 1, u"17000"_s, u"10"_s);
+        chooseBank(Computer, 1);
+        m_messages = std::make_unique<test::ScriptedMessages>();
+        m_pos = createPosInterface();
+        m_window = std::make_unique<TForm53>();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        delete m_pos.data();
+        m_messages.reset();
+        m_db.reset();
+    }
+
+    void keysMarkAndRequery()
+    {
+        open();
+        QCOMPARE(numfas(*w()), u"1 4"_s);
+        QCOMPARE(w()->selectedSale()->numfa, 4); // the newest
+        key(Qt::Key_F1);
+        QCOMPARE(letter(4), u"$"_s);
+        QCOMPARE(text(w(), "Edit38"), u"5000"_s);
+        QCOMPARE(numfas(*w()), u"1 3"_s); // after marking: the unpaid sales, first selected
+        QCOMPARE(w()->selectedSale()->numfa, 1);
+        QCOMPARE(QApplication::focusWidget(), grid());
+
+        // A paid sale typed by number is selected whatever its letter; F2 puts it back.
+        typeInto("Edit9", u"10002"_s);
+        QCOMPARE(w()->selectedSale()->numfa, 2);
+        key(Qt::Key_F2);
+        QCOMPARE(letter(2), u"-"_s);
+        QCOMPARE(numfas(*w()), u"2"_s); // the number box still holds 10002: back in the queue
+
+        // F4 on the key marks "N"; the ticked focus option then sends the focus to the number box.
+        child<QCheckBox>(w(), "CheckBox5")->setChecked(true);
+        typeInto("Edit9", u"10003"_s);
+        QCOMPARE(w()->selectedSale()->numfa, 3);
+        key(Qt::Key_F4);
+        QCOMPARE(letter(3), u"N"_s);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w(), "Edit9"));
+    }
+
+    void anotherWorkstationMarkedFirst()
+    {
+        open();
+        db::exec(u"UPDATE \"C2\" SET \"DRYFT\" = 'N' WHERE \"NUMFA\" = 4"_s);
+        key(Qt::Key_F1);
+        QCOMPARE(letter(4), u"N"_s);
+        QCOMPARE(m_messages->told.size(), 1);
+        QVERIFY(m_messages->told.first().contains(u"10004"_s));
+        QCOMPARE(numfas(*w()), u"1 2 3"_s.replace(u"2 "_s, QString())); // reloaded without sale 4
+    }
+
+    void rightsFollowTheDateBox()
+    {
+        open();
+        typeInto("MaskEdit41", test::CashBoxSales::Yesterday);
+        QCOMPARE(numfas(*w()), u"5 7"_s);
+        QVERIFY(!child<QPushButton>(w(), "Button4")->isEnabled());
+        QVERIFY(!child<QPushButton>(w(), "Button18")->isEnabled());
+        grid()->setFocus();
+        key(Qt::Key_F1);
+        key(Qt::Key_F4);
+        key(Qt::Key_Escape);
+        QCOMPARE(letter(7), u"-"_s);
+        QCOMPARE(m_messages->told.size(), 3);
+        QVERIFY(!m_pos->isVisible());
+
+        signIn(u"1"_s);
+        selectRow(7);
+        QVERIFY(child<QPushButton>(w(), "Button4")->isEnabled());
+        key(Qt::Key_F1);
+        QCOMPARE(letter(7), u"$"_s);
+    }
+
+    void totals()
+    {
+        open();
+        typeInto("MaskEdit41", u"1403/09"_s);
+        QTest::mouseClick(child<QPushButton>(w(), "Button5"), Qt::LeftButton);
+        QCOMPARE(QStringList({text(w(), "Edit1"), text(w(), "DBEdit1"), text(w(), "Edit6"), text(w(), "DBEdit12")}),
+                 QStringList({u"1"_s, u"20,000"_s, u"5"_s, u"45,000"_s}));
+        typeInto("Edit10", u"$"_s);
+        QCOMPARE(text(w(), "Edit1"), QString()); // a query empties the totals
+        QTest::mouseClick(child<QPushButton>(w(), "Button5"), Qt::LeftButton);
+        QCOMPARE(QStringList({text(w(), "Edit1"), text(w(), "Edit6")}), QStringList({u"1"_s, QString()}));
+        typeInto("Edit10", u"-"_s);
+        QTest::mouseClick(child<QPushButton>(w(), "Button5"), Qt::LeftButton);
+        QCOMPARE(QStringList({text(w(), "Edit1"), text(w(), "Edit6")}), QStringList({QString(), u"5"_s}));
+    }
+
+    void cardPaymentOfTheSelectedSale()
+    {
+        test::scriptTerminal({test::answer(0, u"0"_s, 400)});
+        open();
+        selectRow(1);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(m_pos->isVisible());
+        QCOMPARE(text(m_pos, "txtPaymentAmount"), u"10000"_s);
+        // The cashier moves on while the terminal works: the paid sale is still the one marked.
+        QTRY_VERIFY(m_pos->requestRunning());
+        // The terminal's window holds the keyboard meanwhile; the selection moves all the same
+        // (a reload, a click that got through).
+        grid()->setCurrentCell(1, 0);
+        QCOMPARE(w()->selectedSale()->numfa, 4);
+        QTRY_COMPARE_WITH_TIMEOUT(letter(1), u"N"_s, 10000);
+        QCOMPARE(letter(4), u"-"_s);
+    }
+
+    void cardPaymentOfCollectedSales()
+    {
+        addSale(8, 10008, 20000, u"14:00:00"_s);
+        test::scriptTerminal({test::answer(0)});
+        open();
+        key(Qt::Key_F5);
+        QVERIFY(child<QWidget>(w(), "Panel12")->isVisible());
+        for (const QString &number : {u"10001"_s, u"10008"_s, u"10004"_s, u"10001"_s}) {
+            typeInto("Edit9", number);
+            key(Qt::Key_Return);
+            test::settle();
+        }
+        // The repeated sale is refused and counts once.
+        QCOMPARE(m_messages->told.size(), 1);
+        QCOMPARE(QStringList({text(w(), "Edit33"), text(w(), "Edit34"), text(w(), "Edit35"), text(w(), "Edit36")}),
+                 QStringList({u"10001"_s, u"10008"_s, u"10004"_s, QString()}));
+        QCOMPARE(text(w(), "Edit32"), u"25000"_s);
+        // Enter in the grid resets the shown total; the charge is still the slots' sum.
+        grid()->setFocus();
+        key(Qt::Key_Return);
+        QCOMPARE(text(w(), "Edit32"), u"0"_s);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(m_pos->isVisible());
+        QCOMPARE(text(m_pos, "txtPaymentAmount"), u"25000"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(letter(8), u"N"_s, 10000);
+        QCOMPARE(QStringList({letter(1), letter(4)}), QStringList({u"N"_s, u"N"_s}));
+        QVERIFY(!child<QWidget>(w(), "Panel12")->isVisible());
+    }
+
+    void sixthSaleRefused()
+    {
+        for (int i = 0; i < 5; ++i)
+            addSale(20 + i, 20020 + i, 1000, u"15:0%1:00"_s.arg(i));
+        open();
+        key(Qt::Key_F5);
+        for (int i = 0; i < 5; ++i) {
+            typeInto("Edit9", QString::number(20020 + i));
+            key(Qt::Key_Return);
+            test::settle();
+        }
+        QCOMPARE(text(w(), "Edit32"), u"5000"_s);
+        typeInto("Edit9", u"10001"_s);
+        key(Qt::Key_Return);
+        test::settle();
+        QCOMPARE(m_messages->told.size(), 1);
+        QCOMPARE(text(w(), "Edit32"), u"5000"_s);
+        // F3 marks the five by hand and closes the panel.
+        key(Qt::Key_F3);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(letter(20 + i), u"N"_s);
+        QCOMPARE(letter(1), u"-"_s);
+        QVERIFY(!child<QWidget>(w(), "Panel12")->isVisible());
+    }
+
+    void openerFollowsTheManagementOption_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("jobCode");
+        QTest::addColumn<bool>("totalsShown");
+        QTest::newRow("ticked, management") << u"true"_s << u"1"_s << true;
+        QTest::newRow("ticked, other job") << u"true"_s << u"4"_s << false;
+        QTest::newRow("unticked, other job") << u"false"_s << u"4"_s << true;
+    }
+    void openerFollowsTheManagementOption()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, jobCode);
+        QFETCH(bool, totalsShown);
+        db::exec(u"UPDATE \"APRIN10\" SET \"OPRATO\" = ?"_s, {option});
+        db::exec(u"UPDATE \"ANFOLANZA9\" SET \"OPRATOR\" = 'true'"_s);
+        signIn(jobCode);
+        w()->openFromMain();
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QCOMPARE(child<QWidget>(w(), "DBEdit12")->isVisible(), totalsShown);
+        QCOMPARE(child<QPushButton>(w(), "Button5")->isEnabled(), totalsShown);
+        QCOMPARE(child<QPushButton>(w(), "Button15")->isEnabled(), totalsShown);
+        QCOMPARE(child<QPushButton>(w(), "Button1")->isEnabled(), jobCode == u"1"_s);
+        QVERIFY(child<QCheckBox>(w(), "CheckBox5")->isChecked());
+        QCOMPARE(numfas(*w()), u"1 4"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(w(), "Edit9"));
+    }
+
+    void failedCollectionThenSelectedSale()
+    {
+        test::scriptTerminal({test::answer(0, u"51"_s)});
+        open();
+        key(Qt::Key_F5);
+        typeInto("Edit9", u"10001"_s);
+        key(Qt::Key_Return);
+        test::settle();
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(m_pos->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_pos->requestRunning(), 10000);
+        test::settle(100);
+        QCOMPARE(letter(1), u"-"_s);
+        QCOMPARE(text(w(), "Edit33"), u"10001"_s);
+        m_pos->hide();
+        // The next send is the selected sale's alone.
+        test::scriptTerminal({test::answer(0)});
+        activate();
+        typeInto("Edit9", u"10004"_s);
+        QCOMPARE(w()->selectedSale()->numfa, 4);
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(text(m_pos, "txtPaymentAmount"), u"5000"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(letter(4), u"N"_s, 10000);
+        QCOMPARE(letter(1), u"-"_s);
+        // "انصراف" drops the collection without marking.
+        activate();
+        QTest::mouseClick(child<QPushButton>(w(), "Button27"), Qt::LeftButton);
+        QVERIFY(!child<QWidget>(w(), "Panel12")->isVisible());
+        QCOMPARE(letter(1), u"-"_s);
+    }
+};
+
+TARVAN_TEST(CashBoxWindowTest)
+#include "cash_box_window_test.moc"
