@@ -7,6 +7,7 @@ namespace tarvan::db {
 void declareAllTables(Schema &schema)
 {
     declareItemMaster(schema);
+    declareSupplierLedger(schema);
     declareShellTables(schema);
     declareUserTables(schema);
     declareCatalogueTables(schema);

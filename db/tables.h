@@ -8,6 +8,7 @@ namespace tarvan::db {
 class Schema;
 
 void declareItemMaster(Schema &schema);   // db: D
+void declareSupplierLedger(Schema &schema); // db: HESAAB
 // The stock counters of D in table order: the eleven location counters, then the totals.
 QStringList stockCounterColumns();
 

@@ -107,6 +107,15 @@ void declarePurchasingTables(Schema &schema)
     m22.indexes = {Index{{QStringLiteral("NUMFA"), QStringLiteral("RADEF")}},
                    Index{{QStringLiteral("COD1")}}};
     schema.add(m22);
+
+    // Suppliers. Documents store the name, not the code; the code is typed by the user and
+    // looked up by equality. The row key only tells rows apart in the lists that edit them.
+    TableDecl frosha;
+    frosha.name = QStringLiteral("FROSHA");
+    frosha.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+                      text(QStringLiteral("COD"), 50), text(QStringLiteral("FROSHA"), 100)};
+    frosha.indexes = {Index{{QStringLiteral("COD")}}};
+    schema.add(frosha);
 }
 
 } // namespace tarvan::db
