@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/openers.h"
 
+#include "cashdesk/windows/finance_window.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/form126.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -66,6 +67,7 @@ void installOpeners()
     });
     setOpener(QStringLiteral("StaticText1"), [] { Form2()->openFromMain(); bringToFront(Form2()); });  // F10
     setOpener(QStringLiteral("StaticText7"), [] { Form126()->openFromMain(); bringToFront(Form126()); }); // F2
+    setOpener(QStringLiteral("StaticText11"), [] { Form71()->openFromMain(); bringToFront(Form71()); }); // F12
 
     // Each work window adds its opener here when it is built, e.g.
     //   setOpener(QStringLiteral("StaticText6"), [] { openOutpatientDispensing(); });   // F1, TForm29

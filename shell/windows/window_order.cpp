@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/window_order.h"
 
+#include "cashdesk/windows/finance_window.h"
+#include "cashdesk/windows/ledger_refusals.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/form124.h"
 #include "catalogue/windows/form126.h"
@@ -68,6 +70,9 @@ QList<WindowCreation> firstCreationList()
                                           .split(QLatin1Char(' '));
     const QHash<QString, std::function<QWidget *()>> built{
         {QStringLiteral("TForm1"), [] { return static_cast<QWidget *>(Form1()); }},
+        {QStringLiteral("TForm71"), [] { return static_cast<QWidget *>(Form71()); }},
+        {QStringLiteral("TForm72"), [] { return static_cast<QWidget *>(Form72()); }},
+        {QStringLiteral("TForm80"), [] { return static_cast<QWidget *>(Form80()); }},
         {QStringLiteral("TForm17"), [] { return static_cast<QWidget *>(Form17()); }},
         {QStringLiteral("TForm91"), [] { return static_cast<QWidget *>(Form91()); }},
         {QStringLiteral("TForm95"), [] { return static_cast<QWidget *>(Form95()); }},
