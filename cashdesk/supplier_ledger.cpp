@@ -19,22 +19,24 @@ const QString LedgerColumns = QStringLiteral(
 const QString AllRowsSql = QStringLiteral("SELECT ") + LedgerColumns
                            + QStringLiteral(" FROM \"HESAAB\" ORDER BY \"TARIKH\", \"SAAT\", \"PRIMAR\"");
 
-// One statement for every search: an empty box binds "%" and so passes every row, a
-// missing value is compared as empty text, and the range applies only with both ends.
+// One statement for every search, values bound: an empty box passes every row without
+// looking at its column (so a missing value counts as empty text), a filled one matches the
+// beginning of the column's text; the range applies only with both ends. Rows come in the
+// order they were registered, which a plain scan of the table gives without sorting.
 const QString SearchSql =
     QStringLiteral("SELECT ") + LedgerColumns
     + QStringLiteral(
         " FROM \"HESAAB\" WHERE (? = '' OR ? = '' OR (\"TARIKH\" >= ? AND \"TARIKH\" <= ?))"
-        " AND COALESCE(\"NUMEFR\", '') LIKE ? ESCAPE '\\'"
-        " AND COALESCE(\"NUMFAM\", '') LIKE ? ESCAPE '\\'"
-        " AND COALESCE(\"TARIKH\", '') LIKE ? ESCAPE '\\'"
-        " AND COALESCE(CAST(\"JAMTOT\" AS TEXT), '') LIKE ? ESCAPE '\\'"
-        " AND COALESCE(CAST(\"BEDHKR\" AS TEXT), '') LIKE ? ESCAPE '\\'"
-        " AND COALESCE(CAST(\"BESTAN\" AS TEXT), '') LIKE ? ESCAPE '\\'"
-        " AND COALESCE(\"SABT\", '') LIKE ? ESCAPE '\\'"
-        " AND COALESCE(\"NOEFAC\", '') LIKE ? ESCAPE '\\'"
-        " AND COALESCE(CAST(\"SHOMAR\" AS TEXT), '') LIKE ? ESCAPE '\\'"
-        " ORDER BY \"TARIKH\", \"SAAT\", \"PRIMAR\"");
+        " AND (? = '' OR \"NUMEFR\" LIKE ? ESCAPE '\\')"
+        " AND (? = '' OR \"NUMFAM\" LIKE ? ESCAPE '\\')"
+        " AND (? = '' OR \"TARIKH\" LIKE ? ESCAPE '\\')"
+        " AND (? = '' OR CAST(\"JAMTOT\" AS TEXT) LIKE ? ESCAPE '\\')"
+        " AND (? = '' OR CAST(\"BEDHKR\" AS TEXT) LIKE ? ESCAPE '\\')"
+        " AND (? = '' OR CAST(\"BESTAN\" AS TEXT) LIKE ? ESCAPE '\\')"
+        " AND (? = '' OR \"SABT\" LIKE ? ESCAPE '\\')"
+        " AND (? = '' OR \"NOEFAC\" LIKE ? ESCAPE '\\')"
+        " AND (? = '' OR CAST(\"SHOMAR\" AS TEXT) LIKE ? ESCAPE '\\')"
+        " ORDER BY \"PRIMAR\"");
 
 const QString PartsSql = QStringLiteral(
     "SELECT \"PRIMAR\", \"NAGHDI\", \"CHKI\", \"TARCHK\", \"PASS\", \"BANK\", \"TOZCHK\" FROM \"HESSA1\""
@@ -102,10 +104,18 @@ QList<LedgerRow> rowsOf(QSqlQuery q)
     return rows;
 }
 
-// A box's text as a prefix pattern: "%" alone for an empty box; a typed "%" or "_" is text.
-QString pattern(const QString &typed)
+// An empty text bound as '' rather than NULL, which would compare as unknown.
+QString nonNull(const QString &text)
 {
-    return escapeLike(searchText(typed)) + QLatin1Char('%');
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// A box's condition values: its text (empty: no condition) and its prefix pattern, in which
+// a typed "%" or "_" is only text.
+void addBox(QVariantList &params, const QString &typed)
+{
+    const QString text = nonNull(searchText(typed));
+    params << text << escapeLike(text) + QLatin1Char('%');
 }
 
 QVariant optionalValue(const std::optional<qint64> &v)
@@ -184,21 +194,18 @@ QList<LedgerRow> allLedgerRows()
 
 QList<LedgerRow> searchLedger(const LedgerSearch &s)
 {
-    const QString from = searchText(foldDigits(s.from)).trimmed();
-    const QString to = searchText(foldDigits(s.to)).trimmed();
-    const QVariantList params{from,
-                              to,
-                              from,
-                              to,
-                              pattern(foldInput(s.counterparty)),
-                              pattern(foldInput(s.reference)),
-                              pattern(foldDigits(s.date)),
-                              pattern(foldDigits(s.amount)),
-                              pattern(foldDigits(s.debit)),
-                              pattern(foldDigits(s.credit)),
-                              pattern(foldInput(s.state)),
-                              pattern(foldInput(s.kind)),
-                              pattern(foldDigits(s.number))};
+    const QString from = nonNull(searchText(foldDigits(s.from)).trimmed());
+    const QString to = nonNull(searchText(foldDigits(s.to)).trimmed());
+    QVariantList params{from, to, from, to};
+    addBox(params, foldInput(s.counterparty));
+    addBox(params, foldInput(s.reference));
+    addBox(params, foldDigits(s.date));
+    addBox(params, foldDigits(s.amount));
+    addBox(params, foldDigits(s.debit));
+    addBox(params, foldDigits(s.credit));
+    addBox(params, foldInput(s.state));
+    addBox(params, foldInput(s.kind));
+    addBox(params, foldDigits(s.number));
     return rowsOf(db::exec(SearchSql, params));
 }
 

@@ -68,7 +68,8 @@ struct LedgerSearch {
 // Every row in date and time order.
 QList<LedgerRow> allLedgerRows();
 // The live search: each filled box matches the beginning of its column's text (the digits of
-// a number column); a missing value counts as empty text. Rows in date and time order.
+// a number column); a missing value counts as empty text. Rows in the order they were
+// registered.
 QList<LedgerRow> searchLedger(const LedgerSearch &search);
 // The payment parts of one invoice, in the order they were registered.
 QList<PaymentPart> paymentPartsOf(qint64 invoiceKey);
