@@ -4,13 +4,49 @@
 
 namespace tarvan::db {
 
+namespace {
+
+Column text(const char *name, int width, const char *def = nullptr)
+{
+    return Column{QString::fromLatin1(name), ColumnType::Text, width, false,
+                  def ? QVariant(QString::fromUtf8(def)) : QVariant()};
+}
+
+Column typed(const char *name, ColumnType type)
+{
+    return Column{QString::fromLatin1(name), type};
+}
+
+} // namespace
+
 void declareCashdeskTables(Schema &schema)
 {
+    // Card-terminal companies, one row per company per computer (NAMEPZB); GROHKAR "1" marks
+    // the computer's active company. The settings window keeps at most one active.
+    TableDecl companies;
+    companies.name = QStringLiteral("SHERKATPOS");
+    companies.columns = {Column{QStringLiteral("primar"), ColumnType::BigInt, 0, true, {}, true},
+                         text("NAMEPZB", 50), text("NAMEPZ", 50), typed("TARIFH", ColumnType::BigInt),
+                         text("GROHKAR", 10)};
+    companies.indexes = {Index{{QStringLiteral("NAMEPZB")}}};
+    schema.add(companies);
+
+    // Card terminals: one row per bank of a company of a computer (NAME); b3 = 1 marks the
+    // terminal the computer's card payments go to.
+    TableDecl banks;
+    banks.name = QStringLiteral("BANKPOS");
+    banks.columns = {Column{QStringLiteral("primar"), ColumnType::BigInt, 0, true, {}, true},
+                     text("NAME", 50), typed("b1", ColumnType::BigInt), text("a1", 50), text("a2", 50),
+                     text("a3", 50), typed("b2", ColumnType::BigInt), typed("b3", ColumnType::BigInt),
+                     text("COD1", 70, "17000"), text("NAME2", 50, "10")};
+    banks.indexes = {Index{{QStringLiteral("NAME")}}};
+    schema.add(banks);
+
     // Header of the ledger report: one row per operator, written afresh for every report.
     TableDecl hprin1;
     hprin1.name = QStringLiteral("HPRIN1");
     for (const char *name : {"TARIK1", "TARIK2", "TARIKG", "NBE", "OPRATO", "BESTAN", "BEDHKR", "MANDH", "TASHKI"})
-        hprin1.columns << Column{QString::fromLatin1(name), ColumnType::Text};
+        hprin1.columns << text(name, 0);
     hprin1.indexes = {Index{{QStringLiteral("OPRATO")}}};
     schema.add(hprin1);
 }

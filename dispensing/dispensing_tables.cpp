@@ -147,6 +147,18 @@ void declareDispensingTables(Schema &schema)
         StockDocumentPosting::keepCounterToOneRow(db, QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
     });
 
+    // Archive of deleted prescription headers, one row per deletion, every value as text;
+    // OPRATO, SAATSV and TARIKV say who deleted it and when.
+    TableDecl deleted;
+    deleted.name = QStringLiteral("ZC2");
+    deleted.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true}};
+    for (const char *name : {"TARIKS", "SAATSA", "NUMEOP", "SHOMAR", "NOEFRO", "NUMEBK", "NUMEBB", "NUMBEM",
+                             "NUMSAF", "AKHTEP", "NUNZAM", "NUMEPZ", "NUMEPB", "TAKHAS", "JAMBAH", "SAHMBE",
+                             "SAHMSA", "GHABEL", "AKHTEL", "HAGHFA", "TAKHFI", "JAMTOT", "MAAZAD", "JAMBEM",
+                             "TARIK1", "OPRATO", "SAATSV", "TARIKV"})
+        deleted.columns << text(name, 100);
+    schema.add(deleted);
+
     // The last prescription number given; a save raises it by one inside its transaction.
     TableDecl counter;
     counter.name = QStringLiteral("CCCCC");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the three main insurers (social security, health services, armed forces) cover the
-// current item, shown in the strip above the search boxes. The line amounts read the
+// current item, shown in the strip beside the item list. The line amounts read the
 // health-services list price, percent and subsidy and the social-security percent and
 // subsidy from the same fields.
 #include "dispensing/coverage_strip_values.h"
@@ -10,8 +10,8 @@ class TForm29;
 
 namespace tarvan::dispensing {
 
-// Creates the strip's fields in Panel68 when the window lacks them.
-void buildCoverageStrip(TForm29 *window);
+// Hooks the strip's show and hide buttons.
+void connectCoverageStrip(TForm29 *window);
 // Fills the strip for the window's current item and shows it, unless a full-window panel
 // (fee settings, coverage exceptions, the cover panel) is on screen.
 void fillCoverageStrip(TForm29 *window);

@@ -189,7 +189,7 @@ void TForm29::FormShow()
     m_ui->Edit28->setText(date.left(4));
 
     // The pictures of a clinic admission belong to sites with digital prescriptions.
-    const bool digital = !Form1()->findChild<QWidget *>(QStringLiteral("Button21"))->isHidden();
+    const bool digital = tarvan::dispensing::digitalPrescriptionSite();
     m_ui->Button115->setVisible(digital);
     m_ui->Panel62->setVisible(digital);
 
@@ -247,24 +247,40 @@ void TForm29::installKeys()
         addAction(action);
     }
     // A button pressed by the mouse runs the same handler as its key.
-    for (const KeyRoute &row : tarvan::dispensing::functionKeyRoutes()) {
-        if (!row.press.endsWith(QLatin1String("Click")))
-            continue;
-        const QString name = row.press.chopped(5);
-        auto *button = findChild<QAbstractButton *>(name);
-        if (!button || button->property("tarvanConnected").toBool())
-            continue;
-        button->setProperty("tarvanConnected", true);
-        const QByteArray slot = row.press.toLatin1();
-        connect(button, &QAbstractButton::clicked, this, [this, slot] { QMetaObject::invokeMethod(this, slot.constData()); });
-    }
+    const std::pair<QAbstractButton *, void (TForm29::*)()> buttons[] = {
+        {m_ui->Button106, &TForm29::Button106Click}, {m_ui->Button107, &TForm29::Button107Click},
+        {m_ui->Button10, &TForm29::Button10Click}, {m_ui->Button114, &TForm29::Button114Click},
+        {m_ui->Button11, &TForm29::Button11Click}, {m_ui->Button126, &TForm29::Button126Click},
+        {m_ui->Button12, &TForm29::Button12Click}, {m_ui->Button133, &TForm29::Button133Click},
+        {m_ui->Button136, &TForm29::Button136Click}, {m_ui->Button13, &TForm29::Button13Click},
+        {m_ui->Button141, &TForm29::Button141Click}, {m_ui->Button147, &TForm29::Button147Click},
+        {m_ui->Button14, &TForm29::Button14Click}, {m_ui->Button15, &TForm29::Button15Click},
+        {m_ui->Button162, &TForm29::Button162Click}, {m_ui->Button17, &TForm29::Button17Click},
+        {m_ui->Button19, &TForm29::Button19Click}, {m_ui->Button1, &TForm29::Button1Click},
+        {m_ui->Button20, &TForm29::Button20Click}, {m_ui->Button23, &TForm29::Button23Click},
+        {m_ui->Button2, &TForm29::Button2Click}, {m_ui->Button32, &TForm29::Button32Click},
+        {m_ui->Button3, &TForm29::Button3Click}, {m_ui->Button41, &TForm29::Button41Click},
+        {m_ui->Button42, &TForm29::Button42Click}, {m_ui->Button43, &TForm29::Button43Click},
+        {m_ui->Button44, &TForm29::Button44Click}, {m_ui->Button45, &TForm29::Button45Click},
+        {m_ui->Button57, &TForm29::Button57Click}, {m_ui->Button59, &TForm29::Button59Click},
+        {m_ui->Button5, &TForm29::Button5Click}, {m_ui->Button60, &TForm29::Button60Click},
+        {m_ui->Button62, &TForm29::Button62Click}, {m_ui->Button63, &TForm29::Button63Click},
+        {m_ui->Button66, &TForm29::Button66Click}, {m_ui->Button6, &TForm29::Button6Click},
+        {m_ui->Button73, &TForm29::Button73Click}, {m_ui->Button7, &TForm29::Button7Click},
+        {m_ui->Button87, &TForm29::Button87Click}, {m_ui->Button8, &TForm29::Button8Click},
+        {m_ui->Button90, &TForm29::Button90Click}, {m_ui->Button91, &TForm29::Button91Click},
+        {m_ui->Button93, &TForm29::Button93Click}, {m_ui->Button97, &TForm29::Button97Click},
+        {m_ui->Button9, &TForm29::Button9Click}
+    };
+    for (const auto &[button, handler] : buttons)
+        connect(button, &QAbstractButton::clicked, this, handler);
     connect(m_ui->Button16, &QPushButton::clicked, this, &TForm29::Button16Click);
     connect(m_ui->Button35, &QPushButton::clicked, this, &TForm29::Button35Click);
 }
 
-bool TForm29::shown(const QString &name) const
+bool TForm29::shown(KeyControl control) const
 {
-    return isOnScreen(findChild<QWidget *>(name));
+    return control && isOnScreen(control(*m_ui));
 }
 
 bool TForm29::isOnScreen(const QWidget *control) const
@@ -339,10 +355,9 @@ void TForm29::updateCovers()
     }
 }
 
-bool TForm29::enabled(const QString &name) const
+bool TForm29::enabled(KeyControl control) const
 {
-    const QWidget *w = findChild<QWidget *>(name);
-    return w && w->isEnabled();
+    return control && control(*m_ui)->isEnabled();
 }
 
 QStringList TForm29::pressKey(const QString &key)
@@ -354,25 +369,25 @@ QStringList TForm29::pressKey(const QString &key)
         bool holds = false;
         switch (row.condition) {
         case KeyCondition::Always: holds = true; break;
-        case KeyCondition::Shown: holds = shown(row.control); break;
-        case KeyCondition::Hidden: holds = !shown(row.control); break;
-        case KeyCondition::Enabled: holds = enabled(row.control); break;
-        case KeyCondition::ShownWhileEnabled: holds = shown(row.control) && enabled(row.guard); break;
+        case KeyCondition::Shown: holds = shown(row.controls.value(0)); break;
+        case KeyCondition::Hidden: holds = !shown(row.controls.value(0)); break;
+        case KeyCondition::Enabled: holds = enabled(row.controls.value(0)); break;
+        case KeyCondition::ShownWhileEnabled: holds = shown(row.controls.value(0)) && enabled(row.guard); break;
         case KeyCondition::AnyShown:
-            for (const QString &name : row.control.split(QLatin1Char(',')))
-                holds = holds || shown(name);
+            for (const KeyControl control : row.controls)
+                holds = holds || shown(control);
             break;
         case KeyCondition::BrowserSearch:
-            holds = !shown(QStringLiteral("Panel16")) && enabled(QStringLiteral("Button9"))
-                    && shown(QStringLiteral("Panel8")) == shown(QStringLiteral("Button8"));
+            holds = !isOnScreen(m_ui->Panel16) && m_ui->Button9->isEnabled()
+                    && isOnScreen(m_ui->Panel8) == isOnScreen(m_ui->Button8);
             break;
         case KeyCondition::CardTerminalClosed: holds = !cardTerminalVisible()(); break;
         }
         if (!holds)
             continue;
-        if (!row.press.isEmpty() && (row.enabledToPress.isEmpty() || enabled(row.enabledToPress))) {
+        if (row.handler && (!row.enabledToPress || enabled(row.enabledToPress))) {
             pressed << row.press;
-            QMetaObject::invokeMethod(this, row.press.toLatin1().constData());
+            (this->*row.handler)();
         }
         if (!row.goesOn)
             break;
@@ -409,11 +424,9 @@ void TForm29::Button16Click()
 
 void TForm29::installFocusColours()
 {
-    const QStringList boxes{QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
-                            QStringLiteral("Edit4"), QStringLiteral("Edit5"), QStringLiteral("Edit6"),
-                            QStringLiteral("Edit7"), QStringLiteral("Edit19")};
-    for (const QString &name : boxes)
-        findChild<QWidget *>(name)->installEventFilter(this);
+    for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
+                           m_ui->Edit19})
+        box->installEventFilter(this);
     for (QWidget *row : {static_cast<QWidget *>(m_ui->Panel20), static_cast<QWidget *>(m_ui->Panel18),
                          static_cast<QWidget *>(m_ui->Panel19)}) {
         for (QLineEdit *box : row->findChildren<QLineEdit *>())
@@ -469,30 +482,20 @@ void TForm29::resetForNewPrescription()
     m_ui->Button26->setEnabled(true);
     closeTaskPages();
 
-    QStringList cleared;
-    const auto range = [&cleared](const char *prefix, int from, int to) {
-        for (int i = from; i <= to; ++i)
-            cleared << QString::fromLatin1(prefix) + QString::number(i);
-    };
-    range("Edit", 1, 7);
-    range("Edit", 17, 20);
-    range("Edit", 43, 45);
-    range("Edit", 254, 256);
-    range("DBEdit", 1, 4);
-    range("MaskEdit", 1, 3);
-    range("MaskEdit", 18, 21);
-    range("MaskEdit", 24, 28);
-    cleared << QStringLiteral("Edit9") << QStringLiteral("Edit26") << QStringLiteral("Edit47")
-            << QStringLiteral("Edit54") << QStringLiteral("Edit68") << QStringLiteral("Edit69")
-            << QStringLiteral("Edit214") << QStringLiteral("Edit217") << QStringLiteral("Edit218")
-            << QStringLiteral("Edit241") << QStringLiteral("Edit266") << QStringLiteral("Edit307")
-            << QStringLiteral("Edit310") << QStringLiteral("DBEdit9") << QStringLiteral("DBEdit10")
-            << QStringLiteral("DBEdit20") << QStringLiteral("DBEdit30") << QStringLiteral("MaskEdit6")
-            << QStringLiteral("MaskEdit7") << QStringLiteral("MaskEdit12") << QStringLiteral("MaskEdit13");
-    for (const QString &name : std::as_const(cleared))
-        findChild<QLineEdit *>(name)->clear();
-    for (const char *name : {"DBEdit42", "DBEdit43", "DBEdit45", "DBEdit47", "Edit210", "Edit16", "Edit22", "Edit25"})
-        findChild<QWidget *>(QLatin1String(name))->hide();
+    for (QLineEdit *box : {
+             m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit17,
+             m_ui->Edit18, m_ui->Edit19, m_ui->Edit20, m_ui->Edit43, m_ui->Edit44, m_ui->Edit45, m_ui->Edit254,
+             m_ui->Edit255, m_ui->Edit256, m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4,
+             m_ui->MaskEdit1, m_ui->MaskEdit2, m_ui->MaskEdit3, m_ui->MaskEdit18, m_ui->MaskEdit19, m_ui->MaskEdit20,
+             m_ui->MaskEdit21, m_ui->MaskEdit24, m_ui->MaskEdit25, m_ui->MaskEdit26, m_ui->MaskEdit27,
+             m_ui->MaskEdit28, m_ui->Edit9, m_ui->Edit26, m_ui->Edit47, m_ui->Edit54, m_ui->Edit68, m_ui->Edit69,
+             m_ui->Edit214, m_ui->Edit217, m_ui->Edit218, m_ui->Edit241, m_ui->Edit266, m_ui->Edit307, m_ui->Edit310,
+             m_ui->DBEdit9, m_ui->DBEdit10, m_ui->DBEdit20, m_ui->DBEdit30, m_ui->MaskEdit6, m_ui->MaskEdit7,
+             m_ui->MaskEdit12, m_ui->MaskEdit13})
+        box->clear();
+    for (QLineEdit *box : {m_ui->DBEdit42, m_ui->DBEdit43, m_ui->DBEdit45, m_ui->DBEdit47, m_ui->Edit210, m_ui->Edit16,
+                           m_ui->Edit22, m_ui->Edit25})
+        box->hide();
     m_ui->CheckBox19->setChecked(false);
     m_ui->Edit29->setText(QStringLiteral("0"));
     m_ui->Edit30->setText(QStringLiteral("0"));

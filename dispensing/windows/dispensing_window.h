@@ -148,8 +148,9 @@ private:
     void installCovers();
     void addCover(QWidget *cover, QWidget *covered);
     void updateCovers();
-    bool shown(const QString &name) const;
-    bool enabled(const QString &name) const;
+    using KeyControl = const QWidget *(*)(const Ui::TForm29 &);
+    bool shown(KeyControl control) const;
+    bool enabled(KeyControl control) const;
     void installKeys();
     void installFocusColours();
     void run(const char *slot);

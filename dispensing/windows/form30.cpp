@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/form30.h"
+#include "ui_dispensing_window.h"
 
 #include "db/database.h"
 #include "dispensing/sale_type.h"
@@ -47,10 +48,15 @@ TForm30::TForm30(QWidget *parent) : QDialog(parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm30::BitBtn1Click);
 }
 
-void TForm30::askToDelete(const QString &planCode, QWidget *caller)
+void TForm30::askToDelete(const QString &planCode, QWidget *caller, const QList<QWidget *> &disabledAfter,
+                          QWidget *backButton)
 {
     m_planCode = planCode;
     m_caller = caller ? caller : static_cast<QWidget *>(Form29());
+    m_disabledAfter.clear();
+    for (QWidget *button : disabledAfter)
+        m_disabledAfter << button;
+    m_backButton = backButton ? backButton : (caller ? nullptr : static_cast<QWidget *>(Form29()->ui()->Button27));
     m_caller->setEnabled(false);
     show();
     raise();
@@ -89,12 +95,11 @@ void TForm30::backToEditor()
 {
     if (m_caller) {
         m_caller->setEnabled(true);
-        for (const char *name : {"Button28", "Button25"}) {
-            if (auto *button = m_caller->findChild<QWidget *>(QLatin1String(name)))
+        for (QWidget *button : std::as_const(m_disabledAfter))
+            if (button)
                 button->setEnabled(false);
-        }
-        if (auto *back = m_caller->findChild<QWidget *>(QStringLiteral("Button27")))
-            back->setFocus(Qt::OtherFocusReason);
+        if (m_backButton)
+            m_backButton->setFocus(Qt::OtherFocusReason);
     }
     hide();
 }

@@ -3,6 +3,7 @@
 // "Are you sure you want to delete?" of the sale-type editor: deletes the plan the editor
 // shows, unless it is one of the plans the program ships with.
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 
 class QLabel;
@@ -18,8 +19,10 @@ public:
 
     // Shows the question for the plan whose code the editor shows (its code box) without
     // waiting for it and disables the calling window (the dispensing window by default)
-    // until a button is pressed.
-    void askToDelete(const QString &planCode, QWidget *caller = nullptr);
+    // until a button is pressed. Then the editor's `disabledAfter` buttons stay disabled and
+    // its `backButton` (the dispensing window's editor back button by default) takes the focus.
+    void askToDelete(const QString &planCode, QWidget *caller = nullptr, const QList<QWidget *> &disabledAfter = {},
+                     QWidget *backButton = nullptr);
     QString planCode() const { return m_planCode; }
 
     QLabel *Label1;
@@ -43,6 +46,8 @@ private:
 
     QString m_planCode;
     QPointer<QWidget> m_caller;
+    QList<QPointer<QWidget>> m_disabledAfter;
+    QPointer<QWidget> m_backButton;
 };
 
 TForm30 *Form30();

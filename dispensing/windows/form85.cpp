@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/form85.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "ui_dispensing_window.h"
 
 #include "dispensing/windows/window_helpers.h"
 #include "shell/windows/window_registry.h"
@@ -44,7 +46,7 @@ TForm85::TForm85(QWidget *parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm85::BitBtn1Click);
 }
 
-void TForm85::showFor(QWidget *dispensing)
+void TForm85::showFor(TForm29 *dispensing)
 {
     openFor(dispensing);
     // The plan name sits in the blank run of the second line.
@@ -56,23 +58,18 @@ void TForm85::showFor(QWidget *dispensing)
 
 void TForm85::BitBtn1Click()
 {
-    QWidget *w = m_caller;
+    auto *w = qobject_cast<TForm29 *>(m_caller);
     finish();
     if (!w)
         return;
-    const auto box = [w](const char *name) { return w->findChild<QLineEdit *>(QLatin1String(name)); };
-    QLineEdit *payable = box("MaskEdit13");
-    const QString kept = payable ? payable->text() : QString();
+    Ui::TForm29 *ui = w->ui();
+    const QString kept = ui->MaskEdit13->text();
     // Correction mode keeps the lines when the quick switch starts the plan.
-    if (auto *correction = w->findChild<QCheckBox *>(QStringLiteral("CheckBox19")))
-        correction->setChecked(true);
-    if (QLineEdit *quick = box("Edit214")) {
-        tarvan::dispensing::FocusWinControl(quick);
-        quick->setText(FreePlanCode);
-    }
-    tarvan::dispensing::FocusWinControl(box("MaskEdit18"));
-    if (payable)
-        payable->setText(kept);
+    ui->CheckBox19->setChecked(true);
+    tarvan::dispensing::FocusWinControl(ui->Edit214);
+    ui->Edit214->setText(FreePlanCode);
+    tarvan::dispensing::FocusWinControl(ui->MaskEdit18);
+    ui->MaskEdit13->setText(kept);
 }
 
 TForm85 *Form85()

@@ -3,6 +3,7 @@
 #include "dispensing/windows/save_notices.h"
 
 class QLabel;
+class TForm29;
 class QPushButton;
 
 // Every line of an insurer prescription is non-insured: it cannot be saved on the insurer's
@@ -14,7 +15,7 @@ class TForm85 : public tarvan::dispensing::SaveNoticeWindow
 public:
     explicit TForm85(QWidget *parent = nullptr);
     // `dispensing` is the dispensing window, disabled while this is shown.
-    void showFor(QWidget *dispensing);
+    void showFor(TForm29 *dispensing);
 
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;

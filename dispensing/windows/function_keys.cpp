@@ -1,72 +1,81 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/function_keys.h"
 
+#include "dispensing/windows/dispensing_window.h"
+#include "ui_dispensing_window.h"
+
+// A control of the window's form, checked by the compiler.
+#define UI_CONTROL(name) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.name; }
+#define PRESS(slot) std::pair<const char *, KeyRoute::Handler>{#slot, &TForm29::slot}
+#define NO_PRESS std::pair<const char *, KeyRoute::Handler>{"", nullptr}
+
 namespace tarvan::dispensing {
 
 const QList<KeyRoute> &functionKeyRoutes()
 {
     using C = KeyCondition;
     const auto s = [](const char *text) { return QString::fromLatin1(text); };
-    const auto row = [&s](const char *key, const char *action, C condition, const char *control,
-                          const char *press, const char *enabledToPress = "", bool goesOn = false,
-                          const char *guard = "") {
-        return KeyRoute{s(key), s(action), condition, s(control), s(guard), s(press), s(enabledToPress), goesOn};
+    const auto row = [&s](const char *key, const char *action, C condition, QList<KeyRoute::Control> controls,
+                          std::pair<const char *, KeyRoute::Handler> press, KeyRoute::Control enabledToPress = nullptr,
+                          bool goesOn = false, KeyRoute::Control guard = nullptr) {
+        return KeyRoute{s(key), s(action), condition, std::move(controls), guard, s(press.first), press.second,
+                        enabledToPress, goesOn};
     };
     static const QList<KeyRoute> routes = {
         // F1 confirms the task on screen.
-        row("F1", "Action2", C::Shown, "Panel61", "Button114Click"),
-        row("F1", "Action2", C::Shown, "Panel52", "Button93Click"),
-        row("F1", "Action2", C::Shown, "Panel16", "Button42Click"),
-        row("F1", "Action2", C::Shown, "Panel47", "Button57Click"),
-        row("F1", "Action2", C::Shown, "Panel49", "Button62Click"),
-        row("F1", "Action2", C::Shown, "Button7", "Button7Click"),
-        row("F1", "Action2", C::Shown, "Button3", "Button3Click"),
-        row("F1", "Action2", C::Shown, "Button12", "Button12Click"),
-        row("F2", "Action4", C::Always, "", "Button162Click"),
-        row("F3", "Action3", C::Shown, "Panel16", "Button45Click"),
-        row("F3", "Action3", C::Shown, "Panel8", "Button11Click", "Button11"),
-        row("F3", "Action3", C::Always, "", "Button6Click"),
-        row("F4", "Action21", C::Always, "", "Button9Click"),
-        row("F5", "Action6", C::Shown, "Panel52", "Button87Click"),
-        row("F5", "Action6", C::BrowserSearch, "", "Button9Click", "", true),
-        row("F5", "Action6", C::Shown, "Panel16", "Button90Click"),
-        row("F6", "Action9", C::Shown, "Panel16", "Button91Click", "", true),
-        row("F6", "Action9", C::AnyShown, "Panel15,Panel16,Panel24,Panel36", ""),
-        row("F6", "Action9", C::Shown, "Panel8", "Button44Click"),
-        row("F6", "Action9", C::Always, "", "clearStripsForSearch"),
-        row("F7", "Action8", C::Shown, "Panel8", "Button15Click", "Button15"),
-        row("F7", "Action8", C::Always, "", "Button97Click"),
-        row("F8", "Action7", C::Shown, "Panel49", "Button59Click"),
-        row("F8", "Action7", C::Shown, "Panel8", "Button13Click"),
-        row("F8", "Action7", C::Shown, "Panel13", "switchBarcodeSaleMode"),
+        row("F1", "Action2", C::Shown, {UI_CONTROL(Panel61)}, PRESS(Button114Click)),
+        row("F1", "Action2", C::Shown, {UI_CONTROL(Panel52)}, PRESS(Button93Click)),
+        row("F1", "Action2", C::Shown, {UI_CONTROL(Panel16)}, PRESS(Button42Click)),
+        row("F1", "Action2", C::Shown, {UI_CONTROL(Panel47)}, PRESS(Button57Click)),
+        row("F1", "Action2", C::Shown, {UI_CONTROL(Panel49)}, PRESS(Button62Click)),
+        row("F1", "Action2", C::Shown, {UI_CONTROL(Button7)}, PRESS(Button7Click)),
+        row("F1", "Action2", C::Shown, {UI_CONTROL(Button3)}, PRESS(Button3Click)),
+        row("F1", "Action2", C::Shown, {UI_CONTROL(Button12)}, PRESS(Button12Click)),
+        row("F2", "Action4", C::Always, {}, PRESS(Button162Click)),
+        row("F3", "Action3", C::Shown, {UI_CONTROL(Panel16)}, PRESS(Button45Click)),
+        row("F3", "Action3", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button11Click), UI_CONTROL(Button11)),
+        row("F3", "Action3", C::Always, {}, PRESS(Button6Click)),
+        row("F4", "Action21", C::Always, {}, PRESS(Button9Click)),
+        row("F5", "Action6", C::Shown, {UI_CONTROL(Panel52)}, PRESS(Button87Click)),
+        row("F5", "Action6", C::BrowserSearch, {}, PRESS(Button9Click), nullptr, true),
+        row("F5", "Action6", C::Shown, {UI_CONTROL(Panel16)}, PRESS(Button90Click)),
+        row("F6", "Action9", C::Shown, {UI_CONTROL(Panel16)}, PRESS(Button91Click), nullptr, true),
+        row("F6", "Action9", C::AnyShown, {UI_CONTROL(Panel15), UI_CONTROL(Panel16), UI_CONTROL(Panel24), UI_CONTROL(Panel36)}, NO_PRESS),
+        row("F6", "Action9", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button44Click)),
+        row("F6", "Action9", C::Always, {}, PRESS(clearStripsForSearch)),
+        row("F7", "Action8", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button15Click), UI_CONTROL(Button15)),
+        row("F7", "Action8", C::Always, {}, PRESS(Button97Click)),
+        row("F8", "Action7", C::Shown, {UI_CONTROL(Panel49)}, PRESS(Button59Click)),
+        row("F8", "Action7", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button13Click)),
+        row("F8", "Action7", C::Shown, {UI_CONTROL(Panel13)}, PRESS(switchBarcodeSaleMode)),
         // F9 goes back; the claim-file panel is left only by its own button.
-        row("F9", "Action1", C::Shown, "Panel36", ""),
-        row("F9", "Action1", C::Shown, "Panel61", "Button107Click"),
-        row("F9", "Action1", C::Shown, "Panel48", "Button66Click"),
-        row("F9", "Action1", C::Shown, "Panel47", "Button60Click"),
-        row("F9", "Action1", C::Shown, "Panel49", "Button63Click"),
-        row("F9", "Action1", C::Shown, "Panel15", "Button20Click"),
-        row("F9", "Action1", C::Shown, "Panel16", "Button43Click"),
-        row("F9", "Action1", C::Shown, "Panel8", "Button10Click"),
-        row("F9", "Action1", C::Shown, "Panel38", "Button41Click"),
-        row("F9", "Action1", C::Shown, "Button14", "Button14Click"),
-        row("F9", "Action1", C::Shown, "Button8", "Button8Click"),
-        row("F9", "Action1", C::Shown, "Button2", "Button2Click"),
-        row("F10", "Action10", C::Shown, "Panel8", "Button19Click", "Button19"),
-        row("F11", "Action11", C::Shown, "Panel8", "Button32Click", "Button32"),
-        row("F11", "Action11", C::Hidden, "Panel8", "Button106Click"),
-        row("F12", "Action12", C::ShownWhileEnabled, "Panel13", "Button17Click", "", false, "Panel1"),
-        row("F12", "Action12", C::Enabled, "Panel1", "Button5Click"),
-        row("Ins", "Action13", C::Hidden, "Panel8", "startNewPrescriptionFromKey"),
-        row("Ctrl+Z", "Action14", C::Always, "", "openFoundItemInProductWindow"),
-        row("Ctrl+Q", "Action15", C::Always, "", "Button136Click"),
-        row("Ctrl+W", "Action16", C::Always, "", "Button126Click"),
-        row("Ctrl+A", "Action17", C::Always, "", "Button133Click"),
-        row("Shift+F1", "Action18", C::CardTerminalClosed, "", "Button141Click"),
-        row("Ctrl+S", "Action5", C::Always, "", "Button73Click"),
-        row("Ctrl+D", "Action19", C::Always, "", "Button147Click"),
-        row("Ctrl+P", "Action20", C::Shown, "Button1", "Button1Click", "", true),
-        row("Ctrl+P", "Action20", C::Shown, "Button23", "Button23Click"),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel36)}, NO_PRESS),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel61)}, PRESS(Button107Click)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel48)}, PRESS(Button66Click)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel47)}, PRESS(Button60Click)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel49)}, PRESS(Button63Click)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel15)}, PRESS(Button20Click)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel16)}, PRESS(Button43Click)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button10Click)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel38)}, PRESS(Button41Click)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Button14)}, PRESS(Button14Click)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Button8)}, PRESS(Button8Click)),
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Button2)}, PRESS(Button2Click)),
+        row("F10", "Action10", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button19Click), UI_CONTROL(Button19)),
+        row("F11", "Action11", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button32Click), UI_CONTROL(Button32)),
+        row("F11", "Action11", C::Hidden, {UI_CONTROL(Panel8)}, PRESS(Button106Click)),
+        row("F12", "Action12", C::ShownWhileEnabled, {UI_CONTROL(Panel13)}, PRESS(Button17Click), nullptr, false, UI_CONTROL(Panel1)),
+        row("F12", "Action12", C::Enabled, {UI_CONTROL(Panel1)}, PRESS(Button5Click)),
+        row("Ins", "Action13", C::Hidden, {UI_CONTROL(Panel8)}, PRESS(startNewPrescriptionFromKey)),
+        row("Ctrl+Z", "Action14", C::Always, {}, PRESS(openFoundItemInProductWindow)),
+        row("Ctrl+Q", "Action15", C::Always, {}, PRESS(Button136Click)),
+        row("Ctrl+W", "Action16", C::Always, {}, PRESS(Button126Click)),
+        row("Ctrl+A", "Action17", C::Always, {}, PRESS(Button133Click)),
+        row("Shift+F1", "Action18", C::CardTerminalClosed, {}, PRESS(Button141Click)),
+        row("Ctrl+S", "Action5", C::Always, {}, PRESS(Button73Click)),
+        row("Ctrl+D", "Action19", C::Always, {}, PRESS(Button147Click)),
+        row("Ctrl+P", "Action20", C::Shown, {UI_CONTROL(Button1)}, PRESS(Button1Click), nullptr, true),
+        row("Ctrl+P", "Action20", C::Shown, {UI_CONTROL(Button23)}, PRESS(Button23Click)),
     };
     return routes;
 }

@@ -5,13 +5,19 @@
 #include <QList>
 #include <QString>
 
+class QWidget;
+class TForm29;
+namespace Ui {
+class TForm29;
+}
+
 namespace tarvan::dispensing {
 
 enum class KeyCondition {
     Always,
     Shown,            // `control` has its own visibility flag set
     Hidden,           // `control` has it cleared
-    AnyShown,         // any of the comma-separated `control` list is shown
+    AnyShown,         // any of the `controls` is shown
     ShownWhileEnabled, // `control` shown and `guard` enabled
     Enabled,          // `control` enabled
     BrowserSearch,    // Panel16 hidden, Button9 enabled, Panel8 and Button8 both shown or both hidden
@@ -19,13 +25,17 @@ enum class KeyCondition {
 };
 
 struct KeyRoute {
+    using Control = const QWidget *(*)(const Ui::TForm29 &);
+    using Handler = void (TForm29::*)();
+
     QString key;       // as QKeySequence reads it: "F1", "Ctrl+Q", "Shift+F1", "Ins"
     QString action;    // the action's name
     KeyCondition condition;
-    QString control;
-    QString guard;
-    QString press;     // the window's slot to run; empty: the row decides that nothing happens
-    QString enabledToPress; // when set, the slot runs only while this control is enabled
+    QList<Control> controls; // the control the condition tests (any of them for AnyShown)
+    Control guard = nullptr;
+    QString press;     // the name of the window's handler to run; empty: nothing happens
+    Handler handler = nullptr;
+    Control enabledToPress = nullptr; // when set, the handler runs only while this control is enabled
     bool goesOn = false;
 };
 

@@ -187,10 +187,9 @@ void HeaderPart::createControls()
     Label196 = m_ui->Label196;
     Label290 = m_ui->Label290;
     Edit325 = m_ui->Edit325;
-    // The search strip builds its barcode box and search-order options before the header.
-    Edit194 = m_w->findChild<QLineEdit *>(QStringLiteral("Edit194"));
-    CheckBox5 = m_w->findChild<QCheckBox *>(QStringLiteral("CheckBox5"));
-    CheckBox6 = m_w->findChild<QCheckBox *>(QStringLiteral("CheckBox6"));
+    Edit194 = m_ui->Edit194;
+    CheckBox5 = m_ui->CheckBox5;
+    CheckBox6 = m_ui->CheckBox6;
     CheckBox13 = m_ui->CheckBox13;
     Button31 = m_ui->Button31;
     Edit260 = m_ui->Edit260;
@@ -519,8 +518,7 @@ void HeaderPart::MaskEdit18Enter()
     m_ui->Panel68->hide();
 
     if (CheckBox15->isChecked()) {
-        QWidget *receptionFlag = Form1()->findChild<QWidget *>(QStringLiteral("Button16"));
-        if (shown(receptionFlag)) {
+        if (receptionLinkOffered()) {
             m_ui->Panel52->show();
             focus(m_ui->Edit275);
         }
@@ -1334,30 +1332,17 @@ void HeaderPart::Edit214Enter()
     m_ui->Button4->setEnabled(false);
     m_ui->Button14->hide();
 
-    QStringList cleared;
-    const auto range = [&cleared](const char *prefix, int from, int to) {
-        for (int i = from; i <= to; ++i)
-            cleared << QString::fromLatin1(prefix) + QString::number(i);
-    };
-    range("Edit", 1, 7);
-    range("Edit", 43, 45);
-    range("Edit", 254, 256);
-    range("DBEdit", 1, 4);
-    range("MaskEdit", 18, 21);
-    range("MaskEdit", 24, 28);
-    cleared << QStringLiteral("Edit9") << QStringLiteral("Edit54") << QStringLiteral("Edit17")
-            << QStringLiteral("Edit19") << QStringLiteral("Edit20") << QStringLiteral("Edit26")
-            << QStringLiteral("Edit68") << QStringLiteral("Edit69") << QStringLiteral("Edit171")
-            << QStringLiteral("Edit47") << QStringLiteral("Edit307") << QStringLiteral("Edit377")
-            << QStringLiteral("DBEdit9") << QStringLiteral("DBEdit10") << QStringLiteral("DBEdit20")
-            << QStringLiteral("DBEdit30") << QStringLiteral("MaskEdit1") << QStringLiteral("MaskEdit2")
-            << QStringLiteral("MaskEdit6") << QStringLiteral("MaskEdit7") << QStringLiteral("MaskEdit12")
-            << QStringLiteral("MaskEdit13") << QStringLiteral("Edit217") << QStringLiteral("Edit218")
-            << QStringLiteral("Edit241") << QStringLiteral("Edit260") << QStringLiteral("DBEdit52")
-            << QStringLiteral("MaskEdit3") << QStringLiteral("MaskEdit10");
-    for (const QString &name : std::as_const(cleared))
-        if (auto *box = m_w->findChild<QLineEdit *>(name))
-            box->clear();
+    for (QLineEdit *box : {
+             m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit43,
+             m_ui->Edit44, m_ui->Edit45, m_ui->Edit254, m_ui->Edit255, m_ui->Edit256, m_ui->DBEdit1, m_ui->DBEdit2,
+             m_ui->DBEdit3, m_ui->DBEdit4, m_ui->MaskEdit18, m_ui->MaskEdit19, m_ui->MaskEdit20, m_ui->MaskEdit21,
+             m_ui->MaskEdit24, m_ui->MaskEdit25, m_ui->MaskEdit26, m_ui->MaskEdit27, m_ui->MaskEdit28, m_ui->Edit9,
+             m_ui->Edit54, m_ui->Edit17, m_ui->Edit19, m_ui->Edit20, m_ui->Edit26, m_ui->Edit68, m_ui->Edit69,
+             m_ui->Edit171, m_ui->Edit47, m_ui->Edit307, m_ui->Edit377, m_ui->DBEdit9, m_ui->DBEdit10,
+             m_ui->DBEdit20, m_ui->DBEdit30, m_ui->MaskEdit1, m_ui->MaskEdit2, m_ui->MaskEdit6, m_ui->MaskEdit7,
+             m_ui->MaskEdit12, m_ui->MaskEdit13, m_ui->Edit217, m_ui->Edit218, m_ui->Edit241, m_ui->Edit260,
+             m_ui->DBEdit52, m_ui->MaskEdit3, m_ui->MaskEdit10})
+        box->clear();
 
     for (QWidget *w : {static_cast<QWidget *>(Edit201), static_cast<QWidget *>(Edit202),
                        static_cast<QWidget *>(Button48), static_cast<QWidget *>(Edit209),

@@ -120,6 +120,7 @@ int columnOf(const QAbstractItemModel *model, const char *name)
 LinePart::LinePart(TForm29 *window)
     : QObject(window)
     , m_window(window)
+    , m_ui(window->ui())
 {
     setObjectName(QStringLiteral("LinePart"));
     buildControls();
@@ -128,16 +129,16 @@ LinePart::LinePart(TForm29 *window)
     ui->MaskEdit3->installEventFilter(this);
     ui->DBEdit64->installEventFilter(this);
     ui->Button4->installEventFilter(this);
-    m_limitBox = box("Edit218");
-    m_insuredButton = window->findChild<QPushButton *>(QStringLiteral("Button31"));
-    m_limitBox->installEventFilter(this);
-    m_insuredButton->installEventFilter(this);
+    m_ui->Edit218 = m_ui->Edit218;
+    m_ui->Button31 = m_ui->Button31;
+    m_ui->Edit218->installEventFilter(this);
+    m_ui->Button31->installEventFilter(this);
     connect(ui->MaskEdit3, &QLineEdit::textChanged, this, &LinePart::MaskEdit3Change);
-    connect(ui->DBEdit64, &QLineEdit::textChanged, this, [this](const QString &t) { setText("DBEdit51", t); });
+    connect(ui->DBEdit64, &QLineEdit::textChanged, this, [this](const QString &t) { m_ui->DBEdit51->setText(t); });
     connect(ui->Button4, &QPushButton::clicked, this, &LinePart::Button4Click);
-    connect(window->findChild<QPushButton *>(QStringLiteral("Button31")), &QPushButton::clicked, this,
+    connect(m_ui->Button31, &QPushButton::clicked, this,
             &LinePart::Button31Click);
-    connect(window->findChild<QPushButton *>(QStringLiteral("Button145")), &QPushButton::clicked, this,
+    connect(m_ui->Button145, &QPushButton::clicked, this,
             &LinePart::Button145Click);
     connect(window, &TForm29::currentItemChanged, this, &LinePart::itemChanged);
 
@@ -153,95 +154,14 @@ LinePart::LinePart(TForm29 *window)
 
 // ---- controls -------------------------------------------------------------------------
 
-QLineEdit *LinePart::box(const char *name) const
-{
-    return m_window->findChild<QLineEdit *>(QLatin1String(name));
-}
-
-QString LinePart::text(const char *name) const
-{
-    if (const QLineEdit *e = box(name))
-        return e->text();
-    if (const auto *l = m_window->findChild<QLabel *>(QLatin1String(name)))
-        return l->text();
-    return {};
-}
-
-void LinePart::setText(const char *name, const QString &value)
-{
-    if (QLineEdit *e = box(name))
-        e->setText(value);
-    else if (auto *l = m_window->findChild<QLabel *>(QLatin1String(name)))
-        l->setText(value);
-}
-
-bool LinePart::shown(const char *name) const
-{
-    return m_window->isOnScreen(m_window->findChild<QWidget *>(QLatin1String(name)));
-}
-
 void LinePart::buildControls()
 {
-    Ui::TForm29 *ui = m_window->ui();
-    auto add = [this](QWidget *panel, const char *name, bool visible, const QString &initial = {}) {
-        if (box(name))
-            return;
-        auto *e = new QLineEdit(panel);
-        e->setObjectName(QLatin1String(name));
-        e->setText(initial);
-        if (auto *grid = qobject_cast<QGridLayout *>(panel->layout()))
-            grid->addWidget(e, grid->rowCount(), 0);
-        e->setVisible(visible);
-    };
-    // Markers that pass decisions between the steps of one line, and the item's values
-    // the steps read; none is shown.
-    for (const char *name : {"Edit10", "Edit24", "Edit27", "Edit46", "Edit57", "Edit58", "Edit59", "Edit60",
-                             "Edit61", "Edit62", "Edit63", "Edit66", "Edit70", "Edit71", "Edit72", "Edit73",
-                             "Edit74", "Edit171", "Edit207", "Edit219", "Edit243", "Edit249", "Edit260",
-                             "Edit261", "Edit309", "Edit314", "Edit315", "Edit334", "Edit336", "Edit339",
-                             "Edit366", "Edit376", "Edit381", "DBEdit13", "DBEdit50", "DBEdit51",
-                             "DBEdit254", "DBEdit266", "DBEdit270", "DBEdit327"})
-        add(ui->Panel7, name, false);
-    add(ui->Panel7, "Edit371", false, Zero);
-    // The item condition is shown in the line strip; the shortcut buttons overwrite it for
-    // the line being entered.
-    add(ui->Panel3, "DBEdit52", true);
-    box("DBEdit52")->setReadOnly(true);
-    add(ui->Panel1, "Edit322", true);
-    add(ui->Panel1, "Edit56", false, QStringLiteral(u" درخواست کالا    "));
-    add(ui->Panel1, "Edit55", false, QStringLiteral(u" سفارش خريد   "));
-    for (const char *name : {"Edit56", "Edit55"}) {
-        box(name)->setReadOnly(true);
-        QPalette p = box(name)->palette();
-        p.setColor(QPalette::Text, Qt::red);
-        box(name)->setPalette(p);
-    }
-    add(ui->Panel13, "Edit194", true);
-
-    auto button = [this](QWidget *panel, const char *name, const QString &caption) {
-        if (m_window->findChild<QPushButton *>(QLatin1String(name)))
-            return;
-        auto *b = new QPushButton(caption, panel);
-        b->setObjectName(QLatin1String(name));
-        if (auto *grid = qobject_cast<QGridLayout *>(panel->layout()))
-            grid->addWidget(b, 1, grid->columnCount());
-    };
-    button(ui->Panel3, "Button31", QStringLiteral(u"بيمه"));
-    button(ui->Panel1, "Button145", QStringLiteral("!"));
-
-    if (!m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox10"))) {
-        auto *check = new QCheckBox(ui->Panel1);
-        check->setObjectName(QStringLiteral("CheckBox10"));
-        check->setChecked(true);
-        if (auto *grid = qobject_cast<QGridLayout *>(ui->Panel1->layout()))
-            grid->addWidget(check, 1, grid->columnCount());
-    }
     // The similar-drug marker holds one item; nothing is chosen until the similar-drug
     // button chooses it.
-    if (ui->ComboBox8->findText(SimilarDrug) < 0)
-        ui->ComboBox8->addItem(SimilarDrug);
-    ui->ComboBox8->setCurrentIndex(-1);
-    buildCoverageStrip(m_window);
+    if (m_ui->ComboBox8->findText(SimilarDrug) < 0)
+        m_ui->ComboBox8->addItem(SimilarDrug);
+    m_ui->ComboBox8->setCurrentIndex(-1);
+    connectCoverageStrip(m_window);
 }
 
 // ---- the current item ---------------------------------------------------------------
@@ -255,21 +175,21 @@ void LinePart::itemChanged(qint64 key)
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
     }
-    setText("DBEdit1", item.cod1);
-    setText("DBEdit2", item.name1);
-    setText("DBEdit3", item.form);
-    setText("DBEdit4", item.doz);
-    setText("DBEdit64", item.sale1);
-    setText("DBEdit13", item.name3);
-    setText("DBEdit50", item.group);
-    setText("DBEdit52", item.condition);
-    setText("DBEdit254", item.cod1);
-    setText("DBEdit266", item.sale);
-    setText("DBEdit270", item.cod5);
-    setText("DBEdit327", item.cod6);
-    setText("Edit314", item.masraf);
-    setText("Edit72", item.k1);
-    setText("Edit74", item.k2);
+    m_ui->DBEdit1->setText(item.cod1);
+    m_ui->DBEdit2->setText(item.name1);
+    m_ui->DBEdit3->setText(item.form);
+    m_ui->DBEdit4->setText(item.doz);
+    m_ui->DBEdit64->setText(item.sale1);
+    m_ui->DBEdit13->setText(item.name3);
+    m_ui->DBEdit50->setText(item.group);
+    m_ui->DBEdit52->setText(item.condition);
+    m_ui->DBEdit254->setText(item.cod1);
+    m_ui->DBEdit266->setText(item.sale);
+    m_ui->DBEdit270->setText(item.cod5);
+    m_ui->DBEdit327->setText(item.cod6);
+    m_ui->Edit314->setText(item.masraf);
+    m_ui->Edit72->setText(item.k1);
+    m_ui->Edit74->setText(item.k2);
     if (!item.found)
         return;
     try {
@@ -285,7 +205,7 @@ void LinePart::MaskEdit3Enter()
 {
     m_enterRan = true;
     m_amountsFresh = false;
-    QLineEdit *quantity = m_window->ui()->MaskEdit3;
+    QLineEdit *quantity = m_ui->MaskEdit3;
     colour(quantity, 16117479, std::nullopt);
     const qint64 key = m_window->currentItem();
     m_decidedFor = key;
@@ -297,44 +217,44 @@ void LinePart::MaskEdit3Enter()
         if (!item.found)
             return;
         CoverageInput in;
-        in.item = coverageItem(item, text("DBEdit52"), text("DBEdit64"));
-        in.saleType = text("Edit47");
-        in.contractCode = text("Edit249");
-        in.doctorGroup = text("Edit44");
-        in.overrideLetter = text("Edit309");
-        in.priceEdited = text("Edit334");
-        in.typedPercent = text("Edit322");
+        in.item = coverageItem(item, m_ui->DBEdit52->text(), m_ui->DBEdit64->text());
+        in.saleType = m_ui->Edit47->text();
+        in.contractCode = m_ui->Edit249->text();
+        in.doctorGroup = m_ui->Edit44->text();
+        in.overrideLetter = m_ui->Edit309->text();
+        in.priceEdited = m_ui->Edit334->text();
+        in.typedPercent = m_ui->Edit322->text();
         in.priceList = readPriceListRow(item.cod5);
         in.exception = readCoverageException(key, in.saleType);
         in.plan = readPlanRow(in.saleType);
-        in.insurerBasisPrice = text("Edit260");
-        in.conditionText = text("Edit261");
-        in.noPriceFlag = text("Edit336");
+        in.insurerBasisPrice = m_ui->Edit260->text();
+        in.conditionText = m_ui->Edit261->text();
+        in.noPriceFlag = m_ui->Edit336->text();
         d = decideCoverage(in);
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return;
     }
-    setText("Edit70", d.unitPrice);
-    setText("Edit66", d.coverageState);
-    setText("Edit72", d.k1);
-    setText("Edit74", d.k2);
-    setText("Edit217", d.k3);
-    setText("Edit260", d.insurerBasisPrice);
-    setText("Edit261", d.conditionText);
-    setText("Edit336", d.noPriceFlag);
-    setText("Edit309", d.overrideLetter);
-    setText("Edit322", d.typedPercent);
+    m_ui->Edit70->setText(d.unitPrice);
+    m_ui->Edit66->setText(d.coverageState);
+    m_ui->Edit72->setText(d.k1);
+    m_ui->Edit74->setText(d.k2);
+    m_ui->Edit217->setText(d.k3);
+    m_ui->Edit260->setText(d.insurerBasisPrice);
+    m_ui->Edit261->setText(d.conditionText);
+    m_ui->Edit336->setText(d.noPriceFlag);
+    m_ui->Edit309->setText(d.overrideLetter);
+    m_ui->Edit322->setText(d.typedPercent);
     if (d.typedPercentCopied)
-        setText("Edit379", d.typedPercentCopy);
-    setText("Edit29", d.organisationPercent);
-    setText("Edit30", d.insuredPercent);
+        m_ui->Edit379->setText(d.typedPercentCopy);
+    m_ui->Edit29->setText(d.organisationPercent);
+    m_ui->Edit30->setText(d.insuredPercent);
     if (d.feePayerWritten)
-        setText("Edit63", d.feePayer);
+        m_ui->Edit63->setText(d.feePayer);
     if (d.showRequestGoods)
-        box("Edit56")->show();
+        m_ui->Edit56->show();
     if (d.showPurchaseOrder)
-        box("Edit55")->show();
+        m_ui->Edit55->show();
     if (d.quantityReady)
         colour(quantity, 9105396, std::nullopt);
     if (!d.error.isEmpty())
@@ -346,35 +266,35 @@ void LinePart::MaskEdit3Exit()
     // The box is left only after it was entered: the decision stands for the current item.
     if (m_window->currentItem() > 0 && m_decidedFor != m_window->currentItem())
         MaskEdit3Enter();
-    const QString genericCode = text("DBEdit270");
+    const QString genericCode = m_ui->DBEdit270->text();
     LineAmountsInput in;
-    in.quantity = text("MaskEdit3");
-    in.saleType = text("Edit47");
-    in.coverageState = text("Edit66");
-    in.unitPrice = text("Edit70");
-    in.salePrice = text("DBEdit64");
-    in.secondPrice = text("DBEdit266");
-    in.priceBox = text("DBEdit64");
-    in.insurerBasisPrice = text("Edit260");
-    in.organisationPercent = text("Edit29");
-    in.typedPercent = text("Edit322");
-    in.priceEdited = text("Edit334");
-    in.itemCondition = text("DBEdit52");
+    in.quantity = m_ui->MaskEdit3->text();
+    in.saleType = m_ui->Edit47->text();
+    in.coverageState = m_ui->Edit66->text();
+    in.unitPrice = m_ui->Edit70->text();
+    in.salePrice = m_ui->DBEdit64->text();
+    in.secondPrice = m_ui->DBEdit266->text();
+    in.priceBox = m_ui->DBEdit64->text();
+    in.insurerBasisPrice = m_ui->Edit260->text();
+    in.organisationPercent = m_ui->Edit29->text();
+    in.typedPercent = m_ui->Edit322->text();
+    in.priceEdited = m_ui->Edit334->text();
+    in.itemCondition = m_ui->DBEdit52->text();
     in.genericCode = genericCode;
-    in.listPrice = text("Edit348");
-    in.listSubsidy = text("Label299");
-    in.listPercent = text("Edit379");
-    in.socialSubsidy = text("Label303");
-    in.socialPercent = text("Edit351");
-    in.handOffShown = shown("Panel73");
-    in.handOffMarker = text("Edit381");
-    in.similarShown = shown("ComboBox8");
-    in.similarChoice = m_window->ui()->ComboBox8->currentText();
+    in.listPrice = m_ui->Edit348->text();
+    in.listSubsidy = m_ui->Label299->text();
+    in.listPercent = m_ui->Edit379->text();
+    in.socialSubsidy = m_ui->Label303->text();
+    in.socialPercent = m_ui->Edit351->text();
+    in.handOffShown = m_window->isOnScreen(m_ui->Panel73);
+    in.handOffMarker = m_ui->Edit381->text();
+    in.similarShown = m_window->isOnScreen(m_ui->ComboBox8);
+    in.similarChoice = m_ui->ComboBox8->currentText();
     try {
         if (in.handOffShown) {
             in.handOff = handOffRow(genericCode);
             if (in.handOff) {
-                const QString op = text("Edit8");
+                const QString op = m_ui->Edit8->text();
                 QSqlQuery h = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = ? ORDER BY %7")
                                            .arg(quoted(QStringLiteral("a9")), quoted(QStringLiteral("CONTOROL2")),
                                                 quoted(QStringLiteral("CONTOROL1")), quoted(QStringLiteral("CINTERNET")),
@@ -402,32 +322,32 @@ void LinePart::MaskEdit3Exit()
     m_amounts = a;
     m_amountsFresh = true;
     if (!a.hasQuantity) {
-        setText("Edit366", a.nonInsured ? One : Zero);
+        m_ui->Edit366->setText(a.nonInsured ? One : Zero);
         return;
     }
     if (!a.error.isEmpty()) {
         Messages::tell(a.error, Messages::Icon::Error);
         return;
     }
-    setText("Edit19", QString::number(a.lineTotal));
-    setText("Edit70", QString::number(a.unitPrice));
-    setText("Edit27", QString::number(a.insurerBasisTotal));
-    setText("Edit26", QString::number(a.priceDifference));
-    setText("Edit46", QString::number(a.organisationShare));
-    setText("Edit57", QString::number(a.insuredShare));
-    setText("Edit10", QString::number(a.similarAmount));
-    setText("Edit366", a.nonInsured ? One : Zero);
-    setText("Edit260", a.insurerBasisPrice);
-    setText("Edit334", a.priceEdited);
-    setText("Edit322", a.typedPercent);
-    setText("Edit379", a.listPercent);
-    setText("Label299", a.listSubsidy);
-    setText("Label303", a.socialSubsidy);
+    m_ui->Edit19->setText(QString::number(a.lineTotal));
+    m_ui->Edit70->setText(QString::number(a.unitPrice));
+    m_ui->Edit27->setText(QString::number(a.insurerBasisTotal));
+    m_ui->Edit26->setText(QString::number(a.priceDifference));
+    m_ui->Edit46->setText(QString::number(a.organisationShare));
+    m_ui->Edit57->setText(QString::number(a.insuredShare));
+    m_ui->Edit10->setText(QString::number(a.similarAmount));
+    m_ui->Edit366->setText(a.nonInsured ? One : Zero);
+    m_ui->Edit260->setText(a.insurerBasisPrice);
+    m_ui->Edit334->setText(a.priceEdited);
+    m_ui->Edit322->setText(a.typedPercent);
+    m_ui->Edit379->setText(a.listPercent);
+    m_ui->Label299->setText(a.listSubsidy);
+    m_ui->Label303->setText(a.socialSubsidy);
     if (a.similarChoice.isEmpty())
-        m_window->ui()->ComboBox8->setCurrentIndex(-1);
+        m_ui->ComboBox8->setCurrentIndex(-1);
     if (a.registerEnabled)
-        m_window->ui()->Button4->setEnabled(true);
-    colour(m_window->ui()->MaskEdit3, 9671424, 15399391);
+        m_ui->Button4->setEnabled(true);
+    colour(m_ui->MaskEdit3, 9671424, 15399391);
 }
 
 std::optional<HandOffRow> LinePart::handOffRow(const QString &genericCode) const
@@ -439,7 +359,7 @@ std::optional<HandOffRow> LinePart::handOffRow(const QString &genericCode) const
                                     quoted(QStringLiteral("ADRES8")), quoted(QStringLiteral("ADRES10")),
                                     quoted(QStringLiteral("PADRES")), quoted(QStringLiteral("ADRES6")),
                                     quoted(QStringLiteral("ADRES"))),
-                           {text("Edit8"), genericCode});
+                           {m_ui->Edit8->text(), genericCode});
     if (!q.next())
         return std::nullopt;
     return HandOffRow{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)),
@@ -449,7 +369,7 @@ std::optional<HandOffRow> LinePart::handOffRow(const QString &genericCode) const
 void LinePart::MaskEdit3Change()
 {
     m_amountsFresh = false;
-    QLineEdit *quantity = m_window->ui()->MaskEdit3;
+    QLineEdit *quantity = m_ui->MaskEdit3;
     const QString t = quantity->text();
     if (t.isEmpty())
         return;
@@ -458,9 +378,9 @@ void LinePart::MaskEdit3Change()
         quantity->clear();
         return;
     }
-    setText("Edit315", t);
-    const QString saleType = text("Edit47");
-    if (!CapPlans.contains(saleType) || !text("Edit218").isEmpty())
+    m_ui->Edit315->setText(t);
+    const QString saleType = m_ui->Edit47->text();
+    if (!CapPlans.contains(saleType) || !m_ui->Edit218->text().isEmpty())
         return;
     const ItemRecord item = [this] {
         try {
@@ -470,15 +390,15 @@ void LinePart::MaskEdit3Change()
         }
     }();
     if (ArmedForcesPlans.contains(saleType))
-        setText("Edit314", item.sto3);
+        m_ui->Edit314->setText(item.sto3);
     CapCheckInput in;
     in.saleType = saleType;
-    in.insuredLimit = text("Edit218");
+    in.insuredLimit = m_ui->Edit218->text();
     in.quantity = t;
-    in.masraf = ArmedForcesPlans.contains(saleType) ? item.sto3 : text("Edit314");
+    in.masraf = ArmedForcesPlans.contains(saleType) ? item.sto3 : m_ui->Edit314->text();
     in.sto3 = item.sto3;
-    in.handOffShown = shown("Panel73");
-    in.rowEditShown = shown("Panel61");
+    in.handOffShown = m_window->isOnScreen(m_ui->Panel73);
+    in.rowEditShown = m_window->isOnScreen(m_ui->Panel61);
     if (const auto exceeded = checkPrescribingCap(in))
         showCapWindow(t, exceeded->cap.toDisplayString());
 }
@@ -486,67 +406,67 @@ void LinePart::MaskEdit3Change()
 void LinePart::showCapWindow(const QString &requested, const QString &cap)
 {
     Form112()->showCap(
-        m_window, text("DBEdit2"), requested, cap, [this] { focusQuantity(); },
+        m_window, m_ui->DBEdit2->text(), requested, cap, [this] { focusQuantity(); },
         [this] {
             // The units up to the cap are charged to the insurer, the rest as non-insured.
-            setText("Edit376", One);
-            setText("Edit218", Form112()->Edit2->text());
-            FocusWinControl(box("Edit218"));
+            m_ui->Edit376->setText(One);
+            m_ui->Edit218->setText(Form112()->Edit2->text());
+            FocusWinControl(m_ui->Edit218);
             if (!m_amountsFresh)
                 MaskEdit3Exit();
-            const QString quantity = text("MaskEdit3");
-            const QString limit = text("Edit218");
+            const QString quantity = m_ui->MaskEdit3->text();
+            const QString limit = m_ui->Edit218->text();
             const auto q = readNumber(quantity);
             const auto l = readNumber(limit);
-            if (!UninsuredSaleTypes.contains(text("Edit47")) && text("DBEdit52") != NonInsured && q && l && *q > *l
-                && !text("DBEdit64").isEmpty() && !text("Edit19").isEmpty() && !text("DBEdit2").isEmpty()) {
-                setText("Edit219", (*q - *l).toDisplayString());
-                setText("MaskEdit3", limit);
+            if (!UninsuredSaleTypes.contains(m_ui->Edit47->text()) && m_ui->DBEdit52->text() != NonInsured && q && l && *q > *l
+                && !m_ui->DBEdit64->text().isEmpty() && !m_ui->Edit19->text().isEmpty() && !m_ui->DBEdit2->text().isEmpty()) {
+                m_ui->Edit219->setText((*q - *l).toDisplayString());
+                m_ui->MaskEdit3->setText(limit);
                 focusQuantity();
-                m_window->ui()->Button4->setEnabled(true);
+                m_ui->Button4->setEnabled(true);
                 focusRegister();
                 Button4Click();
             }
-            m_window->findChild<QPushButton *>(QStringLiteral("Button31"))->show();
+            m_ui->Button31->show();
         });
 }
 
 void LinePart::quantityEnterKey()
 {
-    if (text("MaskEdit3").isEmpty())
+    if (m_ui->MaskEdit3->text().isEmpty())
         return;
     if (m_decidedFor != m_window->currentItem())
         MaskEdit3Enter();
     QuantityEnterInput in;
-    in.quantity = text("MaskEdit3");
-    in.priceBox = text("DBEdit64");
-    in.itemName = text("DBEdit2");
-    in.itemCondition = text("DBEdit52");
-    in.sixDigitCode = text("DBEdit327");
-    in.conditionText = text("Edit261");
-    in.noPriceFlag = text("Edit336");
-    in.doctorGroup = text("Edit44");
-    in.saleType = text("Edit47");
-    in.familyName = text("Edit54");
-    in.editMode = shown("Button12");
-    in.buttonRegistering = text("Edit207");
-    in.repeatAllowed = text("Edit217");
-    in.insuredLimit = text("Edit218");
-    in.freeMarkers[0] = text("Edit254");
-    in.freeMarkers[1] = text("Edit255");
-    in.freeMarkers[2] = text("Edit256");
-    in.autoRegister = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox10"))->isChecked();
+    in.quantity = m_ui->MaskEdit3->text();
+    in.priceBox = m_ui->DBEdit64->text();
+    in.itemName = m_ui->DBEdit2->text();
+    in.itemCondition = m_ui->DBEdit52->text();
+    in.sixDigitCode = m_ui->DBEdit327->text();
+    in.conditionText = m_ui->Edit261->text();
+    in.noPriceFlag = m_ui->Edit336->text();
+    in.doctorGroup = m_ui->Edit44->text();
+    in.saleType = m_ui->Edit47->text();
+    in.familyName = m_ui->Edit54->text();
+    in.editMode = m_window->isOnScreen(m_ui->Button12);
+    in.buttonRegistering = m_ui->Edit207->text();
+    in.repeatAllowed = m_ui->Edit217->text();
+    in.insuredLimit = m_ui->Edit218->text();
+    in.freeMarkers[0] = m_ui->Edit254->text();
+    in.freeMarkers[1] = m_ui->Edit255->text();
+    in.freeMarkers[2] = m_ui->Edit256->text();
+    in.autoRegister = m_ui->CheckBox10->isChecked();
     const QuantityEnterResult r = routeQuantityEnter(in);
 
     if (r.priceBox != in.priceBox)
-        setText("DBEdit64", r.priceBox);
-    setText("Edit261", r.conditionText);
-    setText("Edit336", r.noPriceFlag);
-    setText("Edit254", r.freeMarkers[0]);
-    setText("Edit255", r.freeMarkers[1]);
-    setText("Edit256", r.freeMarkers[2]);
+        m_ui->DBEdit64->setText(r.priceBox);
+    m_ui->Edit261->setText(r.conditionText);
+    m_ui->Edit336->setText(r.noPriceFlag);
+    m_ui->Edit254->setText(r.freeMarkers[0]);
+    m_ui->Edit255->setText(r.freeMarkers[1]);
+    m_ui->Edit256->setText(r.freeMarkers[2]);
 
-    QPushButton *registerButton = m_window->ui()->Button4;
+    QPushButton *registerButton = m_ui->Button4;
     switch (r.action) {
     case EnterAction::Nothing:
     case EnterAction::Stay:
@@ -563,7 +483,7 @@ void LinePart::quantityEnterKey()
         Button4Click();
         break;
     case EnterAction::PressInsured:
-        FocusWinControl(m_window->findChild<QPushButton *>(QStringLiteral("Button31")));
+        FocusWinControl(m_ui->Button31);
         Button31Click();
         break;
     case EnterAction::FocusRegister:
@@ -582,23 +502,23 @@ void LinePart::focusQuantity()
     // Entering the box runs the coverage decision; when the focus cannot move there (the
     // box has it already, or the window is not active) the decision runs all the same.
     m_enterRan = false;
-    FocusWinControl(m_window->ui()->MaskEdit3);
+    FocusWinControl(m_ui->MaskEdit3);
     if (!m_enterRan)
         MaskEdit3Enter();
 }
 
 void LinePart::focusRegister()
 {
-    FocusWinControl(m_window->ui()->Button4);
+    FocusWinControl(m_ui->Button4);
     if (!m_amountsFresh)
         MaskEdit3Exit();
 }
 
 void LinePart::markFreeLine()
 {
-    for (const char *name : {"Edit254", "Edit255", "Edit256"})
-        if (text(name).isEmpty()) {
-            setText(name, One);
+    for (QLineEdit *marker : {m_ui->Edit254, m_ui->Edit255, m_ui->Edit256})
+        if (marker->text().isEmpty()) {
+            marker->setText(One);
             return;
         }
 }
@@ -608,15 +528,15 @@ void LinePart::askInsuredOrFree(const QString &condition)
     Form33()->ask(
         m_window, condition,
         [this] {
-            m_window->ui()->Button4->setEnabled(true);
+            m_ui->Button4->setEnabled(true);
             focusRegister();
             Button4Click();
         },
         [this] {
             markFreeLine();
-            FocusWinControl(m_window->ui()->Button73);
+            FocusWinControl(m_ui->Button73);
             Button73Click();
-            setText("Edit260", QString());
+            m_ui->Edit260->setText(QString());
         });
 }
 
@@ -627,20 +547,20 @@ std::optional<LineRequest> LinePart::prepareAddedLine(const AddedLine &line)
     const ItemRecord item = readItemRecord(line.itemKey);
     if (!item.found)
         return std::nullopt;
-    const QString saleType = text("Edit47");
+    const QString saleType = m_ui->Edit47->text();
     // The excess line is the same item as the line before it, with its price box; a
     // follow-up item comes with its own price.
-    const QString price = line.excess ? text("DBEdit64") : item.sale1;
+    const QString price = line.excess ? m_ui->DBEdit64->text() : item.sale1;
     const QString condition = line.excess ? NonInsured : item.condition;
 
     CoverageInput in;
     in.item = coverageItem(item, condition, price);
     in.saleType = saleType;
-    in.contractCode = text("Edit249");
-    in.doctorGroup = text("Edit44");
+    in.contractCode = m_ui->Edit249->text();
+    in.doctorGroup = m_ui->Edit44->text();
     if (line.excess) {
-        in.overrideLetter = text("Edit309");
-        in.typedPercent = text("Edit322");
+        in.overrideLetter = m_ui->Edit309->text();
+        in.typedPercent = m_ui->Edit322->text();
     }
     in.priceList = readPriceListRow(item.cod5);
     in.exception = readCoverageException(line.itemKey, saleType);
@@ -666,13 +586,13 @@ std::optional<LineRequest> LinePart::prepareAddedLine(const AddedLine &line)
     a.listPercent = d.typedPercentCopied ? d.typedPercentCopy : strip.healthPercent;
     a.socialSubsidy = strip.socialSubsidy;
     a.socialPercent = strip.socialShare;
-    a.handOffShown = shown("Panel73");
-    a.handOffMarker = text("Edit381");
+    a.handOffShown = m_window->isOnScreen(m_ui->Panel73);
+    a.handOffMarker = m_ui->Edit381->text();
     if (a.handOffShown)
         a.handOff = handOffRow(item.cod5);
 
     LineRequest r;
-    r.operatorKey = text("Edit8");
+    r.operatorKey = m_ui->Edit8->text();
     r.itemKey = line.itemKey;
     r.quantity = a.quantity;
     r.saleType = saleType;
@@ -684,7 +604,7 @@ std::optional<LineRequest> LinePart::prepareAddedLine(const AddedLine &line)
     r.stockKeeping = stockKeepingOn();
     r.handOffShown = a.handOffShown;
     r.handOff = a.handOff;
-    r.trackingCode = m_window->ui()->Label289->text();
+    r.trackingCode = m_ui->Label289->text();
     return r;
 }
 
@@ -698,56 +618,56 @@ void LinePart::Button4Click()
         ~Done() { flag = false; }
     } done{m_registering};
 
-    if (QWidget *strip = m_window->findChild<QWidget *>(QStringLiteral("Panel68")))
+    if (QWidget *strip = m_ui->Panel68)
         strip->hide();
-    if (!m_amountsFresh && !text("MaskEdit3").isEmpty())
+    if (!m_amountsFresh && !m_ui->MaskEdit3->text().isEmpty())
         MaskEdit3Exit();
     // While the quantity-edit panel is open the line chosen there is rewritten instead.
-    if (shown("Panel61")) {
+    if (m_window->isOnScreen(m_ui->Panel61)) {
         if (auto *rows = m_window->part<RowEditsPart>())
             rows->registerIntoOpenedLine();
         return;
     }
 
-    const QString operatorKey = text("Edit8");
-    const QString saleType = text("Edit47");
+    const QString operatorKey = m_ui->Edit8->text();
+    const QString saleType = m_ui->Edit47->text();
     LineRequest r;
     r.operatorKey = operatorKey;
     r.itemKey = m_window->currentItem();
-    r.quantity = text("MaskEdit3");
+    r.quantity = m_ui->MaskEdit3->text();
     r.saleType = saleType;
-    r.coverageState = text("Edit66");
-    r.salePrice = text("DBEdit64");
+    r.coverageState = m_ui->Edit66->text();
+    r.salePrice = m_ui->DBEdit64->text();
     r.amounts = m_amounts;
     // The amounts as the window holds them now.
     if (r.amounts.hasQuantity) {
-        auto rials = [this](const char *name, Rials fallback) { return parseRials(text(name)).value_or(fallback); };
-        r.amounts.lineTotal = rials("Edit19", r.amounts.lineTotal);
-        r.amounts.unitPrice = rials("Edit70", r.amounts.unitPrice);
-        r.amounts.insurerBasisTotal = rials("Edit27", r.amounts.insurerBasisTotal);
-        r.amounts.priceDifference = rials("Edit26", r.amounts.priceDifference);
-        r.amounts.organisationShare = rials("Edit46", r.amounts.organisationShare);
-        r.amounts.insuredShare = rials("Edit57", r.amounts.insuredShare);
-        r.amounts.similarAmount = rials("Edit10", r.amounts.similarAmount);
-        r.amounts.registerEnabled = r.amounts.registerEnabled && !text("Edit19").isEmpty();
+        auto rials = [](const QLineEdit *box, Rials fallback) { return parseRials(box->text()).value_or(fallback); };
+        r.amounts.lineTotal = rials(m_ui->Edit19, r.amounts.lineTotal);
+        r.amounts.unitPrice = rials(m_ui->Edit70, r.amounts.unitPrice);
+        r.amounts.insurerBasisTotal = rials(m_ui->Edit27, r.amounts.insurerBasisTotal);
+        r.amounts.priceDifference = rials(m_ui->Edit26, r.amounts.priceDifference);
+        r.amounts.organisationShare = rials(m_ui->Edit46, r.amounts.organisationShare);
+        r.amounts.insuredShare = rials(m_ui->Edit57, r.amounts.insuredShare);
+        r.amounts.similarAmount = rials(m_ui->Edit10, r.amounts.similarAmount);
+        r.amounts.registerEnabled = r.amounts.registerEnabled && !m_ui->Edit19->text().isEmpty();
     }
-    r.insuredLimit = text("Edit218");
-    r.excessQuantity = text("Edit219");
-    r.repeatAllowed = text("Edit217");
-    r.similarDrugButton = text("Edit339") == One;
+    r.insuredLimit = m_ui->Edit218->text();
+    r.excessQuantity = m_ui->Edit219->text();
+    r.repeatAllowed = m_ui->Edit217->text();
+    r.similarDrugButton = m_ui->Edit339->text() == One;
     r.stockWarningOption = Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR1"));
-    r.suppressFollowUp = text("Edit371") == One;
-    r.handOffShown = shown("Panel73");
-    r.trackingCode = m_window->ui()->Label289->text();
+    r.suppressFollowUp = m_ui->Edit371->text() == One;
+    r.handOffShown = m_window->isOnScreen(m_ui->Panel73);
+    r.trackingCode = m_ui->Label289->text();
     r.replacesLine = m_replacesLine;
 
     TotalsRequest totals;
     totals.caller = TotalsCaller::RegisterLine;
     totals.operatorKey = operatorKey;
     totals.saleType = saleType;
-    totals.discount = parseRials(text("MaskEdit7")).value_or(0);
-    totals.previousFee = parseRials(text("MaskEdit12")).value_or(0);
-    totals.otcCapLifted = m_window->ui()->CheckBox13->isChecked();
+    totals.discount = parseRials(m_ui->MaskEdit7->text()).value_or(0);
+    totals.previousFee = parseRials(m_ui->MaskEdit12->text()).value_or(0);
+    totals.otcCapLifted = m_ui->CheckBox13->isChecked();
     totals.roundPayable = Options::instance().isSet(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
     // The pharmacy kind is the fee settings' own; the night flag is the session's.
     totals.nightOrHoliday = Session::instance().nightTariff();
@@ -756,13 +676,13 @@ void LinePart::Button4Click()
     try {
         r.stockKeeping = stockKeepingOn();
         if (r.handOffShown)
-            r.handOff = handOffRow(text("DBEdit270"));
+            r.handOff = handOffRow(m_ui->DBEdit270->text());
         results = registerWithFollowUps(r, totals, [this](const AddedLine &line) { return prepareAddedLine(line); });
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return;
     }
-    setText("Edit339", Zero);
+    m_ui->Edit339->setText(Zero);
     const RegistrationResult &first = results.first();
     switch (first.outcome) {
     case RegistrationOutcome::StockWarning:
@@ -802,14 +722,14 @@ void LinePart::Button4Click()
         }
 
     emptyLineStrip();
-    setText("Edit376", Zero);
-    setText("Edit243", Zero);
-    if (QLineEdit *payable = m_window->ui()->MaskEdit13; !payable->text().isEmpty())
+    m_ui->Edit376->setText(Zero);
+    m_ui->Edit243->setText(Zero);
+    if (QLineEdit *payable = m_ui->MaskEdit13; !payable->text().isEmpty())
         payable->setText(payableToTens(payable->text()));
-    setText("Edit266", previousPlusCurrent(text("Edit263"), text("MaskEdit13")));
+    m_ui->Edit266->setText(previousPlusCurrent(m_ui->Edit263->text(), m_ui->MaskEdit13->text()));
     refreshLines();
-    m_window->ui()->DBGrid1->resize(m_window->ui()->DBGrid1->width(), 68);
-    setText("Edit371", Zero);
+    m_ui->DBGrid1->resize(m_ui->DBGrid1->width(), 68);
+    m_ui->Edit371->setText(Zero);
     m_window->update();
 }
 
@@ -818,54 +738,51 @@ void LinePart::showTotals(const PrescriptionTotals &t)
     if (!t.error.isEmpty())
         Messages::tell(t.error, Messages::Icon::Error);
     const auto &x = t.texts;
-    const std::pair<const char *, QString> fields[] = {
-        {"Edit20", x.highestLineNumber}, {"Edit68", x.goodsSum}, {"MaskEdit6", x.priceDifference},
-        {"MaskEdit1", x.organisationShare}, {"MaskEdit2", x.insuredShare}, {"Edit69", x.freePart},
-        {"Edit65", x.differencePlusGoods}, {"Edit222", x.feeBase}, {"Edit368", x.feeMode},
-        {"MaskEdit12", x.fee}, {"MaskEdit7", x.discount}, {"Edit17", x.grandTotal},
-        {"MaskEdit24", x.sharesTotal},
+    const std::pair<QLineEdit *, QString> fields[] = {
+        {m_ui->Edit20, x.highestLineNumber}, {m_ui->Edit68, x.goodsSum}, {m_ui->MaskEdit6, x.priceDifference},
+        {m_ui->MaskEdit1, x.organisationShare}, {m_ui->MaskEdit2, x.insuredShare}, {m_ui->Edit69, x.freePart},
+        {m_ui->Edit65, x.differencePlusGoods}, {m_ui->Edit222, x.feeBase}, {m_ui->Edit368, x.feeMode},
+        {m_ui->MaskEdit12, x.fee}, {m_ui->MaskEdit7, x.discount}, {m_ui->Edit17, x.grandTotal},
+        {m_ui->MaskEdit24, x.sharesTotal},
     };
-    for (const auto &[name, value] : fields)
-        setText(name, value);
+    for (const auto &[box, value] : fields)
+        box->setText(value);
     if (x.remainder)
-        setText("Edit67", *x.remainder);
+        m_ui->Edit67->setText(*x.remainder);
     if (x.insuredFeePart)
-        setText("Edit285", *x.insuredFeePart);
+        m_ui->Edit285->setText(*x.insuredFeePart);
     if (x.payable)
-        setText("MaskEdit13", *x.payable);
+        m_ui->MaskEdit13->setText(*x.payable);
     if (x.payableDisplay)
-        setText("Edit325", *x.payableDisplay);
+        m_ui->Edit325->setText(*x.payableDisplay);
     if (t.error.isEmpty())
         m_window->showSaveButtonOfMode();
 }
 
 void LinePart::emptyLineStrip()
 {
-    for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit194", "Edit307",
-                             "Edit310", "Edit19", "Edit26", "Edit58", "Edit59", "Edit60", "Edit61", "Edit62",
-                             "Edit46", "Edit57", "Edit29", "Edit30", "Edit27", "Edit10", "Edit171", "Edit217",
-                             "Edit218", "Edit219", "Edit309", "Edit322", "MaskEdit3", "Edit24", "Edit73"})
-        setText(name, QString());
-    m_window->ui()->ComboBox8->setCurrentIndex(-1);
-    m_window->ui()->CheckBox19->setChecked(false);
-    m_window->ui()->Panel4->setEnabled(true);
+    for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit194, m_ui->Edit307, m_ui->Edit310, m_ui->Edit19, m_ui->Edit26, m_ui->Edit58, m_ui->Edit59, m_ui->Edit60, m_ui->Edit61, m_ui->Edit62, m_ui->Edit46, m_ui->Edit57, m_ui->Edit29, m_ui->Edit30, m_ui->Edit27, m_ui->Edit10, m_ui->Edit171, m_ui->Edit217, m_ui->Edit218, m_ui->Edit219, m_ui->Edit309, m_ui->Edit322, m_ui->MaskEdit3, m_ui->Edit24, m_ui->Edit73})
+        box->clear();
+    m_ui->ComboBox8->setCurrentIndex(-1);
+    m_ui->CheckBox19->setChecked(false);
+    m_ui->Panel4->setEnabled(true);
     // The item query is closed: no item is current until the next search.
     m_window->setCurrentItem(0);
-    setText("Edit72", QString());
-    setText("Edit74", QString());
+    m_ui->Edit72->setText(QString());
+    m_ui->Edit74->setText(QString());
     focusSearchStart();
 }
 
 void LinePart::focusSearchStart()
 {
-    const char *target = "Edit7";
-    if (shown("Panel13"))
-        target = "Edit194";
-    else if (const auto *c5 = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox5")); c5 && c5->isChecked())
-        target = "Edit2";
-    else if (const auto *c6 = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox6")); c6 && c6->isChecked())
-        target = "Edit6";
-    FocusWinControl(m_window->findChild<QWidget *>(QLatin1String(target)));
+    QWidget *target = m_ui->Edit7;
+    if (m_window->isOnScreen(m_ui->Panel13))
+        target = m_ui->Edit194;
+    else if (const auto *c5 = m_ui->CheckBox5; c5 && c5->isChecked())
+        target = m_ui->Edit2;
+    else if (const auto *c6 = m_ui->CheckBox6; c6 && c6->isChecked())
+        target = m_ui->Edit6;
+    FocusWinControl(target);
 }
 
 void LinePart::refreshLines()
@@ -875,7 +792,7 @@ void LinePart::refreshLines()
         rows->reloadLines();
         return;
     }
-    QTableView *grid = m_window->ui()->DBGrid2;
+    QTableView *grid = m_ui->DBGrid2;
     auto *model = qobject_cast<QSqlQueryModel *>(grid->model());
     if (!grid->model()) {
         model = new QSqlQueryModel(m_window);
@@ -887,7 +804,7 @@ void LinePart::refreshLines()
     QSqlQuery q(db::Database::connection());
     q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
                   .arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("OPRATO")), quoted(QStringLiteral("RADEF"))));
-    q.addBindValue(text("Edit8"));
+    q.addBindValue(m_ui->Edit8->text());
     if (!q.exec()) {
         Messages::tell(db::DbError(q.lastError().text()).persianMessage(), Messages::Icon::Error);
         return;
@@ -901,9 +818,8 @@ void LinePart::refreshLines()
 
 void LinePart::afterDuplicate()
 {
-    for (const char *name : {"Edit194", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit19",
-                             "DBEdit64", "MaskEdit3", "Edit26"})
-        setText(name, QString());
+    for (QLineEdit *box : {m_ui->Edit194, m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit19, m_ui->DBEdit64, m_ui->MaskEdit3, m_ui->Edit26})
+        box->clear();
     m_window->setCurrentItem(0);
     refreshLines();
     focusSearchStart();
@@ -913,29 +829,29 @@ void LinePart::afterDuplicate()
 
 void LinePart::quickRegister(bool similar)
 {
-    const QString name = text("DBEdit2");
-    const QString price = text("DBEdit64");
-    if (text("Edit54") != Waste && (name != Insured || shown("Button12")) && needsNoPricePrompt(name, price)) {
+    const QString name = m_ui->DBEdit2->text();
+    const QString price = m_ui->DBEdit64->text();
+    if (m_ui->Edit54->text() != Waste && (name != Insured || m_window->isOnScreen(m_ui->Button12)) && needsNoPricePrompt(name, price)) {
         Form92()->showFor(m_window, [this] { focusQuantity(); });
         return;
     }
-    const QString quantity = text("MaskEdit3");
-    const QString saleType = text("Edit47");
-    if (!quantity.isEmpty() && !UninsuredSaleTypes.mid(0, 3).contains(saleType) && text("Edit207") != QLatin1String("A")
-        && text("Edit217") != QLatin1String("T") && text("Edit218").isEmpty()) {
-        const QString condition = text("Edit261").isEmpty() ? text("DBEdit52") : text("Edit261");
+    const QString quantity = m_ui->MaskEdit3->text();
+    const QString saleType = m_ui->Edit47->text();
+    if (!quantity.isEmpty() && !UninsuredSaleTypes.mid(0, 3).contains(saleType) && m_ui->Edit207->text() != QLatin1String("A")
+        && m_ui->Edit217->text() != QLatin1String("T") && m_ui->Edit218->text().isEmpty()) {
+        const QString condition = m_ui->Edit261->text().isEmpty() ? m_ui->DBEdit52->text() : m_ui->Edit261->text();
         if (!isPlainPromptText(condition)) {
             askInsuredOrFree(condition);
             return;
         }
     }
-    setText("Edit261", QString());
+    m_ui->Edit261->setText(QString());
     if (!quantity.isEmpty() && !sortsBelowZero(price) && !Form33()->isVisible()) {
-        m_window->ui()->Button4->setEnabled(true);
+        m_ui->Button4->setEnabled(true);
         focusRegister();
-        if (!Form33()->isVisible() && m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox10"))->isChecked()) {
+        if (!Form33()->isVisible() && m_ui->CheckBox10->isChecked()) {
             if (similar)
-                setText("Edit339", One);
+                m_ui->Edit339->setText(One);
             Button4Click();
         }
     }
@@ -943,7 +859,7 @@ void LinePart::quickRegister(bool similar)
 
 void LinePart::Button97Click()
 {
-    QComboBox *marker = m_window->ui()->ComboBox8;
+    QComboBox *marker = m_ui->ComboBox8;
     FocusWinControl(marker);
     marker->setCurrentIndex(marker->findText(SimilarDrug));
     focusQuantity();
@@ -952,44 +868,44 @@ void LinePart::Button97Click()
 
 void LinePart::Button31Click()
 {
-    if (noInsuredButtonPlans().contains(text("Edit47")))
+    if (noInsuredButtonPlans().contains(m_ui->Edit47->text()))
         return;
     chargeAndRegister(QStringLiteral("B"), Insured);
 }
 
 void LinePart::Button73Click()
 {
-    if (text("MaskEdit3").isEmpty())
+    if (m_ui->MaskEdit3->text().isEmpty())
         return;
     chargeAndRegister(QStringLiteral("A"), NonInsured);
-    setText("Edit24", QString());
+    m_ui->Edit24->setText(QString());
 }
 
 void LinePart::chargeAndRegister(const QString &letter, const QString &coverage)
 {
-    setText("Edit309", letter);
-    setText("DBEdit52", coverage);
-    setText("Edit207", QStringLiteral("A"));
-    setText("Edit66", coverage);
+    m_ui->Edit309->setText(letter);
+    m_ui->DBEdit52->setText(coverage);
+    m_ui->Edit207->setText(QStringLiteral("A"));
+    m_ui->Edit66->setText(coverage);
     focusQuantity();
-    if (!text("MaskEdit3").isEmpty() && !sortsBelowZero(text("DBEdit64"))) {
-        m_window->ui()->Button4->setEnabled(true);
+    if (!m_ui->MaskEdit3->text().isEmpty() && !sortsBelowZero(m_ui->DBEdit64->text())) {
+        m_ui->Button4->setEnabled(true);
         focusRegister();
         Button4Click();
     }
     // The letters charge only this line, registered or not.
-    setText("Edit207", QString());
-    setText("Edit309", QString());
+    m_ui->Edit207->setText(QString());
+    m_ui->Edit309->setText(QString());
 }
 
 void LinePart::Edit218Enter()
 {
-    if (!m_amountsFresh && !text("MaskEdit3").isEmpty())
+    if (!m_amountsFresh && !m_ui->MaskEdit3->text().isEmpty())
         MaskEdit3Exit();
-    const QString quantity = text("MaskEdit3");
-    const QString limit = text("Edit218");
-    if (UninsuredSaleTypes.contains(text("Edit47")) || quantity.isEmpty() || limit.isEmpty()
-        || text("DBEdit64").isEmpty() || text("Edit19").isEmpty() || text("DBEdit2").isEmpty())
+    const QString quantity = m_ui->MaskEdit3->text();
+    const QString limit = m_ui->Edit218->text();
+    if (UninsuredSaleTypes.contains(m_ui->Edit47->text()) || quantity.isEmpty() || limit.isEmpty()
+        || m_ui->DBEdit64->text().isEmpty() || m_ui->Edit19->text().isEmpty() || m_ui->DBEdit2->text().isEmpty())
         return;
     const auto q = readNumber(quantity);
     const auto l = readNumber(limit);
@@ -998,13 +914,13 @@ void LinePart::Edit218Enter()
         return;
     }
     if (*q > *l) {
-        setText("Edit219", (*q - *l).toDisplayString());
-        setText("MaskEdit3", limit);
+        m_ui->Edit219->setText((*q - *l).toDisplayString());
+        m_ui->MaskEdit3->setText(limit);
         focusQuantity();
     }
-    m_window->ui()->Button4->setEnabled(true);
+    m_ui->Button4->setEnabled(true);
     focusRegister();
-    if (text("DBEdit52") != NonInsured)
+    if (m_ui->DBEdit52->text() != NonInsured)
         Button4Click();
     else
         Button31Click();
@@ -1013,15 +929,14 @@ void LinePart::Edit218Enter()
 void LinePart::Button35Click()
 {
     m_window->setCurrentItem(0);
-    for (const char *name : {"Edit7", "Edit307", "Edit310", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
-                             "Edit19", "Edit26", "MaskEdit3"})
-        setText(name, QString());
-    m_window->ui()->ComboBox8->setCurrentIndex(-1);
-    if (shown("Panel13"))
-        FocusWinControl(box("Edit194"));
+    for (QLineEdit *box : {m_ui->Edit7, m_ui->Edit307, m_ui->Edit310, m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit19, m_ui->Edit26, m_ui->MaskEdit3})
+        box->clear();
+    m_ui->ComboBox8->setCurrentIndex(-1);
+    if (m_window->isOnScreen(m_ui->Panel13))
+        FocusWinControl(m_ui->Edit194);
     else if (m_window->isEnabled())
         focusSearchStart();
-    m_window->ui()->DBGrid1->resize(m_window->ui()->DBGrid1->width(), 68);
+    m_ui->DBGrid1->resize(m_ui->DBGrid1->width(), 68);
 }
 
 void LinePart::Button145Click()
@@ -1029,8 +944,8 @@ void LinePart::Button145Click()
     std::optional<qint64> line;
     if (const auto *rows = m_window->part<RowEditsPart>()) {
         line = rows->currentLine();
-    } else if (const QAbstractItemModel *model = m_window->ui()->DBGrid2->model()) {
-        const QModelIndex current = m_window->ui()->DBGrid2->currentIndex();
+    } else if (const QAbstractItemModel *model = m_ui->DBGrid2->model()) {
+        const QModelIndex current = m_ui->DBGrid2->currentIndex();
         const int keyColumn = columnOf(model, "PRIMAR");
         if (current.isValid() && keyColumn >= 0)
             line = model->index(current.row(), keyColumn).data().toLongLong();
@@ -1057,14 +972,14 @@ void LinePart::Button145Click()
 
     // The free line is registered first and the old line goes in the same step; a refused
     // registration leaves the old line where it was.
-    setText("Edit371", One);
+    m_ui->Edit371->setText(One);
     m_replacesLine = *line;
     m_window->setCurrentItem(code);
-    setText("MaskEdit3", quantity->toDisplayString());
-    FocusWinControl(m_window->ui()->Button73);
+    m_ui->MaskEdit3->setText(quantity->toDisplayString());
+    FocusWinControl(m_ui->Button73);
     Button73Click();
     m_replacesLine.reset();
-    setText("Edit371", Zero);
+    m_ui->Edit371->setText(Zero);
 }
 
 // ---- the scan -------------------------------------------------------------------------
@@ -1073,18 +988,18 @@ void LinePart::continueAfterScan()
 {
     if (m_decidedFor != m_window->currentItem())
         MaskEdit3Enter();
-    const QString price = text("DBEdit64");
-    if (!(shown("Panel33") && shown("Panel42")) && m_window->currentItem() > 0
+    const QString price = m_ui->DBEdit64->text();
+    if (!(m_window->isOnScreen(m_ui->Panel33) && m_window->isOnScreen(m_ui->Panel42)) && m_window->currentItem() > 0
         && (price.isEmpty() || price == Zero)) {
         Form92()->showFor(m_window, [this] { focusQuantity(); });
         return;
     }
-    const QString quantity = text("MaskEdit3");
-    if (!quantity.isEmpty() && !UninsuredSaleTypes.mid(0, 3).contains(text("Edit47"))
-        && text("Edit171") != QLatin1String("T") && text("Edit207") != QLatin1String("A")
-        && text("Edit217") != QLatin1String("T") && text("Edit218").isEmpty()) {
-        const QString condition = text("Edit261");
-        const QString article = text("DBEdit52");
+    const QString quantity = m_ui->MaskEdit3->text();
+    if (!quantity.isEmpty() && !UninsuredSaleTypes.mid(0, 3).contains(m_ui->Edit47->text())
+        && m_ui->Edit171->text() != QLatin1String("T") && m_ui->Edit207->text() != QLatin1String("A")
+        && m_ui->Edit217->text() != QLatin1String("T") && m_ui->Edit218->text().isEmpty()) {
+        const QString condition = m_ui->Edit261->text();
+        const QString article = m_ui->DBEdit52->text();
         if (condition.isEmpty() && !isPlainPromptText(article)) {
             askInsuredOrFree(article);
             return;
@@ -1094,14 +1009,14 @@ void LinePart::continueAfterScan()
             return;
         }
     }
-    setText("Edit261", QString());
+    m_ui->Edit261->setText(QString());
     if (!quantity.isEmpty() && !sortsBelowZero(price) && !Form33()->isVisible()) {
-        m_window->ui()->Button4->setEnabled(true);
+        m_ui->Button4->setEnabled(true);
         focusRegister();
-        if (!Form33()->isVisible() && m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox10"))->isChecked()) {
+        if (!Form33()->isVisible() && m_ui->CheckBox10->isChecked()) {
             if (quantitySaleMode()) {
-                FocusWinControl(m_window->ui()->MaskEdit3);
-                m_window->ui()->MaskEdit3->clear();
+                FocusWinControl(m_ui->MaskEdit3);
+                m_ui->MaskEdit3->clear();
             } else {
                 Button4Click();
             }
@@ -1112,7 +1027,7 @@ void LinePart::continueAfterScan()
 bool LinePart::quantitySaleMode() const
 {
     // The selected mode label carries the selection colour (or says so in its property).
-    const QWidget *quantityLabel = m_window->findChild<QWidget *>(QStringLiteral("Edit265"));
+    const QWidget *quantityLabel = m_ui->Edit265;
     if (!quantityLabel)
         return false;
     const QVariant selected = quantityLabel->property("selected");
@@ -1147,21 +1062,21 @@ bool LinePart::eventFilter(QObject *watched, QEvent *event)
         else if (type == QEvent::KeyPress)
             return quantityKey(static_cast<QKeyEvent *>(event), ui->MaskEdit3, true);
     } else if (watched == ui->DBEdit64 && focusIn) {
-        setText("Edit334", One);
+        m_ui->Edit334->setText(One);
     } else if (watched == ui->Button4) {
         if (focusIn)
-            m_window->findChild<QPushButton *>(QStringLiteral("Button31"))->setEnabled(true);
+            m_ui->Button31->setEnabled(true);
         else if (focusOut)
             ui->Button4->setEnabled(false);
         else if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             focusSearchStart();
             return true;
         }
-    } else if (watched == m_limitBox && type == QEvent::KeyPress) {
-        const bool eaten = quantityKey(static_cast<QKeyEvent *>(event), m_limitBox, false);
-        m_window->findChild<QPushButton *>(QStringLiteral("Button31"))->show();
+    } else if (watched == m_ui->Edit218 && type == QEvent::KeyPress) {
+        const bool eaten = quantityKey(static_cast<QKeyEvent *>(event), m_ui->Edit218, false);
+        m_ui->Button31->show();
         return eaten;
-    } else if (watched == m_insuredButton) {
+    } else if (watched == m_ui->Button31) {
         const bool esc = type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
         const bool tabbedOut = focusOut
             && (static_cast<QFocusEvent *>(event)->reason() == Qt::TabFocusReason
@@ -1190,7 +1105,7 @@ bool LinePart::quantityKey(QKeyEvent *event, QLineEdit *target, bool quantityBox
     // Any other key typed into a quantity clears the no-price flag, so the no-price
     // question only follows a quantity filled in by code.
     if (quantityBox && !target->text().isEmpty())
-        setText("Edit336", QString());
+        m_ui->Edit336->setText(QString());
     if (key == Qt::Key_Escape) {
         if (quantityBox)
             m_window->update();

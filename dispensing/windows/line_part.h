@@ -12,6 +12,9 @@
 #include <optional>
 
 class TForm29;
+namespace Ui {
+class TForm29;
+}
 class QKeyEvent;
 class QLineEdit;
 
@@ -64,10 +67,6 @@ protected:
 private:
     // Charges the line at hand with the letter and coverage and registers it when it can be.
     void chargeAndRegister(const QString &letter, const QString &coverage);
-    QLineEdit *box(const char *name) const;
-    QString text(const char *name) const;
-    void setText(const char *name, const QString &value);
-    bool shown(const char *name) const;
 
     void buildControls();
     void itemChanged(qint64 key);
@@ -85,8 +84,7 @@ private:
     bool quantityKey(QKeyEvent *event, QLineEdit *target, bool quantityBox);
 
     TForm29 *m_window;
-    QLineEdit *m_limitBox = nullptr;       // Edit218
-    QObject *m_insuredButton = nullptr;    // Button31
+    Ui::TForm29 *m_ui;
     LineAmounts m_amounts;
     bool m_amountsFresh = false;
     bool m_enterRan = false;

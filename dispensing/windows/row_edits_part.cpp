@@ -16,6 +16,8 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 
+#include "ui_dispensing_window.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
@@ -60,18 +62,6 @@ bool databaseOpen()
 bool isEnter(const QKeyEvent *e)
 {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
-
-// Adds a control at the end of a panel, whatever its layout.
-void addToPanel(QWidget *panel, QWidget *control)
-{
-    QLayout *layout = panel->layout();
-    if (!layout)
-        layout = new QGridLayout(panel);
-    if (auto *grid = qobject_cast<QGridLayout *>(layout))
-        grid->addWidget(control, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
-    else
-        layout->addWidget(control);
 }
 
 } // namespace
@@ -167,38 +157,17 @@ QVariant WorkingLinesModel::headerData(int section, Qt::Orientation orientation,
 RowEditsPart::RowEditsPart(TForm29 *window)
     : QObject(window)
     , m_window(window)
-    , m_lines(new WorkingLinesModel([this] { return text(QStringLiteral("Edit47")); }, this))
+    , m_ui(window->ui())
+    , m_lines(new WorkingLinesModel([this] { return m_ui->Edit47->text(); }, this))
 {
     setObjectName(QStringLiteral("rowEditsPart"));
     createMissingControls();
     connectControls();
 }
 
-QWidget *RowEditsPart::control(const QString &name) const
+bool RowEditsPart::isShown(const QWidget *control) const
 {
-    return m_window->findChild<QWidget *>(name);
-}
-
-QLineEdit *RowEditsPart::box(const QString &name) const
-{
-    return m_window->findChild<QLineEdit *>(name);
-}
-
-QString RowEditsPart::text(const QString &name) const
-{
-    const QLineEdit *b = box(name);
-    return b ? b->text() : QString();
-}
-
-void RowEditsPart::setText(const QString &name, const QString &value) const
-{
-    if (QLineEdit *b = box(name))
-        b->setText(value);
-}
-
-bool RowEditsPart::isShown(const QString &name) const
-{
-    return m_window->isOnScreen(control(name));
+    return m_window->isOnScreen(control);
 }
 
 bool RowEditsPart::tellDbError(const std::exception &error) const
@@ -212,137 +181,24 @@ bool RowEditsPart::tellDbError(const std::exception &error) const
 
 void RowEditsPart::createMissingControls()
 {
-    const auto lineEdit = [this](QWidget *panel, const char *name, const QString &caption = QString(),
-                                 bool hidden = false) -> QLineEdit * {
-        if (auto *existing = box(QLatin1String(name)))
-            return existing;
-        if (!caption.isEmpty()) {
-            auto *label = new QLabel(caption, panel);
-            label->setObjectName(QStringLiteral("Label_") + QLatin1String(name));
-            addToPanel(panel, label);
-            label->setVisible(!hidden);
-        }
-        auto *b = new QLineEdit(panel);
-        b->setObjectName(QLatin1String(name));
-        addToPanel(panel, b);
-        b->setVisible(!hidden);
-        return b;
-    };
-    const auto button = [this](QWidget *panel, const char *name, const QString &caption) {
-        if (auto *existing = m_window->findChild<QPushButton *>(QLatin1String(name)))
-            return existing;
-        auto *b = new QPushButton(caption, panel);
-        b->setObjectName(QLatin1String(name));
-        addToPanel(panel, b);
-        return b;
-    };
-    const auto label = [this](QWidget *panel, const char *name) {
-        if (auto *existing = m_window->findChild<QLabel *>(QLatin1String(name)))
-            return existing;
-        auto *l = new QLabel(panel);
-        l->setObjectName(QLatin1String(name));
-        addToPanel(panel, l);
-        return l;
-    };
-
-    // The quantity-edit panel: the opened line, the new quantity and price, the move strip.
-    QWidget *panel61 = control(QStringLiteral("Panel61"));
-    if (!control(QStringLiteral("DBGrid17"))) {
-        auto *grid = new QTableView(panel61);
-        grid->setObjectName(QStringLiteral("DBGrid17"));
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->setModel(new QStandardItemModel(0, 1, grid));
-        addToPanel(panel61, grid);
-    }
-    for (const char *name : {"Label_OpenedName", "Label_OpenedCode"})
-        label(panel61, name);
-    label(panel61, "Label_RegisteredQuantityCaption")->setText(texts::registeredQuantity());
-    label(panel61, "Label_RegisteredQuantity");
-    label(panel61, "Label_RegisteredPriceCaption")->setText(texts::registeredPrice() + QLatin1Char(':'));
-    label(panel61, "Label_RegisteredPrice");
-    lineEdit(panel61, "Edit286", texts::newQuantity());
-    lineEdit(panel61, "Edit372", texts::newPrice());
-    button(panel61, "Button105", texts::saveQuantityEdit());
-    QWidget *panel67 = control(QStringLiteral("Panel67"));
-    if (!panel67) {
-        panel67 = new QFrame(panel61);
-        panel67->setObjectName(QStringLiteral("Panel67"));
-        addToPanel(panel61, panel67);
-    }
-    lineEdit(panel67, "Edit343")->setReadOnly(true);
-    lineEdit(panel67, "Edit344");
-    button(panel67, "Button128", texts::moveLastLine());
-
-    // The band and the grid's row-number box of the deletion mode, beside the lines grid.
-    QWidget *grid2 = control(QStringLiteral("DBGrid2"));
-    QWidget *area = grid2->parentWidget();
-    if (!control(QStringLiteral("Panel12"))) {
-        auto *band = new QFrame(area);
-        band->setObjectName(QStringLiteral("Panel12"));
-        band->setAutoFillBackground(true);
-        QPalette p = band->palette();
-        p.setColor(QPalette::Window, colourNumber(DeletionBand));
-        band->setPalette(p);
-        band->setMinimumHeight(8);
-        if (auto *boxLayout = qobject_cast<QBoxLayout *>(area->layout()))
-            boxLayout->insertWidget(boxLayout->indexOf(grid2), band);
-        band->hide();
-    }
-    if (!box(QStringLiteral("DBEdit103"))) {
-        auto *number = new QLineEdit(area);
-        number->setObjectName(QStringLiteral("DBEdit103"));
-        number->setReadOnly(true);
-        number->setMaximumWidth(60);
-        if (auto *boxLayout = qobject_cast<QBoxLayout *>(area->layout()))
-            boxLayout->insertWidget(boxLayout->indexOf(grid2), number);
-    }
-
-    // Totals strip: discount by percentage, facts of the current line, work mirrors.
-    QWidget *panel4 = control(QStringLiteral("Panel4"));
-    lineEdit(panel4, "Edit383", texts::discountPercent());
-    for (const char *name : {"Label290", "Label196", "Label296"})
-        label(panel4, name);
-    for (const char *name : {"Edit281", "DBEdit317", "DBEdit346", "Edit314"})
-        lineEdit(panel4, name, QString(), true);
-    button(panel4, "Button156", texts::reveal());
-
-    // The row-amounts panel of an electronic prescription.
-    QWidget *panel75 = control(QStringLiteral("Panel75"));
-    const auto subPanel = [&](const char *name) {
-        if (QWidget *existing = control(QLatin1String(name)))
-            return existing;
-        auto *frame = new QFrame(panel75);
-        frame->setObjectName(QLatin1String(name));
-        addToPanel(panel75, frame);
-        return static_cast<QWidget *>(frame);
-    };
-    QWidget *panel77 = subPanel("Panel77");
-    lineEdit(panel77, "Edit385", texts::trackingCode());
-    button(panel77, "Button159", texts::enterSave());
-    button(panel77, "Button160", texts::cancel());
-    QWidget *panel76 = subPanel("Panel76");
-    lineEdit(panel76, "Edit386", texts::priceTotal());
-    lineEdit(panel76, "Edit389", texts::organisationPayment());
-    lineEdit(panel76, "Edit387", texts::patientPayment());
-    lineEdit(panel76, "Edit393", texts::subsidy());
-    lineEdit(panel76, "Edit394", texts::usageInstruction());
-    button(panel76, "Button163", texts::save());
-    QWidget *bottom = subPanel("Panel75Amounts");
-    lineEdit(bottom, "Edit396", texts::technicalFee());
-    lineEdit(bottom, "Edit398", texts::totalAmount());
-    lineEdit(bottom, "Edit400", QString(), true);
-    button(bottom, "Button164", texts::save());
+    // The band that marks the deletion mode above the lines grid.
+    m_ui->Panel12->setAutoFillBackground(true);
+    QPalette band = m_ui->Panel12->palette();
+    band.setColor(QPalette::Window, colourNumber(DeletionBand));
+    m_ui->Panel12->setPalette(band);
+    m_ui->DBGrid17->setModel(new QStandardItemModel(0, 1, m_ui->DBGrid17));
+    m_ui->Label_RegisteredPriceCaption->setText(texts::registeredPrice() + QLatin1Char(':'));
 }
 
 void RowEditsPart::connectControls()
 {
-    auto *grid = static_cast<QTableView *>(control(QStringLiteral("DBGrid2")));
+    auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     grid->setModel(m_lines);
     grid->setColumnHidden(WorkingLinesModel::Moshab, true);
     grid->setColumnHidden(WorkingLinesModel::Primar, true);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (auto *number = box(QStringLiteral("DBEdit103"))) {
-            const auto *g = static_cast<QTableView *>(control(QStringLiteral("DBGrid2")));
+        if (auto *number = m_ui->DBEdit103) {
+            const auto *g = static_cast<QTableView *>(m_ui->DBGrid2);
             number->setText(m_lines->value(g->currentIndex().row(), WorkingLinesModel::Radef).toString());
         }
         showCurrentLineFacts();
@@ -350,34 +206,30 @@ void RowEditsPart::connectControls()
     connect(grid, &QAbstractItemView::doubleClicked, this, [this] { openQuantityEdit(); });
     // In the review of a saved prescription a click shows the line's item in the line strip.
     connect(grid, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        if (!isShown(QStringLiteral("Label259")) || index.model() != m_lines)
+        if (!isShown(m_ui->Label259) || index.model() != m_lines)
             return;
         m_window->setCurrentItem(m_lines->value(index.row(), WorkingLinesModel::Cod1).toLongLong());
-        setText(QStringLiteral("MaskEdit3"),
-                Quantity::fromVariant(m_lines->value(index.row(), WorkingLinesModel::Namber)).value_or(Quantity()).toDisplayString());
+        m_ui->MaskEdit3->setText(Quantity::fromVariant(m_lines->value(index.row(), WorkingLinesModel::Namber)).value_or(Quantity()).toDisplayString());
     });
     grid->installEventFilter(this);
 
-    auto *grid17 = static_cast<QAbstractItemView *>(control(QStringLiteral("DBGrid17")));
-    connect(grid17, &QAbstractItemView::doubleClicked, this, [this] { FocusWinControl(control(QStringLiteral("Edit286"))); });
+    auto *grid17 = static_cast<QAbstractItemView *>(m_ui->DBGrid17);
+    connect(grid17, &QAbstractItemView::doubleClicked, this, [this] { FocusWinControl(m_ui->Edit286); });
     grid17->installEventFilter(this);
 
-    for (const char *name : {"Edit286", "Edit372", "Edit344", "Edit385", "Edit383", "Edit266", "Edit386", "Edit387",
-                             "Edit389", "Edit396", "Edit398"})
-        control(QLatin1String(name))->installEventFilter(this);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit286, m_ui->Edit372, m_ui->Edit344, m_ui->Edit385, m_ui->Edit383, m_ui->Edit266, m_ui->Edit386, m_ui->Edit387,
+                             m_ui->Edit389, m_ui->Edit396, m_ui->Edit398})
+        name->installEventFilter(this);
 
-    const auto onClick = [this](const char *name, auto fn) {
-        auto *b = m_window->findChild<QAbstractButton *>(QLatin1String(name));
-        connect(b, &QAbstractButton::clicked, this, fn);
-    };
-    onClick("Button105", [this] { saveQuantityEdit(); });
-    onClick("Button128", [this] { moveLast(); });
-    onClick("Button159", [this] { confirmTrackingCode(false); });
-    onClick("Button160", [this] { cancelTrackingCode(); });
-    onClick("Button163", [this] { saveRowAmounts(); });
-    onClick("Button164", [this] { savePrescriptionAmounts(); });
-    onClick("Button156", [this] {
-        if (QWidget *summary = control(QStringLiteral("Panel73")))
+    const auto onClick = [this](QAbstractButton *b, auto fn) { connect(b, &QAbstractButton::clicked, this, fn); };
+    onClick(m_ui->Button105, [this] { saveQuantityEdit(); });
+    onClick(m_ui->Button128, [this] { moveLast(); });
+    onClick(m_ui->Button159, [this] { confirmTrackingCode(false); });
+    onClick(m_ui->Button160, [this] { cancelTrackingCode(); });
+    onClick(m_ui->Button163, [this] { saveRowAmounts(); });
+    onClick(m_ui->Button164, [this] { savePrescriptionAmounts(); });
+    onClick(m_ui->Button156, [this] {
+        if (QWidget *summary = m_ui->Panel73)
             summary->show();
     });
 
@@ -391,20 +243,20 @@ void RowEditsPart::connectControls()
     m_window->setHandler(QStringLiteral("openFoundItemInProductWindow"), [this] { openProductWindow(); });
 
     // The fee payer of the picked sale type, read by the print.
-    connect(box(QStringLiteral("DBEdit317")), &QLineEdit::textChanged, this,
-            [this](const QString &payer) { setText(QStringLiteral("Edit281"), payer); });
-    connect(box(QStringLiteral("Edit47")), &QLineEdit::textChanged, this, [this](const QString &saleType) {
+    connect(m_ui->DBEdit317, &QLineEdit::textChanged, this,
+            [this](const QString &payer) { m_ui->Edit281->setText(payer); });
+    connect(m_ui->Edit47, &QLineEdit::textChanged, this, [this](const QString &saleType) {
         try {
             const QVariant payer = db::scalar(QStringLiteral("SELECT \"PRDAHK\" FROM \"CNOEFR\" WHERE \"NOF\" = ? ORDER BY \"COD\""),
                                               {saleType});
-            setText(QStringLiteral("DBEdit317"), payer.isNull() ? QString() : payer.toString());
+            m_ui->DBEdit317->setText(payer.isNull() ? QString() : payer.toString());
         } catch (const std::exception &) {
             // No database (the window before sign-in): the payer stays as it was.
         }
     });
     // The prescribing ceiling of the found item, read by the prescribing-cap check.
-    connect(box(QStringLiteral("DBEdit346")), &QLineEdit::textChanged, this,
-            [this](const QString &ceiling) { setText(QStringLiteral("Edit314"), ceiling); });
+    connect(m_ui->DBEdit346, &QLineEdit::textChanged, this,
+            [this](const QString &ceiling) { m_ui->Edit314->setText(ceiling); });
     connect(m_window, &TForm29::currentItemChanged, this, [this](qint64 code) {
         QString ceiling;
         if (code > 0) {
@@ -415,21 +267,19 @@ void RowEditsPart::connectControls()
             } catch (const std::exception &) {
             }
         }
-        setText(QStringLiteral("DBEdit346"), ceiling);
+        m_ui->DBEdit346->setText(ceiling);
     });
 }
 
 bool RowEditsPart::eventFilter(QObject *watched, QEvent *event)
 {
-    const QString name = watched->objectName();
-    if (event->type() == QEvent::FocusIn && name == QLatin1String("Edit266")) {
+    if (event->type() == QEvent::FocusIn && watched == m_ui->Edit266) {
         // The second price of the item in the line strip, shown where it can be read.
         const qint64 item = m_window->currentItem();
         if (item > 0) {
             try {
-                setText(QStringLiteral("Edit258"),
-                        db::scalar(QStringLiteral("SELECT \"SALE\" FROM \"D\" WHERE \"COD1\" = ?"), {item}).toString());
-                if (QWidget *second = control(QStringLiteral("Edit258"))) {
+                m_ui->Edit258->setText(db::scalar(QStringLiteral("SELECT \"SALE\" FROM \"D\" WHERE \"COD1\" = ?"), {item}).toString());
+                if (QWidget *second = m_ui->Edit258) {
                     second->show();
                     FocusWinControl(second);
                 }
@@ -440,9 +290,8 @@ bool RowEditsPart::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (event->type() == QEvent::FocusOut
-        && QStringList{QStringLiteral("Edit386"), QStringLiteral("Edit387"), QStringLiteral("Edit389"),
-                       QStringLiteral("Edit396"), QStringLiteral("Edit398")}
-               .contains(name)) {
+        && (watched == m_ui->Edit386 || watched == m_ui->Edit387 || watched == m_ui->Edit389
+            || watched == m_ui->Edit396 || watched == m_ui->Edit398)) {
         auto *b = static_cast<QLineEdit *>(watched);
         b->setText(removeThousandsSeparators(b->text()));
         return false;
@@ -451,41 +300,41 @@ bool RowEditsPart::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
 
-    if (name == QLatin1String("DBGrid2")) {
+    if (watched == m_ui->DBGrid2) {
         if (isEnter(key)) {
             openQuantityEdit();
             return true;
         }
         return false;
     }
-    if (name == QLatin1String("DBGrid17")) {
+    if (watched == m_ui->DBGrid17) {
         if (isEnter(key)) {
-            FocusWinControl(control(QStringLiteral("Edit286")));
+            FocusWinControl(m_ui->Edit286);
             return true;
         }
         return false;
     }
-    if (name == QLatin1String("Edit286") || name == QLatin1String("Edit372")) {
+    if (watched == m_ui->Edit286 || watched == m_ui->Edit372) {
         if (isEnter(key)) {
             saveQuantityEdit();
             return true;
         }
         return false;
     }
-    if (name == QLatin1String("Edit344")) {
+    if (watched == m_ui->Edit344) {
         const QString typed = key->text();
         if (!typed.isEmpty() && !moveTargetKeyAccepted(static_cast<QLineEdit *>(watched)->text(), typed.at(0)))
             return true;
         return false;
     }
-    if (name == QLatin1String("Edit385")) {
+    if (watched == m_ui->Edit385) {
         if (isEnter(key)) {
             confirmTrackingCode(true);
             return true;
         }
         return false;
     }
-    if (name == QLatin1String("Edit383")) {
+    if (watched == m_ui->Edit383) {
         if (isEnter(key) || key->key() == Qt::Key_Escape) {
             discountByPercentKey(key->key() == Qt::Key_Escape);
             return true;
@@ -499,11 +348,11 @@ bool RowEditsPart::eventFilter(QObject *watched, QEvent *event)
 
 void RowEditsPart::reloadLines()
 {
-    auto *grid = static_cast<QTableView *>(control(QStringLiteral("DBGrid2")));
+    auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     if (!databaseOpen())
         return;
     try {
-        m_lines->reload(text(QStringLiteral("Edit8")));
+        m_lines->reload(m_ui->Edit8->text());
     } catch (const std::exception &e) {
         tellDbError(e);
         return;
@@ -514,7 +363,7 @@ void RowEditsPart::reloadLines()
 
 std::optional<qint64> RowEditsPart::currentLine() const
 {
-    const auto *grid = static_cast<QTableView *>(control(QStringLiteral("DBGrid2")));
+    const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     if (grid->model() == m_lines) {
         const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : -1;
         if (row < 0)
@@ -529,7 +378,7 @@ std::optional<qint64> RowEditsPart::currentLine() const
     if (!numeric)
         return std::nullopt;
     try {
-        if (const auto line = workingLineByNumber(text(QStringLiteral("Edit8")), number))
+        if (const auto line = workingLineByNumber(m_ui->Edit8->text(), number))
             return line->primar;
     } catch (const std::exception &e) {
         tellDbError(e);
@@ -539,7 +388,7 @@ std::optional<qint64> RowEditsPart::currentLine() const
 
 std::optional<qint64> RowEditsPart::openedLine() const
 {
-    if (!isShown(QStringLiteral("Panel61")))
+    if (!isShown(m_ui->Panel61))
         return std::nullopt;
     return m_opened;
 }
@@ -547,13 +396,13 @@ std::optional<qint64> RowEditsPart::openedLine() const
 TotalsRequest RowEditsPart::totalsRequest() const
 {
     TotalsRequest r;
-    r.operatorKey = text(QStringLiteral("Edit8"));
-    r.saleType = text(QStringLiteral("Edit47"));
+    r.operatorKey = m_ui->Edit8->text();
+    r.saleType = m_ui->Edit47->text();
     r.nightOrHoliday = Session::instance().nightTariff();
-    if (const auto *lifted = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox13")))
+    if (const auto *lifted = m_ui->CheckBox13)
         r.otcCapLifted = lifted->isChecked();
-    r.discount = parseRials(foldDigits(text(QStringLiteral("MaskEdit7")))).value_or(0);
-    r.previousFee = parseRials(foldDigits(text(QStringLiteral("MaskEdit12")))).value_or(0);
+    r.discount = parseRials(foldDigits(m_ui->MaskEdit7->text())).value_or(0);
+    r.previousFee = parseRials(foldDigits(m_ui->MaskEdit12->text())).value_or(0);
     r.roundPayable = Options::instance().isSet(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
     return r;
 }
@@ -562,34 +411,34 @@ void RowEditsPart::showTotals(const PrescriptionTotals &t, TotalsCaller caller)
 {
     const TotalsCallerSteps steps = stepsFor(caller);
     if (steps.hideEntryPanel)
-        if (QWidget *w = control(QStringLiteral("Panel68")))
+        if (QWidget *w = m_ui->Panel68)
             w->hide();
     if (steps.hideQuantityPanel)
-        control(QStringLiteral("Panel61"))->hide();
+        m_ui->Panel61->hide();
     // A setting that does not read stops the run; what was worked out before it is shown.
     const PrescriptionTotals::Texts &x = t.texts;
     if (steps.refreshHighestLineNumber)
-        setText(QStringLiteral("Edit20"), x.highestLineNumber);
-    setText(QStringLiteral("Edit68"), x.goodsSum);
-    setText(QStringLiteral("MaskEdit6"), x.priceDifference);
-    setText(QStringLiteral("MaskEdit1"), x.organisationShare);
-    setText(QStringLiteral("MaskEdit2"), x.insuredShare);
-    setText(QStringLiteral("Edit69"), x.freePart);
-    setText(QStringLiteral("Edit65"), x.differencePlusGoods);
-    setText(QStringLiteral("Edit222"), x.feeBase);
-    setText(QStringLiteral("Edit368"), x.feeMode);
-    setText(QStringLiteral("MaskEdit12"), x.fee);
-    setText(QStringLiteral("MaskEdit7"), x.discount);
-    setText(QStringLiteral("Edit17"), x.grandTotal);
-    setText(QStringLiteral("MaskEdit24"), x.sharesTotal);
+        m_ui->Edit20->setText(x.highestLineNumber);
+    m_ui->Edit68->setText(x.goodsSum);
+    m_ui->MaskEdit6->setText(x.priceDifference);
+    m_ui->MaskEdit1->setText(x.organisationShare);
+    m_ui->MaskEdit2->setText(x.insuredShare);
+    m_ui->Edit69->setText(x.freePart);
+    m_ui->Edit65->setText(x.differencePlusGoods);
+    m_ui->Edit222->setText(x.feeBase);
+    m_ui->Edit368->setText(x.feeMode);
+    m_ui->MaskEdit12->setText(x.fee);
+    m_ui->MaskEdit7->setText(x.discount);
+    m_ui->Edit17->setText(x.grandTotal);
+    m_ui->MaskEdit24->setText(x.sharesTotal);
     if (x.remainder)
-        setText(QStringLiteral("Edit67"), *x.remainder);
+        m_ui->Edit67->setText(*x.remainder);
     if (x.insuredFeePart)
-        setText(QStringLiteral("Edit285"), *x.insuredFeePart);
+        m_ui->Edit285->setText(*x.insuredFeePart);
     if (x.payable)
-        setText(QStringLiteral("MaskEdit13"), *x.payable);
+        m_ui->MaskEdit13->setText(*x.payable);
     if (x.payableDisplay)
-        setText(QStringLiteral("Edit325"), *x.payableDisplay);
+        m_ui->Edit325->setText(*x.payableDisplay);
     if (!t.error.isEmpty()) {
         Messages::tell(t.error, Messages::Icon::Error);
         return;
@@ -613,25 +462,21 @@ void RowEditsPart::recomputeTotals(TotalsCaller caller)
 
 void RowEditsPart::focusSearchStart()
 {
-    const auto ticked = [this](const char *name) {
-        const auto *c = m_window->findChild<QCheckBox *>(QLatin1String(name));
-        return c && c->isChecked();
-    };
-    if (isShown(QStringLiteral("Panel13")) && control(QStringLiteral("Edit194")))
-        FocusWinControl(control(QStringLiteral("Edit194")));
-    else if (ticked("CheckBox5"))
-        FocusWinControl(control(QStringLiteral("Edit2")));
-    else if (ticked("CheckBox6"))
-        FocusWinControl(control(QStringLiteral("Edit6")));
+    if (isShown(m_ui->Panel13) && m_ui->Edit194)
+        FocusWinControl(m_ui->Edit194);
+    else if (m_ui->CheckBox5->isChecked())
+        FocusWinControl(m_ui->Edit2);
+    else if (m_ui->CheckBox6->isChecked())
+        FocusWinControl(m_ui->Edit6);
     else
-        FocusWinControl(control(QStringLiteral("Edit7")));
+        FocusWinControl(m_ui->Edit7);
 }
 
 void RowEditsPart::emptyLineStrip()
 {
-    for (const char *name : {"DBEdit1", "DBEdit2", "DBEdit3", "DBEdit4", "DBEdit64", "MaskEdit3", "Edit19", "Edit26",
-                             "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
-        setText(QLatin1String(name), QString());
+    for (QLineEdit *name : {m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4, m_ui->DBEdit64, m_ui->MaskEdit3, m_ui->Edit19, m_ui->Edit26,
+                             m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
+        name->setText(QString());
     m_window->setCurrentItem(0);
 }
 
@@ -639,10 +484,8 @@ void RowEditsPart::emptyLineStrip()
 
 void RowEditsPart::colourRowNumberBoxes(bool deleting)
 {
-    for (const char *name : {"DBEdit10", "DBEdit103"}) {
-        QLineEdit *b = box(QLatin1String(name));
-        if (!b)
-            continue;
+    for (QLineEdit *name : {m_ui->DBEdit10, m_ui->DBEdit103}) {
+        QLineEdit *b = name;
         QPalette p = b->palette();
         p.setColor(QPalette::Base, colourNumber(deleting ? DeletingBackground : NormalBackground));
         p.setColor(QPalette::Text, deleting ? colourNumber(DeletingFont) : QColor(Qt::black));
@@ -654,29 +497,28 @@ void RowEditsPart::colourRowNumberBoxes(bool deleting)
 void RowEditsPart::enterDeletionMode()
 {
     colourRowNumberBoxes(true);
-    if (QWidget *items = control(QStringLiteral("DBGrid1")))
+    if (QWidget *items = m_ui->DBGrid1)
         items->setFixedHeight(68);
-    control(QStringLiteral("Button7"))->show();
-    control(QStringLiteral("Button8"))->show();
-    control(QStringLiteral("Button6"))->hide();
-    control(QStringLiteral("Button2"))->hide();
+    m_ui->Button7->show();
+    m_ui->Button8->show();
+    m_ui->Button6->hide();
+    m_ui->Button2->hide();
     emptyLineStrip();
-    for (const char *name : {"DBEdit42", "DBEdit43", "DBEdit45", "Edit210", "DBEdit47"})
-        if (QWidget *w = control(QLatin1String(name)))
-            w->hide();
-    control(QStringLiteral("Panel12"))->show();
-    for (const char *name : {"Panel1", "Panel2", "Panel3", "Panel4"})
-        control(QLatin1String(name))->setEnabled(false);
-    FocusWinControl(control(QStringLiteral("Button8")));
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->DBEdit42, m_ui->DBEdit43, m_ui->DBEdit45, m_ui->Edit210, m_ui->DBEdit47})
+        name->hide();
+    m_ui->Panel12->show();
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4})
+        name->setEnabled(false);
+    FocusWinControl(m_ui->Button8);
 }
 
 void RowEditsPart::confirmDeletion()
 {
-    if (QWidget *w = control(QStringLiteral("Panel68")))
+    if (QWidget *w = m_ui->Panel68)
         w->hide();
     if (const auto line = currentLine()) {
         try {
-            deleteWorkingLine(text(QStringLiteral("Edit8")), *line);
+            deleteWorkingLine(m_ui->Edit8->text(), *line);
         } catch (const std::exception &e) {
             tellDbError(e);
         }
@@ -688,54 +530,52 @@ void RowEditsPart::confirmDeletion()
 void RowEditsPart::leaveDeletionMode()
 {
     colourRowNumberBoxes(false);
-    control(QStringLiteral("Panel12"))->hide();
-    if (isShown(QStringLiteral("Button3"))) {
-        control(QStringLiteral("Button2"))->show();
-        control(QStringLiteral("Button2"))->setEnabled(true);
+    m_ui->Panel12->hide();
+    if (isShown(m_ui->Button3)) {
+        m_ui->Button2->show();
+        m_ui->Button2->setEnabled(true);
     }
-    control(QStringLiteral("Button6"))->show();
-    control(QStringLiteral("Button8"))->hide();
-    control(QStringLiteral("Button7"))->hide();
+    m_ui->Button6->show();
+    m_ui->Button8->hide();
+    m_ui->Button7->hide();
     emptyLineStrip();
-    setText(QStringLiteral("Edit194"), QString());
+    m_ui->Edit194->setText(QString());
 
-    const QString saleType = text(QStringLiteral("Edit47"));
-    const auto enable = [this](std::initializer_list<const char *> names) {
-        for (const char *name : names)
-            if (QWidget *w = control(QLatin1String(name)))
-                w->setEnabled(true);
+    const QString saleType = m_ui->Edit47->text();
+    const auto enable = [](std::initializer_list<QWidget *> panels) {
+        for (QWidget *panel : panels)
+            panel->setEnabled(true);
     };
     if (saleType == UninsuredSaleTypes.at(0) || saleType == UninsuredSaleTypes.at(1)) {
-        enable({"Panel20", "Panel1", "Panel3"});
+        enable({m_ui->Panel20, m_ui->Panel1, m_ui->Panel3});
         focusSearchStart();
     } else if (saleType == UninsuredSaleTypes.at(2) || saleType == UninsuredSaleTypes.at(3)) {
-        enable({"Panel20", "Panel19", "Panel1", "Panel3"});
-        if (isShown(QStringLiteral("Panel13")) && control(QStringLiteral("Edit194")))
-            FocusWinControl(control(QStringLiteral("Edit194")));
+        enable({m_ui->Panel20, m_ui->Panel19, m_ui->Panel1, m_ui->Panel3});
+        if (isShown(m_ui->Panel13) && m_ui->Edit194)
+            FocusWinControl(m_ui->Edit194);
         else
-            FocusWinControl(control(QStringLiteral("Edit2")));
+            FocusWinControl(m_ui->Edit2);
     } else {
-        enable({"Panel20", "Panel19", "Panel18", "Panel1"});
+        enable({m_ui->Panel20, m_ui->Panel19, m_ui->Panel18, m_ui->Panel1});
         focusSearchStart();
     }
-    enable({"Panel1", "Panel2", "Panel3", "Panel4"});
+    enable({m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4});
 }
 
 // ---- leaving the window ---------------------------------------------------------------------
 
 void RowEditsPart::leaveWindow()
 {
-    for (const char *name : {"Panel68", "Panel59", "Panel61", "Panel12", "DBGrid9"})
-        if (QWidget *w = control(QLatin1String(name)))
-            w->hide();
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel68, m_ui->Panel59, m_ui->Panel61, m_ui->Panel12, })
+        name->hide();
     // The opener's reset empties the strips and the header, disables the strips and sets the
     // buttons as for a new prescription.
     m_window->resetForNewPrescription();
-    for (const char *name : {"Edit383", "Edit286", "Edit372", "Edit344", "Edit385", "Edit386", "Edit387", "Edit389",
-                             "Edit393", "Edit394", "Edit396", "Edit398", "Edit400", "Edit194"})
-        setText(QLatin1String(name), QString());
+    for (QLineEdit *name : {m_ui->Edit383, m_ui->Edit286, m_ui->Edit372, m_ui->Edit344, m_ui->Edit385, m_ui->Edit386, m_ui->Edit387, m_ui->Edit389,
+                             m_ui->Edit393, m_ui->Edit394, m_ui->Edit396, m_ui->Edit398, m_ui->Edit400, m_ui->Edit194})
+        name->setText(QString());
     m_window->setCurrentItem(0);
-    const QString key = text(QStringLiteral("Edit8"));
+    const QString key = m_ui->Edit8->text();
     try {
         if (databaseOpen())
             deleteWorkingLines(key);
@@ -743,18 +583,16 @@ void RowEditsPart::leaveWindow()
         tellDbError(e);
     }
     reloadLines();
-    if (QWidget *w = control(QStringLiteral("Panel33")))
+    if (QWidget *w = m_ui->Panel33)
         w->hide();
 
     TForm1 *main = Form1();
     main->show();
-    if (QWidget *items = control(QStringLiteral("DBGrid1")))
+    if (QWidget *items = m_ui->DBGrid1)
         items->setFixedHeight(68);
-    const QWidget *digital = main->findChild<QWidget *>(QStringLiteral("Button21"));
-    if (digital && !digital->isHidden()) {
-        for (const char *name : {"Image1", "Image2", "Image3"})
-            if (auto *picture = m_window->findChild<QLabel *>(QLatin1String(name)))
-                picture->clear();
+    if (digitalPrescriptionSite()) {
+        for (QLabel *picture : {m_ui->Image1, m_ui->Image2, m_ui->Image3})
+            picture->clear();
     }
     m_window->hide();
 }
@@ -776,36 +614,36 @@ void RowEditsPart::openQuantityEdit()
     if (!line)
         return;
     m_opened = line->primar;
-    auto *grid17 = static_cast<QAbstractItemView *>(control(QStringLiteral("DBGrid17")));
+    auto *grid17 = static_cast<QAbstractItemView *>(m_ui->DBGrid17);
     if (auto *model = qobject_cast<QStandardItemModel *>(grid17->model())) {
         model->clear();
         model->setHorizontalHeaderLabels({texts::itemName()});
         model->appendRow(new QStandardItem(line->name));
         grid17->setCurrentIndex(model->index(0, 0));
     }
-    m_window->findChild<QLabel *>(QStringLiteral("Label_OpenedName"))->setText(line->name);
-    m_window->findChild<QLabel *>(QStringLiteral("Label_OpenedCode"))->setText(QString::number(line->itemKey));
-    m_window->findChild<QLabel *>(QStringLiteral("Label_RegisteredQuantity"))->setText(line->quantity.toDisplayString());
-    m_window->findChild<QLabel *>(QStringLiteral("Label_RegisteredPrice"))->setText(QString::number(line->insurerPrice));
-    control(QStringLiteral("Panel61"))->show();
-    setText(QStringLiteral("Edit286"), QString());
-    FocusWinControl(control(QStringLiteral("Edit286")));
+    m_ui->Label_OpenedName->setText(line->name);
+    m_ui->Label_OpenedCode->setText(QString::number(line->itemKey));
+    m_ui->Label_RegisteredQuantity->setText(line->quantity.toDisplayString());
+    m_ui->Label_RegisteredPrice->setText(QString::number(line->insurerPrice));
+    m_ui->Panel61->show();
+    m_ui->Edit286->setText(QString());
+    FocusWinControl(m_ui->Edit286);
 }
 
 void RowEditsPart::closeQuantityEdit()
 {
-    control(QStringLiteral("Panel61"))->hide();
+    m_ui->Panel61->hide();
     m_opened.reset();
-    FocusWinControl(control(QStringLiteral("Edit2")));
+    FocusWinControl(m_ui->Edit2);
 }
 
 void RowEditsPart::saveQuantityEdit()
 {
-    if (isShown(QStringLiteral("Panel73")))
+    if (isShown(m_ui->Panel73))
         m_window->Button35Click();
-    const QString quantityText = text(QStringLiteral("Edit286"));
+    const QString quantityText = m_ui->Edit286->text();
     if (!quantityText.isEmpty()) {
-        const QuantityEditEntry entry = readQuantityEdit(quantityText, text(QStringLiteral("Edit372")));
+        const QuantityEditEntry entry = readQuantityEdit(quantityText, m_ui->Edit372->text());
         if (!entry.ok) {
             Messages::tell(entry.message, Messages::Icon::Warning);
             return;
@@ -822,17 +660,17 @@ void RowEditsPart::saveQuantityEdit()
         if (!line)
             return;
         // The line's item becomes the current item, as the code search would make it.
-        FocusWinControl(control(QStringLiteral("Edit1")));
-        setText(QStringLiteral("Edit1"), QString::number(line->itemKey));
+        FocusWinControl(m_ui->Edit1);
+        m_ui->Edit1->setText(QString::number(line->itemKey));
         m_window->setCurrentItem(line->itemKey);
         // The new insurer price stands in the line strip for this line only.
         if (entry.insurerPrice)
-            setText(QStringLiteral("DBEdit64"), QString::number(*entry.insurerPrice));
-        FocusWinControl(control(QStringLiteral("MaskEdit3")));
-        setText(QStringLiteral("MaskEdit3"), entry.quantity);
+            m_ui->DBEdit64->setText(QString::number(*entry.insurerPrice));
+        FocusWinControl(m_ui->MaskEdit3);
+        m_ui->MaskEdit3->setText(entry.quantity);
         finishLine(line->itemKey, entry.quantity, entry.insurerPrice);
     }
-    setText(QStringLiteral("Edit372"), QString());
+    m_ui->Edit372->setText(QString());
 }
 
 void RowEditsPart::registerMove()
@@ -842,7 +680,7 @@ void RowEditsPart::registerMove()
     const qint64 item = m_window->currentItem();
     if (item <= 0)
         return;
-    const QString quantity = text(QStringLiteral("MaskEdit3"));
+    const QString quantity = m_ui->MaskEdit3->text();
     if (!quantity.isEmpty() && !readNumber(quantity)) {
         Messages::tell(notAFloatMessage(quantity), Messages::Icon::Warning);
         return;
@@ -852,12 +690,12 @@ void RowEditsPart::registerMove()
 
 void RowEditsPart::finishLine(qint64 itemKey, const QString &quantity, std::optional<Rials> insurerPrice)
 {
-    FocusWinControl(control(QStringLiteral("MaskEdit3")));
+    FocusWinControl(m_ui->MaskEdit3);
     LineContext context;
-    context.operatorKey = text(QStringLiteral("Edit8"));
-    context.saleType = text(QStringLiteral("Edit47"));
-    context.doctorGroup = text(QStringLiteral("Edit44"));
-    context.contractCode = text(QStringLiteral("Edit249"));
+    context.operatorKey = m_ui->Edit8->text();
+    context.saleType = m_ui->Edit47->text();
+    context.doctorGroup = m_ui->Edit44->text();
+    context.contractCode = m_ui->Edit249->text();
     context.stockWarningOption = Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR1"));
     PreparedLine prepared;
     try {
@@ -870,16 +708,16 @@ void RowEditsPart::finishLine(qint64 itemKey, const QString &quantity, std::opti
         return;
 
     FinishingInput in;
-    in.familyName = text(QStringLiteral("Edit54"));
+    in.familyName = m_ui->Edit54->text();
     in.itemName = prepared.item.name;
-    in.editMode = isShown(QStringLiteral("Button12"));
+    in.editMode = isShown(m_ui->Button12);
     in.insurerPrice = prepared.item.salePrice;
     in.quantity = quantity;
     in.saleType = context.saleType;
-    in.compoundFlag = text(QStringLiteral("Edit171"));
-    in.buttonFlag = text(QStringLiteral("Edit207"));
-    in.repeatAllowed = text(QStringLiteral("Edit217"));
-    in.insuredLimit = text(QStringLiteral("Edit218"));
+    in.compoundFlag = m_ui->Edit171->text();
+    in.buttonFlag = m_ui->Edit207->text();
+    in.repeatAllowed = m_ui->Edit217->text();
+    in.insuredLimit = m_ui->Edit218->text();
     in.conditionText = prepared.decision.conditionText;
     in.itemCondition = prepared.item.condition;
     in.sixDigitCode = prepared.sixDigitCode;
@@ -902,7 +740,7 @@ void RowEditsPart::finishLine(qint64 itemKey, const QString &quantity, std::opti
     case FinishingAction::Register:
         break;
     }
-    setText(QStringLiteral("Edit261"), QString());
+    m_ui->Edit261->setText(QString());
     if (!context.overrideLetter.isEmpty()) {
         try {
             prepared = prepareLine(itemKey, quantity, insurerPrice, context);
@@ -916,10 +754,10 @@ void RowEditsPart::finishLine(qint64 itemKey, const QString &quantity, std::opti
         return;
     }
     // Without automatic registration the register button waits for the dispenser.
-    const auto *autoRegister = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox10"));
+    const auto *autoRegister = m_ui->CheckBox10;
     if (autoRegister && !autoRegister->isChecked() && check.action == FinishingAction::Register) {
-        control(QStringLiteral("Button4"))->setEnabled(true);
-        FocusWinControl(control(QStringLiteral("Button4")));
+        m_ui->Button4->setEnabled(true);
+        FocusWinControl(m_ui->Button4);
         return;
     }
     const auto opened = openedLine();
@@ -932,7 +770,7 @@ void RowEditsPart::finishLine(qint64 itemKey, const QString &quantity, std::opti
         case RewriteOutcome::Rewritten:
             m_opened.reset();
             emptyLineStrip();
-            setText(QStringLiteral("Edit372"), QString());
+            m_ui->Edit372->setText(QString());
             if (result.totals)
                 showTotals(*result.totals, TotalsCaller::RegisterLine);
             reloadLines();
@@ -941,7 +779,7 @@ void RowEditsPart::finishLine(qint64 itemKey, const QString &quantity, std::opti
             Messages::tell(result.message + QLatin1Char('\n') + StockIssuePurchase, Messages::Icon::Warning);
             break;
         case RewriteOutcome::LineGone:
-            control(QStringLiteral("Panel61"))->hide();
+            m_ui->Panel61->hide();
             m_opened.reset();
             reloadLines();
             break;
@@ -958,16 +796,16 @@ void RowEditsPart::registerIntoOpenedLine()
     const qint64 item = m_window->currentItem();
     if (item <= 0 || !openedLine())
         return;
-    const QString price = text(QStringLiteral("DBEdit64"));
-    finishLine(item, text(QStringLiteral("MaskEdit3")),
+    const QString price = m_ui->DBEdit64->text();
+    finishLine(item, m_ui->MaskEdit3->text(),
                price.isEmpty() ? std::nullopt : parseRials(foldDigits(price)));
 }
 
 void RowEditsPart::moveLast()
 {
     try {
-        const MoveResult result = moveLastLine(text(QStringLiteral("Edit8")), text(QStringLiteral("Edit344")));
-        setText(QStringLiteral("Edit343"), result.lastLineNumber > 0 ? QString::number(result.lastLineNumber) : QString());
+        const MoveResult result = moveLastLine(m_ui->Edit8->text(), m_ui->Edit344->text());
+        m_ui->Edit343->setText(result.lastLineNumber > 0 ? QString::number(result.lastLineNumber) : QString());
         if (result.outcome == MoveOutcome::InvalidTarget) {
             Messages::tell(result.message, Messages::Icon::Warning);
             return;
@@ -978,7 +816,7 @@ void RowEditsPart::moveLast()
         tellDbError(e);
         return;
     }
-    setText(QStringLiteral("Edit344"), QString());
+    m_ui->Edit344->setText(QString());
     reloadLines();
     m_window->Button107Click();
 }
@@ -987,27 +825,27 @@ void RowEditsPart::moveLast()
 
 void RowEditsPart::confirmTrackingCode(bool closePanel)
 {
-    const QString code = text(QStringLiteral("Edit385"));
+    const QString code = m_ui->Edit385->text();
     if (code.isEmpty())
         return;
     try {
-        setTrackingCode(text(QStringLiteral("Edit8")), code);
+        setTrackingCode(m_ui->Edit8->text(), code);
     } catch (const std::exception &e) {
         tellDbError(e);
         return;
     }
     if (closePanel) {
-        setText(QStringLiteral("Edit385"), QString());
-        control(QStringLiteral("Panel75"))->hide();
+        m_ui->Edit385->setText(QString());
+        m_ui->Panel75->hide();
     }
     reloadLines();
-    m_window->findChild<QLabel *>(QStringLiteral("Label296"))->setText(code.left(50));
+    m_ui->Label296->setText(code.left(50));
 }
 
 void RowEditsPart::cancelTrackingCode()
 {
-    setText(QStringLiteral("Edit385"), QString());
-    control(QStringLiteral("Panel75"))->hide();
+    m_ui->Edit385->setText(QString());
+    m_ui->Panel75->hide();
 }
 
 void RowEditsPart::saveRowAmounts()
@@ -1016,16 +854,16 @@ void RowEditsPart::saveRowAmounts()
     if (!key)
         return;
     RowAmountsEntry entry;
-    entry.priceTotal = text(QStringLiteral("Edit386"));
-    entry.patientPayment = text(QStringLiteral("Edit387"));
-    entry.organisationPayment = text(QStringLiteral("Edit389"));
-    entry.subsidy = text(QStringLiteral("Edit393"));
-    entry.instruction = text(QStringLiteral("Edit394"));
+    entry.priceTotal = m_ui->Edit386->text();
+    entry.patientPayment = m_ui->Edit387->text();
+    entry.organisationPayment = m_ui->Edit389->text();
+    entry.subsidy = m_ui->Edit393->text();
+    entry.instruction = m_ui->Edit394->text();
     try {
         const auto line = workingLineByKey(*key);
         if (!line)
             return;
-        const RowAmountsResult result = applyRowAmounts(text(QStringLiteral("Edit8")), line->lineNumber, entry);
+        const RowAmountsResult result = applyRowAmounts(m_ui->Edit8->text(), line->lineNumber, entry);
         if (!result.applied) {
             Messages::tell(result.message, Messages::Icon::Warning);
             return;
@@ -1034,28 +872,28 @@ void RowEditsPart::saveRowAmounts()
         tellDbError(e);
         return;
     }
-    const int row = static_cast<QTableView *>(control(QStringLiteral("DBGrid2")))->currentIndex().row();
+    const int row = static_cast<QTableView *>(m_ui->DBGrid2)->currentIndex().row();
     recomputeTotals(TotalsCaller::RowAmountsEdited);
-    auto *grid = static_cast<QTableView *>(control(QStringLiteral("DBGrid2")));
+    auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     if (row >= 0 && row < m_lines->rowCount())
         grid->setCurrentIndex(m_lines->index(row, 0));
 }
 
 void RowEditsPart::savePrescriptionAmounts()
 {
-    for (const char *name : {"Edit400", "Edit396"})
-        if (text(QLatin1String(name)).isEmpty())
-            setText(QLatin1String(name), QStringLiteral("0"));
+    for (QLineEdit *name : {m_ui->Edit400, m_ui->Edit396})
+        if (name->text().isEmpty())
+            name->setText(QStringLiteral("0"));
     recomputeTotals(TotalsCaller::RowAmountsEdited);
-    const auto fee = parseRials(foldDigits(removeThousandsSeparators(text(QStringLiteral("Edit396")))));
-    const auto insured = parseRials(foldDigits(text(QStringLiteral("MaskEdit2"))));
+    const auto fee = parseRials(foldDigits(removeThousandsSeparators(m_ui->Edit396->text())));
+    const auto insured = parseRials(foldDigits(m_ui->MaskEdit2->text()));
     if (!fee) {
-        Messages::tell(notAnIntegerMessage(text(QStringLiteral("Edit396"))), Messages::Icon::Warning);
+        Messages::tell(notAnIntegerMessage(m_ui->Edit396->text()), Messages::Icon::Warning);
         return;
     }
-    setText(QStringLiteral("MaskEdit12"), QString::number(*fee));
-    setText(QStringLiteral("Edit17"), removeThousandsSeparators(text(QStringLiteral("Edit398"))));
-    setText(QStringLiteral("MaskEdit13"), QString::number(*fee + insured.value_or(0)));
+    m_ui->MaskEdit12->setText(QString::number(*fee));
+    m_ui->Edit17->setText(removeThousandsSeparators(m_ui->Edit398->text()));
+    m_ui->MaskEdit13->setText(QString::number(*fee + insured.value_or(0)));
 }
 
 // ---- discount by percentage ---------------------------------------------------------------------
@@ -1063,13 +901,13 @@ void RowEditsPart::savePrescriptionAmounts()
 void RowEditsPart::discountByPercentKey(bool esc)
 {
     Rials lineTotal = 0;
-    const auto *grid = static_cast<QTableView *>(control(QStringLiteral("DBGrid2")));
+    const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     if (grid->model() == m_lines && grid->currentIndex().isValid())
         lineTotal = m_lines->value(grid->currentIndex().row(), WorkingLinesModel::Saltot).toLongLong();
-    const PercentDiscount d = discountByPercent(text(QStringLiteral("MaskEdit7")), text(QStringLiteral("Edit383")),
+    const PercentDiscount d = discountByPercent(m_ui->MaskEdit7->text(), m_ui->Edit383->text(),
                                                 esc ? DiscountKey::Esc : DiscountKey::Enter, lineTotal,
-                                                text(QStringLiteral("Edit68")));
-    setText(QStringLiteral("MaskEdit7"), d.discountText);
+                                                m_ui->Edit68->text());
+    m_ui->MaskEdit7->setText(d.discountText);
     if (!d.error.isEmpty()) {
         Messages::tell(d.error, Messages::Icon::Warning);
         return;
@@ -1077,13 +915,13 @@ void RowEditsPart::discountByPercentKey(bool esc)
     if (!d.applied)
         return;
     // Leaving the discount box recomputes the totals with the new discount.
-    FocusWinControl(control(QStringLiteral("MaskEdit7")));
-    if (isShown(QStringLiteral("Button3")))
-        FocusWinControl(control(QStringLiteral("Button3")));
+    FocusWinControl(m_ui->MaskEdit7);
+    if (isShown(m_ui->Button3))
+        FocusWinControl(m_ui->Button3);
     else
-        FocusWinControl(control(QStringLiteral("Button12")));
-    setText(QStringLiteral("Edit383"), QString());
-    const DiscountEntry entry = discountOnExit(text(QStringLiteral("MaskEdit7")));
+        FocusWinControl(m_ui->Button12);
+    m_ui->Edit383->setText(QString());
+    const DiscountEntry entry = discountOnExit(m_ui->MaskEdit7->text());
     if (!entry.error.isEmpty()) {
         Messages::tell(entry.error, Messages::Icon::Warning);
         return;
@@ -1096,17 +934,17 @@ void RowEditsPart::discountByPercentKey(bool esc)
 
 void RowEditsPart::showCurrentLineFacts()
 {
-    if (m_lines->rowCount() < 2 || !(isShown(QStringLiteral("Button3")) || isShown(QStringLiteral("Button12"))))
+    if (m_lines->rowCount() < 2 || !(isShown(m_ui->Button3) || isShown(m_ui->Button12)))
         return;
-    const auto *grid = static_cast<QTableView *>(control(QStringLiteral("DBGrid2")));
+    const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     const int row = grid->currentIndex().row();
     if (row < 0)
         return;
     try {
-        const LineFacts facts = lineFacts(text(QStringLiteral("Edit8")), m_lines->value(row, WorkingLinesModel::Cod1).toLongLong());
-        m_window->findChild<QLabel *>(QStringLiteral("Label290"))->setText(facts.genericCode);
-        m_window->findChild<QLabel *>(QStringLiteral("Label196"))->setText(facts.instruction);
-        m_window->findChild<QLabel *>(QStringLiteral("Label296"))->setText(facts.trackingCode);
+        const LineFacts facts = lineFacts(m_ui->Edit8->text(), m_lines->value(row, WorkingLinesModel::Cod1).toLongLong());
+        m_ui->Label290->setText(facts.genericCode);
+        m_ui->Label196->setText(facts.instruction);
+        m_ui->Label296->setText(facts.trackingCode);
     } catch (const std::exception &e) {
         tellDbError(e);
     }
@@ -1121,8 +959,8 @@ void RowEditsPart::openProductWindow()
     TForm2 *products = Form2();
     products->setCaller(QStringLiteral("1"), {});
     products->show();
-    if (auto *caller = products->findChild<QLineEdit *>(QStringLiteral("Edit41")))
-        caller->setText(QStringLiteral("1"));
+    // Showing the window resets its caller; this window is the caller all the same.
+    products->setCaller(QStringLiteral("1"), {});
 }
 
 void installRowEditsPart(TForm29 *window)

@@ -12,6 +12,9 @@
 #include <optional>
 
 class TForm29;
+namespace Ui {
+class TForm29;
+}
 class QLineEdit;
 class QWidget;
 
@@ -82,11 +85,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *control(const QString &name) const;
-    QLineEdit *box(const QString &name) const;
-    QString text(const QString &name) const;
-    void setText(const QString &name, const QString &value) const;
-    bool isShown(const QString &name) const;
+    bool isShown(const QWidget *control) const;
     void createMissingControls();
     void connectControls();
     void colourRowNumberBoxes(bool deleting);
@@ -98,6 +97,7 @@ private:
     bool tellDbError(const std::exception &error) const;
 
     TForm29 *m_window;
+    Ui::TForm29 *m_ui;
     WorkingLinesModel *m_lines;
     std::optional<qint64> m_opened;
 };

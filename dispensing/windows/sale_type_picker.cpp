@@ -33,71 +33,63 @@ namespace {
 
 namespace T = strip_texts;
 
-// Boxes the reset empties; those another task has not built are skipped.
-const char *const kResetCleared[] = {
-    "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit9", "Edit54", "Edit17", "Edit19",
-    "Edit20", "Edit26", "Edit68", "Edit69", "Edit171", "Edit43", "Edit44", "Edit45", "Edit47", "Edit307",
-    "Edit310", "Edit254", "Edit255", "Edit256", "Edit377", "DBEdit1", "DBEdit2", "DBEdit3", "DBEdit4",
-    "DBEdit9", "DBEdit10", "DBEdit20", "DBEdit30", "MaskEdit1", "MaskEdit2", "MaskEdit6", "MaskEdit7",
-    "MaskEdit12", "MaskEdit13", "MaskEdit18", "MaskEdit19", "MaskEdit20", "MaskEdit21", "MaskEdit24",
-    "MaskEdit25", "MaskEdit26", "MaskEdit27", "MaskEdit28",
-};
+// Boxes the reset empties.
+QList<QLineEdit *> resetCleared(const Ui::TForm29 *ui)
+{
+    return {
+        ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit9, ui->Edit54,
+        ui->Edit17, ui->Edit19, ui->Edit20, ui->Edit26, ui->Edit68, ui->Edit69, ui->Edit171, ui->Edit43, ui->Edit44,
+        ui->Edit45, ui->Edit47, ui->Edit307, ui->Edit310, ui->Edit254, ui->Edit255, ui->Edit256, ui->Edit377,
+        ui->DBEdit1, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit9, ui->DBEdit10, ui->DBEdit20, ui->DBEdit30,
+        ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit6, ui->MaskEdit7, ui->MaskEdit12, ui->MaskEdit13, ui->MaskEdit18,
+        ui->MaskEdit19, ui->MaskEdit20, ui->MaskEdit21, ui->MaskEdit24, ui->MaskEdit25, ui->MaskEdit26,
+        ui->MaskEdit27, ui->MaskEdit28
+    };
+}
 // The new-doctor fields and the edit-mode boxes the reset hides.
-const char *const kResetHidden[] = {"Edit201", "Edit202", "Button48", "Edit209", "Edit210", "DBEdit42",
-                                    "DBEdit43", "DBEdit45", "DBEdit47", "Edit16", "Edit22", "Edit25"};
+QList<QWidget *> resetHidden(const Ui::TForm29 *ui)
+{
+    return {
+        ui->Edit201, ui->Edit202, ui->Button48, ui->Edit209, ui->Edit210, ui->DBEdit42, ui->DBEdit43, ui->DBEdit45,
+        ui->DBEdit47, ui->Edit16, ui->Edit22, ui->Edit25
+    };
+}
 
 // Check boxes whose click only sends the focus on, and where.
-struct CheckFocus {
-    const char *box;
-    const char *target;
-};
-const CheckFocus kCheckFocus[] = {
-    {"CheckBox1", "Edit47"}, {"CheckBox2", "Edit47"}, {"CheckBox4", "Edit47"}, {"CheckBox8", "Edit47"},
-    {"CheckBox9", "Edit47"}, {"CheckBox5", "Edit2"},  {"CheckBox6", "Edit6"},  {"CheckBox10", "Edit2"},
-    {"CheckBox7", "MaskEdit19"},
-};
+QList<std::pair<QCheckBox *, QWidget *>> checkFocus(const Ui::TForm29 *ui)
+{
+    return {
+        {ui->CheckBox1, ui->Edit47}, {ui->CheckBox2, ui->Edit47}, {ui->CheckBox4, ui->Edit47},
+        {ui->CheckBox8, ui->Edit47}, {ui->CheckBox9, ui->Edit47}, {ui->CheckBox5, ui->Edit2},
+        {ui->CheckBox6, ui->Edit6},  {ui->CheckBox10, ui->Edit2}, {ui->CheckBox7, ui->MaskEdit19},
+    };
+}
 
 } // namespace
 
 SaleTypePickerPart::SaleTypePickerPart(TForm29 *window)
-    : QObject(window), m_window(window)
+    : QObject(window), m_window(window), m_ui(window->ui())
 {
     setObjectName(QStringLiteral("SaleTypePickerPart"));
     Ui::TForm29 *ui = window->ui();
 
-    // The picker grid opens under the sale-type row.
-    m_grid = new QTableView(ui->Panel2);
-    m_grid->setObjectName(QStringLiteral("DBGrid6"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The picker opens over the work area, where the whole list of plans has room.
+    m_grid = ui->DBGrid6;
     m_model = new QStandardItemModel(0, 2, this);
     m_model->setHorizontalHeaderLabels({T::pickerCode(), T::pickerName()});
     m_grid->setModel(m_model);
     m_grid->setColumnWidth(0, 55);
     m_grid->setColumnWidth(1, 300);
     m_grid->verticalHeader()->hide();
-    m_grid->hide();
-    if (auto *layout = qobject_cast<QGridLayout *>(ui->Panel2->layout()))
-        layout->addWidget(m_grid, layout->rowCount(), 0, 1, layout->columnCount());
     m_grid->installEventFilter(this);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] { takeCurrentRow(true); });
 
-    // The plan's fields the rest of the window reads.
-    for (const char *name : {"Edit63", "Edit249", "Edit251", "DBEdit23", "DBEdit19"}) {
-        if (window->findChild<QWidget *>(QLatin1String(name)))
-            continue;
-        auto *edit = new QLineEdit(ui->Panel2);
-        edit->setObjectName(QLatin1String(name));
-        edit->setReadOnly(true);
-        edit->hide();
-    }
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &index) {
         const int row = index.row();
         if (row < 0 || row >= m_picker.rows().size())
             return;
-        setText("DBEdit23", m_picker.rows().at(row).name);
-        setText("DBEdit19", m_picker.rows().at(row).payer);
+        m_ui->DBEdit23->setText(m_picker.rows().at(row).name);
+        m_ui->DBEdit19->setText(m_picker.rows().at(row).payer);
     });
 
     ui->Edit47->setReadOnly(true);
@@ -113,37 +105,20 @@ SaleTypePickerPart::SaleTypePickerPart(TForm29 *window)
     window->installEventFilter(this);
 }
 
-QWidget *SaleTypePickerPart::control(const char *name) const
-{
-    return m_window->findChild<QWidget *>(QLatin1String(name));
-}
-
-void SaleTypePickerPart::setText(const char *name, const QString &text)
-{
-    if (auto *edit = m_window->findChild<QLineEdit *>(QLatin1String(name)))
-        edit->setText(text);
-}
-
 void SaleTypePickerPart::hookCheckBoxes()
 {
-    for (const CheckFocus &c : kCheckFocus) {
-        auto *box = m_window->findChild<QCheckBox *>(QLatin1String(c.box));
-        if (!box || box->property("saleTypeFocusHooked").toBool())
-            continue;
-        box->setProperty("saleTypeFocusHooked", true);
-        const QString target = QLatin1String(c.target);
-        connect(box, &QCheckBox::clicked, this, [this, target] { focus(m_window->findChild<QWidget *>(target)); });
-    }
+    for (const auto &[box, target] : checkFocus(m_ui))
+        connect(box, &QCheckBox::clicked, this, [this, target = target] { focus(target); });
 }
 
 bool SaleTypePickerPart::editMode() const
 {
-    return !m_window->ui()->Button12->isHidden();
+    return !m_ui->Button12->isHidden();
 }
 
 bool SaleTypePickerPart::correctionMode() const
 {
-    return m_window->ui()->CheckBox19->isChecked();
+    return m_ui->CheckBox19->isChecked();
 }
 
 void SaleTypePickerPart::focus(QWidget *w)
@@ -155,18 +130,18 @@ void SaleTypePickerPart::setPlan(const SalePlan &plan)
 {
     Ui::TForm29 *ui = m_window->ui();
     ui->Edit47->setText(plan.name);
-    setText("Edit63", plan.payer);
-    setText("Edit249", plan.contractCode);
-    setText("Edit251", plan.claimFile);
+    m_ui->Edit63->setText(plan.payer);
+    m_ui->Edit249->setText(plan.contractCode);
+    m_ui->Edit251->setText(plan.claimFile);
 }
 
 // --- new prescription and the picker ------------------------------------------------------
 
 void SaleTypePickerPart::Button22Click()
 {
-    for (const char *name : {"Edit44", "Edit261", "Edit325"})
-        setText(name, QString());
-    if (auto *cap = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox13")))
+    for (QLineEdit *box : {m_ui->Edit44, m_ui->Edit261, m_ui->Edit325})
+        box->clear();
+    if (auto *cap = m_ui->CheckBox13)
         cap->setChecked(false);
     // While a saved prescription is edited or corrected only the sale type changes.
     if (!editMode() && !correctionMode())
@@ -191,12 +166,10 @@ void SaleTypePickerPart::startNewPrescription()
     ui->Button4->setEnabled(false);
     ui->Button14->hide();
 
-    for (const char *name : kResetCleared)
-        setText(name, QString());
-    for (const char *name : kResetHidden) {
-        if (QWidget *w = control(name))
-            w->hide();
-    }
+    for (QLineEdit *box : resetCleared(m_ui))
+        box->clear();
+    for (QWidget *w : resetHidden(m_ui))
+        w->hide();
 
     const QString operatorKey = ui->Edit8->text();
     if (!operatorKey.isEmpty()) {
@@ -212,12 +185,9 @@ void SaleTypePickerPart::startNewPrescription()
 
     ui->Panel2->setFocusPolicy(Qt::TabFocus);
     ui->Button30->setEnabled(false);
-    const QWidget *digital = Form1()->findChild<QWidget *>(QStringLiteral("Button21"));
-    if (digital && !digital->isHidden()) {
-        for (const char *name : {"Image1", "Image2", "Image3"}) {
-            if (auto *picture = m_window->findChild<QLabel *>(QLatin1String(name)))
-                picture->clear();
-        }
+    if (digitalPrescriptionSite()) {
+        for (QLabel *picture : {m_ui->Image1, m_ui->Image2, m_ui->Image3})
+            picture->clear();
     }
     // The doctor's council-number box loses the colour of a doctor being created.
     QPalette normal = ui->MaskEdit20->palette();
@@ -288,17 +258,13 @@ void SaleTypePickerPart::leavePicker()
 
 FocusOptions SaleTypePickerPart::focusOptions() const
 {
-    const auto ticked = [this](const char *name) {
-        const auto *box = m_window->findChild<QCheckBox *>(QLatin1String(name));
-        return box && box->isChecked();
-    };
     FocusOptions o;
-    o.patientFirst = ticked("CheckBox1");
-    o.barcodePanelShown = !m_window->ui()->Panel13->isHidden();
-    o.brandNameFirst = ticked("CheckBox5");
-    o.persianNameFirst = ticked("CheckBox6");
+    o.patientFirst = m_ui->CheckBox1->isChecked();
+    o.barcodePanelShown = !m_ui->Panel13->isHidden();
+    o.brandNameFirst = m_ui->CheckBox5->isChecked();
+    o.persianNameFirst = m_ui->CheckBox6->isChecked();
     o.freeRxToPatient = Options::instance().isSet(QStringLiteral("APRIN1"), QStringLiteral("NB"));
-    const auto *reception = m_window->findChild<QLineEdit *>(QStringLiteral("Edit268"));
+    const auto *reception = m_ui->Edit268;
     o.receptionTakeOver = reception && reception->text() == QLatin1String("A");
     o.siteProfile = Settings::value(QStringLiteral("site/siteProfile"), false).toBool();
     return o;
@@ -306,17 +272,17 @@ FocusOptions SaleTypePickerPart::focusOptions() const
 
 void SaleTypePickerPart::focusOn(HeaderFocus where)
 {
-    const char *name = "Edit7";
+    QWidget *target = m_ui->Edit7;
     switch (where) {
-    case HeaderFocus::PatientName: name = "Edit9"; break;
-    case HeaderFocus::BarcodeBox: name = "Edit194"; break;
-    case HeaderFocus::BrandName: name = "Edit2"; break;
-    case HeaderFocus::PersianName: name = "Edit6"; break;
-    case HeaderFocus::CodeBox: name = "Edit7"; break;
-    case HeaderFocus::Serial: name = "MaskEdit18"; break;
-    case HeaderFocus::PageNumber: name = "MaskEdit19"; break;
+    case HeaderFocus::PatientName: target = m_ui->Edit9; break;
+    case HeaderFocus::BarcodeBox: target = m_ui->Edit194; break;
+    case HeaderFocus::BrandName: target = m_ui->Edit2; break;
+    case HeaderFocus::PersianName: target = m_ui->Edit6; break;
+    case HeaderFocus::CodeBox: target = m_ui->Edit7; break;
+    case HeaderFocus::Serial: target = m_ui->MaskEdit18; break;
+    case HeaderFocus::PageNumber: target = m_ui->MaskEdit19; break;
     }
-    focus(control(name));
+    focus(target);
 }
 
 void SaleTypePickerPart::applySaleType(ApplyTrigger trigger)
@@ -337,7 +303,7 @@ void SaleTypePickerPart::applySaleType(ApplyTrigger trigger)
     ui->Panel33->setVisible(h.serialCoverShown);
     ui->Panel42->setVisible(h.doctorCoverShown);
     if (h.insuredButtonShown) {
-        if (QWidget *insured = control("Button31"))
+        if (QWidget *insured = m_ui->Button31)
             insured->show();
     }
     if (h.serialAndPage == SerialAndPage::Zero) {
@@ -356,14 +322,11 @@ void SaleTypePickerPart::applySaleType(ApplyTrigger trigger)
 
 void SaleTypePickerPart::exitTail()
 {
-    if (QWidget *insured = control("Button31"))
+    if (QWidget *insured = m_ui->Button31)
         insured->show();
-    m_window->ui()->Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
-    const auto combo = [this](const char *name) {
-        const auto *box = m_window->findChild<QComboBox *>(QLatin1String(name));
-        return box ? box->currentText() : QString();
-    };
-    setText("Edit288", combo("ComboBox2") + combo("ComboBox3") + combo("ComboBox4"));
+    m_ui->Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
+    m_ui->Edit288->setText(m_ui->ComboBox2->currentText() + m_ui->ComboBox3->currentText()
+                           + m_ui->ComboBox4->currentText());
 }
 
 void SaleTypePickerPart::Edit47Exit()
@@ -387,8 +350,8 @@ void SaleTypePickerPart::Edit47Exit()
 
 void SaleTypePickerPart::finalKeyStep()
 {
-    m_window->ui()->DBGrid2->viewport()->update();
-    m_window->ui()->Button26->setEnabled(false);
+    m_ui->DBGrid2->viewport()->update();
+    m_ui->Button26->setEnabled(false);
 }
 
 void SaleTypePickerPart::Edit47KeyPress(int key)
@@ -455,14 +418,7 @@ void SaleTypePickerPart::Button26Click()
     Ui::TForm29 *ui = m_window->ui();
     ui->Panel22->show();
     ui->DBGrid5->show();
-    for (const char *name : {"MaskEdit4", "MaskEdit14", "MaskEdit15", "MaskEdit16", "MaskEdit17", "Edit49", "Edit50",
-                             "Edit239", "Edit52"})
-        setText(name, QString());
-    if (auto *payer = m_window->findChild<QComboBox *>(QStringLiteral("ComboBox1")))
-        payer->setCurrentIndex(-1);
-    if (QWidget *cash = control("DBGrid9"))
-        cash->hide();
-    focus(control("Edit50"));
+    // The editor page empties its own boxes each time it opens.
 }
 
 // --- events -------------------------------------------------------------------------------

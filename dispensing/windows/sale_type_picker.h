@@ -11,6 +11,9 @@ class QStandardItemModel;
 class QTableView;
 class QWidget;
 class TForm29;
+namespace Ui {
+class TForm29;
+}
 
 namespace tarvan::dispensing {
 
@@ -56,8 +59,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *control(const char *name) const;
-    void setText(const char *name, const QString &text);
     void setPlan(const SalePlan &plan);
     void focus(QWidget *w);
     void focusOn(HeaderFocus where);
@@ -67,6 +68,7 @@ private:
     void hookCheckBoxes();
 
     TForm29 *m_window;
+    Ui::TForm29 *m_ui;
     QTableView *m_grid;
     QStandardItemModel *m_model;
     SaleTypePicker m_picker;

@@ -29,24 +29,51 @@ const QString NumberCaption = QStringLiteral(u"    شماره نسخه");
 const QString PreviousNumberCaption = QStringLiteral(u" شماره نسخه قبل");
 
 // The entry boxes a save empties for the next prescription.
-const char *const ClearedAfterSave[] = {
-    "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit194",
-    "DBEdit1", "DBEdit2", "DBEdit3", "DBEdit4", "DBEdit10", "MaskEdit3", "Edit19", "Edit20", "Edit26",
-    "Edit9", "Edit54", "MaskEdit18", "MaskEdit19",
-    "MaskEdit20", "MaskEdit21", "Edit43", "Edit44", "Edit45", "Edit241",
-    "MaskEdit1", "MaskEdit2", "MaskEdit6", "MaskEdit7", "MaskEdit12", "MaskEdit13", "MaskEdit24",
-    "Edit17", "Edit68", "Edit69", "Edit266",
-    "MaskEdit25", "MaskEdit26", "MaskEdit27", "MaskEdit28", "Edit377",
-    "Edit171", "Edit254", "Edit255", "Edit256", "Edit307", "Edit310", "Edit316", "Edit325",
-};
-
-QString boxText(QObject *o)
+QList<QWidget *> clearedAfterSave(const Ui::TForm29 *ui)
 {
-    if (auto *e = qobject_cast<QLineEdit *>(o))
+    return {
+        ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit194, ui->DBEdit1,
+        ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit10, ui->MaskEdit3, ui->Edit19, ui->Edit20, ui->Edit26,
+        ui->Edit9, ui->Edit54, ui->MaskEdit18, ui->MaskEdit19, ui->MaskEdit20, ui->MaskEdit21, ui->Edit43,
+        ui->Edit44, ui->Edit45, ui->Edit241, ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit6, ui->MaskEdit7,
+        ui->MaskEdit12, ui->MaskEdit13, ui->MaskEdit24, ui->Edit17, ui->Edit68, ui->Edit69, ui->Edit266,
+        ui->MaskEdit25, ui->MaskEdit26, ui->MaskEdit27, ui->MaskEdit28, ui->Edit377, ui->Edit171, ui->Edit254,
+        ui->Edit255, ui->Edit256, ui->Edit307, ui->Edit310, ui->Edit316, ui->Edit325
+    };
+}
+
+// The box a loaded value goes to, by the name the loader gives it.
+QWidget *loadedBox(const Ui::TForm29 *ui, const QString &name)
+{
+    const std::pair<const char *, QWidget *> boxes[] = {
+        {"Edit47", ui->Edit47},       {"Edit18", ui->Edit18},         {"Edit25", ui->Edit25},
+        {"Edit22", ui->Edit22},       {"Edit16", ui->Edit16},         {"Edit9", ui->Edit9},
+        {"Edit54", ui->Edit54},       {"MaskEdit18", ui->MaskEdit18}, {"MaskEdit19", ui->MaskEdit19},
+        {"MaskEdit21", ui->MaskEdit21}, {"MaskEdit20", ui->MaskEdit20}, {"Edit43", ui->Edit43},
+        {"Edit44", ui->Edit44},       {"Edit45", ui->Edit45},         {"MaskEdit7", ui->MaskEdit7},
+        {"MaskEdit6", ui->MaskEdit6}, {"MaskEdit12", ui->MaskEdit12}, {"MaskEdit13", ui->MaskEdit13},
+        {"MaskEdit2", ui->MaskEdit2}, {"MaskEdit1", ui->MaskEdit1},   {"MaskEdit24", ui->MaskEdit24},
+        {"Edit17", ui->Edit17},       {"Edit69", ui->Edit69},         {"Edit68", ui->Edit68},
+        {"Edit254", ui->Edit254},     {"ComboBox2", ui->ComboBox2},   {"ComboBox3", ui->ComboBox3},
+        {"ComboBox4", ui->ComboBox4}, {"ComboBox5", ui->ComboBox5},   {"ComboBox6", ui->ComboBox6},
+        {"ComboBox7", ui->ComboBox7}, {"Edit249", ui->Edit249},       {"Edit251", ui->Edit251},
+        {"MaskEdit22", ui->MaskEdit22}, {"Edit63", ui->Edit63},       {"Edit377", ui->Edit377},
+        {"Edit146", ui->Edit146},     {"Edit373", ui->Edit373},       {"MaskEdit25", ui->MaskEdit25},
+        {"MaskEdit26", ui->MaskEdit26}, {"MaskEdit27", ui->MaskEdit27}, {"MaskEdit28", ui->MaskEdit28},
+    };
+    for (const auto &[box, widget] : boxes)
+        if (name == QLatin1String(box))
+            return widget;
+    return nullptr;
+}
+
+QString boxText(const QObject *o)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(o))
         return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(o))
+    if (auto *c = qobject_cast<const QComboBox *>(o))
         return c->currentText();
-    if (auto *l = qobject_cast<QLabel *>(o))
+    if (auto *l = qobject_cast<const QLabel *>(o))
         return l->text();
     return {};
 }
@@ -95,108 +122,66 @@ bool stockKeeping()
 } // namespace
 
 SavePart::SavePart(TForm29 *window)
-    : QObject(window), m_window(window)
+    : QObject(window), m_window(window), m_ui(window->ui())
 {
     setObjectName(QStringLiteral("savePart"));
-    // Boxes the saves and loads use that the layout may lack: made here unless a part
-    // installed before this one made them.
-    const auto ensureBox = [this](const char *name, QWidget *parent, bool visible) {
-        if (control(name))
-            return;
-        auto *box = new QLineEdit(parent ? parent : m_window);
-        box->setObjectName(QLatin1String(name));
-        box->setVisible(visible);
-    };
-    for (const char *name : {"Edit312", "Edit373", "Edit288", "MaskEdit5", "Edit313", "Edit249", "Edit251", "Edit63",
-                             "Edit340", "Edit263", "Edit337"})
-        ensureBox(name, nullptr, false);
-    QWidget *datesPanel = control("MaskEdit33") ? control("MaskEdit33")->parentWidget() : m_window;
-    for (const char *name : {"ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7"}) {
-        if (control(name))
-            continue;
-        auto *box = new QComboBox(datesPanel);
-        box->setObjectName(QLatin1String(name));
-        box->setEditable(true);
-    }
-    if (!control("Label8")) {
-        auto *label = new QLabel(PreviousNumberCaption, control("Edit18") ? control("Edit18")->parentWidget() : m_window);
-        label->setObjectName(QStringLiteral("Label8"));
-    }
-
     window->setHandler(QStringLiteral("Button3Click"), [this] { saveNew(); });
     window->setHandler(QStringLiteral("Button12Click"), [this] { saveEdit(); });
     window->setHandler(QStringLiteral("Button14Click"), [this] { leaveSavedPrescription(); });
 }
 
-QWidget *SavePart::control(const char *name) const
+QString SavePart::text(const QWidget *box) const
 {
-    return m_window->findChild<QWidget *>(QLatin1String(name));
+    return boxText(box);
 }
 
-QString SavePart::text(const char *name) const
+void SavePart::setText(QWidget *box, const QString &value)
 {
-    return boxText(control(name));
-}
-
-void SavePart::setText(const char *name, const QString &value)
-{
-    setBoxText(control(name), value);
-}
-
-void SavePart::setShown(const char *name, bool shown)
-{
-    if (QWidget *w = control(name))
-        w->setVisible(shown);
-}
-
-void SavePart::setEnabledOf(const char *name, bool enabled)
-{
-    if (QWidget *w = control(name))
-        w->setEnabled(enabled);
+    setBoxText(box, value);
 }
 
 void SavePart::closePrintPanel()
 {
-    if (QWidget *panel = control("Panel38"); panel && panel->isVisible())
+    if (QWidget *panel = m_ui->Panel38; panel && panel->isVisible())
         m_window->Button41Click();
-    for (const char *name : {"Panel68", "Panel73", "Panel71"})
-        setShown(name, false);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel68, m_ui->Panel73, m_ui->Panel71})
+        name->setVisible(false);
 }
 
 PrescriptionHeader SavePart::readHeader(bool edit) const
 {
     PrescriptionHeader h;
-    h.date = text(edit ? "Edit16" : "Edit12");
-    h.time = text(edit ? "Edit22" : "Edit11");
-    h.savedBy = text(edit ? "Edit25" : "Edit8");
-    h.compactDate = text("Edit146");
-    h.saleType = text("Edit47");
-    h.firstName = text("Edit9");
-    h.familyName = text("Edit54");
-    h.serial = text("MaskEdit18");
-    h.page = text("MaskEdit19");
-    h.visitCompact = text("MaskEdit33");
-    h.validityCompact = text("MaskEdit34");
-    h.visitSlashed = text("MaskEdit22");
-    h.validitySlashed = text("MaskEdit23");
-    h.optionalCode = text("MaskEdit21");
-    h.councilPrefix = text("Edit241");
-    h.councilNumber = text("MaskEdit20");
-    h.doctorName = text("Edit43");
-    h.doctorGroup = text("Edit44");
-    h.specialty = text("Edit45");
-    h.goodsTotal = text("Edit68");
-    h.organisationShare = text("MaskEdit1");
-    h.insuredShare = text("MaskEdit2");
-    h.sharesTotal = text("MaskEdit24");
-    h.priceDifference = text("MaskEdit6");
-    h.fee = text("MaskEdit12");
-    h.discount = text("MaskEdit7");
-    h.grandTotal = text("Edit17");
-    h.freePart = text("Edit69");
-    h.payable = text("MaskEdit13");
-    h.paymentLetter = text("Edit377");
-    h.shift = text(edit ? "Edit254" : "Edit312");
+    h.date = text(edit ? m_ui->Edit16 : m_ui->Edit12);
+    h.time = text(edit ? m_ui->Edit22 : m_ui->Edit11);
+    h.savedBy = text(edit ? m_ui->Edit25 : m_ui->Edit8);
+    h.compactDate = m_ui->Edit146->text();
+    h.saleType = m_ui->Edit47->text();
+    h.firstName = m_ui->Edit9->text();
+    h.familyName = m_ui->Edit54->text();
+    h.serial = m_ui->MaskEdit18->text();
+    h.page = m_ui->MaskEdit19->text();
+    h.visitCompact = m_ui->MaskEdit33->text();
+    h.validityCompact = m_ui->MaskEdit34->text();
+    h.visitSlashed = m_ui->MaskEdit22->text();
+    h.validitySlashed = m_ui->MaskEdit23->text();
+    h.optionalCode = m_ui->MaskEdit21->text();
+    h.councilPrefix = m_ui->Edit241->text();
+    h.councilNumber = m_ui->MaskEdit20->text();
+    h.doctorName = m_ui->Edit43->text();
+    h.doctorGroup = m_ui->Edit44->text();
+    h.specialty = m_ui->Edit45->text();
+    h.goodsTotal = m_ui->Edit68->text();
+    h.organisationShare = m_ui->MaskEdit1->text();
+    h.insuredShare = m_ui->MaskEdit2->text();
+    h.sharesTotal = m_ui->MaskEdit24->text();
+    h.priceDifference = m_ui->MaskEdit6->text();
+    h.fee = m_ui->MaskEdit12->text();
+    h.discount = m_ui->MaskEdit7->text();
+    h.grandTotal = m_ui->Edit17->text();
+    h.freePart = m_ui->Edit69->text();
+    h.payable = m_ui->MaskEdit13->text();
+    h.paymentLetter = m_ui->Edit377->text();
+    h.shift = text(edit ? m_ui->Edit254 : m_ui->Edit312);
     return h;
 }
 
@@ -229,11 +214,11 @@ private:
 void SavePart::saveNew()
 {
     closePrintPanel();
-    if (text("MaskEdit13").isEmpty())
-        setText("MaskEdit13", QStringLiteral("0"));
+    if (m_ui->MaskEdit13->text().isEmpty())
+        m_ui->MaskEdit13->setText(QStringLiteral("0"));
 
     NewSaveRequest request;
-    request.operatorKey = text("Edit8");
+    request.operatorKey = m_ui->Edit8->text();
     request.header = readHeader(false);
     request.stockKeeping = stockKeeping();
     SaveProgress progress(m_window->ui());
@@ -241,7 +226,7 @@ void SavePart::saveNew()
     progress.step(result.outcome == SaveOutcome::Saved ? 90 : 0);
     switch (result.outcome) {
     case SaveOutcome::NegativePayable:
-        if (auto *cap = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox13")))
+        if (auto *cap = m_ui->CheckBox13)
             cap->setChecked(false);
         Form106()->showFor(m_window);
         return;
@@ -254,98 +239,97 @@ void SavePart::saveNew()
     case SaveOutcome::Saved:
         break;
     }
-    setText("Edit18", QString::number(result.number));
-    setText("Edit263", result.previousSale);
+    m_ui->Edit18->setText(QString::number(result.number));
+    m_ui->Edit263->setText(result.previousSale);
     // The print of the working lines reads the number while it runs.
-    setText("Edit337", QString::number(result.number));
-    if (auto *printOnSave = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox12")); printOnSave && printOnSave->isChecked())
+    m_ui->Edit337->setText(QString::number(result.number));
+    if (auto *printOnSave = m_ui->CheckBox12; printOnSave && printOnSave->isChecked())
         m_window->Button1Click();
-    setText("Edit337", QStringLiteral("0"));
+    m_ui->Edit337->setText(QStringLiteral("0"));
 
-    for (const char *name : {"Panel1", "Panel3", "Panel4", "Panel18", "Panel19", "Panel20"})
-        setEnabledOf(name, false);
-    setEnabledOf("Panel2", true);
-    setShown("Button3", false);
-    setShown("Button6", false);
-    setEnabledOf("Button4", false);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel3, m_ui->Panel4, m_ui->Panel18, m_ui->Panel19, m_ui->Panel20})
+        name->setEnabled(false);
+    m_ui->Panel2->setEnabled(true);
+    m_ui->Button3->setVisible(false);
+    m_ui->Button6->setVisible(false);
+    m_ui->Button4->setEnabled(false);
     clearEntryBoxes(false);
-    for (const char *name : {"CheckBox19", "CheckBox33"})
-        if (auto *box = m_window->findChild<QCheckBox *>(QLatin1String(name)))
-            box->setChecked(false);
-    setText("MaskEdit10", QString());
-    setText("Edit245", QString());
-    for (const char *name : {"Edit16", "Edit22", "Edit25", "Button31"})
-        setShown(name, false);
+    for (QCheckBox *box : {m_ui->CheckBox19, m_ui->CheckBox33})
+        box->setChecked(false);
+    m_ui->MaskEdit10->setText(QString());
+    m_ui->Edit245->setText(QString());
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit16, m_ui->Edit22, m_ui->Edit25, m_ui->Button31})
+        name->setVisible(false);
     afterSaveCommon();
-    FocusWinControl(control("Edit47"));
-    FocusWinControl(control("Edit214"));
+    FocusWinControl(m_ui->Edit47);
+    FocusWinControl(m_ui->Edit214);
     prepareNextDates();
 }
 
 // The boxes both saves empty (the new save also the birth date and the running number).
 void SavePart::clearEntryBoxes(bool afterEdit)
 {
-    for (const char *name : ClearedAfterSave)
+    for (QWidget *name : clearedAfterSave(m_ui))
         setText(name, QString());
-    for (const char *name : {"DBEdit42", "DBEdit43", "DBEdit45", "Edit210", "DBEdit47", "Button12", "Button14"})
-        setShown(name, false);
-    setShown("Button9", true);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->DBEdit42, m_ui->DBEdit43, m_ui->DBEdit45, m_ui->Edit210, m_ui->DBEdit47, m_ui->Button12, m_ui->Button14})
+        name->setVisible(false);
+    m_ui->Button9->setVisible(true);
     if (afterEdit) {
-        setText("Edit47", QString());
-        setEnabledOf("Panel68", false);
-        setShown("Button23", false);
-        setShown("Button39", false);
+        m_ui->Edit47->setText(QString());
+        m_ui->Panel68->setEnabled(false);
+        m_ui->Button23->setVisible(false);
+        m_ui->Button39->setVisible(false);
     }
 }
 
 void SavePart::afterSaveCommon()
 {
-    setText("Edit29", QStringLiteral("0"));
-    setText("Edit30", QStringLiteral("0"));
-    setEnabledOf("Button9", true);
-    setEnabledOf("Button26", true);
-    setEnabledOf("Button30", false);
-    setShown("Button31", false);
-    if (QWidget *marker = control("ComboBox8"))
+    m_ui->Edit29->setText(QStringLiteral("0"));
+    m_ui->Edit30->setText(QStringLiteral("0"));
+    m_ui->Button9->setEnabled(true);
+    m_ui->Button26->setEnabled(true);
+    m_ui->Button30->setEnabled(false);
+    m_ui->Button31->setVisible(false);
+    if (QWidget *marker = m_ui->ComboBox8)
         marker->move(marker->x(), similarDrugSwitchOff() ? 28 : 1);
 }
 
 void SavePart::prepareNextDates()
 {
-    setText("Edit11", Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
-    setText("Edit288", text("ComboBox2") + text("ComboBox3") + text("ComboBox4"));
-    const QString date = text("Edit12");
+    m_ui->Edit11->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
+    m_ui->Edit288->setText(text(m_ui->ComboBox2) + text(m_ui->ComboBox3) + text(m_ui->ComboBox4));
+    const QString date = m_ui->Edit12->text();
     if (const auto d = splitPrescriptionDate(date)) {
-        setText("MaskEdit5", d->prescriptionDate);
-        setText("Edit146", d->compact);
-        setText("Edit28", d->year);
-        setText("ComboBox2", d->visitYear);
-        setText("ComboBox3", d->visitMonth);
-        setText("ComboBox4", d->visitDay);
-        setText("MaskEdit33", d->visit.compact);
-        setText("MaskEdit22", d->visit.slashed);
+        m_ui->MaskEdit5->setText(d->prescriptionDate);
+        m_ui->Edit146->setText(d->compact);
+        m_ui->Edit28->setText(d->year);
+        setText(m_ui->ComboBox2, d->visitYear);
+        setText(m_ui->ComboBox3, d->visitMonth);
+        setText(m_ui->ComboBox4, d->visitDay);
+        m_ui->MaskEdit33->setText(d->visit.compact);
+        m_ui->MaskEdit22->setText(d->visit.slashed);
         // The validity date ends with the real last day of the month.
-        setText("ComboBox5", d->validityYear);
-        setText("ComboBox6", d->validityMonth);
-        setText("ComboBox7", d->validityDay);
-        setText("MaskEdit34", d->validity.compact);
-        setText("MaskEdit23", d->validity.slashed);
+        setText(m_ui->ComboBox5, d->validityYear);
+        setText(m_ui->ComboBox6, d->validityMonth);
+        setText(m_ui->ComboBox7, d->validityDay);
+        m_ui->MaskEdit34->setText(d->validity.compact);
+        m_ui->MaskEdit23->setText(d->validity.slashed);
     }
-    setText("Edit313", QStringLiteral("-"));
+    m_ui->Edit313->setText(QStringLiteral("-"));
 }
 
 void SavePart::saveEdit()
 {
     closePrintPanel();
     // The visit and validity dates as the boxes hold them now.
-    const QString visit = text("ComboBox2") + text("ComboBox3") + text("ComboBox4");
-    const QString validity = text("ComboBox5") + text("ComboBox6") + text("ComboBox7");
+    const QString visit = text(m_ui->ComboBox2) + text(m_ui->ComboBox3) + text(m_ui->ComboBox4);
+    const QString validity = text(m_ui->ComboBox5) + text(m_ui->ComboBox6) + text(m_ui->ComboBox7);
     const auto slashed = [](const QString &d) { return d.mid(0, 4) + QLatin1Char('/') + d.mid(4, 2) + QLatin1Char('/') + d.mid(6, 2); };
 
     EditSaveRequest request;
-    request.operatorKey = text("Edit8");
-    request.editTime = text("Edit11");
-    request.editDate = text("Edit12");
+    request.operatorKey = m_ui->Edit8->text();
+    request.editTime = m_ui->Edit11->text();
+    request.editDate = m_ui->Edit12->text();
     request.ticket = m_ticket;
     request.stockKeeping = stockKeeping();
     request.header = readHeader(true);
@@ -360,10 +344,10 @@ void SavePart::saveEdit()
         Form106()->showFor(m_window);
         return;
     }
-    setText("MaskEdit33", visit);
-    setText("MaskEdit22", request.header.visitSlashed);
-    setText("MaskEdit34", validity);
-    setText("MaskEdit23", request.header.validitySlashed);
+    m_ui->MaskEdit33->setText(visit);
+    m_ui->MaskEdit22->setText(request.header.visitSlashed);
+    m_ui->MaskEdit34->setText(validity);
+    m_ui->MaskEdit23->setText(request.header.validitySlashed);
     if (result.outcome != SaveOutcome::Saved) {
         Messages::tell(result.message, Messages::Icon::Warning);
         return;
@@ -372,36 +356,36 @@ void SavePart::saveEdit()
     m_ticket = {};
     clearEntryBoxes(true);
     afterSaveCommon();
-    setText("Edit18", QString());
+    m_ui->Edit18->setText(QString());
     showBrowserView();
-    setShown("Button14", true);
+    m_ui->Button14->setVisible(true);
     emit backToBrowser(result.number);
 }
 
 void SavePart::showBrowserView()
 {
-    setEnabledOf("Panel1", true);
-    setShown("Panel8", true);
-    setEnabledOf("Panel4", false);
+    m_ui->Panel1->setEnabled(true);
+    m_ui->Panel8->setVisible(true);
+    m_ui->Panel4->setEnabled(false);
     m_window->setWindowTitle(texts::searchTitle());
-    for (const char *name : {"Edit8", "Edit11", "Edit12"})
-        setShown(name, true);
-    for (const char *name : {"Edit25", "Edit22", "Edit16", "Button1", "Button6", "Button7", "Button12", "Button23"})
-        setShown(name, false);
-    setEnabledOf("Button22", true);
-    setEnabledOf("Button26", true);
-    setText("Edit340", QString());
-    setShown("Panel68", false);
-    FocusWinControl(control("Edit15"));
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit8, m_ui->Edit11, m_ui->Edit12})
+        name->setVisible(true);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit25, m_ui->Edit22, m_ui->Edit16, m_ui->Button1, m_ui->Button6, m_ui->Button7, m_ui->Button12, m_ui->Button23})
+        name->setVisible(false);
+    m_ui->Button22->setEnabled(true);
+    m_ui->Button26->setEnabled(true);
+    m_ui->Edit340->setText(QString());
+    m_ui->Panel68->setVisible(false);
+    FocusWinControl(m_ui->Edit15);
 }
 
 void SavePart::leaveSavedPrescription()
 {
-    setShown("Panel71", false);
-    setEnabledOf("Button106", true);
-    setShown("Label259", false);
-    setText("Label8", PreviousNumberCaption);
-    const QString key = text("Edit8");
+    m_ui->Panel71->setVisible(false);
+    m_ui->Button106->setEnabled(true);
+    m_ui->Label259->setVisible(false);
+    m_ui->Label8->setText(PreviousNumberCaption);
+    const QString key = m_ui->Edit8->text();
     try {
         abandonEdit(key);
     } catch (const db::DbError &e) {
@@ -411,41 +395,42 @@ void SavePart::leaveSavedPrescription()
     m_editing = false;
     m_ticket = {};
     clearEntryBoxes(true);
-    setText("Edit18", QString());
-    setEnabledOf("Edit214", true);
-    setShown("Button31", true);
+    m_ui->Edit18->setText(QString());
+    m_ui->Edit214->setEnabled(true);
+    m_ui->Button31->setVisible(true);
     showBrowserView();
-    setShown("Button14", true);
+    m_ui->Button14->setVisible(true);
     emit backToBrowser(0);
 }
 
 void SavePart::fillBoxes(const LoadResult &loaded)
 {
     for (auto it = loaded.boxes.cbegin(); it != loaded.boxes.cend(); ++it)
-        setBoxText(m_window->findChild<QWidget *>(it.key()), it.value());
-    setText("Label8", NumberCaption);
+        if (QWidget *box = loadedBox(m_ui, it.key()))
+            setBoxText(box, it.value());
+    m_ui->Label8->setText(NumberCaption);
 }
 
 void SavePart::focusSearchStart()
 {
-    QWidget *barcodePanel = control("Panel13");
-    auto *brand = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox5"));
-    auto *persian = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox6"));
+    QWidget *barcodePanel = m_ui->Panel13;
+    auto *brand = m_ui->CheckBox5;
+    auto *persian = m_ui->CheckBox6;
     if (barcodePanel && barcodePanel->isVisible())
-        FocusWinControl(control("Edit194"));
+        FocusWinControl(m_ui->Edit194);
     else if (brand && brand->isChecked())
-        FocusWinControl(control("Edit2"));
+        FocusWinControl(m_ui->Edit2);
     else if (persian && persian->isChecked())
-        FocusWinControl(control("Edit6"));
+        FocusWinControl(m_ui->Edit6);
     else
-        FocusWinControl(control("Edit7"));
+        FocusWinControl(m_ui->Edit7);
 }
 
 bool SavePart::loadForEdit(qint64 number)
 {
     LoadResult loaded;
     try {
-        loaded = dispensing::loadForEdit(text("Edit8"), number);
+        loaded = dispensing::loadForEdit(m_ui->Edit8->text(), number);
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Warning);
         return false;
@@ -459,45 +444,45 @@ bool SavePart::loadForEdit(qint64 number)
     m_ticket = loaded.ticket;
     m_editing = true;
 
-    setShown("Panel8", false);
-    for (const char *name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5"})
-        setEnabledOf(name, true);
+    m_ui->Panel8->setVisible(false);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4, m_ui->Panel5})
+        name->setEnabled(true);
     fillBoxes(loaded);
     m_window->setWindowTitle(texts::editTitle());
-    setShown("Button14", true);
-    setShown("Button12", true);
-    setEnabledOf("Button12", true);
-    for (const char *name : {"Button3", "Button2", "Button9"})
-        setShown(name, false);
-    setShown("Button6", true);
-    setEnabledOf("Button6", true);
-    setShown("Button23", true);
-    setShown("Button39", true);
-    setEnabledOf("Edit214", false);
-    for (const char *name : {"Edit8", "Edit11", "Edit12"})
-        setShown(name, false);
-    for (const char *name : {"Edit25", "Edit22", "Edit16"})
-        setShown(name, true);
+    m_ui->Button14->setVisible(true);
+    m_ui->Button12->setVisible(true);
+    m_ui->Button12->setEnabled(true);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Button3, m_ui->Button2, m_ui->Button9})
+        name->setVisible(false);
+    m_ui->Button6->setVisible(true);
+    m_ui->Button6->setEnabled(true);
+    m_ui->Button23->setVisible(true);
+    m_ui->Button39->setVisible(true);
+    m_ui->Edit214->setEnabled(false);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit8, m_ui->Edit11, m_ui->Edit12})
+        name->setVisible(false);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit25, m_ui->Edit22, m_ui->Edit16})
+        name->setVisible(true);
 
-    const QString saleType = text("Edit47");
+    const QString saleType = m_ui->Edit47->text();
     const QStringList &uninsured = coverage_texts::UninsuredSaleTypes;
-    setEnabledOf("Panel20", true);
+    m_ui->Panel20->setEnabled(true);
     if (saleType == uninsured.at(0) || saleType == uninsured.at(1)) {
-        setShown("Panel33", true);
-        setShown("Panel42", true);
+        m_ui->Panel33->setVisible(true);
+        m_ui->Panel42->setVisible(true);
     } else if (saleType == uninsured.at(2) || saleType == uninsured.at(3)) {
-        setEnabledOf("Panel19", true);
-        setShown("Panel33", true);
-        setShown("Panel42", false);
+        m_ui->Panel19->setEnabled(true);
+        m_ui->Panel33->setVisible(true);
+        m_ui->Panel42->setVisible(false);
     } else {
-        setEnabledOf("Panel19", true);
-        setEnabledOf("Panel18", true);
-        setShown("Panel33", false);
-        setShown("Panel42", false);
+        m_ui->Panel19->setEnabled(true);
+        m_ui->Panel18->setEnabled(true);
+        m_ui->Panel33->setVisible(false);
+        m_ui->Panel42->setVisible(false);
     }
     focusSearchStart();
-    setEnabledOf("CheckBox19", false);
-    setEnabledOf("Button26", false);
+    m_ui->CheckBox19->setEnabled(false);
+    m_ui->Button26->setEnabled(false);
     return true;
 }
 
@@ -505,7 +490,7 @@ bool SavePart::loadForReview(qint64 number)
 {
     LoadResult loaded;
     try {
-        loaded = dispensing::loadForReview(text("Edit8"), number);
+        loaded = dispensing::loadForReview(m_ui->Edit8->text(), number);
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Warning);
         return false;
@@ -513,27 +498,27 @@ bool SavePart::loadForReview(qint64 number)
     if (loaded.outcome != LoadResult::Outcome::Loaded)
         return false;
     m_editing = false;
-    setEnabledOf("Button106", false);
-    setShown("Label259", true);
-    setShown("Panel8", false);
-    for (const char *name : {"Panel1", "Panel2", "Panel3"})
-        setEnabledOf(name, false);
-    setEnabledOf("Panel4", true);
+    m_ui->Button106->setEnabled(false);
+    m_ui->Label259->setVisible(true);
+    m_ui->Panel8->setVisible(false);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel2, m_ui->Panel3})
+        name->setEnabled(false);
+    m_ui->Panel4->setEnabled(true);
     fillBoxes(loaded);
     m_window->setWindowTitle(texts::reviewTitle());
-    setShown("Button6", false);
-    setEnabledOf("Button6", false);
-    for (const char *name : {"Button8", "Button3", "Button12", "Button9", "Button2", "Button7"})
-        setShown(name, false);
-    for (const char *name : {"Button14", "Button23", "Button39"})
-        setShown(name, true);
-    FocusWinControl(control("Button14"));
-    const QString saleType = text("Edit47");
+    m_ui->Button6->setVisible(false);
+    m_ui->Button6->setEnabled(false);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Button8, m_ui->Button3, m_ui->Button12, m_ui->Button9, m_ui->Button2, m_ui->Button7})
+        name->setVisible(false);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Button14, m_ui->Button23, m_ui->Button39})
+        name->setVisible(true);
+    FocusWinControl(m_ui->Button14);
+    const QString saleType = m_ui->Edit47->text();
     const QStringList &uninsured = coverage_texts::UninsuredSaleTypes;
     const bool counterSale = saleType == uninsured.at(0) || saleType == uninsured.at(1);
     const bool freeSale = saleType == uninsured.at(2) || saleType == uninsured.at(3);
-    setShown("Panel33", counterSale || freeSale);
-    setShown("Panel42", counterSale);
+    m_ui->Panel33->setVisible(counterSale || freeSale);
+    m_ui->Panel42->setVisible(counterSale);
     return true;
 }
 

@@ -9,6 +9,9 @@
 
 class QWidget;
 class TForm29;
+namespace Ui {
+class TForm29;
+}
 
 namespace tarvan::dispensing {
 
@@ -39,11 +42,8 @@ signals:
     void backToBrowser(qint64 number);
 
 private:
-    QWidget *control(const char *name) const;
-    QString text(const char *name) const;
-    void setText(const char *name, const QString &value);
-    void setShown(const char *name, bool shown);
-    void setEnabledOf(const char *name, bool enabled);
+    QString text(const QWidget *box) const;
+    void setText(QWidget *box, const QString &value);
     void closePrintPanel();
     PrescriptionHeader readHeader(bool edit) const;
     void clearEntryBoxes(bool afterEdit);
@@ -54,6 +54,7 @@ private:
     void focusSearchStart();
 
     TForm29 *m_window;
+    Ui::TForm29 *m_ui;
     EditTicket m_ticket;
     bool m_editing = false;
 };

@@ -86,12 +86,12 @@ const GridColumn kGridColumns[] = {
 
 // The boxes that search at each change, and the query each one runs.
 struct ChangeBox {
-    const char *name;
-    StripBox box;
+    QLineEdit *Ui::TForm29::*box;
+    StripBox which;
 };
 const ChangeBox kChangeBoxes[] = {
-    {"Edit1", StripBox::Cod1}, {"Edit3", StripBox::Form}, {"Edit4", StripBox::Doz},
-    {"Edit5", StripBox::Name2}, {"Edit6", StripBox::Name3}, {"Edit7", StripBox::Code},
+    {&Ui::TForm29::Edit1, StripBox::Cod1}, {&Ui::TForm29::Edit3, StripBox::Form}, {&Ui::TForm29::Edit4, StripBox::Doz},
+    {&Ui::TForm29::Edit5, StripBox::Name2}, {&Ui::TForm29::Edit6, StripBox::Name3}, {&Ui::TForm29::Edit7, StripBox::Code},
 };
 
 // The list follows its model with a read-only list model whose titles stay across queries.
@@ -115,7 +115,7 @@ public:
 } // namespace
 
 StripPart::StripPart(TForm29 *window)
-    : QObject(window), m_window(window), m_grid(window->ui()->DBGrid1)
+    : QObject(window), m_window(window), m_ui(window->ui()), m_grid(window->ui()->DBGrid1)
 {
     setObjectName(QStringLiteral("StripPart"));
     m_list = new StripListModel(this);
@@ -143,125 +143,37 @@ StripPart::StripPart(TForm29 *window)
     window->setHandler(QStringLiteral("switchBarcodeSaleMode"), [this] { switchSaleMode(); });
 }
 
-QLineEdit *StripPart::box(const char *name) const
+bool StripPart::isSearchBox(const QObject *watched) const
 {
-    return m_window->findChild<QLineEdit *>(QLatin1String(name));
+    for (const QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
+        if (watched == box)
+            return true;
+    return false;
 }
 
-QWidget *StripPart::control(const char *name) const
-{
-    return m_window->findChild<QWidget *>(QLatin1String(name));
-}
-
-// Controls of the strip that the window's layout does not have yet.
+// The strip's controls as the entry starts.
 void StripPart::buildControls()
 {
-    Ui::TForm29 *ui = m_window->ui();
-    auto *stripLayout = qobject_cast<QGridLayout *>(ui->Panel1->layout());
-    const auto lineEdit = [this](QWidget *parent, const char *name, bool hidden) {
-        if (QLineEdit *found = box(name))
-            return found;
-        auto *edit = new QLineEdit(parent);
-        edit->setObjectName(QLatin1String(name));
-        if (hidden)
-            edit->hide();
-        return edit;
-    };
-    const auto checkBox = [this](QWidget *parent, const char *name, const QString &caption, bool on) {
-        if (auto *found = m_window->findChild<QCheckBox *>(QLatin1String(name)))
-            return found;
-        auto *check = new QCheckBox(caption, parent);
-        check->setObjectName(QLatin1String(name));
-        check->setChecked(on);
-        return check;
-    };
-
-    // Hidden state of the strip.
-    lineEdit(ui->Panel1, "Edit223", true);
-    lineEdit(ui->Panel1, "Edit357", true);
-    // Work copies of the current item.
-    for (const char *name : {"Edit66", "Edit70", "Edit72", "Edit74"})
-        lineEdit(ui->Panel7, name, true);
-
-    // Price boxes, the second price, the exchange quantity and the typed percent on a row
-    // of their own.
-    int column = 0;
-    const auto place = [&](QWidget *w) {
-        if (stripLayout)
-            stripLayout->addWidget(w, 3, column++);
-    };
-    for (const auto &[name, caption] : {std::pair{"Edit307", T::priceLabel()}, std::pair{"Edit310", T::freePriceLabel()}}) {
-        QLineEdit *price = box(name);
-        auto *label = new QLabel(caption, ui->Panel1);
-        label->setObjectName(QStringLiteral("Label_") + QLatin1String(name));
-        price->setParent(ui->Panel1);
-        price->show();
-        place(label);
-        place(price);
-    }
-    auto *sale = lineEdit(ui->Panel1, "DBEdit266", false);
-    sale->setReadOnly(true);
-    place(sale);
-    auto *exchange = new QPushButton(T::exchangeQuantity(), ui->Panel1);
-    exchange->setObjectName(QStringLiteral("Button113"));
-    place(exchange);
-    auto *percent = lineEdit(ui->Panel1, "Edit322", false);
-    percent->setStyleSheet(QStringLiteral("QLineEdit { background-color: aqua; }"));
-    place(percent);
-    for (const auto &[name, caption] : {std::pair{"Edit56", T::goodsRequest()}, std::pair{"Edit55", T::purchaseOrder()}}) {
-        auto *reminder = lineEdit(ui->Panel1, name, false);
-        reminder->setText(caption);
-        reminder->setReadOnly(true);
-        place(reminder);
-        reminder->hide();
-    }
-    place(checkBox(ui->Panel1, "CheckBox5", QString(), true));
-    place(checkBox(ui->Panel1, "CheckBox6", QString(), false));
-    place(checkBox(ui->Panel1, "CheckBox10", QString(), true));
-    // Options of the patient row that the strip and the sale type read.
-    checkBox(ui->Panel20, "CheckBox1", T::patientFirst(), false);
-    checkBox(ui->Panel20, "CheckBox4", T::cosmeticsOnly(), false)->setFocusPolicy(Qt::NoFocus);
-
-    // The barcode panel.
-    auto *barcodeLayout = qobject_cast<QGridLayout *>(ui->Panel13->layout());
-    auto *scanBox = lineEdit(ui->Panel13, "Edit194", false);
-    auto *unit = lineEdit(ui->Panel13, "Edit264", false);
-    unit->setText(T::unitSale());
-    unit->setReadOnly(true);
-    auto *quantity = lineEdit(ui->Panel13, "Edit265", false);
-    quantity->setText(T::quantitySale());
-    quantity->setReadOnly(true);
-    auto *generic = lineEdit(ui->Panel13, "DBEdit283", false);
-    generic->setReadOnly(true);
-    ui->Button17->setParent(ui->Panel13);
-    ui->Button17->show();
-    if (barcodeLayout) {
-        barcodeLayout->addWidget(scanBox, 0, 0);
-        barcodeLayout->addWidget(unit, 0, 1);
-        barcodeLayout->addWidget(quantity, 0, 2);
-        barcodeLayout->addWidget(generic, 0, 3);
-        barcodeLayout->addWidget(ui->Button17, 0, 4);
-    }
     selectSaleMode(true);
 
     // The similar-drug marker offers its one item; typing into it is discarded.
-    QComboBox *similar = ui->ComboBox8;
+    QComboBox *similar = m_ui->ComboBox8;
     similar->setEditable(true);
     if (similar->findText(T::similarDrug()) < 0)
         similar->addItem(T::similarDrug());
     similar->setCurrentIndex(-1);
     similar->setEditText(QString());
 
-    for (const char *name : {"Edit2", "Edit3", "Edit4"})
-        box(name)->setToolTip(T::hintTable());
+    for (QLineEdit *box : {m_ui->Edit2, m_ui->Edit3, m_ui->Edit4})
+        box->setToolTip(T::hintTable());
 }
 
 void StripPart::connectBoxes()
 {
     Ui::TForm29 *ui = m_window->ui();
     for (const ChangeBox &b : kChangeBoxes) {
-        const StripBox which = b.box;
-        connect(box(b.name), &QLineEdit::textChanged, this, [this, which] {
+        const StripBox which = b.which;
+        connect(m_ui->*b.box, &QLineEdit::textChanged, this, [this, which] {
             setGroupFilter();
             showSearch(boxChangedSearch(which, boxes()));
         });
@@ -269,9 +181,8 @@ void StripPart::connectBoxes()
     // The brand-name box searches only once the typing pauses.
     connect(ui->Edit2, &QLineEdit::textChanged, this, [this] { m_idle.start(); });
 
-    for (const auto &[name, which] : {std::pair{"Edit307", PriceBox::Sale1}, std::pair{"Edit310", PriceBox::Sale}}) {
+    for (const auto &[price, which] : {std::pair{m_ui->Edit307, PriceBox::Sale1}, std::pair{m_ui->Edit310, PriceBox::Sale}}) {
         const PriceBox priceBox = which;
-        QLineEdit *price = box(name);
         connect(price, &QLineEdit::textChanged, this, [this, priceBox](const QString &text) {
             setGroupFilter();
             showSearch(exactPriceSearch(priceBox, text, boxes()));
@@ -279,20 +190,21 @@ void StripPart::connectBoxes()
     }
 
     // The displayed first price is copied for the permanent price editor.
-    connect(ui->DBEdit64, &QLineEdit::textChanged, this, [this](const QString &text) { box("Edit238")->setText(text); });
+    connect(ui->DBEdit64, &QLineEdit::textChanged, this, [this](const QString &text) { m_ui->Edit238->setText(text); });
 
     // Typing into the similar-drug marker is discarded; only the pick of its item stays.
     if (QLineEdit *typed = ui->ComboBox8->lineEdit())
         connect(typed, &QLineEdit::textEdited, ui->ComboBox8, [combo = ui->ComboBox8] { combo->setEditText(QString()); });
 
-    connect(m_window->findChild<QPushButton *>(QStringLiteral("Button113")), &QPushButton::clicked, this,
+    connect(m_ui->Button113, &QPushButton::clicked, this,
             [this] { exchangeQuantity(); });
 
 
     QList<QObject *> watched;
-    for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit307", "Edit310",
-                             "Edit194", "Edit322", "Edit258", "Edit55", "Edit56", "Edit264", "Edit265"})
-        watched << box(name);
+    for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
+                           m_ui->Edit307, m_ui->Edit310, m_ui->Edit194, m_ui->Edit322, m_ui->Edit258, m_ui->Edit55,
+                           m_ui->Edit56, m_ui->Edit264, m_ui->Edit265})
+        watched << box;
     watched << m_grid << ui->ComboBox8;
     if (ui->ComboBox8->lineEdit())
         watched << ui->ComboBox8->lineEdit();
@@ -305,22 +217,22 @@ void StripPart::connectBoxes()
 StripBoxes StripPart::boxes() const
 {
     StripBoxes s;
-    s.cod1 = box("Edit1")->text();
-    s.name1 = box("Edit2")->text();
-    s.form = box("Edit3")->text();
-    s.doz = box("Edit4")->text();
-    s.name2 = box("Edit5")->text();
-    s.name3 = box("Edit6")->text();
-    s.code = box("Edit7")->text();
-    s.usable = box("Edit21")->text();
-    s.group = box("Edit223")->text();
+    s.cod1 = m_ui->Edit1->text();
+    s.name1 = m_ui->Edit2->text();
+    s.form = m_ui->Edit3->text();
+    s.doz = m_ui->Edit4->text();
+    s.name2 = m_ui->Edit5->text();
+    s.name3 = m_ui->Edit6->text();
+    s.code = m_ui->Edit7->text();
+    s.usable = m_ui->Edit21->text();
+    s.group = m_ui->Edit223->text();
     return s;
 }
 
 void StripPart::setGroupFilter()
 {
-    const auto *cosmetics = m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox4"));
-    box("Edit223")->setText(stripGroupFilter(cosmetics && cosmetics->isChecked()));
+    const auto *cosmetics = m_ui->CheckBox4;
+    m_ui->Edit223->setText(stripGroupFilter(cosmetics && cosmetics->isChecked()));
 }
 
 // --- the list ---------------------------------------------------------------------------
@@ -393,27 +305,26 @@ void StripPart::refreshFromCurrent()
 {
     Ui::TForm29 *ui = m_window->ui();
     const bool current = itemCurrent();
-    const auto show = [this](const char *name, const char *column) {
-        if (QLineEdit *display = box(name))
-            display->setText(displayText(currentValue(QLatin1String(column))));
+    const auto show = [this](QLineEdit *display, const char *column) {
+        display->setText(displayText(currentValue(QLatin1String(column))));
     };
     // The displays follow the list; they are empty while no item is current.
-    show("DBEdit1", "COD1");
-    show("DBEdit2", "NAME1");
-    show("DBEdit3", "FORM");
-    show("DBEdit4", "DOZ");
-    show("DBEdit64", "SALE1");
-    show("DBEdit266", "SALE");
-    show("DBEdit9", "STO1");
-    show("DBEdit10", "SUPDRU");
-    show("DBEdit283", "COD5");
+    show(m_ui->DBEdit1, "COD1");
+    show(m_ui->DBEdit2, "NAME1");
+    show(m_ui->DBEdit3, "FORM");
+    show(m_ui->DBEdit4, "DOZ");
+    show(m_ui->DBEdit64, "SALE1");
+    show(m_ui->DBEdit266, "SALE");
+    show(m_ui->DBEdit9, "STO1");
+    show(m_ui->DBEdit10, "SUPDRU");
+    show(m_ui->DBEdit283, "COD5");
     // The work copies keep the last item's values while none is current.
     if (current) {
-        show("Edit66", "ARTICL");
-        show("Edit70", "SALE1");
-        show("Edit72", "K1");
-        show("Edit74", "K2");
-        show("Edit217", "K3");
+        show(m_ui->Edit66, "ARTICL");
+        show(m_ui->Edit70, "SALE1");
+        show(m_ui->Edit72, "K1");
+        show(m_ui->Edit74, "K2");
+        show(m_ui->Edit217, "K3");
     }
     ui->Button6->setEnabled(!current);
     m_window->setCurrentItem(current ? currentValue(QStringLiteral("COD1")).toLongLong() : 0);
@@ -426,8 +337,8 @@ void StripPart::setGridHeight(int height)
     // layout can give it instead of a fixed height that would push the window off screen.
     const int twoRows = m_grid->horizontalHeader()->sizeHint().height()
                         + 2 * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth();
-    if (auto *area = qobject_cast<QBoxLayout *>(m_grid->parentWidget()->layout()))
-        area->setStretchFactor(m_grid, height == kExpandedHeight ? 3 : 0);
+    Ui::TForm29 *ui = m_window->ui();
+    ui->workAreaLayout->setStretchFactor(ui->itemRowLayout, height == kExpandedHeight ? 3 : 0);
     if (height == kExpandedHeight) {
         m_grid->setMinimumHeight(twoRows);
         m_grid->setMaximumHeight(QWIDGETSIZE_MAX);
@@ -450,7 +361,7 @@ void StripPart::moveRow(int delta)
 
 void StripPart::focusQuantity()
 {
-    FocusWinControl(m_window->ui()->MaskEdit3);
+    FocusWinControl(m_ui->MaskEdit3);
 }
 
 // --- the brand-name search --------------------------------------------------------------
@@ -460,7 +371,7 @@ void StripPart::runBrandNameSearch()
     m_idle.stop();
     const bool longTextEnter = m_longTextEnter;
     m_longTextEnter = false;
-    const QString text = box("Edit2")->text();
+    const QString text = m_ui->Edit2->text();
     if (text.isEmpty())
         return;
     setGroupFilter();
@@ -473,7 +384,7 @@ void StripPart::runBrandNameSearch()
         return;
     }
     if (result.barcode.size() >= 12)
-        box("Edit357")->setText(result.barcode);
+        m_ui->Edit357->setText(result.barcode);
     showSearch(result.search);
     if (result.found && !result.keepsGridHeight())
         setGridHeight(itemCurrent() ? kExpandedHeight : kStripHeight);
@@ -485,37 +396,35 @@ void StripPart::runBrandNameSearch()
 
 void StripPart::openBarcodePanel()
 {
-    m_window->ui()->Panel13->show();
-    FocusWinControl(box("Edit194"));
+    m_ui->Panel13->show();
+    FocusWinControl(m_ui->Edit194);
 }
 
 void StripPart::closeBarcodePanel()
 {
-    m_window->ui()->Panel13->hide();
-    const auto ticked = [this](const char *name) {
-        const auto *check = m_window->findChild<QCheckBox *>(QLatin1String(name));
-        return check && check->isChecked();
-    };
-    FocusWinControl(box(ticked("CheckBox5") ? "Edit2" : ticked("CheckBox6") ? "Edit6" : "Edit7"));
+    m_ui->Panel13->hide();
+    FocusWinControl(m_ui->CheckBox5->isChecked()   ? m_ui->Edit2
+                    : m_ui->CheckBox6->isChecked() ? m_ui->Edit6
+                                                   : m_ui->Edit7);
 }
 
 void StripPart::selectSaleMode(bool unitSale)
 {
     m_unitSale = unitSale;
-    setBase(box("Edit264"), unitSale ? kSelectedMode : kOtherMode);
-    setBase(box("Edit265"), unitSale ? kOtherMode : kSelectedMode);
+    setBase(m_ui->Edit264, unitSale ? kSelectedMode : kOtherMode);
+    setBase(m_ui->Edit265, unitSale ? kOtherMode : kSelectedMode);
 }
 
 void StripPart::scan()
 {
-    QLineEdit *scanBox = box("Edit194");
+    QLineEdit *scanBox = m_ui->Edit194;
     if (scanBox->text().isEmpty())
         return;
     if (scanBox->text().size() > catalogue::kBarcodeLength)
         scanBox->setText(scanBox->text().left(catalogue::kBarcodeLength));
     StripBarcodeResult hit;
     try {
-        hit = stripBarcodeLookup(scanBox->text(), box("Edit21")->text());
+        hit = stripBarcodeLookup(scanBox->text(), m_ui->Edit21->text());
     } catch (const db::DbError &e) {
         closeList();
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
@@ -529,7 +438,7 @@ void StripPart::scan()
     showSearch(hit.search);
     refreshFromCurrent();
     focusQuantity();
-    m_window->ui()->MaskEdit3->setText(QStringLiteral("1"));
+    m_ui->MaskEdit3->setText(QStringLiteral("1"));
     emit barcodeScanned();
 }
 
@@ -538,7 +447,7 @@ void StripPart::scan()
 qint64 StripPart::workingLineAtCursor() const
 {
     // The lines grid names its key column PRIMAR.
-    const QTableView *lines = m_window->ui()->DBGrid2;
+    const QTableView *lines = m_ui->DBGrid2;
     const QAbstractItemModel *model = lines->model();
     const QModelIndex current = lines->currentIndex();
     if (!model || !current.isValid())
@@ -567,7 +476,7 @@ void StripPart::exchangeQuantity()
         lineTotal, displayText(currentValue(QStringLiteral("SALE"))), displayText(currentValue(QStringLiteral("SALE1"))));
     if (!quantity)
         return;
-    m_window->ui()->MaskEdit3->setText(QString::number(*quantity));
+    m_ui->MaskEdit3->setText(QString::number(*quantity));
     focusQuantity();
 }
 
@@ -575,13 +484,11 @@ void StripPart::exchangeQuantity()
 
 bool StripPart::handleKey(QObject *watched, int key, bool release)
 {
-    Ui::TForm29 *ui = m_window->ui();
-    const QString name = watched->objectName();
+    Ui::TForm29 *ui = m_ui;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool escape = key == Qt::Key_Escape;
-    const bool searchBox = name.size() <= 5 && name.startsWith(QLatin1String("Edit"))
-                           && name.mid(4).toInt() >= 1 && name.mid(4).toInt() <= 7;
-    const bool priceBox = name == QLatin1String("Edit307") || name == QLatin1String("Edit310");
+    const bool searchBox = isSearchBox(watched);
+    const bool priceBox = watched == m_ui->Edit307 || watched == m_ui->Edit310;
 
     if (searchBox || priceBox) {
         // The list moves under the cursor while the focus stays in the box; in the brand-name
@@ -590,7 +497,7 @@ bool StripPart::handleKey(QObject *watched, int key, bool release)
             moveRow(1);
             return true;
         }
-        if (key == Qt::Key_Up && release == (name != QLatin1String("Edit2"))) {
+        if (key == Qt::Key_Up && release == (watched != m_ui->Edit2)) {
             moveRow(-1);
             return true;
         }
@@ -607,12 +514,12 @@ bool StripPart::handleKey(QObject *watched, int key, bool release)
             FocusWinControl(m_grid);
         return true;
     }
-    if (name == QLatin1String("Edit1")) {
+    if (watched == m_ui->Edit1) {
         if (enter)
             focusQuantity();
         return enter;
     }
-    if (name == QLatin1String("Edit2")) {
+    if (watched == m_ui->Edit2) {
         QLineEdit *brand = ui->Edit2;
         if (escape) {
             FocusWinControl(ui->Edit7);
@@ -621,7 +528,7 @@ bool StripPart::handleKey(QObject *watched, int key, bool release)
         }
         const QString text = brand->text();
         m_longTextEnter = text.size() > 12;
-        const QWidget *cover = control("Panel30");
+        const QWidget *cover = m_ui->Panel30;
         if (cover && !cover->isHidden())
             return true;
         if (text.isEmpty())
@@ -632,32 +539,32 @@ bool StripPart::handleKey(QObject *watched, int key, bool release)
             runBrandNameSearch(); // the search already ran for this text: read it again now
         return true;
     }
-    if (name == QLatin1String("Edit3")) {
+    if (watched == m_ui->Edit3) {
         FocusWinControl(enter ? static_cast<QWidget *>(ui->Edit4) : m_grid);
         return true;
     }
-    if (name == QLatin1String("Edit4")) {
+    if (watched == m_ui->Edit4) {
         if (enter)
             focusQuantity();
         else
             FocusWinControl(m_grid);
         return true;
     }
-    if (name == QLatin1String("Edit5")) {
+    if (watched == m_ui->Edit5) {
         if (enter)
             focusQuantity();
         else
             FocusWinControl(ui->Edit2);
         return true;
     }
-    if (name == QLatin1String("Edit6")) {
+    if (watched == m_ui->Edit6) {
         if (enter)
             focusQuantity();
         else
             FocusWinControl(ui->Edit5);
         return true;
     }
-    if (name == QLatin1String("Edit7")) {
+    if (watched == m_ui->Edit7) {
         if (enter) {
             if (ui->Edit7->text().isEmpty())
                 FocusWinControl(ui->Edit2);
@@ -676,12 +583,12 @@ bool StripPart::handleKey(QObject *watched, int key, bool release)
             setGridHeight(kStripHeight);
         return true;
     }
-    if (name == QLatin1String("Edit194")) {
+    if (watched == m_ui->Edit194) {
         if (enter)
             scan();
         return enter;
     }
-    if (name == QLatin1String("Edit322")) {
+    if (watched == m_ui->Edit322) {
         if (enter)
             focusQuantity();
         return enter;
@@ -696,8 +603,7 @@ bool StripPart::handleKey(QObject *watched, int key, bool release)
 
 bool StripPart::eventFilter(QObject *watched, QEvent *event)
 {
-    Ui::TForm29 *ui = m_window->ui();
-    const QString name = watched->objectName();
+    Ui::TForm29 *ui = m_ui;
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
@@ -716,19 +622,18 @@ bool StripPart::eventFilter(QObject *watched, QEvent *event)
             setGridHeight(kExpandedHeight);
         } else if (watched == ui->Edit2 || watched == ui->Edit6) {
             setGridHeight(itemCurrent() ? kExpandedHeight : kStripHeight);
-        } else if (name == QLatin1String("Edit258")) {
+        } else if (watched == m_ui->Edit258) {
             // The price before the edit, compared by the price editor when it is left.
             auto *editor = static_cast<QLineEdit *>(watched);
             if (editor->text().isEmpty())
                 editor->setText(QStringLiteral("0"));
             editor->setProperty("priceBefore", editor->text().trimmed().toLongLong());
         }
-        const bool priceBox = name == QLatin1String("Edit307") || name == QLatin1String("Edit310");
+        const bool priceBox = watched == m_ui->Edit307 || watched == m_ui->Edit310;
         if (priceBox)
             setBase(static_cast<QWidget *>(watched), kFocusColour);
-        if (priceBox || (name.size() <= 5 && name.startsWith(QLatin1String("Edit")) && name.mid(4).toInt() >= 1
-                         && name.mid(4).toInt() <= 7)) {
-            if (QWidget *lookup = control("Panel71"))
+        if (priceBox || isSearchBox(watched)) {
+            if (QWidget *lookup = m_ui->Panel71)
                 lookup->hide();
         }
         break;
@@ -740,29 +645,29 @@ bool StripPart::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_grid || watched == ui->Edit2 || watched == ui->Edit6)
             setGridHeight(kStripHeight);
         if (watched == ui->Edit2) {
-            if (QLineEdit *similar = box("Edit339"))
+            if (QLineEdit *similar = m_ui->Edit339)
                 similar->setText(QStringLiteral("0"));
         }
-        if (name == QLatin1String("Edit307") || name == QLatin1String("Edit310"))
+        if (watched == m_ui->Edit307 || watched == m_ui->Edit310)
             setBase(static_cast<QWidget *>(watched), kLeftColour);
-        if (name == QLatin1String("Edit322")) {
+        if (watched == m_ui->Edit322) {
             auto *percent = static_cast<QLineEdit *>(watched);
             percent->setText(typedPercentOnLeaving(percent->text()));
         }
         // Leaving the similar-drug marker goes on to the quantity.
         if (watched == ui->ComboBox8 || watched == ui->ComboBox8->lineEdit())
             QTimer::singleShot(0, this, [this] {
-                if (!m_window->ui()->ComboBox8->hasFocus() && QApplication::focusWidget() != m_window->ui()->MaskEdit3)
+                if (!m_ui->ComboBox8->hasFocus() && QApplication::focusWidget() != m_ui->MaskEdit3)
                     focusQuantity();
             });
         break;
     }
     case QEvent::MouseButtonPress:
-        if (name == QLatin1String("Edit55") || name == QLatin1String("Edit56"))
+        if (watched == m_ui->Edit55 || watched == m_ui->Edit56)
             static_cast<QWidget *>(watched)->hide();
-        else if (name == QLatin1String("Edit264"))
+        else if (watched == m_ui->Edit264)
             selectSaleMode(true);
-        else if (name == QLatin1String("Edit265"))
+        else if (watched == m_ui->Edit265)
             selectSaleMode(false);
         break;
     default:

@@ -12,6 +12,9 @@ class QLineEdit;
 class QSqlQueryModel;
 class QTableView;
 class TForm29;
+namespace Ui {
+class TForm29;
+}
 
 namespace tarvan::dispensing {
 
@@ -67,8 +70,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLineEdit *box(const char *name) const;
-    QWidget *control(const char *name) const;
+    // One of the seven search boxes (codes, names, form, dose).
+    bool isSearchBox(const QObject *watched) const;
     // The texts of the search boxes and the two filters as they stand.
     StripBoxes boxes() const;
     void buildControls();
@@ -82,6 +85,7 @@ private:
     qint64 workingLineAtCursor() const;
 
     TForm29 *m_window;
+    Ui::TForm29 *m_ui;
     QTableView *m_grid;
     QSqlQueryModel *m_list;
     QTimer m_idle;

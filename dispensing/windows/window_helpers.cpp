@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/window_helpers.h"
 
+#include "shell/windows/main_window.h"
+#include "shell/windows/ui_main_window.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -26,6 +29,16 @@ bool BrowseForFolder(QString &folder)
         chosen += QDir::separator();
     folder = chosen;
     return true;
+}
+
+bool digitalPrescriptionSite()
+{
+    return !Form1()->ui()->Button21->isHidden();
+}
+
+bool receptionLinkOffered()
+{
+    return !Form1()->ui()->Button16->isHidden();
 }
 
 } // namespace tarvan::dispensing

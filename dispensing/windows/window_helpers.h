@@ -15,4 +15,9 @@ bool FocusWinControl(QWidget *control);
 // when one is chosen; false with `folder` unchanged when the user cancels.
 bool BrowseForFolder(QString &folder);
 
+// Whether the site works with digital prescriptions: the main window offers them.
+bool digitalPrescriptionSite();
+// Whether the pharmacy is linked to the clinic's reception: the main window offers the link.
+bool receptionLinkOffered();
+
 } // namespace tarvan::dispensing

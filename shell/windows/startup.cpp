@@ -87,6 +87,7 @@ bool startProgram()
     createWindows(secondCreationList());
     splash->hide();
     splash.reset();
+    createWindows(lastCreationList());
 
     installOpeners();
     setLoginHook();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/window_order.h"
 
+#include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/finance_window.h"
 #include "cashdesk/windows/ledger_refusals.h"
+#include "cashdesk/windows/terminal_settings_window.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/form124.h"
 #include "catalogue/windows/form126.h"
@@ -91,6 +93,8 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
         {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},
         {QStringLiteral("TForm141"), [] { return static_cast<QWidget *>(Form141()); }},
+        {QStringLiteral("TForm142"), [] { return static_cast<QWidget *>(Form142()); }},
+        {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
         {QStringLiteral("TForm126"), [] { return static_cast<QWidget *>(Form126()); }},
     };
@@ -127,6 +131,12 @@ QList<WindowCreation> secondCreationList()
         {QStringLiteral("TForm70"), [] { return static_cast<QWidget *>(Form70()); }},
     };
     return build(order, built);
+}
+
+QList<WindowCreation> lastCreationList()
+{
+    // The card-payment window is made once more; frmPosInterface() refers to this instance.
+    return {{QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }}};
 }
 
 bool keepsDesignSize(const QString &className)

@@ -16,6 +16,8 @@ struct WindowCreation {
 // window; the splash is repainted before the second list.
 QList<WindowCreation> firstCreationList();
 QList<WindowCreation> secondCreationList();
+// Created after the splash has gone.
+QList<WindowCreation> lastCreationList();
 
 // Windows that keep their design size on every screen; all others scale at creation.
 bool keepsDesignSize(const QString &className);

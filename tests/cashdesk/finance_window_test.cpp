@@ -21,6 +21,7 @@
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace tarvan::test;
+using namespace tarvan::test::ledger_fixture;
 
 namespace {
 
@@ -464,8 +465,8 @@ private slots:
         settle();
         // A double click arrives as a press and release, then the second press.
         const QPoint first = grid->visualRect(grid->model()->index(0, 1)).center();
-        QCOMPARE(clickAt(grid->viewport(), first), grid->viewport());
-        QCOMPARE(clickAt(grid->viewport(), first, Qt::LeftButton, true), grid->viewport());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, first);
         QCOMPARE(edit(window, "Edit1"), QStringLiteral("البرز"));
         QVERIFY(child(&window, "Edit26")->isVisible());
         QCOMPARE(edit(window, "Edit11"), QStringLiteral("1"));

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <optional>
 
-namespace tarvan::test {
+namespace tarvan::test::ledger_fixture {
 
 // A ledger row written straight into HESAAB, as the purchase and return windows leave them:
 // one side of the amount only, no edit counter.
@@ -79,4 +79,4 @@ struct ScriptedMessages {
     }
 };
 
-} // namespace tarvan::test
+} // namespace tarvan::test::ledger_fixture

@@ -13,6 +13,7 @@
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace tarvan::test;
+using namespace tarvan::test::ledger_fixture;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db_fixture.h"
+#include "geometry_check.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/outpatient_opener.h"
 #include "shell/messages.h"
@@ -171,6 +172,61 @@ private slots:
         QVERIFY(scale >= 1.0);
         if (screenWidth >= 1920)
             QVERIFY2(scale > 1.3, qPrintable(QString::number(scale)));
+    }
+
+    // A cash sale driven by keys and clicks on a laptop screen: after the picker opens, after
+    // the sale type, with an item found and its coverage strip shown, and after a line, the
+    // window still fits its work area and no control lies off screen or over another.
+    void aSaleFitsAtEveryStep()
+    {
+        Session::instance().signIn(QString(), QStringLiteral("SMITH"), QStringLiteral("JOHN"), QStringLiteral("sj"),
+                                   QStringLiteral("7"));
+        db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\") "
+                                "VALUES ('OTC', 1, 0, 100, ?)"),
+                 {QStringLiteral("بيمه شده")});
+        db::exec(QStringLiteral("INSERT INTO \"D\" (\"COD1\", \"NAME1\", \"SALE1\", \"GROHKA\", \"USABLE\", \"SUPDRU\", "
+                                "\"STODRU\", \"ARTICL\") VALUES (1, 'AMOXICILLIN', 12000, ?, ?, 100, 100, '-')"),
+                 {QStringLiteral("دارو"), QStringLiteral("دارد")});
+        const QRect available(0, 0, 1366, 740);
+        openOn(available, 1366);
+        w()->move(0, 0);
+        w()->FormPaint();
+        const QSize room(available.width() - 8, available.height() - 36);
+        const auto check = [&](const char *step) {
+            QTest::qWait(50);
+            const QSize need = w()->minimumSizeHint();
+            QStringList faults = test::geometryOffences(w(), available);
+            if (need.width() > room.width() || need.height() > room.height())
+                faults << QStringLiteral("needs %1x%2").arg(need.width()).arg(need.height());
+            if (w()->size() != room)
+                faults << QStringLiteral("resized to %1x%2").arg(w()->width()).arg(w()->height());
+            return faults.isEmpty() ? QString() : QLatin1String(step) + QStringLiteral(": ") + faults.join(QLatin1Char('\n'));
+        };
+        QCOMPARE(check("entry"), QString());
+
+        QTest::mouseClick(ctl<QPushButton>("Button22"), Qt::LeftButton);
+        QVERIFY(ctl("DBGrid6")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), ctl("DBGrid6"));
+        QCOMPARE(check("picker"), QString());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(ctl<QLineEdit>("Edit47")->text(), QStringLiteral("OTC"));
+        QVERIFY(ctl("DBGrid2")->isVisible());
+        QCOMPARE(check("sale type"), QString());
+
+        QTest::mouseClick(ctl("Edit2"), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("AMOX"));
+        QTRY_COMPARE(ctl<QLineEdit>("DBEdit2")->text(), QStringLiteral("AMOXICILLIN"));
+        QTRY_VERIFY(ctl("Panel68")->isVisible());
+        QCOMPARE(check("item found"), QString());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ctl("MaskEdit3"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"C\"")).toInt(), 1);
+        QVERIFY(ctl("Button3")->isVisible());
+        QCOMPARE(check("line registered"), QString());
     }
 
     // "#" opens the sale-type editor over the entry; its back button gives the entry its

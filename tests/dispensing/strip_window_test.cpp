@@ -654,7 +654,7 @@ private slots:
         QSignalSpy deleted(&question, &TForm30::planDeleted);
         for (const qint64 code : {12, 60}) {
             Editor editor;
-            question.askToDelete(QString::number(code), &editor.window);
+            question.askToDelete(QString::number(code), &editor.window, {editor.remove, editor.fee}, editor.back);
             QVERIFY(question.isVisible());
             QVERIFY(!editor.window.isEnabled());
             QCOMPARE(question.Label1->text(), QStringLiteral("آيا براي حذف مطمئن هستيد؟"));
@@ -678,7 +678,7 @@ private slots:
         addPlan(60, QStringLiteral("PLAN 60"), QString(), QString(), QString(), 60);
         TForm30 question;
         Editor editor;
-        question.askToDelete(QStringLiteral("60"), &editor.window);
+        question.askToDelete(QStringLiteral("60"), &editor.window, {editor.remove, editor.fee}, editor.back);
         // Only the buttons end the question.
         question.close();
         QVERIFY(question.isVisible());
@@ -690,7 +690,7 @@ private slots:
 
         // A code that is not a number stops with the conversion message; the question stays.
         Editor other;
-        question.askToDelete(QStringLiteral("6x"), &other.window);
+        question.askToDelete(QStringLiteral("6x"), &other.window, {other.remove, other.fee}, other.back);
         question.BitBtn2->click();
         QCOMPARE(m_told, QStringList{QStringLiteral("'6x' is not a valid integer value")});
         QVERIFY(question.isVisible());

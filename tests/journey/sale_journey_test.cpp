@@ -286,6 +286,10 @@ static void runSaleJourney(Engine engine)
         QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(i).name}).toDouble(),
                  left.at(i));
 
+    // From the sale type to the saved prescription the dispensing window fitted the screen.
+    QStringList dispensingOffences = run.geometryOffences().filter(QStringLiteral("TForm29"));
+    QVERIFY2(dispensingOffences.isEmpty(), qPrintable(dispensingOffences.join(QLatin1Char('\n'))));
+
     // The same prescription reopened for correction (F4, then F7 on it): the second
     // line's quantity becomes 5 (F11), and F1 saves the correction.
     QVERIFY(pressKey(Qt::Key_F4));

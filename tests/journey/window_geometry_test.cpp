@@ -35,9 +35,7 @@ const QHash<QString, QString> &waitingForFit()
 {
     static const QHash<QString, QString> windows = [] {
         QHash<QString, QString> list;
-        const QString dispensing = QStringLiteral("the dispensing window's fit");
         const QString catalogue = QStringLiteral("the catalogue windows' fit");
-        list.insert(QStringLiteral("TForm29"), dispensing);
         for (const char *name : {"TForm2", "TForm95"})
             list.insert(QLatin1String(name), catalogue);
         return list;

@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/windows/card_payment_window.h"
+
+#include "cashdesk/card_terminal_settings.h"
+#include "cashdesk/windows/terminal_settings_window.h"
+#include "db/database.h"
+#include "db/text_fold.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "platform/computer_name.h"
+#include "shell/messages.h"
+#include "shell/windows/window_registry.h"
+#include "ui_card_payment_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QThread>
+#include <QTimer>
+#include <limits>
+
+using namespace tarvan;
+using namespace tarvan::cashdesk;
+
+namespace {
+
+constexpr int RequestTimeoutMs = 60000;
+
+const QString AmountMessage =
+    QStringLiteral("مبلغ بايد عددي صحيح، بزرگتر از صفر و حداکثر 2147483647 ريال باشد؛ چيزي به پوز ارسال نشد");
+const QString PortMessage = QStringLiteral(
+    "پوز فعالي با شماره پورت معتبر (1 تا 65535) براي اين کامپيوتر ثبت نشده است؛ چيزي به پوز ارسال نشد. "
+    "پوز را با دکمه set انتخاب کنيد");
+const QString UnknownOutcomeLine = QStringLiteral(
+    "نتيجه اين تراکنش نامعلوم است؛ پيش از دريافت دوباره، رسيد پوز و حساب را بررسي کنيد");
+const QString NotThisRequestLine = QStringLiteral(
+    "اين پاسخ به شماره يا مبلغ همين درخواست تعلق ندارد؛ پرداختي ثبت نشد");
+
+QPointer<TfrmPosInterface> &current()
+{
+    static QPointer<TfrmPosInterface> window;
+    return window;
+}
+
+TfrmPosInterface::HandBack &handBack()
+{
+    static TfrmPosInterface::HandBack h;
+    return h;
+}
+
+bool isInput(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TfrmPosInterface::TfrmPosInterface(std::shared_ptr<CardTerminal> terminal, QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::TfrmPosInterface>()),
+      m_link(std::make_shared<TPosInterface>(std::move(terminal)))
+{
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowState(Qt::WindowMaximized);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(200);
+    m_timer1->setSingleShot(true);
+    connect(m_timer1, &QTimer::timeout, this, &TfrmPosInterface::Timer1Timer);
+    m_elapsed = new QTimer(this);
+    m_elapsed->setObjectName(QStringLiteral("tmrElapsedTime"));
+    m_elapsed->setInterval(1000);
+    connect(m_elapsed, &QTimer::timeout, this, &TfrmPosInterface::tmrElapsedTimeTimer);
+
+    connect(m_ui->btnDoPayment, &QPushButton::clicked, this, &TfrmPosInterface::btnDoPaymentClick);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TfrmPosInterface::Button1Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TfrmPosInterface::Button2Click);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &TfrmPosInterface::btnDoPaymentClick);
+    auto *f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    connect(f9, &QShortcut::activated, this, &TfrmPosInterface::Button1Click);
+    m_ui->Button1->installEventFilter(this);
+    m_ui->btnDoPayment->installEventFilter(this);
+
+    // The answer comes on the worker's thread, inside the request call; the window takes it
+    // in order, before the end of the request.
+    m_link->OnPaymentResponse = [this](TPosInterface &, const TPosEventArgs &args) {
+        Answer a;
+        a.requestId = args.requestMessageId();
+        a.raw = args.responseText();
+        a.numeric = args.hasNumericErrorCode();
+        if (a.numeric) {
+            a.code = args.ErrorCode();
+            a.summary = args.ToString();
+        }
+        a.messageId = args.MessageId();
+        a.paymentAmount = args.PaymentAmount();
+        QMetaObject::invokeMethod(this, [this, a] { answerArrived(a); }, Qt::QueuedConnection);
+    };
+
+    TForm29::setCardTerminalVisible([] { return current() && current()->isVisible(); });
+}
+
+TfrmPosInterface::~TfrmPosInterface()
+{
+    setModal(false);
+    if (!m_workers.isEmpty())
+        m_link->CancelExecution();
+    for (QThread *t : std::as_const(m_workers)) {
+        t->wait();
+        delete t;
+    }
+}
+
+void TfrmPosInterface::setCashBoxHandBack(HandBack h)
+{
+    handBack() = std::move(h);
+}
+
+void TfrmPosInterface::openFromCashBox(const QString &amount, const QString &multiSaleMark)
+{
+    show();
+    m_ui->txtPaymentAmount->setText(amount);
+    m_ui->Edit6->setText(multiSaleMark);
+}
+
+void TfrmPosInterface::openFromDispensing(const QString &amount)
+{
+    show();
+    m_ui->txtPaymentAmount->setText(amount);
+    m_ui->Edit9->setText(QStringLiteral("1"));
+}
+
+void TfrmPosInterface::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Restoring a minimised window is no new showing.
+    if (!event->spontaneous())
+        m_timer1->start();
+}
+
+void TfrmPosInterface::closeEvent(QCloseEvent *event)
+{
+    // Closing from the title bar ends the visit like Esc, so no mark outlives it.
+    event->ignore();
+    Button1Click();
+}
+
+void TfrmPosInterface::Timer1Timer()
+{
+    m_timer1->stop();
+    const QString computer = ComputerNameOf();
+    m_ui->Edit3->setText(computer);
+    m_ui->pnlExecution->setVisible(true);
+    std::optional<TerminalBank> terminal;
+    try {
+        terminal = activeTerminal(computer);
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }
+    m_ui->txtIPAddress->setText(terminal ? terminal->ipAddress : QString());
+    m_ui->txtPortNo->setText(terminal ? terminal->port : QString());
+    m_ui->txtInvoiceNumber->setText(terminal ? terminal->invoiceNumber : QString());
+    m_ui->Edit1->setText(terminal ? terminal->companyName : QString());
+    m_ui->Edit2->setText(terminal ? terminal->bankName : QString());
+    if (!m_ui->txtPaymentAmount->text().isEmpty())
+        btnDoPaymentClick();
+}
+
+void TfrmPosInterface::btnDoPaymentClick()
+{
+    const QString typed = m_ui->txtPaymentAmount->text();
+    if (typed.isEmpty())
+        return;
+    bool ok = false;
+    const qint64 amount = foldDigits(typed).trimmed().toLongLong(&ok);
+    if (!ok || amount <= 0 || amount > std::numeric_limits<qint32>::max()) {
+        Messages::tell(AmountMessage, Messages::Icon::Warning);
+        return;
+    }
+    const int port = foldDigits(m_ui->txtPortNo->text()).trimmed().toInt(&ok);
+    if (!ok || port < 1 || port > 65535) {
+        Messages::tell(PortMessage, Messages::Icon::Warning);
+        return;
+    }
+    m_link->IPAddress = m_ui->txtIPAddress->text().trimmed();
+    m_link->Port = port;
+    PosRequest request;
+    try {
+        request = m_link->preparePayment(int(amount), m_ui->txtTashim->text(), m_ui->txtInvoiceNumber->text(),
+                                         RequestTimeoutMs);
+    } catch (const PosLinkError &e) {
+        Messages::tell(e.message(), Messages::Icon::Warning);
+        return;
+    }
+    if (!m_link->IsExecuted()) {
+        m_ui->pbrElapsedTime->setRange(0, 100);
+        m_ui->pbrElapsedTime->setValue(0);
+        m_ui->pnlExecution->setVisible(true);
+        m_elapsed->start();
+    }
+    m_sent.insert(request.messageId, SentRequest{amount, m_ui->Edit9->text(), m_ui->Edit6->text()});
+    ++m_outstanding;
+    setModal(true);
+
+    const std::shared_ptr<TPosInterface> link = m_link;
+    QThread *worker = QThread::create([this, link, request] {
+        const int result = link->execute(request);
+        const int id = request.messageId;
+        QMetaObject::invokeMethod(this, [this, id, result] { requestEnded(id, result); }, Qt::QueuedConnection);
+    });
+    m_workers << worker;
+    connect(worker, &QThread::finished, this, [this, worker] {
+        m_workers.removeOne(worker);
+        worker->deleteLater();
+    });
+    worker->start();
+    m_ui->Button1->setFocus();
+}
+
+void TfrmPosInterface::tmrElapsedTimeTimer()
+{
+    m_ui->pbrElapsedTime->setValue(m_link->PercentElapsedTime());
+}
+
+void TfrmPosInterface::addLine(const QString &line)
+{
+    m_ui->lsbResult->addItem(line);
+    m_ui->lsbResult->scrollToBottom();
+}
+
+void TfrmPosInterface::answerArrived(const Answer &a)
+{
+    if (!a.numeric) {
+        // Money may have moved: show what the terminal said and mark nothing.
+        addLine(a.raw);
+        addLine(UnknownOutcomeLine);
+        return;
+    }
+    addLine(a.summary);
+    if (a.code != 0)
+        return;
+    const auto sent = m_sent.constFind(a.requestId);
+    bool idOk = false;
+    bool amountOk = false;
+    const int namedId = a.messageId.trimmed().toInt(&idOk);
+    const qint64 paid = a.paymentAmount.trimmed().toLongLong(&amountOk);
+    if (sent != m_sent.cend() && idOk && namedId == a.requestId && amountOk && paid == sent->amount)
+        m_successRequest = a.requestId;
+    else
+        addLine(NotThisRequestLine);
+}
+
+void TfrmPosInterface::requestEnded(int requestId, int result)
+{
+    Q_UNUSED(requestId);
+    --m_outstanding;
+    if (result != 1) {
+        m_elapsed->stop();
+        m_ui->pnlExecution->setVisible(false);
+    }
+    if (result != 0)
+        addLine(TPosInterface::ErrorText(result));
+    if (m_outstanding == 0)
+        setModal(false);
+    m_ui->Button1->setFocus();
+    resultCheck();
+    if (m_outstanding == 0 && m_pendingEnd && isVisible()) {
+        m_pendingEnd = false;
+        Button1Click();
+    }
+}
+
+void TfrmPosInterface::resultCheck()
+{
+    if (!isVisible())
+        return;
+    m_ui->Edit5->setText(m_successRequest ? QStringLiteral("1") : QStringLiteral("0"));
+    if (m_successRequest)
+        Button1Click();
+}
+
+void TfrmPosInterface::Button1Click()
+{
+    // The visit ends only after the running request's answer has been checked.
+    if (m_outstanding > 0) {
+        m_pendingEnd = true;
+        return;
+    }
+    if (m_successRequest && m_ui->Edit5->text() == QLatin1String("1")) {
+        const SentRequest sent = m_sent.value(m_successRequest);
+        if (sent.origin != QLatin1String("1")) {
+            if (handBack())
+                handBack()(sent.multiSale);
+            m_ui->Edit5->setText(QStringLiteral("4"));
+            m_ui->Edit6->setText(QStringLiteral("4"));
+        }
+    }
+    m_ui->lsbResult->clear();
+    m_ui->txtPaymentAmount->clear();
+    m_ui->pbrElapsedTime->setValue(0);
+    m_elapsed->stop();
+    m_ui->Edit9->setText(QStringLiteral("0"));
+    m_sent.clear();
+    m_successRequest = 0;
+    m_pendingEnd = false;
+    hide();
+}
+
+void TfrmPosInterface::Button2Click()
+{
+    Form142()->ShowForComputer(ComputerNameOf());
+}
+
+void TfrmPosInterface::setModal(bool modal)
+{
+    if (modal == m_modal)
+        return;
+    m_modal = modal;
+    if (modal)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool TfrmPosInterface::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_modal && isInput(event->type())) {
+        // While a request runs only this window (and a message it shows) takes input.
+        QWidget *target = qobject_cast<QWidget *>(watched);
+        if (!target && (event->type() == QEvent::Shortcut || event->type() == QEvent::ShortcutOverride))
+            target = QApplication::activeWindow();
+        if (target) {
+            QWidget *w = target->window();
+            if (w != this && !w->isModal())
+                return true;
+            if (w == this && event->type() == QEvent::Close) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    if ((watched == m_ui->Button1 || watched == m_ui->btnDoPayment) && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        Button1Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TfrmPosInterface *createPosInterface()
+{
+    auto *window = new TfrmPosInterface;
+    tarvan::windows::registerForCleanup(window);
+    current() = window;
+    return window;
+}
+
+TfrmPosInterface *frmPosInterface()
+{
+    if (!current())
+        createPosInterface();
+    return current();
+}

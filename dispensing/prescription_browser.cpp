@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/prescription_browser.h"
+
+#include "db/database.h"
+#include "db/quantity.h"
+#include "shell/options.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+bool isManager(const QString &jobCode)
+{
+    return jobCode == QLatin1String("1") || jobCode == QLatin1String("25");
+}
+
+bool isDeputy(const QString &jobCode)
+{
+    return jobCode == QLatin1String("2");
+}
+
+} // namespace
+
+BrowserRights browserRights(bool managementCodeOnly, const QString &jobCode)
+{
+    BrowserRights r;
+    r.payableSums = isManager(jobCode);
+    if (!managementCodeOnly)
+        return r;
+    const bool mayChange = isManager(jobCode) || isDeputy(jobCode);
+    r.deletion = mayChange;
+    r.edit = mayChange;
+    r.chart = isManager(jobCode);
+    return r;
+}
+
+bool editLoadAllowed(bool managementCodeOnly, const QString &jobCode)
+{
+    return browserRights(managementCodeOnly, jobCode).edit.value_or(true);
+}
+
+QString editRefusedMessage()
+{
+    return QStringLiteral(u"ويرايش نسخه فقط با کد مديريت امکان پذير است.");
+}
+
+bool deletionConfirmationAsked(bool managementCodeOnly, const QString &jobCode,
+                               const QString &prescriptionDate, const QString &today)
+{
+    if (!managementCodeOnly || isManager(jobCode))
+        return true;
+    return prescriptionDate == today;
+}
+
+bool managementCodeOnly()
+{
+    try {
+        return Options::instance().load(QStringLiteral("APRIN1"), QStringLiteral("NK"));
+    } catch (const db::DbError &) {
+        // Without the stored option the stricter rule holds; the failure itself shows at the
+        // next step that reaches the database.
+        return true;
+    }
+}
+
+void abandonWorkingLines(const QString &operatorKey)
+{
+    db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"OPRATO\" = ?"), {operatorKey});
+}
+
+std::optional<HeaderDates> leavingDates(const QString &today)
+{
+    return splitPrescriptionDate(today);
+}
+
+PrescriptionList::PrescriptionList(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+const QStringList &PrescriptionList::gridColumns()
+{
+    static const QStringList l{QStringLiteral("JAMTOT"), QStringLiteral("GHABEL"), QStringLiteral("TARIKS"),
+                               QStringLiteral("SAATSA"), QStringLiteral("NUMEOP"), QStringLiteral("SHOMAR"),
+                               QStringLiteral("NOEFRO"), QStringLiteral("DRYFT")};
+    return l;
+}
+
+const QStringList &PrescriptionList::columns()
+{
+    static const QStringList l = gridColumns() + QStringList{
+        QStringLiteral("NUMFA"), QStringLiteral("NUMEBK"), QStringLiteral("NUMEBB"), QStringLiteral("NUMBEM"),
+        QStringLiteral("NUMSAF"), QStringLiteral("AKHTEP"), QStringLiteral("NUNZAM"), QStringLiteral("NUMEPZ"),
+        QStringLiteral("NUMEPB"), QStringLiteral("TAKHAS"), QStringLiteral("JAMBAH"), QStringLiteral("SAHMBE"),
+        QStringLiteral("SAHMSA"), QStringLiteral("AKHTEL"), QStringLiteral("HAGHFA"), QStringLiteral("TAKHFI"),
+        QStringLiteral("MAAZAD"), QStringLiteral("JAMBEM"), QStringLiteral("TARIWW"), QStringLiteral("TARIAT"),
+    };
+    return l;
+}
+
+int PrescriptionList::listDay(const QString &date)
+{
+    return fill(QStringLiteral("\"TARIKS\" = ?"), {date});
+}
+
+int PrescriptionList::listNumber(qint64 number)
+{
+    return fill(QStringLiteral("\"NUMFA\" = ?"), {number});
+}
+
+int PrescriptionList::fill(const QString &where, const QVariantList &params)
+{
+    QStringList quotedColumns;
+    for (const QString &c : columns())
+        quotedColumns << QLatin1Char('"') + c + QLatin1Char('"');
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"C2\" WHERE %2 "
+                                          "ORDER BY \"TARIKS\", \"SAATSA\", \"PRIMAR\"")
+                               .arg(quotedColumns.join(QStringLiteral(", ")), where),
+                           params);
+    QList<QSqlRecord> rows;
+    while (q.next())
+        rows << q.record();
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_open = true;
+    endResetModel();
+    return int(m_rows.size());
+}
+
+void PrescriptionList::close()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_open = false;
+    endResetModel();
+}
+
+int PrescriptionList::rowOf(qint64 number) const
+{
+    for (int row = 0; row < rowCount(); ++row)
+        if (numberAt(row) == number)
+            return row;
+    return -1;
+}
+
+qint64 PrescriptionList::numberAt(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return 0;
+    return m_rows.at(row).value(QStringLiteral("NUMFA")).toLongLong();
+}
+
+QString PrescriptionList::valueAt(int row, const QString &column) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    return Quantity::displayTextOf(m_rows.at(row).value(column));
+}
+
+int PrescriptionList::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int PrescriptionList::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(columns().size());
+}
+
+QVariant PrescriptionList::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const QStringList titles{
+        QStringLiteral(u"جمع کل"), QStringLiteral(u"قابل پرداخت"), QStringLiteral(u"تاريخ"),
+        QStringLiteral(u"ساعت"), QStringLiteral(u"اپراتور"), QStringLiteral(u"شماره نسخه"),
+        QStringLiteral(u"نوع فروش"), QStringLiteral(u"دريافت"),
+    };
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < titles.size())
+        return titles.at(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+QVariant PrescriptionList::data(const QModelIndex &index, int role) const
+{
+    if (role == Qt::TextAlignmentRole) {
+        const QString column = columns().value(index.column());
+        if (column == QLatin1String("TARIKS") || column == QLatin1String("SAATSA"))
+            return int(Qt::AlignCenter);
+        if (column == QLatin1String("NUMEOP") || column == QLatin1String("NOEFRO"))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    if (role == Qt::DisplayRole && index.isValid() && index.row() < m_rows.size())
+        return Quantity::displayTextOf(m_rows.at(index.row()).value(index.column()));
+    return {};
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The saved-prescription browser: who may delete, edit and sum, today's list of saved
+// prescription headers, and the entry state the page leaves behind.
+#include "dispensing/prescription_dates.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tarvan::dispensing {
+
+namespace browser_texts {
+// The question before a deletion, with its two answers.
+inline const QString ConfirmDeletion = QStringLiteral(u"آيا براي حذف مطمئن هستيد؟");
+inline const QString Yes = QStringLiteral(u"بله");
+inline const QString No = QStringLiteral(u"خير");
+} // namespace browser_texts
+
+// What the rights rule does to the page's four guarded buttons. A button without a value
+// keeps the state it has (set by the design or by the return from review or edit).
+struct BrowserRights {
+    std::optional<bool> deletion; // Button11
+    std::optional<bool> edit;     // Button15
+    std::optional<bool> chart;    // Button19
+    bool payableSums = false;     // Button32
+};
+
+// The rule by the management option "delete and edit only with the management code" and
+// the signed-in user's job code (compared as text).
+BrowserRights browserRights(bool managementCodeOnly, const QString &jobCode);
+
+// The edit load's own check: it may be reached without the page's button (stepping through
+// prescriptions, the control window), so it refuses exactly where the page's rule would
+// leave the edit button disabled.
+bool editLoadAllowed(bool managementCodeOnly, const QString &jobCode);
+
+// The message of an edit load refused by the rights rule.
+QString editRefusedMessage();
+
+// Whether the delete button asks its question for a prescription saved on `prescriptionDate`
+// (yyyy/mm/dd) when today is `today`; otherwise it does nothing.
+bool deletionConfirmationAsked(bool managementCodeOnly, const QString &jobCode,
+                               const QString &prescriptionDate, const QString &today);
+
+// The management option as stored now (another workstation may have changed it).
+// A database failure counts as the stricter setting. Never throws.
+bool managementCodeOnly();
+
+// Opening the page abandons the prescription being entered: the operator's working lines
+// go. Throws DbError.
+void abandonWorkingLines(const QString &operatorKey);
+
+// The dates the entry page starts with when the page is left on `today` (yyyy/mm/dd): the
+// visit today, the validity on the last day of the month by the calendar.
+std::optional<HeaderDates> leavingDates(const QString &today);
+
+// The browser's list of saved prescription headers, a snapshot taken when it is queried.
+// The first eight columns are the grid's; the rest are the current-row fields.
+class PrescriptionList : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit PrescriptionList(QObject *parent = nullptr);
+
+    static const QStringList &gridColumns();
+    static const QStringList &columns();
+
+    // Lists the prescriptions saved on `date` (yyyy/mm/dd) in date and time order; returns
+    // the number of rows. Throws DbError.
+    int listDay(const QString &date);
+    // Lists the one prescription `number` (after its edit save). Throws DbError.
+    int listNumber(qint64 number);
+    // Empties the list (the grid shows nothing).
+    void close();
+    bool isOpen() const { return m_open; }
+
+    // The row of prescription `number`, or -1.
+    int rowOf(qint64 number) const;
+    qint64 numberAt(int row) const;
+    QString valueAt(int row, const QString &column) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    int fill(const QString &where, const QVariantList &params);
+
+    QList<QSqlRecord> m_rows;
+    bool m_open = false;
+};
+
+} // namespace tarvan::dispensing

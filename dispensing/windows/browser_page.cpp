@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/browser_page.h"
+
+#include "db/database.h"
+#include "dispensing/prescription_browser.h"
+#include "dispensing/prescription_dates.h"
+#include "dispensing/prescription_deletion.h"
+#include "dispensing/prescription_save.h"
+#include "platform/keyboard_layout.h"
+#include "shell/messages.h"
+#include "shell/session.h"
+#include "ui_browser_page.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+
+using namespace tarvan;
+using namespace tarvan::dispensing;
+
+namespace {
+
+const QColor FocusColour(244, 239, 138);
+const QColor LeftColour(231, 238, 245);
+
+void setBoxColour(QWidget *box, const QColor &colour)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    box->setPalette(p);
+}
+
+} // namespace
+
+BrowserPage::BrowserPage(QWidget *parent)
+    : QFrame(parent)
+    , m_ui(std::make_unique<Ui::BrowserPage>())
+    , m_list(new PrescriptionList(this))
+{
+    m_ui->setupUi(this);
+    m_ui->DBGrid3->setModel(m_list);
+    for (int c = int(PrescriptionList::gridColumns().size()); c < m_list->columnCount(); ++c)
+        m_ui->DBGrid3->setColumnHidden(c, true);
+    m_ui->DBGrid3->verticalHeader()->hide();
+    // The payment letter is a single character.
+    m_ui->DBGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_list, &QAbstractItemModel::modelReset, this, [this] {
+        // A new model resets the columns the grid hides.
+        for (int c = int(PrescriptionList::gridColumns().size()); c < m_list->columnCount(); ++c)
+            m_ui->DBGrid3->setColumnHidden(c, true);
+        currentRowChanged();
+    });
+    connect(m_ui->DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { currentRowChanged(); });
+    connect(m_ui->NavigatorFirst, &QToolButton::clicked, this, [this] { selectRow(0); });
+    connect(m_ui->NavigatorLast, &QToolButton::clicked, this, [this] { selectRow(m_list->rowCount() - 1); });
+
+    // The buttons run the page's steps themselves; the window's keys reach the same steps.
+    // The mark keeps the window from connecting them a second time.
+    const QList<std::pair<QAbstractButton *, void (BrowserPage::*)()>> buttons{
+        {m_ui->Button10, &BrowserPage::Button10Click},
+        {m_ui->Button11, &BrowserPage::Button11Click},
+        {m_ui->Button13, &BrowserPage::Button13Click},
+        {m_ui->Button15, &BrowserPage::Button15Click},
+    };
+    for (const auto &[button, step] : buttons) {
+        button->setProperty("tarvanConnected", true);
+        connect(button, &QAbstractButton::clicked, this, step);
+    }
+
+    for (QLineEdit *box : {m_ui->Edit13, m_ui->Edit14, m_ui->Edit15, m_ui->MaskEdit8, m_ui->MaskEdit9,
+                           m_ui->MaskEdit29, m_ui->MaskEdit30, m_ui->MaskEdit31, m_ui->MaskEdit32, m_ui->MaskEdit35,
+                           m_ui->MaskEdit36, m_ui->MaskEdit37, m_ui->MaskEdit38, m_ui->MaskEdit39, m_ui->MaskEdit40,
+                           m_ui->MaskEdit41, m_ui->MaskEdit42, m_ui->MaskEdit45, m_ui->Edit267, m_ui->Edit374}) {
+        box->setAutoFillBackground(true);
+        setBoxColour(box, LeftColour);
+        box->installEventFilter(this);
+    }
+}
+
+BrowserPage::~BrowserPage() = default;
+
+qint64 BrowserPage::currentNumber() const
+{
+    bool ok = false;
+    const qint64 number = m_ui->DBEdit75->text().toLongLong(&ok);
+    return ok ? number : 0;
+}
+
+void BrowserPage::applyRights()
+{
+    const BrowserRights r = browserRights(managementCodeOnly(), Session::instance().jobCode());
+    if (r.deletion)
+        m_ui->Button11->setEnabled(*r.deletion);
+    if (r.edit)
+        m_ui->Button15->setEnabled(*r.edit);
+    if (r.chart)
+        m_ui->Button19->setEnabled(*r.chart);
+    m_ui->Button32->setEnabled(r.payableSums);
+}
+
+void BrowserPage::clearFilters(bool withPlanBox)
+{
+    for (QLineEdit *box : {m_ui->Edit13, m_ui->Edit14, m_ui->Edit15, m_ui->MaskEdit8, m_ui->MaskEdit9,
+                           m_ui->MaskEdit29, m_ui->MaskEdit30, m_ui->MaskEdit31, m_ui->MaskEdit32, m_ui->MaskEdit35,
+                           m_ui->MaskEdit36, m_ui->MaskEdit37, m_ui->MaskEdit38, m_ui->MaskEdit39, m_ui->MaskEdit40,
+                           m_ui->MaskEdit41})
+        box->clear();
+    if (withPlanBox)
+        m_ui->ComboBox10->setEditText(QString());
+}
+
+void BrowserPage::open()
+{
+    const Session &session = Session::instance();
+    try {
+        abandonWorkingLines(session.operatorKey());
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+        return;
+    }
+    show();
+    clearFilters(false);
+    const QString today = session.persianDate();
+    m_ui->MaskEdit41->setText(today);
+    int rows = 0;
+    try {
+        rows = m_list->listDay(today);
+    } catch (const db::DbError &e) {
+        m_list->close();
+        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+    }
+    if (rows == 0) {
+        m_ui->MaskEdit41->clear();
+        m_list->close();
+    } else {
+        selectRow(rows - 1);
+        showCount();
+    }
+    applyRights();
+    m_ui->DBGrid3->setFocus();
+}
+
+void BrowserPage::returnFromPrescription(qint64 savedNumber)
+{
+    show();
+    if (savedNumber != 0) {
+        // The edit save lists the prescription it saved; the new current row takes the rule.
+        try {
+            m_list->listNumber(savedNumber);
+        } catch (const db::DbError &e) {
+            m_list->close();
+            Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+        }
+        selectRow(0);
+        showCount();
+        return;
+    }
+    showCount();
+    const bool hasRow = currentNumber() != 0;
+    for (QWidget *b : {m_ui->Button11, m_ui->Button13, m_ui->Button15, m_ui->Button19})
+        b->setEnabled(hasRow);
+    m_ui->DBGrid3->setFocus();
+}
+
+void BrowserPage::Button10Click()
+{
+    hide();
+    clearFilters(true);
+    m_list->close();
+    emit left();
+}
+
+void BrowserPage::Button11Click()
+{
+    if (!m_ui->Button11->isEnabled())
+        return;
+    const qint64 number = currentNumber();
+    if (number == 0)
+        return;
+    const Session &session = Session::instance();
+    const int row = m_ui->DBGrid3->currentIndex().row();
+    if (!deletionConfirmationAsked(managementCodeOnly(), session.jobCode(),
+                                   m_list->valueAt(row, QStringLiteral("TARIKS")), session.persianDate()))
+        return;
+    if (!Messages::ask(browser_texts::ConfirmDeletion, browser_texts::Yes, browser_texts::No)) {
+        m_ui->Edit15->setFocus();
+        return;
+    }
+    DeletionRequest request;
+    request.number = number;
+    request.operatorKey = session.operatorKey();
+    request.operatorName = session.operatorKey();
+    request.today = session.persianDate();
+    request.time = session.clockText();
+    request.directReception = m_directReception && m_directReception();
+    try {
+        request.stockKeeping = stockKeepingOn();
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+        return;
+    }
+    const DeletionResult result = deletePrescription(request);
+    if (!result.deleted) {
+        Messages::tell(result.message, Messages::Icon::Warning);
+        m_ui->Edit15->setFocus();
+        return;
+    }
+    // The list is closed: the grid stays empty until the next search.
+    m_list->close();
+    m_ui->Edit15->setFocus();
+}
+
+void BrowserPage::Button13Click()
+{
+    if (const qint64 number = currentNumber())
+        emit reviewRequested(number);
+}
+
+void BrowserPage::Button15Click()
+{
+    if (!m_ui->Button15->isEnabled())
+        return;
+    if (const qint64 number = currentNumber())
+        emit editRequested(number);
+}
+
+void BrowserPage::currentRowChanged()
+{
+    const int row = m_ui->DBGrid3->currentIndex().row();
+    const bool hasRow = row >= 0 && row < m_list->rowCount();
+    m_ui->DBEdit75->setText(hasRow ? m_list->valueAt(row, QStringLiteral("NUMFA")) : QString());
+    m_ui->Label264->setText(hasRow ? m_list->valueAt(row, QStringLiteral("NUMEBK")) : QString());
+    m_ui->Label263->setText(hasRow ? m_list->valueAt(row, QStringLiteral("NUMEBB")) : QString());
+    m_ui->Label264->show();
+    m_ui->Label263->show();
+    // The window follows the current row's date in its compact date box.
+    m_ui->DBEdit63->setText(hasRow ? m_list->valueAt(row, QStringLiteral("SHOMAR")) : QString());
+    m_ui->DBEdit68->setText(hasRow ? m_list->valueAt(row, QStringLiteral("TARIKS")) : QString());
+    applyRights();
+}
+
+void BrowserPage::selectRow(int row)
+{
+    if (row < 0 || row >= m_list->rowCount())
+        return;
+    const QModelIndex index = m_list->index(row, 0);
+    m_ui->DBGrid3->setCurrentIndex(index);
+    m_ui->DBGrid3->scrollTo(index);
+}
+
+void BrowserPage::showCount()
+{
+    m_ui->Edit23->setText(m_list->isOpen() ? QString::number(m_list->rowCount()) : QString());
+}
+
+void BrowserPage::keyPressEvent(QKeyEvent *event)
+{
+    // Inside the dispensing window its own keys route these first; here they serve the page
+    // on its own.
+    switch (event->key()) {
+    case Qt::Key_F3:
+        Button11Click();
+        return;
+    case Qt::Key_F4:
+        open();
+        return;
+    case Qt::Key_F7:
+        Button15Click();
+        return;
+    case Qt::Key_F8:
+        Button13Click();
+        return;
+    case Qt::Key_F9:
+        Button10Click();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}
+
+bool BrowserPage::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool in = event->type() == QEvent::FocusIn;
+        setBoxColour(box, in ? FocusColour : LeftColour);
+        // The operator and sale-type boxes take Persian text.
+        if (box == m_ui->Edit14 || box == m_ui->Edit15)
+            KeyboardLayout::instance().switchTo(in ? KeyboardLayout::Persian : KeyboardLayout::English);
+    }
+    return QFrame::eventFilter(watched, event);
+}

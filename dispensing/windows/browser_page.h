@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The saved-prescription browser page of the dispensing window: today's list, the current
+// prescription, and the buttons that review, edit-load and delete it. Review and edit-load
+// are done by the window's saves; the page asks for them by signal with the number.
+#include <QFrame>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class BrowserPage;
+}
+
+namespace tarvan::dispensing {
+class PrescriptionList;
+}
+
+class BrowserPage : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit BrowserPage(QWidget *parent = nullptr);
+    ~BrowserPage() override;
+
+    Ui::BrowserPage *ui() const { return m_ui.get(); }
+    tarvan::dispensing::PrescriptionList *list() const { return m_list; }
+
+    // The prescription in the browser (NUMFA), 0 when the list has no current row.
+    qint64 currentNumber() const;
+
+    // The direct-reception mode of the main window together with the reception queue's
+    // tick box; a deletion then removes the prescription's reception row too.
+    void setDirectReception(std::function<bool()> directReception) { m_directReception = std::move(directReception); }
+
+    // The rights rule, at the end of the opening and at every change of the current row.
+    void applyRights();
+
+public slots:
+    // The page's part of the opening (search button, F4, F5): the operator's working lines
+    // go, the filters are emptied and today's prescriptions are listed, the latest current.
+    void open();
+    // Back from review or edit: the page with its list and current row as they were. After
+    // an edit save (`savedNumber` not 0) the list holds that prescription.
+    void returnFromPrescription(qint64 savedNumber);
+    void Button10Click(); // leaving
+    void Button11Click(); // delete
+    void Button13Click(); // review
+    void Button15Click(); // edit-load
+
+signals:
+    void reviewRequested(qint64 number);
+    void editRequested(qint64 number);
+    // The page was left; the window takes back the entry state.
+    void left();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void clearFilters(bool withPlanBox);
+    void currentRowChanged();
+    void selectRow(int row);
+    void showCount();
+
+    std::unique_ptr<Ui::BrowserPage> m_ui;
+    tarvan::dispensing::PrescriptionList *m_list = nullptr;
+    std::function<bool()> m_directReception;
+};

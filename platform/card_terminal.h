@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QByteArray>
+#include <memory>
+
+namespace tarvan {
+
+// The bank's card terminal as the program reaches it: five calls with the argument order
+// and results every terminal library of this kind offers. Texts are 8-bit, valid during the
+// call. The answer to a request comes through the callback, on the thread that made the
+// request, before the request call returns.
+//
+// Return codes: 0 = the request was carried out (the terminal's own result is in the
+// answer), 1 = another request is still running, other values as named by the link.
+class CardTerminal
+{
+public:
+    using Callback = void (*)(const QByteArray &response, void *userData);
+
+    virtual ~CardTerminal() = default;
+
+    virtual int Pos_Payment(int messageId, int amount, const QByteArray &tashim, const QByteArray &invoiceNumber,
+                            const QByteArray &dateTime, const QByteArray &ipAddress, int port, int timeoutMs,
+                            Callback callback, void *userData) = 0;
+    virtual int Pos_BillPayment(int messageId, const QByteArray &paymentIds, const QByteArray &billIds,
+                                const QByteArray &dateTime, const QByteArray &ipAddress, int port, int timeoutMs,
+                                Callback callback, void *userData) = 0;
+    // Nonzero while a request runs. May be called from any thread.
+    virtual int Pos_IsExecuted() = 0;
+    // The part of the running request's time-out that has passed, 0 to 100.
+    virtual int Pos_PercentElapsedTime() = 0;
+    virtual void Pos_CancelExecution() = 0;
+};
+
+// The card terminal of this workstation. No real terminal is driven: the local stand-in
+// answers from the settings file (group "cardTerminal/answers", an array; see
+// card_terminal.cpp). Without configured answers it refuses every request with return
+// code 9, so that a machine without a terminal never takes a sale as paid.
+std::shared_ptr<CardTerminal> cardTerminal();
+
+// A fresh stand-in over the settings file (tests script it through the settings).
+std::shared_ptr<CardTerminal> makeLocalCardTerminal();
+
+// Settings keys of one scripted answer, inside the array "cardTerminal/answers".
+// Each request takes the next entry; the last one answers every further request. Writing a
+// different script starts again from its first entry.
+namespace card_terminal_keys {
+inline constexpr const char *Answers = "cardTerminal/answers";
+inline constexpr const char *ReturnCode = "returnCode"; // library return code, default 0
+inline constexpr const char *ResultCode = "resultCode"; // the answer's result code text, default "0"
+inline constexpr const char *Amount = "amount";         // the paid amount, default the amount sent
+inline constexpr const char *MessageId = "messageId";   // default the request's id
+inline constexpr const char *DelayMs = "delayMs";       // how long the request runs, default 0
+} // namespace card_terminal_keys
+
+} // namespace tarvan

@@ -1,0 +1,400 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "card_terminal_scripts.h"
+#include "cashdesk/card_terminal_settings.h"
+#include "cashdesk/windows/card_payment_window.h"
+#include "db_fixture.h"
+#include "screen_driver.h"
+#include "shell/messages.h"
+#include "test_registry.h"
+#include "window_helpers.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <atomic>
+
+using namespace tarvan;
+using namespace tarvan::cashdesk;
+using test::child;
+using test::ScriptedMessages;
+using test::text;
+
+namespace {
+
+const QString Computer = QStringLiteral("PC1");
+const QString SuccessText = QStringLiteral("تراکنش موفق");
+
+// The local stand-in, counting the payment requests that reach it and when.
+struct CountingTerminal : CardTerminal {
+    std::shared_ptr<CardTerminal> inner = makeLocalCardTerminal();
+    std::atomic<int> payments{0};
+    std::atomic<qint64> firstAt{-1};
+    QElapsedTimer clock;
+    CountingTerminal() { clock.start(); }
+    int Pos_Payment(int id, int amount, const QByteArray &t, const QByteArray &i, const QByteArray &d,
+                    const QByteArray &ip, int port, int timeout, Callback cb, void *data) override
+    {
+        if (payments++ == 0)
+            firstAt = clock.elapsed();
+        return inner->Pos_Payment(id, amount, t, i, d, ip, port, timeout, cb, data);
+    }
+    int Pos_BillPayment(int id, const QByteArray &p, const QByteArray &b, const QByteArray &d, const QByteArray &ip,
+                        int port, int timeout, Callback cb, void *data) override
+    {
+        return inner->Pos_BillPayment(id, p, b, d, ip, port, timeout, cb, data);
+    }
+    int Pos_IsExecuted() override { return inner->Pos_IsExecuted(); }
+    int Pos_PercentElapsedTime() override { return inner->Pos_PercentElapsedTime(); }
+    void Pos_CancelExecution() override { inner->Pos_CancelExecution(); }
+};
+
+QStringList lines(QWidget *window)
+{
+    QStringList out;
+    auto *list = child<QListWidget>(window, "lsbResult");
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// This computer with one active terminal.
+void registerTerminal(const QString &port = QStringLiteral("17000"))
+{
+    Settings::setValue(QStringLiteral("workstation/computerName"), Computer);
+    registerCompany(Computer, QStringLiteral("به پرداخت"), 1);
+    chooseCompany(Computer, 1);
+    registerBank(activeCompanies(Computer).first(), QStringLiteral("ملت"), QStringLiteral("10.0.0.9"), 1, port,
+                 QStringLiteral("10"));
+    chooseBank(Computer, 1);
+}
+
+} // namespace
+
+class CardPaymentWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::DbFixture> m_db;
+    std::shared_ptr<CountingTerminal> m_terminal;
+    std::unique_ptr<TfrmPosInterface> m_window;
+    std::unique_ptr<ScriptedMessages> m_messages;
+    QStringList m_handBacks;
+    bool m_visibleAtHandBack = false;
+
+    TfrmPosInterface *window() { return m_window.get(); }
+
+    void waitActive()
+    {
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        // The offscreen platform keeps a window that was hidden and shown again as its focus
+        // window and so never reports it active again; a screen's window manager would.
+        if (!QApplication::activeWindow())
+            QApplication::setActiveWindow(window());
+    }
+
+    // Waits until the window has no request running and the answer has been dealt with.
+    void waitIdle(int timeoutMs = 10000)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_terminal->payments > 0 && !window()->requestRunning(), timeoutMs);
+        test::settle(50);
+    }
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<test::DbFixture>();
+        registerTerminal();
+        m_terminal = std::make_shared<CountingTerminal>();
+        m_window = std::make_unique<TfrmPosInterface>(m_terminal);
+        m_messages = std::make_unique<ScriptedMessages>();
+        m_handBacks.clear();
+        TfrmPosInterface::setCashBoxHandBack([this](const QString &mark) {
+            m_handBacks << mark;
+            m_visibleAtHandBack = window()->isVisible();
+        });
+    }
+    void cleanup()
+    {
+        TfrmPosInterface::setCashBoxHandBack({});
+        m_window.reset();
+        m_messages.reset();
+        m_db.reset();
+    }
+
+    void successHandsBackOnceAndHides_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("multi-sale") << QStringLiteral("1");
+        QTest::newRow("single sale") << QStringLiteral("7");
+    }
+    void successHandsBackOnceAndHides()
+    {
+        QFETCH(QString, mark);
+        test::scriptTerminal({test::answer(0)});
+        const qint64 shownAt = m_terminal->clock.elapsed();
+        window()->openFromCashBox(QStringLiteral("120000"), mark);
+        waitIdle();
+        QCOMPARE(m_terminal->payments.load(), 1);
+        QVERIFY2(m_terminal->firstAt - shownAt >= 180, "sent before the window's first tick");
+        QVERIFY(m_terminal->firstAt - shownAt < 3000);
+        QTRY_VERIFY(!window()->isVisible());
+        QCOMPARE(m_handBacks, QStringList{mark});
+        QVERIFY(m_visibleAtHandBack);
+        QCOMPARE(text(window(), "Edit5"), QStringLiteral("4"));
+        QCOMPARE(text(window(), "Edit6"), QStringLiteral("4"));
+        QCOMPARE(text(window(), "Edit9"), QStringLiteral("0"));
+        QVERIFY(lines(window()).isEmpty());
+        QVERIFY(text(window(), "txtPaymentAmount").isEmpty());
+        QCOMPARE(text(window(), "txtIPAddress"), QStringLiteral("10.0.0.9"));
+        QCOMPARE(text(window(), "Edit3"), Computer);
+        QCOMPARE(m_terminal->payments.load(), 1);
+        QVERIFY(m_messages->told.isEmpty());
+    }
+
+    void emptyAmountWaitsForF1()
+    {
+        test::scriptTerminal({test::answer(0)});
+        window()->openFromCashBox(QString(), QStringLiteral("7"));
+        waitActive();
+        QTest::qWait(600);
+        QCOMPARE(m_terminal->payments.load(), 0);
+        QVERIFY(test::clickReaches(child(window(), "txtPaymentAmount")));
+        QVERIFY(test::typeText(QStringLiteral("۵۰۰۰")));
+        QVERIFY(test::pressKey(Qt::Key_F1));
+        waitIdle();
+        QTRY_VERIFY(!window()->isVisible());
+        QCOMPARE(m_handBacks, QStringList{QStringLiteral("7")});
+    }
+
+    void failureThenF1SuccessHandsBackOnce()
+    {
+        test::scriptTerminal({test::answer(0, QStringLiteral("51")), test::answer(0)});
+        window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("7"));
+        waitIdle();
+        QVERIFY(window()->isVisible());
+        QCOMPARE(text(window(), "Edit5"), QStringLiteral("0"));
+        QVERIFY(lines(window()).first().contains(QStringLiteral("ErrorCode = 51")));
+        QVERIFY(m_handBacks.isEmpty());
+        waitActive();
+        QCOMPARE(QApplication::focusWidget(), child(window(), "Button1"));
+        QVERIFY(test::pressKey(Qt::Key_F1));
+        QTRY_VERIFY(!window()->isVisible());
+        QCOMPARE(m_terminal->payments.load(), 2);
+        QCOMPARE(m_handBacks, QStringList{QStringLiteral("7")});
+    }
+
+    void closingTheWindowEndsTheVisit()
+    {
+        test::scriptTerminal({test::answer(0, QStringLiteral("61"))});
+        window()->openFromDispensing(QStringLiteral("5000"));
+        waitIdle();
+        window()->close();
+        QVERIFY(!window()->isVisible());
+        QCOMPARE(text(window(), "Edit9"), QStringLiteral("0"));
+        QVERIFY(lines(window()).isEmpty());
+    }
+
+    void escAfterFailureMarksNothing()
+    {
+        test::scriptTerminal({test::answer(0, QStringLiteral("61"))});
+        window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("1"));
+        waitIdle();
+        waitActive();
+        QVERIFY(test::pressKey(Qt::Key_Escape));
+        QVERIFY(!window()->isVisible());
+        QVERIFY(m_handBacks.isEmpty());
+        QCOMPARE(text(window(), "Edit5"), QStringLiteral("0"));
+        QCOMPARE(text(window(), "Edit6"), QStringLiteral("1"));
+    }
+
+    void dispensingPaymentHandsNothingBack()
+    {
+        test::scriptTerminal({test::answer(0, QStringLiteral("51")), test::answer(0)});
+        window()->openFromDispensing(QStringLiteral("5000"));
+        waitIdle();
+        waitActive();
+        QVERIFY(test::pressKey(Qt::Key_F1));
+        QTRY_VERIFY(!window()->isVisible());
+        QVERIFY(m_handBacks.isEmpty());
+        QCOMPARE(text(window(), "Edit9"), QStringLiteral("0"));
+        // A cash-box visit after it marks nothing without its own success.
+        test::scriptTerminal({test::answer(9)});
+        window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("7"));
+        QTRY_VERIFY(m_terminal->payments == 3 && !window()->requestRunning());
+        test::settle(50);
+        waitActive();
+        QVERIFY(test::pressKey(Qt::Key_Escape));
+        QVERIFY(m_handBacks.isEmpty());
+    }
+
+    void foreignAnswersMarkNothing_data()
+    {
+        QTest::addColumn<QVariantMap>("answer");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("another message id")
+            << test::answer(0, QStringLiteral("0"), 0, QString(), QStringLiteral("99")) << SuccessText;
+        QTest::newRow("another amount")
+            << test::answer(0, QStringLiteral("0"), 0, QStringLiteral("4999")) << SuccessText;
+        QTest::newRow("amount not a number")
+            << test::answer(0, QStringLiteral("0"), 0, QStringLiteral("5,000")) << SuccessText;
+        QTest::newRow("code not a number") << test::answer(0, QStringLiteral("OK")) << QStringLiteral("Declined,OK,5000");
+    }
+    void foreignAnswersMarkNothing()
+    {
+        QFETCH(QVariantMap, answer);
+        QFETCH(QString, line);
+        test::scriptTerminal({answer});
+        window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("7"));
+        waitIdle();
+        QVERIFY(window()->isVisible());
+        QCOMPARE(text(window(), "Edit5"), QStringLiteral("0"));
+        const QStringList listed = lines(window());
+        QCOMPARE(listed.size(), 2);
+        QVERIFY2(listed.first().contains(line), qPrintable(listed.first()));
+        waitActive();
+        QVERIFY(test::pressKey(Qt::Key_F9));
+        QVERIFY(!window()->isVisible());
+        QVERIFY(m_handBacks.isEmpty());
+    }
+
+    void showingAgainWhileVisibleSendsNothing()
+    {
+        test::scriptTerminal({test::answer(0, QStringLiteral("51"))});
+        window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("7"));
+        waitIdle();
+        window()->openFromCashBox(QStringLiteral("6000"), QStringLiteral("7"));
+        QTest::qWait(600);
+        QCOMPARE(m_terminal->payments.load(), 1);
+        QCOMPARE(text(window(), "txtPaymentAmount"), QStringLiteral("6000"));
+    }
+
+    void unusableAmountOrPortSendsNothing_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("amount 0") << QStringLiteral("0") << QStringLiteral("17000") << QStringLiteral("مبلغ");
+        QTest::newRow("negative") << QStringLiteral("-5") << QStringLiteral("17000") << QStringLiteral("مبلغ");
+        QTest::newRow("over 32 bits") << QStringLiteral("2147483648") << QStringLiteral("17000") << QStringLiteral("مبلغ");
+        QTest::newRow("not a number") << QStringLiteral("12a") << QStringLiteral("17000") << QStringLiteral("مبلغ");
+        QTest::newRow("port 70000") << QStringLiteral("5000") << QStringLiteral("70000") << QStringLiteral("پورت");
+        QTest::newRow("port 0") << QStringLiteral("5000") << QStringLiteral("0") << QStringLiteral("پورت");
+        QTest::newRow("port as typed") << QStringLiteral("5000") << QStringLiteral("17000a") << QStringLiteral("پورت");
+        QTest::newRow("no active terminal") << QStringLiteral("5000") << QString() << QStringLiteral("پورت");
+    }
+    void unusableAmountOrPortSendsNothing()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, port);
+        QFETCH(QString, reason);
+        test::scriptTerminal({test::answer(0)});
+        deleteAllBanks();
+        if (!port.isEmpty()) {
+            registerBank(activeCompanies(Computer).first(), QStringLiteral("ملت"), QStringLiteral("10.0.0.9"), 1, port,
+                         QStringLiteral("10"));
+            chooseBank(Computer, 1);
+        }
+        window()->openFromCashBox(amount, QStringLiteral("7"));
+        QTRY_COMPARE(m_messages->told.size(), 1);
+        QVERIFY2(m_messages->told.first().contains(reason), qPrintable(m_messages->told.first()));
+        QTest::qWait(300);
+        QCOMPARE(m_terminal->payments.load(), 0);
+        QCOMPARE(window()->link().messageCounter(), 0);
+        QVERIFY(window()->isVisible());
+    }
+
+    void emptyAddressKeepsTheLinksText()
+    {
+        test::scriptTerminal({test::answer(0)});
+        db::exec(QStringLiteral("UPDATE \"BANKPOS\" SET \"a3\" = ''"));
+        window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("7"));
+        QTRY_COMPARE(m_messages->told, QStringList{QStringLiteral("IPAddress not initialized")});
+        QCOMPARE(window()->link().messageCounter(), 0);
+    }
+
+    void f1DuringARequestIsRefusedAndTheRequestStillCounts()
+    {
+        test::scriptTerminal({test::answer(0, QStringLiteral("0"), 1500)});
+        window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("7"));
+        QTRY_VERIFY(window()->requestRunning());
+        waitActive();
+        QVERIFY(test::pressKey(Qt::Key_F1));
+        QTRY_VERIFY(lines(window()).contains(QStringLiteral("ERR_PAY_INEXECUTION")));
+        QVERIFY(window()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!window()->isVisible(), 10000);
+        QCOMPARE(window()->link().messageCounter(), 2);
+        QCOMPARE(m_handBacks, QStringList{QStringLiteral("7")});
+    }
+
+    void escDuringARequestWaitsForItsHandBack()
+    {
+        test::scriptTerminal({test::answer(0, QStringLiteral("0"), 1000)});
+        window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("1"));
+        QTRY_VERIFY(window()->requestRunning());
+        waitActive();
+        QVERIFY(test::pressKey(Qt::Key_Escape));
+        QVERIFY(window()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!window()->isVisible(), 10000);
+        QCOMPARE(m_handBacks, QStringList{QStringLiteral("1")});
+        QVERIFY(m_visibleAtHandBack);
+    }
+
+    void libraryRefusalsAreNamed_data()
+    {
+        QTest::addColumn<QList<QVariantMap>>("script");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("time-out") << QList<QVariantMap>{test::answer(6)} << QStringLiteral("ERR_PAY_TIMEOUT");
+        QTest::newRow("no terminal configured") << QList<QVariantMap>{} << QStringLiteral("ERR_CLIENTSOCKET_CONNECT");
+    }
+    void libraryRefusalsAreNamed()
+    {
+        QFETCH(QList<QVariantMap>, script);
+        QFETCH(QString, name);
+        test::scriptTerminal(script);
+        window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("7"));
+        waitIdle();
+        QCOMPARE(lines(window()), QStringList{name});
+        QCOMPARE(text(window(), "Edit5"), QStringLiteral("0"));
+        QVERIFY(window()->isVisible());
+        QVERIFY(!child(window(), "pnlExecution")->isVisible());
+        QVERIFY(m_handBacks.isEmpty());
+    }
+
+    void theWindowKeepsPaintingDuringALongRequest()
+    {
+        test::scriptTerminal({test::answer(0, QStringLiteral("0"), 2500)});
+        auto *bar = child<QProgressBar>(window(), "pbrElapsedTime");
+        int ticks = 0;
+        int highest = 0;
+        QTimer probe;
+        probe.setInterval(100);
+        connect(&probe, &QTimer::timeout, this, [&] {
+            ++ticks;
+            highest = qMax(highest, bar->value());
+        });
+        probe.start();
+        QPushButton elsewhere(QStringLiteral("elsewhere"));
+        int elsewhereClicks = 0;
+        connect(&elsewhere, &QPushButton::clicked, this, [&] { ++elsewhereClicks; });
+        elsewhere.show();
+        window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("7"));
+        QTRY_VERIFY(window()->requestRunning());
+        QTest::mouseClick(&elsewhere, Qt::LeftButton); // the window is modal while the request runs
+        QTRY_VERIFY_WITH_TIMEOUT(!window()->isVisible(), 15000);
+        probe.stop();
+        QVERIFY2(ticks >= 15, qPrintable(QString::number(ticks)));
+        QVERIFY2(highest > 0, "the progress bar never moved");
+        QCOMPARE(elsewhereClicks, 0);
+        QTest::mouseClick(&elsewhere, Qt::LeftButton);
+        QCOMPARE(elsewhereClicks, 1);
+        QCOMPARE(m_handBacks.size(), 1);
+    }
+};
+
+TARVAN_TEST(CardPaymentWindowTest)
+#include "card_payment_window_test.moc"
