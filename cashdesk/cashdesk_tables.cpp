@@ -48,6 +48,13 @@ void declareCashdeskTables(Schema &schema)
     option.columns = {Column{QStringLiteral("primar"), ColumnType::BigInt, 0, true, {}, true}, text("OPRATOR", 100)};
     option.seedRows = {QVariantMap{{QStringLiteral("OPRATOR"), QStringLiteral("false")}}};
     schema.add(option);
+    // Header of the ledger report: one row per operator, written afresh for every report.
+    TableDecl hprin1;
+    hprin1.name = QStringLiteral("HPRIN1");
+    for (const char *name : {"TARIK1", "TARIK2", "TARIKG", "NBE", "OPRATO", "BESTAN", "BEDHKR", "MANDH", "TASHKI"})
+        hprin1.columns << text(name, 0);
+    hprin1.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(hprin1);
 }
 
 } // namespace tarvan::db

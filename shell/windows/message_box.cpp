@@ -70,7 +70,7 @@ bool showMessage(const Messages::Request &r)
     }
     bool answer = true;
     if (!r.isQuestion) {
-        box.addButton(QStringLiteral("تاييد"), QMessageBox::AcceptRole);
+        box.addButton(r.yesText.isEmpty() ? QStringLiteral("تاييد") : r.yesText, QMessageBox::AcceptRole);
         box.exec();
     } else {
         QPushButton *yes = box.addButton(r.yesText, QMessageBox::YesRole);

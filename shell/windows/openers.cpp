@@ -2,6 +2,7 @@
 #include "shell/windows/openers.h"
 
 #include "cashdesk/windows/cash_box_window.h"
+#include "cashdesk/windows/finance_window.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/form126.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -73,6 +74,7 @@ void installOpeners()
     setOpener(QStringLiteral("StaticText7"), [] { Form126()->openFromMain(); bringToFront(Form126()); }); // F2
     setOpener(QStringLiteral("StaticText2"), [] { Form5()->openFromMain(); });  // F3
     setOpener(QStringLiteral("StaticText3"), [] { Form19()->openFromMain(); }); // F4
+    setOpener(QStringLiteral("StaticText11"), [] { Form71()->openFromMain(); bringToFront(Form71()); }); // F12
 
     // Each work window adds its opener here when it is built, e.g.
     //   setOpener(QStringLiteral("StaticText6"), [] { openOutpatientDispensing(); });   // F1, TForm29

@@ -3,6 +3,8 @@
 
 #include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/cash_box_window.h"
+#include "cashdesk/windows/finance_window.h"
+#include "cashdesk/windows/ledger_refusals.h"
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/form124.h"
@@ -74,6 +76,9 @@ QList<WindowCreation> firstCreationList()
                                           .split(QLatin1Char(' '));
     const QHash<QString, std::function<QWidget *()>> built{
         {QStringLiteral("TForm1"), [] { return static_cast<QWidget *>(Form1()); }},
+        {QStringLiteral("TForm71"), [] { return static_cast<QWidget *>(Form71()); }},
+        {QStringLiteral("TForm72"), [] { return static_cast<QWidget *>(Form72()); }},
+        {QStringLiteral("TForm80"), [] { return static_cast<QWidget *>(Form80()); }},
         {QStringLiteral("TForm17"), [] { return static_cast<QWidget *>(Form17()); }},
         {QStringLiteral("TForm91"), [] { return static_cast<QWidget *>(Form91()); }},
         {QStringLiteral("TForm95"), [] { return static_cast<QWidget *>(Form95()); }},

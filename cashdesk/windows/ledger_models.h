@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "cashdesk/supplier_ledger.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+
+namespace tarvan::cashdesk {
+
+// The ledger list as the ledger grid shows it: a row number, then the invoice's columns;
+// unsettled invoices are drawn in dark red.
+class LedgerModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    static inline const QColor UnsettledColour{170, 0, 0};
+    using QAbstractTableModel::QAbstractTableModel;
+    void setRows(QList<LedgerRow> rows);
+    const QList<LedgerRow> &rows() const { return m_rows; }
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<LedgerRow> m_rows;
+};
+
+// The payment parts of the current invoice.
+class PaymentPartsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void setParts(QList<PaymentPart> parts);
+    const QList<PaymentPart> &parts() const { return m_parts; }
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<PaymentPart> m_parts;
+};
+
+// The supplier list of the picker: code and name.
+class SupplierModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void setSuppliers(QList<Supplier> list);
+    const QList<Supplier> &suppliers() const { return m_list; }
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<Supplier> m_list;
+};
+
+} // namespace tarvan::cashdesk
