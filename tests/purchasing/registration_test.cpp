@@ -5,6 +5,7 @@
 #include "purchasing_fixture.h"
 #include "test_registry.h"
 
+#include <QCoreApplication>
 #include <QSqlRecord>
 #include <QTest>
 
@@ -93,6 +94,34 @@ QString state(const QList<qint64> &codes)
     }
     return parts.join(QLatin1Char('|'));
 }
+
+constexpr int Workstations = 4;
+constexpr int DocumentsEach = 5;
+
+// One workstation: registers purchases and returns of the same item in turn.
+int registerDocuments(const QStringList &args)
+{
+    try {
+        test::connectChild(args);
+        const qint64 code = args.at(2).toLongLong();
+        const QString key = QStringLiteral("WS %1").arg(QCoreApplication::applicationPid());
+        for (int i = 0; i < DocumentsEach; ++i) {
+            for (Family family : {Family::Purchase, Family::Return}) {
+                addRow(family, key, 1, code, family == Family::Purchase ? "3" : "1", "انبار1", 1000);
+                DocumentBoxes b = boxes("3000", "3000");
+                b.operatorKey = key;
+                if (!registerDocument(family, b).registered)
+                    return 2;
+            }
+        }
+        db::Database::close();
+        return 0;
+    } catch (const std::exception &e) {
+        qWarning("registration failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("register-documents", registerDocuments)
 
 } // namespace
 
@@ -263,6 +292,29 @@ private slots:
             QCOMPARE(state({a}), before);
             deleteWorkingRows(family, Op);
         }
+    }
+
+    // Several workstations at once: no number repeats, no stock move is lost.
+    void workstationsAtOnce_data() { test::addEngineRows(); }
+    void workstationsAtOnce()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = test::lookupItem({{s("NAME1"), s("A")}});
+        const double store1 = counter(a, "انبار1");
+        const QList<int> codes = test::runChildren(QStringLiteral("register-documents"),
+                                                   fixture.childArguments() + QStringList{QString::number(a)},
+                                                   Workstations);
+        QCOMPARE(codes, QList<int>(Workstations, 0));
+        const int each = Workstations * DocumentsEach;
+        QCOMPARE(count("FA2"), each);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(DISTINCT \"NUMFA\") FROM \"FA2\"")).toInt(), each);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT MAX(\"NUMFA\") FROM \"FA2\"")).toInt(), each);
+        QCOMPARE(count("BA2"), each);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT MAX(\"SHOMAR\") FROM \"BA2\"")).toInt(), 999 + each);
+        QCOMPARE(count("FA2-2") + count("BA2-2"), 2 * each);
+        QCOMPARE(count("HESAAB"), 2 * each);
+        QCOMPARE(count("FA") + count("BA"), 0);
+        QCOMPARE(counter(a, "انبار1"), store1 + 2 * each);
     }
 };
 
