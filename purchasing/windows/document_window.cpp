@@ -110,6 +110,17 @@ void DocumentWindow::install(const DocumentControls &controls)
     connect(m_c.Button5, &QPushButton::clicked, this, &DocumentWindow::Button5Click);
     connect(m_c.Button17, &QPushButton::clicked, this, &DocumentWindow::Button17Click);
     connect(m_c.Button22, &QPushButton::clicked, this, &DocumentWindow::Button22Click);
+    // A box reaching one character more than its longest text is emptied at once, as is a
+    // quantity with two decimal points.
+    const bool purchaseRows = m_family == Family::Purchase;
+    connect(m_c.MaskEdit2, &QLineEdit::textEdited, this, [this, purchaseRows](const QString &text) {
+        if (text.size() >= (purchaseRows ? 9 : 8) || text.count(QLatin1Char('.')) >= 2)
+            m_c.MaskEdit2->clear();
+    });
+    connect(m_c.MaskEdit3, &QLineEdit::textEdited, this, [this, purchaseRows](const QString &text) {
+        if (text.size() >= (purchaseRows ? 10 : 9))
+            m_c.MaskEdit3->clear();
+    });
     if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button3"))))
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button3Click);
     if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button2"))))
@@ -897,6 +908,14 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
         if (w == m_c.DBGrid5 && isEnter(k)) {
             pickSupplier();
             return true;
+        }
+        if ((w == m_c.MaskEdit2 || w == m_c.MaskEdit3) && key->text().size() == 1) {
+            // Digits, the blank and control keys; the quantity takes a decimal point too.
+            const QChar c = key->text().front();
+            const bool accepted = c.isDigit() || c == QLatin1Char(' ') || c.unicode() < 0x20
+                || (w == m_c.MaskEdit2 && c == QLatin1Char('.'));
+            if (!accepted)
+                return true;
         }
         if (isEnter(k)) {
             if (w == m_c.MaskEdit2) {

@@ -135,6 +135,48 @@ private slots:
         QVERIFY(w->findChild<QPushButton *>(QStringLiteral("Button3"))->isHidden());
     }
 
+    // What the quantity and unit price boxes keep of what is typed into them.
+    void rowBoxKeyFilters_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("purchase quantity of 8") << true << "MaskEdit2" << "12345678" << "12345678";
+        QTest::newRow("purchase quantity of 9 emptied") << true << "MaskEdit2" << "123456789" << "";
+        QTest::newRow("two decimal points emptied") << true << "MaskEdit2" << "1.5." << "";
+        QTest::newRow("letters dropped") << true << "MaskEdit2" << "1a2-b.5" << "12.5";
+        QTest::newRow("return quantity of 8 emptied") << false << "MaskEdit2" << "12345678" << "";
+        QTest::newRow("return quantity of 7") << false << "MaskEdit2" << "1234567" << "1234567";
+        QTest::newRow("unit price takes no point") << true << "MaskEdit3" << "12.5" << "125";
+        QTest::newRow("purchase unit price of 10 emptied") << true << "MaskEdit3" << "1234567890" << "";
+        QTest::newRow("return unit price of 9 emptied") << false << "MaskEdit3" << "123456789" << "";
+    }
+    void rowBoxKeyFilters()
+    {
+        QFETCH(bool, purchase);
+        QFETCH(QString, boxName);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        DbFixture fixture;
+        test::insertLookupItems();
+        Messages::setHandler([](const Messages::Request &) { return true; });
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        startDocument(w.get(), purchase);
+        QTest::mouseClick(box(w.get(), "Edit2"), Qt::LeftButton);
+        type(w.get(), QStringLiteral("cou"));
+        QTRY_COMPARE(w->itemModel()->rowCount(), 1);
+        key(w.get(), Qt::Key_Return);
+        if (boxName == QLatin1String("MaskEdit3")) {
+            type(w.get(), QStringLiteral("1"));
+            key(w.get(), Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), qPrintable(boxName)));
+        type(w.get(), typed);
+        QCOMPARE(box(w.get(), qPrintable(boxName))->text(), kept);
+    }
+
     void abandonWithF9()
     {
         DbFixture fixture;
