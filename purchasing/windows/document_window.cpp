@@ -917,6 +917,23 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             if (!accepted)
                 return true;
         }
+        if (w == m_c.ComboBox1 && key->text().size() == 1 && key->text().front().unicode() >= 0x20) {
+            // 0 to 3 name the locations; any other typed text leaves the box empty.
+            static const QStringList shortcuts{QStringLiteral("داروخانه"), QStringLiteral("انبار1"),
+                                               QStringLiteral("انبار2"), QStringLiteral("انبار3")};
+            const int digit = key->text().front().digitValue();
+            if (digit >= 0 && digit < shortcuts.size()) {
+                int index = m_c.ComboBox1->findText(shortcuts.at(digit));
+                if (index < 0) {
+                    m_c.ComboBox1->addItem(shortcuts.at(digit));
+                    index = m_c.ComboBox1->count() - 1;
+                }
+                m_c.ComboBox1->setCurrentIndex(index);
+            } else {
+                m_c.ComboBox1->setCurrentIndex(-1);
+            }
+            return true;
+        }
         if (isEnter(k)) {
             if (w == m_c.MaskEdit2) {
                 focusTo(!purchase && !m_c.MaskEdit3->text().isEmpty() ? static_cast<QWidget *>(m_c.ComboBox1)

@@ -177,6 +177,35 @@ private slots:
         QCOMPARE(box(w.get(), qPrintable(boxName))->text(), kept);
     }
 
+    void locationDigits_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0") << true << "0" << "داروخانه";
+        QTest::newRow("1") << true << "1" << "انبار1";
+        QTest::newRow("2") << true << "2" << "انبار2";
+        QTest::newRow("3 in a return") << false << "3" << "انبار3";
+        QTest::newRow("5 emptied") << true << "5" << "";
+        QTest::newRow("letter emptied") << true << "x" << "";
+    }
+    void locationDigits()
+    {
+        QFETCH(bool, purchase);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        DbFixture fixture;
+        Messages::setHandler([](const Messages::Request &) { return true; });
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        startDocument(w.get(), purchase);
+        QComboBox *location = w->controls().ComboBox1;
+        location->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), location);
+        type(w.get(), typed);
+        QCOMPARE(location->currentText(), shown);
+    }
+
     void abandonWithF9()
     {
         DbFixture fixture;
