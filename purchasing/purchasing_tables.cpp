@@ -120,6 +120,9 @@ void declarePurchasingTables(Schema &schema)
     TableDecl fa2;
     fa2.name = QStringLiteral("FA2");
     fa2.columns = documentHeaderColumns();
+    // Set when the invoice moved stock (registered here); an imported invoice never did,
+    // so editing or deleting it must not take stock back.
+    fa2.columns << Column{QStringLiteral("STOCKMOVED"), ColumnType::Integer, 0, false, 0};
     fa2.indexes = {Index{{QStringLiteral("NUMFA")}, true}, Index{{QStringLiteral("SHOMAR")}},
                    Index{{QStringLiteral("TARIKH"), QStringLiteral("SAAT")}}, Index{{QStringLiteral("NUMFAM")}}};
     schema.add(fa2);

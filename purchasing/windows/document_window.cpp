@@ -5,6 +5,11 @@
 #include "platform/keyboard_layout.h"
 #include "purchasing/document_header.h"
 #include "purchasing/function_keys.h"
+#include "purchasing/registration.h"
+#include "purchasing/row_amounts.h"
+#include "purchasing/row_entry.h"
+#include "db/schema.h"
+#include "db/text_fold.h"
 #include "purchasing/suppliers.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -105,6 +110,21 @@ void DocumentWindow::install(const DocumentControls &controls)
     connect(m_c.Button5, &QPushButton::clicked, this, &DocumentWindow::Button5Click);
     connect(m_c.Button17, &QPushButton::clicked, this, &DocumentWindow::Button17Click);
     connect(m_c.Button22, &QPushButton::clicked, this, &DocumentWindow::Button22Click);
+    // A box reaching one character more than its longest text is emptied at once, as is a
+    // quantity with two decimal points.
+    const bool purchaseRows = m_family == Family::Purchase;
+    connect(m_c.MaskEdit2, &QLineEdit::textEdited, this, [this, purchaseRows](const QString &text) {
+        if (text.size() >= (purchaseRows ? 9 : 8) || text.count(QLatin1Char('.')) >= 2)
+            m_c.MaskEdit2->clear();
+    });
+    connect(m_c.MaskEdit3, &QLineEdit::textEdited, this, [this, purchaseRows](const QString &text) {
+        if (text.size() >= (purchaseRows ? 10 : 9))
+            m_c.MaskEdit3->clear();
+    });
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button3"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button3Click);
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button2"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button2Click);
     connect(m_c.nameSwitch, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             m_c.persianSwitch->setChecked(false);
@@ -257,6 +277,124 @@ void DocumentWindow::reloadWorkingRows()
             continue;
         m_c.DBGrid2->setColumnHidden(i, false);
         m_rows->setHeaderData(i, Qt::Horizontal, caption);
+    }
+}
+
+// ----- rows and registration
+
+void DocumentWindow::addRow()
+{
+    if (!hasCurrentItem())
+        return;
+    const QSqlRecord item = m_items->record(m_c.DBGrid1->currentIndex().row());
+    const auto text = [&item](const char *column) { return item.value(QString::fromLatin1(column)).toString(); };
+    RowInput row;
+    row.operatorKey = Session::instance().operatorKey();
+    row.code = currentItemCode();
+    row.name1 = text("NAME1");
+    row.name3 = text("NAME3");
+    row.form = text("FORM");
+    row.doz = text("DOZ");
+    row.form1 = text("FORM1");
+    row.doz1 = text("DOZ1");
+    row.group = text("GROHKA");
+    row.quantity = m_c.MaskEdit2->text().trimmed();
+    row.unitPrice = m_c.MaskEdit3->text().trimmed();
+    const auto quantity = Quantity::parse(foldDigits(row.quantity));
+    const auto unit = parseRials(foldDigits(row.unitPrice));
+    if (quantity && unit)
+        if (const auto total = rowTotal(*quantity, *unit))
+            row.total = QString::number(*total);
+    row.location = m_c.ComboBox1->currentText();
+    row.supplier = m_c.Edit9->text();
+    row.referenceNumber = m_c.Edit10->text();
+    try {
+        const AddedRow added = addWorkingRow(m_family, row);
+        if (added.outcome == AddOutcome::Duplicate) {
+            Messages::tell(QStringLiteral("نام اين کالا قبلا ثبت گرديده است."), Messages::Icon::Warning);
+        } else if (added.outcome == AddOutcome::Added) {
+            reloadWorkingRows();
+            m_c.Panel4->setEnabled(true);
+            m_c.keyControls.value(QStringLiteral("Button3"))->show();
+        }
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    // The typed row is gone whether or not it was added; the location stays.
+    m_c.MaskEdit2->clear();
+    m_c.MaskEdit3->clear();
+    closeItems();
+    focusTo(firstSearchBox());
+}
+
+void DocumentWindow::Button3Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    DocumentBoxes b;
+    b.operatorKey = Session::instance().operatorKey();
+    b.supplier = m_c.Edit9->text();
+    b.referenceNumber = m_c.Edit10->text();
+    b.date = m_c.Edit12->text();
+    b.date8 = m_c.DBEdit145->text();
+    b.time = m_c.Edit11->text();
+    if (!purchase && m_c.MaskEdit4)
+        b.referenceDate = m_c.MaskEdit4->text();
+    try {
+        b.goods = db::scalar(QStringLiteral("SELECT SUM(\"BUYTOT\") FROM %1 WHERE \"OPRATO\" = ?")
+                                 .arg(db::quoted(workingTable(m_family))),
+                             {b.operatorKey})
+                      .toString();
+        b.grand = b.goods;
+        m_c.Panel17->show();
+        registerDocument(m_family, b);
+    } catch (const db::DbError &e) {
+        m_c.Panel17->hide();
+        Messages::tell(db::documentFailureMessage(purchase ? QStringLiteral("فاکتور خريد") : QStringLiteral("برگشت از خريد"), e),
+                       Messages::Icon::Error);
+        return;
+    } catch (const std::exception &e) {
+        m_c.Panel17->hide();
+        tellError(e);
+        return;
+    }
+    m_c.Panel17->hide();
+    prepareForNext();
+    focusTo(m_c.Edit10);
+}
+
+void DocumentWindow::Button2Click()
+{
+    try {
+        deleteWorkingRows(m_family, Session::instance().operatorKey());
+    } catch (const std::exception &e) {
+        tellError(e);
+        return;
+    }
+    prepareForNext();
+    hide();
+}
+
+void DocumentWindow::prepareForNext()
+{
+    for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
+                           m_c.Edit70, m_c.Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.MaskEdit2,
+                           m_c.MaskEdit3, m_c.MaskEdit4, m_c.Edit9, m_c.Edit10, m_c.Edit18, m_c.codeBox})
+        if (box)
+            box->clear();
+    closeItems();
+    m_c.Panel1->setEnabled(false);
+    m_c.Panel3->setEnabled(false);
+    m_c.Panel4->setEnabled(false);
+    if (m_c.Panel14)
+        m_c.Panel14->setEnabled(false);
+    m_c.Button22->setEnabled(false);
+    for (const char *name : {"Button3", "Button7", "Button6"})
+        if (QWidget *b = m_c.keyControls.value(QString::fromLatin1(name)))
+            b->hide();
+    try {
+        reloadWorkingRows();
+    } catch (const std::exception &e) {
+        tellError(e);
     }
 }
 
@@ -771,7 +909,46 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             pickSupplier();
             return true;
         }
+        if ((w == m_c.MaskEdit2 || w == m_c.MaskEdit3) && key->text().size() == 1) {
+            // Digits, the blank and control keys; the quantity takes a decimal point too.
+            const QChar c = key->text().front();
+            const bool accepted = c.isDigit() || c == QLatin1Char(' ') || c.unicode() < 0x20
+                || (w == m_c.MaskEdit2 && c == QLatin1Char('.'));
+            if (!accepted)
+                return true;
+        }
+        if (w == m_c.ComboBox1 && key->text().size() == 1 && key->text().front().unicode() >= 0x20) {
+            // 0 to 3 name the locations; any other typed text leaves the box empty.
+            static const QStringList shortcuts{QStringLiteral("داروخانه"), QStringLiteral("انبار1"),
+                                               QStringLiteral("انبار2"), QStringLiteral("انبار3")};
+            const int digit = key->text().front().digitValue();
+            if (digit >= 0 && digit < shortcuts.size()) {
+                int index = m_c.ComboBox1->findText(shortcuts.at(digit));
+                if (index < 0) {
+                    m_c.ComboBox1->addItem(shortcuts.at(digit));
+                    index = m_c.ComboBox1->count() - 1;
+                }
+                m_c.ComboBox1->setCurrentIndex(index);
+            } else {
+                m_c.ComboBox1->setCurrentIndex(-1);
+            }
+            return true;
+        }
         if (isEnter(k)) {
+            if (w == m_c.MaskEdit2) {
+                focusTo(!purchase && !m_c.MaskEdit3->text().isEmpty() ? static_cast<QWidget *>(m_c.ComboBox1)
+                                                                       : m_c.MaskEdit3);
+                return true;
+            }
+            if (w == m_c.MaskEdit3) {
+                if (!m_c.MaskEdit3->text().isEmpty())
+                    focusTo(m_c.ComboBox1);
+                return true;
+            }
+            if (w == m_c.ComboBox1) {
+                addRow();
+                return true;
+            }
             if (w == m_c.Edit10) {
                 headerExit(m_c.Edit10);
                 return true;

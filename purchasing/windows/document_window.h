@@ -93,6 +93,9 @@ public slots:
     void Button17Click();
     void Button22Click();
     void Edit55KeyPress();
+    // F1: registers the operator's working document; F9: abandons it and hides the window.
+    void Button3Click();
+    void Button2Click();
 
 protected:
     DocumentWindow(tarvan::purchasing::Family family, QWidget *parent);
@@ -123,6 +126,9 @@ private:
     QColor ownColour(QWidget *w) const;
     void clearComputedPercentage();
     void reloadWorkingRows();
+    // Enter in the location box: the typed row joins the operator's rows.
+    void addRow();
+    void prepareForNext();
     void tellError(const std::exception &e);
 
     // header

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Registering the operator's working purchase invoice or return: number, header, stock,
+// saved rows, supplier-ledger row and the removal of the working rows, all in one
+// transaction, so that a failure anywhere leaves every table as it was and the operator's
+// rows in place.
+#include "purchasing/document_tables.h"
+
+#include <functional>
+
+namespace tarvan::purchasing {
+
+// The window's boxes that go into the header and the ledger row. An empty text leaves its
+// column NULL, except the discount, duties and services (0) and a return's supplier ("0").
+struct DocumentBoxes {
+    QString operatorKey;     // Edit8
+    QString supplier;        // Edit9
+    QString referenceNumber; // Edit10: the supplier's invoice number or the reference invoice
+    QString date;            // Edit12, "1404/01/05"
+    QString date8;           // "14040105"
+    QString time;            // Edit11
+    QString referenceDate;   // return only
+    QString goods, discount, duties, services, grand;
+    QString remarks;
+};
+
+struct Registration {
+    bool registered = false; // false: the operator had no working rows, nothing was written
+    qint64 number = 0;       // the number shown to the user (NUMFA and SHOMAR; a return's SHOMAR)
+};
+
+// An item whose stored sale price the purchase may set.
+bool isNonInsured(const QString &articl);
+
+// Throws DbError (after rolling everything back) when any step fails. `afterStockWalk`
+// runs inside the transaction once the stock has moved; tests make it throw.
+Registration registerDocument(Family family, const DocumentBoxes &boxes,
+                              const std::function<void()> &afterStockWalk = {});
+
+} // namespace tarvan::purchasing

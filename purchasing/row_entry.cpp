@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/row_entry.h"
+
+#include "catalogue/price_log.h"
+#include "db/money.h"
+#include "db/schema.h"
+#include "db/tables.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+#include "purchasing/registration.h"
+
+namespace tarvan::purchasing {
+
+namespace {
+
+QVariant orNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// An empty text bound as '' rather than NULL, to compare with COALESCE(column, '').
+QString nonNull(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("") : text;
+}
+
+// The counters after the row: the location's counter moves, the totals follow from their
+// components as the posting computes them.
+db::StockCounters after(const db::StockCounters &before, const QString &location, Quantity delta)
+{
+    db::StockCounters a = before;
+    if (const auto where = db::locationFromRowText(location)) {
+        const QString column = db::counterColumn(*where);
+        a.values[column] = a.value(column) + delta;
+    }
+    const auto v = [&](const char *c) { return a.value(QString::fromLatin1(c)); };
+    a.values[QStringLiteral("SUPSTO")] = v("STO1") + v("STO2") + v("STO3");
+    a.values[QStringLiteral("STODRU")] = v("SUPSTO") + v("SUPDRU");
+    a.values[QStringLiteral("SUPPLY")] = v("STODRU") + v("DRTOTA");
+    return a;
+}
+
+} // namespace
+
+AddedRow addWorkingRow(Family family, const RowInput &row)
+{
+    const bool purchase = family == Family::Purchase;
+    AddedRow result;
+    if (row.total.isEmpty() || row.quantity.isEmpty() || row.unitPrice.isEmpty() || row.code == 0
+        || row.location.isEmpty() || row.supplier.isEmpty() || row.referenceNumber.isEmpty())
+        return result;
+    const auto quantity = Quantity::parse(foldDigits(row.quantity));
+    if (!quantity)
+        return result;
+
+    const QString table = db::quoted(workingTable(family));
+    db::Transaction tx;
+    if (row.unitPrice != QLatin1String("0")) {
+        const QVariant hit = db::scalar(
+            QStringLiteral("SELECT 1 FROM %1 WHERE \"COD1\" = ? AND COALESCE(\"NAME1\", '') = ? "
+                           "AND COALESCE(\"FORM\", '') = ? AND COALESCE(\"DOZ\", '') = ? AND \"OPRATO\" = ?")
+                .arg(table),
+            {row.code, nonNull(row.name1), nonNull(row.form), nonNull(row.doz), row.operatorKey});
+        if (hit.isValid()) {
+            result.outcome = AddOutcome::Duplicate;
+            return result;
+        }
+    }
+
+    QSqlQuery item = db::exec(QStringLiteral("SELECT \"SALE1\", \"ARTICL\" FROM \"D\" WHERE \"COD1\" = ?"), {row.code});
+    if (!item.next())
+        throw db::DbError(QStringLiteral("item %1 missing").arg(row.code),
+                          QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(row.code));
+    const QString itemSale1 = item.value(0).isNull() ? QString() : item.value(0).toString();
+    const bool nonInsured = isNonInsured(item.value(1).toString());
+    item.finish();
+
+    result.salePrice = purchase && !nonInsured ? itemSale1 : row.salePrice;
+    const db::StockCounters before = db::StockDocumentPosting().counters(row.code);
+    const db::StockCounters afterRow = after(before, row.location, purchase ? *quantity : -*quantity);
+
+    QStringList columns{QStringLiteral("RADEF"), QStringLiteral("COD1"), QStringLiteral("NAME1"),
+                        QStringLiteral("NAME3"), QStringLiteral("FORM"), QStringLiteral("DOZ"),
+                        QStringLiteral("FORM1"), QStringLiteral("DOZ1"), QStringLiteral("GROHKA"),
+                        QStringLiteral("NAMBER"), QStringLiteral("BUYUNI"), QStringLiteral("BUYTOT"),
+                        QStringLiteral("ANTGAL"), QStringLiteral("OPRATO")};
+    // After the greatest number, so that the renumbering keeps the new row last even when
+    // a gap left by a deleted row makes the count smaller than that number.
+    const int last = db::scalar(QStringLiteral("SELECT MAX(\"RADEF\") FROM %1 WHERE \"OPRATO\" = ?").arg(table),
+                                {row.operatorKey})
+                         .toInt();
+    QVariantList values{last + 1, row.code, orNull(row.name1),
+                        purchase ? orNull(row.name3) : QVariant(row.name3), orNull(row.form), orNull(row.doz),
+                        orNull(row.form1), orNull(row.doz1), orNull(row.group), quantity->toSqlValue(),
+                        parseRials(row.unitPrice).value_or(0), parseRials(row.total).value_or(0), row.location,
+                        row.operatorKey};
+    if (purchase) {
+        columns << QStringLiteral("SALEUNI") << QStringLiteral("DATAAN");
+        values << (result.salePrice.isEmpty() ? QVariant() : QVariant(parseRials(result.salePrice).value_or(0)))
+               << row.expiry;
+    }
+    for (const QString &c : db::stockCounterColumns()) {
+        columns << c << QStringLiteral("1") + c;
+        values << before.value(c).toSqlValue() << afterRow.value(c).toSqlValue();
+    }
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << db::quoted(c);
+    db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(table, quotedColumns.join(QStringLiteral(", ")),
+                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+             values);
+
+    // Renumber 1, 2, 3 ... in row order; the new row has the greatest number so far.
+    QList<qint64> order;
+    {
+        QSqlQuery rows = db::exec(QStringLiteral("SELECT \"RADEF\" FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
+                                      .arg(table),
+                                  {row.operatorKey});
+        while (rows.next())
+            order << rows.value(0).toLongLong();
+    }
+    // Through negative numbers first, so that no two rows share a number on the way.
+    db::exec(QStringLiteral("UPDATE %1 SET \"RADEF\" = -\"RADEF\" - 1 WHERE \"OPRATO\" = ?").arg(table),
+             {row.operatorKey});
+    for (int i = 0; i < order.size(); ++i)
+        db::exec(QStringLiteral("UPDATE %1 SET \"RADEF\" = ? WHERE \"OPRATO\" = ? AND \"RADEF\" = ?").arg(table),
+                 {i + 1, row.operatorKey, -order.at(i) - 1});
+    result.radef = order.size();
+
+    // The log records a price the registration will really write into the item.
+    if (purchase && nonInsured && !row.salePrice.isEmpty() && row.salePrice != QLatin1String("0")
+        && row.salePrice != itemSale1) {
+        catalogue::PriceChange change;
+        change.code = row.code;
+        change.name1 = row.name1;
+        change.kind = catalogue::PriceKind::Approved;
+        change.first = row.salePrice;
+        change.second = itemSale1;
+        change.source = QStringLiteral("ثبت فاکتور خريد");
+        catalogue::appendPriceChange(change);
+    }
+    tx.commit();
+    result.outcome = AddOutcome::Added;
+    return result;
+}
+
+std::optional<QString> setItemPrice(qint64 code, ItemPrice which, const QString &enteredText, const QString &text)
+{
+    const QString t = foldDigits(text.trimmed());
+    if (t == enteredText.trimmed())
+        return std::nullopt;
+    const auto price = t.isEmpty() ? std::optional<Rials>(0) : parseRials(t);
+    if (!price || *price < 0)
+        return QStringLiteral("قيمت واردشده عدد صحيح نيست.");
+    const bool approved = which == ItemPrice::Approved;
+    db::Transaction tx;
+    QSqlQuery item = db::exec(QStringLiteral("SELECT \"NAME1\" FROM \"D\" WHERE \"COD1\" = ?"), {code});
+    if (!item.next())
+        return QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(code);
+    const QString name1 = item.value(0).toString();
+    item.finish();
+    if (approved)
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"SALE1\" = ? WHERE \"COD1\" = ?"), {*price, code});
+    else
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"SALE\" = ? WHERE \"COD1\" = ?"), {QString::number(*price), code});
+    catalogue::PriceChange change;
+    change.code = code;
+    change.name1 = name1;
+    change.kind = approved ? catalogue::PriceKind::Approved : catalogue::PriceKind::Second;
+    change.first = enteredText;
+    change.second = t;
+    change.source = QStringLiteral("فاکتور خريد");
+    catalogue::appendPriceChange(change);
+    tx.commit();
+    return std::nullopt;
+}
+
+} // namespace tarvan::purchasing

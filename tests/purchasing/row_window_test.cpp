@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/document_tables.h"
+#include "purchasing/windows/purchase_window.h"
+#include "purchasing/windows/return_window.h"
+#include "purchasing_fixture.h"
+#include "shell/messages.h"
+#include "shell/session.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTest>
+
+using namespace tarvan;
+using tarvan::test::DbFixture;
+using tarvan::purchasing::Family;
+
+namespace {
+
+QLineEdit *box(QWidget *window, const char *name)
+{
+    auto *w = window->findChild<QLineEdit *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no box %s", name);
+    return w;
+}
+
+void key(QWidget *window, int k)
+{
+    QWidget *target = QApplication::focusWidget();
+    QTest::keyClick(target && target->window() == window ? target : window, Qt::Key(k));
+}
+
+void type(QWidget *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : window, QString(c));
+}
+
+// The header typed through its keys, then the item found by its trade name.
+void startDocument(DocumentWindow *w, bool purchase)
+{
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->openFromMain();
+    type(w, QStringLiteral("F-1"));
+    key(w, Qt::Key_Return);
+    if (!purchase) {
+        type(w, QStringLiteral("1403/01/05"));
+        key(w, Qt::Key_Return);
+    }
+    key(w, Qt::Key_Return);
+    QTest::mouseClick(box(w, "Edit9"), Qt::LeftButton);
+    type(w, QStringLiteral("Supplier X"));
+    key(w, Qt::Key_Return);
+}
+
+void typeRow(DocumentWindow *w, const char *search, const char *quantity, const char *unit)
+{
+    QTest::mouseClick(box(w, "Edit2"), Qt::LeftButton);
+    box(w, "Edit2")->selectAll();
+    type(w, QString::fromLatin1(search));
+    QTRY_COMPARE(w->itemModel()->rowCount(), 1);
+    key(w, Qt::Key_Return); // to the quantity
+    QCOMPARE(QApplication::focusWidget(), box(w, "MaskEdit2"));
+    type(w, QString::fromLatin1(quantity));
+    key(w, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box(w, "MaskEdit3"));
+    type(w, QString::fromLatin1(unit));
+    key(w, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w->controls().ComboBox1);
+    if (w->controls().ComboBox1->currentText().isEmpty())
+        key(w, Qt::Key_Down); // the return's location is chosen from its list
+    QCOMPARE(w->controls().ComboBox1->currentText(), QStringLiteral("داروخانه"));
+    key(w, Qt::Key_Return); // adds the row
+}
+
+} // namespace
+
+class RowWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Session::instance().signIn(QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("u"),
+                                   QStringLiteral("1"));
+    }
+
+    // Rows typed with the keys, a duplicate refused with its notice, F1 registers.
+    void typeRowsAndRegister_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
+    void typeRowsAndRegister()
+    {
+        QFETCH(bool, purchase);
+        DbFixture fixture;
+        test::insertLookupItems();
+        QStringList told;
+        Messages::setHandler([&told](const Messages::Request &r) {
+            told << r.text;
+            return true;
+        });
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        startDocument(w.get(), purchase);
+        const QString op = Session::instance().operatorKey();
+        const Family family = purchase ? Family::Purchase : Family::Return;
+
+        typeRow(w.get(), "cou", "3", "1250");
+        QCOMPARE(purchasing::workingRowCount(family, op), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"BUYTOT\" FROM %1").arg(purchase ? "\"FA\"" : "\"BA\"")).toLongLong(),
+                 qint64(3750));
+        QVERIFY(box(w.get(), "MaskEdit2")->text().isEmpty());
+        QVERIFY(!w->findChild<QPushButton *>(QStringLiteral("Button3"))->isHidden());
+
+        typeRow(w.get(), "cou", "2", "1000");
+        QCOMPARE(told, QStringList{QStringLiteral("نام اين کالا قبلا ثبت گرديده است.")});
+        QCOMPARE(purchasing::workingRowCount(family, op), 1);
+
+        key(w.get(), Qt::Key_F1);
+        QCOMPARE(purchasing::workingRowCount(family, op), 0);
+        const QString header = purchase ? QStringLiteral("\"FA2\"") : QStringLiteral("\"BA2\"");
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"JAMBAH\" FROM %1").arg(header)).toLongLong(), qint64(3750));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"SHOMAR\" FROM %1").arg(header)).toLongLong(),
+                 purchase ? qint64(1) : qint64(1000));
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit10"));
+        QVERIFY(w->findChild<QPushButton *>(QStringLiteral("Button3"))->isHidden());
+    }
+
+    // What the quantity and unit price boxes keep of what is typed into them.
+    void rowBoxKeyFilters_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("purchase quantity of 8") << true << "MaskEdit2" << "12345678" << "12345678";
+        QTest::newRow("purchase quantity of 9 emptied") << true << "MaskEdit2" << "123456789" << "";
+        QTest::newRow("two decimal points emptied") << true << "MaskEdit2" << "1.5." << "";
+        QTest::newRow("letters dropped") << true << "MaskEdit2" << "1a2-b.5" << "12.5";
+        QTest::newRow("return quantity of 8 emptied") << false << "MaskEdit2" << "12345678" << "";
+        QTest::newRow("return quantity of 7") << false << "MaskEdit2" << "1234567" << "1234567";
+        QTest::newRow("unit price takes no point") << true << "MaskEdit3" << "12.5" << "125";
+        QTest::newRow("purchase unit price of 10 emptied") << true << "MaskEdit3" << "1234567890" << "";
+        QTest::newRow("return unit price of 9 emptied") << false << "MaskEdit3" << "123456789" << "";
+    }
+    void rowBoxKeyFilters()
+    {
+        QFETCH(bool, purchase);
+        QFETCH(QString, boxName);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        DbFixture fixture;
+        test::insertLookupItems();
+        Messages::setHandler([](const Messages::Request &) { return true; });
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        startDocument(w.get(), purchase);
+        QTest::mouseClick(box(w.get(), "Edit2"), Qt::LeftButton);
+        type(w.get(), QStringLiteral("cou"));
+        QTRY_COMPARE(w->itemModel()->rowCount(), 1);
+        key(w.get(), Qt::Key_Return);
+        if (boxName == QLatin1String("MaskEdit3")) {
+            type(w.get(), QStringLiteral("1"));
+            key(w.get(), Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), qPrintable(boxName)));
+        type(w.get(), typed);
+        QCOMPARE(box(w.get(), qPrintable(boxName))->text(), kept);
+    }
+
+    void locationDigits_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0") << true << "0" << "داروخانه";
+        QTest::newRow("1") << true << "1" << "انبار1";
+        QTest::newRow("2") << true << "2" << "انبار2";
+        QTest::newRow("3 in a return") << false << "3" << "انبار3";
+        QTest::newRow("5 emptied") << true << "5" << "";
+        QTest::newRow("letter emptied") << true << "x" << "";
+    }
+    void locationDigits()
+    {
+        QFETCH(bool, purchase);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        DbFixture fixture;
+        Messages::setHandler([](const Messages::Request &) { return true; });
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        startDocument(w.get(), purchase);
+        QComboBox *location = w->controls().ComboBox1;
+        location->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), location);
+        type(w.get(), typed);
+        QCOMPARE(location->currentText(), shown);
+    }
+
+    void abandonWithF9()
+    {
+        DbFixture fixture;
+        test::insertLookupItems();
+        Messages::setHandler([](const Messages::Request &) { return true; });
+        TForm5 w;
+        startDocument(&w, true);
+        typeRow(&w, "cou", "3", "1250");
+        QCOMPARE(purchasing::workingRowCount(Family::Purchase, Session::instance().operatorKey()), 1);
+        key(&w, Qt::Key_F9);
+        QCOMPARE(purchasing::workingRowCount(Family::Purchase, Session::instance().operatorKey()), 0);
+        QVERIFY(w.isHidden());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"FA2\"")).toInt(), 0);
+    }
+};
+
+TARVAN_TEST(RowWindowTest)
+#include "row_window_test.moc"
