@@ -109,11 +109,8 @@ private:
             ui->Edit146->setText(d->compact);
             m_page->ui()->Edit28->setText(d->year);
         }
-        for (QLineEdit *box : {ui->Edit18, ui->Edit217, ui->Edit218, ui->Edit325, ui->Edit377, ui->MaskEdit10})
+        for (QLineEdit *box : {ui->Edit18, ui->Edit217, ui->Edit218, ui->Edit325, ui->Edit377, ui->MaskEdit10, ui->Edit194})
             box->clear();
-        // The barcode box belongs to the search strip, which makes it.
-        if (auto *barcode = m_window->findChild<QLineEdit *>(QStringLiteral("Edit194")))
-            barcode->clear();
         ui->Label284->hide();
         for (QWidget *w : {ui->Panel1, ui->Panel3, ui->Panel4})
             w->setEnabled(false);
