@@ -264,6 +264,19 @@ QList<SaleLine> saleLines(qint64 numfa)
     return lines;
 }
 
+qint64 payableSum(const QList<qint64> &numfas, bool netFullReturns)
+{
+    qint64 sum = 0;
+    for (qint64 numfa : numfas) {
+        QSqlQuery q = db::exec(QStringLiteral("SELECT \"GHABEL\", \"NOEFRO\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {numfa});
+        if (!q.next())
+            continue;
+        const qint64 payable = q.value(0).toLongLong();
+        sum += netFullReturns && q.value(1).toString() == fullReturnSaleType() ? -payable : payable;
+    }
+    return sum;
+}
+
 bool focusNumberOption()
 {
     return db::scalar(QStringLiteral("SELECT \"OPRATOR\" FROM \"ANFOLANZA9\" ORDER BY \"primar\"")).toString()

@@ -82,6 +82,10 @@ struct SaleLine {
 QList<SaleLine> saleLines(qint64 numfa);
 
 // The option to focus the sale-number box after each marking.
+// The payables of the sales read afresh and added up; with netFullReturns a full return
+// ("مرجوعي100") counts against the others. A sale no longer there counts nothing.
+qint64 payableSum(const QList<qint64> &numfas, bool netFullReturns);
+
 bool focusNumberOption();
 void setFocusNumberOption(bool on);
 

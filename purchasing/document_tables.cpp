@@ -79,6 +79,13 @@ db::StockMove applyRowStockEffect(Family family, const QString &operatorKey, int
 
 namespace tarvan::purchasing {
 
+QString workingGoodsTotal(Family family, const QString &operatorKey)
+{
+    return db::scalar(QStringLiteral("SELECT SUM(\"BUYTOT\") FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable(family))),
+                      {operatorKey})
+        .toString();
+}
+
 QSqlQuery workingRowsQuery(Family family, const QString &operatorKey)
 {
     return db::exec(QStringLiteral("SELECT * FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")

@@ -19,6 +19,8 @@ QString savedRowsTable(Family family); // FA2-2, BA2-2
 // the rows of "a bc".
 void deleteWorkingRows(Family family, const QString &operatorKey);
 int workingRowCount(Family family, const QString &operatorKey);
+// The sum of the operator's row totals as stored (empty when there are no rows).
+QString workingGoodsTotal(Family family, const QString &operatorKey);
 
 // The stock step of one working row (direction +1 goods arrive, -1 goods leave), inside the
 // caller's transaction: an empty location or quantity is stored on the row as "0", the

@@ -480,10 +480,7 @@ void TForm53::markCollected(Source source)
         if (source == Source::HandBack) {
             sum = 0;
             try {
-                for (const Held &h : sales) {
-                    const QVariant v = db::scalar(QStringLiteral("SELECT \"GHABEL\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {h.numfa});
-                    sum += v.toLongLong();
-                }
+                sum = payableSum(numbersOf(sales), false);
             } catch (const db::DbError &) {
             }
         }
@@ -505,6 +502,14 @@ void TForm53::markCollected(Source source)
     } else {
         m_ui->DBGrid3->setFocus();
     }
+}
+
+QList<qint64> TForm53::numbersOf(const QList<Held> &sales)
+{
+    QList<qint64> numbers;
+    for (const Held &h : sales)
+        numbers << h.numfa;
+    return numbers;
 }
 
 void TForm53::cancelCollection()
@@ -529,14 +534,8 @@ void TForm53::sendToTerminal()
     // The charge is the sum of exactly the sales that will be marked, read afresh.
     qint64 amount = 0;
     try {
-        for (const Held &h : std::as_const(sales)) {
-            QSqlQuery q = db::exec(QStringLiteral("SELECT \"GHABEL\", \"NOEFRO\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {h.numfa});
-            if (!q.next())
-                continue;
-            const qint64 payable = q.value(0).toLongLong();
-            // Only a collection nets a full return against the other sales.
-            amount += collected && q.value(1).toString() == fullReturnSaleType() ? -payable : payable;
-        }
+        // Only a collection nets a full return against the other sales.
+        amount = payableSum(numbersOf(sales), collected);
     } catch (const db::DbError &e) {
         tellFailure(e);
         return;
@@ -558,8 +557,7 @@ void TForm53::cardPaymentSucceeded(const QString &multiSaleMark)
         const Held sale = m_sent.first();
         if (m_ui->Panel12->isHidden()) {
             try {
-                m_ui->Edit38->setText(
-                    db::scalar(QStringLiteral("SELECT \"GHABEL\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {sale.numfa}).toString());
+                m_ui->Edit38->setText(QString::number(payableSum({sale.numfa}, false)));
             } catch (const db::DbError &) {
             }
             setTotal(0);

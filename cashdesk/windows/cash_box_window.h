@@ -45,6 +45,7 @@ private:
         qint64 number = 0;
         QString letter;   // its letter when it was taken: the marking expects it unchanged
     };
+    static QList<qint64> numbersOf(const QList<Held> &sales);
 
     tarvan::cashdesk::QueueBoxes boxes() const;
     bool runQuery(tarvan::cashdesk::QueueQuery query);

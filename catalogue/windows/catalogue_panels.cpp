@@ -167,30 +167,39 @@ void CataloguePanels::buildStockPanel()
     // order count is saved with the row.
     struct Def {
         const char *column;
+        QLineEdit *box;
         bool writable;
     };
-    const Def defs[] = {{"DR1", true},     {"DR2", true},    {"DR3", true},     {"DR4", true},
-                        {"DR5", true},     {"DR6", true},    {"DR7", true},     {"STO1", true},
-                        {"STO2", true},    {"STO3", true},   {"SUPDRU", true},  {"DRTOTA", false},
-                        {"SUPSTO", false}, {"STODRU", false}, {"SUPPLY", false}, {"SEFARESH", true}};
+    const Def defs[] = {
+        {"DR1", m_stockUi->StockDR1, true}, {"DR2", m_stockUi->StockDR2, true},
+        {"DR3", m_stockUi->StockDR3, true}, {"DR4", m_stockUi->StockDR4, true},
+        {"DR5", m_stockUi->StockDR5, true}, {"DR6", m_stockUi->StockDR6, true},
+        {"DR7", m_stockUi->StockDR7, true}, {"STO1", m_stockUi->StockSTO1, true},
+        {"STO2", m_stockUi->StockSTO2, true}, {"STO3", m_stockUi->StockSTO3, true},
+        {"SUPDRU", m_stockUi->StockSUPDRU, true}, {"DRTOTA", m_stockUi->StockDRTOTA, false},
+        {"SUPSTO", m_stockUi->StockSUPSTO, false}, {"STODRU", m_stockUi->StockSTODRU, false},
+        {"SUPPLY", m_stockUi->StockSUPPLY, false}, {"SEFARESH", m_stockUi->StockSEFARESH, true},
+    };
     for (const Def &d : defs) {
-        auto *box = m_stock->findChild<QLineEdit *>(QStringLiteral("Stock%1").arg(QLatin1String(d.column)));
-        Q_ASSERT(box);
-        box->setStyleSheet(kLocked);
-        m_stockBoxes.append({QLatin1String(d.column), box, d.writable});
+        d.box->setStyleSheet(kLocked);
+        m_stockBoxes.append({QLatin1String(d.column), d.box, d.writable});
     }
     for (const StockBox &b : m_stockBoxes)
         if (b.writable && b.column != QLatin1String("SEFARESH"))
             connect(b.box, &QLineEdit::editingFinished, this, [this, b] { stockBoxLeft(b); });
 
     // The item's other fields, read-only, beside the counters.
-    const char *info[] = {"COD1", "COD2", "DOZ", "FORM", "NAME1", "NAME2", "NAME3", "ARTICL", "PRODUC", "USABLE",
-                          "DIVIS", "CABIN", "STAGE", "MINDUR", "MINTOT", "COD5", "COD6", "BUY", "SALE", "DATAAN"};
-    for (const char *column : info) {
-        auto *box = m_stock->findChild<QLineEdit *>(QStringLiteral("Info%1").arg(QLatin1String(column)));
-        Q_ASSERT(box);
+    const std::pair<const char *, QLineEdit *> info[] = {
+        {"COD1", m_stockUi->InfoCOD1}, {"COD2", m_stockUi->InfoCOD2}, {"DOZ", m_stockUi->InfoDOZ},
+        {"FORM", m_stockUi->InfoFORM}, {"NAME1", m_stockUi->InfoNAME1}, {"NAME2", m_stockUi->InfoNAME2},
+        {"NAME3", m_stockUi->InfoNAME3}, {"ARTICL", m_stockUi->InfoARTICL}, {"PRODUC", m_stockUi->InfoPRODUC},
+        {"USABLE", m_stockUi->InfoUSABLE}, {"DIVIS", m_stockUi->InfoDIVIS}, {"CABIN", m_stockUi->InfoCABIN},
+        {"STAGE", m_stockUi->InfoSTAGE}, {"MINDUR", m_stockUi->InfoMINDUR}, {"MINTOT", m_stockUi->InfoMINTOT},
+        {"COD5", m_stockUi->InfoCOD5}, {"COD6", m_stockUi->InfoCOD6}, {"BUY", m_stockUi->InfoBUY},
+        {"SALE", m_stockUi->InfoSALE}, {"DATAAN", m_stockUi->InfoDATAAN},
+    };
+    for (const auto &[column, box] : info)
         m_infoBoxes.append({QLatin1String(column), box});
-    }
     m_sale1 = m_stockUi->StockSALE1;
     m_accessCode = m_stockUi->Edit24;
     connect(m_accessCode, &QLineEdit::textChanged, this, &CataloguePanels::accessCodeChanged);

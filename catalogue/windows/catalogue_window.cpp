@@ -34,21 +34,24 @@ namespace {
 
 struct CardBox {
     const char *column;
-    const char *box;
+    QWidget *box;
 };
 
 // The card's edit boxes and the columns they edit.
-constexpr CardBox kCard[] = {
-    {"DOZ", "DBEdit3"},       {"FORM", "DBComboBox7"},  {"NAME1", "DBEdit5"},
-    {"NAME2", "DBEdit6"},     {"NAME3", "DBEdit7"},     {"GROHKA", "DBComboBox1"},
-    {"ARTICL", "DBComboBox2"}, {"PRODUC", "DBEdit9"},    {"USABLE", "DBComboBox3"},
-    {"DIVIS", "DBEdit11"},    {"CABIN", "DBEdit12"},    {"STAGE", "DBEdit13"},
-    {"MINDUR", "DBEdit14"},   {"MINTOT", "DBEdit4"},    {"COD5", "DBEdit16"},
-    {"COD6", "DBEdit17"},     {"SALE", "DBEdit18"},     {"BUY", "DBEdit71"},
-    {"SALE1", "DBEdit15"},    {"MASRAF", "DBEdit24"},   {"DATAAN", "DBEdit72"},
-    {"BARCOD1", "DBEdit97"},  {"BARCOD2", "DBEdit98"},  {"BARCOD3", "DBEdit99"},
-    {"BARCOD4", "DBEdit100"}, {"BARCOD5", "DBEdit101"},
-};
+QList<CardBox> cardBoxes(const Ui::TForm2 *ui)
+{
+    return {
+        {"DOZ", ui->DBEdit3}, {"FORM", ui->DBComboBox7}, {"NAME1", ui->DBEdit5},
+        {"NAME2", ui->DBEdit6}, {"NAME3", ui->DBEdit7}, {"GROHKA", ui->DBComboBox1},
+        {"ARTICL", ui->DBComboBox2}, {"PRODUC", ui->DBEdit9}, {"USABLE", ui->DBComboBox3},
+        {"DIVIS", ui->DBEdit11}, {"CABIN", ui->DBEdit12}, {"STAGE", ui->DBEdit13},
+        {"MINDUR", ui->DBEdit14}, {"MINTOT", ui->DBEdit4}, {"COD5", ui->DBEdit16},
+        {"COD6", ui->DBEdit17}, {"SALE", ui->DBEdit18}, {"BUY", ui->DBEdit71},
+        {"SALE1", ui->DBEdit15}, {"MASRAF", ui->DBEdit24}, {"DATAAN", ui->DBEdit72},
+        {"BARCOD1", ui->DBEdit97}, {"BARCOD2", ui->DBEdit98}, {"BARCOD3", ui->DBEdit99},
+        {"BARCOD4", ui->DBEdit100}, {"BARCOD5", ui->DBEdit101},
+    };
+}
 
 QString boxText(QWidget *box)
 {
@@ -548,8 +551,8 @@ void TForm2::setEditMode(bool on)
 void TForm2::fillCard()
 {
     const QVariantMap item = loadItem(currentCode());
-    for (const CardBox &b : kCard)
-        setBoxText(findChild<QWidget *>(QLatin1String(b.box)), Quantity::displayTextOf(item.value(QLatin1String(b.column))));
+    for (const CardBox &b : cardBoxes(m_ui.get()))
+        setBoxText(b.box, Quantity::displayTextOf(item.value(QLatin1String(b.column))));
     m_ui->Edit22->setText(item.value(QStringLiteral("COD2")).toString());
 }
 
@@ -566,16 +569,16 @@ bool TForm2::saveEdit()
 {
     CardSave save;
     save.code = currentCode();
-    for (const CardBox &b : kCard)
-        save.values.insert(QLatin1String(b.column), boxText(findChild<QWidget *>(QLatin1String(b.box))));
+    for (const CardBox &b : cardBoxes(m_ui.get()))
+        save.values.insert(QLatin1String(b.column), boxText(b.box));
     save.cod2 = m_ui->Edit22->text();
     try {
         const SaveResult result = saveItem(save);
         if (!result.saved && !result.message.isEmpty()) {
             Messages::tell(result.message, Messages::Icon::Warning);
-            for (const CardBox &b : kCard)
+            for (const CardBox &b : cardBoxes(m_ui.get()))
                 if (result.badColumn == QLatin1String(b.column))
-                    findChild<QWidget *>(QLatin1String(b.box))->setFocus();
+                    b.box->setFocus();
             return false;
         }
     } catch (const db::DbError &error) {

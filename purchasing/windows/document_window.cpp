@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTime>
@@ -71,7 +70,7 @@ void DocumentWindow::install(const DocumentControls &controls)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setLayoutDirection(Qt::RightToLeft);
 
-    m_items = new QSqlQueryModel(this);
+    m_items = new ItemLookupModel(this);
     m_c.DBGrid1->setModel(m_items);
     m_c.DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_c.DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -84,7 +83,7 @@ void DocumentWindow::install(const DocumentControls &controls)
     connect(m_c.DBGrid1, &QTableView::doubleClicked, this, [this] { pick(); });
     setGridExpanded(false);
 
-    m_rows = new QSqlQueryModel(this);
+    m_rows = new WorkingRowsModel(this);
     m_c.DBGrid2->setModel(m_rows);
     m_c.DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -259,7 +258,7 @@ void DocumentWindow::openFromMain()
 
 void DocumentWindow::reloadWorkingRows()
 {
-    m_rows->setQuery(workingRowsQuery(m_family, Session::instance().operatorKey()));
+    m_rows->load(m_family, Session::instance().operatorKey());
     // The rows grid shows the document row's captions; the other columns stay hidden.
     const QList<std::pair<QString, QString>> captions{
         {QStringLiteral("RADEF"), QStringLiteral("رديف")},           {QStringLiteral("NAME1"), QStringLiteral("نام تجاري کالا")},
@@ -340,10 +339,7 @@ void DocumentWindow::Button3Click()
     if (!purchase && m_c.MaskEdit4)
         b.referenceDate = m_c.MaskEdit4->text();
     try {
-        b.goods = db::scalar(QStringLiteral("SELECT SUM(\"BUYTOT\") FROM %1 WHERE \"OPRATO\" = ?")
-                                 .arg(db::quoted(workingTable(m_family))),
-                             {b.operatorKey})
-                      .toString();
+        b.goods = workingGoodsTotal(m_family, b.operatorKey);
         b.grand = b.goods;
         m_c.Panel17->show();
         registerDocument(m_family, b);
@@ -439,11 +435,7 @@ void DocumentWindow::showItems(const Search &search, int keepRow)
 {
     m_lastSearch = search;
     try {
-        if (search.kind == Search::Kind::Query) {
-            m_items->setQuery(catalogue::run(search));
-        } else if (search.kind == Search::Kind::NoRows) {
-            m_items->clear();
-        }
+        m_items->show(search);
     } catch (const std::exception &e) {
         m_items->clear();
         tellError(e);

@@ -4,6 +4,7 @@
 // lookup strip with its type-ahead and barcode box, the result grid, the function keys and
 // the header with its supplier list. Each window has its own layout and hands its controls
 // over by their generated members.
+#include "purchasing/document_models.h"
 #include "purchasing/document_tables.h"
 #include "purchasing/item_lookup.h"
 
@@ -17,7 +18,6 @@ class QFrame;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 
 namespace tarvan::purchasing {
@@ -75,7 +75,7 @@ public:
     // The main window's opener: a new document in the opening state.
     void openFromMain();
 
-    QSqlQueryModel *itemModel() const { return m_items; }
+    tarvan::purchasing::ItemLookupModel *itemModel() const { return m_items; }
     // There is a current item when the trade-name display shows a name.
     bool hasCurrentItem() const;
     qint64 currentItemCode() const;
@@ -142,8 +142,8 @@ private:
 
     tarvan::purchasing::Family m_family;
     DocumentControls m_c;
-    QSqlQueryModel *m_items = nullptr;
-    QSqlQueryModel *m_rows = nullptr;
+    tarvan::purchasing::ItemLookupModel *m_items = nullptr;
+    tarvan::purchasing::WorkingRowsModel *m_rows = nullptr;
     tarvan::purchasing::SupplierListModel *m_suppliers = nullptr;
     tarvan::purchasing::Search m_lastSearch;
     QTimer m_idle;

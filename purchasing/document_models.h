@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The lists of the purchase and return windows, read here so the windows hold no statements.
+#include "purchasing/document_tables.h"
+#include "purchasing/item_lookup.h"
+
+#include <QSqlQueryModel>
+
+namespace tarvan::purchasing {
+
+// The lookup strip's result list: runs the statement the boxes chose; a search that finds
+// nothing by its form empties the list.
+class ItemLookupModel : public QSqlQueryModel
+{
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    void show(const Search &search);
+};
+
+// The operator's working rows in row order.
+class WorkingRowsModel : public QSqlQueryModel
+{
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    void load(Family family, const QString &operatorKey);
+};
+
+} // namespace tarvan::purchasing

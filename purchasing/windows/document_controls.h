@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The controls both document windows have under the same names; each window's form is its
+// own generated type, so this takes either and the window adds the controls only it has.
+#include "purchasing/windows/document_window.h"
+
+template <class Form>
+DocumentControls sharedDocumentControls(const Form *ui)
+{
+    DocumentControls c;
+    c.Panel1 = ui->Panel1;
+    c.Edit1 = ui->Edit1;
+    c.Edit2 = ui->Edit2;
+    c.Edit3 = ui->Edit3;
+    c.Edit4 = ui->Edit4;
+    c.Edit5 = ui->Edit5;
+    c.Edit6 = ui->Edit6;
+    c.Edit7 = ui->Edit7;
+    c.Edit21 = ui->Edit21;
+    c.Button5 = ui->Button5;
+    c.Panel13 = ui->Panel13;
+    c.Edit55 = ui->Edit55;
+    c.producer = ui->DBEdit199;
+    c.Button17 = ui->Button17;
+    c.DBEdit26 = ui->DBEdit26;
+    c.MaskEdit12 = ui->MaskEdit12;
+    c.DBGrid1 = ui->DBGrid1;
+    c.Panel3 = ui->Panel3;
+    c.Panel4 = ui->Panel4;
+    c.DBEdit1 = ui->DBEdit1;
+    c.DBEdit2 = ui->DBEdit2;
+    c.DBEdit3 = ui->DBEdit3;
+    c.DBEdit4 = ui->DBEdit4;
+    c.MaskEdit2 = ui->MaskEdit2;
+    c.MaskEdit3 = ui->MaskEdit3;
+    c.ComboBox1 = ui->ComboBox1;
+    c.DBGrid2 = ui->DBGrid2;
+    c.Panel2 = ui->Panel2;
+    c.Edit10 = ui->Edit10;
+    c.Edit9 = ui->Edit9;
+    c.Edit18 = ui->Edit18;
+    c.Edit8 = ui->Edit8;
+    c.Edit11 = ui->Edit11;
+    c.Edit12 = ui->Edit12;
+    c.DBEdit145 = ui->DBEdit145;
+    c.Edit28 = ui->Edit28;
+    c.Edit26 = ui->Edit26;
+    c.Edit27 = ui->Edit27;
+    c.Edit25 = ui->Edit25;
+    c.Edit22 = ui->Edit22;
+    c.Edit16 = ui->Edit16;
+    c.Button22 = ui->Button22;
+    c.DBGrid5 = ui->DBGrid5;
+    c.DBNavigator2 = ui->DBNavigator2;
+    c.navFirst = ui->NavFirst;
+    c.navPrior = ui->NavPrior;
+    c.navNext = ui->NavNext;
+    c.navLast = ui->NavLast;
+    c.navInsert = ui->NavInsert;
+    c.navDelete = ui->NavDelete;
+    c.navEdit = ui->NavEdit;
+    c.navPost = ui->NavPost;
+    c.navCancel = ui->NavCancel;
+    c.navRefresh = ui->NavRefresh;
+    c.Panel17 = ui->Panel17;
+    c.ProgressBar1 = ui->ProgressBar1;
+    c.keyControls = {
+        {QStringLiteral("Button1"), ui->Button1},
+        {QStringLiteral("Button10"), ui->Button10},
+        {QStringLiteral("Button11"), ui->Button11},
+        {QStringLiteral("Button12"), ui->Button12},
+        {QStringLiteral("Button13"), ui->Button13},
+        {QStringLiteral("Button14"), ui->Button14},
+        {QStringLiteral("Button15"), ui->Button15},
+        {QStringLiteral("Button17"), ui->Button17},
+        {QStringLiteral("Button18"), ui->Button18},
+        {QStringLiteral("Button2"), ui->Button2},
+        {QStringLiteral("Button20"), ui->Button20},
+        {QStringLiteral("Button21"), ui->Button21},
+        {QStringLiteral("Button22"), ui->Button22},
+        {QStringLiteral("Button23"), ui->Button23},
+        {QStringLiteral("Button24"), ui->Button24},
+        {QStringLiteral("Button25"), ui->Button25},
+        {QStringLiteral("Button26"), ui->Button26},
+        {QStringLiteral("Button27"), ui->Button27},
+        {QStringLiteral("Button3"), ui->Button3},
+        {QStringLiteral("Button4"), ui->Button4},
+        {QStringLiteral("Button41"), ui->Button41},
+        {QStringLiteral("Button44"), ui->Button44},
+        {QStringLiteral("Button5"), ui->Button5},
+        {QStringLiteral("Button6"), ui->Button6},
+        {QStringLiteral("Button7"), ui->Button7},
+        {QStringLiteral("Button8"), ui->Button8},
+        {QStringLiteral("Button9"), ui->Button9},
+        {QStringLiteral("Panel1"), ui->Panel1},
+        {QStringLiteral("Panel13"), ui->Panel13},
+        {QStringLiteral("Panel15"), ui->Panel15},
+        {QStringLiteral("Panel16"), ui->Panel16},
+        {QStringLiteral("Panel38"), ui->Panel38},
+        {QStringLiteral("Panel8"), ui->Panel8},
+    };
+    return c;
+}
