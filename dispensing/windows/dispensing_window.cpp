@@ -157,6 +157,13 @@ double TForm29::fitToScreen(const QRect &available, int screenWidth)
         setFont(m_designFont);
         fitGridsToFont();
     }
+    // Showing a control activates the layouts above it at once, so a mode reached in several
+    // steps (the edit load shows boxes before it hides the rows that hold them) passes
+    // through states that need more room than the end state. A layout that sized the window
+    // would grow it past the screen for that moment, and the window manager would take it
+    // out of its maximised state for good. The window keeps the minimum the screen fits.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(minimumSizeHint().boundedTo(room));
     for (QWidget *button : std::as_const(hiddenButtons))
         button->hide();
     resize(room);
@@ -324,6 +331,10 @@ void TForm29::installCovers()
                 addCover(panel, m_ui->workArea);
         }
     }
+    // The fee page opens from the plan page and the item-count fee page from the fee page;
+    // each shares the cell of the page it came from.
+    addCover(m_ui->Panel24, m_ui->Panel22);
+    addCover(m_ui->Panel69, m_ui->Panel24);
     // Counter sales cover the serial and doctor rows of the header.
     addCover(m_ui->Panel33, m_ui->Panel18);
     addCover(m_ui->Panel42, m_ui->Panel19);
@@ -341,22 +352,32 @@ void TForm29::addCover(QWidget *cover, QWidget *covered)
 void TForm29::closeTaskPages()
 {
     for (auto it = m_covers.cbegin(); it != m_covers.cend(); ++it)
-        if (it.value() == m_ui->workArea)
+        if (it.value() == m_ui->workArea) {
+            // Closed, not covered: nothing brings it back when the page over it goes.
+            m_coveredNow.remove(it.key());
             it.key()->hide();
+        }
     updateCovers();
 }
 
 void TForm29::updateCovers()
 {
+    // A page hidden only because a page over it is open still covers what lies under it.
+    const auto open = [this](const QWidget *cover) { return !cover->isHidden() || m_coveredNow.contains(cover); };
     QHash<QWidget *, bool> coveredNow;
     for (auto it = m_covers.cbegin(); it != m_covers.cend(); ++it)
-        coveredNow[it.value()] = coveredNow.value(it.value()) || !it.key()->isHidden();
+        coveredNow[it.value()] = coveredNow.value(it.value()) || open(it.key());
     for (auto it = coveredNow.cbegin(); it != coveredNow.cend(); ++it) {
-        if (it.value())
-            m_coveredNow.insert(it.key());
-        else
-            m_coveredNow.remove(it.key());
-        it.key()->setVisible(!it.value());
+        if (it.value()) {
+            // A page that was closed is not covered: it stays closed when the cover goes.
+            if (!it.key()->isHidden()) {
+                m_coveredNow.insert(it.key());
+                it.key()->hide();
+            }
+        } else if (m_coveredNow.remove(it.key())) {
+            // Only what a cover hid comes back; a page closed meanwhile stays closed.
+            it.key()->show();
+        }
     }
 }
 
