@@ -126,6 +126,8 @@ private slots:
         m_messages = std::make_unique<test::ScriptedMessages>();
         m_pos = createPosInterface();
         m_window = std::make_unique<TForm53>();
+        // These cases are about the markings; the receipts printed before them have their own.
+        child<QCheckBox>(w(), "CheckBox1")->setChecked(false);
     }
     void cleanup()
     {
