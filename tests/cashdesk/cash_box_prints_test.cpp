@@ -275,6 +275,33 @@ private slots:
         QVERIFY(!Form70()->isVisible());
     }
 
+    void ledgerPeriodAndReport()
+    {
+        for (const char *date : {"1403/09/20", "1403/09/24"})
+            db::exec(u"INSERT INTO \"cashdesk_SANDOG\" (\"TAREKH\", \"MBLAGDARYAFT\", \"ONVAN\", \"COD\") "
+                     "VALUES (?, 100, 'اجاره', 12)"_s,
+                     {QString::fromLatin1(date)});
+        open();
+        click("Button1");
+        // Nothing listed, nothing selected: no report.
+        key(Qt::Key_F6);
+        QVERIFY(!Form70()->isVisible());
+        // Enter in the end date with both period boxes empty lists every entry, the last selected.
+        click("MaskEdit48");
+        key(Qt::Key_Return);
+        auto *ledger = child<QTableView>(w(), "DBGrid2");
+        QCOMPARE(ledger->model()->rowCount(), 2);
+        QCOMPARE(ledger->currentIndex().row(), 1);
+        // A start date typed and entered lists that one day.
+        click("MaskEdit47");
+        QTest::keyClicks(focus(), u"1403/09/20"_s);
+        key(Qt::Key_Return);
+        click("MaskEdit48");
+        key(Qt::Key_Return);
+        QCOMPARE(ledger->model()->rowCount(), 1);
+        QCOMPARE(ledger->model()->index(0, 1).data().toString(), u"1403/09/20"_s);
+    }
+
     void ledgerIsTheManagements()
     {
         Session::instance().signIn(u"8"_s, u"رضايي"_s, u"علي"_s, u"ar"_s, u"4"_s);
