@@ -249,6 +249,9 @@ void TForm53::clearTotals()
 void TForm53::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Opening starts at the queue, whichever panel was up when the window was last hidden.
+    if (!event->spontaneous())
+        m_ui->pages->setCurrentWidget(m_ui->QueuePage);
     m_loading = true;
     m_ui->MaskEdit41->setText(Session::instance().persianDate());
     m_loading = false;

@@ -300,6 +300,11 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(ledger->model()->rowCount(), 1);
         QCOMPARE(ledger->model()->index(0, 1).data().toString(), u"1403/09/20"_s);
+        // Shown again, the window opens at its queue; the listed entries stay with the panel.
+        w()->hide();
+        w()->show();
+        QVERIFY(grid()->isVisible());
+        QCOMPARE(ledger->model()->rowCount(), 1);
     }
 
     void ledgerIsTheManagements()
