@@ -4,7 +4,7 @@
 #include "cash_box_fixture.h"
 #include "cashdesk/windows/cash_box_window.h"
 #include "db_fixture.h"
-#include "geometry_check.h"
+#include "cash_box_steps.h"
 #include "reporting/windows/form69.h"
 #include "reporting/windows/form70.h"
 #include "screen_driver.h"
@@ -71,21 +71,8 @@ class CashBoxPrintsTest : public QObject
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, value);
     }
-    void open()
-    {
-        w()->show();
-        w()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w()));
-        grid()->setFocus();
-        test::settle();
-    }
-    // What a 1366x768 desktop would show wrong in the window as it stands.
-    QStringList offencesOnSmallScreen()
-    {
-        w()->resize(1366, 768 - 28);
-        test::settle();
-        return test::geometryOffences(w(), QRect(w()->mapToGlobal(QPoint(0, 0)), QSize(1366, 768 - 28)));
-    }
+    void open() { test::openCashBox(w()); }
+    QStringList offencesOnSmallScreen() { return test::offencesOnSmallScreen(w()); }
     // The file a print without a printer went to, from the message that names it.
     QString printedFile()
     {
