@@ -4,6 +4,7 @@
 #include "cash_box_fixture.h"
 #include "cashdesk/windows/cash_box_window.h"
 #include "db_fixture.h"
+#include "platform/keyboard_layout.h"
 #include "cash_box_steps.h"
 #include "reporting/windows/form69.h"
 #include "reporting/windows/form70.h"
@@ -279,8 +280,12 @@ private slots:
         auto *ledger = child<QTableView>(w(), "DBGrid2");
         QCOMPARE(ledger->model()->rowCount(), 2);
         QCOMPARE(ledger->currentIndex().row(), 1);
+        // The ledger grid takes Persian typing while it has the focus.
+        QTest::mouseClick(ledger->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::Persian);
         // A start date typed and entered lists that one day.
         click("MaskEdit47");
+        QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::English);
         QTest::keyClicks(focus(), u"1403/09/20"_s);
         key(Qt::Key_Return);
         click("MaskEdit48");
