@@ -2,17 +2,26 @@
 #include "cashdesk/windows/cash_box_window.h"
 #include "ui_cash_box_window.h"
 
+#include "cashdesk/cash_reports.h"
 #include "cashdesk/windows/card_payment_window.h"
+#include "cashdesk/windows/cash_ledger_panel.h"
+#include "cashdesk/windows/cash_report_panel.h"
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "db/database.h"
 #include "platform/computer_name.h"
+#include "platform/keyboard_layout.h"
+#include "reporting/report_template.h"
+#include "reporting/windows/form69.h"
+#include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"
+#include "shell/windows/entry_focus.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTimer>
@@ -24,6 +33,7 @@ namespace {
 
 const QString Edited = QStringLiteral("ويرايش");
 const QString NotInsured = QStringLiteral("غيربيمه اي");
+constexpr int NarrowColumns = 5;
 
 QString grouped(qint64 amount)
 {
@@ -41,10 +51,10 @@ void tellFailure(const db::DbError &error)
 TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm53>())
 {
     m_ui->setupUi(this);
-    layout()->removeWidget(m_ui->Panel1); // the review covers the whole window
-    m_ui->Panel1->setAutoFillBackground(true);
-    m_ui->Panel1->hide();
+    // The review and the other panels each take the whole window in turn.
+    m_ui->pages->setCurrentWidget(m_ui->QueuePage);
     m_ui->Panel12->hide();
+    m_ui->Panel38->hide();
     m_ui->DBEdit19->hide();
 
     const QStringList titles{QStringLiteral("تاريخ ثبت"), QStringLiteral("ساعت ثبت"), QStringLiteral("ش-فاکتور"),
@@ -53,13 +63,33 @@ TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
                              QStringLiteral("نام خانوادگي صندوقدار"), QStringLiteral("ساعت ثبت صندوق"),
                              QStringLiteral("تاريخ ثبت صندوق"), QStringLiteral("دريافت ازمشتري"),
                              QStringLiteral("پرداخت به مشتري")};
-    m_ui->DBGrid3->setColumnCount(int(titles.size()));
-    m_ui->DBGrid3->setHorizontalHeaderLabels(titles);
+    // The rest of the row (computer number, sale type, operator, edit mark and note) rides
+    // along in untitled columns one character wide, so that it takes no room.
+    m_ui->DBGrid3->setColumnCount(int(titles.size()) + NarrowColumns);
+    m_ui->DBGrid3->setHorizontalHeaderLabels(titles + QStringList(NarrowColumns, QString()));
+    const int narrow = m_ui->DBGrid3->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    m_ui->DBGrid3->horizontalHeader()->setMinimumSectionSize(narrow);
+    for (int c = int(titles.size()); c < m_ui->DBGrid3->columnCount(); ++c) {
+        m_ui->DBGrid3->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        m_ui->DBGrid3->setColumnWidth(c, narrow);
+    }
     m_ui->DBGrid1->setColumnCount(11);
     m_ui->DBGrid1->setHorizontalHeaderLabels(
         {QStringLiteral("رديف"), QStringLiteral("نام"), QStringLiteral("شکل"), QStringLiteral("دوز"),
          QStringLiteral("تعداد"), QStringLiteral("قيمت"), QStringLiteral("قيمت کل"), QStringLiteral("اختلاف قيمت"),
          QStringLiteral("سهم سازمان"), QStringLiteral("سهم بيمه شده"), QStringLiteral("وضعيت بيمه")});
+
+    // The filter boxes are light grey-blue and take the entry highlight while typed in; the
+    // name boxes ask for the Persian keyboard and give the English one back when left.
+    for (QLineEdit *box : {m_ui->MaskEdit41, m_ui->Edit12, m_ui->Edit9, m_ui->Edit19, m_ui->Edit7, m_ui->Edit8,
+                           m_ui->Edit10, m_ui->Edit2, m_ui->Edit11}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, QColor(231, 238, 245));
+        box->setPalette(palette);
+        const bool persian = box == m_ui->Edit2 || box == m_ui->Edit11 || box == m_ui->Edit7 || box == m_ui->Edit8;
+        windows::installEntryFocus(box, persian ? KeyboardLayout::Persian : QString(),
+                                   persian ? KeyboardLayout::English : QString());
+    }
 
     // Every filter box reruns its query on each change, typed or not.
     for (QLineEdit *box : {m_ui->MaskEdit41, m_ui->Edit2, m_ui->Edit11, m_ui->Edit12, m_ui->Edit7, m_ui->Edit8})
@@ -87,6 +117,19 @@ TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Button10, &QPushButton::clicked, this, [this] { leave(); });
     connect(m_ui->Button26, &QPushButton::clicked, this, [this] { markCollected(Source::Button); });
     connect(m_ui->Button27, &QPushButton::clicked, this, [this] { cancelCollection(); });
+    connect(m_ui->Button12, &QPushButton::clicked, this, [this] { printSelectedReceipt(); });
+    connect(m_ui->Button14, &QPushButton::clicked, this, [this] { showPrintOptions(); });
+    connect(m_ui->Button16, &QPushButton::clicked, this, [this] { hidePrintOptions(); });
+    connect(m_ui->Button15, &QPushButton::clicked, this, [this] { showReports(); });
+    connect(m_ui->Button1, &QPushButton::clicked, this, [this] { showLedger(); });
+    connect(m_ui->Panel5, &CashReportPanel::closed, this, [this] {
+        m_ui->pages->setCurrentWidget(m_ui->QueuePage);
+        m_ui->DBGrid3->setFocus();
+    });
+    // After a report the queue shows the report's rows until its next query.
+    connect(m_ui->Panel5, &CashReportPanel::reportRowsReady, this,
+            [this](const QList<Sale> &rows) { showQueue(rows, false); });
+    connect(m_ui->Panel6, &CashLedgerPanel::closed, this, [this] { closeLedger(); });
     connect(m_ui->CheckBox6, &QCheckBox::toggled, this, [this](bool on) { collectingToggled(on); });
     connect(m_ui->CheckBox5, &QCheckBox::toggled, this, [this](bool on) {
         if (isVisible())
@@ -151,7 +194,8 @@ void TForm53::showQueue(const QList<Sale> &rows, bool selectFirst)
         const Sale &s = rows.at(r);
         const QStringList cells{s.date, s.time, QString::number(s.number), grouped(s.payable), s.family, s.first,
                                 s.letter, s.cashierFirst, s.cashierFamily, s.cashTime, s.cashDate, s.fromCustomer,
-                                s.toCustomer};
+                                s.toCustomer, QString::number(s.numfa), s.saleType, s.operatorName, s.edited,
+                                s.editNote};
         // Later rules win: a return is blue even when edited or paid.
         QColor colour;
         if (s.letter == letterOf(Marking::Received))
@@ -205,17 +249,14 @@ void TForm53::clearTotals()
 void TForm53::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Opening starts at the queue, whichever panel was up when the window was last hidden.
+    if (!event->spontaneous())
+        m_ui->pages->setCurrentWidget(m_ui->QueuePage);
     m_loading = true;
     m_ui->MaskEdit41->setText(Session::instance().persianDate());
     m_loading = false;
     runQuery(QueueQuery::Opening);
     m_ui->Button1->setEnabled(isManager(Session::instance().jobCode()));
-}
-
-void TForm53::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    m_ui->Panel1->setGeometry(rect());
 }
 
 void TForm53::openFromMain()
@@ -285,7 +326,9 @@ void TForm53::markReceived()
     if (!sale || !allowedToMark())
         return;
     m_ui->Edit38->setText(QString::number(sale->payable));
-    markOne({sale->numfa, sale->number, sale->letter}, Marking::Received);
+    const Held held{sale->numfa, sale->number, sale->letter};
+    printAutomatically(held.numfa);
+    markOne(held, Marking::Received);
     runQuery(QueueQuery::AfterMarking);
     m_ui->Edit10->clear();
     focusAfterMarking(true);
@@ -311,7 +354,9 @@ void TForm53::markNonCash(Source source)
     const bool panelHidden = m_ui->Panel12->isHidden();
     if (source != Source::Key && panelHidden)
         m_ui->Edit38->setText(QString::number(sale->payable));
-    markOne({sale->numfa, sale->number, sale->letter}, Marking::NonCash);
+    const Held held{sale->numfa, sale->number, sale->letter};
+    printAutomatically(held.numfa);
+    markOne(held, Marking::NonCash);
     runQuery(QueueQuery::AfterMarking);
     m_ui->Edit10->clear();
     if (source == Source::Key || panelHidden)
@@ -350,51 +395,86 @@ void TForm53::showReview()
     const Sale *sale = selectedSale();
     if (!sale)
         return;
+    std::optional<SaleReview> review;
     QList<SaleLine> lines;
     try {
+        review = saleReview(sale->numfa);
         lines = saleLines(sale->numfa);
     } catch (const db::DbError &e) {
         tellFailure(e);
         return;
     }
-    m_ui->ReviewHeader->setText(QStringLiteral(":نوع فروش %1   :کدکامپيوتر %2   :نام اپراتور %3   %4 %5\n"
-                                               ":نام بيمار %6   :نام خانوادگي بيمار %7")
-                                    .arg(sale->saleType)
-                                    .arg(sale->numfa)
-                                    .arg(sale->operatorName, sale->time, sale->date, sale->first, sale->family));
-    m_ui->ReviewTotals->setText(QStringLiteral(":قابل پرداخت %1").arg(grouped(sale->payable)));
-    const bool markUninsured = sale->saleType != QLatin1String("OTC") && sale->saleType != QLatin1String("نسخه آزاد")
-        && sale->saleType != QLatin1String("آرايشي-بهداشتي بدون نسخه");
+    if (!review)
+        return;
+    const SaleReview &r = *review;
+    const DateParts visit = splitDate(r.visitDate), validity = splitDate(r.validityDate);
+    const QList<std::pair<QLineEdit *, QString>> boxes{
+        {m_ui->ReviewNOEFRO, r.saleType},        {m_ui->ReviewNUMFA, QString::number(r.numfa)},
+        {m_ui->ReviewNUMEOP, r.operatorName},    {m_ui->ReviewSAATSA, r.time},
+        {m_ui->ReviewTARIKS, r.date},            {m_ui->ReviewNUMEBK, r.first},
+        {m_ui->ReviewNUMEBB, r.family},          {m_ui->ReviewNUMBEM, r.insuranceNumber},
+        {m_ui->ReviewNUMSAF, r.page},            {m_ui->ReviewVisitYear, visit.year},
+        {m_ui->ReviewVisitMonth, visit.month},   {m_ui->ReviewVisitDay, visit.day},
+        {m_ui->ReviewValidityYear, validity.year}, {m_ui->ReviewValidityMonth, validity.month},
+        {m_ui->ReviewValidityDay, validity.day}, {m_ui->ReviewNUNZAM, r.councilNumber},
+        {m_ui->ReviewNUMEPZ, r.doctorFirst},     {m_ui->ReviewNUMEPB, r.doctorFamily},
+        {m_ui->ReviewTAKHAS, r.specialty},       {m_ui->ReviewAKHTEP, r.optionalCode},
+        {m_ui->ReviewJAMBAH, grouped(r.goods)},  {m_ui->ReviewTAKHFI, grouped(r.discount)},
+        {m_ui->ReviewAKHTEL, grouped(r.difference)}, {m_ui->ReviewDASTMO, grouped(r.compounding)},
+        {m_ui->ReviewSAHMSA, grouped(r.insurerShare)}, {m_ui->ReviewSAHMBE, grouped(r.patientShare)},
+        {m_ui->ReviewHAGHFA, grouped(r.technicalFee)}, {m_ui->ReviewGHABEL, grouped(r.payable)}};
+    for (const auto &[box, value] : boxes)
+        box->setText(value);
+    const ReviewRows rows = reviewRowsFor(r.saleType);
+    m_ui->ReviewInsurance->setVisible(rows.insurance);
+    m_ui->ReviewDoctor->setVisible(rows.doctor);
+
     QTableWidget *grid = m_ui->DBGrid1;
     grid->clearContents();
     grid->setRowCount(int(lines.size()));
-    for (int r = 0; r < lines.size(); ++r) {
-        const SaleLine &l = lines.at(r);
+    for (int row = 0; row < lines.size(); ++row) {
+        const SaleLine &l = lines.at(row);
         const QStringList cells{QString::number(l.row), l.name, l.form, l.dose, l.quantity,
                                 grouped(l.unitPrice), grouped(l.linePrice), grouped(l.difference),
                                 grouped(l.insurerShare), grouped(l.patientShare), l.insurance};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));
-            if (markUninsured && l.insurance == NotInsured)
+            if (rows.markUninsured && l.insurance == NotInsured)
                 item->setForeground(QColor(170, 0, 0));
-            grid->setItem(r, c, item);
+            grid->setItem(row, c, item);
         }
     }
-    m_ui->Panel1->setGeometry(rect());
-    m_ui->Panel1->show();
-    m_ui->Panel1->raise();
+    m_ui->pages->setCurrentWidget(m_ui->Panel1);
     m_ui->Button3->setFocus();
+}
+
+bool TForm53::reviewShown() const
+{
+    return m_ui->pages->currentWidget() == m_ui->Panel1;
 }
 
 void TForm53::closeReview()
 {
-    m_ui->Panel1->hide();
+    m_ui->pages->setCurrentWidget(m_ui->QueuePage);
     m_ui->Button10->setFocus();
 }
 
 void TForm53::leave()
 {
-    if (m_ui->Panel1->isVisible()) {
+    if (m_ui->Panel38->isVisible()) {
+        hidePrintOptions();
+        return;
+    }
+    if (ledgerShown()) {
+        closeLedger();
+        return;
+    }
+    if (reportsShown()) {
+        m_ui->pages->setCurrentWidget(m_ui->QueuePage);
+        m_ui->DBGrid3->setFocus();
+        return;
+    }
+    if (reviewShown()) {
         closeReview();
         return;
     }
@@ -405,6 +485,93 @@ void TForm53::leave()
         b->clear();
     m_loading = false;
     hide();
+}
+
+// --- receipts, reports and the cash ledger ---------------------------------------------
+
+void TForm53::printReceipt(std::optional<qint64> numfa)
+{
+    const bool english = m_ui->RadioButton1->isChecked();
+    const Session &s = Session::instance();
+    reporting::ReportData data;
+    try {
+        data = receiptData(numfa, PrintingOperator{s.persianDate(), s.pharmacyName(), s.operatorKey(), s.userName()});
+    } catch (const db::DbError &e) {
+        tellFailure(e);
+        return;
+    }
+    if (m_ui->RadioButton3->isChecked()) {
+        if (Form69()->showRequest(receiptPreviewRequest(english), data))
+            windows::bringToFront(Form69());
+        return;
+    }
+    QString error;
+    const auto report = reporting::renderReport(receiptTemplate(english), data, &error);
+    if (!report) {
+        Messages::tell(error, Messages::Icon::Error);
+        return;
+    }
+    reporting::printReportDirect(*report);
+}
+
+void TForm53::printSelectedReceipt()
+{
+    const Sale *sale = selectedSale();
+    printReceipt(sale ? std::optional<qint64>(sale->numfa) : std::nullopt);
+}
+
+void TForm53::printAutomatically(qint64 numfa)
+{
+    // Printed before the marking, so the receipt shows the sale as it was.
+    if (m_ui->CheckBox1->isChecked())
+        printReceipt(numfa);
+}
+
+void TForm53::showPrintOptions()
+{
+    m_ui->Panel38->show();
+    (m_ui->RadioButton4->isChecked() ? m_ui->RadioButton4 : m_ui->RadioButton3)->setFocus();
+}
+
+void TForm53::hidePrintOptions()
+{
+    m_ui->Panel38->hide();
+    m_ui->DBGrid3->setFocus();
+}
+
+bool TForm53::reportsShown() const
+{
+    return m_ui->pages->currentWidget() == m_ui->Panel5;
+}
+
+bool TForm53::ledgerShown() const
+{
+    return m_ui->pages->currentWidget() == m_ui->Panel6;
+}
+
+void TForm53::showReports()
+{
+    if (!m_ui->Button15->isEnabled())
+        return;
+    m_ui->Panel38->hide();
+    m_ui->pages->setCurrentWidget(m_ui->Panel5);
+    m_ui->Panel5->open();
+}
+
+void TForm53::showLedger()
+{
+    // The ledger is the management's: the right is checked here, not only by the button.
+    if (!isManager(Session::instance().jobCode()))
+        return;
+    m_ui->Panel38->hide();
+    m_ui->pages->setCurrentWidget(m_ui->Panel6);
+    m_ui->Panel6->open(m_ui->MaskEdit41->text());
+}
+
+void TForm53::closeLedger()
+{
+    m_ui->pages->setCurrentWidget(m_ui->QueuePage);
+    m_ui->Button10->setFocus();
 }
 
 // --- card payments ---------------------------------------------------------------------
@@ -487,8 +654,10 @@ void TForm53::markCollected(Source source)
         const Sale *sale = selectedSale();
         m_ui->Edit38->setText(QString::number(sum != 0 ? sum : (sale ? sale->payable : 0)));
     }
-    for (const Held &h : sales)
+    for (const Held &h : sales) {
+        printAutomatically(h.numfa);
         markOne(h, Marking::NonCash);
+    }
     runQuery(QueueQuery::AfterMarking);
     m_ui->Edit10->clear();
     setTotal(0);
@@ -562,6 +731,7 @@ void TForm53::cardPaymentSucceeded(const QString &multiSaleMark)
             }
             setTotal(0);
         }
+        printAutomatically(sale.numfa);
         markOne(sale, Marking::NonCash);
         runQuery(QueueQuery::AfterMarking);
         m_ui->Edit10->clear();
@@ -582,7 +752,10 @@ void TForm53::showTerminalSettings()
 
 void TForm53::keyPressEvent(QKeyEvent *event)
 {
-    const bool coveredByPanel = m_ui->Panel1->isVisible();
+    // The ledger and report panels hide the queue: no key marks or prints a sale the cashier
+    // cannot see. The review shows its sale, which F4 still marks.
+    const bool queueHidden = ledgerShown() || reportsShown();
+    const bool coveredByPanel = queueHidden || reviewShown();
     switch (event->key()) {
     case Qt::Key_F1:
         if (!coveredByPanel)
@@ -593,7 +766,28 @@ void TForm53::keyPressEvent(QKeyEvent *event)
             markNotReceived();
         break;
     case Qt::Key_F4:
-        markNonCash(Source::Key);
+        if (!queueHidden)
+            markNonCash(Source::Key);
+        break;
+    case Qt::Key_F10:
+        if (!coveredByPanel)
+            printSelectedReceipt();
+        break;
+    case Qt::Key_F11:
+        if (!coveredByPanel)
+            showPrintOptions();
+        break;
+    case Qt::Key_F6:
+        if (ledgerShown())
+            m_ui->Panel6->report();
+        break;
+    case Qt::Key_F7:
+        if (ledgerShown())
+            m_ui->Panel6->clearTexts();
+        break;
+    case Qt::Key_F8:
+        if (ledgerShown())
+            m_ui->Panel6->computeTotals();
         break;
     case Qt::Key_F3:
         if (m_ui->Panel12->isVisible())

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -34,7 +35,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -63,8 +63,20 @@ private:
     void enterInGrid();
     void computeTotals();                      // " محاسبه"
     void showReview();
+    bool reviewShown() const;
     void closeReview();
     void leave();                              // F9
+
+    void printReceipt(std::optional<qint64> numfa);
+    void printSelectedReceipt();               // F10
+    void printAutomatically(qint64 numfa);     // before F1 and F4 when "چاپ اتوماتيك" is ticked
+    void showPrintOptions();                   // F11
+    void hidePrintOptions();
+    bool reportsShown() const;
+    bool ledgerShown() const;
+    void showReports();                        // " گزارش صندوق"
+    void showLedger();                         // " صندوق"
+    void closeLedger();
 
     void startCollecting();                    // F5
     void collectingToggled(bool on);
