@@ -125,9 +125,13 @@ double TForm29::fitToScreen(const QRect &available, int screenWidth)
     // The title bar and the frame take some of the work area.
     const QSize room(available.width() - 8, available.height() - 36);
     const double wanted = std::max(1.0, scaleRatio(screenWidth, DesignWidth));
-    // Measured with every button of the command bar shown, the widest it gets in any mode.
+    // Measured with every button of the command bar shown, the widest it gets in any mode,
+    // and with the new doctor's row of the header and the coverage strip beside the item
+    // list, the tallest it gets while a prescription is typed.
     QList<QWidget *> hiddenButtons;
-    for (QWidget *button : m_ui->Panel5->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    QList<QWidget *> measured = m_ui->Panel5->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    measured << m_ui->Panel68 << m_ui->DBEdit43 << m_ui->DBEdit45 << m_ui->Edit210 << m_ui->DBEdit47 << m_ui->Button48;
+    for (QWidget *button : std::as_const(measured))
         if (button->isHidden()) {
             hiddenButtons << button;
             button->show();
@@ -172,10 +176,12 @@ double TForm29::fitToScreen(const QRect &available, int screenWidth)
 
 void TForm29::fitGridsToFont()
 {
-    // The working lines show several rows whatever the font.
+    // The working lines show several rows whatever the font: three at the least, so that an
+    // insured prescription's full header and a new doctor's row still leave the totals and
+    // the command bar on a laptop's screen; the lines take any room left over.
     QTableView *lines = m_ui->DBGrid2;
     lines->setMinimumHeight(lines->horizontalHeader()->sizeHint().height()
-                            + 4 * lines->verticalHeader()->defaultSectionSize() + 2 * lines->frameWidth());
+                            + 3 * lines->verticalHeader()->defaultSectionSize() + 2 * lines->frameWidth());
     if (auto *strip = part<tarvan::dispensing::ItemSearchStrip>())
         strip->setGridHeight(strip->gridHeight());
 }
