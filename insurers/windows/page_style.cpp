@@ -13,7 +13,7 @@ namespace {
 class FocusColours : public QObject
 {
 public:
-    using QObject::QObject;
+    FocusColours(QObject *parent, const QColor &left) : QObject(parent), m_left(left) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -21,18 +21,21 @@ protected:
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             auto *box = static_cast<QWidget *>(watched);
             QPalette p = box->palette();
-            p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? FocusedBoxColour : LeftBoxColour);
+            p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? FocusedBoxColour : m_left);
             box->setPalette(p);
         }
         return false;
     }
+
+private:
+    QColor m_left;
 };
 
 } // namespace
 
-void colourByFocus(QWidget *box)
+void colourByFocus(QWidget *box, const QColor &left)
 {
-    box->installEventFilter(new FocusColours(box));
+    box->installEventFilter(new FocusColours(box, left));
 }
 
 } // namespace tarvan::insurers

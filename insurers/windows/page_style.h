@@ -11,7 +11,7 @@ namespace tarvan::insurers {
 inline const QColor FocusedBoxColour(244, 239, 138);
 inline const QColor LeftBoxColour(231, 238, 245);
 
-// Colours the box by its focus from now on.
-void colourByFocus(QWidget *box);
+// Colours the box by its focus from now on; `left` once the focus has gone.
+void colourByFocus(QWidget *box, const QColor &left = LeftBoxColour);
 
 } // namespace tarvan::insurers
