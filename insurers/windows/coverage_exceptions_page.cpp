@@ -162,17 +162,6 @@ QWidget *CoverageExceptionsPage::reviewPage() const
     return m_ui->Panel48;
 }
 
-bool CoverageExceptionsPage::tellingErrors(const std::function<void()> &step)
-{
-    try {
-        step();
-        return true;
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        return false;
-    }
-}
-
 // --- the page and its two sub-pages ---------------------------------------------------------
 
 void CoverageExceptionsPage::open()

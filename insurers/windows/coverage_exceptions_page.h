@@ -77,7 +77,6 @@ private:
     void saveTerms();
     void termsBoxEntered();
     void edit384Enter();
-    bool tellingErrors(const std::function<void()> &step);
 
     std::unique_ptr<Ui::CoverageExceptionsPage> m_ui;
     CoverageItemList *m_items = nullptr;

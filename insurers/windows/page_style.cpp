@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/page_style.h"
 
+#include "db/database.h"
+#include "shell/messages.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QPalette>
@@ -36,6 +39,17 @@ private:
 void colourByFocus(QWidget *box, const QColor &left)
 {
     box->installEventFilter(new FocusColours(box, left));
+}
+
+bool tellingErrors(const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        return false;
+    }
 }
 
 } // namespace tarvan::insurers

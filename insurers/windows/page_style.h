@@ -3,6 +3,7 @@
 // The entry-box look shared by the insurer pages: yellow while a box has the focus, pale
 // blue once it has left it.
 #include <QColor>
+#include <functional>
 
 class QWidget;
 
@@ -13,5 +14,8 @@ inline const QColor LeftBoxColour(231, 238, 245);
 
 // Colours the box by its focus from now on; `left` once the focus has gone.
 void colourByFocus(QWidget *box, const QColor &left = LeftBoxColour);
+
+// Runs a step of the logic; a database failure is told to the user and gives false.
+bool tellingErrors(const std::function<void()> &step);
 
 } // namespace tarvan::insurers
