@@ -198,6 +198,7 @@ private slots:
         QCOMPARE(listed(ui()->DBGrid14), 2);
         const QStringList offences = misfits();
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(u'\n')));
+        test::saveScreenshot(QStringLiteral("coverage-registration"));
 
         // The search follows each typed letter; Enter walks on to the form box.
         typeText(QStringLiteral("bet"));
@@ -205,6 +206,10 @@ private slots:
         QCOMPARE(currentItemOf(ui()->DBGrid14), m_beta);
         press(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), ui()->Edit226);
+        // No insurer chosen and no group box ticked: nothing is registered.
+        press(Qt::Key_F1);
+        QCOMPARE(rows(), 0);
+        QVERIFY(m_told.isEmpty());
 
         pickInsurer(ui()->Button65, ui()->DBGrid19, 0);
         QCOMPARE(ui()->Edit232->text(), Government);
@@ -287,6 +292,7 @@ private slots:
         QVERIFY(grid->isColumnHidden(CoverageExceptionList::shownColumns()));
         const QStringList offences = misfits();
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(u'\n')));
+        test::saveScreenshot(QStringLiteral("coverage-review"));
 
         click(ui()->Button75);
         QCOMPARE(listed(grid), 1);
