@@ -75,7 +75,7 @@ void seedItems()
 QList<qint64> listed(TForm29 *w)
 {
     QList<qint64> codes;
-    QSqlQueryModel *list = w->part<ItemSearchStrip>()->list();
+    const ItemStripList *list = w->part<ItemSearchStrip>()->list();
     for (int row = 0; row < list->rowCount(); ++row)
         codes << list->record(row).value(QStringLiteral("COD1")).toLongLong();
     return codes;
