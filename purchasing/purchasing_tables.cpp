@@ -233,6 +233,16 @@ void declarePurchasingTables(Schema &schema)
     };
     schema.add(transferRows("M"));
     schema.add(transferRows("MM"));
+
+    // The last transfer sheet number given (the column is spelled so).
+    TableDecl mmmmm;
+    mmmmm.name = QStringLiteral("MMMMM");
+    mmmmm.columns = {Column{QStringLiteral("RPIMAR"), ColumnType::BigInt, 0, false, 0}};
+    mmmmm.seedRows = {QVariantMap{{QStringLiteral("RPIMAR"), 0}}};
+    schema.add(mmmmm);
+    schema.addUpgradeStep(2, [](const QSqlDatabase &db) {
+        StockDocumentPosting::keepCounterToOneRow(db, QStringLiteral("MMMMM"), QStringLiteral("RPIMAR"));
+    });
 }
 
 } // namespace tarvan::db
