@@ -9,9 +9,12 @@
 #include "purchasing/document_header.h"
 #include "purchasing/transfer_keys.h"
 #include "purchasing/transfer_registration.h"
+#include "purchasing/transfer_saved.h"
 #include "purchasing/transfer_search.h"
+#include "purchasing/windows/transfer_delete_window.h"
 #include "purchasing/windows/transfer_duplicate_window.h"
 #include "shell/messages.h"
+#include "shell/options.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_fit.h"
@@ -130,6 +133,38 @@ TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         focusTo(m_ui->Edit6);
     });
 
+    // The saved headers: the filters run statements, the "S" buttons sort what is loaded.
+    m_headers = new ItemLookupModel(this);
+    m_headerOrder = new QSortFilterProxyModel(this);
+    m_headerOrder->setSourceModel(m_headers);
+    QTableView *headers = m_ui->DBGrid3;
+    headers->setModel(m_headerOrder);
+    headers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    headers->setSelectionMode(QAbstractItemView::SingleSelection);
+    headers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    headers->verticalHeader()->hide();
+    connect(headers->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm15::currentHeaderChanged);
+    for (QLineEdit *box : {m_ui->MaskEdit8, m_ui->MaskEdit9, m_ui->Edit13, m_ui->Edit15, m_ui->Edit23, m_ui->MaskEdit37,
+                           m_ui->MaskEdit38})
+        connect(box, &QLineEdit::textChanged, this, &TForm15::filterHeaders);
+    m_ui->ComboBox10->setCurrentIndex(-1);
+    connect(m_ui->ComboBox10, &QComboBox::currentTextChanged, this, &TForm15::filterHeaders);
+    const QList<std::pair<QPushButton *, const char *>> sorters{
+        {m_ui->Button29, "TARIKH"}, {m_ui->Button25, "SAAT"}, {m_ui->Button26, "NUMEOP"},
+        {m_ui->Button27, "NUMFAM"}, {m_ui->Button28, "SHOMAR"}};
+    for (const auto &[button, column] : sorters)
+        connect(button, &QPushButton::clicked, this, [this, column = QString::fromLatin1(column)] {
+            const int i = m_headers->record().indexOf(column);
+            if (i >= 0)
+                m_headerOrder->sort(i, Qt::AscendingOrder);
+        });
+    connect(m_ui->Button9, &QPushButton::clicked, this, &TForm15::Button9Click);
+    connect(m_ui->Button10, &QPushButton::clicked, this, &TForm15::Button10Click);
+    connect(m_ui->Button11, &QPushButton::clicked, this, &TForm15::Button11Click);
+    connect(m_ui->Button13, &QPushButton::clicked, this, &TForm15::Button13Click);
+    connect(m_ui->Button14, &QPushButton::clicked, this, &TForm15::Button14Click);
+    connect(m_ui->Button44, &QPushButton::clicked, this, &TForm15::Button44Click);
+
     connect(&Session::instance(), &Session::userChanged, this,
             [this] { m_ui->Edit8->setText(Session::instance().operatorKey()); });
     for (QLineEdit *box : findChildren<QLineEdit *>())
@@ -138,6 +173,8 @@ TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     paint(m_ui->Memo1, HeaderColour);
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setAutoDefault(true);
+    // Every control, and the window itself, reports its keys and focus changes here.
+    installEventFilter(this);
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
     m_clock.start();
@@ -922,6 +959,8 @@ bool TForm15::eventFilter(QObject *watched, QEvent *event)
                     focusTo(b);
             return true;
         }
+    } else if (event->type() == QEvent::MouseButtonPress && (w == m_ui->Panel40 || m_ui->Panel40->isAncestorOf(w))) {
+        m_ui->Panel40->hide();
     } else if (event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (searchBox && key->key() == Qt::Key_Up && !key->isAutoRepeat()) {
@@ -937,7 +976,7 @@ bool TForm15::eventFilter(QObject *watched, QEvent *event)
             paint(m_ui->ComboBox1, FocusColour);
         if (combo == m_ui->ComboBox2)
             paint(m_ui->ComboBox2, DestinationFocusColour);
-        if (box == m_ui->Edit6)
+        if (box == m_ui->Edit6 || box == m_ui->Edit13)
             KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
         if (w == m_ui->Edit10) {
             m_ui->Panel1->setEnabled(false);
@@ -958,7 +997,7 @@ bool TForm15::eventFilter(QObject *watched, QEvent *event)
             paint(box, box == m_ui->Edit10 ? HeaderColour : EntryColour);
         if (w == m_ui->Memo1)
             paint(w, HeaderColour);
-        if (box == m_ui->Edit6)
+        if (box == m_ui->Edit6 || box == m_ui->Edit13)
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
         if (combo == m_ui->ComboBox1 && w == combo)
             paint(m_ui->ComboBox1, EntryColour);
@@ -975,6 +1014,343 @@ bool TForm15::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// ----- saved sheets
+
+void TForm15::searchTitle(bool otherKaf)
+{
+    setWindowTitle(QString(149, QLatin1Char(' '))
+                   + (otherKaf ? QStringLiteral(u"***  جستجوي انتقال کالا  ***") : QStringLiteral(u"***  جستجوي انتقال كالا  ***")));
+}
+
+// The search panel lies over the item search, the entry line, the rows and the remarks.
+void TForm15::setSearchPanelShown(bool shown)
+{
+    m_ui->Panel8->setVisible(shown);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel3, m_ui->DBGrid2, m_ui->Panel4})
+        w->setVisible(!shown);
+    if (shown)
+        m_ui->Panel40->hide();
+}
+
+void TForm15::setReviewHeaderShown(bool shown)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->DBEdit63, m_ui->DBEdit64, m_ui->DBEdit66, m_ui->DBEdit67,
+                                                       m_ui->DBEdit68, m_ui->DBMemo1})
+        w->setVisible(shown);
+    m_ui->Memo1->setVisible(!shown);
+}
+
+QVariant TForm15::headerValue(const char *column) const
+{
+    const QModelIndex current = m_ui->DBGrid3->currentIndex();
+    if (!current.isValid())
+        return {};
+    const int row = m_headerOrder->mapToSource(current).row();
+    return m_headers->record(row).value(QString::fromLatin1(column));
+}
+
+void TForm15::showHeaders(const Search &search, bool toLast)
+{
+    try {
+        m_headers->show(search);
+        while (m_headers->canFetchMore())
+            m_headers->fetchMore();
+    } catch (const std::exception &e) {
+        m_headers->clear();
+        tellError(e);
+    }
+    m_headerOrder->sort(-1);
+    const QList<std::pair<QString, QString>> columns{
+        {QStringLiteral("TARIKH"), QStringLiteral(u"تاريخ")},
+        {QStringLiteral("SAAT"), QStringLiteral(u"ساعت")},
+        {QStringLiteral("NUMEOP"), QStringLiteral(u"نام اپراتور")},
+        {QStringLiteral("NUMFAM"), QStringLiteral(u"شماره برگ انتقال كالادستي")},
+        {QStringLiteral("SHOMAR"), QStringLiteral(u"شماره برگ انتقال كالاكامپيوتر")},
+    };
+    const QSqlRecord record = m_headers->record();
+    QHeaderView *header = m_ui->DBGrid3->horizontalHeader();
+    for (int i = 0; i < record.count(); ++i)
+        m_ui->DBGrid3->setColumnHidden(i, true);
+    for (int position = 0; position < columns.size(); ++position) {
+        const int logical = record.indexOf(columns.at(position).first);
+        if (logical < 0)
+            continue;
+        m_ui->DBGrid3->setColumnHidden(logical, false);
+        m_headers->setHeaderData(logical, Qt::Horizontal, columns.at(position).second);
+        header->moveSection(header->visualIndex(logical), position);
+    }
+    const int rows = m_headerOrder->rowCount();
+    if (rows > 0)
+        m_ui->DBGrid3->setCurrentIndex(m_headerOrder->index(toLast ? rows - 1 : 0, record.indexOf(QStringLiteral("TARIKH"))));
+    currentHeaderChanged();
+}
+
+void TForm15::currentHeaderChanged()
+{
+    const QVariant number = headerValue("NUMFA");
+    m_ui->DBEdit75->setText(number.isNull() ? QString() : number.toString());
+    const auto text = [this](const char *c) { return headerValue(c).toString(); };
+    m_ui->DBEdit232->setText(text("NUMEOV"));
+    m_ui->DBEdit231->setText(text("TARIKV"));
+    m_ui->DBEdit230->setText(text("SAATV"));
+    const bool any = !m_ui->DBEdit75->text().isEmpty();
+    for (QWidget *b : std::initializer_list<QWidget *>{m_ui->Button13, m_ui->Button11, m_ui->Button15, m_ui->Button4})
+        b->setEnabled(any);
+}
+
+void TForm15::filterHeaders()
+{
+    if (m_ui->Panel8->isHidden())
+        return;
+    const auto digits = [](const QString &t) { return QString(t).remove(QLatin1Char('/')).trimmed(); };
+    const SavedSheetFilter f{digits(m_ui->MaskEdit37->text()), digits(m_ui->MaskEdit38->text()), m_ui->MaskEdit8->text(),
+                             m_ui->MaskEdit9->text(),          m_ui->Edit13->text(),           m_ui->Edit15->text(),
+                             m_ui->Edit23->text(),             m_ui->ComboBox10->currentText()};
+    showHeaders(savedSheetsSearch(f), false);
+    m_ui->Edit32->setText(QString::number(m_headerOrder->rowCount()));
+}
+
+void TForm15::Button9Click()
+{
+    const QString op = Session::instance().operatorKey();
+    try {
+        dropWorkingAndEditRows(op);
+    } catch (const std::exception &e) {
+        tellError(e);
+        return;
+    }
+    if (m_deleting)
+        leaveDeletionMode();
+    for (QLineEdit *box : {m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4, m_ui->DBEdit10, m_ui->DBEdit30,
+                           m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
+                           m_ui->Edit37, m_ui->Edit38, m_ui->Edit35, m_ui->Edit10, m_ui->Edit18, m_ui->Edit20,
+                           m_ui->MaskEdit2})
+        box->clear();
+    m_idle.stop();
+    closeItems();
+    for (QComboBox *c : {m_ui->ComboBox1, m_ui->ComboBox2}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    m_ui->Memo1->clear();
+    reloadRows(false);
+    m_ui->Panel1->setEnabled(false);
+    m_ui->Panel3->setEnabled(false);
+    m_ui->Panel4->setEnabled(false);
+    m_ui->Button3->setEnabled(false);
+    m_ui->Button21->hide();
+    setTabStop(m_ui->Edit10, true);
+    setTabStop(m_ui->Button2, true);
+    // The filters start empty; emptying them filters nothing yet.
+    setSearchPanelShown(true);
+    for (QLineEdit *box : {m_ui->MaskEdit37, m_ui->MaskEdit38, m_ui->MaskEdit9, m_ui->MaskEdit8, m_ui->Edit13,
+                           m_ui->Edit15, m_ui->Edit23}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+    {
+        const QSignalBlocker quiet(m_ui->ComboBox10);
+        m_ui->ComboBox10->setCurrentIndex(-1);
+    }
+    searchTitle();
+    m_ui->Button2->setEnabled(false);
+    m_ui->Button9->setEnabled(false);
+    m_ui->Edit10->setEnabled(false);
+    m_ui->Button19->hide();
+    m_ui->Button22->hide();
+    m_ui->Panel2->setEnabled(false);
+    showHeaders(allSavedSheets(), true);
+    setGridHeight(82);
+    focusTo(m_ui->Edit15);
+}
+
+void TForm15::Button10Click()
+{
+    setSearchPanelShown(false);
+    setWindowTitle(QString(163, QLatin1Char(' ')) + QStringLiteral(u"***  انتقال كالا  ***"));
+    m_ui->Button2->setEnabled(true);
+    m_ui->Button2->show();
+    m_ui->Button9->setEnabled(true);
+    m_ui->Button9->show();
+    m_ui->Button19->show();
+    m_ui->Button22->show();
+    m_ui->Edit10->setEnabled(true);
+    m_ui->Button14->hide();
+    m_ui->Button12->hide();
+    m_ui->Panel2->setEnabled(true);
+    setReviewHeaderShown(false);
+    m_headers->clear();
+    currentHeaderChanged();
+    try {
+        deleteTransferRows(Session::instance().operatorKey());
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    closeItems();
+    m_ui->Panel1->setEnabled(false);
+    m_ui->Panel3->setEnabled(false);
+    m_ui->Panel4->setEnabled(false);
+    m_ui->Button3->hide();
+    m_ui->Button6->hide();
+    for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
+                           m_ui->Edit10, m_ui->Edit13, m_ui->Edit15, m_ui->Edit23, m_ui->DBEdit1, m_ui->DBEdit2,
+                           m_ui->DBEdit3, m_ui->DBEdit4, m_ui->DBEdit10, m_ui->DBEdit30, m_ui->Edit20, m_ui->Edit26,
+                           m_ui->Edit18, m_ui->MaskEdit37, m_ui->MaskEdit38, m_ui->MaskEdit8, m_ui->MaskEdit9}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+    for (QComboBox *c : {m_ui->ComboBox1, m_ui->ComboBox2}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+        c->setEnabled(true);
+    }
+    m_ui->Memo1->clear();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit22, m_ui->Edit16, m_ui->Edit25, m_ui->Edit26})
+        w->hide();
+    reloadRows(false);
+    setGridHeight(82);
+    focusTo(m_ui->Edit10);
+}
+
+void TForm15::Button13Click()
+{
+    m_ui->Panel17->show();
+    const QVariant number = headerValue("NUMFA");
+    try {
+        if (!number.isNull())
+            copySheetForReview(number.toLongLong(), Session::instance().operatorKey());
+    } catch (const std::exception &e) {
+        m_ui->Panel17->hide();
+        tellError(e);
+        return;
+    }
+    setSearchPanelShown(false);
+    m_ui->Panel1->setEnabled(false);
+    m_ui->Panel2->setEnabled(false);
+    m_ui->Panel3->setEnabled(false);
+    m_ui->Panel4->setEnabled(true);
+    m_ui->DBEdit63->setText(headerValue("SHOMAR").toString());
+    m_ui->DBEdit64->setText(headerValue("NUMFAM").toString());
+    m_ui->DBEdit66->setText(headerValue("NUMEOP").toString());
+    m_ui->DBEdit67->setText(headerValue("SAAT").toString());
+    m_ui->DBEdit68->setText(headerValue("TARIKH").toString());
+    m_ui->DBMemo1->setPlainText(headerValue("TOZIHT").toString());
+    setReviewHeaderShown(true);
+    setWindowTitle(QString(144, QLatin1Char(' ')) + QStringLiteral(u"***  بازبيني برگ انتقال كالا  ***"));
+    m_ui->Button6->setEnabled(false);
+    for (QWidget *b : std::initializer_list<QWidget *>{m_ui->Button6, m_ui->Button8, m_ui->Button3, m_ui->Button12,
+                                                       m_ui->Button9, m_ui->Button2, m_ui->Button7})
+        b->hide();
+    reloadRows(true);
+    m_ui->Button14->show();
+    m_ui->Button1->show();
+    m_ui->Button18->show();
+    m_ui->Edit10->setEnabled(true);
+    m_ui->Panel17->hide();
+    focusTo(m_ui->Button14);
+}
+
+void TForm15::Button14Click()
+{
+    m_ui->Panel17->show();
+    m_ui->Panel1->setEnabled(true);
+    setReviewHeaderShown(false);
+    searchTitle(true);
+    for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
+                           m_ui->Edit37, m_ui->Edit38, m_ui->Edit25, m_ui->Edit22, m_ui->Edit16, m_ui->Edit10,
+                           m_ui->Edit18, m_ui->Edit13, m_ui->Edit15, m_ui->Edit23, m_ui->Edit26, m_ui->Edit35,
+                           m_ui->MaskEdit8, m_ui->MaskEdit9, m_ui->MaskEdit37, m_ui->MaskEdit38, m_ui->MaskEdit2}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+    {
+        const QSignalBlocker quiet(m_ui->ComboBox10);
+        m_ui->ComboBox10->setCurrentIndex(-1);
+    }
+    m_idle.stop();
+    m_ui->Memo1->clear();
+    setTabStop(m_ui->Edit10, true);
+    try {
+        dropWorkingAndEditRows(Session::instance().operatorKey());
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit8, m_ui->Edit11, m_ui->Edit12})
+        w->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit25, m_ui->Edit22, m_ui->Edit16})
+        w->hide();
+    m_ui->Panel4->setEnabled(false);
+    closeItems();
+    for (QWidget *b : std::initializer_list<QWidget *>{m_ui->Button6, m_ui->Button7, m_ui->Button12, m_ui->Button1,
+                                                       m_ui->Button18, m_ui->Button14, m_ui->Button21, m_ui->Button22})
+        b->hide();
+    for (QComboBox *c : {m_ui->ComboBox1, m_ui->ComboBox2}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+        c->setEnabled(true);
+    }
+    reloadRows(false);
+    setTabStop(m_ui->Button2, true);
+    // The list keeps its last result.
+    setSearchPanelShown(true);
+    currentHeaderChanged();
+    m_ui->Panel17->hide();
+    focusTo(m_ui->Edit15);
+}
+
+void TForm15::Button44Click()
+{
+    m_ui->Panel40->show();
+    m_ui->Panel40->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm15::Button11Click()
+{
+    // The management option is read when the delete is asked for, not taken from the
+    // management window, which loads it only when opened.
+    bool managementOnly = false;
+    try {
+        managementOnly = Options::readFromDatabase(QStringLiteral("APRIN1"), QStringLiteral("NK"));
+    } catch (const std::exception &e) {
+        tellError(e);
+        return;
+    }
+    const Session &session = Session::instance();
+    if (!mayDeleteSheet(managementOnly, session.jobCode(), headerValue("TARIKH").toString(), session.persianDate()))
+        return;
+    if (m_ui->DBEdit75->text().isEmpty() || m_headerOrder->rowCount() == 0)
+        return;
+    Form24()->ask(this, [this] { deleteCurrentSheet(); },
+                  [this] {
+                      activateWindow();
+                      focusTo(m_ui->Edit15);
+                      currentHeaderChanged();
+                      searchTitle();
+                      m_ui->Panel17->hide();
+                  });
+}
+
+void TForm15::deleteCurrentSheet()
+{
+    const Session &session = Session::instance();
+    const DeletionStamp stamp{session.operatorKey(), session.persianDate(), session.clockText(), m_ui->DBEdit145->text()};
+    m_ui->Panel17->show();
+    try {
+        deleteSavedTransfer(m_ui->DBEdit75->text().toLongLong(), stamp);
+    } catch (const db::DbError &e) {
+        m_ui->Panel17->hide();
+        Messages::tell(db::documentFailureMessage(QStringLiteral(u"برگه انتقال کالا"), e), Messages::Icon::Error);
+        showHeaders(allSavedSheets(), true);
+        focusTo(m_ui->Edit15);
+        return;
+    }
+    // Every saved header again, oldest first, the newest current, whatever the filters hold.
+    showHeaders(allSavedSheets(), true);
+    m_ui->Panel17->hide();
+    activateWindow();
+    focusTo(m_ui->Edit15);
 }
 
 TForm15 *Form15()

@@ -7,6 +7,7 @@
 #include "purchasing/transfer_rows.h"
 
 #include <QPointer>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -34,6 +35,8 @@ public:
     tarvan::purchasing::TransferRowsModel *rowsModel() const { return m_rows; }
     QTimer *idleTimer() { return &m_idle; }
     bool inRowDeletionMode() const { return m_deleting; }
+    // The saved headers as the list shows them (sorted by the "S" buttons).
+    QAbstractItemModel *headerList() const { return m_headerOrder; }
     // The item grid's height in design pixels (82 short, 92, 595 or 615 dropped down).
     int gridHeight() const { return m_gridHeight; }
     // The box the search starts from: the barcode box when it is shown, else the name box or
@@ -55,6 +58,13 @@ public slots:
     void ComboBox1Change();
     void ComboBox2Change();
     void ComboBox2KeyPress(); // Enter in a location box
+    // Saved sheets.
+    void Button9Click();  // F5 the search panel
+    void Button10Click(); // F9 leave the search
+    void Button11Click(); // F3 delete the current sheet
+    void Button13Click(); // F8 review the current sheet
+    void Button14Click(); // F9 back from a review
+    void Button44Click(); // F6 who edited the sheet and when
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,10 +94,20 @@ private:
     void focusTo(QWidget *w);
     void tellError(const std::exception &e);
     void dateChanged();
+    void filterHeaders();
+    void showHeaders(const tarvan::purchasing::Search &search, bool toLast);
+    void currentHeaderChanged();
+    QVariant headerValue(const char *column) const;
+    void setSearchPanelShown(bool shown);
+    void setReviewHeaderShown(bool shown);
+    void deleteCurrentSheet();
+    void searchTitle(bool otherKaf = false);
 
     std::unique_ptr<Ui::TForm15> m_ui;
     tarvan::purchasing::ItemLookupModel *m_items = nullptr;
     tarvan::purchasing::TransferRowsModel *m_rows = nullptr;
+    tarvan::purchasing::ItemLookupModel *m_headers = nullptr; // the saved headers listed
+    QSortFilterProxyModel *m_headerOrder = nullptr;
     QTimer m_idle;
     QTimer m_clock;
     QList<QPointer<QWidget>> m_covered; // buttons under the row-deletion panel

@@ -26,6 +26,7 @@
 #include "insurers/windows/form82.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
+#include "purchasing/windows/transfer_delete_window.h"
 #include "purchasing/windows/transfer_duplicate_window.h"
 #include "purchasing/windows/transfer_window.h"
 #include "reporting/windows/form68.h"
@@ -130,6 +131,7 @@ QList<WindowCreation> secondCreationList()
         {QStringLiteral("TForm19"), [] { return static_cast<QWidget *>(Form19()); }},
         {QStringLiteral("TForm15"), [] { return static_cast<QWidget *>(Form15()); }},
         {QStringLiteral("TForm22"), [] { return static_cast<QWidget *>(Form22()); }},
+        {QStringLiteral("TForm24"), [] { return static_cast<QWidget *>(Form24()); }},
         {QStringLiteral("TForm29"), [] { return static_cast<QWidget *>(Form29()); }},
         {QStringLiteral("TForm30"), [] { return static_cast<QWidget *>(Form30()); }},
         {QStringLiteral("TForm33"), [] { return static_cast<QWidget *>(Form33()); }},

@@ -2,10 +2,13 @@
 #include "db/tables.h"
 #include "geometry_check.h"
 #include "platform/keyboard_layout.h"
+#include "purchasing/transfer_registration.h"
 #include "purchasing/transfer_rows.h"
+#include "purchasing/windows/transfer_delete_window.h"
 #include "purchasing/windows/transfer_duplicate_window.h"
 #include "purchasing/windows/transfer_window.h"
 #include "purchasing_fixture.h"
+#include "shell/options.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/openers.h"
@@ -524,6 +527,132 @@ private slots:
     }
 };
 
+// A sheet registered for the signed-in operator, one row of the item.
+qint64 savedSheet(qint64 item, const char *manual, const QString &date)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT * FROM \"D\" WHERE \"COD1\" = ?"), {item});
+    q.next();
+    TransferRowInput in{Op, QStringLiteral("-"), TransferItem::fromRecord(q.record()), QStringLiteral("2"),
+                        QStringLiteral(u"انبار1"), QStringLiteral(u"داروخانه")};
+    if (addTransferRow(in) != AddRowOutcome::Added)
+        qFatal("row not added");
+    return registerTransfer({Op, QString::fromLatin1(manual), date, transferCompactDate(date), QStringLiteral("10:00:00"), {}})
+        .number;
+}
+
+// The saved-sheet search of the transfer window: list, filter, review, back, delete.
+class TransferSavedWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Messages::setHandler([](const Messages::Request &) { return true; }); }
+
+    void searchReviewBack()
+    {
+        OpenWindow o;
+        TForm15 *w = &o.w;
+        const qint64 a = stockItem("AMOXI", "20");
+        const qint64 b = stockItem("BETA", "20");
+        const qint64 first = savedSheet(a, "11", QStringLiteral("1402/01/05"));
+        const qint64 second = savedSheet(b, "22", QStringLiteral("1402/02/05"));
+        db::exec(QStringLiteral("INSERT INTO \"M\" (\"OPRATO\", \"RADEF\") VALUES (?, 1)"), {LongerOp});
+        db::exec(QStringLiteral("INSERT INTO \"MM\" (\"OPRATO\", \"RADEF\") VALUES (?, 1)"), {Op});
+        o.openEntry();
+        firstRow(w, "AMOXI", "1");
+        QCOMPARE(transferRowCount(Op), 1);
+
+        key(w, Qt::Key_F5);
+        QVERIFY(!named(w, "Panel8")->isHidden());
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral(u"***  جستجوي انتقال كالا  ***")));
+        QCOMPARE(transferRowCount(Op), 0);
+        QCOMPARE(transferRowCount(LongerOp), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"MM\"")).toInt(), 0);
+        QCOMPARE(w->headerList()->rowCount(), 2);
+        QCOMPARE(box(w, "DBEdit75")->text(), QString::number(second));
+        QCOMPARE(QApplication::focusWidget(), named(w, "Edit15"));
+        QCOMPARE(box(w, "Edit32")->text(), QString()); // F5 alone counts nothing
+
+        type(w, QStringLiteral("1"));
+        QCOMPARE(w->headerList()->rowCount(), 1);
+        QCOMPARE(box(w, "Edit32")->text(), QStringLiteral("1"));
+        QCOMPARE(box(w, "DBEdit75")->text(), QString::number(first));
+
+        key(w, Qt::Key_F8);
+        QVERIFY(named(w, "Panel8")->isHidden());
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral(u"***  بازبيني برگ انتقال كالا  ***")));
+        QCOMPARE(rowNames(), QStringList{QStringLiteral("1:AMOXI")});
+        QCOMPARE(box(w, "DBEdit64")->text(), QStringLiteral("11"));
+        QVERIFY(!named(w, "Button14")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), named(w, "Button14"));
+
+        key(w, Qt::Key_F9);
+        QVERIFY(!named(w, "Panel8")->isHidden());
+        QCOMPARE(transferRowCount(Op), 0);
+        QCOMPARE(w->headerList()->rowCount(), 1); // the list keeps its last result
+
+        key(w, Qt::Key_F9);
+        QVERIFY(named(w, "Panel8")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), named(w, "Edit10"));
+        QVERIFY(!named(w, "Button9")->isHidden());
+    }
+
+    // Who reaches the question, and what each answer does.
+    void deleteRule_data()
+    {
+        QTest::addColumn<bool>("option");
+        QTest::addColumn<QString>("jobCode");
+        QTest::addColumn<bool>("today");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("ticked, clerk, yesterday") << true << "2" << false << false;
+        QTest::newRow("ticked, clerk, today") << true << "2" << true << true;
+        QTest::newRow("ticked, manager, yesterday") << true << "1" << false << true;
+        QTest::newRow("not ticked, clerk, yesterday") << false << "2" << false << true;
+    }
+    void deleteRule()
+    {
+        QFETCH(bool, option);
+        QFETCH(QString, jobCode);
+        QFETCH(bool, today);
+        QFETCH(bool, asked);
+        OpenWindow o;
+        Session::instance().signIn(QStringLiteral("1"), QStringLiteral(u"احمدي"), QStringLiteral(u"علي"),
+                                   QStringLiteral("ali"), jobCode);
+        // Stored, never loaded by the management window in this run.
+        Options::instance().set(QStringLiteral("APRIN1"), QStringLiteral("NK"), option);
+        Options::instance().set(QStringLiteral("APRIN1"), QStringLiteral("NK"), false);
+        db::exec(QStringLiteral("UPDATE \"APRIN1\" SET \"NK\" = ?"), {option ? QStringLiteral("true") : QStringLiteral("false")});
+        const qint64 a = stockItem("AMOXI", "20");
+        savedSheet(a, "11", today ? Session::instance().persianDate() : QStringLiteral("1300/01/01"));
+        key(&o.w, Qt::Key_F5);
+        key(&o.w, Qt::Key_F3);
+        TForm24 *question = Form24();
+        QCOMPARE(question->isVisible(), asked);
+        if (!asked)
+            return;
+        QCOMPARE(question->windowModality(), Qt::WindowModal);
+        QTRY_COMPARE(QApplication::focusWidget(), control(question, QStringLiteral("BitBtn1")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!question->isVisible());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"M2\"")).toInt(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), named(&o.w, "Edit15"));
+        key(&o.w, Qt::Key_F3);
+        QVERIFY(question->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), control(question, QStringLiteral("BitBtn1")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!question->isVisible());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"M2\"")).toInt(), 1);
+        QVERIFY(named(&o.w, "Button11")->isEnabled());
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &o.w);
+        key(&o.w, Qt::Key_F3);
+        QTest::mouseClick(control<QPushButton>(question, QStringLiteral("BitBtn2")), Qt::LeftButton);
+        QVERIFY(!question->isVisible());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"M2\"")).toInt(), 0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"ZM2\"")).toInt(), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"STO1\" FROM \"D\"")).toDouble(), 20.0);
+        QCOMPARE(o.w.headerList()->rowCount(), 0);
+    }
+};
+
 // F5 of the main window opens the window for a new sheet with the operator's rows given up.
 class TransferOpenerTest : public QObject
 {
@@ -562,4 +691,5 @@ private slots:
 
 TARVAN_TEST(TransferWindowTest)
 TARVAN_TEST(TransferOpenerTest)
+TARVAN_TEST(TransferSavedWindowTest)
 #include "transfer_window_test.moc"
