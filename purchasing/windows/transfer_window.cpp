@@ -8,6 +8,7 @@
 #include "platform/keyboard_layout.h"
 #include "purchasing/document_header.h"
 #include "purchasing/transfer_keys.h"
+#include "purchasing/transfer_edit.h"
 #include "purchasing/transfer_registration.h"
 #include "purchasing/transfer_saved.h"
 #include "purchasing/transfer_search.h"
@@ -164,6 +165,13 @@ TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Button13, &QPushButton::clicked, this, &TForm15::Button13Click);
     connect(m_ui->Button14, &QPushButton::clicked, this, &TForm15::Button14Click);
     connect(m_ui->Button44, &QPushButton::clicked, this, &TForm15::Button44Click);
+    connect(m_ui->Button15, &QPushButton::clicked, this, &TForm15::Button15Click);
+    connect(m_ui->Button12, &QPushButton::clicked, this, &TForm15::Button12Click);
+    // During an edit the compact date follows the sheet's own date box, as typed.
+    connect(m_ui->Edit16, &QLineEdit::textChanged, this, [this](const QString &date) {
+        if (!m_ui->Edit16->isHidden())
+            m_ui->DBEdit145->setText(transferCompactDate(date));
+    });
 
     connect(&Session::instance(), &Session::userChanged, this,
             [this] { m_ui->Edit8->setText(Session::instance().operatorKey()); });
@@ -1279,8 +1287,9 @@ void TForm15::Button14Click()
     }
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit8, m_ui->Edit11, m_ui->Edit12})
         w->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit25, m_ui->Edit22, m_ui->Edit16})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit25, m_ui->Edit22, m_ui->Edit16, m_ui->Edit26})
         w->hide();
+    m_ui->DBEdit145->setText(transferCompactDate(m_ui->Edit12->text()));
     m_ui->Panel4->setEnabled(false);
     closeItems();
     for (QWidget *b : std::initializer_list<QWidget *>{m_ui->Button6, m_ui->Button7, m_ui->Button12, m_ui->Button1,
@@ -1297,6 +1306,118 @@ void TForm15::Button14Click()
     setSearchPanelShown(true);
     currentHeaderChanged();
     m_ui->Panel17->hide();
+    focusTo(m_ui->Edit15);
+}
+
+void TForm15::Button15Click()
+{
+    const QVariant number = headerValue("NUMFA");
+    if (number.isNull() || m_headerOrder->rowCount() == 0)
+        return;
+    const QString op = Session::instance().operatorKey();
+    EditLoad load;
+    try {
+        load = loadSheetForEdit(number.toLongLong(), op, headerValue("TARIKH").toString(),
+                                Session::instance().persianDate());
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        return;
+    }
+    if (!load.loaded)
+        return;
+    m_editNumber = number.toLongLong();
+    m_ui->Edit10->setText(QStringLiteral("0"));
+    m_pairing = true;
+    m_ui->ComboBox1->setCurrentText(load.source);
+    m_ui->ComboBox2->setCurrentText(load.destination);
+    m_pairing = false;
+    m_ui->ComboBox1->setEnabled(load.rows == 0);
+    m_ui->ComboBox2->setEnabled(load.rows == 0);
+    setWindowTitle(QString(144, QLatin1Char(' ')) + QStringLiteral(u"***   ويرايش برگ انتقال کالا  ***"));
+    setSearchPanelShown(false);
+    setReviewHeaderShown(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4})
+        w->setEnabled(true);
+    m_ui->Edit26->setText(headerValue("NUMFAM").toString());
+    m_ui->Edit18->setText(headerValue("SHOMAR").toString());
+    m_ui->Edit25->setText(headerValue("NUMEOP").toString());
+    m_ui->Edit22->setText(headerValue("SAAT").toString());
+    m_ui->Edit16->show();
+    m_ui->Edit16->setText(headerValue("TARIKH").toString());
+    m_ui->Memo1->setPlainText(headerValue("TOZIHT").toString());
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit26, m_ui->Edit25, m_ui->Edit22, m_ui->Edit16})
+        w->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit8, m_ui->Edit11, m_ui->Edit12})
+        w->hide();
+    m_ui->Edit10->setEnabled(true);
+    m_ui->Button12->show();
+    m_ui->Button12->setEnabled(true);
+    m_ui->Button6->show();
+    m_ui->Button6->setEnabled(true);
+    m_ui->Button14->show();
+    for (QWidget *b : std::initializer_list<QWidget *>{m_ui->Button3, m_ui->Button2, m_ui->Button9})
+        b->hide();
+    reloadRows(true);
+    focusTo(firstSearchBox());
+}
+
+void TForm15::Button12Click()
+{
+    const QString op = Session::instance().operatorKey();
+    const EditedHeader h{op, m_ui->Edit26->text(), m_ui->Edit25->text(), m_ui->Edit22->text(), m_ui->Edit16->text(),
+                         m_ui->Memo1->toPlainText(), m_ui->Edit11->text(), m_ui->Edit12->text()};
+    m_ui->Panel17->show();
+    bool saved = false;
+    try {
+        saved = saveEditedSheet(m_editNumber, h);
+    } catch (const db::DbError &e) {
+        Messages::tell(db::documentFailureMessage(QStringLiteral(u"ويرايش برگه انتقال کالا"), e), Messages::Icon::Error);
+    }
+    m_ui->Panel17->hide();
+    setTabStop(m_ui->Edit10, true);
+    setTabStop(m_ui->Button2, true);
+    m_ui->Button21->hide();
+    if (!saved)
+        return;
+    m_editNumber = 0;
+    searchTitle();
+    for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
+                           m_ui->Edit35, m_ui->Edit37, m_ui->Edit38, m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3,
+                           m_ui->DBEdit4, m_ui->DBEdit10, m_ui->DBEdit30, m_ui->Edit20, m_ui->Edit10, m_ui->Edit18,
+                           m_ui->MaskEdit2, m_ui->Edit25, m_ui->Edit22, m_ui->Edit16, m_ui->Edit26, m_ui->Edit13,
+                           m_ui->Edit15, m_ui->Edit23, m_ui->MaskEdit8, m_ui->MaskEdit37, m_ui->MaskEdit38}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+    {
+        const QSignalBlocker quiet(m_ui->ComboBox10);
+        m_ui->ComboBox10->setCurrentIndex(-1);
+    }
+    m_idle.stop();
+    m_pairing = true;
+    for (QComboBox *c : {m_ui->ComboBox1, m_ui->ComboBox2}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    m_pairing = false;
+    m_ui->Memo1->clear();
+    closeItems();
+    m_ui->Panel3->setEnabled(false);
+    m_ui->Panel4->setEnabled(false);
+    m_ui->Panel1->setEnabled(true);
+    m_ui->Button3->setEnabled(false);
+    m_ui->Button6->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Button12, m_ui->Button14, m_ui->Button1, m_ui->Button6,
+                                                       m_ui->Button7, m_ui->Edit25, m_ui->Edit26, m_ui->Edit22,
+                                                       m_ui->Edit16})
+        w->hide();
+    setReviewHeaderShown(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit8, m_ui->Edit11, m_ui->Edit12})
+        w->show();
+    m_ui->DBEdit145->setText(transferCompactDate(m_ui->Edit12->text()));
+    reloadRows(false);
+    setSearchPanelShown(true);
+    showHeaders(allSavedSheets(), true);
     focusTo(m_ui->Edit15);
 }
 

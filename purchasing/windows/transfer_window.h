@@ -65,6 +65,8 @@ public slots:
     void Button13Click(); // F8 review the current sheet
     void Button14Click(); // F9 back from a review
     void Button44Click(); // F6 who edited the sheet and when
+    void Button15Click(); // F7 load the current sheet for edit
+    void Button12Click(); // F1 save the edit
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -111,6 +113,7 @@ private:
     QTimer m_idle;
     QTimer m_clock;
     QList<QPointer<QWidget>> m_covered; // buttons under the row-deletion panel
+    qint64 m_editNumber = 0; // the sheet being edited
     int m_gridHeight = 82;
     bool m_deleting = false;
     bool m_moving = false;

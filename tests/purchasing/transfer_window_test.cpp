@@ -100,6 +100,7 @@ void signIn()
 {
     Session::instance().signIn(QStringLiteral("1"), QStringLiteral(u"احمدي"), QStringLiteral(u"علي"),
                                QStringLiteral("ali"), QStringLiteral("2"));
+    Session::instance().refreshDate();
 }
 
 void activate(QWidget *w)
@@ -594,6 +595,49 @@ private slots:
         QVERIFY(named(w, "Panel8")->isHidden());
         QCOMPARE(QApplication::focusWidget(), named(w, "Edit10"));
         QVERIFY(!named(w, "Button9")->isHidden());
+    }
+
+    // F7 on a sheet of today: edit mode with the sheet's rows and header; a row added, F1
+    // saves and returns to the list. A sheet of another day is not loaded.
+    void editFromList()
+    {
+        OpenWindow o;
+        TForm15 *w = &o.w;
+        const qint64 a = stockItem("AMOXI", "20");
+        stockItem("BETA", "20");
+        savedSheet(a, "11", QStringLiteral("1300/01/01"));
+        const qint64 sheet = savedSheet(a, "22", Session::instance().persianDate());
+        key(w, Qt::Key_F5);
+        QCOMPARE(box(w, "DBEdit75")->text(), QString::number(sheet));
+        QTest::mouseClick(named(w, "Button15"), Qt::LeftButton);
+        QVERIFY(named(w, "Panel8")->isHidden());
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral(u"***   ويرايش برگ انتقال کالا  ***")));
+        QVERIFY(!named(w, "Button12")->isHidden());
+        QVERIFY(named(w, "Button3")->isHidden());
+        QCOMPARE(box(w, "Edit26")->text(), QStringLiteral("22"));
+        QCOMPARE(box(w, "Edit16")->text(), Session::instance().persianDate());
+        QCOMPARE(rowNames(), QStringList{QStringLiteral("1:AMOXI")});
+        QVERIFY(!switchedOn(combo(w, "ComboBox1")));
+        QCOMPARE(combo(w, "ComboBox1")->currentText(), QStringLiteral(u"انبار1"));
+        nextRow(w, "BETA", "3");
+        QCOMPARE(rowNames(), (QStringList{QStringLiteral("1:AMOXI"), QStringLiteral("2:BETA")}));
+        key(w, Qt::Key_F1);
+        QVERIFY(!named(w, "Panel8")->isHidden());
+        QCOMPARE(transferRowCount(Op), 0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"VRAISH\" FROM \"M2\" WHERE \"NUMFA\" = ?"), {sheet}).toString(),
+                 QStringLiteral(u"ويرايش"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"M22\" WHERE \"NUMFA\" = ?"), {sheet}).toInt(), 2);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"STO1\" FROM \"D\" WHERE \"NAME1\" = 'BETA'")).toDouble(), 17.0);
+        QCOMPARE(QApplication::focusWidget(), named(w, "Edit15"));
+
+        // The sheet of another day stays in the list.
+        const int first = 0;
+        QTableView *list = control<QTableView>(w, QStringLiteral("DBGrid3"));
+        list->setCurrentIndex(w->headerList()->index(first, 0));
+        QCOMPARE(box(w, "DBEdit75")->text(), QStringLiteral("1"));
+        key(w, Qt::Key_F7);
+        QVERIFY(!named(w, "Panel8")->isHidden());
+        QCOMPARE(transferRowCount(Op), 0);
     }
 
     // Who reaches the question, and what each answer does.
