@@ -249,6 +249,23 @@ void declarePurchasingTables(Schema &schema)
     zm2.indexes = {Index{{QStringLiteral("TARIKV")}}};
     schema.add(zm2);
 
+    // Print headers of the transfer sheet and of the transfer list, one row per operator.
+    TableDecl mprin1;
+    mprin1.name = QStringLiteral("MPRIN1");
+    mprin1.columns = {text(QStringLiteral("NUMFAM"), 100), text(QStringLiteral("NUMEOP"), 100),
+                      text(QStringLiteral("OPRATO"), 100), text(QStringLiteral("TARIKH"), 10),
+                      text(QStringLiteral("TOZIHT")),      text(QStringLiteral("NBE"), 200),
+                      text(QStringLiteral("TARIKG"), 10),  text(QStringLiteral("username"), 100),
+                      text(QStringLiteral("SHOMAR"), 50)};
+    mprin1.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(mprin1);
+    TableDecl mprin2;
+    mprin2.name = QStringLiteral("MPRIN2");
+    mprin2.columns = {text(QStringLiteral("NBE"), 200), text(QStringLiteral("OPRATO"), 100),
+                      text(QStringLiteral("TARIKG"), 10)};
+    mprin2.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(mprin2);
+
     // The last transfer sheet number given (the column is spelled so).
     TableDecl mmmmm;
     mmmmm.name = QStringLiteral("MMMMM");
