@@ -9,11 +9,13 @@
 #include "purchasing/document_header.h"
 #include "purchasing/transfer_keys.h"
 #include "purchasing/transfer_edit.h"
+#include "purchasing/transfer_print.h"
 #include "purchasing/transfer_registration.h"
 #include "purchasing/transfer_saved.h"
 #include "purchasing/transfer_search.h"
 #include "purchasing/windows/transfer_delete_window.h"
 #include "purchasing/windows/transfer_duplicate_window.h"
+#include "reporting/windows/form70.h"
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"
@@ -166,6 +168,15 @@ TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Button14, &QPushButton::clicked, this, &TForm15::Button14Click);
     connect(m_ui->Button44, &QPushButton::clicked, this, &TForm15::Button44Click);
     connect(m_ui->Button15, &QPushButton::clicked, this, &TForm15::Button15Click);
+    connect(m_ui->Button22, &QPushButton::clicked, this, &TForm15::Button22Click);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm15::Button1Click);
+    connect(m_ui->Button4, &QPushButton::clicked, this, &TForm15::Button4Click);
+    // The language panels: F4 shows them, their F9 hides them; the choice stays.
+    for (QPushButton *b : {m_ui->Button18, m_ui->Button19})
+        connect(b, &QPushButton::clicked, this, [this] { m_ui->Panel38->show(); });
+    connect(m_ui->Button41, &QPushButton::clicked, this, [this] { m_ui->Panel38->hide(); });
+    connect(m_ui->Button5, &QPushButton::clicked, this, [this] { m_ui->Panel13->show(); });
+    connect(m_ui->Button17, &QPushButton::clicked, this, [this] { m_ui->Panel13->hide(); });
     connect(m_ui->Button12, &QPushButton::clicked, this, &TForm15::Button12Click);
     // During an edit the compact date follows the sheet's own date box, as typed.
     connect(m_ui->Edit16, &QLineEdit::textChanged, this, [this](const QString &date) {
@@ -1061,6 +1072,7 @@ QVariant TForm15::headerValue(const char *column) const
 
 void TForm15::showHeaders(const Search &search, bool toLast)
 {
+    m_headerSearch = search;
     try {
         m_headers->show(search);
         while (m_headers->canFetchMore())
@@ -1419,6 +1431,44 @@ void TForm15::Button12Click()
     setSearchPanelShown(true);
     showHeaders(allSavedSheets(), true);
     focusTo(m_ui->Edit15);
+}
+
+void TForm15::Button22Click()
+{
+    const Session &session = Session::instance();
+    try {
+        const SheetPrintHeader h{session.operatorKey(), m_ui->Edit10->text(), m_ui->Edit12->text(),
+                                 m_ui->Memo1->toPlainText(), session.pharmacyName(), m_ui->Edit12->text(),
+                                 session.userName(), QString::number(expectedSheetNumber())};
+        Form70()->showRequest(transferPrintRequest(QStringLiteral("A"), m_ui->RadioButton6->isChecked()), sheetPrint(h));
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+}
+
+void TForm15::Button1Click()
+{
+    const Session &session = Session::instance();
+    try {
+        const SheetPrintHeader h{session.operatorKey(), m_ui->DBEdit64->text(), m_ui->DBEdit68->text(),
+                                 m_ui->DBMemo1->toPlainText(), session.pharmacyName(), m_ui->Edit12->text(),
+                                 session.userName(), m_ui->DBEdit63->text()};
+        Form70()->showRequest(transferPrintRequest(QStringLiteral("F"), m_ui->RadioButton6->isChecked()), sheetPrint(h));
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+}
+
+void TForm15::Button4Click()
+{
+    const Session &session = Session::instance();
+    try {
+        const auto data = listPrint(m_headerSearch, session.operatorKey(), session.pharmacyName(), m_ui->Edit12->text());
+        showHeaders(m_headerSearch, false);
+        Form70()->showRequest(transferPrintRequest(QStringLiteral("T"), m_ui->RadioButton2->isChecked()), data);
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
 }
 
 void TForm15::Button44Click()

@@ -67,6 +67,9 @@ public slots:
     void Button44Click(); // F6 who edited the sheet and when
     void Button15Click(); // F7 load the current sheet for edit
     void Button12Click(); // F1 save the edit
+    void Button22Click(); // F2 print the sheet being entered
+    void Button1Click();  // F2 print the reviewed sheet
+    void Button4Click();  // F2 print the list
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -114,6 +117,7 @@ private:
     QTimer m_clock;
     QList<QPointer<QWidget>> m_covered; // buttons under the row-deletion panel
     qint64 m_editNumber = 0; // the sheet being edited
+    tarvan::purchasing::Search m_headerSearch; // the list's statement, for its print
     int m_gridHeight = 82;
     bool m_deleting = false;
     bool m_moving = false;

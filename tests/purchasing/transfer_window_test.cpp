@@ -7,6 +7,7 @@
 #include "purchasing/windows/transfer_delete_window.h"
 #include "purchasing/windows/transfer_duplicate_window.h"
 #include "purchasing/windows/transfer_window.h"
+#include "reporting/windows/form70.h"
 #include "purchasing_fixture.h"
 #include "shell/options.h"
 #include "shell/session.h"
@@ -638,6 +639,29 @@ private slots:
         key(w, Qt::Key_F7);
         QVERIFY(!named(w, "Panel8")->isHidden());
         QCOMPARE(transferRowCount(Op), 0);
+    }
+
+    // F2 prints the sheet being entered with the expected number; F4 shows the language
+    // panel, whose Persian choice picks the Persian template.
+    void printEnteredSheet()
+    {
+        OpenWindow o;
+        TForm15 *w = &o.w;
+        stockItem("AMOXI", "20");
+        db::exec(QStringLiteral("UPDATE \"MMMMM\" SET \"RPIMAR\" = 9"));
+        o.openEntry();
+        firstRow(w, "AMOXI", "1");
+        key(w, Qt::Key_F4);
+        QVERIFY(!named(w, "Panel38")->isHidden());
+        QTest::mouseClick(named(w, "RadioButton6"), Qt::LeftButton);
+        QTest::mouseClick(named(w, "Button41"), Qt::LeftButton);
+        QVERIFY(named(w, "Panel38")->isHidden());
+        key(w, Qt::Key_F2);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"SHOMAR\" FROM \"MPRIN1\" WHERE \"OPRATO\" = ?"), {Op}).toString(),
+                 QStringLiteral("10"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"NUMFAM\" FROM \"MPRIN1\"")).toString(), QStringLiteral("-"));
+        QVERIFY(Form70()->isVisible());
+        Form70()->hide();
     }
 
     // Who reaches the question, and what each answer does.
