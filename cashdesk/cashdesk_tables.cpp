@@ -55,6 +55,21 @@ void declareCashdeskTables(Schema &schema)
         hprin1.columns << text(name, 0);
     hprin1.indexes = {Index{{QStringLiteral("OPRATO")}}};
     schema.add(hprin1);
+
+    // Header of the cheque and bank reports and the cheque being printed: one row per
+    // operator, so that two workstations never print each other's.
+    TableDecl hprin3;
+    hprin3.name = QStringLiteral("HPRIN3");
+    for (const char *name : {"TARIKH", "NBE", "OPRATO"})
+        hprin3.columns << text(name, 0);
+    hprin3.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(hprin3);
+    TableDecl hchech;
+    hchech.name = QStringLiteral("HCHECH");
+    for (const char *name : {"TARIK1", "TARIK2", "MABGA1", "MABGA2", "TOZEH", "OPRATO"})
+        hchech.columns << text(name, 0);
+    hchech.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(hchech);
 }
 
 } // namespace tarvan::db
