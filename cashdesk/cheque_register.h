@@ -64,6 +64,7 @@ ChequeAmount chequeAmount(const QString &typed, const QString &prefix);
 
 namespace ledger {
 inline const QString BadChequeAmount = QStringLiteral("مبلغ چک بايد فقط رقم باشد.");
+inline const QString ChequeWithoutWords = QStringLiteral("مبلغ چک به حروف نوشته نشده است؛ مبلغ را اصلاح کنيد.");
 inline const QString ChequeAmountTooLarge = QStringLiteral("مبلغ چک بايد کمتر از هزار ميليارد ريال باشد.");
 } // namespace ledger
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/windows/finance_window.h"
 
+#include "cashdesk/cheque_register.h"
 #include "cashdesk/ledger_payments.h"
 
 #include "cashdesk/windows/date_picker_group.h"
@@ -8,6 +9,7 @@
 #include "cashdesk/windows/ledger_refusals.h"
 #include "cashdesk/windows/record_navigator.h"
 #include "db/database.h"
+#include "db/text_fold.h"
 #include "platform/keyboard_layout.h"
 #include "reporting/windows/form70.h"
 #include "shell/messages.h"
@@ -22,6 +24,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStandardItemModel>
 
@@ -106,6 +109,7 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
 
     setUpBoxes();
     setUpPickers();
+    setUpChequePanel();
 
     connect(m_ui->Button14, &QPushButton::clicked, this, &TForm71::Button14Click);
     connect(m_ui->Button16, &QPushButton::clicked, this, &TForm71::Button16Click);
@@ -128,6 +132,12 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Button10, &QPushButton::clicked, this, &TForm71::Button10Click);
     connect(m_ui->Button12, &QPushButton::clicked, this, &TForm71::Button12Click);
     connect(m_ui->Button11, &QPushButton::clicked, this, &TForm71::Button11Click);
+    connect(m_ui->Button9, &QPushButton::clicked, this, &TForm71::Button9Click);
+    connect(m_ui->Button23, &QPushButton::clicked, this, &TForm71::Button23Click);
+    connect(m_ui->Button25, &QPushButton::clicked, this, &TForm71::Button25Click);
+    connect(m_ui->Button24, &QPushButton::clicked, this, &TForm71::Button24Click);
+    connect(m_ui->Button30, &QPushButton::clicked, this, &TForm71::Button30Click);
+    connect(m_ui->Button31, &QPushButton::clicked, this, &TForm71::Button31Click);
 
     // The window's function keys, whichever box has the focus.
     for (int n = 1; n <= 12; ++n) {
@@ -440,7 +450,30 @@ void TForm71::functionKey(int n)
         if (button->isEnabled() && !strip)
             (self->*slot)();
     };
+    // The cheque print panel takes F1 and F9 and silences the rest; the cheque and bank panel
+    // takes its own keys before the ledger's.
+    if (ui.Panel12->isVisibleTo(this)) {
+        if (n == 1)
+            Button30Click();
+        else if (n == 9)
+            Button31Click();
+        return;
+    }
+    const bool cheques = ui.Panel6->isVisibleTo(this);
+    if (cheques) {
+        switch (n) {
+        case 9: Button23Click(); return;
+        case 2: Button25Click(); return;
+        case 4: Button24Click(); return;
+        case 1: case 3: case 12: return; // the bank operations come with the bank panel
+        default: break;
+        }
+    }
     switch (n) {
+    case 12:
+        if (!cheques)
+            Button9Click();
+        return;
     case 9: {
         if (strip) {
             Button7Click();
@@ -494,7 +527,6 @@ void TForm71::functionKey(int n)
             Button8Click();
         return;
     default:
-        // F12 (cheques and banks) comes with its panel.
         return;
     }
 }
@@ -798,6 +830,162 @@ void TForm71::endRemarksEdit()
     showParts(invoice, part);
 }
 
+// ---- cheques ----
+
+void TForm71::setUpChequePanel()
+{
+    Ui::TForm71 &ui = *m_ui;
+    m_cheques = new ChequeModel(this);
+    ui.DBGrid4->setModel(m_cheques);
+    ui.DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui.DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui.DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui.DBGrid4->verticalHeader()->hide();
+    ui.DBGrid4->horizontalHeader()->setStretchLastSection(true);
+    QFont bold = ui.DBGrid4->font();
+    bold.setBold(true);
+    ui.DBGrid4->setFont(bold);
+
+    auto *from = new DatePickerGroup(ui.ComboBox13, ui.ComboBox12, ui.ComboBox11, ui.Edit27, DatePickerGroup::Resting, this);
+    auto *to = new DatePickerGroup(ui.ComboBox16, ui.ComboBox15, ui.ComboBox14, ui.Edit28, DatePickerGroup::Resting, this);
+    from->setChain(ui.ComboBox13, ui.ComboBox12);
+    from->setChain(ui.ComboBox12, ui.ComboBox11);
+    from->setChain(ui.ComboBox11, ui.ComboBox14, ui.ComboBox12, [this] {
+        DatePickerGroup::pick(m_ui->ComboBox16, m_ui->ComboBox13->currentText());
+        DatePickerGroup::pick(m_ui->ComboBox15, m_ui->ComboBox12->currentText());
+    });
+    to->setChain(ui.ComboBox16, ui.ComboBox15);
+    to->setChain(ui.ComboBox15, ui.ComboBox14, ui.ComboBox16);
+    to->setChain(ui.ComboBox14, ui.ComboBox16);
+    connect(ui.Edit27, &QLineEdit::textChanged, this, &TForm71::filterCheques);
+    connect(ui.Edit28, &QLineEdit::textChanged, this, &TForm71::filterCheques);
+
+    auto *print = new DatePickerGroup(ui.ComboBox20, ui.ComboBox21, ui.ComboBox22, ui.Edit55, DatePickerGroup::Resting, this);
+    print->setChain(ui.ComboBox20, ui.ComboBox21);
+    print->setChain(ui.ComboBox21, ui.ComboBox22);
+    print->setChain(ui.ComboBox22, ui.Edit54);
+    for (QComboBox *c : {ui.ComboBox20, ui.ComboBox21, ui.ComboBox22})
+        c->installEventFilter(this);
+    for (QLineEdit *e : {ui.Edit54, ui.Edit62})
+        e->installEventFilter(this);
+    m_enterNext.insert(ui.Edit54, ui.Edit62);
+    m_enterNext.insert(ui.Edit62, ui.ComboBox20);
+    // The words follow every change of the amount, so that the figures and the words always
+    // describe one amount.
+    connect(ui.Edit54, &QLineEdit::textChanged, this, [this] { rebuildChequeAmount(true); });
+    connect(ui.Edit69, &QLineEdit::textChanged, this, [this] { rebuildChequeAmount(false); });
+    rebuildChequeAmount(false);
+}
+
+const QList<Cheque> &TForm71::listedCheques() const
+{
+    return m_cheques->cheques();
+}
+
+void TForm71::showCheques(QList<Cheque> list)
+{
+    m_cheques->setCheques(std::move(list));
+    if (m_cheques->rowCount() > 0)
+        m_ui->DBGrid4->setCurrentIndex(m_cheques->index(m_cheques->rowCount() - 1, 1));
+}
+
+void TForm71::Button9Click()
+{
+    if (m_ui->Panel6->isVisible() || m_ui->Panel12->isVisible())
+        return;
+    QList<Cheque> list;
+    if (!runLogic([&] { list = cheques(); }))
+        return;
+    showCheques(std::move(list));
+    m_ui->Panel1->setVisible(false);
+    m_ui->Panel6->setVisible(true);
+    m_ui->DBGrid4->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm71::Button23Click()
+{
+    m_ui->Panel12->setVisible(false);
+    m_ui->Panel6->setVisible(false);
+    m_ui->Panel1->setVisible(true);
+}
+
+void TForm71::filterCheques()
+{
+    const QString from = m_ui->Edit27->text();
+    const QString to = m_ui->Edit28->text();
+    if (from.isEmpty() || to.isEmpty())
+        return;
+    QList<Cheque> list;
+    if (!runLogic([&] { list = cheques(from, to); }))
+        return;
+    showCheques(std::move(list));
+    m_ui->Edit29->setText(QString::number(m_cheques->rowCount()));
+}
+
+void TForm71::Button25Click()
+{
+    const Session &session = Session::instance();
+    reporting::ReportData data;
+    if (!runLogic([&] {
+            data = writeChequeReport(m_cheques->cheques(),
+                                     {session.persianDate(), session.pharmacyName(), session.operatorKey()});
+        }))
+        return;
+    if (Form70()->showRequest(chequeReportRequest(), data))
+        tarvan::windows::bringToFront(Form70());
+}
+
+void TForm71::Button24Click()
+{
+    m_ui->Panel12->setVisible(true);
+    // The ledger's payment list shows the parts of the invoice chosen before the panel opened.
+    showParts(currentKey());
+    m_ui->ComboBox20->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm71::Button31Click()
+{
+    m_ui->Panel12->setVisible(false);
+}
+
+void TForm71::rebuildChequeDate()
+{
+    Ui::TForm71 &ui = *m_ui;
+    ui.Edit61->setText(chequeDateWords(ui.ComboBox20->currentText(), ui.ComboBox21->currentText(),
+                                       ui.ComboBox22->currentText()));
+}
+
+void TForm71::rebuildChequeAmount(bool tell)
+{
+    Ui::TForm71 &ui = *m_ui;
+    const ChequeAmount amount = chequeAmount(foldDigits(ui.Edit54->text()), ui.Edit69->text());
+    ui.Edit56->setText(amount.guarded);
+    m_chequeFigures = amount.figures;
+    if (tell && !amount.problem.isEmpty())
+        Messages::tell(amount.problem, Messages::Icon::Warning);
+}
+
+void TForm71::Button30Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    if (!ui.Edit54->text().isEmpty() && ui.Edit56->text().isEmpty()) {
+        Messages::tell(ledger::ChequeWithoutWords, Messages::Icon::Warning);
+        return;
+    }
+    QString choice;
+    for (QRadioButton *b : {ui.RadioButton8, ui.RadioButton7, ui.RadioButton6, ui.RadioButton16, ui.RadioButton17,
+                            ui.RadioButton18, ui.RadioButton19, ui.RadioButton20, ui.RadioButton21, ui.RadioButton22})
+        if (choice.isEmpty() && b->isChecked())
+            choice = b->objectName();
+    const ChequeTexts texts{ui.Edit55->text(), ui.Edit61->text(), m_chequeFigures, ui.Edit56->text(),
+                            chequeGuard() + ui.Edit62->text()};
+    reporting::ReportData data;
+    if (!runLogic([&] { data = writeChequePrint(texts, Session::instance().operatorKey()); }))
+        return;
+    if (Form70()->showRequest(chequePrintRequest(choice), data))
+        tarvan::windows::bringToFront(Form70());
+}
+
 // ---- balance and report ----
 
 void TForm71::Button20Click()
@@ -959,6 +1147,8 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
             paint(w, m_resting.value(w));
         if (w == ui.DBMemo1)
             endRemarksEdit();
+        if (w == ui.ComboBox20 || w == ui.ComboBox21 || w == ui.ComboBox22)
+            rebuildChequeDate();
         // A part's due date is today unless a due-date picker is changed afterwards.
         if (w == ui.Edit6 && m_mode == Mode::PaymentEntry) {
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
@@ -977,6 +1167,8 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if ((w == ui.Edit4 || w == ui.Edit5 || w == ui.Edit6 || w == ui.Edit8 || w == ui.Edit9)
             && digitBoxRefuses(key))
+            return true;
+        if (w == ui.Edit54 && key->text() != QLatin1String(".") && digitBoxRefuses(key))
             return true;
         if (!enter)
             break;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "cashdesk/cheque_register.h"
 #include "cashdesk/supplier_ledger.h"
 
 #include <QHash>
@@ -14,6 +15,7 @@ namespace tarvan::cashdesk {
 class DatePickerGroup;
 class LedgerModel;
 class PaymentPartsModel;
+class ChequeModel;
 } // namespace tarvan::cashdesk
 
 class QComboBox;
@@ -45,6 +47,7 @@ public:
     tarvan::cashdesk::DatePickerGroup *dueGroup() const { return m_due; }
     // The key of the current payment part, 0 when there is none.
     qint64 currentPartKey() const;
+    const QList<tarvan::cashdesk::Cheque> &listedCheques() const;
 
 public slots:
     void liveSearch();
@@ -69,6 +72,12 @@ public slots:
     void Button10Click(); // F3: payment deletion
     void Button12Click(); // F1: delete the part
     void Button11Click(); // F9: leave payment deletion
+    void Button9Click();  // F12: the cheque and bank panel
+    void Button23Click(); // F9: hide it
+    void Button25Click(); // F2: cheque report
+    void Button24Click(); // F4: cheque print panel
+    void Button30Click(); // F1: print the cheque
+    void Button31Click(); // F9: leave the cheque print panel
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,6 +109,11 @@ private:
     void currentPartChanged();
     void beginRemarksEdit();
     void endRemarksEdit();
+    void setUpChequePanel();
+    void showCheques(QList<tarvan::cashdesk::Cheque> list);
+    void filterCheques();
+    void rebuildChequeDate();
+    void rebuildChequeAmount(bool tell);
 
     std::unique_ptr<Ui::TForm71> m_ui;
     tarvan::cashdesk::LedgerModel *m_ledger = nullptr;
@@ -109,6 +123,8 @@ private:
     tarvan::cashdesk::DatePickerGroup *m_from = nullptr;
     tarvan::cashdesk::DatePickerGroup *m_to = nullptr;
     tarvan::cashdesk::DatePickerGroup *m_due = nullptr;
+    tarvan::cashdesk::ChequeModel *m_cheques = nullptr;
+    QString m_chequeFigures; // the amount in figures with its prefix and "RLS"
     // The invoice a payment is entered for or taken from, fixed when the mode begins.
     qint64 m_payInvoice = 0;
     // The part whose remarks are being edited.
