@@ -131,6 +131,8 @@ private slots:
         row("TForm126 best sellers", "TForm126", {QStringLiteral("Button2")});
         row("TForm126 stock control", "TForm126", {QStringLiteral("Button4")});
         row("TForm95 hiding", "TForm95", {QStringLiteral("Button35")});
+        row("TForm71 supplier picker", "TForm71", {QStringLiteral("Button22")});
+        row("TForm71 cheque print", "TForm71", {QStringLiteral("Button9"), QStringLiteral("Button24")});
     }
     void everyPanelFits()
     {
