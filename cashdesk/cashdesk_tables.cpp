@@ -70,6 +70,21 @@ void declareCashdeskTables(Schema &schema)
         hchech.columns << text(name, 0);
     hchech.indexes = {Index{{QStringLiteral("OPRATO")}}};
     schema.add(hchech);
+
+    // Bank operations, one running balance per bank: MANDH is the balance after the row.
+    // PRIMA1 keeps the key of the cheque a withdrawal cashed, so that its reversal sets back
+    // exactly that cheque.
+    TableDecl hbank;
+    hbank.name = QStringLiteral("HBANK");
+    hbank.columns = {text("TARCHK", 15), text("BANK", 50), typed("MANDH", ColumnType::BigInt),
+                     Column{QStringLiteral("BARDST"), ColumnType::BigInt, 0, false, QVariant(qint64(0))},
+                     Column{QStringLiteral("VAREZ"), ColumnType::BigInt, 0, false, QVariant(qint64(0))},
+                     Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+                     text("NUMFAM", 100), text("SHOMAR", 50), text("NUMEFR", 100), text("SAAT", 15),
+                     text("TARIKH", 15), text("NOEFAC", 50), text("TOZCHK", 2000), typed("MAKOS", ColumnType::Integer),
+                     typed("PRIMA1", ColumnType::BigInt)};
+    hbank.indexes = {Index{{QStringLiteral("BANK"), QStringLiteral("PRIMAR")}}};
+    schema.add(hbank);
 }
 
 } // namespace tarvan::db
