@@ -215,6 +215,22 @@ BankOutcome reverseBankRow(qint64 rowKey, bool linkedMode)
     return {BankOutcome::Done, {}, key};
 }
 
+reporting::ReportData writeBankReport(const QList<BankRow> &rows, const ChequeReportHeader &header)
+{
+    reporting::ReportData data = writeChequeReport({}, header);
+    for (const BankRow &r : rows)
+        data.rows << QVariantMap{{u"TARCHK"_s, r.dueDate},     {u"BANK"_s, r.bank},         {u"MANDH"_s, r.balance},
+                                 {u"BARDST"_s, r.withdrawn},   {u"VAREZ"_s, r.deposited},   {u"NUMFAM"_s, r.reference},
+                                 {u"SHOMAR"_s, r.number},      {u"NUMEFR"_s, r.counterparty}, {u"TARIKH"_s, r.date},
+                                 {u"TOZCHK"_s, r.remarks}};
+    return data;
+}
+
+reporting::ReportRequest bankReportRequest()
+{
+    return reporting::ReportRequest{reporting::Viewer::Main, u"TForm71"_s, u"Edit52"_s, u"B"_s, {}};
+}
+
 void emptyBank(const QString &bankName)
 {
     db::Transaction tx;

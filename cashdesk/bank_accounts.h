@@ -4,6 +4,7 @@
 // a supplier cheque and the reversal of an operation. Every operation reads the bank's last
 // balance and writes its row while postings to that bank wait for it, so two workstations
 // never start from the same balance.
+#include "cashdesk/cheque_register.h"
 #include "db/money.h"
 
 #include <QList>
@@ -68,6 +69,11 @@ BankOutcome postFreeOperation(const FreeOperation &operation);
 // cashed, in one transaction. In the linked mode only withdrawals are reversed. A row
 // already reversed (or itself a reversal) is refused. Throws db::DbError.
 BankOutcome reverseBankRow(qint64 rowKey, bool linkedMode);
+
+// The bank report: replaces the operator's report header and returns the loaded rows with
+// it. Throws db::DbError.
+reporting::ReportData writeBankReport(const QList<BankRow> &rows, const ChequeReportHeader &header);
+reporting::ReportRequest bankReportRequest();
 
 // Deletes every row of one bank in one transaction. Throws db::DbError.
 void emptyBank(const QString &bankName);

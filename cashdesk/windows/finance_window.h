@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "cashdesk/bank_accounts.h"
 #include "cashdesk/cheque_register.h"
 #include "cashdesk/supplier_ledger.h"
 
@@ -16,6 +17,7 @@ class DatePickerGroup;
 class LedgerModel;
 class PaymentPartsModel;
 class ChequeModel;
+class BankModel;
 } // namespace tarvan::cashdesk
 
 class QComboBox;
@@ -48,6 +50,7 @@ public:
     // The key of the current payment part, 0 when there is none.
     qint64 currentPartKey() const;
     const QList<tarvan::cashdesk::Cheque> &listedCheques() const;
+    const QList<tarvan::cashdesk::BankRow> &bankRows() const;
 
 public slots:
     void liveSearch();
@@ -78,6 +81,11 @@ public slots:
     void Button24Click(); // F4: cheque print panel
     void Button30Click(); // F1: print the cheque
     void Button31Click(); // F9: leave the cheque print panel
+    void Button26Click(); // F1: withdraw from the bank
+    void Button27Click(); // F5: deposit to the bank
+    void Button28Click(); // reverse the current bank row
+    void Button29Click(); // F3: bank report
+    void Button32Click(); // empty the bank's ledger
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -114,6 +122,13 @@ private:
     void filterCheques();
     void rebuildChequeDate();
     void rebuildChequeAmount(bool tell);
+    void setUpBankPanel();
+    QString bankName() const;
+    void loadBank(bool firstRow = false);
+    void chequeToBankPanel();
+    void setBankMode(bool free);
+    void freeOperation(bool deposit);
+    void accessCodeEntered();
 
     std::unique_ptr<Ui::TForm71> m_ui;
     tarvan::cashdesk::LedgerModel *m_ledger = nullptr;
@@ -124,6 +139,8 @@ private:
     tarvan::cashdesk::DatePickerGroup *m_to = nullptr;
     tarvan::cashdesk::DatePickerGroup *m_due = nullptr;
     tarvan::cashdesk::ChequeModel *m_cheques = nullptr;
+    tarvan::cashdesk::BankModel *m_bank = nullptr;
+    tarvan::cashdesk::DatePickerGroup *m_bankDate = nullptr;
     QString m_chequeFigures; // the amount in figures with its prefix and "RLS"
     // The invoice a payment is entered for or taken from, fixed when the mode begins.
     qint64 m_payInvoice = 0;

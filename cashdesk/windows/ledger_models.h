@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "cashdesk/bank_accounts.h"
 #include "cashdesk/cheque_register.h"
 #include "cashdesk/supplier_ledger.h"
 
@@ -61,6 +62,25 @@ public:
 
 private:
     QList<Cheque> m_list;
+};
+
+// A bank's rows: deposits in blue, reversed rows (and their reversals) in dark red.
+class BankModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    static inline const QColor DepositColour{0, 112, 202};
+    static inline const QColor ReversedColour{170, 0, 0};
+    using QAbstractTableModel::QAbstractTableModel;
+    void setRows(QList<BankRow> rows);
+    const QList<BankRow> &rows() const { return m_rows; }
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<BankRow> m_rows;
 };
 
 } // namespace tarvan::cashdesk
