@@ -132,7 +132,9 @@ private slots:
         row("TForm126 stock control", "TForm126", {QStringLiteral("Button4")});
         row("TForm95 hiding", "TForm95", {QStringLiteral("Button35")});
         row("TForm71 supplier picker", "TForm71", {QStringLiteral("Button22")});
-        row("TForm71 cheque print", "TForm71", {QStringLiteral("Button9"), QStringLiteral("Button24")});
+        // The window stays open from row to row: the cheque print opens over the banks.
+        row("TForm71 cheques and banks", "TForm71", {QStringLiteral("Button9")});
+        row("TForm71 cheque print", "TForm71", {QStringLiteral("Button24")});
     }
     void everyPanelFits()
     {
