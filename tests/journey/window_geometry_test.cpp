@@ -135,6 +135,9 @@ private slots:
         // The window stays open from row to row: the cheque print opens over the banks.
         row("TForm71 cheques and banks", "TForm71", {QStringLiteral("Button9")});
         row("TForm71 cheque print", "TForm71", {QStringLiteral("Button24")});
+        row("TForm53 print options", "TForm53", {QStringLiteral("Button14")});
+        row("TForm53 cash report", "TForm53", {QStringLiteral("Button15")});
+        row("TForm53 cash ledger titles", "TForm53", {QStringLiteral("Button1"), QStringLiteral("Button28")});
     }
     void everyPanelFits()
     {
