@@ -35,21 +35,21 @@ LineRequest request(qint64 key, const QString &quantity, const QString &price = 
                     bool nonInsured = false)
 {
     LineAmountsInput in;
-    in.quantity = quantity;
+    in.quantity = readNumber(quantity);
     in.saleType = plan();
     in.coverageState = nonInsured ? NonInsured : QStringLiteral("-");
     in.unitPrice = price;
-    in.secondPrice = price;
-    in.salePrice = price;
+    in.secondPrice = readAmount(price);
+    in.salePrice = readAmount(price);
     in.priceBox = price;
     in.organisationPercent = QStringLiteral("90");
     LineRequest r;
     r.operatorKey = Operator;
     r.itemKey = key;
-    r.quantity = quantity;
+    r.quantity = in.quantity;
     r.saleType = plan();
     r.coverageState = in.coverageState;
-    r.salePrice = price;
+    r.salePrice = in.salePrice;
     r.amounts = computeLineAmounts(in);
     return r;
 }
@@ -105,7 +105,7 @@ private slots:
                 {GroupDrug, QStringLiteral("-"), QStringLiteral("00077"), QStringLiteral("*"), QStringLiteral("PN")});
         // The window shows the placeholder price "1" for an item without a price.
         LineRequest r = request(key, QStringLiteral("2.5"), QStringLiteral("1"));
-        r.insuredLimit = QStringLiteral("4");
+        r.insuredLimit = Quantity::fromUnits(4);
         const RegistrationResult result = registerLine(r, totals());
         QCOMPARE(result.outcome, RegistrationOutcome::Registered);
         QVERIFY(result.totals.has_value());
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(result.outcome, RegistrationOutcome::Registered);
         QCOMPARE(result.lineNumber, 2);
 
-        r.salePrice.clear();
+        r.salePrice.reset();
         QCOMPARE(registerLine(r, totals()).outcome, RegistrationOutcome::MissingValue);
         QCOMPARE(lines().size(), 2);
     }
@@ -261,7 +261,7 @@ private slots:
         const qint64 b = test::insertItem(QStringLiteral("B"));
         setItem(a, QStringLiteral("\"K\" = ?"), {QString::number(b)});
         LineRequest r = request(a, QStringLiteral("1"));
-        r.salePrice.clear();
+        r.salePrice.reset();
         const auto results = registerWithFollowUps(r, totals(), preparer());
         QCOMPARE(results.size(), 1);
         QVERIFY(lines().isEmpty());
@@ -275,7 +275,7 @@ private slots:
         setItem(a, QStringLiteral("\"K\" = ?, \"ARTICL\" = ?"), {QString::number(b), QStringLiteral("-")});
         setItem(b, QStringLiteral("\"ARTICL\" = ?"), {QStringLiteral("-")});
         LineRequest r = request(a, QStringLiteral("3"));
-        r.excessQuantity = QStringLiteral("2");
+        r.excessQuantity = Quantity::fromUnits(2);
         registerWithFollowUps(r, totals(), preparer());
         const auto rows = lines();
         QCOMPARE(rows.size(), 3);
