@@ -645,7 +645,7 @@ void LineEntry::Button4Click()
     totals.previousFee = parseRials(m_ui->MaskEdit12->text()).value_or(0);
     totals.otcCapLifted = m_ui->CheckBox13->isChecked();
     totals.roundPayable = Options::instance().isSet(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
-    // The pharmacy kind is the fee settings' own; the night flag is the session's.
+    totals.pharmacyKind = Session::instance().pharmacyKind();
     totals.nightOrHoliday = Session::instance().nightTariff();
 
     QList<RegistrationResult> results;

@@ -378,6 +378,7 @@ TotalsRequest WorkingLineEdits::totalsRequest() const
     TotalsRequest r;
     r.operatorKey = m_ui->Edit8->text();
     r.saleType = m_ui->Edit47->text();
+    r.pharmacyKind = Session::instance().pharmacyKind();
     r.nightOrHoliday = Session::instance().nightTariff();
     if (const auto *lifted = m_ui->CheckBox13)
         r.otcCapLifted = lifted->isChecked();
