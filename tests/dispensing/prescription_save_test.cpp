@@ -5,6 +5,7 @@
 #include "db/quantity.h"
 #include "db/stock_document_posting.h"
 #include "dispensing/coverage_decision.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "log_capture.h"
 #include "test_registry.h"
@@ -30,11 +31,7 @@ QString returnPlan() { return save_texts::ReturnPrefix + QStringLiteral("100"); 
 // An item with 5 in store 1, 10 in the pharmacy and 2 in sub-pharmacy 1.
 qint64 stockedItem(const QString &name)
 {
-    const qint64 key = test::insertItem(name);
-    db::exec(QStringLiteral("UPDATE \"D\" SET \"STO1\" = 5, \"SUPSTO\" = 5, \"SUPDRU\" = 10, \"STODRU\" = 15, "
-                            "\"DR1\" = 2, \"DRTOTA\" = 2, \"SUPPLY\" = 17 WHERE \"COD1\" = ?"),
-             {key});
-    return key;
+    return test::stockedItem(name, {.store1 = 5, .pharmacy = 10, .subPharmacy1 = 2});
 }
 
 struct Line {
@@ -520,8 +517,11 @@ private slots:
         DbFixture fixture(test::engineFromData());
         const qint64 a = stockedItem(QStringLiteral("A"));
         const qint64 b = stockedItem(QStringLiteral("B"));
-        db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODBET\", \"NUMEB\", \"PRDAHK\", \"MRDP\") VALUES (?, 'CB', 'NB', 'PAY', '500')"),
-                 {plan()});
+        test::addPlan({.name = plan(),
+                       .feePayer = QStringLiteral("PAY"),
+                       .contractCode = QStringLiteral("CB"),
+                       .insurerNumber = QStringLiteral("NB"),
+                       .limit = QStringLiteral("500")});
         QCOMPARE(savedPrescription(a, b).outcome, SaveOutcome::Saved);
         // Gaps in the saved numbering: the working lines are 1..n, the edit copy keeps them.
         db::exec(QStringLiteral("UPDATE \"C22\" SET \"RADEF\" = \"RADEF\" * 3 - 2"));
