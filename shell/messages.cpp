@@ -33,16 +33,26 @@ void log(const Messages::Request &r)
 
 void Messages::tell(const QString &text, Icon icon)
 {
-    const Request request{text, icon, {}, {}, false};
+    const Request request{text, icon, {}, {}, false, {}, {}};
     log(request);
     currentHandler()(request);
 }
 
 bool Messages::ask(const QString &text, const QString &yesText, const QString &noText)
 {
-    const Request request{text, Icon::Question, yesText, noText, true};
+    const Request request{text, Icon::Question, yesText, noText, true, {}, {}};
     log(request);
     return currentHandler()(request);
+}
+
+void Messages::notice(const QString &window, const QString &text, const QString &button, const QList<Box> &boxes)
+{
+    Request request{text, Icon::Information, button, {}, false, window, boxes};
+    QString logged = text;
+    for (const Box &b : boxes)
+        logged += QLatin1Char(' ') + b.caption + QLatin1Char(' ') + b.value + QLatin1Char(' ') + b.after;
+    log(Request{logged.trimmed(), Icon::Information, {}, {}, false, {}, {}});
+    currentHandler()(request);
 }
 
 void Messages::setHandler(Handler handler)

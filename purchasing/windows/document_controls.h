@@ -35,6 +35,14 @@ DocumentControls sharedDocumentControls(const Form *ui)
     c.MaskEdit3 = ui->MaskEdit3;
     c.ComboBox1 = ui->ComboBox1;
     c.DBGrid2 = ui->DBGrid2;
+    c.Edit19 = ui->Edit19;
+    c.Edit20 = ui->Edit20;
+    c.DBEdit9 = ui->DBEdit9;
+    c.MaskEdit7 = ui->MaskEdit7;
+    c.MaskEdit6 = ui->MaskEdit6;
+    c.MaskEdit5 = ui->MaskEdit5;
+    c.Edit17 = ui->Edit17;
+    c.Memo1 = ui->Memo1;
     c.Panel2 = ui->Panel2;
     c.Edit10 = ui->Edit10;
     c.Edit9 = ui->Edit9;

@@ -12,8 +12,11 @@
 #include "db/text_fold.h"
 #include "purchasing/suppliers.h"
 #include "shell/messages.h"
+#include "shell/persian_calendar.h"
 #include "shell/session.h"
+#include "shell/windows/main_window.h"
 #include "shell/windows/window_fit.h"
+#include "shell/windows/window_registry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +24,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -120,10 +124,58 @@ void DocumentWindow::install(const DocumentControls &controls)
         if (text.size() >= (purchaseRows ? 10 : 9))
             m_c.MaskEdit3->clear();
     });
+    // Nine digits at most in an amount, three in the percentage.
+    for (QLineEdit *amountBox : {m_c.MaskEdit7, m_c.MaskEdit6, m_c.MaskEdit5, m_c.percentBox}) {
+        const int tooLong = amountBox == m_c.percentBox ? 4 : 10;
+        connect(amountBox, &QLineEdit::textEdited, this, [amountBox, tooLong](const QString &text) {
+            if (text.size() >= tooLong)
+                amountBox->clear();
+        });
+    }
     if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button3"))))
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button3Click);
     if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button2"))))
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button2Click);
+    if (m_family == Family::Purchase) {
+        m_c.MaskEdit12->setFocusPolicy(Qt::ClickFocus);
+        setMarkupDerived(false);
+        // The expiry is chosen from the lists: typed text empties a list.
+        for (QComboBox *list : {m_c.expiryYear, m_c.expiryMonth, m_c.expiryDay, m_c.gregorianYear,
+                                m_c.gregorianMonth, m_c.gregorianDay}) {
+            list->setCurrentIndex(-1);
+            list->setInsertPolicy(QComboBox::NoInsert);
+            list->setCompleter(nullptr); // no completion of a typed text into a choice
+            connect(list->lineEdit(), &QLineEdit::textEdited, list, [list] {
+                list->setCurrentIndex(-1);
+                list->clearEditText();
+            });
+        }
+        // A Gregorian choice replaces what the Persian list held.
+        const std::pair<QComboBox *, QComboBox *> pairs[] = {{m_c.gregorianYear, m_c.expiryYear},
+                                                             {m_c.gregorianMonth, m_c.expiryMonth},
+                                                             {m_c.gregorianDay, m_c.expiryDay}};
+        for (const auto &[gregorian, persian] : pairs)
+            connect(gregorian, &QComboBox::currentTextChanged, persian, [persian = persian] {
+                persian->setCurrentIndex(-1);
+            });
+        connect(m_c.Button35, &QPushButton::clicked, this, [this] {
+            for (QComboBox *list : {m_c.gregorianYear, m_c.gregorianMonth, m_c.gregorianDay})
+                list->show();
+            focusTo(m_c.gregorianYear);
+        });
+        // Taking the last purchase price and computing it from the sale price exclude each
+        // other.
+        connect(m_c.lastPriceOption, &QCheckBox::clicked, this, [this] {
+            m_c.fromSaleOption->setChecked(false);
+            m_c.Edit67->hide();
+            focusTo(m_c.Edit7);
+        });
+        connect(m_c.fromSaleOption, &QCheckBox::clicked, this, [this](bool on) {
+            m_c.lastPriceOption->setChecked(false);
+            m_c.Edit67->setVisible(on);
+        });
+        connect(m_c.expiryOption, &QCheckBox::clicked, this, [this] { focusTo(m_c.Edit7); });
+    }
     connect(m_c.nameSwitch, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             m_c.persianSwitch->setChecked(false);
@@ -231,6 +283,7 @@ void DocumentWindow::openFromMain()
             box->clear();
     if (!purchase)
         m_c.ComboBox1->setCurrentIndex(-1);
+    clearFooter();
     m_c.Edit9->setEnabled(false);
     for (QWidget *w : {static_cast<QWidget *>(m_c.Edit22), static_cast<QWidget *>(m_c.Edit16),
                        static_cast<QWidget *>(m_c.Edit25), static_cast<QWidget *>(m_c.Edit26),
@@ -283,13 +336,15 @@ void DocumentWindow::reloadWorkingRows()
 
 void DocumentWindow::addRow()
 {
-    if (!hasCurrentItem())
-        return;
-    const QSqlRecord item = m_items->record(m_c.DBGrid1->currentIndex().row());
+    const bool purchase = m_family == Family::Purchase;
+    setGridExpanded(false);
+    const qint64 code = currentItemCode();
+    const int current = m_c.DBGrid1->currentIndex().row();
+    const QSqlRecord item = hasCurrentItem() ? m_items->record(current) : QSqlRecord();
     const auto text = [&item](const char *column) { return item.value(QString::fromLatin1(column)).toString(); };
     RowInput row;
     row.operatorKey = Session::instance().operatorKey();
-    row.code = currentItemCode();
+    row.code = hasCurrentItem() ? code : 0;
     row.name1 = text("NAME1");
     row.name3 = text("NAME3");
     row.form = text("FORM");
@@ -299,31 +354,72 @@ void DocumentWindow::addRow()
     row.group = text("GROHKA");
     row.quantity = m_c.MaskEdit2->text().trimmed();
     row.unitPrice = m_c.MaskEdit3->text().trimmed();
-    const auto quantity = Quantity::parse(foldDigits(row.quantity));
-    const auto unit = parseRials(foldDigits(row.unitPrice));
-    if (quantity && unit)
-        if (const auto total = rowTotal(*quantity, *unit))
-            row.total = QString::number(*total);
+    row.total = m_c.Edit19->text().trimmed();
+    if (purchase) {
+        row.salePrice = m_c.salePrice->text().trimmed();
+        row.expiry = m_c.expiryDate->text().trimmed();
+    }
     row.location = m_c.ComboBox1->currentText();
     row.supplier = m_c.Edit9->text();
     row.referenceNumber = m_c.Edit10->text();
+    bool duplicate = false;
     try {
         const AddedRow added = addWorkingRow(m_family, row);
         if (added.outcome == AddOutcome::Duplicate) {
-            Messages::tell(QStringLiteral("نام اين کالا قبلا ثبت گرديده است."), Messages::Icon::Warning);
+            duplicate = true;
+            Messages::notice(purchase ? QStringLiteral("TForm9") : QStringLiteral("TForm14"),
+                             QStringLiteral("نام اين کالا قبلا ثبت گرديده است."), QStringLiteral("ادامه"));
         } else if (added.outcome == AddOutcome::Added) {
+            m_c.Edit20->setText(QString::number(added.radef));
             reloadWorkingRows();
+            m_c.percentBox->clear();
             m_c.Panel4->setEnabled(true);
+            RecalcInvoiceTotals();
+            if (m_rows->rowCount() > 0)
+                m_c.DBGrid2->setCurrentIndex(m_rows->index(m_rows->rowCount() - 1, 0));
             m_c.keyControls.value(QStringLiteral("Button3"))->show();
         }
     } catch (const std::exception &e) {
         tellError(e);
     }
     // The typed row is gone whether or not it was added; the location stays.
-    m_c.MaskEdit2->clear();
-    m_c.MaskEdit3->clear();
+    emptyTypedRow();
+    if (duplicate) {
+        for (QLineEdit *b : {m_c.Edit2, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4})
+            b->clear();
+        closeItems();
+        if (purchase)
+            setMarkupDerived(false);
+        try {
+            reloadWorkingRows();
+        } catch (const std::exception &e) {
+            tellError(e);
+        }
+        if (m_rows->rowCount() > 0)
+            m_c.DBGrid2->setCurrentIndex(m_rows->index(m_rows->rowCount() - 1, 0));
+        focusTo(afterRowFocus());
+        return;
+    }
+    if (purchase && markupDerived()) {
+        m_c.MaskEdit12->clear();
+        setMarkupDerived(false);
+    }
+    focusTo(afterRowFocus());
+
+    // The bonus: a second row of the same item at the price 0, without expiry.
+    const QString bonus = purchase ? m_c.Edit65->text().trimmed() : QString();
+    if (!bonus.isEmpty() && code != 0) {
+        m_c.Edit65->clear();
+        m_c.Edit1->setText(QString::number(code));
+        m_c.MaskEdit2->setText(bonus);
+        m_c.MaskEdit3->setText(QStringLiteral("0"));
+        rowLeft(m_c.MaskEdit2);
+        addRow();
+        return;
+    }
+    if (purchase)
+        m_c.Edit2->clear();
     closeItems();
-    focusTo(firstSearchBox());
 }
 
 void DocumentWindow::Button3Click()
@@ -339,8 +435,21 @@ void DocumentWindow::Button3Click()
     if (!purchase && m_c.MaskEdit4)
         b.referenceDate = m_c.MaskEdit4->text();
     try {
-        b.goods = workingGoodsTotal(m_family, b.operatorKey);
-        b.grand = b.goods;
+        // The footer is recomputed on the rows as they are now, so that the header holds
+        // the same grand total as the ledger row.
+        FooterBoxes f = footer();
+        f.goods = workingGoodsTotal(m_family, b.operatorKey);
+        if (const FooterError error = recalcFooter(f)) {
+            Messages::tell(*error, Messages::Icon::Warning);
+            return;
+        }
+        showFooter(f);
+        b.goods = f.goods;
+        b.discount = f.discount;
+        b.duties = f.duties;
+        b.services = f.services;
+        b.grand = f.grand;
+        b.remarks = m_c.Memo1->toPlainText();
         m_c.Panel17->show();
         registerDocument(m_family, b);
     } catch (const db::DbError &e) {
@@ -358,6 +467,92 @@ void DocumentWindow::Button3Click()
     focusTo(m_c.Edit10);
 }
 
+// ----- footer
+
+FooterBoxes DocumentWindow::footer() const
+{
+    FooterBoxes f;
+    f.goods = m_c.DBEdit9->text();
+    f.discount = m_c.MaskEdit7->text();
+    f.percent = m_c.percentBox->text();
+    f.duties = m_c.MaskEdit6->text();
+    f.services = m_c.MaskEdit5->text();
+    f.grand = m_c.Edit17->text();
+    return f;
+}
+
+void DocumentWindow::showFooter(const FooterBoxes &f)
+{
+    m_c.DBEdit9->setText(f.goods);
+    m_c.MaskEdit7->setText(f.discount);
+    m_c.percentBox->setText(f.percent);
+    m_c.MaskEdit6->setText(f.duties);
+    m_c.MaskEdit5->setText(f.services);
+    m_c.Edit17->setText(f.grand);
+}
+
+void DocumentWindow::clearFooter()
+{
+    showFooter({});
+    m_c.Memo1->clear();
+}
+
+bool DocumentWindow::footerStep(FooterError (*step)(FooterBoxes &))
+{
+    FooterBoxes f = footer();
+    if (const FooterError error = step(f)) {
+        Messages::tell(*error, Messages::Icon::Warning);
+        return false;
+    }
+    showFooter(f);
+    return true;
+}
+
+void DocumentWindow::RecalcInvoiceTotals()
+{
+    try {
+        m_c.DBEdit9->setText(workingGoodsTotal(m_family, Session::instance().operatorKey()));
+    } catch (const std::exception &e) {
+        tellError(e);
+        return;
+    }
+    if (footerStep(recalcFooter))
+        focusTo(m_c.Memo1);
+}
+
+// Leaving a footer box, or Enter in it.
+void DocumentWindow::footerLeft(QWidget *box)
+{
+    if (box == m_c.MaskEdit7) {
+        if (footerStep(leaveDiscount))
+            focusTo(m_c.Memo1);
+    } else if (box == m_c.MaskEdit6 || box == m_c.MaskEdit5) {
+        if (footerStep(recalcFooter))
+            focusTo(m_c.Memo1);
+    } else if (box == m_c.percentBox) {
+        // The grand total waits until the discount box is left.
+        if (footerStep(leavePercent))
+            focusTo(m_c.MaskEdit7);
+    }
+}
+
+bool DocumentWindow::isRowBox(QWidget *w) const
+{
+    if (!w)
+        return false;
+    for (QWidget *b : std::initializer_list<QWidget *>{
+             m_c.MaskEdit2, m_c.MaskEdit3, m_c.Edit19, m_c.salePrice, m_c.Edit65, m_c.expiryYear, m_c.expiryMonth,
+             m_c.expiryDay, m_c.gregorianYear, m_c.gregorianMonth, m_c.gregorianDay})
+        if (b && b == w)
+            return true;
+    return m_family == Family::Purchase && w == m_c.MaskEdit12;
+}
+
+bool DocumentWindow::isFooterAmount(QWidget *w) const
+{
+    return w == m_c.MaskEdit7 || w == m_c.MaskEdit6 || w == m_c.MaskEdit5 || w == m_c.percentBox;
+}
+
 void DocumentWindow::Button2Click()
 {
     try {
@@ -367,7 +562,20 @@ void DocumentWindow::Button2Click()
         return;
     }
     prepareForNext();
+    if (m_family == Family::Purchase) {
+        if (QWidget *search = m_c.keyControls.value(QStringLiteral("Button9")))
+            search->show();
+        if (auto *rows = findChild<QWidget *>(QStringLiteral("Panel61")))
+            rows->hide();
+    } else {
+        focusTo(m_c.Edit10);
+    }
+    setGridExpanded(false);
     hide();
+    // Back to where the document was opened from.
+    TForm1 *main = Form1();
+    main->show();
+    tarvan::windows::bringToFront(main);
 }
 
 void DocumentWindow::prepareForNext()
@@ -377,6 +585,13 @@ void DocumentWindow::prepareForNext()
                            m_c.MaskEdit3, m_c.MaskEdit4, m_c.Edit9, m_c.Edit10, m_c.Edit18, m_c.codeBox})
         if (box)
             box->clear();
+    clearFooter();
+    emptyTypedRow();
+    m_c.Edit20->clear();
+    if (m_family == Family::Purchase) {
+        m_c.MaskEdit12->clear();
+        setMarkupDerived(false);
+    }
     closeItems();
     m_c.Panel1->setEnabled(false);
     m_c.Panel3->setEnabled(false);
@@ -494,6 +709,11 @@ void DocumentWindow::currentItemChanged()
     m_c.DBEdit4->setText(value("DOZ"));
     m_c.DBEdit26->setText(value("COD5"));
     m_c.producer->setText(value("PRODUC"));
+    if (m_c.DBEdit24) {
+        m_c.DBEdit24->setText(value("SALE1"));
+        m_c.DBEdit23->setText(value("SALE"));
+        m_c.DBEdit19->setText(value("BUY"));
+    }
     if (m_family == Family::Purchase) {
         QPalette p = m_c.DBEdit26->palette();
         p.setColor(QPalette::Base, nonInsured(value("ARTICL")) ? QColor(Qt::red) : InsuredColour);
@@ -613,6 +833,292 @@ void DocumentWindow::clearComputedPercentage()
     m_c.MaskEdit12->setPalette(p);
 }
 
+// ----- row strip
+
+QString DocumentWindow::itemValue(const char *column) const
+{
+    const int row = m_c.DBGrid1->currentIndex().row();
+    if (row < 0 || row >= m_items->rowCount())
+        return {};
+    const QVariant v = m_items->record(row).value(QString::fromLatin1(column));
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+namespace {
+
+std::optional<Quantity> quantityIn(const QLineEdit *box)
+{
+    const QString t = foldDigits(box->text().trimmed());
+    return t.isEmpty() ? std::nullopt : Quantity::parse(t);
+}
+
+std::optional<Rials> rialsIn(const QLineEdit *box)
+{
+    const QString t = foldDigits(box->text().trimmed());
+    return t.isEmpty() ? std::nullopt : parseRials(t);
+}
+
+} // namespace
+
+void DocumentWindow::rowTotalFromBoxes()
+{
+    const auto quantity = quantityIn(m_c.MaskEdit2);
+    const auto unit = rialsIn(m_c.MaskEdit3);
+    if (!quantity || !unit)
+        return;
+    const auto total = rowTotal(*quantity, *unit);
+    m_c.Edit19->setText(total ? QString::number(*total) : QString());
+}
+
+// The sale price follows the markup: empty without a markup or a unit price.
+void DocumentWindow::salePriceFromMarkup()
+{
+    if (!m_c.salePrice)
+        return;
+    const auto unit = rialsIn(m_c.MaskEdit3);
+    const QString markup = m_c.MaskEdit12->text().trimmed();
+    if (!unit || markup.isEmpty()) {
+        m_c.salePrice->clear();
+        return;
+    }
+    const auto sale = saleFromMarkup(*unit, markup);
+    m_c.salePrice->setText(sale ? QString::number(*sale) : QString());
+}
+
+bool DocumentWindow::markupDerived() const
+{
+    return m_c.MaskEdit12->palette().color(QPalette::Text) == ComputedPercentColour;
+}
+
+void DocumentWindow::setMarkupDerived(bool derived)
+{
+    QPalette p = m_c.MaskEdit12->palette();
+    p.setColor(QPalette::Text, derived ? ComputedPercentColour : Maroon);
+    m_c.MaskEdit12->setPalette(p);
+}
+
+QWidget *DocumentWindow::rowLeft(QWidget *box)
+{
+    const bool purchase = m_family == Family::Purchase;
+    if (box == m_c.MaskEdit2) {
+        if (!m_c.MaskEdit3->text().isEmpty())
+            rowTotalFromBoxes();
+        if (purchase) {
+            salePriceFromMarkup();
+            if (m_c.fromSaleOption->isChecked())
+                m_c.MaskEdit3->setText(QString::number(
+                    unitFromSalePrice(itemValue("SALE"), itemValue("SALE1"), m_c.Edit67->text())));
+        }
+    } else if (box == m_c.MaskEdit3) {
+        const auto unit = rialsIn(m_c.MaskEdit3);
+        // The purchase takes a price of 0 (a bonus); a return is never free.
+        if (unit && (purchase ? *unit < 0 : *unit < 1))
+            m_c.MaskEdit3->clear();
+        if (!m_c.MaskEdit2->text().isEmpty())
+            rowTotalFromBoxes();
+        if (purchase) {
+            salePriceFromMarkup();
+            if (m_c.MaskEdit3->text().isEmpty())
+                return m_c.Edit19;
+        }
+    } else if (box == m_c.Edit19) {
+        const auto quantity = quantityIn(m_c.MaskEdit2);
+        const auto total = rialsIn(m_c.Edit19);
+        if (quantity && total) {
+            const auto unit = unitFromTotal(*total, *quantity);
+            m_c.MaskEdit3->setText(unit ? QString::number(*unit) : QString());
+        }
+        if (purchase && !m_c.MaskEdit12->text().trimmed().isEmpty() && !m_c.MaskEdit3->text().isEmpty())
+            salePriceFromMarkup();
+    } else if (purchase && box == m_c.salePrice) {
+        const auto sale = rialsIn(m_c.salePrice);
+        const bool anyAmount =
+            !m_c.MaskEdit2->text().isEmpty() || !m_c.MaskEdit3->text().isEmpty() || !m_c.Edit19->text().isEmpty();
+        if (m_c.salePrice->text().trimmed().isEmpty() || !anyAmount)
+            return nullptr;
+        const Rials unit = rialsIn(m_c.MaskEdit3).value_or(0);
+        if (!sale || *sale < 0 || *sale <= unit) {
+            m_c.salePrice->clear();
+            return nullptr;
+        }
+        // A typed markup is never overwritten by a typed sale price.
+        if ((m_c.MaskEdit12->text().trimmed().isEmpty() && !m_c.MaskEdit3->text().isEmpty()) || markupDerived()) {
+            if (const auto markup = markupFromSale(*sale, unit)) {
+                m_c.MaskEdit12->setText(*markup);
+                setMarkupDerived(true);
+            }
+        }
+    } else if (purchase && box == m_c.MaskEdit12) {
+        if (m_c.MaskEdit12->text().trimmed().isEmpty())
+            setMarkupDerived(false);
+        return m_c.MaskEdit2;
+    } else if (purchase && box == m_c.Edit65) {
+        return m_c.MaskEdit2;
+    } else if (purchase && box == m_c.expiryYear) {
+        return m_c.expiryYear->currentText().isEmpty() ? static_cast<QWidget *>(m_c.ComboBox1) : m_c.expiryMonth;
+    } else if (purchase && box == m_c.expiryMonth) {
+        return m_c.expiryDay;
+    } else if (purchase && box == m_c.expiryDay) {
+        const QString y = m_c.expiryYear->currentText(), mo = m_c.expiryMonth->currentText(),
+                      d = m_c.expiryDay->currentText();
+        if (!y.isEmpty() && !mo.isEmpty() && !d.isEmpty()) {
+            m_c.expiryDate->setText(y + mo + d);
+            return m_c.ComboBox1;
+        }
+    } else if (purchase && box == m_c.gregorianYear) {
+        return m_c.gregorianMonth;
+    } else if (purchase && box == m_c.gregorianMonth) {
+        return m_c.gregorianDay;
+    } else if (purchase && box == m_c.gregorianDay) {
+        gregorianLeft();
+        return m_c.expiryYear->currentText().isEmpty() ? m_c.expiryYear : m_c.expiryDay;
+    }
+    return nullptr;
+}
+
+bool DocumentWindow::rowEnter(QWidget *box)
+{
+    const bool purchase = m_family == Family::Purchase;
+    QWidget *next = nullptr;
+    if (box == m_c.MaskEdit2) {
+        if (purchase && m_c.lastPriceOption->isChecked() && !itemValue("SALE1").isEmpty()
+            && !m_c.MaskEdit2->text().trimmed().isEmpty()) {
+            // The last purchase price as it stands; an empty one leaves the row incomplete.
+            const QString buy = itemValue("BUY");
+            m_c.MaskEdit3->setText(parseRials(foldDigits(buy)) ? buy : QString());
+            m_c.Edit19->clear();
+            rowLeft(m_c.MaskEdit2);
+            focusTo(m_c.ComboBox1);
+            return true;
+        }
+        rowLeft(box);
+        if (purchase)
+            next = m_c.MaskEdit3;
+        else
+            next = m_c.MaskEdit3->text().isEmpty() ? static_cast<QWidget *>(m_c.Edit19) : m_c.ComboBox1;
+    } else if (box == m_c.MaskEdit3) {
+        QWidget *forced = rowLeft(box);
+        if (purchase) {
+            focusTo(forced ? forced : m_c.salePrice);
+            priceRiseCheck();
+            return true;
+        }
+        next = m_c.MaskEdit3->text().isEmpty() ? static_cast<QWidget *>(m_c.Edit19) : m_c.ComboBox1;
+    } else if (box == m_c.Edit19) {
+        rowLeft(box);
+        next = purchase ? m_c.salePrice : static_cast<QWidget *>(m_c.ComboBox1);
+    } else if (purchase && box == m_c.salePrice) {
+        rowLeft(box);
+        next = m_c.expiryOption->isChecked() ? static_cast<QWidget *>(m_c.expiryYear) : m_c.ComboBox1;
+    } else if (purchase && (box == m_c.MaskEdit12 || box == m_c.Edit65 || box == m_c.Edit67)) {
+        rowLeft(box);
+        next = m_c.MaskEdit2;
+    } else if (purchase && (box == m_c.DBEdit24 || box == m_c.DBEdit23)) {
+        itemPriceLeft(static_cast<QLineEdit *>(box));
+        next = m_c.MaskEdit2;
+    } else if (purchase && box == m_c.expiryDay) {
+        rowLeft(box);
+        next = m_c.ComboBox1;
+    } else if (purchase && box == m_c.gregorianDay) {
+        next = m_c.expiryDay;
+        // Leaving the Gregorian day converts the date.
+        gregorianLeft();
+    } else if (purchase && (box == m_c.expiryYear || box == m_c.expiryMonth || box == m_c.gregorianYear
+                            || box == m_c.gregorianMonth)) {
+        next = rowLeft(box);
+    } else {
+        return false;
+    }
+    focusTo(next);
+    return true;
+}
+
+void DocumentWindow::gregorianLeft()
+{
+    const QString y = m_c.gregorianYear->currentText(), mo = m_c.gregorianMonth->currentText(),
+                  d = m_c.gregorianDay->currentText();
+    for (QComboBox *list : {m_c.gregorianYear, m_c.gregorianMonth, m_c.gregorianDay})
+        list->hide();
+    if (y.isEmpty() || mo.isEmpty() || d.isEmpty())
+        return;
+    const QString persian = GregorianToPersianDate(y.toInt(), mo.toInt(), d.toInt());
+    if (persian.size() != 10)
+        return;
+    const auto choose = [](QComboBox *list, const QString &text) {
+        const int i = list->findText(text);
+        if (i >= 0)
+            list->setCurrentIndex(i);
+        else
+            list->setEditText(text);
+    };
+    choose(m_c.expiryYear, persian.mid(0, 4));
+    choose(m_c.expiryMonth, persian.mid(5, 2));
+    choose(m_c.expiryDay, persian.mid(8, 2));
+}
+
+// Informs only: the price typed is above the last purchase price.
+void DocumentWindow::priceRiseCheck()
+{
+    const auto unit = rialsIn(m_c.MaskEdit3);
+    // A last purchase price of 0 is the column's value for an item never bought.
+    const auto buy = parseRials(foldDigits(itemValue("BUY")));
+    if (!unit || !buy || *buy == 0 || *unit - *buy <= 0)
+        return;
+    Messages::notice(QStringLiteral("TForm79"), QStringLiteral("قيمت كالا نسبت به آخرين خريد افزايش دارد."),
+                     QStringLiteral("ادامه"),
+                     {{QStringLiteral("آخرين خريد"), QString::number(*buy), QStringLiteral("-")},
+                      {QStringLiteral("خريد حال"), QString::number(*unit), QStringLiteral("=")},
+                      {QStringLiteral("افزايش قيمت"), QString::number(*unit - *buy), QString()}});
+}
+
+void DocumentWindow::itemPriceEntered(QLineEdit *box)
+{
+    if (box->text().trimmed().isEmpty())
+        box->setText(QStringLiteral("0"));
+    m_enteredPrice = QString::number(parseRials(foldDigits(box->text().trimmed())).value_or(0));
+}
+
+void DocumentWindow::itemPriceLeft(QLineEdit *box)
+{
+    if (!hasCurrentItem())
+        return;
+    try {
+        if (const auto refused = setItemPrice(currentItemCode(),
+                                              box == m_c.DBEdit24 ? ItemPrice::Approved : ItemPrice::Second,
+                                              m_enteredPrice, box->text())) {
+            Messages::tell(*refused, Messages::Icon::Warning);
+            return;
+        }
+    } catch (const std::exception &e) {
+        tellError(e);
+        return;
+    }
+    m_enteredPrice = QString::number(parseRials(foldDigits(box->text().trimmed())).value_or(0));
+    // The card shows the item as it is stored now.
+    showItems(m_lastSearch, m_c.DBGrid1->currentIndex().row());
+}
+
+QWidget *DocumentWindow::afterRowFocus() const
+{
+    if (m_c.Panel14 && !m_c.Panel14->isHidden())
+        return m_c.DBGrid4;
+    return firstSearchBox();
+}
+
+// The row strip emptied after a row, whether or not it was added; the location stays.
+void DocumentWindow::emptyTypedRow()
+{
+    for (QLineEdit *b : {m_c.Edit55, m_c.Edit7, m_c.Edit1, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit69,
+                         m_c.Edit70, m_c.Edit19, m_c.expiryDate, m_c.MaskEdit2, m_c.MaskEdit3, m_c.salePrice})
+        if (b)
+            b->clear();
+    if (m_family == Family::Return)
+        m_c.Edit2->clear();
+    for (QComboBox *list : {m_c.expiryYear, m_c.expiryMonth, m_c.expiryDay})
+        if (list)
+            list->setCurrentIndex(-1);
+}
+
 // ----- Ctrl+Z and the catalogue
 
 void DocumentWindow::addProduct()
@@ -658,8 +1164,10 @@ QColor DocumentWindow::ownColour(QWidget *w) const
                             static_cast<QWidget *>(m_c.Edit3), static_cast<QWidget *>(m_c.Edit4),
                             static_cast<QWidget *>(m_c.Edit5), static_cast<QWidget *>(m_c.Edit6),
                             static_cast<QWidget *>(m_c.Edit7), static_cast<QWidget *>(m_c.Edit69),
-                            static_cast<QWidget *>(m_c.Edit70), static_cast<QWidget *>(m_c.Edit55)})
-        if (w == lookup)
+                            static_cast<QWidget *>(m_c.Edit70), static_cast<QWidget *>(m_c.Edit55),
+                            static_cast<QWidget *>(m_c.MaskEdit2), static_cast<QWidget *>(m_c.MaskEdit3),
+                            static_cast<QWidget *>(m_c.Edit19), static_cast<QWidget *>(m_c.salePrice)})
+        if (w && w == lookup)
             return LookupColour;
     if (w == m_c.Edit16 || w == m_c.Edit22 || w == m_c.Edit25)
         return DisplayColour;
@@ -901,12 +1409,38 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             pickSupplier();
             return true;
         }
-        if ((w == m_c.MaskEdit2 || w == m_c.MaskEdit3) && key->text().size() == 1) {
-            // Digits, the blank and control keys; the quantity takes a decimal point too.
+        if (isFooterAmount(w)) {
+            if (isEnter(k)) {
+                footerLeft(w);
+                return true;
+            }
+            if (key->text().size() == 1) {
+                const QChar c = key->text().front();
+                if (!(c.isDigit() || c == QLatin1Char(' ') || c.unicode() < 0x20))
+                    return true;
+            }
+        }
+        if (w == m_c.Memo1 && isEnter(k)) {
+            for (const char *name : {"Button3", "Button12"})
+                if (QWidget *b = m_c.keyControls.value(QString::fromLatin1(name)); b && !b->isHidden()) {
+                    focusTo(b);
+                    break;
+                }
+            return true;
+        }
+        const bool amountBox = w == m_c.MaskEdit2 || w == m_c.MaskEdit3 || w == m_c.Edit19
+            || (w && w == m_c.salePrice) || (w && (w == m_c.Edit65 || w == m_c.Edit67 || w == m_c.MaskEdit12));
+        if (amountBox && key->text().size() == 1) {
+            // Digits, the blank and control keys; quantities and percentages take a decimal
+            // point too. The markup is typed as whole digits.
             const QChar c = key->text().front();
-            const bool accepted = c.isDigit() || c == QLatin1Char(' ') || c.unicode() < 0x20
-                || (w == m_c.MaskEdit2 && c == QLatin1Char('.'));
+            const bool point = w == m_c.MaskEdit2 || w == m_c.Edit65 || w == m_c.Edit67;
+            const bool accepted = c.isDigit() || c.unicode() < 0x20
+                || (c == QLatin1Char(' ') && w != m_c.MaskEdit12) || (point && c == QLatin1Char('.'));
             if (!accepted)
+                return true;
+            if (w == m_c.MaskEdit12 && c.isDigit() && m_c.MaskEdit12->text().size() >= 3
+                && !m_c.MaskEdit12->hasSelectedText())
                 return true;
         }
         if (w == m_c.ComboBox1 && key->text().size() == 1 && key->text().front().unicode() >= 0x20) {
@@ -927,16 +1461,8 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (isEnter(k)) {
-            if (w == m_c.MaskEdit2) {
-                focusTo(!purchase && !m_c.MaskEdit3->text().isEmpty() ? static_cast<QWidget *>(m_c.ComboBox1)
-                                                                       : m_c.MaskEdit3);
+            if (rowEnter(w))
                 return true;
-            }
-            if (w == m_c.MaskEdit3) {
-                if (!m_c.MaskEdit3->text().isEmpty())
-                    focusTo(m_c.ComboBox1);
-                return true;
-            }
             if (w == m_c.ComboBox1) {
                 addRow();
                 return true;
@@ -991,6 +1517,8 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (w == m_c.Edit27)
             m_c.Button22->setEnabled(true);
+        if (purchase && (w == m_c.DBEdit24 || w == m_c.DBEdit23))
+            itemPriceEntered(static_cast<QLineEdit *>(w));
     } else if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         const bool byUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
@@ -1019,6 +1547,15 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (byUser && (w == m_c.Edit10 || w == m_c.Edit9 || w == m_c.MaskEdit4 || w == m_c.Button22))
             headerExit(w);
+        if (byUser && isRowBox(w) && isVisible())
+            if (QWidget *next = rowLeft(w))
+                focusTo(next);
+        if (byUser && purchase && (w == m_c.DBEdit24 || w == m_c.DBEdit23) && isVisible())
+            itemPriceLeft(static_cast<QLineEdit *>(w));
+        if (byUser && !purchase && w == m_c.ComboBox1 && m_c.Panel14 && !m_c.Panel14->isHidden())
+            focusTo(m_c.DBGrid4);
+        if (byUser && isFooterAmount(w) && isVisible())
+            footerLeft(w);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "purchasing/document_models.h"
 #include "purchasing/document_tables.h"
 #include "purchasing/item_lookup.h"
+#include "purchasing/row_amounts.h"
 
 #include <QHash>
 #include <QTimer>
@@ -16,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLineEdit;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -43,7 +45,21 @@ struct DocumentControls {
     QLineEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr;
     QLineEdit *MaskEdit2 = nullptr, *MaskEdit3 = nullptr;
     QComboBox *ComboBox1 = nullptr;
+    QLineEdit *Edit19 = nullptr, *Edit20 = nullptr; // row total, row number
+    // purchase only: the sale price, the expiry lists (Persian, then Gregorian) and the
+    // composed expiry date
+    QLineEdit *salePrice = nullptr, *expiryDate = nullptr;
+    QComboBox *expiryYear = nullptr, *expiryMonth = nullptr, *expiryDay = nullptr;
+    QComboBox *gregorianYear = nullptr, *gregorianMonth = nullptr, *gregorianDay = nullptr;
+    QPushButton *Button35 = nullptr;
+    // purchase only, on the item card
+    QLineEdit *Edit65 = nullptr, *Edit67 = nullptr, *DBEdit24 = nullptr, *DBEdit23 = nullptr, *DBEdit19 = nullptr;
+    QCheckBox *expiryOption = nullptr, *lastPriceOption = nullptr, *fromSaleOption = nullptr;
     QTableView *DBGrid2 = nullptr;
+    // footer
+    QLineEdit *DBEdit9 = nullptr, *MaskEdit7 = nullptr, *percentBox = nullptr, *MaskEdit6 = nullptr,
+              *MaskEdit5 = nullptr, *Edit17 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
     // header
     QFrame *Panel2 = nullptr;
     QLineEdit *Edit10 = nullptr, *codeBox = nullptr, *Edit9 = nullptr, *listDisplay = nullptr, *Edit18 = nullptr,
@@ -96,6 +112,8 @@ public slots:
     // F1: registers the operator's working document; F9: abandons it and hides the window.
     void Button3Click();
     void Button2Click();
+    // Re-reads the goods total of the operator's rows and sets the grand total.
+    void RecalcInvoiceTotals();
 
 protected:
     DocumentWindow(tarvan::purchasing::Family family, QWidget *parent);
@@ -112,6 +130,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // footer
+    tarvan::purchasing::FooterBoxes footer() const;
+    void showFooter(const tarvan::purchasing::FooterBoxes &boxes);
+    bool footerStep(tarvan::purchasing::FooterError (*step)(tarvan::purchasing::FooterBoxes &));
+    void footerLeft(QWidget *box);
+    bool isFooterAmount(QWidget *w) const;
+    bool isRowBox(QWidget *w) const;
+    void clearFooter();
+
     tarvan::purchasing::LookupBoxes boxes() const;
     void boxChanged(QLineEdit *box);
     void titleGrid();
@@ -125,6 +152,23 @@ private:
     void setBoxColour(QWidget *w, const QColor &colour);
     QColor ownColour(QWidget *w) const;
     void clearComputedPercentage();
+    // row strip
+    QString itemValue(const char *column) const;
+    void rowTotalFromBoxes();
+    void salePriceFromMarkup();
+    void setMarkupDerived(bool derived);
+    bool markupDerived() const;
+    // Runs what leaving a row-strip box computes; returns where the focus must go instead
+    // of where it was going, or nullptr.
+    QWidget *rowLeft(QWidget *box);
+    // Enter in a row-strip box: what leaving computes, then the next box of the flow.
+    bool rowEnter(QWidget *box);
+    QWidget *afterRowFocus() const;
+    void emptyTypedRow();
+    void priceRiseCheck();
+    void gregorianLeft();
+    void itemPriceEntered(QLineEdit *box);
+    void itemPriceLeft(QLineEdit *box);
     void reloadWorkingRows();
     // Enter in the location box: the typed row joins the operator's rows.
     void addRow();
@@ -151,4 +195,5 @@ private:
     bool m_expanded = false;
     bool m_moving = false;
     bool m_filling = false;
+    QString m_enteredPrice; // what an item-card price box held when it was entered
 };

@@ -20,6 +20,7 @@ TForm19::TForm19(QWidget *parent)
     c.codeBox = m_ui->Edit57;
     c.listDisplay = m_ui->DBEdit18;
     c.MaskEdit4 = m_ui->MaskEdit4;
+    c.percentBox = m_ui->MaskEdit1;
     c.Panel14 = m_ui->Panel14;
     c.DBGrid4 = m_ui->DBGrid4;
     c.keyControls.insert(QStringLiteral("Panel14"), m_ui->Panel14);

@@ -4,6 +4,10 @@
 #include "shell/messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -67,6 +71,26 @@ bool showMessage(const Messages::Request &r)
     case Messages::Icon::Question: box.setIcon(QMessageBox::Question); break;
     case Messages::Icon::Information: box.setIcon(QMessageBox::Information); break;
     case Messages::Icon::None: break;
+    }
+    if (!r.window.isEmpty())
+        box.setObjectName(r.window);
+    if (!r.boxes.isEmpty()) {
+        // The boxes go in a row under the text, each under its caption.
+        auto *row = new QWidget(&box);
+        auto *layout = new QHBoxLayout(row);
+        for (const Messages::Box &b : r.boxes) {
+            auto *column = new QWidget(row);
+            auto *columnLayout = new QVBoxLayout(column);
+            columnLayout->addWidget(new QLabel(b.caption, column));
+            auto *value = new QLineEdit(b.value, column);
+            value->setReadOnly(true);
+            columnLayout->addWidget(value);
+            layout->addWidget(column);
+            if (!b.after.isEmpty())
+                layout->addWidget(new QLabel(b.after, row));
+        }
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+            grid->addWidget(row, grid->rowCount(), 0, 1, grid->columnCount());
     }
     bool answer = true;
     if (!r.isQuestion) {

@@ -3,8 +3,10 @@
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
 #include "purchasing_fixture.h"
+#include "window_steps.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/main_window.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -17,69 +19,8 @@
 using namespace tarvan;
 using tarvan::test::DbFixture;
 using tarvan::purchasing::Family;
+using namespace tarvan::test::steps;
 
-namespace {
-
-QLineEdit *box(QWidget *window, const char *name)
-{
-    auto *w = window->findChild<QLineEdit *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no box %s", name);
-    return w;
-}
-
-void key(QWidget *window, int k)
-{
-    QWidget *target = QApplication::focusWidget();
-    QTest::keyClick(target && target->window() == window ? target : window, Qt::Key(k));
-}
-
-void type(QWidget *window, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : window, QString(c));
-}
-
-// The header typed through its keys, then the item found by its trade name.
-void startDocument(DocumentWindow *w, bool purchase)
-{
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-    w->openFromMain();
-    type(w, QStringLiteral("F-1"));
-    key(w, Qt::Key_Return);
-    if (!purchase) {
-        type(w, QStringLiteral("1403/01/05"));
-        key(w, Qt::Key_Return);
-    }
-    key(w, Qt::Key_Return);
-    QTest::mouseClick(box(w, "Edit9"), Qt::LeftButton);
-    type(w, QStringLiteral("Supplier X"));
-    key(w, Qt::Key_Return);
-}
-
-void typeRow(DocumentWindow *w, const char *search, const char *quantity, const char *unit)
-{
-    QTest::mouseClick(box(w, "Edit2"), Qt::LeftButton);
-    box(w, "Edit2")->selectAll();
-    type(w, QString::fromLatin1(search));
-    QTRY_COMPARE(w->itemModel()->rowCount(), 1);
-    key(w, Qt::Key_Return); // to the quantity
-    QCOMPARE(QApplication::focusWidget(), box(w, "MaskEdit2"));
-    type(w, QString::fromLatin1(quantity));
-    key(w, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), box(w, "MaskEdit3"));
-    type(w, QString::fromLatin1(unit));
-    key(w, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), w->controls().ComboBox1);
-    if (w->controls().ComboBox1->currentText().isEmpty())
-        key(w, Qt::Key_Down); // the return's location is chosen from its list
-    QCOMPARE(w->controls().ComboBox1->currentText(), QStringLiteral("داروخانه"));
-    key(w, Qt::Key_Return); // adds the row
-}
-
-} // namespace
 
 class RowWindowTest : public QObject
 {
@@ -171,6 +112,8 @@ private slots:
         if (boxName == QLatin1String("MaskEdit3")) {
             type(w.get(), QStringLiteral("1"));
             key(w.get(), Qt::Key_Return);
+            if (!purchase)
+                QTest::mouseClick(box(w.get(), "MaskEdit3"), Qt::LeftButton);
         }
         QCOMPARE(QApplication::focusWidget(), box(w.get(), qPrintable(boxName)));
         type(w.get(), typed);
@@ -206,19 +149,33 @@ private slots:
         QCOMPARE(location->currentText(), shown);
     }
 
+    void abandonWithF9_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
     void abandonWithF9()
     {
+        QFETCH(bool, purchase);
         DbFixture fixture;
         test::insertLookupItems();
         Messages::setHandler([](const Messages::Request &) { return true; });
-        TForm5 w;
-        startDocument(&w, true);
-        typeRow(&w, "cou", "3", "1250");
-        QCOMPARE(purchasing::workingRowCount(Family::Purchase, Session::instance().operatorKey()), 1);
-        key(&w, Qt::Key_F9);
-        QCOMPARE(purchasing::workingRowCount(Family::Purchase, Session::instance().operatorKey()), 0);
-        QVERIFY(w.isHidden());
-        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"FA2\"")).toInt(), 0);
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        const Family family = purchase ? Family::Purchase : Family::Return;
+        Form1()->hide();
+        startDocument(w.get(), purchase);
+        typeRow(w.get(), "cou", "3", "1250");
+        QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 1);
+        key(w.get(), Qt::Key_F9);
+        QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 0);
+        QVERIFY(w->isHidden());
+        QVERIFY(Form1()->isVisible());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(purchase ? "\"FA2\"" : "\"BA2\"")).toInt(), 0);
+        for (const char *name : {"Edit10", "Edit9", "MaskEdit2", "Edit19", "DBEdit9", "Edit17"})
+            QCOMPARE(box(w.get(), name)->text(), QString());
+        Form1()->hide();
     }
 };
 
