@@ -13,6 +13,8 @@
 #include "dispensing/windows/line_entry.h"
 #include "shell/messages.h"
 #include "shell/options.h"
+#include "shell/session.h"
+#include "shell/tariff_rules.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -260,6 +262,33 @@ private slots:
         }
         QCOMPARE(rows, 2);
         QCOMPARE(ctl<QLabel>("Label296")->text(), QStringLiteral("TRK-4711"));
+    }
+
+    // The technical fee follows the pharmacy kind the session holds (the main window's copy
+    // read at start), not the fee settings read again: an all-hours pharmacy whose night
+    // thresholds meet has two fee bands, a normal one whose day thresholds do not has three.
+    void feeFollowsTheSessionsPharmacyKind_data() { test::addEngineRows(); }
+    void feeFollowsTheSessionsPharmacyKind()
+    {
+        open();
+        noFee();
+        db::exec(QStringLiteral("UPDATE \"CNOEFR\" SET \"PRDAHK\" = ?"), {test::insuredPays()});
+        db::exec(QStringLiteral("UPDATE \"CHAGHF\" SET \"DRGSTO\" = ?, \"MEGHDA\" = 0, \"1MEGHD\" = 5, \"BESHTA\" = 7000, "
+                                "\"HAGHT\" = 5000"),
+                 {PharmacyKindAllHours});
+        db::exec(QStringLiteral("UPDATE \"insurers_AAA\" SET \"DR1\" = 1000000, \"DR2\" = 5"));
+        struct KindBack {
+            ~KindBack() { Session::instance().setPharmacyKind(QString()); }
+        } kindBack;
+
+        Session::instance().setPharmacyKind(PharmacyKindAllHours);
+        typeLine(addItem(QStringLiteral("AMOXI")), QStringLiteral("2"));
+        QCOMPARE(text("MaskEdit12"), QStringLiteral("7000"));
+
+        Session::instance().setPharmacyKind(PharmacyKindNormal);
+        typeLine(addItem(QStringLiteral("BROM")), QStringLiteral("1"));
+        QCOMPARE(lines().size(), 2);
+        QCOMPARE(text("MaskEdit12"), QStringLiteral("5000"));
     }
 
     // The discount box keeps digits only, is coloured while it has the focus, and leaving it
