@@ -23,6 +23,7 @@
 #include "dispensing/windows/form92.h"
 #include "dispensing/windows/header_notice.h"
 #include "dispensing/windows/line_dialogs.h"
+#include "insurers/windows/form81.h"
 #include "insurers/windows/form82.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
@@ -86,6 +87,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm28"), [] { return static_cast<QWidget *>(Form28()); }},
         {QStringLiteral("TForm77"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form77()); }},
         {QStringLiteral("TForm78"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form78()); }},
+        {QStringLiteral("TForm81"), [] { return static_cast<QWidget *>(Form81()); }},
         {QStringLiteral("TForm82"), [] { return static_cast<QWidget *>(Form82()); }},
         {QStringLiteral("TForm85"), [] { return static_cast<QWidget *>(Form85()); }},
         {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
