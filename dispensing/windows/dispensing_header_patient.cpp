@@ -8,6 +8,7 @@
 #include "dispensing/windows/dispensing_header_common.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/window_helpers.h"
+#include "insurers/plan_names.h"
 #include "platform/settings.h"
 #include "shell/messages.h"
 #include "shell/options.h"
@@ -24,7 +25,7 @@ using namespace header;
 
 namespace {
 
-const QString SocialSecurityNormal = QStringLiteral(u"تامين اجتماعي-بيماران عادي");
+const QString &SocialSecurityNormal = insurers::plan_names::SocialNormal;
 // The customer returns the patient row sends straight to the first line.
 const QStringList ReturnTypes = {saletypes::return30(), saletypes::return70(), saletypes::return100(),
                                  saletypes::return80()};
