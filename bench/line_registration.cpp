@@ -66,20 +66,20 @@ void ScanToRegisteredLine(benchmark::State &state)
         in.item.key = row.value(QStringLiteral("COD1")).toString();
         in.item.name = row.value(QStringLiteral("NAME1")).toString();
         in.item.condition = row.value(QStringLiteral("ARTICL")).toString();
-        in.item.salePrice = row.value(QStringLiteral("SALE1")).toString();
-        in.item.secondPrice = row.value(QStringLiteral("SALE")).toString();
+        in.item.salePrice = readAmount(row.value(QStringLiteral("SALE1")).toString());
+        in.item.secondPrice = readAmount(row.value(QStringLiteral("SALE")).toString());
         in.saleType = plan;
         in.plan = PlanRow{QStringLiteral("90"), QStringLiteral("10"), {}};
         const CoverageDecision decision = decideCoverage(in);
 
         LineAmountsInput amounts;
-        amounts.quantity = QStringLiteral("2");
+        amounts.quantity = Quantity::fromUnits(2);
         amounts.saleType = plan;
         amounts.coverageState = decision.coverageState;
         amounts.unitPrice = decision.unitPrice;
         amounts.salePrice = in.item.salePrice;
         amounts.secondPrice = in.item.secondPrice;
-        amounts.priceBox = in.item.salePrice;
+        amounts.priceBox = amountText(in.item.salePrice);
         amounts.insurerBasisPrice = decision.insurerBasisPrice;
         amounts.organisationPercent = decision.organisationPercent;
 

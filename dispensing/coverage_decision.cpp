@@ -66,12 +66,6 @@ void overrideLetterRule(State &state, const QString &letter)
         state.set(Insured);
 }
 
-// A counter box: empty reads as 0; a text that is no number also gives nothing to warn of.
-Quantity counter(const QString &text)
-{
-    return readNumber(text).value_or(Quantity());
-}
-
 } // namespace
 
 QString notAFloatMessage(const QString &text)
@@ -93,6 +87,25 @@ std::optional<Quantity> readNumber(const QString &text)
     return Quantity::parse(folded);
 }
 
+std::optional<Rials> readAmount(const QString &text)
+{
+    const auto value = readNumber(text);
+    if (!value)
+        return std::nullopt;
+    return divideRounded(value->hundredths(), 100, Rounding::HalfEven);
+}
+
+Quantity readCounter(const QString &text)
+{
+    // Empty reads as 0; a text that is no number also gives nothing to warn of.
+    return readNumber(text).value_or(Quantity());
+}
+
+QString amountText(std::optional<Rials> amount)
+{
+    return amount ? QString::number(*amount) : QString();
+}
+
 bool needsNoPricePrompt(const QString &itemName, const QString &salePrice)
 {
     return !itemName.isEmpty() && emptyOrZero(salePrice.trimmed());
@@ -111,7 +124,7 @@ CoverageDecision decideCoverage(const CoverageInput &in)
     out.itemCurrent = true;
 
     const CoverageItem &item = in.item;
-    out.unitPrice = item.secondPrice;
+    out.unitPrice = amountText(item.secondPrice);
     out.k1 = item.k1;
     out.k2 = item.k2;
     out.k3 = item.k3;
@@ -153,7 +166,7 @@ CoverageDecision decideCoverage(const CoverageInput &in)
             if (listed) {
                 state.set(Insured);
                 if (in.priceEdited == One) {
-                    out.insurerBasisPrice = item.salePrice;
+                    out.insurerBasisPrice = amountText(item.salePrice);
                 } else {
                     out.insurerBasisPrice = in.priceList->saltot;
                     out.conditionText = in.priceList->form;
@@ -161,7 +174,7 @@ CoverageDecision decideCoverage(const CoverageInput &in)
             } else {
                 state.set(NonInsured);
                 out.insurerBasisPrice = in.priceEdited == One
-                    ? item.salePrice
+                    ? amountText(item.salePrice)
                     : (in.priceList ? in.priceList->saltot : QString());
                 out.conditionText = NonInsured;
                 out.noPriceFlag = One;
@@ -174,10 +187,8 @@ CoverageDecision decideCoverage(const CoverageInput &in)
         const bool exempt = PriceCheckExemptPlans.contains(in.saleType) || state.value == NonInsured
             || UniversalCoverPlans.contains(in.saleType) || dotPlan;
         if (!exempt) {
-            const Quantity sale1 = counter(item.salePrice);
-            const Quantity sale = counter(item.secondPrice);
-            if (sale1 < sale)
-                out.insurerBasisPrice = item.secondPrice;
+            if (item.salePrice.value_or(0) < item.secondPrice.value_or(0))
+                out.insurerBasisPrice = amountText(item.secondPrice);
             overrideLetterRule(state, out.overrideLetter);
         }
 
@@ -188,15 +199,15 @@ CoverageDecision decideCoverage(const CoverageInput &in)
             overrideLetterRule(state, out.overrideLetter);
             out.overrideLetter.clear();
             if (!emptyOrZero(in.exception->sale1))
-                out.insurerBasisPrice = in.priceEdited == One ? item.salePrice : in.exception->sale1;
+                out.insurerBasisPrice = in.priceEdited == One ? amountText(item.salePrice) : in.exception->sale1;
             out.conditionText = in.exception->takhas;
         } else if (ConditionTextPlans.contains(in.saleType)) {
             out.conditionText = item.condition;
         }
 
         out.quantityReady = true;
-        out.showRequestGoods = counter(item.supdru) < counter(item.mindur);
-        out.showPurchaseOrder = counter(item.stodru) < counter(item.mintot);
+        out.showRequestGoods = item.supdru < item.mindur;
+        out.showPurchaseOrder = item.stodru < item.mintot;
     }
 
     // Shares.

@@ -174,17 +174,18 @@ inline const QString Continue = QStringLiteral(u"ادامه");
 inline const QString AlreadyOnPrescription = QStringLiteral(u"نام اين کالا قبلا ثبت گرديده است."); // TForm34
 } // namespace coverage_texts
 
-// The item as the decision reads it: columns of D as texts.
+// The item as the decision reads it. A price is empty when the item has none; a counter
+// that is empty or no number counts as 0.
 struct CoverageItem {
     QString key;          // COD1; empty when no item is current
     QString name;         // NAME1
     QString genericCode;  // COD5
     QString condition;    // ARTICL
     QString group;        // GROHKA
-    QString salePrice;    // SALE1
-    QString secondPrice;  // SALE
+    std::optional<Rials> salePrice;   // SALE1, or the price the line was given
+    std::optional<Rials> secondPrice; // SALE
     QString k1, k2, k3;   // follow-up marks and repeat-allowed flag
-    QString supdru, mindur, stodru, mintot; // stock counters and minimums
+    Quantity supdru, mindur, stodru, mintot; // stock counters and minimums
 };
 
 struct PriceListRow { // AA by generic code
@@ -263,6 +264,14 @@ QString notAnIntegerMessage(const QString &text);
 // Reads a number as the window's boxes hold it: ASCII or Persian digits, "." or "/" as the
 // decimal point, two decimals at most. Empty text gives nothing.
 std::optional<Quantity> readNumber(const QString &text);
+// An amount in rials read as readNumber reads it, a fraction of a rial rounded half to
+// even. Empty text gives nothing.
+std::optional<Rials> readAmount(const QString &text);
+// A stock counter or minimum as a box or the item record holds it: empty text and text
+// that is no number count as 0.
+Quantity readCounter(const QString &text);
+// An amount as a box shows it: empty when there is none.
+QString amountText(std::optional<Rials> amount);
 
 // Whether the no-price window (TForm92) stops the line: an item is current and its sale
 // price is "0" or empty.

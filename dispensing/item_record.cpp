@@ -73,4 +73,24 @@ ItemRecord readItemRecord(qint64 key)
     return t;
 }
 
+CoverageItem coverageItemOf(const ItemRecord &item, const QString &condition, std::optional<Rials> salePrice)
+{
+    CoverageItem c;
+    c.key = item.cod1;
+    c.name = item.name1;
+    c.genericCode = item.cod5;
+    c.condition = condition;
+    c.group = item.group;
+    c.salePrice = salePrice;
+    c.secondPrice = readAmount(item.sale);
+    c.k1 = item.k1;
+    c.k2 = item.k2;
+    c.k3 = item.k3;
+    c.supdru = readCounter(item.supdru);
+    c.mindur = readCounter(item.mindur);
+    c.stodru = readCounter(item.stodru);
+    c.mintot = readCounter(item.mintot);
+    return c;
+}
+
 } // namespace tarvan::dispensing

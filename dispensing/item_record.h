@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One item of the item master as line entry reads it.
+#include "dispensing/coverage_decision.h"
+
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace tarvan::dispensing {
 
@@ -19,5 +22,9 @@ struct ItemRecord {
 
 // The item by its computer code; `found` is false when there is none. Throws DbError.
 ItemRecord readItemRecord(qint64 key);
+
+// The item as the coverage decision reads it, with the condition and the sale price the
+// line is given (the price box, or the item's own for a follow-up).
+CoverageItem coverageItemOf(const ItemRecord &item, const QString &condition, std::optional<Rials> salePrice);
 
 } // namespace tarvan::dispensing

@@ -85,14 +85,15 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
     out.socialSubsidy = in.socialSubsidy;
     out.similarChoice = in.similarChoice;
     out.nonInsured = in.coverageState == NonInsured;
-    if (in.quantity.isEmpty())
+    if (!in.quantity)
         return out;
     out.hasQuantity = true;
 
     Reader read;
-    const Quantity q = read(in.quantity);
+    const Quantity q = *in.quantity;
     const Quantity unit = in.unitPrice.isEmpty() ? Quantity() : read(in.unitPrice);
-    const Quantity sale = in.salePrice.isEmpty() ? Quantity() : read(in.salePrice);
+    const Quantity sale = Quantity::fromUnits(in.salePrice.value_or(0));
+    const Quantity second = Quantity::fromUnits(in.secondPrice.value_or(0));
     if (!read.error.isEmpty()) {
         out.error = read.error;
         return out;
@@ -104,7 +105,6 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
         Rials basis = !in.insurerBasisPrice.isEmpty() ? roundedProduct(q, read(in.insurerBasisPrice))
                                                       : roundedProduct(q, sale);
         if (in.saleType.endsWith(QLatin1Char('*'))) {
-            const Quantity second = in.secondPrice.isEmpty() ? Quantity() : read(in.secondPrice);
             basis = roundedProduct(q, std::min(second, sale));
         }
         difference = std::max<Rials>(lineTotal - basis, 0);
@@ -117,7 +117,6 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
             organisation = whole(read(org));
             insured = whole(read(ins));
             basis = whole(read(total));
-            const Quantity second = in.secondPrice.isEmpty() ? Quantity() : read(in.secondPrice);
             if (second <= read(in.handOff->adres5)) {
                 difference = 0;
             } else {

@@ -4,7 +4,7 @@
 // total, stored unit price, insurer-basis total, price difference, the organisation's and
 // the insured person's shares and the similar-drug amount. Whole rials in 64 bits; each
 // rounding is the one the rule names (nearest with halves to even, or ceiling).
-#include "db/money.h"
+#include "db/quantity.h"
 
 #include <QString>
 #include <optional>
@@ -34,12 +34,12 @@ struct SocialInsurerFigures { // taminc2 row of the generic code and operator
 };
 
 struct LineAmountsInput {
-    QString quantity;            // MaskEdit3
+    std::optional<Quantity> quantity; // empty when no quantity is typed
     QString saleType;            // Edit47
     QString coverageState;       // Edit66
     QString unitPrice;           // Edit70 (D.SALE)
-    QString salePrice;           // DBEdit51 (D.SALE1)
-    QString secondPrice;         // DBEdit266 (D.SALE)
+    std::optional<Rials> salePrice;   // D.SALE1, or the price box; none counts as 0
+    std::optional<Rials> secondPrice; // D.SALE; none counts as 0
     QString priceBox;            // DBEdit64 (may hold the placeholder "1")
     QString insurerBasisPrice;   // Edit260
     QString organisationPercent; // Edit29

@@ -97,15 +97,11 @@ QString duplicateLineMessage()
     return AlreadyOnPrescription;
 }
 
-QString requestedQuantity(const LineRequest &r, const QString &itemCondition, const QString &itemName)
+std::optional<Quantity> requestedQuantity(const LineRequest &r, const QString &itemCondition, const QString &itemName)
 {
-    if (!UninsuredSaleTypes.contains(r.saleType) && itemCondition != NonInsured && !r.quantity.isEmpty()
-        && !r.insuredLimit.isEmpty() && !r.salePrice.isEmpty() && r.amounts.hasQuantity && !itemName.isEmpty()) {
-        const auto q = readNumber(r.quantity);
-        const auto limit = readNumber(r.insuredLimit);
-        if (q && limit && *q < *limit)
-            return r.insuredLimit;
-    }
+    if (!UninsuredSaleTypes.contains(r.saleType) && itemCondition != NonInsured && r.quantity && r.insuredLimit
+        && r.salePrice && r.amounts.hasQuantity && !itemName.isEmpty() && *r.quantity < *r.insuredLimit)
+        return r.insuredLimit;
     return r.quantity;
 }
 
@@ -123,13 +119,13 @@ RegistrationResult writeLine(const LineRequest &r)
 
     const ItemRecord item = readItemRecord(r.itemKey);
     result.itemName = item.name1;
-    const auto quantity = readNumber(r.quantity);
+    const std::optional<Quantity> &quantity = r.quantity;
 
     // Stock warning; the return sale types are exempt unless the similar-drug button registers.
     if (r.stockWarningOption && (!r.saleType.startsWith(ReturnPrefix) || r.similarDrugButton) && item.found) {
         if (!quantity) {
             result.outcome = RegistrationOutcome::InvalidNumber;
-            result.message = notAnIntegerMessage(r.quantity);
+            result.message = notAnIntegerMessage(QString());
             return result;
         }
         // An empty pharmacy stock does not warn; the line's snapshot keeps it empty.
@@ -149,7 +145,7 @@ RegistrationResult writeLine(const LineRequest &r)
         return result;
     }
 
-    if (!item.found || !quantity || r.saleType.isEmpty() || r.salePrice.isEmpty() || !r.amounts.hasQuantity
+    if (!item.found || !quantity || r.saleType.isEmpty() || !r.salePrice || !r.amounts.hasQuantity
         || !r.amounts.registerEnabled) {
         // Nothing written; a line this one was to replace stays (the guard rolls back).
         result.outcome = RegistrationOutcome::MissingValue;
@@ -187,9 +183,7 @@ RegistrationResult writeLine(const LineRequest &r)
     put("NAMBER", quantity->toSqlValue());
 
     Rials unitPrice = a.unitPrice;
-    QVariant salePrice;
-    if (const auto price = readNumber(r.salePrice))
-        salePrice = divideRounded(price->hundredths(), 100, Rounding::HalfEven).value_or(0);
+    QVariant salePrice = *r.salePrice;
     if (handOffPricesApply(r, item)) {
         const HandOffRow &h = *r.handOff;
         if (h.adres7 == Zero)
@@ -238,7 +232,7 @@ RegistrationResult writeLine(const LineRequest &r)
         put("MOSHAB", SimilarDrug);
     if (item.barcod9 == QLatin1String("*"))
         put("TARKEB", QStringLiteral("*"));
-    if (const auto requested = readNumber(requestedQuantity(r, item.condition, item.name1)))
+    if (const auto requested = requestedQuantity(r, item.condition, item.name1))
         put("TAGHAZ", requested->toSqlValue());
     put("OPRATO", r.operatorKey);
 
@@ -296,24 +290,22 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
         return results;
     };
 
-    Quantity lastQuantity = readNumber(main.quantity).value_or(Quantity());
+    Quantity lastQuantity = main.quantity.value_or(Quantity());
     bool lastNonInsured = first.nonInsured;
     const ItemRecord mainItem = readItemRecord(main.itemKey);
 
-    if (!main.excessQuantity.isEmpty() && prepare) {
-        const auto excess = readNumber(main.excessQuantity);
-        if (excess) {
-            if (auto request = prepare(AddedLine{main.itemKey, *excess, true, true})) {
-                request->coverageState = NonInsured;
-                request->repeatAllowed = QStringLiteral("T");
-                request->excessQuantity.clear();
-                const RegistrationResult r = writeLine(*request);
-                results << r;
-                if (r.outcome == RegistrationOutcome::Registered) {
-                    written(*request);
-                    lastQuantity = *excess;
-                    lastNonInsured = r.nonInsured;
-                }
+    if (main.excessQuantity && prepare) {
+        const Quantity excess = *main.excessQuantity;
+        if (auto request = prepare(AddedLine{main.itemKey, excess, true, true})) {
+            request->coverageState = NonInsured;
+            request->repeatAllowed = QStringLiteral("T");
+            request->excessQuantity.reset();
+            const RegistrationResult r = writeLine(*request);
+            results << r;
+            if (r.outcome == RegistrationOutcome::Registered) {
+                written(*request);
+                lastQuantity = excess;
+                lastNonInsured = r.nonInsured;
             }
         }
     }

@@ -18,13 +18,13 @@ namespace tarvan::dispensing {
 struct LineRequest {
     QString operatorKey;           // Edit8
     qint64 itemKey = 0;            // D.COD1
-    QString quantity;              // MaskEdit3
+    std::optional<Quantity> quantity; // empty when the quantity box is empty
     QString saleType;              // Edit47
     QString coverageState;         // Edit66
-    QString salePrice;             // the price box as shown (a placeholder "1" stays on the line)
+    std::optional<Rials> salePrice; // the price box (a placeholder 1 stays on the line); empty when empty
     LineAmounts amounts;           // computed on leaving the quantity box
-    QString insuredLimit;          // Edit218
-    QString excessQuantity;        // Edit219
+    std::optional<Quantity> insuredLimit;   // the insured cap typed for the line
+    std::optional<Quantity> excessQuantity; // the part above the cap, registered as its own line
     QString repeatAllowed;         // Edit217, "T" lets the item in twice
     bool similarDrugButton = false;   // Edit339 "1"
     bool stockWarningOption = false;  // the management option of the stock warning
@@ -32,7 +32,7 @@ struct LineRequest {
     bool suppressFollowUp = false;    // Edit371 "1"
     bool handOffShown = false;        // Panel73
     std::optional<HandOffRow> handOff; // current PADRES row of the operator
-    QString trackingCode;             // Label289
+    QString trackingCode;             // the hand-off's tracking code
     // A line this one replaces (a merged follow-up): deleted in the same transaction, so
     // that a refused registration keeps it.
     std::optional<qint64> replacesLine;
@@ -61,8 +61,8 @@ QString stockWarningTitle();
 QString stockWarningAdvice();
 QString duplicateLineMessage();
 
-// The requested quantity stored in TAGHAZ.
-QString requestedQuantity(const LineRequest &request, const QString &itemCondition, const QString &itemName);
+// The requested quantity stored in TAGHAZ; empty when the line has no quantity.
+std::optional<Quantity> requestedQuantity(const LineRequest &request, const QString &itemCondition, const QString &itemName);
 
 // The totals once a line of `line` is written: the caller's request, as the registration
 // asks for it, for the line's operator and (unless the request names one) sale type.

@@ -588,21 +588,6 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
 
 namespace {
 
-// The header columns a saved prescription fills into the boxes, both for review and edit.
-const QList<std::pair<const char *, const char *>> &loadedBoxes()
-{
-    static const QList<std::pair<const char *, const char *>> l{
-        {"NOEFRO", "Edit47"}, {"SHOMAR", "Edit18"}, {"NUMEOP", "Edit25"}, {"SAATSA", "Edit22"},
-        {"TARIKS", "Edit16"}, {"NUMEBK", "Edit9"}, {"NUMEBB", "Edit54"}, {"NUMBEM", "MaskEdit18"},
-        {"NUMSAF", "MaskEdit19"}, {"AKHTEP", "MaskEdit21"}, {"NUNZAM", "MaskEdit20"}, {"NUMEPZ", "Edit43"},
-        {"NUMEPB", "Edit44"}, {"TAKHAS", "Edit45"}, {"TAKHFI", "MaskEdit7"}, {"AKHTEL", "MaskEdit6"},
-        {"HAGHFA", "MaskEdit12"}, {"GHABEL", "MaskEdit13"}, {"SAHMBE", "MaskEdit2"}, {"SAHMSA", "MaskEdit1"},
-        {"JAMBEM", "MaskEdit24"}, {"JAMTOT", "Edit17"}, {"MAAZAD", "Edit69"}, {"JAMBAH", "Edit68"},
-        {"SEFR1", "Edit254"},
-    };
-    return l;
-}
-
 QString textOf(const QVariant &v)
 {
     return Quantity::displayTextOf(v);
@@ -658,45 +643,67 @@ LoadResult load(const QString &operatorKey, qint64 number, bool forEdit)
 
     result.outcome = LoadResult::Outcome::Loaded;
     result.lines = db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE \"NUMFA\" = ?").arg(C22()), {number}).toInt();
-    for (const auto &[column, box] : loadedBoxes())
-        result.boxes.insert(QString::fromLatin1(box), value(column));
+    LoadedPrescription &h = result.header;
+    h.saleType = value("NOEFRO");
+    h.runningNumber = value("SHOMAR");
+    h.savedBy = value("NUMEOP");
+    h.time = value("SAATSA");
+    h.date = value("TARIKS");
+    h.firstName = value("NUMEBK");
+    h.familyName = value("NUMEBB");
+    h.insuranceSerial = value("NUMBEM");
+    h.page = value("NUMSAF");
+    h.optionalCode = value("AKHTEP");
+    h.councilNumber = value("NUNZAM");
+    h.doctorName = value("NUMEPZ");
+    h.doctorGroup = value("NUMEPB");
+    h.specialty = value("TAKHAS");
+    h.discount = value("TAKHFI");
+    h.priceDifference = value("AKHTEL");
+    h.fee = value("HAGHFA");
+    h.payable = value("GHABEL");
+    h.insuredShare = value("SAHMBE");
+    h.organisationShare = value("SAHMSA");
+    h.sharesTotal = value("JAMBEM");
+    h.grandTotal = value("JAMTOT");
+    h.freePart = value("MAAZAD");
+    h.goodsSum = value("JAMBAH");
+    h.shift = value("SEFR1");
     const QString visit = value("TARIWW");
     const QString validity = value("TARIAT");
-    result.boxes.insert(QStringLiteral("ComboBox2"), visit.mid(0, 4));
-    result.boxes.insert(QStringLiteral("ComboBox3"), visit.mid(4, 2));
-    result.boxes.insert(QStringLiteral("ComboBox4"), visit.mid(6, 2));
-    result.boxes.insert(QStringLiteral("ComboBox5"), validity.mid(0, 4));
-    result.boxes.insert(QStringLiteral("ComboBox6"), validity.mid(4, 2));
-    result.boxes.insert(QStringLiteral("ComboBox7"), validity.mid(6, 2));
+    h.visitYear = visit.mid(0, 4);
+    h.visitMonth = visit.mid(4, 2);
+    h.visitDay = visit.mid(6, 2);
+    h.validityYear = validity.mid(0, 4);
+    h.validityMonth = validity.mid(4, 2);
+    h.validityDay = validity.mid(6, 2);
 
-    const QString saleType = value("NOEFRO");
+    const QString saleType = h.saleType;
     QSqlQuery plan = db::exec(QStringLiteral("SELECT \"CODBET\", \"NUMEB\", \"PRDAHK\", \"MRDP\", \"MRPMM\", \"MRPMTK\", \"MRPOMO\" "
                                              "FROM \"CNOEFR\" WHERE \"NOF\" = ? ORDER BY \"COD\""),
                               {saleType});
     const bool planFound = plan.next();
     const auto planValue = [&](int i) { return planFound ? textOf(plan.value(i)) : QString(); };
-    result.boxes.insert(QStringLiteral("Edit249"), planValue(0));
-    result.boxes.insert(QStringLiteral("Edit251"), planValue(1));
+    h.contractCode = planValue(0);
+    h.insurerNumber = planValue(1);
 
     if (!forEdit) {
-        result.boxes.insert(QStringLiteral("MaskEdit22"), value("TARIW1"));
+        h.visitDate = value("TARIW1");
         return result;
     }
-    result.boxes.insert(QStringLiteral("Edit63"), planValue(2));
-    result.boxes.insert(QStringLiteral("Edit377"), value("DRYFT"));
-    result.boxes.insert(QStringLiteral("Edit146"), compactOfSavedDate(value("TARIKS")));
+    h.feePayer = planValue(2);
+    h.paymentLetter = value("DRYFT");
+    h.compactDate = compactOfSavedDate(value("TARIKS"));
     const QVariant tracking = db::scalar(QStringLiteral("SELECT \"DOZ1\" FROM %1 WHERE \"NUMFA\" = ? ORDER BY \"RADEF\" DESC, \"PRIMAR\" DESC").arg(C22()),
                                          {number});
-    result.boxes.insert(QStringLiteral("Edit373"), textOf(tracking));
+    h.trackingCode = textOf(tracking);
     const QStringList &uninsured = coverage_texts::UninsuredSaleTypes;
     if (saleType == uninsured.at(2) || saleType == uninsured.at(3)) {
-        result.boxes.insert(QStringLiteral("MaskEdit18"), QStringLiteral("0"));
-        result.boxes.insert(QStringLiteral("MaskEdit19"), QStringLiteral("0"));
+        h.insuranceSerial = QStringLiteral("0");
+        h.page = QStringLiteral("0");
     } else if (saleType != uninsured.at(0) && saleType != uninsured.at(1)) {
-        result.boxes.insert(QStringLiteral("MaskEdit25"), planValue(3));
-        result.boxes.insert(QStringLiteral("MaskEdit26"), planValue(4));
-        result.boxes.insert(QStringLiteral("MaskEdit27"), planValue(5));
-        result.boxes.insert(QStringLiteral("MaskEdit28"), planValue(6));
+        for (int i = 0; i < 4; ++i)
+            h.planLimits[i] = planValue(3 + i);
     }
     result.ticket.headerKey = row.value(QStringLiteral("PRIMAR")).toLongLong();
     result.ticket.number = number;

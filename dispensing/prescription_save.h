@@ -107,10 +107,54 @@ struct EditTicket {
     qint64 version = 0;         // the header's row version as loaded
 };
 
+// The header of a saved prescription as the window shows it again, as texts the way the
+// boxes hold them. Values that only one of the two loads brings are empty otherwise.
+struct LoadedPrescription {
+    QString saleType;          // NOEFRO
+    QString runningNumber;     // SHOMAR
+    QString savedBy;           // NUMEOP
+    QString time;              // SAATSA
+    QString date;              // TARIKS
+    QString firstName;         // NUMEBK
+    QString familyName;        // NUMEBB
+    QString insuranceSerial;   // NUMBEM ("0" for the sale types without one, on edit)
+    QString page;              // NUMSAF (likewise)
+    QString optionalCode;      // AKHTEP
+    QString councilNumber;     // NUNZAM
+    QString doctorName;        // NUMEPZ
+    QString doctorGroup;       // NUMEPB
+    QString specialty;         // TAKHAS
+    QString discount;          // TAKHFI
+    QString priceDifference;   // AKHTEL
+    QString fee;               // HAGHFA
+    QString payable;           // GHABEL
+    QString insuredShare;      // SAHMBE
+    QString organisationShare; // SAHMSA
+    QString sharesTotal;       // JAMBEM
+    QString grandTotal;        // JAMTOT
+    QString freePart;          // MAAZAD
+    QString goodsSum;          // JAMBAH
+    QString shift;             // SEFR1
+    QString visitYear, visitMonth, visitDay;          // TARIWW taken apart
+    QString validityYear, validityMonth, validityDay; // TARIAT taken apart
+    QString contractCode;      // the plan's CODBET
+    QString insurerNumber;     // the plan's NUMEB
+
+    // Review only.
+    std::optional<QString> visitDate; // TARIW1
+    // Edit only.
+    std::optional<QString> feePayer;      // the plan's PRDAHK
+    std::optional<QString> paymentLetter; // DRYFT
+    std::optional<QString> compactDate;   // TARIKS as yyyymmdd
+    std::optional<QString> trackingCode;  // DOZ1 of the last line
+    // Edit only, for plans with limits: MRDP, MRPMM, MRPMTK, MRPOMO.
+    std::optional<QString> planLimits[4];
+};
+
 struct LoadResult {
     enum class Outcome { Loaded, NotFound, Refused } outcome = Outcome::NotFound;
     QString message;                // with Refused
-    QMap<QString, QString> boxes;   // object name of a box -> its text
+    LoadedPrescription header;
     EditTicket ticket;
     int lines = 0;
 };

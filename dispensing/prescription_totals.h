@@ -85,8 +85,8 @@ struct TotalsInput {
     QList<TotalsLine> lines;
     TotalsPlan plan;
     FeeSettings fees;
-    QString pharmacyKind;        // the main window's copy; empty means the settings' DRGSTO
-    bool nightOrHoliday = false; // the main window's night/holiday flag
+    QString pharmacyKind;        // the session's copy; empty means the settings' DRGSTO
+    bool nightOrHoliday = false; // the session's night/holiday flag
     bool otcCapLifted = false;   // CheckBox13
     Rials discount = 0;          // MaskEdit7
     Rials previousFee = 0;       // MaskEdit12 before the run (kept by the line-count rule with no drug row)

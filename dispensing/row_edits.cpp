@@ -171,7 +171,7 @@ QuantityEditEntry readQuantityEdit(const QString &quantityText, const QString &p
     return entry;
 }
 
-PreparedLine prepareLine(qint64 itemKey, const QString &quantity, std::optional<Rials> insurerPrice,
+PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::optional<Rials> insurerPrice,
                          const LineContext &context)
 {
     PreparedLine out;
@@ -185,13 +185,13 @@ PreparedLine prepareLine(qint64 itemKey, const QString &quantity, std::optional<
     item.genericCode = textOf(d, "COD5");
     item.condition = textOf(d, "ARTICL");
     item.group = textOf(d, "GROHKA");
-    item.salePrice = insurerPrice ? QString::number(*insurerPrice) : textOf(d, "SALE1");
-    item.secondPrice = textOf(d, "SALE");
+    item.salePrice = insurerPrice ? insurerPrice : readAmount(textOf(d, "SALE1"));
+    item.secondPrice = readAmount(textOf(d, "SALE"));
     item.k1 = textOf(d, "K");
     item.k2 = textOf(d, "K2");
     item.k3 = textOf(d, "K3");
-    item.supdru = textOf(d, "SUPDRU");
-    item.stodru = textOf(d, "STODRU");
+    item.supdru = readCounter(textOf(d, "SUPDRU"));
+    item.stodru = readCounter(textOf(d, "STODRU"));
     out.sixDigitCode = textOf(d, "COD6");
 
     CoverageInput in;
@@ -235,7 +235,7 @@ PreparedLine prepareLine(qint64 itemKey, const QString &quantity, std::optional<
     a.unitPrice = out.decision.unitPrice;
     a.salePrice = item.salePrice;
     a.secondPrice = item.secondPrice;
-    a.priceBox = item.salePrice;
+    a.priceBox = amountText(item.salePrice);
     a.insurerBasisPrice = out.decision.insurerBasisPrice;
     a.organisationPercent = out.decision.organisationPercent;
     a.typedPercent = out.decision.typedPercent;
@@ -308,8 +308,8 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
                                           "FROM \"D\" WHERE \"COD1\" = ?"),
                            {r.itemKey});
     const bool found = d.next();
-    const auto quantity = readNumber(r.quantity);
-    if (!found || !quantity || r.saleType.isEmpty() || r.salePrice.isEmpty() || !r.amounts.hasQuantity
+    const std::optional<Quantity> &quantity = r.quantity;
+    if (!found || !quantity || r.saleType.isEmpty() || !r.salePrice || !r.amounts.hasQuantity
         || !r.amounts.registerEnabled) {
         result.outcome = RewriteOutcome::MissingValue;
         return result;
@@ -352,8 +352,7 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
     put("SALE", a.unitPrice);
     put("SALTOT", a.lineTotal);
     put("SATOTM", a.similarAmount);
-    if (const auto price = readNumber(r.salePrice))
-        put("SALE1", divideRounded(price->hundredths(), 100, Rounding::HalfEven).value_or(0));
+    put("SALE1", *r.salePrice);
     if (r.handOffShown && r.handOff && r.handOff->adres7 == Zero)
         put("SALE1", r.handOff->adres5.toLongLong());
     put("SALE1T", a.insurerBasisTotal);
@@ -372,7 +371,7 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
     }
     // A similar-drug mark left from the line's earlier item goes with it.
     put("MOSHAB", r.coverageState != NonInsured && a.similarAmount != 0 ? SimilarDrug : QStringLiteral("-"));
-    if (const auto requested = readNumber(requestedQuantity(r, condition, name1)))
+    if (const auto requested = requestedQuantity(r, condition, name1))
         put("TAGHAZ", requested->toSqlValue());
 
     values << primar;

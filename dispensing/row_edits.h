@@ -94,7 +94,7 @@ struct PreparedLine {
     LineRequest request;
     QString error;        // a number that does not read stops the line
 };
-PreparedLine prepareLine(qint64 itemKey, const QString &quantity, std::optional<Rials> insurerPrice,
+PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::optional<Rials> insurerPrice,
                          const LineContext &context);
 
 // The checks that finish a line before it is registered into the opened line.

@@ -41,6 +41,10 @@ public:
 
     bool nightTariff() const { return m_nightTariff; }
     void setNightTariff(bool on);
+    // The pharmacy kind as the main window read it at start (CHAGHF.DRGSTO); empty until
+    // then. The fee of a prescription follows this copy.
+    QString pharmacyKind() const { return m_pharmacyKind; }
+    void setPharmacyKind(const QString &kind) { m_pharmacyKind = kind; }
 
     // Site settings of the installation, fixed for the run.
     bool siteMode() const { return m_siteMode; }
@@ -76,6 +80,7 @@ private:
     QString m_userId, m_family, m_firstName, m_userName, m_jobCode;
     bool m_loginPending = true;
     bool m_nightTariff = false;
+    QString m_pharmacyKind;
     bool m_siteMode = false;
     bool m_cashierMode = false;
     QString m_scannedFilesFolder, m_picturesFolder;

@@ -9,6 +9,5 @@ inline QString entryTitle() { return QStringLiteral("***   نسخه پيچي س�
 inline QString searchTitle() { return QStringLiteral("***   جستجوي نسخه پيچي سرپايي  ***"); }
 inline QString reviewTitle() { return QStringLiteral("***   بازبيني نسخه پيچي سرپايي   ***"); }
 inline QString editTitle() { return QStringLiteral("***   ويرايش نسخه پيچي سرپايي  ***"); }
-inline QString inUse() { return QStringLiteral("دارد"); }
 
 } // namespace tarvan::dispensing::texts

@@ -2,6 +2,7 @@
 #include "dispensing/windows/dispensing_window.h"
 
 #include "db/database.h"
+#include "db/item_vocabulary.h"
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/function_keys.h"
 #include "dispensing/windows/item_search_strip.h"
@@ -493,7 +494,7 @@ void TForm29::resetForNewPrescription()
 {
     const QString date = m_ui->Edit12->text();
     m_ui->Edit146->setText(date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2));
-    m_ui->Edit21->setText(tarvan::dispensing::texts::inUse());
+    m_ui->Edit21->setText(tarvan::items::inUse());
 
     for (QWidget *w : {static_cast<QWidget *>(m_ui->Panel1), static_cast<QWidget *>(m_ui->Panel3),
                        static_cast<QWidget *>(m_ui->Panel4), static_cast<QWidget *>(m_ui->Panel18),

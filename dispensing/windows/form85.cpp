@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/form85.h"
+#include "db/sale_type_names.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "ui_dispensing_window.h"
 
@@ -15,7 +16,6 @@
 namespace {
 const QString AllNonInsured = QStringLiteral(u"تمام داروهاي ثبت شده غيربيمه اي ميباشند امكان ثبت آنها  در ليست بيمه نمي باشد. ");
 const QString RegisterThemIn = QStringLiteral(u"آنها را در قسمت                        ثبت نماييد.");
-const QString FreePrescription = QStringLiteral(u"نسخه آزاد");
 const QString Continue = QStringLiteral(u"ادامه");
 // The quick-switch code of the free-prescription plan.
 const QString FreePlanCode = QStringLiteral("2");
@@ -35,7 +35,7 @@ TForm85::TForm85(QWidget *parent)
     Label1->setWordWrap(true);
     Label2 = new QLabel(RegisterThemIn, this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(FreePrescription, Label2);
+    Label3 = new QLabel(tarvan::saletypes::freePrescription(), Label2);
     Label3->setObjectName(QStringLiteral("Label3"));
     BitBtn1 = new QPushButton(Continue, this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

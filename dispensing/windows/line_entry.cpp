@@ -64,25 +64,32 @@ void colour(QWidget *box, int base, std::optional<int> font)
     box->setPalette(p);
 }
 
-CoverageItem coverageItem(const ItemRecord &item, const QString &condition, const QString &salePrice)
-{
-    CoverageItem c;
-    c.key = item.cod1;
-    c.name = item.name1;
-    c.genericCode = item.cod5;
-    c.condition = condition;
-    c.group = item.group;
-    c.salePrice = salePrice;
-    c.secondPrice = item.sale;
-    c.k1 = item.k1;
-    c.k2 = item.k2;
-    c.k3 = item.k3;
-    c.supdru = item.supdru;
-    c.mindur = item.mindur;
-    c.stodru = item.stodru;
-    c.mintot = item.mintot;
-    return c;
-}
+// Reads the line strip's number boxes. An empty box gives nothing; the first box whose
+// text is no number is kept, so that the handler can name it and stop.
+struct BoxReader {
+    QString malformed;
+    bool failed = false;
+
+    std::optional<Quantity> quantity(const QString &text)
+    {
+        return check(text, readNumber(text));
+    }
+    std::optional<Rials> amount(const QString &text)
+    {
+        return check(text, readAmount(text));
+    }
+
+private:
+    template<typename T>
+    std::optional<T> check(const QString &text, std::optional<T> value)
+    {
+        if (!value && !text.isEmpty() && !failed) {
+            failed = true;
+            malformed = text;
+        }
+        return value;
+    }
+};
 
 bool sortsBelowZero(const QString &price)
 {
@@ -197,7 +204,7 @@ void LineEntry::MaskEdit3Enter()
         if (!item.found)
             return;
         CoverageInput in;
-        in.item = coverageItem(item, m_ui->DBEdit52->text(), m_ui->DBEdit64->text());
+        in.item = coverageItemOf(item, m_ui->DBEdit52->text(), readAmount(m_ui->DBEdit64->text()));
         in.saleType = m_ui->Edit47->text();
         in.contractCode = m_ui->Edit249->text();
         in.doctorGroup = m_ui->Edit44->text();
@@ -247,13 +254,14 @@ void LineEntry::MaskEdit3Exit()
     if (m_window->currentItem() > 0 && m_decidedFor != m_window->currentItem())
         MaskEdit3Enter();
     const QString genericCode = m_ui->DBEdit270->text();
+    BoxReader boxes;
     LineAmountsInput in;
-    in.quantity = m_ui->MaskEdit3->text();
+    in.quantity = boxes.quantity(m_ui->MaskEdit3->text());
     in.saleType = m_ui->Edit47->text();
     in.coverageState = m_ui->Edit66->text();
     in.unitPrice = m_ui->Edit70->text();
-    in.salePrice = m_ui->DBEdit64->text();
-    in.secondPrice = m_ui->DBEdit266->text();
+    in.salePrice = boxes.amount(m_ui->DBEdit64->text());
+    in.secondPrice = boxes.amount(m_ui->DBEdit266->text());
     in.priceBox = m_ui->DBEdit64->text();
     in.insurerBasisPrice = m_ui->Edit260->text();
     in.organisationPercent = m_ui->Edit29->text();
@@ -284,7 +292,15 @@ void LineEntry::MaskEdit3Exit()
         return;
     }
 
-    const LineAmounts a = computeLineAmounts(in);
+    LineAmounts a;
+    if (boxes.failed && !m_ui->MaskEdit3->text().isEmpty()) {
+        // A box that is no number stops the amounts as the computation would.
+        a.hasQuantity = true;
+        a.nonInsured = in.coverageState == NonInsured;
+        a.error = notAFloatMessage(boxes.malformed);
+    } else {
+        a = computeLineAmounts(in);
+    }
     m_amounts = a;
     m_amountsFresh = true;
     if (!a.hasQuantity) {
@@ -505,11 +521,11 @@ std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
     const QString saleType = m_ui->Edit47->text();
     // The excess line is the same item as the line before it, with its price box; a
     // follow-up item comes with its own price.
-    const QString price = line.excess ? m_ui->DBEdit64->text() : item.sale1;
+    const std::optional<Rials> price = readAmount(line.excess ? m_ui->DBEdit64->text() : item.sale1);
     const QString condition = line.excess ? NonInsured : item.condition;
 
     CoverageInput in;
-    in.item = coverageItem(item, condition, price);
+    in.item = coverageItemOf(item, condition, price);
     in.saleType = saleType;
     in.contractCode = m_ui->Edit249->text();
     in.doctorGroup = m_ui->Edit44->text();
@@ -524,13 +540,13 @@ std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
     const CoverageStripValues strip = readCoverageStrip(line.itemKey);
 
     LineAmountsInput a;
-    a.quantity = line.quantity.toDisplayString();
+    a.quantity = line.quantity;
     a.saleType = saleType;
     a.coverageState = line.nonInsured ? NonInsured : d.coverageState;
     a.unitPrice = d.unitPrice;
     a.salePrice = price;
-    a.secondPrice = item.sale;
-    a.priceBox = price;
+    a.secondPrice = in.item.secondPrice;
+    a.priceBox = amountText(price);
     a.insurerBasisPrice = d.insurerBasisPrice;
     a.organisationPercent = d.organisationPercent;
     a.typedPercent = d.typedPercent;
@@ -549,7 +565,7 @@ std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
     LineRequest r;
     r.operatorKey = m_ui->Edit8->text();
     r.itemKey = line.itemKey;
-    r.quantity = a.quantity;
+    r.quantity = line.quantity;
     r.saleType = saleType;
     r.coverageState = a.coverageState;
     r.salePrice = price;
@@ -586,13 +602,18 @@ void LineEntry::Button4Click()
 
     const QString operatorKey = m_ui->Edit8->text();
     const QString saleType = m_ui->Edit47->text();
+    BoxReader boxes;
     LineRequest r;
     r.operatorKey = operatorKey;
     r.itemKey = m_window->currentItem();
-    r.quantity = m_ui->MaskEdit3->text();
+    r.quantity = boxes.quantity(m_ui->MaskEdit3->text());
     r.saleType = saleType;
     r.coverageState = m_ui->Edit66->text();
-    r.salePrice = m_ui->DBEdit64->text();
+    r.salePrice = boxes.amount(m_ui->DBEdit64->text());
+    if (boxes.failed) {
+        Messages::tell(notAFloatMessage(boxes.malformed), Messages::Icon::Error);
+        return;
+    }
     r.amounts = m_amounts;
     // The amounts as the window holds them now.
     if (r.amounts.hasQuantity) {
@@ -606,8 +627,9 @@ void LineEntry::Button4Click()
         r.amounts.similarAmount = rials(m_ui->Edit10, r.amounts.similarAmount);
         r.amounts.registerEnabled = r.amounts.registerEnabled && !m_ui->Edit19->text().isEmpty();
     }
-    r.insuredLimit = m_ui->Edit218->text();
-    r.excessQuantity = m_ui->Edit219->text();
+    // A cap or excess that is no number is none.
+    r.insuredLimit = readNumber(m_ui->Edit218->text());
+    r.excessQuantity = readNumber(m_ui->Edit219->text());
     r.repeatAllowed = m_ui->Edit217->text();
     r.similarDrugButton = m_ui->Edit339->text() == One;
     r.stockWarningOption = Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR1"));
@@ -624,7 +646,7 @@ void LineEntry::Button4Click()
     totals.previousFee = parseRials(m_ui->MaskEdit12->text()).value_or(0);
     totals.otcCapLifted = m_ui->CheckBox13->isChecked();
     totals.roundPayable = Options::instance().isSet(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
-    // The pharmacy kind is the fee settings' own; the night flag is the session's.
+    totals.pharmacyKind = Session::instance().pharmacyKind();
     totals.nightOrHoliday = Session::instance().nightTariff();
 
     QList<RegistrationResult> results;

@@ -47,30 +47,6 @@ QList<QWidget *> clearedAfterSave(const Ui::TForm29 *ui)
 }
 
 // The box a loaded value goes to, by the name the loader gives it.
-QWidget *loadedBox(const Ui::TForm29 *ui, const QString &name)
-{
-    const std::pair<const char *, QWidget *> boxes[] = {
-        {"Edit47", ui->Edit47},       {"Edit18", ui->Edit18},         {"Edit25", ui->Edit25},
-        {"Edit22", ui->Edit22},       {"Edit16", ui->Edit16},         {"Edit9", ui->Edit9},
-        {"Edit54", ui->Edit54},       {"MaskEdit18", ui->MaskEdit18}, {"MaskEdit19", ui->MaskEdit19},
-        {"MaskEdit21", ui->MaskEdit21}, {"MaskEdit20", ui->MaskEdit20}, {"Edit43", ui->Edit43},
-        {"Edit44", ui->Edit44},       {"Edit45", ui->Edit45},         {"MaskEdit7", ui->MaskEdit7},
-        {"MaskEdit6", ui->MaskEdit6}, {"MaskEdit12", ui->MaskEdit12}, {"MaskEdit13", ui->MaskEdit13},
-        {"MaskEdit2", ui->MaskEdit2}, {"MaskEdit1", ui->MaskEdit1},   {"MaskEdit24", ui->MaskEdit24},
-        {"Edit17", ui->Edit17},       {"Edit69", ui->Edit69},         {"Edit68", ui->Edit68},
-        {"Edit254", ui->Edit254},     {"ComboBox2", ui->ComboBox2},   {"ComboBox3", ui->ComboBox3},
-        {"ComboBox4", ui->ComboBox4}, {"ComboBox5", ui->ComboBox5},   {"ComboBox6", ui->ComboBox6},
-        {"ComboBox7", ui->ComboBox7}, {"Edit249", ui->Edit249},       {"Edit251", ui->Edit251},
-        {"MaskEdit22", ui->MaskEdit22}, {"Edit63", ui->Edit63},       {"Edit377", ui->Edit377},
-        {"Edit146", ui->Edit146},     {"Edit373", ui->Edit373},       {"MaskEdit25", ui->MaskEdit25},
-        {"MaskEdit26", ui->MaskEdit26}, {"MaskEdit27", ui->MaskEdit27}, {"MaskEdit28", ui->MaskEdit28},
-    };
-    for (const auto &[box, widget] : boxes)
-        if (name == QLatin1String(box))
-            return widget;
-    return nullptr;
-}
-
 QString boxText(const QObject *o)
 {
     if (auto *e = qobject_cast<const QLineEdit *>(o))
@@ -393,9 +369,56 @@ void PrescriptionSaving::leaveSavedPrescription()
 
 void PrescriptionSaving::fillBoxes(const LoadResult &loaded)
 {
-    for (auto it = loaded.boxes.cbegin(); it != loaded.boxes.cend(); ++it)
-        if (QWidget *box = loadedBox(m_ui, it.key()))
-            setBoxText(box, it.value());
+    const LoadedPrescription &h = loaded.header;
+    // The order counts: the doctor boxes look the doctor up again as they change, and the
+    // saved date gives the compact date; later boxes have the last word.
+    const auto put = [](QWidget *box, const QString &value) { setBoxText(box, value); };
+    const auto putIf = [](QWidget *box, const std::optional<QString> &value) {
+        if (value)
+            setBoxText(box, *value);
+    };
+    put(m_ui->ComboBox2, h.visitYear);
+    put(m_ui->ComboBox3, h.visitMonth);
+    put(m_ui->ComboBox4, h.visitDay);
+    put(m_ui->ComboBox5, h.validityYear);
+    put(m_ui->ComboBox6, h.validityMonth);
+    put(m_ui->ComboBox7, h.validityDay);
+    putIf(m_ui->Edit146, h.compactDate);
+    put(m_ui->Edit16, h.date);
+    put(m_ui->Edit17, h.grandTotal);
+    put(m_ui->Edit18, h.runningNumber);
+    put(m_ui->Edit22, h.time);
+    put(m_ui->Edit249, h.contractCode);
+    put(m_ui->Edit25, h.savedBy);
+    put(m_ui->Edit251, h.insurerNumber);
+    put(m_ui->Edit254, h.shift);
+    putIf(m_ui->Edit373, h.trackingCode);
+    putIf(m_ui->Edit377, h.paymentLetter);
+    put(m_ui->Edit43, h.doctorName);
+    put(m_ui->Edit44, h.doctorGroup);
+    put(m_ui->Edit45, h.specialty);
+    put(m_ui->Edit47, h.saleType);
+    put(m_ui->Edit54, h.familyName);
+    putIf(m_ui->Edit63, h.feePayer);
+    put(m_ui->Edit68, h.goodsSum);
+    put(m_ui->Edit69, h.freePart);
+    put(m_ui->Edit9, h.firstName);
+    put(m_ui->MaskEdit1, h.organisationShare);
+    put(m_ui->MaskEdit12, h.fee);
+    put(m_ui->MaskEdit13, h.payable);
+    put(m_ui->MaskEdit18, h.insuranceSerial);
+    put(m_ui->MaskEdit19, h.page);
+    put(m_ui->MaskEdit2, h.insuredShare);
+    put(m_ui->MaskEdit20, h.councilNumber);
+    put(m_ui->MaskEdit21, h.optionalCode);
+    putIf(m_ui->MaskEdit22, h.visitDate);
+    put(m_ui->MaskEdit24, h.sharesTotal);
+    putIf(m_ui->MaskEdit25, h.planLimits[0]);
+    putIf(m_ui->MaskEdit26, h.planLimits[1]);
+    putIf(m_ui->MaskEdit27, h.planLimits[2]);
+    putIf(m_ui->MaskEdit28, h.planLimits[3]);
+    put(m_ui->MaskEdit6, h.priceDifference);
+    put(m_ui->MaskEdit7, h.discount);
     m_ui->Label8->setText(NumberCaption);
 }
 

@@ -378,6 +378,7 @@ TotalsRequest WorkingLineEdits::totalsRequest() const
     TotalsRequest r;
     r.operatorKey = m_ui->Edit8->text();
     r.saleType = m_ui->Edit47->text();
+    r.pharmacyKind = Session::instance().pharmacyKind();
     r.nightOrHoliday = Session::instance().nightTariff();
     if (const auto *lifted = m_ui->CheckBox13)
         r.otcCapLifted = lifted->isChecked();
@@ -660,16 +661,16 @@ void WorkingLineEdits::registerMove()
     const qint64 item = m_window->currentItem();
     if (item <= 0)
         return;
-    const QString quantity = m_ui->MaskEdit3->text();
-    if (!quantity.isEmpty() && !readNumber(quantity)) {
-        Messages::tell(notAFloatMessage(quantity), Messages::Icon::Warning);
-        return;
-    }
-    finishLine(item, quantity, std::nullopt);
+    finishLine(item, m_ui->MaskEdit3->text(), std::nullopt);
 }
 
-void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantity, std::optional<Rials> insurerPrice)
+void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, std::optional<Rials> insurerPrice)
 {
+    const std::optional<Quantity> quantity = readNumber(quantityText);
+    if (!quantityText.isEmpty() && !quantity) {
+        Messages::tell(notAFloatMessage(quantityText), Messages::Icon::Warning);
+        return;
+    }
     FocusWinControl(m_ui->MaskEdit3);
     LineContext context;
     context.operatorKey = m_ui->Edit8->text();
@@ -691,8 +692,8 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantity, std::
     in.familyName = m_ui->Edit54->text();
     in.itemName = prepared.item.name;
     in.editMode = isShown(m_ui->Button12);
-    in.insurerPrice = prepared.item.salePrice;
-    in.quantity = quantity;
+    in.insurerPrice = amountText(prepared.item.salePrice);
+    in.quantity = quantityText;
     in.saleType = context.saleType;
     in.compoundFlag = m_ui->Edit171->text();
     in.buttonFlag = m_ui->Edit207->text();

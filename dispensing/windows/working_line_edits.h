@@ -93,7 +93,7 @@ private:
     void emptyLineStrip();
     TotalsRequest totalsRequest() const;
     void showTotals(const PrescriptionTotals &totals, TotalsCaller caller);
-    void finishLine(qint64 itemKey, const QString &quantity, std::optional<Rials> insurerPrice);
+    void finishLine(qint64 itemKey, const QString &quantityText, std::optional<Rials> insurerPrice);
     bool tellDbError(const std::exception &error) const;
 
     TForm29 *m_window;

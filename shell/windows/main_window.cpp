@@ -243,6 +243,7 @@ void TForm1::FormShow()
         m_ui->Edit38->setText(hours.opening);
         m_ui->Edit39->setText(hours.closing);
         m_ui->Edit40->setText(hours.kind);
+        Session::instance().setPharmacyKind(hours.kind);
     });
     applyTariff();
     tarvan::KeyboardLayout::instance().switchTo(tarvan::KeyboardLayout::English);

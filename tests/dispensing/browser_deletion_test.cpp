@@ -6,6 +6,7 @@
 #include "db/stock_document_posting.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/prescription_save.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "test_registry.h"
 
@@ -28,11 +29,7 @@ const QString ReturnPlan = QStringLiteral(u"مرجوعي30");
 // An item with 10 in store 1 (SUPSTO 10), 5 in the pharmacy and 3 in sub-pharmacy 1.
 qint64 stockedItem(const QString &name)
 {
-    const qint64 code = test::insertItem(name);
-    db::exec(QStringLiteral("UPDATE \"D\" SET \"STO1\" = 10, \"SUPSTO\" = 10, \"SUPDRU\" = 5, \"STODRU\" = 15, "
-                            "\"DR1\" = 3, \"DRTOTA\" = 3, \"SUPPLY\" = 18 WHERE \"COD1\" = ?"),
-             {code});
-    return code;
+    return test::stockedItem(name, {.store1 = 10, .pharmacy = 5, .subPharmacy1 = 3});
 }
 
 QString counters(qint64 item)
@@ -42,11 +39,6 @@ QString counters(qint64 item)
     for (const char *column : {"SUPSTO", "SUPDRU", "STODRU", "DRTOTA", "SUPPLY"})
         parts << c.value(QString::fromLatin1(column)).toDisplayString();
     return parts.join(QLatin1Char(' '));
-}
-
-int count(const QString &table)
-{
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
 }
 
 // A saved header as a save writes it; `moved` NULL for a header saved before that was kept.
@@ -87,7 +79,7 @@ QString snapshot(const QList<qint64> &items)
     for (qint64 item : items)
         parts << counters(item);
     for (const char *table : {"C2", "C22", "ZC2", "C", "PDARMANGAH"})
-        parts << QStringLiteral("%1:%2").arg(QString::fromLatin1(table)).arg(count(QString::fromLatin1(table)));
+        parts << QStringLiteral("%1:%2").arg(QString::fromLatin1(table)).arg(test::rowCount(QString::fromLatin1(table)));
     return parts.join(QStringLiteral(" | "));
 }
 
@@ -231,9 +223,9 @@ private slots:
         const DeletionResult d = deletePrescription(r);
         QVERIFY2(d.deleted, qPrintable(d.message));
         QCOMPARE(counters(item), after);
-        QCOMPARE(count(QStringLiteral("C2")), 0);
-        QCOMPARE(count(QStringLiteral("C22")), 0);
-        QCOMPARE(count(QStringLiteral("ZC2")), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("C22")), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("ZC2")), 1);
     }
 
     // Two lines of one item give back both quantities; other prescriptions, their lines and
@@ -259,9 +251,9 @@ private slots:
         QCOMPARE(counters(other), QStringLiteral("10 5.50 15.50 3 18.50"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NUMFA\" FROM \"C2\"")).toLongLong(), 8);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"C22\" WHERE \"NUMFA\" = 8")).toInt(), 1);
-        QCOMPARE(count(QStringLiteral("C22")), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("C22")), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"OPRATO\" FROM \"C\"")).toString(), QStringLiteral("DOE JANE"));
-        QCOMPARE(count(QStringLiteral("C")), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("C")), 1);
     }
 
     // A save and its deletion leave the stock as it was, for a sale and for a return.
@@ -282,7 +274,7 @@ private slots:
             QVERIFY2(d.deleted, qPrintable(d.message));
             QCOMPARE(counters(item), before);
         }
-        QCOMPARE(count(QStringLiteral("ZC2")), 2);
+        QCOMPARE(test::rowCount(QStringLiteral("ZC2")), 2);
     }
 
     // The archive row holds the header as stored when it was deleted, column by column, also
@@ -336,11 +328,11 @@ private slots:
             insertLine(n, 1, item, QStringLiteral("1"));
         }
         QVERIFY(deletePrescription(request(8)).deleted);
-        QCOMPARE(count(QStringLiteral("PDARMANGAH")), 3);
+        QCOMPARE(test::rowCount(QStringLiteral("PDARMANGAH")), 3);
         DeletionRequest r = request(7);
         r.directReception = true;
         QVERIFY(deletePrescription(r).deleted);
-        QCOMPARE(count(QStringLiteral("PDARMANGAH")), 2);
+        QCOMPARE(test::rowCount(QStringLiteral("PDARMANGAH")), 2);
         QVERIFY(!db::scalar(QStringLiteral("SELECT 1 FROM \"PDARMANGAH\" WHERE \"PRIM\" = ?"), {first}).isValid());
     }
 
@@ -408,9 +400,9 @@ private slots:
         QCOMPARE(codes.size(), 2);
         QVERIFY2(codes.at(0) <= Prescriptions && codes.at(1) <= Prescriptions, qPrintable(QString::number(codes.at(0))));
         QCOMPARE(codes.at(0) + codes.at(1), Prescriptions);
-        QCOMPARE(count(QStringLiteral("C2")), 0);
-        QCOMPARE(count(QStringLiteral("C22")), 0);
-        QCOMPARE(count(QStringLiteral("ZC2")), Prescriptions);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("C22")), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("ZC2")), Prescriptions);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(DISTINCT \"SHOMAR\") FROM \"ZC2\"")).toInt(), Prescriptions);
         QCOMPARE(counters(item), QStringLiteral("10 25 35 3 38"));
     }
@@ -432,8 +424,8 @@ private slots:
             fixture.childArguments() + QStringList{QString::number(Prescriptions), QString::number(item)}, Workstations);
         QCOMPARE(codes, QList<int>(Workstations, 0));
         const int sold = (Workstations / 2) * SalesEach;
-        QCOMPARE(count(QStringLiteral("ZC2")), Prescriptions);
-        QCOMPARE(count(QStringLiteral("C2")), sold);
+        QCOMPARE(test::rowCount(QStringLiteral("ZC2")), Prescriptions);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), sold);
         QCOMPARE(counters(item), QStringLiteral("10 %1 %2 3 %3").arg(100 - sold).arg(110 - sold).arg(113 - sold));
     }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db/stock_document_posting.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "geometry_check.h"
 #include "dispensing/prescription_browser.h"
@@ -39,11 +40,6 @@ void insertHeader(qint64 number, const QString &date, const QString &time, const
                             "\"NUMEOP\", \"NOEFRO\", \"DRYFT\", \"NUMEBK\", \"NUMEBB\", \"KASRMOJODI\", \"ROWVER\") "
                             "VALUES (?, ?, ?, ?, ?, 100, 500, 'OP', 'OTC', '-', 'ALI', ?, 1, 1)"),
              {number, number, date, time, QString(date).remove(QLatin1Char('/')), family});
-}
-
-int count(const char *table)
-{
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))).toInt();
 }
 
 } // namespace
@@ -161,7 +157,7 @@ private slots:
         QCOMPARE(ui()->Label263->text(), QStringLiteral("EVENING"));
         QCOMPARE(ui()->Edit23->text(), QStringLiteral("3"));
         QCOMPARE(ui()->MaskEdit41->text(), m_today);
-        QCOMPARE(count("C"), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("C")), 1);
         QCOMPARE(ui()->DBGrid3->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral(u"جمع کل"));
         QVERIFY(ui()->DBGrid3->isColumnHidden(8));
         QVERIFY(!ui()->DBGrid3->isColumnHidden(7));
@@ -200,7 +196,7 @@ private slots:
             press(key);
         QCOMPARE(review.size() + edit.size(), 0);
         QVERIFY(m_asked.isEmpty());
-        QCOMPARE(count("C2"), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), 1);
     }
 
     // The rights rule over delete, edit, chart and payable sums, at the opening and on every
@@ -290,13 +286,13 @@ private slots:
         openPage();
         press(Qt::Key_F3);
         QCOMPARE(m_asked, QStringList{browser_texts::ConfirmDeletion});
-        QCOMPARE(count("C2"), 4);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), 4);
         QCOMPARE(QApplication::focusWidget(), ui()->Edit15);
 
         m_answer = true;
         ui()->DBGrid3->setFocus();
         press(Qt::Key_F3);
-        QCOMPARE(count("C2"), 3);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), 3);
         QVERIFY(!db::scalar(QStringLiteral("SELECT 1 FROM \"C2\" WHERE \"NUMFA\" = 3")).isValid());
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"OPRATO\" FROM \"ZC2\"")).toString(), QStringLiteral("SMITH JOHN"));
         QCOMPARE(ui()->DBGrid3->model()->rowCount(), 0);
@@ -312,11 +308,11 @@ private slots:
         QVERIFY(ui()->Button11->isEnabled());
         press(Qt::Key_F3);
         QVERIFY(m_asked.isEmpty());
-        QCOMPARE(count("C2"), 3);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), 3);
         press(Qt::Key_F4);
         press(Qt::Key_F3);
         QCOMPARE(m_asked.size(), 1);
-        QCOMPARE(count("C2"), 2);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), 2);
     }
 
     // F9 hides the page, empties the filters and closes the list.

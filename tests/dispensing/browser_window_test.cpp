@@ -2,6 +2,7 @@
 // The browser page on the dispensing window, driven by the window's keys.
 #include "db/database.h"
 #include "db/stock_document_posting.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -35,11 +36,6 @@ void insertPrescription(qint64 number, const QString &date, const QString &time,
     db::exec(QStringLiteral("INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\") "
                             "VALUES (?, 1, ?, 'ITEM', 2, '-', 'OTC')"),
              {number, item});
-}
-
-int count(const char *table)
-{
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))).toInt();
 }
 
 } // namespace
@@ -120,7 +116,7 @@ private slots:
         QVERIFY(!ui()->Button9->isEnabled());
         QCOMPARE(page()->DBEdit75->text(), QStringLiteral("2"));
         QCOMPARE(ui()->Edit146->text(), QString(m_today).remove(QLatin1Char('/')));
-        QCOMPARE(count("C"), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("C")), 0);
 
         press(Qt::Key_Up);
         QCOMPARE(page()->DBEdit75->text(), QStringLiteral("1"));
@@ -128,13 +124,13 @@ private slots:
         QVERIFY(!ui()->Panel8->isVisible());
         QVERIFY(ui()->Button14->isVisible());
         QCOMPARE(ui()->Edit18->text(), QStringLiteral("1"));
-        QCOMPARE(count("C"), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("C")), 1);
 
         press(Qt::Key_F9);
         QVERIFY(ui()->Panel8->isVisible());
         QCOMPARE(page()->DBEdit75->text(), QStringLiteral("1"));
         QCOMPARE(page()->Edit23->text(), QStringLiteral("2"));
-        QCOMPARE(count("C"), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("C")), 0);
 
         page()->DBGrid3->setFocus();
         press(Qt::Key_F9);
@@ -172,13 +168,13 @@ private slots:
         QVERIFY(m_told.isEmpty());
         QVERIFY(!m_window->part<PrescriptionSaving>()->loadForEdit(2));
         QCOMPARE(m_told.size(), 1);
-        QCOMPARE(count("CC"), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("CC")), 0);
 
         setRights(true, QStringLiteral("1"));
         press(Qt::Key_F4);
         press(Qt::Key_F3);
-        QCOMPARE(count("C2"), 1);
-        QCOMPARE(count("ZC2"), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("ZC2")), 1);
         QCOMPARE(db::StockDocumentPosting().counters(m_item).value(QStringLiteral("SUPDRU")).toDisplayString(), QStringLiteral("2"));
         QCOMPARE(page()->DBGrid3->model()->rowCount(), 0);
     }

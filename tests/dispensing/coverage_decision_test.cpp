@@ -28,8 +28,8 @@ CoverageInput base(const QString &saleType)
     in.item.genericCode = QStringLiteral("01292");
     in.item.condition = Insured;
     in.item.group = GroupDrug;
-    in.item.salePrice = QStringLiteral("1000");
-    in.item.secondPrice = QStringLiteral("1000");
+    in.item.salePrice = 1000;
+    in.item.secondPrice = 1000;
     in.saleType = saleType;
     in.plan = PlanRow{QStringLiteral("70"), QStringLiteral("30"), QStringLiteral("X")};
     return in;
@@ -120,11 +120,11 @@ private slots:
         QTest::newRow("condition text charged as insured") << c << "COND" << ins << "70" << "30" << "" << "";
 
         c = base(ArmedDuty);
-        c.item.salePrice = QStringLiteral("1000");
-        c.item.secondPrice = QStringLiteral("1200");
+        c.item.salePrice = 1000;
+        c.item.secondPrice = 1200;
         QTest::newRow("second price higher: basis price") << c << Insured << ins << "70" << "30" << "1200" << "";
-        c.item.salePrice = QStringLiteral("1200");
-        c.item.secondPrice = QStringLiteral("1000");
+        c.item.salePrice = 1200;
+        c.item.secondPrice = 1000;
         QTest::newRow("second price lower: no basis price") << c << Insured << ins << "70" << "30" << "" << "";
 
         c = base(ArmedForces);
@@ -154,11 +154,11 @@ private slots:
         QTest::newRow("price list priced") << c << Insured << ins << "70" << "30" << "900" << "FORMTEXT";
 
         c = base(QStringLiteral("PLAN."));
-        c.item.secondPrice = QStringLiteral("5000");
+        c.item.secondPrice = 5000;
         c.priceList = PriceListRow{QStringLiteral("900"), QStringLiteral("F")};
         QTest::newRow("dot plan like price list, no price check") << c << Insured << ins << "70" << "30" << "900" << "F";
         c = base(Iranians);
-        c.item.secondPrice = QStringLiteral("5000");
+        c.item.secondPrice = 5000;
         c.priceList = PriceListRow{QStringLiteral("900"), QStringLiteral("F")};
         QTest::newRow("universal cover skips the price check") << c << Insured << ins << "70" << "30" << "900" << "F";
 
@@ -197,8 +197,8 @@ private slots:
         c.overrideLetter = QStringLiteral("B");
         c.contractCode = QStringLiteral("1818");
         c.exception = CoverageException{Insured, {}, QStringLiteral("TK"), {}};
-        c.item.supdru = QStringLiteral("0");
-        c.item.mindur = QStringLiteral("5");
+        c.item.supdru = Quantity::fromUnits(0);
+        c.item.mindur = Quantity::fromUnits(5);
         QTest::newRow("midwife list B not listed") << c << NonInsured << non << "0" << "0" << "" << "";
         c = base(SaleTypeMidwifeSocial);
         c.doctorGroup = Midwife;
@@ -231,8 +231,8 @@ private slots:
         c.doctorGroup = Midwife;
         c.item.genericCode = QStringLiteral("03590");
         c.overrideLetter = QStringLiteral("A");
-        c.item.supdru = QStringLiteral("0");
-        c.item.mindur = QStringLiteral("5");
+        c.item.supdru = Quantity::fromUnits(0);
+        c.item.mindur = Quantity::fromUnits(5);
         const CoverageDecision d = decideCoverage(c);
         QVERIFY(!d.showRequestGoods);
         QVERIFY(!d.quantityReady);
@@ -245,10 +245,10 @@ private slots:
         CoverageInput c = base(ArmedForces);
         c.overrideLetter = QStringLiteral("A");
         c.exception = CoverageException{Insured, {}, {}, {}};
-        c.item.supdru = QString();
-        c.item.mindur = QStringLiteral("1");
-        c.item.stodru = QStringLiteral("5");
-        c.item.mintot = QStringLiteral("2");
+        c.item.supdru = Quantity(); // an empty counter counts as 0
+        c.item.mindur = Quantity::fromUnits(1);
+        c.item.stodru = Quantity::fromUnits(5);
+        c.item.mintot = Quantity::fromUnits(2);
         const CoverageDecision d = decideCoverage(c);
         QVERIFY(d.overrideLetter.isEmpty());
         QVERIFY(d.showRequestGoods);
@@ -263,6 +263,38 @@ private slots:
         const CoverageDecision d = decideCoverage(c);
         QCOMPARE(d.error, QStringLiteral("'abc' is not a valid floating point value"));
         QCOMPARE(d.organisationPercent, QStringLiteral("70"));
+    }
+
+    // The boxes' texts become amounts and counters once, where they enter the logic.
+    void boxReaders_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<qint64>("counterHundredths");
+        QTest::newRow("whole") << "12000" << true << 12000LL << 1200000LL;
+        QTest::newRow("Persian digits") << QStringLiteral(u"۱۲۰") << true << 120LL << 12000LL;
+        QTest::newRow("slash as decimal point") << "2/5" << true << 2LL << 250LL;
+        QTest::newRow("half rial to even, down") << "1000.5" << true << 1000LL << 100050LL;
+        QTest::newRow("half rial to even, up") << "1001.5" << true << 1002LL << 100150LL;
+        QTest::newRow("negative") << "-3" << true << -3LL << -300LL;
+        QTest::newRow("empty") << "" << false << 0LL << 0LL;
+        QTest::newRow("no number") << "12a" << false << 0LL << 0LL;
+        QTest::newRow("three decimals") << "1.234" << false << 0LL << 0LL;
+    }
+    void boxReaders()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        QFETCH(qint64, amount);
+        QFETCH(qint64, counterHundredths);
+        const std::optional<Rials> a = readAmount(text);
+        QCOMPARE(a.has_value(), read);
+        if (a)
+            QCOMPARE(*a, amount);
+        // A counter that does not read counts as 0, so that it warns of nothing.
+        QCOMPARE(readCounter(text).hundredths(), counterHundredths);
+        QCOMPARE(amountText(a), read ? QString::number(amount) : QString());
     }
 
     // Enter in the quantity box: which question or button follows.

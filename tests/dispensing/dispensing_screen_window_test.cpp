@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "geometry_check.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -181,9 +182,11 @@ private slots:
     {
         Session::instance().signIn(QString(), QStringLiteral("SMITH"), QStringLiteral("JOHN"), QStringLiteral("sj"),
                                    QStringLiteral("7"));
-        db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\") "
-                                "VALUES ('OTC', 1, 0, 100, ?)"),
-                 {QStringLiteral("بيمه شده")});
+        test::addPlan({.name = QStringLiteral("OTC"),
+                       .quickCode = 1,
+                       .organisationShare = 0,
+                       .insuredShare = 100,
+                       .feePayer = test::insuredPays()});
         db::exec(QStringLiteral("INSERT INTO \"D\" (\"COD1\", \"NAME1\", \"SALE1\", \"GROHKA\", \"USABLE\", \"SUPDRU\", "
                                 "\"STODRU\", \"ARTICL\") VALUES (1, 'AMOXICILLIN', 12000, ?, ?, 100, 100, '-')"),
                  {QStringLiteral("دارو"), QStringLiteral("دارد")});

@@ -100,7 +100,12 @@ private slots:
         Session::instance().refreshDate();
     }
 
-    void cleanupTestCase() { TForm29::setCardTerminalVisible(nullptr); }
+    void cleanupTestCase()
+    {
+        TForm29::setCardTerminalVisible(nullptr);
+        // The session outlives this test object: it takes the real clock back.
+        Session::instance().setNowFunction([] { return QDateTime::currentDateTime(); });
+    }
 
     void everyControlOfTheLayoutIsFoundByName()
     {

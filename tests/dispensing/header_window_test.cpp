@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/doctors.h"
@@ -36,13 +37,6 @@ const QString HealthServices = QStringLiteral(u"خدمات درماني-ساير
 const QString Organisation = QStringLiteral(u"سازمان");
 const QString Shared = QStringLiteral(u"مشترک");
 const QString Operator = QStringLiteral("Tester One");
-
-void addPlan(const QString &name, int code, const QString &payer)
-{
-    db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\", \"PRDAHK\", \"CODBET\", \"NUMEB\") "
-                            "VALUES (?, ?, ?, ?, ?)"),
-             {name, code, payer, QStringLiteral("B%1").arg(code), QStringLiteral("N%1").arg(code)});
-}
 
 void addDoctor(const QString &number, const QString &code, const QString &name, const QString &specialty)
 {
@@ -144,6 +138,12 @@ private slots:
             return true;
         });
         Session::instance().setNowFunction([this] { return m_now; });
+    }
+
+    // The clock goes back to the real one: the session outlives this test object.
+    void cleanupTestCase()
+    {
+        Session::instance().setNowFunction([] { return QDateTime::currentDateTime(); });
     }
 
     void cleanup()
@@ -667,9 +667,9 @@ private slots:
     void quickSwitch()
     {
         test::DbFixture fixture(test::engineFromData());
-        addPlan(QStringLiteral("OTC"), 1, Organisation);
-        addPlan(HealthServices, 5, Organisation);
-        addPlan(SocialNormal, 9, Shared);
+        test::addPlan(test::quickPlan(QStringLiteral("OTC"), 1, Organisation));
+        test::addPlan(test::quickPlan(HealthServices, 5, Organisation));
+        test::addPlan(test::quickPlan(SocialNormal, 9, Shared));
         QVERIFY(openWindow());
         QStringList pressed;
         m_window->setHandler(QStringLiteral("Button126Click"), [&pressed] { pressed << QStringLiteral("126"); });
@@ -732,7 +732,7 @@ private slots:
     void otherWindowsTypeACode()
     {
         test::DbFixture fixture;
-        addPlan(SocialNormal, 9, Shared);
+        test::addPlan(test::quickPlan(SocialNormal, 9, Shared));
         QVERIFY(openWindow());
         control<QWidget>("Panel73")->show();
         control<QLabel>("Label286")->setText(QStringLiteral("0013542419"));

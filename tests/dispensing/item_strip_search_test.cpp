@@ -2,6 +2,7 @@
 #include "dispensing/item_strip_search.h"
 
 #include "db/database.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "test_registry.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 const QString InUse = QStringLiteral("دارد");
 const QString Cosmetics = QStringLiteral("لوازم آرايشي-بهداشتي");
-
-void setItem(qint64 key, const QString &assignments, const QVariantList &values)
-{
-    QVariantList params = values;
-    params << key;
-    db::exec(QStringLiteral("UPDATE \"D\" SET %1 WHERE \"COD1\" = ?").arg(assignments), params);
-}
 
 // Names of the items a search shows, in its order.
 QStringList names(const Search &search)
@@ -44,17 +38,17 @@ StripBoxes boxes(const QString &name1 = {})
 void seedItems()
 {
     const qint64 amox = test::insertItem(QStringLiteral("AMOX"), QStringLiteral("CAP"), QStringLiteral("500"), 25000);
-    setItem(amox, QStringLiteral("\"NAME2\" = ?, \"COD2\" = ?"), {QStringLiteral("AMOXICILLIN"), QStringLiteral("X1")});
+    test::setItem(amox, QStringLiteral("\"NAME2\" = ?, \"COD2\" = ?"), {QStringLiteral("AMOXICILLIN"), QStringLiteral("X1")});
     const qint64 aspirin = test::insertItem(QStringLiteral("ASPIRIN"), QStringLiteral("TAB"), QStringLiteral("100"), 2500);
-    setItem(aspirin, QStringLiteral("\"NAME2\" = ?, \"BARCOD3\" = ?, \"COD2\" = ?"),
-            {QStringLiteral("ACETYLSALICYLIC"), QStringLiteral("6260001234567"), QStringLiteral("A250")});
+    test::setItem(aspirin, QStringLiteral("\"NAME2\" = ?, \"BARCOD3\" = ?, \"COD2\" = ?"),
+                  {QStringLiteral("ACETYLSALICYLIC"), QStringLiteral("6260001234567"), QStringLiteral("A250")});
     const qint64 zinc = test::insertItem(QStringLiteral("ZINC"), QStringLiteral("TAB"), QStringLiteral("50"), 7000);
-    setItem(zinc, QStringLiteral("\"NAME2\" = ?, \"BARCOD1\" = ?"), {QStringLiteral("ZINC SULFATE"), QStringLiteral("9876")});
+    test::setItem(zinc, QStringLiteral("\"NAME2\" = ?, \"BARCOD1\" = ?"), {QStringLiteral("ZINC SULFATE"), QStringLiteral("9876")});
     const qint64 cream = test::insertItem(QStringLiteral("ACNE CREAM"), QStringLiteral("CRM"), QStringLiteral("-"), 90000);
-    setItem(cream, QStringLiteral("\"GROHKA\" = ?, \"NAME2\" = ?, \"BARCOD7\" = ?"),
-            {Cosmetics, QStringLiteral("BENZOYL"), QStringLiteral("1234567890123456")});
+    test::setItem(cream, QStringLiteral("\"GROHKA\" = ?, \"NAME2\" = ?, \"BARCOD7\" = ?"),
+                  {Cosmetics, QStringLiteral("BENZOYL"), QStringLiteral("1234567890123456")});
     const qint64 old = test::insertItem(QStringLiteral("AMOX OLD"), QStringLiteral("CAP"), QStringLiteral("250"), 25000);
-    setItem(old, QStringLiteral("\"USABLE\" = ?, \"BARCOD2\" = ?"), {QStringLiteral("ندارد"), QStringLiteral("5555")});
+    test::setItem(old, QStringLiteral("\"USABLE\" = ?, \"BARCOD2\" = ?"), {QStringLiteral("ندارد"), QStringLiteral("5555")});
 }
 
 } // namespace
@@ -168,8 +162,8 @@ private slots:
         seedItems();
         const qint64 a = test::insertItem(QStringLiteral("CODE12"));
         const qint64 b = test::insertItem(QStringLiteral("CODE120"));
-        setItem(a, QStringLiteral("\"COD5\" = ?, \"COD2\" = ?"), {QStringLiteral("45678901"), QStringLiteral("4567")});
-        setItem(b, QStringLiteral("\"COD5\" = ?, \"COD2\" = ?"), {QStringLiteral("AB456"), QStringLiteral("45678")});
+        test::setItem(a, QStringLiteral("\"COD5\" = ?, \"COD2\" = ?"), {QStringLiteral("45678901"), QStringLiteral("4567")});
+        test::setItem(b, QStringLiteral("\"COD5\" = ?, \"COD2\" = ?"), {QStringLiteral("AB456"), QStringLiteral("45678")});
 
         // The computer code is compared whole.
         StripBoxes s = boxes();

@@ -17,11 +17,11 @@ LineAmountsInput insured(const QString &saleType, const QString &quantity, const
 {
     LineAmountsInput in;
     in.saleType = saleType;
-    in.quantity = quantity;
+    in.quantity = readNumber(quantity);
     in.coverageState = QStringLiteral("-");
     in.unitPrice = sale;
-    in.secondPrice = sale;
-    in.salePrice = sale1;
+    in.secondPrice = readAmount(sale);
+    in.salePrice = readAmount(sale1);
     in.priceBox = sale1;
     in.organisationPercent = percent;
     return in;
@@ -73,7 +73,7 @@ private slots:
         health.listPercent = QStringLiteral("90");
         QTest::newRow("health-services list") << health << 40000LL << 20000LL << 40000LL << 0LL << 37000LL << 3000LL;
         // The subsidy part is rounded on its own: 2.5 x 1001 = 2502.5 -> 2502.
-        health.quantity = QStringLiteral("2.5");
+        health.quantity = Quantity::fromHundredths(250);
         health.listSubsidy = QStringLiteral("1001");
         health.listPercent = QStringLiteral("0");
         QTest::newRow("fractional quantity subsidy rounded") << health << 50000LL << 20000LL << 50000LL << 0LL << 2502LL << 47498LL;

@@ -4,6 +4,7 @@
 
 #include "db/database.h"
 #include "db/schema.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "test_registry.h"
 
@@ -24,32 +25,25 @@ QString plan()
     return ArmedForcesPlans.at(0);
 }
 
-void setItem(qint64 key, const QString &assignments, const QVariantList &values)
-{
-    QVariantList params = values;
-    params << key;
-    db::exec(QStringLiteral("UPDATE \"D\" SET %1 WHERE \"COD1\" = ?").arg(assignments), params);
-}
-
 LineRequest request(qint64 key, const QString &quantity, const QString &price = QStringLiteral("1000"),
                     bool nonInsured = false)
 {
     LineAmountsInput in;
-    in.quantity = quantity;
+    in.quantity = readNumber(quantity);
     in.saleType = plan();
     in.coverageState = nonInsured ? NonInsured : QStringLiteral("-");
     in.unitPrice = price;
-    in.secondPrice = price;
-    in.salePrice = price;
+    in.secondPrice = readAmount(price);
+    in.salePrice = readAmount(price);
     in.priceBox = price;
     in.organisationPercent = QStringLiteral("90");
     LineRequest r;
     r.operatorKey = Operator;
     r.itemKey = key;
-    r.quantity = quantity;
+    r.quantity = in.quantity;
     r.saleType = plan();
     r.coverageState = in.coverageState;
-    r.salePrice = price;
+    r.salePrice = in.salePrice;
     r.amounts = computeLineAmounts(in);
     return r;
 }
@@ -98,14 +92,14 @@ private slots:
     {
         DbFixture fixture(test::engineFromData());
         const qint64 key = test::insertItem(QStringLiteral("AMOXI"), QStringLiteral("CAP"), QStringLiteral("500"), 0);
-        setItem(key,
-                QStringLiteral("\"STO1\" = 5, \"SUPSTO\" = 5, \"SUPDRU\" = 10, \"STODRU\" = 15, \"DR1\" = 2, "
-                               "\"DRTOTA\" = 2, \"SUPPLY\" = 17, \"GROHKA\" = ?, \"ARTICL\" = ?, \"COD5\" = ?, "
-                               "\"BARCOD9\" = ?, \"NAME3\" = ?"),
-                {GroupDrug, QStringLiteral("-"), QStringLiteral("00077"), QStringLiteral("*"), QStringLiteral("PN")});
+        test::setItem(key,
+                      QStringLiteral("\"STO1\" = 5, \"SUPSTO\" = 5, \"SUPDRU\" = 10, \"STODRU\" = 15, \"DR1\" = 2, "
+                                     "\"DRTOTA\" = 2, \"SUPPLY\" = 17, \"GROHKA\" = ?, \"ARTICL\" = ?, \"COD5\" = ?, "
+                                     "\"BARCOD9\" = ?, \"NAME3\" = ?"),
+                      {GroupDrug, QStringLiteral("-"), QStringLiteral("00077"), QStringLiteral("*"), QStringLiteral("PN")});
         // The window shows the placeholder price "1" for an item without a price.
         LineRequest r = request(key, QStringLiteral("2.5"), QStringLiteral("1"));
-        r.insuredLimit = QStringLiteral("4");
+        r.insuredLimit = Quantity::fromUnits(4);
         const RegistrationResult result = registerLine(r, totals());
         QCOMPARE(result.outcome, RegistrationOutcome::Registered);
         QVERIFY(result.totals.has_value());
@@ -156,7 +150,7 @@ private slots:
     {
         DbFixture fixture(test::engineFromData());
         const qint64 key = test::insertItem(QStringLiteral("AMOXI"));
-        setItem(key, QStringLiteral("\"SUPDRU\" = 2, \"STODRU\" = 2, \"SUPPLY\" = 2"), {});
+        test::setItem(key, QStringLiteral("\"SUPDRU\" = 2, \"STODRU\" = 2, \"SUPPLY\" = 2"), {});
 
         LineRequest r = request(key, QStringLiteral("3"));
         r.stockWarningOption = true;
@@ -184,7 +178,7 @@ private slots:
         QCOMPARE(result.outcome, RegistrationOutcome::Registered);
         QCOMPARE(result.lineNumber, 2);
 
-        r.salePrice.clear();
+        r.salePrice.reset();
         QCOMPARE(registerLine(r, totals()).outcome, RegistrationOutcome::MissingValue);
         QCOMPARE(lines().size(), 2);
     }
@@ -206,9 +200,9 @@ private slots:
         const qint64 b = test::insertItem(QStringLiteral("B"));
         const qint64 c = test::insertItem(QStringLiteral("C"));
         // A -> B (doubled by A's "$") -> C -> A again: the chain stops at A.
-        setItem(a, QStringLiteral("\"K\" = ?, \"K2\" = ?"), {QString::number(b), QStringLiteral("$")});
-        setItem(b, QStringLiteral("\"K\" = ?"), {QString::number(c)});
-        setItem(c, QStringLiteral("\"K\" = ?"), {QString::number(a)});
+        test::setItem(a, QStringLiteral("\"K\" = ?, \"K2\" = ?"), {QString::number(b), QStringLiteral("$")});
+        test::setItem(b, QStringLiteral("\"K\" = ?"), {QString::number(c)});
+        test::setItem(c, QStringLiteral("\"K\" = ?"), {QString::number(a)});
 
         const auto results = registerWithFollowUps(request(a, QStringLiteral("3")), totals(), preparer());
         QCOMPARE(results.size(), 3);
@@ -227,8 +221,8 @@ private slots:
         DbFixture fixture;
         const qint64 a = test::insertItem(QStringLiteral("A"));
         const qint64 b = test::insertItem(QStringLiteral("B"));
-        setItem(a, QStringLiteral("\"K\" = ?"), {QString::number(b)});
-        setItem(b, QStringLiteral("\"K\" = ?"), {QString::number(b)}); // its own follow-up
+        test::setItem(a, QStringLiteral("\"K\" = ?"), {QString::number(b)});
+        test::setItem(b, QStringLiteral("\"K\" = ?"), {QString::number(b)}); // its own follow-up
         QCOMPARE(registerLine(request(b, QStringLiteral("2")), totals()).outcome, RegistrationOutcome::Registered);
 
         const auto results = registerWithFollowUps(request(a, QStringLiteral("3")), totals(), preparer());
@@ -246,8 +240,8 @@ private slots:
         DbFixture fixture;
         const qint64 a = test::insertItem(QStringLiteral("A"));
         const qint64 b = test::insertItem(QStringLiteral("B"));
-        setItem(a, QStringLiteral("\"K\" = ?, \"ARTICL\" = ?"), {QString::number(b), QStringLiteral("-")});
-        setItem(b, QStringLiteral("\"ARTICL\" = ?"), {QStringLiteral("-")});
+        test::setItem(a, QStringLiteral("\"K\" = ?, \"ARTICL\" = ?"), {QString::number(b), QStringLiteral("-")});
+        test::setItem(b, QStringLiteral("\"ARTICL\" = ?"), {QStringLiteral("-")});
         registerWithFollowUps(request(a, QStringLiteral("1"), QStringLiteral("1000"), true), totals(), preparer());
         const auto rows = lines();
         QCOMPARE(rows.size(), 2);
@@ -259,9 +253,9 @@ private slots:
         DbFixture fixture;
         const qint64 a = test::insertItem(QStringLiteral("A"));
         const qint64 b = test::insertItem(QStringLiteral("B"));
-        setItem(a, QStringLiteral("\"K\" = ?"), {QString::number(b)});
+        test::setItem(a, QStringLiteral("\"K\" = ?"), {QString::number(b)});
         LineRequest r = request(a, QStringLiteral("1"));
-        r.salePrice.clear();
+        r.salePrice.reset();
         const auto results = registerWithFollowUps(r, totals(), preparer());
         QCOMPARE(results.size(), 1);
         QVERIFY(lines().isEmpty());
@@ -272,10 +266,10 @@ private slots:
         DbFixture fixture;
         const qint64 a = test::insertItem(QStringLiteral("A"));
         const qint64 b = test::insertItem(QStringLiteral("B"));
-        setItem(a, QStringLiteral("\"K\" = ?, \"ARTICL\" = ?"), {QString::number(b), QStringLiteral("-")});
-        setItem(b, QStringLiteral("\"ARTICL\" = ?"), {QStringLiteral("-")});
+        test::setItem(a, QStringLiteral("\"K\" = ?, \"ARTICL\" = ?"), {QString::number(b), QStringLiteral("-")});
+        test::setItem(b, QStringLiteral("\"ARTICL\" = ?"), {QStringLiteral("-")});
         LineRequest r = request(a, QStringLiteral("3"));
-        r.excessQuantity = QStringLiteral("2");
+        r.excessQuantity = Quantity::fromUnits(2);
         registerWithFollowUps(r, totals(), preparer());
         const auto rows = lines();
         QCOMPARE(rows.size(), 3);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db/quantity.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/windows/coverage_strip.h"
@@ -12,6 +13,8 @@
 #include "dispensing/windows/line_entry.h"
 #include "shell/messages.h"
 #include "shell/options.h"
+#include "shell/session.h"
+#include "shell/tariff_rules.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -42,25 +45,12 @@ QString armedForces()
     return ArmedForcesPlans.at(0);
 }
 
-void addPlan(const QString &name, int organisation, int insured)
-{
-    db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"S\", \"S1\", \"PRDAHK\") VALUES (?, ?, ?, ?)"),
-             {name, organisation, insured, QStringLiteral(u"سازمان")});
-}
-
-void setItem(qint64 key, const QString &assignments, const QVariantList &values = {})
-{
-    QVariantList params = values;
-    params << key;
-    db::exec(QStringLiteral("UPDATE \"D\" SET %1 WHERE \"COD1\" = ?").arg(assignments), params);
-}
-
 // An insured drug at 1000 rials with stock in the pharmacy.
 qint64 addItem(const QString &name, const QString &condition = QStringLiteral("-"))
 {
     const qint64 key = test::insertItem(name, QStringLiteral("TAB"), QStringLiteral("10"), 1000);
-    setItem(key, QStringLiteral("\"SALE\" = '1000', \"ARTICL\" = ?, \"SUPDRU\" = 50, \"STODRU\" = 50, \"SUPPLY\" = 50"),
-            {condition});
+    test::setItem(key, QStringLiteral("\"SALE\" = '1000', \"ARTICL\" = ?, \"SUPDRU\" = 50, \"STODRU\" = 50, \"SUPPLY\" = 50"),
+                  {condition});
     return key;
 }
 
@@ -122,7 +112,8 @@ class LineWindowTest : public QObject
         m_window.reset();
         m_db.reset();
         m_db = std::make_unique<DbFixture>(test::engineFromData());
-        addPlan(saleType, organisation, 100 - organisation);
+        test::addPlan({.name = saleType, .organisationShare = organisation, .insuredShare = 100 - organisation,
+                       .feePayer = test::organisationPays()});
         m_window = std::make_unique<TForm29>();
         for (QWidget *panel : {ctl<QWidget>("Panel1"), ctl<QWidget>("Panel3"), ctl<QWidget>("Panel4")})
             panel->setEnabled(true);
@@ -243,7 +234,7 @@ private slots:
         open();
         noFee();
         const qint64 item = addItem(QStringLiteral("AMOXI"));
-        setItem(item, QStringLiteral("\"SALE\" = ?, \"SALE1\" = ?"), {QStringLiteral("9860"), 9860});
+        test::setItem(item, QStringLiteral("\"SALE\" = ?, \"SALE1\" = ?"), {QStringLiteral("9860"), 9860});
         typeLine(item, QStringLiteral("1"));
         QCOMPARE(text("MaskEdit2"), QStringLiteral("986"));
         QCOMPARE(text("MaskEdit13"), QStringLiteral("990"));
@@ -271,6 +262,33 @@ private slots:
         }
         QCOMPARE(rows, 2);
         QCOMPARE(ctl<QLabel>("Label296")->text(), QStringLiteral("TRK-4711"));
+    }
+
+    // The technical fee follows the pharmacy kind the session holds (the main window's copy
+    // read at start), not the fee settings read again: an all-hours pharmacy whose night
+    // thresholds meet has two fee bands, a normal one whose day thresholds do not has three.
+    void feeFollowsTheSessionsPharmacyKind_data() { test::addEngineRows(); }
+    void feeFollowsTheSessionsPharmacyKind()
+    {
+        open();
+        noFee();
+        db::exec(QStringLiteral("UPDATE \"CNOEFR\" SET \"PRDAHK\" = ?"), {test::insuredPays()});
+        db::exec(QStringLiteral("UPDATE \"CHAGHF\" SET \"DRGSTO\" = ?, \"MEGHDA\" = 0, \"1MEGHD\" = 5, \"BESHTA\" = 7000, "
+                                "\"HAGHT\" = 5000"),
+                 {PharmacyKindAllHours});
+        db::exec(QStringLiteral("UPDATE \"insurers_AAA\" SET \"DR1\" = 1000000, \"DR2\" = 5"));
+        struct KindBack {
+            ~KindBack() { Session::instance().setPharmacyKind(QString()); }
+        } kindBack;
+
+        Session::instance().setPharmacyKind(PharmacyKindAllHours);
+        typeLine(addItem(QStringLiteral("AMOXI")), QStringLiteral("2"));
+        QCOMPARE(text("MaskEdit12"), QStringLiteral("7000"));
+
+        Session::instance().setPharmacyKind(PharmacyKindNormal);
+        typeLine(addItem(QStringLiteral("BROM")), QStringLiteral("1"));
+        QCOMPARE(lines().size(), 2);
+        QCOMPARE(text("MaskEdit12"), QStringLiteral("5000"));
     }
 
     // The discount box keeps digits only, is coloured while it has the focus, and leaving it
@@ -410,7 +428,7 @@ private slots:
         QCOMPARE(lines().size(), 1);
 
         // An item that may stand twice is written again.
-        setItem(item, QStringLiteral("\"K3\" = 'T'"));
+        test::setItem(item, QStringLiteral("\"K3\" = 'T'"));
         typeLine(item, QStringLiteral("5"));
         QVERIFY(!Form34()->isVisible());
         QCOMPARE(lines().size(), 2);
@@ -442,7 +460,7 @@ private slots:
 
         // When the new line is refused (the stock does not cover it), the old line stays.
         Options::instance().set(QStringLiteral("APRIN10"), QStringLiteral("TAR1"), true);
-        setItem(other, QStringLiteral("\"SUPDRU\" = 0"));
+        test::setItem(other, QStringLiteral("\"SUPDRU\" = 0"));
         const qint64 kept = std::find_if(rows.cbegin(), rows.cend(), [other](const Line &l) { return l.item == other; })->primar;
         // The grid shows the lines in line-number order.
         const QList<Line> ordered = lines();
@@ -478,7 +496,7 @@ private slots:
 
         // An item without a sale price stops at the no-price window; nothing is written.
         const qint64 unpriced = addItem(QStringLiteral("NOPRICE"));
-        setItem(unpriced, QStringLiteral("\"SALE1\" = 0"));
+        test::setItem(unpriced, QStringLiteral("\"SALE1\" = 0"));
         w()->setCurrentItem(unpriced);
         box("MaskEdit3")->setText(QStringLiteral("1"));
         part()->continueAfterScan();
@@ -507,7 +525,7 @@ private slots:
         // The whole road of a scan: the barcode box finds the item, the line takes it over.
         open();
         const qint64 item = addItem(QStringLiteral("AMOXI"));
-        setItem(item, QStringLiteral("\"BARCOD3\" = '6260000000017'"));
+        test::setItem(item, QStringLiteral("\"BARCOD3\" = '6260000000017'"));
         ctl<QLineEdit>("Edit21")->setText(QStringLiteral(u"دارد"));
         ctl<QWidget>("Panel13")->show();
         box("Edit194")->setText(QStringLiteral("6260000000017"));
@@ -536,7 +554,7 @@ private slots:
         QFETCH(bool, byCapWindow);
         open(SaleTypeSocialNormal, 70);
         const qint64 item = addItem(QStringLiteral("AMOXI"));
-        setItem(item, QStringLiteral("\"MASRAF\" = ?"), {byCapWindow ? 2 : 0});
+        test::setItem(item, QStringLiteral("\"MASRAF\" = ?"), {byCapWindow ? 2 : 0});
 
         if (byCapWindow) {
             w()->setCurrentItem(item);
@@ -576,7 +594,7 @@ private slots:
         open(ArmedForcesPlans.at(0));
         const qint64 item = addItem(QStringLiteral("AMOXI"));
         // The armed forces take their cap from the third store's counter.
-        setItem(item, QStringLiteral("\"MASRAF\" = 100, \"STO3\" = 4"));
+        test::setItem(item, QStringLiteral("\"MASRAF\" = 100, \"STO3\" = 4"));
         w()->setCurrentItem(item);
         QTest::keyClicks(ctl<QLineEdit>("MaskEdit3"), QStringLiteral("5"));
         QVERIFY(Form112()->isVisible());
@@ -593,7 +611,7 @@ private slots:
         open();
         const qint64 follower = addItem(QStringLiteral("SYRINGE"));
         const qint64 item = addItem(QStringLiteral("INSULIN"));
-        setItem(item, QStringLiteral("\"K\" = ?, \"K2\" = '$'"), {QString::number(follower)});
+        test::setItem(item, QStringLiteral("\"K\" = ?, \"K2\" = '$'"), {QString::number(follower)});
         typeLine(item, QStringLiteral("2"));
         const QList<Line> rows = lines();
         QCOMPARE(rows.size(), 2);
@@ -688,7 +706,7 @@ private slots:
     {
         open();
         const qint64 item = addItem(QStringLiteral("AMOXI"));
-        setItem(item, QStringLiteral("\"COD5\" = '00077', \"STAGE\" = '350'"));
+        test::setItem(item, QStringLiteral("\"COD5\" = '00077', \"STAGE\" = '350'"));
         db::exec(QStringLiteral("INSERT INTO \"AA\" (\"NAME3\", \"FORM\", \"SALTOT\", \"DR1\", \"DR2\") VALUES ('00077', '-', 900, '90', '50')"));
         db::exec(QStringLiteral("INSERT INTO \"CKHARG\" (\"COD1\", \"NUMEBE\", \"KHAREJ\", \"TAKHAS\", \"PRODUC\") VALUES (?, ?, ?, ?, '70')"),
                  {item, ArmedForcesPlans.at(1), NonInsured, NonInsured});
@@ -712,7 +730,7 @@ private slots:
         // A shelf text is no subsidy; an item outside the list leaves its row empty; with the
         // exceptions panel open the strip stays hidden.
         const qint64 other = addItem(QStringLiteral("BROM"));
-        setItem(other, QStringLiteral("\"COD5\" = '00099', \"STAGE\" = 'A-3'"));
+        test::setItem(other, QStringLiteral("\"COD5\" = '00099', \"STAGE\" = 'A-3'"));
         ctl<QWidget>("Panel49")->show();
         w()->setCurrentItem(other);
         QVERIFY(ctl<QWidget>("Panel68")->isHidden());

@@ -5,6 +5,7 @@
 #include "db/quantity.h"
 #include "db/stock_document_posting.h"
 #include "dispensing/coverage_decision.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "log_capture.h"
 #include "test_registry.h"
@@ -30,11 +31,7 @@ QString returnPlan() { return save_texts::ReturnPrefix + QStringLiteral("100"); 
 // An item with 5 in store 1, 10 in the pharmacy and 2 in sub-pharmacy 1.
 qint64 stockedItem(const QString &name)
 {
-    const qint64 key = test::insertItem(name);
-    db::exec(QStringLiteral("UPDATE \"D\" SET \"STO1\" = 5, \"SUPSTO\" = 5, \"SUPDRU\" = 10, \"STODRU\" = 15, "
-                            "\"DR1\" = 2, \"DRTOTA\" = 2, \"SUPPLY\" = 17 WHERE \"COD1\" = ?"),
-             {key});
-    return key;
+    return test::stockedItem(name, {.store1 = 5, .pharmacy = 10, .subPharmacy1 = 2});
 }
 
 struct Line {
@@ -179,12 +176,12 @@ EditSaveRequest editSave(const LoadResult &loaded, const QString &saleType, cons
     r.editDate = QStringLiteral("1403/02/20");
     r.header = header();
     r.header.saleType = saleType;
-    r.header.date = loaded.boxes.value(QStringLiteral("Edit16"));
-    r.header.time = loaded.boxes.value(QStringLiteral("Edit22"));
-    r.header.savedBy = loaded.boxes.value(QStringLiteral("Edit25"));
-    r.header.compactDate = loaded.boxes.value(QStringLiteral("Edit146"));
-    r.header.paymentLetter = loaded.boxes.value(QStringLiteral("Edit377"));
-    r.header.shift = loaded.boxes.value(QStringLiteral("Edit254"));
+    r.header.date = loaded.header.date;
+    r.header.time = loaded.header.time;
+    r.header.savedBy = loaded.header.savedBy;
+    r.header.compactDate = loaded.header.compactDate.value_or(QString());
+    r.header.paymentLetter = loaded.header.paymentLetter.value_or(QString());
+    r.header.shift = loaded.header.shift;
     r.ticket = loaded.ticket;
     return r;
 }
@@ -520,8 +517,11 @@ private slots:
         DbFixture fixture(test::engineFromData());
         const qint64 a = stockedItem(QStringLiteral("A"));
         const qint64 b = stockedItem(QStringLiteral("B"));
-        db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODBET\", \"NUMEB\", \"PRDAHK\", \"MRDP\") VALUES (?, 'CB', 'NB', 'PAY', '500')"),
-                 {plan()});
+        test::addPlan({.name = plan(),
+                       .feePayer = QStringLiteral("PAY"),
+                       .contractCode = QStringLiteral("CB"),
+                       .insurerNumber = QStringLiteral("NB"),
+                       .limit = QStringLiteral("500")});
         QCOMPARE(savedPrescription(a, b).outcome, SaveOutcome::Saved);
         // Gaps in the saved numbering: the working lines are 1..n, the edit copy keeps them.
         db::exec(QStringLiteral("UPDATE \"C22\" SET \"RADEF\" = \"RADEF\" * 3 - 2"));
@@ -550,32 +550,33 @@ private slots:
         }
         expectColumns(working.at(0), {{"FORM1", "TWICE"}, {"DOZ1", "TRK1"}, {"NAMBER", "2"}, {"SUPDRU", "10"}, {"1SUPDRU", "8"}});
 
-        const auto &boxes = loaded.boxes;
-        QCOMPARE(boxes.value("Edit47"), plan());
-        QCOMPARE(boxes.value("Edit18"), QStringLiteral("1"));
-        QCOMPARE(boxes.value("Edit16"), QStringLiteral("1403/02/15"));
-        QCOMPARE(boxes.value("Edit22"), QStringLiteral("10:20:30"));
-        QCOMPARE(boxes.value("Edit25"), Operator);
-        QCOMPARE(boxes.value("Edit146"), QStringLiteral("14030215"));
-        QCOMPARE(boxes.value("MaskEdit20"), QStringLiteral("M-12345"));
-        QCOMPARE(boxes.value("MaskEdit13"), QStringLiteral("1234567"));
-        QCOMPARE(boxes.value("Edit377"), QStringLiteral("-"));
-        QCOMPARE(boxes.value("Edit254"), QStringLiteral("A"));
-        QCOMPARE(boxes.value("ComboBox2") + boxes.value("ComboBox3") + boxes.value("ComboBox4"), QStringLiteral("14030214"));
-        QCOMPARE(boxes.value("ComboBox6"), QStringLiteral("02"));
-        QCOMPARE(boxes.value("ComboBox7"), QStringLiteral("31"));
-        QCOMPARE(boxes.value("Edit249"), QStringLiteral("CB"));
-        QCOMPARE(boxes.value("Edit63"), QStringLiteral("PAY"));
-        QCOMPARE(boxes.value("MaskEdit25"), QStringLiteral("500"));
-        QCOMPARE(boxes.value("Edit373"), QStringLiteral("."));
+        const LoadedPrescription &h = loaded.header;
+        QCOMPARE(h.saleType, plan());
+        QCOMPARE(h.runningNumber, QStringLiteral("1"));
+        QCOMPARE(h.date, QStringLiteral("1403/02/15"));
+        QCOMPARE(h.time, QStringLiteral("10:20:30"));
+        QCOMPARE(h.savedBy, Operator);
+        QCOMPARE(h.compactDate.value_or(QString()), QStringLiteral("14030215"));
+        QCOMPARE(h.councilNumber, QStringLiteral("M-12345"));
+        QCOMPARE(h.payable, QStringLiteral("1234567"));
+        QCOMPARE(h.paymentLetter.value_or(QString()), QStringLiteral("-"));
+        QCOMPARE(h.shift, QStringLiteral("A"));
+        QCOMPARE(h.visitYear + h.visitMonth + h.visitDay, QStringLiteral("14030214"));
+        QCOMPARE(h.validityMonth, QStringLiteral("02"));
+        QCOMPARE(h.validityDay, QStringLiteral("31"));
+        QCOMPARE(h.contractCode, QStringLiteral("CB"));
+        QCOMPARE(h.feePayer.value_or(QString()), QStringLiteral("PAY"));
+        QCOMPARE(h.planLimits[0].value_or(QString()), QStringLiteral("500"));
+        QCOMPARE(h.trackingCode.value_or(QString()), QStringLiteral("."));
+        QVERIFY(!h.visitDate);
         QCOMPARE(loaded.ticket.number, qint64(1));
 
         // Review appends the lines without the requested quantity and shows the slashed visit date.
         abandonEdit(Operator);
         QCOMPARE(count(QStringLiteral("C")) + count(QStringLiteral("CC")), 0);
         const LoadResult review = loadForReview(Operator, 1);
-        QCOMPARE(review.boxes.value("MaskEdit22"), QStringLiteral("1403/02/14"));
-        QVERIFY(!review.boxes.contains("Edit377"));
+        QCOMPARE(review.header.visitDate.value_or(QString()), QStringLiteral("1403/02/14"));
+        QVERIFY(!review.header.paymentLetter);
         QCOMPARE(text(rows(QStringLiteral("SELECT * FROM \"C\"")).first().value("TAGHAZ")), QStringLiteral("<null>"));
         QCOMPARE(count(QStringLiteral("CC")), 0);
     }

@@ -2,6 +2,7 @@
 #include "dispensing/prescription_totals.h"
 
 #include "db/database.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "test_registry.h"
 
@@ -604,8 +605,7 @@ private slots:
         insert(me, 4, 30000, 21000, 9000, 2000, 0, Drug);
         insert(other, 7, 99999, 0, 0, 0, 0, Drug);
 
-        db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"S\", \"S1\", \"PRDAHK\") VALUES (?, 70, 30, ?)"),
-                 {SomePlan, Shared});
+        test::addPlan({.name = SomePlan, .organisationShare = 70, .insuredShare = 30, .feePayer = Shared});
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CHAGHF\"")).toInt(), 1);
         db::exec(QStringLiteral("UPDATE \"CHAGHF\" SET \"MEGHDA\" = 10000, \"KAMTAR\" = 3000, \"BESHTA\" = 20000, "
                                 "\"HAGHT\" = 12000, \"CAHGFN\" = 0, \"DRGSTO\" = ?"),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db/schema.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/row_edits.h"
@@ -72,8 +73,7 @@ QString number(const QVariant &v)
 // Fee settings and a plan under which the totals run to the end.
 void seedTotals()
 {
-    db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"S\", \"S1\", \"PRDAHK\") VALUES (?, 90, 10, ?)"),
-             {plan(), QStringLiteral(u"بيمه شده")});
+    test::addPlan({.name = plan(), .organisationShare = 90, .insuredShare = 10, .feePayer = test::insuredPays()});
     db::exec(QStringLiteral("UPDATE \"CHAGHF\" SET \"MEGHDA\" = 10000, \"KAMTAR\" = 3000, \"BESHTA\" = 20000, "
                             "\"HAGHT\" = 12000, \"CAHGFN\" = 0"));
     db::exec(QStringLiteral("UPDATE \"insurers_AAA\" SET \"DR1\" = 500000, \"DR2\" = 500000"));

@@ -2,6 +2,7 @@
 #include "dispensing/sale_type_switch.h"
 
 #include "db/database.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "test_registry.h"
 
@@ -16,13 +17,6 @@ namespace {
 // The fee payers of the plans table.
 const QString Organisation = QStringLiteral(u"سازمان");
 const QString Shared = QStringLiteral(u"مشترک");
-
-void addPlan(const QString &name, int code, const QString &payer)
-{
-    db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\", \"PRDAHK\", \"CODBET\", \"NUMEB\") "
-                            "VALUES (?, ?, ?, ?, ?)"),
-             {name, code, payer, QStringLiteral("B%1").arg(code), QStringLiteral("N%1").arg(code)});
-}
 
 } // namespace
 
@@ -45,11 +39,11 @@ private slots:
     void codes()
     {
         DbFixture fixture(test::engineFromData());
-        addPlan(OtcSaleType, 3, Shared);
-        addPlan(QStringLiteral("Plan five"), 5, Organisation);
+        test::addPlan(test::quickPlan(OtcSaleType, 3, Shared));
+        test::addPlan(test::quickPlan(QStringLiteral("Plan five"), 5, Organisation));
         // Order codes are unique (an index holds them), so no second plan can take 5.
-        QVERIFY_THROWS_EXCEPTION(db::DbError, addPlan(QStringLiteral("Later plan five"), 5, Shared));
-        addPlan(QStringLiteral("Plan twelve"), 12, Shared);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, test::addPlan(test::quickPlan(QStringLiteral("Later plan five"), 5, Shared)));
+        test::addPlan(test::quickPlan(QStringLiteral("Plan twelve"), 12, Shared));
 
         struct Case {
             QString code;

@@ -2,6 +2,7 @@
 #include "dispensing/sale_type.h"
 
 #include "db/database.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "test_registry.h"
 
@@ -12,13 +13,6 @@ using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
 
 namespace {
-
-void addPlan(const QString &name, const QString &payer, const QString &contract, const QString &file, int optional)
-{
-    db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"PRDAHK\", \"CODBET\", \"NUMEB\", \"CODAKH\") "
-                            "VALUES (?, ?, ?, ?, ?)"),
-             {name, payer, contract, file, optional});
-}
 
 int workingLines(const QString &operatorKey)
 {
@@ -36,8 +30,10 @@ private slots:
     void pickerTakesWholeRowAndLeavingKeepsPlan()
     {
         DbFixture fixture(test::engineFromData());
-        addPlan(QStringLiteral("تامين اجتماعي-بيماران عادي"), QStringLiteral("سازمان"), QStringLiteral("11"), QStringLiteral("T1"), 1);
-        addPlan(QStringLiteral("نيروهاي مسلح"), QStringLiteral("مشترک"), QStringLiteral("22"), QStringLiteral("N1"), 2);
+        test::addPlan({.name = QStringLiteral("تامين اجتماعي-بيماران عادي"), .quickCode = 1,
+                       .feePayer = QStringLiteral("سازمان"), .contractCode = QStringLiteral("11"), .insurerNumber = QStringLiteral("T1")});
+        test::addPlan({.name = QStringLiteral("نيروهاي مسلح"), .quickCode = 2,
+                       .feePayer = QStringLiteral("مشترک"), .contractCode = QStringLiteral("22"), .insurerNumber = QStringLiteral("N1")});
 
         SaleTypePicker picker;
         picker.open();
@@ -199,7 +195,8 @@ private slots:
     void confirmationPlanTakesItsRow()
     {
         DbFixture fixture(test::engineFromData());
-        addPlan(QStringLiteral("تاييد مسلح"), QStringLiteral("سازمان"), QStringLiteral("77"), QStringLiteral("TA"), 9);
+        test::addPlan({.name = QStringLiteral("تاييد مسلح"), .quickCode = 9,
+                       .feePayer = QStringLiteral("سازمان"), .contractCode = QStringLiteral("77"), .insurerNumber = QStringLiteral("TA")});
 
         const ConfirmationResult renamed = confirmationPlan(QStringLiteral("نيروهاي مسلح"));
         QCOMPARE(renamed.outcome, ConfirmationResult::Outcome::Renamed);

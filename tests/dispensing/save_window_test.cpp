@@ -2,6 +2,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/stock_document_posting.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/prescription_save.h"
@@ -34,9 +35,7 @@ QString plan() { return coverage_texts::ArmedForcesPlans.at(0); }
 
 qint64 stockedItem(const QString &name)
 {
-    const qint64 key = test::insertItem(name);
-    db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = 10, \"STODRU\" = 10, \"SUPPLY\" = 10 WHERE \"COD1\" = ?"), {key});
-    return key;
+    return test::stockedItem(name, {.pharmacy = 10});
 }
 
 void addLine(int radef, qint64 item, const QString &quantity, const QString &articl = QStringLiteral("-"))
@@ -49,11 +48,6 @@ void addLine(int radef, qint64 item, const QString &quantity, const QString &art
 QString pharmacy(qint64 item)
 {
     return db::StockDocumentPosting().counters(item).value(QStringLiteral("SUPDRU")).toDisplayString();
-}
-
-int count(const char *table)
-{
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoted(QString::fromLatin1(table)))).toInt();
 }
 
 } // namespace
@@ -146,7 +140,7 @@ private slots:
         QVERIFY(Form106()->isVisible());
         QCOMPARE(Form106()->Label1->text(), save_texts::NegativePayable);
         QVERIFY(!w()->isEnabled());
-        QCOMPARE(count("C2"), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), 0);
         QCOMPARE(pharmacy(a), QStringLiteral("10"));
         QTest::mouseClick(Form106()->Button1, Qt::LeftButton);
         QVERIFY(w()->isEnabled());
@@ -160,7 +154,7 @@ private slots:
         fillHeader(QStringLiteral("1234567"));
         w()->Button3Click();
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('\n'))));
-        QCOMPARE(count("C2"), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NUMEBK\" FROM \"C2\"")).toString(), QStringLiteral("ALI"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"DRYFT\" FROM \"C2\"")).toString(), QStringLiteral("-"));
         QCOMPARE(pharmacy(a), QStringLiteral("8"));
@@ -186,7 +180,7 @@ private slots:
         QCOMPARE(text("MaskEdit23"), QStringLiteral("1403/12/30"));
         QCOMPARE(text("Edit288"), QStringLiteral("14031205"));
         QCOMPARE(text("Edit313"), QStringLiteral("-"));
-        QCOMPARE(count("C"), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("C")), 0);
     }
 
     void allNonInsuredSwitchesToTheFreePlan()
@@ -205,8 +199,8 @@ private slots:
         QVERIFY(box<QCheckBox>("CheckBox19")->isChecked());
         QCOMPARE(text("Edit214"), QStringLiteral("2"));
         QCOMPARE(text("MaskEdit13"), QStringLiteral("7000"));
-        QCOMPARE(count("C"), 1);
-        QCOMPARE(count("C2"), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("C")), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), 0);
     }
 
     void editLoadSaveAndLeave()
@@ -233,8 +227,8 @@ private slots:
         QVERIFY(!box<QWidget>("Button12")->isHidden());
         QVERIFY(box<QWidget>("Button3")->isHidden());
         QVERIFY(!box<QWidget>("Edit214")->isEnabled());
-        QCOMPARE(count("C"), 1);
-        QCOMPARE(count("CC"), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("C")), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("CC")), 1);
 
         // The quantity raised to 3 and the patient renamed; F1 saves over the old prescription.
         db::exec(QStringLiteral("UPDATE \"C\" SET \"NAMBER\" = 3"));
@@ -246,11 +240,11 @@ private slots:
         QCOMPARE(back.first().first().toLongLong(), qint64(1));
         QVERIFY(!part()->editing());
         QCOMPARE(pharmacy(a), QStringLiteral("7"));
-        QCOMPARE(count("C2"), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("C2")), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NUMEBK\" FROM \"C2\"")).toString(), QStringLiteral("REZA"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"TARIWW\" FROM \"C2\"")).toString(), QStringLiteral("14031204"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"VRAISH\" FROM \"C2\"")).toString(), save_texts::Edited);
-        QCOMPARE(count("C") + count("CC"), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("C")) + test::rowCount(QStringLiteral("CC")), 0);
         QVERIFY(!box<QWidget>("Panel8")->isHidden());
         QVERIFY(text("Edit47").isEmpty());
 
@@ -260,7 +254,7 @@ private slots:
         db::exec(QStringLiteral("UPDATE \"C\" SET \"NAMBER\" = 9"));
         w()->Button14Click();
         QCOMPARE(pharmacy(a), QStringLiteral("7"));
-        QCOMPARE(count("C") + count("CC"), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("C")) + test::rowCount(QStringLiteral("CC")), 0);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NAMBER\" FROM \"C22\"")).toInt(), 3);
         QCOMPARE(box<QLabel>("Label8")->text(), QStringLiteral(u" شماره نسخه قبل"));
     }
@@ -280,8 +274,8 @@ private slots:
         QVERIFY(box<QWidget>("Button12")->isHidden());
         QVERIFY(!box<QWidget>("Panel33")->isHidden());
         QVERIFY(!box<QWidget>("Panel42")->isHidden());
-        QCOMPARE(count("C"), 1);
-        QCOMPARE(count("CC"), 0);
+        QCOMPARE(test::rowCount(QStringLiteral("C")), 1);
+        QCOMPARE(test::rowCount(QStringLiteral("CC")), 0);
     }
 };
 

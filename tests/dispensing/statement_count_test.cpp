@@ -23,10 +23,11 @@ const QString Operator = QStringLiteral("COUNT OPERATOR");
 LineRequest request(qint64 key)
 {
     LineAmountsInput in;
-    in.quantity = QStringLiteral("1");
+    in.quantity = Quantity::fromUnits(1);
     in.saleType = coverage_texts::ArmedForcesPlans.at(0);
     in.coverageState = QStringLiteral("-");
-    in.unitPrice = in.secondPrice = in.salePrice = in.priceBox = QStringLiteral("1000");
+    in.unitPrice = in.priceBox = QStringLiteral("1000");
+    in.secondPrice = in.salePrice = 1000;
     in.organisationPercent = QStringLiteral("90");
     LineRequest r;
     r.operatorKey = Operator;

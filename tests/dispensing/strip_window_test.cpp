@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "dispensing/sale_type.h"
 #include "dispensing/strip_tools.h"
@@ -115,13 +116,6 @@ std::unique_ptr<TForm29> openWindow(bool shown = false)
 QString focused()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
-void addPlan(qint64 code, const QString &name, const QString &payer, const QString &contract, const QString &file, int optional)
-{
-    db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"COD\", \"NOF\", \"PRDAHK\", \"CODBET\", \"NUMEB\", \"CODAKH\") "
-                            "VALUES (?, ?, ?, ?, ?, ?)"),
-             {code, name, payer, contract, file, optional});
 }
 
 int linesOf(const QString &operatorKey)
@@ -446,12 +440,18 @@ class SaleTypeWindowTest : public QObject
 
     void seedPlans()
     {
-        addPlan(1, QStringLiteral("OTC"), QStringLiteral("بيمه شده"), QStringLiteral("0"), QStringLiteral("F0"), 1);
-        addPlan(2, QStringLiteral("نسخه آزاد"), QStringLiteral("بيمه شده"), QStringLiteral("0"), QStringLiteral("F2"), 2);
-        addPlan(5, QStringLiteral("تامين اجتماعي-بيماران عادي"), QStringLiteral("سازمان"), QStringLiteral("1818"), QStringLiteral("T5"), 5);
-        addPlan(7, QStringLiteral("مرجوعي70"), QStringLiteral("مشترک"), QStringLiteral("0"), QStringLiteral("R7"), 7);
-        addPlan(8, QStringLiteral("نيروهاي مسلح"), QStringLiteral("مشترک"), QStringLiteral("22"), QStringLiteral("N8"), 8);
-        addPlan(9, QStringLiteral("تاييد مسلح"), QStringLiteral("سازمان"), QStringLiteral("1515"), QStringLiteral("N9"), 9);
+        test::addPlan({.name = QStringLiteral("OTC"), .row = 1, .quickCode = 1,
+                       .feePayer = QStringLiteral("بيمه شده"), .contractCode = QStringLiteral("0"), .insurerNumber = QStringLiteral("F0")});
+        test::addPlan({.name = QStringLiteral("نسخه آزاد"), .row = 2, .quickCode = 2,
+                       .feePayer = QStringLiteral("بيمه شده"), .contractCode = QStringLiteral("0"), .insurerNumber = QStringLiteral("F2")});
+        test::addPlan({.name = QStringLiteral("تامين اجتماعي-بيماران عادي"), .row = 5, .quickCode = 5,
+                       .feePayer = QStringLiteral("سازمان"), .contractCode = QStringLiteral("1818"), .insurerNumber = QStringLiteral("T5")});
+        test::addPlan({.name = QStringLiteral("مرجوعي70"), .row = 7, .quickCode = 7,
+                       .feePayer = QStringLiteral("مشترک"), .contractCode = QStringLiteral("0"), .insurerNumber = QStringLiteral("R7")});
+        test::addPlan({.name = QStringLiteral("نيروهاي مسلح"), .row = 8, .quickCode = 8,
+                       .feePayer = QStringLiteral("مشترک"), .contractCode = QStringLiteral("22"), .insurerNumber = QStringLiteral("N8")});
+        test::addPlan({.name = QStringLiteral("تاييد مسلح"), .row = 9, .quickCode = 9,
+                       .feePayer = QStringLiteral("سازمان"), .contractCode = QStringLiteral("1515"), .insurerNumber = QStringLiteral("N9")});
     }
 
     std::unique_ptr<TForm29> window()
@@ -670,8 +670,8 @@ private slots:
     void deletesOnlyPlansFrom56()
     {
         DbFixture fixture(test::engineFromData());
-        addPlan(12, QStringLiteral("OTC"), QString(), QString(), QString(), 1);
-        addPlan(60, QStringLiteral("PLAN 60"), QString(), QString(), QString(), 60);
+        test::addPlan({.name = QStringLiteral("OTC"), .row = 12, .quickCode = 1});
+        test::addPlan({.name = QStringLiteral("PLAN 60"), .row = 60, .quickCode = 60});
         TForm30 question;
         QSignalSpy deleted(&question, &TForm30::planDeleted);
         for (const qint64 code : {12, 60}) {
@@ -686,10 +686,10 @@ private slots:
             QVERIFY(!editor.remove->isEnabled());
             QVERIFY(!editor.fee->isEnabled());
         }
-        // The shipped plan stays and the user is told so; the other one goes.
+        // The shipped plan stays without a word; the other one goes.
         QCOMPARE(plans(12), 1);
         QCOMPARE(plans(60), 0);
-        QCOMPARE(m_told.size(), 1);
+        QCOMPARE(m_told.size(), 0);
         QCOMPARE(deleted.count(), 1);
     }
 
@@ -697,7 +697,7 @@ private slots:
     void noAndBadCodesDeleteNothing()
     {
         DbFixture fixture(test::engineFromData());
-        addPlan(60, QStringLiteral("PLAN 60"), QString(), QString(), QString(), 60);
+        test::addPlan({.name = QStringLiteral("PLAN 60"), .row = 60, .quickCode = 60});
         TForm30 question;
         Editor editor;
         question.askToDelete(QStringLiteral("60"), &editor.window, {editor.remove, editor.fee}, editor.back);

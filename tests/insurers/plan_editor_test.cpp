@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "insurers/plan_editor.h"
 #include "insurers/plan_names.h"
@@ -30,9 +31,8 @@ insurers::NewPlan fullPlan(const QString &name, const QString &share = QStringLi
 // A plan with a given row number and order code, as older databases hold them.
 void insertPlan(qint64 cod, int codakh, const QString &name, int share = 70)
 {
-    db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"COD\", \"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\") "
-                            "VALUES (?, ?, ?, ?, ?, ?)"),
-             {cod, name, codakh, share, 100 - share, feePayers().at(1)});
+    test::addPlan({.name = name, .row = cod, .quickCode = codakh, .organisationShare = share,
+                   .insuredShare = 100 - share, .feePayer = feePayers().at(1)});
 }
 
 QVariantList planColumns(qint64 cod)

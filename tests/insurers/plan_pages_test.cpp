@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "dispensing/windows/form30.h"
 #include "insurers/windows/fee_settings_page.h"
@@ -98,9 +99,8 @@ struct Pages {
 
 void insertPlan(qint64 cod, int codakh, const QString &name, int share = 70)
 {
-    db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"COD\", \"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\") "
-                            "VALUES (?, ?, ?, ?, ?, ?)"),
-             {cod, name, codakh, share, 100 - share, feePayers().at(1)});
+    test::addPlan({.name = name, .row = cod, .quickCode = codakh, .organisationShare = share,
+                   .insuredShare = 100 - share, .feePayer = feePayers().at(1)});
 }
 
 QString nameOf(qint64 cod)

@@ -2,6 +2,7 @@
 // A fresh install, before anyone has entered the fee settings: registering a line must work
 // for every kind of sale, with no technical fee.
 #include "db/database.h"
+#include "data_fixture.h"
 #include "db_fixture.h"
 #include "dispensing/prescription_totals.h"
 #include "test_registry.h"
@@ -51,8 +52,7 @@ private slots:
                                 "\"SATOTM\", \"GROHKA\") VALUES (?, 1, 98600, 0, 0, 0, 0, ?)"),
                  {me, QStringLiteral("دارو")});
         if (!payer.isEmpty())
-            db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"S\", \"S1\", \"PRDAHK\") VALUES (?, 70, 30, ?)"),
-                     {saleType, payer});
+            test::addPlan({.name = saleType, .organisationShare = 70, .insuredShare = 30, .feePayer = payer});
 
         for (const char *mode : {"0", "1"}) {
             db::exec(QStringLiteral("UPDATE \"BARCOD1\" SET \"B39\" = ?"), {QString::fromLatin1(mode)});

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the files of the prescription header share: the colours its handlers paint and the
+// small widget helpers.
+#include "db/text_fold.h"
+#include "dispensing/windows/window_helpers.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+namespace tarvan::dispensing::header {
+
+// Colours the header's handlers set: the focused box, a box left, and the boxes of a doctor
+// being registered on the spot.
+inline const QColor FocusColour(0xF4, 0xEF, 0x8A);
+inline const QColor NormalColour(0xE7, 0xEE, 0xF5);
+inline const QColor NewDoctorColour(0x00, 0xFF, 0xFF);
+
+inline bool shown(const QWidget *w)
+{
+    return w && !w->isHidden();
+}
+
+inline void focus(QWidget *w)
+{
+    FocusWinControl(w);
+}
+
+inline void paint(QWidget *box, const QColor &colour)
+{
+    if (!box)
+        return;
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    box->setPalette(p);
+}
+
+// Persian and Arabic-Indic digits typed into a numeric box are taken as ASCII digits.
+inline bool insertFoldedDigit(QLineEdit *box, const QString &typed)
+{
+    if (!box || typed.size() != 1)
+        return false;
+    const QString folded = foldDigits(typed);
+    if (folded == typed)
+        return false;
+    box->insert(folded);
+    return true;
+}
+
+} // namespace tarvan::dispensing::header
