@@ -27,6 +27,9 @@
 #include "insurers/windows/form82.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
+#include "purchasing/windows/transfer_delete_window.h"
+#include "purchasing/windows/transfer_duplicate_window.h"
+#include "purchasing/windows/transfer_window.h"
 #include "reporting/windows/form68.h"
 #include "reporting/windows/form69.h"
 #include "reporting/windows/form70.h"
@@ -128,6 +131,9 @@ QList<WindowCreation> secondCreationList()
          }},
         {QStringLiteral("TForm5"), [] { return static_cast<QWidget *>(Form5()); }},
         {QStringLiteral("TForm19"), [] { return static_cast<QWidget *>(Form19()); }},
+        {QStringLiteral("TForm15"), [] { return static_cast<QWidget *>(Form15()); }},
+        {QStringLiteral("TForm22"), [] { return static_cast<QWidget *>(Form22()); }},
+        {QStringLiteral("TForm24"), [] { return static_cast<QWidget *>(Form24()); }},
         {QStringLiteral("TForm29"), [] { return static_cast<QWidget *>(Form29()); }},
         {QStringLiteral("TForm30"), [] { return static_cast<QWidget *>(Form30()); }},
         {QStringLiteral("TForm33"), [] { return static_cast<QWidget *>(Form33()); }},
