@@ -1415,7 +1415,9 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
         if (w == ui.ComboBox20 || w == ui.ComboBox21 || w == ui.ComboBox22)
             rebuildChequeDate();
         // A part's due date is today unless a due-date picker is changed afterwards.
-        if (w == ui.Edit6 && m_mode == Mode::PaymentEntry) {
+        // Another window taking the focus (a message) is no leaving of the box.
+        if (w == ui.Edit6 && m_mode == Mode::PaymentEntry
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
             dueDateToday(true);
             if (!ui.Panel4->isAncestorOf(QApplication::focusWidget()))
