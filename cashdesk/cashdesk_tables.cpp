@@ -91,6 +91,36 @@ void declareCashdeskTables(Schema &schema)
         hprin1.columns << text(name, 0);
     hprin1.indexes = {Index{{QStringLiteral("OPRATO")}}};
     schema.add(hprin1);
+
+    // Header of the cheque and bank reports and the cheque being printed: one row per
+    // operator, so that two workstations never print each other's.
+    TableDecl hprin3;
+    hprin3.name = QStringLiteral("HPRIN3");
+    for (const char *name : {"TARIKH", "NBE", "OPRATO"})
+        hprin3.columns << text(name, 0);
+    hprin3.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(hprin3);
+    TableDecl hchech;
+    hchech.name = QStringLiteral("HCHECH");
+    for (const char *name : {"TARIK1", "TARIK2", "MABGA1", "MABGA2", "TOZEH", "OPRATO"})
+        hchech.columns << text(name, 0);
+    hchech.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(hchech);
+
+    // Bank operations, one running balance per bank: MANDH is the balance after the row.
+    // PRIMA1 keeps the key of the cheque a withdrawal cashed, so that its reversal sets back
+    // exactly that cheque.
+    TableDecl hbank;
+    hbank.name = QStringLiteral("HBANK");
+    hbank.columns = {text("TARCHK", 15), text("BANK", 50), typed("MANDH", ColumnType::BigInt),
+                     Column{QStringLiteral("BARDST"), ColumnType::BigInt, 0, false, QVariant(qint64(0))},
+                     Column{QStringLiteral("VAREZ"), ColumnType::BigInt, 0, false, QVariant(qint64(0))},
+                     Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+                     text("NUMFAM", 100), text("SHOMAR", 50), text("NUMEFR", 100), text("SAAT", 15),
+                     text("TARIKH", 15), text("NOEFAC", 50), text("TOZCHK", 2000), typed("MAKOS", ColumnType::Integer),
+                     typed("PRIMA1", ColumnType::BigInt)};
+    hbank.indexes = {Index{{QStringLiteral("BANK"), QStringLiteral("PRIMAR")}}};
+    schema.add(hbank);
 }
 
 } // namespace tarvan::db
