@@ -945,9 +945,33 @@ bool TForm15::eventFilter(QObject *watched, QEvent *event)
                     return true;
             }
         }
-        if (combo && isEnter(k)) {
+        if ((combo == m_ui->ComboBox1 || combo == m_ui->ComboBox2) && isEnter(k)) {
             ComboBox2KeyPress();
             return true;
+        }
+        if (!m_ui->Panel8->isHidden() && (isEnter(k) || k == Qt::Key_Escape)) {
+            // The filter boxes: Enter goes round them, Esc to the leave button.
+            const QList<QWidget *> ring{m_ui->Edit23,    m_ui->Edit15,     m_ui->Edit13,     m_ui->MaskEdit9,
+                                        m_ui->MaskEdit8, m_ui->MaskEdit37, m_ui->MaskEdit38, m_ui->ComboBox10};
+            const int at = ring.indexOf(w);
+            if (at >= 0) {
+                if (k == Qt::Key_Escape) {
+                    if (m_ui->Button10->isEnabled())
+                        focusTo(m_ui->Button10);
+                } else {
+                    focusTo(at + 1 < ring.size() ? ring.at(at + 1) : m_ui->Edit15);
+                }
+                return true;
+            }
+            // Esc on a panel button moves to the next one in its ring when that one is enabled.
+            const QList<QWidget *> buttons{m_ui->Button10, m_ui->Button13, m_ui->Button15, m_ui->Button11, m_ui->Button4};
+            const int b = buttons.indexOf(w);
+            if (b >= 0 && k == Qt::Key_Escape) {
+                QWidget *next = buttons.at((b + 1) % buttons.size());
+                if (next->isEnabled())
+                    focusTo(next);
+                return true;
+            }
         }
         if (w == m_ui->Edit10 && isEnter(k)) {
             openEntry();

@@ -7,9 +7,14 @@
 #include "purchasing_fixture.h"
 #include "reporting/report_dispatch.h"
 #include "reporting/report_template.h"
+#include "reporting/windows/report_output.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
+#include <QFileInfo>
 #include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tarvan;
@@ -78,6 +83,35 @@ private slots:
         QVERIFY(rendered->html.contains(QStringLiteral("AMOXI")));
         QVERIFY(rendered->html.contains(QStringLiteral("M-3")));
         QVERIFY(rendered->html.contains(QStringLiteral(u"داروخانه نمونه")));
+    }
+
+    // Rendered to PDF: a Persian sheet and a Persian list hold their rows and header.
+    void pdfHoldsRowsAndHeader()
+    {
+        DbFixture fixture;
+        const qint64 a = test::lookupItem({{QStringLiteral("NAME1"), QStringLiteral("AMOXICILLIN")}});
+        addRow(a, "3");
+        const reporting::ReportData sheet = sheetPrint(header(Op, "MAN-77", QStringLiteral("1001")));
+        db::exec(QStringLiteral("INSERT INTO \"M2\" (\"NUMFA\", \"SHOMAR\", \"TARIKH\", \"NUMFAM\", \"SAAT\") "
+                                "VALUES (5, 5, '1402/01/01', 'LIST-5', '10:00:00')"));
+        const reporting::ReportData list = listPrint(allSavedSheets(), Op, QStringLiteral("PHARMA"), QStringLiteral("1402/10/02"));
+        QTemporaryDir dir;
+        const QList<std::tuple<QString, reporting::ReportData, QStringList>> cases{
+            {QStringLiteral("M\\A-F1"), sheet, {QStringLiteral("AMOXICILLIN"), QStringLiteral("MAN-77"), QStringLiteral("1001")}},
+            {QStringLiteral("M\\B-F1"), list, {QStringLiteral("LIST-5"), QStringLiteral("PHARMA")}},
+        };
+        for (const auto &[templateName, data, expected] : cases) {
+            const auto rendered = reporting::renderReport(templateName, data);
+            QVERIFY(rendered);
+            const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+            QVERIFY(reporting::writeReportPdf(*rendered, pdf));
+            QVERIFY(QFileInfo(pdf).size() > 0);
+            if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+                QSKIP("pdftotext is not installed");
+            const QString text = test::programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            for (const QString &e : expected)
+                QVERIFY2(text.contains(e), qPrintable(text));
+        }
     }
 
     // The language choice: RadioButton6 for both sheet prints, RadioButton2 for the list.

@@ -526,6 +526,12 @@ private slots:
         QTest::qWait(100);
         const QStringList offences = test::geometryOffences(&o.w);
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+        // The saved-sheet search over the same window.
+        key(&o.w, Qt::Key_F5);
+        QVERIFY(!named(&o.w, "Panel8")->isHidden());
+        QTest::qWait(100);
+        const QStringList searching = test::geometryOffences(&o.w);
+        QVERIFY2(searching.isEmpty(), qPrintable(searching.join(QLatin1Char('\n'))));
     }
 };
 
@@ -662,6 +668,28 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NUMFAM\" FROM \"MPRIN1\"")).toString(), QStringLiteral("-"));
         QVERIFY(Form70()->isVisible());
         Form70()->hide();
+    }
+
+    // Enter goes round the filter boxes; Esc leaves them for the panel's buttons.
+    void filterKeys()
+    {
+        OpenWindow o;
+        TForm15 *w = &o.w;
+        stockItem("AMOXI", "20");
+        savedSheet(1, "11", QStringLiteral("1402/01/05"));
+        key(w, Qt::Key_F5);
+        QCOMPARE(QApplication::focusWidget(), named(w, "Edit15"));
+        QStringList visited;
+        for (int i = 0; i < 7; ++i) {
+            key(w, Qt::Key_Return);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"Edit13", "MaskEdit9", "MaskEdit8", "MaskEdit37", "MaskEdit38", "ComboBox10",
+                                        "Edit15"}));
+        key(w, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), named(w, "Button10"));
+        key(w, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), named(w, "Button13"));
     }
 
     // Who reaches the question, and what each answer does.
