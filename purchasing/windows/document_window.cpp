@@ -5,6 +5,7 @@
 #include "platform/keyboard_layout.h"
 #include "purchasing/document_header.h"
 #include "purchasing/function_keys.h"
+#include "purchasing/reference_invoice.h"
 #include "purchasing/registration.h"
 #include "purchasing/row_amounts.h"
 #include "purchasing/row_entry.h"
@@ -185,6 +186,24 @@ void DocumentWindow::install(const DocumentControls &controls)
             m_c.nameSwitch->setChecked(false);
     });
 
+    if (m_c.DBGrid4) {
+        m_references = new ReferenceRowsModel(this);
+        m_c.DBGrid4->setModel(m_references);
+        m_c.DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_c.DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_c.DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        connect(m_c.DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &DocumentWindow::referenceRowChanged);
+        connect(m_c.DBGrid4, &QTableView::doubleClicked, this, [this] { focusTo(m_c.MaskEdit2); });
+        connect(m_c.Edit10, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Number); });
+        connect(m_c.Edit9, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Supplier); });
+        connect(m_c.MaskEdit4, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Date); });
+        connect(m_c.Button28, &QPushButton::clicked, this, &DocumentWindow::Button28Click);
+        connect(m_c.Button29, &QPushButton::clicked, this, &DocumentWindow::Button29Click);
+        m_c.Panel14->setVisible(m_withReference);
+        m_c.Button29->setVisible(!m_withReference);
+    }
+
     // Header.
     connect(m_c.codeBox, &QLineEdit::textChanged, this, &DocumentWindow::supplierCodeChanged);
     connect(m_c.Edit12, &QLineEdit::textChanged, this, &DocumentWindow::dateChanged);
@@ -276,13 +295,16 @@ void DocumentWindow::openFromMain()
         button("Button24")->show();
         button("Button22")->setEnabled(false);
     }
+    m_quietReference = true;
     for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
                            m_c.Edit70, m_c.Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit26,
                            m_c.Edit27, m_c.Edit18, m_c.codeBox, m_c.MaskEdit2, m_c.MaskEdit3})
         if (box)
             box->clear();
+    m_quietReference = false;
     if (!purchase)
         m_c.ComboBox1->setCurrentIndex(-1);
+    closeReferenceRows();
     clearFooter();
     m_c.Edit9->setEnabled(false);
     for (QWidget *w : {static_cast<QWidget *>(m_c.Edit22), static_cast<QWidget *>(m_c.Edit16),
@@ -580,11 +602,15 @@ void DocumentWindow::Button2Click()
 
 void DocumentWindow::prepareForNext()
 {
+    const bool wasQuiet = m_quietReference;
+    m_quietReference = true;
     for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
                            m_c.Edit70, m_c.Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.MaskEdit2,
                            m_c.MaskEdit3, m_c.MaskEdit4, m_c.Edit9, m_c.Edit10, m_c.Edit18, m_c.codeBox})
         if (box)
             box->clear();
+    m_quietReference = wasQuiet;
+    closeReferenceRows();
     clearFooter();
     emptyTypedRow();
     m_c.Edit20->clear();
@@ -709,6 +735,11 @@ void DocumentWindow::currentItemChanged()
     m_c.DBEdit4->setText(value("DOZ"));
     m_c.DBEdit26->setText(value("COD5"));
     m_c.producer->setText(value("PRODUC"));
+    if (m_family == Family::Return && !m_loadingReference) {
+        // Without a reference every item shown brings its last purchase price; with one, an
+        // item found by the search leaves the price to be typed.
+        m_c.MaskEdit3->setText(m_withReference ? QString() : value("BUY"));
+    }
     if (m_c.DBEdit24) {
         m_c.DBEdit24->setText(value("SALE1"));
         m_c.DBEdit23->setText(value("SALE"));
@@ -1119,6 +1150,93 @@ void DocumentWindow::emptyTypedRow()
             list->setCurrentIndex(-1);
 }
 
+// ----- return against a reference invoice
+
+void DocumentWindow::referenceSearch(ReferenceBox changed)
+{
+    if (!m_references || m_quietReference)
+        return;
+    std::optional<ReferenceInvoice> found;
+    try {
+        found = findReferenceInvoice(m_c.Edit10->text(), m_c.MaskEdit4->text(), m_c.Edit9->text(),
+                                     changed == ReferenceBox::Supplier);
+        m_references->load(found ? std::optional<qint64>(found->numfa) : std::nullopt);
+    } catch (const std::exception &e) {
+        tellError(e);
+        return;
+    }
+    m_c.DBEdit36->setText(found ? found->grandTotal : QString());
+    const int rows = m_references->rowCount();
+    for (int i = 0; i < m_references->columnCount(); ++i)
+        m_c.DBGrid4->setColumnHidden(i, true);
+    const QList<std::pair<QString, QString>> captions{
+        {QStringLiteral("RADEF"), QStringLiteral("رديف")},         {QStringLiteral("NAME1"), QStringLiteral("نام تجاري كالا")},
+        {QStringLiteral("FORM"), QStringLiteral("شكل كالا")},      {QStringLiteral("DOZ"), QStringLiteral("دوزكالا")},
+        {QStringLiteral("NAMBER"), QStringLiteral("تعداد")},       {QStringLiteral("BUYUNI"), QStringLiteral("بهاء خريدواحد")},
+        {QStringLiteral("BUYTOT"), QStringLiteral("بهاءكل")},      {QStringLiteral("ANTGAL"), QStringLiteral("انتقال")},
+    };
+    const QSqlRecord record = m_references->record();
+    for (const auto &[column, caption] : captions)
+        if (const int i = record.indexOf(column); i >= 0) {
+            m_c.DBGrid4->setColumnHidden(i, false);
+            m_references->setHeaderData(i, Qt::Horizontal, caption);
+        }
+    if (rows > 0)
+        m_c.DBGrid4->setCurrentIndex(m_references->index(0, record.indexOf(QStringLiteral("RADEF"))));
+    if (changed == ReferenceBox::Number) {
+        // The supplier and the date follow the first invoice found; they search in turn.
+        m_c.Edit9->setText(found ? found->supplier : QString());
+        m_c.MaskEdit4->setText(found ? found->date : QString());
+    }
+}
+
+void DocumentWindow::closeReferenceRows()
+{
+    if (!m_references)
+        return;
+    m_references->load(std::nullopt);
+    m_c.DBEdit36->clear();
+}
+
+void DocumentWindow::referenceRowChanged()
+{
+    const int row = m_c.DBGrid4->currentIndex().row();
+    if (row < 0 || row >= m_references->rowCount())
+        return;
+    const QSqlRecord r = m_references->record(row);
+    m_loadingReference = true;
+    // The item as it is now, whether in use or not.
+    showItems(catalogue::codeSearch(r.value(QStringLiteral("COD1")).toString()));
+    m_loadingReference = false;
+    if (m_withReference)
+        m_c.MaskEdit3->setText(r.value(QStringLiteral("BUYUNI")).isNull() ? QString()
+                                                                           : r.value(QStringLiteral("BUYUNI")).toString());
+}
+
+void DocumentWindow::Button28Click()
+{
+    m_withReference = false;
+    m_c.MaskEdit3->setText(hasCurrentItem() ? itemValue("BUY") : QString());
+    m_c.Panel14->hide();
+    m_c.Button29->show();
+    focusTo(firstSearchBox());
+}
+
+void DocumentWindow::Button29Click()
+{
+    m_withReference = true;
+    const int row = m_c.DBGrid4->currentIndex().row();
+    if (hasCurrentItem() || row < 0 || row >= m_references->rowCount())
+        m_c.MaskEdit3->clear();
+    else
+        m_c.MaskEdit3->setText(m_references->record(row).value(QStringLiteral("BUYUNI")).toString());
+    // The item list gives the room back to the reference rows.
+    setGridExpanded(false);
+    m_c.Panel14->show();
+    m_c.Button29->hide();
+    focusTo(m_c.DBGrid4);
+}
+
 // ----- Ctrl+Z and the catalogue
 
 void DocumentWindow::addProduct()
@@ -1404,6 +1522,10 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
                 setGridExpanded(false);
                 return true;
             }
+        }
+        if (w && w == m_c.DBGrid4 && isEnter(k)) {
+            focusTo(m_c.MaskEdit2);
+            return true;
         }
         if (w == m_c.DBGrid5 && isEnter(k)) {
             pickSupplier();

@@ -24,6 +24,7 @@ class QTableView;
 
 namespace tarvan::purchasing {
 class SupplierListModel;
+class ReferenceRowsModel;
 }
 
 struct DocumentControls {
@@ -75,6 +76,8 @@ struct DocumentControls {
     // return only: the reference rows
     QFrame *Panel14 = nullptr;
     QTableView *DBGrid4 = nullptr;
+    QLineEdit *DBEdit36 = nullptr;                          // the reference invoice's grand total
+    QPushButton *Button28 = nullptr, *Button29 = nullptr;   // without and with a reference
     QFrame *Panel17 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     // The buttons and panels the function keys look at, by their names.
@@ -114,6 +117,10 @@ public slots:
     void Button2Click();
     // Re-reads the goods total of the operator's rows and sets the grand total.
     void RecalcInvoiceTotals();
+    // The return's two modes: without a reference invoice (the item's last purchase price)
+    // and with one (the price of the chosen reference row).
+    void Button28Click();
+    void Button29Click();
 
 protected:
     DocumentWindow(tarvan::purchasing::Family family, QWidget *parent);
@@ -169,6 +176,11 @@ private:
     void gregorianLeft();
     void itemPriceEntered(QLineEdit *box);
     void itemPriceLeft(QLineEdit *box);
+    // return: the reference invoice
+    enum class ReferenceBox { Number, Supplier, Date };
+    void referenceSearch(ReferenceBox changed);
+    void referenceRowChanged();
+    void closeReferenceRows();
     void reloadWorkingRows();
     // Enter in the location box: the typed row joins the operator's rows.
     void addRow();
@@ -196,4 +208,8 @@ private:
     bool m_moving = false;
     bool m_filling = false;
     QString m_enteredPrice; // what an item-card price box held when it was entered
+    tarvan::purchasing::ReferenceRowsModel *m_references = nullptr;
+    bool m_withReference = true;
+    bool m_quietReference = false; // boxes emptied by the program search nothing
+    bool m_loadingReference = false;
 };

@@ -23,6 +23,9 @@ TForm19::TForm19(QWidget *parent)
     c.percentBox = m_ui->MaskEdit1;
     c.Panel14 = m_ui->Panel14;
     c.DBGrid4 = m_ui->DBGrid4;
+    c.DBEdit36 = m_ui->DBEdit36;
+    c.Button28 = m_ui->Button28;
+    c.Button29 = m_ui->Button29;
     c.keyControls.insert(QStringLiteral("Panel14"), m_ui->Panel14);
     install(c);
 }
