@@ -152,7 +152,14 @@ std::optional<QList<Sale>> runQueue(QueueQuery query, const QueueBoxes &b)
         c.unpaid();
         break;
     }
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"C2\"").arg(Columns) + c.where() + order, c.values);
+    return salesWhere(c.sql.join(QStringLiteral(" AND ")), c.values, order);
+}
+
+QList<Sale> salesWhere(const QString &conditions, const QVariantList &values, const QString &order)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"C2\"").arg(Columns)
+                               + (conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions) + order,
+                           values);
     QList<Sale> rows;
     while (q.next()) {
         Sale s;
@@ -262,6 +269,52 @@ QList<SaleLine> saleLines(qint64 numfa)
         lines << l;
     }
     return lines;
+}
+
+std::optional<SaleReview> saleReview(qint64 numfa)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"NUMEOP\", \"SAATSA\", \"TARIKS\", "
+                                          "\"NUMEBK\", \"NUMEBB\", \"NUMBEM\", \"NUMSAF\", \"TARIWW\", \"TARIAT\", "
+                                          "\"NUNZAM\", \"NUMEPZ\", \"NUMEPB\", \"TAKHAS\", \"AKHTEP\", \"JAMBAH\", "
+                                          "\"TAKHFI\", \"AKHTEL\", \"DASTMO\", \"SAHMSA\", \"SAHMBE\", \"HAGHFA\", "
+                                          "\"GHABEL\" FROM \"C2\" WHERE \"NUMFA\" = ? ORDER BY \"PRIMAR\""),
+                           {numfa});
+    if (!q.next())
+        return std::nullopt;
+    SaleReview r;
+    r.numfa = q.value(0).toLongLong();
+    r.number = q.value(1).toLongLong();
+    QString *texts[] = {&r.saleType,      &r.operatorName, &r.time,         &r.date,         &r.first,
+                        &r.family,        &r.insuranceNumber, &r.page,      &r.visitDate,    &r.validityDate,
+                        &r.councilNumber, &r.doctorFirst,  &r.doctorFamily, &r.specialty,    &r.optionalCode};
+    int i = 2;
+    for (QString *t : texts)
+        *t = text(q, i++);
+    qint64 *amounts[] = {&r.goods,        &r.discount,     &r.difference,   &r.compounding,
+                         &r.insurerShare, &r.patientShare, &r.technicalFee, &r.payable};
+    for (qint64 *a : amounts)
+        *a = q.value(i++).toLongLong();
+    return r;
+}
+
+ReviewRows reviewRowsFor(const QString &saleType)
+{
+    ReviewRows rows;
+    const bool counter = saleType == QLatin1String("OTC") || saleType == QStringLiteral("آرايشي-بهداشتي بدون نسخه");
+    const bool freePrescription = saleType == QStringLiteral("نسخه آزاد") || saleType == QStringLiteral("آرايشي _بهداشتي بانسخه");
+    rows.insurance = !counter && !freePrescription;
+    rows.doctor = !counter;
+    rows.markUninsured = !counter && saleType != QStringLiteral("نسخه آزاد");
+    return rows;
+}
+
+DateParts splitDate(const QString &date)
+{
+    const QStringList parts = date.trimmed().split(QLatin1Char('/'));
+    if (parts.size() == 3)
+        return {parts.at(0), parts.at(1), parts.at(2)};
+    const QString d = date.trimmed();
+    return {d.left(4), d.mid(4, 2), d.mid(6, 2)};
 }
 
 qint64 payableSum(const QList<qint64> &numfas, bool netFullReturns)

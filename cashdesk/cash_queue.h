@@ -40,6 +40,9 @@ QString nonQueuedSaleType();
 // number or payable box holding anything but digits. An empty payable box means payable 0.
 // Throws db::DbError when the database fails.
 std::optional<QList<Sale>> runQueue(QueueQuery query, const QueueBoxes &boxes);
+// The sales of `C2` under conditions the cash desk's own code builds (values bound), in the
+// given order, read as the queue reads them. Throws db::DbError when the database fails.
+QList<Sale> salesWhere(const QString &conditions, const QVariantList &values, const QString &order);
 // Which row a query leaves selected: the last one, or the first for Number and AfterMarking.
 bool selectsFirstRow(QueueQuery query);
 
@@ -81,11 +84,37 @@ struct SaleLine {
 };
 QList<SaleLine> saleLines(qint64 numfa);
 
-// The option to focus the sale-number box after each marking.
+// A sale's header as the review shows it and the receipt prints it.
+struct SaleReview {
+    qint64 numfa = 0, number = 0;
+    QString saleType, operatorName, time, date, first, family;
+    QString insuranceNumber, page, visitDate, validityDate;
+    QString councilNumber, doctorFirst, doctorFamily, specialty, optionalCode;
+    qint64 goods = 0, discount = 0, difference = 0, compounding = 0, insurerShare = 0, patientShare = 0,
+           technicalFee = 0, payable = 0;
+};
+// Nothing when the sale is gone. Throws db::DbError when the database fails.
+std::optional<SaleReview> saleReview(qint64 numfa);
+
+// Which rows of the review a sale type shows: the counter sales have neither the insurance
+// nor the doctor row, the free prescriptions no insurance row. Lines not insured are marked
+// unless the sale had no insurer at all.
+struct ReviewRows {
+    bool insurance = true, doctor = true, markUninsured = true;
+};
+ReviewRows reviewRowsFor(const QString &saleType);
+
+// A stored date as year, month and day: eight digits, or ten characters with "/".
+struct DateParts {
+    QString year, month, day;
+};
+DateParts splitDate(const QString &date);
+
 // The payables of the sales read afresh and added up; with netFullReturns a full return
 // ("مرجوعي100") counts against the others. A sale no longer there counts nothing.
 qint64 payableSum(const QList<qint64> &numfas, bool netFullReturns);
 
+// The option to focus the sale-number box after each marking.
 bool focusNumberOption();
 void setFocusNumberOption(bool on);
 

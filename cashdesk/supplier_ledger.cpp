@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "purchasing/suppliers.h"
 
 #include <QRegularExpression>
 #include <QSqlRecord>
@@ -209,6 +210,13 @@ QList<LedgerRow> searchLedger(const LedgerSearch &s)
     return rowsOf(db::exec(SearchSql, params));
 }
 
+QList<LedgerRow> ledgerRowsWithKey(qint64 key)
+{
+    return rowsOf(db::exec(QStringLiteral("SELECT ") + LedgerColumns
+                               + QStringLiteral(" FROM \"HESAAB\" WHERE \"PRIMAR\" = ?"),
+                           {key}));
+}
+
 QList<PaymentPart> paymentPartsOf(qint64 invoiceKey)
 {
     QSqlQuery q = db::exec(PartsSql, {invoiceKey});
@@ -363,6 +371,21 @@ QList<Supplier> suppliers(const QString &nameContains)
     while (q.next())
         list << Supplier{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
     return list;
+}
+
+qint64 saveSupplier(const Supplier &s)
+{
+    const QString code = foldDigits(s.code).trimmed();
+    const QString name = foldInput(s.name).trimmed();
+    if (s.key == 0)
+        return purchasing::addSupplier(code, name);
+    purchasing::changeSupplier(s.key, code, name);
+    return s.key;
+}
+
+void deleteSupplier(qint64 key)
+{
+    purchasing::deleteSupplier(key);
 }
 
 } // namespace tarvan::cashdesk

@@ -71,6 +71,8 @@ QList<LedgerRow> allLedgerRows();
 // a number column); a missing value counts as empty text. Rows in the order they were
 // registered.
 QList<LedgerRow> searchLedger(const LedgerSearch &search);
+// The invoice with the key, as a list of one (none when it is gone).
+QList<LedgerRow> ledgerRowsWithKey(qint64 key);
 // The payment parts of one invoice, in the order they were registered.
 QList<PaymentPart> paymentPartsOf(qint64 invoiceKey);
 
@@ -132,6 +134,10 @@ struct Supplier {
 };
 // Every supplier by code, or those whose name contains the text.
 QList<Supplier> suppliers(const QString &nameContains = {});
+// Adds the supplier (key 0) or changes the one with the key; returns its key. Throws
+// db::DbError.
+qint64 saveSupplier(const Supplier &supplier);
+void deleteSupplier(qint64 key);
 
 // A typed date range end or invoice date: yyyy/mm/dd with a month 01..12 and a day 01..31.
 bool isLedgerDate(const QString &text);

@@ -75,8 +75,12 @@ TableDecl savedPrescriptionHeaders()
         Column{QStringLiteral("ROWVER"), ColumnType::BigInt, 0, true, 0},
     };
     // A number is given once: two saves can never share it.
+    // The cash box's queue: a day's sales by letter and family name are sifted in the index
+    // before any row is read, and a sale number is found by itself.
     t.indexes = {Index{{QStringLiteral("NUMFA")}, true}, Index{{QStringLiteral("TARIKS")}},
-                 Index{{QStringLiteral("DRYFT")}}};
+                 Index{{QStringLiteral("DRYFT")}},
+                 Index{{QStringLiteral("TARIKS"), QStringLiteral("DRYFT"), QStringLiteral("NUMEBB")}},
+                 Index{{QStringLiteral("SHOMAR")}}};
     return t;
 }
 

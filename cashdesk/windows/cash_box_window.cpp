@@ -6,13 +6,16 @@
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "db/database.h"
 #include "platform/computer_name.h"
+#include "platform/keyboard_layout.h"
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"
+#include "shell/windows/entry_focus.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTimer>
@@ -24,6 +27,7 @@ namespace {
 
 const QString Edited = QStringLiteral("ويرايش");
 const QString NotInsured = QStringLiteral("غيربيمه اي");
+constexpr int NarrowColumns = 5;
 
 QString grouped(qint64 amount)
 {
@@ -41,9 +45,8 @@ void tellFailure(const db::DbError &error)
 TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm53>())
 {
     m_ui->setupUi(this);
-    layout()->removeWidget(m_ui->Panel1); // the review covers the whole window
-    m_ui->Panel1->setAutoFillBackground(true);
-    m_ui->Panel1->hide();
+    // The review and the other panels each take the whole window in turn.
+    m_ui->pages->setCurrentWidget(m_ui->QueuePage);
     m_ui->Panel12->hide();
     m_ui->DBEdit19->hide();
 
@@ -53,13 +56,33 @@ TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
                              QStringLiteral("نام خانوادگي صندوقدار"), QStringLiteral("ساعت ثبت صندوق"),
                              QStringLiteral("تاريخ ثبت صندوق"), QStringLiteral("دريافت ازمشتري"),
                              QStringLiteral("پرداخت به مشتري")};
-    m_ui->DBGrid3->setColumnCount(int(titles.size()));
-    m_ui->DBGrid3->setHorizontalHeaderLabels(titles);
+    // The rest of the row (computer number, sale type, operator, edit mark and note) rides
+    // along in untitled columns one character wide, so that it takes no room.
+    m_ui->DBGrid3->setColumnCount(int(titles.size()) + NarrowColumns);
+    m_ui->DBGrid3->setHorizontalHeaderLabels(titles + QStringList(NarrowColumns, QString()));
+    const int narrow = m_ui->DBGrid3->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    m_ui->DBGrid3->horizontalHeader()->setMinimumSectionSize(narrow);
+    for (int c = int(titles.size()); c < m_ui->DBGrid3->columnCount(); ++c) {
+        m_ui->DBGrid3->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        m_ui->DBGrid3->setColumnWidth(c, narrow);
+    }
     m_ui->DBGrid1->setColumnCount(11);
     m_ui->DBGrid1->setHorizontalHeaderLabels(
         {QStringLiteral("رديف"), QStringLiteral("نام"), QStringLiteral("شکل"), QStringLiteral("دوز"),
          QStringLiteral("تعداد"), QStringLiteral("قيمت"), QStringLiteral("قيمت کل"), QStringLiteral("اختلاف قيمت"),
          QStringLiteral("سهم سازمان"), QStringLiteral("سهم بيمه شده"), QStringLiteral("وضعيت بيمه")});
+
+    // The filter boxes are light grey-blue and take the entry highlight while typed in; the
+    // name boxes ask for the Persian keyboard and give the English one back when left.
+    for (QLineEdit *box : {m_ui->MaskEdit41, m_ui->Edit12, m_ui->Edit9, m_ui->Edit19, m_ui->Edit7, m_ui->Edit8,
+                           m_ui->Edit10, m_ui->Edit2, m_ui->Edit11}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, QColor(231, 238, 245));
+        box->setPalette(palette);
+        const bool persian = box == m_ui->Edit2 || box == m_ui->Edit11 || box == m_ui->Edit7 || box == m_ui->Edit8;
+        windows::installEntryFocus(box, persian ? KeyboardLayout::Persian : QString(),
+                                   persian ? KeyboardLayout::English : QString());
+    }
 
     // Every filter box reruns its query on each change, typed or not.
     for (QLineEdit *box : {m_ui->MaskEdit41, m_ui->Edit2, m_ui->Edit11, m_ui->Edit12, m_ui->Edit7, m_ui->Edit8})
@@ -151,7 +174,8 @@ void TForm53::showQueue(const QList<Sale> &rows, bool selectFirst)
         const Sale &s = rows.at(r);
         const QStringList cells{s.date, s.time, QString::number(s.number), grouped(s.payable), s.family, s.first,
                                 s.letter, s.cashierFirst, s.cashierFamily, s.cashTime, s.cashDate, s.fromCustomer,
-                                s.toCustomer};
+                                s.toCustomer, QString::number(s.numfa), s.saleType, s.operatorName, s.edited,
+                                s.editNote};
         // Later rules win: a return is blue even when edited or paid.
         QColor colour;
         if (s.letter == letterOf(Marking::Received))
@@ -210,12 +234,6 @@ void TForm53::showEvent(QShowEvent *event)
     m_loading = false;
     runQuery(QueueQuery::Opening);
     m_ui->Button1->setEnabled(isManager(Session::instance().jobCode()));
-}
-
-void TForm53::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    m_ui->Panel1->setGeometry(rect());
 }
 
 void TForm53::openFromMain()
@@ -350,51 +368,73 @@ void TForm53::showReview()
     const Sale *sale = selectedSale();
     if (!sale)
         return;
+    std::optional<SaleReview> review;
     QList<SaleLine> lines;
     try {
+        review = saleReview(sale->numfa);
         lines = saleLines(sale->numfa);
     } catch (const db::DbError &e) {
         tellFailure(e);
         return;
     }
-    m_ui->ReviewHeader->setText(QStringLiteral(":نوع فروش %1   :کدکامپيوتر %2   :نام اپراتور %3   %4 %5\n"
-                                               ":نام بيمار %6   :نام خانوادگي بيمار %7")
-                                    .arg(sale->saleType)
-                                    .arg(sale->numfa)
-                                    .arg(sale->operatorName, sale->time, sale->date, sale->first, sale->family));
-    m_ui->ReviewTotals->setText(QStringLiteral(":قابل پرداخت %1").arg(grouped(sale->payable)));
-    const bool markUninsured = sale->saleType != QLatin1String("OTC") && sale->saleType != QLatin1String("نسخه آزاد")
-        && sale->saleType != QLatin1String("آرايشي-بهداشتي بدون نسخه");
+    if (!review)
+        return;
+    const SaleReview &r = *review;
+    const DateParts visit = splitDate(r.visitDate), validity = splitDate(r.validityDate);
+    const QList<std::pair<QLineEdit *, QString>> boxes{
+        {m_ui->ReviewNOEFRO, r.saleType},        {m_ui->ReviewNUMFA, QString::number(r.numfa)},
+        {m_ui->ReviewNUMEOP, r.operatorName},    {m_ui->ReviewSAATSA, r.time},
+        {m_ui->ReviewTARIKS, r.date},            {m_ui->ReviewNUMEBK, r.first},
+        {m_ui->ReviewNUMEBB, r.family},          {m_ui->ReviewNUMBEM, r.insuranceNumber},
+        {m_ui->ReviewNUMSAF, r.page},            {m_ui->ReviewVisitYear, visit.year},
+        {m_ui->ReviewVisitMonth, visit.month},   {m_ui->ReviewVisitDay, visit.day},
+        {m_ui->ReviewValidityYear, validity.year}, {m_ui->ReviewValidityMonth, validity.month},
+        {m_ui->ReviewValidityDay, validity.day}, {m_ui->ReviewNUNZAM, r.councilNumber},
+        {m_ui->ReviewNUMEPZ, r.doctorFirst},     {m_ui->ReviewNUMEPB, r.doctorFamily},
+        {m_ui->ReviewTAKHAS, r.specialty},       {m_ui->ReviewAKHTEP, r.optionalCode},
+        {m_ui->ReviewJAMBAH, grouped(r.goods)},  {m_ui->ReviewTAKHFI, grouped(r.discount)},
+        {m_ui->ReviewAKHTEL, grouped(r.difference)}, {m_ui->ReviewDASTMO, grouped(r.compounding)},
+        {m_ui->ReviewSAHMSA, grouped(r.insurerShare)}, {m_ui->ReviewSAHMBE, grouped(r.patientShare)},
+        {m_ui->ReviewHAGHFA, grouped(r.technicalFee)}, {m_ui->ReviewGHABEL, grouped(r.payable)}};
+    for (const auto &[box, value] : boxes)
+        box->setText(value);
+    const ReviewRows rows = reviewRowsFor(r.saleType);
+    m_ui->ReviewInsurance->setVisible(rows.insurance);
+    m_ui->ReviewDoctor->setVisible(rows.doctor);
+
     QTableWidget *grid = m_ui->DBGrid1;
     grid->clearContents();
     grid->setRowCount(int(lines.size()));
-    for (int r = 0; r < lines.size(); ++r) {
-        const SaleLine &l = lines.at(r);
+    for (int row = 0; row < lines.size(); ++row) {
+        const SaleLine &l = lines.at(row);
         const QStringList cells{QString::number(l.row), l.name, l.form, l.dose, l.quantity,
                                 grouped(l.unitPrice), grouped(l.linePrice), grouped(l.difference),
                                 grouped(l.insurerShare), grouped(l.patientShare), l.insurance};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));
-            if (markUninsured && l.insurance == NotInsured)
+            if (rows.markUninsured && l.insurance == NotInsured)
                 item->setForeground(QColor(170, 0, 0));
-            grid->setItem(r, c, item);
+            grid->setItem(row, c, item);
         }
     }
-    m_ui->Panel1->setGeometry(rect());
-    m_ui->Panel1->show();
-    m_ui->Panel1->raise();
+    m_ui->pages->setCurrentWidget(m_ui->Panel1);
     m_ui->Button3->setFocus();
+}
+
+bool TForm53::reviewShown() const
+{
+    return m_ui->pages->currentWidget() == m_ui->Panel1;
 }
 
 void TForm53::closeReview()
 {
-    m_ui->Panel1->hide();
+    m_ui->pages->setCurrentWidget(m_ui->QueuePage);
     m_ui->Button10->setFocus();
 }
 
 void TForm53::leave()
 {
-    if (m_ui->Panel1->isVisible()) {
+    if (reviewShown()) {
         closeReview();
         return;
     }
@@ -582,7 +622,7 @@ void TForm53::showTerminalSettings()
 
 void TForm53::keyPressEvent(QKeyEvent *event)
 {
-    const bool coveredByPanel = m_ui->Panel1->isVisible();
+    const bool coveredByPanel = reviewShown();
     switch (event->key()) {
     case Qt::Key_F1:
         if (!coveredByPanel)

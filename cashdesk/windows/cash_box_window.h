@@ -34,7 +34,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -63,6 +62,7 @@ private:
     void enterInGrid();
     void computeTotals();                      // " محاسبه"
     void showReview();
+    bool reviewShown() const;
     void closeReview();
     void leave();                              // F9
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/windows/finance_window.h"
 
+#include "cashdesk/ledger_payments.h"
+
 #include "cashdesk/windows/date_picker_group.h"
 #include "cashdesk/windows/ledger_models.h"
 #include "cashdesk/windows/ledger_refusals.h"
+#include "cashdesk/windows/record_navigator.h"
 #include "db/database.h"
 #include "platform/keyboard_layout.h"
 #include "reporting/windows/form70.h"
@@ -15,10 +18,12 @@
 #include "ui_finance_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QStandardItemModel>
 
 using namespace tarvan;
 using namespace tarvan::cashdesk;
@@ -60,7 +65,10 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
 
     m_ledger = new LedgerModel(this);
     m_parts = new PaymentPartsModel(this);
-    m_suppliers = new SupplierModel(this);
+    // The supplier list: the hidden row key, the code and the name; the navigator under it
+    // inserts, changes and deletes suppliers.
+    m_suppliers = new QStandardItemModel(0, 3, this);
+    m_suppliers->setHorizontalHeaderLabels({QString(), QStringLiteral("کد"), QStringLiteral("نام فروشنده")});
     for (QTableView *grid : {m_ui->DBGrid1, m_ui->DBGrid2, m_ui->DBGrid3}) {
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -72,13 +80,26 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_ui->DBGrid2->setModel(m_parts);
     m_ui->DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_ui->DBGrid3->setModel(m_suppliers);
-    m_ui->DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_ui->DBGrid3->setColumnWidth(0, 45);
-    m_ui->DBGrid3->setColumnWidth(1, 220);
+    m_ui->DBGrid3->setColumnHidden(0, true);
+    m_ui->DBGrid3->setColumnWidth(1, 45);
+    m_ui->DBGrid3->setColumnWidth(2, 220);
+    {
+        Ui::TForm71 *ui = m_ui.get();
+        m_supplierNavigator = new RecordNavigator(
+            ui->DBGrid3, m_suppliers,
+            {ui->Nav1First, ui->Nav1Prior, ui->Nav1Next, ui->Nav1Last, ui->Nav1Insert, ui->Nav1Delete, ui->Nav1Edit,
+             ui->Nav1Post, ui->Nav1Cancel, ui->Nav1Refresh},
+            {[this](int row, qint64 key) { return postSupplier(row, key); },
+             [this](qint64 key) { removeSupplier(key); }, [this] { loadSuppliers(); }},
+            this);
+    }
     m_ui->DBGrid3->installEventFilter(this);
     connect(m_ui->DBGrid3, &QTableView::doubleClicked, this, [this] { pickSupplier(false); });
     connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TForm71::currentRowChanged);
+    connect(m_ui->DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TForm71::currentPartChanged);
+    m_ui->DBMemo1->setReadOnly(true);
 
     m_ui->ComboBox1->addItems(ledger::kinds());
     m_ui->ComboBox1->setCurrentIndex(-1);
@@ -101,6 +122,12 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Button22, &QPushButton::clicked, this, &TForm71::Button22Click);
     connect(m_ui->Button8, &QPushButton::clicked, this, &TForm71::Button8Click);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm71::Button1Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm71::Button2Click);
+    connect(m_ui->Button5, &QPushButton::clicked, this, &TForm71::Button5Click);
+    connect(m_ui->Button6, &QPushButton::clicked, this, &TForm71::Button6Click);
+    connect(m_ui->Button10, &QPushButton::clicked, this, &TForm71::Button10Click);
+    connect(m_ui->Button12, &QPushButton::clicked, this, &TForm71::Button12Click);
+    connect(m_ui->Button11, &QPushButton::clicked, this, &TForm71::Button11Click);
 
     // The window's function keys, whichever box has the focus.
     for (int n = 1; n <= 12; ++n) {
@@ -126,7 +153,9 @@ void TForm71::setUpBoxes()
                        static_cast<QWidget *>(ui.MaskEdit1), static_cast<QWidget *>(ui.MaskEdit2),
                        static_cast<QWidget *>(ui.Memo1), static_cast<QWidget *>(ui.DBMemo1),
                        static_cast<QWidget *>(ui.DBEdit1), static_cast<QWidget *>(ui.DBEdit2),
-                       static_cast<QWidget *>(ui.DBEdit3), static_cast<QWidget *>(ui.DBEdit26)})
+                       static_cast<QWidget *>(ui.DBEdit3), static_cast<QWidget *>(ui.DBEdit26),
+                       static_cast<QWidget *>(ui.DBEdit4), static_cast<QWidget *>(ui.DBEdit8),
+                       static_cast<QWidget *>(ui.DBEdit9), static_cast<QWidget *>(ui.DBEdit10)})
         m_resting.insert(w, BoxResting);
     for (QWidget *w : {ui.Edit5, ui.Edit6, ui.Edit7})
         m_resting.insert(w, PaymentResting);
@@ -144,7 +173,9 @@ void TForm71::setUpBoxes()
                    {ui.Edit3, ui.Edit4},       {ui.Edit4, ui.Edit8},      {ui.Edit8, ui.Edit9},
                    {ui.Edit9, ui.Edit10},      {ui.Edit10, ui.Edit1},     {ui.Edit5, ui.Edit6},
                    {ui.MaskEdit1, ui.Edit1},   {ui.DBEdit1, ui.DBEdit2},  {ui.DBEdit2, ui.DBEdit26},
-                   {ui.DBEdit26, ui.DBEdit3},  {ui.DBEdit3, ui.DBMemo1},  {ui.DBMemo1, ui.DBEdit1}};
+                   {ui.DBEdit26, ui.DBEdit3},  {ui.DBEdit3, ui.DBMemo1},  {ui.DBMemo1, ui.DBEdit1},
+                   {ui.DBEdit4, ui.DBEdit1},   {ui.DBEdit8, ui.DBEdit9},  {ui.DBEdit9, ui.DBEdit10},
+                   {ui.Memo1, ui.Edit5}};
 
     for (QLineEdit *e : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit8, ui.Edit9, ui.Edit10, ui.Edit25,
                          ui.MaskEdit2, ui.MaskEdit1})
@@ -170,6 +201,10 @@ void TForm71::setUpPickers()
     m_to->setChain(ui.ComboBox5, ui.ComboBox6);
     m_to->setChain(ui.ComboBox6, ui.ComboBox7, ui.ComboBox5);
     m_to->setChain(ui.ComboBox7, ui.ComboBox5, ui.ComboBox6);
+    m_due = new DatePickerGroup(ui.ComboBox8, ui.ComboBox9, ui.ComboBox10, ui.Edit7, PaymentResting, this);
+    m_due->setChain(ui.ComboBox8, ui.ComboBox9);
+    m_due->setChain(ui.ComboBox9, ui.ComboBox10);
+    m_due->setChain(ui.ComboBox10, ui.Memo1);
 }
 
 void TForm71::openFromMain()
@@ -268,10 +303,35 @@ LedgerSearch TForm71::searchBoxes() const
 
 void TForm71::currentRowChanged()
 {
-    const qint64 key = currentKey();
+    showParts(currentKey());
+}
+
+void TForm71::showParts(qint64 invoiceKey, qint64 currentPart)
+{
     QList<PaymentPart> parts;
-    if (key == 0 || runLogic([&] { parts = paymentPartsOf(key); }))
-        m_parts->setParts(std::move(parts));
+    if (invoiceKey != 0 && !runLogic([&] { parts = paymentPartsOf(invoiceKey); }))
+        return;
+    m_parts->setParts(std::move(parts));
+    for (int i = 0; i < m_parts->parts().size(); ++i)
+        if (m_parts->parts().at(i).key == currentPart || (currentPart == 0 && i == 0))
+            m_ui->DBGrid2->setCurrentIndex(m_parts->index(i, 1));
+    currentPartChanged();
+}
+
+qint64 TForm71::currentPartKey() const
+{
+    const QModelIndex current = m_ui->DBGrid2->currentIndex();
+    if (!current.isValid() || current.row() >= m_parts->parts().size())
+        return 0;
+    return m_parts->parts().at(current.row()).key;
+}
+
+void TForm71::currentPartChanged()
+{
+    const QModelIndex current = m_ui->DBGrid2->currentIndex();
+    const bool has = current.isValid() && current.row() < m_parts->parts().size();
+    if (m_remarksPart == 0)
+        m_ui->DBMemo1->setPlainText(has ? m_parts->parts().at(current.row()).remarks : QString());
 }
 
 void TForm71::setMode(Mode mode)
@@ -288,8 +348,12 @@ void TForm71::refreshControls()
     const bool editing = m_mode == Mode::Edit;
     const bool deleting = m_mode == Mode::Deletion;
     const bool balance = m_mode == Mode::Balance;
+    const bool paying = m_mode == Mode::PaymentEntry;
+    const bool unpaying = m_mode == Mode::PaymentDeletion;
     const bool hasRows = !m_ledger->rows().isEmpty();
 
+    // The range, its clearing and the supplier pick change the list, so they wait while an
+    // invoice is edited, deleted or paid.
     for (QWidget *w : {ui.ComboBox2, ui.ComboBox3, ui.ComboBox4, ui.ComboBox5, ui.ComboBox6, ui.ComboBox7})
         w->setEnabled(browsing);
     ui.MaskEdit2->setEnabled(browsing);
@@ -301,12 +365,15 @@ void TForm71::refreshControls()
     ui.DBGrid2->setEnabled(browsing);
     for (QWidget *w : {static_cast<QWidget *>(ui.Edit1), static_cast<QWidget *>(ui.Edit2),
                        static_cast<QWidget *>(ui.Edit3), static_cast<QWidget *>(ui.Edit4),
-                       static_cast<QWidget *>(ui.Edit5), static_cast<QWidget *>(ui.Edit6),
-                       static_cast<QWidget *>(ui.Edit7), static_cast<QWidget *>(ui.Edit8),
-                       static_cast<QWidget *>(ui.Edit9), static_cast<QWidget *>(ui.Edit10),
-                       static_cast<QWidget *>(ui.Edit25), static_cast<QWidget *>(ui.ComboBox1),
-                       static_cast<QWidget *>(ui.Memo1)})
+                       static_cast<QWidget *>(ui.Edit8), static_cast<QWidget *>(ui.Edit9),
+                       static_cast<QWidget *>(ui.Edit10), static_cast<QWidget *>(ui.Edit25),
+                       static_cast<QWidget *>(ui.ComboBox1)})
         w->setEnabled(browsing || newInvoice);
+    for (QWidget *w : {static_cast<QWidget *>(ui.Edit5), static_cast<QWidget *>(ui.Edit6),
+                       static_cast<QWidget *>(ui.Edit7), static_cast<QWidget *>(ui.Memo1)})
+        w->setEnabled(browsing || newInvoice || paying);
+    for (QLineEdit *e : {ui.Edit5, ui.Edit6, ui.Edit7})
+        e->setReadOnly(!paying);
 
     // Operations that need a current invoice wait for a non-empty list.
     const bool operations = browsing && hasRows;
@@ -329,16 +396,31 @@ void TForm71::refreshControls()
     ui.Button17->setVisible(!deleting);
     ui.Button18->setVisible(deleting);
     ui.Button19->setVisible(deleting);
+    ui.Button2->setVisible(!paying);
+    ui.Button5->setVisible(paying);
+    ui.Button6->setVisible(paying);
+    ui.Button10->setVisible(!unpaying);
+    ui.Button12->setVisible(unpaying);
+    ui.Button11->setVisible(unpaying);
 
-    // The data-bound boxes lie over the search boxes while an invoice is edited.
-    ui.Edit1->setVisible(!editing);
-    ui.Edit2->setVisible(!editing);
-    ui.Edit3->setVisible(!editing);
+    // The data-bound boxes lie over the search boxes while an invoice is edited (writable)
+    // or paid (read-only).
+    for (QLineEdit *e : {ui.Edit1, ui.Edit2, ui.Edit3})
+        e->setVisible(!editing && !paying);
     ui.Edit25->setVisible(!editing);
-    ui.DBEdit1->setVisible(editing);
-    ui.DBEdit2->setVisible(editing);
-    ui.DBEdit3->setVisible(editing);
+    for (QLineEdit *e : {ui.Edit4, ui.Edit8, ui.Edit9, ui.Edit10})
+        e->setVisible(!paying);
+    for (QLineEdit *e : {ui.DBEdit1, ui.DBEdit2, ui.DBEdit3}) {
+        e->setVisible(editing || paying);
+        e->setReadOnly(!editing);
+    }
     ui.DBEdit26->setVisible(editing);
+    for (QLineEdit *e : {ui.DBEdit4, ui.DBEdit8, ui.DBEdit9, ui.DBEdit10})
+        e->setVisible(paying);
+    // A new part takes its remarks in the remarks box; otherwise the current part's show.
+    ui.Memo1->setVisible(paying);
+    ui.DBMemo1->setVisible(!paying);
+    ui.Panel4->setVisible(paying);
 
     ui.Panel2->setVisible(balance);
 }
@@ -365,7 +447,11 @@ void TForm71::functionKey(int n)
             return;
         }
         QPushButton *b = firstVisible({ui.Button6, ui.Button11, ui.Button13, ui.Button15, ui.Button19});
-        if (b == ui.Button13)
+        if (b == ui.Button6)
+            Button6Click();
+        else if (b == ui.Button11)
+            Button11Click();
+        else if (b == ui.Button13)
             Button13Click();
         else if (b == ui.Button15)
             Button15Click();
@@ -377,7 +463,11 @@ void TForm71::functionKey(int n)
     }
     case 1: {
         QPushButton *b = firstVisible({ui.Button5, ui.Button12, ui.Button16, ui.Button4, ui.Button18});
-        if (b == ui.Button16)
+        if (b == ui.Button5)
+            Button5Click();
+        else if (b == ui.Button12)
+            Button12Click();
+        else if (b == ui.Button16)
             Button16Click();
         else if (b == ui.Button4)
             Button4Click();
@@ -389,6 +479,8 @@ void TForm71::functionKey(int n)
         if (strip)
             Button21Click();
         return;
+    case 3: runIfEnabled(ui.Button10, &TForm71::Button10Click, this); return;
+    case 4: runIfEnabled(ui.Button2, &TForm71::Button2Click, this); return;
     case 5: runIfEnabled(ui.Button20, &TForm71::Button20Click, this); return;
     case 6: runIfEnabled(ui.Button17, &TForm71::Button17Click, this); return;
     case 7: runIfEnabled(ui.Button3, &TForm71::Button3Click, this); return;
@@ -402,7 +494,7 @@ void TForm71::functionKey(int n)
             Button8Click();
         return;
     default:
-        // F3 and F4 (payment parts) and F12 (cheques and banks) come with their panels.
+        // F12 (cheques and banks) comes with its panel.
         return;
     }
 }
@@ -529,6 +621,183 @@ void TForm71::Button19Click()
     setMode(Mode::Browsing);
 }
 
+// ---- payment parts ----
+
+void TForm71::showInvoiceTwins(bool shown)
+{
+    Ui::TForm71 &ui = *m_ui;
+    LedgerRow row;
+    if (shown)
+        for (const LedgerRow &r : m_ledger->rows())
+            if (r.key == m_payInvoice)
+                row = r;
+    const auto number = [](const std::optional<qint64> &v) { return v ? QString::number(*v) : QString(); };
+    ui.DBEdit1->setText(row.counterparty);
+    ui.DBEdit2->setText(row.reference);
+    ui.DBEdit3->setText(row.date);
+    ui.DBEdit4->setText(number(row.amount));
+    ui.DBEdit8->setText(number(row.debit));
+    ui.DBEdit9->setText(number(row.credit));
+    ui.DBEdit10->setText(row.state);
+}
+
+void TForm71::Button2Click()
+{
+    m_payInvoice = currentKey();
+    if (m_payInvoice == 0)
+        return;
+    setPickerShown(false);
+    showInvoiceTwins(true);
+    setMode(Mode::PaymentEntry);
+    m_ui->Edit5->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm71::dueDateToday(bool writeTarget)
+{
+    const QString today = Session::instance().persianDate();
+    DatePickerGroup::pick(m_ui->ComboBox8, today.left(4));
+    DatePickerGroup::pick(m_ui->ComboBox9, today.mid(5, 2));
+    DatePickerGroup::pick(m_ui->ComboBox10, today.mid(8, 2));
+    if (writeTarget)
+        m_ui->Edit7->setText(today);
+}
+
+void TForm71::Button5Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    if (m_ledger->rows().isEmpty())
+        return;
+    // Leaving the cheque amount gives the part today's due date; pressing F1 there leaves it.
+    if (ui.Edit6->hasFocus())
+        dueDateToday(true);
+    const NewPayment payment{m_payInvoice, ui.Edit5->text(), ui.Edit6->text(), ui.Edit7->text(),
+                             ui.Memo1->toPlainText()};
+    LedgerOutcome outcome;
+    if (!runLogic([&] { outcome = registerPayment(payment); }))
+        return;
+    if (outcome.kind == LedgerOutcome::Refused) {
+        Messages::tell(outcome.message, Messages::Icon::Warning);
+        if (outcome.message != ledger::InvoiceGone)
+            return;
+    }
+    endPaymentEntry();
+    ui.Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm71::Button6Click()
+{
+    endPaymentEntry();
+}
+
+void TForm71::endPaymentEntry()
+{
+    Ui::TForm71 &ui = *m_ui;
+    const qint64 invoice = m_payInvoice;
+    m_payInvoice = 0;
+    setMode(Mode::Browsing);
+    showInvoiceTwins(false);
+    m_due->clear();
+    // The emptied boxes give up their filters; the kind and the range keep theirs.
+    m_quiet = true;
+    for (QLineEdit *e : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6, ui.Edit7, ui.Edit8, ui.Edit9,
+                         ui.Edit10, ui.Edit25})
+        e->clear();
+    ui.Memo1->clear();
+    m_quiet = false;
+    m_listing = Listing::Search;
+    reloadListing(invoice);
+}
+
+void TForm71::Button10Click()
+{
+    m_payInvoice = currentKey();
+    if (m_payInvoice == 0)
+        return;
+    // Only the part to delete stays listed.
+    const qint64 part = currentPartKey();
+    QList<PaymentPart> only;
+    for (const PaymentPart &p : m_parts->parts())
+        if (p.key == part)
+            only << p;
+    m_parts->setParts(only);
+    if (!only.isEmpty())
+        m_ui->DBGrid2->setCurrentIndex(m_parts->index(0, 1));
+    setPickerShown(false);
+    setMode(Mode::PaymentDeletion);
+}
+
+void TForm71::Button12Click()
+{
+    if (m_parts->parts().isEmpty())
+        return;
+    const qint64 part = m_parts->parts().constFirst().key;
+    LedgerOutcome outcome;
+    if (!runLogic([&] { outcome = deletePayment(part); }))
+        return;
+    if (outcome.kind == LedgerOutcome::Refused) {
+        // A cheque drawn through a bank stays until the bank sets it back; the mode stays.
+        Messages::tell(outcome.message, Messages::Icon::Warning);
+        if (outcome.message == ledger::PassedCheque)
+            return;
+    }
+    const qint64 invoice = m_payInvoice;
+    endPaymentDeletion();
+    // The list shows the one invoice just changed.
+    QList<LedgerRow> rows;
+    if (runLogic([&] { rows = ledgerRowsWithKey(invoice); })) {
+        const QString count = m_ui->Edit11->text();
+        showRows(std::move(rows), invoice);
+        m_ui->Edit11->setText(count);
+    }
+}
+
+void TForm71::Button11Click()
+{
+    const qint64 invoice = m_payInvoice;
+    endPaymentDeletion();
+    showParts(invoice);
+}
+
+void TForm71::endPaymentDeletion()
+{
+    m_payInvoice = 0;
+    setMode(Mode::Browsing);
+}
+
+// ---- remarks of a part ----
+
+void TForm71::beginRemarksEdit()
+{
+    const qint64 part = currentPartKey();
+    if (part == 0 || m_mode != Mode::Browsing)
+        return;
+    m_remarksPart = part;
+    QList<PaymentPart> only;
+    for (const PaymentPart &p : m_parts->parts())
+        if (p.key == part)
+            only << p;
+    m_parts->setParts(only);
+    m_ui->DBGrid2->setCurrentIndex(m_parts->index(0, 1));
+    m_ui->DBMemo1->setPlainText(only.constFirst().remarks);
+    m_ui->DBMemo1->setReadOnly(false);
+}
+
+void TForm71::endRemarksEdit()
+{
+    if (m_remarksPart == 0)
+        return;
+    const qint64 part = m_remarksPart;
+    const QString remarks = m_ui->DBMemo1->toPlainText();
+    m_ui->DBMemo1->setReadOnly(true);
+    qint64 invoice = 0;
+    runLogic([&] {
+        saveRemarks(part, remarks);
+        invoice = invoiceOfPart(part);
+    });
+    m_remarksPart = 0;
+    showParts(invoice, part);
+}
+
 // ---- balance and report ----
 
 void TForm71::Button20Click()
@@ -579,6 +848,7 @@ void TForm71::Button21Click()
 void TForm71::setPickerShown(bool shown)
 {
     m_ui->DBGrid3->setVisible(shown);
+    m_ui->DBNavigator1->setVisible(shown);
     m_ui->EntryColumn->setVisible(!shown);
 }
 
@@ -599,24 +869,52 @@ void TForm71::Button22Click()
 void TForm71::loadSuppliers()
 {
     QList<Supplier> list;
-    if (runLogic([&] { list = suppliers(m_ui->Edit26->text()); }))
-        m_suppliers->setSuppliers(std::move(list));
+    if (!runLogic([&] { list = suppliers(m_ui->Edit26->text()); }))
+        return;
+    m_suppliers->removeRows(0, m_suppliers->rowCount());
+    for (const Supplier &s : list) {
+        QList<QStandardItem *> items{new QStandardItem(QString::number(s.key)), new QStandardItem(s.code),
+                                     new QStandardItem(s.name)};
+        items.first()->setData(s.key, RecordNavigator::KeyRole);
+        m_suppliers->appendRow(items);
+    }
+    m_supplierNavigator->browse();
     if (m_suppliers->rowCount() > 0)
         m_ui->DBGrid3->setCurrentIndex(m_suppliers->index(0, 1));
 }
 
+bool TForm71::postSupplier(int row, qint64 key)
+{
+    const Supplier s{key, m_suppliers->item(row, 1)->text(), m_suppliers->item(row, 2)->text()};
+    qint64 saved = 0;
+    if (!runLogic([&] { saved = saveSupplier(s); }))
+        return false;
+    loadSuppliers();
+    for (int r = 0; r < m_suppliers->rowCount(); ++r)
+        if (m_supplierNavigator->key(r) == saved)
+            m_ui->DBGrid3->setCurrentIndex(m_suppliers->index(r, 1));
+    return true;
+}
+
+void TForm71::removeSupplier(qint64 key)
+{
+    runLogic([&] { deleteSupplier(key); });
+    loadSuppliers();
+}
+
 void TForm71::pickSupplier(bool hideSearch)
 {
-    // Hiding the list moves the focus out of it, which would pick a second time.
-    if (m_picking || !m_ui->DBGrid3->isVisible())
+    // Hiding the list moves the focus out of it, which would pick a second time; a supplier
+    // row being typed is no pick.
+    if (m_picking || !m_ui->DBGrid3->isVisible() || m_supplierNavigator->editingRow() >= 0)
         return;
     const QScopedValueRollback picking(m_picking, true);
     const QModelIndex current = m_ui->DBGrid3->currentIndex();
     setPickerShown(false);
     if (hideSearch)
         m_ui->Edit26->setVisible(false);
-    if (current.isValid() && current.row() < m_suppliers->suppliers().size())
-        m_ui->Edit1->setText(m_suppliers->suppliers().at(current.row()).name);
+    if (current.isValid() && current.row() < m_suppliers->rowCount())
+        m_ui->Edit1->setText(m_suppliers->item(current.row(), 2)->text());
     m_ui->Edit1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -649,6 +947,8 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         if (m_resting.contains(w))
             paint(w, Focused);
+        if (w == ui.DBMemo1)
+            beginRemarksEdit();
         if (m_persianBoxes.contains(w))
             KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
         break;
@@ -657,9 +957,19 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
             break;
         if (m_resting.contains(w))
             paint(w, m_resting.value(w));
+        if (w == ui.DBMemo1)
+            endRemarksEdit();
+        // A part's due date is today unless a due-date picker is changed afterwards.
+        if (w == ui.Edit6 && m_mode == Mode::PaymentEntry) {
+            KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+            dueDateToday(true);
+            if (!ui.Panel4->isAncestorOf(QApplication::focusWidget()))
+                ui.ComboBox9->setFocus(Qt::OtherFocusReason);
+        }
         if (m_persianBoxes.contains(w) && w != ui.Edit26)
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
-        if (w == ui.DBGrid3)
+        // The focus moving into a cell's editor does not leave the list.
+        if (w == ui.DBGrid3 && !ui.DBGrid3->isAncestorOf(QApplication::focusWidget()))
             pickSupplier(false);
         break;
     case QEvent::KeyPress: {
@@ -677,6 +987,13 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
         if (w == ui.Edit26) {
             if (!ui.Edit26->text().isEmpty())
                 ui.DBGrid3->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (w == ui.Edit6) {
+            if (m_mode == Mode::PaymentEntry && !ui.Edit6->text().trimmed().isEmpty()) {
+                dueDateToday(false);
+                ui.ComboBox9->setFocus(Qt::OtherFocusReason);
+            }
             return true;
         }
         if (w == ui.MaskEdit2) {

@@ -14,10 +14,11 @@ namespace tarvan::cashdesk {
 class DatePickerGroup;
 class LedgerModel;
 class PaymentPartsModel;
-class SupplierModel;
 } // namespace tarvan::cashdesk
 
 class QComboBox;
+class QStandardItemModel;
+class RecordNavigator;
 
 // The finance window: the supplier ledger with its live search, date range, supplier picker,
 // balance strip and ledger report. The ledger panel is always in one mode; an operation
@@ -26,7 +27,7 @@ class TForm71 : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Mode { Browsing, NewInvoice, Edit, Deletion, Balance };
+    enum class Mode { Browsing, NewInvoice, Edit, Deletion, Balance, PaymentEntry, PaymentDeletion };
 
     explicit TForm71(QWidget *parent = nullptr);
     ~TForm71() override;
@@ -41,6 +42,9 @@ public:
     qint64 currentKey() const;
     tarvan::cashdesk::DatePickerGroup *fromGroup() const { return m_from; }
     tarvan::cashdesk::DatePickerGroup *toGroup() const { return m_to; }
+    tarvan::cashdesk::DatePickerGroup *dueGroup() const { return m_due; }
+    // The key of the current payment part, 0 when there is none.
+    qint64 currentPartKey() const;
 
 public slots:
     void liveSearch();
@@ -59,6 +63,12 @@ public slots:
     void Button22Click(); // F10: supplier picker
     void Button8Click();  // F11: clear the date range
     void Button1Click();  // F9: back to the main window
+    void Button2Click();  // F4: payment entry
+    void Button5Click();  // F1: register the part
+    void Button6Click();  // F9: leave payment entry
+    void Button10Click(); // F3: payment deletion
+    void Button12Click(); // F1: delete the part
+    void Button11Click(); // F9: leave payment deletion
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,18 +85,34 @@ private:
     void clearBoxes(bool keepNumberAndKind);
     void loadSuppliers();
     void pickSupplier(bool hideSearch);
+    bool postSupplier(int row, qint64 key);
+    void removeSupplier(qint64 key);
     void setPickerShown(bool shown);
     tarvan::cashdesk::LedgerSearch searchBoxes() const;
     void setUpBoxes();
     void setUpPickers();
     bool runLogic(const std::function<void()> &work);
+    void showInvoiceTwins(bool shown);
+    void endPaymentEntry();
+    void endPaymentDeletion();
+    void dueDateToday(bool writeTarget);
+    void showParts(qint64 invoiceKey, qint64 currentPart = 0);
+    void currentPartChanged();
+    void beginRemarksEdit();
+    void endRemarksEdit();
 
     std::unique_ptr<Ui::TForm71> m_ui;
     tarvan::cashdesk::LedgerModel *m_ledger = nullptr;
     tarvan::cashdesk::PaymentPartsModel *m_parts = nullptr;
-    tarvan::cashdesk::SupplierModel *m_suppliers = nullptr;
+    QStandardItemModel *m_suppliers = nullptr;
+    RecordNavigator *m_supplierNavigator = nullptr;
     tarvan::cashdesk::DatePickerGroup *m_from = nullptr;
     tarvan::cashdesk::DatePickerGroup *m_to = nullptr;
+    tarvan::cashdesk::DatePickerGroup *m_due = nullptr;
+    // The invoice a payment is entered for or taken from, fixed when the mode begins.
+    qint64 m_payInvoice = 0;
+    // The part whose remarks are being edited.
+    qint64 m_remarksPart = 0;
     QHash<QWidget *, QWidget *> m_enterNext;
     QHash<QWidget *, QColor> m_resting;
     QList<QWidget *> m_persianBoxes;

@@ -124,35 +124,4 @@ QVariant PaymentPartsModel::headerData(int section, Qt::Orientation orientation,
     return title(partTitles(), section, orientation, role);
 }
 
-void SupplierModel::setSuppliers(QList<Supplier> list)
-{
-    beginResetModel();
-    m_list = std::move(list);
-    endResetModel();
-}
-
-int SupplierModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_list.size());
-}
-
-int SupplierModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 2;
-}
-
-QVariant SupplierModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || role != Qt::DisplayRole || index.row() >= m_list.size())
-        return {};
-    const Supplier &s = m_list.at(index.row());
-    return index.column() == 0 ? s.code : s.name;
-}
-
-QVariant SupplierModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    static const QStringList titles{QStringLiteral("کد"), QStringLiteral("نام فروشنده")};
-    return title(titles, section, orientation, role);
-}
-
 } // namespace tarvan::cashdesk

@@ -43,21 +43,4 @@ private:
     QList<PaymentPart> m_parts;
 };
 
-// The supplier list of the picker: code and name.
-class SupplierModel : public QAbstractTableModel
-{
-    Q_OBJECT
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-    void setSuppliers(QList<Supplier> list);
-    const QList<Supplier> &suppliers() const { return m_list; }
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    QList<Supplier> m_list;
-};
-
 } // namespace tarvan::cashdesk

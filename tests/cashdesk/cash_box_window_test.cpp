@@ -5,6 +5,8 @@
 #include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/cash_box_window.h"
 #include "db_fixture.h"
+#include "geometry_check.h"
+#include "platform/keyboard_layout.h"
 #include "platform/settings.h"
 #include "screen_driver.h"
 #include "shell/session.h"
@@ -80,6 +82,13 @@ class CashBoxWindowTest : public QObject
         if (QApplication::activeWindow() != w())
             QApplication::setActiveWindow(w());
     }
+    // What a 1366x768 desktop would show wrong in the window as it stands.
+    QStringList offencesOnSmallScreen()
+    {
+        w()->resize(1366, 768 - 28);
+        test::settle();
+        return test::geometryOffences(w(), QRect(w()->mapToGlobal(QPoint(0, 0)), QSize(1366, 768 - 28)));
+    }
     void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
     void typeInto(const char *box, const QString &value)
     {
@@ -152,6 +161,92 @@ private slots:
         key(Qt::Key_F4);
         QCOMPARE(letter(3), u"N"_s);
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w(), "Edit9"));
+    }
+
+    void filterBoxesHighlightAndSwitchLayout()
+    {
+        open();
+        KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+        const QColor idle(231, 238, 245), focused(244, 239, 138);
+        const QList<std::pair<const char *, bool>> boxes{{"Edit7", true},  {"Edit8", true},       {"Edit2", true},
+                                                         {"Edit11", true}, {"MaskEdit41", false}, {"Edit12", false},
+                                                         {"Edit9", false}, {"Edit19", false},     {"Edit10", false}};
+        for (const auto &[name, persian] : boxes) {
+            auto *box = child<QLineEdit>(w(), name);
+            QCOMPARE(box->palette().color(QPalette::Base), idle);
+            QTest::mouseClick(box, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(box->palette().color(QPalette::Base), focused);
+            QCOMPARE(KeyboardLayout::instance().current(), persian ? KeyboardLayout::Persian : KeyboardLayout::English);
+            QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+            QCOMPARE(QApplication::focusWidget(), grid());
+            QCOMPARE(box->palette().color(QPalette::Base), idle);
+            QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::English);
+        }
+    }
+
+    void reviewRowsFollowTheSaleType_data()
+    {
+        QTest::addColumn<QString>("saleType");
+        QTest::addColumn<bool>("insurance");
+        QTest::addColumn<bool>("doctor");
+        QTest::addColumn<bool>("uninsuredMarked");
+        QTest::newRow("OTC") << u"OTC"_s << false << false << false;
+        QTest::newRow("counter cosmetics") << u"آرايشي-بهداشتي بدون نسخه"_s << false << false << false;
+        QTest::newRow("free prescription") << u"نسخه آزاد"_s << false << true << false;
+        QTest::newRow("cosmetics on prescription") << u"آرايشي _بهداشتي بانسخه"_s << false << true << true;
+        QTest::newRow("insurer plan") << u"تامين اجتماعي"_s << true << true << true;
+    }
+    void reviewRowsFollowTheSaleType()
+    {
+        QFETCH(QString, saleType);
+        QFETCH(bool, insurance);
+        QFETCH(bool, doctor);
+        QFETCH(bool, uninsuredMarked);
+        db::exec(u"UPDATE \"C2\" SET \"NOEFRO\" = ?, \"NUMBEM\" = '5566', \"NUMSAF\" = 7, \"TARIWW\" = '14030920', "
+                 "\"TARIAT\" = '14031020', \"NUNZAM\" = '81234', \"NUMEPZ\" = 'علي', \"NUMEPB\" = 'رضوي', "
+                 "\"TAKHAS\" = 'عمومي', \"AKHTEP\" = '9', \"JAMBAH\" = 12000, \"TAKHFI\" = 500, \"AKHTEL\" = 300, "
+                 "\"DASTMO\" = 200, \"SAHMSA\" = 4000, \"SAHMBE\" = 8000, \"HAGHFA\" = 1000 WHERE \"NUMFA\" = 1"_s,
+                 {saleType});
+        for (const auto &[row, name, article] : {std::tuple{2, u"ب"_s, u"غيربيمه اي"_s}, std::tuple{1, u"الف"_s, QString()}})
+            db::exec(u"INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"NAME1\", \"ARTICL\", \"NAMBER\", \"SALE\", "
+                     "\"SALTOT\") VALUES (1, ?, ?, ?, 2, 3000, 6000)"_s,
+                     {row, name, article});
+        open();
+        selectRow(1);
+        QTest::mouseClick(child<QPushButton>(w(), "Button13"), Qt::LeftButton);
+        QVERIFY(child<QWidget>(w(), "Panel1")->isVisible());
+        QVERIFY(!grid()->isVisible());
+        QCOMPARE(child<QWidget>(w(), "ReviewInsurance")->isVisible(), insurance);
+        QCOMPARE(child<QWidget>(w(), "ReviewDoctor")->isVisible(), doctor);
+        QCOMPARE(QStringList({text(w(), "ReviewNOEFRO"), text(w(), "ReviewVisitYear"), text(w(), "ReviewVisitMonth"),
+                              text(w(), "ReviewValidityDay"), text(w(), "ReviewNUNZAM"), text(w(), "ReviewJAMBAH"),
+                              text(w(), "ReviewHAGHFA"), text(w(), "ReviewGHABEL")}),
+                 QStringList({saleType, u"1403"_s, u"09"_s, u"20"_s, u"81234"_s, u"12,000"_s, u"1,000"_s, u"10,000"_s}));
+        auto *lines = child<QTableWidget>(w(), "DBGrid1");
+        QCOMPARE(lines->rowCount(), 2);
+        QCOMPARE(lines->item(0, 1)->text(), u"الف"_s); // in row order
+        QCOMPARE(lines->item(0, 1)->foreground().color() == QColor(170, 0, 0), false);
+        QCOMPARE(lines->item(1, 1)->foreground().color() == QColor(170, 0, 0), uninsuredMarked);
+        QCOMPARE(offencesOnSmallScreen(), QStringList());
+        key(Qt::Key_F9);
+        QVERIFY(grid()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w(), "Button10"));
+    }
+
+    void gridKeepsTheRestOfTheRowNarrow()
+    {
+        open();
+        QCOMPARE(grid()->columnCount(), 18);
+        QCOMPARE(grid()->horizontalHeaderItem(12)->text(), u"پرداخت به مشتري"_s);
+        const int oneCharacter = grid()->fontMetrics().horizontalAdvance(u'0');
+        const int row = grid()->currentRow();
+        const QStringList hidden{u"4"_s, u"مرجوعي100"_s, u"احمد"_s, u"ويرايش"_s, u"پس از ويرايش"_s};
+        for (int c = 13; c < 18; ++c) {
+            QCOMPARE(grid()->horizontalHeaderItem(c)->text(), QString());
+            QCOMPARE(grid()->columnWidth(c), oneCharacter);
+            QCOMPARE(grid()->item(row, c)->text(), hidden.at(c - 13));
+        }
     }
 
     void anotherWorkstationMarkedFirst()

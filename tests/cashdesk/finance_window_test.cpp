@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace tarvan;
@@ -470,6 +471,56 @@ private slots:
         QCOMPARE(edit(window, "Edit1"), QStringLiteral("البرز"));
         QVERIFY(child(&window, "Edit26")->isVisible());
         QCOMPARE(edit(window, "Edit11"), QStringLiteral("1"));
+    }
+
+    void supplierNavigatorAddsChangesAndDeletes()
+    {
+        DbFixture fixture;
+        ScriptedMessages messages;
+        db::exec(QStringLiteral("INSERT INTO \"FROSHA\" (\"COD\", \"FROSHA\") VALUES ('1', 'البرز')"));
+        TForm71 window;
+        openWindow(window);
+        press(Qt::Key_F10);
+        auto *grid = child<QTableView>(&window, "DBGrid3");
+        QVERIFY(child(&window, "DBNavigator1")->isVisible());
+        const auto click = [&](const char *name) { QTest::mouseClick(child(&window, name), Qt::LeftButton); };
+        const auto supplierRows = [] {
+            QStringList rows;
+            QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD\", \"FROSHA\" FROM \"FROSHA\" ORDER BY \"PRIMAR\""));
+            while (q.next())
+                rows << q.value(0).toString() + QLatin1Char(':') + q.value(1).toString();
+            return rows;
+        };
+
+        // A new row typed cell by cell; its editor taking the focus picks nothing.
+        click("Nav1Insert");
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QTest::keyClicks(focused(), QStringLiteral("7"));
+        press(Qt::Key_Tab);
+        QVERIFY(typeText(QStringLiteral("هجرت")));
+        QVERIFY(grid->isVisible());
+        click("Nav1Post");
+        QCOMPARE(supplierRows(), (QStringList{QStringLiteral("1:البرز"), QStringLiteral("7:هجرت")}));
+        QCOMPARE(edit(window, "Edit1"), QString());
+
+        // The current row changed in place.
+        QCOMPARE(grid->model()->data(grid->currentIndex().siblingAtColumn(2)).toString(), QStringLiteral("هجرت"));
+        click("Nav1Edit");
+        QTest::keyClicks(focused(), QStringLiteral("8"));
+        click("Nav1Post");
+        QCOMPARE(supplierRows(), (QStringList{QStringLiteral("1:البرز"), QStringLiteral("8:هجرت")}));
+
+        // Deleted after the question.
+        click("Nav1Delete");
+        QVERIFY(messages.texts().contains(QStringLiteral("آيا براي حذف مطمئن هستيد؟")));
+        QCOMPARE(supplierRows(), QStringList{QStringLiteral("1:البرز")});
+        QCOMPARE(grid->model()->rowCount(), 1);
+
+        // The list still picks.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
+        press(Qt::Key_Return);
+        QCOMPARE(edit(window, "Edit1"), QStringLiteral("البرز"));
+        QVERIFY(!child(&window, "DBNavigator1")->isVisible());
     }
 
     void openedByTheMainWindowEntry()
