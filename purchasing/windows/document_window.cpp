@@ -7,6 +7,7 @@
 #include "purchasing/function_keys.h"
 #include "purchasing/reference_invoice.h"
 #include "purchasing/registration.h"
+#include "purchasing/saved_documents.h"
 #include "purchasing/row_amounts.h"
 #include "purchasing/row_entry.h"
 #include "db/schema.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTime>
@@ -203,6 +205,29 @@ void DocumentWindow::install(const DocumentControls &controls)
         m_c.Panel14->setVisible(m_withReference);
         m_c.Button29->setVisible(!m_withReference);
     }
+
+    // Search mode.
+    m_headers = new QSqlQueryModel(this);
+    m_c.DBGrid3->setModel(m_headers);
+    m_c.DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_c.DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_c.DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_c.DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &DocumentWindow::headerSelected);
+    connect(m_headers, &QAbstractItemModel::modelReset, this, &DocumentWindow::headerSelected);
+    for (QLineEdit *filter : filterBoxes())
+        connect(filter, &QLineEdit::textChanged, this, [this] { filterHeaders(false); });
+    m_c.ComboBox10->setCurrentIndex(-1);
+    m_c.ComboBox10->setCompleter(nullptr);
+    connect(m_c.ComboBox10, &QComboBox::currentTextChanged, this, [this] { filterHeaders(false); });
+    if (m_c.Edit63)
+        connect(m_c.Edit63, &QLineEdit::textChanged, this, [this] { filterHeaders(true); });
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button9"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button9Click);
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button10"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button10Click);
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button27"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button27Click);
 
     // Header.
     connect(m_c.codeBox, &QLineEdit::textChanged, this, &DocumentWindow::supplierCodeChanged);
@@ -1237,6 +1262,221 @@ void DocumentWindow::Button29Click()
     focusTo(m_c.DBGrid4);
 }
 
+// ----- search mode
+
+QList<QLineEdit *> DocumentWindow::filterBoxes() const
+{
+    return {m_c.Edit24, m_c.MaskEdit8, m_c.MaskEdit9, m_c.Edit13, m_c.Edit14,
+            m_c.Edit15, m_c.Edit23, m_c.MaskEdit37, m_c.MaskEdit38};
+}
+
+QWidget *DocumentWindow::filterEnterTarget(QWidget *box) const
+{
+    if (!box)
+        return nullptr;
+    if (box == m_c.Edit24)
+        return m_family == Family::Purchase ? static_cast<QWidget *>(m_c.Edit23) : m_c.MaskEdit37;
+    const std::pair<QWidget *, QWidget *> flow[] = {
+        {m_c.MaskEdit8, m_c.Edit24}, {m_c.MaskEdit9, m_c.MaskEdit8}, {m_c.Edit13, m_c.MaskEdit9},
+        {m_c.Edit14, m_c.Edit13},    {m_c.Edit15, m_c.Edit14},       {m_c.Edit23, m_c.Edit15},
+        {m_c.MaskEdit37, m_c.MaskEdit38}, {m_c.MaskEdit38, m_c.ComboBox10}, {m_c.ComboBox10, m_c.Edit15}};
+    for (const auto &[from, to] : flow)
+        if (box == from)
+            return to;
+    return nullptr;
+}
+
+void DocumentWindow::showHeaders(const Search &search, bool lastCurrent)
+{
+    try {
+        m_headers->setQuery(catalogue::run(search));
+        while (m_headers->canFetchMore())
+            m_headers->fetchMore();
+    } catch (const std::exception &e) {
+        m_headers->clear();
+        tellError(e);
+    }
+    const QSqlRecord record = m_headers->record();
+    const QList<std::pair<QString, QString>> captions{
+        {QStringLiteral("JAMTOT"), QStringLiteral("جمع بهاء")},     {QStringLiteral("TARIKH"), QStringLiteral("تاريخ")},
+        {QStringLiteral("SAAT"), QStringLiteral("ساعت")},           {QStringLiteral("NUMEOP"), QStringLiteral("نام اپراتور")},
+        {QStringLiteral("NUMEFR"), QStringLiteral("نام فروشنده")},  {QStringLiteral("NUMFAM"), QStringLiteral("شماره فاکتور مرجع")},
+        {QStringLiteral("SHOMAR"), QStringLiteral("شماره فاكتور")},
+    };
+    for (int i = 0; i < record.count(); ++i)
+        m_c.DBGrid3->setColumnHidden(i, true);
+    for (const auto &[column, caption] : captions)
+        if (const int i = record.indexOf(column); i >= 0) {
+            m_c.DBGrid3->setColumnHidden(i, false);
+            m_headers->setHeaderData(i, Qt::Horizontal, caption);
+        }
+    const int rows = m_headers->rowCount();
+    if (rows > 0)
+        m_c.DBGrid3->setCurrentIndex(
+            m_headers->index(lastCurrent ? rows - 1 : 0, std::max(0, record.indexOf(QStringLiteral("SHOMAR")))));
+    m_c.Edit51->setText(QString::number(rows));
+    headerSelected();
+}
+
+void DocumentWindow::filterHeaders(bool withRemarks)
+{
+    if (m_quietFilters || m_c.Panel8->isHidden())
+        return;
+    HeaderFilter f;
+    f.grandTotal = m_c.Edit24->text();
+    f.date = m_c.MaskEdit8->text();
+    f.time = m_c.MaskEdit9->text();
+    f.operatorName = m_c.Edit13->text();
+    f.seller = m_c.Edit14->text();
+    f.reference = m_c.Edit15->text();
+    f.number = m_c.Edit23->text();
+    f.from = m_c.MaskEdit37->text().remove(QLatin1Char('/')).trimmed();
+    f.to = m_c.MaskEdit38->text().remove(QLatin1Char('/')).trimmed();
+    f.edited = m_c.ComboBox10->currentText();
+    // The remarks condition lasts until another filter box changes.
+    if (withRemarks && m_c.Edit63)
+        f.remarks = m_c.Edit63->text();
+    showHeaders(filteredHeaderList(m_family, f), false);
+}
+
+// The buttons that need a selected document follow the current row of the list.
+void DocumentWindow::headerSelected()
+{
+    const int row = m_c.DBGrid3->currentIndex().row();
+    const bool selected = row >= 0 && row < m_headers->rowCount()
+        && !m_headers->record(row).value(QStringLiteral("NUMFA")).toString().isEmpty();
+    QStringList names{QStringLiteral("Button13"), QStringLiteral("Button11"), QStringLiteral("Button15")};
+    names << (m_family == Family::Purchase ? QStringLiteral("Button19") : QStringLiteral("Button18"));
+    for (const QString &name : names)
+        if (QWidget *b = m_c.keyControls.value(name))
+            b->setEnabled(selected);
+}
+
+void DocumentWindow::Button9Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    const auto button = [this](const char *name) { return m_c.keyControls.value(QString::fromLatin1(name)); };
+    if (purchase) {
+        if (auto *rows = findChild<QWidget *>(QStringLiteral("Panel61")))
+            rows->hide();
+    } else {
+        m_c.Panel14->show();
+        closeReferenceRows();
+    }
+    // Rows of a document not registered are dropped without a question.
+    try {
+        deleteWorkingRows(m_family, Session::instance().operatorKey());
+        reloadWorkingRows();
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    m_quietReference = true;
+    emptyTypedRow();
+    for (QLineEdit *b : {m_c.Edit2, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit9, m_c.codeBox,
+                         m_c.Edit10, m_c.Edit18, m_c.Edit20})
+        b->clear();
+    m_quietReference = false;
+    clearFooter();
+    closeItems();
+    for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel2),
+                           static_cast<QWidget *>(m_c.Panel3), static_cast<QWidget *>(m_c.Panel4)})
+        panel->setEnabled(false);
+    if (m_c.Panel14)
+        m_c.Panel14->setEnabled(false);
+    const QStringList entryButtons = purchase ? QStringList{QStringLiteral("Button24"), QStringLiteral("Button23"),
+                                                            QStringLiteral("Button6"), QStringLiteral("Button7")}
+                                              : QStringList{QStringLiteral("Button1"), QStringLiteral("Button24")};
+    for (const QString &name : entryButtons)
+        if (QWidget *b = m_c.keyControls.value(name))
+            b->hide();
+    button("Button2")->setEnabled(false);
+    button("Button9")->setEnabled(false);
+    if (!purchase) {
+        m_c.Button22->setEnabled(false);
+        button("Button3")->setEnabled(false);
+        m_c.Edit9->setEnabled(false);
+        m_c.Edit10->setEnabled(false);
+    }
+    m_c.Panel8->show();
+    setWindowTitle(purchase ? QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***")
+                            : QString(133, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
+    m_quietFilters = true;
+    for (QLineEdit *filter : filterBoxes())
+        filter->clear();
+    m_c.ComboBox10->setCurrentIndex(-1);
+    m_quietFilters = false;
+    showHeaders(openingHeaderList(m_family), true);
+    focusTo(m_c.Edit15);
+}
+
+void DocumentWindow::Button10Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    const auto button = [this](const char *name) { return m_c.keyControls.value(QString::fromLatin1(name)); };
+    m_c.Panel8->hide();
+    setWindowTitle(purchase ? QString(161, QLatin1Char(' ')) + QStringLiteral("***  فاکتورخريد  ***")
+                            : QString(149, QLatin1Char(' ')) + QStringLiteral("*** فاکتوربرگشت از خريد ***"));
+    button("Button2")->setEnabled(true);
+    button("Button9")->setEnabled(true);
+    const QStringList printButtons = purchase ? QStringList{QStringLiteral("Button24"), QStringLiteral("Button23")}
+                                              : QStringList{QStringLiteral("Button1"), QStringLiteral("Button24")};
+    for (const QString &name : printButtons)
+        if (QWidget *b = m_c.keyControls.value(name))
+            b->show();
+    m_c.Edit10->setEnabled(true);
+    m_headers->clear();
+    button("Button9")->show();
+    button("Button2")->show();
+    for (const char *name : {"Button14", "Button12", "Button3", "Button6"})
+        if (QWidget *b = button(name))
+            b->hide();
+    m_c.Panel2->setEnabled(true);
+    try {
+        deleteWorkingRows(m_family, Session::instance().operatorKey());
+        reloadWorkingRows();
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    closeItems();
+    for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel3),
+                           static_cast<QWidget *>(m_c.Panel4)})
+        panel->setEnabled(false);
+    if (m_c.Panel14) {
+        m_c.Panel14->setEnabled(false);
+        closeReferenceRows();
+    }
+    m_quietReference = true;
+    emptyTypedRow();
+    for (QLineEdit *b : {m_c.Edit2, m_c.Edit9, m_c.Edit10, m_c.codeBox, m_c.Edit18})
+        b->clear();
+    m_quietReference = false;
+    clearFooter();
+    m_c.Edit9->setEnabled(false);
+    for (QWidget *w : {m_c.Edit22, m_c.Edit16, m_c.Edit25, m_c.Edit26, m_c.Edit27})
+        w->hide();
+    if (purchase) {
+        m_c.DBEdit145->setText(eightDigitDate(m_c.Edit12->text()));
+        m_c.ComboBox1->setCurrentIndex(0);
+    }
+    focusTo(m_c.Edit10);
+}
+
+void DocumentWindow::Button27Click()
+{
+    const int column = m_headers->record().indexOf(QStringLiteral("JAMTOT"));
+    const auto sum = column < 0 ? std::optional<GrandTotalSum>(GrandTotalSum{}) : sumGrandTotals(*m_headers, column);
+    if (!sum) {
+        Messages::tell(QStringLiteral("جمع مبالغ فاکتورها از حد مجاز بيشتر است."), Messages::Icon::Warning);
+        return;
+    }
+    // The list is walked to its end, so the last listed row stays selected.
+    if (m_headers->rowCount() > 0)
+        m_c.DBGrid3->setCurrentIndex(m_headers->index(m_headers->rowCount() - 1, m_c.DBGrid3->currentIndex().column()));
+    m_c.Edit56->setText(QString::number(sum->total));
+    m_c.Edit51->setText(QString::number(sum->count));
+    focusTo(m_c.Edit56);
+}
+
 // ----- Ctrl+Z and the catalogue
 
 void DocumentWindow::addProduct()
@@ -1523,6 +1763,11 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
+        if (isEnter(k))
+            if (QWidget *next = filterEnterTarget(w)) {
+                focusTo(next);
+                return true;
+            }
         if (w && w == m_c.DBGrid4 && isEnter(k)) {
             focusTo(m_c.MaskEdit2);
             return true;
@@ -1676,6 +1921,10 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             itemPriceLeft(static_cast<QLineEdit *>(w));
         if (byUser && !purchase && w == m_c.ComboBox1 && m_c.Panel14 && !m_c.Panel14->isHidden())
             focusTo(m_c.DBGrid4);
+        if (w == m_c.Edit56) {
+            m_c.Edit56->clear();
+            m_c.Edit51->clear();
+        }
         if (byUser && isFooterAmount(w) && isVisible())
             footerLeft(w);
     }

@@ -18,6 +18,7 @@ class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
+class QSqlQueryModel;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -80,6 +81,14 @@ struct DocumentControls {
     QPushButton *Button28 = nullptr, *Button29 = nullptr;   // without and with a reference
     QFrame *Panel17 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
+    // search mode: the saved headers, their filter boxes, count and sum
+    QFrame *Panel8 = nullptr;
+    QTableView *DBGrid3 = nullptr;
+    QLineEdit *Edit24 = nullptr, *MaskEdit8 = nullptr, *MaskEdit9 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr,
+              *Edit15 = nullptr, *Edit23 = nullptr, *MaskEdit37 = nullptr, *MaskEdit38 = nullptr, *Edit51 = nullptr,
+              *Edit56 = nullptr;
+    QLineEdit *Edit63 = nullptr; // purchase only: the remarks filter
+    QComboBox *ComboBox10 = nullptr;
     // The buttons and panels the function keys look at, by their names.
     QHash<QString, QWidget *> keyControls;
 };
@@ -121,6 +130,10 @@ public slots:
     // and with one (the price of the chosen reference row).
     void Button28Click();
     void Button29Click();
+    // Search mode: F5 opens the list of saved documents, F9 goes back to a new document.
+    void Button9Click();
+    void Button10Click();
+    void Button27Click(); // the sum of the listed grand totals
 
 protected:
     DocumentWindow(tarvan::purchasing::Family family, QWidget *parent);
@@ -181,6 +194,12 @@ private:
     void referenceSearch(ReferenceBox changed);
     void referenceRowChanged();
     void closeReferenceRows();
+    // search mode
+    QList<QLineEdit *> filterBoxes() const;
+    void filterHeaders(bool withRemarks);
+    void showHeaders(const tarvan::purchasing::Search &search, bool lastCurrent);
+    void headerSelected();
+    QWidget *filterEnterTarget(QWidget *box) const;
     void reloadWorkingRows();
     // Enter in the location box: the typed row joins the operator's rows.
     void addRow();
@@ -212,4 +231,6 @@ private:
     bool m_withReference = true;
     bool m_quietReference = false; // boxes emptied by the program search nothing
     bool m_loadingReference = false;
+    QSqlQueryModel *m_headers = nullptr;
+    bool m_quietFilters = false;
 };

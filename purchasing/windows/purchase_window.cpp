@@ -22,6 +22,7 @@ TForm5::TForm5(QWidget *parent)
     c.codeBox = m_ui->Edit58;
     c.listDisplay = m_ui->DBEdit198;
     c.percentBox = m_ui->MaskEdit13;
+    c.Edit63 = m_ui->Edit63;
     c.salePrice = m_ui->MaskEdit4;
     c.expiryDate = m_ui->MaskEdit1;
     c.expiryYear = m_ui->ComboBox2;
