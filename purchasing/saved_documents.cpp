@@ -4,6 +4,7 @@
 #include "db/dialect.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
+#include "db/transaction.h"
 
 namespace tarvan::purchasing {
 
@@ -64,6 +65,33 @@ std::optional<GrandTotalSum> sumGrandTotals(QAbstractItemModel &list, int jamtot
             return std::nullopt;
     }
     return sum;
+}
+
+int copySavedRowsForReview(Family family, qint64 numfa, const QString &operatorKey)
+{
+    // The totals of the sub-pharmacies and of the whole stock are not part of the copy.
+    QStringList columns{QStringLiteral("RADEF"), QStringLiteral("COD1"),   QStringLiteral("NAME1"),
+                        QStringLiteral("NAME3"), QStringLiteral("FORM"),   QStringLiteral("DOZ"),
+                        QStringLiteral("FORM1"), QStringLiteral("DOZ1"),   QStringLiteral("NAMBER"),
+                        QStringLiteral("BUYUNI"), QStringLiteral("BUYTOT")};
+    if (family == Family::Purchase)
+        columns << QStringLiteral("SALEUNI");
+    columns << QStringLiteral("DATAAN") << QStringLiteral("ANTGAL") << QStringLiteral("GROHKA");
+    for (const char *c : {"STO1", "STO2", "STO3", "SUPSTO", "SUPDRU", "STODRU"})
+        columns << QString::fromLatin1(c);
+    for (const char *c : {"1STO1", "1STO2", "1STO3", "1SUPSTO", "1SUPDRU", "1STODRU"})
+        columns << QString::fromLatin1(c);
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << db::quoted(c);
+    const QString list = quotedColumns.join(QStringLiteral(", "));
+    db::Transaction tx;
+    db::exec(QStringLiteral("INSERT INTO %1 (%2, \"OPRATO\") SELECT %2, ? FROM %3 WHERE \"NUMFA\" = ? ORDER BY \"RADEF\"")
+                 .arg(db::quoted(workingTable(family)), list, db::quoted(savedRowsTable(family))),
+             {operatorKey, numfa});
+    const int copied = workingRowCount(family, operatorKey);
+    tx.commit();
+    return copied;
 }
 
 } // namespace tarvan::purchasing

@@ -40,4 +40,9 @@ struct GrandTotalSum {
 // grand total adds nothing. Empty when the sum leaves 64 bits.
 std::optional<GrandTotalSum> sumGrandTotals(QAbstractItemModel &list, int jamtotColumn);
 
+// Review: the saved rows of document `numfa` copied, in row order, into the operator's
+// working rows (which search mode left empty), in one transaction. Nothing else is written.
+// Returns the number of rows copied.
+int copySavedRowsForReview(Family family, qint64 numfa, const QString &operatorKey);
+
 } // namespace tarvan::purchasing

@@ -228,6 +228,12 @@ void DocumentWindow::install(const DocumentControls &controls)
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button10Click);
     if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button27"))))
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button27Click);
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button13"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button13Click);
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button14"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button14Click);
+    connect(m_c.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &DocumentWindow::workingRowChanged);
 
     // Header.
     connect(m_c.codeBox, &QLineEdit::textChanged, this, &DocumentWindow::supplierCodeChanged);
@@ -1475,6 +1481,168 @@ void DocumentWindow::Button27Click()
     m_c.Edit56->setText(QString::number(sum->total));
     m_c.Edit51->setText(QString::number(sum->count));
     focusTo(m_c.Edit56);
+}
+
+// ----- review of a saved document
+
+bool DocumentWindow::reviewing() const
+{
+    const QWidget *back = m_c.keyControls.value(QStringLiteral("Button14"));
+    const QWidget *saveEdit = m_c.keyControls.value(QStringLiteral("Button12"));
+    return back && !back->isHidden() && (!saveEdit || saveEdit->isHidden());
+}
+
+// In review the purchase window's item card follows the current row.
+void DocumentWindow::workingRowChanged()
+{
+    if (m_family != Family::Purchase || !reviewing())
+        return;
+    const int row = m_c.DBGrid2->currentIndex().row();
+    if (row < 0 || row >= m_rows->rowCount())
+        return;
+    showItems(catalogue::codeSearch(m_rows->record(row).value(QStringLiteral("COD1")).toString()));
+}
+
+void DocumentWindow::Button13Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    const int selected = m_c.DBGrid3->currentIndex().row();
+    if (selected < 0 || selected >= m_headers->rowCount())
+        return;
+    const QSqlRecord h = m_headers->record(selected);
+    const auto text = [&h](const char *column) {
+        const QVariant v = h.value(QString::fromLatin1(column));
+        return v.isNull() ? QString() : v.toString();
+    };
+    m_c.Panel17->show();
+    try {
+        copySavedRowsForReview(m_family, h.value(QStringLiteral("NUMFA")).toLongLong(),
+                               Session::instance().operatorKey());
+    } catch (const std::exception &e) {
+        m_c.Panel17->hide();
+        tellError(e);
+        return;
+    }
+    m_c.Panel8->hide();
+    m_c.Panel2->setEnabled(false);
+    m_c.Panel1->setEnabled(false);
+    m_c.Panel3->setEnabled(false);
+    m_c.Panel4->setEnabled(true);
+    setWindowTitle(purchase ? QString(149, QLatin1Char(' ')) + QStringLiteral("***  بازبيني فاکتورخريد  ***")
+                            : QString(133, QLatin1Char(' ')) + QStringLiteral("***  بازبيني فاکتور برکشت از خريد  ***"));
+    // The saved header in the boxes of a saved document and in the footer.
+    m_quietReference = true;
+    m_c.Edit26->setText(text("NUMFAM"));
+    m_c.Edit27->setText(text("NUMEFR"));
+    m_c.Edit25->setText(text("NUMEOP"));
+    m_c.Edit22->setText(text("SAAT"));
+    m_c.Edit16->setText(text("TARIKH"));
+    m_c.Edit18->setText(text("SHOMAR"));
+    if (m_c.MaskEdit4)
+        m_c.MaskEdit4->setText(text("TARIKM"));
+    m_quietReference = false;
+    for (QWidget *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
+        w->show();
+    for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
+        w->setReadOnly(true);
+    m_c.DBEdit9->setText(text("JAMBAH"));
+    m_c.DBEdit9->setEnabled(false);
+    m_c.MaskEdit7->setText(text("TAKHFI"));
+    m_c.MaskEdit6->setText(text("AVAREZ"));
+    m_c.MaskEdit5->setText(text("KHDAMA"));
+    m_c.Edit17->setText(text("JAMTOT"));
+    m_c.Memo1->setPlainText(text("TOZIHT"));
+    for (QLineEdit *w : {m_c.MaskEdit7, m_c.MaskEdit6, m_c.MaskEdit5})
+        w->setReadOnly(true);
+    m_c.Memo1->setReadOnly(true);
+    m_c.Edit55->clear();
+    for (const char *name : {"Button6", "Button7", "Button8", "Button3", "Button12", "Button9", "Button2"})
+        if (QWidget *b = m_c.keyControls.value(QString::fromLatin1(name)))
+            b->hide();
+    const QStringList printButtons = purchase ? QStringList{QStringLiteral("Button1"), QStringLiteral("Button18")}
+                                              : QStringList{QStringLiteral("Button23"), QStringLiteral("Button4")};
+    for (const QString &name : printButtons)
+        if (QWidget *b = m_c.keyControls.value(name))
+            b->show();
+    m_c.keyControls.value(QStringLiteral("Button14"))->show();
+    m_c.Edit9->setEnabled(false);
+    m_c.Edit10->setEnabled(true);
+    try {
+        reloadWorkingRows();
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    if (m_rows->rowCount() > 0)
+        m_c.DBGrid2->setCurrentIndex(m_rows->index(m_rows->rowCount() - 1, m_rows->record().indexOf(QStringLiteral("RADEF"))));
+    focusTo(m_c.keyControls.value(QStringLiteral("Button14")));
+    m_c.Panel17->hide();
+}
+
+void DocumentWindow::Button14Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    m_c.Panel17->show();
+    m_c.Panel1->setEnabled(true);
+    m_c.DBEdit9->setEnabled(true);
+    for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.MaskEdit7, m_c.MaskEdit6,
+                         m_c.MaskEdit5})
+        w->setReadOnly(false);
+    m_c.Memo1->setReadOnly(false);
+    if (m_c.Panel14)
+        m_c.Panel14->show();
+    setWindowTitle(purchase ? QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***")
+                            : QString(134, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتوربرگشت ازخريد ***"));
+    m_quietReference = true;
+    for (QLineEdit *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit18, m_c.Edit26, m_c.Edit27})
+        w->clear();
+    if (!purchase) {
+        m_c.Edit9->clear();
+        m_c.Edit10->clear();
+        m_c.MaskEdit4->clear();
+    }
+    m_quietReference = false;
+    emptyTypedRow();
+    clearFooter();
+    const QStringList printButtons = purchase ? QStringList{QStringLiteral("Button1"), QStringLiteral("Button18")}
+                                              : QStringList{QStringLiteral("Button23"), QStringLiteral("Button4")};
+    for (const QString &name : printButtons)
+        if (QWidget *b = m_c.keyControls.value(name))
+            b->hide();
+    try {
+        deleteWorkingRows(m_family, Session::instance().operatorKey());
+        reloadWorkingRows();
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    for (QWidget *w : {m_c.Edit8, m_c.Edit11, m_c.Edit12})
+        w->show();
+    for (QWidget *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit26, m_c.Edit27})
+        w->hide();
+    m_c.Panel4->setEnabled(false);
+    closeItems();
+    for (const char *name : {"Button6", "Button7", "Button12", "Button14"})
+        if (QWidget *b = m_c.keyControls.value(QString::fromLatin1(name)))
+            b->hide();
+    m_c.Panel8->show();
+    m_c.Panel2->setEnabled(true);
+    if (purchase) {
+        // Emptying a filter box rebuilds the list: a filtered list comes back with every
+        // box empty, an unfiltered one as it was.
+        for (QLineEdit *filter : filterBoxes())
+            filter->clear();
+        if (m_c.ComboBox10->currentIndex() >= 0 || !m_c.ComboBox10->currentText().isEmpty())
+            m_c.ComboBox10->setCurrentIndex(-1);
+    } else {
+        m_quietFilters = true;
+        for (QLineEdit *filter : filterBoxes())
+            filter->clear();
+        m_c.ComboBox10->setCurrentIndex(-1);
+        m_quietFilters = false;
+        showHeaders(openingHeaderList(m_family), true);
+    }
+    headerSelected();
+    focusTo(m_c.Edit15);
+    m_c.Panel17->hide();
 }
 
 // ----- Ctrl+Z and the catalogue

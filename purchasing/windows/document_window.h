@@ -134,6 +134,9 @@ public slots:
     void Button9Click();
     void Button10Click();
     void Button27Click(); // the sum of the listed grand totals
+    // F8 shows the selected saved document; F9 in review goes back to the list.
+    void Button13Click();
+    void Button14Click();
 
 protected:
     DocumentWindow(tarvan::purchasing::Family family, QWidget *parent);
@@ -200,6 +203,8 @@ private:
     void showHeaders(const tarvan::purchasing::Search &search, bool lastCurrent);
     void headerSelected();
     QWidget *filterEnterTarget(QWidget *box) const;
+    bool reviewing() const;
+    void workingRowChanged();
     void reloadWorkingRows();
     // Enter in the location box: the typed row joins the operator's rows.
     void addRow();

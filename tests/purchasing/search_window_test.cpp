@@ -118,6 +118,93 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(list->model()->rowCount(), 0);
     }
+
+    // F8 copies the saved rows into the operator's rows and shows the header; F9 removes
+    // them and leaves every saved table and the item master as they were.
+    void review_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
+    void review()
+    {
+        QFETCH(bool, purchase);
+        DbFixture fixture;
+        const test::LookupItems items = test::insertLookupItems();
+        header(purchase, 7, 5400, QStringLiteral("1402/05/01"), QStringLiteral("09:00:00"));
+        header(purchase, 8, 100, QStringLiteral("1402/05/02"), QStringLiteral("09:00:00"));
+        const qint64 numfa = db::scalar(QStringLiteral("SELECT \"NUMFA\" FROM %1 WHERE \"SHOMAR\" = 7")
+                                            .arg(purchase ? "\"FA2\"" : "\"BA2\""))
+                                 .toLongLong();
+        const QString rows = purchase ? QStringLiteral("\"FA2-2\"") : QStringLiteral("\"BA2-2\"");
+        const std::pair<int, qint64> saved[] = {{2, items.syrup}, {3, items.generic}, {1, items.amoxB}};
+        for (const auto &[radef, code] : saved)
+            db::exec(QStringLiteral("INSERT INTO %1 (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", "
+                                    "\"BUYUNI\", \"BUYTOT\", \"STO1\", \"1STO1\", \"SUPPLY\") "
+                                    "VALUES (?, ?, ?, ?, '2', 900, 1800, '1', '3', '5')")
+                         .arg(rows),
+                     {numfa, radef, code, QStringLiteral("ROW %1").arg(radef)});
+        const auto snapshot = [&] {
+            QStringList s;
+            for (const QString &sql :
+                 {QStringLiteral("SELECT COUNT(*) FROM \"FA2\""), QStringLiteral("SELECT COUNT(*) FROM \"BA2\""),
+                  QStringLiteral("SELECT COUNT(*) FROM %1").arg(rows), QStringLiteral("SELECT SUM(\"BUYTOT\") FROM %1").arg(rows),
+                  QStringLiteral("SELECT SUM(\"STO1\") + SUM(\"SUPDRU\") + SUM(\"SALE1\") + SUM(\"BUY\") FROM \"D\"")})
+                s << db::scalar(sql).toString();
+            return s;
+        };
+        const QStringList before = snapshot();
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->openFromMain();
+        key(w.get(), Qt::Key_F5);
+        auto *list = w->findChild<QTableView *>(QStringLiteral("DBGrid3"));
+        QCOMPARE(list->currentIndex().row(), 1); // the newest
+        key(w.get(), Qt::Key_Up);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, list->currentIndex().column())).center());
+        QCOMPARE(list->currentIndex().row(), 0);
+        key(w.get(), Qt::Key_F8);
+
+        const Family family = purchase ? Family::Purchase : Family::Return;
+        QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 3);
+        auto *rowsGrid = w->findChild<QTableView *>(QStringLiteral("DBGrid2"));
+        QCOMPARE(rowsGrid->currentIndex().row(), 2); // the last row current
+        QSqlQuery copied = db::exec(QStringLiteral("SELECT \"NAME1\", \"SUPPLY\", \"1STO1\" FROM %1 ORDER BY \"RADEF\"")
+                                        .arg(purchase ? "\"FA\"" : "\"BA\""));
+        QStringList names;
+        while (copied.next()) {
+            names << copied.value(0).toString();
+            QVERIFY(copied.value(1).isNull()); // the stock totals are not copied
+            QCOMPARE(copied.value(2).toString().toDouble(), 3.0);
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("ROW 1"), QStringLiteral("ROW 2"), QStringLiteral("ROW 3")}));
+        QCOMPARE(box(w.get(), "Edit18")->text(), QStringLiteral("7"));
+        QCOMPARE(box(w.get(), "Edit17")->text(), QStringLiteral("5400"));
+        QCOMPARE(box(w.get(), "Edit27")->text(), QStringLiteral("Alborz"));
+        QVERIFY(box(w.get(), "Edit27")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), button(w.get(), "Button14"));
+        if (purchase) {
+            // The item card follows the current row.
+            QCOMPARE(box(w.get(), "DBEdit2")->text(), QStringLiteral("BRANDX"));
+            QTest::mouseClick(rowsGrid->viewport(), Qt::LeftButton, {},
+                              rowsGrid->visualRect(rowsGrid->model()->index(0, rowsGrid->currentIndex().column())).center());
+            QCOMPARE(box(w.get(), "DBEdit2")->text(), QStringLiteral("AMOXICILLIN 500"));
+        }
+
+        key(w.get(), Qt::Key_F9);
+        QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 0);
+        QCOMPARE(snapshot(), before);
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("Panel8"))->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit15"));
+        QVERIFY(box(w.get(), "Edit27")->isHidden());
+        QCOMPARE(list->model()->rowCount(), 2);
+        if (!purchase)
+            QCOMPARE(list->currentIndex().row(), 1); // the full list, the newest selected
+    }
 };
 
 TARVAN_TEST(SearchWindowTest)
