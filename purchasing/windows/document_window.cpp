@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
@@ -208,13 +209,21 @@ void DocumentWindow::install(const DocumentControls &controls)
 
     // Search mode.
     m_headers = new QSqlQueryModel(this);
-    m_c.DBGrid3->setModel(m_headers);
+    m_sortedHeaders = new QSortFilterProxyModel(this);
+    m_sortedHeaders->setSourceModel(m_headers);
+    m_c.DBGrid3->setModel(m_sortedHeaders);
+    for (const auto &[sortButton, column] : m_c.sortButtons)
+        connect(sortButton, &QPushButton::clicked, this, [this, column = column] {
+            const int i = m_headers->record().indexOf(column);
+            if (i >= 0)
+                m_sortedHeaders->sort(i, Qt::AscendingOrder);
+        });
     m_c.DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_c.DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
     m_c.DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_c.DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentWindow::headerSelected);
-    connect(m_headers, &QAbstractItemModel::modelReset, this, &DocumentWindow::headerSelected);
+    connect(m_sortedHeaders, &QAbstractItemModel::modelReset, this, &DocumentWindow::headerSelected);
     for (QLineEdit *filter : filterBoxes())
         connect(filter, &QLineEdit::textChanged, this, [this] { filterHeaders(false); });
     m_c.ComboBox10->setCurrentIndex(-1);
@@ -1294,6 +1303,8 @@ QWidget *DocumentWindow::filterEnterTarget(QWidget *box) const
 
 void DocumentWindow::showHeaders(const Search &search, bool lastCurrent)
 {
+    // A new list comes in the statement's order.
+    m_sortedHeaders->sort(-1);
     try {
         m_headers->setQuery(catalogue::run(search));
         while (m_headers->canFetchMore())
@@ -1316,10 +1327,10 @@ void DocumentWindow::showHeaders(const Search &search, bool lastCurrent)
             m_c.DBGrid3->setColumnHidden(i, false);
             m_headers->setHeaderData(i, Qt::Horizontal, caption);
         }
-    const int rows = m_headers->rowCount();
+    const int rows = m_sortedHeaders->rowCount();
     if (rows > 0)
         m_c.DBGrid3->setCurrentIndex(
-            m_headers->index(lastCurrent ? rows - 1 : 0, std::max(0, record.indexOf(QStringLiteral("SHOMAR")))));
+            m_sortedHeaders->index(lastCurrent ? rows - 1 : 0, std::max(0, record.indexOf(QStringLiteral("SHOMAR")))));
     m_c.Edit51->setText(QString::number(rows));
     headerSelected();
 }
@@ -1348,9 +1359,7 @@ void DocumentWindow::filterHeaders(bool withRemarks)
 // The buttons that need a selected document follow the current row of the list.
 void DocumentWindow::headerSelected()
 {
-    const int row = m_c.DBGrid3->currentIndex().row();
-    const bool selected = row >= 0 && row < m_headers->rowCount()
-        && !m_headers->record(row).value(QStringLiteral("NUMFA")).toString().isEmpty();
+    const bool selected = !selectedHeader().value(QStringLiteral("NUMFA")).toString().isEmpty();
     QStringList names{QStringLiteral("Button13"), QStringLiteral("Button11"), QStringLiteral("Button15")};
     names << (m_family == Family::Purchase ? QStringLiteral("Button19") : QStringLiteral("Button18"));
     for (const QString &name : names)
@@ -1476,14 +1485,22 @@ void DocumentWindow::Button27Click()
         return;
     }
     // The list is walked to its end, so the last listed row stays selected.
-    if (m_headers->rowCount() > 0)
-        m_c.DBGrid3->setCurrentIndex(m_headers->index(m_headers->rowCount() - 1, m_c.DBGrid3->currentIndex().column()));
+    if (const int rows = m_sortedHeaders->rowCount(); rows > 0)
+        m_c.DBGrid3->setCurrentIndex(m_sortedHeaders->index(rows - 1, std::max(0, m_c.DBGrid3->currentIndex().column())));
     m_c.Edit56->setText(QString::number(sum->total));
     m_c.Edit51->setText(QString::number(sum->count));
     focusTo(m_c.Edit56);
 }
 
 // ----- review of a saved document
+
+QSqlRecord DocumentWindow::selectedHeader() const
+{
+    const QModelIndex current = m_sortedHeaders->mapToSource(m_c.DBGrid3->currentIndex());
+    if (!current.isValid() || current.row() >= m_headers->rowCount())
+        return {};
+    return m_headers->record(current.row());
+}
 
 bool DocumentWindow::reviewing() const
 {
@@ -1506,10 +1523,9 @@ void DocumentWindow::workingRowChanged()
 void DocumentWindow::Button13Click()
 {
     const bool purchase = m_family == Family::Purchase;
-    const int selected = m_c.DBGrid3->currentIndex().row();
-    if (selected < 0 || selected >= m_headers->rowCount())
+    const QSqlRecord h = selectedHeader();
+    if (h.isEmpty())
         return;
-    const QSqlRecord h = m_headers->record(selected);
     const auto text = [&h](const char *column) {
         const QVariant v = h.value(QString::fromLatin1(column));
         return v.isNull() ? QString() : v.toString();

@@ -19,6 +19,8 @@ class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
 class QSqlQueryModel;
+class QSortFilterProxyModel;
+class QSqlRecord;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -89,6 +91,8 @@ struct DocumentControls {
               *Edit56 = nullptr;
     QLineEdit *Edit63 = nullptr; // purchase only: the remarks filter
     QComboBox *ComboBox10 = nullptr;
+    // The "S" buttons, each with the header column it sorts the listed rows by.
+    QList<std::pair<QPushButton *, QString>> sortButtons;
     // The buttons and panels the function keys look at, by their names.
     QHash<QString, QWidget *> keyControls;
 };
@@ -204,6 +208,8 @@ private:
     void headerSelected();
     QWidget *filterEnterTarget(QWidget *box) const;
     bool reviewing() const;
+    // The selected header of the list; an empty record when none is.
+    QSqlRecord selectedHeader() const;
     void workingRowChanged();
     void reloadWorkingRows();
     // Enter in the location box: the typed row joins the operator's rows.
@@ -237,5 +243,6 @@ private:
     bool m_quietReference = false; // boxes emptied by the program search nothing
     bool m_loadingReference = false;
     QSqlQueryModel *m_headers = nullptr;
+    QSortFilterProxyModel *m_sortedHeaders = nullptr; // what DBGrid3 shows: the rows in hand, sorted
     bool m_quietFilters = false;
 };

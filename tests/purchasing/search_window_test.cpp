@@ -119,6 +119,46 @@ private slots:
         QCOMPARE(list->model()->rowCount(), 0);
     }
 
+    // "S" sorts the rows in hand; the sum is that of the unsorted list and leaves the last
+    // listed row selected.
+    void sortedSum_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
+    void sortedSum()
+    {
+        QFETCH(bool, purchase);
+        DbFixture fixture;
+        header(purchase, 1, 50, QStringLiteral("1402/05/01"), QStringLiteral("09:00:00"));
+        header(purchase, 2, 300, QStringLiteral("1402/05/02"), QStringLiteral("09:00:00"));
+        header(purchase, 3, 7, QStringLiteral("1402/05/03"), QStringLiteral("09:00:00"));
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->openFromMain();
+        key(w.get(), Qt::Key_F5);
+        auto *list = w->findChild<QTableView *>(QStringLiteral("DBGrid3"));
+        QTest::mouseClick(button(w.get(), purchase ? "Button28" : "Button30"), Qt::LeftButton); // by grand total
+        const auto grandAt = [list](int row) {
+            for (int c = 0; c < list->model()->columnCount(); ++c)
+                if (list->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("جمع بهاء"))
+                    return list->model()->index(row, c).data().toLongLong();
+            return qint64(-1);
+        };
+        QCOMPARE(grandAt(0), qint64(7));
+        QCOMPARE(grandAt(2), qint64(300));
+        QTest::mouseClick(button(w.get(), "Button27"), Qt::LeftButton);
+        QCOMPARE(box(w.get(), "Edit56")->text(), QStringLiteral("357"));
+        QCOMPARE(list->currentIndex().row(), 2);
+        // Review takes the selected row of the sorted list.
+        key(w.get(), Qt::Key_F8);
+        QCOMPARE(box(w.get(), "Edit18")->text(), QStringLiteral("2"));
+    }
+
     // F8 copies the saved rows into the operator's rows and shows the header; F9 removes
     // them and leaves every saved table and the item master as they were.
     void review_data()
