@@ -4,6 +4,8 @@
 #include "db/database.h"
 #include "db/statement_cache.h"
 
+#include <limits>
+
 namespace tarvan::catalogue {
 
 SearchPageModel::SearchPageModel(QObject *parent, int pageSize)
@@ -11,11 +13,12 @@ SearchPageModel::SearchPageModel(QObject *parent, int pageSize)
 {
 }
 
-void SearchPageModel::setSearch(const Search &search)
+void SearchPageModel::setSearch(const Search &search, int rows)
 {
     if (search.kind == Search::Kind::Keep)
         return;
     beginResetModel();
+    const QSqlRecord columnsBefore = m_columns;
     m_search = search;
     m_rows.clear();
     m_columns = QSqlRecord();
@@ -26,14 +29,17 @@ void SearchPageModel::setSearch(const Search &search)
               && search.sql.contains(QLatin1String(" ORDER BY "), Qt::CaseInsensitive);
     try {
         if (search.kind == Search::Kind::Query)
-            m_more = readPage(0, m_rows);
+            m_more = readRows(0, qMax(rows, m_pageSize), m_rows);
     } catch (...) {
         m_search = Search::noRows();
         m_rows.clear();
         m_more = false;
+        m_titles.clear();
         endResetModel();
         throw;
     }
+    if (m_columns != columnsBefore)
+        m_titles.clear();
     endResetModel();
 }
 
@@ -43,37 +49,104 @@ void SearchPageModel::clear()
     m_search = Search::noRows();
     m_rows.clear();
     m_columns = QSqlRecord();
+    m_titles.clear();
     m_more = false;
     endResetModel();
 }
 
-bool SearchPageModel::readPage(qsizetype offset, QVector<QSqlRecord> &into)
+bool SearchPageModel::readRows(qsizetype offset, qsizetype count, QVector<QVector<QVariant>> &into)
 {
     QString sql = m_search.sql;
     QVariantList params = m_search.params;
     if (m_paged) {
-        // One row past the page tells whether another page follows.
+        // One row past those asked for tells whether more follow. The text stays the same
+        // for a page and for the rest, so both reuse one prepared statement.
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
-        params << m_pageSize + 1 << qlonglong(offset);
+        params << (count < 0 ? std::numeric_limits<qint64>::max() : qint64(count) + 1) << qint64(offset);
     }
     db::CachedQuery q = db::execCached(sql, params);
     if (m_columns.isEmpty())
         m_columns = q.record();
-    int read = 0;
+    const int columns = m_columns.count();
+    qsizetype read = 0;
     while (q.next()) {
-        if (m_paged && read == m_pageSize)
+        if (m_paged && count >= 0 && read == count)
             return true;
-        into << q.record();
+        QVector<QVariant> row(columns);
+        for (int c = 0; c < columns; ++c)
+            row[c] = q.value(c);
+        into << row;
         ++read;
     }
     return false;
 }
 
+void SearchPageModel::append(qsizetype count)
+{
+    if (!m_more)
+        return;
+    QVector<QVector<QVariant>> rows;
+    const bool more = readRows(m_rows.size(), count, rows);
+    if (rows.isEmpty()) {
+        m_more = false;
+        return;
+    }
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
+    m_rows << rows;
+    m_more = more;
+    endInsertRows();
+}
+
 QSqlRecord SearchPageModel::record(int row) const
 {
+    QSqlRecord rec = m_columns;
     if (row < 0 || row >= m_rows.size())
-        return m_columns;
-    return m_rows.at(row);
+        return rec;
+    const QVector<QVariant> &values = m_rows.at(row);
+    for (int c = 0; c < values.size(); ++c)
+        rec.setValue(c, values.at(c));
+    return rec;
+}
+
+QVariant SearchPageModel::value(int row, const QString &column) const
+{
+    const int c = m_columns.indexOf(column);
+    if (row < 0 || row >= m_rows.size() || c < 0)
+        return {};
+    return m_rows.at(row).at(c);
+}
+
+qsizetype SearchPageModel::rowsFound() const
+{
+    if (!m_more)
+        return m_rows.size();
+    return db::scalarCached(QStringLiteral("SELECT COUNT(*) FROM (%1) AS \"L\"").arg(m_search.sql), m_search.params)
+        .toLongLong();
+}
+
+QList<QVariantMap> SearchPageModel::allRows() const
+{
+    if (m_more)
+        return rows(m_search);
+    QList<QVariantMap> out;
+    for (const QVector<QVariant> &values : m_rows) {
+        QVariantMap row;
+        for (int c = 0; c < values.size(); ++c)
+            row.insert(m_columns.fieldName(c), values.at(c));
+        out << row;
+    }
+    return out;
+}
+
+void SearchPageModel::fetchUntil(int row)
+{
+    if (row >= m_rows.size())
+        append(qMax<qsizetype>(row + 1 - m_rows.size(), m_pageSize));
+}
+
+void SearchPageModel::fetchAll()
+{
+    append(-1);
 }
 
 int SearchPageModel::rowCount(const QModelIndex &parent) const
@@ -96,8 +169,18 @@ QVariant SearchPageModel::data(const QModelIndex &index, int role) const
 QVariant SearchPageModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_columns.count())
-        return m_columns.fieldName(section);
+        return m_titles.value(section, m_columns.fieldName(section));
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool SearchPageModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    if (orientation != Qt::Horizontal || (role != Qt::EditRole && role != Qt::DisplayRole) || section < 0
+        || section >= m_columns.count())
+        return false;
+    m_titles.insert(section, value);
+    emit headerDataChanged(orientation, section, section);
+    return true;
 }
 
 bool SearchPageModel::canFetchMore(const QModelIndex &parent) const
@@ -107,18 +190,14 @@ bool SearchPageModel::canFetchMore(const QModelIndex &parent) const
 
 void SearchPageModel::fetchMore(const QModelIndex &parent)
 {
-    if (parent.isValid() || !m_more)
+    if (parent.isValid())
         return;
-    QVector<QSqlRecord> page;
-    const bool more = readPage(m_rows.size(), page);
-    if (page.isEmpty()) {
+    try {
+        append(m_pageSize);
+    } catch (const db::DbError &error) {
         m_more = false;
-        return;
+        emit readFailed(error.persianMessage());
     }
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.size() - 1));
-    m_rows << page;
-    m_more = more;
-    endInsertRows();
 }
 
 } // namespace tarvan::catalogue

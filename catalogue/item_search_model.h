@@ -7,6 +7,7 @@
 #include "catalogue/item_search.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QSqlRecord>
 #include <QVector>
 
@@ -20,34 +21,59 @@ public:
 
     explicit SearchPageModel(QObject *parent = nullptr, int pageSize = DefaultPageSize);
 
-    // Shows the first page of a Query search (Keep leaves the list, NoRows empties it).
-    // Throws db::DbError; the list is then empty.
-    void setSearch(const Search &search);
+    // Shows the first page of a Query search, or at least `rows` rows when more are asked
+    // for (Keep leaves the list, NoRows empties it). Throws db::DbError; the list is then empty.
+    void setSearch(const Search &search, int rows = 0);
     void clear();
     const Search &search() const { return m_search; }
+    int pageSize() const { return m_pageSize; }
 
     // The columns of the result (also known when no row matched), and one row's values.
     QSqlRecord record() const { return m_columns; }
     QSqlRecord record(int row) const;
+    // One listed row's value of a column; invalid outside the list.
+    QVariant value(int row, const QString &column) const;
+
+    // How many rows the search finds: the listed ones once all are read, otherwise asked of
+    // the database in one counting statement. Throws db::DbError.
+    qsizetype rowsFound() const;
+    // Every row the search finds, each as column name to value, whether listed yet or not.
+    // Throws db::DbError.
+    QList<QVariantMap> allRows() const;
+    // Lists rows up to `row` (or until the rows end), in one statement. Throws db::DbError.
+    void fetchUntil(int row);
+    // Lists every remaining row, for a move to the last one. Throws db::DbError.
+    void fetchAll();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Column titles stay while the columns do.
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex &parent = {}) const override;
-    // Reads the next page. Throws db::DbError.
+    // Reads the next page. Views call this while scrolling, so a failure is not thrown:
+    // the list stops growing and readFailed tells the window.
     void fetchMore(const QModelIndex &parent = {}) override;
 
+signals:
+    void readFailed(const QString &persianMessage);
+
 private:
-    // Reads up to a page from `offset`; false when the rows ended within it.
-    bool readPage(qsizetype offset, QVector<QSqlRecord> &into);
+    // Reads up to `count` rows from `offset` (all of them with a negative count); false
+    // when the rows ended within them.
+    bool readRows(qsizetype offset, qsizetype count, QVector<QVector<QVariant>> &into);
+    // Appends up to `count` more rows.
+    void append(qsizetype count);
 
     int m_pageSize;
     Search m_search;
     bool m_paged = false;
     bool m_more = false;
     QSqlRecord m_columns;
-    QVector<QSqlRecord> m_rows;
+    // Values only: a record per row would repeat every column's description.
+    QVector<QVector<QVariant>> m_rows;
+    QHash<int, QVariant> m_titles;
 };
 
 } // namespace tarvan::catalogue

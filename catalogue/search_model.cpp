@@ -3,49 +3,14 @@
 
 #include "catalogue/item_card.h"
 
-#include <QSqlRecord>
-
 namespace tarvan::catalogue {
-
-void SearchModel::show(const Search &search)
-{
-    if (search.kind == Search::Kind::Keep)
-        return;
-    if (search.kind == Search::Kind::NoRows) {
-        clear();
-        m_last = search;
-        return;
-    }
-    setQuery(run(search));
-    while (canFetchMore())
-        fetchMore();
-    m_last = search;
-}
 
 void SearchModel::refresh()
 {
-    if (showsSearch())
-        show(m_last);
-}
-
-QVariant SearchModel::value(int row, const QString &column) const
-{
-    if (row < 0 || row >= rowCount())
-        return {};
-    return record(row).value(column);
-}
-
-QList<QVariantMap> SearchModel::allRows() const
-{
-    QList<QVariantMap> rows;
-    for (int r = 0; r < rowCount(); ++r) {
-        const QSqlRecord rec = record(r);
-        QVariantMap row;
-        for (int c = 0; c < rec.count(); ++c)
-            row.insert(rec.fieldName(c), rec.value(c));
-        rows << row;
-    }
-    return rows;
+    if (!showsSearch())
+        return;
+    const Search again = search();
+    setSearch(again, rowCount());
 }
 
 Qt::ItemFlags ItemListModel::flags(const QModelIndex &index) const

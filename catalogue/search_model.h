@@ -2,39 +2,33 @@
 #pragma once
 // List models over the catalogue's searches. A window sets one on its grid and asks it to
 // show a search; the statements stay in the logic that builds the Search.
-#include "catalogue/item_search.h"
+#include "catalogue/item_search_model.h"
 
-#include <QSqlQueryModel>
 #include <functional>
 
 namespace tarvan::catalogue {
 
-// The rows a search finds, fetched whole so that row counts and cursors are exact.
-class SearchModel : public QSqlQueryModel
+// The rows a search finds, a page at a time as the list is scrolled.
+class SearchModel : public SearchPageModel
 {
+    Q_OBJECT
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    using SearchPageModel::SearchPageModel;
 
-    // Keep changes nothing, NoRows empties the list, Query lists its rows. Throws
-    // db::DbError when the statement fails; the list is then left as it was.
-    void show(const Search &search);
-    // Runs the shown search again (nothing when none is shown).
+    // Keep changes nothing, NoRows empties the list, Query lists its first page. Throws
+    // db::DbError when the statement fails; the list is then empty.
+    void show(const Search &search) { setSearch(search); }
+    // Runs the shown search again with as many rows listed as before (nothing when none is
+    // shown). Throws db::DbError.
     void refresh();
-    bool showsSearch() const { return m_last.kind == Search::Kind::Query; }
-
-    // A listed row's value of a column; empty outside the list.
-    QVariant value(int row, const QString &column) const;
-    // Every listed row, each as column name to value.
-    QList<QVariantMap> allRows() const;
-
-private:
-    Search m_last;
+    bool showsSearch() const { return search().kind == Search::Kind::Query; }
 };
 
 // The catalogue's item list; once the user has opened it to typing, the card's columns
 // take edits, each saved through the card's own save.
 class ItemListModel : public SearchModel
 {
+    Q_OBJECT
 public:
     using Save = std::function<bool(int row, const QString &column, const QString &text)>;
     ItemListModel(QObject *parent, Save save) : SearchModel(parent), m_save(std::move(save)) {}

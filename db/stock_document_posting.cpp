@@ -214,28 +214,27 @@ qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QStri
         throw DbError(QStringLiteral("undeclared counter %1.%2").arg(counterTable, column));
     const QString table = quoted(counterTable);
     const QString col = quoted(column);
-    if (Database::dialectOf(m_db) == Dialect::PostgreSQL) {
-        // The row lock taken by UPDATE makes a second workstation wait for this commit.
-        const QString bump = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 RETURNING %2").arg(table, col);
-        {
-            QSqlQuery q = exec(bump, {}, m_db);
-            if (q.next())
-                return q.value(0).toLongLong();
-        }
-        // No row yet (a database imported without it). The table's one-row key makes a second
-        // workstation's insert wait for this one's commit and then do nothing, after which
-        // its UPDATE finds the committed row: no stronger lock than the UPDATE's is needed,
-        // so two first numbers can never deadlock.
-        exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (0) ON CONFLICT DO NOTHING").arg(table, col), {}, m_db);
-        QSqlQuery again = exec(bump, {}, m_db);
-        if (again.next())
-            return again.value(0).toLongLong();
-        throw DbError(QStringLiteral("counter %1 has no row").arg(counterTable));
+    // The number comes back from the UPDATE itself (RETURNING, on both engines). On
+    // PostgreSQL the row lock it takes makes a second workstation wait for this commit; on
+    // SQLite BEGIN IMMEDIATE already holds the database's write lock.
+    const QString bump = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 RETURNING %2").arg(table, col);
+    {
+        QSqlQuery q = exec(bump, {}, m_db);
+        if (q.next())
+            return q.value(0).toLongLong();
     }
-    // BEGIN IMMEDIATE already holds the database's write lock: nobody else inserts meanwhile.
-    exec(QStringLiteral("INSERT INTO %1 (%2) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM %1)").arg(table, col), {}, m_db);
-    exec(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1").arg(table, col), {}, m_db);
-    return scalar(QStringLiteral("SELECT %1 FROM %2").arg(col, table), {}, m_db).toLongLong();
+    // No row yet (a new or imported database). On PostgreSQL the table's one-row key makes a
+    // second workstation's insert wait for this one's commit and then do nothing, after which
+    // its UPDATE finds the committed row: no stronger lock than the UPDATE's is needed, so
+    // two first numbers can never deadlock. On SQLite nobody else inserts meanwhile.
+    if (Database::dialectOf(m_db) == Dialect::PostgreSQL)
+        exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (0) ON CONFLICT DO NOTHING").arg(table, col), {}, m_db);
+    else
+        exec(QStringLiteral("INSERT INTO %1 (%2) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM %1)").arg(table, col), {}, m_db);
+    QSqlQuery again = exec(bump, {}, m_db);
+    if (again.next())
+        return again.value(0).toLongLong();
+    throw DbError(QStringLiteral("counter %1 has no row").arg(counterTable));
 }
 
 void StockDocumentPosting::keepCounterToOneRow(const QSqlDatabase &db, const QString &counterTable, const QString &column)

@@ -7,6 +7,7 @@
 #include "db/item_vocabulary.h"
 #include "db/quantity.h"
 #include "db/sale_type_names.h"
+#include "insurers/plan_names.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@ namespace tarvan::dispensing {
 
 // The system's own texts and the sale-type groups, compared literally and in full.
 namespace coverage_texts {
+// Plan names live with the plans; the groups below are line entry's own.
+namespace plan_names = insurers::plan_names;
 inline const QString NonInsured = QStringLiteral(u"غيربيمه اي");
 inline const QString NonInsuredSpaced = QStringLiteral(u"غير بيمه اي");
 inline const QString NonInsuredTwoBlanks = QStringLiteral(u"غيربيمه  اي");
@@ -30,12 +33,12 @@ inline const QString Subspecialist = QStringLiteral(u"فوق تخصص");
 inline const QString Waste = QStringLiteral(u"ضايعات"); // patient family name of a write-off
 inline const QString SimilarDrug = QStringLiteral(u"مشابه دارد");
 inline const QString ReturnPrefix = QStringLiteral(u"مرجو");
-inline const QString SaleTypeMidwifeSocial = QStringLiteral(u"تامين اجتماعي-مامايي");
-inline const QString SaleTypeSocialNormal = QStringLiteral(u"تامين اجتماعي-بيماران عادي");
+inline const QString SaleTypeMidwifeSocial = plan_names::SocialMidwife;
+inline const QString SaleTypeSocialNormal = plan_names::SocialNormal;
 inline const QStringList ArmedForcesPlans = {
-    QStringLiteral(u"نيروهاي مسلح"),
-    QStringLiteral(u"نيروهاي مسلح جانباز"),
-    QStringLiteral(u"نيروهاي مسلح-وظيفه"),
+    plan_names::ArmedForces,
+    plan_names::ArmedForcesVeterans,
+    plan_names::ArmedForcesConscripts,
 };
 inline const QStringList UninsuredSaleTypes = {
     saletypes::otc(),
@@ -44,60 +47,60 @@ inline const QStringList UninsuredSaleTypes = {
     saletypes::cosmeticWithPrescription(),
 };
 inline const QStringList PriceListPlans = {
-    QStringLiteral(u"خدمات درماني -كاركنان دولت"),
-    QStringLiteral(u"خدمات درماني-خويش فرما"),
-    QStringLiteral(u"خدمات درماني-سايراقشار"),
-    QStringLiteral(u"خدمات درماني-بيمه روستايي"),
-    QStringLiteral(u"خدمات درماني-كاركنان دولت-بيمارن خاص"),
-    QStringLiteral(u"خدمات درماني-خويش فرما-بيماران خاص"),
-    QStringLiteral(u"خدمات درماني-سايراقشار-بيماران خاص"),
-    QStringLiteral(u"خدمات درماني-روستايي-بيماران خاص"),
-    QStringLiteral(u"كميته امداد عادي"),
-    QStringLiteral(u"كميته امداد خاص"),
-    QStringLiteral(u"خدمات درماني-ايرانيان"),
-    QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني خاص"),
-    QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني"),
-    QStringLiteral(u"خدمات درماني-اتباع خارجي"),
+    plan_names::ServicesGovernment,
+    plan_names::ServicesSelfEmployed,
+    plan_names::ServicesOtherGroups,
+    plan_names::ServicesRural,
+    plan_names::ServicesGovernmentSpecial,
+    plan_names::ServicesSelfEmployedSpecial,
+    plan_names::ServicesOtherGroupsSpecial,
+    plan_names::ServicesRuralSpecial,
+    plan_names::ReliefOrdinary,
+    plan_names::ReliefSpecial,
+    plan_names::ServicesIranians,
+    plan_names::ServicesUniversalSpecial,
+    plan_names::ServicesUniversal,
+    plan_names::ServicesForeignNationals,
 };
 inline const QStringList UniversalCoverPlans = {
-    QStringLiteral(u"خدمات درماني-ايرانيان"),
-    QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني خاص"),
-    QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني"),
-    QStringLiteral(u"خدمات درماني-اتباع خارجي"),
+    plan_names::ServicesIranians,
+    plan_names::ServicesUniversalSpecial,
+    plan_names::ServicesUniversal,
+    plan_names::ServicesForeignNationals,
 };
 inline const QStringList PriceCheckExemptPlans = {
     saletypes::otc(),
     saletypes::cosmeticWithoutPrescription(),
     saletypes::freePrescription(),
     saletypes::cosmeticWithPrescription(),
-    QStringLiteral(u"تامين اجتماعي-بيماران عادي"),
-    QStringLiteral(u"تامين اجتماعي-مامايي"),
-    QStringLiteral(u"تامين اجتماعي-بيماران خاص"),
-    QStringLiteral(u"تامين اجتمايي-بيمارن خاص پيوندكليه"),
-    QStringLiteral(u"MS تامين اجتماعي-بيماران خاص مبتلا به"),
-    QStringLiteral(u"تامين اجتماعي-بيماران خاص مبتلا به سرطان"),
-    QStringLiteral(u"تاييدي تامين اجتماعي"),
-    QStringLiteral(u"خدمات درماني -كاركنان دولت"),
-    QStringLiteral(u"خدمات درماني-خويش فرما"),
-    QStringLiteral(u"خدمات درماني-سايراقشار"),
-    QStringLiteral(u"خدمات درماني-بيمه روستايي"),
-    QStringLiteral(u"خدمات درماني-كاركنان دولت-بيمارن خاص"),
-    QStringLiteral(u"خدمات درماني-خويش فرما-بيماران خاص"),
-    QStringLiteral(u"خدمات درماني-سايراقشار-بيماران خاص"),
-    QStringLiteral(u"خدمات درماني-روستايي-بيماران خاص"),
-    QStringLiteral(u"نيروهاي مسلح"),
-    QStringLiteral(u"نيروهاي مسلح جانباز"),
-    QStringLiteral(u"كميته امداد عادي"),
-    QStringLiteral(u"كميته امداد خاص"),
+    plan_names::SocialNormal,
+    plan_names::SocialMidwife,
+    plan_names::SocialSpecial,
+    plan_names::SocialKidneyTransplant,
+    plan_names::SocialMs,
+    plan_names::SocialCancer,
+    plan_names::SocialApproved,
+    plan_names::ServicesGovernment,
+    plan_names::ServicesSelfEmployed,
+    plan_names::ServicesOtherGroups,
+    plan_names::ServicesRural,
+    plan_names::ServicesGovernmentSpecial,
+    plan_names::ServicesSelfEmployedSpecial,
+    plan_names::ServicesOtherGroupsSpecial,
+    plan_names::ServicesRuralSpecial,
+    plan_names::ArmedForces,
+    plan_names::ArmedForcesVeterans,
+    plan_names::ReliefOrdinary,
+    plan_names::ReliefSpecial,
 };
 inline const QStringList ConditionTextPlans = {
-    QStringLiteral(u"تامين اجتماعي-بيماران عادي"),
-    QStringLiteral(u"تامين اجتماعي-بيماران خاص"),
-    QStringLiteral(u"تامين اجتمايي-بيمارن خاص پيوندكليه"),
-    QStringLiteral(u"MS تامين اجتماعي-بيماران خاص مبتلا به"),
-    QStringLiteral(u"تامين اجتماعي-بيماران خاص مبتلا به سرطان"),
-    QStringLiteral(u"نيروهاي مسلح"),
-    QStringLiteral(u"نيروهاي مسلح جانباز"),
+    plan_names::SocialNormal,
+    plan_names::SocialSpecial,
+    plan_names::SocialKidneyTransplant,
+    plan_names::SocialMs,
+    plan_names::SocialCancer,
+    plan_names::ArmedForces,
+    plan_names::ArmedForcesVeterans,
 };
 inline const QStringList SpecialistTexts = {
     QStringLiteral(u"با تجويزمتخصص"),
@@ -128,26 +131,26 @@ inline const QStringList NoPromptSaleTypes = {
     saletypes::return30(),
 };
 inline const QStringList HealthServicesPlans = {
-    QStringLiteral(u"خدمات درماني -كاركنان دولت"),
-    QStringLiteral(u"خدمات درماني-خويش فرما"),
-    QStringLiteral(u"خدمات درماني-سايراقشار"),
-    QStringLiteral(u"خدمات درماني-بيمه روستايي"),
-    QStringLiteral(u"خدمات درماني-كاركنان دولت-بيمارن خاص"),
-    QStringLiteral(u"خدمات درماني-خويش فرما-بيماران خاص"),
-    QStringLiteral(u"خدمات درماني-سايراقشار-بيماران خاص"),
-    QStringLiteral(u"خدمات درماني-روستايي-بيماران خاص"),
-    QStringLiteral(u"خدمات درماني-ايرانيان"),
-    QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني خاص"),
-    QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني"),
-    QStringLiteral(u"خدمات درماني-اتباع خارجي"),
+    plan_names::ServicesGovernment,
+    plan_names::ServicesSelfEmployed,
+    plan_names::ServicesOtherGroups,
+    plan_names::ServicesRural,
+    plan_names::ServicesGovernmentSpecial,
+    plan_names::ServicesSelfEmployedSpecial,
+    plan_names::ServicesOtherGroupsSpecial,
+    plan_names::ServicesRuralSpecial,
+    plan_names::ServicesIranians,
+    plan_names::ServicesUniversalSpecial,
+    plan_names::ServicesUniversal,
+    plan_names::ServicesForeignNationals,
 };
 inline const QStringList SocialSecurityPlans = {
-    QStringLiteral(u"تامين اجتماعي-بيماران عادي"),
-    QStringLiteral(u"تامين اجتماعي-مامايي"),
-    QStringLiteral(u"تامين اجتماعي-بيماران خاص"),
-    QStringLiteral(u"تامين اجتمايي-بيمارن خاص پيوندكليه"),
-    QStringLiteral(u"MS تامين اجتماعي-بيماران خاص مبتلا به"),
-    QStringLiteral(u"تامين اجتماعي-بيماران خاص مبتلا به سرطان"),
+    plan_names::SocialNormal,
+    plan_names::SocialMidwife,
+    plan_names::SocialSpecial,
+    plan_names::SocialKidneyTransplant,
+    plan_names::SocialMs,
+    plan_names::SocialCancer,
 };
 inline const QStringList CapPlans = ArmedForcesPlans + SocialSecurityPlans + HealthServicesPlans;
 inline const QStringList NonInsuredConditionTexts = {

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/schema.h"
+#include "db/statement_cache.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -35,8 +36,8 @@ ItemRecord readItemRecord(qint64 key)
     ItemRecord t;
     if (key <= 0)
         return t;
-    QSqlQuery q = db::exec(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(QStringLiteral("D")), quoted(QStringLiteral("COD1"))),
-                           {key});
+    db::CachedQuery q = db::execCached(
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(QStringLiteral("D")), quoted(QStringLiteral("COD1"))), {key});
     if (!q.next())
         return t;
     const QSqlRecord r = q.record();

@@ -5,10 +5,12 @@
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/stock_document_posting.h"
+#include "db/tables.h"
 #include "db/transaction.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/item_record.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlRecord>
 
@@ -107,7 +109,10 @@ QString requestedQuantity(const LineRequest &r, const QString &itemCondition, co
     return r.quantity;
 }
 
-RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &totalsRequest)
+namespace {
+
+// The line written in its own transaction, without the totals that follow it.
+RegistrationResult writeLine(const LineRequest &r)
 {
     RegistrationResult result;
     result.nonInsured = r.amounts.nonInsured;
@@ -153,17 +158,19 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
 
     const LineAmounts &a = r.amounts;
     QStringList columns;
+    QStringList marks;
     QVariantList values;
     auto put = [&](const char *column, const QVariant &value) {
         columns << quoted(QString::fromLatin1(column));
+        marks << QStringLiteral("?");
         values << value;
     };
 
-    const int next = db::scalarCached(QStringLiteral("SELECT max(%1) FROM %2 WHERE %3 = ?")
-                                    .arg(quoted(QStringLiteral("RADEF")), quoted(QStringLiteral("C")), quoted(QStringLiteral("OPRATO"))),
-                                {r.operatorKey})
-                         .toInt() + 1;
-    put("RADEF", next);
+    // The line comes after the operator's last one; the number is taken in the insert itself.
+    columns << quoted(QStringLiteral("RADEF"));
+    marks << QStringLiteral("(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2 WHERE %3 = ?)")
+                 .arg(quoted(QStringLiteral("RADEF")), quoted(QStringLiteral("C")), quoted(QStringLiteral("OPRATO")));
+    values << r.operatorKey;
     put("COD1", r.itemKey);
     put("NAME1", item.name1);
     put("NAME3", item.name3);
@@ -215,7 +222,16 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
         if (!beforeValues[i]->isNull())
             put(beforeColumns[i], Quantity::fromVariant(*beforeValues[i]).value_or(Quantity()).toSqlValue());
     if (r.stockKeeping) {
-        const db::StockCounters counters = db::StockDocumentPosting().counters(r.itemKey);
+        // The counters the item row was read with, in this transaction: no second read.
+        const QHash<QString, const QVariant *> read{{QStringLiteral("SUPSTO"), &item.supstoValue},
+                                                    {QStringLiteral("SUPDRU"), &item.supdruValue},
+                                                    {QStringLiteral("STODRU"), &item.stodruValue},
+                                                    {QStringLiteral("DRTOTA"), &item.drtotaValue},
+                                                    {QStringLiteral("SUPPLY"), &item.supplyValue}};
+        QVariantList stored;
+        for (const QString &column : db::stockCounterColumns())
+            stored << (read.contains(column) ? *read.value(column) : QVariant());
+        const db::StockCounters counters = db::StockDocumentPosting::countersFrom(r.itemKey, stored);
         putStockAfter(put, counters, *quantity, a.similarAmount > 0);
     }
     if (r.coverageState != NonInsured && a.similarAmount != 0)
@@ -226,9 +242,6 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
         put("TAGHAZ", requested->toSqlValue());
     put("OPRATO", r.operatorKey);
 
-    QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
     result.primar = db::insertReturningKeyCached(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                                .arg(quoted(QStringLiteral("C")), columns.join(QStringLiteral(", ")),
                                                     marks.join(QStringLiteral(", "))),
@@ -240,8 +253,24 @@ RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &total
                             .toInt();
     tx.commit();
     result.outcome = RegistrationOutcome::Registered;
+    return result;
+}
 
-    result.totals = totalsAfterLine(totalsRequest, r);
+// The totals once the lines are written; the writing numbered them already.
+PrescriptionTotals totalsAfterWriting(const TotalsRequest &request, const LineRequest &line)
+{
+    TotalsRequest numbered = request;
+    numbered.linesNumbered = true;
+    return totalsAfterLine(numbered, line);
+}
+
+} // namespace
+
+RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &totalsRequest)
+{
+    RegistrationResult result = writeLine(r);
+    if (result.outcome == RegistrationOutcome::Registered)
+        result.totals = totalsAfterWriting(totalsRequest, r);
     return result;
 }
 
@@ -249,10 +278,23 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
                                                 const LinePreparer &prepare)
 {
     QList<RegistrationResult> results;
-    RegistrationResult first = registerLine(main, totals);
+    RegistrationResult first = writeLine(main);
     results << first;
     if (first.outcome != RegistrationOutcome::Registered)
         return results;
+    // The totals are worked out once, after the last line written, and go with its result.
+    const LineRequest *lastWritten = &main;
+    qsizetype lastWrittenAt = 0;
+    std::optional<LineRequest> lastRequest;
+    const auto written = [&](const LineRequest &request) {
+        lastRequest = request;
+        lastWritten = &*lastRequest;
+        lastWrittenAt = results.size() - 1;
+    };
+    const auto withTotals = [&] {
+        results[lastWrittenAt].totals = totalsAfterWriting(totals, *lastWritten);
+        return results;
+    };
 
     Quantity lastQuantity = readNumber(main.quantity).value_or(Quantity());
     bool lastNonInsured = first.nonInsured;
@@ -265,9 +307,10 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
                 request->coverageState = NonInsured;
                 request->repeatAllowed = QStringLiteral("T");
                 request->excessQuantity.clear();
-                const RegistrationResult r = registerLine(*request, totals);
+                const RegistrationResult r = writeLine(*request);
                 results << r;
                 if (r.outcome == RegistrationOutcome::Registered) {
+                    written(*request);
                     lastQuantity = *excess;
                     lastNonInsured = r.nonInsured;
                 }
@@ -276,7 +319,7 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
     }
 
     if (main.suppressFollowUp || !prepare)
-        return results;
+        return withTotals();
 
     QSet<qint64> chain{main.itemKey};
     QString followCode = mainItem.k;
@@ -317,10 +360,11 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
                 request->replacesLine = earlier->primar;
             }
         }
-        const RegistrationResult r = registerLine(*request, totals);
+        const RegistrationResult r = writeLine(*request);
         results << r;
         if (r.outcome != RegistrationOutcome::Registered)
             break;
+        written(*request);
         lastNonInsured = r.nonInsured;
         followCode = item.k;
         followQuantity = quantity;
@@ -328,7 +372,7 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
         if (item.k2 == QLatin1String("$"))
             followQuantity = quantity + quantity;
     }
-    return results;
+    return withTotals();
 }
 
 QString payableToTens(const QString &payable)

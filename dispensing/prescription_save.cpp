@@ -186,12 +186,20 @@ struct StockLine {
     bool similar = false; // "has a similar drug": moves no stock
 };
 
-QList<StockLine> readStockLines(const QString &table, const QString &operatorKey)
+// The lines of `table` for the operator, in order. `kinds`, when given, learns whether lines
+// named "-" are among them and whether any other line is insured.
+struct LineKinds {
+    bool dashLines = false;
+    bool insuredLines = false;
+};
+
+QList<StockLine> readStockLines(const QString &table, const QString &operatorKey, LineKinds *kinds = nullptr)
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"PRIMAR\", \"RADEF\", \"COD1\", \"NAMBER\", \"MOSHAB\" "
-                                          "FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-                               .arg(table),
-                           {operatorKey});
+    db::CachedQuery q = db::execCached(QStringLiteral("SELECT \"PRIMAR\", \"RADEF\", \"COD1\", \"NAMBER\", \"MOSHAB\", "
+                                                      "\"NAME1\", \"ARTICL\" FROM %1 WHERE \"OPRATO\" = ? "
+                                                      "ORDER BY \"RADEF\", \"PRIMAR\"")
+                                           .arg(table),
+                                       {operatorKey});
     QList<StockLine> lines;
     while (q.next()) {
         StockLine l;
@@ -200,6 +208,11 @@ QList<StockLine> readStockLines(const QString &table, const QString &operatorKey
         l.item = q.value(2);
         l.quantity = q.value(3);
         l.similar = q.value(4).toString() == coverage_texts::SimilarDrug;
+        if (kinds) {
+            const bool dash = q.value(5).toString() == QLatin1String("-");
+            kinds->dashLines = kinds->dashLines || dash;
+            kinds->insuredLines = kinds->insuredLines || (!dash && q.value(6).toString() != coverage_texts::NonInsured);
+        }
         lines << l;
     }
     return lines;
@@ -370,10 +383,16 @@ QList<Snapshot> moveStock(const QList<StockLine> &lines, ItemStocks &stocks, boo
     return snapshots;
 }
 
+struct Statement {
+    QString sql;
+    QVariantList params;
+};
+
 // The operator's working lines, in order, become the saved lines of `number`, with the
 // stock snapshots the save took (a NULL snapshot value keeps what the working line has).
-void insertSavedLines(qint64 number, const PrescriptionHeader &h, const QString &operatorKey, bool withStock,
-                      const QList<Snapshot> &snapshots = {})
+// Many snapshots are written to the working lines first; the insert itself is returned.
+Statement savedLinesInsert(qint64 number, const PrescriptionHeader &h, const QString &operatorKey, bool withStock,
+                           const QList<Snapshot> &snapshots = {})
 {
     constexpr int SnapshotsInline = 100; // beyond, they are written to the lines first
     if (snapshots.size() > SnapshotsInline)
@@ -407,14 +426,59 @@ void insertSavedLines(qint64 number, const PrescriptionHeader &h, const QString 
         }
     }
     params << operatorKey;
-    db::execCached(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-                       .arg(C22(), joinedQuoted(columns), select.join(QStringLiteral(", ")), C()),
-                   params);
+    return {QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
+                .arg(C22(), joinedQuoted(columns), select.join(QStringLiteral(", ")), C()),
+            params};
+}
+
+void insertSavedLines(qint64 number, const PrescriptionHeader &h, const QString &operatorKey, bool withStock,
+                      const QList<Snapshot> &snapshots = {})
+{
+    const Statement insert = savedLinesInsert(number, h, operatorKey, withStock, snapshots);
+    db::execCached(insert.sql, insert.params);
+}
+
+Statement headerInsert(const QList<Assignment> &header)
+{
+    Statement insert;
+    QStringList columns;
+    for (const Assignment &a : header) {
+        columns << a.column;
+        insert.params << a.value;
+    }
+    insert.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(C2(), joinedQuoted(columns), placeholders(int(columns.size())));
+    return insert;
+}
+
+QString deleteOperatorRowsSql(const QString &table)
+{
+    return QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(table);
 }
 
 void deleteOperatorRows(const QString &table, const QString &operatorKey)
 {
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(table), {operatorKey});
+    db::execCached(deleteOperatorRowsSql(table), {operatorKey});
+}
+
+// The header, the saved lines and the working lines' removal. On PostgreSQL they go as one
+// statement of three parts, which all see the rows as they were before it: the number's
+// counter row, locked since the number was drawn, is then held for one round trip instead
+// of three, which is what lets several workstations save at once.
+void writeSavedPrescription(const QList<Assignment> &header, qint64 number, const PrescriptionHeader &h,
+                            const QString &operatorKey, const QList<Snapshot> &snapshots)
+{
+    const Statement headerRow = headerInsert(header);
+    const Statement lines = savedLinesInsert(number, h, operatorKey, true, snapshots);
+    if (db::Database::dialect() != db::Dialect::PostgreSQL) {
+        db::execCached(headerRow.sql, headerRow.params);
+        db::execCached(lines.sql, lines.params);
+        deleteOperatorRows(C(), operatorKey);
+        return;
+    }
+    db::execCached(QStringLiteral("WITH \"H\" AS (%1), \"L\" AS (%2) %3")
+                       .arg(headerRow.sql, lines.sql, deleteOperatorRowsSql(C())),
+                   headerRow.params + lines.params + QVariantList{operatorKey});
 }
 
 SaveResult failure(const QString &message)
@@ -467,31 +531,22 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
     const PrescriptionHeader &h = request.header;
     try {
         SaveResult result;
-        // Whether lines named "-" are there, and whether any other line is insured, in one read.
-        bool dashLines = false;
-        bool insuredLines = false;
-        {
-            db::CachedQuery q = db::execCached(
-                QStringLiteral("SELECT MAX(CASE WHEN \"NAME1\" = '-' THEN 1 ELSE 0 END), "
-                               "MAX(CASE WHEN \"NAME1\" = '-' THEN 0 WHEN COALESCE(\"ARTICL\", '') <> ? THEN 1 ELSE 0 END) "
-                               "FROM %1 WHERE \"OPRATO\" = ?").arg(C()),
-                {coverage_texts::NonInsured, key});
-            if (q.next()) {
-                dashLines = q.value(0).toInt() == 1;
-                insuredLines = q.value(1).toInt() == 1;
-            }
-        }
+        // The working lines are read once, before the transaction: they are the operator's
+        // own, and only this session writes them.
+        LineKinds kinds;
+        QList<StockLine> lines = readStockLines(C(), key, &kinds);
         // Lines named "-" go and the rest are numbered again, also when the save stops below.
-        if (dashLines) {
+        if (kinds.dashLines) {
             db::Transaction tx;
             result.droppedLines = db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ? AND \"NAME1\" = '-'").arg(C()), {key})
                                       .numRowsAffected();
             if (result.droppedLines > 0)
                 renumberWorkingLines(key);
             tx.commit();
+            lines = readStockLines(C(), key);
         }
 
-        if (!coverage_texts::UninsuredSaleTypes.contains(h.saleType) && !isReturnSaleType(h.saleType) && !insuredLines) {
+        if (!coverage_texts::UninsuredSaleTypes.contains(h.saleType) && !isReturnSaleType(h.saleType) && !kinds.insuredLines) {
             result.outcome = SaveOutcome::NoInsuredLines;
             return result;
         }
@@ -502,11 +557,12 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
         db::Transaction tx;
         QList<Snapshot> snapshots;
         if (request.stockKeeping) {
-            const QList<StockLine> lines = readStockLines(C(), key);
             ItemStocks stocks = readAndLockItems(lines);
             checkStockLines(lines, stocks);
             snapshots = moveStock(lines, stocks, false, isReturnSaleType(h.saleType), true);
         }
+        // The number is drawn last, so that its counter row stays locked for as short a time
+        // as the save allows.
         const qint64 number = db::StockDocumentPosting().nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
 
         header.prepend({QStringLiteral("SHOMAR"), number});
@@ -515,16 +571,7 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
                << Assignment{QStringLiteral("SEFR1"), textOrNull(h.shift)}
                << Assignment{StockMovedColumn, request.stockKeeping ? 1 : 0}
                << Assignment{VersionColumn, db::RowVersion::FirstSaved};
-        QStringList columns;
-        QVariantList values;
-        for (const Assignment &a : std::as_const(header)) {
-            columns << a.column;
-            values << a.value;
-        }
-        db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(C2(), joinedQuoted(columns), placeholders(columns.size())),
-                 values);
-        insertSavedLines(number, h, key, true, snapshots);
-        deleteOperatorRows(C(), key);
+        writeSavedPrescription(header, number, h, key, snapshots);
         tx.commit();
 
         result.outcome = SaveOutcome::Saved;

@@ -485,10 +485,10 @@ DiscountEntry discountOnExit(const QString &text)
 
 QList<TotalsLine> readWorkingLines(const QString &operatorKey)
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"RADEF\", \"SALTOT\", \"AKHTEL\", \"SAHMSA\", \"SAHMBE\", \"SATOTM\", "
-                                          "\"GROHKA\", \"TARKEB\" FROM \"C\" WHERE \"OPRATO\" = ? "
-                                          "ORDER BY \"RADEF\", \"PRIMAR\""),
-                           {operatorKey});
+    db::CachedQuery q = db::execCached(QStringLiteral("SELECT \"RADEF\", \"SALTOT\", \"AKHTEL\", \"SAHMSA\", \"SAHMBE\", "
+                                                      "\"SATOTM\", \"GROHKA\", \"TARKEB\" FROM \"C\" WHERE \"OPRATO\" = ? "
+                                                      "ORDER BY \"RADEF\", \"PRIMAR\""),
+                                       {operatorKey});
     QList<TotalsLine> lines;
     while (q.next()) {
         TotalsLine line;
@@ -507,63 +507,109 @@ QList<TotalsLine> readWorkingLines(const QString &operatorKey)
 
 namespace {
 
-// The first row of a one-row settings table, by column name; a missing row gives empty texts.
-QMap<QString, QString> firstRow(const QString &table, const QStringList &columns)
+const int RowFeeColumns[] = {3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36};
+
+// The settings tables each hold one row that matters, their first; a missing row reads as
+// empty texts. They are read together in one statement, each as a joined single-row
+// subquery, with the sale type's plan row when it is asked for.
+struct SettingsTable {
+    const char *table;
+    QStringList columns;
+};
+
+QList<SettingsTable> settingsTables()
 {
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM %2 LIMIT 1")
-                               .arg(quotedColumns.join(QStringLiteral(", ")), db::quoted(table)));
-    QMap<QString, QString> row;
-    const bool found = q.next();
-    for (int i = 0; i < columns.size(); ++i)
-        row.insert(columns.at(i), found && !q.value(i).isNull() ? q.value(i).toString() : QString());
-    return row;
+    QStringList byRows;
+    for (int n : RowFeeColumns)
+        byRows << QStringLiteral("B%1").arg(n);
+    byRows << QStringLiteral("B39");
+    return {
+        {"CHAGHF",
+         {QStringLiteral("MEGHDA"), QStringLiteral("KAMTAR"), QStringLiteral("BESHTA"), QStringLiteral("1MEGHD"),
+          QStringLiteral("1KAMTA"), QStringLiteral("1BESHT"), QStringLiteral("KAMTARKHAS"), QStringLiteral("BESHTAKHAS"),
+          QStringLiteral("1KAMTAKHAS"), QStringLiteral("HAGHT"), QStringLiteral("CAHGFN"), QStringLiteral("CAFOTC"),
+          QStringLiteral("OTC"), QStringLiteral("DRGSTO")}},
+        {"insurers_AAA", {QStringLiteral("DR1"), QStringLiteral("DR2")}},
+        {"BARCOD1", byRows},
+    };
 }
 
-const int RowFeeColumns[] = {3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36};
+const QStringList PlanColumns{QStringLiteral("PRDAHK"), QStringLiteral("S1")};
+
+QString settingsSql(bool withPlan)
+{
+    QStringList selected;
+    QStringList joins;
+    int n = 0;
+    auto join = [&](const QStringList &columns, const QString &from) {
+        const QString alias = QStringLiteral("T%1").arg(n++);
+        QStringList quotedColumns;
+        for (const QString &c : columns) {
+            quotedColumns << db::quoted(c);
+            selected << alias + QLatin1Char('.') + db::quoted(c);
+        }
+        joins << QStringLiteral(" LEFT JOIN (SELECT %1 FROM %2) AS %3 ON 1 = 1")
+                     .arg(quotedColumns.join(QStringLiteral(", ")), from, alias);
+    };
+    for (const SettingsTable &t : settingsTables())
+        join(t.columns, db::quoted(QLatin1String(t.table)) + QStringLiteral(" LIMIT 1"));
+    if (withPlan)
+        join(PlanColumns, QStringLiteral("\"CNOEFR\" WHERE \"NOF\" = ? ORDER BY \"COD\" LIMIT 1"));
+    return QStringLiteral("SELECT %1 FROM (SELECT 1 AS \"K\") AS \"ONE\"%2")
+        .arg(selected.join(QStringLiteral(", ")), joins.join(QString()));
+}
+
+struct Settings {
+    FeeSettings fees;
+    TotalsPlan plan;
+};
+
+Settings readSettings(const std::optional<QString> &planSaleType)
+{
+    db::CachedQuery q = db::execCached(settingsSql(planSaleType.has_value()),
+                                       planSaleType ? QVariantList{*planSaleType} : QVariantList{});
+    const bool found = q.next();
+    QMap<QString, QString> row;
+    int i = 0;
+    for (const SettingsTable &t : settingsTables())
+        for (const QString &c : t.columns) {
+            row.insert(c, found && !q.value(i).isNull() ? q.value(i).toString() : QString());
+            ++i;
+        }
+    Settings s;
+    FeeSettings &f = s.fees;
+    f.meghda = row.value(QStringLiteral("MEGHDA"));
+    f.kamtar = row.value(QStringLiteral("KAMTAR"));
+    f.beshta = row.value(QStringLiteral("BESHTA"));
+    f.meghd1 = row.value(QStringLiteral("1MEGHD"));
+    f.kamta1 = row.value(QStringLiteral("1KAMTA"));
+    f.besht1 = row.value(QStringLiteral("1BESHT"));
+    f.kamtarKhas = row.value(QStringLiteral("KAMTARKHAS"));
+    f.beshtaKhas = row.value(QStringLiteral("BESHTAKHAS"));
+    f.kamtaKhas1 = row.value(QStringLiteral("1KAMTAKHAS"));
+    f.haght = row.value(QStringLiteral("HAGHT"));
+    f.cahgfn = row.value(QStringLiteral("CAHGFN"));
+    f.cafotc = row.value(QStringLiteral("CAFOTC"));
+    f.otc = row.value(QStringLiteral("OTC"));
+    f.drgsto = row.value(QStringLiteral("DRGSTO"));
+    f.dr1 = row.value(QStringLiteral("DR1"));
+    f.dr2 = row.value(QStringLiteral("DR2"));
+    for (int n : RowFeeColumns)
+        f.rowFees.insert(n, row.value(QStringLiteral("B%1").arg(n)));
+    f.b39 = row.value(QStringLiteral("B39"));
+    if (planSaleType) {
+        s.plan.saleType = *planSaleType;
+        s.plan.feePayer = found ? q.value(i).toString() : QString();
+        s.plan.insuredPercent = found ? q.value(i + 1).toLongLong() : 0;
+    }
+    return s;
+}
 
 } // namespace
 
 FeeSettings readFeeSettings()
 {
-    FeeSettings f;
-    const QMap<QString, QString> fee = firstRow(
-        QStringLiteral("CHAGHF"),
-        {QStringLiteral("MEGHDA"), QStringLiteral("KAMTAR"), QStringLiteral("BESHTA"), QStringLiteral("1MEGHD"),
-         QStringLiteral("1KAMTA"), QStringLiteral("1BESHT"), QStringLiteral("KAMTARKHAS"), QStringLiteral("BESHTAKHAS"),
-         QStringLiteral("1KAMTAKHAS"), QStringLiteral("HAGHT"), QStringLiteral("CAHGFN"), QStringLiteral("CAFOTC"),
-         QStringLiteral("OTC"), QStringLiteral("DRGSTO")});
-    f.meghda = fee.value(QStringLiteral("MEGHDA"));
-    f.kamtar = fee.value(QStringLiteral("KAMTAR"));
-    f.beshta = fee.value(QStringLiteral("BESHTA"));
-    f.meghd1 = fee.value(QStringLiteral("1MEGHD"));
-    f.kamta1 = fee.value(QStringLiteral("1KAMTA"));
-    f.besht1 = fee.value(QStringLiteral("1BESHT"));
-    f.kamtarKhas = fee.value(QStringLiteral("KAMTARKHAS"));
-    f.beshtaKhas = fee.value(QStringLiteral("BESHTAKHAS"));
-    f.kamtaKhas1 = fee.value(QStringLiteral("1KAMTAKHAS"));
-    f.haght = fee.value(QStringLiteral("HAGHT"));
-    f.cahgfn = fee.value(QStringLiteral("CAHGFN"));
-    f.cafotc = fee.value(QStringLiteral("CAFOTC"));
-    f.otc = fee.value(QStringLiteral("OTC"));
-    f.drgsto = fee.value(QStringLiteral("DRGSTO"));
-
-    const QMap<QString, QString> bounds = firstRow(QStringLiteral("insurers_AAA"),
-                                                   {QStringLiteral("DR1"), QStringLiteral("DR2")});
-    f.dr1 = bounds.value(QStringLiteral("DR1"));
-    f.dr2 = bounds.value(QStringLiteral("DR2"));
-
-    QStringList columns;
-    for (int n : RowFeeColumns)
-        columns << QStringLiteral("B%1").arg(n);
-    columns << QStringLiteral("B39");
-    const QMap<QString, QString> byRows = firstRow(QStringLiteral("BARCOD1"), columns);
-    for (int n : RowFeeColumns)
-        f.rowFees.insert(n, byRows.value(QStringLiteral("B%1").arg(n)));
-    f.b39 = byRows.value(QStringLiteral("B39"));
-    return f;
+    return readSettings(std::nullopt).fees;
 }
 
 TotalsPlan readPlan(const QString &saleType)
@@ -602,8 +648,10 @@ PrescriptionTotals recalcPrescriptionTotals(const TotalsRequest &request)
     TotalsInput input;
     input.caller = request.caller;
     input.lines = readWorkingLines(request.operatorKey);
-    input.plan = request.plan ? *request.plan : readPlan(request.saleType);
-    input.fees = readFeeSettings();
+    // The fee settings and the plan come in one statement.
+    Settings settings = readSettings(request.plan ? std::nullopt : std::optional<QString>(request.saleType));
+    input.plan = request.plan ? *request.plan : settings.plan;
+    input.fees = std::move(settings.fees);
     input.pharmacyKind = request.pharmacyKind;
     input.nightOrHoliday = request.nightOrHoliday;
     input.otcCapLifted = request.otcCapLifted;
@@ -612,7 +660,7 @@ PrescriptionTotals recalcPrescriptionTotals(const TotalsRequest &request)
     input.roundPayable = request.roundPayable;
 
     PrescriptionTotals totals = computePrescriptionTotals(input);
-    if (totals.error.isEmpty() && stepsFor(request.caller).renumber)
+    if (totals.error.isEmpty() && stepsFor(request.caller).renumber && !request.linesNumbered)
         renumberWorkingLines(request.operatorKey);
     return totals;
 }

@@ -171,6 +171,9 @@ struct TotalsRequest {
     Rials discount = 0;
     Rials previousFee = 0;
     bool roundPayable = false;
+    // The caller has just numbered the lines 1..n in its own transaction: the callers that
+    // renumber skip it.
+    bool linesNumbered = false;
 };
 
 // Reads the operator's lines, the settings and the plan, computes the totals and, for the

@@ -32,10 +32,7 @@ const QStringList kArmedForces{QStringLiteral("نيروهاي مسلح"), QStrin
 const QString kArmedForcesConfirmation = QStringLiteral("تاييد مسلح");
 
 const QString kMissingPlan = QStringLiteral("نوع فروش «%1» تعريف نشده است.");
-const QString kPlanKept = QStringLiteral("اين نوع فروش از انواع پايه برنامه است و حذف نمي شود.");
 const QString kNotAnInteger = QStringLiteral("'%1' is not a valid integer value");
-// Plans below this code come with the program and are never deleted.
-constexpr qint64 kFirstDeletablePlan = 56;
 const QString kPlanHasCoverageRows = QStringLiteral("ابتدا خارج از تعهد هاي ثبت شده مربوط به اين بيمه را حذف کنيد.");
 
 const QString kSelectPlans = QStringLiteral(
@@ -206,11 +203,8 @@ PlanDeletion deleteSalePlan(const QString &codeText)
         result.message = kNotAnInteger.arg(codeText);
         return result;
     }
-    if (code < kFirstDeletablePlan) {
-        result.message = kPlanKept;
-        return result;
-    }
-    // The plan goes in one transaction with the check that no coverage row names it.
+    // The plan goes in one transaction with the check that no coverage row names it; the
+    // plans the program ships with stay without a word.
     switch (insurers::deletePlan(code).outcome) {
     case insurers::DeleteResult::Outcome::Deleted:
     case insurers::DeleteResult::Outcome::Missing:
@@ -220,7 +214,6 @@ PlanDeletion deleteSalePlan(const QString &codeText)
         result.message = kPlanHasCoverageRows;
         break;
     case insurers::DeleteResult::Outcome::Kept:
-        result.message = kPlanKept;
         break;
     }
     return result;

@@ -101,10 +101,10 @@ QString confirmationPlanName(const QString &saleType);
 ConfirmationResult confirmationPlan(const QString &saleType);
 
 // Deleting a plan after the editor's confirmation: the plans the program ships with (code
-// below 56) stay. The code is the text of the editor's code box. Throws DbError.
+// below 56) stay, silently. The code is the text of the editor's code box. Throws DbError.
 struct PlanDeletion {
     enum class Outcome { Deleted, Kept, NotANumber } outcome = Outcome::Kept;
-    QString message; // what the user is told when the plan was not deleted
+    QString message; // what the user is told when the plan was not deleted; empty: nothing
 };
 PlanDeletion deleteSalePlan(const QString &codeText);
 

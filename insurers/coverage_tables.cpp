@@ -28,7 +28,10 @@ void declareCoverageTables(Schema &schema)
         typed("SALE1", ColumnType::BigInt),
         text("TAKHAS", 200),
     };
-    exceptions.indexes = {Index{{QStringLiteral("COD1"), QStringLiteral("NUMEBE")}}};
+    // One row per item and plan, also when two workstations register the same item at once.
+    // Named apart from the plain index older databases have, so that they get it too.
+    exceptions.indexes = {Index{{QStringLiteral("COD1"), QStringLiteral("NUMEBE")}, true, false,
+                                QStringLiteral("ux_CKHARG_COD1_NUMEBE")}};
     schema.add(exceptions);
 
     // Social-security prescription lines per operator.

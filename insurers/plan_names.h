@@ -3,6 +3,8 @@
 // Plan names that the program compares literally: a database must hold them exactly as
 // written here (both kaf forms and the spelling slips included), or the rules tied to them
 // stop applying.
+#include "db/sale_type_names.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,14 +32,20 @@ inline const QString ReliefOrdinary = QStringLiteral(u"كميته امداد ع�
 inline const QString ReliefSpecial = QStringLiteral(u"كميته امداد خاص"); // relief committee, special
 inline const QString OilCompany = QStringLiteral(u"شرکت نفت"); // oil company
 inline const QString OnTrust = QStringLiteral(u"اماني"); // on trust
-inline const QString Returned30 = QStringLiteral(u"مرجوعي30"); // returned, 30
-inline const QString Returned100 = QStringLiteral(u"مرجوعي100"); // returned, 100
-inline const QString Otc = QStringLiteral(u"OTC"); // over-the-counter sale, no insurer
-inline const QString CosmeticsWithoutPrescription = QStringLiteral(u"آرايشي-بهداشتي بدون نسخه"); // cosmetics and hygiene without prescription
-inline const QString CosmeticsWithPrescription = QStringLiteral(u"آرايشي _بهداشتي بانسخه"); // cosmetics and hygiene with prescription
-inline const QString FreePrescription = QStringLiteral(u"نسخه آزاد"); // free prescription, no insurer
+inline const QString Returned30 = saletypes::return30(); // returned, 30
+inline const QString Returned100 = saletypes::return100(); // returned, 100
+inline const QString Otc = saletypes::otc(); // over-the-counter sale, no insurer
+inline const QString CosmeticsWithoutPrescription = saletypes::cosmeticWithoutPrescription(); // cosmetics and hygiene without prescription
+inline const QString CosmeticsWithPrescription = saletypes::cosmeticWithPrescription(); // cosmetics and hygiene with prescription
+inline const QString FreePrescription = saletypes::freePrescription(); // free prescription, no insurer
 
-// Every name above, in the order of the table of plans.
+// Plans that line entry also compares by name, beyond the table of plans.
+inline const QString ServicesIranians = QStringLiteral(u"خدمات درماني-ايرانيان"); // medical services, Iranians
+inline const QString ServicesUniversalSpecial = QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني خاص"); // medical services, universal health cover, special patients
+inline const QString ServicesUniversal = QStringLiteral(u"خدمات درماني-بيمه سلامت همگاني"); // medical services, universal health cover
+inline const QString ServicesForeignNationals = QStringLiteral(u"خدمات درماني-اتباع خارجي"); // medical services, foreign nationals
+
+// Every name of the table of plans, in its order.
 inline const QStringList All = {
     SocialNormal,
     SocialMidwife,
@@ -67,6 +75,51 @@ inline const QStringList All = {
     CosmeticsWithoutPrescription,
     CosmeticsWithPrescription,
     FreePrescription,
+};
+
+// The group of five plans that coverage exceptions and commitments can be registered,
+// edited and deleted for at once, in the order of its tick boxes.
+inline const QStringList CoverageGroup = {
+    ServicesGovernment,
+    ServicesSelfEmployed,
+    ServicesOtherGroups,
+    ServicesRural,
+    ArmedForces,
+};
+
+// The conditions a commitment may carry, in the order they are offered.
+inline const QStringList CommitmentConditions = {
+    QStringLiteral(u"به شرط توليد"),
+    QStringLiteral(u"بيمارستاني"),
+    QStringLiteral(u"غيربيمه اي"),
+    QStringLiteral(u"تجويزتوسط متخصص"),
+    QStringLiteral(u"بيمارستاني وباتجويزمتخصص"),
+    QStringLiteral(u"تجويزتوسط متخصص باتائيدبيمه"),
+    QStringLiteral(u"تجويزتوسط متخصص پس ازتاييد"),
+    QStringLiteral(u"تجويزتوسط متخصص چشم"),
+    QStringLiteral(u"تجويزتوسط متخصص درمواردغيرنازايي پس ازتاييد"),
+    QStringLiteral(u"بيمارستان-ديکلينک-درمانگاه"),
+    QStringLiteral(u"تجويزتوسط متخصص وباتشکيل پرونده"),
+    QStringLiteral(u"متخصص روانپزشکي"),
+    QStringLiteral(u"بيماران خاص وباتشکيل پرونده"),
+    QStringLiteral(u"بيمارستاني وبشرط توليد"),
+    QStringLiteral(u"درموارددرماني وباتجويزمتخصص"),
+    QStringLiteral(u"متخصص مغزواعصاب"),
+    QStringLiteral(u"انکولوژيست"),
+    QStringLiteral(u"تجويزتوسط متخصص انکولوژي"),
+    QStringLiteral(u"تجويزتوسط متخصص وبراي مبتلايان به هپاتيت ب"),
+    QStringLiteral(u"انکولوژيست وروماتولوژيست وفوق تخصص غدد"),
+    QStringLiteral(u"بيمارستاني وباتجويز چشم پزشک"),
+    QStringLiteral(u"متخصص مغزواعصاب وروانپزشکي فقط براي درمان الزايمر"),
+    QStringLiteral(u"تجويزتوسط متخصص با ذکرانديکايسو"),
+    QStringLiteral(u"تجويزتوسط متخصص قلب وعروق ياداخلي"),
+    QStringLiteral(u"بيمارستاني-فوق تخصص نوزادان"),
+    QStringLiteral(u"متخصص خون وانكولوژى"),
+    QStringLiteral(u"متخصص وپس ازتاييد"),
+    QStringLiteral(u"بيمارستاني ومتخصص"),
+    QStringLiteral(u"فوق تخصص غدد"),
+    QStringLiteral(u"بيماران پيوندي ومتخصص"),
+    QStringLiteral(u"-"),
 };
 
 // The one plan whose name an edit on the plan editor may change.

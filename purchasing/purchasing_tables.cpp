@@ -174,7 +174,9 @@ void declarePurchasingTables(Schema &schema)
         typed(QStringLiteral("SHOMAR"), ColumnType::BigInt),
         text(QStringLiteral("NUMFAM"), 100), text(QStringLiteral("NUMEOP"), 100),
         text(QStringLiteral("TARIKH"), 10), text(QStringLiteral("TARIK1"), 8),
-        text(QStringLiteral("SAAT")), text(QStringLiteral("TOZIHT")), text(QStringLiteral("VRAISH")),
+        text(QStringLiteral("SAAT")), text(QStringLiteral("TOZIHT")),
+        // The list's edit-state choice finds a sheet never edited by this value.
+        Column{QStringLiteral("VRAISH"), ColumnType::Text, 0, false, QStringLiteral("عدم ويرايش")},
         text(QStringLiteral("NUMEOV"), 100), text(QStringLiteral("TARIKV")), text(QStringLiteral("SAATV")),
         text(QStringLiteral("OPRATO"), 100),
     };
@@ -233,6 +235,46 @@ void declarePurchasingTables(Schema &schema)
     };
     schema.add(transferRows("M"));
     schema.add(transferRows("MM"));
+
+    // Headers of deleted transfer sheets; OPRATO, TARIKV and SAATV tell who deleted it and when.
+    TableDecl zm2;
+    zm2.name = QStringLiteral("ZM2");
+    zm2.columns = {
+        Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+        text(QStringLiteral("NUMFAM"), 100), typed(QStringLiteral("SHOMAR"), ColumnType::BigInt),
+        text(QStringLiteral("NUMEOP"), 100), text(QStringLiteral("SAAT")),
+        text(QStringLiteral("TARIKH"), 10), text(QStringLiteral("TARIK1"), 8), text(QStringLiteral("TOZIHT")),
+        text(QStringLiteral("OPRATO"), 100), text(QStringLiteral("SAATV")), text(QStringLiteral("TARIKV")),
+    };
+    zm2.indexes = {Index{{QStringLiteral("TARIKV")}}};
+    schema.add(zm2);
+
+    // Print headers of the transfer sheet and of the transfer list, one row per operator.
+    TableDecl mprin1;
+    mprin1.name = QStringLiteral("MPRIN1");
+    mprin1.columns = {text(QStringLiteral("NUMFAM"), 100), text(QStringLiteral("NUMEOP"), 100),
+                      text(QStringLiteral("OPRATO"), 100), text(QStringLiteral("TARIKH"), 10),
+                      text(QStringLiteral("TOZIHT")),      text(QStringLiteral("NBE"), 200),
+                      text(QStringLiteral("TARIKG"), 10),  text(QStringLiteral("username"), 100),
+                      text(QStringLiteral("SHOMAR"), 50)};
+    mprin1.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(mprin1);
+    TableDecl mprin2;
+    mprin2.name = QStringLiteral("MPRIN2");
+    mprin2.columns = {text(QStringLiteral("NBE"), 200), text(QStringLiteral("OPRATO"), 100),
+                      text(QStringLiteral("TARIKG"), 10)};
+    mprin2.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(mprin2);
+
+    // The last transfer sheet number given (the column is spelled so).
+    TableDecl mmmmm;
+    mmmmm.name = QStringLiteral("MMMMM");
+    mmmmm.columns = {Column{QStringLiteral("RPIMAR"), ColumnType::BigInt, 0, false, 0}};
+    mmmmm.seedRows = {QVariantMap{{QStringLiteral("RPIMAR"), 0}}};
+    schema.add(mmmmm);
+    schema.addUpgradeStep(2, [](const QSqlDatabase &db) {
+        StockDocumentPosting::keepCounterToOneRow(db, QStringLiteral("MMMMM"), QStringLiteral("RPIMAR"));
+    });
 }
 
 } // namespace tarvan::db

@@ -47,6 +47,17 @@ const Assembly kAssembly[] = {
 };
 
 
+std::optional<int> groupValue(const QString &digits)
+{
+    bool ok = false;
+    const int v = digits.toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
 // Words of one group of one to three digits, read by value (leading zeros count as zero).
 QString groupWords(int v)
 {
@@ -72,17 +83,6 @@ QString groupWords(int v)
         return kHundreds[h];
     return kHundredsAnd[h] + belowHundred(below);
 }
-
-std::optional<int> groupValue(const QString &digits)
-{
-    bool ok = false;
-    const int v = digits.toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
-
-} // namespace
 
 std::optional<QString> amountInWords(const QString &s)
 {

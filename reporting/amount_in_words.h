@@ -20,4 +20,8 @@ std::optional<QString> amountInWords(const QString &amountText);
 // The same for a number; empty for zero, negative amounts and amounts beyond the maximum.
 QString amountInWords(qint64 rials);
 
+// The words of one group of three digits (0 to 999; empty for 0), the pieces joined with
+// nothing between them; shared by every amount in words.
+QString groupWords(int value);
+
 } // namespace tarvan::reporting

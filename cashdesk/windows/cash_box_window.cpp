@@ -2,11 +2,17 @@
 #include "cashdesk/windows/cash_box_window.h"
 #include "ui_cash_box_window.h"
 
+#include "cashdesk/cash_reports.h"
 #include "cashdesk/windows/card_payment_window.h"
+#include "cashdesk/windows/cash_ledger_panel.h"
+#include "cashdesk/windows/cash_report_panel.h"
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "db/database.h"
 #include "platform/computer_name.h"
 #include "platform/keyboard_layout.h"
+#include "reporting/report_template.h"
+#include "reporting/windows/form69.h"
+#include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"
@@ -48,6 +54,7 @@ TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     // The review and the other panels each take the whole window in turn.
     m_ui->pages->setCurrentWidget(m_ui->QueuePage);
     m_ui->Panel12->hide();
+    m_ui->Panel38->hide();
     m_ui->DBEdit19->hide();
 
     const QStringList titles{QStringLiteral("تاريخ ثبت"), QStringLiteral("ساعت ثبت"), QStringLiteral("ش-فاکتور"),
@@ -110,6 +117,19 @@ TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Button10, &QPushButton::clicked, this, [this] { leave(); });
     connect(m_ui->Button26, &QPushButton::clicked, this, [this] { markCollected(Source::Button); });
     connect(m_ui->Button27, &QPushButton::clicked, this, [this] { cancelCollection(); });
+    connect(m_ui->Button12, &QPushButton::clicked, this, [this] { printSelectedReceipt(); });
+    connect(m_ui->Button14, &QPushButton::clicked, this, [this] { showPrintOptions(); });
+    connect(m_ui->Button16, &QPushButton::clicked, this, [this] { hidePrintOptions(); });
+    connect(m_ui->Button15, &QPushButton::clicked, this, [this] { showReports(); });
+    connect(m_ui->Button1, &QPushButton::clicked, this, [this] { showLedger(); });
+    connect(m_ui->Panel5, &CashReportPanel::closed, this, [this] {
+        m_ui->pages->setCurrentWidget(m_ui->QueuePage);
+        m_ui->DBGrid3->setFocus();
+    });
+    // After a report the queue shows the report's rows until its next query.
+    connect(m_ui->Panel5, &CashReportPanel::reportRowsReady, this,
+            [this](const QList<Sale> &rows) { showQueue(rows, false); });
+    connect(m_ui->Panel6, &CashLedgerPanel::closed, this, [this] { closeLedger(); });
     connect(m_ui->CheckBox6, &QCheckBox::toggled, this, [this](bool on) { collectingToggled(on); });
     connect(m_ui->CheckBox5, &QCheckBox::toggled, this, [this](bool on) {
         if (isVisible())
@@ -229,6 +249,9 @@ void TForm53::clearTotals()
 void TForm53::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Opening starts at the queue, whichever panel was up when the window was last hidden.
+    if (!event->spontaneous())
+        m_ui->pages->setCurrentWidget(m_ui->QueuePage);
     m_loading = true;
     m_ui->MaskEdit41->setText(Session::instance().persianDate());
     m_loading = false;
@@ -303,7 +326,9 @@ void TForm53::markReceived()
     if (!sale || !allowedToMark())
         return;
     m_ui->Edit38->setText(QString::number(sale->payable));
-    markOne({sale->numfa, sale->number, sale->letter}, Marking::Received);
+    const Held held{sale->numfa, sale->number, sale->letter};
+    printAutomatically(held.numfa);
+    markOne(held, Marking::Received);
     runQuery(QueueQuery::AfterMarking);
     m_ui->Edit10->clear();
     focusAfterMarking(true);
@@ -329,7 +354,9 @@ void TForm53::markNonCash(Source source)
     const bool panelHidden = m_ui->Panel12->isHidden();
     if (source != Source::Key && panelHidden)
         m_ui->Edit38->setText(QString::number(sale->payable));
-    markOne({sale->numfa, sale->number, sale->letter}, Marking::NonCash);
+    const Held held{sale->numfa, sale->number, sale->letter};
+    printAutomatically(held.numfa);
+    markOne(held, Marking::NonCash);
     runQuery(QueueQuery::AfterMarking);
     m_ui->Edit10->clear();
     if (source == Source::Key || panelHidden)
@@ -434,6 +461,19 @@ void TForm53::closeReview()
 
 void TForm53::leave()
 {
+    if (m_ui->Panel38->isVisible()) {
+        hidePrintOptions();
+        return;
+    }
+    if (ledgerShown()) {
+        closeLedger();
+        return;
+    }
+    if (reportsShown()) {
+        m_ui->pages->setCurrentWidget(m_ui->QueuePage);
+        m_ui->DBGrid3->setFocus();
+        return;
+    }
     if (reviewShown()) {
         closeReview();
         return;
@@ -445,6 +485,93 @@ void TForm53::leave()
         b->clear();
     m_loading = false;
     hide();
+}
+
+// --- receipts, reports and the cash ledger ---------------------------------------------
+
+void TForm53::printReceipt(std::optional<qint64> numfa)
+{
+    const bool english = m_ui->RadioButton1->isChecked();
+    const Session &s = Session::instance();
+    reporting::ReportData data;
+    try {
+        data = receiptData(numfa, PrintingOperator{s.persianDate(), s.pharmacyName(), s.operatorKey(), s.userName()});
+    } catch (const db::DbError &e) {
+        tellFailure(e);
+        return;
+    }
+    if (m_ui->RadioButton3->isChecked()) {
+        if (Form69()->showRequest(receiptPreviewRequest(english), data))
+            windows::bringToFront(Form69());
+        return;
+    }
+    QString error;
+    const auto report = reporting::renderReport(receiptTemplate(english), data, &error);
+    if (!report) {
+        Messages::tell(error, Messages::Icon::Error);
+        return;
+    }
+    reporting::printReportDirect(*report);
+}
+
+void TForm53::printSelectedReceipt()
+{
+    const Sale *sale = selectedSale();
+    printReceipt(sale ? std::optional<qint64>(sale->numfa) : std::nullopt);
+}
+
+void TForm53::printAutomatically(qint64 numfa)
+{
+    // Printed before the marking, so the receipt shows the sale as it was.
+    if (m_ui->CheckBox1->isChecked())
+        printReceipt(numfa);
+}
+
+void TForm53::showPrintOptions()
+{
+    m_ui->Panel38->show();
+    (m_ui->RadioButton4->isChecked() ? m_ui->RadioButton4 : m_ui->RadioButton3)->setFocus();
+}
+
+void TForm53::hidePrintOptions()
+{
+    m_ui->Panel38->hide();
+    m_ui->DBGrid3->setFocus();
+}
+
+bool TForm53::reportsShown() const
+{
+    return m_ui->pages->currentWidget() == m_ui->Panel5;
+}
+
+bool TForm53::ledgerShown() const
+{
+    return m_ui->pages->currentWidget() == m_ui->Panel6;
+}
+
+void TForm53::showReports()
+{
+    if (!m_ui->Button15->isEnabled())
+        return;
+    m_ui->Panel38->hide();
+    m_ui->pages->setCurrentWidget(m_ui->Panel5);
+    m_ui->Panel5->open();
+}
+
+void TForm53::showLedger()
+{
+    // The ledger is the management's: the right is checked here, not only by the button.
+    if (!isManager(Session::instance().jobCode()))
+        return;
+    m_ui->Panel38->hide();
+    m_ui->pages->setCurrentWidget(m_ui->Panel6);
+    m_ui->Panel6->open(m_ui->MaskEdit41->text());
+}
+
+void TForm53::closeLedger()
+{
+    m_ui->pages->setCurrentWidget(m_ui->QueuePage);
+    m_ui->Button10->setFocus();
 }
 
 // --- card payments ---------------------------------------------------------------------
@@ -527,8 +654,10 @@ void TForm53::markCollected(Source source)
         const Sale *sale = selectedSale();
         m_ui->Edit38->setText(QString::number(sum != 0 ? sum : (sale ? sale->payable : 0)));
     }
-    for (const Held &h : sales)
+    for (const Held &h : sales) {
+        printAutomatically(h.numfa);
         markOne(h, Marking::NonCash);
+    }
     runQuery(QueueQuery::AfterMarking);
     m_ui->Edit10->clear();
     setTotal(0);
@@ -602,6 +731,7 @@ void TForm53::cardPaymentSucceeded(const QString &multiSaleMark)
             }
             setTotal(0);
         }
+        printAutomatically(sale.numfa);
         markOne(sale, Marking::NonCash);
         runQuery(QueueQuery::AfterMarking);
         m_ui->Edit10->clear();
@@ -622,7 +752,10 @@ void TForm53::showTerminalSettings()
 
 void TForm53::keyPressEvent(QKeyEvent *event)
 {
-    const bool coveredByPanel = reviewShown();
+    // The ledger and report panels hide the queue: no key marks or prints a sale the cashier
+    // cannot see. The review shows its sale, which F4 still marks.
+    const bool queueHidden = ledgerShown() || reportsShown();
+    const bool coveredByPanel = queueHidden || reviewShown();
     switch (event->key()) {
     case Qt::Key_F1:
         if (!coveredByPanel)
@@ -633,7 +766,28 @@ void TForm53::keyPressEvent(QKeyEvent *event)
             markNotReceived();
         break;
     case Qt::Key_F4:
-        markNonCash(Source::Key);
+        if (!queueHidden)
+            markNonCash(Source::Key);
+        break;
+    case Qt::Key_F10:
+        if (!coveredByPanel)
+            printSelectedReceipt();
+        break;
+    case Qt::Key_F11:
+        if (!coveredByPanel)
+            showPrintOptions();
+        break;
+    case Qt::Key_F6:
+        if (ledgerShown())
+            m_ui->Panel6->report();
+        break;
+    case Qt::Key_F7:
+        if (ledgerShown())
+            m_ui->Panel6->clearTexts();
+        break;
+    case Qt::Key_F8:
+        if (ledgerShown())
+            m_ui->Panel6->computeTotals();
         break;
     case Qt::Key_F3:
         if (m_ui->Panel12->isVisible())

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -65,6 +66,17 @@ private:
     bool reviewShown() const;
     void closeReview();
     void leave();                              // F9
+
+    void printReceipt(std::optional<qint64> numfa);
+    void printSelectedReceipt();               // F10
+    void printAutomatically(qint64 numfa);     // before F1 and F4 when "چاپ اتوماتيك" is ticked
+    void showPrintOptions();                   // F11
+    void hidePrintOptions();
+    bool reportsShown() const;
+    bool ledgerShown() const;
+    void showReports();                        // " گزارش صندوق"
+    void showLedger();                         // " صندوق"
+    void closeLedger();
 
     void startCollecting();                    // F5
     void collectingToggled(bool on);

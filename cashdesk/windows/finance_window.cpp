@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/windows/finance_window.h"
 
+#include "cashdesk/bank_accounts.h"
+#include "cashdesk/cheque_register.h"
 #include "cashdesk/ledger_payments.h"
 
 #include "cashdesk/windows/date_picker_group.h"
@@ -8,8 +10,10 @@
 #include "cashdesk/windows/ledger_refusals.h"
 #include "cashdesk/windows/record_navigator.h"
 #include "db/database.h"
+#include "db/text_fold.h"
 #include "platform/keyboard_layout.h"
 #include "reporting/windows/form70.h"
+#include "shell/access_code.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
@@ -22,6 +26,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStandardItemModel>
 
@@ -106,6 +111,8 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
 
     setUpBoxes();
     setUpPickers();
+    setUpChequePanel();
+    setUpBankPanel();
 
     connect(m_ui->Button14, &QPushButton::clicked, this, &TForm71::Button14Click);
     connect(m_ui->Button16, &QPushButton::clicked, this, &TForm71::Button16Click);
@@ -128,6 +135,12 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Button10, &QPushButton::clicked, this, &TForm71::Button10Click);
     connect(m_ui->Button12, &QPushButton::clicked, this, &TForm71::Button12Click);
     connect(m_ui->Button11, &QPushButton::clicked, this, &TForm71::Button11Click);
+    connect(m_ui->Button9, &QPushButton::clicked, this, &TForm71::Button9Click);
+    connect(m_ui->Button23, &QPushButton::clicked, this, &TForm71::Button23Click);
+    connect(m_ui->Button25, &QPushButton::clicked, this, &TForm71::Button25Click);
+    connect(m_ui->Button24, &QPushButton::clicked, this, &TForm71::Button24Click);
+    connect(m_ui->Button30, &QPushButton::clicked, this, &TForm71::Button30Click);
+    connect(m_ui->Button31, &QPushButton::clicked, this, &TForm71::Button31Click);
 
     // The window's function keys, whichever box has the focus.
     for (int n = 1; n <= 12; ++n) {
@@ -440,7 +453,36 @@ void TForm71::functionKey(int n)
         if (button->isEnabled() && !strip)
             (self->*slot)();
     };
+    // The cheque print panel takes F1 and F9 and silences the rest; the cheque and bank panel
+    // takes its own keys before the ledger's.
+    if (ui.Panel12->isVisibleTo(this)) {
+        if (n == 1)
+            Button30Click();
+        else if (n == 9)
+            Button31Click();
+        return;
+    }
+    const bool cheques = ui.Panel6->isVisibleTo(this);
+    if (cheques) {
+        switch (n) {
+        case 9: Button23Click(); return;
+        case 2: Button25Click(); return;
+        case 4: Button24Click(); return;
+        case 1: Button26Click(); return;
+        case 3: Button29Click(); return;
+        case 5:
+            if (ui.Button27->isEnabled())
+                Button27Click();
+            return;
+        case 12: return;
+        default: break;
+        }
+    }
     switch (n) {
+    case 12:
+        if (!cheques)
+            Button9Click();
+        return;
     case 9: {
         if (strip) {
             Button7Click();
@@ -494,7 +536,6 @@ void TForm71::functionKey(int n)
             Button8Click();
         return;
     default:
-        // F12 (cheques and banks) comes with its panel.
         return;
     }
 }
@@ -798,6 +839,418 @@ void TForm71::endRemarksEdit()
     showParts(invoice, part);
 }
 
+// ---- cheques ----
+
+void TForm71::setUpChequePanel()
+{
+    Ui::TForm71 &ui = *m_ui;
+    m_cheques = new ChequeModel(this);
+    ui.DBGrid4->setModel(m_cheques);
+    ui.DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui.DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui.DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui.DBGrid4->verticalHeader()->hide();
+    ui.DBGrid4->horizontalHeader()->setStretchLastSection(true);
+    QFont bold = ui.DBGrid4->font();
+    bold.setBold(true);
+    ui.DBGrid4->setFont(bold);
+
+    auto *from = new DatePickerGroup(ui.ComboBox13, ui.ComboBox12, ui.ComboBox11, ui.Edit27, DatePickerGroup::Resting, this);
+    auto *to = new DatePickerGroup(ui.ComboBox16, ui.ComboBox15, ui.ComboBox14, ui.Edit28, DatePickerGroup::Resting, this);
+    from->setChain(ui.ComboBox13, ui.ComboBox12);
+    from->setChain(ui.ComboBox12, ui.ComboBox11);
+    from->setChain(ui.ComboBox11, ui.ComboBox14, ui.ComboBox12, [this] {
+        DatePickerGroup::pick(m_ui->ComboBox16, m_ui->ComboBox13->currentText());
+        DatePickerGroup::pick(m_ui->ComboBox15, m_ui->ComboBox12->currentText());
+    });
+    to->setChain(ui.ComboBox16, ui.ComboBox15);
+    to->setChain(ui.ComboBox15, ui.ComboBox14, ui.ComboBox16);
+    to->setChain(ui.ComboBox14, ui.ComboBox16);
+    connect(ui.Edit27, &QLineEdit::textChanged, this, &TForm71::filterCheques);
+    connect(ui.Edit28, &QLineEdit::textChanged, this, &TForm71::filterCheques);
+
+    auto *print = new DatePickerGroup(ui.ComboBox20, ui.ComboBox21, ui.ComboBox22, ui.Edit55, DatePickerGroup::Resting, this);
+    print->setChain(ui.ComboBox20, ui.ComboBox21);
+    print->setChain(ui.ComboBox21, ui.ComboBox22);
+    print->setChain(ui.ComboBox22, ui.Edit54);
+    for (QComboBox *c : {ui.ComboBox20, ui.ComboBox21, ui.ComboBox22})
+        c->installEventFilter(this);
+    for (QLineEdit *e : {ui.Edit54, ui.Edit62})
+        e->installEventFilter(this);
+    m_enterNext.insert(ui.Edit54, ui.Edit62);
+    m_enterNext.insert(ui.Edit62, ui.ComboBox20);
+    // The words follow every change of the amount, so that the figures and the words always
+    // describe one amount.
+    connect(ui.Edit54, &QLineEdit::textChanged, this, [this] { rebuildChequeAmount(true); });
+    connect(ui.Edit69, &QLineEdit::textChanged, this, [this] { rebuildChequeAmount(false); });
+    rebuildChequeAmount(false);
+}
+
+const QList<Cheque> &TForm71::listedCheques() const
+{
+    return m_cheques->cheques();
+}
+
+void TForm71::showCheques(QList<Cheque> list)
+{
+    m_cheques->setCheques(std::move(list));
+    if (m_cheques->rowCount() > 0)
+        m_ui->DBGrid4->setCurrentIndex(m_cheques->index(m_cheques->rowCount() - 1, 1));
+}
+
+void TForm71::Button9Click()
+{
+    if (m_ui->Panel6->isVisible() || m_ui->Panel12->isVisible())
+        return;
+    QList<Cheque> list;
+    if (!runLogic([&] { list = cheques(); }))
+        return;
+    showCheques(std::move(list));
+    loadBank();
+    m_ui->Panel1->setVisible(false);
+    m_ui->Panel6->setVisible(true);
+    m_ui->DBGrid4->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm71::Button23Click()
+{
+    m_ui->Panel12->setVisible(false);
+    m_ui->Panel7->setVisible(true);
+    m_ui->Panel6->setVisible(false);
+    m_ui->Panel1->setVisible(true);
+}
+
+void TForm71::filterCheques()
+{
+    const QString from = m_ui->Edit27->text();
+    const QString to = m_ui->Edit28->text();
+    if (from.isEmpty() || to.isEmpty())
+        return;
+    QList<Cheque> list;
+    if (!runLogic([&] { list = cheques(from, to); }))
+        return;
+    showCheques(std::move(list));
+    m_ui->Edit29->setText(QString::number(m_cheques->rowCount()));
+}
+
+void TForm71::Button25Click()
+{
+    const Session &session = Session::instance();
+    reporting::ReportData data;
+    if (!runLogic([&] {
+            data = writeChequeReport(m_cheques->cheques(),
+                                     {session.persianDate(), session.pharmacyName(), session.operatorKey()});
+        }))
+        return;
+    if (Form70()->showRequest(chequeReportRequest(), data))
+        tarvan::windows::bringToFront(Form70());
+}
+
+void TForm71::Button24Click()
+{
+    m_ui->Panel7->setVisible(false);
+    m_ui->Panel12->setVisible(true);
+    // The ledger's payment list shows the parts of the invoice chosen before the panel opened.
+    showParts(currentKey());
+    m_ui->ComboBox20->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm71::Button31Click()
+{
+    m_ui->Panel12->setVisible(false);
+    m_ui->Panel7->setVisible(true);
+}
+
+void TForm71::rebuildChequeDate()
+{
+    Ui::TForm71 &ui = *m_ui;
+    ui.Edit61->setText(chequeDateWords(ui.ComboBox20->currentText(), ui.ComboBox21->currentText(),
+                                       ui.ComboBox22->currentText()));
+}
+
+void TForm71::rebuildChequeAmount(bool tell)
+{
+    Ui::TForm71 &ui = *m_ui;
+    const ChequeAmount amount = chequeAmount(foldDigits(ui.Edit54->text()), ui.Edit69->text());
+    ui.Edit56->setText(amount.guarded);
+    m_chequeFigures = amount.figures;
+    if (tell && !amount.problem.isEmpty())
+        Messages::tell(amount.problem, Messages::Icon::Warning);
+}
+
+void TForm71::Button30Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    if (!ui.Edit54->text().isEmpty() && ui.Edit56->text().isEmpty()) {
+        Messages::tell(ledger::ChequeWithoutWords, Messages::Icon::Warning);
+        return;
+    }
+    QString choice;
+    for (QRadioButton *b : {ui.RadioButton8, ui.RadioButton7, ui.RadioButton6, ui.RadioButton16, ui.RadioButton17,
+                            ui.RadioButton18, ui.RadioButton19, ui.RadioButton20, ui.RadioButton21, ui.RadioButton22})
+        if (choice.isEmpty() && b->isChecked())
+            choice = b->objectName();
+    const ChequeTexts texts{ui.Edit55->text(), ui.Edit61->text(), m_chequeFigures, ui.Edit56->text(),
+                            chequeGuard() + ui.Edit62->text()};
+    reporting::ReportData data;
+    if (!runLogic([&] { data = writeChequePrint(texts, Session::instance().operatorKey()); }))
+        return;
+    if (Form70()->showRequest(chequePrintRequest(choice), data))
+        tarvan::windows::bringToFront(Form70());
+}
+
+// ---- bank accounts ----
+
+namespace {
+QList<QRadioButton *> bankChoices(Ui::TForm71 &ui)
+{
+    return {ui.RadioButton1,  ui.RadioButton2,  ui.RadioButton3,  ui.RadioButton9,  ui.RadioButton10,
+            ui.RadioButton11, ui.RadioButton12, ui.RadioButton13, ui.RadioButton14, ui.RadioButton15};
+}
+} // namespace
+
+void TForm71::setUpBankPanel()
+{
+    Ui::TForm71 &ui = *m_ui;
+    m_bank = new BankModel(this);
+    ui.DBGrid5->setModel(m_bank);
+    ui.DBGrid5->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui.DBGrid5->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui.DBGrid5->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui.DBGrid5->verticalHeader()->hide();
+    ui.DBGrid5->horizontalHeader()->setStretchLastSection(true);
+    connect(ui.DBGrid5->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        const QModelIndex current = m_ui->DBGrid5->currentIndex();
+        m_ui->Edit30->setText(current.isValid() && current.row() < m_bank->rows().size()
+                                  ? QString::number(m_bank->rows().at(current.row()).balance)
+                                  : QStringLiteral("0"));
+    });
+    const auto goTo = [this](int row) {
+        if (row >= 0 && row < m_bank->rowCount())
+            m_ui->DBGrid5->setCurrentIndex(m_bank->index(row, 0));
+    };
+    connect(ui.Nav2First, &QToolButton::clicked, this, [goTo] { goTo(0); });
+    connect(ui.Nav2Prior, &QToolButton::clicked, this, [this, goTo] { goTo(m_ui->DBGrid5->currentIndex().row() - 1); });
+    connect(ui.Nav2Next, &QToolButton::clicked, this, [this, goTo] { goTo(m_ui->DBGrid5->currentIndex().row() + 1); });
+    connect(ui.Nav2Last, &QToolButton::clicked, this, [this, goTo] { goTo(m_bank->rowCount() - 1); });
+
+    for (QRadioButton *b : bankChoices(ui))
+        connect(b, &QRadioButton::toggled, this, [this, b](bool on) {
+            if (on)
+                loadBank(b == m_ui->RadioButton1);
+        });
+    connect(ui.RadioButton5, &QRadioButton::toggled, this, [this](bool free) { setBankMode(free); });
+
+    m_bankDate = new DatePickerGroup(ui.ComboBox17, ui.ComboBox18, ui.ComboBox19, ui.Edit40, DatePickerGroup::Resting, this);
+    m_bankDate->setChain(ui.ComboBox17, ui.ComboBox18);
+    m_bankDate->setChain(ui.ComboBox18, ui.ComboBox19);
+    m_bankDate->setChain(ui.ComboBox19, ui.Edit33);
+    for (QWidget *w : {static_cast<QWidget *>(ui.Edit31), static_cast<QWidget *>(ui.Edit33),
+                       static_cast<QWidget *>(ui.Memo2), static_cast<QWidget *>(ui.Edit72)})
+        w->installEventFilter(this);
+    m_enterNext.insert(ui.Edit31, ui.ComboBox17);
+    m_enterNext.insert(ui.Edit33, ui.Memo2);
+    m_enterNext.insert(ui.Memo2, ui.Edit31);
+    connect(ui.DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm71::chequeToBankPanel);
+    connect(ui.Button26, &QPushButton::clicked, this, &TForm71::Button26Click);
+    connect(ui.Button27, &QPushButton::clicked, this, &TForm71::Button27Click);
+    connect(ui.Button28, &QPushButton::clicked, this, &TForm71::Button28Click);
+    connect(ui.Button29, &QPushButton::clicked, this, &TForm71::Button29Click);
+    connect(ui.Button32, &QPushButton::clicked, this, &TForm71::Button32Click);
+    ui.Button32->setEnabled(false);
+    setBankMode(false);
+}
+
+const QList<BankRow> &TForm71::bankRows() const
+{
+    return m_bank->rows();
+}
+
+QString TForm71::bankName() const
+{
+    const QList<QRadioButton *> choices = bankChoices(*m_ui);
+    for (int i = 0; i < choices.size(); ++i)
+        if (choices.at(i)->isChecked())
+            return bank::names().at(i);
+    return bank::names().constFirst();
+}
+
+void TForm71::loadBank(bool firstRow)
+{
+    QList<BankRow> rows;
+    if (!runLogic([&] { rows = cashdesk::bankRows(bankName()); }))
+        return;
+    m_bank->setRows(std::move(rows));
+    const int current = firstRow ? 0 : m_bank->rowCount() - 1;
+    if (current >= 0 && m_bank->rowCount() > 0)
+        m_ui->DBGrid5->setCurrentIndex(m_bank->index(current, 0));
+    else
+        m_ui->Edit30->setText(QStringLiteral("0"));
+}
+
+void TForm71::setBankMode(bool free)
+{
+    Ui::TForm71 &ui = *m_ui;
+    ui.Edit31->setReadOnly(!free);
+    ui.Edit33->setReadOnly(!free);
+    ui.Memo2->setReadOnly(!free);
+    ui.Button27->setEnabled(free);
+    if (free) {
+        ui.Edit31->clear();
+        ui.Edit33->clear();
+        ui.Memo2->clear();
+        ui.Edit40->clear();
+        m_bankDate->clear();
+    } else {
+        chequeToBankPanel();
+    }
+}
+
+void TForm71::chequeToBankPanel()
+{
+    Ui::TForm71 &ui = *m_ui;
+    if (!ui.RadioButton4->isChecked())
+        return;
+    const QModelIndex current = ui.DBGrid4->currentIndex();
+    if (!current.isValid() || current.row() >= m_cheques->cheques().size())
+        return;
+    const Cheque &c = m_cheques->cheques().at(current.row());
+    DatePickerGroup::pick(ui.ComboBox17, c.dueDate.left(4));
+    DatePickerGroup::pick(ui.ComboBox18, c.dueDate.mid(5, 2));
+    DatePickerGroup::pick(ui.ComboBox19, c.dueDate.mid(8, 2));
+    ui.Edit31->setText(QString::number(c.amount));
+    ui.Edit33->setText(c.counterparty);
+    ui.Memo2->setPlainText(c.remarks);
+}
+
+void TForm71::Button26Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    if (ui.RadioButton5->isChecked()) {
+        freeOperation(false);
+        return;
+    }
+    if (ui.Edit31->text().trimmed().isEmpty()) {
+        ui.Edit31->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QModelIndex current = ui.DBGrid4->currentIndex();
+    if (!current.isValid() || current.row() >= m_cheques->cheques().size())
+        return;
+    const qint64 cheque = m_cheques->cheques().at(current.row()).key;
+    BankOutcome outcome;
+    if (!runLogic([&] { outcome = cashCheque(cheque, bankName(), ui.Edit31->text()); }))
+        return;
+    if (outcome.kind == BankOutcome::AlreadyPassed) {
+        Form80()->showRefusal();
+        return;
+    }
+    if (outcome.kind == BankOutcome::Refused)
+        Messages::tell(outcome.message, Messages::Icon::Warning);
+    loadBank();
+    QList<Cheque> list;
+    if (runLogic([&] { list = cheques(ui.Edit27->text(), ui.Edit28->text()); })) {
+        m_cheques->setCheques(std::move(list));
+        for (int i = 0; i < m_cheques->rowCount(); ++i)
+            if (m_cheques->cheques().at(i).key == cheque)
+                ui.DBGrid4->setCurrentIndex(m_cheques->index(i, 1));
+    }
+}
+
+void TForm71::Button27Click()
+{
+    freeOperation(true);
+}
+
+void TForm71::freeOperation(bool deposit)
+{
+    Ui::TForm71 &ui = *m_ui;
+    // The first missing box takes the focus; nothing is written.
+    for (QWidget *missing : {static_cast<QWidget *>(ui.Edit31), static_cast<QWidget *>(ui.ComboBox17),
+                             static_cast<QWidget *>(ui.ComboBox18), static_cast<QWidget *>(ui.ComboBox19)}) {
+        const QString text = missing == ui.Edit31 ? ui.Edit31->text().trimmed()
+                                                  : static_cast<QComboBox *>(missing)->currentText();
+        if (text.isEmpty()) {
+            missing->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (ui.Edit40->text().isEmpty()) {
+        ui.ComboBox17->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const FreeOperation op{bankName(), ui.Edit31->text(), ui.Edit40->text(), ui.Edit33->text(),
+                           ui.Memo2->toPlainText(), deposit};
+    BankOutcome outcome;
+    if (!runLogic([&] { outcome = postFreeOperation(op); }))
+        return;
+    if (outcome.kind == BankOutcome::Refused) {
+        Messages::tell(outcome.message, Messages::Icon::Warning);
+        return;
+    }
+    loadBank();
+    ui.Edit31->clear();
+    ui.Edit33->clear();
+    ui.Memo2->clear();
+    ui.Edit40->clear();
+    if (deposit)
+        m_bankDate->clear();
+}
+
+void TForm71::Button28Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    const QModelIndex current = ui.DBGrid5->currentIndex();
+    if (!current.isValid() || current.row() >= m_bank->rows().size())
+        return;
+    const qint64 key = m_bank->rows().at(current.row()).key;
+    BankOutcome outcome;
+    if (!runLogic([&] { outcome = reverseBankRow(key, ui.RadioButton4->isChecked()); }))
+        return;
+    if (outcome.kind == BankOutcome::Refused)
+        Messages::tell(outcome.message, Messages::Icon::Warning);
+    if (outcome.kind != BankOutcome::Done)
+        return;
+    loadBank();
+    QList<Cheque> list;
+    if (runLogic([&] { list = cheques(ui.Edit27->text(), ui.Edit28->text()); }))
+        showCheques(std::move(list));
+}
+
+void TForm71::Button29Click()
+{
+    const Session &session = Session::instance();
+    reporting::ReportData data;
+    if (!runLogic([&] {
+            data = writeBankReport(m_bank->rows(), {session.persianDate(), session.pharmacyName(), session.operatorKey()});
+        }))
+        return;
+    if (Form70()->showRequest(bankReportRequest(), data))
+        tarvan::windows::bringToFront(Form70());
+}
+
+void TForm71::accessCodeEntered()
+{
+    // The typed code never stays in the box, whatever it was.
+    const QString typed = m_ui->Edit72->text();
+    m_ui->Edit72->clear();
+    m_ui->Button32->setEnabled(checkManagementAccessCode(typed));
+}
+
+void TForm71::Button32Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    const QModelIndex current = ui.DBGrid5->currentIndex();
+    const QString name = current.isValid() && current.row() < m_bank->rows().size()
+                             ? m_bank->rows().at(current.row()).bank
+                             : bankName();
+    ui.Button32->setEnabled(false);
+    if (!Messages::ask(QStringLiteral("همه عمليات %1 حذف شود؟").arg(name)))
+        return;
+    if (runLogic([&] { emptyBank(name); }))
+        loadBank();
+}
+
 // ---- balance and report ----
 
 void TForm71::Button20Click()
@@ -959,6 +1412,8 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
             paint(w, m_resting.value(w));
         if (w == ui.DBMemo1)
             endRemarksEdit();
+        if (w == ui.ComboBox20 || w == ui.ComboBox21 || w == ui.ComboBox22)
+            rebuildChequeDate();
         // A part's due date is today unless a due-date picker is changed afterwards.
         if (w == ui.Edit6 && m_mode == Mode::PaymentEntry) {
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
@@ -978,6 +1433,10 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
         if ((w == ui.Edit4 || w == ui.Edit5 || w == ui.Edit6 || w == ui.Edit8 || w == ui.Edit9)
             && digitBoxRefuses(key))
             return true;
+        if (w == ui.Edit54 && key->text() != QLatin1String(".") && digitBoxRefuses(key))
+            return true;
+        if (w == ui.Edit31 && digitBoxRefuses(key))
+            return true;
         if (!enter)
             break;
         if (w == ui.DBGrid3) {
@@ -987,6 +1446,10 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
         if (w == ui.Edit26) {
             if (!ui.Edit26->text().isEmpty())
                 ui.DBGrid3->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (w == ui.Edit72) {
+            accessCodeEntered();
             return true;
         }
         if (w == ui.Edit6) {

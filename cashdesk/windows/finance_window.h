@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "cashdesk/bank_accounts.h"
+#include "cashdesk/cheque_register.h"
 #include "cashdesk/supplier_ledger.h"
 
 #include <QHash>
@@ -14,6 +16,8 @@ namespace tarvan::cashdesk {
 class DatePickerGroup;
 class LedgerModel;
 class PaymentPartsModel;
+class ChequeModel;
+class BankModel;
 } // namespace tarvan::cashdesk
 
 class QComboBox;
@@ -45,6 +49,8 @@ public:
     tarvan::cashdesk::DatePickerGroup *dueGroup() const { return m_due; }
     // The key of the current payment part, 0 when there is none.
     qint64 currentPartKey() const;
+    const QList<tarvan::cashdesk::Cheque> &listedCheques() const;
+    const QList<tarvan::cashdesk::BankRow> &bankRows() const;
 
 public slots:
     void liveSearch();
@@ -69,6 +75,17 @@ public slots:
     void Button10Click(); // F3: payment deletion
     void Button12Click(); // F1: delete the part
     void Button11Click(); // F9: leave payment deletion
+    void Button9Click();  // F12: the cheque and bank panel
+    void Button23Click(); // F9: hide it
+    void Button25Click(); // F2: cheque report
+    void Button24Click(); // F4: cheque print panel
+    void Button30Click(); // F1: print the cheque
+    void Button31Click(); // F9: leave the cheque print panel
+    void Button26Click(); // F1: withdraw from the bank
+    void Button27Click(); // F5: deposit to the bank
+    void Button28Click(); // reverse the current bank row
+    void Button29Click(); // F3: bank report
+    void Button32Click(); // empty the bank's ledger
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,6 +117,18 @@ private:
     void currentPartChanged();
     void beginRemarksEdit();
     void endRemarksEdit();
+    void setUpChequePanel();
+    void showCheques(QList<tarvan::cashdesk::Cheque> list);
+    void filterCheques();
+    void rebuildChequeDate();
+    void rebuildChequeAmount(bool tell);
+    void setUpBankPanel();
+    QString bankName() const;
+    void loadBank(bool firstRow = false);
+    void chequeToBankPanel();
+    void setBankMode(bool free);
+    void freeOperation(bool deposit);
+    void accessCodeEntered();
 
     std::unique_ptr<Ui::TForm71> m_ui;
     tarvan::cashdesk::LedgerModel *m_ledger = nullptr;
@@ -109,6 +138,10 @@ private:
     tarvan::cashdesk::DatePickerGroup *m_from = nullptr;
     tarvan::cashdesk::DatePickerGroup *m_to = nullptr;
     tarvan::cashdesk::DatePickerGroup *m_due = nullptr;
+    tarvan::cashdesk::ChequeModel *m_cheques = nullptr;
+    tarvan::cashdesk::BankModel *m_bank = nullptr;
+    tarvan::cashdesk::DatePickerGroup *m_bankDate = nullptr;
+    QString m_chequeFigures; // the amount in figures with its prefix and "RLS"
     // The invoice a payment is entered for or taken from, fixed when the mode begins.
     qint64 m_payInvoice = 0;
     // The part whose remarks are being edited.

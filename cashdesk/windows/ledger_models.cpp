@@ -124,4 +124,105 @@ QVariant PaymentPartsModel::headerData(int section, Qt::Orientation orientation,
     return title(partTitles(), section, orientation, role);
 }
 
+void ChequeModel::setCheques(QList<Cheque> list)
+{
+    beginResetModel();
+    m_list = std::move(list);
+    endResetModel();
+}
+
+int ChequeModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_list.size());
+}
+
+int ChequeModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 8;
+}
+
+QVariant ChequeModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_list.size())
+        return {};
+    const Cheque &c = m_list.at(index.row());
+    if (role == Qt::ForegroundRole)
+        return c.state == QLatin1String("-") ? QVariant(QBrush(ReversedColour)) : QVariant();
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case 0: return index.row() + 1;
+    case 1: return c.number;
+    case 2: return c.reference;
+    case 3: return QString::number(c.amount);
+    case 4: return c.dueDate;
+    case 5: return c.state;
+    case 6: return c.bank;
+    case 7: return c.remarks;
+    default: return {};
+    }
+}
+
+QVariant ChequeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const QStringList titles{QStringLiteral("رديف"),      QStringLiteral("شماره فاکتور"),
+                                    QStringLiteral("شماره فاکتور مرجع"), QStringLiteral("مبلغ چک"),
+                                    QStringLiteral("تاريخ چک"),  QStringLiteral("موقيعت چک"),
+                                    QStringLiteral("بانک"),      QStringLiteral("توضيحات")};
+    return title(titles, section, orientation, role);
+}
+
+void BankModel::setRows(QList<BankRow> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int BankModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int BankModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 10;
+}
+
+QVariant BankModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const BankRow &r = m_rows.at(index.row());
+    if (role == Qt::ForegroundRole) {
+        if (r.reversed)
+            return QBrush(ReversedColour);
+        return r.deposited > 0 ? QVariant(QBrush(DepositColour)) : QVariant();
+    }
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case 0: return r.dueDate;
+    case 1: return r.bank;
+    case 2: return QString::number(r.balance);
+    case 3: return QString::number(r.withdrawn);
+    case 4: return QString::number(r.deposited);
+    case 5: return r.reference;
+    case 6: return r.number;
+    case 7: return r.counterparty;
+    case 8: return r.date;
+    case 9: return r.remarks;
+    default: return {};
+    }
+}
+
+QVariant BankModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const QStringList titles{QStringLiteral("تاريخ چک"), QStringLiteral("بانک"), QStringLiteral("مانده حساب"),
+                                    QStringLiteral("برداشت"), QStringLiteral("واريز"),
+                                    QStringLiteral("شماره فاکتورمرجع"), QStringLiteral("شماره فاکتور"),
+                                    QStringLiteral("نام"), QStringLiteral("تاريخ فاکتور"), QStringLiteral("توضيحات")};
+    return title(titles, section, orientation, role);
+}
+
 } // namespace tarvan::cashdesk

@@ -53,6 +53,22 @@ void tellDbError(const db::DbError &e)
     Messages::tell(e.persianMessage(), Messages::Icon::Error);
 }
 
+// A count box shows every row the list's search finds, not only the rows read so far.
+void countRows(const tarvan::catalogue::SearchPageModel *model, QLineEdit *box)
+{
+    try {
+        box->setText(QString::number(model->rowsFound()));
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+}
+
+void tellReadFailures(const tarvan::catalogue::SearchPageModel *model, QObject *context)
+{
+    QObject::connect(model, &tarvan::catalogue::SearchPageModel::readFailed, context,
+                     [](const QString &message) { Messages::tell(message, Messages::Icon::Error); });
+}
+
 } // namespace
 
 CataloguePanels::CataloguePanels(TForm2 *window)
@@ -146,7 +162,7 @@ void CataloguePanels::showItems(const Search &search, QLineEdit *count)
 {
     m_window->showItems(search);
     if (count && search.kind == Search::Kind::Query)
-        count->setText(QString::number(m_window->itemModel()->rowCount()));
+        countRows(m_window->itemModel(), count);
 }
 
 void CataloguePanels::hideItemColumns(QTableView *view, const QStringList &shownColumns)
@@ -242,6 +258,11 @@ void CataloguePanels::stockStep(int delta)
     if (!savePendingStockFields())
         return;
     QTableView *view = m_window->ui()->DBGrid1;
+    try {
+        m_window->itemModel()->fetchUntil(view->currentIndex().row() + delta);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
     const int rows = m_window->itemModel()->rowCount();
     if (rows == 0)
         return;
@@ -397,7 +418,7 @@ void CataloguePanels::buildDosePanel()
     QPushButton *back = m_doseUi->Button42;
     connect(marked, &QPushButton::clicked, this, [this] { showItems(markedItems()); });
     connect(count, &QPushButton::clicked, this, [this] {
-        m_doseCount->setText(QString::number(m_window->itemModel()->rowCount()));
+        countRows(m_window->itemModel(), m_doseCount);
     });
     connect(insured, &QPushButton::clicked, this, [this] { insuranceList(true); });
     connect(nonInsured, &QPushButton::clicked, this, [this] { insuranceList(false); });
@@ -519,6 +540,7 @@ void CataloguePanels::buildNationalPanel()
     m_nationalItems->setSelectionModel(m_window->ui()->DBGrid1->selectionModel());
     m_nationalGrid = m_nationalUi->DBGrid11;
     m_nationalModel = new SearchModel(this);
+    tellReadFailures(m_nationalModel, this);
     m_nationalGrid->setModel(m_nationalModel);
     connect(m_window->itemModel(), &QAbstractItemModel::modelReset, this, [this] {
         hideItemColumns(m_nationalItems, {QStringLiteral("COD1"), QStringLiteral("NAME1"), QStringLiteral("COD5"),
@@ -588,7 +610,7 @@ void CataloguePanels::showNational(const Search &search, bool count)
     if (m_nationalModel->rowCount() > 0)
         m_nationalGrid->setCurrentIndex(m_nationalModel->index(0, 0));
     if (count)
-        m_nationalCount->setText(QString::number(m_nationalModel->rowCount()));
+        countRows(m_nationalModel, m_nationalCount);
 }
 
 // ---------------------------------------------------------------- insurance filter
@@ -625,6 +647,7 @@ void CataloguePanels::buildProducerList()
     m_producerSearch = m_window->ui()->Edit40;
     m_producerGrid = m_window->ui()->DBGrid2;
     m_producerModel = new SearchModel(this);
+    tellReadFailures(m_producerModel, this);
     m_producerGrid->setModel(m_producerModel);
     m_producerGrid->installEventFilter(this);
     connect(m_producerSearch, &QLineEdit::textChanged, this, [this](const QString &text) {

@@ -85,6 +85,9 @@ TForm2::TForm2(QWidget *parent)
     });
     m_ui->DBGrid1->setModel(m_model);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TForm2::titleGrid);
+    connect(m_model, &SearchPageModel::readFailed, this, [](const QString &message) {
+        Messages::tell(message, Messages::Icon::Error);
+    });
     // The Persian dose and form boxes lie outside the panel's visible part.
     for (QWidget *w : {static_cast<QWidget *>(m_ui->Edit2), static_cast<QWidget *>(m_ui->Label_Edit2),
                        static_cast<QWidget *>(m_ui->ComboBox8), static_cast<QWidget *>(m_ui->Label_ComboBox8)})
@@ -399,6 +402,12 @@ void TForm2::showSearch(const Search &search)
 void TForm2::showLastOfAll()
 {
     showSearch(allItems());
+    try {
+        // The last row is the one wanted, so the list is read to its end.
+        m_model->fetchAll();
+    } catch (const db::DbError &error) {
+        tellDbError(error);
+    }
     if (m_model->rowCount() > 0)
         m_ui->DBGrid1->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 0));
 }
@@ -611,16 +620,27 @@ void TForm2::move(int delta, bool absolute)
     // Moving saves the row left with the same steps as the save button.
     if (m_editing && !saveEdit())
         return;
+    if (m_model->rowCount() == 0)
+        return;
+    int row = m_ui->DBGrid1->currentIndex().row();
+    rerunSearch();
+    try {
+        // Rows past those listed are read first: all of them for the last one.
+        if (absolute && delta < 0)
+            m_model->fetchAll();
+        else if (!absolute)
+            m_model->fetchUntil(row + delta);
+    } catch (const db::DbError &error) {
+        tellDbError(error);
+    }
     const int rows = m_model->rowCount();
     if (rows == 0)
         return;
-    int row = m_ui->DBGrid1->currentIndex().row();
     if (absolute)
         row = delta < 0 ? rows - 1 : 0;
     else
         row = std::clamp(row + delta, 0, rows - 1);
-    rerunSearch();
-    m_ui->DBGrid1->setCurrentIndex(m_model->index(std::min(row, m_model->rowCount() - 1), 0));
+    m_ui->DBGrid1->setCurrentIndex(m_model->index(row, 0));
     fillCard();
 }
 

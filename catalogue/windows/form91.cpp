@@ -63,6 +63,9 @@ TForm91::TForm91(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_provider->setText(Settings::value(QStringLiteral("prices/providerAddress")).toString());
     m_itemGrid = m_ui->DBGrid1;
     m_items = new SearchModel(this);
+    connect(m_items, &SearchPageModel::readFailed, this, [](const QString &message) {
+        Messages::tell(message, Messages::Icon::Error);
+    });
     m_itemGrid->setModel(m_items);
     m_sheetGrid = m_ui->DBGrid2;
     m_sheetModel = new QStandardItemModel(this);

@@ -21,7 +21,6 @@ void fillCoverageStrip(TForm29 *w)
     Ui::TForm29 *ui = w->ui();
     bool covered = false;
     for (const QWidget *p : {static_cast<QWidget *>(ui->Panel24), static_cast<QWidget *>(ui->Panel30),
-                             static_cast<QWidget *>(ui->Panel47), static_cast<QWidget *>(ui->Panel48),
                              static_cast<QWidget *>(ui->Panel49)})
         covered = covered || p->isVisibleTo(w);
     ui->Panel68->setVisible(!covered);

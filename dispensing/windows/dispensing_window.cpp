@@ -125,9 +125,13 @@ double TForm29::fitToScreen(const QRect &available, int screenWidth)
     // The title bar and the frame take some of the work area.
     const QSize room(available.width() - 8, available.height() - 36);
     const double wanted = std::max(1.0, scaleRatio(screenWidth, DesignWidth));
-    // Measured with every button of the command bar shown, the widest it gets in any mode.
+    // Measured with every button of the command bar shown, the widest it gets in any mode,
+    // and with the new doctor's row of the header and the coverage strip beside the item
+    // list, the tallest it gets while a prescription is typed.
     QList<QWidget *> hiddenButtons;
-    for (QWidget *button : m_ui->Panel5->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    QList<QWidget *> measured = m_ui->Panel5->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    measured << m_ui->Panel68 << m_ui->DBEdit43 << m_ui->DBEdit45 << m_ui->Edit210 << m_ui->DBEdit47 << m_ui->Button48;
+    for (QWidget *button : std::as_const(measured))
         if (button->isHidden()) {
             hiddenButtons << button;
             button->show();
@@ -157,6 +161,13 @@ double TForm29::fitToScreen(const QRect &available, int screenWidth)
         setFont(m_designFont);
         fitGridsToFont();
     }
+    // Showing a control activates the layouts above it at once, so a mode reached in several
+    // steps (the edit load shows boxes before it hides the rows that hold them) passes
+    // through states that need more room than the end state. A layout that sized the window
+    // would grow it past the screen for that moment, and the window manager would take it
+    // out of its maximised state for good. The window keeps the minimum the screen fits.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(minimumSizeHint().boundedTo(room));
     for (QWidget *button : std::as_const(hiddenButtons))
         button->hide();
     resize(room);
@@ -165,10 +176,12 @@ double TForm29::fitToScreen(const QRect &available, int screenWidth)
 
 void TForm29::fitGridsToFont()
 {
-    // The working lines show several rows whatever the font.
+    // The working lines show several rows whatever the font: three at the least, so that an
+    // insured prescription's full header and a new doctor's row still leave the totals and
+    // the command bar on a laptop's screen; the lines take any room left over.
     QTableView *lines = m_ui->DBGrid2;
     lines->setMinimumHeight(lines->horizontalHeader()->sizeHint().height()
-                            + 4 * lines->verticalHeader()->defaultSectionSize() + 2 * lines->frameWidth());
+                            + 3 * lines->verticalHeader()->defaultSectionSize() + 2 * lines->frameWidth());
     if (auto *strip = part<tarvan::dispensing::ItemSearchStrip>())
         strip->setGridHeight(strip->gridHeight());
 }
@@ -267,10 +280,7 @@ void TForm29::installKeys()
         {m_ui->Button3, &TForm29::Button3Click}, {m_ui->Button41, &TForm29::Button41Click},
         {m_ui->Button42, &TForm29::Button42Click}, {m_ui->Button43, &TForm29::Button43Click},
         {m_ui->Panel8->ui()->Button44, &TForm29::Button44Click}, {m_ui->Button45, &TForm29::Button45Click},
-        {m_ui->Button57, &TForm29::Button57Click}, {m_ui->Button59, &TForm29::Button59Click},
-        {m_ui->Button5, &TForm29::Button5Click}, {m_ui->Button60, &TForm29::Button60Click},
-        {m_ui->Button62, &TForm29::Button62Click}, {m_ui->Button63, &TForm29::Button63Click},
-        {m_ui->Button66, &TForm29::Button66Click}, {m_ui->Button6, &TForm29::Button6Click},
+        {m_ui->Button5, &TForm29::Button5Click}, {m_ui->Button6, &TForm29::Button6Click},
         {m_ui->Button73, &TForm29::Button73Click}, {m_ui->Button7, &TForm29::Button7Click},
         {m_ui->Button87, &TForm29::Button87Click}, {m_ui->Button8, &TForm29::Button8Click},
         {m_ui->Button90, &TForm29::Button90Click}, {m_ui->Button91, &TForm29::Button91Click},
@@ -324,6 +334,10 @@ void TForm29::installCovers()
                 addCover(panel, m_ui->workArea);
         }
     }
+    // The fee page opens from the plan page and the item-count fee page from the fee page;
+    // each shares the cell of the page it came from.
+    addCover(m_ui->Panel24, m_ui->Panel22);
+    addCover(m_ui->Panel69, m_ui->Panel24);
     // Counter sales cover the serial and doctor rows of the header.
     addCover(m_ui->Panel33, m_ui->Panel18);
     addCover(m_ui->Panel42, m_ui->Panel19);
@@ -341,22 +355,32 @@ void TForm29::addCover(QWidget *cover, QWidget *covered)
 void TForm29::closeTaskPages()
 {
     for (auto it = m_covers.cbegin(); it != m_covers.cend(); ++it)
-        if (it.value() == m_ui->workArea)
+        if (it.value() == m_ui->workArea) {
+            // Closed, not covered: nothing brings it back when the page over it goes.
+            m_coveredNow.remove(it.key());
             it.key()->hide();
+        }
     updateCovers();
 }
 
 void TForm29::updateCovers()
 {
+    // A page hidden only because a page over it is open still covers what lies under it.
+    const auto open = [this](const QWidget *cover) { return !cover->isHidden() || m_coveredNow.contains(cover); };
     QHash<QWidget *, bool> coveredNow;
     for (auto it = m_covers.cbegin(); it != m_covers.cend(); ++it)
-        coveredNow[it.value()] = coveredNow.value(it.value()) || !it.key()->isHidden();
+        coveredNow[it.value()] = coveredNow.value(it.value()) || open(it.key());
     for (auto it = coveredNow.cbegin(); it != coveredNow.cend(); ++it) {
-        if (it.value())
-            m_coveredNow.insert(it.key());
-        else
-            m_coveredNow.remove(it.key());
-        it.key()->setVisible(!it.value());
+        if (it.value()) {
+            // A page that was closed is not covered: it stays closed when the cover goes.
+            if (!it.key()->isHidden()) {
+                m_coveredNow.insert(it.key());
+                it.key()->hide();
+            }
+        } else if (m_coveredNow.remove(it.key())) {
+            // Only what a cover hid comes back; a page closed meanwhile stays closed.
+            it.key()->show();
+        }
     }
 }
 

@@ -171,8 +171,9 @@ private:
     QHash<QString, Handler> m_handlers;
     qint64 m_currentItem = 0;
     QFont m_designFont;
-    // A panel that opens over another hides it while it is shown.
-    QHash<QWidget *, QWidget *> m_covers;
+    // A panel that opens over others hides them while it is shown; a page opened from a
+    // page covers both that page and the work area under it.
+    QMultiHash<QWidget *, QWidget *> m_covers;
     QSet<const QWidget *> m_coveredNow;
 };
 

@@ -78,7 +78,8 @@ void TForm30::BitBtn2Click()
         tarvan::Messages::tell(result.message, tarvan::Messages::Icon::Error);
         return;
     case tarvan::dispensing::PlanDeletion::Outcome::Kept:
-        tarvan::Messages::tell(result.message, tarvan::Messages::Icon::Warning);
+        if (!result.message.isEmpty())
+            tarvan::Messages::tell(result.message, tarvan::Messages::Icon::Warning);
         break;
     case tarvan::dispensing::PlanDeletion::Outcome::Deleted:
         emit planDeleted();

@@ -10,6 +10,8 @@
 #define UI_CONTROL(name) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.name; }
 // A control of the browser page, which has a form of its own.
 #define PAGE_CONTROL(name) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.Panel8->ui()->name; }
+// A sub-page of the coverage exceptions page.
+#define COVERAGE_PAGE(page) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.Panel49->page(); }
 #define PRESS(slot) std::pair<const char *, KeyRoute::Handler>{#slot, &TForm29::slot}
 #define NO_PRESS std::pair<const char *, KeyRoute::Handler>{"", nullptr}
 
@@ -30,7 +32,7 @@ const QList<KeyRoute> &functionKeyRoutes()
         row("F1", "Action2", C::Shown, {UI_CONTROL(Panel61)}, PRESS(Button114Click)),
         row("F1", "Action2", C::Shown, {UI_CONTROL(Panel52)}, PRESS(Button93Click)),
         row("F1", "Action2", C::Shown, {UI_CONTROL(Panel16)}, PRESS(Button42Click)),
-        row("F1", "Action2", C::Shown, {UI_CONTROL(Panel47)}, PRESS(Button57Click)),
+        row("F1", "Action2", C::Shown, {COVERAGE_PAGE(registrationPage)}, PRESS(Button57Click)),
         row("F1", "Action2", C::Shown, {UI_CONTROL(Panel49)}, PRESS(Button62Click)),
         row("F1", "Action2", C::Shown, {UI_CONTROL(Button7)}, PRESS(Button7Click)),
         row("F1", "Action2", C::Shown, {UI_CONTROL(Button3)}, PRESS(Button3Click)),
@@ -55,8 +57,8 @@ const QList<KeyRoute> &functionKeyRoutes()
         // F9 goes back; the claim-file panel is left only by its own button.
         row("F9", "Action1", C::Shown, {UI_CONTROL(Panel36)}, NO_PRESS),
         row("F9", "Action1", C::Shown, {UI_CONTROL(Panel61)}, PRESS(Button107Click)),
-        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel48)}, PRESS(Button66Click)),
-        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel47)}, PRESS(Button60Click)),
+        row("F9", "Action1", C::Shown, {COVERAGE_PAGE(reviewPage)}, PRESS(Button66Click)),
+        row("F9", "Action1", C::Shown, {COVERAGE_PAGE(registrationPage)}, PRESS(Button60Click)),
         row("F9", "Action1", C::Shown, {UI_CONTROL(Panel49)}, PRESS(Button63Click)),
         row("F9", "Action1", C::Shown, {UI_CONTROL(Panel15)}, PRESS(Button20Click)),
         row("F9", "Action1", C::Shown, {UI_CONTROL(Panel16)}, PRESS(Button43Click)),

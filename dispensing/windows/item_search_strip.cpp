@@ -112,6 +112,9 @@ ItemSearchStrip::ItemSearchStrip(TForm29 *window)
     setObjectName(QStringLiteral("ItemSearchStrip"));
     m_list = new ItemStripList(columnTitle, this);
     m_grid->setModel(m_list);
+    connect(m_list, &ItemStripList::readFailed, this, [](const QString &message) {
+        Messages::tell(message, Messages::Icon::Error);
+    });
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -17,6 +17,7 @@
 #include "dispensing/windows/form34.h"
 #include "dispensing/windows/form92.h"
 #include "dispensing/windows/line_dialogs.h"
+#include "dispensing/windows/similar_drug_box.h"
 #include "dispensing/windows/working_line_edits.h"
 #include "dispensing/windows/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
@@ -267,7 +268,7 @@ void LineEntry::MaskEdit3Exit()
     in.socialPercent = m_ui->Edit351->text();
     in.handOffShown = m_window->isOnScreen(m_ui->Panel73);
     in.handOffMarker = m_ui->Edit381->text();
-    in.similarShown = m_window->isOnScreen(m_ui->ComboBox8);
+    in.similarShown = similarDrugBoxVisible(m_window);
     in.similarChoice = m_ui->ComboBox8->currentText();
     try {
         if (in.handOffShown) {

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/similar_drug_box.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/working_lines.h"
 #include "platform/settings.h"
@@ -28,6 +29,7 @@ void openOutpatientDispensing()
         return;
     }
     w->resetForNewPrescription();
+    placeSimilarDrugBox(w);
     w->showMaximized();
     w->raise();
     w->activateWindow();

@@ -6,11 +6,11 @@
 #include "dispensing/coverage_decision.h"
 #include "dispensing/prescription_browser.h"
 #include "dispensing/prescription_dates.h"
-#include "dispensing/sale_lookups.h"
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form106.h"
 #include "dispensing/windows/form85.h"
+#include "dispensing/windows/similar_drug_box.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "shell/messages.h"
@@ -279,8 +279,7 @@ void PrescriptionSaving::afterSaveCommon()
     m_ui->Button26->setEnabled(true);
     m_ui->Button30->setEnabled(false);
     m_ui->Button31->setVisible(false);
-    if (QWidget *marker = m_ui->ComboBox8)
-        marker->move(marker->x(), similarDrugSwitchOff() ? 28 : 1);
+    placeSimilarDrugBox(m_window);
 }
 
 void PrescriptionSaving::prepareNextDates()

@@ -5,6 +5,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/item_search_strip.h"
 #include "dispensing/windows/line_entry.h"
+#include "dispensing/windows/similar_drug_box.h"
 #include "dispensing/windows/working_line_edits.h"
 #include "dispensing/windows/strip_texts.h"
 #include "dispensing/windows/window_helpers.h"
@@ -112,9 +113,8 @@ SaleTypePickerPart::SaleTypePickerPart(TForm29 *window)
         if (auto *rows = m_window->part<WorkingLineEdits>())
             rows->recomputeTotals(TotalsCaller::DiscountExit);
     });
-    connect(ui->Panel24, &insurers::FeeSettingsPage::similarDrugBoxPlaced, this, [ui](bool shown) {
-        ui->ComboBox8->move(ui->ComboBox8->x(), shown ? 1 : 28);
-    });
+    connect(ui->Panel24, &insurers::FeeSettingsPage::similarDrugBoxPlaced, this,
+            [this](bool shown) { placeSimilarDrugBox(m_window, shown); });
     connect(ui->Panel24, &insurers::FeeSettingsPage::workingTablesWiped, this, [this] {
         if (auto *lines = m_window->part<LineEntry>())
             lines->refreshLines();
@@ -210,6 +210,7 @@ void SaleTypePickerPart::startNewPrescription()
         for (QLabel *picture : {m_ui->Image1, m_ui->Image2, m_ui->Image3})
             picture->clear();
     }
+    placeSimilarDrugBox(m_window);
     // The doctor's council-number box loses the colour of a doctor being created.
     QPalette normal = ui->MaskEdit20->palette();
     normal.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));

@@ -3,6 +3,7 @@
 
 #include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
+#include "insurers/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
 
@@ -15,6 +16,7 @@ void installWindowParts(TForm29 *window)
     installWorkingLineEdits(window);
     installDiscountBox(window);
     installBrowserPart(window);
+    insurers::installCoverageExceptionsPage(window);
 }
 
 } // namespace tarvan::dispensing

@@ -21,18 +21,6 @@ namespace {
 const QString WipeQuestion = QStringLiteral(
     "رديف هاي در حال ثبت و ويرايش نسخه، خريد، برگشت از خريد و انتقال همه کاربران پاک شود؟");
 
-template <typename Step>
-bool tellingErrors(Step step)
-{
-    try {
-        step();
-        return true;
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        return false;
-    }
-}
-
 } // namespace
 
 // --- boxes ---------------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/page_style.h"
 
+#include "db/database.h"
+#include "shell/messages.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QPalette>
@@ -13,7 +16,7 @@ namespace {
 class FocusColours : public QObject
 {
 public:
-    using QObject::QObject;
+    FocusColours(QObject *parent, const QColor &left) : QObject(parent), m_left(left) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -21,18 +24,32 @@ protected:
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             auto *box = static_cast<QWidget *>(watched);
             QPalette p = box->palette();
-            p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? FocusedBoxColour : LeftBoxColour);
+            p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? FocusedBoxColour : m_left);
             box->setPalette(p);
         }
         return false;
     }
+
+private:
+    QColor m_left;
 };
 
 } // namespace
 
-void colourByFocus(QWidget *box)
+void colourByFocus(QWidget *box, const QColor &left)
 {
-    box->installEventFilter(new FocusColours(box));
+    box->installEventFilter(new FocusColours(box, left));
+}
+
+bool tellingErrors(const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        return false;
+    }
 }
 
 } // namespace tarvan::insurers

@@ -3,6 +3,7 @@
 // The entry-box look shared by the insurer pages: yellow while a box has the focus, pale
 // blue once it has left it.
 #include <QColor>
+#include <functional>
 
 class QWidget;
 
@@ -11,7 +12,10 @@ namespace tarvan::insurers {
 inline const QColor FocusedBoxColour(244, 239, 138);
 inline const QColor LeftBoxColour(231, 238, 245);
 
-// Colours the box by its focus from now on.
-void colourByFocus(QWidget *box);
+// Colours the box by its focus from now on; `left` once the focus has gone.
+void colourByFocus(QWidget *box, const QColor &left = LeftBoxColour);
+
+// Runs a step of the logic; a database failure is told to the user and gives false.
+bool tellingErrors(const std::function<void()> &step);
 
 } // namespace tarvan::insurers

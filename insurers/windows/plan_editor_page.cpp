@@ -151,17 +151,6 @@ void PlanEditorPage::setFeePage(FeeSettingsPage *page)
         connect(page, &FeeSettingsPage::closed, this, &PlanEditorPage::feePageClosed);
 }
 
-bool PlanEditorPage::tellingErrors(const std::function<void()> &step)
-{
-    try {
-        step();
-        return true;
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        return false;
-    }
-}
-
 void PlanEditorPage::open()
 {
     tellingErrors([this] { reload(); });

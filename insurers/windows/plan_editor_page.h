@@ -64,7 +64,6 @@ private:
     void gridEscape();
     void gridEnter();
     PlanRow rowFromGrid(int row) const;
-    bool tellingErrors(const std::function<void()> &step);
 
     std::unique_ptr<Ui::PlanEditorPage> m_ui;
     QStandardItemModel *m_model = nullptr;

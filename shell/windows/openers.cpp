@@ -9,6 +9,7 @@
 #include "dispensing/windows/outpatient_opener.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
+#include "purchasing/windows/transfer_window.h"
 #include "shell/session.h"
 #include "shell/windows/attendance_window.h"
 #include "shell/windows/backup_window.h"
@@ -74,6 +75,7 @@ void installOpeners()
     setOpener(QStringLiteral("StaticText7"), [] { Form126()->openFromMain(); bringToFront(Form126()); }); // F2
     setOpener(QStringLiteral("StaticText2"), [] { Form5()->openFromMain(); });  // F3
     setOpener(QStringLiteral("StaticText3"), [] { Form19()->openFromMain(); }); // F4
+    setOpener(QStringLiteral("StaticText5"), [] { Form15()->openFromMain(); }); // F5
     setOpener(QStringLiteral("StaticText11"), [] { Form71()->openFromMain(); bringToFront(Form71()); }); // F12
 
     // Each work window adds its opener here when it is built, e.g.

@@ -23,9 +23,13 @@
 #include "dispensing/windows/form92.h"
 #include "dispensing/windows/header_notice.h"
 #include "dispensing/windows/line_dialogs.h"
+#include "insurers/windows/form81.h"
 #include "insurers/windows/form82.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
+#include "purchasing/windows/transfer_delete_window.h"
+#include "purchasing/windows/transfer_duplicate_window.h"
+#include "purchasing/windows/transfer_window.h"
 #include "reporting/windows/form68.h"
 #include "reporting/windows/form69.h"
 #include "reporting/windows/form70.h"
@@ -86,6 +90,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm28"), [] { return static_cast<QWidget *>(Form28()); }},
         {QStringLiteral("TForm77"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form77()); }},
         {QStringLiteral("TForm78"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form78()); }},
+        {QStringLiteral("TForm81"), [] { return static_cast<QWidget *>(Form81()); }},
         {QStringLiteral("TForm82"), [] { return static_cast<QWidget *>(Form82()); }},
         {QStringLiteral("TForm85"), [] { return static_cast<QWidget *>(Form85()); }},
         {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
@@ -126,6 +131,9 @@ QList<WindowCreation> secondCreationList()
          }},
         {QStringLiteral("TForm5"), [] { return static_cast<QWidget *>(Form5()); }},
         {QStringLiteral("TForm19"), [] { return static_cast<QWidget *>(Form19()); }},
+        {QStringLiteral("TForm15"), [] { return static_cast<QWidget *>(Form15()); }},
+        {QStringLiteral("TForm22"), [] { return static_cast<QWidget *>(Form22()); }},
+        {QStringLiteral("TForm24"), [] { return static_cast<QWidget *>(Form24()); }},
         {QStringLiteral("TForm29"), [] { return static_cast<QWidget *>(Form29()); }},
         {QStringLiteral("TForm30"), [] { return static_cast<QWidget *>(Form30()); }},
         {QStringLiteral("TForm33"), [] { return static_cast<QWidget *>(Form33()); }},

@@ -5,7 +5,7 @@
 #include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/cash_box_window.h"
 #include "db_fixture.h"
-#include "geometry_check.h"
+#include "cash_box_steps.h"
 #include "platform/keyboard_layout.h"
 #include "platform/settings.h"
 #include "screen_driver.h"
@@ -67,14 +67,7 @@ class CashBoxWindowTest : public QObject
     {
         Session::instance().signIn(u"7"_s, u"کريمي"_s, u"مريم"_s, u"mk"_s, jobCode);
     }
-    void open()
-    {
-        w()->show();
-        w()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w()));
-        grid()->setFocus();
-        test::settle();
-    }
+    void open() { test::openCashBox(w()); }
     void activate()
     {
         w()->activateWindow();
@@ -82,13 +75,7 @@ class CashBoxWindowTest : public QObject
         if (QApplication::activeWindow() != w())
             QApplication::setActiveWindow(w());
     }
-    // What a 1366x768 desktop would show wrong in the window as it stands.
-    QStringList offencesOnSmallScreen()
-    {
-        w()->resize(1366, 768 - 28);
-        test::settle();
-        return test::geometryOffences(w(), QRect(w()->mapToGlobal(QPoint(0, 0)), QSize(1366, 768 - 28)));
-    }
+    QStringList offencesOnSmallScreen() { return test::offencesOnSmallScreen(w()); }
     void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
     void typeInto(const char *box, const QString &value)
     {
@@ -126,6 +113,8 @@ private slots:
         m_messages = std::make_unique<test::ScriptedMessages>();
         m_pos = createPosInterface();
         m_window = std::make_unique<TForm53>();
+        // These cases are about the markings; the receipts printed before them have their own.
+        child<QCheckBox>(w(), "CheckBox1")->setChecked(false);
     }
     void cleanup()
     {

@@ -12,6 +12,13 @@
 #include "ui_browser_page.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -331,13 +338,57 @@ private slots:
     // On a 1366x768 screen every control of the page shows whole, none over another.
     void fitsTheScreen()
     {
-        const QRect area = test::usableScreenArea();
-        QVERIFY(m_page->minimumSizeHint().width() <= area.width());
-        QVERIFY(m_page->minimumSizeHint().height() <= area.height());
+        // The work area of a laptop's screen, whatever screen the test itself runs on.
+        const QRect area(0, 0, 1366, 740);
+        QString widths;
+        for (int i = 0; i < m_page->layout()->count(); ++i) {
+            QLayoutItem *item = m_page->layout()->itemAt(i);
+            const QString name = item->widget() ? item->widget()->objectName()
+                                                : item->layout() ? item->layout()->objectName() : QString();
+            widths += QStringLiteral("%1 %2x%3; ").arg(name).arg(item->minimumSize().width()).arg(item->minimumSize().height());
+        }
+        QVERIFY2(m_page->minimumSizeHint().width() <= area.width(), qPrintable(widths));
+        QVERIFY2(m_page->minimumSizeHint().height() <= area.height(), qPrintable(widths));
         m_host->setGeometry(area.adjusted(4, 4, -4, -4)); // room for the frame
         openPage();
         const QStringList offences = test::geometryOffences(m_host.get(), area);
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+    }
+
+    // Each shown filter box is named by a Persian caption (a label made for it, or the tick
+    // box's own text), and each sort button says in Persian which column it sorts by.
+    void filtersAndSortButtonsAreCaptioned()
+    {
+        openPage();
+        static const QRegularExpression persian(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+        static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        QHash<const QWidget *, QString> captions;
+        for (const QLabel *label : m_page->findChildren<QLabel *>())
+            if (label->buddy() && label->isVisible())
+                captions[label->buddy()] += label->text();
+        QStringList missing;
+        for (QWidget *strip : {static_cast<QWidget *>(ui()->Panel21), static_cast<QWidget *>(ui()->Panel31),
+                               static_cast<QWidget *>(ui()->Panel32)}) {
+            for (QWidget *box : strip->findChildren<QWidget *>()) {
+                if (!box->isVisible() || !(qobject_cast<QLineEdit *>(box) || qobject_cast<QComboBox *>(box)
+                                           || qobject_cast<QCheckBox *>(box)))
+                    continue;
+                if (qobject_cast<QLineEdit *>(box) && qobject_cast<QComboBox *>(box->parentWidget()))
+                    continue; // the editable combo box's own line
+                const QString caption = qobject_cast<QCheckBox *>(box) ? qobject_cast<QCheckBox *>(box)->text()
+                                                                        : captions.value(box);
+                if (!caption.contains(persian))
+                    missing << box->objectName();
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+        for (QPushButton *sort : {ui()->Button53, ui()->Button54, ui()->Button55, ui()->Button56, ui()->Button61,
+                                  ui()->Button64, ui()->Button69}) {
+            QVERIFY2(sort->isVisible(), qPrintable(sort->objectName()));
+            QVERIFY2(sort->text().contains(persian) && !sort->text().contains(latin), qPrintable(sort->text()));
+        }
+        // The hidden specialty-group box is never shown.
+        QVERIFY(!ui()->MaskEdit36->isVisible());
     }
 
     // The operator and sale-type filters take the focus colour and ask for the Persian layout

@@ -341,9 +341,7 @@ private slots:
             QStringLiteral("Button162Click"), QStringLiteral("Button19Click"), QStringLiteral("Button1Click"),
             QStringLiteral("Button20Click"), QStringLiteral("Button23Click"), QStringLiteral("Button32Click"),
             QStringLiteral("Button41Click"), QStringLiteral("Button42Click"), QStringLiteral("Button43Click"),
-            QStringLiteral("Button44Click"), QStringLiteral("Button45Click"), QStringLiteral("Button57Click"),
-            QStringLiteral("Button59Click"), QStringLiteral("Button60Click"), QStringLiteral("Button62Click"),
-            QStringLiteral("Button63Click"), QStringLiteral("Button66Click"), QStringLiteral("Button87Click"),
+            QStringLiteral("Button44Click"), QStringLiteral("Button45Click"), QStringLiteral("Button87Click"),
             QStringLiteral("Button90Click"), QStringLiteral("Button91Click"), QStringLiteral("Button93Click")};
         QCOMPARE(unbuilt, expected);
     }

@@ -662,6 +662,21 @@ private slots:
         QCOMPARE(t.error, QString());
         QCOMPARE(t.fee, qint64(0));
         QCOMPARE(t.texts.feeBase, QStringLiteral("0"));
+
+        // The settings are read together: a sale type without a plan row leaves only the
+        // payer empty, and a table without its row only its own values.
+        TotalsRequest unknownPlan;
+        unknownPlan.saleType = QStringLiteral("NO SUCH PLAN");
+        unknownPlan.caller = TotalsCaller::RegisterLine;
+        const PrescriptionTotals planless = recalcPrescriptionTotals(unknownPlan);
+        QCOMPARE(planless.error, QString());
+        QCOMPARE(planless.texts.feeMode, QStringLiteral("0"));
+        db::exec(QStringLiteral("DELETE FROM \"insurers_AAA\""));
+        const FeeSettings partial = readFeeSettings();
+        QCOMPARE(partial.dr1, QString());
+        QCOMPARE(partial.b39, QStringLiteral("0"));
+        QCOMPARE(partial.drgsto, f.drgsto);
+        QCOMPARE(partial.rowFees, f.rowFees);
     }
 };
 

@@ -75,7 +75,7 @@ void seedItems()
 QList<qint64> listed(TForm29 *w)
 {
     QList<qint64> codes;
-    QSqlQueryModel *list = w->part<ItemSearchStrip>()->list();
+    const ItemStripList *list = w->part<ItemSearchStrip>()->list();
     for (int row = 0; row < list->rowCount(); ++row)
         codes << list->record(row).value(QStringLiteral("COD1")).toLongLong();
     return codes;
@@ -261,6 +261,28 @@ private slots:
         QCOMPARE(edit(w.get(), "Edit66")->text(), QStringLiteral("-"));
         QCOMPARE(edit(w.get(), "Edit217")->text(), QStringLiteral("T"));
         QVERIFY(ctl<QPushButton>(w, "Button6")->isEnabled());
+    }
+
+    // The list reads a page of items at a time; the down arrow in a search box goes on past
+    // the first page as if every item had been read.
+    void downArrowReadsTheNextPage_data() { test::addEngineRows(); }
+    void downArrowReadsTheNextPage()
+    {
+        DbFixture fixture(test::engineFromData());
+        constexpr int Items = 150;
+        for (int n = 1; n <= Items; ++n)
+            addItem(1000 + n, QStringLiteral("ITEM %1").arg(n, 3, 10, QLatin1Char('0')), QStringLiteral("TAB"), 100);
+        auto w = openWindow();
+        const ItemStripList *list = w->part<ItemSearchStrip>()->list();
+        edit(w.get(), "Edit3")->setText(QStringLiteral("TAB"));
+        const int page = list->pageSize();
+        QCOMPARE(list->rowCount(), page);
+        QCOMPARE(w->currentItem(), qint64(1001));
+        for (int row = 1; row <= page; ++row)
+            QTest::keyPress(ctl<QLineEdit>(w, "Edit3"), Qt::Key_Down);
+        QCOMPARE(list->rowCount(), Items);
+        QCOMPARE(w->currentItem(), qint64(1001 + page));
+        QVERIFY(m_told.isEmpty());
     }
 
     void exactPriceBoxes_data() { test::addEngineRows(); }

@@ -2,6 +2,8 @@
 #include "db/database.h"
 #include "db_fixture.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "insurers/plan_editor.h"
+#include "insurers/plan_names.h"
 #include "insurers/fee_settings.h"
 #include "insurers/windows/fee_settings_page.h"
 #include "insurers/windows/plan_editor_page.h"
@@ -16,7 +18,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace tarvan;
@@ -70,11 +74,60 @@ private slots:
         QCOMPARE(main->Edit38->text(), QStringLiteral("08:00:00"));
         QCOMPARE(main->Edit39->text(), QStringLiteral("22:30:00"));
         QCOMPARE(main->Edit40->text(), PharmacyNormal);
-        QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("ComboBox8"))->y(), 28);
+        // "خير" takes the similar-drug box out of sight.
+        auto *similar = window->findChild<QComboBox *>(QStringLiteral("ComboBox8"));
+        QVERIFY(similar->isHidden());
         QCOMPARE(editor->window()->focusWidget(), editor->ui()->Button27);
 
         QTest::mouseClick(editor->ui()->Button27, Qt::LeftButton);
         QVERIFY(!editor->isVisible());
+
+        // Out of sight, the box still counts for the line: F7 registers the line as a
+        // similar drug, with the similar-drug amount of the line total.
+        db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"S\", \"S1\", \"PRDAHK\") VALUES (?, 90, 10, ?)"),
+                 {plan_names::ArmedForces, feePayers().at(0)});
+        const qint64 item = test::insertItem(QStringLiteral("SIMILAR"), QStringLiteral("TAB"), QStringLiteral("10"), 1000);
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"SALE\" = '1000', \"ARTICL\" = '-', \"SUPDRU\" = 50, \"STODRU\" = 50, "
+                                "\"SUPPLY\" = 50 WHERE \"COD1\" = ?"),
+                 {item});
+        for (const char *panel : {"Panel1", "Panel3", "Panel4"})
+            window->findChild<QWidget *>(QLatin1String(panel))->setEnabled(true);
+        window->findChild<QLineEdit *>(QStringLiteral("Edit47"))->setText(plan_names::ArmedForces);
+        window->findChild<QLineEdit *>(QStringLiteral("Edit8"))->setText(QStringLiteral("SMITH JOHN"));
+        window->setCurrentItem(item);
+        auto *quantity = window->findChild<QLineEdit *>(QStringLiteral("MaskEdit3"));
+        QTest::mouseClick(quantity, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), quantity);
+        test::typeText(QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(u'|')));
+        QSqlQuery line = db::exec(QStringLiteral("SELECT \"MOSHAB\", \"SATOTM\" FROM \"C\" WHERE \"COD1\" = ?"), {item});
+        QVERIFY(line.next());
+        QCOMPARE(line.value(0).toString(), QStringLiteral(u"مشابه دارد"));
+        QCOMPARE(line.value(1).toLongLong(), 1000);
+        QVERIFY(similar->isHidden());
+        Messages::setHandler({});
+    }
+
+    // A new prescription started with "نوع فروش" puts the box by the stored switch, an
+    // empty switch in view.
+    void saleTypeChoicePlacesTheSimilarDrugBox()
+    {
+        test::DbFixture fixture;
+        Messages::setHandler([](const Messages::Request &) { return true; });
+        auto window = std::make_unique<TForm29>();
+        window->resetForNewPrescription();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto *similar = window->findChild<QComboBox *>(QStringLiteral("ComboBox8"));
+        auto *saleType = window->findChild<QPushButton *>(QStringLiteral("Button22"));
+        const QList<std::pair<QString, bool>> cases{{SwitchOff, false}, {SwitchOn, true}, {QString(), true}};
+        for (const auto &[value, inView] : cases) {
+            db::exec(QStringLiteral("UPDATE \"CMOSHA\" SET \"MOSHBH\" = ?"), {value});
+            QTest::mouseClick(saleType, Qt::LeftButton);
+            QCOMPARE(similar->isHidden(), !inView);
+        }
         Messages::setHandler({});
     }
 };

@@ -247,11 +247,16 @@ private slots:
         QVERIFY(!p.ui()->Button25->isEnabled());
         QCOMPARE(p.window.focusWidget(), p.ui()->Button27);
 
+        // A shipped plan stays without a word.
+        p.told.clear();
         p.selectPlanRow(55);
         p.unlock();
         clickAt(p.ui()->Button28);
         clickAt(Form30()->BitBtn2);
         QCOMPARE(nameOf(55), QStringLiteral("SHIPPED"));
+        QVERIFY2(p.told.isEmpty(), qPrintable(p.told.join(u'|')));
+        QVERIFY(!Form30()->isVisible());
+        QVERIFY(p.window.isEnabled());
     }
 
     void editOpensAboveCodeFourAndRefusesBadShares()

@@ -8,9 +8,11 @@
 #include "shell/windows/main_window.h"
 #include "test_registry.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableView>
@@ -93,18 +95,11 @@ bool registerQuantity(ProgramRun &run, QWidget *dispensing, const QString &quant
 
 } // namespace
 
-// The journey on one engine. The program starts once per process, so each engine has a
-// test class (and a test program run) of its own.
-static void runSaleJourney(Engine engine)
+// The first day's preparation on a fresh database: the first manager signs in, sets the
+// access code that unlocks stock counters (management, F7), enters the three items with
+// their barcodes and prices in the catalogue (F10) and puts 100 of each in stock.
+static void setUpPharmacy(ProgramRun &run)
 {
-    // Windows are placed, maximised and activated by a window manager; without one the
-    // journey would test the platform rather than the program.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
-    const QString prefix = engine == Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql");
-    ProgramRun run(engine, prefix);
-    QVERIFY(run.started());
-
     signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
     if (QTest::currentTestFailed())
         return;
@@ -189,11 +184,99 @@ static void runSaleJourney(Engine engine)
     QVERIFY(pressKey(Qt::Key_F9)); // the catalogue
     QVERIFY(!catalogue->isVisible());
     QVERIFY(activateAfterClose(Form1()));
+}
+
+// The dispensing window opened from the main window with F1.
+static QWidget *openDispensing(ProgramRun &run)
+{
+    if (!pressKey(Qt::Key_F1))
+        return nullptr;
+    QWidget *dispensing = topWindow("TForm29");
+    if (!run.activate(dispensing, NotActivated))
+        return nullptr;
+    return dispensing;
+}
+
+struct PlanEntry {
+    QString name;
+    QString organisationShare;
+    QString pharmacyCode;
+    QString claimFile;
+    QString feePayer; // empty: the first entry of the list, chosen with Down
+};
+
+// Registers a sale type on the plan page ("#" has opened it, the cursor is in the name):
+// name, the insurer's share, the pharmacy's code and the claim file, no contract code, the
+// fee payer, no caps, then Enter on the registration button at the end of the chain.
+static void registerPlan(QWidget *dispensing, const PlanEntry &plan)
+{
+    QVERIFY(waitFocus(control(dispensing, QStringLiteral("Edit50"))));
+    for (const QString &value : {plan.name, plan.organisationShare, plan.pharmacyCode, plan.claimFile}) {
+        QVERIFY(typeText(value));
+        QVERIFY(pressKey(Qt::Key_Return));
+    }
+    QVERIFY(pressKey(Qt::Key_Return)); // no contract code
+    if (plan.feePayer.isEmpty())
+        QVERIFY(pressKey(Qt::Key_Down)); // the payer list: its first entry
+    else
+        QVERIFY(chooseInComboBox(dispensing->findChild<QComboBox *>(QStringLiteral("ComboBox1")), plan.feePayer));
+    // Enter on through the caps to the registration button (a list that opened on Down takes
+    // one Enter more to close), then Enter presses it.
+    for (int i = 0; i < 8 && !(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String("Button24")); ++i)
+        QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(pressKey(Qt::Key_Return));
+}
+
+// The sale type chosen from the list "نوع فروش" opens; the first plan of the list is taken.
+static void chooseFirstSaleType(ProgramRun &run, QWidget *dispensing, const QString &expected)
+{
+    JOURNEY_REACH(run, control(dispensing, QStringLiteral("Button22")), QStringLiteral("the sale-type button lies off the screen"));
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button22"))));
+    run.step(QStringLiteral("sale-types"));
+    QVERIFY(pressKey(Qt::Key_Return));
+    run.step(QStringLiteral("sale-type-chosen"));
+    QCOMPARE(text(dispensing, "Edit47"), expected);
+}
+
+// An item found by the start of its name typed into the brand-name box, Enter to the
+// quantity, the quantity and Enter to register the line. False, with the fault noted,
+// when the line is not registered.
+static bool lineByName(ProgramRun &run, QWidget *dispensing, const Item &item, const QString &quantity, int linesAfter)
+{
+    if (!run.expectMended(reachable(control(dispensing, QStringLiteral("Edit2"))),
+                          QStringLiteral("the brand-name box lies off the screen")))
+        return false;
+    if (!clickAndType(control(dispensing, QStringLiteral("Edit2")), item.name.left(6)))
+        return false;
+    settle(800); // the search runs once typing pauses
+    run.step(QStringLiteral("found-") + item.name.toLower());
+    if (!run.expectMended(text(dispensing, "DBEdit2") == item.name,
+                          QStringLiteral("a new item is not found by its name in the dispensing strip")))
+        return false;
+    if (!pressKey(Qt::Key_Return))
+        return false;
+    return registerQuantity(run, dispensing, quantity, linesAfter);
+}
+
+// The journey on one engine. The program starts once per process, so each engine has a
+// test class (and a test program run) of its own.
+static void runSaleJourney(Engine engine)
+{
+    // Windows are placed, maximised and activated by a window manager; without one the
+    // journey would test the platform rather than the program.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+    const QString prefix = engine == Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql");
+    ProgramRun run(engine, prefix);
+    QVERIFY(run.started());
+
+    setUpPharmacy(run);
+    if (QTest::currentTestFailed())
+        return;
 
     // Dispensing (F1): a cash sale.
-    QVERIFY(pressKey(Qt::Key_F1));
-    QWidget *dispensing = topWindow("TForm29");
-    QVERIFY(run.activate(dispensing, NotActivated));
+    QWidget *dispensing = openDispensing(run);
+    QVERIFY(dispensing);
     run.step(QStringLiteral("dispensing"));
     const QStringList lineColumnNames = columnNamesShown(dispensing->findChild<QAbstractItemView *>(QStringLiteral("DBGrid2")));
     run.expectMended(lineColumnNames.isEmpty(),
@@ -213,21 +296,9 @@ static void runSaleJourney(Engine engine)
     // name, a share of 0 for the insurer, the pharmacy's code and the claim file, no contract
     // code, the first payer, no caps, then the registration button at the end of the chain.
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")), QStringLiteral("0"));
-    QVERIFY(typeText(QStringLiteral("OTC")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(typeText(QStringLiteral("0")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(typeText(QStringLiteral("1"))); // the pharmacy's code with the insurer
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(typeText(QStringLiteral("OTC"))); // the claim file's name
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(pressKey(Qt::Key_Return)); // no contract code
-    QVERIFY(pressKey(Qt::Key_Down)); // the payer list: its first entry
-    // Enter on through the caps to the registration button (a list that opened on Down takes
-    // one Enter more to close), then Enter presses it.
-    for (int i = 0; i < 8 && !(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String("Button24")); ++i)
-        QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(pressKey(Qt::Key_Return));
+    registerPlan(dispensing, {QStringLiteral("OTC"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("OTC"), {}});
+    if (QTest::currentTestFailed())
+        return;
     run.step(QStringLiteral("sale-type-registered"));
     if (!run.expectMended(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'OTC'")) == QStringLiteral("1"),
                           QStringLiteral("the counter sale type cannot be registered on the plan page")))
@@ -248,28 +319,20 @@ static void runSaleJourney(Engine engine)
     run.expectMended(covered.isEmpty(),
                      QStringLiteral("after the sale-type page the work area does not take clicks: ") + covered.join(QLatin1Char(' ')));
 
-    JOURNEY_REACH(run, control(dispensing, QStringLiteral("Button22")), QStringLiteral("the sale-type button lies off the screen"));
-    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button22"))));
-    run.step(QStringLiteral("sale-types"));
-    QVERIFY(pressKey(Qt::Key_Return)); // the first plan of the list: the counter sale
-    run.step(QStringLiteral("sale-type-chosen"));
-    QCOMPARE(text(dispensing, "Edit47"), QStringLiteral("OTC"));
+    chooseFirstSaleType(run, dispensing, QStringLiteral("OTC"));
+    if (QTest::currentTestFailed())
+        return;
+    if (!run.pendingFixes().isEmpty())
+        QSKIP(qPrintable(run.pendingSummary()));
 
     // Two items found by their names: typed into the brand-name box, Enter to the
     // quantity, the quantity and Enter to register the line.
     const QStringList quantities{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")};
     for (int i = 0; i < 2; ++i) {
-        const Item &item = items().at(i);
-        JOURNEY_REACH(run, control(dispensing, QStringLiteral("Edit2")), QStringLiteral("the brand-name box lies off the screen"));
-        QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit2")), item.name.left(6)));
-        settle(800); // the search runs once typing pauses
-        run.step(QStringLiteral("found-") + item.name.toLower());
-        if (!run.expectMended(text(dispensing, "DBEdit2") == item.name,
-                              QStringLiteral("a new item is not found by its name in the dispensing strip")))
+        if (!lineByName(run, dispensing, items().at(i), quantities.at(i), i + 1)) {
+            QVERIFY(!QTest::currentTestFailed());
             QSKIP(qPrintable(run.pendingSummary()));
-        QVERIFY(pressKey(Qt::Key_Return));
-        if (!registerQuantity(run, dispensing, quantities.at(i), i + 1))
-            QSKIP(qPrintable(run.pendingSummary()));
+        }
     }
 
     // The third by its barcode: F12 opens the barcode box; in unit-sale mode the scan
@@ -331,17 +394,139 @@ static void runSaleJourney(Engine engine)
     QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(1).name}).toDouble(), 95.0);
     QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(0).name}).toDouble(), 98.0);
 
-    // The correction mode's window is still taller than the screen: a known fault, named
-    // as such; an offence at any other step fails the journey.
-    QStringList correction, other;
-    for (const QString &offence : run.geometryOffences()) {
-        const bool inCorrection = offence.contains(QLatin1String("-editing:")) || offence.contains(QLatin1String("-quantity-changed:"))
-            || offence.contains(QLatin1String("-correction-saved:"));
-        (inCorrection ? correction : other) << offence;
+    // At every step, the correction included, every window fitted the screen; a fault the
+    // journey had to get round fails it too.
+    const QStringList offences = run.geometryOffences();
+    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+    QVERIFY2(run.pendingFixes().isEmpty(), qPrintable(run.pendingSummary()));
+}
+
+// The header of an insured prescription filled the way a dispenser goes through it: the
+// cursor starts in the national code, each box it lands in gets its value and Enter takes
+// it on (the dates keep today's), until the item strip opens. False, with the boxes passed
+// noted, when it does not.
+static bool fillInsuredHeader(ProgramRun &run, QWidget *dispensing)
+{
+    const QHash<QString, QString> values{
+        {QStringLiteral("MaskEdit18"), QStringLiteral("0012345679")}, // a national code with its check digit
+        {QStringLiteral("Edit9"), QStringLiteral(u"علي")},
+        {QStringLiteral("Edit54"), QStringLiteral(u"رضايي")},
+        {QStringLiteral("MaskEdit19"), QStringLiteral("1")},
+        {QStringLiteral("MaskEdit20"), QStringLiteral("12345")}, // the doctor's council number
+        {QStringLiteral("DBEdit45"), QStringLiteral(u"احمدي")},  // a doctor not registered yet: the name
+    };
+    QWidget *strip = control(dispensing, QStringLiteral("Panel1"));
+    QStringList passed;
+    for (int i = 0; i < 30 && !strip->isEnabled(); ++i) {
+        QWidget *at = QApplication::focusWidget();
+        passed << (at ? at->objectName() : QStringLiteral("-"));
+        if (auto *box = qobject_cast<QLineEdit *>(at); box && box->text().isEmpty() && values.contains(box->objectName()))
+            typeText(values.value(box->objectName()));
+        // A button is pressed with the space bar (the new doctor's specialty list), a list
+        // takes its current row with Enter.
+        pressKey(qobject_cast<QAbstractButton *>(at) ? Qt::Key_Space : Qt::Key_Return);
+        settle(100);
     }
-    QVERIFY2(other.isEmpty(), qPrintable(other.join(QLatin1Char('\n'))));
-    run.expectMended(correction.isEmpty(), QStringLiteral("in correction mode the dispensing window is taller than the screen: ")
-                                               + correction.join(QLatin1Char(' ')));
+    qInfo("header boxes passed: %s", qPrintable(passed.join(QLatin1Char(' '))));
+    run.step(QStringLiteral("header"));
+    return run.expectMended(strip->isEnabled(), QStringLiteral("the insured header does not lead to the item strip: ")
+                                                    + passed.join(QLatin1Char(' ')));
+}
+
+// An insured prescription on a fresh database: the insurer's plan (a 70 % share, the
+// technical fee paid by the insured person) is registered on the plan page, the technical
+// fee is set on its fee page behind the access code, and two items are dispensed on that
+// plan and saved with F1. The saved header carries the insurer's share, the patient's share
+// and the fee.
+static void runInsuredJourney(Engine engine)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+    const QString prefix = engine == Engine::SQLite ? QStringLiteral("insured-sqlite") : QStringLiteral("insured-postgresql");
+    ProgramRun run(engine, prefix);
+    QVERIFY(run.started());
+    setUpPharmacy(run);
+    if (QTest::currentTestFailed())
+        return;
+
+    QWidget *dispensing = openDispensing(run);
+    QVERIFY(dispensing);
+    run.step(QStringLiteral("dispensing"));
+    JOURNEY_REACH(run, control(dispensing, QStringLiteral("Button26")), QStringLiteral("the \"#\" button lies off the screen"));
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button26"))));
+    run.step(QStringLiteral("plan-page"));
+    const QString plan = QStringLiteral(u"آتيه سازان");
+    registerPlan(dispensing, {plan, QStringLiteral("70"), QStringLiteral("1"), QStringLiteral("ATIYEH"), QStringLiteral(u"بيمه شده")});
+    if (QTest::currentTestFailed())
+        return;
+    run.step(QStringLiteral("plan-registered"));
+    QCOMPARE(cell(QStringLiteral("SELECT \"S\" FROM \"CNOEFR\" WHERE \"NOF\" = ?"), {plan}).toDouble(), 70.0);
+    QCOMPARE(cell(QStringLiteral("SELECT \"S1\" FROM \"CNOEFR\" WHERE \"NOF\" = ?"), {plan}).toDouble(), 30.0);
+    QCOMPARE(cell(QStringLiteral("SELECT \"PRDAHK\" FROM \"CNOEFR\" WHERE \"NOF\" = ?"), {plan}), QStringLiteral(u"بيمه شده"));
+
+    // The fee page opens behind the access code typed into the deletion-code box. Below a
+    // prescription of 1,000,000 rials the technical fee is a fixed 5,000 rials (a value over
+    // 100 is an amount, not a percent).
+    QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit53")), QStringLiteral("4321")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    JOURNEY_REACH(run, control(dispensing, QStringLiteral("Button25")), QStringLiteral("the technical-fee button is not on screen"));
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button25"))));
+    run.step(QStringLiteral("fee-page"));
+    QCOMPARE(QApplication::focusWidget(), control(dispensing, QStringLiteral("DBEdit15")));
+    for (QLineEdit *box : {qobject_cast<QLineEdit *>(control(dispensing, QStringLiteral("DBEdit15"))),
+                           qobject_cast<QLineEdit *>(control(dispensing, QStringLiteral("DBEdit26")))}) {
+        QVERIFY(box);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(pressKey(Qt::Key_A, Qt::ControlModifier)); // what the box shows is replaced
+        QVERIFY(typeText(box == control(dispensing, QStringLiteral("DBEdit15")) ? QStringLiteral("1000000") : QStringLiteral("5000")));
+        QVERIFY(pressKey(Qt::Key_Return));
+    }
+    run.step(QStringLiteral("fee-set"));
+    QCOMPARE(cell(QStringLiteral("SELECT \"MEGHDA\" FROM \"CHAGHF\"")).toDouble(), 1000000.0);
+    QCOMPARE(cell(QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\"")).toDouble(), 5000.0);
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button29")))); // back to the plan page
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button27")))); // back to the work area
+    run.step(QStringLiteral("work-area"));
+
+    chooseFirstSaleType(run, dispensing, plan);
+    if (QTest::currentTestFailed())
+        return;
+    if (!run.pendingFixes().isEmpty())
+        QSKIP(qPrintable(run.pendingSummary()));
+
+    // The new doctor is given a specialty from the list of specialties, which a fresh
+    // database does not fill.
+    if (!run.expectMended(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNEZAT\"")) != QStringLiteral("0"),
+                          QStringLiteral("a fresh database has no doctor specialties, so no new doctor can be registered"))) {
+        db::exec(QStringLiteral("INSERT INTO \"CNEZAT\" (\"Spec_Code\", \"Desc\") VALUES ('1', ?)"), {QStringLiteral(u"پزشک عمومي")});
+        db::exec(QStringLiteral("INSERT INTO \"CNEZAG\" (\"TakhassosCode\", \"GrpDesc\") VALUES ('1', ?)"), {QStringLiteral(u"عمومي")});
+    }
+    if (!fillInsuredHeader(run, dispensing))
+        QSKIP(qPrintable(run.pendingSummary()));
+
+    // Two of AMOXICILLIN (2 x 12,000) and one of CETIRIZINE (8,500): 32,500 rials, of which
+    // the insurer pays 70 %, 22,750, and the patient 9,750 and the fee of 5,000.
+    if (!lineByName(run, dispensing, items().at(0), QStringLiteral("2"), 1)
+        || !lineByName(run, dispensing, items().at(1), QStringLiteral("1"), 2)) {
+        QVERIFY(!QTest::currentTestFailed());
+        QSKIP(qPrintable(run.pendingSummary()));
+    }
+    JOURNEY_REACH(run, control(dispensing, QStringLiteral("Button3")), QStringLiteral("the save button \"F1 ثبت نسخه\" is not on screen"));
+    QVERIFY(pressKey(Qt::Key_F1));
+    settle(500);
+    run.step(QStringLiteral("saved"));
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C2\"")), QStringLiteral("1"));
+    QCOMPARE(cell(QStringLiteral("SELECT \"NOEFRO\" FROM \"C2\"")), plan);
+    QCOMPARE(cell(QStringLiteral("SELECT \"JAMBAH\" FROM \"C2\"")).toDouble(), 32500.0);
+    QCOMPARE(cell(QStringLiteral("SELECT \"SAHMSA\" FROM \"C2\"")).toDouble(), 22750.0);
+    QCOMPARE(cell(QStringLiteral("SELECT \"SAHMBE\" FROM \"C2\"")).toDouble(), 9750.0);
+    QCOMPARE(cell(QStringLiteral("SELECT \"HAGHFA\" FROM \"C2\"")).toDouble(), 5000.0);
+    QCOMPARE(cell(QStringLiteral("SELECT SUM(\"SAHMSA\") FROM \"C22\"")).toDouble(), 22750.0);
+    QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(0).name}).toDouble(), 98.0);
+
+    const QStringList offences = run.geometryOffences();
+    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+    // What the journey had to get round is named, once every check above has held.
     if (!run.pendingFixes().isEmpty())
         QSKIP(qPrintable(run.pendingSummary()));
 }
@@ -368,6 +553,30 @@ private slots:
     }
 };
 
+class InsuredSaleJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void insuredPrescriptionWithFee() { runInsuredJourney(Engine::SQLite); }
+};
+
+class InsuredSaleJourneyPostgres : public QObject
+{
+    Q_OBJECT
+private slots:
+    void insuredPrescriptionWithFee()
+    {
+        if (!DbFixture::postgresAvailable()) {
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL("TARVAN_TEST_PG is not set: CI must run the PostgreSQL journey");
+            QSKIP("no PostgreSQL server named by TARVAN_TEST_PG");
+        }
+        runInsuredJourney(Engine::PostgreSQL);
+    }
+};
+
 TARVAN_TEST(SaleJourney)
 TARVAN_TEST(SaleJourneyPostgres)
+TARVAN_TEST(InsuredSaleJourney)
+TARVAN_TEST(InsuredSaleJourneyPostgres)
 #include "sale_journey_test.moc"

@@ -131,6 +131,13 @@ private slots:
         row("TForm126 best sellers", "TForm126", {QStringLiteral("Button2")});
         row("TForm126 stock control", "TForm126", {QStringLiteral("Button4")});
         row("TForm95 hiding", "TForm95", {QStringLiteral("Button35")});
+        row("TForm71 supplier picker", "TForm71", {QStringLiteral("Button22")});
+        // The window stays open from row to row: the cheque print opens over the banks.
+        row("TForm71 cheques and banks", "TForm71", {QStringLiteral("Button9")});
+        row("TForm71 cheque print", "TForm71", {QStringLiteral("Button24")});
+        row("TForm53 print options", "TForm53", {QStringLiteral("Button14")});
+        row("TForm53 cash report", "TForm53", {QStringLiteral("Button15")});
+        row("TForm53 cash ledger titles", "TForm53", {QStringLiteral("Button1"), QStringLiteral("Button28")});
     }
     void everyPanelFits()
     {

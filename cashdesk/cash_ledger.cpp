@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/cash_ledger.h"
+
+#include "db/database.h"
+#include "db/dialect.h"
+#include "db/schema.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+
+#include <QRegularExpression>
+
+namespace tarvan::cashdesk::cashledger {
+
+namespace {
+
+const QString EntryColumns = QStringLiteral(
+    "\"PRIMAR\", \"TAREKH\", \"MBLAGDARYAFT\", \"MBLAGPARDAKHT\", \"ONVAN\", \"GHRO1\", \"GHRO2\", \"GHRO3\", "
+    "\"COD\", \"TOZIHAT\"");
+const QString EntryOrder = QStringLiteral(" ORDER BY \"PRIMAR\"");
+const QString InsertEntrySql = QStringLiteral(
+    "INSERT INTO \"cashdesk_SANDOG\" (\"TAREKH\", \"MBLAGPARDAKHT\", \"MBLAGDARYAFT\", \"ONVAN\", \"COD\", \"GHRO1\", "
+    "\"GHRO2\", \"GHRO3\", \"TOZIHAT\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString UpdateEntrySql = QStringLiteral(
+    "UPDATE \"cashdesk_SANDOG\" SET \"TAREKH\" = ?, \"MBLAGPARDAKHT\" = ?, \"MBLAGDARYAFT\" = ?, \"ONVAN\" = ?, "
+    "\"COD\" = ?, \"GHRO1\" = ?, \"GHRO2\" = ?, \"GHRO3\" = ?, \"TOZIHAT\" = ? WHERE \"PRIMAR\" = ?");
+const QString DeleteEntrySql = QStringLiteral("DELETE FROM \"cashdesk_SANDOG\" WHERE \"PRIMAR\" = ?");
+
+const QString TitlesSql = QStringLiteral(
+    "SELECT \"PRIMAR\", \"ONVAN\", \"GROH1\", \"GROH2\", \"GROH3\", \"COD\" FROM \"cashdesk_SANDOG1\" ORDER BY \"PRIMAR\"");
+const QString InsertTitleSql = QStringLiteral(
+    "INSERT INTO \"cashdesk_SANDOG1\" (\"ONVAN\", \"GROH1\", \"GROH2\", \"GROH3\", \"COD\") VALUES (?, ?, ?, ?, ?)");
+const QString UpdateTitleSql = QStringLiteral(
+    "UPDATE \"cashdesk_SANDOG1\" SET \"ONVAN\" = ?, \"GROH1\" = ?, \"GROH2\" = ?, \"GROH3\" = ?, \"COD\" = ? "
+    "WHERE \"PRIMAR\" = ?");
+const QString DeleteTitleSql = QStringLiteral("DELETE FROM \"cashdesk_SANDOG1\" WHERE \"PRIMAR\" = ?");
+
+// A whole number as typed, Persian digits allowed; nothing for anything else.
+std::optional<qint64> wholeNumber(const QString &typed)
+{
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,18}$"));
+    const QString text = foldDigits(typed).trimmed();
+    if (!whole.match(text).hasMatch())
+        return std::nullopt;
+    return text.toLongLong();
+}
+
+QVariant orNull(const QString &box)
+{
+    return box.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(box);
+}
+
+QVariant numberOrNull(const QString &box)
+{
+    return box.isEmpty() ? QVariant(QMetaType::fromType<qint64>()) : QVariant(*wholeNumber(box));
+}
+
+std::optional<qint64> optionalNumber(const QVariant &v)
+{
+    return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong());
+}
+
+QList<LedgerEntry> entriesOf(QSqlQuery q)
+{
+    QList<LedgerEntry> entries;
+    while (q.next()) {
+        LedgerEntry e;
+        e.key = q.value(0).toLongLong();
+        e.date = q.value(1).toString();
+        e.received = optionalNumber(q.value(2));
+        e.paid = optionalNumber(q.value(3));
+        e.title = q.value(4).toString();
+        e.group1 = q.value(5).toString();
+        e.group2 = q.value(6).toString();
+        e.group3 = q.value(7).toString();
+        e.code = optionalNumber(q.value(8));
+        e.notes = q.value(9).toString();
+        entries << e;
+    }
+    return entries;
+}
+
+struct Conditions {
+    QStringList sql;
+    QVariantList values;
+};
+
+Conditions searchConditions(const LedgerSearch &s)
+{
+    Conditions c;
+    c.sql << QStringLiteral("\"TAREKH\" >= ? AND \"TAREKH\" <= ?");
+    c.values << s.start << s.end;
+    const std::pair<const char *, QString> prefixes[] = {
+        {"GHRO3", s.group3}, {"GHRO2", s.group2}, {"GHRO1", s.group1}};
+    for (const auto &[column, box] : prefixes)
+        if (!box.isEmpty()) {
+            c.sql << db::startsWithIgnoringCase(QString::fromLatin1(column));
+            c.values << db::prefixPattern(foldInput(box));
+        }
+    if (!s.code.isEmpty()) {
+        c.sql << QStringLiteral("CAST(\"COD\" AS TEXT) LIKE ? ESCAPE '\\'");
+        c.values << QLatin1Char('%') + escapeLike(foldDigits(s.code).trimmed()) + QLatin1Char('%');
+    }
+    if (!s.title.isEmpty()) {
+        c.sql << db::startsWithIgnoringCase(QStringLiteral("ONVAN"));
+        c.values << db::prefixPattern(foldInput(s.title));
+    }
+    return c;
+}
+
+QVariantMap reportRowOf(const LedgerEntry &e)
+{
+    auto number = [](const std::optional<qint64> &v) { return v ? QString::number(*v) : QString(); };
+    return QVariantMap{{QStringLiteral("TAREKH"), e.date},         {QStringLiteral("MBLAGDARYAFT"), number(e.received)},
+                       {QStringLiteral("MBLAGPARDAKHT"), number(e.paid)}, {QStringLiteral("ONVAN"), e.title},
+                       {QStringLiteral("GHRO1"), e.group1},        {QStringLiteral("GHRO2"), e.group2},
+                       {QStringLiteral("GHRO3"), e.group3},        {QStringLiteral("COD"), number(e.code)},
+                       {QStringLiteral("TOZIHAT"), e.notes}};
+}
+
+} // namespace
+
+QString refusalMessage(LedgerRefusal refusal)
+{
+    switch (refusal) {
+    case LedgerRefusal::CodeNotWhole:
+        return QStringLiteral("کد بايد عدد صحيح باشد؛ چيزي ثبت نشد.");
+    case LedgerRefusal::AmountNotWhole:
+        return QStringLiteral("مبلغ بايد عدد صحيح باشد؛ چيزي ثبت نشد.");
+    case LedgerRefusal::None:
+    case LedgerRefusal::NoTitle:
+    case LedgerRefusal::NoCode:
+        break;
+    }
+    return QString();
+}
+
+LedgerRefusal checkEntry(const LedgerEntryBoxes &b)
+{
+    if (b.title.isEmpty())
+        return LedgerRefusal::NoTitle;
+    if (b.code.isEmpty())
+        return LedgerRefusal::NoCode;
+    if (!wholeNumber(b.code))
+        return LedgerRefusal::CodeNotWhole;
+    for (const QString &amount : {b.paid, b.received})
+        if (!amount.isEmpty() && !wholeNumber(amount))
+            return LedgerRefusal::AmountNotWhole;
+    return LedgerRefusal::None;
+}
+
+LedgerRefusal saveEntry(qint64 key, const LedgerEntryBoxes &b, qint64 *savedKey)
+{
+    const LedgerRefusal refusal = checkEntry(b);
+    if (refusal != LedgerRefusal::None)
+        return refusal;
+    QVariantList values{orNull(b.date),         numberOrNull(b.paid),   numberOrNull(b.received),
+                        orNull(foldInput(b.title)), numberOrNull(b.code), orNull(foldInput(b.group1)),
+                        orNull(foldInput(b.group2)), orNull(foldInput(b.group3)), orNull(foldInput(b.notes))};
+    if (key == 0) {
+        key = db::insertReturningKey(InsertEntrySql, QStringLiteral("PRIMAR"), values);
+    } else {
+        values << key;
+        db::exec(UpdateEntrySql, values);
+    }
+    if (savedKey)
+        *savedKey = key;
+    return LedgerRefusal::None;
+}
+
+void deleteEntry(qint64 key)
+{
+    db::exec(DeleteEntrySql, {key});
+}
+
+std::optional<LedgerEntry> ledgerEntry(qint64 key)
+{
+    const QList<LedgerEntry> found = entriesOf(
+        db::exec(QStringLiteral("SELECT %1 FROM \"cashdesk_SANDOG\" WHERE \"PRIMAR\" = ?").arg(EntryColumns), {key}));
+    return found.isEmpty() ? std::nullopt : std::optional<LedgerEntry>(found.first());
+}
+
+QList<LedgerEntry> entriesOfPeriod(const QString &start, const QString &end)
+{
+    const QString select = QStringLiteral("SELECT %1 FROM \"cashdesk_SANDOG\"").arg(EntryColumns);
+    if (start.isEmpty() && end.isEmpty())
+        return entriesOf(db::exec(select + EntryOrder));
+    return entriesOf(db::exec(select + QStringLiteral(" WHERE \"TAREKH\" >= ? AND \"TAREKH\" <= ?") + EntryOrder,
+                              {start, end}));
+}
+
+QList<LedgerEntry> searchEntries(const LedgerSearch &search)
+{
+    const Conditions c = searchConditions(search);
+    return entriesOf(db::exec(QStringLiteral("SELECT %1 FROM \"cashdesk_SANDOG\" WHERE ").arg(EntryColumns)
+                                  + c.sql.join(QStringLiteral(" AND ")) + EntryOrder,
+                              c.values));
+}
+
+LedgerTotals ledgerTotals(const LedgerSearch &search)
+{
+    const Conditions c = searchConditions(search);
+    QSqlQuery q = db::exec(QStringLiteral("SELECT SUM(\"MBLAGDARYAFT\"), SUM(\"MBLAGPARDAKHT\") FROM \"cashdesk_SANDOG\" "
+                                          "WHERE ")
+                               + c.sql.join(QStringLiteral(" AND ")),
+                           c.values);
+    LedgerTotals t;
+    if (q.next()) {
+        t.received = optionalNumber(q.value(0));
+        t.paid = optionalNumber(q.value(1));
+    }
+    return t;
+}
+
+qint64 ledgerBalance(const LedgerTotals &t)
+{
+    return t.received.value_or(0) - t.paid.value_or(0);
+}
+
+QList<LedgerTitle> ledgerTitles()
+{
+    QSqlQuery q = db::exec(TitlesSql);
+    QList<LedgerTitle> titles;
+    while (q.next())
+        titles << LedgerTitle{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                              q.value(3).toString(), q.value(4).toString(), q.value(5).toString()};
+    return titles;
+}
+
+bool saveTitle(const LedgerTitle &t)
+{
+    const QString code = foldDigits(t.code).trimmed();
+    if (!code.isEmpty() && !wholeNumber(code))
+        return false;
+    QVariantList values{orNull(foldInput(t.title)), orNull(foldInput(t.group1)), orNull(foldInput(t.group2)),
+                        orNull(foldInput(t.group3)), orNull(code)};
+    if (t.key == 0) {
+        db::exec(InsertTitleSql, values);
+    } else {
+        values << t.key;
+        db::exec(UpdateTitleSql, values);
+    }
+    return true;
+}
+
+void deleteTitle(qint64 key)
+{
+    db::exec(DeleteTitleSql, {key});
+}
+
+reporting::ReportRequest reportRequest()
+{
+    return reporting::ReportRequest{reporting::Viewer::Main, QStringLiteral("TForm53"), QStringLiteral("Edit13"),
+                                    QStringLiteral("V"), {}};
+}
+
+reporting::ReportData reportData(const QList<LedgerEntry> &entries, const cashdesk::PrintingOperator &by)
+{
+    db::Transaction tx;
+    const QVariantMap header = cashdesk::replaceReportHeader(
+        {{QStringLiteral("TARIKH"), by.today}, {QStringLiteral("NBE"), by.pharmacy}}, by.operatorKey);
+    tx.commit();
+    reporting::ReportData data;
+    for (const LedgerEntry &e : entries)
+        data.rows << reportRowOf(e);
+    data.headers.insert(QStringLiteral("SPRIN1"), {header});
+    return data;
+}
+
+} // namespace tarvan::cashdesk::cashledger

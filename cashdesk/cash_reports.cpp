@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/cash_reports.h"
+
+#include "db/database.h"
+#include "db/dialect.h"
+#include "db/schema.h"
+#include "db/transaction.h"
+#include "shell/persian_calendar.h"
+
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+namespace tarvan::cashdesk {
+
+namespace {
+
+const QString DeleteReceiptHeaderSql = QStringLiteral("DELETE FROM \"SPRIN2\" WHERE \"OPRATO\" = ?");
+const QString InsertReceiptHeaderSql = QStringLiteral(
+    "INSERT INTO \"SPRIN2\" (\"NUMFA\", \"JAMBAH\", \"GHABEL\", \"HAGHFA\", \"DASTMO\", \"TAKHFI\", \"SHOMAR\", "
+    "\"OPRATO\", \"NBE\", \"TARIKG\", \"JAFARS\", \"username\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)");
+const QString ReceiptHeaderSql = QStringLiteral(
+    "SELECT \"NUMFA\", \"JAMBAH\", \"GHABEL\", \"HAGHFA\", \"DASTMO\", \"TAKHFI\", \"SHOMAR\", \"OPRATO\", \"NBE\", "
+    "\"TARIKG\", \"JAFARS\", \"username\" FROM \"SPRIN2\" WHERE \"OPRATO\" = ?");
+const QString ReceiptLinesSql = QStringLiteral(
+    "SELECT \"RADEF\", \"NAME1\", \"FORM\", \"DOZ\", \"NAMBER\", \"SALE\", \"SALTOT\", \"AKHTEL\", \"SAHMSA\", "
+    "\"SAHMBE\", \"ARTICL\" FROM \"C22\" WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\"");
+
+const QString DeleteReportHeaderSql = QStringLiteral("DELETE FROM \"SPRIN1\" WHERE \"OPRATO\" = ?");
+const QString InsertReportHeaderSql = QStringLiteral(
+    "INSERT INTO \"SPRIN1\" (\"TARIKH\", \"TARIKH1\", \"TARIKH2\", \"operator\", \"NBE\", \"MARJOY\", \"OPRATO\") "
+    "VALUES (?, ?, ?, ?, ?, ?, ?)");
+const QString ReportHeaderSql = QStringLiteral(
+    "SELECT \"TARIKH\", \"TARIKH1\", \"TARIKH2\", \"operator\", \"NBE\", \"MARJOY\", \"OPRATO\" FROM \"SPRIN1\" "
+    "WHERE \"OPRATO\" = ?");
+
+QVariantMap rowOf(const QSqlQuery &q)
+{
+    QVariantMap row;
+    const QSqlRecord record = q.record();
+    for (int i = 0; i < record.count(); ++i)
+        row.insert(record.fieldName(i), q.value(i).isNull() ? QVariant(QString()) : q.value(i));
+    return row;
+}
+
+QList<QVariantMap> rowsOf(QSqlQuery q)
+{
+    QList<QVariantMap> rows;
+    while (q.next())
+        rows << rowOf(q);
+    return rows;
+}
+
+QString digitsOrEmpty(const std::optional<SaleReview> &sale, qint64 SaleReview::*amount)
+{
+    return sale ? QString::number((*sale).*amount) : QString();
+}
+
+// The WHERE conditions of a report and their bound values.
+struct Conditions {
+    QStringList sql;
+    QVariantList values;
+
+    void between(const char *column, const QString &from, const QString &to)
+    {
+        sql << QStringLiteral("%1 >= ? AND %1 <= ?").arg(db::quoted(QString::fromLatin1(column)));
+        values << from << to;
+    }
+    void notBefore(const char *column, const QString &from)
+    {
+        if (from.isEmpty())
+            return;
+        sql << QStringLiteral("%1 >= ?").arg(db::quoted(QString::fromLatin1(column)));
+        values << from;
+    }
+    void prefix(const char *column, const QString &box)
+    {
+        if (box.isEmpty())
+            return;
+        sql << db::startsWithIgnoringCase(QString::fromLatin1(column));
+        values << db::prefixPattern(box);
+    }
+    QString where() const { return QStringLiteral(" WHERE ") + sql.join(QStringLiteral(" AND ")); }
+};
+
+void periodAndCashier(Conditions &c, const CashReportInput &in, bool forReturns)
+{
+    c.between("SANDOGTAREKH", in.startDate, in.endDate);
+    switch (in.mode) {
+    case CashReportMode::DateOnly:
+        return;
+    case CashReportMode::Time:
+        if (!in.startTime.isEmpty() || !in.endTime.isEmpty())
+            c.between("SANDOGSAAT", in.startTime, in.endTime.isEmpty() ? QStringLiteral("99:99:99") : in.endTime);
+        break;
+    case CashReportMode::Cashier:
+        // The start time, even hidden, still bounds the returns sum.
+        if (forReturns)
+            c.notBefore("SANDOGSAAT", in.startTime);
+        break;
+    }
+    c.prefix("SANDOGOPRATOR", in.cashierFirst);
+    c.prefix("SANDOGSAATEND", in.cashierFamily);
+}
+
+bool isTime(const QString &text)
+{
+    static const QRegularExpression time(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"));
+    return time.match(text).hasMatch();
+}
+
+} // namespace
+
+QString receiptTemplate(bool english)
+{
+    return english ? QStringLiteral("S\\A-EN1") : QStringLiteral("S\\A-F1");
+}
+
+reporting::ReportRequest receiptPreviewRequest(bool english)
+{
+    return reporting::ReportRequest{reporting::Viewer::Prescription, QStringLiteral("TForm53"),
+                                    QStringLiteral("Button12"), QString(),
+                                    {QStringLiteral("RadioButton3"),
+                                     english ? QStringLiteral("RadioButton1") : QStringLiteral("RadioButton2")}};
+}
+
+reporting::ReportData receiptData(std::optional<qint64> numfa, const PrintingOperator &by)
+{
+    db::Transaction tx;
+    const std::optional<SaleReview> sale = numfa ? saleReview(*numfa) : std::nullopt;
+    db::exec(DeleteReceiptHeaderSql, {by.operatorKey});
+    db::exec(InsertReceiptHeaderSql,
+             {sale ? QString::number(sale->numfa) : QString(), digitsOrEmpty(sale, &SaleReview::goods),
+              digitsOrEmpty(sale, &SaleReview::payable), digitsOrEmpty(sale, &SaleReview::technicalFee),
+              digitsOrEmpty(sale, &SaleReview::compounding), digitsOrEmpty(sale, &SaleReview::discount),
+              sale ? QString::number(sale->number) : QString(), by.operatorKey, by.pharmacy, by.today, by.userName});
+    reporting::ReportData data;
+    data.headers.insert(QStringLiteral("SPRIN2"), rowsOf(db::exec(ReceiptHeaderSql, {by.operatorKey})));
+    if (sale)
+        data.rows = rowsOf(db::exec(ReceiptLinesSql, {sale->numfa}));
+    tx.commit();
+    return data;
+}
+
+QString reportCode(CashReportKind kind)
+{
+    return kind == CashReportKind::Received ? QStringLiteral("SS") : QStringLiteral("SZ");
+}
+
+QString reportLetter(CashReportKind kind)
+{
+    return kind == CashReportKind::Received ? QStringLiteral("$") : QStringLiteral("N");
+}
+
+reporting::ReportRequest cashReportRequest(CashReportKind kind)
+{
+    return reporting::ReportRequest{reporting::Viewer::Main, QStringLiteral("TForm53"), QStringLiteral("Edit13"),
+                                    reportCode(kind), {}};
+}
+
+CashReportMode cashReportMode(bool dateOnlyTicked, bool timeTicked)
+{
+    if (dateOnlyTicked)
+        return CashReportMode::DateOnly;
+    return timeTicked ? CashReportMode::Time : CashReportMode::Cashier;
+}
+
+std::optional<QString> cashReportRefusal(const CashReportInput &in)
+{
+    if (!parsePersianDate(in.startDate) || !parsePersianDate(in.endDate))
+        return QStringLiteral("تاريخ گزارش را کامل و درست وارد کنيد (سال/ماه/روز).");
+    for (const QString &time : {in.startTime, in.endTime})
+        if (!time.isEmpty() && !isTime(time))
+            return QStringLiteral("ساعت گزارش را کامل و درست وارد کنيد (ساعت:دقيقه:ثانيه).");
+    return std::nullopt;
+}
+
+std::optional<qint64> returnsSum(const CashReportInput &in)
+{
+    Conditions c;
+    periodAndCashier(c, in, true);
+    c.prefix("NOEFRO", in.saleTypePrefix);
+    c.prefix("DRYFT", reportLetter(in.kind));
+    const QVariant sum = db::scalar(QStringLiteral("SELECT SUM(\"GHABEL\") FROM \"C2\"") + c.where(), c.values);
+    return sum.isNull() ? std::nullopt : std::optional<qint64>(sum.toLongLong());
+}
+
+QList<Sale> cashReportRows(const CashReportInput &in)
+{
+    Conditions c;
+    periodAndCashier(c, in, false);
+    return salesWhere(c.sql.join(QStringLiteral(" AND ")), c.values,
+                      QStringLiteral(" ORDER BY \"SANDOGTAREKH\", \"SANDOGSAAT\", \"NUMFA\""));
+}
+
+QVariantMap reportRow(const Sale &s)
+{
+    return QVariantMap{{QStringLiteral("NUMFA"), QString::number(s.numfa)},
+                       {QStringLiteral("SHOMAR"), QString::number(s.number)},
+                       {QStringLiteral("GHABEL"), QString::number(s.payable)},
+                       {QStringLiteral("TARIKS"), s.date},
+                       {QStringLiteral("SAATSA"), s.time},
+                       {QStringLiteral("NUMEBB"), s.family},
+                       {QStringLiteral("NUMEBK"), s.first},
+                       {QStringLiteral("NOEFRO"), s.saleType},
+                       {QStringLiteral("NUMEOP"), s.operatorName},
+                       {QStringLiteral("DRYFT"), s.letter},
+                       {QStringLiteral("SANDOGTAREKH"), s.cashDate},
+                       {QStringLiteral("SANDOGSAAT"), s.cashTime},
+                       {QStringLiteral("SANDOGOPRATOR"), s.cashierFirst},
+                       {QStringLiteral("SANDOGSAATEND"), s.cashierFamily},
+                       {QStringLiteral("SEFR2"), s.fromCustomer},
+                       {QStringLiteral("SEFR3"), s.toCustomer}};
+}
+
+QVariantMap replaceReportHeader(const QVariantMap &v, const QString &operatorKey)
+{
+    db::exec(DeleteReportHeaderSql, {operatorKey});
+    db::exec(InsertReportHeaderSql,
+             {v.value(QStringLiteral("TARIKH")).toString(), v.value(QStringLiteral("TARIKH1")).toString(),
+              v.value(QStringLiteral("TARIKH2")).toString(), v.value(QStringLiteral("operator")).toString(),
+              v.value(QStringLiteral("NBE")).toString(), v.value(QStringLiteral("MARJOY")).toString(), operatorKey});
+    QSqlQuery q = db::exec(ReportHeaderSql, {operatorKey});
+    return q.next() ? rowOf(q) : QVariantMap();
+}
+
+CashReport makeCashReport(const CashReportInput &in, const PrintingOperator &by)
+{
+    CashReport report;
+    db::Transaction tx;
+    const std::optional<qint64> returns = returnsSum(in);
+    report.rows = cashReportRows(in);
+    const QVariantMap header = replaceReportHeader(
+        {{QStringLiteral("TARIKH"), by.today},
+         {QStringLiteral("TARIKH1"), in.endDate},
+         {QStringLiteral("TARIKH2"), in.startDate},
+         {QStringLiteral("operator"), in.cashierFamily + QLatin1Char(' ') + in.cashierFirst},
+         {QStringLiteral("NBE"), by.pharmacy},
+         {QStringLiteral("MARJOY"), QString::number(returns.value_or(0))}},
+        by.operatorKey);
+    tx.commit();
+    for (const Sale &s : std::as_const(report.rows))
+        report.data.rows << reportRow(s);
+    report.data.headers.insert(QStringLiteral("SPRIN1"), {header});
+    return report;
+}
+
+} // namespace tarvan::cashdesk

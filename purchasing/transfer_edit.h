@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Editing a saved transfer sheet of today: its rows loaded as the operator's working rows
+// with an untouched edit copy, and the save that undoes the copy's moves, applies the
+// working rows' moves and writes the sheet anew under its number, in one transaction.
+#include <QString>
+
+namespace tarvan::purchasing {
+
+struct EditLoad {
+    bool loaded = false;     // false: not a sheet of today; nothing was copied
+    int rows = 0;
+    QString source;          // the last row's locations, for the two location boxes
+    QString destination;
+};
+
+// Checks every saved row first (its item in D with its counters, a quantity); a row that
+// fails throws DbError naming the item's code and nothing is copied.
+EditLoad loadSheetForEdit(qint64 number, const QString &operatorKey, const QString &sheetDate, const QString &today);
+
+// The header boxes of an edit as the operator leaves them, and who saves it when.
+struct EditedHeader {
+    QString operatorKey;  // Edit8: whose rows, and NUMEOV
+    QString manualNumber; // Edit26, NUMFAM
+    QString registeredBy; // Edit25, NUMEOP
+    QString time;         // Edit22, SAAT
+    QString date;         // Edit16, TARIKH (yyyy/mm/dd, a real date)
+    QString remarks;      // Memo1, TOZIHT
+    QString savedTime;    // Edit11, SAATV
+    QString savedDate;    // Edit12, TARIKV
+};
+
+// Returns false when the operator has no working rows (nothing written). Throws DbError,
+// everything rolled back, when the typed date is no date, when the sheet was changed or
+// deleted at another workstation since the load, or when a row cannot be posted.
+bool saveEditedSheet(qint64 number, const EditedHeader &header);
+
+} // namespace tarvan::purchasing

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/transfer_registration.h"
+
+#include "db/dialect.h"
+#include "db/schema.h"
+#include "db/tables.h"
+#include "db/transaction.h"
+#include "purchasing/document_header.h"
+#include "purchasing/transfer_rows.h"
+
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace tarvan::purchasing {
+
+namespace {
+
+struct Row {
+    QVariantMap columns; // as read from M
+    qint64 code = 0;
+    Quantity quantity;
+    db::StockMove last;  // the row's last step
+};
+
+QString insertSql(const QString &table, const QStringList &columns)
+{
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << db::quoted(c);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(db::quoted(table), quotedColumns.join(QStringLiteral(", ")),
+             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
+QVariant orNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+db::DbError rowError(const QString &code, const QString &why)
+{
+    return db::DbError(QStringLiteral("transfer row of item %1: %2").arg(code, why),
+                       QStringLiteral(u"کالاي با کد %1: %2؛ برگه انتقال ثبت نشد.").arg(code, why));
+}
+
+// Every item of the sheet must be in D with its eleven counters, and every quantity a
+// number, before anything moves. On PostgreSQL the items' rows are locked here, in code
+// order, so that two sheets on the same items wait for each other instead of deadlocking.
+void checkRows(const QList<Row> &rows)
+{
+    QStringList counters;
+    for (const QString &c : db::stockCounterColumns().mid(0, 11))
+        counters << db::quoted(c);
+    QString sql = QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD1\" = ?").arg(counters.join(QStringLiteral(", ")));
+    if (db::Database::dialect() == db::Dialect::PostgreSQL)
+        sql += QStringLiteral(" FOR UPDATE");
+    for (const Row &r : rows)
+        if (r.columns.value(QStringLiteral("NAMBER")).isNull())
+            throw rowError(QString::number(r.code), QStringLiteral(u"تعداد ندارد"));
+    QList<qint64> codes;
+    for (const Row &r : rows)
+        codes << r.code;
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    for (qint64 code : codes) {
+        QSqlQuery q = db::exec(sql, {code});
+        if (!q.next())
+            throw rowError(QString::number(code), QStringLiteral(u"در فهرست کالاها نيست"));
+        for (int i = 0; i < counters.size(); ++i)
+            if (q.value(i).isNull())
+                throw rowError(QString::number(code), QStringLiteral(u"موجودي آن خالي است"));
+    }
+}
+
+} // namespace
+
+QString transferSheetDate(const QString &date)
+{
+    return correctedHeaderDate(date);
+}
+
+QString transferCompactDate(const QString &date)
+{
+    return eightDigitDate(date);
+}
+
+TransferRegistration registerTransfer(const TransferHeader &header, const std::function<void()> &afterSourcePass)
+{
+    db::Transaction tx;
+    QList<Row> rows;
+    {
+        QSqlQuery q = transferRowsQuery(header.operatorKey);
+        while (q.next()) {
+            Row r;
+            const QSqlRecord record = q.record();
+            for (int i = 0; i < record.count(); ++i)
+                r.columns.insert(record.fieldName(i).toUpper(), q.value(i));
+            r.code = r.columns.value(QStringLiteral("COD1")).toLongLong();
+            r.quantity = Quantity::fromVariant(r.columns.value(QStringLiteral("NAMBER"))).value_or(Quantity());
+            rows << r;
+        }
+    }
+    if (rows.isEmpty())
+        return {};
+    checkRows(rows);
+
+    db::StockDocumentPosting posting;
+    for (Row &r : rows)
+        r.last = postLocationStep(posting, r.code, r.columns.value(QStringLiteral("ANTGAL")).toString(), -r.quantity);
+    if (afterSourcePass)
+        afterSourcePass();
+    for (Row &r : rows)
+        r.last = postLocationStep(posting, r.code, r.columns.value(QStringLiteral("1ANTGA")).toString(), r.quantity);
+
+    TransferRegistration result{true, posting.nextNumber(QStringLiteral("MMMMM"), QStringLiteral("RPIMAR"))};
+    db::exec(insertSql(QStringLiteral("M2"),
+                       {QStringLiteral("NUMFA"), QStringLiteral("SHOMAR"), QStringLiteral("NUMFAM"),
+                        QStringLiteral("NUMEOP"), QStringLiteral("TARIKH"), QStringLiteral("TARIK1"),
+                        QStringLiteral("SAAT"), QStringLiteral("TOZIHT")}),
+             {result.number, result.number, orNull(header.manualNumber), orNull(header.operatorKey),
+              orNull(header.date), orNull(header.compactDate), orNull(header.time),
+              header.remarks.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(header.remarks)});
+
+    const QStringList copied{QStringLiteral("RADEF"), QStringLiteral("COD1"),   QStringLiteral("NAME1"),
+                             QStringLiteral("NAME3"), QStringLiteral("FORM"),   QStringLiteral("DOZ"),
+                             QStringLiteral("FORM1"), QStringLiteral("DOZ1"),   QStringLiteral("GROHKA"),
+                             QStringLiteral("NAMBER"), QStringLiteral("ANTGAL"), QStringLiteral("1ANTGA")};
+    QStringList columns{QStringLiteral("NUMFA")};
+    columns << copied;
+    for (const QString &c : db::stockCounterColumns())
+        columns << c;
+    for (const QString &c : db::stockCounterColumns())
+        columns << QStringLiteral("1") + c;
+    const QString saveRow = insertSql(QStringLiteral("M22"), columns);
+    for (const Row &r : rows) {
+        QVariantList values{result.number};
+        for (const QString &c : copied)
+            values << r.columns.value(c);
+        for (const QString &c : db::stockCounterColumns())
+            values << r.last.before.value(c).toSqlValue();
+        for (const QString &c : db::stockCounterColumns())
+            values << r.last.after.value(c).toSqlValue();
+        db::exec(saveRow, values);
+    }
+    deleteTransferRows(header.operatorKey);
+    tx.commit();
+    return result;
+}
+
+} // namespace tarvan::purchasing

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/transfer_rows.h"
+
+#include "db/schema.h"
+#include "db/tables.h"
+#include "db/transaction.h"
+#include "db/text_fold.h"
+
+namespace tarvan::purchasing {
+
+namespace {
+
+const QString SelectRows = QStringLiteral("SELECT * FROM \"M\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"");
+
+std::optional<Quantity> parsedQuantity(const QString &typed)
+{
+    const QString t = foldDigits(typed);
+    if (t.trimmed().isEmpty() || t != t.trimmed())
+        return std::nullopt;
+    return Quantity::parse(t);
+}
+
+QVariant orNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+} // namespace
+
+std::optional<TransferItem> TransferItem::fromRecord(const QSqlRecord &record)
+{
+    const QVariant code = record.value(QStringLiteral("COD1"));
+    if (code.isNull() || !code.isValid())
+        return std::nullopt;
+    TransferItem item;
+    item.code = code.toLongLong();
+    const auto text = [&record](const char *c) { return record.value(QString::fromLatin1(c)).toString(); };
+    item.name1 = text("NAME1");
+    item.name3 = text("NAME3");
+    item.form = text("FORM");
+    item.doz = text("DOZ");
+    item.form1 = text("FORM1");
+    item.doz1 = text("DOZ1");
+    item.group = text("GROHKA");
+    for (const QString &c : db::stockCounterColumns())
+        item.stock.values.insert(c, Quantity::fromVariant(record.value(c)).value_or(Quantity()));
+    return item;
+}
+
+QString store1StockMessage()
+{
+    return QStringLiteral(u"تعداد درخواست از موجودي انبار بيشتر است اصلاح نماييد");
+}
+
+QString badQuantityMessage()
+{
+    return QStringLiteral(u"تعداد بايد عدد باشد، با حداکثر دو رقم اعشار؛ رديف ثبت نشد.");
+}
+
+bool exceedsStore1Stock(const TransferRowInput &row)
+{
+    if (!row.item || row.source != transferLocationNames().at(0))
+        return false;
+    const auto quantity = parsedQuantity(row.quantity);
+    return quantity && *quantity > row.item->stock.value(QStringLiteral("STO1"));
+}
+
+QSqlQuery transferRowsQuery(const QString &operatorKey)
+{
+    return db::exec(SelectRows, {operatorKey});
+}
+
+int transferRowCount(const QString &operatorKey)
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey}).toInt();
+}
+
+int highestTransferRowNumber(const QString &operatorKey)
+{
+    return db::scalar(QStringLiteral("SELECT MAX(\"RADEF\") FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey}).toInt();
+}
+
+void renumberTransferRows(const QString &operatorKey)
+{
+    db::Transaction tx;
+    QList<qint64> keys;
+    {
+        QSqlQuery rows = db::exec(QStringLiteral("SELECT \"PRIMAR\" FROM \"M\" WHERE \"OPRATO\" = ? "
+                                                 "ORDER BY \"RADEF\", \"PRIMAR\""),
+                                  {operatorKey});
+        while (rows.next())
+            keys << rows.value(0).toLongLong();
+    }
+    for (int i = 0; i < keys.size(); ++i)
+        db::exec(QStringLiteral("UPDATE \"M\" SET \"RADEF\" = ? WHERE \"PRIMAR\" = ?"), {i + 1, keys.at(i)});
+    tx.commit();
+}
+
+void deleteTransferRow(const QString &operatorKey, qint64 rowKey)
+{
+    db::Transaction tx;
+    db::exec(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ? AND \"PRIMAR\" = ?"), {operatorKey, rowKey});
+    renumberTransferRows(operatorKey);
+    tx.commit();
+}
+
+void deleteTransferRows(const QString &operatorKey)
+{
+    db::exec(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey});
+}
+
+AddRowOutcome addTransferRow(const TransferRowInput &row)
+{
+    if (row.manualNumber.isEmpty() || row.quantity.isEmpty() || row.destination.isEmpty() || !row.item
+        || row.source.isEmpty() || row.destination == row.source)
+        return AddRowOutcome::Incomplete;
+    const auto quantity = parsedQuantity(row.quantity);
+    if (!quantity)
+        return AddRowOutcome::BadQuantity;
+    const TransferItem &item = *row.item;
+
+    db::Transaction tx;
+    const QVariant duplicate = db::scalar(
+        QStringLiteral("SELECT 1 FROM \"M\" WHERE \"COD1\" = ? AND COALESCE(\"NAME1\", '') = ? "
+                       "AND COALESCE(\"FORM\", '') = ? AND COALESCE(\"DOZ\", '') = ? AND \"OPRATO\" = ?"),
+        {item.code, item.name1, item.form, item.doz, row.operatorKey});
+    if (duplicate.isValid() && !duplicate.isNull())
+        return AddRowOutcome::Duplicate;
+
+    // The preview: what the move would leave, from the stock as the item was read.
+    const StockSnapshot preview =
+        applyLocationStep(applyLocationStep(item.stock, row.source, -*quantity), row.destination, *quantity);
+
+    QStringList columns{QStringLiteral("OPRATO"), QStringLiteral("RADEF"), QStringLiteral("COD1"),
+                        QStringLiteral("NAME1"),  QStringLiteral("NAME3"), QStringLiteral("FORM"),
+                        QStringLiteral("DOZ"),    QStringLiteral("FORM1"), QStringLiteral("DOZ1"),
+                        QStringLiteral("GROHKA"), QStringLiteral("NAMBER"), QStringLiteral("ANTGAL"),
+                        QStringLiteral("1ANTGA")};
+    QVariantList values{row.operatorKey, highestTransferRowNumber(row.operatorKey) + 1, item.code,
+                        orNull(item.name1), orNull(item.name3), orNull(item.form), orNull(item.doz),
+                        orNull(item.form1), orNull(item.doz1), orNull(item.group), quantity->toSqlValue(),
+                        row.source, row.destination};
+    for (const QString &c : db::stockCounterColumns()) {
+        columns << c;
+        values << item.stock.value(c).toSqlValue();
+    }
+    for (const QString &c : db::stockCounterColumns()) {
+        columns << QStringLiteral("1") + c;
+        values << preview.value(c).toSqlValue();
+    }
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << db::quoted(c);
+    db::exec(QStringLiteral("INSERT INTO \"M\" (%1) VALUES (%2)")
+                 .arg(quotedColumns.join(QStringLiteral(", ")),
+                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+             values);
+    renumberTransferRows(row.operatorKey);
+    tx.commit();
+    return AddRowOutcome::Added;
+}
+
+} // namespace tarvan::purchasing

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/cheque_register.h"
+#include "cashdesk/ledger_payments.h"
+#include "cashdesk/windows/finance_window.h"
+#include "db_fixture.h"
+#include "ledger_fixture.h"
+#include "reporting/windows/form70.h"
+#include "screen_driver.h"
+#include "shell/session.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace tarvan;
+using namespace tarvan::cashdesk;
+using namespace tarvan::test;
+using namespace tarvan::test::ledger_fixture;
+
+namespace {
+
+template <typename W = QWidget>
+W *child(QWidget *window, const char *name)
+{
+    W *w = window->findChild<W *>(QLatin1String(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+void press(Qt::Key key)
+{
+    QTest::keyClick(focused(), key);
+}
+
+// Turns the picker that has the focus to an item with the arrow keys.
+bool turnFocusedTo(const QString &item)
+{
+    auto *box = qobject_cast<QComboBox *>(focused());
+    if (!box)
+        return false;
+    for (int i = 0; i < 60 && box->currentText() != item; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    return box->currentText() == item;
+}
+
+bool clickAndTurn(QComboBox *box, const QString &item)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    return turnFocusedTo(item);
+}
+
+QString text(TForm71 &w, const char *name)
+{
+    return child<QLineEdit>(&w, name)->text();
+}
+
+void openWindow(TForm71 &window)
+{
+    window.openFromMain();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Cheques due in January, February and March; the February one was set back by its bank.
+// The later invoice (current at opening) also has a cash part and no reference number.
+QList<qint64> chequeLedger()
+{
+    const qint64 a = addInvoice({ledger::Purchase, u"البرز"_s, u"1399/01/05"_s, 900, {}, 900, 12, u"R-1"_s});
+    const qint64 b = addInvoice({ledger::Purchase, u"پخش"_s, u"1399/01/06"_s, 900, {}, 900, 13});
+    registerPayment({a, {}, u"300"_s, u"1399/03/01"_s, u"سوم"_s});
+    registerPayment({b, {}, u"200"_s, u"1399/01/05"_s, {}});
+    registerPayment({b, u"100"_s, {}, {}, {}});
+    const qint64 reversed = registerPayment({a, {}, u"150"_s, u"1399/02/01"_s, {}}).key;
+    db::exec(u"UPDATE \"HESSA1\" SET \"PASS\" = '-', \"BANK\" = '-' WHERE \"PRIMAR\" = ?"_s, {reversed});
+    return {a, b};
+}
+
+} // namespace
+
+class ChequeWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Session::instance().signIn(u"1"_s, u"F"_s, u"N"_s, u"fn"_s, u"1"_s);
+        Session::instance().setPharmacyName(u"داروخانه"_s);
+        Session::instance().refreshDate();
+    }
+
+    void registerListsFiltersAndReports()
+    {
+        DbFixture fixture;
+        ScriptedMessages messages;
+        chequeLedger();
+        TForm71 window;
+        openWindow(window);
+        press(Qt::Key_F12);
+        QVERIFY(child(&window, "Panel6")->isVisible());
+        QVERIFY(!child(&window, "Panel1")->isVisible());
+        auto *grid = child<QTableView>(&window, "DBGrid4");
+        QCOMPARE(grid->model()->rowCount(), 3);
+        QCOMPARE(grid->currentIndex().row(), 2);
+        QCOMPARE(grid->model()->data(grid->model()->index(2, 4)).toString(), u"1399/03/01"_s);
+        QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), u"مبلغ چک"_s);
+        // The reversed cheque in dark red, the others in the grid's colour.
+        QCOMPARE(grid->model()->data(grid->model()->index(1, 0), Qt::ForegroundRole).value<QBrush>().color(),
+                 QColor(170, 0, 0));
+        QVERIFY(!grid->model()->data(grid->model()->index(0, 0), Qt::ForegroundRole).isValid());
+
+        // The from date alone filters nothing; the from-day's Enter starts the to date.
+        QVERIFY(clickAndTurn(child<QComboBox>(&window, "ComboBox13"), u"1399"_s));
+        press(Qt::Key_Return);
+        QVERIFY(turnFocusedTo(u"01"_s));
+        press(Qt::Key_Return);
+        QVERIFY(turnFocusedTo(u"05"_s));
+        press(Qt::Key_Return);
+        QCOMPARE(text(window, "Edit27"), u"1399/01/05"_s);
+        QCOMPARE(focused(), child(&window, "ComboBox14"));
+        QCOMPARE(grid->model()->rowCount(), 3);
+        QVERIFY(turnFocusedTo(u"01"_s));
+        press(Qt::Key_Return);
+        QCOMPARE(text(window, "Edit28"), u"1399/01/01"_s);
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QCOMPARE(text(window, "Edit29"), u"0"_s);
+        // Both ends included.
+        QVERIFY(clickAndTurn(child<QComboBox>(&window, "ComboBox15"), u"02"_s));
+        press(Qt::Key_Return);
+        QCOMPARE(text(window, "Edit28"), u"1399/02/01"_s);
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(text(window, "Edit29"), u"2"_s);
+
+        // The report of the listed cheques with the operator's header.
+        press(Qt::Key_F2);
+        const auto &report = Form70()->currentReport();
+        QVERIFY(report.has_value());
+        QCOMPARE(report->templateName, u"H\\B-EN1"_s);
+        for (const QString &t : {u"1399/01/05"_s, u"1399/02/01"_s, u"داروخانه"_s, Session::instance().persianDate()})
+            QVERIFY2(report->html.contains(t), qPrintable(t));
+        QVERIFY(!report->html.contains(u"1399/03/01"_s));
+        QCOMPARE(countOf(u"SELECT COUNT(*) FROM \"HPRIN3\" WHERE \"OPRATO\" = ?"_s, {Session::instance().operatorKey()}), 1);
+        Form70()->close();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        // Reopening lists every cheque again; F9 goes back to the ledger.
+        press(Qt::Key_F9);
+        QVERIFY(!child(&window, "Panel6")->isVisible());
+        QVERIFY(child(&window, "Panel1")->isVisible());
+        press(Qt::Key_F12);
+        QCOMPARE(grid->model()->rowCount(), 3);
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    void printsACheque()
+    {
+        DbFixture fixture;
+        ScriptedMessages messages;
+        const QList<qint64> keys = chequeLedger();
+        TForm71 window;
+        openWindow(window);
+        QCOMPARE(window.currentKey(), keys.at(1));
+        press(Qt::Key_F12);
+        press(Qt::Key_F4);
+        QVERIFY(child(&window, "Panel12")->isVisible());
+        QCOMPARE(focused(), child(&window, "ComboBox20"));
+        // The ledger's payment list holds the parts of the invoice chosen before, though it
+        // has no reference number.
+        QCOMPARE(child<QTableView>(&window, "DBGrid2")->model()->rowCount(), 2);
+
+        QVERIFY(turnFocusedTo(u"1390"_s));
+        press(Qt::Key_Return);
+        QVERIFY(turnFocusedTo(u"01"_s));
+        press(Qt::Key_Return);
+        QVERIFY(turnFocusedTo(u"03"_s));
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), child(&window, "Edit54"));
+        QCOMPARE(text(window, "Edit61"), chequeDateWords(u"1390"_s, u"01"_s, u"03"_s));
+        QTest::keyClicks(focused(), u"25x00"_s);
+        QCOMPARE(text(window, "Edit54"), u"2500"_s);
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), child(&window, "Edit62"));
+        QVERIFY(typeText(u"پخش"_s));
+        // Other keys wait while the print panel is shown.
+        press(Qt::Key_F2);
+        QVERIFY(!Form70()->isVisible());
+        press(Qt::Key_F1);
+        const auto row = [] {
+            QSqlQuery q = db::exec(u"SELECT \"TARIK1\", \"TARIK2\", \"MABGA1\", \"MABGA2\", \"TOZEH\" FROM \"HCHECH\""
+                                   " WHERE \"OPRATO\" = ?"_s,
+                                   {Session::instance().operatorKey()});
+            QStringList cells;
+            while (q.next())
+                for (int i = 0; i < 5; ++i)
+                    cells << q.value(i).toString();
+            return cells;
+        };
+        const QStringList printed{u"1390/01/03"_s, chequeDateWords(u"1390"_s, u"01"_s, u"03"_s), u"#2500RLS"_s,
+                                  chequeAmount(u"2500"_s, u"#"_s).guarded, chequeGuard() + u"پخش"_s};
+        QCOMPARE(row(), printed);
+        QCOMPARE(Form70()->currentReport()->templateName, u"S\\B-CH1"_s);
+        Form70()->close();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        // The tenth bank's layout.
+        // A click on its round mark, which right to left stands at the right.
+        auto *tenth = child<QRadioButton>(&window, "RadioButton22");
+        QTest::mouseClick(tenth, Qt::LeftButton, {}, QPoint(tenth->width() - 8, tenth->height() / 2));
+        QVERIFY(tenth->isChecked());
+        press(Qt::Key_F1);
+        QCOMPARE(Form70()->currentReport()->templateName, u"S\\B-CH10"_s);
+        Form70()->close();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        // An amount beyond the words clears them and the print is refused.
+        QTest::mouseClick(child(&window, "Edit54"), Qt::LeftButton);
+        QTest::keyClicks(focused(), u"000000000"_s);
+        QCOMPARE(text(window, "Edit54"), u"2500000000000"_s);
+        QVERIFY(text(window, "Edit56").isEmpty());
+        QVERIFY(messages.texts().contains(ledger::ChequeAmountTooLarge));
+        press(Qt::Key_F1);
+        QVERIFY(messages.texts().contains(ledger::ChequeWithoutWords));
+        QCOMPARE(row(), printed);
+
+        press(Qt::Key_F9);
+        QVERIFY(!child(&window, "Panel12")->isVisible());
+        QVERIFY(child(&window, "Panel6")->isVisible());
+    }
+};
+
+TARVAN_TEST(ChequeWindowTest)
+#include "cheque_window_test.moc"
