@@ -2,6 +2,7 @@
 #include "purchasing/document_models.h"
 
 #include "catalogue/item_search.h"
+#include "db/schema.h"
 
 namespace tarvan::purchasing {
 
@@ -15,7 +16,11 @@ void ItemLookupModel::show(const Search &search)
 
 void WorkingRowsModel::load(Family family, const QString &operatorKey)
 {
-    setQuery(workingRowsQuery(family, operatorKey));
+    // A grid walks its rows both ways: the statement runs on a scrollable query.
+    setQuery(catalogue::run({Search::Kind::Query,
+                             QStringLiteral("SELECT * FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
+                                 .arg(db::quoted(workingTable(family))),
+                             {operatorKey}}));
 }
 
 } // namespace tarvan::purchasing

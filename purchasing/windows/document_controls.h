@@ -72,6 +72,20 @@ DocumentControls sharedDocumentControls(const Form *ui)
     c.navRefresh = ui->NavRefresh;
     c.Panel17 = ui->Panel17;
     c.ProgressBar1 = ui->ProgressBar1;
+    c.Panel8 = ui->Panel8;
+    c.DBGrid3 = ui->DBGrid3;
+    c.Edit24 = ui->Edit24;
+    c.MaskEdit8 = ui->MaskEdit8;
+    c.MaskEdit9 = ui->MaskEdit9;
+    c.Edit13 = ui->Edit13;
+    c.Edit14 = ui->Edit14;
+    c.Edit15 = ui->Edit15;
+    c.Edit23 = ui->Edit23;
+    c.MaskEdit37 = ui->MaskEdit37;
+    c.MaskEdit38 = ui->MaskEdit38;
+    c.Edit51 = ui->Edit51;
+    c.Edit56 = ui->Edit56;
+    c.ComboBox10 = ui->ComboBox10;
     c.keyControls = {
         {QStringLiteral("Button1"), ui->Button1},
         {QStringLiteral("Button10"), ui->Button10},

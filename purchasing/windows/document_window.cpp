@@ -5,7 +5,9 @@
 #include "platform/keyboard_layout.h"
 #include "purchasing/document_header.h"
 #include "purchasing/function_keys.h"
+#include "purchasing/reference_invoice.h"
 #include "purchasing/registration.h"
+#include "purchasing/saved_documents.h"
 #include "purchasing/row_amounts.h"
 #include "purchasing/row_entry.h"
 #include "db/schema.h"
@@ -28,6 +30,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTime>
@@ -185,6 +189,61 @@ void DocumentWindow::install(const DocumentControls &controls)
             m_c.nameSwitch->setChecked(false);
     });
 
+    if (m_c.DBGrid4) {
+        m_references = new ReferenceRowsModel(this);
+        m_c.DBGrid4->setModel(m_references);
+        m_c.DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_c.DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_c.DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        connect(m_c.DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &DocumentWindow::referenceRowChanged);
+        connect(m_c.DBGrid4, &QTableView::doubleClicked, this, [this] { focusTo(m_c.MaskEdit2); });
+        connect(m_c.Edit10, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Number); });
+        connect(m_c.Edit9, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Supplier); });
+        connect(m_c.MaskEdit4, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Date); });
+        connect(m_c.Button28, &QPushButton::clicked, this, &DocumentWindow::Button28Click);
+        connect(m_c.Button29, &QPushButton::clicked, this, &DocumentWindow::Button29Click);
+        m_c.Panel14->setVisible(m_withReference);
+        m_c.Button29->setVisible(!m_withReference);
+    }
+
+    // Search mode.
+    m_headers = new QSqlQueryModel(this);
+    m_sortedHeaders = new QSortFilterProxyModel(this);
+    m_sortedHeaders->setSourceModel(m_headers);
+    m_c.DBGrid3->setModel(m_sortedHeaders);
+    for (const auto &[sortButton, column] : m_c.sortButtons)
+        connect(sortButton, &QPushButton::clicked, this, [this, column = column] {
+            const int i = m_headers->record().indexOf(column);
+            if (i >= 0)
+                m_sortedHeaders->sort(i, Qt::AscendingOrder);
+        });
+    m_c.DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_c.DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_c.DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_c.DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &DocumentWindow::headerSelected);
+    connect(m_sortedHeaders, &QAbstractItemModel::modelReset, this, &DocumentWindow::headerSelected);
+    for (QLineEdit *filter : filterBoxes())
+        connect(filter, &QLineEdit::textChanged, this, [this] { filterHeaders(false); });
+    m_c.ComboBox10->setCurrentIndex(-1);
+    m_c.ComboBox10->setCompleter(nullptr);
+    connect(m_c.ComboBox10, &QComboBox::currentTextChanged, this, [this] { filterHeaders(false); });
+    if (m_c.Edit63)
+        connect(m_c.Edit63, &QLineEdit::textChanged, this, [this] { filterHeaders(true); });
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button9"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button9Click);
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button10"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button10Click);
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button27"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button27Click);
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button13"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button13Click);
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button14"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button14Click);
+    connect(m_c.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &DocumentWindow::workingRowChanged);
+
     // Header.
     connect(m_c.codeBox, &QLineEdit::textChanged, this, &DocumentWindow::supplierCodeChanged);
     connect(m_c.Edit12, &QLineEdit::textChanged, this, &DocumentWindow::dateChanged);
@@ -276,13 +335,16 @@ void DocumentWindow::openFromMain()
         button("Button24")->show();
         button("Button22")->setEnabled(false);
     }
+    m_quietReference = true;
     for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
                            m_c.Edit70, m_c.Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit26,
                            m_c.Edit27, m_c.Edit18, m_c.codeBox, m_c.MaskEdit2, m_c.MaskEdit3})
         if (box)
             box->clear();
+    m_quietReference = false;
     if (!purchase)
         m_c.ComboBox1->setCurrentIndex(-1);
+    closeReferenceRows();
     clearFooter();
     m_c.Edit9->setEnabled(false);
     for (QWidget *w : {static_cast<QWidget *>(m_c.Edit22), static_cast<QWidget *>(m_c.Edit16),
@@ -580,11 +642,15 @@ void DocumentWindow::Button2Click()
 
 void DocumentWindow::prepareForNext()
 {
+    const bool wasQuiet = m_quietReference;
+    m_quietReference = true;
     for (QLineEdit *box : {m_c.Edit1, m_c.Edit2, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit7, m_c.Edit69,
                            m_c.Edit70, m_c.Edit55, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.MaskEdit2,
                            m_c.MaskEdit3, m_c.MaskEdit4, m_c.Edit9, m_c.Edit10, m_c.Edit18, m_c.codeBox})
         if (box)
             box->clear();
+    m_quietReference = wasQuiet;
+    closeReferenceRows();
     clearFooter();
     emptyTypedRow();
     m_c.Edit20->clear();
@@ -709,6 +775,11 @@ void DocumentWindow::currentItemChanged()
     m_c.DBEdit4->setText(value("DOZ"));
     m_c.DBEdit26->setText(value("COD5"));
     m_c.producer->setText(value("PRODUC"));
+    if (m_family == Family::Return && !m_loadingReference) {
+        // Without a reference every item shown brings its last purchase price; with one, an
+        // item found by the search leaves the price to be typed.
+        m_c.MaskEdit3->setText(m_withReference ? QString() : value("BUY"));
+    }
     if (m_c.DBEdit24) {
         m_c.DBEdit24->setText(value("SALE1"));
         m_c.DBEdit23->setText(value("SALE"));
@@ -1119,6 +1190,477 @@ void DocumentWindow::emptyTypedRow()
             list->setCurrentIndex(-1);
 }
 
+// ----- return against a reference invoice
+
+void DocumentWindow::referenceSearch(ReferenceBox changed)
+{
+    if (!m_references || m_quietReference)
+        return;
+    std::optional<ReferenceInvoice> found;
+    try {
+        found = findReferenceInvoice(m_c.Edit10->text(), m_c.MaskEdit4->text(), m_c.Edit9->text(),
+                                     changed == ReferenceBox::Supplier);
+        m_references->load(found ? std::optional<qint64>(found->numfa) : std::nullopt);
+    } catch (const std::exception &e) {
+        tellError(e);
+        return;
+    }
+    m_c.DBEdit36->setText(found ? found->grandTotal : QString());
+    const int rows = m_references->rowCount();
+    for (int i = 0; i < m_references->columnCount(); ++i)
+        m_c.DBGrid4->setColumnHidden(i, true);
+    const QList<std::pair<QString, QString>> captions{
+        {QStringLiteral("RADEF"), QStringLiteral("رديف")},         {QStringLiteral("NAME1"), QStringLiteral("نام تجاري كالا")},
+        {QStringLiteral("FORM"), QStringLiteral("شكل كالا")},      {QStringLiteral("DOZ"), QStringLiteral("دوزكالا")},
+        {QStringLiteral("NAMBER"), QStringLiteral("تعداد")},       {QStringLiteral("BUYUNI"), QStringLiteral("بهاء خريدواحد")},
+        {QStringLiteral("BUYTOT"), QStringLiteral("بهاءكل")},      {QStringLiteral("ANTGAL"), QStringLiteral("انتقال")},
+    };
+    const QSqlRecord record = m_references->record();
+    for (const auto &[column, caption] : captions)
+        if (const int i = record.indexOf(column); i >= 0) {
+            m_c.DBGrid4->setColumnHidden(i, false);
+            m_references->setHeaderData(i, Qt::Horizontal, caption);
+        }
+    if (rows > 0)
+        m_c.DBGrid4->setCurrentIndex(m_references->index(0, record.indexOf(QStringLiteral("RADEF"))));
+    if (changed == ReferenceBox::Number) {
+        // The supplier and the date follow the first invoice found; they search in turn.
+        m_c.Edit9->setText(found ? found->supplier : QString());
+        m_c.MaskEdit4->setText(found ? found->date : QString());
+    }
+}
+
+void DocumentWindow::closeReferenceRows()
+{
+    if (!m_references)
+        return;
+    m_references->load(std::nullopt);
+    m_c.DBEdit36->clear();
+}
+
+void DocumentWindow::referenceRowChanged()
+{
+    const int row = m_c.DBGrid4->currentIndex().row();
+    if (row < 0 || row >= m_references->rowCount())
+        return;
+    const QSqlRecord r = m_references->record(row);
+    m_loadingReference = true;
+    // The item as it is now, whether in use or not.
+    showItems(catalogue::codeSearch(r.value(QStringLiteral("COD1")).toString()));
+    m_loadingReference = false;
+    if (m_withReference)
+        m_c.MaskEdit3->setText(r.value(QStringLiteral("BUYUNI")).isNull() ? QString()
+                                                                           : r.value(QStringLiteral("BUYUNI")).toString());
+}
+
+void DocumentWindow::Button28Click()
+{
+    m_withReference = false;
+    m_c.MaskEdit3->setText(hasCurrentItem() ? itemValue("BUY") : QString());
+    m_c.Panel14->hide();
+    m_c.Button29->show();
+    focusTo(firstSearchBox());
+}
+
+void DocumentWindow::Button29Click()
+{
+    m_withReference = true;
+    const int row = m_c.DBGrid4->currentIndex().row();
+    if (hasCurrentItem() || row < 0 || row >= m_references->rowCount())
+        m_c.MaskEdit3->clear();
+    else
+        m_c.MaskEdit3->setText(m_references->record(row).value(QStringLiteral("BUYUNI")).toString());
+    // The item list gives the room back to the reference rows.
+    setGridExpanded(false);
+    m_c.Panel14->show();
+    m_c.Button29->hide();
+    focusTo(m_c.DBGrid4);
+}
+
+// ----- search mode
+
+QList<QLineEdit *> DocumentWindow::filterBoxes() const
+{
+    return {m_c.Edit24, m_c.MaskEdit8, m_c.MaskEdit9, m_c.Edit13, m_c.Edit14,
+            m_c.Edit15, m_c.Edit23, m_c.MaskEdit37, m_c.MaskEdit38};
+}
+
+QWidget *DocumentWindow::filterEnterTarget(QWidget *box) const
+{
+    if (!box)
+        return nullptr;
+    if (box == m_c.Edit24)
+        return m_family == Family::Purchase ? static_cast<QWidget *>(m_c.Edit23) : m_c.MaskEdit37;
+    const std::pair<QWidget *, QWidget *> flow[] = {
+        {m_c.MaskEdit8, m_c.Edit24}, {m_c.MaskEdit9, m_c.MaskEdit8}, {m_c.Edit13, m_c.MaskEdit9},
+        {m_c.Edit14, m_c.Edit13},    {m_c.Edit15, m_c.Edit14},       {m_c.Edit23, m_c.Edit15},
+        {m_c.MaskEdit37, m_c.MaskEdit38}, {m_c.MaskEdit38, m_c.ComboBox10}, {m_c.ComboBox10, m_c.Edit15}};
+    for (const auto &[from, to] : flow)
+        if (box == from)
+            return to;
+    return nullptr;
+}
+
+void DocumentWindow::showHeaders(const Search &search, bool lastCurrent)
+{
+    // A new list comes in the statement's order.
+    m_sortedHeaders->sort(-1);
+    try {
+        m_headers->setQuery(catalogue::run(search));
+        while (m_headers->canFetchMore())
+            m_headers->fetchMore();
+    } catch (const std::exception &e) {
+        m_headers->clear();
+        tellError(e);
+    }
+    const QSqlRecord record = m_headers->record();
+    const QList<std::pair<QString, QString>> captions{
+        {QStringLiteral("JAMTOT"), QStringLiteral("جمع بهاء")},     {QStringLiteral("TARIKH"), QStringLiteral("تاريخ")},
+        {QStringLiteral("SAAT"), QStringLiteral("ساعت")},           {QStringLiteral("NUMEOP"), QStringLiteral("نام اپراتور")},
+        {QStringLiteral("NUMEFR"), QStringLiteral("نام فروشنده")},  {QStringLiteral("NUMFAM"), QStringLiteral("شماره فاکتور مرجع")},
+        {QStringLiteral("SHOMAR"), QStringLiteral("شماره فاكتور")},
+    };
+    for (int i = 0; i < record.count(); ++i)
+        m_c.DBGrid3->setColumnHidden(i, true);
+    for (const auto &[column, caption] : captions)
+        if (const int i = record.indexOf(column); i >= 0) {
+            m_c.DBGrid3->setColumnHidden(i, false);
+            m_headers->setHeaderData(i, Qt::Horizontal, caption);
+        }
+    const int rows = m_sortedHeaders->rowCount();
+    if (rows > 0)
+        m_c.DBGrid3->setCurrentIndex(
+            m_sortedHeaders->index(lastCurrent ? rows - 1 : 0, std::max(0, record.indexOf(QStringLiteral("SHOMAR")))));
+    m_c.Edit51->setText(QString::number(rows));
+    headerSelected();
+}
+
+void DocumentWindow::filterHeaders(bool withRemarks)
+{
+    if (m_quietFilters || m_c.Panel8->isHidden())
+        return;
+    HeaderFilter f;
+    f.grandTotal = m_c.Edit24->text();
+    f.date = m_c.MaskEdit8->text();
+    f.time = m_c.MaskEdit9->text();
+    f.operatorName = m_c.Edit13->text();
+    f.seller = m_c.Edit14->text();
+    f.reference = m_c.Edit15->text();
+    f.number = m_c.Edit23->text();
+    f.from = m_c.MaskEdit37->text().remove(QLatin1Char('/')).trimmed();
+    f.to = m_c.MaskEdit38->text().remove(QLatin1Char('/')).trimmed();
+    f.edited = m_c.ComboBox10->currentText();
+    // The remarks condition lasts until another filter box changes.
+    if (withRemarks && m_c.Edit63)
+        f.remarks = m_c.Edit63->text();
+    showHeaders(filteredHeaderList(m_family, f), false);
+}
+
+// The buttons that need a selected document follow the current row of the list.
+void DocumentWindow::headerSelected()
+{
+    const bool selected = !selectedHeader().value(QStringLiteral("NUMFA")).toString().isEmpty();
+    QStringList names{QStringLiteral("Button13"), QStringLiteral("Button11"), QStringLiteral("Button15")};
+    names << (m_family == Family::Purchase ? QStringLiteral("Button19") : QStringLiteral("Button18"));
+    for (const QString &name : names)
+        if (QWidget *b = m_c.keyControls.value(name))
+            b->setEnabled(selected);
+}
+
+void DocumentWindow::Button9Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    const auto button = [this](const char *name) { return m_c.keyControls.value(QString::fromLatin1(name)); };
+    if (purchase) {
+        if (auto *rows = findChild<QWidget *>(QStringLiteral("Panel61")))
+            rows->hide();
+    } else {
+        m_c.Panel14->show();
+        closeReferenceRows();
+    }
+    // Rows of a document not registered are dropped without a question.
+    try {
+        deleteWorkingRows(m_family, Session::instance().operatorKey());
+        reloadWorkingRows();
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    m_quietReference = true;
+    emptyTypedRow();
+    for (QLineEdit *b : {m_c.Edit2, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit9, m_c.codeBox,
+                         m_c.Edit10, m_c.Edit18, m_c.Edit20})
+        b->clear();
+    m_quietReference = false;
+    clearFooter();
+    closeItems();
+    for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel2),
+                           static_cast<QWidget *>(m_c.Panel3), static_cast<QWidget *>(m_c.Panel4)})
+        panel->setEnabled(false);
+    if (m_c.Panel14)
+        m_c.Panel14->setEnabled(false);
+    const QStringList entryButtons = purchase ? QStringList{QStringLiteral("Button24"), QStringLiteral("Button23"),
+                                                            QStringLiteral("Button6"), QStringLiteral("Button7")}
+                                              : QStringList{QStringLiteral("Button1"), QStringLiteral("Button24")};
+    for (const QString &name : entryButtons)
+        if (QWidget *b = m_c.keyControls.value(name))
+            b->hide();
+    button("Button2")->setEnabled(false);
+    button("Button9")->setEnabled(false);
+    if (!purchase) {
+        m_c.Button22->setEnabled(false);
+        button("Button3")->setEnabled(false);
+        m_c.Edit9->setEnabled(false);
+        m_c.Edit10->setEnabled(false);
+    }
+    m_c.Panel8->show();
+    setWindowTitle(purchase ? QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***")
+                            : QString(133, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
+    m_quietFilters = true;
+    for (QLineEdit *filter : filterBoxes())
+        filter->clear();
+    m_c.ComboBox10->setCurrentIndex(-1);
+    m_quietFilters = false;
+    showHeaders(openingHeaderList(m_family), true);
+    focusTo(m_c.Edit15);
+}
+
+void DocumentWindow::Button10Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    const auto button = [this](const char *name) { return m_c.keyControls.value(QString::fromLatin1(name)); };
+    m_c.Panel8->hide();
+    setWindowTitle(purchase ? QString(161, QLatin1Char(' ')) + QStringLiteral("***  فاکتورخريد  ***")
+                            : QString(149, QLatin1Char(' ')) + QStringLiteral("*** فاکتوربرگشت از خريد ***"));
+    button("Button2")->setEnabled(true);
+    button("Button9")->setEnabled(true);
+    const QStringList printButtons = purchase ? QStringList{QStringLiteral("Button24"), QStringLiteral("Button23")}
+                                              : QStringList{QStringLiteral("Button1"), QStringLiteral("Button24")};
+    for (const QString &name : printButtons)
+        if (QWidget *b = m_c.keyControls.value(name))
+            b->show();
+    m_c.Edit10->setEnabled(true);
+    m_headers->clear();
+    button("Button9")->show();
+    button("Button2")->show();
+    for (const char *name : {"Button14", "Button12", "Button3", "Button6"})
+        if (QWidget *b = button(name))
+            b->hide();
+    m_c.Panel2->setEnabled(true);
+    try {
+        deleteWorkingRows(m_family, Session::instance().operatorKey());
+        reloadWorkingRows();
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    closeItems();
+    for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel3),
+                           static_cast<QWidget *>(m_c.Panel4)})
+        panel->setEnabled(false);
+    if (m_c.Panel14) {
+        m_c.Panel14->setEnabled(false);
+        closeReferenceRows();
+    }
+    m_quietReference = true;
+    emptyTypedRow();
+    for (QLineEdit *b : {m_c.Edit2, m_c.Edit9, m_c.Edit10, m_c.codeBox, m_c.Edit18})
+        b->clear();
+    m_quietReference = false;
+    clearFooter();
+    m_c.Edit9->setEnabled(false);
+    for (QWidget *w : {m_c.Edit22, m_c.Edit16, m_c.Edit25, m_c.Edit26, m_c.Edit27})
+        w->hide();
+    if (purchase) {
+        m_c.DBEdit145->setText(eightDigitDate(m_c.Edit12->text()));
+        m_c.ComboBox1->setCurrentIndex(0);
+    }
+    focusTo(m_c.Edit10);
+}
+
+void DocumentWindow::Button27Click()
+{
+    const int column = m_headers->record().indexOf(QStringLiteral("JAMTOT"));
+    const auto sum = column < 0 ? std::optional<GrandTotalSum>(GrandTotalSum{}) : sumGrandTotals(*m_headers, column);
+    if (!sum) {
+        Messages::tell(QStringLiteral("جمع مبالغ فاکتورها از حد مجاز بيشتر است."), Messages::Icon::Warning);
+        return;
+    }
+    // The list is walked to its end, so the last listed row stays selected.
+    if (const int rows = m_sortedHeaders->rowCount(); rows > 0)
+        m_c.DBGrid3->setCurrentIndex(m_sortedHeaders->index(rows - 1, std::max(0, m_c.DBGrid3->currentIndex().column())));
+    m_c.Edit56->setText(QString::number(sum->total));
+    m_c.Edit51->setText(QString::number(sum->count));
+    focusTo(m_c.Edit56);
+}
+
+// ----- review of a saved document
+
+QSqlRecord DocumentWindow::selectedHeader() const
+{
+    const QModelIndex current = m_sortedHeaders->mapToSource(m_c.DBGrid3->currentIndex());
+    if (!current.isValid() || current.row() >= m_headers->rowCount())
+        return {};
+    return m_headers->record(current.row());
+}
+
+bool DocumentWindow::reviewing() const
+{
+    const QWidget *back = m_c.keyControls.value(QStringLiteral("Button14"));
+    const QWidget *saveEdit = m_c.keyControls.value(QStringLiteral("Button12"));
+    return back && !back->isHidden() && (!saveEdit || saveEdit->isHidden());
+}
+
+// In review the purchase window's item card follows the current row.
+void DocumentWindow::workingRowChanged()
+{
+    if (m_family != Family::Purchase || !reviewing())
+        return;
+    const int row = m_c.DBGrid2->currentIndex().row();
+    if (row < 0 || row >= m_rows->rowCount())
+        return;
+    showItems(catalogue::codeSearch(m_rows->record(row).value(QStringLiteral("COD1")).toString()));
+}
+
+void DocumentWindow::Button13Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    const QSqlRecord h = selectedHeader();
+    if (h.isEmpty())
+        return;
+    const auto text = [&h](const char *column) {
+        const QVariant v = h.value(QString::fromLatin1(column));
+        return v.isNull() ? QString() : v.toString();
+    };
+    m_c.Panel17->show();
+    try {
+        copySavedRowsForReview(m_family, h.value(QStringLiteral("NUMFA")).toLongLong(),
+                               Session::instance().operatorKey());
+    } catch (const std::exception &e) {
+        m_c.Panel17->hide();
+        tellError(e);
+        return;
+    }
+    m_c.Panel8->hide();
+    m_c.Panel2->setEnabled(false);
+    m_c.Panel1->setEnabled(false);
+    m_c.Panel3->setEnabled(false);
+    m_c.Panel4->setEnabled(true);
+    setWindowTitle(purchase ? QString(149, QLatin1Char(' ')) + QStringLiteral("***  بازبيني فاکتورخريد  ***")
+                            : QString(133, QLatin1Char(' ')) + QStringLiteral("***  بازبيني فاکتور برکشت از خريد  ***"));
+    // The saved header in the boxes of a saved document and in the footer.
+    m_quietReference = true;
+    m_c.Edit26->setText(text("NUMFAM"));
+    m_c.Edit27->setText(text("NUMEFR"));
+    m_c.Edit25->setText(text("NUMEOP"));
+    m_c.Edit22->setText(text("SAAT"));
+    m_c.Edit16->setText(text("TARIKH"));
+    m_c.Edit18->setText(text("SHOMAR"));
+    if (m_c.MaskEdit4)
+        m_c.MaskEdit4->setText(text("TARIKM"));
+    m_quietReference = false;
+    for (QWidget *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
+        w->show();
+    for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
+        w->setReadOnly(true);
+    m_c.DBEdit9->setText(text("JAMBAH"));
+    m_c.DBEdit9->setEnabled(false);
+    m_c.MaskEdit7->setText(text("TAKHFI"));
+    m_c.MaskEdit6->setText(text("AVAREZ"));
+    m_c.MaskEdit5->setText(text("KHDAMA"));
+    m_c.Edit17->setText(text("JAMTOT"));
+    m_c.Memo1->setPlainText(text("TOZIHT"));
+    for (QLineEdit *w : {m_c.MaskEdit7, m_c.MaskEdit6, m_c.MaskEdit5})
+        w->setReadOnly(true);
+    m_c.Memo1->setReadOnly(true);
+    m_c.Edit55->clear();
+    for (const char *name : {"Button6", "Button7", "Button8", "Button3", "Button12", "Button9", "Button2"})
+        if (QWidget *b = m_c.keyControls.value(QString::fromLatin1(name)))
+            b->hide();
+    const QStringList printButtons = purchase ? QStringList{QStringLiteral("Button1"), QStringLiteral("Button18")}
+                                              : QStringList{QStringLiteral("Button23"), QStringLiteral("Button4")};
+    for (const QString &name : printButtons)
+        if (QWidget *b = m_c.keyControls.value(name))
+            b->show();
+    m_c.keyControls.value(QStringLiteral("Button14"))->show();
+    m_c.Edit9->setEnabled(false);
+    m_c.Edit10->setEnabled(true);
+    try {
+        reloadWorkingRows();
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    if (m_rows->rowCount() > 0)
+        m_c.DBGrid2->setCurrentIndex(m_rows->index(m_rows->rowCount() - 1, m_rows->record().indexOf(QStringLiteral("RADEF"))));
+    focusTo(m_c.keyControls.value(QStringLiteral("Button14")));
+    m_c.Panel17->hide();
+}
+
+void DocumentWindow::Button14Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    m_c.Panel17->show();
+    m_c.Panel1->setEnabled(true);
+    m_c.DBEdit9->setEnabled(true);
+    for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.MaskEdit7, m_c.MaskEdit6,
+                         m_c.MaskEdit5})
+        w->setReadOnly(false);
+    m_c.Memo1->setReadOnly(false);
+    if (m_c.Panel14)
+        m_c.Panel14->show();
+    setWindowTitle(purchase ? QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***")
+                            : QString(134, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتوربرگشت ازخريد ***"));
+    m_quietReference = true;
+    for (QLineEdit *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit18, m_c.Edit26, m_c.Edit27})
+        w->clear();
+    if (!purchase) {
+        m_c.Edit9->clear();
+        m_c.Edit10->clear();
+        m_c.MaskEdit4->clear();
+    }
+    m_quietReference = false;
+    emptyTypedRow();
+    clearFooter();
+    const QStringList printButtons = purchase ? QStringList{QStringLiteral("Button1"), QStringLiteral("Button18")}
+                                              : QStringList{QStringLiteral("Button23"), QStringLiteral("Button4")};
+    for (const QString &name : printButtons)
+        if (QWidget *b = m_c.keyControls.value(name))
+            b->hide();
+    try {
+        deleteWorkingRows(m_family, Session::instance().operatorKey());
+        reloadWorkingRows();
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    for (QWidget *w : {m_c.Edit8, m_c.Edit11, m_c.Edit12})
+        w->show();
+    for (QWidget *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit26, m_c.Edit27})
+        w->hide();
+    m_c.Panel4->setEnabled(false);
+    closeItems();
+    for (const char *name : {"Button6", "Button7", "Button12", "Button14"})
+        if (QWidget *b = m_c.keyControls.value(QString::fromLatin1(name)))
+            b->hide();
+    m_c.Panel8->show();
+    m_c.Panel2->setEnabled(true);
+    if (purchase) {
+        // Emptying a filter box rebuilds the list: a filtered list comes back with every
+        // box empty, an unfiltered one as it was.
+        for (QLineEdit *filter : filterBoxes())
+            filter->clear();
+        if (m_c.ComboBox10->currentIndex() >= 0 || !m_c.ComboBox10->currentText().isEmpty())
+            m_c.ComboBox10->setCurrentIndex(-1);
+    } else {
+        m_quietFilters = true;
+        for (QLineEdit *filter : filterBoxes())
+            filter->clear();
+        m_c.ComboBox10->setCurrentIndex(-1);
+        m_quietFilters = false;
+        showHeaders(openingHeaderList(m_family), true);
+    }
+    headerSelected();
+    focusTo(m_c.Edit15);
+    m_c.Panel17->hide();
+}
+
 // ----- Ctrl+Z and the catalogue
 
 void DocumentWindow::addProduct()
@@ -1405,6 +1947,15 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
+        if (isEnter(k))
+            if (QWidget *next = filterEnterTarget(w)) {
+                focusTo(next);
+                return true;
+            }
+        if (w && w == m_c.DBGrid4 && isEnter(k)) {
+            focusTo(m_c.MaskEdit2);
+            return true;
+        }
         if (w == m_c.DBGrid5 && isEnter(k)) {
             pickSupplier();
             return true;
@@ -1554,6 +2105,10 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             itemPriceLeft(static_cast<QLineEdit *>(w));
         if (byUser && !purchase && w == m_c.ComboBox1 && m_c.Panel14 && !m_c.Panel14->isHidden())
             focusTo(m_c.DBGrid4);
+        if (w == m_c.Edit56) {
+            m_c.Edit56->clear();
+            m_c.Edit51->clear();
+        }
         if (byUser && isFooterAmount(w) && isVisible())
             footerLeft(w);
     }

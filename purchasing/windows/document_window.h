@@ -18,12 +18,16 @@ class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
+class QSqlQueryModel;
+class QSortFilterProxyModel;
+class QSqlRecord;
 class QProgressBar;
 class QPushButton;
 class QTableView;
 
 namespace tarvan::purchasing {
 class SupplierListModel;
+class ReferenceRowsModel;
 }
 
 struct DocumentControls {
@@ -75,8 +79,20 @@ struct DocumentControls {
     // return only: the reference rows
     QFrame *Panel14 = nullptr;
     QTableView *DBGrid4 = nullptr;
+    QLineEdit *DBEdit36 = nullptr;                          // the reference invoice's grand total
+    QPushButton *Button28 = nullptr, *Button29 = nullptr;   // without and with a reference
     QFrame *Panel17 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
+    // search mode: the saved headers, their filter boxes, count and sum
+    QFrame *Panel8 = nullptr;
+    QTableView *DBGrid3 = nullptr;
+    QLineEdit *Edit24 = nullptr, *MaskEdit8 = nullptr, *MaskEdit9 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr,
+              *Edit15 = nullptr, *Edit23 = nullptr, *MaskEdit37 = nullptr, *MaskEdit38 = nullptr, *Edit51 = nullptr,
+              *Edit56 = nullptr;
+    QLineEdit *Edit63 = nullptr; // purchase only: the remarks filter
+    QComboBox *ComboBox10 = nullptr;
+    // The "S" buttons, each with the header column it sorts the listed rows by.
+    QList<std::pair<QPushButton *, QString>> sortButtons;
     // The buttons and panels the function keys look at, by their names.
     QHash<QString, QWidget *> keyControls;
 };
@@ -114,6 +130,17 @@ public slots:
     void Button2Click();
     // Re-reads the goods total of the operator's rows and sets the grand total.
     void RecalcInvoiceTotals();
+    // The return's two modes: without a reference invoice (the item's last purchase price)
+    // and with one (the price of the chosen reference row).
+    void Button28Click();
+    void Button29Click();
+    // Search mode: F5 opens the list of saved documents, F9 goes back to a new document.
+    void Button9Click();
+    void Button10Click();
+    void Button27Click(); // the sum of the listed grand totals
+    // F8 shows the selected saved document; F9 in review goes back to the list.
+    void Button13Click();
+    void Button14Click();
 
 protected:
     DocumentWindow(tarvan::purchasing::Family family, QWidget *parent);
@@ -169,6 +196,21 @@ private:
     void gregorianLeft();
     void itemPriceEntered(QLineEdit *box);
     void itemPriceLeft(QLineEdit *box);
+    // return: the reference invoice
+    enum class ReferenceBox { Number, Supplier, Date };
+    void referenceSearch(ReferenceBox changed);
+    void referenceRowChanged();
+    void closeReferenceRows();
+    // search mode
+    QList<QLineEdit *> filterBoxes() const;
+    void filterHeaders(bool withRemarks);
+    void showHeaders(const tarvan::purchasing::Search &search, bool lastCurrent);
+    void headerSelected();
+    QWidget *filterEnterTarget(QWidget *box) const;
+    bool reviewing() const;
+    // The selected header of the list; an empty record when none is.
+    QSqlRecord selectedHeader() const;
+    void workingRowChanged();
     void reloadWorkingRows();
     // Enter in the location box: the typed row joins the operator's rows.
     void addRow();
@@ -196,4 +238,11 @@ private:
     bool m_moving = false;
     bool m_filling = false;
     QString m_enteredPrice; // what an item-card price box held when it was entered
+    tarvan::purchasing::ReferenceRowsModel *m_references = nullptr;
+    bool m_withReference = true;
+    bool m_quietReference = false; // boxes emptied by the program search nothing
+    bool m_loadingReference = false;
+    QSqlQueryModel *m_headers = nullptr;
+    QSortFilterProxyModel *m_sortedHeaders = nullptr; // what DBGrid3 shows: the rows in hand, sorted
+    bool m_quietFilters = false;
 };

@@ -3,10 +3,18 @@
 
 #include "ui_purchase_window.h"
 
+#include "catalogue/item_search.h"
+#include "db/database.h"
 #include "purchasing/windows/document_controls.h"
+#include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
 
 using tarvan::purchasing::Family;
 
@@ -22,6 +30,11 @@ TForm5::TForm5(QWidget *parent)
     c.codeBox = m_ui->Edit58;
     c.listDisplay = m_ui->DBEdit198;
     c.percentBox = m_ui->MaskEdit13;
+    c.Edit63 = m_ui->Edit63;
+    c.sortButtons = {{m_ui->Button28, QStringLiteral("JAMTOT")}, {m_ui->Button29, QStringLiteral("TARIK1")},
+                     {m_ui->Button30, QStringLiteral("SAAT")},   {m_ui->Button31, QStringLiteral("NUMEOP")},
+                     {m_ui->Button32, QStringLiteral("NUMEFR")}, {m_ui->Button33, QStringLiteral("NUMFAM")},
+                     {m_ui->Button34, QStringLiteral("SHOMAR")}};
     c.salePrice = m_ui->MaskEdit4;
     c.expiryDate = m_ui->MaskEdit1;
     c.expiryYear = m_ui->ComboBox2;
@@ -44,6 +57,127 @@ TForm5::TForm5(QWidget *parent)
     c.keyControls.insert(QStringLiteral("Button42"), m_ui->Button42);
     install(c);
     connect(m_ui->Button42, &QPushButton::clicked, this, &TForm5::Button42Click);
+
+    m_goods = new QSqlQueryModel(this);
+    m_ui->DBGrid4->setModel(m_goods);
+    m_ui->DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ui->DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_ui->DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_ui->DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm5::goodsRowChanged);
+    connect(m_ui->Button36, &QPushButton::clicked, this, &TForm5::Button36Click);
+    connect(m_ui->Button37, &QPushButton::clicked, this, &TForm5::Button37Click);
+    connect(m_ui->Button43, &QPushButton::clicked, this, &TForm5::Button43Click);
+    connect(m_ui->Edit60, &QLineEdit::textChanged, this, [this] { listGoods(false); });
+    connect(m_ui->Edit61, &QLineEdit::textChanged, this, [this] {
+        if (!m_ui->Edit61->text().isEmpty())
+            listGoods(true);
+    });
+}
+
+void TForm5::Button36Click()
+{
+    m_ui->Panel14->show();
+    m_ui->MaskEdit14->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm5::Button37Click()
+{
+    m_ui->Panel14->hide();
+}
+
+void TForm5::listGoods(bool byCode)
+{
+    m_goodsQuery = {byCode, m_ui->Edit60->text(), m_ui->Edit61->text(), m_ui->MaskEdit14->displayText(),
+                    m_ui->MaskEdit11->displayText()};
+    try {
+        const tarvan::purchasing::Search search = tarvan::purchasing::goodsRows(m_goodsQuery);
+        if (search.kind == tarvan::purchasing::Search::Kind::Query)
+            m_goods->setQuery(tarvan::catalogue::run(search));
+        else
+            m_goods->clear();
+        while (m_goods->canFetchMore())
+            m_goods->fetchMore();
+    } catch (const std::exception &e) {
+        m_goods->clear();
+        const auto *dbError = dynamic_cast<const tarvan::db::DbError *>(&e);
+        tarvan::Messages::tell(dbError ? dbError->persianMessage() : QString::fromUtf8(e.what()),
+                               tarvan::Messages::Icon::Error);
+    }
+    const QSqlRecord record = m_goods->record();
+    const QList<std::pair<QString, QString>> captions{
+        {QStringLiteral("NAME1"), QStringLiteral("نام تجاري کالا")}, {QStringLiteral("FORM"), QStringLiteral("شکل کالا")},
+        {QStringLiteral("DOZ"), QStringLiteral("دوزکالا")},         {QStringLiteral("NAMBER"), QStringLiteral("تعداد")},
+        {QStringLiteral("BUYUNI"), QStringLiteral("بهاء واحد")},    {QStringLiteral("BUYTOT"), QStringLiteral("بهاءکل")},
+        {QStringLiteral("SALEUNI"), QStringLiteral("فروش واحد")},   {QStringLiteral("TARIKH"), QStringLiteral("تاريخ")},
+        {QStringLiteral("NUMFA"), QStringLiteral("شماره فاکتور")},  {QStringLiteral("NUMEFR"), QStringLiteral("فروشنده")},
+        {QStringLiteral("SAAT"), QStringLiteral("ساعت")},
+    };
+    for (int i = 0; i < record.count(); ++i)
+        m_ui->DBGrid4->setColumnHidden(i, true);
+    for (const auto &[column, caption] : captions)
+        if (const int i = record.indexOf(column); i >= 0) {
+            m_ui->DBGrid4->setColumnHidden(i, false);
+            m_goods->setHeaderData(i, Qt::Horizontal, caption);
+        }
+    if (m_goods->rowCount() > 0)
+        m_ui->DBGrid4->setCurrentIndex(m_goods->index(0, std::max(0, record.indexOf(QStringLiteral("NAME1")))));
+    goodsRowChanged();
+}
+
+void TForm5::goodsRowChanged()
+{
+    const int row = m_ui->DBGrid4->currentIndex().row();
+    const bool any = row >= 0 && row < m_goods->rowCount();
+    const QSqlRecord r = any ? m_goods->record(row) : QSqlRecord();
+    const QString numfa = any ? r.value(QStringLiteral("NUMFA")).toString() : QString();
+    m_ui->DBEdit20->setText(numfa);
+    m_ui->DBEdit37->setText(any && !r.value(QStringLiteral("NUMEFR")).isNull() ? r.value(QStringLiteral("NUMEFR")).toString()
+                                                                                : QString());
+    QString remarks;
+    if (!numfa.isEmpty()) {
+        try {
+            remarks = tarvan::purchasing::invoiceRemarks(numfa.toLongLong());
+        } catch (const std::exception &) {
+            remarks.clear();
+        }
+    }
+    m_ui->DBMemo2->setPlainText(remarks);
+}
+
+// The quantity of the listed rows, by the condition the list was built with.
+void TForm5::Button43Click()
+{
+    if (m_ui->DBEdit37->text().isEmpty() || m_goods->rowCount() == 0)
+        return;
+    std::optional<tarvan::Quantity> sum;
+    try {
+        sum = tarvan::purchasing::goodsQuantity(m_goodsQuery);
+    } catch (const std::exception &e) {
+        const auto *dbError = dynamic_cast<const tarvan::db::DbError *>(&e);
+        tarvan::Messages::tell(dbError ? dbError->persianMessage() : QString::fromUtf8(e.what()),
+                               tarvan::Messages::Icon::Error);
+        return;
+    }
+    m_ui->DBEdit35->setText(sum ? sum->toDisplayString() : QString());
+    m_ui->DBGrid4->setCurrentIndex(m_goods->index(m_goods->rowCount() - 1, std::max(0, m_ui->DBGrid4->currentIndex().column())));
+}
+
+bool TForm5::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (watched == m_ui->MaskEdit14) {
+                m_ui->MaskEdit11->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            if (watched == m_ui->MaskEdit11) {
+                m_ui->Edit60->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+        }
+    }
+    return DocumentWindow::eventFilter(watched, event);
 }
 
 TForm5::~TForm5() = default;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "purchasing/goods_search.h"
 #include "purchasing/windows/document_window.h"
 
 #include <memory>
@@ -22,9 +23,21 @@ public:
 
 public slots:
     void Button42Click(); // "-": the whole program minimised
+    // The goods search over saved purchase rows: open, close, and the quantity sum.
+    void Button36Click();
+    void Button37Click();
+    void Button43Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void listGoods(bool byCode);
+    void goodsRowChanged();
+
     std::unique_ptr<Ui::TForm5> m_ui;
+    QSqlQueryModel *m_goods = nullptr;
+    tarvan::purchasing::GoodsQuery m_goodsQuery;
 };
 
 TForm5 *Form5();

@@ -118,6 +118,9 @@ private slots:
                                                    : static_cast<DocumentWindow *>(new TForm19));
         activate(w.get());
         w->openFromMain();
+        // The return searches its items without a reference invoice here.
+        if (auto *without = w->findChild<QPushButton *>(QStringLiteral("Button28")))
+            emit without->clicked();
         QLineEdit *code = box(w.get(), purchase ? "Edit58" : "Edit57");
         auto *strip = control<QFrame>(w.get(), QStringLiteral("Panel1"));
         auto *rowEntry = control<QFrame>(w.get(), QStringLiteral("Panel3"));
@@ -182,6 +185,11 @@ private slots:
         // With an empty number, the supplier box sends the focus back to it.
         box(w.get(), "Edit10")->clear();
         QTest::mouseClick(box(w.get(), "Edit9"), Qt::LeftButton);
+        if (!purchase) {
+            // A number that matches no purchase invoice empties the return's supplier.
+            QVERIFY(box(w.get(), "Edit9")->text().isEmpty());
+            type(w.get(), QStringLiteral("Supplier X"));
+        }
         key(w.get(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit10"));
         QVERIFY(!strip->isEnabled());
@@ -298,6 +306,9 @@ private slots:
                                                    : static_cast<DocumentWindow *>(new TForm19));
         activate(w.get());
         w->openFromMain();
+        // The return searches its items without a reference invoice here.
+        if (auto *without = w->findChild<QPushButton *>(QStringLiteral("Button28")))
+            emit without->clicked();
         type(w.get(), QStringLiteral("F-1"));
         key(w.get(), Qt::Key_Return);
         if (!purchase) {
@@ -453,6 +464,9 @@ private slots:
                                                    : static_cast<DocumentWindow *>(new TForm19));
         activate(w.get());
         w->openFromMain();
+        // The return searches its items without a reference invoice here.
+        if (auto *without = w->findChild<QPushButton *>(QStringLiteral("Button28")))
+            emit without->clicked();
         for (const QString &name : shown)
             ::control<QWidget>(w.get(), name)->show();
         ::control<QWidget>(w.get(), QStringLiteral("Panel1"))->setEnabled(stripEnabled);

@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/database.h"
+#include "purchasing/document_tables.h"
+#include "purchasing/windows/purchase_window.h"
+#include "purchasing/windows/return_window.h"
+#include "purchasing_fixture.h"
+#include "shell/messages.h"
+#include "shell/session.h"
+#include "test_registry.h"
+#include "window_steps.h"
+
+#include <QPushButton>
+#include <QTableView>
+
+using namespace tarvan;
+using namespace tarvan::test::steps;
+using tarvan::test::DbFixture;
+using tarvan::purchasing::Family;
+
+namespace {
+
+void header(bool purchase, qint64 shomar, const QVariant &jamtot, const QString &date, const QString &time)
+{
+    QString date8 = date;
+    date8.remove(QLatin1Char('/'));
+    if (purchase)
+        db::exec(QStringLiteral("INSERT INTO \"FA2\" (\"NUMFA\", \"SHOMAR\", \"JAMTOT\", \"TARIKH\", \"TARIK1\", \"SAAT\", "
+                                "\"NUMEOP\", \"NUMEFR\", \"NUMFAM\") VALUES (?, ?, ?, ?, ?, ?, 'Reza', 'Alborz', 'R')"),
+                 {shomar, shomar, jamtot, date, date8, time});
+    else
+        db::exec(QStringLiteral("INSERT INTO \"BA2\" (\"SHOMAR\", \"JAMTOT\", \"TARIKH\", \"TARIK1\", \"SAAT\", "
+                                "\"NUMEOP\", \"NUMEFR\", \"NUMFAM\") VALUES (?, ?, ?, ?, ?, 'Reza', 'Alborz', 'R')"),
+                 {shomar, jamtot, date, date8, time});
+}
+
+QPushButton *button(QWidget *w, const char *name)
+{
+    return w->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class SearchWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Session::instance().signIn(QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("u"),
+                                   QStringLiteral("1"));
+        Messages::setHandler([](const Messages::Request &) { return true; });
+    }
+
+    void searchMode_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
+    // F5 drops the rows being typed, lists the saved documents with the newest selected,
+    // filters them as the boxes change, sums them; F9 goes back to a new document.
+    void searchMode()
+    {
+        QFETCH(bool, purchase);
+        DbFixture fixture;
+        test::insertLookupItems();
+        header(purchase, 7, 12, QStringLiteral("1402/05/01"), QStringLiteral("09:00:00"));
+        header(purchase, 8, 120, QStringLiteral("1402/05/31"), QStringLiteral("10:00:00"));
+        header(purchase, 9, QVariant(), QStringLiteral("1403/01/01"), QStringLiteral("08:00:00"));
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        startDocument(w.get(), purchase);
+        typeRow(w.get(), "cou", "1", "900");
+        const Family family = purchase ? Family::Purchase : Family::Return;
+        QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 1);
+
+        key(w.get(), Qt::Key_F5);
+        QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 0);
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("Panel8"))->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit15"));
+        auto *list = w->findChild<QTableView *>(QStringLiteral("DBGrid3"));
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(list->currentIndex().row(), 2); // the newest
+        QVERIFY(button(w.get(), "Button13")->isEnabled());
+
+        // The sum of the opening list: the header without a grand total adds nothing; the
+        // list is walked to its last row.
+        list->setCurrentIndex(list->model()->index(0, list->currentIndex().column()));
+        QTest::mouseClick(button(w.get(), "Button27"), Qt::LeftButton);
+        QCOMPARE(box(w.get(), "Edit56")->text(), QStringLiteral("132"));
+        QCOMPARE(box(w.get(), "Edit51")->text(), QStringLiteral("3"));
+        QCOMPARE(list->currentIndex().row(), 2);
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit56"));
+
+        QTest::mouseClick(box(w.get(), "MaskEdit8"), Qt::LeftButton);
+        QVERIFY(box(w.get(), "Edit56")->text().isEmpty()); // left, the sum is emptied
+        type(w.get(), QStringLiteral("1402"));
+        QCOMPARE(list->model()->rowCount(), 2);
+        QCOMPARE(box(w.get(), "Edit51")->text(), QStringLiteral("2"));
+        key(w.get(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit24"));
+        type(w.get(), QStringLiteral("12"));
+        QCOMPARE(list->model()->rowCount(), 2); // 12 and 120
+        key(w.get(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), purchase ? box(w.get(), "Edit23") : box(w.get(), "MaskEdit37"));
+        QTest::mouseClick(box(w.get(), "Edit23"), Qt::LeftButton);
+        type(w.get(), QStringLiteral("9"));
+        QCOMPARE(list->model()->rowCount(), 0);
+        QVERIFY(!button(w.get(), "Button13")->isEnabled());
+        QVERIFY(!button(w.get(), "Button11")->isEnabled());
+        QTest::mouseClick(button(w.get(), "Button27"), Qt::LeftButton);
+        QCOMPARE(box(w.get(), "Edit56")->text(), QStringLiteral("0"));
+        QCOMPARE(box(w.get(), "Edit51")->text(), QStringLiteral("0"));
+
+        key(w.get(), Qt::Key_F9);
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("Panel8"))->isHidden());
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit10"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(list->model()->rowCount(), 0);
+    }
+
+    // "S" sorts the rows in hand; the sum is that of the unsorted list and leaves the last
+    // listed row selected.
+    void sortedSum_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
+    void sortedSum()
+    {
+        QFETCH(bool, purchase);
+        DbFixture fixture;
+        header(purchase, 1, 50, QStringLiteral("1402/05/01"), QStringLiteral("09:00:00"));
+        header(purchase, 2, 300, QStringLiteral("1402/05/02"), QStringLiteral("09:00:00"));
+        header(purchase, 3, 7, QStringLiteral("1402/05/03"), QStringLiteral("09:00:00"));
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->openFromMain();
+        key(w.get(), Qt::Key_F5);
+        auto *list = w->findChild<QTableView *>(QStringLiteral("DBGrid3"));
+        QTest::mouseClick(button(w.get(), purchase ? "Button28" : "Button30"), Qt::LeftButton); // by grand total
+        const auto grandAt = [list](int row) {
+            for (int c = 0; c < list->model()->columnCount(); ++c)
+                if (list->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("جمع بهاء"))
+                    return list->model()->index(row, c).data().toLongLong();
+            return qint64(-1);
+        };
+        QCOMPARE(grandAt(0), qint64(7));
+        QCOMPARE(grandAt(2), qint64(300));
+        QTest::mouseClick(button(w.get(), "Button27"), Qt::LeftButton);
+        QCOMPARE(box(w.get(), "Edit56")->text(), QStringLiteral("357"));
+        QCOMPARE(list->currentIndex().row(), 2);
+        // Review takes the selected row of the sorted list.
+        key(w.get(), Qt::Key_F8);
+        QCOMPARE(box(w.get(), "Edit18")->text(), QStringLiteral("2"));
+    }
+
+    // F8 copies the saved rows into the operator's rows and shows the header; F9 removes
+    // them and leaves every saved table and the item master as they were.
+    void review_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
+    void review()
+    {
+        QFETCH(bool, purchase);
+        DbFixture fixture;
+        const test::LookupItems items = test::insertLookupItems();
+        header(purchase, 7, 5400, QStringLiteral("1402/05/01"), QStringLiteral("09:00:00"));
+        header(purchase, 8, 100, QStringLiteral("1402/05/02"), QStringLiteral("09:00:00"));
+        const qint64 numfa = db::scalar(QStringLiteral("SELECT \"NUMFA\" FROM %1 WHERE \"SHOMAR\" = 7")
+                                            .arg(purchase ? "\"FA2\"" : "\"BA2\""))
+                                 .toLongLong();
+        const QString rows = purchase ? QStringLiteral("\"FA2-2\"") : QStringLiteral("\"BA2-2\"");
+        const std::pair<int, qint64> saved[] = {{2, items.syrup}, {3, items.generic}, {1, items.amoxB}};
+        for (const auto &[radef, code] : saved)
+            db::exec(QStringLiteral("INSERT INTO %1 (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", "
+                                    "\"BUYUNI\", \"BUYTOT\", \"STO1\", \"1STO1\", \"SUPPLY\") "
+                                    "VALUES (?, ?, ?, ?, '2', 900, 1800, '1', '3', '5')")
+                         .arg(rows),
+                     {numfa, radef, code, QStringLiteral("ROW %1").arg(radef)});
+        const auto snapshot = [&] {
+            QStringList s;
+            for (const QString &sql :
+                 {QStringLiteral("SELECT COUNT(*) FROM \"FA2\""), QStringLiteral("SELECT COUNT(*) FROM \"BA2\""),
+                  QStringLiteral("SELECT COUNT(*) FROM %1").arg(rows), QStringLiteral("SELECT SUM(\"BUYTOT\") FROM %1").arg(rows),
+                  QStringLiteral("SELECT SUM(\"STO1\") + SUM(\"SUPDRU\") + SUM(\"SALE1\") + SUM(\"BUY\") FROM \"D\"")})
+                s << db::scalar(sql).toString();
+            return s;
+        };
+        const QStringList before = snapshot();
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->openFromMain();
+        key(w.get(), Qt::Key_F5);
+        auto *list = w->findChild<QTableView *>(QStringLiteral("DBGrid3"));
+        QCOMPARE(list->currentIndex().row(), 1); // the newest
+        key(w.get(), Qt::Key_Up);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, list->currentIndex().column())).center());
+        QCOMPARE(list->currentIndex().row(), 0);
+        key(w.get(), Qt::Key_F8);
+
+        const Family family = purchase ? Family::Purchase : Family::Return;
+        QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 3);
+        auto *rowsGrid = w->findChild<QTableView *>(QStringLiteral("DBGrid2"));
+        QCOMPARE(rowsGrid->currentIndex().row(), 2); // the last row current
+        QSqlQuery copied = db::exec(QStringLiteral("SELECT \"NAME1\", \"SUPPLY\", \"1STO1\" FROM %1 ORDER BY \"RADEF\"")
+                                        .arg(purchase ? "\"FA\"" : "\"BA\""));
+        QStringList names;
+        while (copied.next()) {
+            names << copied.value(0).toString();
+            QVERIFY(copied.value(1).isNull()); // the stock totals are not copied
+            QCOMPARE(copied.value(2).toString().toDouble(), 3.0);
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("ROW 1"), QStringLiteral("ROW 2"), QStringLiteral("ROW 3")}));
+        QCOMPARE(box(w.get(), "Edit18")->text(), QStringLiteral("7"));
+        QCOMPARE(box(w.get(), "Edit17")->text(), QStringLiteral("5400"));
+        QCOMPARE(box(w.get(), "Edit27")->text(), QStringLiteral("Alborz"));
+        QVERIFY(box(w.get(), "Edit27")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), button(w.get(), "Button14"));
+        if (purchase) {
+            // The item card follows the current row.
+            QCOMPARE(box(w.get(), "DBEdit2")->text(), QStringLiteral("BRANDX"));
+            QTest::mouseClick(rowsGrid->viewport(), Qt::LeftButton, {},
+                              rowsGrid->visualRect(rowsGrid->model()->index(0, rowsGrid->currentIndex().column())).center());
+            QCOMPARE(box(w.get(), "DBEdit2")->text(), QStringLiteral("AMOXICILLIN 500"));
+        }
+
+        key(w.get(), Qt::Key_F9);
+        QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 0);
+        QCOMPARE(snapshot(), before);
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("Panel8"))->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit15"));
+        QVERIFY(box(w.get(), "Edit27")->isHidden());
+        QCOMPARE(list->model()->rowCount(), 2);
+        if (!purchase)
+            QCOMPARE(list->currentIndex().row(), 1); // the full list, the newest selected
+    }
+};
+
+TARVAN_TEST(SearchWindowTest)
+#include "search_window_test.moc"
