@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/transfer_edit.h"
+#include "purchasing/transfer_sql.h"
 
 #include "db/dialect.h"
 #include "db/schema.h"
@@ -15,6 +16,8 @@
 namespace tarvan::purchasing {
 
 namespace {
+
+using namespace transfersql;
 
 using Rows = QList<QVariantMap>;
 
@@ -42,34 +45,6 @@ Rows operatorRows(const char *table, const QString &op)
     return rowsOf(QStringLiteral("SELECT * FROM \"%1\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
                       .arg(QString::fromLatin1(table)),
                   {op});
-}
-
-QStringList rowColumns()
-{
-    QStringList columns{QStringLiteral("RADEF"), QStringLiteral("COD1"),   QStringLiteral("NAME1"),
-                        QStringLiteral("NAME3"), QStringLiteral("FORM"),   QStringLiteral("DOZ"),
-                        QStringLiteral("FORM1"), QStringLiteral("DOZ1"),   QStringLiteral("NAMBER"),
-                        QStringLiteral("ANTGAL"), QStringLiteral("GROHKA"), QStringLiteral("1ANTGA")};
-    for (const QString &c : db::stockCounterColumns())
-        columns << c;
-    for (const QString &c : db::stockCounterColumns())
-        columns << QStringLiteral("1") + c;
-    return columns;
-}
-
-QString insertSql(const QString &table, const QStringList &columns)
-{
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(db::quoted(table), quotedColumns.join(QStringLiteral(", ")),
-             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-}
-
-QVariant orNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
 qint64 codeOf(const QVariantMap &r)

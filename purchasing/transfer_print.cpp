@@ -1,19 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/transfer_print.h"
+#include "purchasing/transfer_sql.h"
 
 #include "db/schema.h"
 #include "db/transaction.h"
 
 namespace tarvan::purchasing {
 
-namespace {
-
-QVariant orNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-} // namespace
+using namespace transfersql;
 
 qint64 expectedSheetNumber()
 {

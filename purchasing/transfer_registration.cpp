@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/transfer_registration.h"
+#include "purchasing/transfer_sql.h"
 
 #include "db/dialect.h"
 #include "db/schema.h"
@@ -15,27 +16,14 @@ namespace tarvan::purchasing {
 
 namespace {
 
+using namespace transfersql;
+
 struct Row {
     QVariantMap columns; // as read from M
     qint64 code = 0;
     Quantity quantity;
     db::StockMove last;  // the row's last step
 };
-
-QString insertSql(const QString &table, const QStringList &columns)
-{
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(db::quoted(table), quotedColumns.join(QStringLiteral(", ")),
-             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-}
-
-QVariant orNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
 
 db::DbError rowError(const QString &code, const QString &why)
 {

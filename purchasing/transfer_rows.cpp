@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/transfer_rows.h"
+#include "purchasing/transfer_sql.h"
 
 #include "db/schema.h"
 #include "db/tables.h"
@@ -10,6 +11,8 @@ namespace tarvan::purchasing {
 
 namespace {
 
+using namespace transfersql;
+
 const QString SelectRows = QStringLiteral("SELECT * FROM \"M\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"");
 
 std::optional<Quantity> parsedQuantity(const QString &typed)
@@ -18,11 +21,6 @@ std::optional<Quantity> parsedQuantity(const QString &typed)
     if (t.trimmed().isEmpty() || t != t.trimmed())
         return std::nullopt;
     return Quantity::parse(t);
-}
-
-QVariant orNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/transfer_saved.h"
+#include "purchasing/transfer_sql.h"
 
 #include "db/dialect.h"
 #include "db/schema.h"
@@ -14,34 +15,7 @@ namespace tarvan::purchasing {
 
 namespace {
 
-QString insertSql(const QString &table, const QStringList &columns)
-{
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(db::quoted(table), quotedColumns.join(QStringLiteral(", ")),
-             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-}
-
-QVariant orNull(const QVariant &v)
-{
-    return v.isNull() || v.toString().isEmpty() ? QVariant() : v;
-}
-
-// The 42 columns a saved row shares with a working row.
-QStringList rowColumns()
-{
-    QStringList columns{QStringLiteral("RADEF"), QStringLiteral("COD1"),   QStringLiteral("NAME1"),
-                        QStringLiteral("NAME3"), QStringLiteral("FORM"),   QStringLiteral("DOZ"),
-                        QStringLiteral("FORM1"), QStringLiteral("DOZ1"),   QStringLiteral("NAMBER"),
-                        QStringLiteral("ANTGAL"), QStringLiteral("GROHKA"), QStringLiteral("1ANTGA")};
-    for (const QString &c : db::stockCounterColumns())
-        columns << c;
-    for (const QString &c : db::stockCounterColumns())
-        columns << QStringLiteral("1") + c;
-    return columns;
-}
+using namespace transfersql;
 
 QList<QVariantMap> savedRows(qint64 number)
 {

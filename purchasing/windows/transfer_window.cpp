@@ -481,35 +481,24 @@ void TForm15::Button31Click()
 
 // ----- location boxes and rows
 
-void TForm15::ComboBox1Change()
-{
-    if (m_pairing)
-        return;
-    m_pairing = true;
-    const QString text = m_ui->ComboBox1->currentText();
-    if (text == locations::store1())
-        m_ui->ComboBox2->setCurrentText(locations::pharmacy());
-    else if (text == locations::pharmacy())
-        m_ui->ComboBox2->setCurrentText(locations::store1());
-    else if (!text.isEmpty())
-        m_ui->ComboBox1->setEditText(QString());
-    m_ui->ComboBox1->setEnabled(true);
-    m_ui->ComboBox2->setEnabled(true);
-    m_pairing = false;
-}
+void TForm15::ComboBox1Change() { pairLocations(m_ui->ComboBox1, m_ui->ComboBox2); }
 
-void TForm15::ComboBox2Change()
+void TForm15::ComboBox2Change() { pairLocations(m_ui->ComboBox2, m_ui->ComboBox1); }
+
+// A transfer runs between the store and the pharmacy: choosing one side sets the other,
+// and a typed name that is neither is cleared at once.
+void TForm15::pairLocations(QComboBox *changed, QComboBox *other)
 {
     if (m_pairing)
         return;
     m_pairing = true;
-    const QString text = m_ui->ComboBox2->currentText();
-    if (text == locations::pharmacy())
-        m_ui->ComboBox1->setCurrentText(locations::store1());
-    else if (text == locations::store1())
-        m_ui->ComboBox1->setCurrentText(locations::pharmacy());
+    const QString text = changed->currentText();
+    if (text == locations::store1())
+        other->setCurrentText(locations::pharmacy());
+    else if (text == locations::pharmacy())
+        other->setCurrentText(locations::store1());
     else if (!text.isEmpty())
-        m_ui->ComboBox2->setEditText(QString());
+        changed->setEditText(QString());
     m_ui->ComboBox1->setEnabled(true);
     m_ui->ComboBox2->setEnabled(true);
     m_pairing = false;

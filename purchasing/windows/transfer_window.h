@@ -17,6 +17,7 @@ namespace Ui {
 class TForm15;
 }
 
+class QComboBox;
 class QLineEdit;
 
 class TForm15 : public QWidget
@@ -76,6 +77,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void pairLocations(QComboBox *changed, QComboBox *other);
     tarvan::purchasing::LookupBoxes boxes() const;
     tarvan::purchasing::TransferRowInput rowInput() const;
     void searchBoxChanged(QLineEdit *box);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/bank_accounts.h"
+#include "control_steps.h"
 #include "cashdesk/ledger_payments.h"
 #include "cashdesk/windows/finance_window.h"
 #include "cashdesk/windows/ledger_refusals.h"
@@ -27,35 +28,6 @@ using namespace tarvan::test;
 using namespace tarvan::test::ledger_fixture;
 
 namespace {
-
-template <typename W = QWidget>
-W *child(QWidget *window, const char *name)
-{
-    W *w = window->findChild<W *>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(focused(), key);
-}
-
-bool turnFocusedTo(const QString &item)
-{
-    auto *box = qobject_cast<QComboBox *>(focused());
-    if (!box)
-        return false;
-    for (int i = 0; i < 60 && box->currentText() != item; ++i)
-        QTest::keyClick(box, Qt::Key_Down);
-    return box->currentText() == item;
-}
 
 // A click on a choice's round mark, which right to left stands at the right.
 void choose(TForm71 &window, const char *name)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/cheque_register.h"
+#include "control_steps.h"
 #include "cashdesk/ledger_payments.h"
 #include "cashdesk/windows/finance_window.h"
 #include "db_fixture.h"
@@ -25,36 +26,7 @@ using namespace tarvan::test::ledger_fixture;
 
 namespace {
 
-template <typename W = QWidget>
-W *child(QWidget *window, const char *name)
-{
-    W *w = window->findChild<W *>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(focused(), key);
-}
-
 // Turns the picker that has the focus to an item with the arrow keys.
-bool turnFocusedTo(const QString &item)
-{
-    auto *box = qobject_cast<QComboBox *>(focused());
-    if (!box)
-        return false;
-    for (int i = 0; i < 60 && box->currentText() != item; ++i)
-        QTest::keyClick(box, Qt::Key_Down);
-    return box->currentText() == item;
-}
-
 bool clickAndTurn(QComboBox *box, const QString &item)
 {
     QTest::mouseClick(box, Qt::LeftButton);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/supplier_ledger.h"
+#include "control_steps.h"
 #include "cashdesk/windows/finance_window.h"
 #include "cashdesk/windows/ledger_refusals.h"
 #include "db_fixture.h"
@@ -25,25 +26,6 @@ using namespace tarvan::test;
 using namespace tarvan::test::ledger_fixture;
 
 namespace {
-
-template <typename W = QWidget>
-W *child(QWidget *window, const char *name)
-{
-    W *w = window->findChild<W *>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(focused(), key);
-}
 
 void typeInto(QWidget *box, const QString &text)
 {

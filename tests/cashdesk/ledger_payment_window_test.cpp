@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/ledger_payments.h"
+#include "control_steps.h"
 #include "cashdesk/windows/finance_window.h"
 #include "db_fixture.h"
 #include "ledger_fixture.h"
@@ -22,25 +23,6 @@ using namespace tarvan::test;
 using namespace tarvan::test::ledger_fixture;
 
 namespace {
-
-template <typename W = QWidget>
-W *child(QWidget *window, const char *name)
-{
-    W *w = window->findChild<W *>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(focused(), key);
-}
 
 QString text(TForm71 &w, const char *name)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the card-terminal window tests share: scripted messages and controls by name.
+#include "control_steps.h"
 #include "shell/messages.h"
 
 #include <QLineEdit>
@@ -25,15 +26,6 @@ struct ScriptedMessages {
     ScriptedMessages(const ScriptedMessages &) = delete;
     ScriptedMessages &operator=(const ScriptedMessages &) = delete;
 };
-
-template <typename W = QWidget>
-W *child(QWidget *window, const char *name)
-{
-    W *w = window->findChild<W *>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
 
 inline QString text(QWidget *window, const char *name)
 {
