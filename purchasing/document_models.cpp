@@ -23,4 +23,14 @@ void WorkingRowsModel::load(Family family, const QString &operatorKey)
                              {operatorKey}}));
 }
 
+void DocumentHeadersModel::show(const Search &search)
+{
+    if (search.kind == Search::Kind::Query)
+        setQuery(catalogue::run(search));
+    else
+        clear();
+    while (canFetchMore())
+        fetchMore();
+}
+
 } // namespace tarvan::purchasing

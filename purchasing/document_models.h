@@ -25,4 +25,13 @@ public:
     void load(Family family, const QString &operatorKey);
 };
 
+// A list of saved documents or of their rows, read whole so that sorting and sums see
+// every row; a search that finds nothing by its form empties the list.
+class DocumentHeadersModel : public QSqlQueryModel
+{
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    void show(const Search &search);
+};
+
 } // namespace tarvan::purchasing

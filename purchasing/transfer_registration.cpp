@@ -31,33 +31,12 @@ db::DbError rowError(const QString &code, const QString &why)
                        QStringLiteral(u"کالاي با کد %1: %2؛ برگه انتقال ثبت نشد.").arg(code, why));
 }
 
-// Every item of the sheet must be in D with its eleven counters, and every quantity a
-// number, before anything moves. On PostgreSQL the items' rows are locked here, in code
-// order, so that two sheets on the same items wait for each other instead of deadlocking.
 void checkRows(const QList<Row> &rows)
 {
-    QStringList counters;
-    for (const QString &c : db::stockCounterColumns().mid(0, 11))
-        counters << db::quoted(c);
-    QString sql = QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD1\" = ?").arg(counters.join(QStringLiteral(", ")));
-    if (db::Database::dialect() == db::Dialect::PostgreSQL)
-        sql += QStringLiteral(" FOR UPDATE");
+    QList<ItemToCheck> items;
     for (const Row &r : rows)
-        if (r.columns.value(QStringLiteral("NAMBER")).isNull())
-            throw rowError(QString::number(r.code), QStringLiteral(u"تعداد ندارد"));
-    QList<qint64> codes;
-    for (const Row &r : rows)
-        codes << r.code;
-    std::sort(codes.begin(), codes.end());
-    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    for (qint64 code : codes) {
-        QSqlQuery q = db::exec(sql, {code});
-        if (!q.next())
-            throw rowError(QString::number(code), QStringLiteral(u"در فهرست کالاها نيست"));
-        for (int i = 0; i < counters.size(); ++i)
-            if (q.value(i).isNull())
-                throw rowError(QString::number(code), QStringLiteral(u"موجودي آن خالي است"));
-    }
+        items << ItemToCheck{r.code, !r.columns.value(QStringLiteral("NAMBER")).isNull()};
+    checkTransferItems(items, [](qint64 code, const QString &why) { return rowError(QString::number(code), why); });
 }
 
 } // namespace

@@ -38,34 +38,12 @@ db::DbError rowError(qint64 code, const QString &why)
                        QStringLiteral(u"کالاي با کد %1: %2؛ چيزي تغيير نکرد.").arg(code).arg(why));
 }
 
-// Every row's item must be in D with its counters and every quantity present before any
-// stock moves; on PostgreSQL the items are locked in code order so that two postings on the
-// same items wait instead of deadlocking.
 void checkItems(const QList<QVariantMap> &rows)
 {
-    QStringList counters;
-    for (const QString &c : db::stockCounterColumns().mid(0, 11))
-        counters << db::quoted(c);
-    QString sql = QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD1\" = ?").arg(counters.join(QStringLiteral(", ")));
-    if (db::Database::dialect() == db::Dialect::PostgreSQL)
-        sql += QStringLiteral(" FOR UPDATE");
-    QList<qint64> codes;
-    for (const QVariantMap &r : rows) {
-        const qint64 code = r.value(QStringLiteral("COD1")).toLongLong();
-        if (r.value(QStringLiteral("NAMBER")).isNull())
-            throw rowError(code, QStringLiteral(u"تعداد ندارد"));
-        codes << code;
-    }
-    std::sort(codes.begin(), codes.end());
-    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    for (qint64 code : codes) {
-        QSqlQuery q = db::exec(sql, {code});
-        if (!q.next())
-            throw rowError(code, QStringLiteral(u"در فهرست کالاها نيست"));
-        for (int i = 0; i < counters.size(); ++i)
-            if (q.value(i).isNull())
-                throw rowError(code, QStringLiteral(u"موجودي آن خالي است"));
-    }
+    QList<ItemToCheck> items;
+    for (const QVariantMap &r : rows)
+        items << ItemToCheck{r.value(QStringLiteral("COD1")).toLongLong(), !r.value(QStringLiteral("NAMBER")).isNull()};
+    checkTransferItems(items, rowError);
 }
 
 } // namespace

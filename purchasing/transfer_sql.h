@@ -2,7 +2,12 @@
 #pragma once
 // Statement pieces the transfer sheet's saves, edits, deletes and prints share.
 #include "db/schema.h"
+#include "db/database.h"
 #include "db/tables.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+#include <functional>
 
 #include <QStringList>
 #include <QVariant>
@@ -36,6 +41,43 @@ inline QStringList rowColumns()
     for (const QString &c : db::stockCounterColumns())
         columns << QStringLiteral("1") + c;
     return columns;
+}
+
+// A sheet row as the item check sees it.
+struct ItemToCheck {
+    qint64 code = 0;
+    bool hasQuantity = false;
+};
+
+// Every row's quantity present and every item in D with its eleven counters, before any stock
+// moves. On PostgreSQL the items' rows are locked here, in code order, so that two postings on
+// the same items wait for each other instead of deadlocking. A fault is thrown as `rowError`
+// builds it for the caller's own message.
+inline void checkTransferItems(const QList<ItemToCheck> &rows,
+                               const std::function<db::DbError(qint64 code, const QString &why)> &rowError)
+{
+    QStringList counters;
+    for (const QString &c : db::stockCounterColumns().mid(0, 11))
+        counters << db::quoted(c);
+    QString sql = QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD1\" = ?").arg(counters.join(QStringLiteral(", ")));
+    if (db::Database::dialect() == db::Dialect::PostgreSQL)
+        sql += QStringLiteral(" FOR UPDATE");
+    QList<qint64> codes;
+    for (const ItemToCheck &r : rows) {
+        if (!r.hasQuantity)
+            throw rowError(r.code, QStringLiteral(u"تعداد ندارد"));
+        codes << r.code;
+    }
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    for (qint64 code : codes) {
+        QSqlQuery q = db::exec(sql, {code});
+        if (!q.next())
+            throw rowError(code, QStringLiteral(u"در فهرست کالاها نيست"));
+        for (int i = 0; i < counters.size(); ++i)
+            if (q.value(i).isNull())
+                throw rowError(code, QStringLiteral(u"موجودي آن خالي است"));
+    }
 }
 
 } // namespace tarvan::purchasing::transfersql

@@ -31,7 +31,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTime>
@@ -208,7 +207,7 @@ void DocumentWindow::install(const DocumentControls &controls)
     }
 
     // Search mode.
-    m_headers = new QSqlQueryModel(this);
+    m_headers = new DocumentHeadersModel(this);
     m_sortedHeaders = new QSortFilterProxyModel(this);
     m_sortedHeaders->setSourceModel(m_headers);
     m_c.DBGrid3->setModel(m_sortedHeaders);
@@ -627,8 +626,7 @@ void DocumentWindow::Button2Click()
     if (m_family == Family::Purchase) {
         if (QWidget *search = m_c.keyControls.value(QStringLiteral("Button9")))
             search->show();
-        if (auto *rows = findChild<QWidget *>(QStringLiteral("Panel61")))
-            rows->hide();
+        m_c.Panel61->hide();
     } else {
         focusTo(m_c.Edit10);
     }
@@ -1306,9 +1304,7 @@ void DocumentWindow::showHeaders(const Search &search, bool lastCurrent)
     // A new list comes in the statement's order.
     m_sortedHeaders->sort(-1);
     try {
-        m_headers->setQuery(catalogue::run(search));
-        while (m_headers->canFetchMore())
-            m_headers->fetchMore();
+        m_headers->show(search);
     } catch (const std::exception &e) {
         m_headers->clear();
         tellError(e);
@@ -1372,8 +1368,7 @@ void DocumentWindow::Button9Click()
     const bool purchase = m_family == Family::Purchase;
     const auto button = [this](const char *name) { return m_c.keyControls.value(QString::fromLatin1(name)); };
     if (purchase) {
-        if (auto *rows = findChild<QWidget *>(QStringLiteral("Panel61")))
-            rows->hide();
+        m_c.Panel61->hide();
     } else {
         m_c.Panel14->show();
         closeReferenceRows();

@@ -18,7 +18,6 @@ class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
-class QSqlQueryModel;
 class QSortFilterProxyModel;
 class QSqlRecord;
 class QProgressBar;
@@ -78,6 +77,7 @@ struct DocumentControls {
                 *navRefresh = nullptr;
     // return only: the reference rows
     QFrame *Panel14 = nullptr;
+    QWidget *Panel61 = nullptr; // purchase only: the rows grid's buttons
     QTableView *DBGrid4 = nullptr;
     QLineEdit *DBEdit36 = nullptr;                          // the reference invoice's grand total
     QPushButton *Button28 = nullptr, *Button29 = nullptr;   // without and with a reference
@@ -242,7 +242,7 @@ private:
     bool m_withReference = true;
     bool m_quietReference = false; // boxes emptied by the program search nothing
     bool m_loadingReference = false;
-    QSqlQueryModel *m_headers = nullptr;
+    tarvan::purchasing::DocumentHeadersModel *m_headers = nullptr;
     QSortFilterProxyModel *m_sortedHeaders = nullptr; // what DBGrid3 shows: the rows in hand, sorted
     bool m_quietFilters = false;
 };

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 
@@ -25,6 +24,7 @@ TForm5::TForm5(QWidget *parent)
     DocumentControls c = sharedDocumentControls(m_ui.get());
     c.Edit69 = m_ui->Edit69;
     c.Edit70 = m_ui->Edit70;
+    c.Panel61 = m_ui->Panel61;
     c.nameSwitch = m_ui->CheckBox3;
     c.persianSwitch = m_ui->CheckBox4;
     c.codeBox = m_ui->Edit58;
@@ -58,7 +58,7 @@ TForm5::TForm5(QWidget *parent)
     install(c);
     connect(m_ui->Button42, &QPushButton::clicked, this, &TForm5::Button42Click);
 
-    m_goods = new QSqlQueryModel(this);
+    m_goods = new tarvan::purchasing::DocumentHeadersModel(this);
     m_ui->DBGrid4->setModel(m_goods);
     m_ui->DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ui->DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -90,13 +90,7 @@ void TForm5::listGoods(bool byCode)
     m_goodsQuery = {byCode, m_ui->Edit60->text(), m_ui->Edit61->text(), m_ui->MaskEdit14->displayText(),
                     m_ui->MaskEdit11->displayText()};
     try {
-        const tarvan::purchasing::Search search = tarvan::purchasing::goodsRows(m_goodsQuery);
-        if (search.kind == tarvan::purchasing::Search::Kind::Query)
-            m_goods->setQuery(tarvan::catalogue::run(search));
-        else
-            m_goods->clear();
-        while (m_goods->canFetchMore())
-            m_goods->fetchMore();
+        m_goods->show(tarvan::purchasing::goodsRows(m_goodsQuery));
     } catch (const std::exception &e) {
         m_goods->clear();
         const auto *dbError = dynamic_cast<const tarvan::db::DbError *>(&e);

@@ -36,7 +36,7 @@ private:
     void goodsRowChanged();
 
     std::unique_ptr<Ui::TForm5> m_ui;
-    QSqlQueryModel *m_goods = nullptr;
+    tarvan::purchasing::DocumentHeadersModel *m_goods = nullptr;
     tarvan::purchasing::GoodsQuery m_goodsQuery;
 };
 

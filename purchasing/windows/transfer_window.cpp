@@ -26,7 +26,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QTableView>
 
 using namespace tarvan;
 using namespace tarvan::purchasing;
@@ -63,9 +65,39 @@ QComboBox *comboOf(QWidget *w)
 
 } // namespace
 
+namespace {
+
+// Shows only the captioned columns of a list, titled and in the order given.
+void showCaptionedColumns(QTableView *grid, QSqlQueryModel *model, const QList<std::pair<QString, QString>> &captions)
+{
+    const QSqlRecord record = model->record();
+    QHeaderView *header = grid->horizontalHeader();
+    for (int i = 0; i < record.count(); ++i)
+        grid->setColumnHidden(i, true);
+    for (int position = 0; position < captions.size(); ++position) {
+        const int logical = record.indexOf(captions.at(position).first);
+        if (logical < 0)
+            continue;
+        grid->setColumnHidden(logical, false);
+        model->setHeaderData(logical, Qt::Horizontal, captions.at(position).second);
+        header->moveSection(header->visualIndex(logical), position);
+    }
+}
+
+} // namespace
+
 TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm15>())
 {
     m_ui->setupUi(this);
+    // The controls the function-key table names, reached through the form's members.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_ui->Button1, m_ui->Button2, m_ui->Button3, m_ui->Button4, m_ui->Button5,
+             m_ui->Button6, m_ui->Button7, m_ui->Button8, m_ui->Button9, m_ui->Button10,
+             m_ui->Button11, m_ui->Button12, m_ui->Button13, m_ui->Button14, m_ui->Button15,
+             m_ui->Button17, m_ui->Button18, m_ui->Button19, m_ui->Button22, m_ui->Button23,
+             m_ui->Button24, m_ui->Button41, m_ui->Button44, m_ui->Panel1, m_ui->Panel8,
+             m_ui->Panel13, m_ui->Panel18, m_ui->Panel38})
+        m_keyControls.insert(w->objectName(), w);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_idle.setSingleShot(true);
     m_idle.setInterval(185);
@@ -617,22 +649,11 @@ void TForm15::reloadRows(bool toLast)
         {QStringLiteral("NAMBER"), QStringLiteral(u"تعداد")},       {QStringLiteral("ANTGAL"), QStringLiteral(u"انتقال از")},
         {QStringLiteral("1ANTGA"), QStringLiteral(u"انتقال به")},
     };
-    const QSqlRecord record = m_rows->record();
-    QHeaderView *header = m_ui->DBGrid2->horizontalHeader();
-    for (int i = 0; i < record.count(); ++i)
-        m_ui->DBGrid2->setColumnHidden(i, true);
-    for (int position = 0; position < captions.size(); ++position) {
-        const int logical = record.indexOf(captions.at(position).first);
-        if (logical < 0)
-            continue;
-        m_ui->DBGrid2->setColumnHidden(logical, false);
-        m_rows->setHeaderData(logical, Qt::Horizontal, captions.at(position).second);
-        header->moveSection(header->visualIndex(logical), position);
-    }
+    showCaptionedColumns(m_ui->DBGrid2, m_rows, captions);
     const int rows = m_rows->rowCount();
     if (rows > 0) {
         const int at = toLast ? rows - 1 : 0;
-        m_ui->DBGrid2->setCurrentIndex(m_rows->index(at, record.indexOf(QStringLiteral("NAME1"))));
+        m_ui->DBGrid2->setCurrentIndex(m_rows->index(at, m_rows->record().indexOf(QStringLiteral("NAME1"))));
     }
     const int current = m_ui->DBGrid2->currentIndex().row();
     m_ui->DBEdit10->setText(current >= 0 && current < rows
@@ -851,7 +872,7 @@ bool TForm15::functionKey(int key)
 {
     if (key < Qt::Key_F1 || key > Qt::Key_F12)
         return false;
-    const auto named = [this](const QString &name) { return findChild<QWidget *>(name); };
+    const auto named = [this](const QString &name) { return m_keyControls.value(name); };
     const auto shown = [&named](const QString &name) {
         QWidget *w = named(name);
         return w && !w->isHidden();
@@ -1102,21 +1123,10 @@ void TForm15::showHeaders(const Search &search, bool toLast)
         {QStringLiteral("NUMFAM"), QStringLiteral(u"شماره برگ انتقال كالادستي")},
         {QStringLiteral("SHOMAR"), QStringLiteral(u"شماره برگ انتقال كالاكامپيوتر")},
     };
-    const QSqlRecord record = m_headers->record();
-    QHeaderView *header = m_ui->DBGrid3->horizontalHeader();
-    for (int i = 0; i < record.count(); ++i)
-        m_ui->DBGrid3->setColumnHidden(i, true);
-    for (int position = 0; position < columns.size(); ++position) {
-        const int logical = record.indexOf(columns.at(position).first);
-        if (logical < 0)
-            continue;
-        m_ui->DBGrid3->setColumnHidden(logical, false);
-        m_headers->setHeaderData(logical, Qt::Horizontal, columns.at(position).second);
-        header->moveSection(header->visualIndex(logical), position);
-    }
+    showCaptionedColumns(m_ui->DBGrid3, m_headers, columns);
     const int rows = m_headerOrder->rowCount();
     if (rows > 0)
-        m_ui->DBGrid3->setCurrentIndex(m_headerOrder->index(toLast ? rows - 1 : 0, record.indexOf(QStringLiteral("TARIKH"))));
+        m_ui->DBGrid3->setCurrentIndex(m_headerOrder->index(toLast ? rows - 1 : 0, m_headers->record().indexOf(QStringLiteral("TARIKH"))));
     currentHeaderChanged();
 }
 

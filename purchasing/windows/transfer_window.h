@@ -6,6 +6,7 @@
 #include "purchasing/transfer_models.h"
 #include "purchasing/transfer_rows.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QTimer>
@@ -124,6 +125,7 @@ private:
     bool m_deleting = false;
     bool m_moving = false;
     bool m_pairing = false;
+    QHash<QString, QWidget *> m_keyControls;
 };
 
 TForm15 *Form15();

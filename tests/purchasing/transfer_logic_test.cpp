@@ -30,11 +30,11 @@ QString s(const char *utf8)
 }
 
 // "STO1=20 SUPDRU=3" -> the columns; every other counter and total 0 unless given.
-QVariantMap columnsOf(const QString &spec)
+QVariantMap columnsOf(const QString &layout)
 {
     QVariantMap m;
-    for (const QString &part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList kv = part.split(QLatin1Char('='));
+    for (const QString &pair : layout.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList kv = pair.split(QLatin1Char('='));
         m.insert(kv.at(0), kv.at(1));
     }
     return m;
