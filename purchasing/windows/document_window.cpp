@@ -2004,6 +2004,14 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             } else {
                 m_c.ComboBox1->setCurrentIndex(-1);
             }
+            // A typed location ends the item on the card: the row is added only after the
+            // item is found again. The name box's own search would bring an item back.
+            if (purchase) {
+                m_c.Edit2->clear();
+                m_idle.stop();
+            }
+            closeItems();
+            setGridExpanded(false);
             return true;
         }
         if (isEnter(k)) {
@@ -2075,7 +2083,7 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
         if (lookupBox)
             clearComputedPercentage();
-        if (purchase && (w == m_c.DBGrid1 || w == m_c.Edit2))
+        if (purchase && (w == m_c.DBGrid1 || w == m_c.Edit2 || w == m_c.ComboBox1))
             setGridExpanded(false);
         if (w == m_c.DBGrid5) {
             QWidget *now = QApplication::focusWidget();
