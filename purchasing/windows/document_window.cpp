@@ -236,6 +236,8 @@ void DocumentWindow::install(const DocumentControls &controls)
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button10Click);
     if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button27"))))
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button27Click);
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button44"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button44Click);
     if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button13"))))
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button13Click);
     if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button14"))))
@@ -263,6 +265,9 @@ void DocumentWindow::install(const DocumentControls &controls)
                            m_c.Edit27, m_c.Edit16, m_c.Edit22, m_c.Edit25})
         if (box)
             setBoxColour(box, ownColour(box));
+    for (QLineEdit *filter : filterBoxes())
+        setBoxColour(filter, HeaderEntryColour);
+    setBoxColour(m_c.ComboBox10, HeaderEntryColour);
 
     // Enter on a focused button presses it.
     for (QPushButton *b : findChildren<QPushButton *>())
@@ -1361,11 +1366,23 @@ void DocumentWindow::headerSelected()
     for (const QString &name : names)
         if (QWidget *b = m_c.keyControls.value(name))
             b->setEnabled(selected);
+    const QSqlRecord h = selectedHeader();
+    m_c.DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
+    m_c.DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
+    m_c.DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
+}
+
+// Who saved the last edit of the selected document, until the panel is clicked or left.
+void DocumentWindow::Button44Click()
+{
+    m_c.Panel40->show();
+    m_c.Panel40->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentWindow::Button9Click()
 {
     const bool purchase = m_family == Family::Purchase;
+    m_c.Panel40->hide();
     const auto button = [this](const char *name) { return m_c.keyControls.value(QString::fromLatin1(name)); };
     if (purchase) {
         m_c.Panel61->hide();
@@ -2048,6 +2065,8 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
+    } else if (event->type() == QEvent::MouseButtonPress && (w == m_c.Panel40 || m_c.Panel40->isAncestorOf(w))) {
+        m_c.Panel40->hide();
     } else if (event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (lookupBox && purchase && key->key() == Qt::Key_Up && !key->isAutoRepeat()) {
@@ -2055,9 +2074,13 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (event->type() == QEvent::FocusIn) {
-        if (box && box != m_c.Edit11 && box != m_c.Edit12 && box->parentWidget() != m_c.DBGrid5->viewport())
+        if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.Edit63
+            && box->parentWidget() != m_c.DBGrid5->viewport())
             setBoxColour(box, FocusColour);
-        if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || w == m_c.DBGrid5)
+        if (w == m_c.ComboBox10)
+            setBoxColour(w, FocusColour);
+        if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.Edit13 || box == m_c.Edit14
+            || w == m_c.DBGrid5)
             KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
         if (w == m_c.Edit10)
             headerEnter(w);
@@ -2077,10 +2100,15 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         const bool byUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
             && reason != Qt::NoFocusReason && !m_moving;
-        if (box && box != m_c.Edit11 && box != m_c.Edit12 && box->parentWidget() != m_c.DBGrid5->viewport())
+        if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.Edit63
+            && box->parentWidget() != m_c.DBGrid5->viewport())
             setBoxColour(box, ownColour(box));
-        if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27)
+        if (w == m_c.ComboBox10)
+            setBoxColour(w, HeaderEntryColour);
+        if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.Edit13 || box == m_c.Edit14)
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+        if (w == m_c.Panel40 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_c.Panel40->hide();
         if (lookupBox)
             clearComputedPercentage();
         if (purchase && (w == m_c.DBGrid1 || w == m_c.Edit2 || w == m_c.ComboBox1))
