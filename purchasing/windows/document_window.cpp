@@ -1288,6 +1288,32 @@ QList<QLineEdit *> DocumentWindow::filterBoxes() const
             m_c.Edit15, m_c.Edit23, m_c.MaskEdit37, m_c.MaskEdit38};
 }
 
+// Esc leaves the filter boxes for the way back, and walks the panel's buttons, each to
+// the next one of the ring when that one can be pressed.
+bool DocumentWindow::searchPanelEscape(QWidget *w)
+{
+    if (!w)
+        return false;
+    QWidget *back = m_c.keyControls.value(QStringLiteral("Button10"));
+    if (filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.ComboBox10 || (m_c.Edit63 && w == m_c.Edit63)) {
+        if (back && back->isEnabled())
+            focusTo(back);
+        return true;
+    }
+    QList<QWidget *> ring;
+    for (const char *name : {"Button10", "Button13", "Button15", "Button11",
+                             m_family == Family::Purchase ? "Button4" : "Button18", "Button19"})
+        if (QWidget *b = m_c.keyControls.value(QString::fromLatin1(name)))
+            ring << b;
+    const int at = ring.indexOf(w);
+    if (at < 0)
+        return false;
+    QWidget *next = ring.at((at + 1) % ring.size());
+    if (next->isEnabled())
+        focusTo(next);
+    return true;
+}
+
 QWidget *DocumentWindow::filterEnterTarget(QWidget *box) const
 {
     if (!box)
@@ -1382,8 +1408,10 @@ void DocumentWindow::Button44Click()
 void DocumentWindow::Button9Click()
 {
     const bool purchase = m_family == Family::Purchase;
-    m_c.Panel40->hide();
     const auto button = [this](const char *name) { return m_c.keyControls.value(QString::fromLatin1(name)); };
+    // The button itself, once the panel shows, leaves the focus to the document number box.
+    const bool fromButton = button("Button9")->hasFocus();
+    m_c.Panel40->hide();
     if (purchase) {
         m_c.Panel61->hide();
     } else {
@@ -1433,7 +1461,7 @@ void DocumentWindow::Button9Click()
     m_c.ComboBox10->setCurrentIndex(-1);
     m_quietFilters = false;
     showHeaders(openingHeaderList(m_family), true);
-    focusTo(m_c.Edit15);
+    focusTo(fromButton ? m_c.Edit23 : m_c.Edit15);
 }
 
 void DocumentWindow::Button10Click()
@@ -1964,6 +1992,8 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
                 focusTo(next);
                 return true;
             }
+        if (k == Qt::Key_Escape && !m_c.Panel8->isHidden() && searchPanelEscape(w))
+            return true;
         if (w && w == m_c.DBGrid4 && isEnter(k)) {
             focusTo(m_c.MaskEdit2);
             return true;
@@ -2136,6 +2166,17 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             itemPriceLeft(static_cast<QLineEdit *>(w));
         if (byUser && !purchase && w == m_c.ComboBox1 && m_c.Panel14 && !m_c.Panel14->isHidden())
             focusTo(m_c.DBGrid4);
+        // Leaving the search button in entry mode starts the header again; leaving the return's
+        // cancel button goes to the search button. A button left because it was switched off
+        // by its own click is not left by the user.
+        if (byUser && w->isEnabled() && isVisible()) {
+            QWidget *search = m_c.keyControls.value(QStringLiteral("Button9"));
+            if (purchase && w == search && m_c.Panel8->isHidden())
+                focusTo(m_c.Edit10);
+            else if (!purchase && w == m_c.keyControls.value(QStringLiteral("Button2")) && search
+                     && search->isVisible() && search->isEnabled())
+                focusTo(search);
+        }
         if (w == m_c.Edit56) {
             m_c.Edit56->clear();
             m_c.Edit51->clear();

@@ -211,6 +211,7 @@ private:
     void showHeaders(const tarvan::purchasing::Search &search, bool lastCurrent);
     void headerSelected();
     QWidget *filterEnterTarget(QWidget *box) const;
+    bool searchPanelEscape(QWidget *w);
     bool reviewing() const;
     // The selected header of the list; an empty record when none is.
     QSqlRecord selectedHeader() const;

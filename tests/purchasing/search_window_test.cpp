@@ -335,6 +335,66 @@ private slots:
         QTest::mouseClick(box(w.get(), "Edit15"), Qt::LeftButton);
         QVERIFY(!panel->isVisible());
     }
+
+    // The search button clicked leaves the focus in the document number filter; Esc goes from
+    // a filter box to the way back and round the panel's buttons; the buttons that lead out
+    // of entry mode hand the focus back to the header.
+    void searchPanelKeys_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
+    void searchPanelKeys()
+    {
+        QFETCH(bool, purchase);
+        DbFixture fixture;
+        header(purchase, 7, 12, QStringLiteral("1402/05/01"), QStringLiteral("09:00:00"));
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        startDocument(w.get(), purchase);
+        QTest::mouseClick(button(w.get(), "Button9"), Qt::LeftButton);
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("Panel8"))->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit23"));
+        key(w.get(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), button(w.get(), "Button10"));
+        QStringList ring;
+        for (int i = 0; i < (purchase ? 6 : 5); ++i) {
+            key(w.get(), Qt::Key_Escape);
+            ring << QApplication::focusWidget()->objectName();
+        }
+        const QStringList expected = purchase
+            ? QStringList{"Button13", "Button15", "Button11", "Button4", "Button19", "Button10"}
+            : QStringList{"Button13", "Button15", "Button11", "Button18", "Button10"};
+        QCOMPARE(ring, expected);
+        // A disabled next button keeps the focus where it is.
+        button(w.get(), "Button13")->setEnabled(false);
+        key(w.get(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), button(w.get(), "Button10"));
+        button(w.get(), "Button13")->setEnabled(true);
+        QTest::mouseClick(box(w.get(), "MaskEdit38"), Qt::LeftButton);
+        key(w.get(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), button(w.get(), "Button10"));
+        key(w.get(), Qt::Key_F9);
+        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("Panel8"))->isVisible());
+
+        // A button pressed and let go elsewhere takes the focus without being clicked.
+        const auto holdFocus = [](QPushButton *b) {
+            QTest::mousePress(b, Qt::LeftButton);
+            QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(-20, -20));
+            QCOMPARE(QApplication::focusWidget(), b);
+        };
+        if (purchase) {
+            holdFocus(button(w.get(), "Button9"));
+            key(w.get(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit10"));
+        } else {
+            holdFocus(button(w.get(), "Button2"));
+            QTest::mouseClick(box(w.get(), "Edit10"), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), button(w.get(), "Button9"));
+        }
+        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("Panel8"))->isVisible());
+    }
 };
 
 TARVAN_TEST(SearchWindowTest)
