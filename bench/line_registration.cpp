@@ -76,12 +76,11 @@ void ScanToRegisteredLine(benchmark::State &state)
         amounts.quantity = Quantity::fromUnits(2);
         amounts.saleType = plan;
         amounts.coverageState = decision.coverageState;
-        amounts.unitPrice = decision.unitPrice;
+        amounts.unitPrice = readAmount(decision.unitPrice);
         amounts.salePrice = in.item.salePrice;
         amounts.secondPrice = in.item.secondPrice;
-        amounts.priceBox = amountText(in.item.salePrice);
-        amounts.insurerBasisPrice = decision.insurerBasisPrice;
-        amounts.organisationPercent = decision.organisationPercent;
+        amounts.insurerBasisPrice = readAmount(decision.insurerBasisPrice);
+        amounts.organisationPercent = readNumber(decision.organisationPercent);
 
         LineRequest request;
         request.operatorKey = Operator;

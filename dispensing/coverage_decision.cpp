@@ -106,6 +106,37 @@ QString amountText(std::optional<Rials> amount)
     return amount ? QString::number(*amount) : QString();
 }
 
+QString numberText(std::optional<Quantity> number)
+{
+    return number ? shortest(*number) : QString();
+}
+
+NumberText readNumberText(const QString &text)
+{
+    const auto value = readNumber(text);
+    if (!value && !text.trimmed().isEmpty())
+        return NumberText::unreadableText(text);
+    return NumberText(value);
+}
+
+AmountText readAmountText(const QString &text)
+{
+    const auto value = readAmount(text);
+    if (!value && !text.trimmed().isEmpty())
+        return AmountText::unreadableText(text);
+    return AmountText(value);
+}
+
+QString shownText(const NumberText &number)
+{
+    return number.value ? numberText(number.value) : number.unreadable;
+}
+
+QString shownText(const AmountText &amount)
+{
+    return amount.value ? amountText(amount.value) : amount.unreadable;
+}
+
 bool needsNoPricePrompt(const QString &itemName, const QString &salePrice)
 {
     return !itemName.isEmpty() && emptyOrZero(salePrice.trimmed());

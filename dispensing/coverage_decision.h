@@ -7,6 +7,7 @@
 #include "db/item_vocabulary.h"
 #include "db/quantity.h"
 #include "db/sale_type_names.h"
+#include "dispensing/number_text.h"
 #include "insurers/plan_names.h"
 
 #include <QString>
@@ -272,6 +273,15 @@ std::optional<Rials> readAmount(const QString &text);
 Quantity readCounter(const QString &text);
 // An amount as a box shows it: empty when there is none.
 QString amountText(std::optional<Rials> amount);
+// A percent or quantity as a box shows it, in its shortest form ("30", "29.5"): empty when
+// there is none.
+QString numberText(std::optional<Quantity> number);
+// The same readings that keep a text that is no number, and the texts a box shows for
+// them again (an unreadable text as it was).
+NumberText readNumberText(const QString &text);
+AmountText readAmountText(const QString &text);
+QString shownText(const NumberText &number);
+QString shownText(const AmountText &amount);
 
 // Whether the no-price window (TForm92) stops the line: an item is current and its sale
 // price is "0" or empty.
