@@ -329,18 +329,18 @@ LineRequest lineRequestFor(const QVariantMap &row)
     in.item.salePrice = readAmount(row.value(QStringLiteral("SALE1")).toString());
     in.item.secondPrice = readAmount(row.value(QStringLiteral("SALE")).toString());
     in.saleType = plan();
-    in.plan = PlanRow{QStringLiteral("90"), QStringLiteral("10"), {}};
+    in.plan = PlanRow{Quantity::fromUnits(90), Quantity::fromUnits(10), {}};
     const CoverageDecision decision = decideCoverage(in);
 
     LineAmountsInput amounts;
     amounts.quantity = Quantity::fromUnits(2);
     amounts.saleType = plan();
     amounts.coverageState = decision.coverageState;
-    amounts.unitPrice = readAmount(decision.unitPrice);
+    amounts.unitPrice = decision.unitPrice;
     amounts.salePrice = in.item.salePrice;
     amounts.secondPrice = in.item.secondPrice;
-    amounts.insurerBasisPrice = readAmount(decision.insurerBasisPrice);
-    amounts.organisationPercent = readNumber(decision.organisationPercent);
+    amounts.insurerBasisPrice = decision.insurerBasisPrice;
+    amounts.organisationPercent = decision.organisationPercent;
 
     LineRequest request;
     request.operatorKey = Operator;

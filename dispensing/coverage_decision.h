@@ -190,21 +190,21 @@ struct CoverageItem {
 };
 
 struct PriceListRow { // AA by generic code
-    QString saltot;
-    QString form;
+    std::optional<Rials> price; // SALTOT
+    QString form;               // the coverage condition
 };
 
 struct CoverageException { // CKHARG by item and plan
     QString kharej;
-    QString sale1;
+    std::optional<Rials> price; // SALE1
     QString takhas;
-    QString produc;
+    NumberText percent;         // PRODUC, the organisation's percent kept as text
 };
 
 struct PlanRow { // CNOEFR by name
-    QString s;
-    QString s1;
-    QString prdahk;
+    std::optional<Quantity> organisationPercent; // S
+    std::optional<Quantity> insuredPercent;      // S1
+    QString feePayer;                            // PRDAHK
 };
 
 struct CoverageInput {
@@ -213,13 +213,13 @@ struct CoverageInput {
     QString contractCode;      // CNOEFR.CODBET of the chosen plan
     QString doctorGroup;       // the doctor's specialty group
     QString overrideLetter;    // "A" free button, "B" insured button, or empty
-    QString priceEdited;       // "1" once the price box was entered
-    QString typedPercent;      // organisation percent typed for the next line
+    bool priceEdited = false;  // the price box was entered
+    NumberText typedPercent;   // organisation percent typed for the next line
     std::optional<PriceListRow> priceList;
     std::optional<CoverageException> exception;
     std::optional<PlanRow> plan;
     // Fields the decision writes only on some paths; they keep these values otherwise.
-    QString insurerBasisPrice;
+    std::optional<Rials> insurerBasisPrice;
     QString conditionText;
     QString noPriceFlag;
 };
@@ -233,18 +233,17 @@ enum class Coverage {
 struct CoverageDecision {
     bool itemCurrent = false;    // false: only the box colours change
     bool quantityReady = false;  // the decision reached the point where the box turns yellow
-    QString unitPrice;           // Edit70
-    QString coverageState;       // Edit66
-    QString k1, k2, k3;          // Edit72, Edit74, Edit217
-    QString insurerBasisPrice;   // Edit260
-    QString conditionText;       // Edit261
-    QString noPriceFlag;         // Edit336
-    QString overrideLetter;      // Edit309 afterwards
-    QString typedPercent;        // Edit322 afterwards
-    QString typedPercentCopy;    // Edit379 (written only for a valid typed percent)
-    bool typedPercentCopied = false;
-    QString organisationPercent; // Edit29
-    QString insuredPercent;      // Edit30
+    std::optional<Rials> unitPrice;         // Edit70
+    QString coverageState;                  // Edit66
+    QString k1, k2, k3;                     // Edit72, Edit74, Edit217
+    std::optional<Rials> insurerBasisPrice; // Edit260
+    QString conditionText;                  // Edit261
+    QString noPriceFlag;                    // Edit336
+    QString overrideLetter;                 // Edit309 afterwards
+    std::optional<Quantity> typedPercent;   // Edit322 afterwards
+    std::optional<Quantity> typedPercentCopy; // Edit379 (written only for a valid typed percent)
+    std::optional<Quantity> organisationPercent; // Edit29
+    std::optional<Quantity> insuredPercent;      // Edit30
     QString feePayer;            // Edit63 (written when the plan was read)
     bool feePayerWritten = false;
     bool showRequestGoods = false;   // Edit56

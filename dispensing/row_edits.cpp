@@ -205,7 +205,7 @@ PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::
         QSqlQuery aa = db::exec(QStringLiteral("SELECT \"SALTOT\", \"FORM\", \"DR1\", \"DR2\" FROM \"AA\" WHERE \"NAME3\" = ?"),
                                 {item.genericCode});
         if (aa.next()) {
-            in.priceList = PriceListRow{textOf(aa, "SALTOT"), textOf(aa, "FORM")};
+            in.priceList = PriceListRow{readAmount(textOf(aa, "SALTOT")), textOf(aa, "FORM")};
             listPercent = textOf(aa, "DR1");
             listSubsidy = textOf(aa, "DR2");
         }
@@ -214,13 +214,13 @@ PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::
                                            "WHERE \"COD1\" = ? AND \"NUMEBE\" = ? ORDER BY \"PRIMAR\""),
                             {itemKey, context.saleType});
     if (ex.next())
-        in.exception = CoverageException{textOf(ex, "KHAREJ"), textOf(ex, "SALE1"), textOf(ex, "TAKHAS"),
-                                         textOf(ex, "PRODUC")};
+        in.exception = CoverageException{textOf(ex, "KHAREJ"), readAmount(textOf(ex, "SALE1")), textOf(ex, "TAKHAS"),
+                                         readNumberText(textOf(ex, "PRODUC"))};
     QSqlQuery plan = db::exec(QStringLiteral("SELECT \"S\", \"S1\", \"PRDAHK\" FROM \"CNOEFR\" WHERE \"NOF\" = ? "
                                              "ORDER BY \"COD\""),
                               {context.saleType});
     if (plan.next())
-        in.plan = PlanRow{textOf(plan, "S"), textOf(plan, "S1"), textOf(plan, "PRDAHK")};
+        in.plan = PlanRow{readNumber(textOf(plan, "S")), readNumber(textOf(plan, "S1")), textOf(plan, "PRDAHK")};
 
     out.decision = decideCoverage(in);
     if (!out.decision.error.isEmpty()) {
@@ -232,19 +232,19 @@ PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::
     a.quantity = quantity;
     a.saleType = context.saleType;
     a.coverageState = out.decision.coverageState;
-    a.unitPrice = readAmount(out.decision.unitPrice);
+    a.unitPrice = out.decision.unitPrice;
     a.salePrice = item.salePrice;
     a.secondPrice = item.secondPrice;
-    a.insurerBasisPrice = readAmount(out.decision.insurerBasisPrice);
-    a.organisationPercent = readNumber(out.decision.organisationPercent);
-    a.typedPercent = readNumberText(out.decision.typedPercent);
+    a.insurerBasisPrice = out.decision.insurerBasisPrice;
+    a.organisationPercent = out.decision.organisationPercent;
+    a.typedPercent = out.decision.typedPercent;
     a.itemCondition = item.condition;
     a.genericCode = item.genericCode;
-    a.listPrice = in.priceList ? readAmount(in.priceList->saltot) : std::nullopt;
+    a.listPrice = in.priceList ? in.priceList->price : std::nullopt;
     a.listSubsidy = readAmountText(listSubsidy);
-    a.listPercent = readNumberText(out.decision.typedPercentCopied ? out.decision.typedPercentCopy : listPercent);
+    a.listPercent = out.decision.typedPercentCopy ? NumberText(out.decision.typedPercentCopy) : readNumberText(listPercent);
     if (in.exception)
-        a.socialPercent = readNumberText(in.exception->produc);
+        a.socialPercent = in.exception->percent;
     const LineAmounts amounts = computeLineAmounts(a);
     if (!amounts.error.isEmpty()) {
         out.error = amounts.error;

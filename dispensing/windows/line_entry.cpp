@@ -199,6 +199,7 @@ void LineEntry::MaskEdit3Enter()
     if (key <= 0)
         return;
     CoverageDecision d;
+    bool typedPercentUnreadable = false;
     try {
         const ItemRecord item = readItemRecord(key);
         if (!item.found)
@@ -209,12 +210,13 @@ void LineEntry::MaskEdit3Enter()
         in.contractCode = m_ui->Edit249->text();
         in.doctorGroup = m_ui->Edit44->text();
         in.overrideLetter = m_ui->Edit309->text();
-        in.priceEdited = m_ui->Edit334->text();
-        in.typedPercent = m_ui->Edit322->text();
+        in.priceEdited = m_ui->Edit334->text() == One;
+        in.typedPercent = readNumberText(m_ui->Edit322->text());
+        typedPercentUnreadable = !in.typedPercent.unreadable.isEmpty();
         in.priceList = readPriceListRow(item.cod5);
         in.exception = readCoverageException(key, in.saleType);
         in.plan = readPlanRow(in.saleType);
-        in.insurerBasisPrice = m_ui->Edit260->text();
+        in.insurerBasisPrice = readAmount(m_ui->Edit260->text());
         in.conditionText = m_ui->Edit261->text();
         in.noPriceFlag = m_ui->Edit336->text();
         d = decideCoverage(in);
@@ -222,20 +224,22 @@ void LineEntry::MaskEdit3Enter()
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return;
     }
-    m_ui->Edit70->setText(d.unitPrice);
+    m_ui->Edit70->setText(amountText(d.unitPrice));
     m_ui->Edit66->setText(d.coverageState);
     m_ui->Edit72->setText(d.k1);
     m_ui->Edit74->setText(d.k2);
     m_ui->Edit217->setText(d.k3);
-    m_ui->Edit260->setText(d.insurerBasisPrice);
+    m_ui->Edit260->setText(amountText(d.insurerBasisPrice));
     m_ui->Edit261->setText(d.conditionText);
     m_ui->Edit336->setText(d.noPriceFlag);
     m_ui->Edit309->setText(d.overrideLetter);
-    m_ui->Edit322->setText(d.typedPercent);
-    if (d.typedPercentCopied)
-        m_ui->Edit379->setText(d.typedPercentCopy);
-    m_ui->Edit29->setText(d.organisationPercent);
-    m_ui->Edit30->setText(d.insuredPercent);
+    // A typed percent that is no number stays as typed; the decision names it.
+    if (!typedPercentUnreadable)
+        m_ui->Edit322->setText(numberText(d.typedPercent));
+    if (d.typedPercentCopy)
+        m_ui->Edit379->setText(numberText(d.typedPercentCopy));
+    m_ui->Edit29->setText(numberText(d.organisationPercent));
+    m_ui->Edit30->setText(numberText(d.insuredPercent));
     if (d.feePayerWritten)
         m_ui->Edit63->setText(d.feePayer);
     if (d.showRequestGoods)
@@ -533,7 +537,7 @@ std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
     in.doctorGroup = m_ui->Edit44->text();
     if (line.excess) {
         in.overrideLetter = m_ui->Edit309->text();
-        in.typedPercent = m_ui->Edit322->text();
+        in.typedPercent = readNumberText(m_ui->Edit322->text());
     }
     in.priceList = readPriceListRow(item.cod5);
     in.exception = readCoverageException(line.itemKey, saleType);
@@ -545,17 +549,17 @@ std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
     a.quantity = line.quantity;
     a.saleType = saleType;
     a.coverageState = line.nonInsured ? NonInsured : d.coverageState;
-    a.unitPrice = readAmount(d.unitPrice);
+    a.unitPrice = d.unitPrice;
     a.salePrice = price;
     a.secondPrice = in.item.secondPrice;
-    a.insurerBasisPrice = readAmount(d.insurerBasisPrice);
-    a.organisationPercent = readNumber(d.organisationPercent);
-    a.typedPercent = readNumberText(d.typedPercent);
+    a.insurerBasisPrice = d.insurerBasisPrice;
+    a.organisationPercent = d.organisationPercent;
+    a.typedPercent = d.typedPercent;
     a.itemCondition = condition;
     a.genericCode = item.cod5;
     a.listPrice = readAmount(strip.healthPrice);
     a.listSubsidy = readAmountText(strip.healthSubsidy);
-    a.listPercent = readNumberText(d.typedPercentCopied ? d.typedPercentCopy : strip.healthPercent);
+    a.listPercent = d.typedPercentCopy ? NumberText(d.typedPercentCopy) : readNumberText(strip.healthPercent);
     a.socialSubsidy = readAmountText(strip.socialSubsidy);
     a.socialPercent = readNumberText(strip.socialShare);
     a.handOffShown = m_window->isOnScreen(m_ui->Panel73);
