@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -49,7 +50,8 @@ CashStatus::CashStatus(TForm29 *window)
     list->verticalHeader()->hide();
     list->setColumnWidth(0, 58);
     list->setColumnWidth(1, 35);
-    list->setFixedWidth(58 + 35 + 2 * list->frameWidth() + 4);
+    // A narrow strip: the two columns and room for the scroll bar of a long day.
+    list->setFixedWidth(58 + 35 + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     setListFocused(false);
