@@ -14,6 +14,9 @@ void installWindowParts(TForm29 *window)
     installLineEntry(window);
     installPrescriptionSaving(window);
     installWorkingLineEdits(window);
+    installPriceChanges(window);
+    installItemSettings(window);
+    installCashStatus(window);
     installDiscountBox(window);
     installBrowserPart(window);
     insurers::installCoverageExceptionsPage(window);
