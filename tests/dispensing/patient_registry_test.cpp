@@ -7,6 +7,8 @@
 #include "test_registry.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QThread>
 #include <QTest>
 
 using namespace tarvan;
@@ -41,16 +43,24 @@ int registered()
 }
 
 constexpr int Counters = 6;
-constexpr int TriesEach = 5;
+constexpr int Patients = 40;
 
-// A counter of the pharmacy that confirms the same patient's birth date several times
-// while the other counters do the same.
+QString serialOf(int patient)
+{
+    return QStringLiteral("00135%1-07").arg(patient, 5, 10, QLatin1Char('0'));
+}
+
+// A counter of the pharmacy confirming the birth dates of the same patients as the other
+// counters, in the same order, all starting at the same moment.
 int registerSameSerial(const QStringList &args)
 {
     try {
         test::connectChild(args);
-        const QString serial = args.at(2);
-        for (int i = 0; i < TriesEach; ++i) {
+        const qint64 startAt = args.at(2).toLongLong();
+        while (QDateTime::currentMSecsSinceEpoch() < startAt)
+            QThread::msleep(1);
+        for (int i = 0; i < Patients; ++i) {
+            const QString serial = serialOf(i);
             PatientRow row = patient(serial, QStringLiteral("Sara"), QStringLiteral("Karimi"), serial.left(10));
             row[PatientField::DOZ1] = QStringLiteral("1360/12/25");
             registerPatientIfMissing(row, serial.left(10));
@@ -183,16 +193,17 @@ private slots:
         QCOMPARE(registered(), 4);
     }
 
-    // Counters confirming the same patient's birth date at once register the patient once.
-    void countersRegisteringOneSerialLeaveOneRow_data() { test::addEngineRows(); }
-    void countersRegisteringOneSerialLeaveOneRow()
+    // Counters confirming the same patients' birth dates at once register each patient once.
+    void countersRegisteringTheSamePatientsLeaveOneRowEach_data() { test::addEngineRows(); }
+    void countersRegisteringTheSamePatientsLeaveOneRowEach()
     {
         DbFixture fixture(test::engineFromData());
+        const qint64 startAt = QDateTime::currentMSecsSinceEpoch() + 3000;
         const QList<int> codes = test::runChildren(QStringLiteral("register-same-serial"),
-                                                   fixture.childArguments() << QStringLiteral("0013542419998877"),
-                                                   Counters);
+                                                   fixture.childArguments() << QString::number(startAt), Counters);
         QCOMPARE(codes, QList<int>(Counters, 0));
-        QCOMPARE(registered(), 1);
+        QCOMPARE(registered(), Patients);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(DISTINCT \"FORM1\") FROM \"AAA\"")).toInt(), Patients);
     }
 
     void navigatorEditsAndDeletesOneRow_data() { test::addEngineRows(); }

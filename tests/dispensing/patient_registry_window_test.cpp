@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db_fixture.h"
+#include "geometry_check.h"
 #include "dispensing/patient_registry.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form107.h"
@@ -459,6 +460,26 @@ private slots:
         QTest::mouseClick(reg()->NavRefresh, Qt::LeftButton);
         QCOMPARE(grid->model()->rowCount(), 1);
         QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("S-2"));
+    }
+
+    // On a laptop's screen, with the grid of a search shown, every control shows whole.
+    void fitsTheScreen()
+    {
+        test::DbFixture fixture;
+        registerSara(QStringLiteral("S-1"), QStringLiteral("0013542419"), QStringLiteral("1360/12/25"));
+        QVERIFY(openWindow());
+        fillHeader(insurers::plan_names::SocialNormal, QStringLiteral("0013542419"), QStringLiteral("Sara"),
+                   QStringLiteral("Karimi"));
+        QVERIFY(openRegisterWithKeys());
+        QVERIFY(reg()->DBGrid1->isVisible());
+        const QRect area(0, 0, 1366, 740);
+        QVERIFY(Form138()->minimumSizeHint().width() <= area.width());
+        QVERIFY(Form138()->minimumSizeHint().height() <= area.height());
+        Form138()->showNormal();
+        Form138()->setGeometry(area.adjusted(4, 4, -4, -4));
+        QTest::qWait(20);
+        const QStringList offences = test::geometryOffences(Form138(), area);
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
     }
 
     // --- the dispensing window's birth-date box -------------------------------------------------
