@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/window_parts.h"
 
+#include "dispensing/windows/birth_date_part.h"
 #include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
 #include "insurers/windows/coverage_exceptions_page.h"
@@ -19,6 +20,7 @@ void installWindowParts(TForm29 *window)
     installCashStatus(window);
     installDiscountBox(window);
     installBrowserPart(window);
+    installBirthDatePart(window);
     insurers::installCoverageExceptionsPage(window);
 }
 

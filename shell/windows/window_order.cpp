@@ -15,6 +15,7 @@
 #include "dispensing/windows/form107.h"
 #include "dispensing/windows/form108.h"
 #include "dispensing/windows/form120.h"
+#include "dispensing/windows/form138.h"
 #include "dispensing/windows/form30.h"
 #include "dispensing/windows/form33.h"
 #include "dispensing/windows/form34.h"
@@ -107,6 +108,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm120"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form120()); }},
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
         {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},
+        {QStringLiteral("TForm138"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form138()); }},
         {QStringLiteral("TForm140"), [] { return static_cast<QWidget *>(Form140()); }},
         {QStringLiteral("TForm141"), [] { return static_cast<QWidget *>(Form141()); }},
         {QStringLiteral("TForm142"), [] { return static_cast<QWidget *>(Form142()); }},
