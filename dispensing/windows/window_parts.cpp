@@ -3,6 +3,7 @@
 
 #include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
+#include "dispensing/windows/handover_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
@@ -17,6 +18,7 @@ void installWindowParts(TForm29 *window)
     installDiscountBox(window);
     installBrowserPart(window);
     insurers::installCoverageExceptionsPage(window);
+    installEPrescriptionParts(window);
 }
 
 } // namespace tarvan::dispensing
