@@ -4,6 +4,7 @@
 #include "dispensing/windows/birth_date_part.h"
 #include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
+#include "dispensing/windows/handover_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
@@ -22,6 +23,7 @@ void installWindowParts(TForm29 *window)
     installBrowserPart(window);
     installBirthDatePart(window);
     insurers::installCoverageExceptionsPage(window);
+    installEPrescriptionParts(window);
 }
 
 } // namespace tarvan::dispensing

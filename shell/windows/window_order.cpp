@@ -16,6 +16,7 @@
 #include "dispensing/windows/form108.h"
 #include "dispensing/windows/form120.h"
 #include "dispensing/windows/form138.h"
+#include "dispensing/windows/form153.h"
 #include "dispensing/windows/form30.h"
 #include "dispensing/windows/form33.h"
 #include "dispensing/windows/form34.h"
@@ -112,6 +113,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm140"), [] { return static_cast<QWidget *>(Form140()); }},
         {QStringLiteral("TForm141"), [] { return static_cast<QWidget *>(Form141()); }},
         {QStringLiteral("TForm142"), [] { return static_cast<QWidget *>(Form142()); }},
+        {QStringLiteral("TForm153"), [] { return static_cast<QWidget *>(Form153()); }},
         {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
         {QStringLiteral("TForm126"), [] { return static_cast<QWidget *>(Form126()); }},
