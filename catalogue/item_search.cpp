@@ -136,37 +136,43 @@ BarcodeResult barcodeLookup(const QString &typed)
     return result;
 }
 
+namespace {
+
+// The look-up's text for one engine, with or without the in-use test: the items that hold
+// the code in any column, found through the seven indexes as one would look them up by
+// hand, each with the first of its columns that holds it ("BARCODE_N") and the first such
+// column over all of them ("BARCODE_FIRST"); only the items of that column remain.
+QString barcodeStatement(db::Dialect dialect, bool withUsable)
+{
+    QStringList whens;
+    QStringList tests;
+    for (int n = 1; n <= 7; ++n) {
+        whens << QStringLiteral("WHEN \"BARCOD%1\" = ? THEN %1").arg(n);
+        tests << QStringLiteral("\"BARCOD%1\" = ?").arg(n);
+    }
+    const QString column = QStringLiteral("CASE ") + whens.join(QLatin1Char(' ')) + QStringLiteral(" END");
+    QString where = QLatin1Char('(') + tests.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    if (withUsable)
+        where += QStringLiteral(" AND ") + db::equalsIgnoringCase(QStringLiteral("USABLE"), dialect);
+    return QStringLiteral("SELECT * FROM (SELECT \"D\".*, %1 AS \"BARCODE_N\", MIN(%1) OVER () AS \"BARCODE_FIRST\" "
+                          "FROM \"D\" WHERE %2) AS \"W\" WHERE \"BARCODE_N\" = \"BARCODE_FIRST\"")
+        .arg(column, where);
+}
+
+} // namespace
+
 Search barcodeSearch(const QString &code, const QString *usable)
 {
-    // "F" probes each column through its own index and keeps the first column, in order,
-    // that holds the code; each branch below reads its column only when it is that one, so
-    // a hit costs the seven probes and the read of its items, and a miss the probes alone.
-    // SQLite is told the index: statistics of columns that are mostly empty would have it
-    // read the whole table instead.
-    const bool sqlite = db::Database::dialect() == db::Dialect::SQLite;
-    const auto indexed = [sqlite](int n) {
-        return sqlite ? QStringLiteral(" INDEXED BY \"ix_D_BARCOD%1\"").arg(n) : QString();
+    // Built once: a scan is the busiest look-up of the day.
+    static const QString statements[2][2] = {
+        {barcodeStatement(db::Dialect::SQLite, false), barcodeStatement(db::Dialect::SQLite, true)},
+        {barcodeStatement(db::Dialect::PostgreSQL, false), barcodeStatement(db::Dialect::PostgreSQL, true)},
     };
-    const QString inUse = usable ? QStringLiteral(" AND ") + db::equalsIgnoringCase(QStringLiteral("USABLE")) : QString();
-    QStringList probes;
-    QStringList branches;
-    QVariantList probeParams;
-    QVariantList branchParams;
-    for (int n = 1; n <= 7; ++n) {
-        probes << QStringLiteral("SELECT %1 AS \"N\" FROM \"D\"%2 WHERE \"BARCOD%1\" = ?%3").arg(n).arg(indexed(n), inUse);
-        branches << QStringLiteral("SELECT \"D\".* FROM \"F\" CROSS JOIN \"D\"%2 WHERE \"F\".\"N\" = %1 AND \"BARCOD%1\" = ?%3")
-                        .arg(n)
-                        .arg(indexed(n), inUse);
-        for (QVariantList *params : {&probeParams, &branchParams}) {
-            *params << code;
-            if (usable)
-                *params << *usable;
-        }
-    }
-    return {Search::Kind::Query,
-            QStringLiteral("WITH \"F\" AS MATERIALIZED (SELECT MIN(\"N\") AS \"N\" FROM (%1) AS \"P\") %2")
-                .arg(probes.join(QStringLiteral(" UNION ALL ")), branches.join(QStringLiteral(" UNION ALL "))),
-            probeParams + branchParams};
+    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
+    QVariantList params(3 * 7, code); // the two column numbers, then the tests
+    if (usable)
+        params << *usable;
+    return {Search::Kind::Query, statements[postgres ? 1 : 0][usable ? 1 : 0], params};
 }
 
 QSqlQuery run(const Search &search)

@@ -68,7 +68,8 @@ BarcodeResult barcodeLookup(const QString &typed);
 
 // The look-up as one statement: the items whose BARCODn equals `code`, for the first n of
 // 1 .. 7, in that order, that holds it in any item (among the items whose USABLE equals
-// `usable`, when given); no rows when none does.
+// `usable`, when given); no rows when none does. Besides the item's columns each row
+// carries BARCODE_N and BARCODE_FIRST, both that n.
 Search barcodeSearch(const QString &code, const QString *usable = nullptr);
 
 // Whole lists by computer code: every item, the items in use, the items with a five-digit code.
