@@ -410,10 +410,14 @@ private slots:
         QVERIFY(box("Edit238")->isHidden());
         QVERIFY(w()->findChild<QWidget *>(QStringLiteral("Panel51"))->isHidden());
 
-        // A new optional code, Enter and "بله": the strip finds the item by it at once.
+        // A new optional code, Enter and "بله": the strip finds the item by it at once. Typed
+        // in Persian digits, it is kept in the digits the strip searches by.
         w()->setCurrentItem(item);
         QTest::mouseClick(button("Button71"), Qt::LeftButton);
-        retype(box("Edit242"), QStringLiteral("9911"));
+        QTest::keyClick(box("Edit242"), Qt::Key_End);
+        QTest::keyClick(box("Edit242"), Qt::Key_Home, Qt::ShiftModifier);
+        for (const QChar digit : QString::fromUtf16(u"۹۹۱۱"))
+            QTest::sendKeyEvent(QTest::Click, box("Edit242"), Qt::Key_unknown, QString(digit), Qt::NoModifier);
         QTest::keyClick(box("Edit242"), Qt::Key_Return);
         QTest::mouseClick(Form87()->BitBtn1, Qt::LeftButton);
         QCOMPARE(column(item, "COD2"), QStringLiteral("9911"));
