@@ -15,6 +15,8 @@
 #include "dispensing/windows/form107.h"
 #include "dispensing/windows/form108.h"
 #include "dispensing/windows/form120.h"
+#include "dispensing/windows/form138.h"
+#include "dispensing/windows/form153.h"
 #include "dispensing/windows/form30.h"
 #include "dispensing/windows/form33.h"
 #include "dispensing/windows/form34.h"
@@ -107,9 +109,11 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm120"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form120()); }},
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
         {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},
+        {QStringLiteral("TForm138"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form138()); }},
         {QStringLiteral("TForm140"), [] { return static_cast<QWidget *>(Form140()); }},
         {QStringLiteral("TForm141"), [] { return static_cast<QWidget *>(Form141()); }},
         {QStringLiteral("TForm142"), [] { return static_cast<QWidget *>(Form142()); }},
+        {QStringLiteral("TForm153"), [] { return static_cast<QWidget *>(Form153()); }},
         {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
         {QStringLiteral("TForm126"), [] { return static_cast<QWidget *>(Form126()); }},
