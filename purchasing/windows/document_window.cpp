@@ -1295,7 +1295,9 @@ bool DocumentWindow::searchPanelEscape(QWidget *w)
     if (!w)
         return false;
     QWidget *back = m_c.keyControls.value(QStringLiteral("Button10"));
-    if (filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.ComboBox10 || (m_c.Edit63 && w == m_c.Edit63)) {
+    const bool filterBox = filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.ComboBox10
+        || (m_c.Edit63 && w == m_c.Edit63);
+    if (filterBox) {
         if (back && back->isEnabled())
             focusTo(back);
         return true;
