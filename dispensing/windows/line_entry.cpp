@@ -22,6 +22,7 @@
 #include "dispensing/windows/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
+#include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/options.h"
@@ -51,16 +52,11 @@ const QString Insured = QStringLiteral("-");
 const QString OnCondition = QStringLiteral(u"به شرط توليد");
 
 // Colours of the quantity box: entered, ready for a quantity, quantity priced.
-QColor bgr(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 void colour(QWidget *box, int base, std::optional<int> font)
 {
     QPalette p = box->palette();
-    p.setColor(QPalette::Base, bgr(base));
-    p.setColor(QPalette::Text, font ? bgr(*font) : box->parentWidget()->palette().color(QPalette::WindowText));
+    p.setColor(QPalette::Base, fromBgr(base));
+    p.setColor(QPalette::Text, font ? fromBgr(*font) : box->parentWidget()->palette().color(QPalette::WindowText));
     box->setPalette(p);
 }
 
@@ -206,6 +202,8 @@ void LineEntry::MaskEdit3Enter()
             return;
         CoverageInput in;
         in.item = coverageItemOf(item, m_ui->DBEdit52->text(), readAmount(m_ui->DBEdit64->text()));
+        // A free price changed for this line only is shown, not stored: the line takes it.
+        in.item.secondPrice = readAmount(m_ui->DBEdit266->text());
         in.saleType = m_ui->Edit47->text();
         in.contractCode = m_ui->Edit249->text();
         in.doctorGroup = m_ui->Edit44->text();
@@ -979,7 +977,7 @@ bool LineEntry::quantitySaleMode() const
     const QVariant selected = quantityLabel->property("selected");
     if (selected.isValid())
         return selected.toBool();
-    return quantityLabel->palette().color(QPalette::Base) == bgr(14404676);
+    return quantityLabel->palette().color(QPalette::Base) == fromBgr(14404676);
 }
 
 // ---- keys and focus -------------------------------------------------------------------
