@@ -687,13 +687,13 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
     in.familyName = m_ui->Edit54->text();
     in.itemName = prepared.item.name;
     in.editMode = isShown(m_ui->Button12);
-    in.insurerPrice = amountText(prepared.item.salePrice);
-    in.quantity = quantityText;
+    in.insurerPrice = prepared.item.salePrice;
+    in.quantity = quantity;
     in.saleType = context.saleType;
     in.compoundFlag = m_ui->Edit171->text();
     in.buttonFlag = m_ui->Edit207->text();
     in.repeatAllowed = m_ui->Edit217->text();
-    in.insuredLimit = m_ui->Edit218->text();
+    in.insuredLimit = readNumber(m_ui->Edit218->text());
     in.conditionText = prepared.decision.conditionText;
     in.itemCondition = prepared.item.condition;
     in.sixDigitCode = prepared.sixDigitCode;
