@@ -329,7 +329,8 @@ void TForm138::search(const Search &s)
 {
     m_lastSearch = s;
     try {
-        m_rows = findPatients(s.by, searchText(foldInput(s.text)), searchText(foldInput(s.firstName)));
+        const auto typed = [](const QString &text) { return searchText(foldDigits(foldInput(text)).trimmed()); };
+        m_rows = findPatients(s.by, typed(s.text), typed(s.firstName));
     } catch (const db::DbError &e) {
         m_rows.clear();
         tellError(e);
