@@ -4,6 +4,7 @@
 #include "dispensing/windows/birth_date_part.h"
 #include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
+#include "dispensing/windows/handover_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
@@ -15,10 +16,14 @@ void installWindowParts(TForm29 *window)
     installLineEntry(window);
     installPrescriptionSaving(window);
     installWorkingLineEdits(window);
+    installPriceChanges(window);
+    installItemSettings(window);
+    installCashStatus(window);
     installDiscountBox(window);
     installBrowserPart(window);
     installBirthDatePart(window);
     insurers::installCoverageExceptionsPage(window);
+    installEPrescriptionParts(window);
 }
 
 } // namespace tarvan::dispensing
