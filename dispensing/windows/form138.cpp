@@ -132,6 +132,7 @@ TForm138 *Form138()
 void TForm138::openFromPrescription(const RegistryHeader &header)
 {
     m_header = header;
+    m_cameFrom = QApplication::activeWindow();
     showMaximized();
     raise();
     activateWindow();
@@ -295,6 +296,11 @@ void TForm138::Button1Click()
     m_ui->DBGrid1->hide();
     m_prefillPending = false;
     close();
+    // The work goes on in the window the register was opened from.
+    if (m_cameFrom && m_cameFrom->isVisible()) {
+        m_cameFrom->raise();
+        m_cameFrom->activateWindow();
+    }
 }
 
 void TForm138::Button6Click()
