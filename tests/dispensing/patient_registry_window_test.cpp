@@ -173,6 +173,9 @@ private slots:
         Messages::setHandler([](const Messages::Request &) { return true; });
     }
 
+    // Other tests may have left the register open; each test opens it itself.
+    void init() { Form138()->Button1Click(); }
+
     void cleanup()
     {
         Form138()->Button1Click();
