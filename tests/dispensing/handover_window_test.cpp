@@ -350,8 +350,14 @@ private slots:
         QCOMPARE(box("Edit246")->text(), QStringLiteral("14021201"));
         QCOMPARE(box("Edit247")->text(), QStringLiteral("14021229"));
 
-        // Enter in the row number opens the tracking code.
+        // Enter or a double click in the row number opens the tracking code.
+        QVERIFY(box("Edit245")->isVisible());
+        box("Edit245")->setFocus();
         QTest::keyClick(box("Edit245"), Qt::Key_Return);
+        QVERIFY(!ctl("Panel75")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), box("Edit385"));
+        ctl("Panel75")->hide();
+        QTest::mouseDClick(box("Edit245"), Qt::LeftButton);
         QVERIFY(!ctl("Panel75")->isHidden());
         QCOMPARE(QApplication::focusWidget(), box("Edit385"));
     }
