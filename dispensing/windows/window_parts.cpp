@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/window_parts.h"
 
+#include "dispensing/windows/birth_date_part.h"
 #include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
 #include "dispensing/windows/handover_part.h"
@@ -15,8 +16,12 @@ void installWindowParts(TForm29 *window)
     installLineEntry(window);
     installPrescriptionSaving(window);
     installWorkingLineEdits(window);
+    installPriceChanges(window);
+    installItemSettings(window);
+    installCashStatus(window);
     installDiscountBox(window);
     installBrowserPart(window);
+    installBirthDatePart(window);
     insurers::installCoverageExceptionsPage(window);
     installEPrescriptionParts(window);
 }
