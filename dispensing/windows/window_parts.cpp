@@ -3,6 +3,7 @@
 
 #include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
+#include "dispensing/windows/template_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
@@ -15,6 +16,7 @@ void installWindowParts(TForm29 *window)
     installPrescriptionSaving(window);
     installWorkingLineEdits(window);
     installDiscountBox(window);
+    installTemplatePart(window);
     installBrowserPart(window);
     insurers::installCoverageExceptionsPage(window);
 }
