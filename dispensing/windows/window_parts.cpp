@@ -5,6 +5,7 @@
 #include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
 #include "dispensing/windows/handover_part.h"
+#include "dispensing/windows/template_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
@@ -20,6 +21,7 @@ void installWindowParts(TForm29 *window)
     installItemSettings(window);
     installCashStatus(window);
     installDiscountBox(window);
+    installTemplatePart(window);
     installBrowserPart(window);
     installBirthDatePart(window);
     insurers::installCoverageExceptionsPage(window);

@@ -10,6 +10,7 @@
 #include "dispensing/sale_lookups.h"
 #include "dispensing/working_lines.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/form36.h"
 #include "dispensing/windows/row_edits_texts.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
@@ -750,6 +751,8 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
             if (result.totals)
                 showTotals(*result.totals, TotalsCaller::RegisterLine);
             reloadLines();
+            // The doctor's rial cap, about the edited line.
+            Form36()->checkAfterLine(m_window, *opened);
             break;
         case RewriteOutcome::StockWarning:
             Messages::tell(result.message + QLatin1Char('\n') + StockIssuePurchase, Messages::Icon::Warning);

@@ -23,6 +23,7 @@
 #include "dispensing/windows/form84.h"
 #include "dispensing/windows/form87.h"
 #include "dispensing/windows/form140.h"
+#include "dispensing/windows/form36.h"
 #include "dispensing/windows/form78.h"
 #include "dispensing/windows/form85.h"
 #include "dispensing/windows/form92.h"
@@ -148,6 +149,7 @@ QList<WindowCreation> secondCreationList()
         {QStringLiteral("TForm30"), [] { return static_cast<QWidget *>(Form30()); }},
         {QStringLiteral("TForm33"), [] { return static_cast<QWidget *>(Form33()); }},
         {QStringLiteral("TForm34"), [] { return static_cast<QWidget *>(Form34()); }},
+        {QStringLiteral("TForm36"), [] { return static_cast<QWidget *>(Form36()); }},
         {QStringLiteral("TForm50"), [] { return static_cast<QWidget *>(Form50()); }},
         {QStringLiteral("TForm52"), [] { return static_cast<QWidget *>(Form52()); }},
         {QStringLiteral("TForm53"), [] { return static_cast<QWidget *>(Form53()); }},
