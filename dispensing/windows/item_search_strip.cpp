@@ -34,10 +34,6 @@ namespace {
 namespace T = strip_texts;
 
 // Colours kept as state by the strip (platform colour values, blue-green-red).
-QColor fromBgr(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 const int kFocusColour = 9105396;
 const int kLeftColour = 14741988;
 const int kSelectedMode = 14404676;
@@ -46,7 +42,7 @@ const int kOtherMode = 12768188;
 void setBase(QWidget *w, int bgr)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, fromBgr(bgr));
+    p.setColor(QPalette::Base, colourFromBgr(bgr));
     w->setPalette(p);
 }
 

@@ -50,17 +50,12 @@ const QString One = QStringLiteral("1");
 const QString Insured = QStringLiteral("-");
 const QString OnCondition = QStringLiteral(u"به شرط توليد");
 
-// Colours of the quantity box: entered, ready for a quantity, quantity priced.
-QColor bgr(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 void colour(QWidget *box, int base, std::optional<int> font)
 {
     QPalette p = box->palette();
-    p.setColor(QPalette::Base, bgr(base));
-    p.setColor(QPalette::Text, font ? bgr(*font) : box->parentWidget()->palette().color(QPalette::WindowText));
+    p.setColor(QPalette::Base, colourFromBgr(base));
+    p.setColor(QPalette::Text, font ? colourFromBgr(*font) : box->parentWidget()->palette().color(QPalette::WindowText));
     box->setPalette(p);
 }
 
@@ -974,7 +969,7 @@ bool LineEntry::quantitySaleMode() const
     const QVariant selected = quantityLabel->property("selected");
     if (selected.isValid())
         return selected.toBool();
-    return quantityLabel->palette().color(QPalette::Base) == bgr(14404676);
+    return quantityLabel->palette().color(QPalette::Base) == colourFromBgr(14404676);
 }
 
 // ---- keys and focus -------------------------------------------------------------------

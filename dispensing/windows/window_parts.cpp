@@ -3,6 +3,8 @@
 
 #include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
+#include "dispensing/windows/eligibility_part.h"
+#include "dispensing/windows/reception_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
@@ -16,6 +18,8 @@ void installWindowParts(TForm29 *window)
     installWorkingLineEdits(window);
     installDiscountBox(window);
     installBrowserPart(window);
+    installReceptionPart(window);
+    installEligibilityPart(window);
     insurers::installCoverageExceptionsPage(window);
 }
 

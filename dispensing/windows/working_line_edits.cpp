@@ -43,11 +43,6 @@ namespace texts = row_edit_texts;
 
 namespace {
 
-// Colour numbers of the window system: blue in the high byte, red in the low byte.
-QColor colourNumber(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 constexpr int DeletingBackground = 921336;
 constexpr int DeletingFont = 16645629;
@@ -115,7 +110,7 @@ QVariant WorkingLinesModel::data(const QModelIndex &index, int role) const
         const auto colour = lineColour(m_saleType ? m_saleType() : QString(), value(index.row(), Articl).toString(),
                                        value(index.row(), Tarkeb).toString(), value(index.row(), Moshab).toString());
         if (colour)
-            return colourNumber(*colour);
+            return colourFromBgr(*colour);
     }
     return {};
 }
@@ -177,7 +172,7 @@ void WorkingLineEdits::createMissingControls()
     // The band that marks the deletion mode above the lines grid.
     m_ui->Panel12->setAutoFillBackground(true);
     QPalette band = m_ui->Panel12->palette();
-    band.setColor(QPalette::Window, colourNumber(DeletionBand));
+    band.setColor(QPalette::Window, colourFromBgr(DeletionBand));
     m_ui->Panel12->setPalette(band);
     m_ui->DBGrid17->setModel(new QStandardItemModel(0, 1, m_ui->DBGrid17));
     m_ui->Label_RegisteredPriceCaption->setText(texts::registeredPrice() + QLatin1Char(':'));
@@ -468,8 +463,8 @@ void WorkingLineEdits::colourRowNumberBoxes(bool deleting)
     for (QLineEdit *name : {m_ui->DBEdit10, m_ui->DBEdit103}) {
         QLineEdit *b = name;
         QPalette p = b->palette();
-        p.setColor(QPalette::Base, colourNumber(deleting ? DeletingBackground : NormalBackground));
-        p.setColor(QPalette::Text, deleting ? colourNumber(DeletingFont) : QColor(Qt::black));
+        p.setColor(QPalette::Base, colourFromBgr(deleting ? DeletingBackground : NormalBackground));
+        p.setColor(QPalette::Text, deleting ? colourFromBgr(DeletingFont) : QColor(Qt::black));
         b->setPalette(p);
         b->setProperty("deleting", deleting);
     }
