@@ -6,6 +6,8 @@
 #include "dispensing/windows/discount_box.h"
 #include "dispensing/windows/handover_part.h"
 #include "dispensing/windows/template_part.h"
+#include "dispensing/windows/eligibility_part.h"
+#include "dispensing/windows/reception_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
@@ -24,6 +26,8 @@ void installWindowParts(TForm29 *window)
     installTemplatePart(window);
     installBrowserPart(window);
     installBirthDatePart(window);
+    installReceptionPart(window);
+    installEligibilityPart(window);
     insurers::installCoverageExceptionsPage(window);
     installEPrescriptionParts(window);
 }

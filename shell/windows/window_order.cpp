@@ -11,6 +11,7 @@
 #include "catalogue/windows/form126.h"
 #include "catalogue/windows/form91.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/form103.h"
 #include "dispensing/windows/form106.h"
 #include "dispensing/windows/form107.h"
 #include "dispensing/windows/form108.h"
@@ -102,6 +103,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm85"), [] { return static_cast<QWidget *>(Form85()); }},
         {QStringLiteral("TForm87"), [] { return static_cast<QWidget *>(Form87()); }},
         {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
+        {QStringLiteral("TForm103"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form103()); }},
         {QStringLiteral("TForm106"), [] { return static_cast<QWidget *>(Form106()); }},
         {QStringLiteral("TForm107"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form107()); }},
         {QStringLiteral("TForm108"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form108()); }},
