@@ -1295,7 +1295,9 @@ bool DocumentWindow::searchPanelEscape(QWidget *w)
     if (!w)
         return false;
     QWidget *back = m_c.keyControls.value(QStringLiteral("Button10"));
-    if (filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.ComboBox10 || (m_c.Edit63 && w == m_c.Edit63)) {
+    const bool filterBox = filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.ComboBox10
+        || (m_c.Edit63 && w == m_c.Edit63);
+    if (filterBox) {
         if (back && back->isEnabled())
             focusTo(back);
         return true;
@@ -2164,8 +2166,9 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
                 focusTo(next);
         if (byUser && purchase && (w == m_c.DBEdit24 || w == m_c.DBEdit23) && isVisible())
             itemPriceLeft(static_cast<QLineEdit *>(w));
-        if (byUser && !purchase && w == m_c.ComboBox1 && m_c.Panel14 && !m_c.Panel14->isHidden())
-            focusTo(m_c.DBGrid4);
+        // The return's location, once left, goes back to where the next row starts.
+        if (byUser && !purchase && w == m_c.ComboBox1)
+            focusTo(afterRowFocus());
         // Leaving the search button in entry mode starts the header again; leaving the return's
         // cancel button goes to the search button. A button left because it was switched off
         // by its own click is not left by the user.

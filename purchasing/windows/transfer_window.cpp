@@ -1068,6 +1068,8 @@ bool TForm15::eventFilter(QObject *watched, QEvent *event)
             paint(w, HeaderColour);
         if (box == m_ui->Edit6 || box == m_ui->Edit13)
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+        if (w == m_ui->Panel40 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_ui->Panel40->hide();
         if (combo == m_ui->ComboBox1 && w == combo)
             paint(m_ui->ComboBox1, EntryColour);
         if (combo == m_ui->ComboBox2 && w == combo && byUser) {

@@ -490,7 +490,9 @@ static void runInsuredJourney(Engine engine)
                            qobject_cast<QLineEdit *>(control(dispensing, QStringLiteral("DBEdit26")))}) {
         QVERIFY(box);
         QCOMPARE(QApplication::focusWidget(), box);
-        QVERIFY(pressKey(Qt::Key_A, Qt::ControlModifier)); // what the box shows is replaced
+        // What the box shows is replaced; Ctrl+A is the dispensing window's register key.
+        QVERIFY(pressKey(Qt::Key_End));
+        QVERIFY(pressKey(Qt::Key_Home, Qt::ShiftModifier));
         QVERIFY(typeText(box == control(dispensing, QStringLiteral("DBEdit15")) ? QStringLiteral("1000000") : QStringLiteral("5000")));
         QVERIFY(pressKey(Qt::Key_Return));
     }

@@ -183,6 +183,34 @@ private slots:
         QCOMPARE(w->controls().ComboBox1->currentText(), QStringLiteral("انبار2"));
     }
 
+    // Without a reference panel, the return's location left by a click goes back to the search.
+    void returnLocationLeftGoesBackToTheSearch()
+    {
+        DbFixture fixture;
+        test::insertLookupItems();
+        Messages::setHandler([](const Messages::Request &) { return true; });
+        TForm19 w;
+        startDocument(&w, false);
+        QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("Button28")), Qt::LeftButton);
+        QVERIFY(w.controls().Panel14->isHidden());
+        QTest::mouseClick(box(&w, "Edit2"), Qt::LeftButton);
+        type(&w, QStringLiteral("cou"));
+        QTRY_COMPARE(w.itemModel()->rowCount(), 1);
+        key(&w, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), box(&w, "MaskEdit2"));
+        type(&w, QStringLiteral("3"));
+        key(&w, Qt::Key_Return);
+        if (QApplication::focusWidget() == box(&w, "Edit19")) {
+            type(&w, QStringLiteral("3750"));
+            key(&w, Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), w.controls().ComboBox1);
+        QTest::mouseClick(box(&w, "MaskEdit2"), Qt::LeftButton);
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now != box(&w, "MaskEdit2"));
+        QVERIFY(now == box(&w, "Edit55") || w.controls().Panel1->isAncestorOf(now));
+    }
+
     void abandonWithF9_data()
     {
         QTest::addColumn<bool>("purchase");

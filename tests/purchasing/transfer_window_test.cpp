@@ -735,6 +735,35 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), named(w, "Edit15"));
     }
 
+    // F6 shows who saved the last edit of the current sheet; a click on the panel or leaving
+    // it hides it.
+    void lastEditorPanel()
+    {
+        OpenWindow o;
+        TForm15 *w = &o.w;
+        const qint64 a = stockItem("AMOXI", "20");
+        const qint64 sheet = savedSheet(a, "22", QStringLiteral("1402/01/05"));
+        db::exec(QStringLiteral("UPDATE \"M2\" SET \"NUMEOV\" = 'Sara', \"TARIKV\" = '1402/01/06', \"SAATV\" = '10:20:30' "
+                                "WHERE \"NUMFA\" = ?"),
+                 {sheet});
+        key(w, Qt::Key_F5);
+        QWidget *panel = named(w, "Panel40");
+        QVERIFY(panel->isHidden());
+        key(w, Qt::Key_F6);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), panel);
+        QCOMPARE(box(w, "DBEdit232")->text(), QStringLiteral("Sara"));
+        QCOMPARE(box(w, "DBEdit231")->text(), QStringLiteral("1402/01/06"));
+        QCOMPARE(box(w, "DBEdit230")->text(), QStringLiteral("10:20:30"));
+        QTest::mouseClick(box(w, "DBEdit231"), Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+        key(w, Qt::Key_F6);
+        QVERIFY(panel->isVisible());
+        QTest::mouseClick(named(w, "Edit23"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), named(w, "Edit23"));
+        QVERIFY(panel->isHidden());
+    }
+
     // Who reaches the question, and what each answer does.
     void deleteRule_data()
     {
