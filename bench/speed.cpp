@@ -316,7 +316,7 @@ void barcodeMiss(benchmark::State &state, bool onServer, bool isBare)
         if (isBare)
             benchmark::DoNotOptimize(readAll(bare().run(sevenBarcodes(), seven(MissingBarcode))));
         else
-            benchmark::DoNotOptimize(catalogue::barcodeLookup(MissingBarcode).column);
+            benchmark::DoNotOptimize(catalogue::rows(catalogue::barcodeLookup(MissingBarcode).search).size());
     }
 }
 

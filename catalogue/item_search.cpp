@@ -132,45 +132,41 @@ BarcodeResult barcodeLookup(const QString &typed)
     const qsizetype length = result.code.size();
     if (length == 0 || (length < 12 && length != 4))
         return result;
-    result.search = Search::noRows();
-    result.column = firstBarcodeColumn(result.code);
-    if (result.column > 0) {
-        const QString column = db::quoted(QStringLiteral("BARCOD%1").arg(result.column));
-        result.search = {Search::Kind::Query, kSelect + column + QStringLiteral(" = ?"), {result.code}};
-    }
+    result.search = barcodeSearch(result.code);
     return result;
 }
 
-Search firstBarcodeColumnQuery(const QString &code, const QString *usable)
+Search barcodeSearch(const QString &code, const QString *usable)
 {
-    // One branch per column, each an index look-up; MIN gives the first column in order
-    // that holds the code, the one a look-up column by column would stop at. SQLite is
-    // told the index: statistics of columns that are mostly empty would have it read the
-    // whole table instead.
+    // "F" probes each column through its own index and keeps the first column, in order,
+    // that holds the code; each branch below reads its column only when it is that one, so
+    // a hit costs the seven probes and the read of its items, and a miss the probes alone.
+    // SQLite is told the index: statistics of columns that are mostly empty would have it
+    // read the whole table instead.
     const bool sqlite = db::Database::dialect() == db::Dialect::SQLite;
+    const auto indexed = [sqlite](int n) {
+        return sqlite ? QStringLiteral(" INDEXED BY \"ix_D_BARCOD%1\"").arg(n) : QString();
+    };
+    const QString inUse = usable ? QStringLiteral(" AND ") + db::equalsIgnoringCase(QStringLiteral("USABLE")) : QString();
+    QStringList probes;
     QStringList branches;
-    QVariantList params;
+    QVariantList probeParams;
+    QVariantList branchParams;
     for (int n = 1; n <= 7; ++n) {
-        QString branch = QStringLiteral("SELECT %1 AS \"N\" FROM \"D\"%2 WHERE \"BARCOD%1\" = ?")
-                             .arg(n)
-                             .arg(sqlite ? QStringLiteral(" INDEXED BY \"ix_D_BARCOD%1\"").arg(n) : QString());
-        params << code;
-        if (usable) {
-            branch += QStringLiteral(" AND ") + db::equalsIgnoringCase(QStringLiteral("USABLE"));
-            params << *usable;
+        probes << QStringLiteral("SELECT %1 AS \"N\" FROM \"D\"%2 WHERE \"BARCOD%1\" = ?%3").arg(n).arg(indexed(n), inUse);
+        branches << QStringLiteral("SELECT \"D\".* FROM \"F\" CROSS JOIN \"D\"%2 WHERE \"F\".\"N\" = %1 AND \"BARCOD%1\" = ?%3")
+                        .arg(n)
+                        .arg(indexed(n), inUse);
+        for (QVariantList *params : {&probeParams, &branchParams}) {
+            *params << code;
+            if (usable)
+                *params << *usable;
         }
-        branches << branch;
     }
     return {Search::Kind::Query,
-            QStringLiteral("SELECT MIN(\"N\") FROM (%1) AS \"F\"").arg(branches.join(QStringLiteral(" UNION ALL "))),
-            params};
-}
-
-int firstBarcodeColumn(const QString &code, const QString *usable)
-{
-    const Search query = firstBarcodeColumnQuery(code, usable);
-    const QVariant column = db::scalarCached(query.sql, query.params);
-    return column.isNull() ? 0 : column.toInt();
+            QStringLiteral("WITH \"F\" AS MATERIALIZED (SELECT MIN(\"N\") AS \"N\" FROM (%1) AS \"P\") %2")
+                .arg(probes.join(QStringLiteral(" UNION ALL ")), branches.join(QStringLiteral(" UNION ALL "))),
+            probeParams + branchParams};
 }
 
 QSqlQuery run(const Search &search)

@@ -61,18 +61,15 @@ QString cutBarcode(const QString &code);
 // the first column that carries it gives the result. Only codes of 12 or more characters
 // (packs) or exactly 4 (our own labels) are looked up; others keep the list.
 struct BarcodeResult {
-    Search search;   // Keep, NoRows (no column carries it) or the winning column's query
+    Search search;   // Keep, or the look-up (no rows when no column carries the code)
     QString code;    // the code as looked up (what the box shows afterwards)
-    int column = 0;  // 1..7 for the winning column, 0 otherwise
 };
 BarcodeResult barcodeLookup(const QString &typed);
 
-// The first of BARCOD1 .. BARCOD7, in that order, that holds `code` in any item (among the
-// items whose USABLE equals `usable`, when given), in one statement; 0 when none does.
-// Throws db::DbError.
-int firstBarcodeColumn(const QString &code, const QString *usable = nullptr);
-// The statement firstBarcodeColumn runs.
-Search firstBarcodeColumnQuery(const QString &code, const QString *usable = nullptr);
+// The look-up as one statement: the items whose BARCODn equals `code`, for the first n of
+// 1 .. 7, in that order, that holds it in any item (among the items whose USABLE equals
+// `usable`, when given); no rows when none does.
+Search barcodeSearch(const QString &code, const QString *usable = nullptr);
 
 // Whole lists by computer code: every item, the items in use, the items with a five-digit code.
 Search allItems();

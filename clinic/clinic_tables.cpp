@@ -12,6 +12,8 @@ using columns::typed;
 
 } // namespace
 
+static void declareInsuredRegister(Schema &schema);
+
 void declareClinicTables(Schema &schema)
 {
     // Clinic admissions. A new admission waits ("-") until its visit is marked.
@@ -59,6 +61,72 @@ void declareClinicTables(Schema &schema)
     groups.name = QStringLiteral("PGROHCAR");
     groups.columns = {Column{QStringLiteral("id"), ColumnType::BigInt, 0, true, {}, true}, text("grohcar", 50)};
     schema.add(groups);
+
+    declareInsuredRegister(schema);
+}
+
+// The insured-population register belongs to another system sharing the database; the
+// program only reads it. Every column the look-ups select must be present.
+static void declareInsuredRegister(Schema &schema)
+{
+    const auto integers = [](TableDecl &t, std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            t.columns << typed(name, ColumnType::Integer);
+    };
+
+    TableDecl persons;
+    persons.name = QStringLiteral("NPersonTbl");
+    persons.columns = {Column{QStringLiteral("primar"), ColumnType::BigInt, 0, true, {}, true},
+                       text("IDPerson", 38)};
+    integers(persons, {"IDPersonold", "PersonnelNo", "RelationOrderNo", "IDRelation"});
+    persons.columns << text("Firstname", 50) << text("Lastname", 50) << text("FatherName", 80)
+                    << text("NationalCode", 50);
+    integers(persons, {"Sex", "BirthDate", "IDBirthPlace"});
+    persons.columns << text("IdentityNo", 20);
+    integers(persons, {"IdentityDate", "IdentityPlace", "IDMaritalStatus"});
+    persons.columns << text("HomePhone", 20) << text("PostCode", 20) << text("EMail", 50) << text("Note", 50);
+    integers(persons, {"IDValidCenterCity", "IDValidCenter", "EntryDate", "ExpDate", "IDEduDegree", "AlertCount",
+                       "IDHomeCity"});
+    persons.columns << text("HomeFax", 20) << text("HomeAdress", 50) << text("IDOpr1", 38);
+    integers(persons, {"OprDate1"});
+    persons.columns << text("OprTime1", 20) << text("IDOpr2", 38);
+    integers(persons, {"OprDate2"});
+    persons.columns << text("OprTime2", 20) << text("TBirthPlace", 50) << text("TIdentityPlace", 50)
+                    << text("TIdHomeCity", 50);
+    integers(persons, {"Deleted", "KindPeople"});
+    persons.indexes = {Index{{QStringLiteral("PersonnelNo")}}};
+    schema.add(persons);
+
+    TableDecl employees;
+    employees.name = QStringLiteral("NEmployeeInfoTbl");
+    employees.columns = {text("IDEmployeeInfo", 38), text("IDPerson", 38)};
+    integers(employees, {"IDManagement", "IDCompany", "IDSubCompany", "IDUnit", "IDEmployeeType", "IDEduField",
+                         "IDValidCenter2", "EmpStatuschangeDate", "IDEmpolyeeStatus", "IDExitReason", "ExitDate",
+                         "ShiftStatus", "IDGrade", "IDWorkCity"});
+    employees.columns << text("WorkPhon", 20) << text("WorkPostCode", 20) << text("WorkFax", 20)
+                      << text("WorkAdress", 20);
+    integers(employees, {"AccountCode"});
+    employees.columns << text("mobile", 20);
+    integers(employees, {"StatusCode", "RetierDate", "salaried"});
+    employees.indexes = {Index{{QStringLiteral("IDPerson")}}};
+    schema.add(employees);
+
+    // Code tables: keys and a name each.
+    const auto codeTable = [&schema](const char *name, std::initializer_list<const char *> keys) {
+        TableDecl t;
+        t.name = QString::fromLatin1(name);
+        for (const char *key : keys)
+            t.columns << typed(key, ColumnType::Integer);
+        t.columns << text("Name", 50);
+        schema.add(t);
+    };
+    codeTable("NTbl_Relation", {"IDSJ"});
+    codeTable("NTbl_ManageMent", {"IDCo"});
+    codeTable("NTbl_Company", {"IDCo", "IDMg"});
+    codeTable("NTbl_City", {"IDCity"});
+    codeTable("NTbl_ValidCenter", {"IDValidCenter"});
+    codeTable("NTbl_EmployeeType", {"IDGrade", "IDSJ"});
+    codeTable("NTbl_ExitReason", {"IDGrade", "IDExitReason"});
 }
 
 } // namespace tarvan::db

@@ -207,6 +207,20 @@ void declareDispensingTables(Schema &schema)
                         Index{{QStringLiteral("TARKEB")}, false, true},
                         Index{{QStringLiteral("KHAREJ")}, false, true}};
     schema.add(patients);
+    // Prescription templates, common to every workstation and operator: a name, and items
+    // with a quantity. An item's code is not checked against the item master.
+    TableDecl templates;
+    templates.name = QStringLiteral("CT1");
+    templates.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true}, text("NAMENOSKHH", 100)};
+    schema.add(templates);
+
+    TableDecl templateItems;
+    templateItems.name = QStringLiteral("CT2");
+    templateItems.columns = {Column{QStringLiteral("PRIMAR1"), ColumnType::BigInt, 0, true, {}, true},
+                             typed("PRIMAR", ColumnType::BigInt), typed("COD1", ColumnType::Integer),
+                             typed("TEDAD", ColumnType::Integer)};
+    templateItems.indexes = {Index{{QStringLiteral("PRIMAR")}}};
+    schema.add(templateItems);
 }
 
 } // namespace tarvan::db

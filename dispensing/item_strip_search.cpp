@@ -135,17 +135,8 @@ Search genericNameSearch(const StripBoxes &boxes)
 
 StripBarcodeResult lookUpBarcode(const QString &code, const QString &usable)
 {
-    StripBarcodeResult result;
-    result.code = code;
-    result.search = Search::noRows();
     const QString inUse = foldInput(searchText(usable));
-    result.column = catalogue::firstBarcodeColumn(code, &inUse);
-    if (result.column > 0) {
-        const QString column = db::quoted(QStringLiteral("BARCOD%1").arg(result.column));
-        const QString where = column + QStringLiteral(" = ? AND ") + db::equalsIgnoringCase(QStringLiteral("USABLE"));
-        result.search = {Search::Kind::Query, kSelect + where, {code, inUse}};
-    }
-    return result;
+    return {catalogue::barcodeSearch(code, &inUse), code};
 }
 
 } // namespace
@@ -306,13 +297,8 @@ BrandNameResult brandNameSearch(const StripBoxes &typed)
     if (eightDigits || whole.size() == kShortCodeLength) {
         const StripBarcodeResult hit = lookUpBarcode(eightDigits ? s : whole, boxes.usable);
         result.barcode = hit.code;
-        if (hit.column > 0) {
-            result.search = hit.search;
-            result.reading = eightDigits ? Reading::Barcode : Reading::ShortBarcode;
-            result.barcodeColumn = hit.column;
-            result.found = true;
+        if (tryReading(eightDigits ? Reading::Barcode : Reading::ShortBarcode, hit.search))
             return result;
-        }
     }
 
     result.search = genericNameSearch(boxes);

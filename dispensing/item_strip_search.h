@@ -52,7 +52,6 @@ struct BrandNameResult {
     Reading reading = Reading::None;
     bool found = false;     // the search shows at least one item
     QString barcode;        // the code that was looked up (the first 16 characters)
-    int barcodeColumn = 0;  // 1..7: the BARCODn column that holds it
     // A barcode hit leaves the list's height as it is; other readings size it.
     bool keepsGridHeight() const { return reading == Reading::Barcode || reading == Reading::ShortBarcode; }
 };
@@ -63,11 +62,11 @@ BrandNameResult brandNameSearch(const StripBoxes &boxes);
 // The barcode look-up of the strip (also the scanner box): the code cut to 16 characters
 // equal to BARCOD1 .. BARCOD7 in turn, among items whose USABLE equals the in-use filter.
 // Codes of 12 or more characters and of exactly 4 are looked up; for others the search
-// is Keep (the current item stays). NoRows when no column holds the code.
+// is Keep (the current item stays). The look-up is one statement, which finds no rows when
+// no column holds the code.
 struct StripBarcodeResult {
     Search search;
     QString code;
-    int column = 0;
 };
 StripBarcodeResult stripBarcodeLookup(const QString &typed, const QString &usable);
 

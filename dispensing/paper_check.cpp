@@ -34,26 +34,31 @@ struct InsurerFigures {
     QVariant organisationShare, insuredShare, unitPrice, lineTotal;
 };
 
-std::optional<InsurerFigures> healthInsurerFigures(const QString &itemCode, const QString &operatorKey)
-{
-    // Its item code is a number column: a code that is no number has no figures.
-    bool numeric = false;
-    const qint64 code = itemCode.trimmed().toLongLong(&numeric);
-    if (!numeric)
-        return std::nullopt;
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"a9\", \"CONTOROL2\", \"SALE1\", \"CONTOROL1\" FROM \"CINTERNET\" "
-                                          "WHERE \"COD1\" = ? AND \"OPRATO\" = ? ORDER BY \"PRIMAR\" LIMIT 1"),
-                           {code, operatorKey});
-    if (!q.next())
-        return std::nullopt;
-    return InsurerFigures{q.value(0), q.value(1), q.value(2), q.value(3)};
-}
+// Where each insurer's service left its figures for an item: the organisation's share,
+// the insured's share, the unit price and the line total, in that order.
+struct FigureSource {
+    const char *table;
+    const char *columns;
+    bool numericCode; // the table keeps the item code as a number
+};
+const FigureSource HealthInsurerSource{"CINTERNET", "\"a9\", \"CONTOROL2\", \"SALE1\", \"CONTOROL1\"", true};
+const FigureSource SocialInsurerSource{"taminc2", "\"DRTOTA\", \"SAHMBE\", \"MaxDrugPrice\", \"SALTOT\"", false};
 
-std::optional<InsurerFigures> socialInsurerFigures(const QString &itemCode, const QString &operatorKey)
+std::optional<InsurerFigures> insurerFigures(const FigureSource &source, const QString &itemCode,
+                                             const QString &operatorKey)
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"DRTOTA\", \"SAHMBE\", \"MaxDrugPrice\", \"SALTOT\" FROM \"taminc2\" "
-                                          "WHERE \"COD1\" = ? AND \"OPRATO\" = ? ORDER BY \"PRIMAR\" LIMIT 1"),
-                           {itemCode, operatorKey});
+    QVariant code = itemCode;
+    if (source.numericCode) {
+        // A code that is no number has no figures there.
+        bool numeric = false;
+        code = itemCode.trimmed().toLongLong(&numeric);
+        if (!numeric)
+            return std::nullopt;
+    }
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"%2\" WHERE \"COD1\" = ? AND \"OPRATO\" = ? "
+                                          "ORDER BY \"PRIMAR\" LIMIT 1")
+                               .arg(QLatin1String(source.columns), QLatin1String(source.table)),
+                           {code, operatorKey});
     if (!q.next())
         return std::nullopt;
     return InsurerFigures{q.value(0), q.value(1), q.value(2), q.value(3)};
@@ -122,11 +127,10 @@ PaperCheckResult runPaperCheck(const PaperCheckInput &input)
                 result.mismatched << line.value(1).toString();
                 continue;
             }
-            std::optional<InsurerFigures> f;
-            if (health)
-                f = healthInsurerFigures(row.itemCode, input.operatorKey);
-            else if (social)
-                f = socialInsurerFigures(row.itemCode, input.operatorKey);
+            if (!health && !social)
+                continue;
+            const std::optional<InsurerFigures> f =
+                insurerFigures(health ? HealthInsurerSource : SocialInsurerSource, row.itemCode, input.operatorKey);
             if (!f)
                 continue;
             db::exec(QStringLiteral("UPDATE \"C\" SET \"SAHMSA\" = ?, \"SAHMBE\" = ?, \"SALE1\" = ?, \"SALTOT\" = ? "

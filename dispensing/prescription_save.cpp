@@ -658,16 +658,17 @@ LoadResult load(const QString &operatorKey, qint64 number, bool forEdit)
     h.doctorName = value("NUMEPZ");
     h.doctorGroup = value("NUMEPB");
     h.specialty = value("TAKHAS");
-    h.discount = value("TAKHFI");
-    h.priceDifference = value("AKHTEL");
-    h.fee = value("HAGHFA");
-    h.payable = value("GHABEL");
-    h.insuredShare = value("SAHMBE");
-    h.organisationShare = value("SAHMSA");
-    h.sharesTotal = value("JAMBEM");
-    h.grandTotal = value("JAMTOT");
-    h.freePart = value("MAAZAD");
-    h.goodsSum = value("JAMBAH");
+    const auto amount = [&value](const char *column) { return readAmount(value(column)); };
+    h.discount = amount("TAKHFI");
+    h.priceDifference = amount("AKHTEL");
+    h.fee = amount("HAGHFA");
+    h.payable = amount("GHABEL");
+    h.insuredShare = amount("SAHMBE");
+    h.organisationShare = amount("SAHMSA");
+    h.sharesTotal = amount("JAMBEM");
+    h.grandTotal = amount("JAMTOT");
+    h.freePart = amount("MAAZAD");
+    h.goodsSum = amount("JAMBAH");
     h.shift = value("SEFR1");
     const QString visit = value("TARIWW");
     const QString validity = value("TARIAT");
@@ -702,8 +703,9 @@ LoadResult load(const QString &operatorKey, qint64 number, bool forEdit)
         h.insuranceSerial = QStringLiteral("0");
         h.page = QStringLiteral("0");
     } else if (saleType != uninsured.at(0) && saleType != uninsured.at(1)) {
+        h.planLimits.emplace();
         for (int i = 0; i < 4; ++i)
-            h.planLimits[i] = planValue(3 + i);
+            (*h.planLimits)[i] = readAmount(planValue(3 + i));
     }
     result.ticket.headerKey = row.value(QStringLiteral("PRIMAR")).toLongLong();
     result.ticket.number = number;

@@ -4,8 +4,11 @@
 // prescription over its old self, and loading a saved prescription back for review or edit.
 // Each save is one transaction: the stock moves, the number, the header, the lines and the
 // clean-up of the working rows commit together or not at all.
+#include "db/money.h"
+
 #include <QMap>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace tarvan::dispensing {
@@ -107,8 +110,9 @@ struct EditTicket {
     qint64 version = 0;         // the header's row version as loaded
 };
 
-// The header of a saved prescription as the window shows it again, as texts the way the
-// boxes hold them. Values that only one of the two loads brings are empty otherwise.
+// The header of a saved prescription as the window shows it again: texts as stored, amounts
+// in whole rials (none where the column is empty). Values that only one of the two loads
+// brings are empty otherwise.
 struct LoadedPrescription {
     QString saleType;          // NOEFRO
     QString runningNumber;     // SHOMAR
@@ -124,16 +128,16 @@ struct LoadedPrescription {
     QString doctorName;        // NUMEPZ
     QString doctorGroup;       // NUMEPB
     QString specialty;         // TAKHAS
-    QString discount;          // TAKHFI
-    QString priceDifference;   // AKHTEL
-    QString fee;               // HAGHFA
-    QString payable;           // GHABEL
-    QString insuredShare;      // SAHMBE
-    QString organisationShare; // SAHMSA
-    QString sharesTotal;       // JAMBEM
-    QString grandTotal;        // JAMTOT
-    QString freePart;          // MAAZAD
-    QString goodsSum;          // JAMBAH
+    std::optional<Rials> discount;          // TAKHFI
+    std::optional<Rials> priceDifference;   // AKHTEL
+    std::optional<Rials> fee;               // HAGHFA
+    std::optional<Rials> payable;           // GHABEL
+    std::optional<Rials> insuredShare;      // SAHMBE
+    std::optional<Rials> organisationShare; // SAHMSA
+    std::optional<Rials> sharesTotal;       // JAMBEM
+    std::optional<Rials> grandTotal;        // JAMTOT
+    std::optional<Rials> freePart;          // MAAZAD
+    std::optional<Rials> goodsSum;          // JAMBAH
     QString shift;             // SEFR1
     QString visitYear, visitMonth, visitDay;          // TARIWW taken apart
     QString validityYear, validityMonth, validityDay; // TARIAT taken apart
@@ -148,7 +152,7 @@ struct LoadedPrescription {
     std::optional<QString> compactDate;   // TARIKS as yyyymmdd
     std::optional<QString> trackingCode;  // DOZ1 of the last line
     // Edit only, for plans with limits: MRDP, MRPMM, MRPMTK, MRPOMO.
-    std::optional<QString> planLimits[4];
+    std::optional<std::array<std::optional<Rials>, 4>> planLimits;
 };
 
 struct LoadResult {

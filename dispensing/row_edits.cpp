@@ -269,13 +269,13 @@ FinishingResult finishingChecks(const FinishingInput &in)
 {
     FinishingResult result;
     if (in.familyName != Waste && (in.itemName != QLatin1String("-") || in.editMode)
-        && needsNoPricePrompt(in.itemName, in.insurerPrice)) {
+        && !in.itemName.isEmpty() && in.insurerPrice.value_or(0) == 0) {
         result.action = FinishingAction::NoPrice;
         return result;
     }
-    if (!in.quantity.isEmpty() && !UninsuredSaleTypes.mid(0, 3).contains(in.saleType)
+    if (in.quantity && !UninsuredSaleTypes.mid(0, 3).contains(in.saleType)
         && in.compoundFlag != QLatin1String("T") && in.buttonFlag != QLatin1String("A")
-        && in.repeatAllowed != QLatin1String("T") && in.insuredLimit.isEmpty()) {
+        && in.repeatAllowed != QLatin1String("T") && !in.insuredLimit) {
         const QString text = !in.conditionText.isEmpty() ? in.conditionText : in.itemCondition;
         if (text != QLatin1String("-") && text != PlainConditionTexts.at(1) && text != NonInsured) {
             result.action = FinishingAction::AskCondition;
@@ -287,8 +287,8 @@ FinishingResult finishingChecks(const FinishingInput &in)
         result.action = FinishingAction::PressInsured;
         return result;
     }
-    // The insurer price compares as text with "0": any text from "0" on goes through.
-    if (!in.quantity.isEmpty() && in.insurerPrice.compare(Zero) >= 0)
+    // A price below zero is never registered.
+    if (in.quantity && in.insurerPrice && *in.insurerPrice >= 0)
         result.action = FinishingAction::Register;
     return result;
 }

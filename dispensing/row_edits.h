@@ -102,13 +102,13 @@ struct FinishingInput {
     QString familyName;   // Edit54
     QString itemName;     // NAME1
     bool editMode = false; // Button12 shown
-    QString insurerPrice; // SALE1 as the line strip holds it
-    QString quantity;
+    std::optional<Rials> insurerPrice; // SALE1 as the line strip holds it
+    std::optional<Quantity> quantity;
     QString saleType;
     QString compoundFlag; // Edit171
     QString buttonFlag;   // Edit207
     QString repeatAllowed; // Edit217
-    QString insuredLimit; // Edit218
+    std::optional<Quantity> insuredLimit; // Edit218; a set limit means the split is chosen
     QString conditionText; // Edit261
     QString itemCondition; // ARTICL
     QString sixDigitCode; // COD6

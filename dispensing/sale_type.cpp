@@ -2,6 +2,7 @@
 #include "dispensing/sale_type.h"
 
 #include "insurers/plan_editor.h"
+#include "insurers/plan_names.h"
 
 #include "db/database.h"
 #include "db/sale_type_names.h"
@@ -24,11 +25,17 @@ const QStringList kReturns{saletypes::return30(), saletypes::return70(), saletyp
 // installation asks so.
 const QStringList kSiteProfileToPatient{saletypes::freePrescription(), saletypes::return30(), saletypes::return70()};
 
-const QStringList kSocialSecurity{QStringLiteral("تامين اجتماعي-بيماران عادي"), QStringLiteral("تامين اجتماعي-مامايي"), QStringLiteral("تامين اجتماعي-بيماران خاص"), QStringLiteral("تامين اجتمايي-بيمارن خاص پيوندكليه"), QStringLiteral("MS تامين اجتماعي-بيماران خاص مبتلا به"), QStringLiteral("تامين اجتماعي-بيماران خاص مبتلا به سرطان")};
-const QString kSocialSecurityConfirmation = QStringLiteral("تاييدي تامين اجتماعي");
-const QStringList kMedicalServices{QStringLiteral("خدمات درماني -كاركنان دولت"), QStringLiteral("خدمات درماني-خويش فرما"), QStringLiteral("خدمات درماني-سايراقشار"), QStringLiteral("خدمات درماني-كاركنان دولت-بيمارن خاص"), QStringLiteral("خدمات درماني-خويش فرما-بيماران خاص"), QStringLiteral("خدمات درماني-سايراقشار-بيماران خاص"), QStringLiteral("خدمات درماني-بيمه سلامت همگاني خاص"), QStringLiteral("خدمات درماني-روستايي-بيماران خاص"), QStringLiteral("خدمات درماني-ايرانيان"), QStringLiteral("خدمات درماني-بيمه سلامت همگاني"), QStringLiteral("كميته امداد عادي"), QStringLiteral("خدمات درماني-بيمه روستايي")};
+namespace plans = insurers::plan_names;
+const QStringList kSocialSecurity{plans::SocialNormal, plans::SocialMidwife, plans::SocialSpecial,
+                                  plans::SocialKidneyTransplant, plans::SocialMs, plans::SocialCancer};
+const QString &kSocialSecurityConfirmation = plans::SocialApproved;
+const QStringList kMedicalServices{plans::ServicesGovernment, plans::ServicesSelfEmployed, plans::ServicesOtherGroups,
+                                   plans::ServicesGovernmentSpecial, plans::ServicesSelfEmployedSpecial,
+                                   plans::ServicesOtherGroupsSpecial, plans::ServicesUniversalSpecial,
+                                   plans::ServicesRuralSpecial, plans::ServicesIranians, plans::ServicesUniversal,
+                                   plans::ReliefOrdinary, plans::ServicesRural};
 const QString kMedicalServicesConfirmation = QStringLiteral("خدمات نسخ الکترونيک");
-const QStringList kArmedForces{QStringLiteral("نيروهاي مسلح"), QStringLiteral("نيروهاي مسلح جانباز")};
+const QStringList kArmedForces{plans::ArmedForces, plans::ArmedForcesVeterans};
 const QString kArmedForcesConfirmation = QStringLiteral("تاييد مسلح");
 
 const QString kMissingPlan = QStringLiteral("نوع فروش «%1» تعريف نشده است.");

@@ -5,6 +5,7 @@
 #include "db/schema.h"
 #include "db/signin_lock.h"
 #include "db/transaction.h"
+#include "shell/session.h"
 
 #include <QSqlQuery>
 
@@ -16,10 +17,10 @@ QString operatorKeyOfUser(const QString &userId)
     const qlonglong id = userId.trimmed().toLongLong(&numeric);
     if (!numeric)
         return {};
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"family\", \"name\" FROM \"u\" WHERE \"id\" = ?"), {id});
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"family\", \"name\", \"username\" FROM \"u\" WHERE \"id\" = ?"), {id});
     if (!q.next())
         return {};
-    return q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+    return operatorKeyOf(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
 }
 
 int deleteWorkingLines(const QString &operatorKey)
@@ -43,7 +44,7 @@ int deleteEditCopiesOfSignedOutOperators()
     QHash<QString, QStringList> userNamesByKey;
     QSqlQuery users = db::exec(QStringLiteral("SELECT \"family\", \"name\", \"username\" FROM \"u\""));
     while (users.next()) {
-        const QString key = users.value(0).toString() + QLatin1Char(' ') + users.value(1).toString();
+        const QString key = operatorKeyOf(users.value(0).toString(), users.value(1).toString(), users.value(2).toString());
         userNamesByKey[key] << users.value(2).toString();
     }
 

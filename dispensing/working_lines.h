@@ -12,8 +12,8 @@
 
 namespace tarvan::dispensing {
 
-// The operator key of the user row `id` of table u: family name, one blank, first name.
-// Empty when there is no such user.
+// The operator key of the user row `id` of table u (operatorKeyOf: family name, one blank,
+// first name, or the user name when the user has neither). Empty when there is no such user.
 QString operatorKeyOfUser(const QString &userId);
 
 // Deletes the operator's working lines of C; other operators' rows stay. Returns how many

@@ -12,6 +12,13 @@ Session &Session::instance()
     return session;
 }
 
+QString operatorKeyOf(const QString &family, const QString &firstName, const QString &userName)
+{
+    if (family.trimmed().isEmpty() && firstName.trimmed().isEmpty())
+        return userName;
+    return family + QLatin1Char(' ') + firstName;
+}
+
 Session::Session() : m_now([] { return QDateTime::currentDateTime(); })
 {
     m_timer.setInterval(1000);

@@ -9,6 +9,11 @@
 
 namespace tarvan {
 
+// An operator's key: family name, one blank, first name. A user registered with neither
+// (the first manager is created from a user name alone) is known by the user name, so that
+// the operator box and the saved prescriptions never name an operator by a blank.
+QString operatorKeyOf(const QString &family, const QString &firstName, const QString &userName);
+
 // The running program's shared state, which every window reads: today's date and the
 // clock, the pharmacy's name, the signed-in user and the operator key derived from it,
 // the tariff flag and the site settings. The main window shows it.
@@ -33,8 +38,8 @@ public:
     QString userName() const { return m_userName; }
     QString jobCode() const { return m_jobCode; }
     bool loginPending() const { return m_loginPending; }
-    // Family name, one blank, first name: the key of every per-operator working table.
-    QString operatorKey() const { return m_family + QLatin1Char(' ') + m_firstName; }
+    // The key of every per-operator working table (see operatorKeyOf).
+    QString operatorKey() const { return operatorKeyOf(m_family, m_firstName, m_userName); }
     void signIn(const QString &id, const QString &family, const QString &firstName,
                 const QString &userName, const QString &jobCode);
     void resetLogin();

@@ -11,7 +11,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
+#include <QApplication>
 
 namespace tarvan::dispensing {
 
@@ -20,6 +20,29 @@ namespace {
 const QColor EnteredColour(0xE4, 0xF1, 0xE0);
 const QColor RefusedColour(0xFF, 0x00, 0x00);
 const QColor RegisteredColour(0x00, 0xFF, 0x80);
+
+// Leaves Ctrl+A to the window's key when a text box of the window has the focus.
+class RegisterKey : public QObject
+{
+public:
+    RegisterKey(QWidget *window, QObject *parent) : QObject(parent), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *ke = static_cast<QKeyEvent *>(event);
+        const auto *w = qobject_cast<QWidget *>(watched);
+        if (ke->modifiers() != Qt::ControlModifier || ke->key() != Qt::Key_A || !w || w->window() != m_window)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QWidget *m_window;
+};
 
 } // namespace
 
@@ -36,12 +59,10 @@ BirthDatePart::BirthDatePart(TForm29 *window) : QObject(window), m_ui(window->ui
     box->setLayoutDirection(Qt::LeftToRight);
 
     window->setHandler(QStringLiteral("Button133Click"), [this] { Button133Click(); });
-    // Ctrl+A opens the register from anywhere in the window, also from a text box, which
-    // would otherwise keep the key for selecting its text.
-    for (QWidget *text : window->findChildren<QLineEdit *>())
-        text->installEventFilter(this);
-    for (QWidget *text : window->findChildren<QPlainTextEdit *>())
-        text->installEventFilter(this);
+    // Ctrl+A opens the register from anywhere in the window, also from a text box (of any
+    // page, also one made later), which would otherwise keep the key for selecting its text.
+    qApp->installEventFilter(new RegisterKey(window, this));
+    box->installEventFilter(this);
     // The window paints every box of the row on entry and exit; this box has an entry colour
     // of its own and keeps the colour its Enter gave it (refused, registered) when left, so
     // its filter must run after the window's (the last installed runs first).
@@ -58,13 +79,6 @@ void BirthDatePart::Button133Click()
 
 bool BirthDatePart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto *ke = static_cast<QKeyEvent *>(event);
-        if (ke->modifiers() == Qt::ControlModifier && ke->key() == Qt::Key_A) {
-            event->ignore();
-            return true;
-        }
-    }
     if (watched != m_ui->MaskEdit10)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -102,6 +103,15 @@ void DispensingHeader::createControls()
     DBGrid8->setModel(m_specialtyModel);
     DBGrid8->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid8->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The doctor row has no room for a list of specialties: the list drops down under its
+    // button over the window, as a combo box's list does.
+    if (QLayout *row = m_ui->Panel19->layout())
+        row->removeWidget(DBGrid8);
+    DBGrid8->setParent(m_ui->Panel19->window(), Qt::Popup);
+    DBGrid8->setEnabled(true); // no longer inside the doctor row, which starts disabled
+    DBGrid8->hide();
+    DBGrid8->verticalHeader()->hide();
+    DBGrid8->horizontalHeader()->setStretchLastSection(true);
 
     Panel14 = m_ui->Panel14;
     Edit216 = m_ui->Edit216;

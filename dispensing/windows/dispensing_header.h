@@ -93,6 +93,7 @@ private:
     void Button30Click();
     void Button48Click();
     void takeSpecialty();
+    void placeSpecialtyList();
     void saveDoctor();
     void closeNewDoctorFields();
     void showDoctor(const Doctor &d);

@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -289,10 +291,33 @@ void DispensingHeader::Button48Click()
         m_specialtyModel->appendRow(item);
     }
     DBGrid8->horizontalHeader()->hide();
+    placeSpecialtyList();
     DBGrid8->show();
     if (m_specialtyModel->rowCount() > 0)
         DBGrid8->setCurrentIndex(m_specialtyModel->index(0, 0));
     focus(DBGrid8);
+}
+
+void DispensingHeader::placeSpecialtyList()
+{
+    // Up to twelve rows at a time, as wide as the longest specialty, right-aligned with the
+    // button and kept on the screen.
+    constexpr int VisibleRows = 12;
+    const int frame = 2 * DBGrid8->frameWidth();
+    const int rows = qBound(1, m_specialtyModel->rowCount(), VisibleRows);
+    const int scrollBar = m_specialtyModel->rowCount() > VisibleRows ? DBGrid8->verticalScrollBar()->sizeHint().width() : 0;
+    int widest = 0;
+    for (int r = 0; r < m_specialtyModel->rowCount(); ++r)
+        widest = qMax(widest, DBGrid8->fontMetrics().horizontalAdvance(m_specialtyModel->item(r)->text()));
+    const int width = qMax(Button48->width(), widest + frame + scrollBar + 16);
+    const int height = rows * DBGrid8->verticalHeader()->defaultSectionSize() + frame;
+    const QRect screen = Button48->screen()->availableGeometry();
+    const QPoint below = Button48->mapToGlobal(QPoint(0, Button48->height()));
+    QRect list(below.x() + Button48->width() - width, below.y(), width, height);
+    if (list.bottom() > screen.bottom())
+        list.moveBottom(Button48->mapToGlobal(QPoint(0, 0)).y() - 1);
+    list.moveLeft(qBound(screen.left(), list.left(), screen.right() - width + 1));
+    DBGrid8->setGeometry(list);
 }
 
 void DispensingHeader::takeSpecialty()

@@ -9,6 +9,7 @@
 #include "dispensing/windows/prescription_saving.h"
 #include "dispensing/windows/working_line_edits.h"
 #include "dispensing/windows/line_entry.h"
+#include "dispensing/windows/prescriber_part.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "dispensing/prescription_totals.h"
@@ -212,8 +213,7 @@ void TForm29::FormShow()
     m_ui->Button115->setVisible(digital);
     m_ui->Panel62->setVisible(digital);
 
-    m_tokenTicks = 0;
-    m_tokenElapsed = 1;
+    runPart(&tarvan::dispensing::PrescriberPart::resetTokenClockOnShow);
     m_ui->Edit338->setText(tarvan::ComputerNameOf());
 }
 
@@ -603,6 +603,23 @@ bool TForm29::runHooked(const char *slot)
         return false;
     (*it)();
     return true;
+}
+
+int TForm29::tokenElapsed() const
+{
+    auto *clock = part<tarvan::dispensing::PrescriberPart>();
+    return clock ? int(clock->tokenCount()) : 1;
+}
+
+void TForm29::startTokenClock()
+{
+    runPart(&tarvan::dispensing::PrescriberPart::startTokenClock);
+}
+
+bool TForm29::tokenFresh()
+{
+    auto *clock = part<tarvan::dispensing::PrescriberPart>();
+    return clock && clock->tokenFresh();
 }
 
 void TForm29::setCurrentItem(qint64 code)

@@ -51,9 +51,11 @@ public:
     void resetForNewPrescription();
     void closeTaskPages();
 
-    // Counters of the token timer, reset at each show.
-    int tokenTicks() const { return m_tokenTicks; }
-    int tokenElapsed() const { return m_tokenElapsed; }
+    // The social-security token's age in counts, set to 1 at each show; the social-security
+    // windows start it when they fetch a token and ask whether the token is still fresh.
+    int tokenElapsed() const;
+    void startTokenClock();
+    bool tokenFresh();
 
     // The keys and buttons run the handlers below, ordinary members that call the task built
     // for them. A page built apart (or a test) may hook a handler by the slot's name; the
@@ -166,8 +168,6 @@ private:
 
     std::unique_ptr<Ui::TForm29> m_ui;
     QTimer m_clock;
-    int m_tokenTicks = 0;
-    int m_tokenElapsed = 1;
     QHash<QString, Handler> m_handlers;
     qint64 m_currentItem = 0;
     QFont m_designFont;

@@ -132,6 +132,7 @@ TForm138 *Form138()
 void TForm138::openFromPrescription(const RegistryHeader &header)
 {
     m_header = header;
+    m_cameFrom = QApplication::activeWindow();
     showMaximized();
     raise();
     activateWindow();
@@ -295,6 +296,11 @@ void TForm138::Button1Click()
     m_ui->DBGrid1->hide();
     m_prefillPending = false;
     close();
+    // The work goes on in the window the register was opened from.
+    if (m_cameFrom && m_cameFrom->isVisible()) {
+        m_cameFrom->raise();
+        m_cameFrom->activateWindow();
+    }
 }
 
 void TForm138::Button6Click()
@@ -329,7 +335,8 @@ void TForm138::search(const Search &s)
 {
     m_lastSearch = s;
     try {
-        m_rows = findPatients(s.by, searchText(foldInput(s.text)), searchText(foldInput(s.firstName)));
+        const auto typed = [](const QString &text) { return searchText(foldDigits(foldInput(text)).trimmed()); };
+        m_rows = findPatients(s.by, typed(s.text), typed(s.firstName));
     } catch (const db::DbError &e) {
         m_rows.clear();
         tellError(e);

@@ -3,6 +3,7 @@
 #include "dispensing/patient_registry.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -84,6 +85,7 @@ private:
     QList<PatientRow> m_rows;
     std::optional<Search> m_lastSearch;
     RegistryHeader m_header;
+    QPointer<QWidget> m_cameFrom;
     bool m_prefillPending = false;
     int m_editRow = -1;
 };

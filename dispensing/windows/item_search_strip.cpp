@@ -418,12 +418,13 @@ void ItemSearchStrip::scan()
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return;
     }
-    // A code that no barcode column holds ends the scan with the list empty.
-    if (hit.search.kind == catalogue::Search::Kind::NoRows) {
+    // The look-up is the list's own statement; a code that no barcode column holds ends
+    // the scan with the list empty.
+    showSearch(hit.search);
+    if (hit.search.kind == catalogue::Search::Kind::Query && m_list->rowCount() == 0) {
         closeList();
         return;
     }
-    showSearch(hit.search);
     refreshFromCurrent();
     focusQuantity();
     m_ui->MaskEdit3->setText(QStringLiteral("1"));

@@ -79,7 +79,7 @@ void ItemSettings::Edit242Exit()
 void ItemSettings::saveOptionalCode()
 {
     const qint64 item = m_window->currentItem();
-    const QString code = foldInput(m_ui->Edit242->text());
+    const QString code = foldDigits(m_ui->Edit242->text());
     if (item > 0) {
         try {
             dispensing::saveOptionalCode(item, code);
@@ -134,7 +134,7 @@ void ItemSettings::Button80Click()
     if (!followUpOpen())
         return;
     try {
-        saveFollowUpSettings(m_followUpItem, {foldInput(m_ui->DBEdit275->text()), m_ui->DBEdit273->text(),
+        saveFollowUpSettings(m_followUpItem, {foldDigits(m_ui->DBEdit275->text()), m_ui->DBEdit273->text(),
                                               m_ui->DBEdit274->text()});
     } catch (const db::DbError &e) {
         tellDbError(e);

@@ -15,6 +15,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form33.h"
 #include "dispensing/windows/form34.h"
+#include "dispensing/windows/form36.h"
 #include "dispensing/windows/form92.h"
 #include "dispensing/windows/line_dialogs.h"
 #include "dispensing/windows/similar_drug_box.h"
@@ -129,6 +130,10 @@ LineEntry::LineEntry(TForm29 *window)
     connect(m_ui->Button145, &QPushButton::clicked, this,
             &LineEntry::Button145Click);
     connect(window, &TForm29::currentItemChanged, this, &LineEntry::itemChanged);
+    // A new search, a scan or an emptied strip: a merged line is no longer replaced.
+    for (QLineEdit *box : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit194,
+                           ui->Edit307, ui->Edit310})
+        connect(box, &QLineEdit::textChanged, this, [this] { m_merged.reset(); });
 
     // The barcode box of the search strip hands a scanned item over once it is current.
     if (auto *strip = window->part<ItemSearchStrip>())
@@ -152,6 +157,7 @@ void LineEntry::buildControls()
 void LineEntry::itemChanged(qint64 key)
 {
     m_decidedFor = -1;
+    m_merged.reset();
     ItemRecord item;
     try {
         item = readItemRecord(key);
@@ -386,24 +392,34 @@ void LineEntry::showCapWindow(const QString &requested, const QString &cap)
             // The units up to the cap are charged to the insurer, the rest as non-insured.
             m_ui->Edit376->setText(One);
             m_ui->Edit218->setText(Form112()->Edit2->text());
-            FocusWinControl(m_ui->Edit218);
-            if (!m_amountsFresh)
-                MaskEdit3Exit();
-            const QString quantity = m_ui->MaskEdit3->text();
-            const QString limit = m_ui->Edit218->text();
-            const auto q = readNumber(quantity);
-            const auto l = readNumber(limit);
-            if (!UninsuredSaleTypes.contains(m_ui->Edit47->text()) && m_ui->DBEdit52->text() != NonInsured && q && l && *q > *l
-                && !m_ui->DBEdit64->text().isEmpty() && !m_ui->Edit19->text().isEmpty() && !m_ui->DBEdit2->text().isEmpty()) {
-                m_ui->Edit219->setText((*q - *l).toDisplayString());
-                m_ui->MaskEdit3->setText(limit);
-                focusQuantity();
-                m_ui->Button4->setEnabled(true);
-                focusRegister();
-                Button4Click();
-            }
-            m_ui->Button31->show();
+            registerInsuredPart();
         });
+}
+
+void LineEntry::registerInsuredPart()
+{
+    FocusWinControl(m_ui->Edit218);
+    if (!m_amountsFresh)
+        MaskEdit3Exit();
+    const QString quantity = m_ui->MaskEdit3->text();
+    const QString limit = m_ui->Edit218->text();
+    const auto q = readNumber(quantity);
+    const auto l = readNumber(limit);
+    if (!UninsuredSaleTypes.contains(m_ui->Edit47->text()) && m_ui->DBEdit52->text() != NonInsured && q && l && *q > *l
+        && !m_ui->DBEdit64->text().isEmpty() && !m_ui->Edit19->text().isEmpty() && !m_ui->DBEdit2->text().isEmpty()) {
+        m_ui->Edit219->setText((*q - *l).toDisplayString());
+        m_ui->MaskEdit3->setText(limit);
+        focusQuantity();
+        m_ui->Button4->setEnabled(true);
+        focusRegister();
+        Button4Click();
+    }
+    m_ui->Button31->show();
+}
+
+void LineEntry::replaceOnRegister(qint64 line)
+{
+    m_merged = MergedLine{line, m_window->currentItem()};
 }
 
 void LineEntry::quantityEnterKey()
@@ -640,6 +656,8 @@ void LineEntry::Button4Click()
     r.handOffShown = m_window->isOnScreen(m_ui->Panel73);
     r.trackingCode = m_ui->Label289->text();
     r.replacesLine = m_replacesLine;
+    if (!r.replacesLine && m_merged && m_merged->item == r.itemKey)
+        r.replacesLine = m_merged->line;
 
     TotalsRequest totals;
     totals.caller = TotalsCaller::RegisterLine;
@@ -702,6 +720,13 @@ void LineEntry::Button4Click()
         }
 
     emptyLineStrip();
+    // The doctor's rial cap, about the line written last (a follow-up or excess line when
+    // one came with it).
+    for (auto it = results.crbegin(); it != results.crend(); ++it)
+        if (it->outcome == RegistrationOutcome::Registered) {
+            Form36()->checkAfterLine(m_window, it->primar);
+            break;
+        }
     m_ui->Edit376->setText(Zero);
     m_ui->Edit243->setText(Zero);
     if (QLineEdit *payable = m_ui->MaskEdit13; !payable->text().isEmpty())

@@ -48,6 +48,15 @@ public:
     // dispensed with a similar drug.
     void quickRegister(bool similar);
 
+    // With the quantity box and the insured-quantity limit Edit218 filled: registers the
+    // units up to the limit as an insured line and the rest as a non-insured line.
+    void registerInsuredPart();
+
+    // The next registration of the current item replaces the working line `line` (a
+    // template item merged with it), in the same step. Forgotten as soon as the strip's
+    // item changes or the strip is emptied, so no other item ever replaces it.
+    void replaceOnRegister(qint64 line);
+
     // Reselects the operator's working lines in the lines grid and goes to the last one.
     void refreshLines();
     // The search start field: the barcode box while its panel is shown, else the box the
@@ -91,6 +100,11 @@ private:
     bool m_registering = false;
     qint64 m_decidedFor = -1;                // the item the last coverage decision was for
     std::optional<qint64> m_replacesLine;    // the working line a free re-registration replaces
+    struct MergedLine {
+        qint64 line = 0;
+        qint64 item = 0;
+    };
+    std::optional<MergedLine> m_merged;      // the working line a merged template item replaces
 };
 
 } // namespace tarvan::dispensing

@@ -40,17 +40,10 @@ PrescriberPart::PrescriberPart(TForm29 *window)
     // The label changes once a count; the count itself comes from the clock.
     Timer4->setInterval(int(TokenClock::CountMs));
     connect(Timer4, &QTimer::timeout, this, &PrescriberPart::Timer4Timer);
-    // Each show of the window starts the token's age again at 1.
-    window->installEventFilter(this);
 }
 
 bool PrescriberPart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_w) {
-        if (event->type() == QEvent::Show)
-            m_token.resetOnShow();
-        return false;
-    }
     if (watched == m_ui->Panel71 && event->type() == QEvent::ShowToParent) {
         reloadPrescribers();
         return false;
@@ -177,6 +170,16 @@ bool PrescriberPart::tokenFresh()
 {
     Timer4Timer();
     return m_token.running();
+}
+
+qint64 PrescriberPart::tokenCount()
+{
+    return m_token.update();
+}
+
+void PrescriberPart::resetTokenClockOnShow()
+{
+    m_token.resetOnShow();
 }
 
 void PrescriberPart::setTokenClock(TokenClock clock)

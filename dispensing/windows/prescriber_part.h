@@ -35,6 +35,9 @@ public:
     // a token is fresh while the clock runs.
     void startTokenClock();
     bool tokenFresh();
+    qint64 tokenCount();
+    // The window's show sets the count to 1.
+    void resetTokenClockOnShow();
     // Clocks for tests.
     void setTokenClock(TokenClock clock);
 

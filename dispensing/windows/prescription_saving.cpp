@@ -377,6 +377,7 @@ void PrescriptionSaving::fillBoxes(const LoadResult &loaded)
         if (value)
             setBoxText(box, *value);
     };
+    const auto putAmount = [](QWidget *box, std::optional<Rials> value) { setBoxText(box, amountText(value)); };
     put(m_ui->ComboBox2, h.visitYear);
     put(m_ui->ComboBox3, h.visitMonth);
     put(m_ui->ComboBox4, h.visitDay);
@@ -385,7 +386,7 @@ void PrescriptionSaving::fillBoxes(const LoadResult &loaded)
     put(m_ui->ComboBox7, h.validityDay);
     putIf(m_ui->Edit146, h.compactDate);
     put(m_ui->Edit16, h.date);
-    put(m_ui->Edit17, h.grandTotal);
+    putAmount(m_ui->Edit17, h.grandTotal);
     put(m_ui->Edit18, h.runningNumber);
     put(m_ui->Edit22, h.time);
     put(m_ui->Edit249, h.contractCode);
@@ -400,25 +401,26 @@ void PrescriptionSaving::fillBoxes(const LoadResult &loaded)
     put(m_ui->Edit47, h.saleType);
     put(m_ui->Edit54, h.familyName);
     putIf(m_ui->Edit63, h.feePayer);
-    put(m_ui->Edit68, h.goodsSum);
-    put(m_ui->Edit69, h.freePart);
+    putAmount(m_ui->Edit68, h.goodsSum);
+    putAmount(m_ui->Edit69, h.freePart);
     put(m_ui->Edit9, h.firstName);
-    put(m_ui->MaskEdit1, h.organisationShare);
-    put(m_ui->MaskEdit12, h.fee);
-    put(m_ui->MaskEdit13, h.payable);
+    putAmount(m_ui->MaskEdit1, h.organisationShare);
+    putAmount(m_ui->MaskEdit12, h.fee);
+    putAmount(m_ui->MaskEdit13, h.payable);
     put(m_ui->MaskEdit18, h.insuranceSerial);
     put(m_ui->MaskEdit19, h.page);
-    put(m_ui->MaskEdit2, h.insuredShare);
+    putAmount(m_ui->MaskEdit2, h.insuredShare);
     put(m_ui->MaskEdit20, h.councilNumber);
     put(m_ui->MaskEdit21, h.optionalCode);
     putIf(m_ui->MaskEdit22, h.visitDate);
-    put(m_ui->MaskEdit24, h.sharesTotal);
-    putIf(m_ui->MaskEdit25, h.planLimits[0]);
-    putIf(m_ui->MaskEdit26, h.planLimits[1]);
-    putIf(m_ui->MaskEdit27, h.planLimits[2]);
-    putIf(m_ui->MaskEdit28, h.planLimits[3]);
-    put(m_ui->MaskEdit6, h.priceDifference);
-    put(m_ui->MaskEdit7, h.discount);
+    putAmount(m_ui->MaskEdit24, h.sharesTotal);
+    if (h.planLimits) {
+        QWidget *const limitBoxes[] = {m_ui->MaskEdit25, m_ui->MaskEdit26, m_ui->MaskEdit27, m_ui->MaskEdit28};
+        for (int i = 0; i < 4; ++i)
+            putAmount(limitBoxes[i], (*h.planLimits)[i]);
+    }
+    putAmount(m_ui->MaskEdit6, h.priceDifference);
+    putAmount(m_ui->MaskEdit7, h.discount);
     m_ui->Label8->setText(NumberCaption);
 }
 

@@ -19,6 +19,15 @@ bool FocusWinControl(QWidget *control)
     return hadFocus;
 }
 
+void hidePanel(QWidget *panel)
+{
+    if (!panel)
+        return;
+    if (QWidget *focused = panel->window()->focusWidget(); focused && panel->isAncestorOf(focused))
+        focused->clearFocus();
+    panel->hide();
+}
+
 bool BrowseForFolder(QString &folder)
 {
     QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(), folder);
@@ -39,6 +48,16 @@ bool digitalPrescriptionSite()
 bool receptionLinkOffered()
 {
     return !Form1()->ui()->Button16->isHidden();
+}
+
+bool directReceptionSite()
+{
+    return !Form1()->ui()->Button17->isHidden();
+}
+
+QString scanFolder()
+{
+    return Form1()->ui()->Edit31->text();
 }
 
 } // namespace tarvan::dispensing

@@ -15,9 +15,18 @@ bool FocusWinControl(QWidget *control);
 // when one is chosen; false with `folder` unchanged when the user cancels.
 bool BrowseForFolder(QString &folder);
 
+// Hides a panel without handing the focus it holds to the next control of the window (which
+// could be a box whose entry opens the panel again); the caller places the focus.
+void hidePanel(QWidget *panel);
+
 // Whether the site works with digital prescriptions: the main window offers them.
 bool digitalPrescriptionSite();
 // Whether the pharmacy is linked to the clinic's reception: the main window offers the link.
 bool receptionLinkOffered();
+// Whether the pharmacy receives the employer's insured population directly: the main window
+// offers the direct reception.
+bool directReceptionSite();
+// The folder text of the clinic's scanned prescription pictures, as the main window holds it.
+QString scanFolder();
 
 } // namespace tarvan::dispensing

@@ -5,6 +5,9 @@
 #include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
 #include "dispensing/windows/handover_part.h"
+#include "dispensing/windows/template_part.h"
+#include "dispensing/windows/eligibility_part.h"
+#include "dispensing/windows/reception_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
@@ -20,8 +23,11 @@ void installWindowParts(TForm29 *window)
     installItemSettings(window);
     installCashStatus(window);
     installDiscountBox(window);
+    installTemplatePart(window);
     installBrowserPart(window);
     installBirthDatePart(window);
+    installReceptionPart(window);
+    installEligibilityPart(window);
     insurers::installCoverageExceptionsPage(window);
     installEPrescriptionParts(window);
 }

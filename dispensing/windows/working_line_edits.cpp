@@ -10,9 +10,11 @@
 #include "dispensing/sale_lookups.h"
 #include "dispensing/working_lines.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/form36.h"
 #include "dispensing/windows/row_edits_texts.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
+#include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"
@@ -42,12 +44,6 @@ using namespace coverage_texts;
 namespace texts = row_edit_texts;
 
 namespace {
-
-// Colour numbers of the window system: blue in the high byte, red in the low byte.
-QColor colourNumber(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 constexpr int DeletingBackground = 921336;
 constexpr int DeletingFont = 16645629;
@@ -115,7 +111,7 @@ QVariant WorkingLinesModel::data(const QModelIndex &index, int role) const
         const auto colour = lineColour(m_saleType ? m_saleType() : QString(), value(index.row(), Articl).toString(),
                                        value(index.row(), Tarkeb).toString(), value(index.row(), Moshab).toString());
         if (colour)
-            return colourNumber(*colour);
+            return fromBgr(*colour);
     }
     return {};
 }
@@ -177,7 +173,7 @@ void WorkingLineEdits::createMissingControls()
     // The band that marks the deletion mode above the lines grid.
     m_ui->Panel12->setAutoFillBackground(true);
     QPalette band = m_ui->Panel12->palette();
-    band.setColor(QPalette::Window, colourNumber(DeletionBand));
+    band.setColor(QPalette::Window, fromBgr(DeletionBand));
     m_ui->Panel12->setPalette(band);
     m_ui->DBGrid17->setModel(new QStandardItemModel(0, 1, m_ui->DBGrid17));
     m_ui->Label_RegisteredPriceCaption->setText(texts::registeredPrice() + QLatin1Char(':'));
@@ -468,8 +464,8 @@ void WorkingLineEdits::colourRowNumberBoxes(bool deleting)
     for (QLineEdit *name : {m_ui->DBEdit10, m_ui->DBEdit103}) {
         QLineEdit *b = name;
         QPalette p = b->palette();
-        p.setColor(QPalette::Base, colourNumber(deleting ? DeletingBackground : NormalBackground));
-        p.setColor(QPalette::Text, deleting ? colourNumber(DeletingFont) : QColor(Qt::black));
+        p.setColor(QPalette::Base, fromBgr(deleting ? DeletingBackground : NormalBackground));
+        p.setColor(QPalette::Text, deleting ? fromBgr(DeletingFont) : QColor(Qt::black));
         b->setPalette(p);
         b->setProperty("deleting", deleting);
     }
@@ -692,13 +688,13 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
     in.familyName = m_ui->Edit54->text();
     in.itemName = prepared.item.name;
     in.editMode = isShown(m_ui->Button12);
-    in.insurerPrice = amountText(prepared.item.salePrice);
-    in.quantity = quantityText;
+    in.insurerPrice = prepared.item.salePrice;
+    in.quantity = quantity;
     in.saleType = context.saleType;
     in.compoundFlag = m_ui->Edit171->text();
     in.buttonFlag = m_ui->Edit207->text();
     in.repeatAllowed = m_ui->Edit217->text();
-    in.insuredLimit = m_ui->Edit218->text();
+    in.insuredLimit = readNumber(m_ui->Edit218->text());
     in.conditionText = prepared.decision.conditionText;
     in.itemCondition = prepared.item.condition;
     in.sixDigitCode = prepared.sixDigitCode;
@@ -755,6 +751,8 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
             if (result.totals)
                 showTotals(*result.totals, TotalsCaller::RegisterLine);
             reloadLines();
+            // The doctor's rial cap, about the edited line.
+            Form36()->checkAfterLine(m_window, *opened);
             break;
         case RewriteOutcome::StockWarning:
             Messages::tell(result.message + QLatin1Char('\n') + StockIssuePurchase, Messages::Icon::Warning);

@@ -11,6 +11,7 @@
 #include "catalogue/windows/form126.h"
 #include "catalogue/windows/form91.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/form103.h"
 #include "dispensing/windows/form106.h"
 #include "dispensing/windows/form107.h"
 #include "dispensing/windows/form108.h"
@@ -23,6 +24,7 @@
 #include "dispensing/windows/form84.h"
 #include "dispensing/windows/form87.h"
 #include "dispensing/windows/form140.h"
+#include "dispensing/windows/form36.h"
 #include "dispensing/windows/form78.h"
 #include "dispensing/windows/form85.h"
 #include "dispensing/windows/form92.h"
@@ -101,6 +103,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm85"), [] { return static_cast<QWidget *>(Form85()); }},
         {QStringLiteral("TForm87"), [] { return static_cast<QWidget *>(Form87()); }},
         {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
+        {QStringLiteral("TForm103"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form103()); }},
         {QStringLiteral("TForm106"), [] { return static_cast<QWidget *>(Form106()); }},
         {QStringLiteral("TForm107"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form107()); }},
         {QStringLiteral("TForm108"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form108()); }},
@@ -148,6 +151,7 @@ QList<WindowCreation> secondCreationList()
         {QStringLiteral("TForm30"), [] { return static_cast<QWidget *>(Form30()); }},
         {QStringLiteral("TForm33"), [] { return static_cast<QWidget *>(Form33()); }},
         {QStringLiteral("TForm34"), [] { return static_cast<QWidget *>(Form34()); }},
+        {QStringLiteral("TForm36"), [] { return static_cast<QWidget *>(Form36()); }},
         {QStringLiteral("TForm50"), [] { return static_cast<QWidget *>(Form50()); }},
         {QStringLiteral("TForm52"), [] { return static_cast<QWidget *>(Form52()); }},
         {QStringLiteral("TForm53"), [] { return static_cast<QWidget *>(Form53()); }},

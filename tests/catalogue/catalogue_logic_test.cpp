@@ -145,18 +145,18 @@ private slots:
         // A scanned code of 20 characters is cut to its first 16.
         BarcodeResult r = barcodeLookup(code + QStringLiteral("9999"));
         QCOMPARE(r.code, code);
-        QCOMPARE(r.column, 1);
         QCOMPARE(codes(r.search), QList<qint64>{first});
         db::exec(QStringLiteral("UPDATE \"D\" SET \"BARCOD1\" = NULL WHERE \"COD1\" = ?"), {first});
         r = barcodeLookup(code);
-        QCOMPARE(r.column, 2);
         QCOMPARE(codes(r.search), QList<qint64>{second});
+        // An item that holds the code in two columns is listed once.
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"BARCOD5\" = ? WHERE \"COD1\" = ?"), {code, second});
+        QCOMPARE(codes(barcodeLookup(code).search), QList<qint64>{second});
         r = barcodeLookup(QStringLiteral("1234"));
-        QCOMPARE(r.column, 7);
         QCOMPARE(codes(r.search), QList<qint64>{seventh});
         QCOMPARE(barcodeLookup(QStringLiteral("12345")).search.kind, Search::Kind::Keep);
         QCOMPARE(barcodeLookup(QString()).search.kind, Search::Kind::Keep);
-        QCOMPARE(barcodeLookup(QStringLiteral("999999999999")).search.kind, Search::Kind::NoRows);
+        QCOMPARE(codes(barcodeLookup(QStringLiteral("999999999999")).search), QList<qint64>{});
     }
 
     void newItemDefaults_data() { test::addEngineRows(); }

@@ -193,8 +193,7 @@ private slots:
 
         // The barcode look-up: every column through its own index, hit or miss.
         const QString inUse = QStringLiteral("-");
-        for (const Search &lookUp : {firstBarcodeColumnQuery(QStringLiteral("C2999")),
-                                     firstBarcodeColumnQuery(QStringLiteral("none"), &inUse)}) {
+        for (const Search &lookUp : {barcodeSearch(QStringLiteral("C2999")), barcodeSearch(QStringLiteral("none"), &inUse)}) {
             const QString p = plan(lookUp);
             if (postgres)
                 QVERIFY2(!p.contains(QLatin1String("Seq Scan")), qPrintable(p));

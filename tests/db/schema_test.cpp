@@ -22,7 +22,7 @@ private slots:
         DbFixture fixture(test::engineFromData());
         for (const db::TableDecl &t : db::Schema::instance().tables()) {
             const qint64 rows = db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoted(t.name))).toLongLong();
-            QCOMPARE(rows, qint64(t.seedRows.size()));
+            QCOMPARE(rows, test::freshRowCount(t));
         }
         QCOMPARE(db::Schema::storedVersion(), db::Schema::CurrentVersion);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"CCCCC\"")).toInt(), 0);

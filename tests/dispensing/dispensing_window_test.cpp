@@ -346,8 +346,8 @@ private slots:
             QStringLiteral("Button162Click"), QStringLiteral("Button19Click"), QStringLiteral("Button1Click"),
             QStringLiteral("Button20Click"), QStringLiteral("Button23Click"), QStringLiteral("Button32Click"),
             QStringLiteral("Button41Click"), QStringLiteral("Button42Click"), QStringLiteral("Button43Click"),
-            QStringLiteral("Button44Click"), QStringLiteral("Button45Click"), QStringLiteral("Button87Click"),
-            QStringLiteral("Button90Click"), QStringLiteral("Button91Click"), QStringLiteral("Button93Click")};
+            QStringLiteral("Button44Click"), QStringLiteral("Button45Click"),
+            QStringLiteral("Button90Click"), QStringLiteral("Button91Click")};
         QCOMPARE(unbuilt, expected);
     }
 

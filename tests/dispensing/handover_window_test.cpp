@@ -319,19 +319,27 @@ private slots:
         QVERIFY(ctl("Panel74")->isHidden());
     }
 
+    // The window offers the clock to the social-security windows: started with a token,
+    // fresh up to 6999 counts, stopped with "0" shown at 7000.
     void tokenClock()
     {
         open();
         qint64 now = 0;
         prescriber()->setTokenClock(TokenClock([&now] { return now; }));
-        prescriber()->startTokenClock();
+        w()->hide();
+        w()->show(); // each show sets the age to 1
+        QCOMPARE(w()->tokenElapsed(), 1);
+        QVERIFY(!w()->tokenFresh()); // no token fetched yet
+        w()->startTokenClock();
         QCOMPARE(ctl<QLabel>("Label293")->text(), QStringLiteral("0"));
         now = 6998 * TokenClock::CountMs;
-        QVERIFY(prescriber()->tokenFresh());
+        QVERIFY(w()->tokenFresh());
         QCOMPARE(ctl<QLabel>("Label293")->text(), QStringLiteral("6999"));
+        QCOMPARE(w()->tokenElapsed(), 6999);
         now = 6999 * TokenClock::CountMs;
-        QVERIFY(!prescriber()->tokenFresh());
+        QVERIFY(!w()->tokenFresh());
         QCOMPARE(ctl<QLabel>("Label293")->text(), QStringLiteral("0"));
+        QCOMPARE(w()->tokenElapsed(), 0);
     }
 
     void dayRowNumber()
@@ -350,8 +358,14 @@ private slots:
         QCOMPARE(box("Edit246")->text(), QStringLiteral("14021201"));
         QCOMPARE(box("Edit247")->text(), QStringLiteral("14021229"));
 
-        // Enter in the row number opens the tracking code.
+        // Enter or a double click in the row number opens the tracking code.
+        QVERIFY(box("Edit245")->isVisible());
+        box("Edit245")->setFocus();
         QTest::keyClick(box("Edit245"), Qt::Key_Return);
+        QVERIFY(!ctl("Panel75")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), box("Edit385"));
+        ctl("Panel75")->hide();
+        QTest::mouseDClick(box("Edit245"), Qt::LeftButton);
         QVERIFY(!ctl("Panel75")->isHidden());
         QCOMPARE(QApplication::focusWidget(), box("Edit385"));
     }

@@ -47,6 +47,9 @@ void addDoctor(const QString &number, const QString &code, const QString &name, 
 
 void seedDoctors()
 {
+    // A register of its own in place of the specialties a fresh database starts with.
+    db::exec(QStringLiteral("DELETE FROM \"CNEZAT\""));
+    db::exec(QStringLiteral("DELETE FROM \"CNEZAG\""));
     db::exec(QStringLiteral("INSERT INTO \"CNEZAT\" (\"Spec_Code\", \"Desc\") VALUES ('10', 'Cardiology')"));
     db::exec(QStringLiteral("INSERT INTO \"CNEZAT\" (\"Spec_Code\", \"Desc\") VALUES ('20', 'Anatomy')"));
     db::exec(QStringLiteral("INSERT INTO \"CNEZAG\" (\"TakhassosCode\", \"GrpDesc\") VALUES ('10', 'Specialist')"));

@@ -112,7 +112,6 @@ private slots:
         QCOMPARE(int(result.reading), reading);
         QCOMPARE(result.found, !shown.isEmpty());
         QCOMPARE(names(result.search), shown);
-        QCOMPARE(result.barcodeColumn, barcodeColumn);
         QCOMPARE(result.keepsGridHeight(), barcodeColumn > 0);
     }
 
@@ -121,35 +120,57 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("code");
-        QTest::addColumn<int>("column");
-        QTest::newRow("13 digits") << QStringLiteral("6260001234567") << int(Search::Kind::Query)
-                                   << QStringLiteral("6260001234567") << 3;
-        QTest::newRow("cut to 16") << QStringLiteral("12345678901234567890") << int(Search::Kind::Query)
-                                   << QStringLiteral("1234567890123456") << 7;
-        QTest::newRow("four") << QStringLiteral("9876") << int(Search::Kind::Query) << QStringLiteral("9876") << 1;
-        QTest::newRow("four not in use") << QStringLiteral("5555") << int(Search::Kind::NoRows)
-                                         << QStringLiteral("5555") << 0;
-        QTest::newRow("unknown 12") << QStringLiteral("111111111111") << int(Search::Kind::NoRows)
-                                    << QStringLiteral("111111111111") << 0;
-        QTest::newRow("five keeps") << QStringLiteral("98765") << int(Search::Kind::Keep) << QStringLiteral("98765") << 0;
-        QTest::newRow("eleven keeps") << QStringLiteral("62600012345") << int(Search::Kind::Keep)
-                                      << QStringLiteral("62600012345") << 0;
-        QTest::newRow("persian digits") << QStringLiteral("۹۸۷۶") << int(Search::Kind::Query) << QStringLiteral("9876") << 1;
+        QTest::addColumn<QStringList>("shown");
+        const int lookUp = int(Search::Kind::Query);
+        const int keep = int(Search::Kind::Keep);
+        QTest::newRow("13 digits") << QStringLiteral("6260001234567") << lookUp << QStringLiteral("6260001234567")
+                                   << QStringList{QStringLiteral("ASPIRIN")};
+        QTest::newRow("cut to 16") << QStringLiteral("12345678901234567890") << lookUp
+                                   << QStringLiteral("1234567890123456") << QStringList{QStringLiteral("ACNE CREAM")};
+        QTest::newRow("four") << QStringLiteral("9876") << lookUp << QStringLiteral("9876") << QStringList{QStringLiteral("ZINC")};
+        QTest::newRow("four not in use") << QStringLiteral("5555") << lookUp << QStringLiteral("5555") << QStringList{};
+        QTest::newRow("unknown 12") << QStringLiteral("111111111111") << lookUp << QStringLiteral("111111111111")
+                                    << QStringList{};
+        QTest::newRow("five keeps") << QStringLiteral("98765") << keep << QStringLiteral("98765") << QStringList{};
+        QTest::newRow("eleven keeps") << QStringLiteral("62600012345") << keep << QStringLiteral("62600012345")
+                                      << QStringList{};
+        QTest::newRow("persian digits") << QStringLiteral("۹۸۷۶") << lookUp << QStringLiteral("9876")
+                                        << QStringList{QStringLiteral("ZINC")};
     }
     void barcodeLengthsAndCut()
     {
         QFETCH(QString, typed);
         QFETCH(int, kind);
         QFETCH(QString, code);
-        QFETCH(int, column);
+        QFETCH(QStringList, shown);
         DbFixture fixture;
         seedItems();
         const StripBarcodeResult r = stripBarcodeLookup(typed, InUse);
         QCOMPARE(int(r.search.kind), kind);
         QCOMPARE(r.code, code);
-        QCOMPARE(r.column, column);
-        if (kind == int(Search::Kind::Query))
-            QCOMPARE(names(r.search).size(), 1);
+        QCOMPARE(names(r.search), shown);
+    }
+
+    // The first column that holds the code among the items in use gives the items: an item
+    // out of use that holds it in an earlier column does not hide them.
+    void barcodeColumnOrderAmongItemsInUse_data() { test::addEngineRows(); }
+    void barcodeColumnOrderAmongItemsInUse()
+    {
+        DbFixture fixture(test::engineFromData());
+        seedItems();
+        const QString code = QStringLiteral("6260009999999");
+        const qint64 second = test::insertItem(QStringLiteral("SECOND"));
+        const qint64 fourth = test::insertItem(QStringLiteral("FOURTH"));
+        const qint64 out = test::insertItem(QStringLiteral("OUT OF USE"));
+        test::setItem(second, QStringLiteral("\"BARCOD2\" = ?"), {code});
+        test::setItem(fourth, QStringLiteral("\"BARCOD4\" = ?"), {code});
+        test::setItem(out, QStringLiteral("\"BARCOD1\" = ?, \"USABLE\" = ?"), {code, QStringLiteral("ندارد")});
+        QCOMPARE(names(stripBarcodeLookup(code, InUse).search), QStringList{QStringLiteral("SECOND")});
+        test::setItem(second, QStringLiteral("\"USABLE\" = ?"), {QStringLiteral("ندارد")});
+        QCOMPARE(names(stripBarcodeLookup(code, InUse).search), QStringList{QStringLiteral("FOURTH")});
+        const BrandNameResult typed = brandNameSearch(boxes(code));
+        QCOMPARE(int(typed.reading), int(Reading::Barcode));
+        QCOMPARE(names(typed.search), QStringList{QStringLiteral("FOURTH")});
     }
 
     void boxSearches_data()

@@ -130,6 +130,17 @@ class PatientRegistryWindowTest : public QObject
         return true;
     }
 
+    // The dispensing window with a social-security prescription of Sara Karimi, national code
+    // 0013542419, and the register opened over it with Ctrl+A.
+    bool openOnSocialSecurityPatient()
+    {
+        if (!openWindow())
+            return false;
+        fillHeader(insurers::plan_names::SocialNormal, QStringLiteral("0013542419"), QStringLiteral("Sara"),
+                   QStringLiteral("Karimi"));
+        return openRegisterWithKeys();
+    }
+
     void typeInto(QWidget *box, const QString &text)
     {
         box->setFocus();
@@ -162,6 +173,9 @@ private slots:
         Messages::setHandler([](const Messages::Request &) { return true; });
     }
 
+    // Other tests may have left the register open; each test opens it itself.
+    void init() { Form138()->Button1Click(); }
+
     void cleanup()
     {
         Form138()->Button1Click();
@@ -180,10 +194,7 @@ private slots:
         test::DbFixture fixture(test::engineFromData());
         registerSara(QStringLiteral("S-1"), QStringLiteral("0013542419"), QStringLiteral("1360/12/25"));
         registerSara(QStringLiteral("S-2"), QStringLiteral("0013542419"), QStringLiteral("1390/01/01"));
-        QVERIFY(openWindow());
-        fillHeader(insurers::plan_names::SocialNormal, QStringLiteral("0013542419"), QStringLiteral("Sara"),
-                   QStringLiteral("Karimi"));
-        QVERIFY(openRegisterWithKeys());
+        QVERIFY(openOnSocialSecurityPatient());
         QVERIFY(Form138()->isVisible());
         QVERIFY(reg()->DBGrid1->isVisible());
         QCOMPARE(reg()->DBGrid1->model()->rowCount(), 2);
@@ -367,10 +378,7 @@ private slots:
     {
         test::DbFixture fixture;
         registerSara(QStringLiteral("S-1"), QStringLiteral("0013542419"), QStringLiteral("1360/12/25"));
-        QVERIFY(openWindow());
-        fillHeader(insurers::plan_names::SocialNormal, QStringLiteral("0013542419"), QStringLiteral("Sara"),
-                   QStringLiteral("Karimi"));
-        QVERIFY(openRegisterWithKeys());
+        QVERIFY(openOnSocialSecurityPatient());
         typeInto(reg()->edt2, QStringLiteral("0912"));
         typeInto(reg()->Edit18, QStringLiteral("x"));
         reg()->Memo1->setFocus();
@@ -467,10 +475,7 @@ private slots:
     {
         test::DbFixture fixture;
         registerSara(QStringLiteral("S-1"), QStringLiteral("0013542419"), QStringLiteral("1360/12/25"));
-        QVERIFY(openWindow());
-        fillHeader(insurers::plan_names::SocialNormal, QStringLiteral("0013542419"), QStringLiteral("Sara"),
-                   QStringLiteral("Karimi"));
-        QVERIFY(openRegisterWithKeys());
+        QVERIFY(openOnSocialSecurityPatient());
         QVERIFY(reg()->DBGrid1->isVisible());
         const QRect area(0, 0, 1366, 740);
         QVERIFY(Form138()->minimumSizeHint().width() <= area.width());

@@ -558,7 +558,7 @@ private slots:
         QCOMPARE(h.savedBy, Operator);
         QCOMPARE(h.compactDate.value_or(QString()), QStringLiteral("14030215"));
         QCOMPARE(h.councilNumber, QStringLiteral("M-12345"));
-        QCOMPARE(h.payable, QStringLiteral("1234567"));
+        QCOMPARE(h.payable, std::optional<Rials>(1234567));
         QCOMPARE(h.paymentLetter.value_or(QString()), QStringLiteral("-"));
         QCOMPARE(h.shift, QStringLiteral("A"));
         QCOMPARE(h.visitYear + h.visitMonth + h.visitDay, QStringLiteral("14030214"));
@@ -566,7 +566,8 @@ private slots:
         QCOMPARE(h.validityDay, QStringLiteral("31"));
         QCOMPARE(h.contractCode, QStringLiteral("CB"));
         QCOMPARE(h.feePayer.value_or(QString()), QStringLiteral("PAY"));
-        QCOMPARE(h.planLimits[0].value_or(QString()), QStringLiteral("500"));
+        QVERIFY(h.planLimits);
+        QCOMPARE((*h.planLimits)[0], std::optional<Rials>(500));
         QCOMPARE(h.trackingCode.value_or(QString()), QStringLiteral("."));
         QVERIFY(!h.visitDate);
         QCOMPARE(loaded.ticket.number, qint64(1));

@@ -9,6 +9,7 @@
 #include "dispensing/windows/form84.h"
 #include "dispensing/windows/form87.h"
 #include "dispensing/windows/item_search_strip.h"
+#include "geometry_check.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/options.h"
@@ -409,10 +410,14 @@ private slots:
         QVERIFY(box("Edit238")->isHidden());
         QVERIFY(w()->findChild<QWidget *>(QStringLiteral("Panel51"))->isHidden());
 
-        // A new optional code, Enter and "بله": the strip finds the item by it at once.
+        // A new optional code, Enter and "بله": the strip finds the item by it at once. Typed
+        // in Persian digits, it is kept in the digits the strip searches by.
         w()->setCurrentItem(item);
         QTest::mouseClick(button("Button71"), Qt::LeftButton);
-        retype(box("Edit242"), QStringLiteral("9911"));
+        QTest::keyClick(box("Edit242"), Qt::Key_End);
+        QTest::keyClick(box("Edit242"), Qt::Key_Home, Qt::ShiftModifier);
+        for (const QChar digit : QString::fromUtf16(u"۹۹۱۱"))
+            QTest::sendKeyEvent(QTest::Click, box("Edit242"), Qt::Key_unknown, QString(digit), Qt::NoModifier);
         QTest::keyClick(box("Edit242"), Qt::Key_Return);
         QTest::mouseClick(Form87()->BitBtn1, Qt::LeftButton);
         QCOMPARE(column(item, "COD2"), QStringLiteral("9911"));
@@ -457,6 +462,68 @@ private slots:
         while (q.next())
             lines.append({q.value(0).toLongLong(), q.value(1).toDouble()});
         QCOMPARE(lines, (QList<std::pair<qint64, double>>{{item, 2.0}, {follower, 4.0}}));
+    }
+
+    // On a laptop's screen, from the state the opener leaves: the sale type chosen in its
+    // picker, the item found by its name, then each change made with the clicks and keys a
+    // person uses; the boxes and the list that open fit beside what they belong to.
+    void reachedAfterTheSaleType()
+    {
+        m_db = std::make_unique<DbFixture>(test::Engine::SQLite);
+        Session::instance().signIn(QString(), QStringLiteral("SMITH"), QStringLiteral("JOHN"), QStringLiteral("sj"),
+                                   QStringLiteral("7"));
+        test::addPlan({.name = QStringLiteral("OTC"), .quickCode = 1, .organisationShare = 0, .insuredShare = 100,
+                       .feePayer = test::insuredPays()});
+        const qint64 item = addItem(QStringLiteral("AMOXICILLIN"), 12000, QStringLiteral("20000"));
+        const QRect available(0, 0, 1366, 740);
+        m_window = std::make_unique<TForm29>();
+        w()->fitToScreen(available, 1366);
+        w()->resetForNewPrescription();
+        w()->show();
+        w()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w()));
+        w()->resize(available.width() - 8, available.height() - 36);
+        w()->move(0, 0);
+        const auto fits = [&](const char *step) {
+            QTest::qWait(50);
+            const QStringList faults = test::geometryOffences(w(), available);
+            return faults.isEmpty() ? QString() : QLatin1String(step) + QStringLiteral(": ") + faults.join(QLatin1Char('\n'));
+        };
+
+        QTest::mouseClick(button("Button22"), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(box("Edit47")->text(), QStringLiteral("OTC"));
+        QTest::mouseClick(box("Edit2"), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("AMOX"));
+        QTRY_COMPARE(w()->currentItem(), item);
+
+        freePrice(QStringLiteral("21000"));
+        QTest::mouseClick(Form140()->Button2, Qt::LeftButton);
+        QCOMPARE(column(item, "SALE"), QStringLiteral("21000"));
+
+        backInWindow();
+        QTest::mouseClick(button("Button70"), Qt::LeftButton);
+        QCOMPARE(focused(), QStringLiteral("Edit238"));
+        QCOMPARE(fits("first price box"), QString());
+        retype(box("Edit238"), QStringLiteral("14000"));
+        QTest::keyClick(box("Edit238"), Qt::Key_Return);
+        QTest::mouseClick(Form84()->BitBtn1, Qt::LeftButton);
+        QCOMPARE(column(item, "SALE1"), QStringLiteral("14000"));
+
+        backInWindow();
+        QTest::mouseClick(button("Button71"), Qt::LeftButton);
+        QCOMPARE(fits("optional code box"), QString());
+        QTest::keyClick(box("Edit242"), Qt::Key_Return);
+        QTest::mouseClick(Form87()->BitBtn2, Qt::LeftButton);
+        QVERIFY(box("Edit242")->isHidden());
+        backInWindow();
+        QTest::mouseClick(button("Button84"), Qt::LeftButton);
+        QVERIFY(w()->findChild<QWidget *>(QStringLiteral("DBGrid9"))->isVisible());
+        QCOMPARE(fits("cash-status list"), QString());
+        QTest::mouseClick(button("Button77"), Qt::LeftButton);
+        QVERIFY(w()->findChild<QWidget *>(QStringLiteral("Panel51"))->isVisible());
+        QCOMPARE(fits("follow-up page"), QString());
+        QCOMPARE(m_told, QStringList{});
     }
 };
 

@@ -359,6 +359,7 @@ private slots:
         QTest::newRow("plain") << "A" << "100" << "-" << insured << "" << "" << int(FinishingAction::Register);
         QTest::newRow("no price") << "A" << "0" << "-" << insured << "" << "" << int(FinishingAction::NoPrice);
         QTest::newRow("empty price") << "A" << "" << "-" << insured << "" << "" << int(FinishingAction::NoPrice);
+        QTest::newRow("price below zero") << "A" << "-5" << "-" << insured << "" << "" << int(FinishingAction::Nothing);
         QTest::newRow("waste skips price") << "A" << "0" << "-" << insured << "" << Waste << int(FinishingAction::Register);
         QTest::newRow("condition asks") << "A" << "100" << conditional << insured << "" << "" << int(FinishingAction::AskCondition);
         QTest::newRow("condition under OTC") << "A" << "100" << conditional << "OTC" << "" << "" << int(FinishingAction::Register);
@@ -376,12 +377,12 @@ private slots:
         QFETCH(int, action);
         FinishingInput in;
         in.itemName = itemName;
-        in.insurerPrice = price;
+        in.insurerPrice = readAmount(price);
         in.itemCondition = condition;
         in.saleType = saleType;
         in.sixDigitCode = cod6;
         in.familyName = family;
-        in.quantity = QStringLiteral("2");
+        in.quantity = Quantity::fromUnits(2);
         const FinishingResult r = dispensing::finishingChecks(in);
         QCOMPARE(int(r.action), action);
         if (r.action == FinishingAction::AskCondition)

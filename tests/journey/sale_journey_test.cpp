@@ -61,6 +61,9 @@ QString cell(const QString &sql, const QVariantList &params = {})
     return db::scalar(sql, params).toString();
 }
 
+// The general practitioner's specialty, which is also its group's text.
+const QString GeneralPractice = QStringLiteral(u"عمومي");
+
 const QString NotActivated = QStringLiteral("a window opened from the main window is not activated");
 
 QString text(QWidget *window, const char *name)
@@ -361,6 +364,10 @@ static void runSaleJourney(Engine engine)
     QCOMPARE(text(dispensing, "Edit18"), number);
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C22\"")), QStringLiteral("3"));
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C\"")), QStringLiteral("0"));
+    // The first manager has only a user name: the operator box and the saved prescription
+    // name the operator by it.
+    QCOMPARE(text(dispensing, "Edit8"), QStringLiteral("modir"));
+    QCOMPARE(cell(QStringLiteral("SELECT \"NUMEOP\" FROM \"C2\"")), QStringLiteral("modir"));
     const QList<double> left{98, 97, 99};
     for (int i = 0; i < items().size(); ++i)
         QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(i).name}).toDouble(),
@@ -422,6 +429,12 @@ static bool fillInsuredHeader(ProgramRun &run, QWidget *dispensing)
         passed << (at ? at->objectName() : QStringLiteral("-"));
         if (auto *box = qobject_cast<QLineEdit *>(at); box && box->text().isEmpty() && values.contains(box->objectName()))
             typeText(values.value(box->objectName()));
+        // In the specialty list the arrow keys go down to the general practitioner's row.
+        if (auto *list = qobject_cast<QAbstractItemView *>(at); list && at->objectName() == QLatin1String("DBGrid8")) {
+            for (int row = 0; row < list->model()->rowCount() && list->currentIndex().data().toString() != GeneralPractice; ++row)
+                pressKey(Qt::Key_Down);
+            run.step(QStringLiteral("specialty-list"));
+        }
         // A button is pressed with the space bar (the new doctor's specialty list), a list
         // takes its current row with Enter.
         pressKey(qobject_cast<QAbstractButton *>(at) ? Qt::Key_Space : Qt::Key_Return);
@@ -477,7 +490,9 @@ static void runInsuredJourney(Engine engine)
                            qobject_cast<QLineEdit *>(control(dispensing, QStringLiteral("DBEdit26")))}) {
         QVERIFY(box);
         QCOMPARE(QApplication::focusWidget(), box);
-        QVERIFY(pressKey(Qt::Key_A, Qt::ControlModifier)); // what the box shows is replaced
+        // What the box shows is replaced; Ctrl+A is the dispensing window's register key.
+        QVERIFY(pressKey(Qt::Key_End));
+        QVERIFY(pressKey(Qt::Key_Home, Qt::ShiftModifier));
         QVERIFY(typeText(box == control(dispensing, QStringLiteral("DBEdit15")) ? QStringLiteral("1000000") : QStringLiteral("5000")));
         QVERIFY(pressKey(Qt::Key_Return));
     }
@@ -494,15 +509,17 @@ static void runInsuredJourney(Engine engine)
     if (!run.pendingFixes().isEmpty())
         QSKIP(qPrintable(run.pendingSummary()));
 
-    // The new doctor is given a specialty from the list of specialties, which a fresh
-    // database does not fill.
-    if (!run.expectMended(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNEZAT\"")) != QStringLiteral("0"),
-                          QStringLiteral("a fresh database has no doctor specialties, so no new doctor can be registered"))) {
-        db::exec(QStringLiteral("INSERT INTO \"CNEZAT\" (\"Spec_Code\", \"Desc\") VALUES ('1', ?)"), {QStringLiteral(u"پزشک عمومي")});
-        db::exec(QStringLiteral("INSERT INTO \"CNEZAG\" (\"TakhassosCode\", \"GrpDesc\") VALUES ('1', ?)"), {QStringLiteral(u"عمومي")});
-    }
+    // The new doctor is registered in the header, with a specialty from the list a fresh
+    // database starts with.
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNEZAM\"")), QStringLiteral("0"));
     if (!fillInsuredHeader(run, dispensing))
         QSKIP(qPrintable(run.pendingSummary()));
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNEZAM\"")), QStringLiteral("1"));
+    QCOMPARE(cell(QStringLiteral("SELECT \"NAMEPE\" FROM \"CNEZAM\" WHERE \"CODNEZ\" = '12345'")), QStringLiteral(u"احمدي"));
+    QCOMPARE(cell(QStringLiteral("SELECT \"NAMEFA\" FROM \"CNEZAM\"")), GeneralPractice);
+    QCOMPARE(cell(QStringLiteral("SELECT \"Desc\" FROM \"CNEZAT\" WHERE \"Spec_Code\" = (SELECT \"TakCode\" FROM \"CNEZAM\")")),
+             GeneralPractice);
+    QCOMPARE(text(dispensing, "Edit44"), GeneralPractice);
 
     // Two of AMOXICILLIN (2 x 12,000) and one of CETIRIZINE (8,500): 32,500 rials, of which
     // the insurer pays 70 %, 22,750, and the patient 9,750 and the fee of 5,000.

@@ -5,6 +5,7 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/startup.h"
+#include "db_fixture.h"
 #include "test_registry.h"
 #include <QLineEdit>
 
@@ -49,7 +50,7 @@ private slots:
         QVERIFY(QFile::exists(dbFile));
         for (const db::TableDecl &t : db::Schema::instance().tables())
             QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoted(t.name))).toInt(),
-                     int(t.seedRows.size()));
+                     int(test::freshRowCount(t)));
         windows::finishProgram();
         QVERIFY(!db::Database::connection().isValid());
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db_fixture.h"
 
+#include "db/doctor_specialties.h"
 #include "db/schema.h"
 #include "db/signin_lock.h"
 #include "shell/password_hash.h"
@@ -161,6 +162,13 @@ qint64 insertItem(const QString &name1, const QString &form, const QString &dose
         QStringLiteral("INSERT INTO \"D\" (\"NAME1\", \"FORM\", \"DOZ\", \"SALE1\", \"GROHKA\", \"USABLE\") "
                        "VALUES (?, ?, ?, ?, ?, ?)"),
         QStringLiteral("COD1"), {name1, form, dose, sale1, QStringLiteral("دارو"), QStringLiteral("دارد")});
+}
+
+qint64 freshRowCount(const db::TableDecl &table)
+{
+    if (table.name == QLatin1String("CNEZAT") || table.name == QLatin1String("CNEZAG"))
+        return db::doctorSpecialtySeed().size();
+    return table.seedRows.size();
 }
 
 } // namespace tarvan::test

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "db/database.h"
+#include "db/schema.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -52,5 +53,9 @@ QList<int> runChildren(const QString &name, const QStringList &args, int count, 
 // A small item master: inserts one item and returns its code. Counters start at 0.
 qint64 insertItem(const QString &name1, const QString &form = QStringLiteral("TAB"),
                   const QString &dose = QStringLiteral("10MG"), qint64 sale1 = 10000);
+
+// The rows a table holds on a fresh database: its seed rows, or the reference rows written
+// after the tables are created (the doctors' specialties).
+qint64 freshRowCount(const db::TableDecl &table);
 
 } // namespace tarvan::test

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/doctor_caps.h"
+
+#include "db/database.h"
+#include "db/text_fold.h"
+#include "dispensing/coverage_decision.h"
+
+#include <QSqlQuery>
+
+namespace tarvan::dispensing {
+
+using namespace coverage_texts;
+
+namespace {
+
+QString textOf(const QVariant &v)
+{
+    return Quantity::displayTextOf(v);
+}
+
+// The cap box that applies to the doctor's specialty group; none for any other group.
+const QString *capFor(const DoctorCaps &caps, const QString &group)
+{
+    const QString g = group.trimmed();
+    if (g == doctor_cap_texts::Dentist)
+        return &caps.dentist;
+    if (g == Midwife)
+        return &caps.midwife;
+    if (g == Specialist || g == Subspecialist)
+        return &caps.specialist;
+    if (g == GeneralPractitioner)
+        return &caps.generalPractitioner;
+    return nullptr;
+}
+
+std::optional<Rials> wholeRials(const QString &text)
+{
+    return parseRials(foldDigits(text.trimmed()));
+}
+
+} // namespace
+
+std::optional<DoctorCaps> readDoctorCaps(const QString &saleType)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"MRDP\", \"MRPMM\", \"MRPMTK\", \"MRPOMO\" FROM \"CNOEFR\" "
+                                          "WHERE \"NOF\" = ? ORDER BY \"COD\""),
+                           {saleType});
+    if (!q.next())
+        return std::nullopt;
+    return DoctorCaps{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3))};
+}
+
+DoctorCapResult checkDoctorCap(const DoctorCapInput &in)
+{
+    DoctorCapResult r;
+    // E-prescriptions handed over by an insurer and the sales outside any plan have no cap.
+    if (in.handOffShown || UninsuredSaleTypes.contains(in.saleType))
+        return r;
+    if (in.plan)
+        r.mirrors = *in.plan;
+    // The lines of a split are the answer to a warning already given.
+    if (in.excessSplitFlag == QLatin1String("1"))
+        return r;
+    for (QString *cap : {&r.mirrors.dentist, &r.mirrors.midwife, &r.mirrors.specialist, &r.mirrors.generalPractitioner})
+        if (cap->isEmpty())
+            *cap = doctor_cap_texts::NoCap;
+    const QString *capText = capFor(r.mirrors, in.doctorGroup);
+    if (!capText)
+        return r;
+    const std::optional<Rials> cap = wholeRials(*capText);
+    if (!cap) {
+        r.error = notAnIntegerMessage(*capText);
+        return r;
+    }
+    const std::optional<Rials> total = wholeRials(in.coveredTotal);
+    if (!total) {
+        r.error = notAnIntegerMessage(in.coveredTotal);
+        return r;
+    }
+    if (*total > *cap)
+        r.passedCap = *cap;
+    return r;
+}
+
+std::optional<CapLine> readCapLine(qint64 primar)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD1\", \"NAMBER\", \"SALE\" FROM \"C\" WHERE \"PRIMAR\" = ?"), {primar});
+    if (!q.next())
+        return std::nullopt;
+    CapLine line;
+    line.primar = primar;
+    line.itemKey = q.value(0).toLongLong();
+    line.quantity = Quantity::fromVariant(q.value(1)).value_or(Quantity());
+    line.unitPrice = q.value(2).toLongLong();
+    return line;
+}
+
+Rials coveredTotalWithout(const QString &operatorKey, qint64 primar)
+{
+    return db::scalar(QStringLiteral("SELECT COALESCE(SUM(\"SAHMSA\"), 0) + COALESCE(SUM(\"SAHMBE\"), 0) FROM \"C\" "
+                                     "WHERE \"OPRATO\" = ? AND \"PRIMAR\" <> ?"),
+                      {operatorKey, primar})
+        .toLongLong();
+}
+
+CapRoom capRoom(const QString &capText, Rials totalWithoutLine, Rials unitPrice)
+{
+    CapRoom r;
+    const QString text = capText.isEmpty() ? QStringLiteral("0") : capText;
+    const std::optional<Rials> cap = wholeRials(text);
+    if (!cap) {
+        r.error = notAnIntegerMessage(text);
+        return r;
+    }
+    if (unitPrice == 0) {
+        r.error = QStringLiteral("Division by zero");
+        return r;
+    }
+    r.room = *cap - totalWithoutLine;
+    r.units = r.room / unitPrice; // C++ division truncates toward zero
+    return r;
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/eligibility_lookup.h"
+
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/text_fold.h"
+
+#include <QSqlQuery>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+// Columns of the person table and of the employment table, as the grid lists them.
+const QStringList PersonColumns = {
+    QStringLiteral("Firstname"), QStringLiteral("Lastname"), QStringLiteral("FatherName"),
+    QStringLiteral("IDPersonold"), QStringLiteral("PersonnelNo"), QStringLiteral("RelationOrderNo"),
+    QStringLiteral("IDRelation"), QStringLiteral("NationalCode"), QStringLiteral("Sex"), QStringLiteral("BirthDate"),
+    QStringLiteral("IDBirthPlace"), QStringLiteral("IdentityNo"), QStringLiteral("IdentityDate"),
+    QStringLiteral("IdentityPlace"), QStringLiteral("IDMaritalStatus"), QStringLiteral("HomePhone"),
+    QStringLiteral("PostCode"), QStringLiteral("EMail"), QStringLiteral("Note"), QStringLiteral("IDValidCenterCity"),
+    QStringLiteral("IDValidCenter"), QStringLiteral("EntryDate"), QStringLiteral("ExpDate"),
+    QStringLiteral("IDEduDegree"), QStringLiteral("AlertCount"), QStringLiteral("IDHomeCity"), QStringLiteral("HomeFax"),
+    QStringLiteral("HomeAdress"), QStringLiteral("IDOpr1"), QStringLiteral("OprDate1"), QStringLiteral("OprTime1"),
+    QStringLiteral("IDOpr2"), QStringLiteral("OprDate2"), QStringLiteral("OprTime2"), QStringLiteral("TBirthPlace"),
+    QStringLiteral("TIdentityPlace"), QStringLiteral("TIdHomeCity"), QStringLiteral("Deleted"),
+    QStringLiteral("KindPeople")};
+const QStringList EmployeeColumns = {
+    QStringLiteral("IDEmployeeInfo"), QStringLiteral("IDManagement"), QStringLiteral("IDCompany"),
+    QStringLiteral("IDSubCompany"), QStringLiteral("IDUnit"), QStringLiteral("IDEmployeeType"),
+    QStringLiteral("IDEduField"), QStringLiteral("IDValidCenter2"), QStringLiteral("EmpStatuschangeDate"),
+    QStringLiteral("IDEmpolyeeStatus"), QStringLiteral("IDExitReason"), QStringLiteral("ExitDate"),
+    QStringLiteral("ShiftStatus"), QStringLiteral("IDGrade"), QStringLiteral("IDWorkCity"), QStringLiteral("WorkPhon"),
+    QStringLiteral("WorkPostCode"), QStringLiteral("WorkFax"), QStringLiteral("WorkAdress"),
+    QStringLiteral("AccountCode"), QStringLiteral("mobile"), QStringLiteral("StatusCode"),
+    QStringLiteral("RetierDate"), QStringLiteral("salaried")};
+
+// The name of the code table's row whose keys equal the row's values; empty when a value is
+// null or no row matches.
+QString codeName(const QString &table, const QStringList &keys, const QVariantList &values)
+{
+    QStringList where;
+    for (int i = 0; i < keys.size(); ++i) {
+        if (values.value(i).isNull() || values.value(i).toString().isEmpty())
+            return {};
+        where << db::quoted(keys.at(i)) + QStringLiteral(" = ?");
+    }
+    QVariantList bound;
+    for (const QVariant &v : values) {
+        bool ok = false;
+        const qint64 n = v.toString().toLongLong(&ok);
+        if (!ok)
+            return {};
+        bound << n;
+    }
+    return db::scalar(QStringLiteral("SELECT \"Name\" FROM %1 WHERE %2").arg(db::quoted(table), where.join(QStringLiteral(" AND "))),
+                      bound)
+        .toString();
+}
+
+QVariant value(const QSqlRecord &row, const QString &column)
+{
+    return row.indexOf(column) < 0 ? QVariant() : row.value(column);
+}
+
+} // namespace
+
+const QStringList &familyColumns()
+{
+    static const QStringList columns = PersonColumns + EmployeeColumns;
+    return columns;
+}
+
+QString familyColumnTitle(const QString &column)
+{
+    if (column == QLatin1String("Firstname"))
+        return QStringLiteral(u"نام ");
+    if (column == QLatin1String("Lastname"))
+        return QStringLiteral(u"نام خانوادگي");
+    if (column == QLatin1String("FatherName"))
+        return QStringLiteral(u"نام پدر");
+    return column;
+}
+
+QList<QSqlRecord> familyOf(const QString &personnelNumber)
+{
+    bool ok = false;
+    const qint64 number = foldDigits(personnelNumber).trimmed().toLongLong(&ok);
+    if (!ok)
+        return {};
+    QStringList select = {QStringLiteral("p.\"primar\""), QStringLiteral("p.\"IDPerson\"")};
+    for (const QString &c : PersonColumns)
+        select << QStringLiteral("p.") + db::quoted(c);
+    for (const QString &c : EmployeeColumns)
+        select << QStringLiteral("e.") + db::quoted(c);
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"NPersonTbl\" p LEFT OUTER JOIN \"NEmployeeInfoTbl\" e "
+                                          "ON p.\"IDPerson\" = e.\"IDPerson\" WHERE p.\"PersonnelNo\" = ? "
+                                          "ORDER BY p.\"IDRelation\", p.\"primar\"")
+                               .arg(select.join(QStringLiteral(", "))),
+                           {number});
+    QList<QSqlRecord> rows;
+    while (q.next())
+        rows << q.record();
+    return rows;
+}
+
+ServiceData serviceDataOf(const QSqlRecord &first)
+{
+    const auto v = [&first](const char *column) { return value(first, QString::fromLatin1(column)); };
+    ServiceData s;
+    s.management = codeName(QStringLiteral("NTbl_ManageMent"), {QStringLiteral("IDCo")}, {v("IDManagement")});
+    s.company = codeName(QStringLiteral("NTbl_Company"), {QStringLiteral("IDMg")}, {v("IDCompany")});
+    s.city = codeName(QStringLiteral("NTbl_City"), {QStringLiteral("IDCity")}, {v("IDWorkCity")});
+    s.validityCentre = codeName(QStringLiteral("NTbl_ValidCenter"), {QStringLiteral("IDValidCenter")}, {v("IDValidCenter")});
+    s.employmentType = codeName(QStringLiteral("NTbl_EmployeeType"), {QStringLiteral("IDGrade"), QStringLiteral("IDSJ")},
+                                {v("IDGrade"), v("IDEmployeeType")});
+    return s;
+}
+
+std::optional<QString> statusText(const QString &statusCode)
+{
+    if (statusCode == QLatin1String("1"))
+        return eligibility_texts::Employed;
+    if (statusCode == QLatin1String("2"))
+        return eligibility_texts::Retired;
+    if (statusCode == QLatin1String("3"))
+        return eligibility_texts::Other;
+    return std::nullopt;
+}
+
+QString exitReasonName(const QSqlRecord &row)
+{
+    return codeName(QStringLiteral("NTbl_ExitReason"), {QStringLiteral("IDGrade"), QStringLiteral("IDExitReason")},
+                    {value(row, QStringLiteral("IDGrade")), value(row, QStringLiteral("IDExitReason"))});
+}
+
+QString relationName(const QString &relation)
+{
+    return codeName(QStringLiteral("NTbl_Relation"), {QStringLiteral("IDSJ")}, {relation});
+}
+
+std::optional<int> ageInYears(const QString &prescriptionDate, const QString &birthDate)
+{
+    bool okDate = false, okBirth = false;
+    const int year = prescriptionDate.left(4).toInt(&okDate);
+    const int born = birthDate.left(4).toInt(&okBirth);
+    if (!okDate || !okBirth)
+        return std::nullopt;
+    return year - born;
+}
+
+bool keepsRightToCare(const QString &exitReason)
+{
+    return exitReason == QLatin1String("25") || exitReason == QLatin1String("-1") || exitReason == QLatin1String("22");
+}
+
+std::optional<int> relationColour(const QString &relation)
+{
+    if (relation == QLatin1String("1"))
+        return 3713208;
+    if (relation == QLatin1String("2"))
+        return 9997015;
+    if (relation == QLatin1String("3"))
+        return 13874700;
+    if (relation == QLatin1String("4") || relation == QLatin1String("5") || relation == QLatin1String("6")
+        || relation == QLatin1String("7"))
+        return 4042809;
+    if (relation == QLatin1String("8") || relation == QLatin1String("0"))
+        return 8388863;
+    return std::nullopt;
+}
+
+QString shownText(const QSqlRecord &row, const QString &column)
+{
+    const QVariant v = value(row, column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace tarvan::dispensing

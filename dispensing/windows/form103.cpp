@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/form103.h"
+
+#include "shell/windows/window_registry.h"
+#include "ui_form103.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <utility>
+
+namespace tarvan::dispensing {
+
+TForm103::TForm103(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ui(std::make_unique<Ui::TForm103>())
+{
+    m_ui->setupUi(this);
+    setObjectName(QStringLiteral("TForm103"));
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm103::Button1Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm103::Button2Click);
+}
+
+TForm103::~TForm103() = default;
+
+void TForm103::warn(QWidget *caller, const QString &exitReason, std::function<void()> goOn)
+{
+    m_caller = caller;
+    m_goOn = std::move(goOn);
+    m_ui->Edit1->setText(exitReason);
+    if (caller)
+        caller->setEnabled(false);
+    adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+    m_ui->Button1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm103::release()
+{
+    if (QWidget *caller = std::exchange(m_caller, nullptr)) {
+        caller->setEnabled(true);
+        caller->activateWindow();
+    }
+}
+
+void TForm103::Button1Click()
+{
+    m_goOn = {};
+    m_ui->Edit1->clear();
+    release();
+    close();
+}
+
+void TForm103::Button2Click()
+{
+    auto goOn = std::exchange(m_goOn, {});
+    release();
+    if (goOn)
+        goOn();
+    m_ui->Edit1->clear();
+    close();
+}
+
+void TForm103::closeEvent(QCloseEvent *event)
+{
+    // The window has no close button; should it be closed anyway, nothing is taken and the
+    // dispensing window is given back.
+    m_goOn = {};
+    release();
+    QDialog::closeEvent(event);
+}
+
+void TForm103::keyPressEvent(QKeyEvent *event)
+{
+    // Escape would close the dialog behind the buttons' back.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+TForm103 *Form103()
+{
+    return windows::single<TForm103>();
+}
+
+} // namespace tarvan::dispensing
