@@ -795,9 +795,34 @@ void DocumentWindow::currentItemChanged()
     }
 }
 
+// The search panel lies over the item search, the row strip, the rows and the footer: they
+// are hidden while it shows, so that the window keeps fitting the screen.
+void DocumentWindow::setSearchPanelShown(bool shown)
+{
+    if (shown == !m_c.Panel8->isHidden())
+        return;
+    if (shown && m_c.Panel14)
+        m_referenceCovered = !m_c.Panel14->isHidden();
+    // Showing a control lays the window out at once: what goes away goes first, or the
+    // window would grow to hold both for a moment and keep that size.
+    if (!shown)
+        m_c.Panel8->hide();
+    for (QWidget *w : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.DBGrid1),
+                       static_cast<QWidget *>(m_c.Panel4)})
+        w->setVisible(!shown);
+    m_c.Panel3->setVisible(!shown && !m_expanded);
+    m_c.DBGrid2->setVisible(!shown && !m_expanded);
+    if (m_c.Panel14)
+        m_c.Panel14->setVisible(!shown && m_referenceCovered);
+    if (shown)
+        m_c.Panel8->show();
+}
+
 void DocumentWindow::setGridExpanded(bool expanded)
 {
     m_expanded = expanded;
+    if (!m_c.Panel8->isHidden())
+        return;
     // Expanded, the list lies over the row entry and the rows.
     if (expanded) {
         m_c.DBGrid1->setMinimumHeight(0);
@@ -1454,7 +1479,7 @@ void DocumentWindow::Button9Click()
         m_c.Edit9->setEnabled(false);
         m_c.Edit10->setEnabled(false);
     }
-    m_c.Panel8->show();
+    setSearchPanelShown(true);
     setWindowTitle(purchase ? QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***")
                             : QString(133, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
     m_quietFilters = true;
@@ -1470,7 +1495,7 @@ void DocumentWindow::Button10Click()
 {
     const bool purchase = m_family == Family::Purchase;
     const auto button = [this](const char *name) { return m_c.keyControls.value(QString::fromLatin1(name)); };
-    m_c.Panel8->hide();
+    setSearchPanelShown(false);
     setWindowTitle(purchase ? QString(161, QLatin1Char(' ')) + QStringLiteral("***  فاکتورخريد  ***")
                             : QString(149, QLatin1Char(' ')) + QStringLiteral("*** فاکتوربرگشت از خريد ***"));
     button("Button2")->setEnabled(true);
@@ -1581,7 +1606,7 @@ void DocumentWindow::Button13Click()
         tellError(e);
         return;
     }
-    m_c.Panel8->hide();
+    setSearchPanelShown(false);
     m_c.Panel2->setEnabled(false);
     m_c.Panel1->setEnabled(false);
     m_c.Panel3->setEnabled(false);
@@ -1681,7 +1706,7 @@ void DocumentWindow::Button14Click()
     for (const char *name : {"Button6", "Button7", "Button12", "Button14"})
         if (QWidget *b = m_c.keyControls.value(QString::fromLatin1(name)))
             b->hide();
-    m_c.Panel8->show();
+    setSearchPanelShown(true);
     m_c.Panel2->setEnabled(true);
     if (purchase) {
         // Emptying a filter box rebuilds the list: a filtered list comes back with every

@@ -212,6 +212,7 @@ private:
     void headerSelected();
     QWidget *filterEnterTarget(QWidget *box) const;
     bool searchPanelEscape(QWidget *w);
+    void setSearchPanelShown(bool shown);
     bool reviewing() const;
     // The selected header of the list; an empty record when none is.
     QSqlRecord selectedHeader() const;
@@ -240,6 +241,7 @@ private:
     QTimer m_idle;
     QTimer m_clock;
     bool m_expanded = false;
+    bool m_referenceCovered = false; // the return's reference panel, shown under the search panel
     bool m_moving = false;
     bool m_filling = false;
     QString m_enteredPrice; // what an item-card price box held when it was entered

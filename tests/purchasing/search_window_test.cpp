@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
+#include "geometry_check.h"
 #include "platform/keyboard_layout.h"
 #include "purchasing/document_tables.h"
 #include "purchasing/windows/purchase_window.h"
@@ -325,6 +326,16 @@ private slots:
         QCOMPARE(box(w.get(), "DBEdit232")->text(), QStringLiteral("Sara"));
         QCOMPARE(box(w.get(), "DBEdit231")->text(), QStringLiteral("1402/06/02"));
         QCOMPARE(box(w.get(), "DBEdit230")->text(), QStringLiteral("11:30:00"));
+        // The search panel covers the entry panels and the last-editor panel takes its room
+        // from the list: the window still fits a laptop's screen.
+        QVERIFY(w->minimumSizeHint().width() <= 1366 && w->minimumSizeHint().height() <= 738);
+        if (test::usableScreenArea().width() >= 1366) {
+            // Maximised on a desktop, the window gets the work area above the task bar.
+            w->showMaximized();
+            QTest::qWait(300);
+            const QStringList offences = test::geometryOffences(w.get());
+            QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+        }
         QTest::mouseClick(box(w.get(), "DBEdit231"), Qt::LeftButton);
         QVERIFY(!panel->isVisible());
         // Leaving it hides it too; the older, never edited document shows empty boxes.
