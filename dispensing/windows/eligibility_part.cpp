@@ -6,6 +6,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form103.h"
 #include "dispensing/windows/window_helpers.h"
+#include "shell/colours.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
 
@@ -139,7 +140,7 @@ void EligibilityPart::lookUp()
             auto *item = new QStandardItem(shownText(row, column));
             item->setEditable(false);
             if (colour)
-                item->setForeground(colourFromBgr(*colour));
+                item->setForeground(fromBgr(*colour));
             items << item;
         }
         m_model->appendRow(items);

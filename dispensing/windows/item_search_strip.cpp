@@ -10,6 +10,7 @@
 #include "dispensing/windows/strip_texts.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
+#include "shell/colours.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
 
@@ -33,7 +34,7 @@ namespace {
 
 namespace T = strip_texts;
 
-// Colours kept as state by the strip (platform colour values, blue-green-red).
+// Colours kept as state by the strip.
 const int kFocusColour = 9105396;
 const int kLeftColour = 14741988;
 const int kSelectedMode = 14404676;
@@ -42,7 +43,7 @@ const int kOtherMode = 12768188;
 void setBase(QWidget *w, int bgr)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, colourFromBgr(bgr));
+    p.setColor(QPalette::Base, fromBgr(bgr));
     w->setPalette(p);
 }
 

@@ -60,9 +60,4 @@ QString scanFolder()
     return Form1()->ui()->Edit31->text();
 }
 
-QColor colourFromBgr(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 } // namespace tarvan::dispensing

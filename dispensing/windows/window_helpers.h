@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -29,8 +28,5 @@ bool receptionLinkOffered();
 bool directReceptionSite();
 // The folder text of the clinic's scanned prescription pictures, as the main window holds it.
 QString scanFolder();
-
-// A colour given as the stored BGR number (blue in the high byte).
-QColor colourFromBgr(int bgr);
 
 } // namespace tarvan::dispensing

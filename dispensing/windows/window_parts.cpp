@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/window_parts.h"
 
+#include "dispensing/windows/birth_date_part.h"
 #include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
 #include "dispensing/windows/eligibility_part.h"
+#include "dispensing/windows/handover_part.h"
 #include "dispensing/windows/reception_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
@@ -16,11 +18,16 @@ void installWindowParts(TForm29 *window)
     installLineEntry(window);
     installPrescriptionSaving(window);
     installWorkingLineEdits(window);
+    installPriceChanges(window);
+    installItemSettings(window);
+    installCashStatus(window);
     installDiscountBox(window);
     installBrowserPart(window);
+    installBirthDatePart(window);
     installReceptionPart(window);
     installEligibilityPart(window);
     insurers::installCoverageExceptionsPage(window);
+    installEPrescriptionParts(window);
 }
 
 } // namespace tarvan::dispensing

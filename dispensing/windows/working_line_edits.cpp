@@ -13,6 +13,7 @@
 #include "dispensing/windows/row_edits_texts.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
+#include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"
@@ -42,7 +43,6 @@ using namespace coverage_texts;
 namespace texts = row_edit_texts;
 
 namespace {
-
 
 constexpr int DeletingBackground = 921336;
 constexpr int DeletingFont = 16645629;
@@ -110,7 +110,7 @@ QVariant WorkingLinesModel::data(const QModelIndex &index, int role) const
         const auto colour = lineColour(m_saleType ? m_saleType() : QString(), value(index.row(), Articl).toString(),
                                        value(index.row(), Tarkeb).toString(), value(index.row(), Moshab).toString());
         if (colour)
-            return colourFromBgr(*colour);
+            return fromBgr(*colour);
     }
     return {};
 }
@@ -172,7 +172,7 @@ void WorkingLineEdits::createMissingControls()
     // The band that marks the deletion mode above the lines grid.
     m_ui->Panel12->setAutoFillBackground(true);
     QPalette band = m_ui->Panel12->palette();
-    band.setColor(QPalette::Window, colourFromBgr(DeletionBand));
+    band.setColor(QPalette::Window, fromBgr(DeletionBand));
     m_ui->Panel12->setPalette(band);
     m_ui->DBGrid17->setModel(new QStandardItemModel(0, 1, m_ui->DBGrid17));
     m_ui->Label_RegisteredPriceCaption->setText(texts::registeredPrice() + QLatin1Char(':'));
@@ -463,8 +463,8 @@ void WorkingLineEdits::colourRowNumberBoxes(bool deleting)
     for (QLineEdit *name : {m_ui->DBEdit10, m_ui->DBEdit103}) {
         QLineEdit *b = name;
         QPalette p = b->palette();
-        p.setColor(QPalette::Base, colourFromBgr(deleting ? DeletingBackground : NormalBackground));
-        p.setColor(QPalette::Text, deleting ? colourFromBgr(DeletingFont) : QColor(Qt::black));
+        p.setColor(QPalette::Base, fromBgr(deleting ? DeletingBackground : NormalBackground));
+        p.setColor(QPalette::Text, deleting ? fromBgr(DeletingFont) : QColor(Qt::black));
         b->setPalette(p);
         b->setProperty("deleting", deleting);
     }
