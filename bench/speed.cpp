@@ -329,7 +329,7 @@ LineRequest lineRequestFor(const QVariantMap &row)
     in.item.salePrice = readAmount(row.value(QStringLiteral("SALE1")).toString());
     in.item.secondPrice = readAmount(row.value(QStringLiteral("SALE")).toString());
     in.saleType = plan();
-    in.plan = PlanRow{QStringLiteral("90"), QStringLiteral("10"), {}};
+    in.plan = PlanRow{Quantity::fromUnits(90), Quantity::fromUnits(10), {}};
     const CoverageDecision decision = decideCoverage(in);
 
     LineAmountsInput amounts;
@@ -339,7 +339,6 @@ LineRequest lineRequestFor(const QVariantMap &row)
     amounts.unitPrice = decision.unitPrice;
     amounts.salePrice = in.item.salePrice;
     amounts.secondPrice = in.item.secondPrice;
-    amounts.priceBox = amountText(in.item.salePrice);
     amounts.insurerBasisPrice = decision.insurerBasisPrice;
     amounts.organisationPercent = decision.organisationPercent;
 

@@ -24,6 +24,11 @@ bool emptyOrZero(const QString &text)
     return text.isEmpty() || text == Zero;
 }
 
+bool emptyOrZero(const std::optional<Rials> &amount)
+{
+    return amount.value_or(0) == 0;
+}
+
 // "30" for 30, "29.5" for 29.50: the shortest decimal text.
 QString shortest(Quantity q)
 {
@@ -106,6 +111,37 @@ QString amountText(std::optional<Rials> amount)
     return amount ? QString::number(*amount) : QString();
 }
 
+QString numberText(std::optional<Quantity> number)
+{
+    return number ? shortest(*number) : QString();
+}
+
+NumberText readNumberText(const QString &text)
+{
+    const auto value = readNumber(text);
+    if (!value && !text.trimmed().isEmpty())
+        return NumberText::unreadableText(text);
+    return NumberText(value);
+}
+
+AmountText readAmountText(const QString &text)
+{
+    const auto value = readAmount(text);
+    if (!value && !text.trimmed().isEmpty())
+        return AmountText::unreadableText(text);
+    return AmountText(value);
+}
+
+QString shownText(const NumberText &number)
+{
+    return number.value ? numberText(number.value) : number.unreadable;
+}
+
+QString shownText(const AmountText &amount)
+{
+    return amount.value ? amountText(amount.value) : amount.unreadable;
+}
+
 bool needsNoPricePrompt(const QString &itemName, const QString &salePrice)
 {
     return !itemName.isEmpty() && emptyOrZero(salePrice.trimmed());
@@ -118,13 +154,13 @@ CoverageDecision decideCoverage(const CoverageInput &in)
     out.conditionText = in.conditionText;
     out.noPriceFlag = in.noPriceFlag;
     out.overrideLetter = in.overrideLetter;
-    out.typedPercent = in.typedPercent;
+    out.typedPercent = in.typedPercent.value;
     if (in.item.key.isEmpty())
         return out;
     out.itemCurrent = true;
 
     const CoverageItem &item = in.item;
-    out.unitPrice = amountText(item.secondPrice);
+    out.unitPrice = item.secondPrice;
     out.k1 = item.k1;
     out.k2 = item.k2;
     out.k3 = item.k3;
@@ -162,20 +198,19 @@ CoverageDecision decideCoverage(const CoverageInput &in)
 
         const bool dotPlan = isDotPlan(in.saleType);
         if (PriceListPlans.contains(in.saleType) || dotPlan) {
-            const bool listed = in.priceList && !emptyOrZero(in.priceList->saltot);
+            const bool listed = in.priceList && !emptyOrZero(in.priceList->price);
             if (listed) {
                 state.set(Insured);
-                if (in.priceEdited == One) {
-                    out.insurerBasisPrice = amountText(item.salePrice);
+                if (in.priceEdited) {
+                    out.insurerBasisPrice = item.salePrice;
                 } else {
-                    out.insurerBasisPrice = in.priceList->saltot;
+                    out.insurerBasisPrice = in.priceList->price;
                     out.conditionText = in.priceList->form;
                 }
             } else {
                 state.set(NonInsured);
-                out.insurerBasisPrice = in.priceEdited == One
-                    ? amountText(item.salePrice)
-                    : (in.priceList ? in.priceList->saltot : QString());
+                out.insurerBasisPrice = in.priceEdited ? item.salePrice
+                                                       : (in.priceList ? in.priceList->price : std::nullopt);
                 out.conditionText = NonInsured;
                 out.noPriceFlag = One;
             }
@@ -188,7 +223,7 @@ CoverageDecision decideCoverage(const CoverageInput &in)
             || UniversalCoverPlans.contains(in.saleType) || dotPlan;
         if (!exempt) {
             if (item.salePrice.value_or(0) < item.secondPrice.value_or(0))
-                out.insurerBasisPrice = amountText(item.secondPrice);
+                out.insurerBasisPrice = item.secondPrice;
             overrideLetterRule(state, out.overrideLetter);
         }
 
@@ -198,8 +233,8 @@ CoverageDecision decideCoverage(const CoverageInput &in)
             state.set(in.exception->kharej);
             overrideLetterRule(state, out.overrideLetter);
             out.overrideLetter.clear();
-            if (!emptyOrZero(in.exception->sale1))
-                out.insurerBasisPrice = in.priceEdited == One ? amountText(item.salePrice) : in.exception->sale1;
+            if (!emptyOrZero(in.exception->price))
+                out.insurerBasisPrice = in.priceEdited ? item.salePrice : in.exception->price;
             out.conditionText = in.exception->takhas;
         } else if (ConditionTextPlans.contains(in.saleType)) {
             out.conditionText = item.condition;
@@ -212,45 +247,41 @@ CoverageDecision decideCoverage(const CoverageInput &in)
 
     // Shares.
     if (UninsuredSaleTypes.contains(in.saleType) || state.value == NonInsured) {
-        out.organisationPercent = Zero;
-        out.insuredPercent = Zero;
+        out.organisationPercent = Quantity();
+        out.insuredPercent = Quantity();
         return finish();
     }
-    out.organisationPercent = in.plan ? in.plan->s : QString();
-    out.insuredPercent = in.plan ? in.plan->s1 : QString();
-    out.feePayer = in.plan ? in.plan->prdahk : QString();
+    out.organisationPercent = in.plan ? in.plan->organisationPercent : std::nullopt;
+    out.insuredPercent = in.plan ? in.plan->insuredPercent : std::nullopt;
+    out.feePayer = in.plan ? in.plan->feePayer : QString();
     out.feePayerWritten = true;
 
     const Quantity hundred = Quantity::fromUnits(100);
-    if (!out.typedPercent.isEmpty()) {
-        const auto typed = readNumber(out.typedPercent);
-        if (!typed) {
-            out.error = notAFloatMessage(out.typedPercent);
-            return finish();
-        }
-        if (*typed > hundred || typed->isNegative())
-            out.typedPercent.clear();
+    if (!in.typedPercent.unreadable.isEmpty()) {
+        out.error = notAFloatMessage(in.typedPercent.unreadable);
+        return finish();
     }
-    if (!out.typedPercent.isEmpty()) {
+    if (out.typedPercent && (*out.typedPercent > hundred || out.typedPercent->isNegative()))
+        out.typedPercent.reset();
+    if (out.typedPercent) {
         out.typedPercentCopy = out.typedPercent;
-        out.typedPercentCopied = true;
         out.organisationPercent = out.typedPercent;
-        out.insuredPercent = shortest(hundred - *readNumber(out.typedPercent));
+        out.insuredPercent = hundred - *out.typedPercent;
     }
     if (exceptionRow) {
-        QString p = !out.typedPercent.isEmpty() ? out.typedPercent : in.exception->produc;
-        if (p.isEmpty())
-            p = QStringLiteral("100");
-        const auto value = readNumber(p);
-        if (!value) {
-            out.error = notAFloatMessage(p);
-            return finish();
+        std::optional<Quantity> p = out.typedPercent;
+        if (!p) {
+            if (!in.exception->percent.unreadable.isEmpty()) {
+                out.error = notAFloatMessage(in.exception->percent.unreadable);
+                return finish();
+            }
+            p = in.exception->percent.value.value_or(hundred);
         }
         // A percent must lie between 0 and 100.99; a negative one would give the insured
         // person more than the whole.
-        if (*value < Quantity::fromUnits(101) && !value->isNegative()) {
+        if (*p < Quantity::fromUnits(101) && !p->isNegative()) {
             out.organisationPercent = p;
-            out.insuredPercent = shortest(hundred - *value);
+            out.insuredPercent = hundred - *p;
         }
     }
     return finish();

@@ -7,6 +7,7 @@
 #include "db/item_vocabulary.h"
 #include "db/quantity.h"
 #include "db/sale_type_names.h"
+#include "dispensing/number_text.h"
 #include "insurers/plan_names.h"
 
 #include <QString>
@@ -189,21 +190,21 @@ struct CoverageItem {
 };
 
 struct PriceListRow { // AA by generic code
-    QString saltot;
-    QString form;
+    std::optional<Rials> price; // SALTOT
+    QString form;               // the coverage condition
 };
 
 struct CoverageException { // CKHARG by item and plan
     QString kharej;
-    QString sale1;
+    std::optional<Rials> price; // SALE1
     QString takhas;
-    QString produc;
+    NumberText percent;         // PRODUC, the organisation's percent kept as text
 };
 
 struct PlanRow { // CNOEFR by name
-    QString s;
-    QString s1;
-    QString prdahk;
+    std::optional<Quantity> organisationPercent; // S
+    std::optional<Quantity> insuredPercent;      // S1
+    QString feePayer;                            // PRDAHK
 };
 
 struct CoverageInput {
@@ -212,13 +213,13 @@ struct CoverageInput {
     QString contractCode;      // CNOEFR.CODBET of the chosen plan
     QString doctorGroup;       // the doctor's specialty group
     QString overrideLetter;    // "A" free button, "B" insured button, or empty
-    QString priceEdited;       // "1" once the price box was entered
-    QString typedPercent;      // organisation percent typed for the next line
+    bool priceEdited = false;  // the price box was entered
+    NumberText typedPercent;   // organisation percent typed for the next line
     std::optional<PriceListRow> priceList;
     std::optional<CoverageException> exception;
     std::optional<PlanRow> plan;
     // Fields the decision writes only on some paths; they keep these values otherwise.
-    QString insurerBasisPrice;
+    std::optional<Rials> insurerBasisPrice;
     QString conditionText;
     QString noPriceFlag;
 };
@@ -232,18 +233,17 @@ enum class Coverage {
 struct CoverageDecision {
     bool itemCurrent = false;    // false: only the box colours change
     bool quantityReady = false;  // the decision reached the point where the box turns yellow
-    QString unitPrice;           // Edit70
-    QString coverageState;       // Edit66
-    QString k1, k2, k3;          // Edit72, Edit74, Edit217
-    QString insurerBasisPrice;   // Edit260
-    QString conditionText;       // Edit261
-    QString noPriceFlag;         // Edit336
-    QString overrideLetter;      // Edit309 afterwards
-    QString typedPercent;        // Edit322 afterwards
-    QString typedPercentCopy;    // Edit379 (written only for a valid typed percent)
-    bool typedPercentCopied = false;
-    QString organisationPercent; // Edit29
-    QString insuredPercent;      // Edit30
+    std::optional<Rials> unitPrice;         // Edit70
+    QString coverageState;                  // Edit66
+    QString k1, k2, k3;                     // Edit72, Edit74, Edit217
+    std::optional<Rials> insurerBasisPrice; // Edit260
+    QString conditionText;                  // Edit261
+    QString noPriceFlag;                    // Edit336
+    QString overrideLetter;                 // Edit309 afterwards
+    std::optional<Quantity> typedPercent;   // Edit322 afterwards
+    std::optional<Quantity> typedPercentCopy; // Edit379 (written only for a valid typed percent)
+    std::optional<Quantity> organisationPercent; // Edit29
+    std::optional<Quantity> insuredPercent;      // Edit30
     QString feePayer;            // Edit63 (written when the plan was read)
     bool feePayerWritten = false;
     bool showRequestGoods = false;   // Edit56
@@ -272,6 +272,15 @@ std::optional<Rials> readAmount(const QString &text);
 Quantity readCounter(const QString &text);
 // An amount as a box shows it: empty when there is none.
 QString amountText(std::optional<Rials> amount);
+// A percent or quantity as a box shows it, in its shortest form ("30", "29.5"): empty when
+// there is none.
+QString numberText(std::optional<Quantity> number);
+// The same readings that keep a text that is no number, and the texts a box shows for
+// them again (an unreadable text as it was).
+NumberText readNumberText(const QString &text);
+AmountText readAmountText(const QString &text);
+QString shownText(const NumberText &number);
+QString shownText(const AmountText &amount);
 
 // Whether the no-price window (TForm92) stops the line: an item is current and its sale
 // price is "0" or empty.

@@ -206,6 +206,22 @@ void declareDispensingTables(Schema &schema)
                              typed("TEDAD", ColumnType::Integer)};
     templateItems.indexes = {Index{{QStringLiteral("PRIMAR")}}};
     schema.add(templateItems);
+
+    // The patient register, one row per patient, every value text; the key lets the
+    // navigator edit and delete one row.
+    TableDecl patients;
+    patients.name = QStringLiteral("AAA");
+    patients.columns = {columns::identityKey("PRIMAR")};
+    for (const char *name : {"FORM1", "SB", "KHAREJ", "TARKEB", "NB", "MARJOO", "DOZ1", "TB", "NAME1", "FORM",
+                             "STAR", "R", "NK", "N", "TAKNOS", "P"})
+        patients.columns << text(name, 0);
+    // Searched by subscription number (also by its beginning), national code, mobile and
+    // family name.
+    patients.indexes = {Index{{QStringLiteral("FORM1")}, false, true, {}, true},
+                        Index{{QStringLiteral("NB")}, false, true},
+                        Index{{QStringLiteral("TARKEB")}, false, true},
+                        Index{{QStringLiteral("KHAREJ")}, false, true}};
+    schema.add(patients);
 }
 
 } // namespace tarvan::db

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/schema.h"
+#include "dispensing/coverage_decision.h"
 
 #include <QSqlQuery>
 #include <array>
@@ -19,8 +20,15 @@ QString textOf(const QVariant &v)
     return Quantity::displayTextOf(v);
 }
 
+// Whole rials as the boxes read them (a fraction rounded half to even); NULL and a text
+// that is no number give none.
+std::optional<Rials> amountOf(const QVariant &v)
+{
+    return readAmount(textOf(v));
+}
+
 // The first row of `table` for the generic code and operator, three columns of it.
-std::optional<std::array<QString, 3>> firstFigures(const char *table, const std::array<const char *, 3> &columns,
+std::optional<InsurerFigures> firstFigures(const char *table, const std::array<const char *, 3> &columns,
                                                    const QString &genericCode, const QString &operatorKey)
 {
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %6 = ? ORDER BY %7")
@@ -31,7 +39,7 @@ std::optional<std::array<QString, 3>> firstFigures(const char *table, const std:
                            {genericCode, operatorKey});
     if (!q.next())
         return std::nullopt;
-    return std::array<QString, 3>{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2))};
+    return InsurerFigures{amountOf(q.value(0)), amountOf(q.value(1)), amountOf(q.value(2))};
 }
 
 } // namespace
@@ -47,24 +55,18 @@ std::optional<HandOffRow> readHandOffRow(const QString &operatorKey, const QStri
                            {operatorKey, genericCode});
     if (!q.next())
         return std::nullopt;
-    return HandOffRow{textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)),
-                      textOf(q.value(3)), textOf(q.value(4)), textOf(q.value(5))};
+    return HandOffRow{textOf(q.value(0)), readNumber(textOf(q.value(1))), amountOf(q.value(2)),
+                      textOf(q.value(3)), textOf(q.value(4)), readAmountText(textOf(q.value(5)))};
 }
 
-std::optional<HealthInsurerFigures> readHealthInsurerFigures(const QString &genericCode, const QString &operatorKey)
+std::optional<InsurerFigures> readHealthInsurerFigures(const QString &genericCode, const QString &operatorKey)
 {
-    const auto f = firstFigures("CINTERNET", {"a9", "CONTOROL2", "CONTOROL1"}, genericCode, operatorKey);
-    if (!f)
-        return std::nullopt;
-    return HealthInsurerFigures{(*f)[0], (*f)[1], (*f)[2]};
+    return firstFigures("CINTERNET", {"a9", "CONTOROL2", "CONTOROL1"}, genericCode, operatorKey);
 }
 
-std::optional<SocialInsurerFigures> readSocialInsurerFigures(const QString &genericCode, const QString &operatorKey)
+std::optional<InsurerFigures> readSocialInsurerFigures(const QString &genericCode, const QString &operatorKey)
 {
-    const auto f = firstFigures("taminc2", {"DRTOTA", "SAHMBE", "SALTOT"}, genericCode, operatorKey);
-    if (!f)
-        return std::nullopt;
-    return SocialInsurerFigures{(*f)[0], (*f)[1], (*f)[2]};
+    return firstFigures("taminc2", {"DRTOTA", "SAHMBE", "SALTOT"}, genericCode, operatorKey);
 }
 
 } // namespace tarvan::dispensing

@@ -14,7 +14,7 @@ std::optional<HandOffRow> readHandOffRow(const QString &operatorKey, const QStri
 
 // The health insurer's answer (CINTERNET) and the social-security answer (taminc2) for the
 // generic code and operator, the first by their order. Throw DbError.
-std::optional<HealthInsurerFigures> readHealthInsurerFigures(const QString &genericCode, const QString &operatorKey);
-std::optional<SocialInsurerFigures> readSocialInsurerFigures(const QString &genericCode, const QString &operatorKey);
+std::optional<InsurerFigures> readHealthInsurerFigures(const QString &genericCode, const QString &operatorKey);
+std::optional<InsurerFigures> readSocialInsurerFigures(const QString &genericCode, const QString &operatorKey);
 
 } // namespace tarvan::dispensing

@@ -10,37 +10,36 @@ using namespace coverage_texts;
 
 namespace {
 
-const QString Zero = QStringLiteral("0");
-
-bool emptyOrZero(const QString &text)
-{
-    return text.isEmpty() || text == Zero;
-}
-
-// Reading stops at the first text that is no number; the message names it.
-struct Reader {
+// Reading stops the line at the first value the rule needs and that is empty or no
+// number; the message names the text (empty for an empty box).
+struct Needed {
     QString error;
-    Quantity operator()(const QString &text)
+    template<typename T>
+    T operator()(const std::optional<T> &value)
     {
-        if (!error.isEmpty())
-            return {};
-        const auto value = readNumber(text);
-        if (!value) {
+        if (!value)
+            fail(QString());
+        return value.value_or(T{});
+    }
+    template<typename T>
+    T operator()(const ReadValue<T> &read)
+    {
+        if (!read.value)
+            fail(read.unreadable);
+        return read.value.value_or(T{});
+    }
+
+private:
+    void fail(const QString &text)
+    {
+        if (error.isEmpty())
             error = notAFloatMessage(text);
-            return {};
-        }
-        return *value;
     }
 };
 
-Rials roundedProduct(Quantity a, Quantity b, Rounding rounding = Rounding::HalfEven)
+Rials times(Quantity quantity, Rials price)
 {
-    return mulDivRounded(a.hundredths(), b.hundredths(), 10000, rounding).value_or(0);
-}
-
-Rials whole(Quantity value)
-{
-    return divideRounded(value.hundredths(), 100, Rounding::HalfEven).value_or(0);
+    return quantity.times(price, Rounding::HalfEven).value_or(0);
 }
 
 // Ceil(percent x base / 100).
@@ -49,12 +48,18 @@ Rials percentOf(Quantity percent, Rials base)
     return mulDivRounded(base, percent.hundredths(), 10000, Rounding::Ceiling).value_or(0);
 }
 
+bool emptyOrZero(const std::optional<Rials> &amount)
+{
+    return amount.value_or(0) == 0;
+}
+
 bool handOffCommon(const LineAmountsInput &in)
 {
     const HandOffRow &row = *in.handOff;
-    return !emptyOrZero(row.adres3) && !emptyOrZero(row.adres5) && row.adres7 != QLatin1String("1")
-        && row.adres7 != QLatin1String("2") && !NonInsuredConditionTexts.contains(in.itemCondition)
-        && !isExcludedGenericCode(in.genericCode) && in.genericCode == row.adres3;
+    return !row.genericCode.isEmpty() && row.genericCode != QLatin1String("0") && !emptyOrZero(row.price)
+        && row.status != QLatin1String("1") && row.status != QLatin1String("2")
+        && !NonInsuredConditionTexts.contains(in.itemCondition) && !isExcludedGenericCode(in.genericCode)
+        && in.genericCode == row.genericCode;
 }
 
 } // namespace
@@ -89,104 +94,102 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
         return out;
     out.hasQuantity = true;
 
-    Reader read;
+    Needed need;
     const Quantity q = *in.quantity;
-    const Quantity unit = in.unitPrice.isEmpty() ? Quantity() : read(in.unitPrice);
-    const Quantity sale = Quantity::fromUnits(in.salePrice.value_or(0));
-    const Quantity second = Quantity::fromUnits(in.secondPrice.value_or(0));
-    if (!read.error.isEmpty()) {
-        out.error = read.error;
-        return out;
-    }
+    const Rials unit = in.unitPrice.value_or(0);
+    const Rials sale = in.salePrice.value_or(0);
+    const Rials second = in.secondPrice.value_or(0);
 
     if (!UninsuredSaleTypes.contains(in.saleType) && in.coverageState != NonInsured) {
-        Rials lineTotal = roundedProduct(q, unit);
+        Rials lineTotal = times(q, unit);
         Rials difference = 0;
-        Rials basis = !in.insurerBasisPrice.isEmpty() ? roundedProduct(q, read(in.insurerBasisPrice))
-                                                      : roundedProduct(q, sale);
+        Rials basis = times(q, in.insurerBasisPrice.value_or(sale));
         if (in.saleType.endsWith(QLatin1Char('*'))) {
-            basis = roundedProduct(q, std::min(second, sale));
+            basis = times(q, std::min(second, sale));
         }
         difference = std::max<Rials>(lineTotal - basis, 0);
-        Rials organisation = percentOf(read(in.organisationPercent), basis);
+        Rials organisation = percentOf(need(in.organisationPercent), basis);
         Rials insured = basis - organisation;
 
         // The insurer's own figures of a handed-over line: the patient pays on top only
         // when the item's second price is above the insurer's price.
-        auto takeFigures = [&](const QString &org, const QString &ins, const QString &total) {
-            organisation = whole(read(org));
-            insured = whole(read(ins));
-            basis = whole(read(total));
-            if (second <= read(in.handOff->adres5)) {
+        auto takeFigures = [&](const InsurerFigures &figures) {
+            organisation = need(figures.organisationShare);
+            insured = need(figures.insuredShare);
+            basis = need(figures.lineTotal);
+            if (second <= in.handOff->price.value_or(0)) {
                 difference = 0;
             } else {
-                lineTotal = roundedProduct(q, second);
+                lineTotal = times(q, second);
                 difference = lineTotal - basis;
             }
         };
         // base := Round(q x (P - s)); the organisation takes the subsidy, rounded on its own,
         // and the percent of the rest.
-        auto listShares = [&](Quantity price, Quantity subsidy, Quantity percent) {
-            const Rials base = roundedProduct(q, price - subsidy);
+        auto listShares = [&](Rials price, Rials subsidy, Quantity percent) {
+            const Rials base = times(q, price - subsidy);
             const Rials c = percentOf(percent, base);
-            organisation = roundedProduct(q, subsidy) + c;
+            organisation = times(q, subsidy) + c;
             insured = base - c;
-            basis = roundedProduct(q, price);
+            basis = times(q, price);
         };
 
         if (isHealthServicesPlan(in.saleType)) {
             if (in.handOffShown && in.handOff && in.handOffMarker == QLatin1String("K") && handOffCommon(in)
                 && in.healthFigures) {
-                out.listSubsidy = in.handOff->adres10.isEmpty() ? Zero : in.handOff->adres10;
-                takeFigures(in.healthFigures->a9, in.healthFigures->contorol2, in.healthFigures->contorol1);
+                out.listSubsidy = in.handOff->subsidy.isEmpty() ? AmountText(0) : in.handOff->subsidy;
+                takeFigures(*in.healthFigures);
             } else {
                 if (out.listSubsidy.isEmpty())
-                    out.listSubsidy = Zero;
-                QString price = in.listPrice;
-                if (out.priceEdited == QLatin1String("1")) {
-                    price = in.priceBox;
-                    out.priceEdited.clear();
+                    out.listSubsidy = 0;
+                std::optional<Rials> price = in.listPrice;
+                if (out.priceEdited) {
+                    price = in.salePrice;
+                    out.priceEdited = false;
                 }
-                listShares(read(price), read(out.listSubsidy), read(out.listPercent));
+                const Rials p = need(price);
+                const Rials subsidy = need(out.listSubsidy);
+                listShares(p, subsidy, need(out.listPercent));
             }
         } else if (isSocialSecurityPlan(in.saleType)) {
             bool done = false;
-            if (in.handOffShown && in.handOff && in.handOffMarker == QLatin1String("T")
-                && in.handOff->adres4 != Zero && handOffCommon(in) && in.socialFigures) {
-                out.socialSubsidy = in.handOff->adres10.isEmpty() ? Zero : in.handOff->adres10;
-                if (!emptyOrZero(in.socialFigures->drtota)) {
-                    takeFigures(in.socialFigures->drtota, in.socialFigures->sahmbe, in.socialFigures->saltot);
+            const bool approved = !(in.handOff && in.handOff->approvedCount && in.handOff->approvedCount->isZero());
+            if (in.handOffShown && in.handOff && in.handOffMarker == QLatin1String("T") && approved
+                && handOffCommon(in) && in.socialFigures) {
+                out.socialSubsidy = in.handOff->subsidy.isEmpty() ? AmountText(0) : in.handOff->subsidy;
+                if (!emptyOrZero(in.socialFigures->organisationShare)) {
+                    takeFigures(*in.socialFigures);
                     done = true;
                 }
             }
             if (!done) {
                 if (out.socialSubsidy.isEmpty())
-                    out.socialSubsidy = Zero;
-                if (out.priceEdited == QLatin1String("1"))
-                    out.priceEdited.clear();
-                const QString percent = in.socialPercent.isEmpty() ? QStringLiteral("70") : in.socialPercent;
+                    out.socialSubsidy = 0;
+                out.priceEdited = false;
                 if (out.typedPercent.isEmpty())
-                    out.listPercent = percent;
-                out.typedPercent.clear();
-                listShares(read(in.priceBox), read(out.socialSubsidy), read(out.listPercent));
+                    out.listPercent = in.socialPercent.isEmpty() ? NumberText(Quantity::fromUnits(70)) : in.socialPercent;
+                out.typedPercent = {};
+                const Rials p = need(in.salePrice);
+                const Rials subsidy = need(out.socialSubsidy);
+                listShares(p, subsidy, need(out.listPercent));
             }
         }
-        if (!read.error.isEmpty()) {
-            out.error = read.error;
+        if (!need.error.isEmpty()) {
+            out.error = need.error;
             return out;
         }
-        out.unitPrice = whole(!out.insurerBasisPrice.isEmpty() ? read(out.insurerBasisPrice) : sale);
+        out.unitPrice = out.insurerBasisPrice.value_or(sale);
         out.lineTotal = basis;
         out.insurerBasisTotal = basis;
         out.priceDifference = difference;
         out.organisationShare = organisation;
         out.insuredShare = insured;
-        out.insurerBasisPrice.clear();
+        out.insurerBasisPrice.reset();
     } else {
         // Non-insured line or a sale type without insurance: the higher price, no shares.
-        const Quantity price = sale <= unit ? unit : sale;
-        out.unitPrice = whole(price);
-        out.lineTotal = roundedProduct(q, price);
+        const Rials price = sale <= unit ? unit : sale;
+        out.unitPrice = price;
+        out.lineTotal = times(q, price);
     }
     out.registerEnabled = true;
 

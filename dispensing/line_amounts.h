@@ -5,6 +5,7 @@
 // the insured person's shares and the similar-drug amount. Whole rials in 64 bits; each
 // rounding is the one the rule names (nearest with halves to even, or ceiling).
 #include "db/quantity.h"
+#include "dispensing/number_text.h"
 
 #include <QString>
 #include <optional>
@@ -13,50 +14,54 @@ namespace tarvan::dispensing {
 
 // The current row of the operator's hand-off rows (PADRES).
 struct HandOffRow {
-    QString adres3;  // generic code
-    QString adres4;  // approved count
-    QString adres5;  // price
-    QString adres7;  // "0" covered, "1"/"2" excluded
-    QString adres8;  // dosage text
-    QString adres10; // subsidy
+    QString genericCode;                  // ADRES3
+    std::optional<Quantity> approvedCount; // ADRES4
+    std::optional<Rials> price;           // ADRES5
+    QString status;                       // ADRES7: "0" covered, "1"/"2" excluded
+    QString dosage;                       // ADRES8
+    AmountText subsidy;                   // ADRES10, stored as text
 };
 
-struct HealthInsurerFigures { // CINTERNET row of the generic code and operator
-    QString a9;        // organisation share
-    QString contorol2; // insured share
-    QString contorol1; // line total
+// What an insurer answered for a handed-over line: the health insurer's row (CINTERNET
+// a9, CONTOROL2, CONTOROL1) or the social-security row (taminc2 DRTOTA, SAHMBE, SALTOT)
+// of the generic code and operator.
+struct InsurerFigures {
+    std::optional<Rials> organisationShare;
+    std::optional<Rials> insuredShare;
+    std::optional<Rials> lineTotal;
 };
 
-struct SocialInsurerFigures { // taminc2 row of the generic code and operator
-    QString drtota; // organisation share
-    QString sahmbe; // insured share
-    QString saltot; // line total
-};
-
+// Prices are whole rials and percents carry two decimals. A value that is none was left
+// empty; where the rule needs it, the line stops with the conversion message for an empty
+// text, as the boxes always did. The percents and subsidies that the price list and the
+// exception rows store as text keep a text that is no number, which stops the line with
+// the message naming it when the rule needs the value.
 struct LineAmountsInput {
     std::optional<Quantity> quantity; // empty when no quantity is typed
     QString saleType;            // Edit47
     QString coverageState;       // Edit66
-    QString unitPrice;           // Edit70 (D.SALE)
-    std::optional<Rials> salePrice;   // D.SALE1, or the price box; none counts as 0
+    std::optional<Rials> unitPrice;   // Edit70 (D.SALE); none counts as 0
+    // The price box (D.SALE1, or the price the line was given; it may hold the
+    // placeholder 1). None counts as 0 where the item's price is compared, and stops the
+    // list shares that are worked out from the box.
+    std::optional<Rials> salePrice;
     std::optional<Rials> secondPrice; // D.SALE; none counts as 0
-    QString priceBox;            // DBEdit64 (may hold the placeholder "1")
-    QString insurerBasisPrice;   // Edit260
-    QString organisationPercent; // Edit29
-    QString typedPercent;        // Edit322
-    QString priceEdited;         // Edit334
+    std::optional<Rials> insurerBasisPrice;       // Edit260
+    std::optional<Quantity> organisationPercent;  // Edit29
+    NumberText typedPercent;                      // Edit322
+    bool priceEdited = false;                     // Edit334 "1": the price box was entered
     QString itemCondition;       // DBEdit52
     QString genericCode;         // D.COD5
-    QString listPrice;           // Edit348 (AA.SALTOT)
-    QString listSubsidy;         // Label299 (AA.DR2)
-    QString listPercent;         // Edit379 (AA.DR1 or the typed percent)
-    QString socialSubsidy;       // Label303
-    QString socialPercent;       // Edit351 (CKHARG.PRODUC)
+    std::optional<Rials> listPrice;        // Edit348 (AA.SALTOT)
+    AmountText listSubsidy;                // Label299 (AA.DR2); empty counts as 0
+    NumberText listPercent;                // Edit379 (AA.DR1 or the typed percent)
+    AmountText socialSubsidy;              // Label303; empty counts as 0
+    NumberText socialPercent;              // Edit351 (CKHARG.PRODUC); empty counts as 70
     bool handOffShown = false;   // Panel73 with its rows open
     QString handOffMarker;       // Edit381: "K" health insurance, "T" social security
     std::optional<HandOffRow> handOff;
-    std::optional<HealthInsurerFigures> healthFigures;
-    std::optional<SocialInsurerFigures> socialFigures;
+    std::optional<InsurerFigures> healthFigures;
+    std::optional<InsurerFigures> socialFigures;
     bool similarShown = false;   // ComboBox8 visible
     QString similarChoice;       // ComboBox8
 };
@@ -73,15 +78,15 @@ struct LineAmounts {
     Rials similarAmount = 0;      // SATOTM
     bool nonInsured = false;      // Edit366 "1"
     // Fields the computation consumes or rewrites.
-    QString insurerBasisPrice;
-    QString priceEdited;
-    QString typedPercent;
-    QString listPercent;
-    QString listSubsidy;
-    QString socialSubsidy;
+    std::optional<Rials> insurerBasisPrice;
+    bool priceEdited = false;
+    NumberText typedPercent;
+    NumberText listPercent;
+    AmountText listSubsidy;
+    AmountText socialSubsidy;
     QString similarChoice;
-    // A text that is no number (an empty list percent, for one) stops the computation;
-    // the line is then not registered.
+    // A value the rule needs that is empty or no number (an empty list percent, for one)
+    // stops the computation; the line is then not registered.
     QString error;
 };
 

@@ -47,8 +47,8 @@ bool handOffPricesApply(const LineRequest &r, const ItemRecord &item)
 {
     // Only the handed-over item itself takes the insurer's price.
     return r.handOffShown && r.handOff && !NonInsuredConditionTexts.contains(item.condition)
-        && !isExcludedGenericCode(item.cod5) && !r.handOff->adres3.isEmpty()
-        && item.cod5 == r.handOff->adres3;
+        && !isExcludedGenericCode(item.cod5) && !r.handOff->genericCode.isEmpty()
+        && item.cod5 == r.handOff->genericCode;
 }
 
 struct LastLine {
@@ -174,9 +174,9 @@ RegistrationResult writeLine(const LineRequest &r)
     put("DOZ", item.doz);
     if (r.handOffShown) {
         QString form1 = QStringLiteral(".");
-        if (r.handOff && !r.handOff->adres3.isEmpty() && !isExcludedGenericCode(item.cod5)
-            && item.cod5 == r.handOff->adres3)
-            form1 = (r.handOff->adres8.isEmpty() ? Zero : r.handOff->adres8).left(50);
+        if (r.handOff && !r.handOff->genericCode.isEmpty() && !isExcludedGenericCode(item.cod5)
+            && item.cod5 == r.handOff->genericCode)
+            form1 = (r.handOff->dosage.isEmpty() ? Zero : r.handOff->dosage).left(50);
         put("FORM1", form1);
     }
     put("DOZ1", r.handOffShown ? r.trackingCode.left(50) : QStringLiteral("."));
@@ -186,12 +186,13 @@ RegistrationResult writeLine(const LineRequest &r)
     QVariant salePrice = *r.salePrice;
     if (handOffPricesApply(r, item)) {
         const HandOffRow &h = *r.handOff;
-        if (h.adres7 == Zero)
-            unitPrice = h.adres5.toLongLong();
-        if (h.adres4 != Zero && !h.adres5.isEmpty() && h.adres5 != Zero && h.adres7 != QLatin1String("1")
-            && h.adres7 != QLatin1String("2")) {
-            salePrice = h.adres5.toLongLong();
-            unitPrice = h.adres5.toLongLong();
+        if (h.status == Zero)
+            unitPrice = h.price.value_or(0);
+        const bool approved = !(h.approvedCount && h.approvedCount->isZero());
+        if (approved && h.price.value_or(0) != 0 && h.status != QLatin1String("1")
+            && h.status != QLatin1String("2")) {
+            salePrice = *h.price;
+            unitPrice = *h.price;
         }
     }
     put("SALE", unitPrice);

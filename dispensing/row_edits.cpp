@@ -205,7 +205,7 @@ PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::
         QSqlQuery aa = db::exec(QStringLiteral("SELECT \"SALTOT\", \"FORM\", \"DR1\", \"DR2\" FROM \"AA\" WHERE \"NAME3\" = ?"),
                                 {item.genericCode});
         if (aa.next()) {
-            in.priceList = PriceListRow{textOf(aa, "SALTOT"), textOf(aa, "FORM")};
+            in.priceList = PriceListRow{readAmount(textOf(aa, "SALTOT")), textOf(aa, "FORM")};
             listPercent = textOf(aa, "DR1");
             listSubsidy = textOf(aa, "DR2");
         }
@@ -214,13 +214,13 @@ PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::
                                            "WHERE \"COD1\" = ? AND \"NUMEBE\" = ? ORDER BY \"PRIMAR\""),
                             {itemKey, context.saleType});
     if (ex.next())
-        in.exception = CoverageException{textOf(ex, "KHAREJ"), textOf(ex, "SALE1"), textOf(ex, "TAKHAS"),
-                                         textOf(ex, "PRODUC")};
+        in.exception = CoverageException{textOf(ex, "KHAREJ"), readAmount(textOf(ex, "SALE1")), textOf(ex, "TAKHAS"),
+                                         readNumberText(textOf(ex, "PRODUC"))};
     QSqlQuery plan = db::exec(QStringLiteral("SELECT \"S\", \"S1\", \"PRDAHK\" FROM \"CNOEFR\" WHERE \"NOF\" = ? "
                                              "ORDER BY \"COD\""),
                               {context.saleType});
     if (plan.next())
-        in.plan = PlanRow{textOf(plan, "S"), textOf(plan, "S1"), textOf(plan, "PRDAHK")};
+        in.plan = PlanRow{readNumber(textOf(plan, "S")), readNumber(textOf(plan, "S1")), textOf(plan, "PRDAHK")};
 
     out.decision = decideCoverage(in);
     if (!out.decision.error.isEmpty()) {
@@ -235,16 +235,16 @@ PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::
     a.unitPrice = out.decision.unitPrice;
     a.salePrice = item.salePrice;
     a.secondPrice = item.secondPrice;
-    a.priceBox = amountText(item.salePrice);
     a.insurerBasisPrice = out.decision.insurerBasisPrice;
     a.organisationPercent = out.decision.organisationPercent;
     a.typedPercent = out.decision.typedPercent;
     a.itemCondition = item.condition;
     a.genericCode = item.genericCode;
-    a.listPrice = in.priceList ? in.priceList->saltot : QString();
-    a.listSubsidy = listSubsidy;
-    a.listPercent = out.decision.typedPercentCopied ? out.decision.typedPercentCopy : listPercent;
-    a.socialPercent = in.exception ? in.exception->produc : QString();
+    a.listPrice = in.priceList ? in.priceList->price : std::nullopt;
+    a.listSubsidy = readAmountText(listSubsidy);
+    a.listPercent = out.decision.typedPercentCopy ? NumberText(out.decision.typedPercentCopy) : readNumberText(listPercent);
+    if (in.exception)
+        a.socialPercent = in.exception->percent;
     const LineAmounts amounts = computeLineAmounts(a);
     if (!amounts.error.isEmpty()) {
         out.error = amounts.error;
@@ -344,8 +344,8 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
     if (r.handOffShown) {
         const QString generic = db::scalar(QStringLiteral("SELECT \"COD5\" FROM \"D\" WHERE \"COD1\" = ?"), {r.itemKey}).toString();
         QString form1 = QStringLiteral(".");
-        if (r.handOff && !r.handOff->adres3.isEmpty() && r.handOff->adres3 == generic)
-            form1 = (r.handOff->adres8.isEmpty() ? Zero : r.handOff->adres8).left(50);
+        if (r.handOff && !r.handOff->genericCode.isEmpty() && r.handOff->genericCode == generic)
+            form1 = (r.handOff->dosage.isEmpty() ? Zero : r.handOff->dosage).left(50);
         put("FORM1", form1);
     }
     put("DOZ1", r.handOffShown ? r.trackingCode.left(50) : QStringLiteral("."));
@@ -353,8 +353,8 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
     put("SALTOT", a.lineTotal);
     put("SATOTM", a.similarAmount);
     put("SALE1", *r.salePrice);
-    if (r.handOffShown && r.handOff && r.handOff->adres7 == Zero)
-        put("SALE1", r.handOff->adres5.toLongLong());
+    if (r.handOffShown && r.handOff && r.handOff->status == Zero)
+        put("SALE1", r.handOff->price.value_or(0));
     put("SALE1T", a.insurerBasisTotal);
     if (!condition.isEmpty())
         put("ARTICL", r.coverageState);

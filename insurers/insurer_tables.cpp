@@ -76,6 +76,24 @@ void declareInsurerTables(Schema &schema)
     };
     handOver.indexes = {Index{{QStringLiteral("ADRES6")}}};
     schema.add(handOver);
+
+    // Prescriber records the health-insurance service gave for a council number, per
+    // operator; the dispensing window lists them and takes one.
+    TableDecl prescribers;
+    prescribers.name = QStringLiteral("APRIN3");
+    prescribers.columns = {
+        Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+        text("NOESAN"), text("NBE"), text("NOEB"), text("NOER"), text("TAKNOS"), text("OPRATO", 100),
+    };
+    prescribers.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(prescribers);
+
+    // The e-prescription text log, one row per handled prescription. The generated key
+    // gives the order of insertion, which the viewer and the trim of the oldest rows need.
+    TableDecl log;
+    log.name = QStringLiteral("ANFOLANZA8");
+    log.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true}, text("a1")};
+    schema.add(log);
 }
 
 } // namespace tarvan::db

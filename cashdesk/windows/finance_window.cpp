@@ -179,8 +179,15 @@ void TForm71::setUpBoxes()
         it.key()->installEventFilter(this);
     }
     ui.DBGrid3->installEventFilter(this);
+    // The cheque print and bank operation boxes rest in the light grey-blue.
+    for (QWidget *w : {static_cast<QWidget *>(ui.Edit54), static_cast<QWidget *>(ui.Edit62),
+                       static_cast<QWidget *>(ui.Edit31), static_cast<QWidget *>(ui.Edit33),
+                       static_cast<QWidget *>(ui.Memo2)}) {
+        m_resting.insert(w, KindResting);
+        paint(w, KindResting);
+    }
 
-    m_persianBoxes = {ui.Edit1, ui.DBEdit1, ui.Edit5, ui.Memo1, ui.DBMemo1, ui.ComboBox1, ui.Edit26, ui.DBGrid3};
+    m_persianBoxes = {ui.Edit1, ui.DBEdit1, ui.Edit5, ui.Memo1, ui.DBMemo1, ui.ComboBox1, ui.Edit26, ui.DBGrid3, ui.Edit62};
 
     m_enterNext = {{ui.Edit1, ui.Edit2},       {ui.Edit2, ui.Edit25},     {ui.Edit25, ui.Edit3},
                    {ui.Edit3, ui.Edit4},       {ui.Edit4, ui.Edit8},      {ui.Edit8, ui.Edit9},
@@ -1414,6 +1421,11 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
             endRemarksEdit();
         if (w == ui.ComboBox20 || w == ui.ComboBox21 || w == ui.ComboBox22)
             rebuildChequeDate();
+        // However the day is left, the amount comes next; another window taking the focus
+        // is no leaving, and a closing panel takes the amount box with it.
+        if (w == ui.ComboBox22 && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+            && ui.Edit54->isVisible() && QApplication::focusWidget() != ui.Edit54)
+            ui.Edit54->setFocus(Qt::OtherFocusReason);
         // A part's due date is today unless a due-date picker is changed afterwards.
         // Another window taking the focus (a message) is no leaving of the box.
         if (w == ui.Edit6 && m_mode == Mode::PaymentEntry

@@ -298,7 +298,7 @@ bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
             confirmDoctor();
             return true;
         }
-        return esc; // the prescriber look-up of the e-prescription service is not carried
+        return esc; // Esc runs the prescriber look-up (its own part) and stays out of the box
     }
     if (watched == m_ui->MaskEdit21 && enter) {
         const bool complete = !m_ui->MaskEdit18->text().isEmpty() && !m_ui->Edit47->text().isEmpty()

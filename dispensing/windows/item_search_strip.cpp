@@ -10,6 +10,7 @@
 #include "dispensing/windows/strip_texts.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
+#include "shell/colours.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
 
@@ -33,11 +34,7 @@ namespace {
 
 namespace T = strip_texts;
 
-// Colours kept as state by the strip (platform colour values, blue-green-red).
-QColor fromBgr(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+// Colours kept as state by the strip.
 const int kFocusColour = 9105396;
 const int kLeftColour = 14741988;
 const int kSelectedMode = 14404676;

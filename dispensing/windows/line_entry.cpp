@@ -23,6 +23,7 @@
 #include "dispensing/windows/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
+#include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/options.h"
@@ -52,16 +53,11 @@ const QString Insured = QStringLiteral("-");
 const QString OnCondition = QStringLiteral(u"به شرط توليد");
 
 // Colours of the quantity box: entered, ready for a quantity, quantity priced.
-QColor bgr(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 void colour(QWidget *box, int base, std::optional<int> font)
 {
     QPalette p = box->palette();
-    p.setColor(QPalette::Base, bgr(base));
-    p.setColor(QPalette::Text, font ? bgr(*font) : box->parentWidget()->palette().color(QPalette::WindowText));
+    p.setColor(QPalette::Base, fromBgr(base));
+    p.setColor(QPalette::Text, font ? fromBgr(*font) : box->parentWidget()->palette().color(QPalette::WindowText));
     box->setPalette(p);
 }
 
@@ -205,22 +201,26 @@ void LineEntry::MaskEdit3Enter()
     if (key <= 0)
         return;
     CoverageDecision d;
+    bool typedPercentUnreadable = false;
     try {
         const ItemRecord item = readItemRecord(key);
         if (!item.found)
             return;
         CoverageInput in;
         in.item = coverageItemOf(item, m_ui->DBEdit52->text(), readAmount(m_ui->DBEdit64->text()));
+        // A free price changed for this line only is shown, not stored: the line takes it.
+        in.item.secondPrice = readAmount(m_ui->DBEdit266->text());
         in.saleType = m_ui->Edit47->text();
         in.contractCode = m_ui->Edit249->text();
         in.doctorGroup = m_ui->Edit44->text();
         in.overrideLetter = m_ui->Edit309->text();
-        in.priceEdited = m_ui->Edit334->text();
-        in.typedPercent = m_ui->Edit322->text();
+        in.priceEdited = m_ui->Edit334->text() == One;
+        in.typedPercent = readNumberText(m_ui->Edit322->text());
+        typedPercentUnreadable = !in.typedPercent.unreadable.isEmpty();
         in.priceList = readPriceListRow(item.cod5);
         in.exception = readCoverageException(key, in.saleType);
         in.plan = readPlanRow(in.saleType);
-        in.insurerBasisPrice = m_ui->Edit260->text();
+        in.insurerBasisPrice = readAmount(m_ui->Edit260->text());
         in.conditionText = m_ui->Edit261->text();
         in.noPriceFlag = m_ui->Edit336->text();
         d = decideCoverage(in);
@@ -228,20 +228,22 @@ void LineEntry::MaskEdit3Enter()
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return;
     }
-    m_ui->Edit70->setText(d.unitPrice);
+    m_ui->Edit70->setText(amountText(d.unitPrice));
     m_ui->Edit66->setText(d.coverageState);
     m_ui->Edit72->setText(d.k1);
     m_ui->Edit74->setText(d.k2);
     m_ui->Edit217->setText(d.k3);
-    m_ui->Edit260->setText(d.insurerBasisPrice);
+    m_ui->Edit260->setText(amountText(d.insurerBasisPrice));
     m_ui->Edit261->setText(d.conditionText);
     m_ui->Edit336->setText(d.noPriceFlag);
     m_ui->Edit309->setText(d.overrideLetter);
-    m_ui->Edit322->setText(d.typedPercent);
-    if (d.typedPercentCopied)
-        m_ui->Edit379->setText(d.typedPercentCopy);
-    m_ui->Edit29->setText(d.organisationPercent);
-    m_ui->Edit30->setText(d.insuredPercent);
+    // A typed percent that is no number stays as typed; the decision names it.
+    if (!typedPercentUnreadable)
+        m_ui->Edit322->setText(numberText(d.typedPercent));
+    if (d.typedPercentCopy)
+        m_ui->Edit379->setText(numberText(d.typedPercentCopy));
+    m_ui->Edit29->setText(numberText(d.organisationPercent));
+    m_ui->Edit30->setText(numberText(d.insuredPercent));
     if (d.feePayerWritten)
         m_ui->Edit63->setText(d.feePayer);
     if (d.showRequestGoods)
@@ -265,21 +267,23 @@ void LineEntry::MaskEdit3Exit()
     in.quantity = boxes.quantity(m_ui->MaskEdit3->text());
     in.saleType = m_ui->Edit47->text();
     in.coverageState = m_ui->Edit66->text();
-    in.unitPrice = m_ui->Edit70->text();
+    in.unitPrice = boxes.amount(m_ui->Edit70->text());
     in.salePrice = boxes.amount(m_ui->DBEdit64->text());
     in.secondPrice = boxes.amount(m_ui->DBEdit266->text());
-    in.priceBox = m_ui->DBEdit64->text();
-    in.insurerBasisPrice = m_ui->Edit260->text();
-    in.organisationPercent = m_ui->Edit29->text();
-    in.typedPercent = m_ui->Edit322->text();
-    in.priceEdited = m_ui->Edit334->text();
+    // The boxes below are filled by the program from the price list, the plan and the
+    // exception row; the percents and subsidies keep a text that is no number, which the
+    // computation names where it needs the value.
+    in.typedPercent = readNumberText(m_ui->Edit322->text());
+    in.insurerBasisPrice = readAmount(m_ui->Edit260->text());
+    in.organisationPercent = readNumber(m_ui->Edit29->text());
+    in.priceEdited = m_ui->Edit334->text() == One;
     in.itemCondition = m_ui->DBEdit52->text();
     in.genericCode = genericCode;
-    in.listPrice = m_ui->Edit348->text();
-    in.listSubsidy = m_ui->Label299->text();
-    in.listPercent = m_ui->Edit379->text();
-    in.socialSubsidy = m_ui->Label303->text();
-    in.socialPercent = m_ui->Edit351->text();
+    in.listPrice = readAmount(m_ui->Edit348->text());
+    in.listSubsidy = readAmountText(m_ui->Label299->text());
+    in.listPercent = readNumberText(m_ui->Edit379->text());
+    in.socialSubsidy = readAmountText(m_ui->Label303->text());
+    in.socialPercent = readNumberText(m_ui->Edit351->text());
     in.handOffShown = m_window->isOnScreen(m_ui->Panel73);
     in.handOffMarker = m_ui->Edit381->text();
     in.similarShown = similarDrugBoxVisible(m_window);
@@ -289,8 +293,8 @@ void LineEntry::MaskEdit3Exit()
             in.handOff = handOffRow(genericCode);
             if (in.handOff) {
                 const QString op = m_ui->Edit8->text();
-                in.healthFigures = readHealthInsurerFigures(in.handOff->adres3, op);
-                in.socialFigures = readSocialInsurerFigures(in.handOff->adres3, op);
+                in.healthFigures = readHealthInsurerFigures(in.handOff->genericCode, op);
+                in.socialFigures = readSocialInsurerFigures(in.handOff->genericCode, op);
             }
         }
     } catch (const db::DbError &e) {
@@ -325,12 +329,12 @@ void LineEntry::MaskEdit3Exit()
     m_ui->Edit57->setText(QString::number(a.insuredShare));
     m_ui->Edit10->setText(QString::number(a.similarAmount));
     m_ui->Edit366->setText(a.nonInsured ? One : Zero);
-    m_ui->Edit260->setText(a.insurerBasisPrice);
-    m_ui->Edit334->setText(a.priceEdited);
-    m_ui->Edit322->setText(a.typedPercent);
-    m_ui->Edit379->setText(a.listPercent);
-    m_ui->Label299->setText(a.listSubsidy);
-    m_ui->Label303->setText(a.socialSubsidy);
+    m_ui->Edit260->setText(amountText(a.insurerBasisPrice));
+    m_ui->Edit334->setText(a.priceEdited ? One : QString());
+    m_ui->Edit322->setText(shownText(a.typedPercent));
+    m_ui->Edit379->setText(shownText(a.listPercent));
+    m_ui->Label299->setText(shownText(a.listSubsidy));
+    m_ui->Label303->setText(shownText(a.socialSubsidy));
     if (a.similarChoice.isEmpty())
         m_ui->ComboBox8->setCurrentIndex(-1);
     if (a.registerEnabled)
@@ -547,7 +551,7 @@ std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
     in.doctorGroup = m_ui->Edit44->text();
     if (line.excess) {
         in.overrideLetter = m_ui->Edit309->text();
-        in.typedPercent = m_ui->Edit322->text();
+        in.typedPercent = readNumberText(m_ui->Edit322->text());
     }
     in.priceList = readPriceListRow(item.cod5);
     in.exception = readCoverageException(line.itemKey, saleType);
@@ -562,17 +566,16 @@ std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
     a.unitPrice = d.unitPrice;
     a.salePrice = price;
     a.secondPrice = in.item.secondPrice;
-    a.priceBox = amountText(price);
     a.insurerBasisPrice = d.insurerBasisPrice;
     a.organisationPercent = d.organisationPercent;
     a.typedPercent = d.typedPercent;
     a.itemCondition = condition;
     a.genericCode = item.cod5;
-    a.listPrice = strip.healthPrice;
-    a.listSubsidy = strip.healthSubsidy;
-    a.listPercent = d.typedPercentCopied ? d.typedPercentCopy : strip.healthPercent;
-    a.socialSubsidy = strip.socialSubsidy;
-    a.socialPercent = strip.socialShare;
+    a.listPrice = readAmount(strip.healthPrice);
+    a.listSubsidy = readAmountText(strip.healthSubsidy);
+    a.listPercent = d.typedPercentCopy ? NumberText(d.typedPercentCopy) : readNumberText(strip.healthPercent);
+    a.socialSubsidy = readAmountText(strip.socialSubsidy);
+    a.socialPercent = readNumberText(strip.socialShare);
     a.handOffShown = m_window->isOnScreen(m_ui->Panel73);
     a.handOffMarker = m_ui->Edit381->text();
     if (a.handOffShown)
@@ -999,7 +1002,7 @@ bool LineEntry::quantitySaleMode() const
     const QVariant selected = quantityLabel->property("selected");
     if (selected.isValid())
         return selected.toBool();
-    return quantityLabel->palette().color(QPalette::Base) == bgr(14404676);
+    return quantityLabel->palette().color(QPalette::Base) == fromBgr(14404676);
 }
 
 // ---- keys and focus -------------------------------------------------------------------

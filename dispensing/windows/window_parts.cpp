@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/window_parts.h"
 
+#include "dispensing/windows/birth_date_part.h"
 #include "dispensing/windows/browser_part.h"
 #include "dispensing/windows/discount_box.h"
+#include "dispensing/windows/handover_part.h"
 #include "dispensing/windows/template_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
@@ -15,10 +17,15 @@ void installWindowParts(TForm29 *window)
     installLineEntry(window);
     installPrescriptionSaving(window);
     installWorkingLineEdits(window);
+    installPriceChanges(window);
+    installItemSettings(window);
+    installCashStatus(window);
     installDiscountBox(window);
     installTemplatePart(window);
     installBrowserPart(window);
+    installBirthDatePart(window);
     insurers::installCoverageExceptionsPage(window);
+    installEPrescriptionParts(window);
 }
 
 } // namespace tarvan::dispensing

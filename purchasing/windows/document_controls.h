@@ -86,6 +86,10 @@ DocumentControls sharedDocumentControls(const Form *ui)
     c.Edit51 = ui->Edit51;
     c.Edit56 = ui->Edit56;
     c.ComboBox10 = ui->ComboBox10;
+    c.Panel40 = ui->Panel40;
+    c.DBEdit232 = ui->DBEdit232;
+    c.DBEdit231 = ui->DBEdit231;
+    c.DBEdit230 = ui->DBEdit230;
     c.keyControls = {
         {QStringLiteral("Button1"), ui->Button1},
         {QStringLiteral("Button10"), ui->Button10},

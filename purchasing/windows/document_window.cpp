@@ -236,6 +236,8 @@ void DocumentWindow::install(const DocumentControls &controls)
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button10Click);
     if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button27"))))
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button27Click);
+    if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button44"))))
+        connect(b, &QPushButton::clicked, this, &DocumentWindow::Button44Click);
     if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button13"))))
         connect(b, &QPushButton::clicked, this, &DocumentWindow::Button13Click);
     if (auto *b = qobject_cast<QPushButton *>(m_c.keyControls.value(QStringLiteral("Button14"))))
@@ -263,6 +265,9 @@ void DocumentWindow::install(const DocumentControls &controls)
                            m_c.Edit27, m_c.Edit16, m_c.Edit22, m_c.Edit25})
         if (box)
             setBoxColour(box, ownColour(box));
+    for (QLineEdit *filter : filterBoxes())
+        setBoxColour(filter, HeaderEntryColour);
+    setBoxColour(m_c.ComboBox10, HeaderEntryColour);
 
     // Enter on a focused button presses it.
     for (QPushButton *b : findChildren<QPushButton *>())
@@ -1283,6 +1288,32 @@ QList<QLineEdit *> DocumentWindow::filterBoxes() const
             m_c.Edit15, m_c.Edit23, m_c.MaskEdit37, m_c.MaskEdit38};
 }
 
+// Esc leaves the filter boxes for the way back, and walks the panel's buttons, each to
+// the next one of the ring when that one can be pressed.
+bool DocumentWindow::searchPanelEscape(QWidget *w)
+{
+    if (!w)
+        return false;
+    QWidget *back = m_c.keyControls.value(QStringLiteral("Button10"));
+    if (filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.ComboBox10 || (m_c.Edit63 && w == m_c.Edit63)) {
+        if (back && back->isEnabled())
+            focusTo(back);
+        return true;
+    }
+    QList<QWidget *> ring;
+    for (const char *name : {"Button10", "Button13", "Button15", "Button11",
+                             m_family == Family::Purchase ? "Button4" : "Button18", "Button19"})
+        if (QWidget *b = m_c.keyControls.value(QString::fromLatin1(name)))
+            ring << b;
+    const int at = ring.indexOf(w);
+    if (at < 0)
+        return false;
+    QWidget *next = ring.at((at + 1) % ring.size());
+    if (next->isEnabled())
+        focusTo(next);
+    return true;
+}
+
 QWidget *DocumentWindow::filterEnterTarget(QWidget *box) const
 {
     if (!box)
@@ -1361,12 +1392,26 @@ void DocumentWindow::headerSelected()
     for (const QString &name : names)
         if (QWidget *b = m_c.keyControls.value(name))
             b->setEnabled(selected);
+    const QSqlRecord h = selectedHeader();
+    m_c.DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
+    m_c.DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
+    m_c.DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
+}
+
+// Who saved the last edit of the selected document, until the panel is clicked or left.
+void DocumentWindow::Button44Click()
+{
+    m_c.Panel40->show();
+    m_c.Panel40->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentWindow::Button9Click()
 {
     const bool purchase = m_family == Family::Purchase;
     const auto button = [this](const char *name) { return m_c.keyControls.value(QString::fromLatin1(name)); };
+    // The button itself, once the panel shows, leaves the focus to the document number box.
+    const bool fromButton = button("Button9")->hasFocus();
+    m_c.Panel40->hide();
     if (purchase) {
         m_c.Panel61->hide();
     } else {
@@ -1416,7 +1461,7 @@ void DocumentWindow::Button9Click()
     m_c.ComboBox10->setCurrentIndex(-1);
     m_quietFilters = false;
     showHeaders(openingHeaderList(m_family), true);
-    focusTo(m_c.Edit15);
+    focusTo(fromButton ? m_c.Edit23 : m_c.Edit15);
 }
 
 void DocumentWindow::Button10Click()
@@ -1947,6 +1992,8 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
                 focusTo(next);
                 return true;
             }
+        if (k == Qt::Key_Escape && !m_c.Panel8->isHidden() && searchPanelEscape(w))
+            return true;
         if (w && w == m_c.DBGrid4 && isEnter(k)) {
             focusTo(m_c.MaskEdit2);
             return true;
@@ -2004,6 +2051,14 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             } else {
                 m_c.ComboBox1->setCurrentIndex(-1);
             }
+            // A typed location ends the item on the card: the row is added only after the
+            // item is found again. The name box's own search would bring an item back.
+            if (purchase) {
+                m_c.Edit2->clear();
+                m_idle.stop();
+            }
+            closeItems();
+            setGridExpanded(false);
             return true;
         }
         if (isEnter(k)) {
@@ -2040,6 +2095,8 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
+    } else if (event->type() == QEvent::MouseButtonPress && (w == m_c.Panel40 || m_c.Panel40->isAncestorOf(w))) {
+        m_c.Panel40->hide();
     } else if (event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (lookupBox && purchase && key->key() == Qt::Key_Up && !key->isAutoRepeat()) {
@@ -2047,9 +2104,13 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (event->type() == QEvent::FocusIn) {
-        if (box && box != m_c.Edit11 && box != m_c.Edit12 && box->parentWidget() != m_c.DBGrid5->viewport())
+        if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.Edit63
+            && box->parentWidget() != m_c.DBGrid5->viewport())
             setBoxColour(box, FocusColour);
-        if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || w == m_c.DBGrid5)
+        if (w == m_c.ComboBox10)
+            setBoxColour(w, FocusColour);
+        if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.Edit13 || box == m_c.Edit14
+            || w == m_c.DBGrid5)
             KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
         if (w == m_c.Edit10)
             headerEnter(w);
@@ -2069,13 +2130,18 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         const bool byUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
             && reason != Qt::NoFocusReason && !m_moving;
-        if (box && box != m_c.Edit11 && box != m_c.Edit12 && box->parentWidget() != m_c.DBGrid5->viewport())
+        if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.Edit63
+            && box->parentWidget() != m_c.DBGrid5->viewport())
             setBoxColour(box, ownColour(box));
-        if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27)
+        if (w == m_c.ComboBox10)
+            setBoxColour(w, HeaderEntryColour);
+        if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.Edit13 || box == m_c.Edit14)
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+        if (w == m_c.Panel40 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_c.Panel40->hide();
         if (lookupBox)
             clearComputedPercentage();
-        if (purchase && (w == m_c.DBGrid1 || w == m_c.Edit2))
+        if (purchase && (w == m_c.DBGrid1 || w == m_c.Edit2 || w == m_c.ComboBox1))
             setGridExpanded(false);
         if (w == m_c.DBGrid5) {
             QWidget *now = QApplication::focusWidget();
@@ -2100,6 +2166,17 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
             itemPriceLeft(static_cast<QLineEdit *>(w));
         if (byUser && !purchase && w == m_c.ComboBox1 && m_c.Panel14 && !m_c.Panel14->isHidden())
             focusTo(m_c.DBGrid4);
+        // Leaving the search button in entry mode starts the header again; leaving the return's
+        // cancel button goes to the search button. A button left because it was switched off
+        // by its own click is not left by the user.
+        if (byUser && w->isEnabled() && isVisible()) {
+            QWidget *search = m_c.keyControls.value(QStringLiteral("Button9"));
+            if (purchase && w == search && m_c.Panel8->isHidden())
+                focusTo(m_c.Edit10);
+            else if (!purchase && w == m_c.keyControls.value(QStringLiteral("Button2")) && search
+                     && search->isVisible() && search->isEnabled())
+                focusTo(search);
+        }
         if (w == m_c.Edit56) {
             m_c.Edit56->clear();
             m_c.Edit51->clear();

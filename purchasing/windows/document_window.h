@@ -91,6 +91,9 @@ struct DocumentControls {
               *Edit56 = nullptr;
     QLineEdit *Edit63 = nullptr; // purchase only: the remarks filter
     QComboBox *ComboBox10 = nullptr;
+    // who last saved an edit of the selected document, and when
+    QFrame *Panel40 = nullptr;
+    QLineEdit *DBEdit232 = nullptr, *DBEdit231 = nullptr, *DBEdit230 = nullptr;
     // The "S" buttons, each with the header column it sorts the listed rows by.
     QList<std::pair<QPushButton *, QString>> sortButtons;
     // The buttons and panels the function keys look at, by their names.
@@ -138,6 +141,7 @@ public slots:
     void Button9Click();
     void Button10Click();
     void Button27Click(); // the sum of the listed grand totals
+    void Button44Click(); // the last editor of the selected document
     // F8 shows the selected saved document; F9 in review goes back to the list.
     void Button13Click();
     void Button14Click();
@@ -207,6 +211,7 @@ private:
     void showHeaders(const tarvan::purchasing::Search &search, bool lastCurrent);
     void headerSelected();
     QWidget *filterEnterTarget(QWidget *box) const;
+    bool searchPanelEscape(QWidget *w);
     bool reviewing() const;
     // The selected header of the list; an empty record when none is.
     QSqlRecord selectedHeader() const;

@@ -38,6 +38,7 @@ namespace {
 const QColor FocusColour(244, 239, 138);
 const QColor EntryColour(228, 241, 224);
 const QColor HeaderColour(231, 238, 245);
+const QColor EditedSheetColour(173, 197, 220);
 const QColor DestinationFocusColour(122, 167, 235);
 const QColor DeletionColour(248, 14, 14);
 const QColor DeletionText(253, 253, 253);
@@ -220,8 +221,9 @@ TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
             [this] { m_ui->Edit8->setText(Session::instance().operatorKey()); });
     for (QLineEdit *box : findChildren<QLineEdit *>())
         if (!comboOf(box))
-            paint(box, box == m_ui->Edit10 ? HeaderColour : EntryColour);
+            paint(box, ownColour(box));
     paint(m_ui->Memo1, HeaderColour);
+    paint(m_ui->ComboBox10, HeaderColour);
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setAutoDefault(true);
     // Every control, and the window itself, reports its keys and focus changes here.
@@ -852,6 +854,18 @@ void TForm15::Button3Click()
 
 // ----- keys, focus and colours
 
+// The colour a box rests in: the sheet's number box, the remark and the search panel's boxes
+// in grey-blue, the shown date, time and operator of a sheet being edited in a darker blue,
+// every other box in the entry green.
+QColor TForm15::ownColour(QWidget *box) const
+{
+    if (box == m_ui->Edit16 || box == m_ui->Edit22 || box == m_ui->Edit25)
+        return EditedSheetColour;
+    if (box == m_ui->Edit10 || m_ui->Panel8->isAncestorOf(box))
+        return HeaderColour;
+    return EntryColour;
+}
+
 void TForm15::focusTo(QWidget *w)
 {
     if (!w)
@@ -1025,8 +1039,8 @@ bool TForm15::eventFilter(QObject *watched, QEvent *event)
             paint(box, FocusColour);
         if (w == m_ui->Memo1)
             paint(w, FocusColour);
-        if (combo == m_ui->ComboBox1)
-            paint(m_ui->ComboBox1, FocusColour);
+        if (combo == m_ui->ComboBox1 || combo == m_ui->ComboBox10)
+            paint(combo, FocusColour);
         if (combo == m_ui->ComboBox2)
             paint(m_ui->ComboBox2, DestinationFocusColour);
         if (box == m_ui->Edit6 || box == m_ui->Edit13)
@@ -1047,7 +1061,9 @@ bool TForm15::eventFilter(QObject *watched, QEvent *event)
         const bool byUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
             && reason != Qt::NoFocusReason && !m_moving;
         if (box && !combo && !box->isReadOnly())
-            paint(box, box == m_ui->Edit10 ? HeaderColour : EntryColour);
+            paint(box, ownColour(box));
+        if (combo == m_ui->ComboBox10 && w == combo)
+            paint(m_ui->ComboBox10, HeaderColour);
         if (w == m_ui->Memo1)
             paint(w, HeaderColour);
         if (box == m_ui->Edit6 || box == m_ui->Edit13)
@@ -1157,6 +1173,9 @@ void TForm15::filterHeaders()
 
 void TForm15::Button9Click()
 {
+    // The button itself leaves the focus to the computer number box once the panel shows;
+    // F5 from elsewhere starts at the manual number.
+    const bool fromButton = m_ui->Button9->hasFocus();
     const QString op = Session::instance().operatorKey();
     try {
         dropWorkingAndEditRows(op);
@@ -1206,7 +1225,7 @@ void TForm15::Button9Click()
     m_ui->Panel2->setEnabled(false);
     showHeaders(allSavedSheets(), true);
     setGridHeight(82);
-    focusTo(m_ui->Edit15);
+    focusTo(fromButton ? m_ui->Edit23 : m_ui->Edit15);
 }
 
 void TForm15::Button10Click()

@@ -6,6 +6,7 @@
 #include "purchasing/transfer_models.h"
 #include "purchasing/transfer_rows.h"
 
+#include <QColor>
 #include <QHash>
 #include <QPointer>
 #include <QSortFilterProxyModel>
@@ -100,6 +101,7 @@ private:
     bool functionKey(int key);
     bool searchKey(QLineEdit *box, int key);
     void focusTo(QWidget *w);
+    QColor ownColour(QWidget *box) const;
     void tellError(const std::exception &e);
     void dateChanged();
     void filterHeaders();

@@ -15,10 +15,15 @@
 #include "dispensing/windows/form107.h"
 #include "dispensing/windows/form108.h"
 #include "dispensing/windows/form120.h"
+#include "dispensing/windows/form138.h"
+#include "dispensing/windows/form153.h"
 #include "dispensing/windows/form30.h"
 #include "dispensing/windows/form33.h"
 #include "dispensing/windows/form34.h"
 #include "dispensing/windows/form36.h"
+#include "dispensing/windows/form84.h"
+#include "dispensing/windows/form87.h"
+#include "dispensing/windows/form140.h"
 #include "dispensing/windows/form78.h"
 #include "dispensing/windows/form85.h"
 #include "dispensing/windows/form92.h"
@@ -93,7 +98,9 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm78"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form78()); }},
         {QStringLiteral("TForm81"), [] { return static_cast<QWidget *>(Form81()); }},
         {QStringLiteral("TForm82"), [] { return static_cast<QWidget *>(Form82()); }},
+        {QStringLiteral("TForm84"), [] { return static_cast<QWidget *>(Form84()); }},
         {QStringLiteral("TForm85"), [] { return static_cast<QWidget *>(Form85()); }},
+        {QStringLiteral("TForm87"), [] { return static_cast<QWidget *>(Form87()); }},
         {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
         {QStringLiteral("TForm106"), [] { return static_cast<QWidget *>(Form106()); }},
         {QStringLiteral("TForm107"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form107()); }},
@@ -103,8 +110,11 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm120"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form120()); }},
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
         {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},
+        {QStringLiteral("TForm138"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form138()); }},
+        {QStringLiteral("TForm140"), [] { return static_cast<QWidget *>(Form140()); }},
         {QStringLiteral("TForm141"), [] { return static_cast<QWidget *>(Form141()); }},
         {QStringLiteral("TForm142"), [] { return static_cast<QWidget *>(Form142()); }},
+        {QStringLiteral("TForm153"), [] { return static_cast<QWidget *>(Form153()); }},
         {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
         {QStringLiteral("TForm126"), [] { return static_cast<QWidget *>(Form126()); }},

@@ -5,6 +5,7 @@
 #include "cashdesk/windows/finance_window.h"
 #include "db_fixture.h"
 #include "ledger_fixture.h"
+#include "platform/keyboard_layout.h"
 #include "reporting/windows/form70.h"
 #include "screen_driver.h"
 #include "shell/session.h"
@@ -36,6 +37,12 @@ bool clickAndTurn(QComboBox *box, const QString &item)
 QString text(TForm71 &w, const char *name)
 {
     return child<QLineEdit>(&w, name)->text();
+}
+
+// The colour a box shows behind its text.
+QColor shownColour(QWidget *box)
+{
+    return box->palette().color(QPalette::Base);
 }
 
 void openWindow(TForm71 &window)
@@ -210,6 +217,74 @@ private slots:
         press(Qt::Key_F9);
         QVERIFY(!child(&window, "Panel12")->isVisible());
         QVERIFY(child(&window, "Panel6")->isVisible());
+    }
+
+    // The print and bank boxes light up while focused; only the payee asks for the Persian
+    // keyboard; the day picker, however left, hands the focus to the amount.
+    void printAndBankBoxesFollowTheFocus()
+    {
+        DbFixture fixture;
+        ScriptedMessages messages;
+        chequeLedger();
+        TForm71 window;
+        openWindow(window);
+        const QColor resting(231, 238, 245), lit(244, 239, 138);
+        KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+        press(Qt::Key_F12);
+        for (const char *name : {"Edit31", "Edit33", "Memo2"}) {
+            QWidget *box = child(&window, name);
+            QCOMPARE(shownColour(box), resting);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            QCOMPARE(focused(), box);
+            QCOMPARE(shownColour(box), lit);
+            QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::English);
+        }
+        QTest::mouseClick(child(&window, "Edit31"), Qt::LeftButton);
+        for (const char *name : {"Edit33", "Memo2"})
+            QCOMPARE(shownColour(child(&window, name)), resting);
+
+        press(Qt::Key_F4);
+        auto *amount = child(&window, "Edit54");
+        auto *payee = child(&window, "Edit62");
+        QCOMPARE(shownColour(amount), resting);
+        QCOMPARE(shownColour(payee), resting);
+        QVERIFY(turnFocusedTo(u"1390"_s));
+        press(Qt::Key_Return);
+        QVERIFY(turnFocusedTo(u"01"_s));
+        press(Qt::Key_Return);
+        QVERIFY(turnFocusedTo(u"03"_s));
+        // Left by a click on the payee: the date is written and the amount comes next.
+        QTest::mouseClick(payee, Qt::LeftButton);
+        QCOMPARE(focused(), amount);
+        QCOMPARE(text(window, "Edit55"), u"1390/01/03"_s);
+        QCOMPARE(shownColour(amount), lit);
+        QCOMPARE(shownColour(payee), resting);
+        QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::English);
+
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), payee);
+        QCOMPARE(shownColour(payee), lit);
+        QCOMPARE(shownColour(amount), resting);
+        QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::Persian);
+        QTest::mouseClick(amount, Qt::LeftButton);
+        QCOMPARE(shownColour(payee), resting);
+        QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::English);
+
+        // The month picker left by a click stays left: only the day leads to the amount.
+        QVERIFY(clickAndTurn(child<QComboBox>(&window, "ComboBox21"), u"02"_s));
+        QTest::mouseClick(payee, Qt::LeftButton);
+        QCOMPARE(focused(), payee);
+        QCOMPARE(text(window, "Edit55"), u"1390/02/03"_s);
+        QVERIFY(clickAndTurn(child<QComboBox>(&window, "ComboBox22"), u"05"_s));
+        QTest::mouseClick(payee, Qt::LeftButton);
+        QCOMPARE(focused(), amount);
+        QCOMPARE(text(window, "Edit55"), u"1390/02/05"_s);
+        // F9 from the day closes the panel without pulling the focus back into it.
+        QTest::mouseClick(child(&window, "ComboBox22"), Qt::LeftButton);
+        press(Qt::Key_F9);
+        QVERIFY(!child(&window, "Panel12")->isVisible());
+        QVERIFY(!child(&window, "Panel12")->isAncestorOf(focused()));
+        QVERIFY(messages.texts().isEmpty());
     }
 };
 

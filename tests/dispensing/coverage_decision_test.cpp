@@ -31,7 +31,7 @@ CoverageInput base(const QString &saleType)
     in.item.salePrice = 1000;
     in.item.secondPrice = 1000;
     in.saleType = saleType;
-    in.plan = PlanRow{QStringLiteral("70"), QStringLiteral("30"), QStringLiteral("X")};
+    in.plan = PlanRow{Quantity::fromUnits(70), Quantity::fromUnits(30), QStringLiteral("X")};
     return in;
 }
 
@@ -140,26 +140,26 @@ private slots:
         c.overrideLetter = QStringLiteral("B");
         QTest::newRow("1515 with letter B") << c << Insured << ins << "70" << "30" << "" << Insured;
         c.overrideLetter.clear();
-        c.exception = CoverageException{Insured, {}, QStringLiteral("TK"), QStringLiteral("80")};
+        c.exception = CoverageException{Insured, {}, QStringLiteral("TK"), readNumberText(QStringLiteral("80"))};
         QTest::newRow("1515 with exception -") << c << Insured << ins << "80" << "20" << "" << "TK";
 
         c = base(GovernmentStaff);
-        c.priceList = PriceListRow{QStringLiteral("0"), QStringLiteral("F")};
+        c.priceList = PriceListRow{0, QStringLiteral("F")};
         QTest::newRow("price list 0") << c << NonInsured << non << "0" << "0" << "0" << NonInsured;
-        c.priceEdited = QStringLiteral("1");
+        c.priceEdited = true;
         QTest::newRow("price list 0, price edited") << c << NonInsured << non << "0" << "0" << "1000" << NonInsured;
         c = base(GovernmentStaff);
         QTest::newRow("price list no row") << c << NonInsured << non << "0" << "0" << "" << NonInsured;
-        c.priceList = PriceListRow{QStringLiteral("900"), QStringLiteral("FORMTEXT")};
+        c.priceList = PriceListRow{900, QStringLiteral("FORMTEXT")};
         QTest::newRow("price list priced") << c << Insured << ins << "70" << "30" << "900" << "FORMTEXT";
 
         c = base(QStringLiteral("PLAN."));
         c.item.secondPrice = 5000;
-        c.priceList = PriceListRow{QStringLiteral("900"), QStringLiteral("F")};
+        c.priceList = PriceListRow{900, QStringLiteral("F")};
         QTest::newRow("dot plan like price list, no price check") << c << Insured << ins << "70" << "30" << "900" << "F";
         c = base(Iranians);
         c.item.secondPrice = 5000;
-        c.priceList = PriceListRow{QStringLiteral("900"), QStringLiteral("F")};
+        c.priceList = PriceListRow{900, QStringLiteral("F")};
         QTest::newRow("universal cover skips the price check") << c << Insured << ins << "70" << "30" << "900" << "F";
 
         c = base(ArmedForces);
@@ -169,23 +169,23 @@ private slots:
         QTest::newRow("letter A beats exception -") << c << NonInsured << free << "0" << "0" << "" << "TK";
 
         c = base(ArmedForces);
-        c.exception = CoverageException{Insured, QStringLiteral("777"), QStringLiteral("TK"), {}};
+        c.exception = CoverageException{Insured, 777, QStringLiteral("TK"), {}};
         QTest::newRow("exception empty PRODUC") << c << Insured << ins << "100" << "0" << "777" << "TK";
-        c.exception->produc = QStringLiteral("150");
+        c.exception->percent = readNumberText(QStringLiteral("150"));
         QTest::newRow("exception PRODUC 150") << c << Insured << ins << "70" << "30" << "777" << "TK";
-        c.exception->produc = QStringLiteral("-20");
+        c.exception->percent = readNumberText(QStringLiteral("-20"));
         QTest::newRow("exception negative PRODUC") << c << Insured << ins << "70" << "30" << "777" << "TK";
-        c.exception->produc = QStringLiteral("70");
+        c.exception->percent = readNumberText(QStringLiteral("70"));
         c.exception->kharej = NonInsured;
         QTest::newRow("exception non-insured") << c << NonInsured << non << "0" << "0" << "777" << "TK";
 
         c = base(ArmedForces);
-        c.typedPercent = QStringLiteral("150");
+        c.typedPercent = readNumberText(QStringLiteral("150"));
         QTest::newRow("typed 150 cleared") << c << Insured << ins << "70" << "30" << "" << Insured;
-        c.typedPercent = QStringLiteral("30");
+        c.typedPercent = readNumberText(QStringLiteral("30"));
         QTest::newRow("typed 30") << c << Insured << ins << "30" << "70" << "" << Insured;
-        c.typedPercent = QStringLiteral("12/5");
-        QTest::newRow("typed 12/5") << c << Insured << ins << "12/5" << "87.5" << "" << Insured;
+        c.typedPercent = readNumberText(QStringLiteral("12/5"));
+        QTest::newRow("typed 12/5") << c << Insured << ins << "12.5" << "87.5" << "" << Insured;
 
         c = base(Otc);
         QTest::newRow("OTC") << c << Insured << non << "0" << "0" << "" << "";
@@ -219,9 +219,9 @@ private slots:
         QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
         QTEST(d.coverageState, "state");
         QTEST(int(d.coverage), "coverage");
-        QTEST(d.organisationPercent, "orgPercent");
-        QTEST(d.insuredPercent, "insuredPercent");
-        QTEST(d.insurerBasisPrice, "basisPrice");
+        QTEST(numberText(d.organisationPercent), "orgPercent");
+        QTEST(numberText(d.insuredPercent), "insuredPercent");
+        QTEST(amountText(d.insurerBasisPrice), "basisPrice");
         QTEST(d.conditionText, "conditionText");
     }
 
@@ -256,13 +256,22 @@ private slots:
         QVERIFY(d.quantityReady);
     }
 
-    void typedPercentNotANumberStops()
+    void percentNotANumberStops()
     {
         CoverageInput c = base(ArmedForces);
-        c.typedPercent = QStringLiteral("abc");
+        c.typedPercent = readNumberText(QStringLiteral("abc"));
         const CoverageDecision d = decideCoverage(c);
         QCOMPARE(d.error, QStringLiteral("'abc' is not a valid floating point value"));
-        QCOMPARE(d.organisationPercent, QStringLiteral("70"));
+        QCOMPARE(numberText(d.organisationPercent), QStringLiteral("70"));
+
+        // An exception row's percent is stored as text: one that is no number stops the
+        // decision too, rather than counting as the 100 of an empty one.
+        c = base(ArmedForces);
+        c.exception = CoverageException{Insured, {}, QStringLiteral("TK"), readNumberText(QStringLiteral("8O"))};
+        const CoverageDecision e = decideCoverage(c);
+        QCOMPARE(e.error, QStringLiteral("'8O' is not a valid floating point value"));
+        QCOMPARE(numberText(e.organisationPercent), QStringLiteral("70"));
+        QCOMPARE(numberText(e.insuredPercent), QStringLiteral("30"));
     }
 
     // The boxes' texts become amounts and counters once, where they enter the logic.

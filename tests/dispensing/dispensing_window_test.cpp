@@ -341,7 +341,7 @@ private slots:
         qInfo().noquote() << "unbuilt handlers:" << unbuilt.join(QStringLiteral(", "));
         const QStringList expected{
             QStringLiteral("Button126Click"),
-            QStringLiteral("Button133Click"), QStringLiteral("Button136Click"),
+            QStringLiteral("Button136Click"),
             QStringLiteral("Button141Click"), QStringLiteral("Button147Click"),
             QStringLiteral("Button162Click"), QStringLiteral("Button19Click"), QStringLiteral("Button1Click"),
             QStringLiteral("Button20Click"), QStringLiteral("Button23Click"), QStringLiteral("Button32Click"),

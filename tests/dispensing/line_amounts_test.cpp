@@ -19,11 +19,10 @@ LineAmountsInput insured(const QString &saleType, const QString &quantity, const
     in.saleType = saleType;
     in.quantity = readNumber(quantity);
     in.coverageState = QStringLiteral("-");
-    in.unitPrice = sale;
+    in.unitPrice = readAmount(sale);
     in.secondPrice = readAmount(sale);
     in.salePrice = readAmount(sale1);
-    in.priceBox = sale1;
-    in.organisationPercent = percent;
+    in.organisationPercent = readNumber(percent);
     return in;
 }
 
@@ -58,7 +57,7 @@ private slots:
         QTest::newRow("half to even up") << insured(armed, "0.5", "20003", "20003", "0") << 10002LL << 20003LL << 10002LL << 0LL << 0LL << 10002LL;
 
         LineAmountsInput basisPrice = insured(armed, "2", "1000", "1000", "50");
-        basisPrice.insurerBasisPrice = QStringLiteral("1500");
+        basisPrice.insurerBasisPrice = 1500;
         QTest::newRow("insurer-basis price") << basisPrice << 3000LL << 1500LL << 3000LL << 0LL << 1500LL << 1500LL;
 
         LineAmountsInput non = insured(armed, "2", "5000", "7000", "90");
@@ -68,20 +67,20 @@ private slots:
         QTest::newRow("OTC as non-insured") << otc << 16000LL << 8000LL << 0LL << 0LL << 0LL << 0LL;
 
         LineAmountsInput health = insured(HealthServicesPlans.at(0), "2", "20000", "20000", "90");
-        health.listPrice = QStringLiteral("20000");
-        health.listSubsidy = QStringLiteral("5000");
-        health.listPercent = QStringLiteral("90");
+        health.listPrice = 20000;
+        health.listSubsidy = 5000;
+        health.listPercent = Quantity::fromUnits(90);
         QTest::newRow("health-services list") << health << 40000LL << 20000LL << 40000LL << 0LL << 37000LL << 3000LL;
         // The subsidy part is rounded on its own: 2.5 x 1001 = 2502.5 -> 2502.
         health.quantity = Quantity::fromHundredths(250);
-        health.listSubsidy = QStringLiteral("1001");
-        health.listPercent = QStringLiteral("0");
+        health.listSubsidy = 1001;
+        health.listPercent = Quantity();
         QTest::newRow("fractional quantity subsidy rounded") << health << 50000LL << 20000LL << 50000LL << 0LL << 2502LL << 47498LL;
 
         LineAmountsInput social = insured(SocialSecurityPlans.at(0), "1", "10000", "10000", "90");
         QTest::newRow("social security default 70") << social << 10000LL << 10000LL << 10000LL << 0LL << 7000LL << 3000LL;
-        social.typedPercent = QStringLiteral("60");
-        social.listPercent = QStringLiteral("60");
+        social.typedPercent = Quantity::fromUnits(60);
+        social.listPercent = Quantity::fromUnits(60);
         QTest::newRow("social security typed 60") << social << 10000LL << 10000LL << 10000LL << 0LL << 6000LL << 4000LL;
 
         LineAmountsInput similar = insured(armed, "1", "12000", "10000", "90");
@@ -93,9 +92,20 @@ private slots:
         handOff.genericCode = QStringLiteral("00077");
         handOff.handOffShown = true;
         handOff.handOffMarker = QStringLiteral("K");
-        handOff.handOff = HandOffRow{QStringLiteral("00077"), QStringLiteral("2"), QStringLiteral("25000"), QStringLiteral("0"), {}, {}};
-        handOff.healthFigures = HealthInsurerFigures{QStringLiteral("45000"), QStringLiteral("5000"), QStringLiteral("50000")};
+        handOff.handOff = HandOffRow{QStringLiteral("00077"), Quantity::fromUnits(2), 25000, QStringLiteral("0"), {}, {}};
+        handOff.healthFigures = InsurerFigures{45000, 5000, 50000};
         QTest::newRow("health hand-off figures") << handOff << 50000LL << 20000LL << 50000LL << 10000LL << 45000LL << 5000LL;
+
+        // Social security takes the insurer's figures only for an approved count other than 0.
+        LineAmountsInput socialHandOff = insured(SocialSecurityPlans.at(0), "2", "30000", "20000", "90");
+        socialHandOff.genericCode = QStringLiteral("00077");
+        socialHandOff.handOffShown = true;
+        socialHandOff.handOffMarker = QStringLiteral("T");
+        socialHandOff.handOff = HandOffRow{QStringLiteral("00077"), Quantity::fromUnits(2), 25000, QStringLiteral("0"), {}, {}};
+        socialHandOff.socialFigures = InsurerFigures{36000, 4000, 40000};
+        QTest::newRow("social hand-off figures") << socialHandOff << 40000LL << 20000LL << 40000LL << 20000LL << 36000LL << 4000LL;
+        socialHandOff.handOff->approvedCount = Quantity();
+        QTest::newRow("social hand-off, none approved") << socialHandOff << 40000LL << 20000LL << 40000LL << 20000LL << 28000LL << 12000LL;
     }
     void amounts()
     {
@@ -109,7 +119,7 @@ private slots:
         QTEST(qint64(a.priceDifference), "difference");
         QTEST(qint64(a.organisationShare), "organisation");
         QTEST(qint64(a.insuredShare), "insured");
-        QVERIFY(a.insurerBasisPrice.isEmpty() || input.coverageState == NonInsured
+        QVERIFY(!a.insurerBasisPrice || input.coverageState == NonInsured
                 || UninsuredSaleTypes.contains(input.saleType));
     }
 
@@ -129,21 +139,43 @@ private slots:
     void emptyListPercentStops()
     {
         LineAmountsInput health = insured(HealthServicesPlans.at(0), "2", "20000", "20000", "90");
-        health.listPrice = QStringLiteral("20000");
+        health.listPrice = 20000;
         const LineAmounts a = computeLineAmounts(health);
         QCOMPARE(a.error, QStringLiteral("'' is not a valid floating point value"));
         QVERIFY(!a.registerEnabled);
     }
 
+    // A percent or subsidy stored as text that is no number stops the line, named, only
+    // where the rule reads it.
+    void unreadableTextStopsWhereRead()
+    {
+        LineAmountsInput health = insured(HealthServicesPlans.at(0), "2", "20000", "20000", "90");
+        health.listPrice = 20000;
+        health.listPercent = Quantity::fromUnits(90);
+        health.listSubsidy = readAmountText(QStringLiteral("abc"));
+        LineAmounts a = computeLineAmounts(health);
+        QCOMPARE(a.error, QStringLiteral("'abc' is not a valid floating point value"));
+        QVERIFY(!a.registerEnabled);
+        QCOMPARE(shownText(a.listSubsidy), QStringLiteral("abc"));
+
+        LineAmountsInput social = insured(SocialSecurityPlans.at(0), "1", "10000", "10000", "90");
+        social.listSubsidy = health.listSubsidy;
+        a = computeLineAmounts(social);
+        QVERIFY2(a.error.isEmpty(), qPrintable(a.error));
+        QCOMPARE(a.organisationShare, 7000);
+        social.socialPercent = readNumberText(QStringLiteral("7o"));
+        QCOMPARE(computeLineAmounts(social).error, QStringLiteral("'7o' is not a valid floating point value"));
+    }
+
     void socialSecurityClearsTypedPercent()
     {
         LineAmountsInput social = insured(SocialSecurityPlans.at(1), "1", "10000", "10000", "90");
-        social.typedPercent = QStringLiteral("60");
-        social.listPercent = QStringLiteral("60");
-        social.priceEdited = QStringLiteral("1");
+        social.typedPercent = Quantity::fromUnits(60);
+        social.listPercent = Quantity::fromUnits(60);
+        social.priceEdited = true;
         const LineAmounts a = computeLineAmounts(social);
         QVERIFY(a.typedPercent.isEmpty());
-        QVERIFY(a.priceEdited.isEmpty());
+        QVERIFY(!a.priceEdited);
     }
 
     void emptyQuantityOnlyMarks()

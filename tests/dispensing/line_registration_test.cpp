@@ -32,11 +32,10 @@ LineRequest request(qint64 key, const QString &quantity, const QString &price = 
     in.quantity = readNumber(quantity);
     in.saleType = plan();
     in.coverageState = nonInsured ? NonInsured : QStringLiteral("-");
-    in.unitPrice = price;
+    in.unitPrice = readAmount(price);
     in.secondPrice = readAmount(price);
     in.salePrice = readAmount(price);
-    in.priceBox = price;
-    in.organisationPercent = QStringLiteral("90");
+    in.organisationPercent = Quantity::fromUnits(90);
     LineRequest r;
     r.operatorKey = Operator;
     r.itemKey = key;

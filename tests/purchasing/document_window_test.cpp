@@ -397,6 +397,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), control<QWidget>(w.get(), QStringLiteral("Button2")));
         control<QWidget>(w.get(), QStringLiteral("Button3"))->show();
         QTest::mouseClick(box(w.get(), "Edit7"), Qt::LeftButton);
+        if (!purchase) {
+            // The return's cancel button, when left, hands the focus to the search button.
+            QCOMPARE(QApplication::focusWidget(), control<QWidget>(w.get(), QStringLiteral("Button9")));
+            QTest::mouseClick(box(w.get(), "Edit7"), Qt::LeftButton);
+        }
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit7"));
         key(w.get(), Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), control<QWidget>(w.get(), QStringLiteral("Button3")));
 

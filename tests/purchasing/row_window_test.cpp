@@ -149,6 +149,40 @@ private slots:
         QCOMPARE(location->currentText(), shown);
     }
 
+    // A location typed while an item is on the card closes the card, so Enter adds nothing;
+    // the purchase window also empties the name box, whose search stays quiet.
+    void typedLocationClosesTheItem_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
+    void typedLocationClosesTheItem()
+    {
+        QFETCH(bool, purchase);
+        DbFixture fixture;
+        test::insertLookupItems();
+        Messages::setHandler([](const Messages::Request &) { return true; });
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        startDocument(w.get(), purchase);
+        typeRowToLocation(w.get(), "cou", "3", "1250");
+        QVERIFY(!box(w.get(), "DBEdit2")->text().isEmpty());
+        type(w.get(), QStringLiteral("2"));
+        QCOMPARE(w->controls().ComboBox1->currentText(), QStringLiteral("انبار2"));
+        for (const char *name : {"DBEdit1", "DBEdit2", "DBEdit3", "DBEdit4"})
+            QVERIFY2(box(w.get(), name)->text().isEmpty(), name);
+        QCOMPARE(w->itemModel()->rowCount(), 0);
+        QCOMPARE(box(w.get(), "Edit2")->text(), purchase ? QString() : QStringLiteral("cou"));
+        QVERIFY(w->controls().Panel3->isVisible());
+        QTest::qWait(400); // longer than the name box's search delay
+        QVERIFY(box(w.get(), "DBEdit2")->text().isEmpty());
+        key(w.get(), Qt::Key_Return);
+        const Family family = purchase ? Family::Purchase : Family::Return;
+        QCOMPARE(purchasing::workingRowCount(family, Session::instance().operatorKey()), 0);
+        QCOMPARE(w->controls().ComboBox1->currentText(), QStringLiteral("انبار2"));
+    }
+
     void abandonWithF9_data()
     {
         QTest::addColumn<bool>("purchase");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
+#include "platform/keyboard_layout.h"
 #include "purchasing/document_tables.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
@@ -9,6 +10,7 @@
 #include "test_registry.h"
 #include "window_steps.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
 
@@ -244,6 +246,154 @@ private slots:
         QCOMPARE(list->model()->rowCount(), 2);
         if (!purchase)
             QCOMPARE(list->currentIndex().row(), 1); // the full list, the newest selected
+    }
+
+    // The filter boxes light up while focused; the operator and seller boxes ask for the
+    // Persian keyboard. F6 shows who last edited the selected document until the panel is
+    // clicked or left.
+    void searchPanelBoxesAndLastEditor_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
+    void searchPanelBoxesAndLastEditor()
+    {
+        QFETCH(bool, purchase);
+        DbFixture fixture;
+        header(purchase, 7, 12, QStringLiteral("1402/05/01"), QStringLiteral("09:00:00"));
+        header(purchase, 8, 120, QStringLiteral("1402/05/31"), QStringLiteral("10:00:00"));
+        db::exec(QStringLiteral("UPDATE %1 SET \"VRAISH\" = 'ويرايش', \"NUMEOV\" = 'Sara', \"TARIKV\" = '1402/06/02', "
+                                "\"SAATV\" = '11:30:00' WHERE \"SHOMAR\" = 8")
+                     .arg(purchase ? QStringLiteral("\"FA2\"") : QStringLiteral("\"BA2\"")));
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        startDocument(w.get(), purchase);
+        key(w.get(), Qt::Key_F5);
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit15"));
+
+        const QColor resting(231, 238, 245), lit(244, 239, 138);
+        KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+        const QList<std::pair<const char *, bool>> boxes{
+            {"Edit24", false}, {"MaskEdit8", false}, {"MaskEdit9", false}, {"Edit13", true},     {"Edit14", true},
+            {"Edit15", false}, {"Edit23", false},    {"MaskEdit37", false}, {"MaskEdit38", false}};
+        for (const auto &[name, persian] : boxes)
+            QCOMPARE(box(w.get(), name)->palette().color(QPalette::Base), qstrcmp(name, "Edit15") ? resting : lit);
+        for (const auto &[name, persian] : boxes) {
+            QLineEdit *b = box(w.get(), name);
+            QTest::mouseClick(b, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), b);
+            QCOMPARE(b->palette().color(QPalette::Base), lit);
+            QCOMPARE(KeyboardLayout::instance().current(), persian ? KeyboardLayout::Persian : KeyboardLayout::English);
+            KeyboardLayout::instance().clearHistory();
+            key(w.get(), Qt::Key_Return); // Enter moves on and the box is left
+            QCOMPARE(b->palette().color(QPalette::Base), resting);
+            // Leaving a Persian box asks for English first, whatever the next box asks for.
+            QCOMPARE(KeyboardLayout::instance().requestedHistory().value(0) == KeyboardLayout::English, persian);
+        }
+        // The last Enter went on to the edit-mark list.
+        auto *edited = w->findChild<QComboBox *>(QStringLiteral("ComboBox10"));
+        QCOMPARE(QApplication::focusWidget(), edited);
+        QCOMPARE(edited->palette().color(QPalette::Base), lit);
+        key(w.get(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit15"));
+        QCOMPARE(edited->palette().color(QPalette::Base), resting);
+        if (purchase) {
+            // The remarks filter keeps its own colour.
+            QLineEdit *remarks = box(w.get(), "Edit63");
+            const QColor own = remarks->palette().color(QPalette::Base);
+            QTest::mouseClick(remarks, Qt::LeftButton);
+            QCOMPARE(remarks->palette().color(QPalette::Base), own);
+        }
+
+        // The newest document's last editor.
+        auto *grid = w->findChild<QTableView *>(QStringLiteral("DBGrid3"));
+        const auto clickRow = [grid](int row) {
+            int column = 0;
+            while (grid->isColumnHidden(column))
+                ++column;
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(row, column)).center());
+            QCOMPARE(grid->currentIndex().row(), row);
+        };
+        clickRow(1);
+        auto *panel = w->findChild<QWidget *>(QStringLiteral("Panel40"));
+        QVERIFY(!panel->isVisible());
+        key(w.get(), Qt::Key_F6);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), panel);
+        QCOMPARE(box(w.get(), "DBEdit232")->text(), QStringLiteral("Sara"));
+        QCOMPARE(box(w.get(), "DBEdit231")->text(), QStringLiteral("1402/06/02"));
+        QCOMPARE(box(w.get(), "DBEdit230")->text(), QStringLiteral("11:30:00"));
+        QTest::mouseClick(box(w.get(), "DBEdit231"), Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        // Leaving it hides it too; the older, never edited document shows empty boxes.
+        clickRow(0);
+        QTest::mouseClick(button(w.get(), "Button44"), Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        QVERIFY(box(w.get(), "DBEdit232")->text().isEmpty());
+        QTest::mouseClick(box(w.get(), "Edit15"), Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+    }
+
+    // The search button clicked leaves the focus in the document number filter; Esc goes from
+    // a filter box to the way back and round the panel's buttons; the buttons that lead out
+    // of entry mode hand the focus back to the header.
+    void searchPanelKeys_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
+    void searchPanelKeys()
+    {
+        QFETCH(bool, purchase);
+        DbFixture fixture;
+        header(purchase, 7, 12, QStringLiteral("1402/05/01"), QStringLiteral("09:00:00"));
+        std::unique_ptr<DocumentWindow> w(purchase ? static_cast<DocumentWindow *>(new TForm5)
+                                                   : static_cast<DocumentWindow *>(new TForm19));
+        startDocument(w.get(), purchase);
+        QTest::mouseClick(button(w.get(), "Button9"), Qt::LeftButton);
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("Panel8"))->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit23"));
+        key(w.get(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), button(w.get(), "Button10"));
+        QStringList ring;
+        for (int i = 0; i < (purchase ? 6 : 5); ++i) {
+            key(w.get(), Qt::Key_Escape);
+            ring << QApplication::focusWidget()->objectName();
+        }
+        const QStringList expected = purchase
+            ? QStringList{"Button13", "Button15", "Button11", "Button4", "Button19", "Button10"}
+            : QStringList{"Button13", "Button15", "Button11", "Button18", "Button10"};
+        QCOMPARE(ring, expected);
+        // A disabled next button keeps the focus where it is.
+        button(w.get(), "Button13")->setEnabled(false);
+        key(w.get(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), button(w.get(), "Button10"));
+        button(w.get(), "Button13")->setEnabled(true);
+        QTest::mouseClick(box(w.get(), "MaskEdit38"), Qt::LeftButton);
+        key(w.get(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), button(w.get(), "Button10"));
+        key(w.get(), Qt::Key_F9);
+        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("Panel8"))->isVisible());
+
+        // A button pressed and let go elsewhere takes the focus without being clicked.
+        const auto holdFocus = [](QPushButton *b) {
+            QTest::mousePress(b, Qt::LeftButton);
+            QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(-20, -20));
+            QCOMPARE(QApplication::focusWidget(), b);
+        };
+        if (purchase) {
+            holdFocus(button(w.get(), "Button9"));
+            key(w.get(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit10"));
+        } else {
+            holdFocus(button(w.get(), "Button2"));
+            QTest::mouseClick(box(w.get(), "Edit10"), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), button(w.get(), "Button9"));
+        }
+        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("Panel8"))->isVisible());
     }
 };
 

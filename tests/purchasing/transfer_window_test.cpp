@@ -692,6 +692,49 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), named(w, "Button13"));
     }
 
+    // The search button clicked hands the focus to the computer number; the search panel's
+    // boxes rest in grey-blue, and a sheet's shown date, time and operator in darker blue.
+    void searchButtonAndBoxColours()
+    {
+        OpenWindow o;
+        TForm15 *w = &o.w;
+        const qint64 a = stockItem("AMOXI", "20");
+        savedSheet(a, "22", Session::instance().persianDate());
+        const QColor resting(231, 238, 245), lit(244, 239, 138), sheetBox(173, 197, 220);
+        const auto colour = [w](const char *name) { return named(w, name)->palette().color(QPalette::Base); };
+        QTest::mouseClick(named(w, "Button9"), Qt::LeftButton);
+        QVERIFY(!named(w, "Panel8")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), named(w, "Edit23"));
+        QCOMPARE(colour("Edit23"), lit);
+        for (const char *name : {"Edit15", "Edit13", "MaskEdit9", "MaskEdit8", "MaskEdit37", "MaskEdit38", "ComboBox10"})
+            QCOMPARE(colour(name), resting);
+        for (const char *name : {"Edit15", "Edit13", "MaskEdit9", "MaskEdit8", "MaskEdit37", "MaskEdit38", "ComboBox10"}) {
+            const QString left = QApplication::focusWidget()->objectName();
+            key(w, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), named(w, name));
+            QCOMPARE(colour(name), lit);
+            QCOMPARE(colour(qPrintable(left)), resting);
+        }
+
+        // The sheet of today loaded for edit.
+        key(w, Qt::Key_F7);
+        QVERIFY(named(w, "Panel8")->isHidden());
+        for (const char *name : {"Edit16", "Edit22", "Edit25"})
+            QCOMPARE(colour(name), sheetBox);
+        QTest::mouseClick(named(w, "Edit16"), Qt::LeftButton);
+        QCOMPARE(colour("Edit16"), lit);
+        QTest::mouseClick(named(w, "Edit22"), Qt::LeftButton);
+        QCOMPARE(colour("Edit22"), lit);
+        QCOMPARE(colour("Edit16"), sheetBox);
+
+        // F5 from another box starts at the manual number.
+        key(w, Qt::Key_F9);
+        key(w, Qt::Key_F9);
+        QCOMPARE(QApplication::focusWidget(), named(w, "Edit10"));
+        key(w, Qt::Key_F5);
+        QCOMPARE(QApplication::focusWidget(), named(w, "Edit15"));
+    }
+
     // Who reaches the question, and what each answer does.
     void deleteRule_data()
     {

@@ -49,7 +49,8 @@ inline void startDocument(DocumentWindow *w, bool purchase)
     key(w, Qt::Key_Return);
 }
 
-inline void typeRow(DocumentWindow *w, const char *search, const char *quantity, const char *unit)
+// The row typed up to its location box, which then has the focus.
+inline void typeRowToLocation(DocumentWindow *w, const char *search, const char *quantity, const char *unit)
 {
     QTest::mouseClick(box(w, "Edit2"), Qt::LeftButton);
     box(w, "Edit2")->selectAll();
@@ -72,6 +73,11 @@ inline void typeRow(DocumentWindow *w, const char *search, const char *quantity,
         key(w, Qt::Key_Return);
     }
     QCOMPARE(QApplication::focusWidget(), w->controls().ComboBox1);
+}
+
+inline void typeRow(DocumentWindow *w, const char *search, const char *quantity, const char *unit)
+{
+    typeRowToLocation(w, search, quantity, unit);
     if (w->controls().ComboBox1->currentText().isEmpty())
         key(w, Qt::Key_Down); // the return's location is chosen from its list
     QCOMPARE(w->controls().ComboBox1->currentText(), QStringLiteral("داروخانه"));

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/price_changes.h"
+
+#include "catalogue/price_log.h"
+#include "db/database.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+
+#include <QSqlQuery>
+
+namespace tarvan::dispensing {
+
+namespace price_texts {
+QString temporaryFirstPrice()
+{
+    return QString::fromUtf16(u"ثبت نسخه قيمت موقت");
+}
+QString permanentFirstPrice()
+{
+    return QString::fromUtf16(u"ثبت نسخه قيمت دائم");
+}
+QString freePrice()
+{
+    return QString::fromUtf16(u"ثبت نسخه");
+}
+} // namespace price_texts
+
+namespace {
+
+const QString SelectSale1 = QStringLiteral("SELECT \"SALE1\" FROM \"D\" WHERE \"COD1\" = ?");
+const QString SelectSale = QStringLiteral("SELECT \"SALE\" FROM \"D\" WHERE \"COD1\" = ?");
+const QString UpdateSale1 = QStringLiteral("UPDATE \"D\" SET \"SALE1\" = ? WHERE \"COD1\" = ?");
+const QString UpdateSale = QStringLiteral("UPDATE \"D\" SET \"SALE\" = ? WHERE \"COD1\" = ?");
+const QString UpdateCod2 = QStringLiteral("UPDATE \"D\" SET \"COD2\" = ? WHERE \"COD1\" = ?");
+const QString SelectFollowUp = QStringLiteral("SELECT \"K\", \"K1\", \"K2\" FROM \"D\" WHERE \"COD1\" = ?");
+const QString UpdateFollowUp =
+    QStringLiteral("UPDATE \"D\" SET \"K\" = ?, \"K1\" = ?, \"K2\" = ? WHERE \"COD1\" = ?");
+const QString SelectCashStatus = QStringLiteral(
+    "SELECT \"NUMFA\", \"SHOMAR\", \"DRYFT\" FROM \"C2\" WHERE \"TARIKS\" >= ? ORDER BY \"NUMFA\"");
+
+void append(const PricedItem &item, catalogue::PriceKind kind, const QString &janebe, const QString &marjoo,
+            const QString &source)
+{
+    catalogue::PriceChange change;
+    change.code = item.code;
+    change.name1 = item.name;
+    change.kind = kind;
+    change.first = janebe;
+    change.second = marjoo;
+    change.source = source;
+    catalogue::appendPriceChange(change);
+}
+
+// The stored price as the log shows it: the column's text, an empty one as "0".
+QString storedPrice(const QVariant &value)
+{
+    const QString text = value.isNull() ? QString() : value.toString().trimmed();
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+bool differs(const QString &stored, Rials typed)
+{
+    const std::optional<Rials> before = readWholePrice(stored);
+    return !before || *before != typed;
+}
+
+} // namespace
+
+std::optional<Rials> readWholePrice(const QString &text)
+{
+    return parseRials(foldDigits(text));
+}
+
+bool priceLockApplies(bool optionOn, const QString &jobCode, const QString &itemName)
+{
+    if (!optionOn || jobCode == QLatin1String("1") || jobCode == QLatin1String("25"))
+        return false;
+    return itemName != QLatin1String("FREE") && itemName != QLatin1String("FREE1")
+           && itemName != QLatin1String("FREE2");
+}
+
+bool logTemporaryFirstPrice(const PricedItem &item, Rials before, Rials typed)
+{
+    if (before == typed)
+        return false;
+    append(item, catalogue::PriceKind::Approved, QString::number(before), QString::number(typed),
+           price_texts::temporaryFirstPrice());
+    return true;
+}
+
+bool savePermanentFirstPrice(const PricedItem &item, Rials typed)
+{
+    db::Transaction tx;
+    // Read inside the transaction: the price before is the one this write replaces.
+    const QString stored = storedPrice(db::scalar(SelectSale1, {item.code}));
+    const bool logged = differs(stored, typed);
+    if (logged)
+        append(item, catalogue::PriceKind::Approved, QString::number(typed), stored,
+               price_texts::permanentFirstPrice());
+    db::exec(UpdateSale1, {typed, item.code});
+    tx.commit();
+    return logged;
+}
+
+bool logTemporaryFreePrice(const PricedItem &item, Rials before, Rials typed)
+{
+    if (before == typed)
+        return false;
+    append(item, catalogue::PriceKind::Second, QString::number(before), QString::number(typed),
+           price_texts::freePrice());
+    return true;
+}
+
+bool savePermanentFreePrice(const PricedItem &item, Rials typed)
+{
+    db::Transaction tx;
+    const QString stored = storedPrice(db::scalar(SelectSale, {item.code}));
+    const bool logged = differs(stored, typed);
+    if (logged)
+        append(item, catalogue::PriceKind::Second, stored, QString::number(typed), price_texts::freePrice());
+    db::exec(UpdateSale, {QString::number(typed), item.code});
+    tx.commit();
+    return logged;
+}
+
+void saveOptionalCode(qint64 item, const QString &code)
+{
+    db::exec(UpdateCod2, {code, item});
+}
+
+std::optional<FollowUpSettings> readFollowUpSettings(qint64 item)
+{
+    QSqlQuery q = db::exec(SelectFollowUp, {item});
+    if (!q.next())
+        return std::nullopt;
+    return FollowUpSettings{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
+
+void saveFollowUpSettings(qint64 item, const FollowUpSettings &settings)
+{
+    db::exec(UpdateFollowUp, {settings.k, settings.k1, settings.k2, item});
+}
+
+QList<CashStatusRow> readCashStatus(const QString &prescriptionDate)
+{
+    QList<CashStatusRow> rows;
+    QSqlQuery q = db::exec(SelectCashStatus, {prescriptionDate});
+    while (q.next())
+        rows.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()});
+    return rows;
+}
+
+bool cashStatusRefreshSecond(const QString &clockText)
+{
+    if (clockText.size() < 8)
+        return false;
+    const QChar last = clockText.at(7);
+    return last == u'1' || last == u'5' || last == u'9';
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The patient's birth date in the dispensing window's patient row: the age note, the
+// registration of a patient missing from the register, and the button that opens the
+// register with the prescription's patient.
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+class TForm29;
+
+namespace Ui {
+class TForm29;
+}
+
+namespace tarvan::dispensing {
+
+class BirthDatePart : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BirthDatePart(TForm29 *window);
+
+    // "Ctrl+A باشگاه مشتريان": the register, prefilled from the prescription.
+    void Button133Click();
+    // The serial's first ten characters the last registration looked for.
+    QString Edit367() const { return m_Edit367; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void MaskEdit10Enter();
+    void birthDateConfirmed();
+    void setColour(const QColor &colour);
+
+    Ui::TForm29 *m_ui;
+    QString m_Edit367;
+    QColor m_colour{0xE4, 0xF1, 0xE0};
+};
+
+void installBirthDatePart(TForm29 *window);
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A small window that asks whether a change of the current item is saved in the item
+// master: "بله" or "خير". It does not wait: the step of the chosen button runs once the
+// window is hidden.
+#include "dispensing/windows/line_dialogs.h"
+
+namespace tarvan::dispensing {
+
+class SaveQuestion : public LineMessageWindow
+{
+    Q_OBJECT
+public:
+    SaveQuestion(const QString &question, int width, QWidget *parent = nullptr);
+    // `yes` saves, `no` abandons. Asked again while open, the window keeps the steps it was
+    // first given.
+    void ask(std::function<void()> yes, std::function<void()> no);
+
+    QLabel *Label1 = nullptr;
+    QPushButton *BitBtn1 = nullptr; // "بله"
+    QPushButton *BitBtn2 = nullptr; // "خير"
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+protected:
+    // Closes the window without either step.
+    void dismiss();
+
+private:
+    std::function<void()> m_yes, m_no;
+};
+
+} // namespace tarvan::dispensing
