@@ -139,24 +139,23 @@ BarcodeResult barcodeLookup(const QString &typed)
 namespace {
 
 // The look-up's text for one engine, with or without the in-use test: the items that hold
-// the code in any column, found through the seven indexes as one would look them up by
-// hand, each with the first of its columns that holds it ("BARCODE_N") and the first such
-// column over all of them ("BARCODE_FIRST"); only the items of that column remain.
+// the code in any column, each column looked up through its own index (one branch per
+// column: an OR over the seven columns lets SQLite's planner fall back to a full scan once
+// statistics show the later columns mostly empty), each item with the first of its columns
+// that holds it ("BARCODE_N") and the first such column over all of them ("BARCODE_FIRST");
+// only the items of that column remain.
 QString barcodeStatement(db::Dialect dialect, bool withUsable)
 {
-    QStringList whens;
-    QStringList tests;
-    for (int n = 1; n <= 7; ++n) {
-        whens << QStringLiteral("WHEN \"BARCOD%1\" = ? THEN %1").arg(n);
-        tests << QStringLiteral("\"BARCOD%1\" = ?").arg(n);
-    }
-    const QString column = QStringLiteral("CASE ") + whens.join(QLatin1Char(' ')) + QStringLiteral(" END");
-    QString where = QLatin1Char('(') + tests.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    QStringList branches;
+    for (int n = 1; n <= 7; ++n)
+        branches << QStringLiteral("SELECT \"COD1\", %1 AS \"N\" FROM \"D\" WHERE \"BARCOD%1\" = ?").arg(n);
+    QString where;
     if (withUsable)
-        where += QStringLiteral(" AND ") + db::equalsIgnoringCase(QStringLiteral("USABLE"), dialect);
-    return QStringLiteral("SELECT * FROM (SELECT \"D\".*, %1 AS \"BARCODE_N\", MIN(%1) OVER () AS \"BARCODE_FIRST\" "
-                          "FROM \"D\" WHERE %2) AS \"W\" WHERE \"BARCODE_N\" = \"BARCODE_FIRST\"")
-        .arg(column, where);
+        where = QStringLiteral(" WHERE ") + db::equalsIgnoringCase(QStringLiteral("USABLE"), dialect);
+    return QStringLiteral("SELECT * FROM (SELECT \"D\".*, \"H\".\"BARCODE_N\", MIN(\"H\".\"BARCODE_N\") OVER () AS \"BARCODE_FIRST\" "
+                          "FROM (SELECT \"COD1\" AS \"K\", MIN(\"N\") AS \"BARCODE_N\" FROM (%1) AS \"U\" GROUP BY \"COD1\") AS \"H\" "
+                          "JOIN \"D\" ON \"D\".\"COD1\" = \"H\".\"K\"%2) AS \"W\" WHERE \"BARCODE_N\" = \"BARCODE_FIRST\" ORDER BY \"COD1\"")
+        .arg(branches.join(QStringLiteral(" UNION ALL ")), where);
 }
 
 } // namespace
@@ -169,7 +168,7 @@ Search barcodeSearch(const QString &code, const QString *usable)
         {barcodeStatement(db::Dialect::PostgreSQL, false), barcodeStatement(db::Dialect::PostgreSQL, true)},
     };
     const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
-    QVariantList params(3 * 7, code); // the two column numbers, then the tests
+    QVariantList params(7, code); // one per column
     if (usable)
         params << *usable;
     return {Search::Kind::Query, statements[postgres ? 1 : 0][usable ? 1 : 0], params};

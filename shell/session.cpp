@@ -14,7 +14,7 @@ Session &Session::instance()
 
 QString operatorKeyOf(const QString &family, const QString &firstName, const QString &userName)
 {
-    if (family.trimmed().isEmpty() && firstName.trimmed().isEmpty())
+    if (family.trimmed().isEmpty() && firstName.trimmed().isEmpty() && !userName.isEmpty())
         return userName;
     return family + QLatin1Char(' ') + firstName;
 }

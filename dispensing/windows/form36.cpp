@@ -16,7 +16,11 @@
 #include "ui_form36.h"
 
 #include <QLayout>
+#include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace tarvan;
 using namespace tarvan::dispensing;
@@ -96,10 +100,21 @@ void TForm36::showEvent(QShowEvent *event)
             Messages::tell(e.persianMessage(), Messages::Icon::Error);
         }
         m_ui->MaskEdit6->setText(saleType);
-        // Centred on the dispensing window.
-        const QRect frame = window->frameGeometry();
-        move(frame.center() - QPoint(width() / 2, height() / 2));
     }
+    // Centred on the dispensing window and kept inside the screen's work area, placed
+    // once the window manager has framed it so that the frame's size is known.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        TForm29 *window = m_window;
+        const QRect frame = window && window->isVisible() ? window->frameGeometry() : screen()->availableGeometry();
+        const QSize outer = frameGeometry().size();
+        QPoint topLeft = frame.center() - QPoint(outer.width() / 2, outer.height() / 2);
+        const QRect area = screen()->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+        move(topLeft);
+    });
     m_ui->BitBtn1->setFocus();
 }
 
