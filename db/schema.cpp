@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/schema.h"
-#include "db/doctor_specialties.h"
+#include "db/doctor_fields.h"
 
 #include "db/transaction.h"
 
@@ -321,7 +321,7 @@ void Schema::apply(const QSqlDatabase &db) const
     for (const auto &[version, step] : m_steps)
         if (version > stored && version <= CurrentVersion)
             step(db);
-    seedDoctorSpecialties(db);
+    seedDoctorFields(db);
 
     if (stored != CurrentVersion) {
         exec(QStringLiteral("DELETE FROM %1").arg(quoted(QLatin1String(VersionTable))), {}, db);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db_fixture.h"
 
-#include "db/doctor_specialties.h"
+#include "db/doctor_fields.h"
 #include "db/schema.h"
 #include "db/signin_lock.h"
 #include "shell/password_hash.h"
@@ -167,7 +167,7 @@ qint64 insertItem(const QString &name1, const QString &form, const QString &dose
 qint64 freshRowCount(const db::TableDecl &table)
 {
     if (table.name == QLatin1String("CNEZAT") || table.name == QLatin1String("CNEZAG"))
-        return db::doctorSpecialtySeed().size();
+        return db::doctorFieldSeed().size();
     return table.seedRows.size();
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The doctors' specialties a fresh database starts with, so that a new doctor can be
-// registered before anyone has typed a specialty in.
-#include "db/doctor_specialties.h"
+// The doctors' medical fields a fresh database starts with, so that a new doctor can be
+// registered before anyone has typed a medical field in.
+#include "db/doctor_fields.h"
 #include "db/schema.h"
 #include "db_fixture.h"
 #include "dispensing/doctors.h"
@@ -21,31 +21,31 @@ int rows(const char *table)
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoted(QString::fromLatin1(table)))).toInt();
 }
 
-// The group of a specialty as the doctor registration reads it: code by text, group by code.
+// The group of a medical field as the doctor registration reads it: code by text, group by code.
 QString groupThroughRegister(const QString &description)
 {
-    const auto specialty = dispensing::specialtyByDescription(description);
-    return specialty ? dispensing::groupOfSpecialty(specialty->code) : QString();
+    const auto field = dispensing::specialtyByDescription(description);
+    return field ? dispensing::groupOfSpecialty(field->code) : QString();
 }
 
 } // namespace
 
-class DoctorSpecialtySeedTest : public QObject
+class DoctorFieldSeedTest : public QObject
 {
     Q_OBJECT
 private slots:
-    // Every specialty has a code of its own and a group row under the same code; the groups
+    // Every medical field has a code of its own and a group row under the same code; the groups
     // are the texts the prescription rules compare.
-    void freshDatabaseHasEverySpecialtyWithItsGroup_data() { test::addEngineRows(); }
-    void freshDatabaseHasEverySpecialtyWithItsGroup()
+    void freshDatabaseHasEveryFieldWithItsGroup_data() { test::addEngineRows(); }
+    void freshDatabaseHasEveryFieldWithItsGroup()
     {
         DbFixture fixture(test::engineFromData());
-        const QList<db::SpecialtySeed> &seed = db::doctorSpecialtySeed();
+        const QList<db::FieldSeed> &seed = db::doctorFieldSeed();
         QCOMPARE(rows("CNEZAT"), int(seed.size()));
         QCOMPARE(rows("CNEZAG"), int(seed.size()));
         QSet<QString> codes;
         QSet<QString> texts;
-        for (const db::SpecialtySeed &s : seed) {
+        for (const db::FieldSeed &s : seed) {
             codes << s.code;
             texts << s.description;
             QCOMPARE(groupThroughRegister(s.description), s.group);
@@ -53,14 +53,14 @@ private slots:
         QCOMPARE(codes.size(), seed.size());
         QCOMPARE(texts.size(), seed.size());
 
-        using namespace db::specialty_groups;
+        using namespace db::field_groups;
         const QList<std::pair<QString, QString>> cases{
             {QStringLiteral(u"عمومي"), General},
             {QStringLiteral(u"دندانپزشك"), Dentist},
             {QStringLiteral(u"ماما"), Midwife},
-            {QStringLiteral(u"جراحي عمومي"), Specialist},
-            {QStringLiteral(u"بيماريهاي داخلي"), Specialist},
-            {QStringLiteral(u"اورولوژي (جراحي كليه و مج"), Specialist},
+            {QStringLiteral(u"جراحي عمومي"), Consultant},
+            {QStringLiteral(u"بيماريهاي داخلي"), Consultant},
+            {QStringLiteral(u"اورولوژي (جراحي كليه و مج"), Consultant},
         };
         for (const auto &[description, group] : cases)
             QCOMPARE(groupThroughRegister(description), group);
@@ -69,17 +69,17 @@ private slots:
         QCOMPARE(Midwife, QStringLiteral(u"مامايي"));
     }
 
-    // Starting again writes nothing; specialties a pharmacy already has are kept as they are,
+    // Starting again writes nothing; medical fields a pharmacy already has are kept as they are,
     // even when only one of the two tables holds rows.
     void seedsOnlyWhenBothTablesAreEmpty_data() { test::addEngineRows(); }
     void seedsOnlyWhenBothTablesAreEmpty()
     {
         DbFixture fixture(test::engineFromData());
-        const int seeded = int(db::doctorSpecialtySeed().size());
+        const int seeded = int(db::doctorFieldSeed().size());
         db::Schema::instance().apply();
         QCOMPARE(rows("CNEZAT"), seeded);
         QCOMPARE(rows("CNEZAG"), seeded);
-        QVERIFY(!db::seedDoctorSpecialties());
+        QVERIFY(!db::seedDoctorFields());
 
         db::exec(QStringLiteral("DELETE FROM \"CNEZAT\""));
         db::exec(QStringLiteral("DELETE FROM \"CNEZAG\""));
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(rows("CNEZAG"), seeded);
     }
 
-    // A new doctor registered with a seeded specialty takes that specialty's group.
+    // A new doctor registered with a seeded medical field takes that field's group.
     void newDoctorTakesTheSeededGroup_data() { test::addEngineRows(); }
     void newDoctorTakesTheSeededGroup()
     {
@@ -108,12 +108,12 @@ private slots:
         const dispensing::DoctorSave saved = dispensing::registerDoctor(input);
         QCOMPARE(int(saved.outcome), int(dispensing::DoctorSaveOutcome::Saved));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NAMEFA\" FROM \"CNEZAM\" WHERE \"CODNEZ\" = '12345'")).toString(),
-                 db::specialty_groups::Midwife);
+                 db::field_groups::Midwife);
         const auto doctor = dispensing::doctorByCouncilNumber(QStringLiteral("12345"));
         QVERIFY(doctor);
         QCOMPARE(doctor->specialty, QStringLiteral(u"ماما"));
     }
 };
 
-TARVAN_TEST(DoctorSpecialtySeedTest)
-#include "doctor_specialties_test.moc"
+TARVAN_TEST(DoctorFieldSeedTest)
+#include "doctor_fields_test.moc"
