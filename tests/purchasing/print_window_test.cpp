@@ -68,6 +68,15 @@ std::unique_ptr<DocumentWindow> makeWindow(bool purchase)
                                                     : static_cast<DocumentWindow *>(new TForm19));
 }
 
+// A window with its extra panel shown still fits a laptop's screen.
+bool fitsLaptop(QWidget *w)
+{
+    const QSize size = w->minimumSizeHint();
+    if (size.width() > 1366 || size.height() > 738)
+        qWarning("minimum size %dx%d", size.width(), size.height());
+    return size.width() <= 1366 && size.height() <= 738;
+}
+
 QString shownTemplate()
 {
     return Form70()->currentReport() ? Form70()->currentReport()->templateName : QString();
@@ -132,6 +141,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         key(w.get(), Qt::Key_F4);
         QVERIFY(widget(w.get(), "Panel38")->isVisible());
+        QVERIFY(fitsLaptop(w.get()));
         QTest::mouseClick(w->findChild<QRadioButton *>(QStringLiteral("RadioButton6")), Qt::LeftButton);
         key(w.get(), Qt::Key_F9);
         QVERIFY(widget(w.get(), "Panel38")->isHidden());
@@ -192,6 +202,7 @@ private slots:
         list->setCurrentIndex(list->model()->index(1, list->currentIndex().column()));
         key(w.get(), Qt::Key_F4);
         QVERIFY(widget(w.get(), "Panel16")->isVisible());
+        QVERIFY(fitsLaptop(w.get()));
         QTest::mouseClick(w->findChild<QRadioButton *>(QStringLiteral("RadioButton2")), Qt::LeftButton);
         key(w.get(), Qt::Key_F9);
         QVERIFY(widget(w.get(), "Panel16")->isHidden());
@@ -327,6 +338,7 @@ private slots:
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
         auto *grid = w->findChild<QTableView *>(QStringLiteral("DBGrid6"));
         QVERIFY(grid->isVisible());
+        QVERIFY(fitsLaptop(w.get()));
         QCOMPARE(QApplication::focusWidget(), grid);
         QCOMPARE(grid->model()->rowCount(), 2);
         QCOMPARE(grid->currentIndex().row(), 1);
