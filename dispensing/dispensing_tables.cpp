@@ -152,6 +152,15 @@ void declareDispensingTables(Schema &schema)
         deleted.columns << text(name, 100);
     schema.add(deleted);
 
+    // The monthly sales chart's twelve rows of each operator: the month "01".."12" and the
+    // sum of its prescription totals as text, empty for a month without prescriptions.
+    TableDecl monthlyChart;
+    monthlyChart.name = QStringLiteral("CNMAH");
+    monthlyChart.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+                            text("MAH", 2), text("JAMTOT", 30), text("OPRATO", 100)};
+    monthlyChart.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(monthlyChart);
+
     // The last prescription number given; a save raises it by one inside its transaction.
     TableDecl counter;
     counter.name = QStringLiteral("CCCCC");

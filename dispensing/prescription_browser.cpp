@@ -7,10 +7,13 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace tarvan::dispensing {
 
 namespace {
+
+const QString DayOrder = QStringLiteral("\"TARIKS\", \"SAATSA\", \"PRIMAR\"");
 
 bool isManager(const QString &jobCode)
 {
@@ -97,28 +100,53 @@ const QStringList &PrescriptionList::columns()
         QStringLiteral("NUMEPB"), QStringLiteral("TAKHAS"), QStringLiteral("JAMBAH"), QStringLiteral("SAHMBE"),
         QStringLiteral("SAHMSA"), QStringLiteral("AKHTEL"), QStringLiteral("HAGHFA"), QStringLiteral("TAKHFI"),
         QStringLiteral("MAAZAD"), QStringLiteral("JAMBEM"), QStringLiteral("TARIWW"), QStringLiteral("TARIAT"),
+        QStringLiteral("VRAISH"), QStringLiteral("SAATSV"), QStringLiteral("TARIKV"), QStringLiteral("NUMEOV"),
+        QStringLiteral("TARIW1"),
     };
     return l;
 }
 
 int PrescriptionList::listDay(const QString &date)
 {
-    return fill(QStringLiteral("\"TARIKS\" = ?"), {date});
+    return fill(QStringLiteral("\"TARIKS\" = ?"), {date}, DayOrder);
 }
 
 int PrescriptionList::listNumber(qint64 number)
 {
-    return fill(QStringLiteral("\"NUMFA\" = ?"), {number});
+    return fill(QStringLiteral("\"NUMFA\" = ?"), {number}, DayOrder);
 }
 
-int PrescriptionList::fill(const QString &where, const QVariantList &params)
+int PrescriptionList::listWhere(const QString &where, const QVariantList &params, const QString &orderBy)
+{
+    return fill(where, params, orderBy);
+}
+
+void PrescriptionList::sortBy(const QString &column)
+{
+    const auto less = [&column](const QSqlRecord &a, const QSqlRecord &b) {
+        const QVariant x = a.value(column);
+        const QVariant y = b.value(column);
+        if (x.isNull() || y.isNull())
+            return x.isNull() && !y.isNull();
+        bool xNumber = false, yNumber = false;
+        const qlonglong xn = x.toLongLong(&xNumber);
+        const qlonglong yn = y.toLongLong(&yNumber);
+        if (xNumber && yNumber && x.typeId() != QMetaType::QString)
+            return xn < yn;
+        return x.toString() < y.toString();
+    };
+    beginResetModel();
+    std::stable_sort(m_rows.begin(), m_rows.end(), less);
+    endResetModel();
+}
+
+int PrescriptionList::fill(const QString &where, const QVariantList &params, const QString &orderBy)
 {
     QStringList quotedColumns;
     for (const QString &c : columns())
         quotedColumns << QLatin1Char('"') + c + QLatin1Char('"');
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"C2\" WHERE %2 "
-                                          "ORDER BY \"TARIKS\", \"SAATSA\", \"PRIMAR\"")
-                               .arg(quotedColumns.join(QStringLiteral(", ")), where),
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"C2\" WHERE %2 ORDER BY %3")
+                               .arg(quotedColumns.join(QStringLiteral(", ")), where, orderBy),
                            params);
     QList<QSqlRecord> rows;
     while (q.next())

@@ -74,6 +74,11 @@ public:
     int listDay(const QString &date);
     // Lists the one prescription `number` (after its edit save). Throws DbError.
     int listNumber(qint64 number);
+    // Lists the prescriptions that pass `where` (bound `params`) in `orderBy`. Throws DbError.
+    int listWhere(const QString &where, const QVariantList &params, const QString &orderBy);
+    // Sorts the listed rows ascending by one column, numbers by value; equal rows keep
+    // their order.
+    void sortBy(const QString &column);
     // Empties the list (the grid shows nothing).
     void close();
     bool isOpen() const { return m_open; }
@@ -89,7 +94,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    int fill(const QString &where, const QVariantList &params);
+    int fill(const QString &where, const QVariantList &params, const QString &orderBy);
 
     QList<QSqlRecord> m_rows;
     bool m_open = false;

@@ -2,7 +2,9 @@
 #include "dispensing/windows/window_parts.h"
 
 #include "dispensing/windows/birth_date_part.h"
+#include "dispensing/windows/browser_filters_part.h"
 #include "dispensing/windows/browser_part.h"
+#include "dispensing/windows/monthly_chart_part.h"
 #include "dispensing/windows/discount_box.h"
 #include "dispensing/windows/handover_part.h"
 #include "dispensing/windows/template_part.h"
@@ -25,6 +27,8 @@ void installWindowParts(TForm29 *window)
     installDiscountBox(window);
     installTemplatePart(window);
     installBrowserPart(window);
+    installBrowserTools(window);
+    installMonthlyChart(window);
     installBirthDatePart(window);
     installReceptionPart(window);
     installEligibilityPart(window);
