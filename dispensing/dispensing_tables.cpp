@@ -80,7 +80,9 @@ TableDecl savedPrescriptionHeaders()
     t.indexes = {Index{{QStringLiteral("NUMFA")}, true}, Index{{QStringLiteral("TARIKS")}},
                  Index{{QStringLiteral("DRYFT")}},
                  Index{{QStringLiteral("TARIKS"), QStringLiteral("DRYFT"), QStringLiteral("NUMEBB")}},
-                 Index{{QStringLiteral("SHOMAR")}}};
+                 Index{{QStringLiteral("SHOMAR")}},
+                 // The browser's date range.
+                 Index{{QStringLiteral("TARIK1")}}};
     return t;
 }
 

@@ -6,7 +6,6 @@
 #include "shell/options.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
 
 namespace tarvan::dispensing {
@@ -123,9 +122,12 @@ int PrescriptionList::listWhere(const QString &where, const QVariantList &params
 
 void PrescriptionList::sortBy(const QString &column)
 {
-    const auto less = [&column](const QSqlRecord &a, const QSqlRecord &b) {
-        const QVariant x = a.value(column);
-        const QVariant y = b.value(column);
+    const int at = int(columns().indexOf(column));
+    if (at < 0)
+        return;
+    const auto less = [at](const QVariantList &a, const QVariantList &b) {
+        const QVariant &x = a.at(at);
+        const QVariant &y = b.at(at);
         if (x.isNull() || y.isNull())
             return x.isNull() && !y.isNull();
         bool xNumber = false, yNumber = false;
@@ -148,9 +150,16 @@ int PrescriptionList::fill(const QString &where, const QVariantList &params, con
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"C2\" WHERE %2 ORDER BY %3")
                                .arg(quotedColumns.join(QStringLiteral(", ")), where, orderBy),
                            params);
-    QList<QSqlRecord> rows;
-    while (q.next())
-        rows << q.record();
+    // Values by position: a record per row would carry every column's name along.
+    const int width = int(columns().size());
+    QList<QVariantList> rows;
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(width);
+        for (int c = 0; c < width; ++c)
+            row << q.value(c);
+        rows << std::move(row);
+    }
     beginResetModel();
     m_rows = std::move(rows);
     m_open = true;
@@ -178,14 +187,18 @@ qint64 PrescriptionList::numberAt(int row) const
 {
     if (row < 0 || row >= rowCount())
         return 0;
-    return m_rows.at(row).value(QStringLiteral("NUMFA")).toLongLong();
+    static const int at = int(columns().indexOf(QStringLiteral("NUMFA")));
+    return m_rows.at(row).at(at).toLongLong();
 }
 
 QString PrescriptionList::valueAt(int row, const QString &column) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    return Quantity::displayTextOf(m_rows.at(row).value(column));
+    const int at = int(columns().indexOf(column));
+    if (at < 0)
+        return {};
+    return Quantity::displayTextOf(m_rows.at(row).at(at));
 }
 
 int PrescriptionList::rowCount(const QModelIndex &parent) const

@@ -6,7 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
-#include <QSqlRecord>
+#include <QVariantList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -96,7 +96,8 @@ public:
 private:
     int fill(const QString &where, const QVariantList &params, const QString &orderBy);
 
-    QList<QSqlRecord> m_rows;
+    // Each row's values in the order of columns().
+    QList<QVariantList> m_rows;
     bool m_open = false;
 };
 
