@@ -24,7 +24,7 @@ public:
     // The typed text at the start of a text column, without case.
     void startsWith(const char *column, const QString &typed)
     {
-        const QString text = searchText(foldInput(typed));
+        const QString text = searchText(foldInput(foldDigits(typed)));
         if (text.isEmpty())
             return;
         add(db::startsWithIgnoringCase(QLatin1String(column)), {db::prefixPattern(text)});
@@ -33,7 +33,7 @@ public:
     // The typed text anywhere in a text column, without case.
     void contains(const char *column, const QString &typed)
     {
-        const QString text = searchText(foldInput(typed));
+        const QString text = searchText(foldInput(foldDigits(typed)));
         if (text.isEmpty())
             return;
         add(db::startsWithIgnoringCase(QLatin1String(column)), {QLatin1Char('%') + db::prefixPattern(text)});
@@ -66,7 +66,7 @@ public:
 
     void textEquals(const char *column, const QString &typed)
     {
-        const QString text = searchText(foldInput(typed));
+        const QString text = searchText(foldInput(foldDigits(typed)));
         if (text.isEmpty())
             return;
         add(db::equalsIgnoringCase(QLatin1String(column)), {text});
@@ -75,7 +75,7 @@ public:
     void between(const char *column, const QString &from, const QString &to)
     {
         const QString name = db::quoted(QLatin1String(column));
-        add(QStringLiteral("%1 >= ? AND %1 <= ?").arg(name), {searchText(from), searchText(to)});
+        add(QStringLiteral("%1 >= ? AND %1 <= ?").arg(name), {searchText(foldDigits(from)), searchText(foldDigits(to))});
     }
 
     FilterStatement statement() const

@@ -134,6 +134,8 @@ void BrowserPage::returnFromPrescription(qint64 savedNumber)
     show();
     if (savedNumber != 0) {
         // The edit save lists the prescription it saved; the new current row takes the rule.
+        // The filters of the search before the edit no longer describe the list.
+        clearFilters(true);
         try {
             m_list->listNumber(savedNumber);
         } catch (const db::DbError &e) {

@@ -102,6 +102,8 @@ private slots:
              [](FilterBoxes &b) { b.councilNumber = u"1234"_s; b.firstName = u"ALI"_s; }, "1,2"},
             {"family name on the date in the date box", FilterBox::FamilyName,
              [](FilterBoxes &b) { b.date = u"1402/01/01"_s; b.familyName = u"REZ"_s; }, "1"},
+            {"Persian digits in the date box", FilterBox::FamilyName,
+             [](FilterBoxes &b) { b.date = u"۱۴۰۲/۰۱/۰۱"_s; b.familyName = u"REZ"_s; }, "1"},
             {"family name on another date finds nothing", FilterBox::FamilyName,
              [](FilterBoxes &b) { b.date = u"1402/01/02"_s; b.familyName = u"REZ"_s; }, ""},
             {"names without case", FilterBox::FirstName, [](FilterBoxes &b) { b.firstName = u"ali"_s; }, "1,2"},

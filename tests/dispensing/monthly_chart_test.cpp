@@ -140,6 +140,7 @@ private slots:
         QTest::keyClicks(page->Edit28, u"1402"_s);
         press(Qt::Key_F10);
         QVERIFY(ui->Panel15->isVisible());
+        QVERIFY(!ui->Panel8->isVisible());
         QVERIFY(!ui->Panel30->isVisible());
         QVERIFY(m_window->windowTitle().endsWith(u"***  نمودارنسخه هاي سرپايي  ***"_s));
         QCOMPARE(QApplication::focusWidget(), ui->Button20);
