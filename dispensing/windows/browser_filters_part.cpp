@@ -366,7 +366,6 @@ public:
         , m_window(window)
         , m_page(window->ui()->Panel8)
     {
-        setObjectName(QStringLiteral("BrowserTools"));
         window->setHandler(QStringLiteral("Button32Click"), [this] {
             if (m_page->ui()->Button32->isEnabled())
                 m_page->filters()->sumPayables();
@@ -450,9 +449,10 @@ void installBrowserTools(TForm29 *window)
 
 QString steppingState(const TForm29 *window)
 {
-    const auto *tools = dynamic_cast<const BrowserTools *>(
-        window->findChild<QObject *>(QStringLiteral("BrowserTools"), Qt::FindDirectChildrenOnly));
-    return tools ? tools->stepping() : QStringLiteral("0");
+    for (const QObject *child : window->children())
+        if (const auto *tools = dynamic_cast<const BrowserTools *>(child))
+            return tools->stepping();
+    return QStringLiteral("0");
 }
 
 } // namespace tarvan::dispensing

@@ -42,7 +42,6 @@ public:
         , m_window(window)
         , m_page(new QFrame(window->ui()->Panel15))
     {
-        setObjectName(QStringLiteral("MonthlyChartPart"));
         Ui::TForm29 *ui = window->ui();
         m_ui.setupUi(m_page);
         // The chart fills the page; its back button stands beside the print button.
@@ -166,13 +165,6 @@ private:
 void installMonthlyChart(TForm29 *window)
 {
     new MonthlyChartPart(window);
-}
-
-void printMonthlyChart(TForm29 *window, QPrinter &printer)
-{
-    if (auto *part = dynamic_cast<MonthlyChartPart *>(
-            window->findChild<QObject *>(QStringLiteral("MonthlyChartPart"), Qt::FindDirectChildrenOnly)))
-        part->printOn(printer);
 }
 
 } // namespace tarvan::dispensing
