@@ -11,6 +11,7 @@
 #include "catalogue/item_search.h"
 #include "catalogue/item_search_model.h"
 #include "db/database.h"
+#include "db/process_heap.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/transaction.h"
@@ -706,6 +707,7 @@ void registerAll()
 
 int main(int argc, char **argv)
 {
+    tarvan::db::keepFreedHeap();
     QCoreApplication app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--workstation") == 0)
         return workstation(app.arguments().mid(2));
