@@ -2,10 +2,12 @@
 // The dispensing window's prints, print panel and payment hand-off, driven by its keys and
 // buttons; the templates sent to the printer are caught and read back as PDF text.
 #include "cashdesk/windows/card_payment_window.h"
+#include "cashdesk/windows/terminal_settings_window.h"
 #include "data_fixture.h"
 #include "db/database.h"
 #include "db_fixture.h"
 #include "dispensing/coverage_decision.h"
+#include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form106.h"
 #include "dispensing/windows/print_panel_part.h"
@@ -17,6 +19,7 @@
 #include "shell/options.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
 #include <QApplication>
@@ -433,6 +436,58 @@ private slots:
         const QString text = pdfText(m_printed.at(0));
         QVERIFY2(text.contains(u"FIRSTDRUG"_s) && text.contains(u"SECONDDRUG"_s), qPrintable(text));
         QVERIFY(text.contains(u"REZAEI"_s));
+    }
+
+    // A reviewed prescription prints under its own number with the saved prescription's
+    // chain; with the payable box empty Shift+F1 charges the browser row's payable.
+    void savedPrescriptionFromTheBrowser()
+    {
+        Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 5, 4), QTime(10, 0)); });
+        Session::instance().refreshDate();
+        const QString today = Session::instance().persianDate();
+        const qint64 item = test::insertItem(u"A"_s);
+        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"TARIK1\", \"GHABEL\", \"JAMTOT\", "
+                 "\"NUMEOP\", \"NOEFRO\", \"DRYFT\", \"NUMEBK\", \"NUMEBB\", \"KASRMOJODI\", \"ROWVER\") "
+                 "VALUES (41, 41, ?, '09:00:00', ?, 6500, 7000, ?, ?, '-', 'ALI', 'SAVEDPATIENT', 1, 1)"_s,
+                 {today, QString(today).remove(u'/'), Operator, Plan});
+        db::exec(u"INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\") "
+                 "VALUES (41, 1, ?, 'SAVEDLINE', 2, '-', ?)"_s,
+                 {item, Plan});
+        ui()->Edit8->setText(Operator);
+        ui()->Edit47->setFocus();
+        key(Qt::Key_F4);
+        QVERIFY(ui()->Panel8->isVisible());
+        QCOMPARE(ui()->Panel8->ui()->DBEdit63->text(), u"41"_s);
+
+        ui()->MaskEdit13->clear();
+        key(Qt::Key_F1, Qt::ShiftModifier);
+        TfrmPosInterface *pos = frmPosInterface();
+        QVERIFY(pos->isVisible());
+        QCOMPARE(pos->findChild<QLineEdit *>(u"txtPaymentAmount"_s)->text(), u"6500"_s);
+        pos->hide();
+
+        key(Qt::Key_F8);
+        QVERIFY(ui()->Button23->isVisible());
+        QVERIFY(!ui()->MaskEdit13->text().isEmpty());
+        ui()->Edit249->setText(u"103"_s);
+        ui()->Edit251->setText(u"NOS4"_s);
+        ui()->CheckBox3->setChecked(true);
+        ui()->CheckBox11->setChecked(true);
+        m_told.clear();
+        key(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+        QCOMPARE(printedNames(), (QStringList{u"C\\TJ1KH-F1"_s, u"C\\TK22"_s}));
+        QCOMPARE(staged("CPRIN1", "SHOMAR"), u"41"_s);
+        QVERIFY(pdfText(m_printed.at(0)).contains(u"SAVEDLINE"_s));
+    }
+
+    // "set pos" opens this computer's terminal settings.
+    void terminalSettings()
+    {
+        openPanel();
+        click(panel()->Button138);
+        QVERIFY(Form142()->isVisible());
+        Form142()->hide();
     }
 
     // Shift+F1 hands the payable, else the browser row's, with the mark "1"; not while the
