@@ -481,6 +481,31 @@ private slots:
         QVERIFY(pdfText(m_printed.at(0)).contains(u"SAVEDLINE"_s));
     }
 
+    // An edit keeps the stored letter unless a letter button is pressed before its save.
+    void editKeepsTheStoredLetter()
+    {
+        Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 5, 4), QTime(10, 0)); });
+        Session::instance().refreshDate();
+        Session::instance().signIn(QString(), u"SMITH"_s, u"JOHN"_s, u"sj"_s, u"1"_s);
+        const QString today = Session::instance().persianDate();
+        const qint64 item = test::stockedItem(u"A"_s, {.pharmacy = 10});
+        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"TARIK1\", \"GHABEL\", \"JAMTOT\", "
+                 "\"NUMEOP\", \"NOEFRO\", \"DRYFT\", \"NUMEBK\", \"NUMEBB\", \"KASRMOJODI\", \"ROWVER\") "
+                 "VALUES (52, 52, ?, '09:00:00', ?, 6500, 7000, ?, 'OTC', 'N', 'ALI', 'REZAEI', 1, 1)"_s,
+                 {today, QString(today).remove(u'/'), Operator});
+        db::exec(u"INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\") "
+                 "VALUES (52, 1, ?, 'A', 2, '-', 'OTC')"_s,
+                 {item});
+        ui()->Edit47->setFocus();
+        key(Qt::Key_F4);
+        key(Qt::Key_F7);
+        QVERIFY(ui()->Button12->isVisible());
+        QCOMPARE(ui()->Edit377->text(), u"N"_s);
+        key(Qt::Key_F1);
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+        QCOMPARE(db::scalar(u"SELECT \"DRYFT\" FROM \"C2\" WHERE \"NUMFA\" = 52"_s).toString(), u"N"_s);
+    }
+
     // "set pos" opens this computer's terminal settings.
     void terminalSettings()
     {
