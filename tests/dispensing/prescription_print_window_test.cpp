@@ -6,6 +6,7 @@
 #include "data_fixture.h"
 #include "db/database.h"
 #include "db_fixture.h"
+#include "geometry_check.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -341,7 +342,13 @@ private slots:
     {
         addLine(1, 10, u"ASPIRIN"_s);
         fillPrescription();
+        // On a 1366x768 screen the panel's controls neither overlap nor leave the panel.
+        m_window->move(0, 0);
+        m_window->resize(m_window->minimumSizeHint().expandedTo(QSize(1000, 600)));
         openPanel();
+        QTest::qWait(50);
+        const QStringList offences = test::geometryOffences(m_window.get(), QRect(0, 0, 1366, 768));
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(u'\n')));
         QVERIFY(ui()->RadioButton4->isChecked() && panel()->RadioButton7->isChecked() && panel()->RadioButton1->isChecked());
         click(panel()->RadioButton8);
         QVERIFY(panel()->RadioButton8->isChecked() && ui()->RadioButton4->isChecked() && !ui()->RadioButton3->isChecked());
