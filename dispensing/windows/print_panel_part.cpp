@@ -81,6 +81,7 @@ PrintPanelPart::PrintPanelPart(TForm29 *window)
         m_ui->Edit337->setText(QStringLiteral("0"));
     if (m_ui->Button23->text().isEmpty())
         m_ui->Button23->setText(QStringLiteral(u" چاپ نسخه Ctrl+P"));
+    m_ui->Button1->setToolTip(QStringLiteral("Ctrl+V"));
     if (m_ui->Button40->text().isEmpty())
         m_ui->Button40->setText(QStringLiteral("F4"));
 
