@@ -183,6 +183,28 @@ void declareDispensingTables(Schema &schema)
     printOptions.indexes = {Index{{QStringLiteral("BHZENF")}, true, true}};
     schema.add(printOptions);
 
+    // A print's header and totals rows, one set per operator, every value as text; the
+    // totals row's TARIKS holds the organisation's share.
+    TableDecl printHeader;
+    printHeader.name = QStringLiteral("CPRIN1");
+    printHeader.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true}};
+    for (const char *name : {"TARIKS", "SAATSA", "NUMEOP", "OPRATO", "NOEFRO", "NUMEBK", "NUMEBB", "NUMBEM",
+                             "NUMSAF", "TARIWW", "TARIAT", "AKHTEP", "NUNZAM", "NUMEPZ", "NUMEPB", "TAKHAS",
+                             "JAMBAH", "SAHMBE", "SAHMSA", "GHABEL", "AKHTEL", "HAGHFA", "TARIW1", "TARIA1",
+                             "TAKHFI", "JAMTOT", "MAAZAD", "TARIK1", "JAMBEM", "NBE", "TARIKG", "JAFARS",
+                             "username", "SHOMAR", "SHONOS"})
+        printHeader.columns << text(name, 500);
+    printHeader.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(printHeader);
+
+    TableDecl printTotals;
+    printTotals.name = QStringLiteral("CPRIN7");
+    printTotals.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true}};
+    for (const char *name : {"HAGHFA", "GHABEL", "SAHMBE", "OPRATO", "TARIKS"})
+        printTotals.columns << text(name, 100);
+    printTotals.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(printTotals);
+
     // The doctor register. A council number may appear more than once (old data keeps such
     // rows), so it is indexed but not unique; "-" in CODAKH means no optional code.
     TableDecl doctors;

@@ -7,6 +7,7 @@
 #include "dispensing/windows/monthly_chart_part.h"
 #include "dispensing/windows/discount_box.h"
 #include "dispensing/windows/handover_part.h"
+#include "dispensing/windows/print_panel_part.h"
 #include "dispensing/windows/template_part.h"
 #include "dispensing/windows/eligibility_part.h"
 #include "dispensing/windows/reception_part.h"
@@ -34,6 +35,7 @@ void installWindowParts(TForm29 *window)
     installEligibilityPart(window);
     insurers::installCoverageExceptionsPage(window);
     installEPrescriptionParts(window);
+    installPrintPanel(window);
 }
 
 } // namespace tarvan::dispensing
