@@ -8,6 +8,7 @@
 #include "dispensing/windows/template_part.h"
 #include "dispensing/windows/eligibility_part.h"
 #include "dispensing/windows/reception_part.h"
+#include "dispensing/windows/reports_page_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
@@ -25,6 +26,7 @@ void installWindowParts(TForm29 *window)
     installDiscountBox(window);
     installTemplatePart(window);
     installBrowserPart(window);
+    installReportsPagePart(window);
     installBirthDatePart(window);
     installReceptionPart(window);
     installEligibilityPart(window);

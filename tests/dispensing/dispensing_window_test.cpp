@@ -345,9 +345,7 @@ private slots:
             QStringLiteral("Button141Click"), QStringLiteral("Button147Click"),
             QStringLiteral("Button162Click"), QStringLiteral("Button19Click"), QStringLiteral("Button1Click"),
             QStringLiteral("Button20Click"), QStringLiteral("Button23Click"), QStringLiteral("Button32Click"),
-            QStringLiteral("Button41Click"), QStringLiteral("Button42Click"), QStringLiteral("Button43Click"),
-            QStringLiteral("Button44Click"), QStringLiteral("Button45Click"),
-            QStringLiteral("Button90Click"), QStringLiteral("Button91Click")};
+            QStringLiteral("Button41Click"), QStringLiteral("Button44Click")};
         QCOMPARE(unbuilt, expected);
     }
 
