@@ -216,6 +216,22 @@ std::optional<Purchase> lastPurchase(qint64 code)
 
 } // namespace
 
+namespace {
+
+const QString ShortageTest = QStringLiteral("\"USABLE\" = ? AND \"SUPPLY\" < \"MINTOT\"");
+
+} // namespace
+
+QString shortageItemsSql()
+{
+    return QStringLiteral("SELECT * FROM \"D\" WHERE ") + ShortageTest + QStringLiteral(" ORDER BY \"COD1\"");
+}
+
+QVariantList shortageParams()
+{
+    return {items::inUse()};
+}
+
 ReportData stockRequestReport(const ReportStamp &stamp)
 {
     db::Transaction tx;
@@ -240,9 +256,9 @@ ShortageReport shortageReport(const ReportStamp &stamp, const std::function<void
 
     QList<qint64> codes;
     {
-        QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD1\" FROM \"D\" WHERE \"USABLE\" = ? AND \"SUPPLY\" < \"MINTOT\" "
-                                              "ORDER BY \"COD1\""),
-                               {items::inUse()});
+        QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD1\" FROM \"D\" WHERE ") + ShortageTest
+                                   + QStringLiteral(" ORDER BY \"COD1\""),
+                               shortageParams());
         while (q.next())
             codes << q.value(0).toLongLong();
     }

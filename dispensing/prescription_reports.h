@@ -56,6 +56,10 @@ struct ShortageReport {
     int items = 0;
 };
 ShortageReport shortageReport(const ReportStamp &stamp, const std::function<void(int)> &progress = {});
+// The items that report lists (every column of the item master), for the item search list
+// to show afterwards; bind `shortageParams()`.
+QString shortageItemsSql();
+QVariantList shortageParams();
 
 // The goods-in-prescriptions window: the saved lines of one item over a range of days.
 // The dates are compared as the texts the boxes hold (yyyy/mm/dd); the code as a number, so

@@ -8,6 +8,7 @@
 #include "dispensing/windows/dispensing_header_common.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form132.h"
+#include "dispensing/windows/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
 #include "reporting/windows/form69.h"
 #include "shell/messages.h"
@@ -316,6 +317,9 @@ private:
                 dispensing::shortageReport(stamp(), [this](int at) { m_ProgressBar3->setValue(at); });
             m_ProgressBar3->hide();
             data = report.data;
+            // The item list shows the short items until the next item search.
+            if (auto *strip = m_window->part<ItemSearchStrip>())
+                strip->showSearch({catalogue::Search::Kind::Query, shortageItemsSql(), shortageParams()});
             return report.items > 0;
         });
     }

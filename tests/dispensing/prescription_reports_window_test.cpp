@@ -7,6 +7,7 @@
 #include "dispensing/prescription_browser.h"
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/item_search_strip.h"
 #include "reporting/windows/form69.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
@@ -222,6 +223,7 @@ private slots:
         db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPPLY\" = 0, \"MINTOT\" = 3"));
         QCOMPARE(reportAfter([this] { press(Qt::Key_F6); }), QStringLiteral("C\\K-EN1"));
         QVERIFY(!control<QWidget>("ProgressBar3")->isVisible());
+        QCOMPARE(m_window->part<dispensing::ItemSearchStrip>()->list()->rowCount(), 1);
         click(control<QRadioButton>("RadioButton14"));
         QCOMPARE(reportAfter([this] { press(Qt::Key_F6); }), QStringLiteral("C\\K-F1"));
         QCOMPARE(reportAfter([this] { press(Qt::Key_F5); }), QStringLiteral("C\\I-EN1"));
