@@ -11,6 +11,7 @@
 #include "reporting/windows/form69.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "geometry_check.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 #include "ui_browser_page.h"
@@ -228,6 +229,19 @@ private slots:
         QCOMPARE(reportAfter([this] { press(Qt::Key_F6); }), QStringLiteral("C\\K-F1"));
         QCOMPARE(reportAfter([this] { press(Qt::Key_F5); }), QStringLiteral("C\\I-EN1"));
         QCOMPARE(reportAfter([this] { click(control<QPushButton>("Button89")); }), QStringLiteral("C\\I-F1"));
+    }
+
+
+    // On a 1366x768 screen the page with its three groups shows whole, nothing overlapping.
+    void fitsTheScreen()
+    {
+        const QRect area(0, 0, 1366, 740);
+        m_window->fitToScreen(area, area.width());
+        m_window->resize(area.width() - 8, area.height() - 36);
+        QTest::qWait(20);
+        QVERIFY(ui()->Panel16->isVisible());
+        const QStringList offences = test::geometryOffences(m_window.get(), area);
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
     }
 };
 
