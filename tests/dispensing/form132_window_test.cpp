@@ -9,6 +9,7 @@
 #include "dispensing/windows/form132.h"
 #include "dispensing/windows/form134.h"
 #include "shell/session.h"
+#include "geometry_check.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 #include "ui_browser_page.h"
@@ -274,6 +275,21 @@ private slots:
         QTest::mouseClick(producer()->Button1, Qt::LeftButton);
         QVERIFY(!Form134()->isVisible());
         QVERIFY(Form132()->isVisible());
+    }
+
+    // Both windows, with the unpaid list and the producers list shown, fit a 1366x768 screen.
+    void windowsFitTheScreen()
+    {
+        const QRect area(0, 0, 1366, 740);
+        QTest::mouseClick(goods()->Button5, Qt::LeftButton);
+        QStringList offences = test::geometryOffences(Form132(), area);
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+        QTest::mouseClick(goods()->Button3, Qt::LeftButton);
+        QTest::mouseClick(producer()->Button3, Qt::LeftButton);
+        QVERIFY(producer()->DBGrid2->isVisible());
+        offences = test::geometryOffences(Form134(), area);
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+        QTest::mouseClick(goods()->Button6, Qt::LeftButton);
     }
 };
 
