@@ -11,6 +11,7 @@
 #include "dispensing/windows/template_part.h"
 #include "dispensing/windows/eligibility_part.h"
 #include "dispensing/windows/reception_part.h"
+#include "dispensing/windows/reports_page_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
@@ -30,6 +31,7 @@ void installWindowParts(TForm29 *window)
     installBrowserPart(window);
     installBrowserTools(window);
     installMonthlyChart(window);
+    installReportsPagePart(window);
     installBirthDatePart(window);
     installReceptionPart(window);
     installEligibilityPart(window);
