@@ -3,6 +3,7 @@
 
 #include "dispensing/windows/birth_date_part.h"
 #include "dispensing/windows/browser_part.h"
+#include "dispensing/windows/claims_page.h"
 #include "dispensing/windows/discount_box.h"
 #include "dispensing/windows/handover_part.h"
 #include "dispensing/windows/template_part.h"
@@ -25,6 +26,7 @@ void installWindowParts(TForm29 *window)
     installDiscountBox(window);
     installTemplatePart(window);
     installBrowserPart(window);
+    installClaimsPage(window);
     installBirthDatePart(window);
     installReceptionPart(window);
     installEligibilityPart(window);
