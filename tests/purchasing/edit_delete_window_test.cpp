@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/tables.h"
+#include "purchasing/document_tables.h"
+#include "purchasing/registration.h"
+#include "purchasing/windows/purchase_window.h"
+#include "purchasing/windows/return_window.h"
+#include "purchasing_fixture.h"
+#include "shell/messages.h"
+#include "shell/session.h"
+#include "test_registry.h"
+#include "window_steps.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableView>
+
+using namespace tarvan;
+using namespace tarvan::test::steps;
+using tarvan::purchasing::Family;
+using tarvan::test::DbFixture;
+
+namespace {
+
+QString s(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QWidget *named(QWidget *w, const char *name)
+{
+    auto *c = w->findChild<QWidget *>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+int count(const char *table)
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromLatin1(table))).toInt();
+}
+
+QString working(const char *column)
+{
+    QStringList values;
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"%1\" FROM \"FA\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
+                               .arg(QString::fromLatin1(column)),
+                           {Session::instance().operatorKey()});
+    while (q.next())
+        values << QString::number(q.value(0).toDouble());
+    return values.join(QLatin1Char(','));
+}
+
+double pharmacyStock(qint64 code)
+{
+    return db::scalar(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"COD1\" = ?"), {code}).toDouble();
+}
+
+void clickRow(QTableView *grid, int row)
+{
+    int column = 0;
+    while (grid->isColumnHidden(column))
+        ++column;
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+} // namespace
+
+class EditDeleteWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Session::instance().signIn(QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("u"),
+                                   QStringLiteral("1"));
+        Messages::setHandler([](const Messages::Request &) { return true; });
+    }
+
+    // A purchase registered, edited through its keys (a row deleted, a quantity corrected),
+    // saved, then deleted after a first "no".
+    void purchaseEditedAndDeleted()
+    {
+        DbFixture fixture;
+        const test::LookupItems items = test::insertLookupItems();
+        TForm5 window;
+        DocumentWindow *w = &window;
+        startDocument(w, true);
+        typeRow(w, "cou", "10", "900");
+        typeRow(w, "bra", "3", "500");
+        typeRow(w, "pla", "2", "100");
+        key(w, Qt::Key_F1);
+        QCOMPARE(count("FA2"), 1);
+        QCOMPARE(pharmacyStock(items.percent), 2.0);
+
+        key(w, Qt::Key_F5);
+        key(w, Qt::Key_F7);
+        QVERIFY(w->windowTitle().endsWith(s("***  ويرايش فاکتورخريد  ***")));
+        QVERIFY(named(w, "Button12")->isVisible());
+        QVERIFY(named(w, "Button3")->isHidden());
+        QVERIFY(!box(w, "Edit26")->isReadOnly() && !box(w, "Edit27")->isReadOnly());
+        QVERIFY(box(w, "Edit16")->isReadOnly());
+        QCOMPARE(working("RADEF"), QStringLiteral("1,2,3"));
+        QCOMPARE(count("FAA"), 3);
+
+        // Delete mode: F3, the second row picked with the mouse, F1.
+        auto *rows = qobject_cast<QTableView *>(named(w, "DBGrid2"));
+        key(w, Qt::Key_F3);
+        QVERIFY(named(w, "Button7")->isVisible());
+        QVERIFY(!named(w, "Panel3")->isEnabled());
+        QVERIFY(box(w, "DBEdit10")->styleSheet().contains(QStringLiteral("#f80e0e")));
+        clickRow(rows, 1);
+        QCOMPARE(box(w, "DBEdit10")->text(), QStringLiteral("2"));
+        key(w, Qt::Key_F1);
+        QCOMPARE(working("NAMBER"), QStringLiteral("10,2"));
+        QCOMPARE(working("RADEF"), QStringLiteral("1,2"));
+        QCOMPARE(box(w, "DBEdit9")->text(), QStringLiteral("9200"));
+        QVERIFY(named(w, "Button7")->isHidden());
+        QVERIFY(named(w, "Button12")->isEnabled());
+
+        // The quantity of the last row corrected to 4: same number, new total.
+        key(w, Qt::Key_F11);
+        QVERIFY(named(w, "Panel61")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box(w, "Edit286"));
+        type(w, QStringLiteral("4"));
+        key(w, Qt::Key_Return);
+        QCOMPARE(working("NAMBER"), QStringLiteral("10,4"));
+        QCOMPARE(working("BUYTOT"), QStringLiteral("9000,400"));
+        QCOMPARE(box(w, "Edit286")->text(), QStringLiteral("4"));
+        QVERIFY(named(w, "Panel61")->isHidden());
+
+        key(w, Qt::Key_F1); // the edit saved
+        QVERIFY(named(w, "Panel8")->isVisible());
+        QCOMPARE(count("FA2-2"), 2);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"VRAISH\" FROM \"FA2\"")).toString(), s("ويرايش"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"JAMTOT\" FROM \"HESAAB\"")).toLongLong(), qint64(9400));
+        QCOMPARE(pharmacyStock(items.percent), 4.0);
+        QCOMPARE(pharmacyStock(items.generic), 0.0);
+        QCOMPARE(count("FA") + count("FAA"), 0);
+
+        // "خير" first: nothing changes; then "بله".
+        QList<Messages::Request> asked;
+        bool answer = false;
+        Messages::setHandler([&](const Messages::Request &r) {
+            asked << r;
+            return answer;
+        });
+        key(w, Qt::Key_F3);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked[0].noIsDefault);
+        QCOMPARE(asked[0].yesText, s("بله"));
+        QCOMPARE(asked[0].noText, s("خير"));
+        QCOMPARE(count("FA2"), 1);
+        QVERIFY(w->isEnabled());
+        answer = true;
+        key(w, Qt::Key_F3);
+        QCOMPARE(count("FA2"), 0);
+        QCOMPARE(count("ZFA2"), 1);
+        QCOMPARE(pharmacyStock(items.percent), 0.0);
+        QCOMPARE(pharmacyStock(items.syrup), 0.0);
+        QCOMPARE(QApplication::focusWidget(), box(w, "Edit15"));
+    }
+
+    // A return loaded for editing keeps its supplier and reference boxes; F9 abandons it
+    // with nothing saved changed.
+    void returnEditKeepsItsReference()
+    {
+        DbFixture fixture;
+        const test::LookupItems items = test::insertLookupItems();
+        db::exec(QStringLiteral("INSERT INTO \"BA\" (\"OPRATO\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"ANTGAL\", "
+                                "\"BUYUNI\", \"BUYTOT\") VALUES (?, 1, ?, 'COUGH', 5, ?, 700, 3500)"),
+                 {Session::instance().operatorKey(), items.syrup, s("داروخانه")});
+        purchasing::DocumentBoxes b;
+        b.operatorKey = Session::instance().operatorKey();
+        b.supplier = QStringLiteral("Alborz");
+        b.referenceNumber = QStringLiteral("R-7");
+        b.referenceDate = QStringLiteral("1403/12/01");
+        b.date = Session::instance().persianDate();
+        b.time = QStringLiteral("10:00:00");
+        b.goods = b.grand = QStringLiteral("3500");
+        purchasing::registerDocument(Family::Return, b);
+        const double stock = pharmacyStock(items.syrup);
+
+        TForm19 window;
+        DocumentWindow *w = &window;
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->openFromMain();
+        key(w, Qt::Key_F5);
+        key(w, Qt::Key_F7);
+        QVERIFY(w->windowTitle().endsWith(s("***  ويرايش فاکتوربرگشت ازخريد ***")));
+        for (const char *name : {"Edit26", "Edit27", "Edit10", "Edit9", "MaskEdit4"})
+            QVERIFY2(box(w, name)->isReadOnly(), name);
+        QCOMPARE(box(w, "Edit10")->text(), QStringLiteral("R-7"));
+        QTest::mouseClick(box(w, "Edit27"), Qt::LeftButton);
+        type(w, QStringLiteral("x"));
+        QCOMPARE(box(w, "Edit27")->text(), QStringLiteral("Alborz"));
+        QCOMPARE(count("BA"), 1);
+        QCOMPARE(count("BAA"), 1);
+        key(w, Qt::Key_F9);
+        QCOMPARE(count("BA") + count("BAA"), 0);
+        QCOMPARE(count("BA2-2"), 1);
+        QCOMPARE(pharmacyStock(items.syrup), stock);
+    }
+
+    // Esc in the quantity box opens the package panel: 3 packages of 12 make 36, and 12 stays
+    // with the item.
+    void packageQuantity()
+    {
+        DbFixture fixture;
+        const test::LookupItems items = test::insertLookupItems();
+        TForm5 window;
+        DocumentWindow *w = &window;
+        startDocument(w, true);
+        QTest::mouseClick(box(w, "Edit2"), Qt::LeftButton);
+        type(w, QStringLiteral("cou"));
+        QTRY_COMPARE(w->itemModel()->rowCount(), 1);
+        key(w, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), box(w, "MaskEdit2"));
+        key(w, Qt::Key_Escape);
+        QVERIFY(named(w, "Panel18")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box(w, "Edit64"));
+        type(w, QStringLiteral("3"));
+        key(w, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), box(w, "DBEdit49"));
+        box(w, "DBEdit49")->selectAll();
+        type(w, QStringLiteral("x"));
+        key(w, Qt::Key_Return);
+        QVERIFY(box(w, "MaskEdit2")->text().isEmpty()); // not a number: nothing set
+        box(w, "DBEdit49")->selectAll();
+        type(w, QStringLiteral("12"));
+        key(w, Qt::Key_Return);
+        QCOMPARE(box(w, "MaskEdit2")->text(), QStringLiteral("36"));
+        QCOMPARE(QApplication::focusWidget(), box(w, "Edit19"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"K2\" FROM \"D\" WHERE \"COD1\" = ?"), {items.syrup}).toString(),
+                 QStringLiteral("12"));
+    }
+};
+
+TARVAN_TEST(EditDeleteWindowTest)
+#include "edit_delete_window_test.moc"
