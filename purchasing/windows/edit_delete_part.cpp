@@ -11,6 +11,7 @@
 #include "purchasing/document_edit.h"
 #include "purchasing/row_corrections.h"
 #include "purchasing/saved_documents.h"
+#include "purchasing/windows/delete_question.h"
 #include "purchasing/windows/document_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -311,8 +312,7 @@ void EditDeletePart::Button11Click()
         return;
     }
     w->setEnabled(false);
-    const bool yes = Messages::ask(QStringLiteral("آيا براي حذف مطمئن هستيد؟"), QStringLiteral("بله"),
-                                   QStringLiteral("خير"), true);
+    const bool yes = purchase() ? Form11()->ask() : Form20()->ask();
     w->setEnabled(true);
     if (!yes) {
         w->focusTo(c.Edit15);
@@ -381,9 +381,6 @@ void EditDeletePart::emptyForDeleteMode()
 void EditDeletePart::Button6Click()
 {
     auto &c = w->m_c;
-    // F3 reaches the button while it is hidden: with no row there is nothing to delete.
-    if (w->m_rows->rowCount() == 0)
-        return;
     paintRowNumber(true);
     for (const char *name : {"Button7", "Button8"})
         named(name)->show();

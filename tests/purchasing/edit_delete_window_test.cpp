@@ -11,6 +11,7 @@
 #include "window_steps.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -111,6 +112,15 @@ private slots:
         QVERIFY(named(w, "Button7")->isVisible());
         QVERIFY(!named(w, "Panel3")->isEnabled());
         QVERIFY(box(w, "DBEdit10")->styleSheet().contains(QStringLiteral("#f80e0e")));
+        // The blank panel covers the save and back buttons meanwhile.
+        QVERIFY(named(w, "Panel12")->isVisible());
+        QVERIFY(named(w, "Panel12")->geometry().contains(named(w, "Button12")->geometry()));
+        // F9 leaves delete mode with every row in place; F3 enters it again.
+        key(w, Qt::Key_F9);
+        QVERIFY(named(w, "Button7")->isHidden() && named(w, "Panel12")->isHidden());
+        QVERIFY(named(w, "Panel3")->isEnabled());
+        QCOMPARE(working("RADEF"), QStringLiteral("1,2,3"));
+        key(w, Qt::Key_F3);
         clickRow(rows, 1);
         QCOMPARE(box(w, "DBEdit10")->text(), QStringLiteral("2"));
         key(w, Qt::Key_F1);
@@ -120,7 +130,10 @@ private slots:
         QVERIFY(named(w, "Button7")->isHidden());
         QVERIFY(named(w, "Button12")->isEnabled());
 
-        // The quantity of the last row corrected to 4: same number, new total.
+        // The quantity of the last row corrected to 4: same number, new total, and its own
+        // location whatever the location box shows.
+        auto *location = qobject_cast<QComboBox *>(named(w, "ComboBox1"));
+        location->setCurrentIndex(location->findText(s("انبار1")));
         key(w, Qt::Key_F11);
         QVERIFY(named(w, "Panel61")->isVisible());
         QCOMPARE(QApplication::focusWidget(), box(w, "Edit286"));
@@ -128,6 +141,8 @@ private slots:
         key(w, Qt::Key_Return);
         QCOMPARE(working("NAMBER"), QStringLiteral("10,4"));
         QCOMPARE(working("BUYTOT"), QStringLiteral("9000,400"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"ANTGAL\" FROM \"FA\" WHERE \"RADEF\" = 2")).toString(),
+                 s("داروخانه"));
         QCOMPARE(box(w, "Edit286")->text(), QStringLiteral("4"));
         QVERIFY(named(w, "Panel61")->isHidden());
 
@@ -161,6 +176,37 @@ private slots:
         QCOMPARE(pharmacyStock(items.percent), 0.0);
         QCOMPARE(pharmacyStock(items.syrup), 0.0);
         QCOMPARE(QApplication::focusWidget(), box(w, "Edit15"));
+    }
+
+    // Deleting the only row of a new document: the register and delete buttons go, the
+    // footer is emptied and disabled; with no row left, delete mode ends on F1 quietly.
+    void deletingTheOnlyRow()
+    {
+        DbFixture fixture;
+        test::insertLookupItems();
+        QStringList told;
+        Messages::setHandler([&told](const Messages::Request &r) {
+            told << r.text;
+            return true;
+        });
+        TForm5 window;
+        DocumentWindow *w = &window;
+        startDocument(w, true);
+        typeRow(w, "cou", "2", "900");
+        QVERIFY(named(w, "Button3")->isVisible());
+        key(w, Qt::Key_F3);
+        key(w, Qt::Key_F1);
+        QCOMPARE(count("FA"), 0);
+        for (const char *name : {"Button3", "Button6", "Button7", "Button8"})
+            QVERIFY2(named(w, name)->isHidden(), name);
+        QVERIFY(!named(w, "Panel4")->isEnabled());
+        QVERIFY(box(w, "DBEdit9")->text().isEmpty() && box(w, "Edit17")->text().isEmpty());
+        key(w, Qt::Key_F3);
+        QVERIFY(named(w, "Button7")->isVisible());
+        key(w, Qt::Key_F1);
+        QVERIFY(named(w, "Button7")->isHidden());
+        QVERIFY(named(w, "Panel1")->isEnabled());
+        QVERIFY(told.isEmpty());
     }
 
     // A return loaded for editing keeps its supplier and reference boxes; F9 abandons it
