@@ -457,6 +457,7 @@ void DocumentWindow::addRow()
                 m_c.DBGrid2->setCurrentIndex(m_rows->index(m_rows->rowCount() - 1, 0));
             // A saved document being edited is saved by its own button.
             QWidget *saveEdit = m_c.keyControls.value(QStringLiteral("Button12"));
+            m_c.keyControls.value(QStringLiteral("Button6"))->show(); // rows can be deleted now
             if (saveEdit && !saveEdit->isHidden())
                 saveEdit->setEnabled(true);
             else

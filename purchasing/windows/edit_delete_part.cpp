@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -388,6 +389,9 @@ void EditDeletePart::Button6Click()
         named(name)->hide();
     emptyForDeleteMode();
     if (m_panel12) {
+        // The buttons just shown and hidden take their places first.
+        if (QLayout *layout = m_panel12->parentWidget()->layout())
+            layout->activate();
         QRect cover;
         if (purchase())
             for (const char *name : {"Button3", "Button12", "Button14", "Button2", "Button9"})

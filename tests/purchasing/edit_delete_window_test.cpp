@@ -209,6 +209,55 @@ private slots:
         QVERIFY(told.isEmpty());
     }
 
+    // In a new invoice: a row move with an empty strip does nothing, a typed row takes the
+    // current row's number and place; a new quantity that is no number changes nothing; a
+    // bonus quantity left on the card adds its row after a quantity edit.
+    void correctionsOfANewInvoice()
+    {
+        DbFixture fixture;
+        test::insertLookupItems();
+        QStringList told;
+        Messages::setHandler([&told](const Messages::Request &r) {
+            told << r.text;
+            return true;
+        });
+        TForm5 window;
+        DocumentWindow *w = &window;
+        startDocument(w, true);
+        typeRow(w, "cou", "10", "900");
+        typeRow(w, "bra", "3", "500");
+        typeRow(w, "pla", "2", "100");
+        QVERIFY(named(w, "Button6")->isVisible());
+        auto *rows = qobject_cast<QTableView *>(named(w, "DBGrid2"));
+        clickRow(rows, 1);
+        key(w, Qt::Key_F11);
+        QTest::mouseClick(named(w, "Button114"), Qt::LeftButton);
+        QCOMPARE(working("NAMBER"), QStringLiteral("10,3,2"));
+
+        typeRowToLocation(w, "lab", "5", "40");
+        clickRow(rows, 1);
+        QTest::mouseClick(named(w, "Button114"), Qt::LeftButton);
+        QCOMPARE(working("NAMBER"), QStringLiteral("10,5,2"));
+        QCOMPARE(working("RADEF"), QStringLiteral("1,2,3"));
+        QCOMPARE(working("BUYTOT"), QStringLiteral("9000,200,200"));
+        QVERIFY(named(w, "Panel61")->isHidden());
+
+        clickRow(rows, 0);
+        key(w, Qt::Key_F11);
+        type(w, QStringLiteral("x"));
+        key(w, Qt::Key_Return);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(working("NAMBER"), QStringLiteral("10,5,2"));
+        box(w, "Edit286")->clear();
+        box(w, "Edit65")->setText(QStringLiteral("1"));
+        QTest::mouseClick(box(w, "Edit286"), Qt::LeftButton);
+        type(w, QStringLiteral("8"));
+        key(w, Qt::Key_Return);
+        QCOMPARE(working("NAMBER"), QStringLiteral("8,5,2,1"));
+        QCOMPARE(working("BUYTOT"), QStringLiteral("7200,200,200,0"));
+        QVERIFY(box(w, "Edit65")->text().isEmpty());
+    }
+
     // A return loaded for editing keeps its supplier and reference boxes; F9 abandons it
     // with nothing saved changed.
     void returnEditKeepsItsReference()
