@@ -25,10 +25,9 @@ QList<QVariantMap> auditRows(const QString &selector)
     const QString table = auditTableOf(selector);
     if (table.isEmpty())
         return {};
-    bool exists = false;
-    for (const QString &t : db::Database::connection().tables())
-        exists = exists || t.compare(table, Qt::CaseInsensitive) == 0;
-    if (!exists)
+    // Declared tables are created at start; the driver's own table list would also miss them
+    // on PostgreSQL when the database lives in a schema of its own.
+    if (!db::Schema::instance().table(table))
         return {};
     return reporting::rowsOf(QStringLiteral("SELECT * FROM %1").arg(db::quoted(table)));
 }

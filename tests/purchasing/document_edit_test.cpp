@@ -550,9 +550,9 @@ private slots:
         QCOMPARE(z.value("SAATV").toString(), QStringLiteral("12:00:00"));
         QCOMPARE(z.value("TARIKV").toString(), QStringLiteral("1404/02/01"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"HESAAB\" WHERE \"NOEFAC\" = ?"), {s("خريد")}).toInt(), 1);
-        // The management window's audit of deleted purchases lists it. (Its table check looks
-        // in the server's default schema only, which a test's own schema is not.)
-        if (fixture.engine() == test::Engine::SQLite) {
+        // The management window's audit of deleted purchases lists it, also from a database
+        // in a schema of its own on PostgreSQL.
+        {
             const QList<QVariantMap> audit = auditRows(QStringLiteral("D"));
             QCOMPARE(audit.size(), 1);
             QCOMPARE(audit[0].value(QStringLiteral("OPRATO")).toString(), s("علي احمدي"));
