@@ -342,11 +342,6 @@ private slots:
         const QStringList expected{
             QStringLiteral("Button126Click"),
             QStringLiteral("Button147Click"),
-            QStringLiteral("Button19Click"),
-            QStringLiteral("Button20Click"), QStringLiteral("Button32Click"),
-            QStringLiteral("Button42Click"), QStringLiteral("Button43Click"),
-            QStringLiteral("Button44Click"), QStringLiteral("Button45Click"),
-            QStringLiteral("Button90Click"), QStringLiteral("Button91Click")};
         QCOMPARE(unbuilt, expected);
     }
 
