@@ -114,7 +114,8 @@ class PrescriptionPrintWindowTest : public QObject
     void click(QAbstractButton *button)
     {
         QVERIFY(button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton);
+        // Right to left, a button's mark and caption begin at its right edge.
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 8, button->height() / 2));
     }
     void openPanel()
     {
