@@ -114,7 +114,8 @@ class PrescriptionPrintWindowTest : public QObject
     void click(QAbstractButton *button)
     {
         QVERIFY(button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton);
+        // Right to left, a button's mark and caption begin at its right edge.
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 8, button->height() / 2));
     }
     void openPanel()
     {
@@ -186,6 +187,9 @@ private slots:
     {
         Form106()->hide();
         Form69()->hide();
+        // A card-payment window shown by a test sends its request a moment later; let it
+        // answer here rather than in the next test.
+        QTest::qWait(300);
         if (auto *pos = frmPosInterface())
             pos->hide();
         QList<QPointer<QObject>> parts;
@@ -378,6 +382,22 @@ private slots:
         openPanel();
         key(Qt::Key_F9);
         QVERIFY(!ui()->Panel38->isVisible());
+    }
+
+    // Tabbing through the panel keeps it open; the focus leaving it closes it.
+    void focusLeavingClosesThePanel()
+    {
+        openPanel();
+        QWidget *panel = ui()->Panel38;
+        int steps = 0;
+        while (panel->isAncestorOf(QApplication::focusWidget()) && steps < 60) {
+            QVERIFY(panel->isVisible());
+            key(Qt::Key_Tab);
+            ++steps;
+        }
+        QVERIFY(steps > 1);
+        QVERIFY(!panel->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!panel->isVisible());
     }
 
     // A box is stored for this computer when it is left.
