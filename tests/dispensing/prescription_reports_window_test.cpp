@@ -183,6 +183,16 @@ private slots:
         QVERIFY(ui()->Panel8->isVisible());
     }
 
+    // A failing statement is told, shows no viewer, and leaves no stamp behind.
+    void failedReportChangesNothing()
+    {
+        db::exec(QStringLiteral("UPDATE \"C2\" SET \"OPRATO\" = 'x'"));
+        db::exec(QStringLiteral("DROP TABLE \"CPRIN2\""));
+        QCOMPARE(reportAfter([this] { press(Qt::Key_F1); }), QString());
+        QCOMPARE(m_messages->told.size(), 1);
+        QCOMPARE(valueOf(QStringLiteral("SELECT COUNT(*) FROM \"C2\" WHERE \"OPRATO\" = 'x'")), QStringLiteral("2"));
+    }
+
     // The header dates are those in the boxes when the report runs, also when F3 is pressed
     // in a date box; the barcode variant only in site mode.
     void salesReportsFromTheDateBoxes()
