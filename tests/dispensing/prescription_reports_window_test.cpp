@@ -158,7 +158,9 @@ private slots:
     void prescriptionsReportsFromKeysAndMouse()
     {
         control<QRadioButton>("RadioButton4")->setChecked(true);
+        QCOMPARE(page()->DBEdit75->text(), QStringLiteral("2"));
         QCOMPARE(reportAfter([this] { press(Qt::Key_F1); }), QStringLiteral("C\\C-EN1"));
+        QCOMPARE(page()->DBEdit75->text(), QStringLiteral("1"));
         const QString me = Session::instance().operatorKey();
         QCOMPARE(valueOf(QStringLiteral("SELECT \"NOESAN\" FROM \"CPRIN2\" WHERE \"OPRATO\" = ?"), {me}),
                  QStringLiteral(u"همه نسخه ها"));
