@@ -80,7 +80,9 @@ TableDecl savedPrescriptionHeaders()
     t.indexes = {Index{{QStringLiteral("NUMFA")}, true}, Index{{QStringLiteral("TARIKS")}},
                  Index{{QStringLiteral("DRYFT")}},
                  Index{{QStringLiteral("TARIKS"), QStringLiteral("DRYFT"), QStringLiteral("NUMEBB")}},
-                 Index{{QStringLiteral("SHOMAR")}}};
+                 Index{{QStringLiteral("SHOMAR")}},
+                 // The browser's date range.
+                 Index{{QStringLiteral("TARIK1")}}};
     return t;
 }
 
@@ -152,6 +154,15 @@ void declareDispensingTables(Schema &schema)
         deleted.columns << text(name, 100);
     schema.add(deleted);
 
+    // The monthly sales chart's twelve rows of each operator: the month "01".."12" and the
+    // sum of its prescription totals as text, empty for a month without prescriptions.
+    TableDecl monthlyChart;
+    monthlyChart.name = QStringLiteral("CNMAH");
+    monthlyChart.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+                            text("MAH", 2), text("JAMTOT", 30), text("OPRATO", 100)};
+    monthlyChart.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(monthlyChart);
+
     // The last prescription number given; a save raises it by one inside its transaction.
     TableDecl counter;
     counter.name = QStringLiteral("CCCCC");
@@ -171,6 +182,28 @@ void declareDispensingTables(Schema &schema)
     };
     printOptions.indexes = {Index{{QStringLiteral("BHZENF")}, true, true}};
     schema.add(printOptions);
+
+    // A print's header and totals rows, one set per operator, every value as text; the
+    // totals row's TARIKS holds the organisation's share.
+    TableDecl printHeader;
+    printHeader.name = QStringLiteral("CPRIN1");
+    printHeader.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true}};
+    for (const char *name : {"TARIKS", "SAATSA", "NUMEOP", "OPRATO", "NOEFRO", "NUMEBK", "NUMEBB", "NUMBEM",
+                             "NUMSAF", "TARIWW", "TARIAT", "AKHTEP", "NUNZAM", "NUMEPZ", "NUMEPB", "TAKHAS",
+                             "JAMBAH", "SAHMBE", "SAHMSA", "GHABEL", "AKHTEL", "HAGHFA", "TARIW1", "TARIA1",
+                             "TAKHFI", "JAMTOT", "MAAZAD", "TARIK1", "JAMBEM", "NBE", "TARIKG", "JAFARS",
+                             "username", "SHOMAR", "SHONOS"})
+        printHeader.columns << text(name, 500);
+    printHeader.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(printHeader);
+
+    TableDecl printTotals;
+    printTotals.name = QStringLiteral("CPRIN7");
+    printTotals.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true}};
+    for (const char *name : {"HAGHFA", "GHABEL", "SAHMBE", "OPRATO", "TARIKS"})
+        printTotals.columns << text(name, 100);
+    printTotals.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(printTotals);
 
     // The doctor register. A council number may appear more than once (old data keeps such
     // rows), so it is indexed but not unique; "-" in CODAKH means no optional code.
