@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
+#include <QTableView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -270,6 +271,9 @@ private:
                                      : list->valueAt(0, QStringLiteral("NOEFRO"));
         run(QStringLiteral("A"), {checkedOf(m_RadioButton5, m_RadioButton6)}, [&](ReportData &data) {
             data = dispensing::prescriptionsReport(listed(), m_editTitle, saleType, stamp());
+            // The browser stands on its first prescription after the stamping, as it always did.
+            QTableView *grid = m_page->ui()->DBGrid3;
+            grid->setCurrentIndex(grid->model()->index(0, 0));
             return true;
         });
     }

@@ -158,7 +158,9 @@ private slots:
     void prescriptionsReportsFromKeysAndMouse()
     {
         control<QRadioButton>("RadioButton4")->setChecked(true);
+        QCOMPARE(page()->DBEdit75->text(), QStringLiteral("2"));
         QCOMPARE(reportAfter([this] { press(Qt::Key_F1); }), QStringLiteral("C\\C-EN1"));
+        QCOMPARE(page()->DBEdit75->text(), QStringLiteral("1"));
         const QString me = Session::instance().operatorKey();
         QCOMPARE(valueOf(QStringLiteral("SELECT \"NOESAN\" FROM \"CPRIN2\" WHERE \"OPRATO\" = ?"), {me}),
                  QStringLiteral(u"همه نسخه ها"));
@@ -181,6 +183,16 @@ private slots:
         press(Qt::Key_F9);
         QVERIFY(!ui()->Panel16->isVisible());
         QVERIFY(ui()->Panel8->isVisible());
+    }
+
+    // A failing statement is told, shows no viewer, and leaves no stamp behind.
+    void failedReportChangesNothing()
+    {
+        db::exec(QStringLiteral("UPDATE \"C2\" SET \"OPRATO\" = 'x'"));
+        db::exec(QStringLiteral("DROP TABLE \"CPRIN2\""));
+        QCOMPARE(reportAfter([this] { press(Qt::Key_F1); }), QString());
+        QCOMPARE(m_messages->told.size(), 1);
+        QCOMPARE(valueOf(QStringLiteral("SELECT COUNT(*) FROM \"C2\" WHERE \"OPRATO\" = 'x'")), QStringLiteral("2"));
     }
 
     // The header dates are those in the boxes when the report runs, also when F3 is pressed
