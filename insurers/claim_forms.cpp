@@ -21,12 +21,14 @@ QString sumText(const QVariant &value)
     return value.isNull() ? QString() : QString::number(value.toLongLong());
 }
 
-void clearRows(const QString &operatorKey)
+} // namespace
+
+void clearFormRows(const QString &operatorKey)
 {
     db::exec(u"DELETE FROM \"PCARTSALAMATpzeshk2\" WHERE \"OPRATO\" = ?"_s, {operatorKey});
 }
 
-void insertRow(const QVariantMap &values, const QString &operatorKey)
+void insertFormRow(const QVariantMap &values, const QString &operatorKey)
 {
     QStringList names;
     QStringList marks;
@@ -42,6 +44,8 @@ void insertRow(const QVariantMap &values, const QString &operatorKey)
     db::exec(u"INSERT INTO \"PCARTSALAMATpzeshk2\" (%1) VALUES (%2)"_s.arg(names.join(u", "_s), marks.join(u", "_s)),
              params);
 }
+
+namespace {
 
 QVariantMap computedRow(const FormHeading &heading, const ClaimChoice &choice, const QString &fileName,
                         const QString &title, const PlanSums &sums)
@@ -136,12 +140,12 @@ QString writeSocialSecurityForm(const ClaimChoice &choice, const FormHeading &he
 {
     const PlanSums sums = planSums(choice, socialSecurityPlan());
     db::Transaction tx;
-    clearRows(operatorKey);
-    insertRow(computedRow(heading, choice, u"NOS1"_s, u"نسخ عادي و ماما"_s, sums), operatorKey);
+    clearFormRows(operatorKey);
+    insertFormRow(computedRow(heading, choice, u"NOS1"_s, u"نسخ عادي و ماما"_s, sums), operatorKey);
     for (const TypedFormRow &typed : typedRows) {
         if (typed.count.isEmpty())
             continue;
-        insertRow({{u"A6"_s, typed.fileName},
+        insertFormRow({{u"A6"_s, typed.fileName},
                    {u"A7"_s, typed.title},
                    {u"B1"_s, typed.count},
                    {u"B2"_s, typed.organisationShare},
@@ -156,9 +160,9 @@ QString writeSocialSecurityForm(const ClaimChoice &choice, const FormHeading &he
 QString writeHealthServicesForm(const ClaimChoice &choice, const FormHeading &heading, const QString &operatorKey)
 {
     db::Transaction tx;
-    clearRows(operatorKey);
+    clearFormRows(operatorKey);
     for (const TitledPlan &plan : healthServicesPlans())
-        insertRow(computedRow(heading, choice, choice.claimFileName, plan.title, planSums(choice, plan.planName)),
+        insertFormRow(computedRow(heading, choice, choice.claimFileName, plan.title, planSums(choice, plan.planName)),
                   operatorKey);
     tx.commit();
     return u"s"_s;
@@ -169,8 +173,8 @@ QString writeOtherInsurersForm(const ClaimChoice &choice, const FormHeading &hea
 {
     const PlanSums sums = planSums(choice, choice.planName);
     db::Transaction tx;
-    clearRows(operatorKey);
-    insertRow(computedRow(heading, choice, choice.claimFileName, insurerName, sums), operatorKey);
+    clearFormRows(operatorKey);
+    insertFormRow(computedRow(heading, choice, choice.claimFileName, insurerName, sums), operatorKey);
     tx.commit();
     return u"Q"_s;
 }

@@ -84,6 +84,10 @@ reporting::ReportData formReportData(const QString &operatorKey);
 QVariantMap readParticulars();
 void saveParticulars(const QVariantMap &values);
 
+// Empties the operator's rows of the form table, and adds one row of it (columns by name).
+void clearFormRows(const QString &operatorKey);
+void insertFormRow(const QVariantMap &values, const QString &operatorKey);
+
 // The operator's rows of the form table in the order written (for tests and the list).
 QList<QVariantMap> formRows(const QString &operatorKey);
 

@@ -119,9 +119,9 @@ QString linesPerPrescription(qint64 lines, qint64 prescriptions, const QString &
     return QString::number(value, 'g', 15).replace(u'.', separator);
 }
 
-QString claimDecimalSeparator()
+QString claimFileSeparator()
 {
-    return Settings::value(u"claims/decimalSeparator"_s, u"/"_s).toString();
+    return Settings::value(u"site/claimDecimalSeparator"_s, u"/"_s).toString();
 }
 
 QStringList insurerNames()
@@ -135,7 +135,7 @@ QStringList insurerNames()
 
 int buildDoctorStatistics(const StatisticsChoice &choice, const QString &operatorKey)
 {
-    const QString separator = claimDecimalSeparator();
+    const QString separator = claimFileSeparator();
     QStringList doctors;
     QSqlQuery d = db::exec(u"SELECT DISTINCT \"NUMEPZ\" FROM \"C2\" WHERE \"TARIKS\" >= ? AND \"TARIKS\" <= ? "
                            "AND \"NUMEPZ\" IS NOT NULL ORDER BY \"NUMEPZ\""_s,

@@ -70,21 +70,9 @@ int stageMonthlyList(const ClaimChoice &choice, const QString &operatorKey)
     }
 
     db::Transaction tx;
-    db::exec(u"DELETE FROM \"PCARTSALAMATpzeshk2\" WHERE \"OPRATO\" = ?"_s, {operatorKey});
-    for (const QVariantMap &row : staged) {
-        QStringList names;
-        QStringList marks;
-        QVariantList params;
-        for (auto it = row.cbegin(); it != row.cend(); ++it) {
-            names << db::quoted(it.key());
-            marks << u"?"_s;
-            params << it.value();
-        }
-        params << operatorKey;
-        db::exec(u"INSERT INTO \"PCARTSALAMATpzeshk2\" (%1, \"OPRATO\") VALUES (%2, ?)"_s.arg(names.join(u", "_s),
-                                                                                           marks.join(u", "_s)),
-                 params);
-    }
+    clearFormRows(operatorKey);
+    for (const QVariantMap &row : staged)
+        insertFormRow(row, operatorKey);
     tx.commit();
     return int(staged.size());
 }

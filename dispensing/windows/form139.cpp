@@ -57,9 +57,6 @@ TForm139::TForm139(QWidget *parent)
     m_ui->ComboBox1->setCurrentIndex(-1);
     m_ui->ComboBox3->addItems(insurers::formProvinces());
     m_ui->ComboBox3->setCurrentIndex(-1);
-    const QStringList years = insurers::formYears(currentPersianYear());
-    m_ui->ComboBox2->addItems(years);
-    m_ui->ComboBox2->setCurrentIndex(int(years.size()) - 1);
 
     const QList<std::pair<QObject *, const char *>> bound = {
         {m_ui->DBEdit11, "A11"}, {m_ui->DBEdit12, "A12"}, {m_ui->DBEdit13, "A13"}, {m_ui->DBEdit14, "A14"},
@@ -93,6 +90,13 @@ TForm139 *Form139()
 void TForm139::open(ChoiceSource choice)
 {
     m_choice = std::move(choice);
+    // The year list runs up to the year of today, which may have turned since the last opening.
+    const QStringList years = insurers::formYears(currentPersianYear());
+    if (m_ui->ComboBox2->count() != years.size()) {
+        m_ui->ComboBox2->clear();
+        m_ui->ComboBox2->addItems(years);
+        m_ui->ComboBox2->setCurrentIndex(int(years.size()) - 1);
+    }
     loadParticulars();
     show();
     raise();
