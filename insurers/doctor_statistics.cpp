@@ -6,9 +6,9 @@
 #include "db/schema.h"
 #include "db/dialect.h"
 #include "db/transaction.h"
+#include "insurers/claim_file.h"
 #include "insurers/claim_forms.h"
 #include "insurers/plan_names.h"
-#include "platform/settings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -119,11 +119,6 @@ QString linesPerPrescription(qint64 lines, qint64 prescriptions, const QString &
     return QString::number(value, 'g', 15).replace(u'.', separator);
 }
 
-QString claimFileSeparator()
-{
-    return Settings::value(u"site/claimDecimalSeparator"_s, u"/"_s).toString();
-}
-
 QStringList insurerNames()
 {
     QStringList names;
@@ -135,7 +130,7 @@ QStringList insurerNames()
 
 int buildDoctorStatistics(const StatisticsChoice &choice, const QString &operatorKey)
 {
-    const QString separator = claimFileSeparator();
+    const QString separator = claimDecimalSeparator();
     QStringList doctors;
     QSqlQuery d = db::exec(u"SELECT DISTINCT \"NUMEPZ\" FROM \"C2\" WHERE \"TARIKS\" >= ? AND \"TARIKS\" <= ? "
                            "AND \"NUMEPZ\" IS NOT NULL ORDER BY \"NUMEPZ\""_s,

@@ -24,10 +24,8 @@ QString familyNameOf(const QString &doctorName);
 // as decimal separator; no prescriptions count as one.
 QString linesPerPrescription(qint64 lines, qint64 prescriptions, const QString &separator);
 
-// The decimal separator of the claim texts (setting "site/claimDecimalSeparator", "/" by default).
-QString claimFileSeparator();
-
-// Replaces the operator's statistics rows in one transaction; returns the rows written.
+// Replaces the operator's statistics rows (lines per prescription with the claim file's
+// decimal separator) in one transaction; returns the rows written.
 int buildDoctorStatistics(const StatisticsChoice &choice, const QString &operatorKey);
 
 // The operator's rows in the order written, for the report.

@@ -3,13 +3,21 @@
 
 #include "catalogue/grid_export.h"
 #include "db/database.h"
+#include "dispensing/windows/claims_page.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/form115.h"
+#include "dispensing/windows/form139.h"
+#include "dispensing/windows/form93.h"
 #include "dispensing/windows/window_helpers.h"
+#include "ui_claims_page.h"
 #include "insurers/monthly_list.h"
 #include "reporting/windows/form70.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 
+#include <QEvent>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -211,9 +219,134 @@ void InsurerNamesPanel::deleteRow()
     move(std::min(row, m_model->rowCount() - 1));
 }
 
-void installClaimExtras(TForm29 *)
+namespace {
+
+// Keeps the insurer-names grid beside the statistics button: shown where the strip offers it.
+class NamesFollower : public QObject
 {
-    // The claims page's buttons are connected once the page is in the window.
+public:
+    NamesFollower(Ui::ClaimsPage *ui, InsurerNamesPanel *panel, QObject *parent)
+        : QObject(parent), m_ui(ui), m_panel(panel)
+    {
+        m_ui->Panel58->installEventFilter(this);
+        m_ui->Button108->installEventFilter(this);
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            update();
+        return false;
+    }
+
+private:
+    void update()
+    {
+        const bool offered = !m_ui->Panel58->isHidden() && !m_ui->Button108->isHidden();
+        if (offered && m_panel->isHidden())
+            m_panel->reload();
+        m_panel->setVisible(offered);
+    }
+
+    Ui::ClaimsPage *m_ui;
+    InsurerNamesPanel *m_panel;
+};
+
+insurers::ClaimChoice choiceOf(const ClaimsPage *page)
+{
+    const Ui::ClaimsPage *ui = page->ui();
+    insurers::ClaimChoice c;
+    c.periodStart = ui->MaskEdit43->text();
+    c.periodEnd = ui->MaskEdit44->text();
+    c.planName = ui->Edit172->text();
+    c.insurerCode = ui->Edit173->text();
+    c.claimFileName = ui->Edit174->text();
+    c.programCode = ui->Edit175->text();
+    c.pharmacyName = ui->Edit176->text();
+    c.mark = ui->Edit323->text();
+    c.byReception = ui->RadioButton12->isChecked();
+    return c;
+}
+
+void showStagedRows(Ui::ClaimsPage *ui)
+{
+    auto *model = qobject_cast<QStandardItemModel *>(ui->DBGrid24->model());
+    if (!model) {
+        model = new QStandardItemModel(ui->DBGrid24);
+        ui->DBGrid24->setModel(model);
+    }
+    model->clear();
+    try {
+        const catalogue::GridExport grid = insurers::monthlyListGrid(Session::instance().operatorKey());
+        model->setHorizontalHeaderLabels(grid.captions);
+        for (const QVariantList &cells : grid.rows) {
+            QList<QStandardItem *> row;
+            for (const QVariant &cell : cells)
+                row << new QStandardItem(cell.toString());
+            model->appendRow(row);
+        }
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }
+    ui->DBGrid24->show();
+}
+
+FolderPicker &folderPicker()
+{
+    static FolderPicker picker = [](QString &folder) { return BrowseForFolder(folder); };
+    return picker;
+}
+
+} // namespace
+
+void setMonthlyListFolderPicker(FolderPicker picker)
+{
+    folderPicker() = picker ? std::move(picker) : [](QString &folder) { return BrowseForFolder(folder); };
+}
+
+void installClaimExtras(TForm29 *window)
+{
+    ClaimsPage *page = claimsPage(window);
+    if (!page)
+        return;
+    Ui::ClaimsPage *ui = page->ui();
+
+    QObject::connect(ui->Button137, &QPushButton::clicked, page, [page] {
+        Form139()->open([page] { return choiceOf(page); });
+    });
+    QObject::connect(ui->Button129, &QPushButton::clicked, page, [page, ui] {
+        if (!page->checkRequiredInputs())
+            return;
+        const int count = runMonthlyList(choiceOf(page), [ui](QString &folder) {
+            showStagedRows(ui); // the staged lines are on view while the folder is chosen
+            return folderPicker()(folder);
+        });
+        if (count >= 0)
+            ui->Edit177->setText(QString::number(count));
+        page->clearMarks();
+    });
+    QObject::connect(ui->Button116, &QPushButton::clicked, page, [window] { Form115()->open(window); });
+    QObject::connect(ui->Button108, &QPushButton::clicked, page, [ui] {
+        runDoctorStatistics({ui->Edit195->text(), ui->Edit196->text(), Session::instance().pharmacyName(),
+                             Session::instance().persianDate()},
+                            mainReportViewer());
+    });
+    QObject::connect(ui->Button109, &QPushButton::clicked, page, [] { showReceptionReport(mainReportViewer()); });
+    QObject::connect(ui->Button86, &QPushButton::clicked, page, [window] { Form93()->open(window); });
+    TForm93::setPeriodSource([page] {
+        return std::pair<QString, QString>(page->ui()->MaskEdit43->text(), page->ui()->MaskEdit44->text());
+    });
+
+    auto *names = new InsurerNamesPanel(ui->Panel58->parentWidget());
+    names->setMaximumHeight(130);
+    names->hide();
+    if (auto *layout = qobject_cast<QBoxLayout *>(ui->Panel58->parentWidget()->layout())) {
+        const int at = layout->indexOf(ui->Panel58);
+        layout->insertWidget(at + 1, names);
+    }
+    new NamesFollower(ui, names, page);
 }
 
 } // namespace tarvan::dispensing

@@ -15,10 +15,9 @@ class QStandardItemModel;
 class QTableView;
 class QToolButton;
 class QWidget;
+class TForm29;
 
 namespace tarvan::dispensing {
-
-class TForm29;
 
 using ReportShower = std::function<bool(const reporting::ReportRequest &, const reporting::ReportData &)>;
 using FolderPicker = std::function<bool(QString &folder)>;
@@ -62,6 +61,9 @@ private:
     QStandardItemModel *m_model = nullptr;
     QList<qint64> m_keys; // key of each grid row; 0 for a row not yet stored
 };
+
+// Tests answer the monthly list's folder question; nothing restores the folder dialog.
+void setMonthlyListFolderPicker(FolderPicker picker);
 
 // Connects the claims page's buttons of these reports to the window.
 void installClaimExtras(TForm29 *window);

@@ -342,6 +342,7 @@ private slots:
         const QStringList expected{
             QStringLiteral("Button126Click"),
             QStringLiteral("Button147Click"),
+        };
         QCOMPARE(unbuilt, expected);
     }
 

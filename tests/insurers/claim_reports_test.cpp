@@ -323,7 +323,6 @@ private slots:
         QCOMPARE(linesPerPrescription(6, 3, u"/"_s), u"2"_s);
         QCOMPARE(linesPerPrescription(0, 0, u"/"_s), u"0"_s);
         QCOMPARE(linesPerPrescription(7, 3, u"."_s), u"2.33333333333333"_s);
-        QCOMPARE(claimFileSeparator(), u"/"_s);
     }
 
     void statistics_data() { test::addEngineRows(); }
