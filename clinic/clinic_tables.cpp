@@ -63,6 +63,19 @@ void declareClinicTables(Schema &schema)
     schema.add(groups);
 
     declareInsuredRegister(schema);
+
+    // Referral letters.
+    TableDecl letters;
+    letters.name = QStringLiteral("PZ4");
+    letters.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true}};
+    for (const char *name : {"MOAREFE", "TAKASOSMOAREF", "NAMEBEMARB", "NAMEBEMAR", "CODMLI", "NUMBARDAFTAR",
+                             "RILATION", "NOF", "NAMEPZB", "NAMEPZ", "TAKHASOSPZ", "medical_id", "paziresh",
+                             "grohcar", "VAZEYT", "PZMOAREF", "TRIKHA", "SAATA"})
+        letters.columns << text(name, 50);
+    letters.columns << text("MARAKZTARAF", 100) << typed("CN", ColumnType::Integer)
+                    << typed("NUMBERPZ", ColumnType::BigInt) << text("TOZIHAT", 500);
+    letters.indexes = {Index{{QStringLiteral("TRIKHA")}}};
+    schema.add(letters);
 }
 
 // The insured-population register belongs to another system sharing the database; the

@@ -102,6 +102,54 @@ void declareInsurerTables(Schema &schema)
     log.name = QStringLiteral("ANFOLANZA8");
     log.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true}, text("a1")};
     schema.add(log);
+
+    // The pharmacy's standing particulars on the monthly claim forms; one row.
+    TableDecl particulars;
+    particulars.name = QStringLiteral("PCARTSALAMATpzeshk1");
+    for (const char *name : {"A11", "A12", "A13", "A14", "A15", "A16", "A18", "A19", "A20", "A21", "A22", "A23",
+                             "A25", "A26", "A27"})
+        particulars.columns << text(name, 200);
+    particulars.columns << text("A28", 1000);
+    for (const char *name : {"A30", "A31", "A32"})
+        particulars.columns << text(name, 200);
+    schema.add(particulars);
+
+    // Rows of the claim form being printed, or staging rows of the monthly list, each
+    // operator's own: a print on another workstation does not replace them. The key keeps
+    // the order they were written in.
+    TableDecl formRows;
+    formRows.name = QStringLiteral("PCARTSALAMATpzeshk2");
+    formRows.columns = {Column{QStringLiteral("RADIF"), ColumnType::BigInt, 0, true, {}, true}, text("COD5", 50)};
+    for (const char *name : {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A10", "A11", "A12", "A14", "B1", "B2",
+                             "B3", "B4", "B5"})
+        formRows.columns << text(name, 300);
+    formRows.columns << text("OPRATO", 100);
+    formRows.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(formRows);
+
+    // The pharmacy's centre code in the card scheme; one row.
+    TableDecl scheme;
+    scheme.name = QStringLiteral("PCARTSALAMAT");
+    scheme.columns = {text("IDValidCenter", 50)};
+    schema.add(scheme);
+
+    // Doctors' prescribing statistics of the last run, per operator.
+    TableDecl statistics;
+    statistics.name = QStringLiteral("PGOZARESH");
+    statistics.columns = {Column{QStringLiteral("RADIF"), ColumnType::BigInt, 0, true, {}, true}};
+    for (const char *name : {"NOF", "NAMEPZ", "AVGDURGBAHA", "AVGDURG", "TEDADNOS", "ROZCARI", "NISAGHALM",
+                             "TEDADVIZIT", "SHIFT", "MOAREFI", "EZAMBBEMARESTAN", "TARIKH1", "TARIKH2", "NAB",
+                             "TARIKGOZARESH", "OPRATO"})
+        statistics.columns << text(name, 200);
+    statistics.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(statistics);
+
+    // Insurer names the statistics are broken down by.
+    TableDecl insurerNames;
+    insurerNames.name = QStringLiteral("PNAMEBEME");
+    insurerNames.columns = {Column{QStringLiteral("RADIF"), ColumnType::BigInt, 0, true, {}, true},
+                            text("NAMEBEME", 50)};
+    schema.add(insurerNames);
 }
 
 } // namespace tarvan::db

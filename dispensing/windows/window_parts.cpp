@@ -4,6 +4,7 @@
 #include "dispensing/windows/birth_date_part.h"
 #include "dispensing/windows/browser_filters_part.h"
 #include "dispensing/windows/browser_part.h"
+#include "dispensing/windows/claim_extras.h"
 #include "dispensing/windows/claims_page.h"
 #include "dispensing/windows/discount_box.h"
 #include "dispensing/windows/eligibility_part.h"
@@ -34,6 +35,7 @@ void installWindowParts(TForm29 *window)
     installMonthlyChart(window);
     installReportsPagePart(window);
     installClaimsPage(window);
+    installClaimExtras(window);
     installBirthDatePart(window);
     installReceptionPart(window);
     installEligibilityPart(window);

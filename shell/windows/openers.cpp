@@ -6,6 +6,7 @@
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/form126.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/form93.h"
 #include "dispensing/windows/outpatient_opener.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
@@ -77,6 +78,11 @@ void installOpeners()
     setOpener(QStringLiteral("StaticText3"), [] { Form19()->openFromMain(); }); // F4
     setOpener(QStringLiteral("StaticText5"), [] { Form15()->openFromMain(); }); // F5
     setOpener(QStringLiteral("StaticText11"), [] { Form71()->openFromMain(); bringToFront(Form71()); }); // F12
+    // Prescription exchange with the clinic's Paradox tables; the main window runs it in site mode only.
+    setOpener(QStringLiteral("Button16"), [] {
+        dispensing::Form93()->open(nullptr);
+        bringToFront(dispensing::Form93());
+    });
 
     // Each work window adds its opener here when it is built, e.g.
     //   setOpener(QStringLiteral("StaticText6"), [] { openOutpatientDispensing(); });   // F1, TForm29

@@ -16,7 +16,9 @@
 #include "dispensing/windows/form107.h"
 #include "dispensing/windows/form108.h"
 #include "dispensing/windows/form120.h"
+#include "dispensing/windows/form115.h"
 #include "dispensing/windows/form138.h"
+#include "dispensing/windows/form139.h"
 #include "dispensing/windows/form153.h"
 #include "dispensing/windows/form30.h"
 #include "dispensing/windows/form33.h"
@@ -28,6 +30,7 @@
 #include "dispensing/windows/form78.h"
 #include "dispensing/windows/form85.h"
 #include "dispensing/windows/form92.h"
+#include "dispensing/windows/form93.h"
 #include "dispensing/windows/header_notice.h"
 #include "dispensing/windows/line_dialogs.h"
 #include "insurers/windows/form81.h"
@@ -104,16 +107,19 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm85"), [] { return static_cast<QWidget *>(Form85()); }},
         {QStringLiteral("TForm87"), [] { return static_cast<QWidget *>(Form87()); }},
         {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
+        {QStringLiteral("TForm93"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form93()); }},
         {QStringLiteral("TForm103"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form103()); }},
         {QStringLiteral("TForm106"), [] { return static_cast<QWidget *>(Form106()); }},
         {QStringLiteral("TForm107"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form107()); }},
         {QStringLiteral("TForm108"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form108()); }},
         {QStringLiteral("TForm112"), [] { return static_cast<QWidget *>(Form112()); }},
         {QStringLiteral("TForm113"), [] { return static_cast<QWidget *>(Form113()); }},
+        {QStringLiteral("TForm115"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form115()); }},
         {QStringLiteral("TForm120"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form120()); }},
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
         {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},
         {QStringLiteral("TForm138"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form138()); }},
+        {QStringLiteral("TForm139"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form139()); }},
         {QStringLiteral("TForm140"), [] { return static_cast<QWidget *>(Form140()); }},
         {QStringLiteral("TForm141"), [] { return static_cast<QWidget *>(Form141()); }},
         {QStringLiteral("TForm142"), [] { return static_cast<QWidget *>(Form142()); }},
