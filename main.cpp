@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/workbook_reader.h"
+#include "db/process_heap.h"
 #include "shell/windows/startup.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
     // A copy started only to read a price workbook never opens a window.
     if (const int rc = tarvan::catalogue::runWorkbookReaderIfAsked(argc, argv); rc >= 0)
         return rc;
+    tarvan::db::keepFreedHeap();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvan"));
     QApplication::setApplicationName(QStringLiteral("tarvan"));

@@ -3,6 +3,7 @@
 // look-up, the coverage decision, the line amounts, the insert and the totals.
 #include "catalogue/item_search.h"
 #include "db/database.h"
+#include "db/process_heap.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "dispensing/coverage_decision.h"
@@ -106,6 +107,7 @@ BENCHMARK(ScanToRegisteredLine)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 
 int main(int argc, char **argv)
 {
+    tarvan::db::keepFreedHeap();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 // working lines, in one transaction. On SQLite, and on PostgreSQL when TARVAN_TEST_PG
 // names a server.
 #include "db/database.h"
+#include "db/process_heap.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "dispensing/coverage_decision.h"
@@ -117,6 +118,7 @@ BENCHMARK_CAPTURE(SavePrescriptionOfFiveLines, postgresql, true)->Unit(benchmark
 
 int main(int argc, char **argv)
 {
+    tarvan::db::keepFreedHeap();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -11,6 +11,7 @@
 #include "catalogue/item_search.h"
 #include "catalogue/item_search_model.h"
 #include "db/database.h"
+#include "db/process_heap.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/transaction.h"
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -575,21 +577,21 @@ void codePrefix(benchmark::State &state, bool onServer, bool isBare)
 
 // ---- ratios -------------------------------------------------------------------------------
 
+// The project and bare runs of a step alternate (see registerAll), so that a change in the
+// machine's load during the run weighs on both sides alike; each side's figure is the median
+// of its rounds.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.error_occurred)
+            if (run.error_occurred) {
+                ConsoleReporter::ReportRuns({run});
                 continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (!median && !single)
-                continue;
+            }
             Result &r = m_results[run.run_name.function_name];
-            r.ms = run.GetAdjustedRealTime() / 1000.0; // the runs are in microseconds
+            r.ms << run.GetAdjustedRealTime() / 1000.0; // the runs are in microseconds
             const auto s = run.counters.find("statements");
             r.statements = s == run.counters.end() ? -1 : double(s->second);
         }
@@ -606,17 +608,25 @@ public:
             const auto bareRun = m_results.find(step + "/bare");
             if (bareRun == m_results.end())
                 continue;
-            std::printf("%-42s %12.3f %12.3f %7.1fx %5.1f / %-5.1f\n", step.c_str(), project.ms, bareRun->second.ms,
-                        project.ms / bareRun->second.ms, project.statements, bareRun->second.statements);
+            const double projectMs = median(project.ms);
+            const double bareMs = median(bareRun->second.ms);
+            std::printf("%-42s %12.3f %12.3f %7.1fx %5.1f / %-5.1f\n", step.c_str(), projectMs, bareMs,
+                        projectMs / bareMs, project.statements, bareRun->second.statements);
         }
         std::fflush(stdout);
     }
 
 private:
     struct Result {
-        double ms = 0;
+        QList<double> ms;
         double statements = -1;
     };
+    static double median(QList<double> values)
+    {
+        std::sort(values.begin(), values.end());
+        const qsizetype n = values.size();
+        return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
     std::map<std::string, Result> m_results;
 };
 
@@ -685,18 +695,19 @@ void registerAll()
         {"name_prefix_of_eleven", namePrefixOfEleven},
         {"item_code_prefix", codePrefix},
     };
+    constexpr int Rounds = 15;
     for (const bool onServer : {false, true}) {
         for (const auto &[name, step] : steps) {
-            for (const bool isBare : {false, true}) {
-                const std::string full = std::string(onServer ? "postgresql/" : "sqlite/") + name
-                                         + (isBare ? "/bare" : "/project");
-                benchmark::RegisterBenchmark(full.c_str(), [step = step, onServer, isBare](benchmark::State &s) {
-                    step(s, onServer, isBare);
-                })
-                    ->Unit(benchmark::kMicrosecond)
-                    ->Repetitions(10)
-                    ->ReportAggregatesOnly(true)
-                    ->MinTime(0.05);
+            for (int round = 0; round < Rounds; ++round) {
+                for (const bool isBare : {false, true}) {
+                    const std::string full = std::string(onServer ? "postgresql/" : "sqlite/") + name
+                                             + (isBare ? "/bare" : "/project");
+                    benchmark::RegisterBenchmark(full.c_str(), [step = step, onServer, isBare](benchmark::State &s) {
+                        step(s, onServer, isBare);
+                    })
+                        ->Unit(benchmark::kMicrosecond)
+                        ->MinTime(0.05);
+                }
             }
         }
     }
@@ -706,6 +717,7 @@ void registerAll()
 
 int main(int argc, char **argv)
 {
+    tarvan::db::keepFreedHeap();
     QCoreApplication app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--workstation") == 0)
         return workstation(app.arguments().mid(2));

@@ -11,6 +11,9 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <vector>
+
 namespace tarvan::catalogue {
 
 namespace {
@@ -138,24 +141,62 @@ BarcodeResult barcodeLookup(const QString &typed)
 
 namespace {
 
-// The look-up's text for one engine, with or without the in-use test: the items that hold
-// the code in any column, each column looked up through its own index (one branch per
-// column: an OR over the seven columns lets SQLite's planner fall back to a full scan once
-// statistics show the later columns mostly empty), each item with the first of its columns
-// that holds it ("BARCODE_N") and the first such column over all of them ("BARCODE_FIRST");
-// only the items of that column remain.
-QString barcodeStatement(db::Dialect dialect, bool withUsable)
+// The look-up's text for one engine, with or without the in-use test: one branch per column,
+// each read through that column's own index (an OR over the seven columns lets SQLite's
+// planner fall back to a full scan).
+// Branch n keeps its rows only when no earlier column holds the code, a test made of index
+// probes of the earlier columns (no window or grouping over the found rows, which cost more
+// than the probes on a scan). An item holding the code in two columns comes only from the
+// first of them.
+struct BarcodeStatement {
+    QString sql;
+    QList<bool> usableAt; // per placeholder: the in-use text (true) or the code (false)
+};
+
+BarcodeStatement barcodeStatement(db::Dialect dialect, bool withUsable)
 {
+    BarcodeStatement out;
+    const QString usable = withUsable
+        ? QStringLiteral(" AND ") + db::equalsIgnoringCase(QStringLiteral("USABLE"), dialect)
+        : QString();
+    auto holds = [&](int n) {
+        out.usableAt << false;
+        if (withUsable)
+            out.usableAt << true;
+        return QStringLiteral("\"BARCOD%1\" = ?%2").arg(n).arg(usable);
+    };
+    // SQLite is told the index: once statistics show a column mostly empty, its planner
+    // would rather scan, above all for an existence test, whose first match it expects soon.
+    auto from = [](int n) { return QStringLiteral("\"D\" INDEXED BY \"ix_D_BARCOD%1\"").arg(n); };
     QStringList branches;
-    for (int n = 1; n <= 7; ++n)
-        branches << QStringLiteral("SELECT \"COD1\", %1 AS \"N\" FROM \"D\" WHERE \"BARCOD%1\" = ?").arg(n);
-    QString where;
-    if (withUsable)
-        where = QStringLiteral(" WHERE ") + db::equalsIgnoringCase(QStringLiteral("USABLE"), dialect);
-    return QStringLiteral("SELECT * FROM (SELECT \"D\".*, \"H\".\"BARCODE_N\", MIN(\"H\".\"BARCODE_N\") OVER () AS \"BARCODE_FIRST\" "
-                          "FROM (SELECT \"COD1\" AS \"K\", MIN(\"N\") AS \"BARCODE_N\" FROM (%1) AS \"U\" GROUP BY \"COD1\") AS \"H\" "
-                          "JOIN \"D\" ON \"D\".\"COD1\" = \"H\".\"K\"%2) AS \"W\" WHERE \"BARCODE_N\" = \"BARCODE_FIRST\" ORDER BY \"COD1\"")
-        .arg(branches.join(QStringLiteral(" UNION ALL ")), where);
+    if (dialect == db::Dialect::PostgreSQL) {
+        // PostgreSQL plans the existence tests of every branch anew at each look-up, which
+        // costs more than the look-up: there the branches find the keys alone, and a window
+        // over the few rows found keeps those of the first column.
+        for (int n = 1; n <= 7; ++n) {
+            branches << QStringLiteral("SELECT \"COD1\" AS \"K\", %1 AS \"N\" FROM \"D\" WHERE \"BARCOD%1\" = ?").arg(n);
+            out.usableAt << false;
+        }
+        QString where;
+        if (withUsable) {
+            where = QStringLiteral(" WHERE ") + db::equalsIgnoringCase(QStringLiteral("USABLE"), dialect);
+            out.usableAt << true;
+        }
+        out.sql = QStringLiteral("SELECT * FROM (SELECT \"D\".*, \"U\".\"N\" AS \"BARCODE_N\", MIN(\"U\".\"N\") OVER () AS \"BARCODE_FIRST\" "
+                                 "FROM (%1) AS \"U\" JOIN \"D\" ON \"D\".\"COD1\" = \"U\".\"K\"%2) AS \"W\" "
+                                 "WHERE \"BARCODE_N\" = \"BARCODE_FIRST\" ORDER BY \"COD1\"")
+                      .arg(branches.join(QStringLiteral(" UNION ALL ")), where);
+        return out;
+    }
+    for (int n = 1; n <= 7; ++n) {
+        QString branch = QStringLiteral("SELECT \"D\".*, %1 AS \"BARCODE_N\", %1 AS \"BARCODE_FIRST\" FROM %2 WHERE %3")
+                             .arg(QString::number(n), from(n), holds(n));
+        for (int earlier = 1; earlier < n; ++earlier)
+            branch += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(from(earlier), holds(earlier));
+        branches << branch;
+    }
+    out.sql = branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY \"COD1\"");
+    return out;
 }
 
 } // namespace
@@ -163,15 +204,17 @@ QString barcodeStatement(db::Dialect dialect, bool withUsable)
 Search barcodeSearch(const QString &code, const QString *usable)
 {
     // Built once: a scan is the busiest look-up of the day.
-    static const QString statements[2][2] = {
+    static const BarcodeStatement statements[2][2] = {
         {barcodeStatement(db::Dialect::SQLite, false), barcodeStatement(db::Dialect::SQLite, true)},
         {barcodeStatement(db::Dialect::PostgreSQL, false), barcodeStatement(db::Dialect::PostgreSQL, true)},
     };
     const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
-    QVariantList params(7, code); // one per column
-    if (usable)
-        params << *usable;
-    return {Search::Kind::Query, statements[postgres ? 1 : 0][usable ? 1 : 0], params};
+    const BarcodeStatement &statement = statements[postgres ? 1 : 0][usable ? 1 : 0];
+    QVariantList params;
+    params.reserve(statement.usableAt.size());
+    for (const bool isUsable : statement.usableAt)
+        params << (isUsable ? *usable : code);
+    return {Search::Kind::Query, statement.sql, params};
 }
 
 QSqlQuery run(const Search &search)
@@ -197,11 +240,23 @@ QList<QVariantMap> rows(const Search &search)
         return out;
     // Read once from start to end: a cached forward-only statement will do.
     db::CachedQuery query = db::execCached(search.sql, search.params);
+    // An item row has about 150 columns: the names are taken once, in key order, so each
+    // row's map is built by appending at its end instead of searching for every column.
+    QStringList names;
+    std::vector<int> byName;
     while (query.next()) {
-        const QSqlRecord record = query.record();
+        if (byName.empty()) {
+            const QSqlRecord record = query.record();
+            for (int i = 0; i < record.count(); ++i) {
+                names << record.fieldName(i);
+                byName.push_back(i);
+            }
+            // Stable, so that of two columns of one name the later still wins.
+            std::stable_sort(byName.begin(), byName.end(), [&](int a, int b) { return names[a] < names[b]; });
+        }
         QVariantMap row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), record.value(i));
+        for (const int i : byName)
+            row.insert(row.cend(), names[i], query.value(i));
         out << row;
     }
     return out;

@@ -6,11 +6,13 @@
 #include "shell/options.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <algorithm>
 
 namespace tarvan::dispensing {
 
 namespace {
+
+const QString DayOrder = QStringLiteral("\"TARIKS\", \"SAATSA\", \"PRIMAR\"");
 
 bool isManager(const QString &jobCode)
 {
@@ -97,32 +99,67 @@ const QStringList &PrescriptionList::columns()
         QStringLiteral("NUMEPB"), QStringLiteral("TAKHAS"), QStringLiteral("JAMBAH"), QStringLiteral("SAHMBE"),
         QStringLiteral("SAHMSA"), QStringLiteral("AKHTEL"), QStringLiteral("HAGHFA"), QStringLiteral("TAKHFI"),
         QStringLiteral("MAAZAD"), QStringLiteral("JAMBEM"), QStringLiteral("TARIWW"), QStringLiteral("TARIAT"),
+        QStringLiteral("VRAISH"), QStringLiteral("SAATSV"), QStringLiteral("TARIKV"), QStringLiteral("NUMEOV"),
+        QStringLiteral("TARIW1"),
     };
     return l;
 }
 
 int PrescriptionList::listDay(const QString &date)
 {
-    return fill(QStringLiteral("\"TARIKS\" = ?"), {date});
+    return fill(QStringLiteral("\"TARIKS\" = ?"), {date}, DayOrder);
 }
 
 int PrescriptionList::listNumber(qint64 number)
 {
-    return fill(QStringLiteral("\"NUMFA\" = ?"), {number});
+    return fill(QStringLiteral("\"NUMFA\" = ?"), {number}, DayOrder);
 }
 
-int PrescriptionList::fill(const QString &where, const QVariantList &params)
+int PrescriptionList::listWhere(const QString &where, const QVariantList &params, const QString &orderBy)
+{
+    return fill(where, params, orderBy);
+}
+
+void PrescriptionList::sortBy(const QString &column)
+{
+    const int at = int(columns().indexOf(column));
+    if (at < 0)
+        return;
+    const auto less = [at](const QVariantList &a, const QVariantList &b) {
+        const QVariant &x = a.at(at);
+        const QVariant &y = b.at(at);
+        if (x.isNull() || y.isNull())
+            return x.isNull() && !y.isNull();
+        bool xNumber = false, yNumber = false;
+        const qlonglong xn = x.toLongLong(&xNumber);
+        const qlonglong yn = y.toLongLong(&yNumber);
+        if (xNumber && yNumber && x.typeId() != QMetaType::QString)
+            return xn < yn;
+        return x.toString() < y.toString();
+    };
+    beginResetModel();
+    std::stable_sort(m_rows.begin(), m_rows.end(), less);
+    endResetModel();
+}
+
+int PrescriptionList::fill(const QString &where, const QVariantList &params, const QString &orderBy)
 {
     QStringList quotedColumns;
     for (const QString &c : columns())
         quotedColumns << QLatin1Char('"') + c + QLatin1Char('"');
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"C2\" WHERE %2 "
-                                          "ORDER BY \"TARIKS\", \"SAATSA\", \"PRIMAR\"")
-                               .arg(quotedColumns.join(QStringLiteral(", ")), where),
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"C2\" WHERE %2 ORDER BY %3")
+                               .arg(quotedColumns.join(QStringLiteral(", ")), where, orderBy),
                            params);
-    QList<QSqlRecord> rows;
-    while (q.next())
-        rows << q.record();
+    // Values by position: a record per row would carry every column's name along.
+    const int width = int(columns().size());
+    QList<QVariantList> rows;
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(width);
+        for (int c = 0; c < width; ++c)
+            row << q.value(c);
+        rows << std::move(row);
+    }
     beginResetModel();
     m_rows = std::move(rows);
     m_open = true;
@@ -150,14 +187,18 @@ qint64 PrescriptionList::numberAt(int row) const
 {
     if (row < 0 || row >= rowCount())
         return 0;
-    return m_rows.at(row).value(QStringLiteral("NUMFA")).toLongLong();
+    static const int at = int(columns().indexOf(QStringLiteral("NUMFA")));
+    return m_rows.at(row).at(at).toLongLong();
 }
 
 QString PrescriptionList::valueAt(int row, const QString &column) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    return Quantity::displayTextOf(m_rows.at(row).value(column));
+    const int at = int(columns().indexOf(column));
+    if (at < 0)
+        return {};
+    return Quantity::displayTextOf(m_rows.at(row).at(at));
 }
 
 int PrescriptionList::rowCount(const QModelIndex &parent) const

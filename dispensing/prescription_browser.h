@@ -6,7 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
-#include <QSqlRecord>
+#include <QVariantList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -74,6 +74,11 @@ public:
     int listDay(const QString &date);
     // Lists the one prescription `number` (after its edit save). Throws DbError.
     int listNumber(qint64 number);
+    // Lists the prescriptions that pass `where` (bound `params`) in `orderBy`. Throws DbError.
+    int listWhere(const QString &where, const QVariantList &params, const QString &orderBy);
+    // Sorts the listed rows ascending by one column, numbers by value; equal rows keep
+    // their order.
+    void sortBy(const QString &column);
     // Empties the list (the grid shows nothing).
     void close();
     bool isOpen() const { return m_open; }
@@ -89,9 +94,10 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    int fill(const QString &where, const QVariantList &params);
+    int fill(const QString &where, const QVariantList &params, const QString &orderBy);
 
-    QList<QSqlRecord> m_rows;
+    // Each row's values in the order of columns().
+    QList<QVariantList> m_rows;
     bool m_open = false;
 };
 

@@ -6,7 +6,7 @@
 #include "dispensing/prescription_dates.h"
 #include "dispensing/prescription_deletion.h"
 #include "dispensing/prescription_save.h"
-#include "platform/keyboard_layout.h"
+#include "dispensing/windows/browser_filters_part.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "ui_browser_page.h"
@@ -15,23 +15,10 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 using namespace tarvan;
 using namespace tarvan::dispensing;
-
-namespace {
-
-const QColor FocusColour(244, 239, 138);
-const QColor LeftColour(231, 238, 245);
-
-void setBoxColour(QWidget *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
-}
-
-} // namespace
 
 BrowserPage::BrowserPage(QWidget *parent)
     : QFrame(parent)
@@ -68,14 +55,7 @@ BrowserPage::BrowserPage(QWidget *parent)
         connect(button, &QAbstractButton::clicked, this, step);
     }
 
-    for (QLineEdit *box : {m_ui->Edit13, m_ui->Edit14, m_ui->Edit15, m_ui->MaskEdit8, m_ui->MaskEdit9,
-                           m_ui->MaskEdit29, m_ui->MaskEdit30, m_ui->MaskEdit31, m_ui->MaskEdit32, m_ui->MaskEdit35,
-                           m_ui->MaskEdit36, m_ui->MaskEdit37, m_ui->MaskEdit38, m_ui->MaskEdit39, m_ui->MaskEdit40,
-                           m_ui->MaskEdit41, m_ui->MaskEdit42, m_ui->MaskEdit45, m_ui->Edit267, m_ui->Edit374}) {
-        box->setAutoFillBackground(true);
-        setBoxColour(box, LeftColour);
-        box->installEventFilter(this);
-    }
+    m_filters = new BrowserFilters(this);
 }
 
 BrowserPage::~BrowserPage() = default;
@@ -111,8 +91,11 @@ void BrowserPage::clearFilters(bool withPlanBox)
                            m_ui->MaskEdit36, m_ui->MaskEdit37, m_ui->MaskEdit38, m_ui->MaskEdit39, m_ui->MaskEdit40,
                            m_ui->MaskEdit41})
         box->clear();
-    if (withPlanBox)
+    if (withPlanBox) {
+        // Emptied quietly: the combo's change would list prescriptions again.
+        const QSignalBlocker quiet(m_ui->ComboBox10);
         m_ui->ComboBox10->setEditText(QString());
+    }
 }
 
 void BrowserPage::open()
@@ -151,6 +134,8 @@ void BrowserPage::returnFromPrescription(qint64 savedNumber)
     show();
     if (savedNumber != 0) {
         // The edit save lists the prescription it saved; the new current row takes the rule.
+        // The filters of the search before the edit no longer describe the list.
+        clearFilters(true);
         try {
             m_list->listNumber(savedNumber);
         } catch (const db::DbError &e) {
@@ -230,6 +215,23 @@ void BrowserPage::Button15Click()
         emit editRequested(number);
 }
 
+void BrowserPage::loadCurrentForEdit()
+{
+    if (const qint64 number = currentNumber())
+        emit editRequested(number);
+}
+
+void BrowserPage::Button32Click()
+{
+    if (m_ui->Button32->isEnabled())
+        m_filters->sumPayables();
+}
+
+void BrowserPage::Button44Click()
+{
+    m_filters->showEditStamp();
+}
+
 void BrowserPage::currentRowChanged()
 {
     const int row = m_ui->DBGrid3->currentIndex().row();
@@ -279,20 +281,13 @@ void BrowserPage::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F9:
         Button10Click();
         return;
+    case Qt::Key_F6:
+        Button44Click();
+        return;
+    case Qt::Key_F11:
+        Button32Click();
+        return;
     default:
         QFrame::keyPressEvent(event);
     }
-}
-
-bool BrowserPage::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *box = qobject_cast<QLineEdit *>(watched);
-    if (box && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        const bool in = event->type() == QEvent::FocusIn;
-        setBoxColour(box, in ? FocusColour : LeftColour);
-        // The operator and sale-type boxes take Persian text.
-        if (box == m_ui->Edit14 || box == m_ui->Edit15)
-            KeyboardLayout::instance().switchTo(in ? KeyboardLayout::Persian : KeyboardLayout::English);
-    }
-    return QFrame::eventFilter(watched, event);
 }

@@ -12,6 +12,7 @@ class BrowserPage;
 }
 
 namespace tarvan::dispensing {
+class BrowserFilters;
 class PrescriptionList;
 }
 
@@ -25,6 +26,7 @@ public:
 
     Ui::BrowserPage *ui() const { return m_ui.get(); }
     tarvan::dispensing::PrescriptionList *list() const { return m_list; }
+    tarvan::dispensing::BrowserFilters *filters() const { return m_filters; }
 
     // The prescription in the browser (NUMFA), 0 when the list has no current row.
     qint64 currentNumber() const;
@@ -39,6 +41,14 @@ public:
     // The rights rule, at the end of the opening and at every change of the current row.
     void applyRights();
 
+    // Makes a row of the list current (nothing when there is no such row).
+    void selectRow(int row);
+    // The row count of the list in its box, empty while the list is closed.
+    void showCount();
+    // Loads the current prescription for editing without the edit button: the edit load
+    // applies the rights rule itself.
+    void loadCurrentForEdit();
+
 public slots:
     // The page's part of the opening (search button, F4, F5): the operator's working lines
     // go, the filters are emptied and today's prescriptions are listed, the latest current.
@@ -50,6 +60,8 @@ public slots:
     void Button11Click(); // delete
     void Button13Click(); // review
     void Button15Click(); // edit-load
+    void Button32Click(); // payable sum
+    void Button44Click(); // edit stamp
 
 signals:
     void reviewRequested(qint64 number);
@@ -59,15 +71,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void clearFilters(bool withPlanBox);
     void currentRowChanged();
-    void selectRow(int row);
-    void showCount();
 
     std::unique_ptr<Ui::BrowserPage> m_ui;
     tarvan::dispensing::PrescriptionList *m_list = nullptr;
+    tarvan::dispensing::BrowserFilters *m_filters = nullptr;
     std::function<bool()> m_directReception;
 };

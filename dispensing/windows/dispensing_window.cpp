@@ -339,6 +339,8 @@ void TForm29::installCovers()
     // each shares the cell of the page it came from.
     addCover(m_ui->Panel24, m_ui->Panel22);
     addCover(m_ui->Panel69, m_ui->Panel24);
+    // The monthly chart opens from the browser page, in the same cell.
+    addCover(m_ui->Panel15, m_ui->Panel8);
     // Counter sales cover the serial and doctor rows of the header.
     addCover(m_ui->Panel33, m_ui->Panel18);
     addCover(m_ui->Panel42, m_ui->Panel19);

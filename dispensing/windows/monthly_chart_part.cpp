@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/monthly_chart_part.h"
+
+#include "db/database.h"
+#include "dispensing/monthly_chart.h"
+#include "dispensing/windows/browser_page.h"
+#include "dispensing/windows/dispensing_texts.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "shell/messages.h"
+#include "ui_browser_page.h"
+#include "ui_dispensing_window.h"
+#include "ui_monthly_chart_part.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QValueAxis>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+QString chartCaption()
+{
+    return QString(142, QLatin1Char(' ')) + QStringLiteral(u"***  نمودارنسخه هاي سرپايي  ***");
+}
+
+class MonthlyChartPart : public QObject
+{
+public:
+    explicit MonthlyChartPart(TForm29 *window)
+        : QObject(window)
+        , m_window(window)
+        , m_page(new QFrame(window->ui()->Panel15))
+    {
+        Ui::TForm29 *ui = window->ui();
+        m_ui.setupUi(m_page);
+        // The chart fills the page; its back button stands beside the print button.
+        ui->Panel15Layout->removeWidget(ui->Button20);
+        ui->Panel15Layout->addWidget(m_page, 0, 0);
+        m_ui.ChartButtons->insertWidget(1, ui->Button20);
+        m_ui.DBChart1->setRenderHint(QPainter::Antialiasing);
+        showBars({});
+        window->setHandler(QStringLiteral("Button19Click"), [this] { draw(); });
+        window->setHandler(QStringLiteral("Button20Click"), [this] { back(); });
+        connect(m_ui.Button21, &QPushButton::clicked, this, [this] { print(); });
+    }
+
+    void printOn(QPrinter &printer)
+    {
+        const QPageLayout::Orientation before = printer.pageLayout().orientation();
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QPainter painter(&printer);
+        m_ui.DBChart1->render(&painter, QRectF(painter.viewport()), QRect(), Qt::KeepAspectRatio);
+        painter.end();
+        printer.setPageOrientation(before);
+    }
+
+private:
+    void draw()
+    {
+        Ui::TForm29 *ui = m_window->ui();
+        const QString key = ui->Edit8->text();
+        ui->ProgressBar1->setRange(0, 12);
+        ui->ProgressBar1->setValue(0);
+        ui->Panel30->show();
+        m_window->setWindowTitle(chartCaption());
+        ui->Panel15->show();
+        QList<MonthBar> bars;
+        try {
+            bars = drawMonthlyChart(key, ui->Panel8->ui()->Edit28->text(),
+                                    [ui](int month) { ui->ProgressBar1->setValue(month); });
+        } catch (const db::DbError &e) {
+            Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+        }
+        showBars(bars);
+        ui->Button20->setFocus();
+        ui->Panel30->hide();
+    }
+
+    void back()
+    {
+        Ui::TForm29 *ui = m_window->ui();
+        m_window->setWindowTitle(QString(136, QLatin1Char(' ')) + texts::searchTitle());
+        try {
+            clearMonthlyChart(ui->Edit8->text());
+        } catch (const db::DbError &e) {
+            Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+        }
+        showBars({});
+        ui->Panel15->hide();
+        ui->Panel8->ui()->Button10->setFocus();
+    }
+
+    void print()
+    {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (!info.isNull()) {
+            QPrinter printer(info, QPrinter::HighResolution);
+            printOn(printer);
+            return;
+        }
+        const QString path = QDir(QDir::tempPath()).filePath(
+            QStringLiteral("monthly-chart-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"))
+            + QStringLiteral(".pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printOn(printer);
+        Messages::tell(QStringLiteral(u"چاپگري پيدا نشد؛ نمودار در اين فايل نوشته شد: ") + path,
+                       Messages::Icon::Information);
+    }
+
+    // One bar a month in month order, each marked with its value; an empty sum stands at 0.
+    void showBars(const QList<MonthBar> &bars)
+    {
+        auto *chart = new QChart;
+        chart->setTitle(monthlyChartTitle());
+        chart->legend()->hide();
+        auto *set = new QBarSet(QString());
+        QStringList months;
+        qint64 highest = 0;
+        for (const MonthBar &bar : bars) {
+            const qint64 value = bar.sum.toLongLong();
+            *set << qreal(value);
+            months << bar.month;
+            highest = qMax(highest, value);
+        }
+        auto *series = new QBarSeries;
+        series->setObjectName(QStringLiteral("Series1"));
+        series->append(set);
+        series->setLabelsVisible(true);
+        series->setLabelsPrecision(18);
+        chart->addSeries(series);
+        auto *x = new QBarCategoryAxis;
+        x->append(months);
+        chart->addAxis(x, Qt::AlignBottom);
+        series->attachAxis(x);
+        auto *y = new QValueAxis;
+        y->setLabelFormat(QStringLiteral("%.0f"));
+        y->setRange(0, qMax<qreal>(1, qreal(highest) * 1.1));
+        chart->addAxis(y, Qt::AlignLeft);
+        series->attachAxis(y);
+        QChart *old = m_ui.DBChart1->chart();
+        m_ui.DBChart1->setChart(chart);
+        delete old;
+    }
+
+    TForm29 *m_window;
+    QFrame *m_page;
+    Ui::MonthlyChartPage m_ui;
+};
+
+} // namespace
+
+void installMonthlyChart(TForm29 *window)
+{
+    new MonthlyChartPart(window);
+}
+
+} // namespace tarvan::dispensing
