@@ -235,7 +235,10 @@ void declareDispensingTables(Schema &schema)
         patients.columns << text(name, 0);
     // Searched by subscription number (also by its beginning), national code, mobile and
     // family name.
+    // The prefix index serves PostgreSQL only; the second one serves the number's look-ups
+    // on SQLite (its NOCASE index answers equality and LIKE prefixes alike).
     patients.indexes = {Index{{QStringLiteral("FORM1")}, false, true, {}, true},
+                        Index{{QStringLiteral("FORM1")}, false, true, QStringLiteral("ix_AAA_FORM1_nocase")},
                         Index{{QStringLiteral("NB")}, false, true},
                         Index{{QStringLiteral("TARKEB")}, false, true},
                         Index{{QStringLiteral("KHAREJ")}, false, true}};

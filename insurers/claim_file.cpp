@@ -109,22 +109,27 @@ QString claimBirthDate(const QString &insuranceNumber)
     const QString key = insuranceNumber.left(10);
     // An exact number first; a long number may also be stored with more after its first
     // ten characters. A short one is too vague to take another patient's row by its start.
-    QVariant date = db::scalarCached(QStringLiteral("SELECT \"DOZ1\" FROM \"AAA\" WHERE \"FORM1\" = ? ORDER BY \"PRIMAR\" LIMIT 1"),
-                                     {key});
-    bool found = date.isValid();
-    if (!found && key.size() >= 10) {
-        db::CachedQuery q = db::execCached(QStringLiteral("SELECT \"DOZ1\" FROM \"AAA\" WHERE ")
-                                               + db::likePrefix(QStringLiteral("\"FORM1\""))
-                                               + QStringLiteral(" ORDER BY \"PRIMAR\" LIMIT 1"),
-                                           {db::prefixPattern(key)});
-        if (q.next()) {
-            date = q.value(0);
-            found = true;
+    // The first row by key is picked here: asked of the database, an order by key may
+    // walk the whole registry instead of the number's index.
+    const auto firstByKey = [](const QString &condition, const QVariant &value) -> std::optional<QVariant> {
+        db::CachedQuery q = db::execCached(QStringLiteral("SELECT \"PRIMAR\", \"DOZ1\" FROM \"AAA\" WHERE ") + condition, {value});
+        std::optional<qint64> first;
+        QVariant date;
+        while (q.next()) {
+            const qint64 k = q.value(0).toLongLong();
+            if (!first || k < *first) {
+                first = k;
+                date = q.value(1);
+            }
         }
-    }
-    if (!found)
+        return first ? std::optional<QVariant>(date) : std::nullopt;
+    };
+    std::optional<QVariant> date = firstByKey(db::equalsIgnoringCase(QStringLiteral("FORM1")), key);
+    if (!date && key.size() >= 10)
+        date = firstByKey(db::likePrefix(QStringLiteral("\"FORM1\"")), db::prefixPattern(key));
+    if (!date)
         return {};
-    const QString d = date.toString();
+    const QString d = date->toString();
     return d.mid(0, 4) + d.mid(5, 2) + d.mid(8, 2);
 }
 
@@ -199,18 +204,52 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     }
     file.prescriptions = int(prescriptions.size());
 
-    QStringList lines{QStringLiteral("<Y>"), QString(), QStringLiteral("<HR>"), QString(),
-                      element("DC", request.plan.pharmacyCode), QString(), element("CR", request.plan.programCode), QString(),
-                      element("RC", number(file.prescriptions)), QString(), element("FD", sel.from.left(8)), QString(),
-                      element("TD", sel.to.left(8)), QString(), QStringLiteral("</HR>")};
-    lines.reserve(lines.size() + prescriptions.size() * 10);
+    // The file is written into a text that goes to its bytes a piece at a time; only values
+    // read as text are folded.
+    constexpr qsizetype ChunkSize = 1 << 16;
+    QString text;
+    text.reserve(ChunkSize + 4096);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(prescriptions.size()) * 700 + 300);
+    const auto flush = [&] {
+        QString error;
+        const std::optional<QByteArray> piece = encodeCp1256(text, &error);
+        if (!piece) {
+            file.error = QStringLiteral("فايل گزارش بيمه ثبت نشد: ") + error;
+            return false;
+        }
+        bytes += *piece;
+        text.resize(0); // keeps its room for the next piece
+        return true;
+    };
+    const auto line = [&text](QStringView l) {
+        text += l;
+        text += QLatin1String("\r\n");
+    };
+    for (const QString &l : {QStringLiteral("<Y>"), QString(), QStringLiteral("<HR>"), QString(),
+                             element("DC", foldInput(request.plan.pharmacyCode)), QString(),
+                             element("CR", foldInput(request.plan.programCode)), QString(),
+                             element("RC", number(file.prescriptions)), QString(), element("FD", foldInput(sel.from.left(8))),
+                             QString(), element("TD", foldInput(sel.to.left(8))), QString(), QStringLiteral("</HR>")})
+        line(l);
     QHash<qint64, QString> genericCodes;
     const QString linesSql = QStringLiteral("SELECT \"COD1\", \"TAGHAZ\", \"NAMBER\", \"SALTOT\", \"SAHMSA\", \"SAHMBE\" FROM \"C22\" "
                                             "WHERE \"NUMFA\" = ? AND \"ARTICL\" <> ? ORDER BY \"RADEF\", \"PRIMAR\"");
     const QString itemSql = QStringLiteral("SELECT \"COD5\" FROM \"D\" WHERE \"COD1\" = ? LIMIT 1");
+    const auto put = [&text](const char *tag, QStringView value) {
+        text += QLatin1Char('<');
+        text += QLatin1String(tag);
+        text += QLatin1Char('>');
+        text += value;
+        text += QLatin1String("</");
+        text += QLatin1String(tag);
+        text += QLatin1Char('>');
+    };
     int done = 0;
     for (const Prescription &p : std::as_const(prescriptions)) {
-        lines << QStringLiteral("<X>") << QStringLiteral("<PH>") << p.record << QStringLiteral("</PH>") << QStringLiteral("<BY>");
+        text += QLatin1String("<X>\r\n<PH>\r\n");
+        line(foldInput(p.record));
+        text += QLatin1String("</PH>\r\n<BY>\r\n");
         db::CachedQuery q = db::execCached(linesSql, {p.number, NonInsured});
         while (q.next()) {
             const QVariant item = q.value(0);
@@ -218,38 +257,34 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             auto found = genericCodes.constFind(code);
             if (found == genericCodes.cend()) {
                 const QVariant generic = item.isNull() ? QVariant() : db::scalarCached(itemSql, {item});
-                found = genericCodes.insert(code, shown(generic));
+                found = genericCodes.insert(code, foldInput(shown(generic)));
             }
-            lines << QStringLiteral("<MH>") + element("MG", *found) + element("MD", quantityText(q.value(1), request.decimalSeparator))
-                         + element("MR", quantityText(q.value(2), request.decimalSeparator)) + element("MP", shown(q.value(3)))
-                         + element("MI", shown(q.value(4))) + element("MS", shown(q.value(5))) + QStringLiteral("</MH>");
+            text += QLatin1String("<MH>");
+            put("MG", *found);
+            put("MD", quantityText(q.value(1), request.decimalSeparator));
+            put("MR", quantityText(q.value(2), request.decimalSeparator));
+            put("MP", shown(q.value(3)));
+            put("MI", shown(q.value(4)));
+            put("MS", shown(q.value(5)));
+            text += QLatin1String("</MH>\r\n");
         }
         const bool veteranRecord = request.veteranFee && p.patientShareZero;
         // With the veterans' rule the fee is claimed whole from the insurer; the shared
         // record would bill it a second time.
         if (payer == PayerShared && !veteranRecord)
-            lines << feeRecord(p.fee < threshold ? "66668" : "66669", p.fee, p.fee * *s / 100, p.fee * *s1 / 100);
+            line(feeRecord(p.fee < threshold ? "66668" : "66669", p.fee, p.fee * *s / 100, p.fee * *s1 / 100));
         if (veteranRecord || (!request.veteranFee && payer == PayerOrganisation))
-            lines << feeRecord("66669", p.fee, p.fee, 0);
-        lines << QStringLiteral("</BY>") << QStringLiteral("</X>");
+            line(feeRecord("66669", p.fee, p.fee, 0));
+        text += QLatin1String("</BY>\r\n</X>\r\n");
+        if (text.size() > ChunkSize && !flush())
+            return file;
         if (progress)
             progress(++done, file.prescriptions);
     }
-    lines << QStringLiteral("</Y>") << QString();
-
-    QString text;
-    text.reserve(lines.size() * 40);
-    for (const QString &line : std::as_const(lines)) {
-        text += foldInput(line);
-        text += QStringLiteral("\r\n");
-    }
-    QString error;
-    const std::optional<QByteArray> bytes = encodeCp1256(text, &error);
-    if (!bytes) {
-        file.error = QStringLiteral("فايل گزارش بيمه ثبت نشد: ") + error;
+    text += QLatin1String("</Y>\r\n\r\n");
+    if (!flush())
         return file;
-    }
-    file.bytes = *bytes;
+    file.bytes = bytes;
     return file;
 }
 

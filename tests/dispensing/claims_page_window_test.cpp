@@ -474,6 +474,26 @@ private slots:
         QTest::mouseClick(c->Button7, Qt::LeftButton);
         QVERIFY(!c->Panel1->isVisible());
 
+        // The window lies on a laptop screen with its check panel open.
+        QTest::mouseClick(c->Button6, Qt::LeftButton);
+        control->resize(1366 - 8, 740 - 36);
+        QTest::qWait(30);
+        QCOMPARE(test::geometryOffences(control, QRect(0, 0, 1366, 740)).join(QLatin1Char('\n')), QString());
+        QTest::mouseClick(c->Button7, Qt::LeftButton);
+
+        // The browser's rights rule holds for the edit opened here: refused, the window stays.
+        db::exec(QStringLiteral("UPDATE \"APRIN1\" SET \"NK\" = 'true'"));
+        Session::instance().signIn(QString(), QStringLiteral("SMITH"), QStringLiteral("JOHN"), QStringLiteral("sj"), QStringLiteral("7"));
+        QTest::mouseClick(c->Button2, Qt::LeftButton);
+        QCOMPARE(m_told.size(), 1);
+        QVERIFY(control->isVisible());
+        QVERIFY(!m_window->isEnabled());
+        m_told.clear();
+        db::exec(QStringLiteral("UPDATE \"APRIN1\" SET \"NK\" = 'false'"));
+        Session::instance().signIn(QString(), QStringLiteral("SMITH"), QStringLiteral("JOHN"), QStringLiteral("sj"), QStringLiteral("1"));
+        // A sign-in shows the session's pharmacy name on the main window; put the test's back.
+        Form1()->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("PHARMACY"));
+
         // An edit opened here and abandoned comes back to the rebuilt list on it.
         QTest::mouseClick(c->Edit2, Qt::LeftButton);
         retype(QStringLiteral("12"));

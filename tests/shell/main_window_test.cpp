@@ -163,6 +163,17 @@ private slots:
         showAt(m_now);
     }
 
+    // An installation without the health centre beside it turns its button off.
+    void healthCentreFlagIsASetting()
+    {
+        Settings::setValue(QStringLiteral("site/healthCentre"), false);
+        showAt(m_now);
+        QVERIFY(control("Button32")->isHidden());
+        Settings::setValue(QStringLiteral("site/healthCentre"), true);
+        showAt(m_now);
+        QVERIFY(!control("Button32")->isHidden());
+    }
+
     void edit44NeedsManagementOrTheAccessCode()
     {
         auto *edit44 = control("Edit44");
