@@ -464,4 +464,15 @@ ParadoxSend sendToParadox(const QString &folder, const QString &from, const QStr
     return result;
 }
 
+QStringList prescriptionNumbersBetween(const QString &from, const QString &to)
+{
+    QStringList numbers;
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"SHOMAR\" FROM \"C2\" WHERE \"TARIWW\" >= ? AND \"TARIWW\" <= ? "
+                                          "ORDER BY \"TARIWW\", \"SHOMAR\""),
+                           {from, to});
+    while (q.next())
+        numbers << q.value(0).toString();
+    return numbers;
+}
+
 } // namespace tarvan::clinic

@@ -35,5 +35,7 @@ ParadoxSend sendToParadox(const QString &folder, const QString &from, const QStr
 int paradoxHeaderCount(const QString &folder, QString *error = nullptr);
 // The prescription numbers the headers table holds, in its order.
 QStringList paradoxHeaderNumbers(const QString &folder, QString *error = nullptr);
+// The numbers of the saved prescriptions of a range of compact dates, as the send takes them.
+QStringList prescriptionNumbersBetween(const QString &from, const QString &to);
 
 } // namespace tarvan::clinic

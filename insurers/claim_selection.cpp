@@ -6,6 +6,8 @@
 #include "db/statement_cache.h"
 #include "insurers/plan_names.h"
 
+#include <QSqlRecord>
+
 namespace tarvan::insurers {
 
 QList<ClaimPlan> claimPlans()
@@ -104,6 +106,40 @@ QStringList zeroGenericCodeLines(const QList<ListedPrescription> &listed)
                          + QStringLiteral("   ") + q.value(2).toString() + QStringLiteral("شماره نسخه");
     }
     return lines;
+}
+
+namespace {
+
+QList<QVariantMap> upperCaseRows(QSqlQuery &q)
+{
+    QList<QVariantMap> rows;
+    while (q.next()) {
+        QVariantMap row;
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i)
+            row.insert(rec.fieldName(i).toUpper(), q.value(i));
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+QList<QVariantMap> claimPrescriptionRows(const ClaimSelection &selection)
+{
+    QSqlQuery q = selectClaimPrescriptions(selection);
+    return upperCaseRows(q);
+}
+
+QList<QVariantMap> savedLineRows(const QVariant &number)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT * FROM \"C22\" WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\""), {number});
+    return upperCaseRows(q);
+}
+
+QString genericCodeOf(const QVariant &itemCode)
+{
+    return db::scalar(QStringLiteral("SELECT \"COD5\" FROM \"D\" WHERE \"COD1\" = ? LIMIT 1"), {itemCode}).toString();
 }
 
 } // namespace tarvan::insurers

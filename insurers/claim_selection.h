@@ -53,6 +53,13 @@ struct ClaimSelection {
 // Runs the selection; the rows carry every column of C2.
 QSqlQuery selectClaimPrescriptions(const ClaimSelection &selection);
 
+// The same prescriptions read whole, each as a row of upper-case column names.
+QList<QVariantMap> claimPrescriptionRows(const ClaimSelection &selection);
+// The saved lines of one prescription in line order, as rows of upper-case column names.
+QList<QVariantMap> savedLineRows(const QVariant &number);
+// The item's generic code, empty when the item is unknown.
+QString genericCodeOf(const QVariant &itemCode);
+
 } // namespace tarvan::insurers
 
 namespace tarvan::insurers {

@@ -4,11 +4,11 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/schema.h"
-#include "db/dialect.h"
 #include "db/transaction.h"
 #include "insurers/claim_file.h"
 #include "insurers/claim_forms.h"
 #include "insurers/plan_names.h"
+#include "reporting/report_request.h"
 
 using namespace Qt::StringLiterals;
 
@@ -171,6 +171,36 @@ int buildDoctorStatistics(const StatisticsChoice &choice, const QString &operato
 QList<QVariantMap> statisticsRows(const QString &operatorKey)
 {
     return reporting::rowsOf(u"SELECT * FROM \"PGOZARESH\" WHERE \"OPRATO\" = ? ORDER BY \"RADIF\""_s, {operatorKey});
+}
+
+QList<InsurerName> insurerNameRows()
+{
+    QList<InsurerName> out;
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"RADIF\", \"NAMEBEME\" FROM \"PNAMEBEME\" ORDER BY \"RADIF\""));
+    while (q.next())
+        out << InsurerName{q.value(0).toLongLong(), q.value(1).toString()};
+    return out;
+}
+
+qint64 addInsurerName(const QString &name)
+{
+    return db::insertReturningKey(QStringLiteral("INSERT INTO \"PNAMEBEME\" (\"NAMEBEME\") VALUES (?)"),
+                                  QStringLiteral("RADIF"), {name});
+}
+
+void renameInsurerName(qint64 key, const QString &name)
+{
+    db::exec(QStringLiteral("UPDATE \"PNAMEBEME\" SET \"NAMEBEME\" = ? WHERE \"RADIF\" = ?"), {name, key});
+}
+
+void deleteInsurerName(qint64 key)
+{
+    db::exec(QStringLiteral("DELETE FROM \"PNAMEBEME\" WHERE \"RADIF\" = ?"), {key});
+}
+
+QList<QVariantMap> receptionReportRows()
+{
+    return reporting::rowsOf(QStringLiteral("SELECT * FROM \"PPDARMANGAH\" ORDER BY \"TRIKHP\", \"PRIMAR\""));
 }
 
 } // namespace tarvan::insurers

@@ -34,4 +34,17 @@ QList<QVariantMap> statisticsRows(const QString &operatorKey);
 // The insurer names in their order.
 QStringList insurerNames();
 
+// The insurer names as the editing grid shows them: key and name, in key order.
+struct InsurerName {
+    qint64 key = 0;
+    QString name;
+};
+QList<InsurerName> insurerNameRows();
+qint64 addInsurerName(const QString &name); // the new row's key
+void renameInsurerName(qint64 key, const QString &name);
+void deleteInsurerName(qint64 key);
+
+// The clinic's admissions, for the reception report.
+QList<QVariantMap> receptionReportRows();
+
 } // namespace tarvan::insurers

@@ -81,7 +81,7 @@ bool showReceptionReport(const ReportShower &show)
 {
     reporting::ReportData data;
     try {
-        data.rows = reporting::rowsOf(u"SELECT * FROM \"PPDARMANGAH\" ORDER BY \"TRIKHP\", \"PRIMAR\""_s);
+        data.rows = insurers::receptionReportRows();
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return false;
@@ -115,6 +115,7 @@ InsurerNamesPanel::InsurerNamesPanel(QWidget *parent)
         b->setObjectName(QString::fromLatin1(name));
         b->setText(text);
         buttons->addWidget(b);
+        m_buttons.insert(b->objectName(), b);
     }
     layout->addWidget(m_grid);
     layout->addWidget(navigator);
@@ -137,7 +138,7 @@ InsurerNamesPanel::InsurerNamesPanel(QWidget *parent)
 
 QToolButton *InsurerNamesPanel::button(const QString &name) const
 {
-    return findChild<QToolButton *>(name);
+    return m_buttons.value(name);
 }
 
 void InsurerNamesPanel::move(int row)
@@ -153,10 +154,9 @@ void InsurerNamesPanel::reload()
     m_model->setHorizontalHeaderLabels({u"NAMEBEME"_s});
     m_keys.clear();
     try {
-        QSqlQuery q = db::exec(u"SELECT \"RADIF\", \"NAMEBEME\" FROM \"PNAMEBEME\" ORDER BY \"RADIF\""_s);
-        while (q.next()) {
-            m_keys << q.value(0).toLongLong();
-            m_model->appendRow(new QStandardItem(q.value(1).toString()));
+        for (const insurers::InsurerName &row : insurers::insurerNameRows()) {
+            m_keys << row.key;
+            m_model->appendRow(new QStandardItem(row.name));
         }
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
@@ -186,10 +186,9 @@ void InsurerNamesPanel::postRow()
         if (m_keys[row] == 0) {
             if (name.isEmpty())
                 return;
-            m_keys[row] = db::insertReturningKey(u"INSERT INTO \"PNAMEBEME\" (\"NAMEBEME\") VALUES (?)"_s,
-                                                 u"RADIF"_s, {name});
+            m_keys[row] = insurers::addInsurerName(name);
         } else {
-            db::exec(u"UPDATE \"PNAMEBEME\" SET \"NAMEBEME\" = ? WHERE \"RADIF\" = ?"_s, {name, m_keys[row]});
+            insurers::renameInsurerName(m_keys[row], name);
         }
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
@@ -210,7 +209,7 @@ void InsurerNamesPanel::deleteRow()
         return;
     try {
         if (m_keys[row] != 0)
-            db::exec(u"DELETE FROM \"PNAMEBEME\" WHERE \"RADIF\" = ?"_s, {m_keys[row]});
+            insurers::deleteInsurerName(m_keys[row]);
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return;

@@ -7,6 +7,7 @@
 #include "insurers/doctor_statistics.h"
 #include "reporting/report_request.h"
 
+#include <QHash>
 #include <QFrame>
 #include <QString>
 #include <functional>
@@ -60,6 +61,7 @@ private:
     QTableView *m_grid = nullptr;
     QStandardItemModel *m_model = nullptr;
     QList<qint64> m_keys; // key of each grid row; 0 for a row not yet stored
+    QHash<QString, QToolButton *> m_buttons;
 };
 
 // Tests answer the monthly list's folder question; nothing restores the folder dialog.

@@ -36,15 +36,6 @@ const QList<std::pair<const char *, QString>> LineColumns{
 
 const QString NonInsured = QStringLiteral("غيربيمه اي");
 
-QVariantMap rowOf(const QSqlQuery &q)
-{
-    QVariantMap row;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        row.insert(rec.fieldName(i).toUpper(), q.value(i));
-    return row;
-}
-
 } // namespace
 
 TForm135::TForm135(QWidget *parent)
@@ -62,7 +53,7 @@ TForm135::TForm135(QWidget *parent)
             return;
         const QVariant item = m_lines->item(index.row(), 1)->data(Qt::UserRole);
         try {
-            m_ui->DBEdit1->setText(db::scalar(QStringLiteral("SELECT \"COD5\" FROM \"D\" WHERE \"COD1\" = ? LIMIT 1"), {item}).toString());
+            m_ui->DBEdit1->setText(insurers::genericCodeOf(item));
         } catch (const db::DbError &e) {
             Messages::tell(e.persianMessage(), Messages::Icon::Warning);
         }
@@ -100,9 +91,7 @@ void TForm135::openOn(QWidget *owner, const insurers::ClaimSelection &selection)
     m_owner = owner;
     m_rows.clear();
     try {
-        QSqlQuery q = insurers::selectClaimPrescriptions(selection);
-        while (q.next())
-            m_rows << rowOf(q);
+        m_rows = insurers::claimPrescriptionRows(selection);
     } catch (const db::DbError &e) {
         m_rows.clear();
         Messages::tell(e.persianMessage(), Messages::Icon::Warning);
@@ -169,10 +158,7 @@ void TForm135::currentChanged()
         headings << heading;
     m_lines->setHorizontalHeaderLabels(headings);
     try {
-        QSqlQuery q = db::exec(QStringLiteral("SELECT * FROM \"C22\" WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\""),
-                               {p.value(QStringLiteral("SHOMAR"))});
-        while (q.next()) {
-            const QVariantMap line = rowOf(q);
+        for (const QVariantMap &line : insurers::savedLineRows(p.value(QStringLiteral("SHOMAR")))) {
             const bool insured = line.value(QStringLiteral("ARTICL")).toString() != NonInsured;
             QList<QStandardItem *> cells;
             for (const auto &[column, heading] : LineColumns) {

@@ -113,13 +113,7 @@ void TForm93::Button2Click()
             step(m_ui->ProgressBar1, headers);
             step(m_ui->ProgressBar2, lines);
         });
-        QStringList numbers;
-        QSqlQuery q = db::exec(u"SELECT \"SHOMAR\" FROM \"C2\" WHERE \"TARIWW\" >= ? AND \"TARIWW\" <= ? "
-                               "ORDER BY \"TARIWW\", \"SHOMAR\""_s,
-                               {from, to});
-        while (q.next())
-            numbers << q.value(0).toString();
-        fillNumbers(m_selected, numbers);
+        fillNumbers(m_selected, clinic::prescriptionNumbersBetween(from, to));
     } catch (const db::DbError &e) {
         sent.message = e.persianMessage();
     }
