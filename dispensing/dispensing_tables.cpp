@@ -183,6 +183,28 @@ void declareDispensingTables(Schema &schema)
     printOptions.indexes = {Index{{QStringLiteral("BHZENF")}, true, true}};
     schema.add(printOptions);
 
+    // A print's header and totals rows, one set per operator, every value as text; the
+    // totals row's TARIKS holds the organisation's share.
+    TableDecl printHeader;
+    printHeader.name = QStringLiteral("CPRIN1");
+    printHeader.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true}};
+    for (const char *name : {"TARIKS", "SAATSA", "NUMEOP", "OPRATO", "NOEFRO", "NUMEBK", "NUMEBB", "NUMBEM",
+                             "NUMSAF", "TARIWW", "TARIAT", "AKHTEP", "NUNZAM", "NUMEPZ", "NUMEPB", "TAKHAS",
+                             "JAMBAH", "SAHMBE", "SAHMSA", "GHABEL", "AKHTEL", "HAGHFA", "TARIW1", "TARIA1",
+                             "TAKHFI", "JAMTOT", "MAAZAD", "TARIK1", "JAMBEM", "NBE", "TARIKG", "JAFARS",
+                             "username", "SHOMAR", "SHONOS"})
+        printHeader.columns << text(name, 500);
+    printHeader.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(printHeader);
+
+    TableDecl printTotals;
+    printTotals.name = QStringLiteral("CPRIN7");
+    printTotals.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true}};
+    for (const char *name : {"HAGHFA", "GHABEL", "SAHMBE", "OPRATO", "TARIKS"})
+        printTotals.columns << text(name, 100);
+    printTotals.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(printTotals);
+
     // The doctor register. A council number may appear more than once (old data keeps such
     // rows), so it is indexed but not unique; "-" in CODAKH means no optional code.
     TableDecl doctors;
@@ -232,6 +254,41 @@ void declareDispensingTables(Schema &schema)
                              typed("TEDAD", ColumnType::Integer)};
     templateItems.indexes = {Index{{QStringLiteral("PRIMAR")}}};
     schema.add(templateItems);
+
+    // Header rows of the prescriptions and sales reports, one per operator, replaced by
+    // each report the operator runs.
+    TableDecl prescriptionsHeader;
+    prescriptionsHeader.name = QStringLiteral("CPRIN2");
+    prescriptionsHeader.columns = {columns::identityKey("PRIMAR"), text("NBE", 100), text("OPRATO", 100),
+                                   text("NOESAN", 100), text("NOEFRO", 100), text("TARIKG", 15)};
+    prescriptionsHeader.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(prescriptionsHeader);
+
+    TableDecl salesHeader;
+    salesHeader.name = QStringLiteral("CPRIN3");
+    salesHeader.columns = {columns::identityKey("PRIMAR"), text("TARKH1", 15), text("TARKH2", 15),
+                           text("TARIKG", 15), text("NBE", 100), text("OPRATO", 100)};
+    salesHeader.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(salesHeader);
+
+    // Rows of the purchase order with the last purchase and the consumption since, per
+    // operator; every value is text as the report prints it.
+    TableDecl purchaseOrder;
+    purchaseOrder.name = QStringLiteral("APRIN13");
+    purchaseOrder.columns = {columns::identityKey("PRIMAR")};
+    for (const char *name : {"COD1", "NAMBER", "TARIKH", "BUYUNI", "BUYTOT", "NUMEFR", "NAMBE1", "OPRATO"})
+        purchaseOrder.columns << text(name, 100);
+    purchaseOrder.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(purchaseOrder);
+
+    // Unpaid prescriptions holding an item, one row per matching line. OPRATO is the unpaid
+    // mark "-"; OPRKEY is the operator whose list it is, so two dispensers keep apart.
+    TableDecl unpaid;
+    unpaid.name = QStringLiteral("CDRYFT");
+    unpaid.columns = {columns::identityKey("PRIMAR"), typed("JAMTOT", ColumnType::BigInt), text("OPRATO", 30),
+                      text("OPRKEY", 100)};
+    unpaid.indexes = {Index{{QStringLiteral("OPRKEY")}}};
+    schema.add(unpaid);
 }
 
 } // namespace tarvan::db

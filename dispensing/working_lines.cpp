@@ -78,9 +78,25 @@ std::optional<WorkstationPrintOptions> workstationPrintOptions(const QString &co
     return WorkstationPrintOptions{on(0), on(1), on(2), on(3), on(4)};
 }
 
+void setWorkstationPrintOption(const QString &computerName, const QString &column, bool on)
+{
+    static const QStringList columns{QStringLiteral("TADY"), QStringLiteral("TMARJO"), QStringLiteral("TAMAL"),
+                                     QStringLiteral("TTAK"), QStringLiteral("BNOS")};
+    if (!columns.contains(column))
+        throw db::DbError(QStringLiteral("unknown print option column ") + column);
+    const QString col = db::quoted(column);
+    db::Transaction tx;
+    QSqlQuery updated = db::exec(QStringLiteral("UPDATE \"APRIN5\" SET %1 = ? WHERE \"BHZENF\" = ?").arg(col),
+                                 {on ? 1 : 0, computerName});
+    if (updated.numRowsAffected() <= 0)
+        db::exec(QStringLiteral("INSERT INTO \"APRIN5\" (\"BHZENF\", %1) VALUES (?, ?)").arg(col),
+                 {computerName, on ? 1 : 0});
+    tx.commit();
+}
+
 void setWorkstationHistoryFill(const QString &computerName, bool on)
 {
-    db::exec(QStringLiteral("UPDATE \"APRIN5\" SET \"BNOS\" = ? WHERE \"BHZENF\" = ?"), {on ? 1 : 0, computerName});
+    setWorkstationPrintOption(computerName, QStringLiteral("BNOS"), on);
 }
 
 std::optional<WorkingLineItem> readWorkingLineItem(qint64 line)

@@ -37,7 +37,11 @@ struct WorkstationPrintOptions {
 
 // The row of this computer name, or nothing when the workstation has none. Throws DbError.
 std::optional<WorkstationPrintOptions> workstationPrintOptions(const QString &computerName);
-// Keeps the history-fill option of this computer's print options row, if it has one.
+// Stores one box of this computer's print options ("TADY", "TMARJO", "TAMAL", "TTAK",
+// "BNOS"): the row is made on first use with only that column set; the other columns keep
+// what they hold. Throws DbError.
+void setWorkstationPrintOption(const QString &computerName, const QString &column, bool on);
+// The header's history-fill box, stored the same way.
 void setWorkstationHistoryFill(const QString &computerName, bool on);
 
 // The item and quantity of one working line (C by its key); none when the line is gone.

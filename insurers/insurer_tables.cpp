@@ -62,6 +62,14 @@ void declareInsurerTables(Schema &schema)
     bounds.seedRows = {QVariantMap{{QStringLiteral("DR1"), 0}, {QStringLiteral("DR2"), 0}}};
     schema.add(bounds);
 
+    // The header row of each operator's claim lists: period, today, pharmacy and plan.
+    TableDecl claimListHeader;
+    claimListHeader.name = QStringLiteral("CPRIN4");
+    claimListHeader.columns = {text("TARKH1", 15), text("TARKH2", 15), text("TARIKG", 15), text("NBE", 200),
+                               text("OPRATO", 100), text("NOF", 300)};
+    claimListHeader.indexes = {Index{{QStringLiteral("OPRATO")}}};
+    schema.add(claimListHeader);
+
     // Lines of one handed-over e-prescription per operator; each hand-off rewrites its
     // operator's rows.
     TableDecl handOver;

@@ -4,12 +4,15 @@
 #include "dispensing/windows/birth_date_part.h"
 #include "dispensing/windows/browser_filters_part.h"
 #include "dispensing/windows/browser_part.h"
-#include "dispensing/windows/monthly_chart_part.h"
+#include "dispensing/windows/claims_page.h"
 #include "dispensing/windows/discount_box.h"
-#include "dispensing/windows/handover_part.h"
-#include "dispensing/windows/template_part.h"
 #include "dispensing/windows/eligibility_part.h"
+#include "dispensing/windows/handover_part.h"
+#include "dispensing/windows/monthly_chart_part.h"
+#include "dispensing/windows/print_panel_part.h"
 #include "dispensing/windows/reception_part.h"
+#include "dispensing/windows/reports_page_part.h"
+#include "dispensing/windows/template_part.h"
 #include "insurers/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
@@ -29,11 +32,14 @@ void installWindowParts(TForm29 *window)
     installBrowserPart(window);
     installBrowserTools(window);
     installMonthlyChart(window);
+    installReportsPagePart(window);
+    installClaimsPage(window);
     installBirthDatePart(window);
     installReceptionPart(window);
     installEligibilityPart(window);
     insurers::installCoverageExceptionsPage(window);
     installEPrescriptionParts(window);
+    installPrintPanel(window);
 }
 
 } // namespace tarvan::dispensing

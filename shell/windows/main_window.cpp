@@ -275,7 +275,8 @@ void TForm1::applySiteMode()
     m_ui->Panel3->setVisible(site);
     for (const QString &name : siteModeButtons())
         findChild<QWidget *>(name)->setVisible(site);
-    m_ui->Button32->setVisible(true);
+    // On by default; an installation without the health centre turns it off.
+    m_ui->Button32->setVisible(tarvan::Settings::value(QStringLiteral("site/healthCentre"), true).toBool());
 }
 
 void TForm1::refreshDate()

@@ -341,13 +341,7 @@ private slots:
         qInfo().noquote() << "unbuilt handlers:" << unbuilt.join(QStringLiteral(", "));
         const QStringList expected{
             QStringLiteral("Button126Click"),
-            QStringLiteral("Button136Click"),
-            QStringLiteral("Button141Click"), QStringLiteral("Button147Click"),
-            QStringLiteral("Button162Click"), QStringLiteral("Button1Click"),
-            QStringLiteral("Button23Click"),
-            QStringLiteral("Button41Click"), QStringLiteral("Button42Click"), QStringLiteral("Button43Click"),
-            QStringLiteral("Button45Click"),
-            QStringLiteral("Button90Click"), QStringLiteral("Button91Click")};
+            QStringLiteral("Button147Click"),
         QCOMPARE(unbuilt, expected);
     }
 

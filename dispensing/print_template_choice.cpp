@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/print_template_choice.h"
+
+#include "db/sale_type_names.h"
+
+#include <optional>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+const QString ReturnPrefix = QStringLiteral(u"مرجوعي");
+const QString PayerOrganisation = QStringLiteral(u"سازمان");
+const QString PayerInsured = QStringLiteral(u"بيمه شده");
+const QString PayerShared = QStringLiteral(u"مشترک");
+
+bool withoutInsurer(const QString &saleType)
+{
+    return saleType == saletypes::otc() || saleType == saletypes::cosmeticWithoutPrescription()
+        || saleType == saletypes::freePrescription() || saleType == saletypes::cosmeticWithPrescription();
+}
+
+std::optional<qint64> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+TemplateChoice chooseTemplates(const TemplateChoiceInput &in)
+{
+    TemplateChoice out;
+    QStringList &t = out.templates;
+    const QString tk22 = patientCopyTemplate();
+    const bool p = in.printMode, c = in.contractCopy, k = in.patientCopy, o = in.oldBooklet;
+    const bool pc = p && c;
+    const auto withPatientCopy = [&](const QString &name) {
+        t << name;
+        if (k)
+            t << tk22;
+        return out;
+    };
+
+    // The social-security plan: the code compared as text, file by file.
+    if (in.code == QStringLiteral("103")) {
+        const QString &f = in.file;
+        if (pc && !o && (f == QStringLiteral("NOS1") || f == QStringLiteral("NOS2")))
+            return withPatientCopy(QStringLiteral("TJ1-F1"));
+        if (in.nonInsuredLines == 0 && p && k && (f == QStringLiteral("NOS1") || f == QStringLiteral("NOS2"))) {
+            t << tk22;
+            return out;
+        }
+        if (pc && !o) {
+            // A saved prescription swaps the patient copies of the NOS4 and NOS5 files.
+            const bool copyOn4 = in.savedPrescription, copyOn5 = !in.savedPrescription;
+            if (f == QStringLiteral("NOS3") || (f == QStringLiteral("NOS4") && copyOn4)
+                || (f == QStringLiteral("NOS5") && copyOn5))
+                return withPatientCopy(QStringLiteral("TJ1KH-F1"));
+            if (f == QStringLiteral("NOS4") || f == QStringLiteral("NOS5") || f == QStringLiteral("NOS6")) {
+                t << QStringLiteral("TJ1KH-F1");
+                return out;
+            }
+        }
+    }
+
+    // From here on the code is read as a whole number.
+    const std::optional<qint64> number = wholeNumber(in.code);
+    if (!number) {
+        out.error = QStringLiteral(u"کد بيمه طرف قرارداد نوع فروش عدد نيست: ") + in.code;
+        return out;
+    }
+    const qint64 n = *number;
+    const bool army = n >= 121 && n <= 128;
+    if (pc && army && n != 125)
+        return withPatientCopy(QStringLiteral("KGH1-F1"));
+    const bool armyFile5 = n == 125 && in.file == QStringLiteral("NOS5");
+    if (armyFile5 && pc) {
+        t << QStringLiteral("KGH2-F1");
+        return out;
+    }
+    if (!armyFile5 && p && k && army) {
+        t << tk22;
+        return out;
+    }
+    if (pc && n == 104 && in.file == QStringLiteral("NOS1"))
+        return withPatientCopy(QStringLiteral("MGH1-F1"));
+    if (pc && n == 104 && (in.file == QStringLiteral("NOS5") || in.file == QStringLiteral("NOS")))
+        return withPatientCopy(QStringLiteral("MGH2-F1"));
+    if (pc && n == 22222)
+        return withPatientCopy(QStringLiteral("KOGH1-F1"));
+    if (p && k && n == 22222) {
+        t << (in.nonInsuredLines > 0 ? QStringLiteral("KOGH2-F1") : tk22);
+        return out;
+    }
+    if (pc && n == 33333) {
+        t << QStringLiteral("KOGH1KH-F1");
+        return out;
+    }
+    if (p && k && n == 33333) {
+        t << QStringLiteral("KOGH2KH-F1");
+        return out;
+    }
+    if (pc && n >= 1 && n <= 4)
+        return withPatientCopy(QStringLiteral("OTC"));
+    if (pc && !o && in.file == QStringLiteral("NOS500"))
+        return withPatientCopy(QStringLiteral("NAFT"));
+
+    const bool insurerSale = !in.saleType.left(6).startsWith(ReturnPrefix) && !withoutInsurer(in.saleType);
+    if (pc && insurerSale) {
+        if (in.payer == PayerOrganisation) {
+            t << QStringLiteral("KGH2KH-F1");
+        } else if (in.payer == PayerInsured) {
+            withPatientCopy(QStringLiteral("KGH2-F1"));
+        } else if (in.payer == PayerShared) {
+            return withPatientCopy(QStringLiteral("MOSHTAREK"));
+        }
+    }
+    if (k && !withoutInsurer(in.saleType))
+        t << tk22;
+    return out;
+}
+
+} // namespace tarvan::dispensing

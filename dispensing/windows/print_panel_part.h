@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The print panel of the dispensing window and the prints it drives: the panel's options
+// (some kept per workstation), the prescription prints by Ctrl+P, Ctrl+Q and F2 and by the
+// F1 save, the text print, the payment-kind letters and the hand-off to the card terminal.
+#include "dispensing/prescription_print.h"
+#include "reporting/report_template.h"
+
+#include <QObject>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class TForm29;
+
+namespace Ui {
+class TForm29;
+}
+
+namespace tarvan::dispensing {
+
+class PrintPanelPart : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PrintPanelPart(TForm29 *window);
+
+    enum class PrintKind {
+        NewPrescription,   // the print button of a new prescription, Ctrl+P, the F1 save
+        SavedPrescription, // the print button of a reviewed or loaded prescription
+        TextOnly,          // Ctrl+Q
+        PatientCopy,       // F2
+    };
+    void print(PrintKind kind);
+    void Button98Click(); // the text print
+    void Button141Click(); // the payable to the card terminal
+    void Button138Click(); // the card terminal's settings of this computer
+    void showPanel();
+    void hidePanel();
+
+    // Where the templates go: the default printer (a PDF when there is none). Tests and
+    // other outputs may take them instead; null restores the printer.
+    using PrintSink = std::function<void(const reporting::RenderedReport &)>;
+    static void setPrintSink(PrintSink sink);
+
+    QCheckBox *CheckBox14 = nullptr;
+    QRadioButton *RadioButton1 = nullptr; // "انگليسي"
+    QRadioButton *RadioButton2 = nullptr; // "فارسي"
+    QRadioButton *RadioButton7 = nullptr; // "گزارش نسخه"
+    QRadioButton *RadioButton8 = nullptr; // "فاکتورفروش"
+    QPushButton *Button98 = nullptr;
+    QPushButton *Button138 = nullptr;
+    QPushButton *Button152 = nullptr;
+    QPushButton *Button153 = nullptr;
+    QPushButton *Button154 = nullptr;
+    QPushButton *Button155 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildPanel();
+    void storeOption(QCheckBox *box);
+    bool printTemplate(const QString &name, const reporting::ReportData &data);
+    void handToViewer(const reporting::ReportData &data);
+    PrintColumns headerColumns(const QString &number, const QString &runningNumber, const QString &words) const;
+    PrintColumns totalsColumns() const;
+
+    TForm29 *m_window;
+    Ui::TForm29 *m_ui;
+    QString m_lastOperator;
+    QList<QVariantMap> m_lastLines;
+    bool m_hasLines = false;
+};
+
+void installPrintPanel(TForm29 *window);
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,545 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dispensing window's prints, print panel and payment hand-off, driven by its keys and
+// buttons; the templates sent to the printer are caught and read back as PDF text.
+#include "cashdesk/windows/card_payment_window.h"
+#include "cashdesk/windows/terminal_settings_window.h"
+#include "data_fixture.h"
+#include "db/database.h"
+#include "db_fixture.h"
+#include "geometry_check.h"
+#include "dispensing/coverage_decision.h"
+#include "dispensing/windows/browser_page.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/form106.h"
+#include "dispensing/windows/print_panel_part.h"
+#include "dispensing/working_lines.h"
+#include "reporting/report_dispatch.h"
+#include "reporting/windows/form69.h"
+#include "reporting/windows/report_output.h"
+#include "shell/messages.h"
+#include "shell/options.h"
+#include "shell/session.h"
+#include "test_registry.h"
+#include "ui_browser_page.h"
+#include "ui_dispensing_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace tarvan;
+using namespace tarvan::dispensing;
+using namespace Qt::StringLiterals;
+using tarvan::test::DbFixture;
+
+namespace {
+
+const QString Operator = u"SMITH JOHN"_s;
+const QString Plan = u"تامين اجتماعي"_s;
+const QString Visit = u"14031204"_s;
+
+void addLine(int radef, qint64 item, const QString &name, const QString &articl = u"-"_s)
+{
+    db::exec(u"INSERT INTO \"C\" (\"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", \"ARTICL\", "
+             "\"NOEFRO\", \"OPRATO\") VALUES (?, ?, ?, 2, 1000, 2000, ?, ?, ?)"_s,
+             {radef, item, name, articl, Plan, Operator});
+}
+
+void addSavedPrescription(qint64 number)
+{
+    db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIWW\", \"NOEFRO\", \"GHABEL\", \"DRYFT\") "
+             "VALUES (?, ?, ?, ?, 777, '-')"_s,
+             {number, number, Visit, Plan});
+}
+
+QString staged(const char *table, const char *column)
+{
+    return db::scalar(u"SELECT %1 FROM %2 WHERE \"OPRATO\" = ?"_s.arg(db::quoted(QLatin1String(column)),
+                                                                   db::quoted(QLatin1String(table))),
+                      {Operator})
+        .toString();
+}
+
+QString pdfText(const reporting::RenderedReport &report)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"print.pdf"_s);
+    if (!reporting::writeReportPdf(report, pdf))
+        return {};
+    QProcess p;
+    p.start(u"pdftotext"_s, {pdf, u"-"_s});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class PrescriptionPrintWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DbFixture> m_db;
+    std::unique_ptr<TForm29> m_window;
+    QStringList m_told;
+    QList<reporting::RenderedReport> m_printed;
+
+    Ui::TForm29 *ui() { return m_window->ui(); }
+    PrintPanelPart *panel() { return m_window->part<PrintPanelPart>(); }
+    QStringList printedNames() const
+    {
+        QStringList names;
+        for (const auto &r : m_printed)
+            names << r.templateName;
+        return names;
+    }
+
+    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        if (!m_window->isActiveWindow()) {
+            m_window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        }
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, Qt::Key(k), modifiers);
+    }
+    void click(QAbstractButton *button)
+    {
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void openPanel()
+    {
+        if (ui()->Panel38->isVisible())
+            return;
+        ui()->Button40->show();
+        click(ui()->Button40);
+        QVERIFY(ui()->Panel38->isVisible());
+    }
+
+    // A new social-security prescription on screen, as the header and the totals leave it.
+    void fillPrescription(const QString &payable = u"45000"_s)
+    {
+        ui()->Edit8->setText(Operator);
+        ui()->Edit12->setText(u"1403/12/05"_s);
+        ui()->Edit146->setText(u"14031205"_s);
+        ui()->Edit47->setText(Plan);
+        ui()->Edit9->setText(u"ALI"_s);
+        ui()->Edit54->setText(u"REZAEI"_s);
+        ui()->MaskEdit18->setText(u"0012345679"_s);
+        ui()->MaskEdit20->setText(u"12345"_s);
+        ui()->MaskEdit33->setText(Visit);
+        ui()->MaskEdit22->setText(u"1403/12/04"_s);
+        ui()->ComboBox2->setEditText(u"1403"_s);
+        ui()->ComboBox3->setEditText(u"12"_s);
+        ui()->ComboBox4->setEditText(u"04"_s);
+        ui()->MaskEdit13->setText(payable);
+        ui()->MaskEdit1->setText(u"12000"_s);
+        ui()->MaskEdit2->setText(u"3000"_s);
+        ui()->MaskEdit12->setText(u"5000"_s);
+        ui()->Edit68->setText(u"4000"_s);
+        ui()->Edit249->setText(u"103"_s);
+        ui()->Edit251->setText(u"NOS1"_s);
+        ui()->Edit281->setText(u"سازمان"_s);
+        ui()->Button1->show();
+        ui()->Button23->hide();
+        ui()->Edit47->setFocus();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Messages::setHandler([this](const Messages::Request &r) {
+            m_told << r.text;
+            return true;
+        });
+        PrintPanelPart::setPrintSink([this](const reporting::RenderedReport &r) { m_printed << r; });
+        Session::instance().setPharmacyName(u"داروخانه آزمون"_s);
+    }
+
+    void cleanupTestCase()
+    {
+        PrintPanelPart::setPrintSink(nullptr);
+    }
+
+    void init()
+    {
+        m_told.clear();
+        m_printed.clear();
+        m_db = std::make_unique<DbFixture>();
+        Options::instance().set(u"APRIN1"_s, u"N"_s, false);
+        m_window = std::make_unique<TForm29>();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        Form106()->hide();
+        Form69()->hide();
+        if (auto *pos = frmPosInterface())
+            pos->hide();
+        QList<QPointer<QObject>> parts;
+        for (QObject *child : m_window->children())
+            if (!child->isWidgetType() && !child->inherits("QAction") && !child->inherits("QLayout"))
+                parts << child;
+        for (const QPointer<QObject> &part : std::as_const(parts))
+            delete part.data();
+        m_window.reset();
+        m_db.reset();
+    }
+
+    // Ctrl+P on a new prescription: header and totals rows, the running number counted from
+    // the day's saved prescriptions and raised per print, the chosen templates over the
+    // working lines, readable in the printed PDF.
+    void ctrlPStagesAndPrints()
+    {
+        for (qint64 n = 1; n <= 3; ++n)
+            addSavedPrescription(n);
+        addLine(2, 20, u"AMOXICILLIN"_s);
+        addLine(1, 10, u"ASPIRIN"_s);
+        fillPrescription();
+        ui()->CheckBox11->setChecked(true);
+        key(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+        QCOMPARE(printedNames(), (QStringList{u"C\\TJ1-F1"_s, u"C\\TK22"_s}));
+        const struct {
+            const char *column;
+            QString value;
+        } header[] = {
+            {"SHOMAR", u"0"_s},           {"SHONOS", u"4"_s},         {"NOEFRO", Plan},
+            {"NUMEBK", u"ALI"_s},         {"NUMBEM", u"0012345679"_s}, {"TARIWW", Visit},
+            {"GHABEL", u"45000"_s},       {"SAHMSA", u"12000"_s},     {"TARIK1", u"14031205"_s},
+            {"NBE", u"داروخانه آزمون"_s}, {"TARIKG", u"1403/12/05"_s}, {"NUMEOP", Operator},
+        };
+        for (const auto &h : header)
+            QVERIFY2(staged("CPRIN1", h.column) == h.value, h.column);
+        QVERIFY(!staged("CPRIN1", "JAFARS").isEmpty());
+        QVERIFY(db::scalar(u"SELECT \"NUMSAF\" FROM \"CPRIN1\""_s).isNull()); // empty boxes stay unwritten
+        QCOMPARE(staged("CPRIN7", "TARIKS"), u"12000"_s);
+        QCOMPARE(staged("CPRIN7", "HAGHFA"), u"5000"_s);
+        QCOMPARE(staged("CPRIN7", "SAHMBE"), u"3000"_s);
+        QCOMPARE(ui()->Edit245->text(), u"4"_s);
+
+        const QString text = pdfText(m_printed.at(0));
+        for (const QString &expected : {u"ASPIRIN"_s, u"AMOXICILLIN"_s, u"0012345679"_s, u"45000"_s, u"REZAEI"_s})
+            QVERIFY2(text.contains(expected), qPrintable(expected + u" not in:\n"_s + text));
+        QVERIFY(text.indexOf(u"ASPIRIN"_s) < text.indexOf(u"AMOXICILLIN"_s)); // line order
+
+        m_printed.clear();
+        key(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(staged("CPRIN1", "SHONOS"), u"5"_s);
+        QCOMPARE(db::scalar(u"SELECT COUNT(*) FROM \"CPRIN1\""_s).toInt(), 1);
+    }
+
+    // Words up to one rial below a thousand billion, none from there; a payable beyond 32
+    // bits prints.
+    void payableInWords()
+    {
+        fillPrescription();
+        const struct {
+            QString payable;
+            bool words;
+        } cases[] = {{u"999999999999"_s, true}, {u"1000000000000"_s, false}, {u"2147483648"_s, true}};
+        for (const auto &c : cases) {
+            ui()->MaskEdit13->setText(c.payable);
+            key(Qt::Key_P, Qt::ControlModifier);
+            QCOMPARE(staged("CPRIN1", "GHABEL"), c.payable);
+            QVERIFY2(staged("CPRIN1", "JAFARS").isEmpty() != c.words, qPrintable(c.payable));
+        }
+        QVERIFY(m_told.isEmpty());
+    }
+
+    // A negative payable shows the notice; an empty or unreadable one a message. Nothing is
+    // staged or printed by any of the four prints, and Ctrl+Q puts its boxes back.
+    void refusedPayable()
+    {
+        const struct {
+            const char *name;
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            bool saved;
+        } prints[] = {{"Ctrl+P new", Qt::Key_P, Qt::ControlModifier, false},
+                      {"Ctrl+P saved", Qt::Key_P, Qt::ControlModifier, true},
+                      {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, false},
+                      {"F2", Qt::Key_F2, Qt::NoModifier, false}};
+        for (const auto &p : prints) {
+            for (const QString &payable : {u"-1"_s, QString(), u"12x"_s}) {
+                fillPrescription(payable);
+                if (p.saved) {
+                    ui()->Button1->hide();
+                    ui()->Button23->show();
+                }
+                ui()->CheckBox3->setChecked(true);
+                ui()->CheckBox11->setChecked(true);
+                ui()->CheckBox16->setChecked(false);
+                m_told.clear();
+                key(p.key, p.modifiers);
+                if (payable == u"-1"_s) {
+                    QVERIFY2(Form106()->isVisible(), p.name);
+                    QVERIFY(!m_window->isEnabled());
+                    QTest::mouseClick(Form106()->Button1, Qt::LeftButton);
+                    QVERIFY(m_window->isEnabled());
+                } else {
+                    QVERIFY2(m_told.size() == 1, p.name);
+                }
+                QVERIFY2(test::rowCount(u"CPRIN1"_s) == 0 && test::rowCount(u"CPRIN7"_s) == 0, p.name);
+                QVERIFY2(m_printed.isEmpty(), p.name);
+                QVERIFY(ui()->CheckBox3->isChecked() && ui()->CheckBox11->isChecked() && !ui()->CheckBox16->isChecked());
+            }
+        }
+    }
+
+    // Ctrl+Q prints the text alone and leaves the boxes as they were, even when the
+    // management option unticks the text box after a print; Ctrl+P then does untick it.
+    // F2 prints only the patient copy, in preview mode too, without the viewer.
+    void textOnlyAndPatientCopy()
+    {
+        addLine(1, 10, u"ASPIRIN"_s);
+        fillPrescription();
+        Options::instance().set(u"APRIN1"_s, u"N"_s, true);
+        ui()->CheckBox3->setChecked(true);
+        ui()->CheckBox11->setChecked(true);
+        ui()->CheckBox16->setChecked(true);
+        key(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(printedNames(), QStringList{u"C\\B-EN1"_s});
+        QVERIFY(pdfText(m_printed.at(0)).contains(u"ASPIRIN"_s));
+        QVERIFY(ui()->CheckBox3->isChecked() && ui()->CheckBox11->isChecked() && ui()->CheckBox16->isChecked());
+        QCOMPARE(staged("CPRIN1", "SHOMAR"), u"0"_s);
+
+        m_printed.clear();
+        key(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(printedNames(), (QStringList{u"C\\B-EN1"_s, u"C\\TJ1-F1"_s, u"C\\TK22"_s}));
+        QVERIFY(!ui()->CheckBox16->isChecked());
+        m_printed.clear();
+        key(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(printedNames(), (QStringList{u"C\\TJ1-F1"_s, u"C\\TK22"_s}));
+
+        m_printed.clear();
+        openPanel();
+        click(ui()->RadioButton3); // preview
+        ui()->CheckBox3->setChecked(false);
+        ui()->CheckBox11->setChecked(false);
+        ui()->CheckBox16->setChecked(true);
+        key(Qt::Key_F2);
+        QCOMPARE(printedNames(), QStringList{u"C\\TK22"_s});
+        QVERIFY(!Form69()->isVisible());
+        QVERIFY(ui()->CheckBox16->isChecked()); // F2 runs no text print
+    }
+
+    // The print panel's radio interlocks and the viewer it hands to: a Persian preview of a
+    // new prescription opens the prescription report; the Persian invoice has no report.
+    void panelAndViewer()
+    {
+        addLine(1, 10, u"ASPIRIN"_s);
+        fillPrescription();
+        // On a 1366x768 screen the panel's controls neither overlap nor leave the panel.
+        m_window->move(0, 0);
+        m_window->resize(m_window->minimumSizeHint().expandedTo(QSize(1000, 600)));
+        openPanel();
+        QTest::qWait(50);
+        const QStringList offences = test::geometryOffences(m_window.get(), QRect(0, 0, 1366, 768));
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(u'\n')));
+        QVERIFY(ui()->RadioButton4->isChecked() && panel()->RadioButton7->isChecked() && panel()->RadioButton1->isChecked());
+        click(panel()->RadioButton8);
+        QVERIFY(panel()->RadioButton8->isChecked() && ui()->RadioButton4->isChecked() && !ui()->RadioButton3->isChecked());
+        click(ui()->RadioButton3);
+        QVERIFY(ui()->RadioButton3->isChecked() && panel()->RadioButton7->isChecked() && !panel()->RadioButton8->isChecked());
+        click(panel()->RadioButton2);
+        QVERIFY(ui()->RadioButton3->isChecked()); // the language is a group of its own
+
+        ui()->CheckBox11->setChecked(true);
+        key(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+        QVERIFY(Form69()->isVisible());
+        QCOMPARE(Form69()->currentReport()->templateName, u"C\\A-F1"_s);
+        QVERIFY(Form69()->currentReport()->html.contains(u"ASPIRIN"_s));
+        QVERIFY(!ui()->CheckBox11->isChecked());
+        // Preview mode prints only the patient copy of the last row.
+        QCOMPARE(printedNames(), QStringList{u"C\\TK22"_s});
+        Form69()->hide();
+
+        openPanel();
+        click(panel()->RadioButton8); // print with the invoice, still Persian
+        key(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(m_told, QStringList{reporting::noReportMessage()});
+        QVERIFY(!Form69()->isVisible());
+
+        // F9 and the back button close the panel.
+        openPanel();
+        key(Qt::Key_F9);
+        QVERIFY(!ui()->Panel38->isVisible());
+    }
+
+    // A box is stored for this computer when it is left.
+    void optionsStoredWhenLeft()
+    {
+        ui()->Edit338->setText(u"PC-TEST"_s);
+        openPanel();
+        ui()->CheckBox3->setFocus();
+        ui()->CheckBox3->setChecked(true);
+        key(Qt::Key_Tab);
+        QCOMPARE(test::rowCount(u"APRIN5"_s), 1);
+        QCOMPARE(db::scalar(u"SELECT \"TADY\" FROM \"APRIN5\" WHERE \"BHZENF\" = 'PC-TEST'"_s).toInt(), 1);
+        QVERIFY(db::scalar(u"SELECT \"TMARJO\" FROM \"APRIN5\""_s).isNull());
+        ui()->CheckBox11->setFocus();
+        key(Qt::Key_Tab);
+        QCOMPARE(db::scalar(u"SELECT \"TMARJO\" FROM \"APRIN5\""_s).toInt(), 0);
+        QCOMPARE(db::scalar(u"SELECT \"TADY\" FROM \"APRIN5\""_s).toInt(), 1);
+    }
+
+    // The letters replace each other; the save stores the last, or "-" without one.
+    void paymentLetters()
+    {
+        openPanel();
+        click(panel()->Button154);
+        QCOMPARE(ui()->Edit377->text(), u"N"_s);
+        click(panel()->Button152);
+        QCOMPARE(ui()->Edit377->text(), u"$"_s);
+        click(panel()->Button153);
+        QCOMPARE(ui()->Edit377->text(), u"s"_s);
+        click(panel()->Button155);
+        QCOMPARE(ui()->Edit377->text(), u"M"_s);
+        click(panel()->Button154);
+        click(panel()->Button152);
+
+        const qint64 a = test::stockedItem(u"A"_s, {.pharmacy = 10});
+        addLine(1, a, u"A"_s);
+        fillPrescription();
+        ui()->Button3->show();
+        key(Qt::Key_F1);
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+        QCOMPARE(db::scalar(u"SELECT \"DRYFT\" FROM \"C2\""_s).toString(), u"$"_s);
+        QVERIFY(ui()->Edit377->text().isEmpty());
+    }
+
+    // The save's print runs on the lines as saved, under the new number.
+    void printOnSave()
+    {
+        const qint64 a = test::stockedItem(u"A"_s, {.pharmacy = 10});
+        const qint64 b = test::stockedItem(u"B"_s, {.pharmacy = 10});
+        addLine(1, a, u"FIRSTDRUG"_s);
+        addLine(2, b, u"SECONDDRUG"_s, coverage_texts::NonInsured);
+        fillPrescription();
+        ui()->CheckBox12->setChecked(true);
+        ui()->CheckBox11->setChecked(false);
+        ui()->Button3->show();
+        key(Qt::Key_F1);
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+        QCOMPARE(test::rowCount(u"C2"_s), 1);
+        const QString number = db::scalar(u"SELECT \"NUMFA\" FROM \"C2\""_s).toString();
+        QCOMPARE(staged("CPRIN1", "SHOMAR"), number);
+        QCOMPARE(ui()->Edit337->text(), u"0"_s);
+        QCOMPARE(printedNames(), QStringList{u"C\\TJ1-F1"_s});
+        const QString text = pdfText(m_printed.at(0));
+        QVERIFY2(text.contains(u"FIRSTDRUG"_s) && text.contains(u"SECONDDRUG"_s), qPrintable(text));
+        QVERIFY(text.contains(u"REZAEI"_s));
+    }
+
+    // A reviewed prescription prints under its own number with the saved prescription's
+    // chain; with the payable box empty Shift+F1 charges the browser row's payable.
+    void savedPrescriptionFromTheBrowser()
+    {
+        Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 5, 4), QTime(10, 0)); });
+        Session::instance().refreshDate();
+        const QString today = Session::instance().persianDate();
+        const qint64 item = test::insertItem(u"A"_s);
+        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"TARIK1\", \"GHABEL\", \"JAMTOT\", "
+                 "\"NUMEOP\", \"NOEFRO\", \"DRYFT\", \"NUMEBK\", \"NUMEBB\", \"KASRMOJODI\", \"ROWVER\") "
+                 "VALUES (41, 41, ?, '09:00:00', ?, 6500, 7000, ?, ?, '-', 'ALI', 'SAVEDPATIENT', 1, 1)"_s,
+                 {today, QString(today).remove(u'/'), Operator, Plan});
+        db::exec(u"INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\") "
+                 "VALUES (41, 1, ?, 'SAVEDLINE', 2, '-', ?)"_s,
+                 {item, Plan});
+        ui()->Edit8->setText(Operator);
+        ui()->Edit47->setFocus();
+        key(Qt::Key_F4);
+        QVERIFY(ui()->Panel8->isVisible());
+        QCOMPARE(ui()->Panel8->ui()->DBEdit63->text(), u"41"_s);
+
+        ui()->MaskEdit13->clear();
+        key(Qt::Key_F1, Qt::ShiftModifier);
+        TfrmPosInterface *pos = frmPosInterface();
+        QVERIFY(pos->isVisible());
+        QCOMPARE(pos->findChild<QLineEdit *>(u"txtPaymentAmount"_s)->text(), u"6500"_s);
+        pos->hide();
+
+        key(Qt::Key_F8);
+        QVERIFY(ui()->Button23->isVisible());
+        QVERIFY(!ui()->MaskEdit13->text().isEmpty());
+        ui()->Edit249->setText(u"103"_s);
+        ui()->Edit251->setText(u"NOS4"_s);
+        ui()->CheckBox3->setChecked(true);
+        ui()->CheckBox11->setChecked(true);
+        m_told.clear();
+        key(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+        QCOMPARE(printedNames(), (QStringList{u"C\\TJ1KH-F1"_s, u"C\\TK22"_s}));
+        QCOMPARE(staged("CPRIN1", "SHOMAR"), u"41"_s);
+        QVERIFY(pdfText(m_printed.at(0)).contains(u"SAVEDLINE"_s));
+    }
+
+    // An edit keeps the stored letter unless a letter button is pressed before its save.
+    void editKeepsTheStoredLetter()
+    {
+        Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 5, 4), QTime(10, 0)); });
+        Session::instance().refreshDate();
+        Session::instance().signIn(QString(), u"SMITH"_s, u"JOHN"_s, u"sj"_s, u"1"_s);
+        const QString today = Session::instance().persianDate();
+        const qint64 item = test::stockedItem(u"A"_s, {.pharmacy = 10});
+        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"TARIK1\", \"GHABEL\", \"JAMTOT\", "
+                 "\"NUMEOP\", \"NOEFRO\", \"DRYFT\", \"NUMEBK\", \"NUMEBB\", \"KASRMOJODI\", \"ROWVER\") "
+                 "VALUES (52, 52, ?, '09:00:00', ?, 6500, 7000, ?, 'OTC', 'N', 'ALI', 'REZAEI', 1, 1)"_s,
+                 {today, QString(today).remove(u'/'), Operator});
+        db::exec(u"INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\") "
+                 "VALUES (52, 1, ?, 'A', 2, '-', 'OTC')"_s,
+                 {item});
+        ui()->Edit47->setFocus();
+        key(Qt::Key_F4);
+        key(Qt::Key_F7);
+        QVERIFY(ui()->Button12->isVisible());
+        QCOMPARE(ui()->Edit377->text(), u"N"_s);
+        key(Qt::Key_F1);
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+        QCOMPARE(db::scalar(u"SELECT \"DRYFT\" FROM \"C2\" WHERE \"NUMFA\" = 52"_s).toString(), u"N"_s);
+    }
+
+    // "set pos" opens this computer's terminal settings.
+    void terminalSettings()
+    {
+        openPanel();
+        click(panel()->Button138);
+        QVERIFY(Form142()->isVisible());
+        Form142()->hide();
+    }
+
+    // Shift+F1 hands the payable, else the browser row's, with the mark "1"; not while the
+    // card-payment window is open.
+    void cardTerminalHandOff()
+    {
+        fillPrescription(u"45000"_s);
+        key(Qt::Key_F1, Qt::ShiftModifier);
+        TfrmPosInterface *pos = frmPosInterface();
+        QVERIFY(pos->isVisible());
+        QCOMPARE(pos->findChild<QLineEdit *>(u"txtPaymentAmount"_s)->text(), u"45000"_s);
+        QCOMPARE(pos->findChild<QLineEdit *>(u"Edit9"_s)->text(), u"1"_s);
+        pos->findChild<QLineEdit *>(u"txtPaymentAmount"_s)->setText(u"1"_s);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        ui()->Edit47->setFocus();
+        key(Qt::Key_F1, Qt::ShiftModifier);
+        QCOMPARE(pos->findChild<QLineEdit *>(u"txtPaymentAmount"_s)->text(), u"1"_s);
+    }
+};
+
+TARVAN_TEST(PrescriptionPrintWindowTest)
+#include "prescription_print_window_test.moc"

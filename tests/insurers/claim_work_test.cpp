@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The claim work on the database: the selection of a claim, the claim file byte for byte
+// against files written by hand, and the paging of the claim lists.
+#include "db/database.h"
+#include "db_fixture.h"
+#include "insurers/claim_file.h"
+#include "insurers/claim_lists.h"
+#include "insurers/claim_selection.h"
+#include "insurers/plan_names.h"
+#include "test_registry.h"
+
+#include <QFile>
+#include <QTest>
+#include <memory>
+
+using namespace tarvan;
+using namespace tarvan::insurers;
+
+namespace {
+
+struct Header {
+    qint64 number = 0;
+    QString plan;
+    QString visit;
+    QString registration;
+    QString validity;
+    QVariant insuranceNumber;
+    QVariant page;
+    QString council;
+    qint64 total = 0;
+    qint64 patient = 0;
+    qint64 organisation = 0;
+    qint64 fee = 0;
+    QVariant firstName = QStringLiteral("ALI");
+};
+
+void addPrescription(const Header &h)
+{
+    db::exec(QStringLiteral("INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", \"TARIAT\", \"NUMBEM\", "
+                            "\"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", \"HAGHFA\", \"NUMEBK\", \"ROWVER\") "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+             {h.number, h.number, h.plan, h.visit, h.registration.isEmpty() ? h.visit : h.registration, h.validity,
+              h.insuranceNumber, h.page, h.council, h.total, h.patient, h.organisation, h.fee, h.firstName});
+}
+
+void addLine(qint64 number, int row, qint64 item, const QString &prescribed, const QString &dispensed, qint64 total,
+             qint64 organisation, qint64 patient, const QString &article = QStringLiteral("-"))
+{
+    db::exec(QStringLiteral("INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"TAGHAZ\", \"NAMBER\", \"SALTOT\", \"SAHMSA\", "
+                            "\"SAHMBE\", \"ARTICL\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {number, row, item, prescribed, dispensed, total, organisation, patient, article});
+}
+
+void addPlan(const QString &name, int order, const QString &payer, int s, int s1, const QString &pharmacyCode,
+             const QString &type)
+{
+    db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\", \"CODB\", \"NUMEB\", "
+                            "\"CODBET\", \"CODBAR\") VALUES (?, ?, ?, ?, ?, ?, 'CLAIM', ?, 'T00N00')"),
+             {name, order, s, s1, payer, pharmacyCode, type});
+}
+
+void addPatient(const QString &number, const QString &birth)
+{
+    db::exec(QStringLiteral("INSERT INTO \"AAA\" (\"FORM1\", \"DOZ1\") VALUES (?, ?)"), {number, birth});
+}
+
+qint64 itemWithGenericCode(const QString &name, const QString &generic)
+{
+    const qint64 item = test::insertItem(name);
+    db::exec(QStringLiteral("UPDATE \"D\" SET \"COD5\" = ? WHERE \"COD1\" = ?"), {generic, item});
+    return item;
+}
+
+ClaimPlan planNamed(const QString &name)
+{
+    for (const ClaimPlan &p : claimPlans())
+        if (p.name == name)
+            return p;
+    qFatal("no plan");
+}
+
+QList<qint64> numbersOf(QSqlQuery q)
+{
+    QList<qint64> numbers;
+    while (q.next())
+        numbers << q.value(QStringLiteral("NUMFA")).toLongLong();
+    return numbers;
+}
+
+QByteArray expectedFile(const char *name)
+{
+    QFile f(QFINDTESTDATA(QStringLiteral("claim_files/") + QLatin1String(name)));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("expected file %s missing", name);
+    return f.readAll();
+}
+
+const QString January = QStringLiteral("14030101");
+const QString JanuaryEnd = QStringLiteral("14030131");
+
+} // namespace
+
+class ClaimWorkTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::DbFixture> m_db;
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<test::DbFixture>();
+        db::exec(QStringLiteral("UPDATE \"CHAGHF\" SET \"KAMTAR\" = 3000"));
+    }
+    void cleanup() { m_db.reset(); }
+
+    void twinNames_data()
+    {
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<QString>("twin");
+        QTest::newRow("plain") << "X" << "X*";
+        QTest::newRow("starred") << "X*" << "X";
+        QTest::newRow("blank before star") << "X *" << "X";
+    }
+    void twinNames()
+    {
+        QFETCH(QString, plan);
+        QFETCH(QString, twin);
+        QCOMPARE(twinPlanName(plan), twin);
+    }
+
+    // A plan claims its starred twin's prescriptions too, in visit-date order, within the
+    // inclusive period; the registration date may carry the period instead.
+    void selectionOfPlanAndTwin()
+    {
+        addPrescription({.number = 1, .plan = "X", .visit = "14030110"});
+        addPrescription({.number = 2, .plan = "X*", .visit = "14030101"});
+        addPrescription({.number = 3, .plan = "X", .visit = "14030131"});
+        addPrescription({.number = 4, .plan = "X", .visit = "14030201"});
+        addPrescription({.number = 5, .plan = "Y", .visit = "14030105"});
+        // Visited before the period, registered inside it.
+        addPrescription({.number = 6, .plan = "X", .visit = "14021229", .registration = "14030102"});
+        addPrescription({.number = 7, .plan = "X ", .visit = "14030103"});
+        const QList<qint64> both{2, 1, 3};
+        QCOMPARE(numbersOf(selectClaimPrescriptions({January, JanuaryEnd, "X"})), both);
+        QCOMPARE(numbersOf(selectClaimPrescriptions({January, JanuaryEnd, "X*"})), both);
+        // "X *" goes with "X", not with "X*".
+        addPrescription({.number = 8, .plan = "X *", .visit = "14030104"});
+        QCOMPARE(numbersOf(selectClaimPrescriptions({January, JanuaryEnd, "X *"})), (QList<qint64>{8, 1, 3}));
+        ClaimSelection byRegistration{January, JanuaryEnd, "X"};
+        byRegistration.byRegistration = true;
+        QCOMPARE(numbersOf(selectClaimPrescriptions(byRegistration)), (QList<qint64>{6, 2, 1, 3}));
+    }
+
+    // The two armed-forces plans go together whatever plan is chosen; without a mark every
+    // first name, an empty one included, is taken; a mark takes the names it begins.
+    void armedForcesWithAndWithoutMark()
+    {
+        addPrescription({.number = 1, .plan = plan_names::ArmedForces, .visit = "14030105", .firstName = "*ALI"});
+        addPrescription({.number = 2, .plan = plan_names::ArmedForcesVeterans, .visit = "14030106", .firstName = QVariant()});
+        addPrescription({.number = 3, .plan = plan_names::ArmedForces, .visit = "14030107", .firstName = "REZA"});
+        addPrescription({.number = 4, .plan = "X", .visit = "14030107", .firstName = "*ALI"});
+        addPrescription({.number = 5, .plan = plan_names::ArmedForces, .visit = "14030107", .firstName = "_ALI"});
+        ClaimSelection s{January, JanuaryEnd, "X"};
+        s.armedForces = true;
+        QCOMPARE(numbersOf(selectClaimPrescriptions(s)), (QList<qint64>{1, 2, 3, 5}));
+        s.mark = QStringLiteral("*");
+        QCOMPARE(numbersOf(selectClaimPrescriptions(s)), (QList<qint64>{1}));
+        // The mark only filters the armed-forces selection.
+        s.armedForces = false;
+        QCOMPARE(numbersOf(selectClaimPrescriptions(s)), (QList<qint64>{4}));
+    }
+
+    void prescriberNumbers_data()
+    {
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("written");
+        const QString m = QStringLiteral(u"م");
+        QTest::newRow("services, one digit") << plan_names::ServicesSelfEmployed << m + "-1" << "901";
+        QTest::newRow("services, seven digits") << plan_names::ServicesRural << m + "-1234567" << "901234567";
+        QTest::newRow("midwife") << plan_names::SocialMidwife << m + "-1234567" << "1234567*";
+        QTest::newRow("social normal") << plan_names::SocialNormal << m + "-12" << "12*";
+        QTest::newRow("armed forces unchanged") << plan_names::ArmedForces << m + "-1234567" << m + "-1234567";
+        QTest::newRow("two characters") << plan_names::ServicesRural << m + "1" << m + "1";
+        QTest::newRow("ten characters") << plan_names::ServicesRural << m + "-12345678" << m + "-12345678";
+        QTest::newRow("other first letter") << plan_names::SocialMidwife << QStringLiteral(u"ن-123") << QStringLiteral(u"ن-123");
+        QTest::newRow("twelve characters cut") << plan_names::ServicesRural << "123456789012" << "1234567890";
+        QTest::newRow("twelve with the letter") << plan_names::ServicesRural << m + "-1234567890" << m + "-12345678";
+    }
+    void prescriberNumbers()
+    {
+        QFETCH(QString, plan);
+        QFETCH(QString, number);
+        QFETCH(QString, written);
+        QCOMPARE(claimPrescriberNumber(plan, number), written);
+    }
+
+    // A birth date is taken only from a registry row that is surely the patient's.
+    void birthDates()
+    {
+        addPatient("12345678901", "1350/01/01");
+        addPatient("1234567890", "1360/05/09");
+        addPatient("9876543210", "1340/01/01");
+        addPatient("55555555551", "1370/02/03");
+        addPatient("777", "1380/11/12");
+        QCOMPARE(claimBirthDate(QString()), QString());
+        QCOMPARE(claimBirthDate("1234567890"), QStringLiteral("13600509"));   // the exact row first
+        QCOMPARE(claimBirthDate("123456789099"), QStringLiteral("13600509")); // its first ten
+        QCOMPARE(claimBirthDate("5555555555"), QStringLiteral("13700203"));   // a row beginning with it
+        QCOMPARE(claimBirthDate("98765"), QString());                         // short: no other patient's row
+        QCOMPARE(claimBirthDate("777"), QStringLiteral("13801112"));          // short, exact
+        QCOMPARE(claimBirthDate("5"), QString());
+    }
+
+    // Payer "shared": folding by the shares, the fee record by the threshold, a block with
+    // only non-insured lines, the council number, Persian letters and sums above 2^31.
+    void sharedPayerFile()
+    {
+        addPlan(plan_names::ServicesSelfEmployed, 10, QStringLiteral(u"مشترک"), 90, 10, QStringLiteral(u"کگی12"), "21");
+        addPatient("12345678901", "1350/01/01");
+        addPatient("1234567890", "1360/05/09");
+        addPatient("9876543210", "1340/01/01");
+        const qint64 a = itemWithGenericCode("A", "11223");
+        const qint64 b = itemWithGenericCode("B", "44556");
+        addPrescription({.number = 101, .plan = plan_names::ServicesSelfEmployed, .visit = "14030105", .registration = "14030106",
+                         .validity = "14030130", .insuranceNumber = "1234567890", .page = 3, .council = QStringLiteral(u"م-12345"),
+                         .total = 100000, .patient = 10000, .organisation = 90000, .fee = 2500});
+        addLine(101, 2, a, "2", "1.5", 60000, 54000, 6000);
+        addLine(101, 1, b, "1", "1", 40000, 36000, 4000);
+        addLine(101, 3, b, "1", "1", 9000, 0, 9000, QStringLiteral(u"غيربيمه اي"));
+        addPrescription({.number = 102, .plan = plan_names::ServicesSelfEmployed + "*", .visit = "14030110",
+                         .validity = "14030210", .insuranceNumber = "98765", .council = "123456789012",
+                         .total = 3000000000LL, .patient = 0, .organisation = 3000000000LL, .fee = 3000});
+        addLine(102, 1, a, "1", "1", 5000, 0, 5000, QStringLiteral(u"غيربيمه اي"));
+        addPrescription({.number = 103, .plan = plan_names::ServicesSelfEmployed, .visit = "14030201", .fee = 1});
+        addPrescription({.number = 104, .plan = plan_names::ServicesRural, .visit = "14030105", .fee = 1});
+
+        ClaimFileRequest r;
+        r.plan = planNamed(plan_names::ServicesSelfEmployed);
+        r.selection = {January, JanuaryEnd, r.plan.name};
+        r.councilNumber = QStringLiteral("4567");
+        const ClaimFile file = buildClaimFile(r);
+        QVERIFY2(file.ok(), qPrintable(file.error));
+        QCOMPARE(file.prescriptions, 2);
+        QCOMPARE(file.bytes, expectedFile("shared_payer.txt"));
+    }
+
+    // Payer "organisation": the fee record is written for a zero fee too.
+    void organisationPayerFile()
+    {
+        addPlan(plan_names::SocialMidwife, 10, QStringLiteral(u"سازمان"), 100, 0, "SS9", "7");
+        const qint64 b = itemWithGenericCode("B", "44556");
+        addPrescription({.number = 201, .plan = plan_names::SocialMidwife, .visit = "14030103", .validity = "14030133",
+                         .page = 1, .council = QStringLiteral(u"م-1234567"), .total = 50000, .patient = 0,
+                         .organisation = 50000, .fee = 0});
+        addLine(201, 1, b, "3", "3", 50000, 50000, 0);
+        ClaimFileRequest r;
+        r.plan = planNamed(plan_names::SocialMidwife);
+        r.selection = {January, JanuaryEnd, r.plan.name};
+        const ClaimFile file = buildClaimFile(r);
+        QVERIFY2(file.ok(), qPrintable(file.error));
+        QCOMPARE(file.bytes, expectedFile("organisation_payer.txt"));
+    }
+
+    // The veterans' fee rule on a shared plan: a prescription without patient share claims
+    // the fee whole in one record; another keeps the shared record and its amounts.
+    void veteranFeeFile()
+    {
+        addPlan(plan_names::ArmedForces, 10, QStringLiteral(u"مشترک"), 80, 20, "AF1", "5");
+        addPrescription({.number = 301, .plan = plan_names::ArmedForces, .visit = "14030102", .validity = "14030132",
+                         .insuranceNumber = "1", .page = 2, .council = QStringLiteral(u"م-12"), .total = 20000, .patient = 0,
+                         .organisation = 20000, .fee = 3000});
+        addPrescription({.number = 302, .plan = plan_names::ArmedForces, .visit = "14030104", .validity = "14030134",
+                         .insuranceNumber = "2", .page = 2, .council = QStringLiteral(u"م-12"), .total = 10000, .patient = 500,
+                         .organisation = 9500, .fee = 2000});
+        ClaimFileRequest r;
+        r.plan = planNamed(plan_names::ArmedForces);
+        r.selection = {January, JanuaryEnd, r.plan.name};
+        r.veteranFee = true;
+        const ClaimFile file = buildClaimFile(r);
+        QVERIFY2(file.ok(), qPrintable(file.error));
+        QCOMPARE(file.bytes, expectedFile("veteran_fee.txt"));
+    }
+
+    // Payer "insured": no fee record and no folding.
+    void insuredPayerHasNoFeeRecord()
+    {
+        addPlan("P", 10, QStringLiteral(u"بيمه شده"), 70, 30, "C", "1");
+        addPrescription({.number = 1, .plan = "P", .visit = "14030102", .total = 7000, .patient = 2100, .organisation = 4900,
+                         .fee = 2500});
+        ClaimFileRequest r;
+        r.plan = planNamed("P");
+        r.selection = {January, JanuaryEnd, "P"};
+        const ClaimFile file = buildClaimFile(r);
+        QVERIFY(file.ok());
+        QVERIFY(file.bytes.contains("<PP>7000</PP><PS>2100</PS><IS>4900</IS>\r\n</PH>\r\n<BY>\r\n</BY>\r\n"));
+    }
+
+    // No file for an empty period or a character the code page lacks.
+    void refusedFiles()
+    {
+        addPlan("P", 10, QStringLiteral(u"سازمان"), 100, 0, "C", "1");
+        addPrescription({.number = 1, .plan = "P", .visit = "14030102", .insuranceNumber = QStringLiteral(u"12€"), .fee = 1});
+        ClaimFileRequest r;
+        r.plan = planNamed("P");
+        r.selection = {QString(), JanuaryEnd, "P"};
+        ClaimFile file = buildClaimFile(r);
+        QVERIFY(!file.ok());
+        QVERIFY(file.bytes.isEmpty());
+        r.selection = {January, JanuaryEnd, "P"};
+        db::exec(QStringLiteral("UPDATE \"C2\" SET \"NUMBEM\" = ?"), {QStringLiteral(u"12\u4e2d")});
+        file = buildClaimFile(r);
+        QVERIFY(!file.ok());
+        QVERIFY(file.bytes.isEmpty());
+    }
+
+    void listPages_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("page");
+        QTest::newRow("35") << 35 << 1;
+        QTest::newRow("36") << 36 << 2;
+        QTest::newRow("71") << 71 << 2;
+        QTest::newRow("72") << 72 << 3;
+    }
+    void listPages()
+    {
+        QFETCH(int, position);
+        QFETCH(int, page);
+        QCOMPARE(claimListPage(position), page);
+    }
+
+    void listCodes_data()
+    {
+        QTest::addColumn<QString>("payer");
+        QTest::addColumn<bool>("veteran");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("insured") << QStringLiteral(u"بيمه شده") << false << "A";
+        QTest::newRow("organisation") << QStringLiteral(u"سازمان") << false << "B";
+        QTest::newRow("shared") << QStringLiteral(u"مشترک") << false << "C";
+        QTest::newRow("veterans' fee") << QStringLiteral(u"سازمان") << true << "E";
+        QTest::newRow("other payer") << "?" << false << "";
+    }
+    void listCodes()
+    {
+        QFETCH(QString, payer);
+        QFETCH(bool, veteran);
+        QFETCH(QString, code);
+        QCOMPARE(insurerListCode(payer, veteran), code);
+    }
+
+    // 72 prescriptions: pages 1, 2 and 3 stamped with the operator; the operator's header
+    // row replaced, another operator's kept.
+    void listStampsPagesAndHeader()
+    {
+        for (int i = 1; i <= 72; ++i)
+            addPrescription({.number = i, .plan = "X", .visit = QStringLiteral("140301%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))});
+        addPrescription({.number = 100, .plan = "Y", .visit = "14030105"});
+        db::exec(QStringLiteral("INSERT INTO \"CPRIN4\" (\"OPRATO\", \"NOF\") VALUES ('OP', 'OLD'), ('OTHER', 'KEEP')"));
+        ClaimListRequest r;
+        r.selection = {January, JanuaryEnd, "X"};
+        r.operatorKey = QStringLiteral("OP");
+        r.periodStart = QStringLiteral("1403/01/01");
+        r.periodEnd = QStringLiteral("1403/01/31");
+        r.today = QStringLiteral("1403/02/02");
+        r.pharmacyName = QStringLiteral("P");
+        const reporting::ReportData data = writeClaimList(r);
+        QCOMPARE(data.rows.size(), 72);
+        const QList<qint64> order = numbersOf(selectClaimPrescriptions(r.selection));
+        for (int position : {1, 35, 36, 71, 72}) {
+            const QVariant page = db::scalar(QStringLiteral("SELECT \"SHSAFE\" FROM \"C2\" WHERE \"NUMFA\" = ? AND \"OPRATO\" = 'OP'"),
+                                             {order.at(position - 1)});
+            QCOMPARE(page.toInt(), claimListPage(position));
+            QCOMPARE(data.rows.at(position - 1).value(QStringLiteral("SHSAFE")).toInt(), claimListPage(position));
+        }
+        QVERIFY(db::scalar(QStringLiteral("SELECT \"SHSAFE\" FROM \"C2\" WHERE \"NUMFA\" = 100")).isNull());
+        QSqlQuery h = db::exec(QStringLiteral("SELECT \"TARKH1\", \"TARKH2\", \"TARIKG\", \"NBE\", \"NOF\" FROM \"CPRIN4\" WHERE \"OPRATO\" = 'OP'"));
+        QVERIFY(h.next());
+        QCOMPARE(h.value(0).toString() + h.value(1).toString() + h.value(2).toString() + h.value(3).toString() + h.value(4).toString(),
+                 QStringLiteral("1403/01/011403/01/311403/02/02PX"));
+        QVERIFY(!h.next());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"NOF\" FROM \"CPRIN4\" WHERE \"OPRATO\" = 'OTHER'")).toString(), QStringLiteral("KEEP"));
+    }
+};
+
+TARVAN_TEST(ClaimWorkTest)
+#include "claim_work_test.moc"
