@@ -341,7 +341,7 @@ private slots:
         qInfo().noquote() << "unbuilt handlers:" << unbuilt.join(QStringLiteral(", "));
         const QStringList expected{
             QStringLiteral("Button126Click"),
-            QStringLiteral("Button147Click"),
+            QStringLiteral("Button147Click")};
         QCOMPARE(unbuilt, expected);
     }
 
