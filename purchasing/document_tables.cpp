@@ -40,7 +40,12 @@ int workingRowCount(Family family, const QString &operatorKey)
 
 db::StockMove applyRowStockEffect(Family family, const QString &operatorKey, int radef, int direction)
 {
-    const QString table = db::quoted(workingTable(family));
+    return applyRowStockEffectOn(workingTable(family), operatorKey, radef, direction);
+}
+
+db::StockMove applyRowStockEffectOn(const QString &rowsTable, const QString &operatorKey, int radef, int direction)
+{
+    const QString table = db::quoted(rowsTable);
     const QString where = QStringLiteral(" WHERE \"OPRATO\" = ? AND \"RADEF\" = ?");
     QSqlQuery row = db::exec(QStringLiteral("SELECT \"COD1\", \"NAMBER\", \"ANTGAL\" FROM %1").arg(table) + where,
                              {operatorKey, radef});

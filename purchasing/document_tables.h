@@ -28,6 +28,8 @@ QString workingGoodsTotal(Family family, const QString &operatorKey);
 // Throws DbError (with a Persian message naming the code) when the item has no row in D or
 // the row is missing; nothing is written then.
 db::StockMove applyRowStockEffect(Family family, const QString &operatorKey, int radef, int direction);
+// The same step on another table of the operator's rows (an edit copy).
+db::StockMove applyRowStockEffectOn(const QString &rowsTable, const QString &operatorKey, int radef, int direction);
 
 } // namespace tarvan::purchasing
 

@@ -32,8 +32,10 @@ QString buttonForKey(Family family, int key, bool control, const ControlState &s
         return key == Qt::Key_Z && purchase ? AddProductAction : QString();
     switch (key) {
     case Qt::Key_F9:
+        // Delete mode's own way out comes before the back button of an edit, which would
+        // throw the edit away.
         return firstShown({{s("Panel15"), s("Button20")}, {s("Panel16"), s("Button26")}, {s("Panel8"), s("Button10")},
-                           {s("Panel38"), s("Button41")}, {s("Button14"), s("Button14")}, {s("Button8"), s("Button8")},
+                           {s("Panel38"), s("Button41")}, {s("Button8"), s("Button8")}, {s("Button14"), s("Button14")},
                            {s("Button2"), s("Button2")}},
                           shown);
     case Qt::Key_F1:

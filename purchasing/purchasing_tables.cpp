@@ -266,6 +266,39 @@ void declarePurchasingTables(Schema &schema)
     mprin2.indexes = {Index{{QStringLiteral("OPRATO")}}};
     schema.add(mprin2);
 
+    // Print buffers of the purchase and return windows and their year charts, one row (the
+    // chart: twelve) per operator; every value is kept as the text the print shows.
+    const auto textTable = [&](const char *name, const QStringList &names) {
+        TableDecl t;
+        t.name = QString::fromLatin1(name);
+        for (const QString &c : names)
+            t.columns << text(c, c == QLatin1String("JAFARS") || c == QLatin1String("TOZIHT") ? 0 : 200);
+        t.indexes = {Index{{QStringLiteral("OPRATO")}}};
+        return t;
+    };
+    const QStringList documentPrint{
+        QStringLiteral("TARIKH"), QStringLiteral("SAAT"),   QStringLiteral("NUMEOP"), QStringLiteral("OPRATO"),
+        QStringLiteral("NUMFAM"), QStringLiteral("NUMEFR"), QStringLiteral("JAMBAH"), QStringLiteral("TAKHFI"),
+        QStringLiteral("AVAREZ"), QStringLiteral("KHDAMA"), QStringLiteral("JAMTOT"), QStringLiteral("TOZIHT"),
+        QStringLiteral("NBE"),    QStringLiteral("TARIKG"), QStringLiteral("JAFARS"), QStringLiteral("username"),
+        QStringLiteral("SHOMAR")};
+    const QStringList listPrint{QStringLiteral("NBE"), QStringLiteral("OPRATO"), QStringLiteral("TARIKG")};
+    const QStringList monthly{QStringLiteral("MAH"), QStringLiteral("JAMTOT"), QStringLiteral("OPRATO")};
+    schema.add(textTable("FPRIN1", documentPrint));
+    schema.add(textTable("purchasing_BPRIN1", documentPrint));
+    schema.add(textTable("FPRIN2", listPrint));
+    schema.add(textTable("BPRIN2", listPrint));
+    schema.add(textTable("FNMAH", monthly));
+    schema.add(textTable("BNMAH", monthly));
+
+    // This pharmacy's identifying text, which invoices sent from another pharmacy carry;
+    // the installation sets it.
+    TableDecl n;
+    n.name = QStringLiteral("N");
+    n.columns = {text(QStringLiteral("NAME"), 200)};
+    n.seedRows = {QVariantMap{{QStringLiteral("NAME"), QString()}}};
+    schema.add(n);
+
     // The last transfer sheet number given (the column is spelled so).
     TableDecl mmmmm;
     mmmmm.name = QStringLiteral("MMMMM");

@@ -72,6 +72,47 @@ bool isNonInsured(const QString &articl)
         || articl == QStringLiteral("غيربيمه  اي");
 }
 
+void writePurchasedItemValues(const QString &rowsTable, const QString &op, int radef, QSet<qint64> &dated)
+{
+    QSqlQuery row = db::exec(QStringLiteral("SELECT w.\"COD1\", w.\"DATAAN\", w.\"BUYUNI\", w.\"SALEUNI\", "
+                                            "d.\"ARTICL\" FROM %1 w JOIN \"D\" d ON d.\"COD1\" = w.\"COD1\" "
+                                            "WHERE w.\"OPRATO\" = ? AND w.\"RADEF\" = ?")
+                                 .arg(db::quoted(rowsTable)),
+                             {op, radef});
+    if (!row.next())
+        return;
+    const qint64 code = row.value(0).toLongLong();
+    const QString expiry = row.value(1).toString();
+    const qint64 buy = row.value(2).toLongLong();
+    const qint64 sale = row.value(3).toLongLong();
+    const bool nonInsured = isNonInsured(row.value(4).toString());
+    row.finish();
+    QStringList sets;
+    QVariantList params;
+    if (!expiry.isEmpty()) {
+        sets << QStringLiteral("\"DATAAN\" = ?");
+        params << expiry;
+        dated.insert(code);
+    } else if (!dated.contains(code)) {
+        sets << QStringLiteral("\"DATAAN\" = ?");
+        params << NoExpiry;
+    }
+    // A price of 0 (the bonus row) never replaces the item's price, and only a
+    // non-insured item takes its sale price from the invoice.
+    if (buy != 0) {
+        sets << QStringLiteral("\"BUY\" = ?");
+        params << buy;
+    }
+    if (sale != 0 && nonInsured) {
+        sets << QStringLiteral("\"SALE1\" = ?");
+        params << sale;
+    }
+    if (sets.isEmpty())
+        return;
+    params << code;
+    db::exec(QStringLiteral("UPDATE \"D\" SET %1 WHERE \"COD1\" = ?").arg(sets.join(QStringLiteral(", "))), params);
+}
+
 Registration registerDocument(Family family, const DocumentBoxes &boxes, const std::function<void()> &afterStockWalk)
 {
     const bool purchase = family == Family::Purchase;
@@ -122,47 +163,11 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
     }
 
     // The stock walk, and for a purchase the item's expiry and prices.
-    const QString working = db::quoted(workingTable(family));
     QSet<qint64> dated; // items whose expiry an earlier row of this document has set
     for (int radef : radefs) {
         applyRowStockEffect(family, op, radef, purchase ? 1 : -1);
-        if (!purchase)
-            continue;
-        QSqlQuery row = db::exec(QStringLiteral("SELECT w.\"COD1\", w.\"DATAAN\", w.\"BUYUNI\", w.\"SALEUNI\", "
-                                                "d.\"ARTICL\" FROM %1 w JOIN \"D\" d ON d.\"COD1\" = w.\"COD1\" "
-                                                "WHERE w.\"OPRATO\" = ? AND w.\"RADEF\" = ?")
-                                     .arg(working),
-                                 {op, radef});
-        if (!row.next())
-            continue;
-        const qint64 code = row.value(0).toLongLong();
-        const QString expiry = row.value(1).toString();
-        const qint64 buy = row.value(2).toLongLong();
-        const qint64 sale = row.value(3).toLongLong();
-        QStringList sets;
-        QVariantList params;
-        if (!expiry.isEmpty()) {
-            sets << QStringLiteral("\"DATAAN\" = ?");
-            params << expiry;
-            dated.insert(code);
-        } else if (!dated.contains(code)) {
-            sets << QStringLiteral("\"DATAAN\" = ?");
-            params << NoExpiry;
-        }
-        // A price of 0 (the bonus row) never replaces the item's price, and only a
-        // non-insured item takes its sale price from the invoice.
-        if (buy != 0) {
-            sets << QStringLiteral("\"BUY\" = ?");
-            params << buy;
-        }
-        if (sale != 0 && isNonInsured(row.value(4).toString())) {
-            sets << QStringLiteral("\"SALE1\" = ?");
-            params << sale;
-        }
-        if (sets.isEmpty())
-            continue;
-        params << code;
-        db::exec(QStringLiteral("UPDATE \"D\" SET %1 WHERE \"COD1\" = ?").arg(sets.join(QStringLiteral(", "))), params);
+        if (purchase)
+            writePurchasedItemValues(workingTable(family), op, radef, dated);
     }
     if (afterStockWalk)
         afterStockWalk();

@@ -6,6 +6,7 @@
 // rows in place.
 #include "purchasing/document_tables.h"
 
+#include <QSet>
 #include <functional>
 
 namespace tarvan::purchasing {
@@ -31,6 +32,12 @@ struct Registration {
 
 // An item whose stored sale price the purchase may set.
 bool isNonInsured(const QString &articl);
+
+// A purchased row's effect on its item, after its stock step: the expiry (an empty one
+// "00000000", unless an earlier row of the document in `dated` set the item's), the
+// purchase price unless 0, and a non-insured item's sale price unless 0. Inside the
+// caller's transaction; a row whose item is missing writes nothing.
+void writePurchasedItemValues(const QString &rowsTable, const QString &operatorKey, int radef, QSet<qint64> &dated);
 
 // Throws DbError (after rolling everything back) when any step fails. `afterStockWalk`
 // runs inside the transaction once the stock has moved; tests make it throw.

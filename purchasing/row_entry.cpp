@@ -24,9 +24,11 @@ QString nonNull(const QString &text)
     return text.isEmpty() ? QStringLiteral("") : text;
 }
 
+} // namespace
+
 // The counters after the row: the location's counter moves, the totals follow from their
 // components as the posting computes them.
-db::StockCounters after(const db::StockCounters &before, const QString &location, Quantity delta)
+db::StockCounters countersAfter(const db::StockCounters &before, const QString &location, Quantity delta)
 {
     db::StockCounters a = before;
     if (const auto where = db::locationFromRowText(location)) {
@@ -40,7 +42,6 @@ db::StockCounters after(const db::StockCounters &before, const QString &location
     return a;
 }
 
-} // namespace
 
 AddedRow addWorkingRow(Family family, const RowInput &row)
 {
@@ -77,7 +78,7 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
 
     result.salePrice = purchase && !nonInsured ? itemSale1 : row.salePrice;
     const db::StockCounters before = db::StockDocumentPosting().counters(row.code);
-    const db::StockCounters afterRow = after(before, row.location, purchase ? *quantity : -*quantity);
+    const db::StockCounters afterRow = countersAfter(before, row.location, purchase ? *quantity : -*quantity);
 
     QStringList columns{QStringLiteral("RADEF"), QStringLiteral("COD1"), QStringLiteral("NAME1"),
                         QStringLiteral("NAME3"), QStringLiteral("FORM"), QStringLiteral("DOZ"),

@@ -31,6 +31,10 @@ struct AddedRow {
     QString salePrice;      // the sale price the row took (an insured item's own price)
 };
 
+// The counters after a row of `location` moved by `delta`: the location's counter moves (no
+// location matched exactly, none does), the totals follow from their components.
+db::StockCounters countersAfter(const db::StockCounters &before, const QString &location, Quantity delta);
+
 // Adds the row at the end of the operator's rows and renumbers them 1, 2, 3 ... For a
 // purchase of a non-insured item whose typed sale price differs from the item's, the price
 // log gets its entry in the same transaction. Throws DbError and writes nothing on failure.

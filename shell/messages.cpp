@@ -38,9 +38,9 @@ void Messages::tell(const QString &text, Icon icon)
     currentHandler()(request);
 }
 
-bool Messages::ask(const QString &text, const QString &yesText, const QString &noText)
+bool Messages::ask(const QString &text, const QString &yesText, const QString &noText, bool noIsDefault)
 {
-    const Request request{text, Icon::Question, yesText, noText, true, {}, {}};
+    const Request request{text, Icon::Question, yesText, noText, true, {}, {}, noIsDefault};
     log(request);
     return currentHandler()(request);
 }

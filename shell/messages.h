@@ -29,13 +29,14 @@ public:
         bool isQuestion = false;
         QString window;    // a notice's own window name, for those who script it
         QList<Box> boxes;
+        bool noIsDefault = false; // a question whose Enter and Esc both answer no
     };
     // Returns true for "yes" (or the one button of a plain message).
     using Handler = std::function<bool(const Request &)>;
 
     static void tell(const QString &text, Icon icon = Icon::Information);
     static bool ask(const QString &text, const QString &yesText = QStringLiteral("بلي"),
-                    const QString &noText = QStringLiteral("خير"));
+                    const QString &noText = QStringLiteral("خير"), bool noIsDefault = false);
 
     // A notice window of its own: text, read-only boxes and one button captioned `button`.
     static void notice(const QString &window, const QString &text, const QString &button,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/document_window.h"
+#include "purchasing/windows/edit_delete_part.h"
 
 #include "catalogue/windows/catalogue_window.h"
 #include "platform/keyboard_layout.h"
@@ -279,6 +280,7 @@ void DocumentWindow::install(const DocumentControls &controls)
         w->installEventFilter(this);
     m_clock.start();
     Timer1Timer();
+    m_editDelete = new EditDeletePart(this);
 }
 
 // ----- shell
@@ -400,10 +402,9 @@ void DocumentWindow::reloadWorkingRows()
 
 // ----- rows and registration
 
-void DocumentWindow::addRow()
+RowInput DocumentWindow::typedRow() const
 {
     const bool purchase = m_family == Family::Purchase;
-    setGridExpanded(false);
     const qint64 code = currentItemCode();
     const int current = m_c.DBGrid1->currentIndex().row();
     const QSqlRecord item = hasCurrentItem() ? m_items->record(current) : QSqlRecord();
@@ -426,8 +427,19 @@ void DocumentWindow::addRow()
         row.expiry = m_c.expiryDate->text().trimmed();
     }
     row.location = m_c.ComboBox1->currentText();
-    row.supplier = m_c.Edit9->text();
-    row.referenceNumber = m_c.Edit10->text();
+    // A saved document being edited shows its own header boxes.
+    const bool saved = !m_c.Edit26->isHidden();
+    row.supplier = saved ? m_c.Edit27->text() : m_c.Edit9->text();
+    row.referenceNumber = saved ? m_c.Edit26->text() : m_c.Edit10->text();
+    return row;
+}
+
+void DocumentWindow::addRow()
+{
+    const bool purchase = m_family == Family::Purchase;
+    setGridExpanded(false);
+    const qint64 code = currentItemCode();
+    const RowInput row = typedRow();
     bool duplicate = false;
     try {
         const AddedRow added = addWorkingRow(m_family, row);
@@ -443,7 +455,13 @@ void DocumentWindow::addRow()
             RecalcInvoiceTotals();
             if (m_rows->rowCount() > 0)
                 m_c.DBGrid2->setCurrentIndex(m_rows->index(m_rows->rowCount() - 1, 0));
-            m_c.keyControls.value(QStringLiteral("Button3"))->show();
+            // A saved document being edited is saved by its own button.
+            QWidget *saveEdit = m_c.keyControls.value(QStringLiteral("Button12"));
+            m_c.keyControls.value(QStringLiteral("Button6"))->show(); // rows can be deleted now
+            if (saveEdit && !saveEdit->isHidden())
+                saveEdit->setEnabled(true);
+            else
+                m_c.keyControls.value(QStringLiteral("Button3"))->show();
         }
     } catch (const std::exception &e) {
         tellError(e);

@@ -27,7 +27,9 @@ class QTableView;
 namespace tarvan::purchasing {
 class SupplierListModel;
 class ReferenceRowsModel;
+struct RowInput;
 }
+class EditDeletePart;
 
 struct DocumentControls {
     // lookup strip
@@ -103,6 +105,9 @@ struct DocumentControls {
 class DocumentWindow : public QWidget
 {
     Q_OBJECT
+    // Editing and deleting saved documents and correcting working rows.
+    friend class EditDeletePart;
+
 public:
     tarvan::purchasing::Family family() const { return m_family; }
     const DocumentControls &controls() const { return m_c; }
@@ -218,6 +223,8 @@ private:
     QSqlRecord selectedHeader() const;
     void workingRowChanged();
     void reloadWorkingRows();
+    // The row strip and the current item as a row to add.
+    tarvan::purchasing::RowInput typedRow() const;
     // Enter in the location box: the typed row joins the operator's rows.
     void addRow();
     void prepareForNext();
@@ -252,4 +259,5 @@ private:
     tarvan::purchasing::DocumentHeadersModel *m_headers = nullptr;
     QSortFilterProxyModel *m_sortedHeaders = nullptr; // what DBGrid3 shows: the rows in hand, sorted
     bool m_quietFilters = false;
+    EditDeletePart *m_editDelete = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "catalogue/item_search.h"
 #include "db/database.h"
 #include "purchasing/windows/document_controls.h"
+#include "purchasing/windows/print_chart_part.h"
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 
@@ -56,6 +57,16 @@ TForm5::TForm5(QWidget *parent)
     c.keyControls.insert(QStringLiteral("Button40"), m_ui->Button40);
     c.keyControls.insert(QStringLiteral("Button42"), m_ui->Button42);
     install(c);
+    PrintChartControls prints = sharedPrintChartControls(m_ui.get());
+    prints.entryPrint = m_ui->Button24;
+    prints.entryLanguage = m_ui->Button23;
+    prints.reviewPrint = m_ui->Button1;
+    prints.reviewLanguage = m_ui->Button18;
+    prints.listReport = m_ui->Button4;
+    prints.secondList = m_ui->Button39;
+    prints.import = m_ui->Button45;
+    prints.DBGrid6 = m_ui->DBGrid6;
+    m_prints = new PrintChartPart(this, prints);
     connect(m_ui->Button42, &QPushButton::clicked, this, &TForm5::Button42Click);
 
     m_goods = new tarvan::purchasing::DocumentHeadersModel(this);

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class PrintChartPart;
+
 namespace Ui {
 class TForm5;
 }
@@ -20,6 +22,7 @@ public:
 
     // The catalogue's hand-back after Ctrl+Z: the item list refreshed, this window shown.
     void catalogueReturned() { refreshAfterCatalogue(); }
+    PrintChartPart *prints() const { return m_prints; }
 
 public slots:
     void Button42Click(); // "-": the whole program minimised
@@ -38,6 +41,7 @@ private:
     std::unique_ptr<Ui::TForm5> m_ui;
     tarvan::purchasing::DocumentHeadersModel *m_goods = nullptr;
     tarvan::purchasing::GoodsQuery m_goodsQuery;
+    PrintChartPart *m_prints = nullptr;
 };
 
 TForm5 *Form5();

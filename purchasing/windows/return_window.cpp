@@ -4,6 +4,7 @@
 #include "ui_return_window.h"
 
 #include "purchasing/windows/document_controls.h"
+#include "purchasing/windows/print_chart_part.h"
 #include "shell/windows/window_registry.h"
 
 #include <QApplication>
@@ -32,6 +33,13 @@ TForm19::TForm19(QWidget *parent)
     c.Button29 = m_ui->Button29;
     c.keyControls.insert(QStringLiteral("Panel14"), m_ui->Panel14);
     install(c);
+    PrintChartControls prints = sharedPrintChartControls(m_ui.get());
+    prints.entryPrint = m_ui->Button1;
+    prints.entryLanguage = m_ui->Button24;
+    prints.reviewPrint = m_ui->Button23;
+    prints.reviewLanguage = m_ui->Button4;
+    prints.listReport = m_ui->Button18;
+    m_prints = new PrintChartPart(this, prints);
 }
 
 TForm19::~TForm19() = default;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class PrintChartPart;
+
 namespace Ui {
 class TForm19;
 }
@@ -16,9 +18,11 @@ public:
     explicit TForm19(QWidget *parent = nullptr);
     ~TForm19() override;
     Ui::TForm19 *ui() const { return m_ui.get(); }
+    PrintChartPart *prints() const { return m_prints; }
 
 private:
     std::unique_ptr<Ui::TForm19> m_ui;
+    PrintChartPart *m_prints = nullptr;
 };
 
 TForm19 *Form19();

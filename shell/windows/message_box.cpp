@@ -98,8 +98,10 @@ bool showMessage(const Messages::Request &r)
         box.exec();
     } else {
         QPushButton *yes = box.addButton(r.yesText, QMessageBox::YesRole);
-        box.addButton(r.noText, QMessageBox::NoRole);
-        box.setDefaultButton(yes);
+        QPushButton *no = box.addButton(r.noText, QMessageBox::NoRole);
+        box.setDefaultButton(r.noIsDefault ? no : yes);
+        if (r.noIsDefault)
+            box.setEscapeButton(no);
         box.exec();
         answer = box.clickedButton() == yes;
     }

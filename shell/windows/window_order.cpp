@@ -32,6 +32,7 @@
 #include "dispensing/windows/line_dialogs.h"
 #include "insurers/windows/form81.h"
 #include "insurers/windows/form82.h"
+#include "purchasing/windows/delete_question.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
 #include "purchasing/windows/transfer_delete_window.h"
@@ -144,6 +145,8 @@ QList<WindowCreation> secondCreationList()
          }},
         {QStringLiteral("TForm5"), [] { return static_cast<QWidget *>(Form5()); }},
         {QStringLiteral("TForm19"), [] { return static_cast<QWidget *>(Form19()); }},
+        {QStringLiteral("TForm11"), [] { return static_cast<QWidget *>(Form11()); }},
+        {QStringLiteral("TForm20"), [] { return static_cast<QWidget *>(Form20()); }},
         {QStringLiteral("TForm15"), [] { return static_cast<QWidget *>(Form15()); }},
         {QStringLiteral("TForm22"), [] { return static_cast<QWidget *>(Form22()); }},
         {QStringLiteral("TForm24"), [] { return static_cast<QWidget *>(Form24()); }},

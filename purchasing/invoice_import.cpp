@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/invoice_import.h"
+
+#include "db/database.h"
+#include "db/transaction.h"
+#include "platform/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+#include <tuple>
+
+namespace tarvan::purchasing {
+
+namespace {
+
+const QStringList HeaderColumns{QStringLiteral("NUMFA"),  QStringLiteral("NUMEOP"), QStringLiteral("SAAT"),
+                                QStringLiteral("TARIKH"), QStringLiteral("NUMFAM"), QStringLiteral("TARIK1"),
+                                QStringLiteral("JAMTOT"), QStringLiteral("NUMEFR"), QStringLiteral("OPRATO"),
+                                QStringLiteral("SHOMAR")};
+const QStringList RowColumns{QStringLiteral("NUMFA"), QStringLiteral("RADEF"),  QStringLiteral("COD1"),
+                             QStringLiteral("NAME1"), QStringLiteral("FORM"),   QStringLiteral("DOZ"),
+                             QStringLiteral("NAMBER"), QStringLiteral("BUYUNI"), QStringLiteral("BUYTOT"),
+                             QStringLiteral("DATAAN"), QStringLiteral("TARIKH"), QStringLiteral("SAAT")};
+
+QString missingFileMessage(const QString &path)
+{
+    return QStringLiteral("فايل فاکتورها پيدا نشد: ") + QDir::toNativeSeparators(path);
+}
+
+class SqliteInvoiceFile : public InvoiceFileSource
+{
+public:
+    explicit SqliteInvoiceFile(QString path) : m_path(std::move(path)) {}
+
+    std::optional<FileTable> readTable(const QString &table, QString *error) override
+    {
+        if (!QFileInfo(m_path).isFile()) {
+            *error = missingFileMessage(m_path);
+            return std::nullopt;
+        }
+        const QString name = QStringLiteral("invoice-file-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        std::optional<FileTable> out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (!db.open()) {
+                *error = QStringLiteral("فايل فاکتورها خوانده نشد: ") + db.lastError().text();
+            } else {
+                QSqlQuery q(db);
+                // The table name is one of the import's own constants, never read from outside.
+                if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
+                    *error = QStringLiteral("جدول %1 در فايل فاکتورها نيست").arg(table);
+                } else {
+                    FileTable t;
+                    const QSqlRecord record = q.record();
+                    for (int i = 0; i < record.count(); ++i)
+                        t.columns << record.fieldName(i);
+                    while (q.next()) {
+                        QStringList row;
+                        for (int i = 0; i < record.count(); ++i)
+                            row << (q.value(i).isNull() ? QString() : q.value(i).toString());
+                        t.rows << row;
+                    }
+                    out = t;
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return out;
+    }
+
+private:
+    QString m_path;
+};
+
+enum class Number { Empty, Whole, Bad };
+
+Number wholeNumber(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,18}$"));
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return Number::Empty;
+    return whole.match(t).hasMatch() ? Number::Whole : Number::Bad;
+}
+
+Number decimalNumber(const QString &text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^-?[0-9]{1,16}(\\.[0-9]*)?$"));
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return Number::Empty;
+    return decimal.match(t).hasMatch() ? Number::Whole : Number::Bad;
+}
+
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+QVariant numberOrNull(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+bool headerSaved(qint64 number)
+{
+    return db::exec(QStringLiteral("SELECT 1 FROM \"FA2\" WHERE \"NUMFA\" = ? OR \"SHOMAR\" = ?"), {number, number})
+        .next();
+}
+
+} // namespace
+
+int FileTable::column(const QString &name) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString FileTable::value(int row, const QString &name) const
+{
+    const int c = column(name);
+    if (c < 0 || row < 0 || row >= rows.size() || c >= rows.at(row).size())
+        return {};
+    return rows.at(row).at(c);
+}
+
+std::unique_ptr<InvoiceFileSource> sqliteInvoiceFile(const QString &path)
+{
+    return std::make_unique<SqliteInvoiceFile>(path);
+}
+
+std::unique_ptr<InvoiceFileSource> openInvoiceFile(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16))
+        return sqliteInvoiceFile(path);
+    return accessInvoiceFile(path);
+}
+
+QString invoiceFilePath()
+{
+    QString folder = Settings::value(QStringLiteral("purchasing/importFolder")).toString();
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    return QDir(folder).filePath(QStringLiteral("factor.accdb"));
+}
+
+QString receivingPharmacy()
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"NAME\" FROM \"N\""));
+    return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
+}
+
+ImportResult importInvoices(InvoiceFileSource &source, const std::optional<QString> &pharmacyText)
+{
+    ImportResult result;
+    QString error;
+    std::optional<FileTable> headers = source.readTable(QStringLiteral("FA2"), &error);
+    std::optional<FileTable> rows;
+    if (headers)
+        rows = source.readTable(QStringLiteral("FA3"), &error);
+    if (!headers || !rows) {
+        result.message = error;
+        return result;
+    }
+    for (const auto &[table, needed, name] : {std::tuple{&*headers, &HeaderColumns, QStringLiteral("FA2")},
+                                              std::tuple{&*rows, &RowColumns, QStringLiteral("FA3")}})
+        for (const QString &c : *needed)
+            if (table->column(c) < 0) {
+                result.message = QStringLiteral("ستون %1 در جدول %2 فايل فاکتورها نيست").arg(c, name);
+                return result;
+            }
+    result.read = true;
+    result.headers = *headers;
+    const QString name = pharmacyText ? *pharmacyText : receivingPharmacy();
+
+    // The rows of each invoice, by the text of their invoice number, in the file's order.
+    QHash<QString, QList<int>> rowsOf;
+    for (int r = 0; r < rows->rows.size(); ++r)
+        rowsOf[rows->value(r, QStringLiteral("NUMFA"))] << r;
+
+    QStringList reasons;
+    for (int h = 0; h < headers->rows.size(); ++h) {
+        const auto hv = [&](const char *c) { return headers->value(h, QString::fromLatin1(c)); };
+        // Addressed to this pharmacy only when the texts are the same, blanks and case counting.
+        if (hv("NUMFAM") != name)
+            continue;
+        const QString shomar = hv("SHOMAR");
+        const auto leaveOut = [&](const QString &why) {
+            result.leftOut << shomar;
+            reasons << QStringLiteral("%1: %2").arg(shomar.isEmpty() ? hv("NUMFA") : shomar, why);
+        };
+        if (wholeNumber(hv("NUMFA")) != Number::Whole || wholeNumber(shomar) != Number::Whole
+            || hv("NUMFA").trimmed().toLongLong() <= 0) {
+            leaveOut(QStringLiteral("شماره فاکتور عدد نيست"));
+            continue;
+        }
+        const qint64 number = hv("NUMFA").trimmed().toLongLong();
+        // The rows would be saved under SHOMAR and the header under NUMFA, so the two must agree.
+        if (shomar.trimmed().toLongLong() != number) {
+            leaveOut(QStringLiteral("شماره فاکتور با شماره رديف‌هاي آن يکي نيست"));
+            continue;
+        }
+        const QList<int> invoiceRows = rowsOf.value(shomar);
+        bool valuesOk = wholeNumber(hv("JAMTOT")) != Number::Bad;
+        for (int r : invoiceRows) {
+            const auto rv = [&](const char *c) { return rows->value(r, QString::fromLatin1(c)); };
+            valuesOk = valuesOk && wholeNumber(rv("RADEF")) != Number::Bad && wholeNumber(rv("COD1")) != Number::Bad
+                       && decimalNumber(rv("NAMBER")) != Number::Bad && wholeNumber(rv("BUYUNI")) != Number::Bad
+                       && wholeNumber(rv("BUYTOT")) != Number::Bad;
+        }
+        if (!valuesOk) {
+            leaveOut(QStringLiteral("مبلغ يا رديف فاکتور عدد نيست"));
+            continue;
+        }
+        try {
+            db::Transaction tx;
+            if (headerSaved(number)) {
+                result.alreadySaved << shomar;
+                continue;
+            }
+            db::exec(QStringLiteral("INSERT INTO \"FA2\" (\"NUMFA\", \"NUMEOP\", \"SAAT\", \"TARIKH\", \"NUMFAM\", "
+                                    "\"TARIK1\", \"JAMTOT\", \"NUMEFR\", \"OPRATO\", \"SHOMAR\") "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {number, textOrNull(hv("NUMEOP")), textOrNull(hv("SAAT")), textOrNull(hv("TARIKH")),
+                      textOrNull(hv("NUMFAM")), textOrNull(hv("TARIK1")), numberOrNull(hv("JAMTOT")),
+                      textOrNull(hv("NUMEFR")), textOrNull(hv("OPRATO")), number});
+            for (int r : invoiceRows) {
+                const auto rv = [&](const char *c) { return rows->value(r, QString::fromLatin1(c)); };
+                db::exec(QStringLiteral("INSERT INTO \"FA2-2\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"FORM\", "
+                                        "\"DOZ\", \"NAMBER\", \"BUYUNI\", \"BUYTOT\", \"DATAAN\", \"TARIKH\", \"SAAT\", "
+                                        "\"ANTGAL\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {number, numberOrNull(rv("RADEF")), numberOrNull(rv("COD1")), textOrNull(rv("NAME1")),
+                          textOrNull(rv("FORM")), textOrNull(rv("DOZ")), numberOrNull(rv("NAMBER")),
+                          numberOrNull(rv("BUYUNI")), numberOrNull(rv("BUYTOT")), textOrNull(rv("DATAAN")),
+                          textOrNull(rv("TARIKH")), textOrNull(rv("SAAT")), QStringLiteral("داروخانه")});
+            }
+            tx.commit();
+            result.imported << shomar;
+        } catch (const db::DbError &e) {
+            // Another workstation saving the same invoice at this moment wins through the
+            // unique number; anything else leaves this invoice out and goes on.
+            if (headerSaved(number))
+                result.alreadySaved << shomar;
+            else
+                leaveOut(e.persianMessage());
+        }
+    }
+    if (!reasons.isEmpty())
+        result.message = QStringLiteral("اين فاکتورها دريافت نشد:\n") + reasons.join(QLatin1Char('\n'));
+    return result;
+}
+
+} // namespace tarvan::purchasing

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/windows/delete_question.h"
+
+#include "shell/messages.h"
+#include "shell/windows/window_registry.h"
+
+bool DeleteQuestion::ask() const
+{
+    return tarvan::Messages::ask(QStringLiteral("آيا براي حذف مطمئن هستيد؟"), QStringLiteral("بله"),
+                                 QStringLiteral("خير"), true);
+}
+
+TForm11 *Form11()
+{
+    return tarvan::windows::single<TForm11>();
+}
+
+TForm20 *Form20()
+{
+    return tarvan::windows::single<TForm20>();
+}

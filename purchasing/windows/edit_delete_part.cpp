@@ -1,0 +1,713 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/windows/edit_delete_part.h"
+
+#include "catalogue/item_search.h"
+#include "db/database.h"
+#include "db/money.h"
+#include "db/quantity.h"
+#include "db/text_fold.h"
+#include "purchasing/row_amounts.h"
+#include "purchasing/document_delete.h"
+#include "purchasing/document_edit.h"
+#include "purchasing/row_corrections.h"
+#include "purchasing/saved_documents.h"
+#include "purchasing/windows/delete_question.h"
+#include "purchasing/windows/document_window.h"
+#include "shell/messages.h"
+#include "shell/session.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableView>
+
+using namespace tarvan;
+using namespace tarvan::purchasing;
+
+namespace {
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QString sessionKey()
+{
+    return Session::instance().operatorKey();
+}
+
+const QString DeleteModeStyle = QStringLiteral("QLineEdit { background-color: #f80e0e; color: #fdfcfd; }");
+const QString NormalStyle = QStringLiteral("QLineEdit { background-color: #e4f0e0; color: black; }");
+
+} // namespace
+
+EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(window)
+{
+    for (const auto &[name, slot] : std::initializer_list<std::pair<const char *, void (EditDeletePart::*)()>>{
+             {"Button15", &EditDeletePart::Button15Click},
+             {"Button12", &EditDeletePart::Button12Click},
+             {"Button11", &EditDeletePart::Button11Click},
+             {"Button6", &EditDeletePart::Button6Click},
+             {"Button7", &EditDeletePart::Button7Click},
+             {"Button8", &EditDeletePart::Button8Click},
+             {"Button40", &EditDeletePart::Button40Click},
+             {"Button107", &EditDeletePart::Button107Click},
+             {"Button105", &EditDeletePart::Button105Click},
+             {"Button114", &EditDeletePart::Button114Click},
+             {"Button46", &EditDeletePart::Button46Click}})
+        if (QPushButton *b = button(name))
+            connect(b, &QPushButton::clicked, this, slot);
+    // Leaving a document for the list leaves no edit copy behind.
+    if (QPushButton *back = button("Button14"))
+        connect(back, &QPushButton::clicked, this, [this] {
+            // A return's reference boxes are writable again in the list.
+            for (QLineEdit *box : {w->m_c.Edit10, w->m_c.Edit9, w->m_c.MaskEdit4, w->m_c.codeBox})
+                if (box)
+                    box->setReadOnly(false);
+            try {
+                abandonEdit(w->m_family, sessionKey());
+            } catch (const std::exception &) {
+                // the next loading deletes a copy left here
+            }
+        });
+
+    m_panel12 = w->findChild<QFrame *>(QStringLiteral("Panel12"));
+    m_rowNumber = w->findChild<QLineEdit *>(QStringLiteral("DBEdit10"));
+    if (m_rowNumber) {
+        m_rowNumber->show();
+        paintRowNumber(false);
+    }
+    connect(w->m_c.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &EditDeletePart::showCurrentRowNumber);
+    connect(w->m_rows, &QAbstractItemModel::modelReset, this, &EditDeletePart::showCurrentRowNumber);
+
+    if (purchase()) {
+        m_panel61 = qobject_cast<QFrame *>(w->m_c.Panel61);
+        m_panel18 = w->findChild<QFrame *>(QStringLiteral("Panel18"));
+        m_grid17 = w->findChild<QTableView *>(QStringLiteral("DBGrid17"));
+        m_savedQuantity = w->findChild<QLineEdit *>(QStringLiteral("DBEdit331"));
+        m_newQuantity = w->findChild<QLineEdit *>(QStringLiteral("Edit286"));
+        m_perPackage = w->findChild<QLineEdit *>(QStringLiteral("Edit64"));
+        m_packages = w->findChild<QLineEdit *>(QStringLiteral("DBEdit49"));
+        if (m_grid17) {
+            // The same rows and the same current row as the rows grid.
+            m_grid17->setModel(w->m_rows);
+            m_grid17->setSelectionModel(w->m_c.DBGrid2->selectionModel());
+            m_grid17->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            m_grid17->setSelectionBehavior(QAbstractItemView::SelectRows);
+            connect(w->m_rows, &QAbstractItemModel::modelReset, this, [this] {
+                m_grid17->setSelectionModel(w->m_c.DBGrid2->selectionModel());
+                const int name = w->m_rows->record().indexOf(QStringLiteral("NAME1"));
+                for (int i = 0; i < w->m_rows->columnCount(); ++i)
+                    m_grid17->setColumnHidden(i, i != name);
+            });
+        }
+        connect(w->m_c.DBGrid2, &QTableView::doubleClicked, this, [this] {
+            if (m_panel61)
+                m_panel61->show();
+        });
+        for (QWidget *box : {static_cast<QWidget *>(m_newQuantity), static_cast<QWidget *>(m_perPackage),
+                             static_cast<QWidget *>(m_packages), static_cast<QWidget *>(w->m_c.MaskEdit2),
+                             static_cast<QWidget *>(w->m_c.Edit19)})
+            if (box)
+                box->installEventFilter(this);
+    }
+    for (const char *name : {"Button7", "Button8"})
+        if (QWidget *b = named(name))
+            b->installEventFilter(this);
+}
+
+QWidget *EditDeletePart::named(const char *name) const
+{
+    if (QWidget *c = w->m_c.keyControls.value(QString::fromLatin1(name)))
+        return c;
+    return w->findChild<QWidget *>(QString::fromLatin1(name));
+}
+
+QPushButton *EditDeletePart::button(const char *name) const
+{
+    return qobject_cast<QPushButton *>(named(name));
+}
+
+bool EditDeletePart::purchase() const
+{
+    return w->m_family == Family::Purchase;
+}
+
+bool EditDeletePart::deleteMode() const
+{
+    const QWidget *b = named("Button7");
+    return b && !b->isHidden();
+}
+
+// ----- editing a saved document
+
+void EditDeletePart::Button15Click()
+{
+    auto &c = w->m_c;
+    const QSqlRecord h = w->selectedHeader();
+    const QString numfa = h.value(QStringLiteral("NUMFA")).toString();
+    if (numfa.isEmpty()) {
+        if (purchase())
+            c.ComboBox1->setCurrentIndex(c.ComboBox1->findText(QStringLiteral("داروخانه")));
+        return;
+    }
+    c.Panel17->show();
+    try {
+        if (loadForEdit(w->m_family, numfa.toLongLong(), sessionKey()) == EditLoad::Refused) {
+            c.Panel17->hide();
+            return;
+        }
+    } catch (const std::exception &e) {
+        c.Panel17->hide();
+        w->tellError(e);
+        return;
+    }
+    m_numfa = numfa.toLongLong();
+    const auto text = [&h](const char *column) {
+        const QVariant v = h.value(QString::fromLatin1(column));
+        return v.isNull() ? QString() : v.toString();
+    };
+
+    // Edit mode.
+    w->setWindowTitle(purchase() ? QString(149, QLatin1Char(' ')) + QStringLiteral("***  ويرايش فاکتورخريد  ***")
+                                 : QString(136, QLatin1Char(' ')) + QStringLiteral("***  ويرايش فاکتوربرگشت ازخريد ***"));
+    for (const char *name : {"Button3", "Button2", "Button9"})
+        if (QWidget *b = named(name))
+            b->hide();
+    w->setSearchPanelShown(false);
+    for (QWidget *box : {c.Edit8, c.Edit11, c.Edit12})
+        box->hide();
+    w->m_quietReference = true;
+    c.Edit18->setText(text("SHOMAR"));
+    c.Edit26->setText(text("NUMFAM"));
+    c.Edit27->setText(text("NUMEFR"));
+    c.Edit25->setText(text("NUMEOP"));
+    c.Edit22->setText(text("SAAT"));
+    c.Edit16->setText(text("TARIKH"));
+    w->m_quietReference = false;
+    for (QLineEdit *box : {c.Edit26, c.Edit27, c.Edit25, c.Edit22, c.Edit16}) {
+        box->show();
+        box->setReadOnly(true);
+    }
+    if (purchase()) {
+        c.Edit26->setReadOnly(false);
+        c.Edit27->setReadOnly(false);
+    } else {
+        // The reference invoice is looked up again from the return's own header.
+        c.Edit10->setText(text("NUMFAM"));
+        c.Edit9->setText(text("NUMEFR"));
+        c.MaskEdit4->setText(text("TARIKM"));
+        for (QLineEdit *box : {c.Edit10, c.Edit9, c.MaskEdit4, c.codeBox})
+            box->setReadOnly(true);
+    }
+    c.DBEdit9->setText(text("JAMBAH"));
+    c.DBEdit9->setEnabled(false);
+    c.MaskEdit7->setText(text("TAKHFI") == QLatin1String("0") ? QString() : text("TAKHFI"));
+    c.MaskEdit6->setText(text("AVAREZ") == QLatin1String("0") ? QString() : text("AVAREZ"));
+    c.MaskEdit5->setText(text("KHDAMA") == QLatin1String("0") ? QString() : text("KHDAMA"));
+    c.Edit17->setText(text("JAMTOT"));
+    c.Memo1->setPlainText(text("TOZIHT"));
+    for (QLineEdit *box : {c.MaskEdit7, c.MaskEdit6, c.MaskEdit5})
+        box->setReadOnly(false);
+    c.Memo1->setReadOnly(false);
+    for (const char *name : {"Button12", "Button14", "Button6"})
+        if (QWidget *b = named(name)) {
+            b->show();
+            b->setEnabled(true);
+        }
+    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
+        panel->setEnabled(true);
+    if (c.Panel14) {
+        c.Panel14->setEnabled(true);
+        c.Panel14->setVisible(w->m_withReference);
+    }
+    try {
+        w->reloadWorkingRows();
+    } catch (const std::exception &e) {
+        w->tellError(e);
+    }
+    if (w->m_rows->rowCount() > 0)
+        c.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
+    if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
+        w->focusTo(c.DBGrid4);
+    else
+        w->focusTo(w->firstSearchBox());
+    if (purchase())
+        c.ComboBox1->setCurrentIndex(c.ComboBox1->findText(QStringLiteral("داروخانه")));
+    c.Panel17->hide();
+}
+
+void EditDeletePart::Button12Click()
+{
+    auto &c = w->m_c;
+    const QString op = sessionKey();
+    EditBoxes b;
+    b.operatorKey = op;
+    b.clock = c.Edit11->text();
+    b.today = c.Edit12->text();
+    b.supplier = c.Edit27->text();
+    b.referenceNumber = c.Edit26->text();
+    try {
+        if (workingRowCount(w->m_family, op) == 0)
+            return;
+        // The totals of the rows as they are now, as the registration computes them.
+        FooterBoxes f = w->footer();
+        f.goods = workingGoodsTotal(w->m_family, op);
+        if (const FooterError error = recalcFooter(f)) {
+            Messages::tell(*error, Messages::Icon::Warning);
+            return;
+        }
+        w->showFooter(f);
+        b.goods = f.goods;
+        b.discount = f.discount;
+        b.duties = f.duties;
+        b.services = f.services;
+        b.grand = f.grand;
+        b.remarks = c.Memo1->toPlainText();
+        c.Panel17->show();
+        saveEdit(w->m_family, m_numfa, b);
+    } catch (const db::DbError &e) {
+        c.Panel17->hide();
+        Messages::tell(db::documentFailureMessage(purchase() ? QStringLiteral("ويرايش فاکتور خريد")
+                                                             : QStringLiteral("ويرايش برگشت از خريد"),
+                                                  e),
+                       Messages::Icon::Error);
+        return;
+    } catch (const std::exception &e) {
+        c.Panel17->hide();
+        w->tellError(e);
+        return;
+    }
+    m_numfa = 0;
+    c.Panel17->hide();
+    // Back to the list, as F9 goes, with the list read again and its last document current.
+    if (!purchase())
+        c.codeBox->clear();
+    emit button("Button14")->clicked();
+    w->showHeaders(openingHeaderList(w->m_family), true);
+    w->focusTo(c.Edit15);
+}
+
+// ----- deleting a saved document
+
+void EditDeletePart::Button11Click()
+{
+    auto &c = w->m_c;
+    const QSqlRecord h = w->selectedHeader();
+    const QString numfa = h.value(QStringLiteral("NUMFA")).toString();
+    if (numfa.isEmpty())
+        return;
+    try {
+        if (!sessionMayChange(h.value(QStringLiteral("TARIKH")).toString()))
+            return;
+    } catch (const std::exception &e) {
+        w->tellError(e);
+        return;
+    }
+    w->setEnabled(false);
+    const bool yes = purchase() ? Form11()->ask() : Form20()->ask();
+    w->setEnabled(true);
+    if (!yes) {
+        w->focusTo(c.Edit15);
+        return;
+    }
+    c.Panel17->show();
+    c.ProgressBar1->show();
+    const QString key = sessionKey();
+    try {
+        deleteDocument(w->m_family, numfa.toLongLong(),
+                       {key, key, Session::instance().persianDate(), c.Edit11->text()});
+    } catch (const std::exception &e) {
+        c.ProgressBar1->hide();
+        c.Panel17->hide();
+        w->tellError(e);
+        w->focusTo(c.Edit15);
+        return;
+    }
+    w->showHeaders(openingHeaderList(w->m_family), true);
+    if (purchase())
+        w->setWindowTitle(QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***"));
+    try {
+        w->reloadWorkingRows();
+    } catch (const std::exception &e) {
+        w->tellError(e);
+    }
+    c.ProgressBar1->hide();
+    c.Panel17->hide();
+    w->focusTo(c.Edit15);
+}
+
+// ----- delete mode
+
+void EditDeletePart::paintRowNumber(bool deleting)
+{
+    if (m_rowNumber)
+        m_rowNumber->setStyleSheet(deleting ? DeleteModeStyle : NormalStyle);
+}
+
+void EditDeletePart::showCurrentRowNumber()
+{
+    if (!m_rowNumber)
+        return;
+    const int row = w->m_c.DBGrid2->currentIndex().row();
+    const bool any = row >= 0 && row < w->m_rows->rowCount();
+    m_rowNumber->setText(any ? w->m_rows->record(row).value(QStringLiteral("RADEF")).toString() : QString());
+    if (m_savedQuantity)
+        m_savedQuantity->setText(any ? w->m_rows->record(row).value(QStringLiteral("NAMBER")).toString() : QString());
+}
+
+void EditDeletePart::emptyForDeleteMode()
+{
+    auto &c = w->m_c;
+    for (QLineEdit *box : {c.DBEdit1, c.DBEdit2, c.DBEdit3, c.DBEdit4, c.MaskEdit2, c.MaskEdit3, c.Edit19})
+        box->clear();
+    if (purchase()) {
+        c.salePrice->clear();
+        c.expiryDate->clear();
+    } else {
+        c.ComboBox1->setCurrentIndex(-1);
+    }
+    for (QLineEdit *box : {c.Edit1, c.Edit2, c.Edit3, c.Edit4, c.Edit5, c.Edit6, c.Edit7})
+        box->clear();
+}
+
+void EditDeletePart::Button6Click()
+{
+    auto &c = w->m_c;
+    paintRowNumber(true);
+    for (const char *name : {"Button7", "Button8"})
+        named(name)->show();
+    for (const char *name : {"Button6", "Button2"})
+        named(name)->hide();
+    emptyForDeleteMode();
+    if (m_panel12) {
+        // The buttons just shown and hidden take their places first.
+        if (QLayout *layout = m_panel12->parentWidget()->layout())
+            layout->activate();
+        QRect cover;
+        if (purchase())
+            for (const char *name : {"Button3", "Button12", "Button14", "Button2", "Button9"})
+                if (QWidget *b = named(name); b && b->parentWidget() == m_panel12->parentWidget())
+                    cover = cover.united(b->geometry());
+        if (cover.isValid()) {
+            m_panel12->setGeometry(cover);
+            m_panel12->show();
+            m_panel12->raise();
+        } else {
+            m_panel12->show();
+            m_panel12->lower();
+        }
+    }
+    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
+        panel->setEnabled(false);
+    w->focusTo(named("Button8"));
+}
+
+void EditDeletePart::Button7Click()
+{
+    auto &c = w->m_c;
+    const int row = c.DBGrid2->currentIndex().row();
+    int remaining = w->m_rows->rowCount();
+    if (row >= 0 && row < w->m_rows->rowCount()) {
+        try {
+            remaining = deleteWorkingRow(w->m_family, sessionKey(),
+                                         w->m_rows->record(row).value(QStringLiteral("RADEF")).toInt());
+        } catch (const std::exception &e) {
+            w->tellError(e);
+            return;
+        }
+    }
+    paintRowNumber(false);
+    named("Button7")->hide();
+    named("Button8")->hide();
+    QWidget *save = named("Button3");
+    if (save && !save->isHidden()) {
+        named("Button2")->show();
+        named("Button2")->setEnabled(true);
+    }
+    if (m_panel12)
+        m_panel12->hide();
+    emptyForDeleteMode();
+    c.Edit55->clear();
+    named("Button6")->setVisible(remaining > 0);
+    if (remaining == 0) {
+        if (QWidget *saveEdit = named("Button12"))
+            saveEdit->setEnabled(false);
+        if (save)
+            save->hide();
+    }
+    if (remaining > 0) {
+        try {
+            c.DBEdit9->setText(workingGoodsTotal(w->m_family, sessionKey()));
+        } catch (const std::exception &e) {
+            w->tellError(e);
+        }
+        w->footerStep(recalcFooter);
+    }
+    afterRowsChanged(true);
+    if (remaining == 0) {
+        c.Panel4->setEnabled(false);
+        for (QLineEdit *box : {c.MaskEdit7, c.MaskEdit6, c.MaskEdit5, c.DBEdit9, c.Edit17})
+            box->clear();
+        c.Memo1->clear();
+    }
+}
+
+// The rows read again, the last one current, the strips enabled and the focus where the
+// next row starts.
+void EditDeletePart::afterRowsChanged(bool focusFirstBox)
+{
+    auto &c = w->m_c;
+    try {
+        w->reloadWorkingRows();
+    } catch (const std::exception &e) {
+        w->tellError(e);
+    }
+    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
+        panel->setEnabled(true);
+    if (w->m_rows->rowCount() > 0)
+        c.DBGrid2->setCurrentIndex(w->m_rows->index(w->m_rows->rowCount() - 1, 0));
+    if (!focusFirstBox)
+        return;
+    if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
+        w->focusTo(c.DBGrid4);
+    else
+        w->focusTo(w->firstSearchBox());
+}
+
+void EditDeletePart::Button8Click()
+{
+    auto &c = w->m_c;
+    paintRowNumber(false);
+    if (m_panel12)
+        m_panel12->hide();
+    QWidget *save = named("Button3");
+    if (save && !save->isHidden()) {
+        named("Button2")->show();
+        named("Button2")->setEnabled(true);
+    }
+    named("Button6")->show();
+    named("Button8")->hide();
+    named("Button7")->hide();
+    emptyForDeleteMode();
+    c.Edit55->clear();
+    w->closeItems();
+    for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
+                           static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
+        panel->setEnabled(true);
+    if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
+        w->focusTo(c.DBGrid4);
+    else
+        w->focusTo(w->firstSearchBox());
+}
+
+// ----- corrections of the purchase window
+
+void EditDeletePart::Button40Click()
+{
+    if (!m_panel61)
+        return;
+    m_panel61->show();
+    showCurrentRowNumber();
+    w->focusTo(m_newQuantity);
+}
+
+void EditDeletePart::Button107Click()
+{
+    if (m_panel61)
+        m_panel61->hide();
+}
+
+void EditDeletePart::closeCorrections()
+{
+    auto &c = w->m_c;
+    c.Edit2->clear();
+    w->closeItems();
+    w->setGridExpanded(false);
+    Button107Click();
+}
+
+void EditDeletePart::Button105Click()
+{
+    if (!m_newQuantity || m_newQuantity->text().trimmed().isEmpty())
+        return;
+    if (!Quantity::parse(foldDigits(m_newQuantity->text().trimmed()))) {
+        Messages::tell(QStringLiteral("تعداد جديد عدد نيست."), Messages::Icon::Warning);
+        return;
+    }
+    rewriteCurrentRow(true);
+}
+
+void EditDeletePart::Button114Click()
+{
+    auto &c = w->m_c;
+    if (c.DBEdit2->text().isEmpty() || c.Edit19->text().isEmpty() || c.DBEdit3->text().isEmpty()
+        || c.ComboBox1->currentText().isEmpty())
+        return;
+    rewriteCurrentRow(false);
+}
+
+// The quantity edit puts the current row back into the row strip with the new quantity;
+// the row move takes the strip as typed. Either replaces the current row in its place.
+void EditDeletePart::rewriteCurrentRow(bool newQuantity)
+{
+    auto &c = w->m_c;
+    const int current = c.DBGrid2->currentIndex().row();
+    if (current < 0 || current >= w->m_rows->rowCount())
+        return;
+    const QSqlRecord old = w->m_rows->record(current);
+    const auto value = [&old](const char *column) {
+        const QVariant v = old.value(QString::fromLatin1(column));
+        return v.isNull() ? QString() : v.toString();
+    };
+    const int radef = value("RADEF").toInt();
+    c.Edit20->setText(QString::number(radef));
+    if (newQuantity) {
+        const QString quantity = foldDigits(m_newQuantity->text().trimmed());
+        w->focusTo(c.Edit1);
+        c.Edit1->setText(value("COD1"));
+        c.MaskEdit2->setText(quantity);
+        c.MaskEdit3->setText(value("BUYUNI"));
+        const auto q = Quantity::parse(quantity);
+        const auto unit = parseRials(value("BUYUNI"));
+        const auto total = q && unit ? rowTotal(*q, *unit) : std::nullopt;
+        c.Edit19->setText(total ? QString::number(*total) : QString());
+        c.salePrice->setText(value("SALEUNI"));
+        c.expiryDate->setText(value("DATAAN"));
+        // The row stays where its goods are.
+        c.ComboBox1->setCurrentIndex(c.ComboBox1->findText(value("ANTGAL")));
+        if (c.ComboBox1->currentText() != value("ANTGAL"))
+            c.ComboBox1->setEditText(value("ANTGAL"));
+    }
+    w->setGridExpanded(false);
+    const RowInput row = w->typedRow();
+    AddedRow added;
+    try {
+        added = replaceWorkingRow(w->m_family, row, radef);
+    } catch (const std::exception &e) {
+        w->tellError(e);
+        return;
+    }
+    if (added.outcome == AddOutcome::Duplicate)
+        Messages::notice(QStringLiteral("TForm9"), QStringLiteral("نام اين کالا قبلا ثبت گرديده است."),
+                         QStringLiteral("ادامه"));
+    if (added.outcome != AddOutcome::Added) {
+        w->emptyTypedRow();
+        return;
+    }
+    const qint64 code = row.code;
+    w->emptyTypedRow();
+    try {
+        w->reloadWorkingRows();
+    } catch (const std::exception &e) {
+        w->tellError(e);
+    }
+    c.percentBox->clear();
+    c.Panel4->setEnabled(true);
+    w->RecalcInvoiceTotals();
+    if (w->m_rows->rowCount() > 0)
+        c.DBGrid2->setCurrentIndex(w->m_rows->index(radef - 1, 0));
+    w->focusTo(w->afterRowFocus());
+    // A bonus quantity left in its box adds the bonus row as a new row does.
+    const QString bonus = c.Edit65->text().trimmed();
+    if (!bonus.isEmpty() && code != 0) {
+        c.Edit65->clear();
+        c.Edit1->setText(QString::number(code));
+        c.MaskEdit2->setText(bonus);
+        c.MaskEdit3->setText(QStringLiteral("0"));
+        w->rowLeft(c.MaskEdit2);
+        w->addRow();
+    }
+    closeCorrections();
+}
+
+// ----- the package quantity
+
+void EditDeletePart::Button46Click()
+{
+    if (m_panel18)
+        m_panel18->hide();
+}
+
+void EditDeletePart::packageEntered()
+{
+    auto &c = w->m_c;
+    QString error;
+    const auto quantity = packageQuantity(m_perPackage->text(), m_packages->text(), &error);
+    if (!quantity) {
+        Messages::tell(error, Messages::Icon::Warning);
+        return;
+    }
+    if (w->hasCurrentItem()) {
+        try {
+            if (const auto refused = setPackageSize(w->currentItemCode(), m_packages->text())) {
+                Messages::tell(*refused, Messages::Icon::Warning);
+                return;
+            }
+        } catch (const std::exception &e) {
+            w->tellError(e);
+            return;
+        }
+    }
+    c.MaskEdit2->setText(QString::number(*quantity));
+    w->focusTo(c.Edit19);
+}
+
+bool EditDeletePart::eventFilter(QObject *watched, QEvent *event)
+{
+    auto &c = w->m_c;
+    if (event->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(event)->key();
+        if (watched == m_newQuantity && isEnter(k)) {
+            Button105Click();
+            return true;
+        }
+        if (watched == c.MaskEdit2 && k == Qt::Key_Escape && m_panel18) {
+            m_panel18->show();
+            w->focusTo(m_perPackage);
+            return true;
+        }
+        if (watched == m_perPackage && isEnter(k)) {
+            w->focusTo(m_packages);
+            if (w->hasCurrentItem())
+                m_packages->setText(w->itemValue("K2"));
+            return true;
+        }
+        if (watched == m_packages && isEnter(k)) {
+            packageEntered();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn && watched == m_packages && w->hasCurrentItem()) {
+        if (m_packages->text().isEmpty())
+            m_packages->setText(w->itemValue("K2"));
+    } else if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (watched == c.Edit19 && m_panel18 && reason != Qt::ActiveWindowFocusReason
+            && reason != Qt::PopupFocusReason) {
+            m_panel18->hide();
+            if (m_perPackage)
+                m_perPackage->clear();
+        }
+        // In the purchase window the two buttons of delete mode keep the focus between them,
+        // so the row to delete is picked in the rows grid with the mouse.
+        if (purchase() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            QWidget *del = named("Button7");
+            QWidget *cancel = named("Button8");
+            if (watched == del && cancel && !cancel->isHidden() && !del->isHidden())
+                w->focusTo(cancel);
+            else if (watched == cancel && del && !del->isHidden() && !cancel->isHidden())
+                w->focusTo(del);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

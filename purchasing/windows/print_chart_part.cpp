@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/windows/print_chart_part.h"
+
+#include "purchasing/document_print.h"
+#include "purchasing/invoice_import.h"
+#include "purchasing/windows/document_window.h"
+#include "purchasing/year_chart.h"
+#include "db/database.h"
+#include "reporting/windows/form70.h"
+#include "shell/messages.h"
+#include "shell/session.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDir>
+#include <QFocusEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSortFilterProxyModel>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+using tarvan::Messages;
+using tarvan::Session;
+using tarvan::purchasing::Family;
+namespace purchasing = tarvan::purchasing;
+
+namespace {
+
+void tellError(const std::exception &e)
+{
+    const auto *dbError = dynamic_cast<const tarvan::db::DbError *>(&e);
+    Messages::tell(dbError ? dbError->persianMessage() : QString::fromUtf8(e.what()), Messages::Icon::Error);
+}
+
+void connectClick(QPushButton *button, PrintChartPart *part, const std::function<void()> &action)
+{
+    if (button)
+        QObject::connect(button, &QPushButton::clicked, part, action);
+}
+
+} // namespace
+
+PrintChartPart::PrintChartPart(DocumentWindow *window, const PrintChartControls &controls)
+    : QObject(window), m_window(window), m_c(controls)
+{
+    const bool purchase = window->family() == Family::Purchase;
+    // The English choices are ticked when the window is made; a choice then stays.
+    for (QRadioButton *english : {m_c.RadioButton5, m_c.RadioButton1})
+        if (english)
+            english->setChecked(true);
+
+    connectClick(m_c.entryPrint, this, [this] { entryPrint(); });
+    connectClick(m_c.reviewPrint, this, [this] { reviewPrint(); });
+    for (QPushButton *language : {m_c.entryLanguage, m_c.reviewLanguage})
+        connectClick(language, this, [this] { m_c.Panel38->show(); });
+    connectClick(m_c.hideDocumentLanguage, this, [this] { m_c.Panel38->hide(); });
+    connectClick(m_c.listReport, this, [this] { listReport(); });
+    connectClick(m_c.listLanguage, this, [this] { m_c.Panel16->show(); });
+    connectClick(m_c.hideListLanguage, this, [this] { m_c.Panel16->hide(); });
+    connectClick(m_c.secondList, this, [this] { secondListPrint(); });
+    connectClick(m_c.chart, this, [this] { showChart(); });
+    connectClick(m_c.leaveChart, this, [this] { leaveChart(); });
+    connectClick(m_c.printChart, this, [this] { printChart(); });
+    connectClick(m_c.import, this, [this] { importInvoices(); });
+
+    // The chart covers the whole window while it is shown.
+    if (QLayout *layout = m_c.Panel15->parentWidget() ? m_c.Panel15->parentWidget()->layout() : nullptr)
+        layout->removeWidget(m_c.Panel15);
+    m_c.Panel15->setParent(window);
+    m_c.Panel15->setAutoFillBackground(true);
+    m_c.Panel15->hide();
+    window->installEventFilter(this);
+
+    auto *chart = new QChart;
+    chart->setTitle(purchase ? QStringLiteral("نمودارمبلغ ماهيانه از فاکتورهاي خريد")
+                             : QStringLiteral("نمودارمبلغ ماهيانه از فاکتورهاي برگشت خريد "));
+    chart->legend()->hide();
+    m_view = new QChartView(chart, m_c.DBChart1);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    auto *box = new QVBoxLayout(m_c.DBChart1);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(m_view);
+    // The window's keys reach it from the chart as from any other control.
+    m_view->installEventFilter(window);
+    m_view->viewport()->installEventFilter(window);
+
+    if (m_c.DBGrid6) {
+        m_c.DBGrid6->setModel(new QStandardItemModel(this));
+        m_c.DBGrid6->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_c.DBGrid6->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_c.DBGrid6->hide();
+        m_c.DBGrid6->installEventFilter(this);
+    }
+}
+
+QString PrintChartPart::operatorKey() const
+{
+    return Session::instance().operatorKey();
+}
+
+void PrintChartPart::entryPrint()
+{
+    const DocumentControls &c = m_window->controls();
+    const Session &session = Session::instance();
+    const Family family = m_window->family();
+    try {
+        purchasing::DocumentPrintHeader h;
+        h.operatorKey = operatorKey();
+        h.date = c.Edit12->text();
+        h.time = c.Edit11->text();
+        h.reference = c.Edit10->text();
+        h.seller = c.Edit9->text();
+        h.goodsTotal = c.DBEdit9->text();
+        h.discount = c.MaskEdit7->text();
+        h.duties = c.MaskEdit6->text();
+        h.services = c.MaskEdit5->text();
+        h.grandTotal = c.Edit17->text();
+        h.remarks = c.Memo1->toPlainText();
+        h.pharmacyName = session.pharmacyName();
+        h.today = c.Edit12->text();
+        h.userName = session.userName();
+        // A purchase takes its number only when it is registered.
+        if (family == Family::Return)
+            h.number = QString::number(purchasing::nextReturnNumber());
+        const auto data = purchasing::documentPrint(family, h);
+        Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("A"), m_c.RadioButton6->isChecked()),
+                              data);
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+}
+
+void PrintChartPart::reviewPrint()
+{
+    const DocumentControls &c = m_window->controls();
+    const Session &session = Session::instance();
+    const Family family = m_window->family();
+    const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(c.DBGrid3->model());
+    const auto *list = proxy ? qobject_cast<const QSqlQueryModel *>(proxy->sourceModel()) : nullptr;
+    const QModelIndex current = proxy ? proxy->mapToSource(c.DBGrid3->currentIndex()) : QModelIndex();
+    if (!list || !current.isValid())
+        return;
+    try {
+        const qint64 numfa = list->record(current.row()).value(QStringLiteral("NUMFA")).toLongLong();
+        const auto h = purchasing::reviewPrintHeader(family, numfa, operatorKey(), session.pharmacyName(),
+                                                     c.Edit12->text(), session.userName());
+        if (h.operatorKey.isEmpty())
+            return;
+        const auto data = purchasing::documentPrint(family, h);
+        Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("A"), m_c.RadioButton6->isChecked()),
+                              data);
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+}
+
+QList<qint64> PrintChartPart::listedHeaders() const
+{
+    const QTableView *grid = m_window->controls().DBGrid3;
+    const QAbstractItemModel *model = grid->model();
+    const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(model);
+    const auto *list = proxy ? qobject_cast<const QSqlQueryModel *>(proxy->sourceModel())
+                             : qobject_cast<const QSqlQueryModel *>(model);
+    QList<qint64> keys;
+    if (!list)
+        return keys;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const int source = proxy ? proxy->mapToSource(proxy->index(r, 0)).row() : r;
+        keys << list->record(source).value(QStringLiteral("NUMFA")).toLongLong();
+    }
+    return keys;
+}
+
+void PrintChartPart::listReport()
+{
+    const DocumentControls &c = m_window->controls();
+    const Session &session = Session::instance();
+    const Family family = m_window->family();
+    try {
+        const auto data = purchasing::listReport(family, listedHeaders(), operatorKey(), session.pharmacyName(),
+                                                 c.Edit12->text());
+        if (c.DBGrid3->model() && c.DBGrid3->model()->rowCount() > 0)
+            c.DBGrid3->setCurrentIndex(c.DBGrid3->model()->index(0, c.DBGrid3->currentIndex().column() < 0
+                                                                        ? 0
+                                                                        : c.DBGrid3->currentIndex().column()));
+        Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("E"), m_c.RadioButton2->isChecked()),
+                              data);
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+}
+
+void PrintChartPart::secondListPrint()
+{
+    try {
+        Form70()->showRequest(purchasing::documentPrintRequest(Family::Purchase, QStringLiteral("E1"), false),
+                              purchasing::secondListPrint(listedHeaders()));
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+}
+
+void PrintChartPart::showChart()
+{
+    const DocumentControls &c = m_window->controls();
+    const bool purchase = m_window->family() == Family::Purchase;
+    c.Panel17->show();
+    c.ProgressBar1->show();
+    m_window->setWindowTitle(purchase ? QString(143, QLatin1Char(' ')) + QStringLiteral("***  نمودار فاکتورهاي خريد  ***")
+                                      : QString(130, QLatin1Char(' '))
+                                            + QStringLiteral("***  نمودارفاکتورهاي برگشت از خريد  ***"));
+    QList<purchasing::MonthSum> sums;
+    try {
+        sums = purchasing::computeYearChart(m_window->family(), c.Edit28->text(), operatorKey(),
+                                            [&](int step) { c.ProgressBar1->setValue(step); });
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    QChart *chart = m_view->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis *axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    auto *set = new QBarSet(QString());
+    QStringList months;
+    qint64 highest = 0;
+    for (const purchasing::MonthSum &m : std::as_const(sums)) {
+        const qint64 total = m.total.toLongLong();
+        *set << double(total);
+        months << m.month;
+        highest = std::max(highest, total);
+    }
+    auto *series = new QBarSeries;
+    series->append(set);
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    series->setLabelsPrecision(15);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    chart->addSeries(series);
+    auto *x = new QBarCategoryAxis;
+    x->append(months);
+    auto *y = new QValueAxis;
+    y->setRange(0, highest > 0 ? double(highest) * 1.15 : 1.0);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    chart->legend()->hide();
+
+    m_c.Panel15->setGeometry(m_window->rect());
+    m_c.Panel15->show();
+    m_c.Panel15->raise();
+    m_c.leaveChart->setFocus(Qt::OtherFocusReason);
+    c.ProgressBar1->hide();
+    c.Panel17->hide();
+}
+
+void PrintChartPart::leaveChart()
+{
+    const bool purchase = m_window->family() == Family::Purchase;
+    m_window->setWindowTitle(purchase ? QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***")
+                                      : QString(133, QLatin1Char(' '))
+                                            + QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
+    try {
+        purchasing::leaveYearChart(m_window->family(), operatorKey());
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+    m_view->chart()->removeAllSeries();
+    m_c.Panel15->hide();
+    if (QWidget *back = m_window->controls().keyControls.value(QStringLiteral("Button10")))
+        back->setFocus(Qt::OtherFocusReason);
+}
+
+void PrintChartPart::printChartOn(QWidget *chart, QPrinter &printer)
+{
+    const QPageLayout::Orientation before = printer.pageLayout().orientation();
+    printer.setPageOrientation(QPageLayout::Landscape);
+    {
+        QPainter painter(&printer);
+        const QRect page = painter.viewport();
+        QSize size = chart->size();
+        size.scale(page.size(), Qt::KeepAspectRatio);
+        painter.setViewport(page.x(), page.y(), size.width(), size.height());
+        painter.setWindow(chart->rect());
+        chart->render(&painter);
+    }
+    printer.setPageOrientation(before);
+}
+
+void PrintChartPart::printChart()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QString pdf;
+    // Without a printer the chart goes to a PDF file the user is told of.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("tarvan-chart-%1.pdf").arg(QDateTime::currentMSecsSinceEpoch()));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }
+    printChartOn(m_view, printer);
+    if (!pdf.isEmpty())
+        Messages::tell(QStringLiteral("چاپگري پيدا نشد؛ نمودار در اين فايل ذخيره شد: ") + QDir::toNativeSeparators(pdf));
+}
+
+void PrintChartPart::importInvoices()
+{
+    purchasing::ImportResult result;
+    try {
+        result = purchasing::importInvoices(*purchasing::openInvoiceFile(purchasing::invoiceFilePath()));
+    } catch (const std::exception &e) {
+        tellError(e);
+        return;
+    }
+    if (!result.read) {
+        Messages::tell(result.message, Messages::Icon::Error);
+        return;
+    }
+    if (!result.message.isEmpty())
+        Messages::tell(result.message, Messages::Icon::Warning);
+    auto *model = qobject_cast<QStandardItemModel *>(m_c.DBGrid6->model());
+    model->clear();
+    model->setHorizontalHeaderLabels({QStringLiteral("تاريخ"), QStringLiteral("کد"), QStringLiteral("نام داروخانه")});
+    for (int r = 0; r < result.headers.rows.size(); ++r) {
+        QList<QStandardItem *> row;
+        for (const char *column : {"TARIKH", "NUMFAM", "NUMEFR"})
+            row << new QStandardItem(result.headers.value(r, QString::fromLatin1(column)));
+        model->appendRow(row);
+    }
+    m_c.DBGrid6->show();
+    m_c.DBGrid6->setFocus(Qt::OtherFocusReason);
+    if (model->rowCount() > 0)
+        m_c.DBGrid6->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+}
+
+bool PrintChartPart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Resize && !m_c.Panel15->isHidden())
+        m_c.Panel15->setGeometry(m_window->rect());
+    // Leaving the result grid puts it away.
+    if (m_c.DBGrid6 && watched == m_c.DBGrid6 && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            m_c.DBGrid6->hide();
+    }
+    return QObject::eventFilter(watched, event);
+}
