@@ -5,7 +5,6 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/schema.h"
-#include "db/dialect.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "reporting/report_request.h"
@@ -175,6 +174,23 @@ SchemeFile buildSchemeFile(const QString &from, const QString &to, const QString
     }
     out.bytes = *bytes;
     return out;
+}
+
+QList<QVariantMap> schemeVisits(const QString &from, const QString &to)
+{
+    return reporting::rowsOf(schemeVisitsQuery(), {from, to, db::prefixPattern(QStringLiteral("*")),
+                                                   db::prefixPattern(QStringLiteral("-")),
+                                                   db::prefixPattern(QStringLiteral("0"))});
+}
+
+QList<QVariantMap> schemeSales(const QString &from, const QString &to)
+{
+    return reporting::rowsOf(schemeSalesQuery(), {from, to, db::prefixPattern(QStringLiteral("*"))});
+}
+
+QList<QVariantMap> schemeCentres()
+{
+    return reporting::rowsOf(QStringLiteral("SELECT \"IDValidCenter\", \"Name\" FROM \"NTbl_ValidCenter\""));
 }
 
 } // namespace tarvan::insurers

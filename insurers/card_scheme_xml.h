@@ -2,6 +2,7 @@
 #pragma once
 // The card scheme's file of a period: the members' clinic visits and pharmacy sales as
 // "NonXml" records of a "ReaderDataset", in Windows-1256 with CR LF line ends.
+#include <QVariantMap>
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -33,5 +34,9 @@ SchemeFile buildSchemeFile(const QString &from, const QString &to, const QString
 // The candidate visits and sales of the period, as the window lists them.
 QString schemeVisitsQuery();
 QString schemeSalesQuery();
+// The rows those statements give for a period, and the list of centres to choose from.
+QList<QVariantMap> schemeVisits(const QString &from, const QString &to);
+QList<QVariantMap> schemeSales(const QString &from, const QString &to);
+QList<QVariantMap> schemeCentres();
 
 } // namespace tarvan::insurers

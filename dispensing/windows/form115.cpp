@@ -23,17 +23,17 @@ namespace tarvan::dispensing {
 
 namespace {
 
-void fill(QStandardItemModel *model, QSqlQuery &q, const QList<QPair<QString, QString>> &columns)
+void fill(QStandardItemModel *model, const QList<QVariantMap> &rows, const QList<QPair<QString, QString>> &columns)
 {
     model->clear();
     QStringList titles;
     for (const auto &c : columns)
         titles << c.second;
     model->setHorizontalHeaderLabels(titles);
-    while (q.next()) {
+    for (const QVariantMap &values : rows) {
         QList<QStandardItem *> row;
         for (const auto &c : columns)
-            row << new QStandardItem(q.value(c.first).toString());
+            row << new QStandardItem(values.value(c.first).toString());
         model->appendRow(row);
     }
 }
@@ -112,8 +112,7 @@ bool TForm115::eventFilter(QObject *watched, QEvent *event)
 void TForm115::Button1Click()
 {
     try {
-        QSqlQuery q = db::exec(u"SELECT \"IDValidCenter\", \"Name\" FROM \"NTbl_ValidCenter\""_s);
-        fill(m_centres, q, {{u"IDValidCenter"_s, u"کد مرکز"_s}, {u"Name"_s, u"نام مرکز"_s}});
+        fill(m_centres, insurers::schemeCentres(), {{u"IDValidCenter"_s, u"کد مرکز"_s}, {u"Name"_s, u"نام مرکز"_s}});
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return;
@@ -146,15 +145,11 @@ void TForm115::Button2Click()
     const QString from = m_ui->MaskEdit1->text();
     const QString to = m_ui->MaskEdit2->text();
     try {
-        QSqlQuery visits = db::exec(insurers::schemeVisitsQuery(),
-                                    {from, to, db::prefixPattern(u"*"_s), db::prefixPattern(u"-"_s),
-                                     db::prefixPattern(u"0"_s)});
-        fill(m_visits, visits,
+        fill(m_visits, insurers::schemeVisits(from, to),
              {{u"NAMEBEMARB"_s, u"نام خانوادگي"_s}, {u"NAMEBEMAR"_s, u"نام"_s}, {u"TRIKHP"_s, u"تاريخ"_s},
               {u"TAKHASOSPZ"_s, u"تخصص"_s}, {u"NAMEPZB"_s, u"نام خانوادگي پزشک"_s}, {u"NAMEPZ"_s, u"نام پزشک"_s},
               {u"TAREFE"_s, u"تعرفه"_s}, {u"SHIFT"_s, u"کد"_s}});
-        QSqlQuery sales = db::exec(insurers::schemeSalesQuery(), {from, to, db::prefixPattern(u"*"_s)});
-        fill(m_sales, sales,
+        fill(m_sales, insurers::schemeSales(from, to),
              {{u"JAMTOT"_s, u"مبلغ"_s}, {u"NUMEBB"_s, u"نام خانوادگي"_s}, {u"NUMEBK"_s, u"نام"_s},
               {u"SHOMAR"_s, u"شماره"_s}, {u"NUMBEM"_s, u"شماره دفترچه"_s}, {u"TARIKS"_s, u"تاريخ"_s},
               {u"SAATSA"_s, u"ساعت"_s}, {u"NOEFRO"_s, u"نوع بيمه"_s}});
