@@ -19,22 +19,6 @@ namespace {
 
 const QString Unsettled = QStringLiteral("بلاتکليف");
 
-QVariant orNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-QVariant amount(const QString &text, bool emptyIsZero)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return emptyIsZero ? QVariant(qint64(0)) : QVariant();
-    const auto value = parseRials(t);
-    if (!value)
-        throw db::DbError(QStringLiteral("amount not a whole number: %1").arg(t),
-                          QStringLiteral("مبلغ «%1» عدد صحيح نيست.").arg(t));
-    return QVariant(*value);
-}
 
 // The row columns that travel between saved rows, working rows and the edit copy.
 QStringList rowColumns(Family family)
@@ -195,11 +179,11 @@ EditSave saveEdit(Family family, qint64 numfa, const EditBoxes &boxes, const std
                           QStringLiteral("اين فاکتور در ايستگاه ديگري حذف شده است؛ ويرايش ثبت نشد."));
     const auto stored = [&header](const char *column) { return header.value(QString::fromLatin1(column)); };
 
-    const QVariant discount = amount(boxes.discount, true);
-    const QVariant duties = amount(boxes.duties, true);
-    const QVariant services = amount(boxes.services, true);
-    const QVariant goods = amount(boxes.goods, false);
-    const QVariant grand = amount(boxes.grand, false);
+    const QVariant discount = footerAmount(boxes.discount, true);
+    const QVariant duties = footerAmount(boxes.duties, true);
+    const QVariant services = footerAmount(boxes.services, true);
+    const QVariant goods = footerAmount(boxes.goods, false);
+    const QVariant grand = footerAmount(boxes.grand, false);
 
     // An imported purchase never moved stock, so its edit moves none either.
     const bool movesStock = !purchase || stored("STOCKMOVED").toInt() == 1;
@@ -246,10 +230,10 @@ EditSave saveEdit(Family family, qint64 numfa, const EditBoxes &boxes, const std
                               QStringLiteral("AVAREZ"), QStringLiteral("KHDAMA"), QStringLiteral("JAMTOT"),
                               QStringLiteral("TOZIHT"), QStringLiteral("VRAISH"), QStringLiteral("NUMEOV"),
                               QStringLiteral("SAATV"),  QStringLiteral("TARIKV")};
-    QVariantList headerValues{shomar, orNull(reference), orNull(supplier), stored("NUMEOP"), orNull(date),
-                              orNull(eightDigitDate(date)), stored("SAAT"), goods, discount, duties, services, grand,
-                              purchase ? orNull(boxes.remarks) : QVariant(boxes.remarks.isNull() ? QStringLiteral("") : boxes.remarks),
-                              QStringLiteral("ويرايش"), orNull(op), orNull(boxes.clock), orNull(boxes.today)};
+    QVariantList headerValues{shomar, textOrNull(reference), textOrNull(supplier), stored("NUMEOP"), textOrNull(date),
+                              textOrNull(eightDigitDate(date)), stored("SAAT"), goods, discount, duties, services, grand,
+                              purchase ? textOrNull(boxes.remarks) : QVariant(boxes.remarks.isNull() ? QStringLiteral("") : boxes.remarks),
+                              QStringLiteral("ويرايش"), textOrNull(op), textOrNull(boxes.clock), textOrNull(boxes.today)};
     EditSave result;
     result.saved = true;
     if (purchase) {
@@ -276,7 +260,7 @@ EditSave saveEdit(Family family, qint64 numfa, const EditBoxes &boxes, const std
             QVariantList values;
             for (const QString &c : columns)
                 values << rows.value(c);
-            values << result.numfa << stored("SAAT") << orNull(date) << orNull(supplier);
+            values << result.numfa << stored("SAAT") << textOrNull(date) << textOrNull(supplier);
             savedRows << values;
         }
     }

@@ -15,23 +15,6 @@ namespace {
 
 const QString NoExpiry = QStringLiteral("00000000");
 
-QVariant orNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-// Amounts of the footer: empty is 0, other text must be whole rials.
-QVariant amount(const QString &text, bool emptyIsZero)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return emptyIsZero ? QVariant(qint64(0)) : QVariant();
-    const auto value = parseRials(t);
-    if (!value)
-        throw db::DbError(QStringLiteral("amount not a whole number: %1").arg(t),
-                          QStringLiteral("مبلغ «%1» عدد صحيح نيست.").arg(t));
-    return QVariant(*value);
-}
 
 QString insertSql(const QString &table, const QStringList &columns)
 {
@@ -128,11 +111,11 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
     if (radefs.isEmpty())
         return {};
 
-    const QVariant discount = amount(boxes.discount, true);
-    const QVariant duties = amount(boxes.duties, true);
-    const QVariant services = amount(boxes.services, true);
-    const QVariant goods = amount(boxes.goods, false);
-    const QVariant grand = amount(boxes.grand, false);
+    const QVariant discount = footerAmount(boxes.discount, true);
+    const QVariant duties = footerAmount(boxes.duties, true);
+    const QVariant services = footerAmount(boxes.services, true);
+    const QVariant goods = footerAmount(boxes.goods, false);
+    const QVariant grand = footerAmount(boxes.grand, false);
     const QString supplier = !purchase && boxes.supplier.isEmpty() ? QStringLiteral("0") : boxes.supplier;
 
     db::StockDocumentPosting posting;
@@ -146,17 +129,17 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
                               QStringLiteral("TOZIHT")};
     if (purchase) {
         result.number = drawPurchaseNumber(posting);
-        QVariantList values{result.number, orNull(boxes.referenceNumber), orNull(supplier), orNull(op),
-                            orNull(boxes.date), orNull(boxes.date8), orNull(boxes.time), goods, discount,
-                            duties, services, grand, orNull(boxes.remarks), result.number, 1};
+        QVariantList values{result.number, textOrNull(boxes.referenceNumber), textOrNull(supplier), textOrNull(op),
+                            textOrNull(boxes.date), textOrNull(boxes.date8), textOrNull(boxes.time), goods, discount,
+                            duties, services, grand, textOrNull(boxes.remarks), result.number, 1};
         headerColumns << QStringLiteral("NUMFA") << QStringLiteral("STOCKMOVED");
         db::exec(insertSql(QStringLiteral("FA2"), headerColumns), values);
         documentKey = result.number;
     } else {
         result.number = drawReturnNumber();
-        QVariantList values{result.number, orNull(boxes.referenceNumber), orNull(supplier), orNull(op),
-                            orNull(boxes.date), orNull(boxes.date8), orNull(boxes.time), goods, discount,
-                            duties, services, grand, orNull(boxes.remarks), orNull(boxes.referenceDate)};
+        QVariantList values{result.number, textOrNull(boxes.referenceNumber), textOrNull(supplier), textOrNull(op),
+                            textOrNull(boxes.date), textOrNull(boxes.date8), textOrNull(boxes.time), goods, discount,
+                            duties, services, grand, textOrNull(boxes.remarks), textOrNull(boxes.referenceDate)};
         headerColumns << QStringLiteral("TARIKM");
         documentKey = db::insertReturningKey(insertSql(QStringLiteral("BA2"), headerColumns),
                                              QStringLiteral("NUMFA"), values);
@@ -201,7 +184,7 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
                     v = NoExpiry;
                 values << v;
             }
-            values << documentKey << orNull(boxes.time) << orNull(boxes.date) << orNull(supplier);
+            values << documentKey << textOrNull(boxes.time) << textOrNull(boxes.date) << textOrNull(supplier);
             savedRows << values;
         }
     }
@@ -213,18 +196,35 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
                        QStringLiteral("SAAT"),   QStringLiteral("TARIKH"), QStringLiteral("JAMTOT"),
                        purchase ? QStringLiteral("BESTAN") : QStringLiteral("BEDHKR"),
                        QStringLiteral("SABT"),   QStringLiteral("NOEFAC")};
-    QVariantList ledgerValues{orNull(boxes.referenceNumber), result.number, orNull(supplier), orNull(boxes.time),
-                              orNull(boxes.date), grand, grand, QStringLiteral("بلاتکليف"),
+    QVariantList ledgerValues{textOrNull(boxes.referenceNumber), result.number, textOrNull(supplier), textOrNull(boxes.time),
+                              textOrNull(boxes.date), grand, grand, QStringLiteral("بلاتکليف"),
                               purchase ? QStringLiteral("خريد") : QStringLiteral("برگشت ازخريد")};
     if (purchase) {
         ledger << QStringLiteral("NUMEOP");
-        ledgerValues << orNull(op);
+        ledgerValues << textOrNull(op);
     }
     db::exec(insertSql(QStringLiteral("HESAAB"), ledger), ledgerValues);
 
     deleteWorkingRows(family, op);
     tx.commit();
     return result;
+}
+
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+QVariant footerAmount(const QString &text, bool emptyIsZero)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return emptyIsZero ? QVariant(qint64(0)) : QVariant();
+    const auto value = parseRials(t);
+    if (!value)
+        throw db::DbError(QStringLiteral("amount not a whole number: %1").arg(t),
+                          QStringLiteral("مبلغ «%1» عدد صحيح نيست.").arg(t));
+    return QVariant(*value);
 }
 
 } // namespace tarvan::purchasing

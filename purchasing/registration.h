@@ -6,6 +6,7 @@
 // rows in place.
 #include "purchasing/document_tables.h"
 
+#include <QVariant>
 #include <QSet>
 #include <functional>
 
@@ -38,6 +39,12 @@ bool isNonInsured(const QString &articl);
 // purchase price unless 0, and a non-insured item's sale price unless 0. Inside the
 // caller's transaction; a row whose item is missing writes nothing.
 void writePurchasedItemValues(const QString &rowsTable, const QString &operatorKey, int radef, QSet<qint64> &dated);
+
+// A box's text for a text column: NULL when empty.
+QVariant textOrNull(const QString &text);
+// Amounts of the footer: empty is 0 (or NULL), other text must be whole rials (a DbError
+// with a Persian message otherwise).
+QVariant footerAmount(const QString &text, bool emptyIsZero);
 
 // Throws DbError (after rolling everything back) when any step fails. `afterStockWalk`
 // runs inside the transaction once the stock has moved; tests make it throw.

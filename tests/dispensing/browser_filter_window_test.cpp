@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's filter strips, sums, edit stamp, Escape ring and layouts, and the stepping
 // buttons of the dispensing page, driven by real keys and clicks on the dispensing window.
+#include "test_helpers.h"
 #include "data_fixture.h"
 #include "db/database.h"
 #include "db_fixture.h"
@@ -140,13 +141,7 @@ private slots:
 
     void cleanup()
     {
-        QList<QPointer<QObject>> parts;
-        if (m_window)
-            for (QObject *child : m_window->children())
-                if (!child->isWidgetType() && !child->inherits("QAction") && !child->inherits("QLayout"))
-                    parts << child;
-        for (const QPointer<QObject> &part : std::as_const(parts))
-            delete part.data();
+        test::deleteWindowParts(m_window.get());
         m_window.reset();
         m_db.reset();
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser page on the dispensing window, driven by the window's keys.
+#include "test_helpers.h"
 #include "db/database.h"
 #include "db/stock_document_posting.h"
 #include "data_fixture.h"
@@ -95,12 +96,7 @@ private slots:
 
     void cleanup()
     {
-        QList<QPointer<QObject>> parts;
-        for (QObject *child : m_window->children())
-            if (!child->isWidgetType() && !child->inherits("QAction") && !child->inherits("QLayout"))
-                parts << child;
-        for (const QPointer<QObject> &part : std::as_const(parts))
-            delete part.data();
+        test::deleteWindowParts(m_window.get());
         m_window.reset();
         m_db.reset();
     }

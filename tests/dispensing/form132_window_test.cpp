@@ -130,12 +130,7 @@ private slots:
         for (QLineEdit *box : {goods()->MaskEdit1, goods()->MaskEdit2, goods()->Edit2, producer()->MaskEdit1,
                                producer()->MaskEdit2, producer()->Edit1})
             box->clear();
-        QList<QPointer<QObject>> parts;
-        for (QObject *child : m_window->children())
-            if (!child->isWidgetType() && !child->inherits("QAction") && !child->inherits("QLayout"))
-                parts << child;
-        for (const QPointer<QObject> &part : std::as_const(parts))
-            delete part.data();
+        test::deleteWindowParts(m_window.get());
         m_window.reset();
         m_db.reset();
         m_messages.reset();

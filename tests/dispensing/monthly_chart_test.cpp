@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The monthly sales chart's rows, on both engines, and the chart page on the dispensing window.
+#include "test_helpers.h"
 #include "dispensing/monthly_chart.h"
 
 #include "data_fixture.h"
@@ -190,12 +191,7 @@ private slots:
     void cleanup()
     {
         if (m_window) {
-            QList<QPointer<QObject>> parts;
-            for (QObject *child : m_window->children())
-                if (!child->isWidgetType() && !child->inherits("QAction") && !child->inherits("QLayout"))
-                    parts << child;
-            for (const QPointer<QObject> &part : std::as_const(parts))
-                delete part.data();
+            test::deleteWindowParts(m_window.get());
             m_window.reset();
         }
         m_db.reset();

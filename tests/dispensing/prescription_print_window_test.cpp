@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dispensing window's prints, print panel and payment hand-off, driven by its keys and
 // buttons; the templates sent to the printer are caught and read back as PDF text.
+#include "test_helpers.h"
 #include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "data_fixture.h"
@@ -192,12 +193,7 @@ private slots:
         QTest::qWait(300);
         if (auto *pos = frmPosInterface())
             pos->hide();
-        QList<QPointer<QObject>> parts;
-        for (QObject *child : m_window->children())
-            if (!child->isWidgetType() && !child->inherits("QAction") && !child->inherits("QLayout"))
-                parts << child;
-        for (const QPointer<QObject> &part : std::as_const(parts))
-            delete part.data();
+        test::deleteWindowParts(m_window.get());
         m_window.reset();
         m_db.reset();
     }

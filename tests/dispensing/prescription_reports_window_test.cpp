@@ -142,12 +142,7 @@ private slots:
     void cleanup()
     {
         Form69()->hide();
-        QList<QPointer<QObject>> parts;
-        for (QObject *child : m_window->children())
-            if (!child->isWidgetType() && !child->inherits("QAction") && !child->inherits("QLayout"))
-                parts << child;
-        for (const QPointer<QObject> &part : std::as_const(parts))
-            delete part.data();
+        test::deleteWindowParts(m_window.get());
         m_window.reset();
         m_db.reset();
         m_messages.reset();

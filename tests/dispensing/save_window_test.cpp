@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "test_helpers.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/stock_document_posting.h"
@@ -120,13 +121,7 @@ private slots:
     {
         Form106()->hide();
         Form85()->hide();
-        // The parts go before the controls they filter, as they would in any order of teardown.
-        QList<QPointer<QObject>> parts;
-        for (QObject *child : m_window->children())
-            if (!child->isWidgetType() && !child->inherits("QAction") && !child->inherits("QLayout"))
-                parts << child;
-        for (const QPointer<QObject> &part : std::as_const(parts))
-            delete part.data();
+        test::deleteWindowParts(m_window.get());
         m_window.reset();
         m_db.reset();
     }

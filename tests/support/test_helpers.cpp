@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -42,6 +43,18 @@ int rerunOnScreen(const QString &testClass, const QString &function, int width, 
     if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit)
         return -1;
     return child.exitCode();
+}
+
+void deleteWindowParts(QObject *window)
+{
+    if (!window)
+        return;
+    QList<QPointer<QObject>> parts;
+    for (QObject *child : window->children())
+        if (!child->isWidgetType() && !child->inherits("QAction") && !child->inherits("QLayout"))
+            parts << child;
+    for (const QPointer<QObject> &part : std::as_const(parts))
+        delete part.data();
 }
 
 } // namespace tarvan::test

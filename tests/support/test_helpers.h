@@ -4,6 +4,7 @@
 // test runs on a screen of another size.
 #include "shell/messages.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -45,5 +46,10 @@ QString screenConfig(const QString &folder, int width, int height);
 // "name:tag") of `testClass` again in a copy of this program on an offscreen screen of the
 // size. Returns the copy's exit code, -1 when it did not finish.
 int rerunOnScreen(const QString &testClass, const QString &function, int width, int height);
+
+// Deletes a window's parts (its children that are neither widgets, actions nor layouts)
+// before the window goes: the parts filter the window's controls, so they must not outlive
+// them whatever the order of teardown.
+void deleteWindowParts(QObject *window);
 
 } // namespace tarvan::test
