@@ -35,6 +35,8 @@ DocumentControls sharedDocumentControls(const Form *ui)
     c.MaskEdit3 = ui->MaskEdit3;
     c.ComboBox1 = ui->ComboBox1;
     c.DBGrid2 = ui->DBGrid2;
+    c.Panel12 = ui->Panel12;
+    c.DBEdit10 = ui->DBEdit10;
     c.Edit19 = ui->Edit19;
     c.Edit20 = ui->Edit20;
     c.DBEdit9 = ui->DBEdit9;

@@ -1587,6 +1587,21 @@ QSqlRecord DocumentWindow::selectedHeader() const
     return m_headers->record(current.row());
 }
 
+qint64 DocumentWindow::selectedHeaderKey() const
+{
+    return selectedHeader().value(QStringLiteral("NUMFA")).toLongLong();
+}
+
+QList<qint64> DocumentWindow::listedHeaderKeys() const
+{
+    QList<qint64> keys;
+    for (int r = 0; r < m_sortedHeaders->rowCount(); ++r) {
+        const int source = m_sortedHeaders->mapToSource(m_sortedHeaders->index(r, 0)).row();
+        keys << m_headers->record(source).value(QStringLiteral("NUMFA")).toLongLong();
+    }
+    return keys;
+}
+
 bool DocumentWindow::reviewing() const
 {
     const QWidget *back = m_c.keyControls.value(QStringLiteral("Button14"));

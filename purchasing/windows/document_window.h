@@ -80,6 +80,13 @@ struct DocumentControls {
     // return only: the reference rows
     QFrame *Panel14 = nullptr;
     QWidget *Panel61 = nullptr; // purchase only: the rows grid's buttons
+    // row deletion: its strip and the row number
+    QFrame *Panel12 = nullptr;
+    QLineEdit *DBEdit10 = nullptr;
+    // purchase only: the package panel and the quantity edit
+    QFrame *Panel18 = nullptr;
+    QTableView *DBGrid17 = nullptr;
+    QLineEdit *DBEdit331 = nullptr, *Edit286 = nullptr, *Edit64 = nullptr, *DBEdit49 = nullptr;
     QTableView *DBGrid4 = nullptr;
     QLineEdit *DBEdit36 = nullptr;                          // the reference invoice's grand total
     QPushButton *Button28 = nullptr, *Button29 = nullptr;   // without and with a reference
@@ -125,6 +132,10 @@ public:
     QTimer *idleTimer() { return &m_idle; }
     QTimer *clockTimer() { return &m_clock; }
     QWidget *firstSearchBox() const;
+    // The key (NUMFA) of the selected saved header, 0 when none is; the keys of the listed
+    // headers in the list's order.
+    qint64 selectedHeaderKey() const;
+    QList<qint64> listedHeaderKeys() const;
 
 public slots:
     void IdleTmTimer();

@@ -77,8 +77,8 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
             }
         });
 
-    m_panel12 = w->findChild<QFrame *>(QStringLiteral("Panel12"));
-    m_rowNumber = w->findChild<QLineEdit *>(QStringLiteral("DBEdit10"));
+    m_panel12 = w->m_c.Panel12;
+    m_rowNumber = w->m_c.DBEdit10;
     if (m_rowNumber) {
         m_rowNumber->show();
         paintRowNumber(false);
@@ -89,12 +89,12 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
 
     if (purchase()) {
         m_panel61 = qobject_cast<QFrame *>(w->m_c.Panel61);
-        m_panel18 = w->findChild<QFrame *>(QStringLiteral("Panel18"));
-        m_grid17 = w->findChild<QTableView *>(QStringLiteral("DBGrid17"));
-        m_savedQuantity = w->findChild<QLineEdit *>(QStringLiteral("DBEdit331"));
-        m_newQuantity = w->findChild<QLineEdit *>(QStringLiteral("Edit286"));
-        m_perPackage = w->findChild<QLineEdit *>(QStringLiteral("Edit64"));
-        m_packages = w->findChild<QLineEdit *>(QStringLiteral("DBEdit49"));
+        m_panel18 = w->m_c.Panel18;
+        m_grid17 = w->m_c.DBGrid17;
+        m_savedQuantity = w->m_c.DBEdit331;
+        m_newQuantity = w->m_c.Edit286;
+        m_perPackage = w->m_c.Edit64;
+        m_packages = w->m_c.DBEdit49;
         if (m_grid17) {
             // The same rows and the same current row as the rows grid.
             m_grid17->setModel(w->m_rows);
@@ -125,9 +125,7 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
 
 QWidget *EditDeletePart::named(const char *name) const
 {
-    if (QWidget *c = w->m_c.keyControls.value(QString::fromLatin1(name)))
-        return c;
-    return w->findChild<QWidget *>(QString::fromLatin1(name));
+    return w->m_c.keyControls.value(QString::fromLatin1(name));
 }
 
 QPushButton *EditDeletePart::button(const char *name) const

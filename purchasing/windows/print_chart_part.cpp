@@ -29,9 +29,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSortFilterProxyModel>
-#include <QSqlQueryModel>
-#include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QValueAxis>
@@ -157,13 +154,10 @@ void PrintChartPart::reviewPrint()
     const DocumentControls &c = m_window->controls();
     const Session &session = Session::instance();
     const Family family = m_window->family();
-    const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(c.DBGrid3->model());
-    const auto *list = proxy ? qobject_cast<const QSqlQueryModel *>(proxy->sourceModel()) : nullptr;
-    const QModelIndex current = proxy ? proxy->mapToSource(c.DBGrid3->currentIndex()) : QModelIndex();
-    if (!list || !current.isValid())
+    const qint64 numfa = m_window->selectedHeaderKey();
+    if (numfa == 0)
         return;
     try {
-        const qint64 numfa = list->record(current.row()).value(QStringLiteral("NUMFA")).toLongLong();
         const auto h = purchasing::reviewPrintHeader(family, numfa, operatorKey(), session.pharmacyName(),
                                                      c.Edit12->text(), session.userName());
         if (h.operatorKey.isEmpty())
@@ -178,19 +172,7 @@ void PrintChartPart::reviewPrint()
 
 QList<qint64> PrintChartPart::listedHeaders() const
 {
-    const QTableView *grid = m_window->controls().DBGrid3;
-    const QAbstractItemModel *model = grid->model();
-    const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(model);
-    const auto *list = proxy ? qobject_cast<const QSqlQueryModel *>(proxy->sourceModel())
-                             : qobject_cast<const QSqlQueryModel *>(model);
-    QList<qint64> keys;
-    if (!list)
-        return keys;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        const int source = proxy ? proxy->mapToSource(proxy->index(r, 0)).row() : r;
-        keys << list->record(source).value(QStringLiteral("NUMFA")).toLongLong();
-    }
-    return keys;
+    return m_window->listedHeaderKeys();
 }
 
 void PrintChartPart::listReport()

@@ -26,6 +26,12 @@ TForm5::TForm5(QWidget *parent)
     c.Edit69 = m_ui->Edit69;
     c.Edit70 = m_ui->Edit70;
     c.Panel61 = m_ui->Panel61;
+    c.Panel18 = m_ui->Panel18;
+    c.DBGrid17 = m_ui->DBGrid17;
+    c.DBEdit331 = m_ui->DBEdit331;
+    c.Edit286 = m_ui->Edit286;
+    c.Edit64 = m_ui->Edit64;
+    c.DBEdit49 = m_ui->DBEdit49;
     c.nameSwitch = m_ui->CheckBox3;
     c.persianSwitch = m_ui->CheckBox4;
     c.codeBox = m_ui->Edit58;
@@ -56,6 +62,11 @@ TForm5::TForm5(QWidget *parent)
     c.keyControls.insert(QStringLiteral("Button19"), m_ui->Button19);
     c.keyControls.insert(QStringLiteral("Button40"), m_ui->Button40);
     c.keyControls.insert(QStringLiteral("Button42"), m_ui->Button42);
+    // the corrections panel's buttons
+    c.keyControls.insert(QStringLiteral("Button46"), m_ui->Button46);
+    c.keyControls.insert(QStringLiteral("Button105"), m_ui->Button105);
+    c.keyControls.insert(QStringLiteral("Button107"), m_ui->Button107);
+    c.keyControls.insert(QStringLiteral("Button114"), m_ui->Button114);
     install(c);
     PrintChartControls prints = sharedPrintChartControls(m_ui.get());
     prints.entryPrint = m_ui->Button24;
