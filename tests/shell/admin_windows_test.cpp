@@ -554,11 +554,17 @@ private slots:
         auto *code = child<QLineEdit>(window, "Edit8");
         auto *button = child<QPushButton>(window, "Button23");
         QVERIFY(!button->isEnabled());
-        code->setText(QStringLiteral("6284k"));
-        QVERIFY(button->isEnabled());
-        code->setText(QStringLiteral("6284kx"));
+        // The code is checked on Enter, not while it is typed; a keystroke locks again.
+        code->setFocus();
+        QTest::keyClicks(code, QStringLiteral("6284k"));
         QVERIFY(!button->isEnabled());
-        code->setText(QStringLiteral("6284k"));
+        QTest::keyClick(code, Qt::Key_Return);
+        QVERIFY(button->isEnabled());
+        QTest::keyClick(code, Qt::Key_X);
+        QVERIFY(!button->isEnabled());
+        QTest::keyClick(code, Qt::Key_Backspace);
+        QTest::keyClick(code, Qt::Key_Return);
+        QVERIFY(button->isEnabled());
         click(window, "Button23");
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"USABLE\" FROM \"D\" WHERE \"COD1\" = ?"), {empty}).toString(),
                  QStringLiteral("ندارد"));
