@@ -59,6 +59,16 @@ void insertStampedSales()
                   r.payable + 100});
 }
 
+// The date-only report of the first three days of the sales above, returns by "مرجوعي".
+CashReportInput firstThreeDays()
+{
+    CashReportInput in;
+    in.startDate = u"1403/09/20"_s;
+    in.endDate = u"1403/09/22"_s;
+    in.saleTypePrefix = u"مرجوعي"_s;
+    return in;
+}
+
 QString numfas(const QList<Sale> &rows)
 {
     QStringList out;
@@ -263,10 +273,7 @@ private slots:
         QVERIFY(markSale(10, u"-"_s, Marking::NonCash, stamp, false));
         QCOMPARE(standInApprovals(), QSet<qint64>{9});
 
-        CashReportInput in;
-        in.startDate = u"1403/09/20"_s;
-        in.endDate = u"1403/09/22"_s;
-        in.saleTypePrefix = u"مرجوعي"_s;
+        CashReportInput in = firstThreeDays();
         for (const CashReportKind kind : {CashReportKind::Received, CashReportKind::NonCash}) {
             in.kind = kind;
             const CashReport report = makeCashReport(in, Maryam);
@@ -298,10 +305,7 @@ private slots:
             QSKIP("pdftotext is not installed");
         test::DbFixture db;
         insertStampedSales();
-        CashReportInput in;
-        in.startDate = u"1403/09/20"_s;
-        in.endDate = u"1403/09/22"_s;
-        in.saleTypePrefix = u"مرجوعي"_s;
+        CashReportInput in = firstThreeDays();
         for (const CashReportKind kind : {CashReportKind::Received, CashReportKind::NonCash}) {
             in.kind = kind;
             const CashReport report = makeCashReport(in, Maryam);
