@@ -432,6 +432,17 @@ private slots:
         window.punchModel()->item(0, 1)->setText(QStringLiteral("07:30:00"));
         click(&window, "Button3");
         QCOMPARE(child<QLineEdit>(&window, "Edit12")->text(), QStringLiteral("11:00:10"));
+
+        // A login code another person holds is refused with a message; nothing is stored.
+        messages.shown.clear();
+        click(&window, "RegisterInsert");
+        const int taken = window.registerModel()->rowCount() - 1;
+        window.registerModel()->item(taken, 0)->setText(QStringLiteral("سارا"));
+        child<QLineEdit>(&window, "Edit2")->setText(QStringLiteral("3333"));
+        click(&window, "RegisterPost");
+        QCOMPARE(messages.shown, QStringList{attendance_texts::CodeTaken});
+        QCOMPARE(listStaff(QStringLiteral("3333")).size(), 1);
+        QCOMPARE(findStaffByCode(QStringLiteral("3333")).name, QStringLiteral("مينا"));
         TForm141::setAccessCodePrompt({});
     }
 };
