@@ -13,7 +13,11 @@
 #include <QProcess>
 #include <QTimer>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace tarvan::outside {
 
@@ -113,10 +117,23 @@ Reading readHere(const Request &request)
 
 int runReader(const Request &request)
 {
-    const Reading reading = readHere(request);
+    // The answer goes where standard output went; what the libraries print while they read
+    // goes to standard error instead, so that it can never spoil the answer.
     QFile out;
+#if defined(Q_OS_UNIX)
+    std::fflush(stdout);
+    const int answer = dup(STDOUT_FILENO);
+    if (answer < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+        return ReaderFailed;
+    const Reading reading = readHere(request);
+    std::fflush(stdout);
+    if (!out.open(answer, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        return ReaderFailed;
+#else
+    const Reading reading = readHere(request);
     if (!out.open(stdout, QIODevice::WriteOnly))
         return ReaderFailed;
+#endif
     QDataStream stream(&out);
     stream.setVersion(QDataStream::Qt_6_0);
     writeAnswer(stream, reading);
