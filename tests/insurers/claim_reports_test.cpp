@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "test_helpers.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "data_fixture.h"
@@ -443,7 +444,7 @@ class CardSchemeXmlTest : public QObject
 
     static QByteArray expected(const char *name)
     {
-        QFile file(QFINDTESTDATA(QString::fromLatin1(name)));
+        QFile file(tarvan::test::sourceFile(QStringLiteral("tests/insurers/") + QString::fromLatin1(name)));
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return file.readAll();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The claim work on the database: the selection of a claim, the claim file byte for byte
 // against files written by hand, and the paging of the claim lists.
+#include "test_helpers.h"
 #include "db/database.h"
 #include "db/cp1256.h"
 #include "db_fixture.h"
@@ -91,7 +92,7 @@ QList<qint64> numbersOf(QSqlQuery q)
 
 QByteArray expectedFile(const char *name)
 {
-    QFile f(QFINDTESTDATA(QStringLiteral("claim_files/") + QLatin1String(name)));
+    QFile f(tarvan::test::sourceFile(QStringLiteral("tests/insurers/claim_files/") + QLatin1String(name)));
     if (!f.open(QIODevice::ReadOnly))
         qFatal("expected file %s missing", name);
     return f.readAll();

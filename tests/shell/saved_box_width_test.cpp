@@ -85,7 +85,7 @@ std::unique_ptr<QWidget> make(const QString &window)
 int uiMaxLength(const QString &uiFile, const QString &box, bool *found)
 {
     *found = false;
-    QFile f(QFINDTESTDATA(QStringLiteral("../../") + uiFile));
+    QFile f(tarvan::test::sourceFile(uiFile));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     QXmlStreamReader xml(&f);

@@ -69,4 +69,9 @@ NoGuessWaits::~NoGuessWaits()
     setGuessClock({});
 }
 
+QString sourceFile(const QString &pathFromRoot)
+{
+    return QStringLiteral(TARVAN_SOURCE_DIR "/") + pathFromRoot;
+}
+
 } // namespace tarvan::test

@@ -57,6 +57,11 @@ QString screenConfig(const QString &folder, int width, int height);
 // size. Returns the copy's exit code, -1 when it did not finish.
 int rerunOnScreen(const QString &testClass, const QString &function, int width, int height);
 
+// A file of the source tree by its path from the tree's root. Fixtures are found through
+// the tree's absolute path given at build time, not through the test's own file name, which
+// a compiler cache may have made relative.
+QString sourceFile(const QString &pathFromRoot);
+
 // Deletes a window's parts (its children that are neither widgets, actions nor layouts)
 // before the window goes: the parts filter the window's controls, so they must not outlive
 // them whatever the order of teardown.
