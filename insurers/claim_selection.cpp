@@ -52,21 +52,28 @@ QString twoDigitPart(const QString &text)
     return text;
 }
 
-QSqlQuery selectClaimPrescriptions(const ClaimSelection &s)
+QString claimSelectionCondition(const ClaimSelection &s, QVariantList &params)
 {
     const QString date = s.byRegistration && !s.armedForces ? QStringLiteral("\"TARIK1\"") : QStringLiteral("\"TARIWW\"");
-    QString sql = QStringLiteral("SELECT * FROM \"C2\" WHERE %1 >= ? AND %1 <= ? AND \"NOEFRO\" IN (?, ?)").arg(date);
-    QVariantList params{s.from, s.to};
+    QString condition = QStringLiteral("%1 >= ? AND %1 <= ? AND \"NOEFRO\" IN (?, ?)").arg(date);
+    params << s.from << s.to;
     if (s.armedForces) {
         params << plan_names::ArmedForces << plan_names::ArmedForcesVeterans;
         if (!s.mark.isEmpty()) {
-            sql += QStringLiteral(" AND ") + db::likePrefix(QStringLiteral("\"NUMEBK\""));
+            condition += QStringLiteral(" AND ") + db::likePrefix(QStringLiteral("\"NUMEBK\""));
             params << db::prefixPattern(s.mark);
         }
     } else {
         params << s.plan << twinPlanName(s.plan);
     }
-    sql += QStringLiteral(" ORDER BY \"TARIWW\", \"SHOMAR\"");
+    return condition;
+}
+
+QSqlQuery selectClaimPrescriptions(const ClaimSelection &s)
+{
+    QVariantList params;
+    const QString sql = QStringLiteral("SELECT * FROM \"C2\" WHERE ") + claimSelectionCondition(s, params)
+                        + QStringLiteral(" ORDER BY \"TARIWW\", \"SHOMAR\"");
     return db::exec(sql, params);
 }
 
