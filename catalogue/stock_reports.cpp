@@ -6,6 +6,8 @@
 #include "db/item_vocabulary.h"
 #include "db/schema.h"
 #include "db/transaction.h"
+#include "reporting/report_dispatch.h"
+#include "reporting/report_template.h"
 
 #include <QHash>
 #include <QMap>
@@ -118,7 +120,20 @@ const QStringList &stockListColumns()
     return columns;
 }
 
-QList<QVariantMap> stockListRows(const Search &listed, const QString &groupRadio,
+QStringList stockListColumnsFor(const reporting::ReportRequest &request)
+{
+    const std::optional<reporting::DispatchRow> row = reporting::dispatch(request);
+    const QStringList printed = row ? reporting::templateFields(row->templateName) : QStringList();
+    if (printed.isEmpty())
+        return stockListColumns();
+    QStringList columns;
+    for (const QString &c : stockListColumns())
+        if (printed.contains(c))
+            columns << c;
+    return columns;
+}
+
+QList<QVariantMap> stockListRows(const Search &listed, const QString &groupRadio, const QStringList &columns,
                                  const std::function<void(int rowsRead)> &progress)
 {
     QList<QVariantMap> rows;
@@ -130,7 +145,6 @@ QList<QVariantMap> stockListRows(const Search &listed, const QString &groupRadio
     const QHash<QString, QString> stored{{u"RadioButton1"_s, g.value(0)},
                                          {u"RadioButton2"_s, g.value(2)},
                                          {u"RadioButton3"_s, g.value(1)}};
-    const QStringList &columns = stockListColumns();
     QStringList selected;
     for (const QString &c : columns)
         selected << db::quoted(c);

@@ -33,15 +33,18 @@ reporting::ReportRequest stockReportRequest(const QString &code, const StockList
 // and every location's counter with the totals.
 const QStringList &stockListColumns();
 
+// The columns the stock list of a request prints: those of stockListColumns() that its
+// template shows (all of them when the template cannot be read).
+QStringList stockListColumnsFor(const reporting::ReportRequest &request);
+
 // How many rows a stock list reads between two calls of its progress.
 inline constexpr int StockListProgressStep = 2000;
 
 // The rows a stock list of the chosen group prints, in the order the catalogue lists them:
 // the items that `listed` (the list's search) finds, all of them for "all groups", else those
-// whose GROHKA is that group. Only the printed columns are read, in one pass over the
-// search; `progress` hears the rows read so far every StockListProgressStep rows. Throws
-// db::DbError.
-QList<QVariantMap> stockListRows(const Search &listed, const QString &groupRadio,
+// whose GROHKA is that group. Only `columns` are read, in one pass over the search;
+// `progress` hears the rows read so far every StockListProgressStep rows. Throws db::DbError.
+QList<QVariantMap> stockListRows(const Search &listed, const QString &groupRadio, const QStringList &columns,
                                  const std::function<void(int rowsRead)> &progress = {});
 
 struct MovementCardInput {

@@ -137,10 +137,11 @@ void StockReportPanel::stockReport(const QString &code)
         m_ProgressBar2->setValue(rowsRead);
         m_ProgressBar2->repaint();
     };
+    const reporting::ReportRequest request = stockReportRequest(code, choice, m_CheckBox1->isChecked(), s.siteMode());
     const bool written = guarded([&] {
         writeStockReportHeader(s.pharmacyName(), s.persianDate(), m_Edit18->text(), s.operatorKey());
         if (m_list.search)
-            data.rows = stockListRows(m_list.search(), choice.groupRadio, progress);
+            data.rows = stockListRows(m_list.search(), choice.groupRadio, stockListColumnsFor(request), progress);
         data.headers.insert(QStringLiteral("DPRIN1"), operatorHeader());
     });
     if (barShown) {
@@ -148,7 +149,7 @@ void StockReportPanel::stockReport(const QString &code)
         m_ProgressBar2->setRange(0, maximum);
     }
     if (written)
-        m_show(stockReportRequest(code, choice, m_CheckBox1->isChecked(), s.siteMode()), data);
+        m_show(request, data);
     m_Edit8->clear();
 }
 

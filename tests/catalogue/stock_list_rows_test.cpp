@@ -7,6 +7,7 @@
 #include "db_fixture.h"
 #include "test_registry.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace tarvan;
@@ -48,7 +49,8 @@ private slots:
         items(count);
         const Search listed{Search::Kind::Query, u"SELECT * FROM \"D\" WHERE \"SUPDRU\" > ? ORDER BY \"NAME1\" DESC"_s, {2}};
         QList<int> heard;
-        const QList<QVariantMap> rows = stockListRows(listed, u"RadioButton4"_s, [&](int read) { heard << read; });
+        const QList<QVariantMap> rows =
+            stockListRows(listed, u"RadioButton4"_s, stockListColumns(), [&](int read) { heard << read; });
 
         const QList<QVariantMap> shown = catalogue::rows(listed);
         QCOMPARE(rows.size(), count - 2);
@@ -80,11 +82,41 @@ private slots:
         item(u"D GAUZE"_s, g.at(2));
         item(u"E NONE"_s, u""_s);
         const Search listed{Search::Kind::Query, u"SELECT * FROM \"D\" ORDER BY \"NAME1\""_s, {}};
-        QCOMPARE(names(stockListRows(listed, u"RadioButton1"_s)), (QStringList{u"A DRUG"_s, u"B DRUG"_s}));
-        QCOMPARE(names(stockListRows(listed, u"RadioButton2"_s)), QStringList{u"D GAUZE"_s});
-        QCOMPARE(names(stockListRows(listed, u"RadioButton3"_s)), QStringList{u"C LOTION"_s});
-        QCOMPARE(stockListRows(listed, u"RadioButton4"_s).size(), 5);
-        QVERIFY(stockListRows(Search::noRows(), u"RadioButton4"_s).isEmpty());
+        QCOMPARE(names(stockListRows(listed, u"RadioButton1"_s, {u"NAME1"_s})), (QStringList{u"A DRUG"_s, u"B DRUG"_s}));
+        QCOMPARE(names(stockListRows(listed, u"RadioButton2"_s, {u"NAME1"_s})), QStringList{u"D GAUZE"_s});
+        QCOMPARE(names(stockListRows(listed, u"RadioButton3"_s, {u"NAME1"_s})), QStringList{u"C LOTION"_s});
+        QCOMPARE(stockListRows(listed, u"RadioButton4"_s, {u"NAME1"_s}).size(), 5);
+        QVERIFY(stockListRows(Search::noRows(), u"RadioButton4"_s, stockListColumns()).isEmpty());
+    }
+
+    // Each list reads the columns its template prints, and no others.
+    void columnsOfTheTemplate_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("barcodeVariant");
+        QTest::addColumn<QStringList>("columns");
+        const QStringList stores{u"STO1"_s, u"STO2"_s, u"STO3"_s};
+        const QStringList subPharmacies{u"DR1"_s, u"DR2"_s, u"DR3"_s, u"DR4"_s, u"DR5"_s, u"DR6"_s, u"DR7"_s};
+        const QStringList item{u"COD1"_s, u"NAME1"_s, u"FORM"_s, u"DOZ"_s, u"GROHKA"_s};
+        QTest::newRow("T") << u"T"_s << false
+                           << item + QStringList{u"SUPDRU"_s, u"SUPPLY"_s, u"SUPSTO"_s, u"DRTOTA"_s};
+        QTest::newRow("T with barcodes") << u"T"_s << true
+                                         << item + QStringList{u"BARCOD1"_s, u"SUPDRU"_s, u"SUPPLY"_s, u"SUPSTO"_s,
+                                                               u"DRTOTA"_s};
+        QTest::newRow("Y") << u"Y"_s << false << item + QStringList{u"SUPDRU"_s, u"SUPPLY"_s} + stores + subPharmacies;
+        QTest::newRow("K") << u"K"_s << false << item + QStringList{u"SUPDRU"_s, u"DRTOTA"_s} + subPharmacies;
+        QTest::newRow("Z") << u"Z"_s << false
+                           << item + QStringList{u"SUPDRU"_s, u"SUPSTO"_s, u"STODRU"_s} + stores;
+    }
+    void columnsOfTheTemplate()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, barcodeVariant);
+        QFETCH(QStringList, columns);
+        const QStringList read = stockListColumnsFor(stockReportRequest(code, {}, barcodeVariant, barcodeVariant));
+        QCOMPARE(QSet<QString>(read.begin(), read.end()), QSet<QString>(columns.begin(), columns.end()));
+        // A request without a template reads every printed column.
+        QCOMPARE(stockListColumnsFor({reporting::Viewer::Main, u"TForm2"_s, u"Edit8"_s, u"Q"_s, {}}), stockListColumns());
     }
 };
 
