@@ -173,6 +173,7 @@ QHash<qint64, QList<ClaimLine>> linesOfSelection(const ClaimSelection &selection
         const qint64 number = q.value(0).toLongLong();
         if (!current || number != currentNumber) {
             current = &lines[number];
+            current->reserve(8);
             currentNumber = number;
         }
         current->push_back({q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6), q.value(7)});
@@ -240,7 +241,10 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     // The month is read in four statements (threshold, prescriptions, their patients, their
     // lines with the items' generic codes), whatever its size.
     const QHash<QString, QList<RegistryRow>> registry = registryOfSelection(sel);
-    QSqlQuery rows = selectClaimPrescriptions(sel);
+    QSqlQuery rows = selectClaimPrescriptions(
+        sel, {QStringLiteral("NUMFA"), QStringLiteral("TARIWW"), QStringLiteral("TARIK1"), QStringLiteral("TARIAT"),
+              QStringLiteral("NUMBEM"), QStringLiteral("NUMSAF"), QStringLiteral("NUNZAM"), QStringLiteral("JAMBEM"),
+              QStringLiteral("SAHMBE"), QStringLiteral("SAHMSA"), QStringLiteral("HAGHFA")});
     struct Prescription {
         qint64 number;
         QString record;
@@ -293,8 +297,9 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     file.prescriptions = int(prescriptions.size());
 
     // The file is written into a text that goes to its bytes a piece at a time; only values
-    // read as text are folded.
-    constexpr qsizetype ChunkSize = 1 << 16;
+    // read as text are folded. Pieces are kept small: the encoder takes working room of a few
+    // times a piece's size, which for a small piece is reused rather than mapped afresh.
+    constexpr qsizetype ChunkSize = 1 << 13;
     QString text;
     text.reserve(ChunkSize + 4096);
     QByteArray bytes;

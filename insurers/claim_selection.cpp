@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/schema.h"
 #include "db/statement_cache.h"
 #include "insurers/plan_names.h"
 
@@ -69,11 +70,15 @@ QString claimSelectionCondition(const ClaimSelection &s, QVariantList &params)
     return condition;
 }
 
-QSqlQuery selectClaimPrescriptions(const ClaimSelection &s)
+QSqlQuery selectClaimPrescriptions(const ClaimSelection &s, const QStringList &columns)
 {
+    QStringList selected;
+    for (const QString &c : columns)
+        selected << db::quoted(c);
     QVariantList params;
-    const QString sql = QStringLiteral("SELECT * FROM \"C2\" WHERE ") + claimSelectionCondition(s, params)
-                        + QStringLiteral(" ORDER BY \"TARIWW\", \"SHOMAR\"");
+    const QString sql = QStringLiteral("SELECT %1 FROM \"C2\" WHERE ")
+                            .arg(selected.isEmpty() ? QStringLiteral("*") : selected.join(QStringLiteral(", ")))
+                        + claimSelectionCondition(s, params) + QStringLiteral(" ORDER BY \"TARIWW\", \"SHOMAR\"");
     return db::exec(sql, params);
 }
 
