@@ -13,6 +13,16 @@ namespace tarvan::test {
 // Scripts the message service for the scope of the object: records every text (`shown`),
 // the statements (`told`) and the questions (`asked`) apart, and answers questions with
 // `answer`. Afterwards every message is answered yes without a window.
+// While it lives, checks of guarded codes never fall within a wait after a wrong code (each
+// look at the clock is a minute after the last), for tests of what a right or wrong code
+// opens rather than of the waits themselves.
+struct NoGuessWaits {
+    NoGuessWaits();
+    ~NoGuessWaits();
+    NoGuessWaits(const NoGuessWaits &) = delete;
+    NoGuessWaits &operator=(const NoGuessWaits &) = delete;
+};
+
 struct ScriptedMessages {
     QStringList shown;
     QStringList told;
