@@ -113,10 +113,12 @@ bool startProgram()
     session.loadInstallationSettings();
     session.startClock();
 
-    // Only the main window is made here, so that the sign-in comes up at once; every other
-    // window is made, and fitted to the screen, by its accessor when it is first used.
+    // Only the main window and the sign-in window it opens first are made here, so that the
+    // sign-in comes up at once; every other window is made, and fitted to the screen, by its
+    // accessor when it is first used.
     setWindowCreatedHook(&fitNewWindow);
     Form1();
+    Form8();
     splash->hide();
     splash.reset();
 

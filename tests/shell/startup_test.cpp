@@ -59,8 +59,8 @@ private slots:
         QVERIFY(!db::Database::connection().isValid());
     }
 
-    // Start-up makes the main window alone and then the sign-in window it asks for; every
-    // other window is made by its accessor on first use, once, and fitted as it is made.
+    // Start-up makes the main window and the sign-in window it asks for; every other window
+    // is made by its accessor on first use, once, and fitted as it is made.
     void windowsAreMadeOnFirstUse()
     {
         QTemporaryDir dir;
@@ -83,9 +83,10 @@ private slots:
         for (const windows::WindowCreation &c : windows::firstCreationList() + windows::secondCreationList())
             listed << c.className;
         for (const QString &className : std::as_const(listed))
-            if (className != QLatin1String("TForm1"))
+            if (className != QLatin1String("TForm1") && className != QLatin1String("TForm8"))
                 QVERIFY2(made(className) == 0, qPrintable(className + QStringLiteral(" made at start-up")));
         QCOMPARE(made(QStringLiteral("TForm1")), 1);
+        QCOMPARE(made(QStringLiteral("TForm8")), 1);
 
         // The main window's first paint asks for the sign-in window.
         QVERIFY(QTest::qWaitForWindowExposed(Form1()));
