@@ -589,20 +589,21 @@ void barePurchase(BareConnection &c, const purchasing::DocumentBoxes &boxes)
     c.commit();
 }
 
-void purchaseOfTenRows(benchmark::State &state, DataSet &data, bool bare)
+// A document step: its working rows typed (untimed), then registered by one side.
+void documentStep(benchmark::State &state, DataSet &data, bool bare, const QString &workingTable,
+                  void (*type)(int items), const std::function<void()> &bareSide, const std::function<bool()> &project)
 {
-    db::exec(QStringLiteral("DELETE FROM \"FA\" WHERE \"OPRATO\" = ?"), {Operator});
-    const purchasing::DocumentBoxes boxes = purchaseBoxes();
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable)), {Operator});
     StatementCount count(state, data, bare);
     for (auto _ : state) {
         state.PauseTiming();
-        typePurchaseRows(data.items());
+        type(data.items());
         state.ResumeTiming();
         try {
             count([&] {
                 if (bare)
-                    barePurchase(data.bare(), boxes);
-                else if (!purchasing::registerDocument(purchasing::Family::Purchase, boxes).registered)
+                    bareSide();
+                else if (!project())
                     throw bench::BareError("nothing registered");
             });
         } catch (const std::exception &e) {
@@ -610,6 +611,14 @@ void purchaseOfTenRows(benchmark::State &state, DataSet &data, bool bare)
             break;
         }
     }
+}
+
+void purchaseOfTenRows(benchmark::State &state, DataSet &data, bool bare)
+{
+    const purchasing::DocumentBoxes boxes = purchaseBoxes();
+    documentStep(
+        state, data, bare, QStringLiteral("FA"), typePurchaseRows, [&] { barePurchase(data.bare(), boxes); },
+        [&] { return purchasing::registerDocument(purchasing::Family::Purchase, boxes).registered; });
 }
 
 void typeTransferRows(int items)
@@ -675,26 +684,11 @@ void bareTransfer(BareConnection &c, const purchasing::TransferHeader &header)
 
 void transferOfTenRows(benchmark::State &state, DataSet &data, bool bare)
 {
-    db::exec(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {Operator});
     const purchasing::TransferHeader header{Operator, QString(), QStringLiteral("1403/08/15"), QStringLiteral("14030815"),
                                             QStringLiteral("10:00:00"), QString()};
-    StatementCount count(state, data, bare);
-    for (auto _ : state) {
-        state.PauseTiming();
-        typeTransferRows(data.items());
-        state.ResumeTiming();
-        try {
-            count([&] {
-                if (bare)
-                    bareTransfer(data.bare(), header);
-                else if (!purchasing::registerTransfer(header).registered)
-                    throw bench::BareError("nothing registered");
-            });
-        } catch (const std::exception &e) {
-            state.SkipWithError(e.what());
-            break;
-        }
-    }
+    documentStep(
+        state, data, bare, QStringLiteral("M"), typeTransferRows, [&] { bareTransfer(data.bare(), header); },
+        [&] { return purchasing::registerTransfer(header).registered; });
 }
 
 // ---- reports ------------------------------------------------------------------------------

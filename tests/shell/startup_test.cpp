@@ -20,6 +20,23 @@
 
 using namespace tarvan;
 
+namespace {
+
+// Points the program at a settings file in `dir` that names the database file `dbFile`.
+void useSettingsIn(const QTemporaryDir &dir, const QString &dbFile, const QString &pharmacyName = {})
+{
+    const QString settingsFile = dir.path() + QStringLiteral("/tarvan.ini");
+    {
+        QSettings s(settingsFile, QSettings::IniFormat);
+        s.setValue(QStringLiteral("database/path"), dbFile);
+        if (!pharmacyName.isEmpty())
+            s.setValue(QStringLiteral("site/pharmacyName"), pharmacyName);
+    }
+    qputenv("TARVAN_SETTINGS", settingsFile.toUtf8());
+}
+
+} // namespace
+
 class StartupTest : public QObject
 {
     Q_OBJECT
@@ -27,15 +44,9 @@ private slots:
     void startsOnAnEmptyDataFolder()
     {
         QTemporaryDir dir;
-        const QString settingsFile = dir.path() + QStringLiteral("/tarvan.ini");
         const QString dbFile = dir.path() + QStringLiteral("/data/tarvan.sqlite");
         QDir().mkpath(dir.path() + QStringLiteral("/data"));
-        {
-            QSettings s(settingsFile, QSettings::IniFormat);
-            s.setValue(QStringLiteral("database/path"), dbFile);
-            s.setValue(QStringLiteral("site/pharmacyName"), QStringLiteral("داروخانه آزمون"));
-        }
-        qputenv("TARVAN_SETTINGS", settingsFile.toUtf8());
+        useSettingsIn(dir, dbFile, QStringLiteral("داروخانه آزمون"));
         QStringList told;
         Messages::setHandler([&](const Messages::Request &r) { told << r.text; return false; });
 
@@ -64,12 +75,7 @@ private slots:
     void windowsAreMadeOnFirstUse()
     {
         QTemporaryDir dir;
-        const QString settingsFile = dir.path() + QStringLiteral("/tarvan.ini");
-        {
-            QSettings s(settingsFile, QSettings::IniFormat);
-            s.setValue(QStringLiteral("database/path"), dir.path() + QStringLiteral("/tarvan.sqlite"));
-        }
-        qputenv("TARVAN_SETTINGS", settingsFile.toUtf8());
+        useSettingsIn(dir, dir.path() + QStringLiteral("/tarvan.sqlite"));
         Messages::setHandler([](const Messages::Request &) { return false; });
         const auto made = [](const QString &className) {
             int n = 0;
