@@ -1,326 +1,218 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own functions side by side with hand-written bound statements doing the
-// same reads and writes, on the same data in the same run: 60,000 items and 500,000 saved
-// prescription lines. Each step runs as "<engine>/<step>/project" and ".../bare"; the end
-// of the run prints the ratio of their medians and the statements each sent. PostgreSQL
-// runs when TARVAN_TEST_PG names a server, and then four workstations (four processes with
-// their own connections) also save at once for a few seconds to give the throughput.
+// The program's own steps side by side with the floor: statements written by hand on the
+// engines' C APIs (sqlite3_*, libpq) doing the same reads and writes, in the same run on the
+// same data (see bench/support/bench_data.h), on SQLite and, when TARVAN_TEST_PG names a
+// server, on PostgreSQL. Each step runs as "<engine>/<items>/<step>/project" and ".../bare"
+// in alternating rounds, so that a change in the machine's load weighs on both sides alike;
+// the end of the run prints a Markdown table of the medians, their ratio and the statements
+// each side sent. Under PostgreSQL four workstations (four processes) then save five-line
+// prescriptions at once for five seconds.
 //
-// The SQLite data set is generated once and kept beside this program
-// (bench_speed_data.sqlite); each run works on a copy.
+//   bench_speed [--items=6000,60000,600000] [--program=path/to/tarvan] [benchmark flags]
+//
+// Without --items the item master holds 60,000 items. The start-up step starts the program
+// itself (beside this one in the build folder, or --program) on the data set and times it
+// to the painted sign-in window.
+#include "bench/support/bare.h"
+#include "bench/support/bench_data.h"
+#include "bench/support/ratio_reporter.h"
+#include "bench/support/step_tools.h"
+
 #include "catalogue/item_search.h"
 #include "catalogue/item_search_model.h"
-#include "db/database.h"
+#include "catalogue/stock_reports.h"
 #include "db/process_heap.h"
-#include "db/schema.h"
-#include "db/statement_cache.h"
 #include "db/transaction.h"
 #include "dispensing/coverage_decision.h"
+#include "dispensing/item_strip_list.h"
+#include "dispensing/item_strip_search.h"
 #include "dispensing/line_amounts.h"
 #include "dispensing/line_registration.h"
 #include "dispensing/prescription_save.h"
+#include "insurers/claim_file.h"
+#include "purchasing/registration.h"
+#include "purchasing/transfer_registration.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSettings>
 #include <QSqlRecord>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
+#include <array>
 #include <cstdio>
 #include <map>
-#include <memory>
+#include <unordered_map>
 
 using namespace tarvan;
 using namespace tarvan::dispensing;
+using bench::BareConnection;
+using bench::DataSet;
+using bench::Param;
+using bench::Params;
+using bench::Row;
+using bench::StatementCount;
 
 namespace {
 
-constexpr int ItemCount = 60000;
-constexpr int SavedPrescriptions = 100000;
-constexpr int LinesPerPrescription = 5; // 500,000 saved lines
-constexpr int DataVersion = 2;
 const QString Operator = QStringLiteral("BENCH");
 const QString MissingBarcode = QStringLiteral("9990000000000");
+QString programPath;
 
-QString barcodeOf(int code)
-{
-    return QStringLiteral("6260000%1").arg(code, 6, 10, QLatin1Char('0'));
-}
-
-QString plan()
+QString salePlan()
 {
     return coverage_texts::ArmedForcesPlans.at(0);
 }
 
-bool postgres()
-{
-    return db::Database::dialect() == db::Dialect::PostgreSQL;
-}
+// ---- data sets -----------------------------------------------------------------------------
 
-// Inserts `rows` rows of `columns` in statements of up to 100 rows, every value bound.
-void insertRows(const QString &table, const QStringList &columns, int rows,
-                const std::function<QVariantList(int)> &row)
-{
-    constexpr int PerStatement = 100;
-    QStringList quotedColumns;
-    QStringList marks;
-    for (const QString &c : columns) {
-        quotedColumns << db::quoted(c);
-        marks << QStringLiteral("?");
-    }
-    const QString one = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    for (int from = 0; from < rows; from += PerStatement) {
-        const int count = qMin(PerStatement, rows - from);
-        QVariantList params;
-        QStringList values;
-        for (int i = from; i < from + count; ++i) {
-            params << row(i);
-            values << one;
-        }
-        db::execCached(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                           .arg(db::quoted(table), quotedColumns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
-                       params);
-    }
-}
+std::map<std::pair<bool, int>, std::unique_ptr<DataSet>> dataSets;
 
-void generate()
-{
-    db::Transaction tx;
-    insertRows(QStringLiteral("D"),
-               {QStringLiteral("COD1"), QStringLiteral("NAME1"), QStringLiteral("FORM"), QStringLiteral("DOZ"),
-                QStringLiteral("BARCOD1"), QStringLiteral("SALE1"), QStringLiteral("SALE"), QStringLiteral("ARTICL"),
-                QStringLiteral("SUPDRU"), QStringLiteral("SUPPLY"), QStringLiteral("STODRU")},
-               ItemCount, [](int i) -> QVariantList {
-                   const int code = i + 1;
-                   return {code, QStringLiteral("ITEM %1").arg(code), QStringLiteral("TAB"), QStringLiteral("10"),
-                           barcodeOf(code), 1000, QStringLiteral("1000"), QStringLiteral("-"), 10000000, 10000000,
-                           10000000};
-               });
-    insertRows(QStringLiteral("C2"),
-               {QStringLiteral("NUMFA"), QStringLiteral("SHOMAR"), QStringLiteral("TARIKS"), QStringLiteral("NOEFRO"),
-                QStringLiteral("GHABEL"), QStringLiteral("DRYFT")},
-               SavedPrescriptions, [](int i) -> QVariantList {
-                   return {i + 1, i + 1, QStringLiteral("1403/01/%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')), plan(),
-                           12000, QStringLiteral("-")};
-               });
-    insertRows(QStringLiteral("C22"),
-               {QStringLiteral("NUMFA"), QStringLiteral("RADEF"), QStringLiteral("COD1"), QStringLiteral("NAME1"),
-                QStringLiteral("NAMBER"), QStringLiteral("SALE"), QStringLiteral("SALTOT"), QStringLiteral("ARTICL")},
-               SavedPrescriptions * LinesPerPrescription, [](int i) -> QVariantList {
-                   const int code = (i * 7919) % ItemCount + 1;
-                   return {i / LinesPerPrescription + 1, i % LinesPerPrescription + 1, code,
-                           QStringLiteral("ITEM %1").arg(code), 2, 1000, 2000, QStringLiteral("-")};
-               });
-    db::exec(QStringLiteral("UPDATE \"CCCCC\" SET \"PRIMAR\" = ?"), {SavedPrescriptions});
-    tx.commit();
-    // The server gathers statistics by itself; the program never asks SQLite to.
-    if (postgres())
-        db::exec(QStringLiteral("ANALYZE"));
-}
-
-struct BenchDatabase {
-    QTemporaryDir dir;
-    db::ConnectionSettings settings;
-
-    explicit BenchDatabase(bool onServer)
-    {
-        if (onServer) {
-            settings = db::ConnectionSettings::fromPostgresDescription(qEnvironmentVariable("TARVAN_TEST_PG"));
-            const QString admin = QStringLiteral("bench_admin");
-            db::Database::open(settings, admin);
-            settings.schema = QStringLiteral("bench_speed_%1").arg(QCoreApplication::applicationPid());
-            db::exec(QStringLiteral("CREATE SCHEMA \"%1\"").arg(settings.schema), {}, db::Database::connection(admin));
-            db::Database::close(admin);
-            use();
-            db::Schema::instance().apply();
-            generate();
-            return;
-        }
-        const QString kept = QCoreApplication::applicationDirPath()
-                             + QStringLiteral("/bench_speed_data_v%1.sqlite").arg(DataVersion);
-        settings = db::ConnectionSettings::sqlite(dir.path() + QStringLiteral("/speed.sqlite"));
-        if (QFile::exists(kept) && QFile::copy(kept, settings.sqlitePath)) {
-            use();
-            db::Schema::instance().apply(); // indexes declared since the file was made
-            return;
-        }
-        use();
-        db::Schema::instance().apply();
-        generate();
-        db::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        QFile::remove(kept);
-        QFile::copy(settings.sqlitePath, kept);
-    }
-    ~BenchDatabase()
-    {
-        db::Database::close();
-        if (!settings.schema.isEmpty()) {
-            db::ConnectionSettings server = settings;
-            server.schema.clear();
-            const QString admin = QStringLiteral("bench_admin");
-            db::Database::open(server, admin);
-            db::exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(settings.schema), {}, db::Database::connection(admin));
-            db::Database::close(admin);
-        }
-    }
-    void use() { db::Database::open(settings); }
-};
-
-// ---- bare statements ---------------------------------------------------------------------
-
-// A statement prepared once per engine run, as a careful hand-written program would keep it.
-class Bare
-{
-public:
-    QSqlQuery &operator()(const QString &sql)
-    {
-        const QString key = QString::number(quintptr(db::Database::connection().driver())) + sql;
-        auto it = m_queries.find(key);
-        if (it == m_queries.end()) {
-            QSqlQuery q(db::Database::connection());
-            q.setForwardOnly(true);
-            if (!q.prepare(sql))
-                qFatal("prepare failed: %s", qPrintable(q.lastError().text()));
-            it = m_queries.emplace(key, q).first;
-        }
-        return it->second;
-    }
-    QSqlQuery &run(const QString &sql, const QVariantList &params)
-    {
-        QSqlQuery &q = (*this)(sql);
-        for (int i = 0; i < params.size(); ++i)
-            q.bindValue(i, params.at(i));
-        if (!q.exec())
-            qFatal("bare statement failed: %s", qPrintable(q.lastError().text()));
-        ++m_statements;
-        return q;
-    }
-    quint64 statements() const { return m_statements; }
-    void clear() { m_queries.clear(); }
-
-private:
-    std::map<QString, QSqlQuery> m_queries;
-    quint64 m_statements = 0;
-};
-
-Bare &bare()
-{
-    static Bare b;
-    return b;
-}
-
-std::unique_ptr<BenchDatabase> databases[2];
-
-bool useEngine(benchmark::State &state, bool onServer)
+DataSet *useData(benchmark::State &state, bool onServer, int items)
 {
     if (onServer && qEnvironmentVariableIsEmpty("TARVAN_TEST_PG")) {
         state.SkipWithError("TARVAN_TEST_PG is not set");
-        return false;
+        return nullptr;
     }
-    auto &d = databases[onServer ? 1 : 0];
-    const auto switching = [&] {
-        return !db::Database::connection().isOpen() || db::Database::settingsOf().sqlitePath != d->settings.sqlitePath
-               || db::Database::settingsOf().schema != d->settings.schema;
-    };
-    // The bare statements belong to the connection that is about to close.
-    if (!d) {
-        bare().clear();
-        d = std::make_unique<BenchDatabase>(onServer);
-    } else if (switching()) {
-        bare().clear();
-        d->use();
+    try {
+        std::unique_ptr<DataSet> &d = dataSets[{onServer, items}];
+        if (!d)
+            d = std::make_unique<DataSet>(onServer, items);
+        else if (!d->current())
+            d->use();
+        return d.get();
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
     }
-    return true;
+    return nullptr;
 }
 
-int readAll(QSqlQuery &q)
+// Where the columns a step reads stand in the rows of the program's statement.
+std::vector<int> positionsIn(const catalogue::Search &search, const QStringList &columns)
 {
-    int n = 0;
-    while (q.next()) {
-        benchmark::DoNotOptimize(q.record());
-        ++n;
-    }
-    q.finish();
-    return n;
+    const QSqlRecord record = db::exec(search.sql, search.params).record();
+    std::vector<int> at;
+    for (const QString &c : columns)
+        at.push_back(record.indexOf(c));
+    return at;
 }
 
-void transactionStatement(const char *sql)
+// ---- searches as you type: the first screen -------------------------------------------------
+
+// The first page of the program's own statement, read through the C API, against the window's
+// list model showing it.
+void firstScreen(benchmark::State &state, DataSet &data, bool bare, const catalogue::Search &search,
+                 const std::function<int()> &project)
 {
-    QSqlQuery q(db::Database::connection());
-    q.exec(QLatin1String(sql));
-}
-
-QString sevenBarcodes()
-{
-    return QStringLiteral("SELECT * FROM \"D\" WHERE \"BARCOD1\" = ? OR \"BARCOD2\" = ? OR \"BARCOD3\" = ? OR "
-                          "\"BARCOD4\" = ? OR \"BARCOD5\" = ? OR \"BARCOD6\" = ? OR \"BARCOD7\" = ?");
-}
-
-QVariantList seven(const QString &code)
-{
-    return QVariantList(7, code);
-}
-
-// Counts the statements of the timed part; reported per iteration.
-struct StatementCount {
-    benchmark::State &state;
-    bool bareSide;
-    quint64 start;
-    StatementCount(benchmark::State &s, bool isBare)
-        : state(s), bareSide(isBare), start(isBare ? bare().statements() : db::statementsRun())
-    {
-    }
-    ~StatementCount()
-    {
-        const quint64 end = bareSide ? bare().statements() : db::statementsRun();
-        if (state.iterations() > 0)
-            state.counters[QStringLiteral("statements").toStdString()] =
-                double(end - start) / double(state.iterations());
-    }
-};
-
-// ---- the steps ------------------------------------------------------------------------------
-
-void barcodeHit(benchmark::State &state, bool onServer, bool isBare)
-{
-    if (!useEngine(state, onServer))
-        return;
-    int code = 1;
-    StatementCount count(state, isBare);
+    const int page = catalogue::SearchPageModel::DefaultPageSize;
+    const std::string sql = (search.sql + QStringLiteral(" LIMIT ?")).toStdString();
+    Params params = bench::paramsOf(search.params);
+    params.push_back(page + 1);
+    StatementCount count(state, data, bare);
     for (auto _ : state) {
-        const QString barcode = barcodeOf(code);
-        code = code % ItemCount + 1;
-        int found = 0;
-        if (isBare) {
-            found = readAll(bare().run(sevenBarcodes(), seven(barcode)));
-        } else {
-            found = int(catalogue::rows(catalogue::barcodeLookup(barcode).search).size());
-        }
-        if (found != 1) {
-            state.SkipWithError("barcode not found");
+        int rows = 0;
+        count([&] { rows = bare ? std::min(bench::readWhole(data.bare(), sql, params), page) : project(); });
+        if (rows != page) {
+            state.SkipWithError("the first screen is not full");
             break;
         }
     }
 }
 
-void barcodeMiss(benchmark::State &state, bool onServer, bool isBare)
+void stripOneLetter(benchmark::State &state, DataSet &data, bool bare)
 {
-    if (!useEngine(state, onServer))
-        return;
-    StatementCount count(state, isBare);
+    StripBoxes boxes;
+    boxes.name1 = QStringLiteral("I");
+    ItemStripList list([](const QString &) { return std::optional<QString>(); });
+    firstScreen(state, data, bare, fullStripSearch(boxes), [&] {
+        list.show(brandNameSearch(boxes).search);
+        return list.rowCount();
+    });
+}
+
+void catalogueOneLetter(benchmark::State &state, DataSet &data, bool bare)
+{
+    catalogue::SearchBoxes boxes;
+    boxes.name1 = QStringLiteral("I");
+    catalogue::SearchPageModel model;
+    firstScreen(state, data, bare, catalogue::combinedSearch(boxes), [&] {
+        model.setSearch(catalogue::combinedSearch(boxes));
+        return model.rowCount();
+    });
+}
+
+// ---- the barcode at the counter --------------------------------------------------------------
+
+// The item columns a scan uses, as the bare side reads them.
+struct ScannedItem {
+    std::int64_t code = 0;
+    std::string name, condition, secondPrice;
+    std::int64_t salePrice = 0;
+    double pharmacyStock = 0, totalStock = 0;
+};
+
+const QStringList &scannedColumns()
+{
+    static const QStringList columns{QStringLiteral("COD1"),  QStringLiteral("NAME1"),  QStringLiteral("ARTICL"),
+                                     QStringLiteral("SALE1"), QStringLiteral("SALE"),   QStringLiteral("SUPDRU"),
+                                     QStringLiteral("SUPPLY")};
+    return columns;
+}
+
+// The program's barcode statement through the C API, reading what the scan uses.
+class BareBarcode
+{
+public:
+    BareBarcode()
+    {
+        const catalogue::Search probe = catalogue::barcodeSearch(MissingBarcode);
+        m_sql = probe.sql.toStdString();
+        m_marks = probe.params.size();
+        m_at = positionsIn(probe, scannedColumns());
+    }
+    int look(BareConnection &c, const std::string &barcode, ScannedItem *item = nullptr) const
+    {
+        return c.run(m_sql, Params(m_marks, Param(barcode)), [&](const Row &r) {
+            ScannedItem read{r.integer(m_at[0]), std::string(r.text(m_at[1])), std::string(r.text(m_at[2])),
+                             std::string(r.text(m_at[4])), r.integer(m_at[3]), r.real(m_at[5]), r.real(m_at[6])};
+            if (item)
+                *item = std::move(read);
+            else
+                benchmark::DoNotOptimize(read);
+        });
+    }
+
+private:
+    std::string m_sql;
+    qsizetype m_marks = 0;
+    std::vector<int> m_at;
+};
+
+void barcodeLookUp(benchmark::State &state, DataSet &data, bool bare, bool hit)
+{
+    const BareBarcode bareBarcode;
+    int code = 1;
+    StatementCount count(state, data, bare);
     for (auto _ : state) {
-        if (isBare)
-            benchmark::DoNotOptimize(readAll(bare().run(sevenBarcodes(), seven(MissingBarcode))));
-        else
-            benchmark::DoNotOptimize(catalogue::rows(catalogue::barcodeLookup(MissingBarcode).search).size());
+        const std::string barcode = hit ? bench::barcodeOf(code) : MissingBarcode.toStdString();
+        code = code % data.items() + 1;
+        int found = 0;
+        count([&] {
+            found = bare ? bareBarcode.look(data.bare(), barcode)
+                         : int(catalogue::rows(catalogue::barcodeLookup(QString::fromStdString(barcode)).search).size());
+        });
+        if (found != (hit ? 1 : 0)) {
+            state.SkipWithError("unexpected look-up result");
+            break;
+        }
     }
 }
+
+void barcodeHit(benchmark::State &state, DataSet &data, bool bare) { barcodeLookUp(state, data, bare, true); }
+void barcodeMiss(benchmark::State &state, DataSet &data, bool bare) { barcodeLookUp(state, data, bare, false); }
 
 LineRequest lineRequestFor(const QVariantMap &row)
 {
@@ -330,13 +222,13 @@ LineRequest lineRequestFor(const QVariantMap &row)
     in.item.condition = row.value(QStringLiteral("ARTICL")).toString();
     in.item.salePrice = readAmount(row.value(QStringLiteral("SALE1")).toString());
     in.item.secondPrice = readAmount(row.value(QStringLiteral("SALE")).toString());
-    in.saleType = plan();
+    in.saleType = salePlan();
     in.plan = PlanRow{Quantity::fromUnits(90), Quantity::fromUnits(10), {}};
     const CoverageDecision decision = decideCoverage(in);
 
     LineAmountsInput amounts;
     amounts.quantity = Quantity::fromUnits(2);
-    amounts.saleType = plan();
+    amounts.saleType = salePlan();
     amounts.coverageState = decision.coverageState;
     amounts.unitPrice = decision.unitPrice;
     amounts.salePrice = in.item.salePrice;
@@ -348,7 +240,7 @@ LineRequest lineRequestFor(const QVariantMap &row)
     request.operatorKey = Operator;
     request.itemKey = in.item.key.toLongLong();
     request.quantity = amounts.quantity;
-    request.saleType = plan();
+    request.saleType = salePlan();
     request.coverageState = decision.coverageState;
     request.salePrice = in.item.salePrice;
     request.amounts = computeLineAmounts(amounts);
@@ -356,76 +248,86 @@ LineRequest lineRequestFor(const QVariantMap &row)
     return request;
 }
 
-void scanToRegisteredLine(benchmark::State &state, bool onServer, bool isBare)
+void clearWorkingLines()
 {
-    if (!useEngine(state, onServer))
-        return;
-    db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"OPRATO\" = ?"), {Operator});
-    TotalsRequest totals;
-    totals.saleType = plan();
-    int code = 1;
-    StatementCount count(state, isBare);
-    for (auto _ : state) {
-        const QString barcode = barcodeOf(code);
-        code = code % ItemCount + 1;
-        if (isBare) {
-            transactionStatement(postgres() ? "BEGIN" : "BEGIN IMMEDIATE");
-            QSqlQuery &item = bare().run(sevenBarcodes(), seven(barcode));
-            if (!item.next()) {
-                state.SkipWithError("barcode not found");
-                break;
-            }
-            const QVariantMap row{{QStringLiteral("COD1"), item.value(QStringLiteral("COD1"))},
-                                  {QStringLiteral("NAME1"), item.value(QStringLiteral("NAME1"))},
-                                  {QStringLiteral("ARTICL"), item.value(QStringLiteral("ARTICL"))},
-                                  {QStringLiteral("SALE1"), item.value(QStringLiteral("SALE1"))},
-                                  {QStringLiteral("SALE"), item.value(QStringLiteral("SALE"))}};
-            const QVariantList stock{item.value(QStringLiteral("SUPDRU")), item.value(QStringLiteral("SUPPLY"))};
-            item.finish();
-            const LineRequest r = lineRequestFor(row);
-            QSqlQuery &next = bare().run(QStringLiteral("SELECT COALESCE(MAX(\"RADEF\"), 0) + 1 FROM \"C\" WHERE \"OPRATO\" = ?"),
-                                         {Operator});
-            next.next();
-            const int number = next.value(0).toInt();
-            next.finish();
-            bare().run(QStringLiteral("INSERT INTO \"C\" (\"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", "
-                                      "\"SAHMSA\", \"SAHMBE\", \"NOEFRO\", \"SUPDRU\", \"SUPPLY\", \"OPRATO\") "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {number, r.itemKey, row.value(QStringLiteral("NAME1")), 2, r.amounts.unitPrice,
-                        r.amounts.lineTotal, r.amounts.organisationShare, r.amounts.insuredShare, plan(), stock.at(0),
-                        stock.at(1), Operator})
-                .finish();
-            readAll(bare().run(QStringLiteral("SELECT \"SALTOT\", \"SAHMSA\", \"SAHMBE\", \"AKHTEL\", \"ARTICL\" FROM \"C\" "
-                                              "WHERE \"OPRATO\" = ? ORDER BY \"RADEF\""),
-                               {Operator}));
-            transactionStatement("COMMIT");
-        } else {
-            const auto found = catalogue::rows(catalogue::barcodeLookup(barcode).search);
-            if (found.isEmpty()) {
-                state.SkipWithError("barcode not found");
-                break;
-            }
-            benchmark::DoNotOptimize(registerLine(lineRequestFor(found.first()), totals));
-        }
-        // A prescription of a realistic few lines.
-        state.PauseTiming();
-        if (code % 5 == 0)
-            db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"OPRATO\" = ?"), {Operator});
-        state.ResumeTiming();
-    }
     db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"OPRATO\" = ?"), {Operator});
 }
 
+// The bare scan: the look-up, the next line number, the line, the totals, in one transaction.
+void bareScan(BareConnection &c, const BareBarcode &look, const std::string &barcode)
+{
+    c.begin();
+    ScannedItem item;
+    if (look.look(c, barcode, &item) != 1)
+        throw bench::BareError("barcode not found");
+    // The same coverage and amounts the program computes.
+    const LineRequest r = lineRequestFor({{QStringLiteral("COD1"), qint64(item.code)},
+                                          {QStringLiteral("NAME1"), QString::fromStdString(item.name)},
+                                          {QStringLiteral("ARTICL"), QString::fromStdString(item.condition)},
+                                          {QStringLiteral("SALE1"), qint64(item.salePrice)},
+                                          {QStringLiteral("SALE"), QString::fromStdString(item.secondPrice)}});
+    const std::string op = Operator.toStdString();
+    const std::int64_t number =
+        c.integer("SELECT COALESCE(MAX(\"RADEF\"), 0) + 1 FROM \"C\" WHERE \"OPRATO\" = ?", {op});
+    c.run("INSERT INTO \"C\" (\"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", \"SAHMSA\", \"SAHMBE\", "
+          "\"NOEFRO\", \"SUPDRU\", \"SUPPLY\", \"OPRATO\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+          {number, item.code, item.name, 2, r.amounts.unitPrice, r.amounts.lineTotal,
+           r.amounts.organisationShare, r.amounts.insuredShare, salePlan().toStdString(),
+           item.pharmacyStock, item.totalStock, op});
+    c.run("SELECT \"SALTOT\", \"SAHMSA\", \"SAHMBE\", \"AKHTEL\", \"ARTICL\" FROM \"C\" WHERE \"OPRATO\" = ? "
+          "ORDER BY \"RADEF\"",
+          {op}, [](const Row &row) { benchmark::DoNotOptimize(row.integer(0)); });
+    c.commit();
+}
+
+void scanToRegisteredLine(benchmark::State &state, DataSet &data, bool bare)
+{
+    clearWorkingLines();
+    const BareBarcode bareBarcode;
+    TotalsRequest totals;
+    totals.saleType = salePlan();
+    int code = 1;
+    StatementCount count(state, data, bare);
+    for (auto _ : state) {
+        const std::string barcode = bench::barcodeOf(code);
+        code = code % data.items() + 1;
+        try {
+            count([&] {
+                if (bare) {
+                    bareScan(data.bare(), bareBarcode, barcode);
+                    return;
+                }
+                const auto found = catalogue::rows(catalogue::barcodeLookup(QString::fromStdString(barcode)).search);
+                if (found.isEmpty())
+                    throw bench::BareError("barcode not found");
+                benchmark::DoNotOptimize(registerLine(lineRequestFor(found.first()), totals));
+            });
+        } catch (const std::exception &e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        // A prescription of a realistic few lines.
+        if (code % 5 == 0) {
+            state.PauseTiming();
+            clearWorkingLines();
+            state.ResumeTiming();
+        }
+    }
+    clearWorkingLines();
+}
+
+// ---- the save of a prescription ---------------------------------------------------------------
+
 int nextItem = 1;
 
-void putFiveLines(const QString &operatorKey)
+void putFiveLines(const QString &operatorKey, int items)
 {
     QVariantList params;
     QStringList rows;
     for (int line = 1; line <= 5; ++line) {
         rows << QStringLiteral("(?, ?, 'ITEM', 2, 1000, 2000, '-', ?, ?)");
-        params << line << nextItem << plan() << operatorKey;
-        nextItem = nextItem % ItemCount + 1;
+        params << line << nextItem << salePlan() << operatorKey;
+        nextItem = nextItem % items + 1;
     }
     db::execCached(QStringLiteral("INSERT INTO \"C\" (\"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", "
                                   "\"ARTICL\", \"NOEFRO\", \"OPRATO\") VALUES ")
@@ -437,200 +339,589 @@ NewSaveRequest saveRequest(const QString &operatorKey)
 {
     NewSaveRequest request;
     request.operatorKey = operatorKey;
-    request.header.saleType = plan();
-    request.header.date = QStringLiteral("1403/02/15");
+    request.header.saleType = salePlan();
+    request.header.date = QStringLiteral("1403/08/15");
     request.header.time = QStringLiteral("10:00:00");
-    request.header.compactDate = QStringLiteral("14030215");
+    request.header.compactDate = QStringLiteral("14030815");
     request.header.payable = QStringLiteral("120000");
     return request;
 }
 
-// The bare save: the lines, one stock statement per line, the number, the header, the
-// saved lines, the clean-up.
-void bareSave(const NewSaveRequest &request)
+// The bare save: the lines, one stock statement per line (in item order), the number, the
+// header, the saved lines, the clean-up.
+void bareSave(BareConnection &c, const NewSaveRequest &request)
 {
-    transactionStatement(postgres() ? "BEGIN" : "BEGIN IMMEDIATE");
-    QSqlQuery &lines = bare().run(QStringLiteral("SELECT \"PRIMAR\", \"COD1\", \"NAMBER\" FROM \"C\" WHERE \"OPRATO\" = ? "
-                                                 "ORDER BY \"RADEF\", \"PRIMAR\""),
-                                  {request.operatorKey});
-    QList<QVariantList> read;
-    while (lines.next())
-        read << QVariantList{lines.value(0), lines.value(1), lines.value(2)};
-    lines.finish();
-    for (const QVariantList &l : std::as_const(read))
-        readAll(bare().run(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = \"SUPDRU\" - ?, \"STODRU\" = \"STODRU\" - ?, "
-                                          "\"SUPPLY\" = \"SUPPLY\" - ? WHERE \"COD1\" = ? RETURNING \"SUPDRU\", \"STODRU\", \"SUPPLY\""),
-                           {l.at(2), l.at(2), l.at(2), l.at(1)}));
-    qint64 number = 0;
-    if (postgres()) {
-        QSqlQuery &n = bare().run(QStringLiteral("UPDATE \"CCCCC\" SET \"PRIMAR\" = \"PRIMAR\" + 1 RETURNING \"PRIMAR\""), {});
-        n.next();
-        number = n.value(0).toLongLong();
-        n.finish();
-    } else {
-        bare().run(QStringLiteral("UPDATE \"CCCCC\" SET \"PRIMAR\" = \"PRIMAR\" + 1"), {}).finish();
-        QSqlQuery &n = bare().run(QStringLiteral("SELECT \"PRIMAR\" FROM \"CCCCC\""), {});
-        n.next();
-        number = n.value(0).toLongLong();
-        n.finish();
-    }
-    bare().run(QStringLiteral("INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"NOEFRO\", \"GHABEL\", \"DRYFT\") "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {number, number, request.header.date, request.header.time, request.header.saleType, 120000,
-                QStringLiteral("-")})
-        .finish();
-    bare().run(QStringLiteral("INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", "
-                              "\"ARTICL\") SELECT CAST(? AS BIGINT), \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", "
-                              "\"SALTOT\", \"ARTICL\" FROM \"C\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\""),
-               {number, request.operatorKey})
-        .finish();
-    bare().run(QStringLiteral("DELETE FROM \"C\" WHERE \"OPRATO\" = ?"), {request.operatorKey}).finish();
-    transactionStatement("COMMIT");
+    const std::string op = request.operatorKey.toStdString();
+    c.begin();
+    struct Line {
+        std::int64_t code;
+        double quantity;
+    };
+    std::vector<Line> lines;
+    c.run("SELECT \"COD1\", \"NAMBER\" FROM \"C\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"", {op},
+          [&](const Row &r) { lines.push_back({r.integer(0), r.real(1)}); });
+    std::sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.code < b.code; });
+    for (const Line &l : lines)
+        c.run("UPDATE \"D\" SET \"SUPDRU\" = ROUND(\"SUPDRU\" - ?, 2), \"STODRU\" = ROUND(\"STODRU\" - ?, 2), "
+              "\"SUPPLY\" = ROUND(\"SUPPLY\" - ?, 2) WHERE \"COD1\" = ? RETURNING \"SUPDRU\", \"STODRU\", \"SUPPLY\"",
+              {l.quantity, l.quantity, l.quantity, l.code}, [](const Row &r) { benchmark::DoNotOptimize(r.real(0)); });
+    const std::int64_t number = c.integer("UPDATE \"CCCCC\" SET \"PRIMAR\" = \"PRIMAR\" + 1 RETURNING \"PRIMAR\"");
+    c.run("INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"NOEFRO\", \"GHABEL\", \"DRYFT\", \"ROWVER\") "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, 1)",
+          {number, number, request.header.date.toStdString(), request.header.time.toStdString(),
+           request.header.saleType.toStdString(), 120000, "-"});
+    c.run("INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", \"ARTICL\") "
+          "SELECT CAST(? AS BIGINT), \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", \"ARTICL\" "
+          "FROM \"C\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"",
+          {number, op});
+    c.run("DELETE FROM \"C\" WHERE \"OPRATO\" = ?", {op});
+    c.commit();
 }
 
-void saveOfFiveLines(benchmark::State &state, bool onServer, bool isBare)
+void saveOfFiveLines(benchmark::State &state, DataSet &data, bool bare)
 {
-    if (!useEngine(state, onServer))
-        return;
-    db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"OPRATO\" = ?"), {Operator});
+    clearWorkingLines();
     const NewSaveRequest request = saveRequest(Operator);
-    quint64 untimed = 0;
-    StatementCount count(state, isBare);
+    StatementCount count(state, data, bare);
     for (auto _ : state) {
         state.PauseTiming();
-        const quint64 before = db::statementsRun();
-        putFiveLines(Operator);
-        untimed += db::statementsRun() - before;
+        putFiveLines(Operator, data.items());
         state.ResumeTiming();
-        if (isBare) {
-            bareSave(request);
-        } else {
-            const SaveResult result = saveNewPrescription(request);
-            if (result.outcome != SaveOutcome::Saved) {
-                state.SkipWithError(qPrintable(result.message));
-                break;
+        QString refused;
+        count([&] {
+            if (bare) {
+                bareSave(data.bare(), request);
+                return;
             }
-        }
-    }
-    if (!isBare)
-        count.start += untimed;
-}
-
-// The first screen of a search as you type, as the list shows it.
-void firstScreen(benchmark::State &state, bool onServer, bool isBare, const catalogue::SearchBoxes &boxes,
-                 const QString &bareWhere, const QVariantList &bareParams, int expected)
-{
-    if (!useEngine(state, onServer))
-        return;
-    const QString order = postgres() ? QStringLiteral(" ORDER BY lower(\"NAME1\"), \"COD1\"")
-                                     : QStringLiteral(" ORDER BY \"NAME1\", \"COD1\"");
-    const QString bareSql = QStringLiteral("SELECT * FROM \"D\" WHERE ") + bareWhere + order
-                            + QStringLiteral(" LIMIT %1").arg(catalogue::SearchPageModel::DefaultPageSize + 1);
-    StatementCount count(state, isBare);
-    for (auto _ : state) {
-        int rows = 0;
-        if (isBare) {
-            rows = qMin(readAll(bare().run(bareSql, bareParams)), catalogue::SearchPageModel::DefaultPageSize);
-        } else {
-            catalogue::SearchPageModel model;
-            model.setSearch(catalogue::combinedSearch(boxes));
-            rows = model.rowCount();
-        }
-        if (rows != expected) {
-            state.SkipWithError("unexpected number of rows");
+            const SaveResult result = saveNewPrescription(request);
+            if (result.outcome != SaveOutcome::Saved)
+                refused = result.message;
+        });
+        if (!refused.isEmpty()) {
+            state.SkipWithError(qPrintable(refused));
             break;
         }
     }
 }
 
-QString nameTest()
+// ---- purchase invoices and transfers of ten rows ----------------------------------------------
+
+constexpr int DocumentRows = 10;
+
+// The counters of an item, as a posting reads them back.
+const std::vector<std::string> &counterColumns()
 {
-    return postgres() ? QStringLiteral("lower(\"NAME1\") LIKE ? ESCAPE '\\'") : QStringLiteral("\"NAME1\" LIKE ? ESCAPE '\\'");
+    static const std::vector<std::string> columns{"SUPDRU", "STO1", "STO2", "STO3", "DR1", "DR2", "DR3", "DR4",
+                                                  "DR5",    "DR6",  "DR7",  "SUPSTO", "STODRU", "DRTOTA", "SUPPLY"};
+    return columns;
 }
 
-void nameSearchOneLetter(benchmark::State &state, bool onServer, bool isBare)
+std::string joined(const std::vector<std::string> &names, const std::string &prefix = {})
 {
-    catalogue::SearchBoxes boxes;
-    boxes.name1 = QStringLiteral("I");
-    const QString pattern = QStringLiteral("i%");
-    if (!useEngine(state, onServer))
-        return;
-    firstScreen(state, onServer, isBare, boxes, nameTest(), {pattern}, catalogue::SearchPageModel::DefaultPageSize);
+    std::string out;
+    for (const std::string &n : names)
+        out += (out.empty() ? "\"" : ", \"") + prefix + n + "\"";
+    return out;
 }
 
-void namePrefixOfEleven(benchmark::State &state, bool onServer, bool isBare)
+std::string marks(std::size_t n)
 {
-    catalogue::SearchBoxes boxes;
-    boxes.name1 = QStringLiteral("ITEM 4567");
-    if (!useEngine(state, onServer))
-        return;
-    firstScreen(state, onServer, isBare, boxes, nameTest(), {QStringLiteral("item 4567%")}, 11);
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i)
+        out += i ? ", ?" : "?";
+    return out;
 }
 
-void codePrefix(benchmark::State &state, bool onServer, bool isBare)
+// The stock statement of one location: its counter and the totals it is part of, the item's
+// counters after the change coming back with it. `location` is the counter's column.
+std::string stockStatement(const std::string &location, const std::string &extraSets = {})
 {
-    catalogue::SearchBoxes boxes;
-    boxes.cod1 = QStringLiteral("4567");
-    firstScreen(state, onServer, isBare, boxes, QStringLiteral("(\"COD1\" = ? OR \"COD1\" BETWEEN ? AND ?)"),
-                {4567, 45670, 45679}, 11);
+    const bool store = location.rfind("STO", 0) == 0;
+    const bool pharmacy = location == "SUPDRU";
+    std::string sets = "\"" + location + "\" = ROUND(\"" + location + "\" + ?, 2)";
+    if (store)
+        sets += ", \"SUPSTO\" = ROUND(\"SUPSTO\" + ?, 2)";
+    if (store || pharmacy)
+        sets += ", \"STODRU\" = ROUND(\"STODRU\" + ?, 2)";
+    if (!store && !pharmacy)
+        sets += ", \"DRTOTA\" = ROUND(\"DRTOTA\" + ?, 2)";
+    sets += ", \"SUPPLY\" = ROUND(\"SUPPLY\" + ?, 2)";
+    return "UPDATE \"D\" SET " + sets + extraSets + " WHERE \"COD1\" = ? RETURNING " + joined(counterColumns());
 }
 
-// ---- ratios -------------------------------------------------------------------------------
-
-// The project and bare runs of a step alternate (see registerAll), so that a change in the
-// machine's load during the run weighs on both sides alike; each side's figure is the median
-// of its rounds.
-class RatioReporter : public benchmark::ConsoleReporter
+// How many times a location's change is bound in its stock statement.
+int stockTerms(const std::string &location)
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.error_occurred) {
-                ConsoleReporter::ReportRuns({run});
-                continue;
-            }
-            Result &r = m_results[run.run_name.function_name];
-            r.ms << run.GetAdjustedRealTime() / 1000.0; // the runs are in microseconds
-            const auto s = run.counters.find("statements");
-            r.statements = s == run.counters.end() ? -1 : double(s->second);
+    const bool store = location.rfind("STO", 0) == 0;
+    return store ? 4 : location == "SUPDRU" ? 3 : 3;
+}
+
+std::string locationColumn(const std::string &lineName)
+{
+    if (lineName == "داروخانه")
+        return "SUPDRU";
+    if (lineName.rfind("انبار", 0) == 0)
+        return "STO" + lineName.substr(std::string("انبار").size());
+    return "SUPDRU";
+}
+
+// One item's counters before and after a change, for the document's saved row.
+struct Snapshot {
+    std::vector<double> before, after;
+};
+
+Snapshot moveStock(BareConnection &c, const std::string &location, double delta, std::int64_t code,
+                   const Params &extra = {}, const std::string &extraSets = {})
+{
+    Params params(std::size_t(stockTerms(location)), Param(delta));
+    params.insert(params.end(), extra.begin(), extra.end());
+    params.push_back(code);
+    Snapshot s;
+    c.run(stockStatement(location, extraSets), params, [&](const Row &r) {
+        for (std::size_t i = 0; i < counterColumns().size(); ++i)
+            s.after.push_back(r.real(int(i)));
+    });
+    if (s.after.empty())
+        throw bench::BareError("item " + std::to_string(code) + " not found");
+    // The counters before: the changed ones less the change.
+    s.before = s.after;
+    const bool store = location.rfind("STO", 0) == 0;
+    for (std::size_t i = 0; i < counterColumns().size(); ++i) {
+        const std::string &name = counterColumns()[i];
+        if (name == location || name == "SUPPLY" || (store && name == "SUPSTO")
+            || ((store || location == "SUPDRU") && name == "STODRU")
+            || (!store && location != "SUPDRU" && name == "DRTOTA"))
+            s.before[i] -= delta;
+    }
+    return s;
+}
+
+void addSnapshot(Params &values, const Snapshot &s)
+{
+    for (double v : s.before)
+        values.push_back(v);
+    for (double v : s.after)
+        values.push_back(v);
+}
+
+void typePurchaseRows(int items)
+{
+    db::Transaction tx;
+    for (int r = 1; r <= DocumentRows; ++r)
+        db::execCached(QStringLiteral("INSERT INTO \"FA\" (\"OPRATO\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"ANTGAL\", "
+                                      "\"BUYUNI\", \"BUYTOT\", \"SALEUNI\", \"DATAAN\") VALUES (?, ?, ?, ?, '10', ?, 1000, "
+                                      "10000, 1200, '14050101')"),
+                       {Operator, r, (r * 1999) % items + 1, QStringLiteral("ITEM"),
+                        r % 2 ? QStringLiteral("داروخانه") : QStringLiteral("انبار1")});
+    tx.commit();
+}
+
+purchasing::DocumentBoxes purchaseBoxes()
+{
+    purchasing::DocumentBoxes boxes;
+    boxes.operatorKey = Operator;
+    boxes.supplier = QStringLiteral("پخش البرز");
+    boxes.referenceNumber = QStringLiteral("X-1");
+    boxes.date = QStringLiteral("1403/08/15");
+    boxes.date8 = QStringLiteral("14030815");
+    boxes.time = QStringLiteral("10:00:00");
+    boxes.goods = boxes.grand = QString::number(DocumentRows * 10000);
+    return boxes;
+}
+
+// The bare purchase: its rows, the number, the header, each item's stock with its expiry and
+// prices (in item order), the saved rows with their snapshots, the ledger row, the working
+// rows removed.
+void barePurchase(BareConnection &c, const purchasing::DocumentBoxes &boxes)
+{
+    const std::string op = boxes.operatorKey.toStdString();
+    const std::string supplier = boxes.supplier.toStdString(), date = boxes.date.toStdString(),
+                      time = boxes.time.toStdString(), reference = boxes.referenceNumber.toStdString();
+    c.begin();
+    struct Working {
+        std::int64_t radef, code;
+        std::string name, name3, form, doz, form1, doz1, location, group, expiry;
+        double quantity;
+        std::int64_t buy, buyTotal, sale;
+        Snapshot stock;
+    };
+    std::vector<Working> rows;
+    c.run("SELECT \"RADEF\", \"COD1\", \"NAME1\", \"NAME3\", \"FORM\", \"DOZ\", \"FORM1\", \"DOZ1\", \"NAMBER\", "
+          "\"BUYUNI\", \"BUYTOT\", \"ANTGAL\", \"GROHKA\", \"DATAAN\", \"SALEUNI\" FROM \"FA\" WHERE \"OPRATO\" = ? "
+          "ORDER BY \"RADEF\"",
+          {op}, [&](const Row &r) {
+              rows.push_back({r.integer(0), r.integer(1), std::string(r.text(2)), std::string(r.text(3)),
+                              std::string(r.text(4)), std::string(r.text(5)), std::string(r.text(6)),
+                              std::string(r.text(7)), std::string(r.text(11)), std::string(r.text(12)),
+                              std::string(r.text(13)), r.real(8), r.integer(9), r.integer(10), r.integer(14), {}});
+          });
+    const std::int64_t number = c.integer("UPDATE \"FFFFF\" SET \"PRIMAR\" = \"PRIMAR\" + 1 RETURNING \"PRIMAR\"");
+    const std::int64_t total = boxes.grand.toLongLong();
+    c.run("INSERT INTO \"FA2\" (\"SHOMAR\", \"NUMFAM\", \"NUMEFR\", \"NUMEOP\", \"TARIKH\", \"TARIK1\", \"SAAT\", "
+          "\"JAMBAH\", \"TAKHFI\", \"AVAREZ\", \"KHDAMA\", \"JAMTOT\", \"TOZIHT\", \"NUMFA\", \"STOCKMOVED\") "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, NULL, ?, 1)",
+          {number, reference, supplier, op, date, boxes.date8.toStdString(), time, total, total, number});
+    std::vector<Working *> byItem;
+    for (Working &w : rows)
+        byItem.push_back(&w);
+    std::stable_sort(byItem.begin(), byItem.end(), [](const Working *a, const Working *b) { return a->code < b->code; });
+    for (Working *w : byItem)
+        w->stock = moveStock(c, locationColumn(w->location), w->quantity, w->code,
+                             {w->expiry.empty() ? std::string("00000000") : w->expiry, w->buy, w->sale, w->sale},
+                             ", \"DATAAN\" = ?, \"BUY\" = ?, \"SALE1\" = CASE WHEN \"ARTICL\" IN ('غيربيمه اي', "
+                             "'غير بيمه اي') AND ? <> 0 THEN ? ELSE \"SALE1\" END");
+    const std::string saved = "INSERT INTO \"FA2-2\" (\"RADEF\", \"COD1\", \"NAME1\", \"NAME3\", \"FORM\", \"DOZ\", "
+                              "\"FORM1\", \"DOZ1\", \"NAMBER\", \"BUYUNI\", \"BUYTOT\", \"ANTGAL\", \"GROHKA\", "
+                              "\"DATAAN\", \"SALEUNI\", "
+                              + joined(counterColumns()) + ", " + joined(counterColumns(), "1")
+                              + ", \"NUMFA\", \"SAAT\", \"TARIKH\", \"NUMEFR\") VALUES (" + marks(15 + 30 + 4) + ")";
+    for (const Working &w : rows) {
+        Params values{w.radef, w.code, w.name, w.name3, w.form, w.doz, w.form1, w.doz1, w.quantity, w.buy, w.buyTotal,
+                      w.location, w.group, w.expiry.empty() ? std::string("00000000") : w.expiry, w.sale};
+        addSnapshot(values, w.stock);
+        values.insert(values.end(), {Param(number), Param(time), Param(date), Param(supplier)});
+        c.run(saved, values);
+    }
+    c.run("INSERT INTO \"HESAAB\" (\"NUMFAM\", \"SHOMAR\", \"NUMEFR\", \"SAAT\", \"TARIKH\", \"JAMTOT\", \"BESTAN\", "
+          "\"SABT\", \"NOEFAC\", \"NUMEOP\") VALUES (?, ?, ?, ?, ?, ?, ?, 'بلاتکليف', 'خريد', ?)",
+          {reference, number, supplier, time, date, total, total, op});
+    c.run("DELETE FROM \"FA\" WHERE \"OPRATO\" = ?", {op});
+    c.commit();
+}
+
+// A document step: its working rows typed (untimed), then registered by one side.
+void documentStep(benchmark::State &state, DataSet &data, bool bare, const QString &workingTable,
+                  void (*type)(int items), const std::function<void()> &bareSide, const std::function<bool()> &project)
+{
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable)), {Operator});
+    StatementCount count(state, data, bare);
+    for (auto _ : state) {
+        state.PauseTiming();
+        type(data.items());
+        state.ResumeTiming();
+        try {
+            count([&] {
+                if (bare)
+                    bareSide();
+                else if (!project())
+                    throw bench::BareError("nothing registered");
+            });
+        } catch (const std::exception &e) {
+            state.SkipWithError(e.what());
+            break;
         }
     }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-42s %12s %12s %8s %12s\n", "step", "project ms", "bare ms", "ratio", "statements");
-        for (const auto &[name, project] : m_results) {
-            const std::string suffix = "/project";
-            if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-                continue;
-            const std::string step = name.substr(0, name.size() - suffix.size());
-            const auto bareRun = m_results.find(step + "/bare");
-            if (bareRun == m_results.end())
-                continue;
-            const double projectMs = median(project.ms);
-            const double bareMs = median(bareRun->second.ms);
-            std::printf("%-42s %12.3f %12.3f %7.1fx %5.1f / %-5.1f\n", step.c_str(), projectMs, bareMs,
-                        projectMs / bareMs, project.statements, bareRun->second.statements);
+}
+
+void purchaseOfTenRows(benchmark::State &state, DataSet &data, bool bare)
+{
+    const purchasing::DocumentBoxes boxes = purchaseBoxes();
+    documentStep(
+        state, data, bare, QStringLiteral("FA"), typePurchaseRows, [&] { barePurchase(data.bare(), boxes); },
+        [&] { return purchasing::registerDocument(purchasing::Family::Purchase, boxes).registered; });
+}
+
+void typeTransferRows(int items)
+{
+    db::Transaction tx;
+    for (int r = 1; r <= DocumentRows; ++r) {
+        const bool out = r % 2;
+        db::execCached(QStringLiteral("INSERT INTO \"M\" (\"OPRATO\", \"RADEF\", \"COD1\", \"NAME1\", \"FORM\", \"DOZ\", "
+                                      "\"NAMBER\", \"ANTGAL\", \"1ANTGA\") VALUES (?, ?, ?, 'ITEM', 'TAB', '10', '2.5', ?, ?)"),
+                       {Operator, r, (r * 2999) % items + 1, out ? QStringLiteral("انبار1") : QStringLiteral("داروخانه"),
+                        out ? QStringLiteral("داروخانه") : QStringLiteral("انبار1")});
+    }
+    tx.commit();
+}
+
+// The bare transfer: its rows, every row's stock out of its source and then into its
+// destination (in item order), the number, the header, the saved rows with the snapshots of
+// the destination step, the working rows removed.
+void bareTransfer(BareConnection &c, const purchasing::TransferHeader &header)
+{
+    const std::string op = header.operatorKey.toStdString();
+    c.begin();
+    struct Working {
+        std::int64_t radef, code;
+        std::string name, name3, form, doz, form1, doz1, group, from, to;
+        double quantity;
+        Snapshot last;
+    };
+    std::vector<Working> rows;
+    c.run("SELECT \"RADEF\", \"COD1\", \"NAME1\", \"NAME3\", \"FORM\", \"DOZ\", \"FORM1\", \"DOZ1\", \"GROHKA\", "
+          "\"NAMBER\", \"ANTGAL\", \"1ANTGA\" FROM \"M\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"",
+          {op}, [&](const Row &r) {
+              rows.push_back({r.integer(0), r.integer(1), std::string(r.text(2)), std::string(r.text(3)),
+                              std::string(r.text(4)), std::string(r.text(5)), std::string(r.text(6)),
+                              std::string(r.text(7)), std::string(r.text(8)), std::string(r.text(10)),
+                              std::string(r.text(11)), r.real(9), {}});
+          });
+    std::vector<Working *> byItem;
+    for (Working &w : rows)
+        byItem.push_back(&w);
+    std::stable_sort(byItem.begin(), byItem.end(), [](const Working *a, const Working *b) { return a->code < b->code; });
+    for (Working *w : byItem)
+        moveStock(c, locationColumn(w->from), -w->quantity, w->code);
+    for (Working *w : byItem)
+        w->last = moveStock(c, locationColumn(w->to), w->quantity, w->code);
+    const std::int64_t number = c.integer("UPDATE \"MMMMM\" SET \"RPIMAR\" = \"RPIMAR\" + 1 RETURNING \"RPIMAR\"");
+    c.run("INSERT INTO \"M2\" (\"NUMFA\", \"SHOMAR\", \"NUMFAM\", \"NUMEOP\", \"TARIKH\", \"TARIK1\", \"SAAT\", \"TOZIHT\") "
+          "VALUES (?, ?, NULL, ?, ?, ?, ?, '')",
+          {number, number, op, header.date.toStdString(), header.compactDate.toStdString(), header.time.toStdString()});
+    const std::string saved = "INSERT INTO \"M22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAME3\", \"FORM\", "
+                              "\"DOZ\", \"FORM1\", \"DOZ1\", \"GROHKA\", \"NAMBER\", \"ANTGAL\", \"1ANTGA\", "
+                              + joined(counterColumns()) + ", " + joined(counterColumns(), "1") + ") VALUES ("
+                              + marks(13 + 30) + ")";
+    for (const Working &w : rows) {
+        Params values{number, w.radef, w.code, w.name, w.name3, w.form, w.doz, w.form1, w.doz1, w.group, w.quantity,
+                      w.from, w.to};
+        addSnapshot(values, w.last);
+        c.run(saved, values);
+    }
+    c.run("DELETE FROM \"M\" WHERE \"OPRATO\" = ?", {op});
+    c.commit();
+}
+
+void transferOfTenRows(benchmark::State &state, DataSet &data, bool bare)
+{
+    const purchasing::TransferHeader header{Operator, QString(), QStringLiteral("1403/08/15"), QStringLiteral("14030815"),
+                                            QStringLiteral("10:00:00"), QString()};
+    documentStep(
+        state, data, bare, QStringLiteral("M"), typeTransferRows, [&] { bareTransfer(data.bare(), header); },
+        [&] { return purchasing::registerTransfer(header).registered; });
+}
+
+// ---- reports ------------------------------------------------------------------------------
+
+// The stock report over the whole item list (the catalogue listing every item), as the
+// panel's F2 prints it: the header, then the columns its template prints of every item.
+void stockReport(benchmark::State &state, DataSet &data, bool bare)
+{
+    const std::string op = Operator.toStdString();
+    const QStringList columns =
+        catalogue::stockListColumnsFor(catalogue::stockReportRequest(QStringLiteral("T"), {}, false, false));
+    std::string selected;
+    std::vector<bool> text;
+    for (const QString &c : columns) {
+        selected += (selected.empty() ? "\"" : ", \"") + c.toStdString() + "\"";
+        text.push_back(c == QLatin1String("NAME1") || c == QLatin1String("FORM") || c == QLatin1String("DOZ")
+                       || c == QLatin1String("GROHKA") || c == QLatin1String("BARCOD1"));
+    }
+    const std::string sql = "SELECT " + selected + " FROM \"D\" ORDER BY \"COD1\"";
+    StatementCount count(state, data, bare);
+    for (auto _ : state) {
+        int rows = 0;
+        count([&] {
+            if (bare) {
+                BareConnection &c = data.bare();
+                c.begin();
+                c.run("DELETE FROM \"DPRIN1\" WHERE \"OPRATO\" = ?", {op});
+                c.run("INSERT INTO \"DPRIN1\" (\"NBE\", \"TAREHG\", \"GROHKA\", \"OPRATO\") VALUES (?, ?, ?, ?)",
+                      {"داروخانه", "1403/08/15", "همه", op});
+                c.commit();
+                struct Printed {
+                    std::array<std::string, 6> texts;
+                    std::array<double, 16> figures;
+                };
+                std::vector<Printed> printed;
+                rows = c.run(sql, {}, [&](const Row &r) {
+                    Printed p;
+                    std::size_t t = 0, f = 0;
+                    for (int i = 0; i < r.columns(); ++i) {
+                        if (text[std::size_t(i)])
+                            p.texts[t++] = r.text(i);
+                        else
+                            p.figures[f++] = r.real(i);
+                    }
+                    printed.push_back(std::move(p));
+                });
+                c.run("SELECT * FROM \"DPRIN1\" WHERE \"OPRATO\" = ?", {op});
+                return;
+            }
+            catalogue::writeStockReportHeader(QStringLiteral("داروخانه"), QStringLiteral("1403/08/15"),
+                                              QStringLiteral("همه"), Operator);
+            const QList<QVariantMap> printed =
+                catalogue::stockListRows(catalogue::allItems(), QStringLiteral("RadioButton4"), columns);
+            rows = int(printed.size());
+            benchmark::DoNotOptimize(db::exec(QStringLiteral("SELECT * FROM \"DPRIN1\" WHERE \"OPRATO\" = ?"), {Operator}).next());
+        });
+        if (rows != data.items()) {
+            state.SkipWithError("the report does not list every item");
+            break;
         }
-        std::fflush(stdout);
+    }
+}
+
+// Appends pieces of text and whole numbers to a file being written, without temporaries.
+class Text
+{
+public:
+    explicit Text(std::string &out) : m_out(out) {}
+    Text &operator<<(std::string_view piece)
+    {
+        m_out.append(piece);
+        return *this;
+    }
+    Text &operator<<(std::int64_t n)
+    {
+        char buffer[24];
+        m_out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
+        return *this;
     }
 
 private:
-    struct Result {
-        QList<double> ms;
-        double statements = -1;
-    };
-    static double median(QList<double> values)
-    {
-        std::sort(values.begin(), values.end());
-        const qsizetype n = values.size();
-        return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    }
-    std::map<std::string, Result> m_results;
+    std::string &m_out;
 };
 
-// ---- four workstations --------------------------------------------------------------------
+// The claim file of one month (20,000 prescriptions with their 100,000 lines): the bare side
+// reads the same rows in the same few statements and writes the same tags.
+std::string bareClaimFile(BareConnection &c)
+{
+    const std::string plan = bench::utf8(bench::claimPlan()), twin = plan + "*";
+    const std::string from = bench::ClaimFrom.toStdString(), to = bench::ClaimTo.toStdString();
+    const Params selection{from, to, plan, twin};
+    const std::string where = "\"TARIWW\" >= ? AND \"TARIWW\" <= ? AND \"NOEFRO\" IN (?, ?)";
+    const std::int64_t threshold = c.integer("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1");
+    // Patients: the first row by key of each number.
+    std::unordered_map<std::string, std::pair<std::int64_t, std::string>> births;
+    c.run("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" WHERE lower(substr(\"FORM1\", 1, 10)) IN "
+          "(SELECT lower(substr(\"NUMBEM\", 1, 10)) FROM \"C2\" WHERE " + where + ")",
+          selection, [&](const Row &r) {
+              auto [it, added] = births.try_emplace(std::string(r.text(1)), r.integer(0), std::string(r.text(2)));
+              if (!added && r.integer(0) < it->second.first)
+                  it->second = {r.integer(0), std::string(r.text(2))};
+          });
+    // Each prescription's line records.
+    std::unordered_map<std::int64_t, std::string> lines;
+    Params lineParams = selection;
+    lineParams.push_back("غيربيمه اي");
+    c.run("SELECT l.\"NUMFA\", d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" "
+          "FROM \"C22\" l LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" WHERE l.\"NUMFA\" IN (SELECT \"NUMFA\" FROM \"C2\" "
+          "WHERE " + where + ") AND l.\"ARTICL\" <> ? ORDER BY l.\"NUMFA\", l.\"RADEF\", l.\"PRIMAR\"",
+          lineParams, [&](const Row &r) {
+              Text(lines[r.integer(0)]) << "<MH><MG>" << r.text(1) << "</MG><MD>" << r.integer(2) << "</MD><MR>"
+                                        << r.integer(3) << "</MR><MP>" << r.integer(4) << "</MP><MI>" << r.integer(5)
+                                        << "</MI><MS>" << r.integer(6) << "</MS></MH>\r\n";
+          });
+    std::string body;
+    body.reserve(std::size_t(bench::SavedPrescriptions / bench::Months) * 700);
+    Text out(body);
+    std::int64_t sequence = 0;
+    c.run("SELECT \"NUMFA\", \"TARIWW\", \"TARIK1\", \"TARIAT\", \"NUMBEM\", \"NUMSAF\", \"NUNZAM\", \"JAMBEM\", "
+          "\"SAHMBE\", \"SAHMSA\", \"HAGHFA\" FROM \"C2\" WHERE " + where + " ORDER BY \"TARIWW\", \"SHOMAR\"",
+          selection, [&](const Row &r) {
+              const std::int64_t fee = r.integer(10);
+              const auto birth = births.find(std::string(r.text(4)));
+              const std::string_view council = r.text(6);
+              out << "<X>\r\n<PH>\r\n<SQ>" << ++sequence << "</SQ><ND>" << r.text(1) << "</ND><RD>" << r.text(2)
+                  << "</RD><VD>" << r.text(3) << "</VD><BD>";
+              if (birth != births.end() && birth->second.second.size() >= 10) {
+                  const std::string_view d = birth->second.second;
+                  out << d.substr(0, 4) << d.substr(5, 2) << d.substr(8, 2);
+              }
+              out << "</BD><PT>21</PT><SN>" << r.text(4) << "</SN><RN>" << r.text(5) << "</RN><PC>90"
+                  << council.substr(std::min(council.size(), std::size_t(3))) << "</PC><PP>" << r.integer(7) + fee
+                  << "</PP><PS>" << r.integer(8) + fee * 10 / 100 << "</PS><IS>" << r.integer(9) + fee * 90 / 100
+                  << "</IS>\r\n</PH>\r\n<BY>\r\n" << lines[r.integer(0)] << "<MH><MG>"
+                  << (fee < threshold ? "66668" : "66669") << "</MG><MD>1</MD><MR>1</MR><MP>" << fee << "</MP><MI>"
+                  << fee * 90 / 100 << "</MI><MS>" << fee * 10 / 100 << "</MS></MH>\r\n</BY>\r\n</X>\r\n";
+          });
+    std::string file;
+    file.reserve(body.size() + 200);
+    Text(file) << "<Y>\r\n\r\n<HR>\r\n\r\n<DC>12345</DC>\r\n\r\n<CR>T00N00</CR>\r\n\r\n<RC>" << sequence
+               << "</RC>\r\n\r\n<FD>" << from << "</FD>\r\n\r\n<TD>" << to << "</TD>\r\n\r\n</HR>\r\n" << body
+               << "</Y>\r\n\r\n";
+    return file;
+}
+
+void claimFileOfAMonth(benchmark::State &state, DataSet &data, bool bare)
+{
+    insurers::ClaimFileRequest request;
+    request.plan = {bench::claimPlan(), QStringLiteral("12345"), QStringLiteral("CLAIM"), QStringLiteral("T00N00"),
+                    QStringLiteral("مشترک"), QStringLiteral("21"), QStringLiteral("90"), QStringLiteral("10")};
+    request.selection = {bench::ClaimFrom, bench::ClaimTo, bench::claimPlan()};
+    const int expected = bench::SavedPrescriptions / bench::Months;
+    StatementCount count(state, data, bare);
+    for (auto _ : state) {
+        qsizetype bytes = 0;
+        int prescriptions = 0;
+        count([&] {
+            if (bare) {
+                const std::string file = bareClaimFile(data.bare());
+                bytes = qsizetype(file.size());
+                prescriptions = expected;
+                return;
+            }
+            const insurers::ClaimFile file = insurers::buildClaimFile(request);
+            bytes = file.ok() ? file.bytes.size() : 0;
+            prescriptions = file.prescriptions;
+        });
+        if (bytes == 0 || prescriptions != expected) {
+            state.SkipWithError("the claim file was not built");
+            break;
+        }
+    }
+}
+
+// ---- start-up --------------------------------------------------------------------------------
+
+// The program started on the data set, timed from its start to its painted sign-in window
+// (which the program writes to its log when asked to).
+void loginWindowPainted(benchmark::State &state, DataSet &data, bool)
+{
+    if (!QFile::exists(programPath)) {
+        state.SkipWithError("the program is not built (--program=...)");
+        return;
+    }
+    QTemporaryDir home;
+    const QString ini = home.filePath(QStringLiteral("tarvan.ini"));
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        const db::ConnectionSettings &c = data.settings();
+        if (c.dialect == db::Dialect::SQLite) {
+            s.setValue(QStringLiteral("database/path"), c.sqlitePath);
+        } else {
+            s.setValue(QStringLiteral("database/driver"), QStringLiteral("postgresql"));
+            s.setValue(QStringLiteral("database/host"), c.host);
+            s.setValue(QStringLiteral("database/port"), c.port);
+            s.setValue(QStringLiteral("database/name"), c.databaseName);
+            s.setValue(QStringLiteral("database/user"), c.user);
+            s.setValue(QStringLiteral("database/schema"), c.schema);
+        }
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TARVAN_SETTINGS"), ini);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tarvan.startup.info=true"));
+    if (!environment.contains(QStringLiteral("DISPLAY")) && !environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto _ : state) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        QElapsedTimer clock;
+        clock.start();
+        program.start(programPath, {});
+        QByteArray log;
+        bool painted = false;
+        QDeadlineTimer deadline(30000);
+        while (!painted && !deadline.hasExpired() && program.state() != QProcess::NotRunning) {
+            program.waitForReadyRead(20);
+            log += program.readAllStandardError();
+            painted = log.contains("TForm8 painted");
+        }
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        program.kill();
+        program.waitForFinished(5000);
+        if (!painted) {
+            state.SkipWithError(("no sign-in window: " + log.right(400).toStdString()).c_str());
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+// ---- four workstations -------------------------------------------------------------------
 
 // A child process: one workstation saving five-line prescriptions for `seconds`.
 int workstation(const QStringList &args)
@@ -640,12 +931,13 @@ int workstation(const QStringList &args)
     const int seconds = args.value(2).toInt();
     const QString operatorKey = args.value(3);
     nextItem = args.value(4).toInt();
+    const int items = args.value(5).toInt();
     db::Database::open(settings);
     const NewSaveRequest request = saveRequest(operatorKey);
     int saved = 0;
     QDeadlineTimer deadline(seconds * 1000);
     while (!deadline.hasExpired()) {
-        putFiveLines(operatorKey);
+        putFiveLines(operatorKey, items);
         if (saveNewPrescription(request).outcome != SaveOutcome::Saved)
             return 1;
         ++saved;
@@ -655,19 +947,21 @@ int workstation(const QStringList &args)
     return 0;
 }
 
-void fourWorkstations()
+void fourWorkstations(int items)
 {
     if (qEnvironmentVariableIsEmpty("TARVAN_TEST_PG"))
         return;
-    if (!databases[1])
-        databases[1] = std::make_unique<BenchDatabase>(true);
+    std::unique_ptr<DataSet> &data = dataSets[{true, items}];
+    if (!data)
+        data = std::make_unique<DataSet>(true, items);
     constexpr int Seconds = 5;
     QList<QProcess *> children;
     for (int i = 0; i < 4; ++i) {
         auto *p = new QProcess;
         p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--workstation"), qEnvironmentVariable("TARVAN_TEST_PG"), databases[1]->settings.schema,
-                  QString::number(Seconds), QStringLiteral("WS%1").arg(i + 1), QString::number(1 + i * 15000)});
+                 {QStringLiteral("--workstation"), qEnvironmentVariable("TARVAN_TEST_PG"), data->settings().schema,
+                  QString::number(Seconds), QStringLiteral("WS%1").arg(i + 1), QString::number(1 + i * (items / 4)),
+                  QString::number(items)});
         children << p;
     }
     int total = 0;
@@ -678,39 +972,84 @@ void fourWorkstations()
         total += QString::fromLatin1(p->readAllStandardOutput()).trimmed().toInt();
         delete p;
     }
-    std::printf("\nfour workstations saving at once on PostgreSQL: %s%.0f prescriptions per second (%d in %d s)\n",
-                ok ? "" : "(a workstation failed) ", double(total) / Seconds, total, Seconds);
+    std::printf("\nfour workstations saving at once on PostgreSQL (%d items): %s%.0f prescriptions per second "
+                "(%d in %d s)\n",
+                items, ok ? "" : "(a workstation failed) ", double(total) / Seconds, total, Seconds);
     std::fflush(stdout);
 }
 
-void registerAll()
+// ---- registration --------------------------------------------------------------------------
+
+using Step = void (*)(benchmark::State &, DataSet &, bool bare);
+
+struct StepKind {
+    const char *name;
+    Step step;
+    int rounds;
+    bool hasBare;
+};
+
+void registerAll(const std::vector<int> &sizes)
 {
-    using Step = void (*)(benchmark::State &, bool, bool);
-    const std::pair<const char *, Step> steps[] = {
-        {"barcode_hit", barcodeHit},
-        {"barcode_miss", barcodeMiss},
-        {"scan_to_registered_line", scanToRegisteredLine},
-        {"save_of_five_lines", saveOfFiveLines},
-        {"name_search_one_letter_first_screen", nameSearchOneLetter},
-        {"name_prefix_of_eleven", namePrefixOfEleven},
-        {"item_code_prefix", codePrefix},
+    const StepKind steps[] = {
+        {"strip_one_letter_first_screen", stripOneLetter, 15, true},
+        {"catalogue_one_letter_first_screen", catalogueOneLetter, 15, true},
+        {"barcode_look_up_hit", barcodeHit, 15, true},
+        {"barcode_look_up_miss", barcodeMiss, 15, true},
+        {"scan_to_registered_line", scanToRegisteredLine, 15, true},
+        {"save_of_five_lines", saveOfFiveLines, 15, true},
+        {"purchase_invoice_of_ten_rows", purchaseOfTenRows, 15, true},
+        {"transfer_of_ten_rows", transferOfTenRows, 15, true},
+        {"stock_report", stockReport, 5, true},
+        {"claim_file_of_a_month", claimFileOfAMonth, 5, true},
+        {"login_window_painted", loginWindowPainted, 5, false},
     };
-    constexpr int Rounds = 15;
-    for (const bool onServer : {false, true}) {
-        for (const auto &[name, step] : steps) {
-            for (int round = 0; round < Rounds; ++round) {
-                for (const bool isBare : {false, true}) {
-                    const std::string full = std::string(onServer ? "postgresql/" : "sqlite/") + name
-                                             + (isBare ? "/bare" : "/project");
-                    benchmark::RegisterBenchmark(full.c_str(), [step = step, onServer, isBare](benchmark::State &s) {
-                        step(s, onServer, isBare);
-                    })
-                        ->Unit(benchmark::kMicrosecond)
-                        ->MinTime(0.05);
+    for (const int items : sizes) {
+        for (const bool onServer : {false, true}) {
+            for (const StepKind &kind : steps) {
+                for (int round = 0; round < kind.rounds; ++round) {
+                    for (const bool bare : {false, true}) {
+                        if (bare && !kind.hasBare)
+                            continue;
+                        const std::string name = std::string(onServer ? "postgresql/" : "sqlite/") + std::to_string(items)
+                                                 + "/" + kind.name + (bare ? "/bare" : "/project");
+                        auto *b = benchmark::RegisterBenchmark(
+                            name.c_str(), [step = kind.step, onServer, items, bare](benchmark::State &s) {
+                                if (DataSet *data = useData(s, onServer, items))
+                                    step(s, *data, bare);
+                            });
+                        b->Unit(benchmark::kMillisecond);
+                        if (kind.hasBare)
+                            b->MinTime(0.05);
+                        else
+                            b->Iterations(1)->UseManualTime();
+                    }
                 }
             }
         }
     }
+}
+
+// Takes this program's own options out of the arguments Google Benchmark reads.
+std::vector<int> takeOptions(int &argc, char **argv)
+{
+    std::vector<int> sizes;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--items="))) {
+            for (const QString &n : arg.mid(8).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                sizes.push_back(n.toInt());
+        } else if (arg.startsWith(QLatin1String("--program="))) {
+            programPath = arg.mid(10);
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    if (sizes.empty())
+        sizes.push_back(60000);
+    return sizes;
 }
 
 } // namespace
@@ -721,14 +1060,16 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--workstation") == 0)
         return workstation(app.arguments().mid(2));
-    registerAll();
+    const std::vector<int> sizes = takeOptions(argc, argv);
+    if (programPath.isEmpty())
+        programPath = QCoreApplication::applicationDirPath() + QStringLiteral("/../tarvan");
+    registerAll(sizes);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    bare().clear();
-    fourWorkstations();
+    if (std::find(sizes.begin(), sizes.end(), 60000) != sizes.end())
+        fourWorkstations(60000);
     benchmark::Shutdown();
-    for (auto &d : databases)
-        d.reset();
+    dataSets.clear();
     return 0;
 }

@@ -6,9 +6,14 @@
 #include "db/item_vocabulary.h"
 #include "db/schema.h"
 #include "db/transaction.h"
+#include "reporting/report_dispatch.h"
+#include "reporting/report_template.h"
 
 #include <QHash>
 #include <QMap>
+
+#include <algorithm>
+#include <vector>
 
 namespace tarvan::catalogue {
 
@@ -106,21 +111,66 @@ reporting::ReportRequest stockReportRequest(const QString &code, const StockList
     return r;
 }
 
-QList<QVariantMap> stockListRows(const QList<QVariantMap> &listed, const QString &groupRadio)
+const QStringList &stockListColumns()
 {
+    static const QStringList columns{u"COD1"_s,   u"NAME1"_s, u"FORM"_s,   u"DOZ"_s,    u"GROHKA"_s, u"BARCOD1"_s,
+                                     u"SUPDRU"_s, u"SUPPLY"_s, u"SUPSTO"_s, u"STODRU"_s, u"DRTOTA"_s, u"STO1"_s,
+                                     u"STO2"_s,   u"STO3"_s,  u"DR1"_s,    u"DR2"_s,    u"DR3"_s,    u"DR4"_s,
+                                     u"DR5"_s,    u"DR6"_s,   u"DR7"_s};
+    return columns;
+}
+
+QStringList stockListColumnsFor(const reporting::ReportRequest &request)
+{
+    const std::optional<reporting::DispatchRow> row = reporting::dispatch(request);
+    const QStringList printed = row ? reporting::templateFields(row->templateName) : QStringList();
+    if (printed.isEmpty())
+        return stockListColumns();
+    QStringList columns;
+    for (const QString &c : stockListColumns())
+        if (printed.contains(c))
+            columns << c;
+    return columns;
+}
+
+QList<QVariantMap> stockListRows(const Search &listed, const QString &groupRadio, const QStringList &columns,
+                                 const std::function<void(int rowsRead)> &progress)
+{
+    QList<QVariantMap> rows;
+    if (listed.kind != Search::Kind::Query)
+        return rows;
     // The radio captions are shortened ("تجهيزات"), so the group is known by the radio, not
     // by its caption.
     const QStringList &g = groups();
     const QHash<QString, QString> stored{{u"RadioButton1"_s, g.value(0)},
                                          {u"RadioButton2"_s, g.value(2)},
                                          {u"RadioButton3"_s, g.value(1)}};
-    const auto it = stored.constFind(groupRadio);
-    if (it == stored.cend())
-        return listed;
-    QList<QVariantMap> rows;
-    for (const QVariantMap &row : listed)
-        if (row.value(u"GROHKA"_s).toString().trimmed() == *it)
-            rows << row;
+    QStringList selected;
+    for (const QString &c : columns)
+        selected << db::quoted(c);
+    // The list's own statement, of which only the printed columns are read: the order it
+    // gives is kept (the engines keep an inner ORDER BY of a plain outer select).
+    QString sql = u"SELECT %1 FROM (%2) AS %3"_s.arg(selected.join(u", "_s), listed.sql, db::quoted(u"L"_s));
+    QVariantList params = listed.params;
+    if (const auto group = stored.constFind(groupRadio); group != stored.cend()) {
+        sql += u" WHERE TRIM(%1) = ?"_s.arg(db::quoted(u"GROHKA"_s));
+        params << *group;
+    }
+    QSqlQuery q = db::exec(sql, params);
+    // Each row's map is built by appending its columns in key order, so no column is
+    // searched for.
+    std::vector<int> byName(columns.size());
+    for (int i = 0; i < int(byName.size()); ++i)
+        byName[i] = i;
+    std::sort(byName.begin(), byName.end(), [&](int a, int b) { return columns[a] < columns[b]; });
+    while (q.next()) {
+        QVariantMap row;
+        for (const int i : byName)
+            row.insert(row.cend(), columns[i], q.value(i));
+        rows << row;
+        if (progress && rows.size() % StockListProgressStep == 0)
+            progress(int(rows.size()));
+    }
     return rows;
 }
 

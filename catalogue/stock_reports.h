@@ -3,9 +3,11 @@
 // The catalogue's stock reports by location, the item movement card and the goods
 // turnover: each prepares its print tables (per operator) in one transaction and names
 // the report the viewer opens.
+#include "catalogue/item_search.h"
 #include "reporting/report_request.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace tarvan::catalogue {
@@ -27,9 +29,23 @@ struct StockListChoice {
 reporting::ReportRequest stockReportRequest(const QString &code, const StockListChoice &choice, bool barcodeBox,
                                             bool sitePanelVisible);
 
-// The listed items a stock list of the chosen group prints: all of them for "all groups",
-// else those whose GROHKA is that group.
-QList<QVariantMap> stockListRows(const QList<QVariantMap> &listed, const QString &groupRadio);
+// The columns the stock lists print: code, names and form, the group, the first barcode
+// and every location's counter with the totals.
+const QStringList &stockListColumns();
+
+// The columns the stock list of a request prints: those of stockListColumns() that its
+// template shows (all of them when the template cannot be read).
+QStringList stockListColumnsFor(const reporting::ReportRequest &request);
+
+// How many rows a stock list reads between two calls of its progress.
+inline constexpr int StockListProgressStep = 2000;
+
+// The rows a stock list of the chosen group prints, in the order the catalogue lists them:
+// the items that `listed` (the list's search) finds, all of them for "all groups", else those
+// whose GROHKA is that group. Only `columns` are read, in one pass over the search;
+// `progress` hears the rows read so far every StockListProgressStep rows. Throws db::DbError.
+QList<QVariantMap> stockListRows(const Search &listed, const QString &groupRadio, const QStringList &columns,
+                                 const std::function<void(int rowsRead)> &progress = {});
 
 struct MovementCardInput {
     QString itemCode;   // COD1 of the current item

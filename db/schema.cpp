@@ -4,6 +4,7 @@
 
 #include "db/transaction.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSqlRecord>
@@ -136,21 +137,47 @@ QSet<QString> existingTables(const QSqlDatabase &db)
     return names;
 }
 
-QSet<QString> existingColumns(const QSqlDatabase &db, const QString &table)
+// Every table's columns, by table, read in one statement (a start on a server then costs
+// one round trip instead of several per table). SQLite names are lowered: they ignore case.
+QHash<QString, QSet<QString>> existingColumns(const QSqlDatabase &db)
 {
-    QSet<QString> names;
-    if (Database::dialectOf(db) == Dialect::PostgreSQL) {
-        QSqlQuery q = exec(QStringLiteral("SELECT column_name FROM information_schema.columns "
-                                          "WHERE table_schema = current_schema() AND table_name = ?"),
-                           {table}, db);
-        while (q.next())
-            names.insert(q.value(0).toString());
-    } else {
-        QSqlQuery q = exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}, db);
-        while (q.next())
-            names.insert(q.value(0).toString().toLower()); // SQLite names ignore case
+    QHash<QString, QSet<QString>> names;
+    const bool pg = Database::dialectOf(db) == Dialect::PostgreSQL;
+    QSqlQuery q = pg ? exec(QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
+                                           "WHERE table_schema = current_schema()"),
+                            {}, db)
+                     : exec(QStringLiteral("SELECT m.name, p.name FROM sqlite_master m "
+                                           "JOIN pragma_table_info(m.name) p WHERE m.type = 'table'"),
+                            {}, db);
+    while (q.next()) {
+        const QString table = q.value(0).toString(), column = q.value(1).toString();
+        names[pg ? table : table.toLower()].insert(pg ? column : column.toLower());
     }
     return names;
+}
+
+// The names of the indexes that exist, as declared names compare with them: PostgreSQL
+// keeps the first 63 bytes of a name, SQLite ignores case.
+QSet<QString> existingIndexes(const QSqlDatabase &db)
+{
+    QSet<QString> names;
+    const bool pg = Database::dialectOf(db) == Dialect::PostgreSQL;
+    QSqlQuery q = pg ? exec(QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"), {}, db)
+                     : exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"), {}, db);
+    while (q.next())
+        names.insert(pg ? q.value(0).toString() : q.value(0).toString().toLower());
+    return names;
+}
+
+QString storedIndexName(const QString &name, Dialect dialect)
+{
+    if (dialect != Dialect::PostgreSQL)
+        return name.toLower();
+    QByteArray bytes = name.toUtf8();
+    if (bytes.size() <= 63)
+        return name;
+    bytes.truncate(63);
+    return QString::fromUtf8(bytes); // a cut character is dropped
 }
 
 // Gives an existing table its declared identity key. PostgreSQL numbers the existing rows
@@ -287,6 +314,8 @@ void Schema::apply(const QSqlDatabase &db) const
     if (!exists(QLatin1String(MarksTable)))
         createMarks(db);
 
+    const QHash<QString, QSet<QString>> columnsOf = existingColumns(db);
+    const QSet<QString> indexes = existingIndexes(db);
     for (const TableDecl &t : m_tables) {
         if (!exists(t.name)) {
             for (const QString &statement : createStatements(t, dialect))
@@ -295,7 +324,7 @@ void Schema::apply(const QSqlDatabase &db) const
                 insertSeed(db, t, row);
             continue;
         }
-        const QSet<QString> columns = existingColumns(db, t.name);
+        const QSet<QString> columns = columnsOf.value(dialect == Dialect::PostgreSQL ? t.name : t.name.toLower());
         const Column *missingIdentity = nullptr;
         for (const Column &c : t.columns) {
             const QString key = dialect == Dialect::PostgreSQL ? c.name : c.name.toLower();
@@ -313,8 +342,10 @@ void Schema::apply(const QSqlDatabase &db) const
         }
         if (missingIdentity)
             addIdentity(db, t, *missingIdentity, dialect);
+        // A rebuilt table has lost its indexes; otherwise only the missing ones are made.
         for (const Index &index : t.indexes)
-            if (const QString statement = indexStatement(t, index, dialect); !statement.isEmpty())
+            if (const QString statement = indexStatement(t, index, dialect);
+                !statement.isEmpty() && (missingIdentity || !indexes.contains(storedIndexName(indexName(t, index), dialect))))
                 exec(statement, {}, db);
     }
 

@@ -80,6 +80,108 @@ std::optional<qint64> share(const QString &text)
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
+// A row of the patient registry as the birth date rule reads it.
+struct RegistryRow {
+    qint64 key = 0;
+    QString number; // FORM1
+    QVariant birth; // DOZ1, yyyy/mm/dd
+};
+
+QList<RegistryRow> registryRows(const QString &sql, const QVariantList &params)
+{
+    QList<RegistryRow> rows;
+    db::CachedQuery q = db::execCached(sql, params);
+    while (q.next())
+        rows << RegistryRow{q.value(0).toLongLong(), q.value(1).toString(), q.value(2)};
+    return rows;
+}
+
+// The birth date (yyyymmdd) the registry gives a patient, from registry rows that include
+// every row of that patient. The row is the one whose number is the insurance number's first
+// ten characters (letter case aside), the first by key; failing that, for a number of ten
+// characters, the first by key whose number begins with them. A shorter number is too vague
+// to take another patient's row by its start. The first row is picked here: asked of the
+// database, an order by key may walk the whole registry instead of the number's index.
+QString birthDateFrom(const QString &insuranceNumber, const QList<RegistryRow> &candidates)
+{
+    if (insuranceNumber.isEmpty())
+        return {};
+    const QString key = insuranceNumber.left(10);
+    const RegistryRow *exact = nullptr;
+    const RegistryRow *starting = nullptr;
+    for (const RegistryRow &r : candidates) {
+        if (r.number.compare(key, Qt::CaseInsensitive) == 0) {
+            if (!exact || r.key < exact->key)
+                exact = &r;
+        } else if (key.size() >= 10 && r.number.startsWith(key, Qt::CaseInsensitive)) {
+            if (!starting || r.key < starting->key)
+                starting = &r;
+        }
+    }
+    const RegistryRow *row = exact ? exact : starting;
+    if (!row)
+        return {};
+    const QString d = row->birth.toString();
+    return d.mid(0, 4) + d.mid(5, 2) + d.mid(8, 2);
+}
+
+// The registry rows of the selection's patients, by the lowered first ten characters of
+// their numbers: every row a selected prescription's insurance number may take its birth
+// date from, in one pass over the registry.
+QHash<QString, QList<RegistryRow>> registryOfSelection(const ClaimSelection &selection)
+{
+    QVariantList params;
+    const QString condition = claimSelectionCondition(selection, params);
+    const QString sql = QStringLiteral("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" "
+                                       "WHERE lower(substr(\"FORM1\", 1, 10)) IN "
+                                       "(SELECT lower(substr(\"NUMBEM\", 1, 10)) FROM \"C2\" WHERE %1)")
+                            .arg(condition);
+    QHash<QString, QList<RegistryRow>> registry;
+    for (const RegistryRow &r : registryRows(sql, params))
+        registry[r.number.left(10).toLower()] << r;
+    return registry;
+}
+
+// An insured line of a selected prescription as the claim lists it.
+struct ClaimLine {
+    QVariant item;      // COD1
+    QVariant generic;   // the item's COD5; NULL when the item is unknown
+    QVariant prescribed; // TAGHAZ
+    QVariant dispensed;  // NAMBER
+    QVariant total;      // SALTOT
+    QVariant organisation; // SAHMSA
+    QVariant patient;      // SAHMBE
+};
+
+// The insured lines of every selected prescription, each with its item's generic code, by
+// prescription number, in line order: one statement for the whole selection.
+QHash<qint64, QList<ClaimLine>> linesOfSelection(const ClaimSelection &selection)
+{
+    QVariantList params;
+    const QString condition = claimSelectionCondition(selection, params);
+    params << NonInsured;
+    const QString sql = QStringLiteral("SELECT l.\"NUMFA\", l.\"COD1\", d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", "
+                                       "l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
+                                       "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" "
+                                       "WHERE l.\"NUMFA\" IN (SELECT \"NUMFA\" FROM \"C2\" WHERE %1) AND l.\"ARTICL\" <> ? "
+                                       "ORDER BY l.\"NUMFA\", l.\"RADEF\", l.\"PRIMAR\"")
+                            .arg(condition);
+    QHash<qint64, QList<ClaimLine>> lines;
+    db::CachedQuery q = db::execCached(sql, params);
+    QList<ClaimLine> *current = nullptr;
+    qint64 currentNumber = 0;
+    while (q.next()) {
+        const qint64 number = q.value(0).toLongLong();
+        if (!current || number != currentNumber) {
+            current = &lines[number];
+            current->reserve(8);
+            currentNumber = number;
+        }
+        current->push_back({q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6), q.value(7)});
+    }
+    return lines;
+}
+
 } // namespace
 
 QString claimDecimalSeparator()
@@ -108,30 +210,13 @@ QString claimBirthDate(const QString &insuranceNumber)
     if (insuranceNumber.isEmpty())
         return {};
     const QString key = insuranceNumber.left(10);
-    // An exact number first; a long number may also be stored with more after its first
-    // ten characters. A short one is too vague to take another patient's row by its start.
-    // The first row by key is picked here: asked of the database, an order by key may
-    // walk the whole registry instead of the number's index.
-    const auto firstByKey = [](const QString &condition, const QVariant &value) -> std::optional<QVariant> {
-        db::CachedQuery q = db::execCached(QStringLiteral("SELECT \"PRIMAR\", \"DOZ1\" FROM \"AAA\" WHERE ") + condition, {value});
-        std::optional<qint64> first;
-        QVariant date;
-        while (q.next()) {
-            const qint64 k = q.value(0).toLongLong();
-            if (!first || k < *first) {
-                first = k;
-                date = q.value(1);
-            }
-        }
-        return first ? std::optional<QVariant>(date) : std::nullopt;
+    const auto candidates = [](const QString &condition, const QVariant &value) {
+        return registryRows(QStringLiteral("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" WHERE ") + condition, {value});
     };
-    std::optional<QVariant> date = firstByKey(db::equalsIgnoringCase(QStringLiteral("FORM1")), key);
-    if (!date && key.size() >= 10)
-        date = firstByKey(db::likePrefix(QStringLiteral("\"FORM1\"")), db::prefixPattern(key));
-    if (!date)
-        return {};
-    const QString d = date->toString();
-    return d.mid(0, 4) + d.mid(5, 2) + d.mid(8, 2);
+    QList<RegistryRow> rows = candidates(db::equalsIgnoringCase(QStringLiteral("FORM1")), key);
+    if (rows.isEmpty() && key.size() >= 10)
+        rows = candidates(db::likePrefix(QStringLiteral("\"FORM1\"")), db::prefixPattern(key));
+    return birthDateFrom(insuranceNumber, rows);
 }
 
 ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<void(int, int)> &progress)
@@ -154,7 +239,13 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     }
     const qint64 threshold = amount(db::scalar(QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1")));
 
-    QSqlQuery rows = selectClaimPrescriptions(sel);
+    // The month is read in four statements (threshold, prescriptions, their patients, their
+    // lines with the items' generic codes), whatever its size.
+    const QHash<QString, QList<RegistryRow>> registry = registryOfSelection(sel);
+    QSqlQuery rows = selectClaimPrescriptions(
+        sel, {QStringLiteral("NUMFA"), QStringLiteral("TARIWW"), QStringLiteral("TARIK1"), QStringLiteral("TARIAT"),
+              QStringLiteral("NUMBEM"), QStringLiteral("NUMSAF"), QStringLiteral("NUNZAM"), QStringLiteral("JAMBEM"),
+              QStringLiteral("SAHMBE"), QStringLiteral("SAHMSA"), QStringLiteral("HAGHFA")});
     struct Prescription {
         qint64 number;
         QString record;
@@ -194,7 +285,8 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             const QString insuranceNumber = shown(rows.value(cInsNo));
             QString record = element("SQ", number(sequence)) + element("ND", shown(rows.value(cVisit)).left(8))
                              + element("RD", shown(rows.value(cReg)).left(8)) + element("VD", shown(rows.value(cValid)).left(8))
-                             + element("BD", claimBirthDate(insuranceNumber)) + element("PT", request.plan.insuranceType)
+                             + element("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())))
+                             + element("PT", request.plan.insuranceType)
                              + element("SN", insuranceNumber) + element("RN", shown(rows.value(cPage)))
                              + element("PC", claimPrescriberNumber(sel.plan, shown(rows.value(cCouncil))));
             if (!request.councilNumber.isEmpty())
@@ -206,8 +298,10 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     file.prescriptions = int(prescriptions.size());
 
     // The file is written into a text that goes to its bytes a piece at a time; every value
-    // goes through markupText (folded, markup written as entities).
-    constexpr qsizetype ChunkSize = 1 << 16;
+    // goes through markupText (folded, markup written as entities). Pieces are kept small: the
+    // encoder takes working room of a few times a piece's size, which for a small piece is
+    // reused rather than mapped afresh.
+    constexpr qsizetype ChunkSize = 1 << 13;
     QString text;
     text.reserve(ChunkSize + 4096);
     QByteArray bytes;
@@ -233,10 +327,9 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
                              element("RC", number(file.prescriptions)), QString(), element("FD", sel.from.left(8)),
                              QString(), element("TD", sel.to.left(8)), QString(), QStringLiteral("</HR>")})
         line(l);
+    const QHash<qint64, QList<ClaimLine>> lines = linesOfSelection(sel);
+    // Each item's generic code, as the file shows it.
     QHash<qint64, QString> genericCodes;
-    const QString linesSql = QStringLiteral("SELECT \"COD1\", \"TAGHAZ\", \"NAMBER\", \"SALTOT\", \"SAHMSA\", \"SAHMBE\" FROM \"C22\" "
-                                            "WHERE \"NUMFA\" = ? AND \"ARTICL\" <> ? ORDER BY \"RADEF\", \"PRIMAR\"");
-    const QString itemSql = QStringLiteral("SELECT \"COD5\" FROM \"D\" WHERE \"COD1\" = ? LIMIT 1");
     const auto put = [&text](const char *tag, const QString &value) {
         text += QLatin1Char('<');
         text += QLatin1String(tag);
@@ -251,22 +344,18 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
         text += QLatin1String("<X>\r\n<PH>\r\n");
         line(p.record);
         text += QLatin1String("</PH>\r\n<BY>\r\n");
-        db::CachedQuery q = db::execCached(linesSql, {p.number, NonInsured});
-        while (q.next()) {
-            const QVariant item = q.value(0);
-            const qint64 code = item.toLongLong();
+        for (const ClaimLine &l : lines.value(p.number)) {
+            const qint64 code = l.item.toLongLong();
             auto found = genericCodes.constFind(code);
-            if (found == genericCodes.cend()) {
-                const QVariant generic = item.isNull() ? QVariant() : db::scalarCached(itemSql, {item});
-                found = genericCodes.insert(code, shown(generic));
-            }
+            if (found == genericCodes.cend())
+                found = genericCodes.insert(code, shown(l.item.isNull() ? QVariant() : l.generic));
             text += QLatin1String("<MH>");
             put("MG", *found);
-            put("MD", quantityText(q.value(1), request.decimalSeparator));
-            put("MR", quantityText(q.value(2), request.decimalSeparator));
-            put("MP", shown(q.value(3)));
-            put("MI", shown(q.value(4)));
-            put("MS", shown(q.value(5)));
+            put("MD", quantityText(l.prescribed, request.decimalSeparator));
+            put("MR", quantityText(l.dispensed, request.decimalSeparator));
+            put("MP", shown(l.total));
+            put("MI", shown(l.organisation));
+            put("MS", shown(l.patient));
             text += QLatin1String("</MH>\r\n");
         }
         const bool veteranRecord = request.veteranFee && p.patientShareZero;

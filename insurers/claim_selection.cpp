@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/schema.h"
 #include "db/statement_cache.h"
 #include "insurers/plan_names.h"
 
@@ -52,21 +53,32 @@ QString twoDigitPart(const QString &text)
     return text;
 }
 
-QSqlQuery selectClaimPrescriptions(const ClaimSelection &s)
+QString claimSelectionCondition(const ClaimSelection &s, QVariantList &params)
 {
     const QString date = s.byRegistration && !s.armedForces ? QStringLiteral("\"TARIK1\"") : QStringLiteral("\"TARIWW\"");
-    QString sql = QStringLiteral("SELECT * FROM \"C2\" WHERE %1 >= ? AND %1 <= ? AND \"NOEFRO\" IN (?, ?)").arg(date);
-    QVariantList params{s.from, s.to};
+    QString condition = QStringLiteral("%1 >= ? AND %1 <= ? AND \"NOEFRO\" IN (?, ?)").arg(date);
+    params << s.from << s.to;
     if (s.armedForces) {
         params << plan_names::ArmedForces << plan_names::ArmedForcesVeterans;
         if (!s.mark.isEmpty()) {
-            sql += QStringLiteral(" AND ") + db::likePrefix(QStringLiteral("\"NUMEBK\""));
+            condition += QStringLiteral(" AND ") + db::likePrefix(QStringLiteral("\"NUMEBK\""));
             params << db::prefixPattern(s.mark);
         }
     } else {
         params << s.plan << twinPlanName(s.plan);
     }
-    sql += QStringLiteral(" ORDER BY \"TARIWW\", \"SHOMAR\"");
+    return condition;
+}
+
+QSqlQuery selectClaimPrescriptions(const ClaimSelection &s, const QStringList &columns)
+{
+    QStringList selected;
+    for (const QString &c : columns)
+        selected << db::quoted(c);
+    QVariantList params;
+    const QString sql = QStringLiteral("SELECT %1 FROM \"C2\" WHERE ")
+                            .arg(selected.isEmpty() ? QStringLiteral("*") : selected.join(QStringLiteral(", ")))
+                        + claimSelectionCondition(s, params) + QStringLiteral(" ORDER BY \"TARIWW\", \"SHOMAR\"");
     return db::exec(sql, params);
 }
 

@@ -50,8 +50,11 @@ struct ClaimSelection {
     QString mark;
 };
 
-// Runs the selection; the rows carry every column of C2.
-QSqlQuery selectClaimPrescriptions(const ClaimSelection &selection);
+// Runs the selection; the rows carry the named columns of C2, every column without names.
+QSqlQuery selectClaimPrescriptions(const ClaimSelection &selection, const QStringList &columns = {});
+// The selection's condition on C2 (its columns named unqualified), with its values appended
+// to `params`; for statements that read the selected prescriptions' lines or patients.
+QString claimSelectionCondition(const ClaimSelection &selection, QVariantList &params);
 
 // The same prescriptions read whole, each as a row of upper-case column names.
 QList<QVariantMap> claimPrescriptionRows(const ClaimSelection &selection);

@@ -94,6 +94,23 @@ QString templatePath(const QString &templateName)
     return reportsFolder() + u'/' + relative + u".html"_s;
 }
 
+QStringList templateFields(const QString &templateName)
+{
+    const QString path = templatePath(templateName);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression tag(u"\\{\\{(?:\\{|&)?\\s*([A-Za-z0-9_]+)\\s*\\}?\\}\\}"_s);
+    QStringList fields;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (auto it = tag.globalMatch(text); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (!fields.contains(name))
+            fields << name;
+    }
+    return fields;
+}
+
 std::optional<RenderedReport> renderReport(const QString &templateName, const ReportData &data,
                                            QString *error)
 {

@@ -3,6 +3,7 @@
 #include "reporting/report_request.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tarvan::reporting {
@@ -24,6 +25,11 @@ struct RenderedReport {
     QString html;
     PageSize pageSize = PageSize::A4; // A5 when the template says so with {{! A5 }}
 };
+
+// The names a template prints ({{NAME}}, {{{NAME}}}, {{&NAME}}), in the order they first
+// appear; empty when the template cannot be read. Callers that read many rows for a report
+// read only these.
+QStringList templateFields(const QString &templateName);
 
 // Fills a template with the caller's rows ("rows", "hasRows") and header tables (by name);
 // on failure returns nothing and sets a Persian message.

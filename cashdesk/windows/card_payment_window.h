@@ -88,7 +88,8 @@ private:
     bool m_modal = false;
 };
 
-// The card-payment window every other window uses: the instance created last.
+// The card-payment window every other window uses: the instance created last, made on first
+// use.
 TfrmPosInterface *frmPosInterface();
-// Creates an instance and makes it the one frmPosInterface() returns (start-up creates two).
+// Creates an instance and makes it the one frmPosInterface() returns.
 TfrmPosInterface *createPosInterface();

@@ -290,7 +290,8 @@ void TForm2::installStockPanels()
 {
     using namespace tarvan::catalogue;
     const CatalogueList list{
-        [this] { return m_model->allRows(); },
+        [this] { return m_model->search(); },
+        [this] { return m_model->rowsFound(); },
         [this] { return currentCode(); },
         [this] { showSearch(inUseItems()); },
         [this] { showSearch(allItems()); }};

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -118,13 +119,37 @@ void StockReportPanel::stockReport(const QString &code)
         choice.languageRadio = QStringLiteral("RadioButton6");
     Session &s = Session::instance();
     reporting::ReportData data;
+    // A list of many thousand items takes a while to read: past a second the bar shows how
+    // far it has come.
+    QElapsedTimer clock;
+    clock.start();
+    bool barShown = false;
+    const int maximum = m_ProgressBar2->maximum();
+    const auto progress = [&](int rowsRead) {
+        if (!barShown) {
+            if (clock.elapsed() < 1000)
+                return;
+            barShown = true;
+            const qsizetype total = m_list.rowsFound ? m_list.rowsFound() : rowsRead;
+            m_ProgressBar2->setRange(0, int(qMax<qsizetype>(total, rowsRead)));
+            m_ProgressBar2->setVisible(true);
+        }
+        m_ProgressBar2->setValue(rowsRead);
+        m_ProgressBar2->repaint();
+    };
+    const reporting::ReportRequest request = stockReportRequest(code, choice, m_CheckBox1->isChecked(), s.siteMode());
     const bool written = guarded([&] {
         writeStockReportHeader(s.pharmacyName(), s.persianDate(), m_Edit18->text(), s.operatorKey());
-        data.rows = stockListRows(m_list.rows ? m_list.rows() : QList<QVariantMap>{}, choice.groupRadio);
+        if (m_list.search)
+            data.rows = stockListRows(m_list.search(), choice.groupRadio, stockListColumnsFor(request), progress);
         data.headers.insert(QStringLiteral("DPRIN1"), operatorHeader());
     });
+    if (barShown) {
+        m_ProgressBar2->setVisible(false);
+        m_ProgressBar2->setRange(0, maximum);
+    }
     if (written)
-        m_show(stockReportRequest(code, choice, m_CheckBox1->isChecked(), s.siteMode()), data);
+        m_show(request, data);
     m_Edit8->clear();
 }
 

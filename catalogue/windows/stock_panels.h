@@ -4,6 +4,7 @@
 // item movement card and goods turnover, and order planning. Each is a panel the
 // catalogue window places and shows; they reach the catalogue's item list through a
 // small set of functions the window hands them.
+#include "catalogue/item_search.h"
 #include "reporting/report_request.h"
 
 #include <QFrame>
@@ -28,7 +29,8 @@ namespace tarvan::catalogue {
 
 // What the panels need of the catalogue window.
 struct CatalogueList {
-    std::function<QList<QVariantMap>()> rows; // the items the catalogue lists now
+    std::function<Search()> search;           // the search of the items the catalogue lists now
+    std::function<qsizetype()> rowsFound;     // how many items that search finds
     std::function<qint64()> currentCode;      // the item under its cursor, 0 when none
     std::function<void()> listInUseItems;     // re-query its list as the in-use items
     std::function<void()> listAllItems;       // re-query its list as every item, unfiltered

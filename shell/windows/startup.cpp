@@ -17,13 +17,20 @@
 #include "shell/windows/window_registry.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLoggingCategory>
 #include <memory>
+#include <utility>
 
 namespace tarvan::windows {
 
 namespace {
+
+// Start-up's timing; off unless asked for (QT_LOGGING_RULES="tarvan.startup.info=true").
+Q_LOGGING_CATEGORY(lcStartup, "tarvan.startup", QtWarningMsg)
 
 void applyPersianFont()
 {
@@ -38,24 +45,48 @@ void applyPersianFont()
     }
 }
 
-void createWindows(const QList<WindowCreation> &list)
+// When the program started, for the start-up's own timing in the log.
+QElapsedTimer &sinceStart()
 {
-    for (const WindowCreation &creation : list) {
-        QWidget *window = creation.create();
-        if (!keepsDesignSize(creation.className))
-            scaleToScreen(window);
-    }
+    static QElapsedTimer clock;
+    return clock;
 }
+
+// Writes to the log, once, how long after the start the window was first painted.
+class FirstPaintLog : public QObject
+{
+public:
+    explicit FirstPaintLog(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            qCInfo(lcStartup, "%s painted %lld ms after the start", qPrintable(watched->objectName()),
+                   static_cast<long long>(sinceStart().elapsed()));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
 void setLoginHook()
 {
-    TForm1::setLoginWindowOpener([] { Form8()->showMaximized(); });
+    TForm1::setLoginWindowOpener([] {
+        static bool first = true;
+        if (std::exchange(first, false))
+            new FirstPaintLog(Form8());
+        Form8()->showMaximized();
+    });
 }
 
 bool startProgram()
 {
+    if (!sinceStart().isValid())
+        sinceStart().start();
     QApplication::setLayoutDirection(Qt::RightToLeft);
     applyPersianFont();
 
@@ -82,12 +113,14 @@ bool startProgram()
     session.loadInstallationSettings();
     session.startClock();
 
-    createWindows(firstCreationList());
-    splash->repaint();
-    createWindows(secondCreationList());
+    // Only the main window and the sign-in window it opens first are made here, so that the
+    // sign-in comes up at once; every other window is made, and fitted to the screen, by its
+    // accessor when it is first used.
+    setWindowCreatedHook(&fitNewWindow);
+    Form1();
+    Form8();
     splash->hide();
     splash.reset();
-    createWindows(lastCreationList());
 
     installOpeners();
     setLoginHook();
@@ -97,6 +130,7 @@ bool startProgram()
 
 int runProgram()
 {
+    sinceStart().start();
     installMessageBoxes();
     if (!startProgram())
         return 1;

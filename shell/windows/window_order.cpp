@@ -55,13 +55,13 @@
 #include "shell/windows/management_window.h"
 #include "shell/windows/phone_book_window.h"
 #include "shell/windows/update_window.h"
+#include "shell/windows/window_fit.h"
 
 #include <QSet>
 
 namespace tarvan::windows {
 
-// Each list keeps the full order; a window joins by replacing its nullptr with its creator.
-// The order matters: a window's constructor may use only windows created before it.
+// Each list keeps the full order; a window joins by adding its accessor to its list's table.
 
 namespace {
 
@@ -74,9 +74,8 @@ QList<WindowCreation> build(const QStringList &order, const QHash<QString, std::
     return list;
 }
 
-} // namespace
-
-QList<WindowCreation> firstCreationList()
+// The two lists of every window class, in the program's fixed order.
+const QStringList &firstOrder()
 {
     static const QStringList order = QStringLiteral(
         "TForm1 TForm71 TForm72 TForm73 TForm76 TForm77 TForm78 TForm13 TForm17 TForm27 TForm28 "
@@ -89,6 +88,26 @@ QList<WindowCreation> firstCreationList()
         "TForm122 TForm123 TForm141 TForm142 TForm143 TForm144 TfrmPosInterface TForm148 TForm145 "
         "TForm146 TForm147 TForm149 TForm150 TForm151 TForm152 TForm153 TForm154")
                                           .split(QLatin1Char(' '));
+    return order;
+}
+
+const QStringList &secondOrder()
+{
+    static const QStringList order = QStringLiteral(
+        "TForm10 TForm8 TForm2 TForm3 TForm4 TForm5 TForm6 TForm7 TForm9 TForm11 TForm12 TForm14 "
+        "TForm16 TForm18 TForm19 TForm20 TForm15 TForm21 TForm22 TForm23 TForm24 TForm25 TForm26 "
+        "TForm29 TForm30 TForm31 TForm32 TForm33 TForm34 TForm35 TForm36 TForm37 TForm39 TForm41 "
+        "TForm42 TForm43 TForm40 TForm44 TForm45 TForm46 TForm47 TForm48 TForm49 TForm50 TForm51 "
+        "TForm52 TForm53 TForm54 TForm55 TForm56 TForm57 TForm58 TForm59 TForm60 TForm61 TForm62 "
+        "TForm63 TForm64 TForm65 TForm66 TForm67 TForm68 TForm69 TForm70")
+                                          .split(QLatin1Char(' '));
+    return order;
+}
+
+} // namespace
+
+QList<WindowCreation> firstCreationList()
+{
     const QHash<QString, std::function<QWidget *()>> built{
         {QStringLiteral("TForm1"), [] { return static_cast<QWidget *>(Form1()); }},
         {QStringLiteral("TForm71"), [] { return static_cast<QWidget *>(Form71()); }},
@@ -128,27 +147,14 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
         {QStringLiteral("TForm126"), [] { return static_cast<QWidget *>(Form126()); }},
     };
-    return build(order, built);
+    return build(firstOrder(), built);
 }
 
 QList<WindowCreation> secondCreationList()
 {
-    static const QStringList order = QStringLiteral(
-        "TForm10 TForm8 TForm2 TForm3 TForm4 TForm5 TForm6 TForm7 TForm9 TForm11 TForm12 TForm14 "
-        "TForm16 TForm18 TForm19 TForm20 TForm15 TForm21 TForm22 TForm23 TForm24 TForm25 TForm26 "
-        "TForm29 TForm30 TForm31 TForm32 TForm33 TForm34 TForm35 TForm36 TForm37 TForm39 TForm41 "
-        "TForm42 TForm43 TForm40 TForm44 TForm45 TForm46 TForm47 TForm48 TForm49 TForm50 TForm51 "
-        "TForm52 TForm53 TForm54 TForm55 TForm56 TForm57 TForm58 TForm59 TForm60 TForm61 TForm62 "
-        "TForm63 TForm64 TForm65 TForm66 TForm67 TForm68 TForm69 TForm70")
-                                          .split(QLatin1Char(' '));
     const QHash<QString, std::function<QWidget *()>> built{
         {QStringLiteral("TForm8"), [] { return static_cast<QWidget *>(Form8()); }},
-        {QStringLiteral("TForm2"), [] {
-             // The barcode designer hands the catalogue back when it closes.
-             TForm2 *w = Form2();
-             Form95()->setCatalogue(w);
-             return static_cast<QWidget *>(w);
-         }},
+        {QStringLiteral("TForm2"), [] { return static_cast<QWidget *>(Form2()); }},
         {QStringLiteral("TForm5"), [] { return static_cast<QWidget *>(Form5()); }},
         {QStringLiteral("TForm19"), [] { return static_cast<QWidget *>(Form19()); }},
         {QStringLiteral("TForm11"), [] { return static_cast<QWidget *>(Form11()); }},
@@ -169,13 +175,22 @@ QList<WindowCreation> secondCreationList()
         {QStringLiteral("TForm69"), [] { return static_cast<QWidget *>(Form69()); }},
         {QStringLiteral("TForm70"), [] { return static_cast<QWidget *>(Form70()); }},
     };
-    return build(order, built);
+    return build(secondOrder(), built);
 }
 
-QList<WindowCreation> lastCreationList()
+bool scalesAtCreation(const QString &className)
 {
-    // The card-payment window is made once more; frmPosInterface() refers to this instance.
-    return {{QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }}};
+    return (firstOrder().contains(className) || secondOrder().contains(className)) && !keepsDesignSize(className);
+}
+
+void fitNewWindow(QWidget *window)
+{
+    const QString className = window->objectName();
+    if (scalesAtCreation(className))
+        scaleToScreen(window);
+    // The barcode designer hands the catalogue back when it closes.
+    if (className == QLatin1String("TForm95"))
+        static_cast<TForm95 *>(window)->setCatalogue(Form2());
 }
 
 bool keepsDesignSize(const QString &className)

@@ -12,14 +12,18 @@ struct WindowCreation {
     std::function<QWidget *()> create;
 };
 
-// The windows start-up creates, in their fixed order: the first list begins with the main
-// window; the splash is repainted before the second list.
+// Every window of the program with its accessor, in the program's fixed order: the first
+// list begins with the main window. Start-up makes only the main window; each other window
+// is made on its first use, by its accessor.
 QList<WindowCreation> firstCreationList();
 QList<WindowCreation> secondCreationList();
-// Created after the splash has gone.
-QList<WindowCreation> lastCreationList();
 
 // Windows that keep their design size on every screen; all others scale at creation.
 bool keepsDesignSize(const QString &className);
+// Whether a window of this class is scaled to the screen when it is made.
+bool scalesAtCreation(const QString &className);
+// What every window gets as it is made (the window-created hook of start-up): its scaling,
+// and the links to other windows it needs.
+void fitNewWindow(QWidget *window);
 
 } // namespace tarvan::windows

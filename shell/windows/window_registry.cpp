@@ -11,7 +11,24 @@ QList<QPointer<QWidget>> &created()
     static QList<QPointer<QWidget>> list;
     return list;
 }
+std::function<void(QWidget *)> &createdHook()
+{
+    static std::function<void(QWidget *)> hook;
+    return hook;
+}
 } // namespace
+
+void setWindowCreatedHook(std::function<void(QWidget *window)> hook)
+{
+    createdHook() = std::move(hook);
+}
+
+void windowCreated(QWidget *window)
+{
+    registerForCleanup(window);
+    if (createdHook())
+        createdHook()(window);
+}
 
 void registerForCleanup(QWidget *window)
 {

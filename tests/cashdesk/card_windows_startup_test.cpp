@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +19,9 @@ class CardWindowsStartupTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void startUpMakesTheCardWindowTwiceAndTheDispensingWindowSeesIt()
+    // Start-up makes no card window; the first use makes the one every caller reaches,
+    // hidden until it is opened, and the dispensing window sees it.
+    void theCardWindowIsMadeOnceOnFirstUseAndTheDispensingWindowSeesIt()
     {
         QTemporaryDir dir;
         const QString settingsFile = dir.path() + QStringLiteral("/tarvan.ini");
@@ -32,18 +35,23 @@ private slots:
             told << r.text;
             return false;
         });
+        const auto cardWindows = [] {
+            QSet<TfrmPosInterface *> found;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *c = qobject_cast<TfrmPosInterface *>(w))
+                    found << c;
+            return found;
+        };
+        const QSet<TfrmPosInterface *> before = cardWindows();
         QVERIFY(windows::startProgram());
         QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
 
-        QList<TfrmPosInterface *> cardWindows;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *c = qobject_cast<TfrmPosInterface *>(w))
-                cardWindows << c;
-        QCOMPARE(cardWindows.size(), 2);
-        QVERIFY(cardWindows.contains(frmPosInterface()));
-        QCOMPARE(frmPosInterface(), frmPosInterface());
-        for (TfrmPosInterface *c : cardWindows)
-            QVERIFY(!c->isVisible());
+        QCOMPARE(cardWindows(), before);
+        TfrmPosInterface *card = frmPosInterface();
+        QVERIFY(cardWindows().contains(card));
+        QVERIFY(cardWindows().size() <= before.size() + 1);
+        QCOMPARE(frmPosInterface(), card);
+        QVERIFY(!card->isVisible());
         QVERIFY(Form142() && !Form142()->isVisible());
 
         // Shift+F1 of the dispensing window stays idle while the card window is on screen.

@@ -388,7 +388,7 @@ TARVAN_TEST(StockWindowTest)
 
 // A stand-in for the catalogue window: its item list and the reports asked of the viewer.
 struct FakeCatalogue {
-    QList<QVariantMap> listed;
+    catalogue::Search listed = catalogue::Search::noRows();
     qint64 current = 0;
     int inUseQueries = 0;
     int allQueries = 0;
@@ -407,8 +407,8 @@ struct FakeCatalogue {
 
     CatalogueList list()
     {
-        return {[this] { return listed; }, [this] { return current; }, [this] { ++inUseQueries; },
-                [this] { ++allQueries; }};
+        return {[this] { return listed; }, [] { return qsizetype(1); }, [this] { return current; },
+                [this] { ++inUseQueries; }, [this] { ++allQueries; }};
     }
     ReportShower shower()
     {
@@ -438,7 +438,7 @@ private slots:
         db::exec(u"UPDATE \"D\" SET \"SUPPLY\" = 12 WHERE \"COD1\" = ?"_s, {a});
         insert(u"DPRIN1"_s, {{u"NBE"_s, u"old"_s}, {u"OPRATO"_s, Session::instance().operatorKey()}});
         FakeCatalogue catalogue;
-        catalogue.listed = reporting::rowsOf(u"SELECT * FROM \"D\" WHERE \"COD1\" = ?"_s, {a});
+        catalogue.listed = {catalogue::Search::Kind::Query, u"SELECT * FROM \"D\" WHERE \"COD1\" = ?"_s, {a}};
         StockReportPanel p(catalogue.list());
         p.setReportShower(catalogue.shower());
         p.show();

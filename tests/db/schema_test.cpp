@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/schema.h"
+#include "db/statement_cache.h"
 #include "db/quantity.h"
 #include "db/transaction.h"
 #include "db_fixture.h"
@@ -83,6 +84,29 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NAME3\" FROM \"D\" WHERE \"COD1\" = 7")).toString(), QStringLiteral("-"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CCCCC\"")).toInt(), 1);
         QCOMPARE(db::Schema::storedVersion(), db::Schema::CurrentVersion);
+    }
+
+    // On a database that is up to date a start reads the catalogue at once, not table by
+    // table; an index that went missing is made again.
+    void applyOnACurrentDatabase_data() { test::addEngineRows(); }
+    void applyOnACurrentDatabase()
+    {
+        DbFixture fixture(test::engineFromData());
+        const quint64 before = db::statementsRun();
+        db::Schema::instance().apply();
+        const quint64 sent = db::statementsRun() - before;
+        QVERIFY2(sent < quint64(db::Schema::instance().tables().size() / 4), qPrintable(QString::number(sent)));
+
+        const bool pg = fixture.engine() == test::Engine::PostgreSQL;
+        const QString indexed = pg ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() "
+                                                    "AND indexname = 'ix_C22_NUMFA'")
+                                   : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
+                                                    "AND name = 'ix_C22_NUMFA'");
+        QCOMPARE(db::scalar(indexed).toInt(), 1);
+        db::exec(QStringLiteral("DROP INDEX \"ix_C22_NUMFA\""));
+        QCOMPARE(db::scalar(indexed).toInt(), 0);
+        db::Schema::instance().apply();
+        QCOMPARE(db::scalar(indexed).toInt(), 1);
     }
 
     // Tables that were edited by physical row address get a key of their own: existing rows

@@ -4,6 +4,7 @@
 #include "test_helpers.h"
 #include "db/database.h"
 #include "db/cp1256.h"
+#include "db/statement_cache.h"
 #include "db_fixture.h"
 #include "markup_reader.h"
 #include "insurers/claim_file.h"
@@ -108,6 +109,14 @@ class ClaimWorkTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<test::DbFixture> m_db;
+
+    // The test's database on the engine of its data row.
+    void useEngineOfRow()
+    {
+        m_db.reset();
+        m_db = std::make_unique<test::DbFixture>(test::engineFromData());
+        db::exec(QStringLiteral("UPDATE \"CHAGHF\" SET \"KAMTAR\" = 3000"));
+    }
 
 private slots:
     void init()
@@ -218,8 +227,10 @@ private slots:
 
     // Payer "shared": folding by the shares, the fee record by the threshold, a block with
     // only non-insured lines, the council number, Persian letters and sums above 2^31.
+    void sharedPayerFile_data() { test::addEngineRows(); }
     void sharedPayerFile()
     {
+        useEngineOfRow();
         addPlan(plan_names::ServicesSelfEmployed, 10, QStringLiteral(u"مشترک"), 90, 10, QStringLiteral(u"کگی12"), "21");
         addPatient("12345678901", "1350/01/01");
         addPatient("1234567890", "1360/05/09");
@@ -247,6 +258,74 @@ private slots:
         QVERIFY2(file.ok(), qPrintable(file.error));
         QCOMPARE(file.prescriptions, 2);
         QCOMPARE(file.bytes, expectedFile("shared_payer.txt"));
+    }
+
+    // Every prescription of the file takes its birth date as a look-up of its number alone
+    // would: the exact number first (the first row by key of several), then for a number of
+    // ten characters a row beginning with it, never a short number's longer neighbour.
+    void birthDatesInTheFile_data() { test::addEngineRows(); }
+    void birthDatesInTheFile()
+    {
+        useEngineOfRow();
+        addPlan("P", 10, QStringLiteral(u"بيمه شده"), 70, 30, "C", "1");
+        addPatient("12345678901", "1350/01/01");
+        addPatient("1234567890", "1360/05/09");
+        addPatient("1234567890", "1399/09/09");
+        addPatient("55555555551", "1370/02/03");
+        addPatient("55555555552", "1371/01/01");
+        addPatient("987654", "1340/01/01");
+        addPatient("ab777", "1380/11/12");
+        const QList<QPair<QVariant, QString>> cases{{"1234567890", "13600509"}, {"123456789099", "13600509"},
+                                                    {"5555555555", "13700203"}, {"98765", ""},
+                                                    {"AB777", "13801112"},      {QVariant(), ""}};
+        for (int i = 0; i < cases.size(); ++i)
+            addPrescription({.number = i + 1, .plan = "P", .visit = "14030102", .insuranceNumber = cases.at(i).first});
+        ClaimFileRequest r;
+        r.plan = planNamed("P");
+        r.selection = {January, JanuaryEnd, "P"};
+        const ClaimFile file = buildClaimFile(r);
+        QVERIFY2(file.ok(), qPrintable(file.error));
+        for (int i = 0; i < cases.size(); ++i) {
+            const QByteArray record = QStringLiteral("<SQ>%1</SQ>").arg(i + 1).toLatin1();
+            const qsizetype at = file.bytes.indexOf(record);
+            QVERIFY(at >= 0);
+            const qsizetype from = file.bytes.indexOf("<BD>", at) + 4;
+            QCOMPARE(QString::fromLatin1(file.bytes.mid(from, file.bytes.indexOf("</BD>", at) - from)), cases.at(i).second);
+            QCOMPARE(claimBirthDate(cases.at(i).first.toString()), cases.at(i).second);
+        }
+    }
+
+    // The month is read in the same few statements whatever the number of its prescriptions.
+    void statementsDoNotGrowWithTheMonth_data() { test::addEngineRows(); }
+    void statementsDoNotGrowWithTheMonth()
+    {
+        useEngineOfRow();
+        addPlan(plan_names::ServicesSelfEmployed, 10, QStringLiteral(u"مشترک"), 90, 10, "C", "21");
+        const qint64 a = itemWithGenericCode("A", "11223");
+        const qint64 b = itemWithGenericCode("B", "44556");
+        ClaimFileRequest r;
+        r.plan = planNamed(plan_names::ServicesSelfEmployed);
+        r.selection = {January, JanuaryEnd, r.plan.name};
+        int prescriptions = 0;
+        const auto statementsWith = [&](int more) {
+            for (int i = 0; i < more; ++i) {
+                const qint64 number = ++prescriptions;
+                addPrescription({.number = number, .plan = plan_names::ServicesSelfEmployed, .visit = "14030110",
+                                 .insuranceNumber = QString::number(7000000000LL + number), .fee = 2500});
+                addPatient(QString::number(7000000000LL + number), "1360/01/01");
+                addLine(number, 1, a, "1", "1", 1000, 900, 100);
+                addLine(number, 2, b, "2", "2", 2000, 1800, 200);
+            }
+            const quint64 before = db::statementsRun();
+            const ClaimFile file = buildClaimFile(r);
+            const quint64 sent = db::statementsRun() - before;
+            if (!file.ok() || file.prescriptions != prescriptions || file.bytes.count("<MG>44556</MG>") != prescriptions)
+                qFatal("claim file of %d prescriptions not built", prescriptions);
+            return sent;
+        };
+        const quint64 few = statementsWith(2);
+        QCOMPARE(statementsWith(40), few);
+        QVERIFY2(few <= 5, qPrintable(QString::number(few)));
     }
 
     // Payer "organisation": the fee record is written for a zero fee too.

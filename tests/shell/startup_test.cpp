@@ -5,16 +5,37 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/startup.h"
+#include "shell/windows/login_window.h"
+#include "shell/windows/window_order.h"
+#include "dispensing/windows/dispensing_window.h"
 #include "db_fixture.h"
 #include "test_registry.h"
 #include <QLineEdit>
 
+#include <QApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tarvan;
+
+namespace {
+
+// Points the program at a settings file in `dir` that names the database file `dbFile`.
+void useSettingsIn(const QTemporaryDir &dir, const QString &dbFile, const QString &pharmacyName = {})
+{
+    const QString settingsFile = dir.path() + QStringLiteral("/tarvan.ini");
+    {
+        QSettings s(settingsFile, QSettings::IniFormat);
+        s.setValue(QStringLiteral("database/path"), dbFile);
+        if (!pharmacyName.isEmpty())
+            s.setValue(QStringLiteral("site/pharmacyName"), pharmacyName);
+    }
+    qputenv("TARVAN_SETTINGS", settingsFile.toUtf8());
+}
+
+} // namespace
 
 class StartupTest : public QObject
 {
@@ -23,15 +44,9 @@ private slots:
     void startsOnAnEmptyDataFolder()
     {
         QTemporaryDir dir;
-        const QString settingsFile = dir.path() + QStringLiteral("/tarvan.ini");
         const QString dbFile = dir.path() + QStringLiteral("/data/tarvan.sqlite");
         QDir().mkpath(dir.path() + QStringLiteral("/data"));
-        {
-            QSettings s(settingsFile, QSettings::IniFormat);
-            s.setValue(QStringLiteral("database/path"), dbFile);
-            s.setValue(QStringLiteral("site/pharmacyName"), QStringLiteral("داروخانه آزمون"));
-        }
-        qputenv("TARVAN_SETTINGS", settingsFile.toUtf8());
+        useSettingsIn(dir, dbFile, QStringLiteral("داروخانه آزمون"));
         QStringList told;
         Messages::setHandler([&](const Messages::Request &r) { told << r.text; return false; });
 
@@ -53,6 +68,48 @@ private slots:
                      int(test::freshRowCount(t)));
         windows::finishProgram();
         QVERIFY(!db::Database::connection().isValid());
+    }
+
+    // Start-up makes the main window and the sign-in window it asks for; every other window
+    // is made by its accessor on first use, once, and fitted as it is made.
+    void windowsAreMadeOnFirstUse()
+    {
+        QTemporaryDir dir;
+        useSettingsIn(dir, dir.path() + QStringLiteral("/tarvan.sqlite"));
+        Messages::setHandler([](const Messages::Request &) { return false; });
+        const auto made = [](const QString &className) {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                n += w->objectName() == className;
+            return n;
+        };
+
+        QVERIFY(windows::startProgram());
+        QStringList listed;
+        for (const windows::WindowCreation &c : windows::firstCreationList() + windows::secondCreationList())
+            listed << c.className;
+        for (const QString &className : std::as_const(listed))
+            if (className != QLatin1String("TForm1") && className != QLatin1String("TForm8"))
+                QVERIFY2(made(className) == 0, qPrintable(className + QStringLiteral(" made at start-up")));
+        QCOMPARE(made(QStringLiteral("TForm1")), 1);
+        QCOMPARE(made(QStringLiteral("TForm8")), 1);
+
+        // The main window's first paint asks for the sign-in window.
+        QVERIFY(QTest::qWaitForWindowExposed(Form1()));
+        QTRY_VERIFY(Form8()->isVisible());
+        QCOMPARE(made(QStringLiteral("TForm8")), 1);
+
+        // The dispensing window scales to the screen as it is made; the card window keeps its
+        // design size.
+        QVERIFY(windows::scalesAtCreation(QStringLiteral("TForm29")));
+        QVERIFY(!windows::scalesAtCreation(QStringLiteral("TfrmPosInterface")));
+        QCOMPARE(made(QStringLiteral("TForm29")), 0);
+        TForm29 *dispensing = Form29();
+        QCOMPARE(Form29(), dispensing);
+        QCOMPARE(made(QStringLiteral("TForm29")), 1);
+        QVERIFY(!dispensing->isVisible());
+        windows::finishProgram();
+        QCOMPARE(made(QStringLiteral("TForm29")), 0);
     }
 };
 

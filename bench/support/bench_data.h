@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The benchmarks' shared data: an item master of a chosen size (6,000, 60,000 or 600,000
+// items), 100,000 saved prescriptions with 500,000 lines over five months, the patient
+// registry and the claim plan. The rows are written through the C APIs (COPY on PostgreSQL),
+// so that even the largest set is made in minutes. Nothing of it is kept in the source tree:
+// a SQLite set is made once and kept beside the benchmark program; a PostgreSQL set lives in
+// a schema of its own for the run.
+#include "bench/support/bare.h"
+
+#include "db/database.h"
+#include "db/item_vocabulary.h"
+#include "db/schema.h"
+#include "db/stock_locations.h"
+#include "insurers/plan_names.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+namespace bench {
+
+// Raised whenever the rows generated below change, so that kept files are made again.
+constexpr int DataVersion = 3;
+
+constexpr int SavedPrescriptions = 100000;
+constexpr int LinesPerPrescription = 5; // 500,000 saved lines
+constexpr int Months = 5;               // 20,000 prescriptions a month
+constexpr int Patients = 30000;
+// Prescriptions name the items a pharmacy really dispenses, a few thousand of them.
+constexpr int DispensedItems = 3000;
+
+// The month whose claim file is written, and its plan (90% of the prescriptions; the rest
+// carry the plan's starred twin, which the claim takes along).
+inline const QString ClaimFrom = QStringLiteral("14030701");
+inline const QString ClaimTo = QStringLiteral("14030731");
+inline QString claimPlan() { return tarvan::insurers::plan_names::ServicesSelfEmployed; }
+
+inline std::string utf8(const QString &s) { return s.toStdString(); }
+
+inline std::string barcodeOf(int code)
+{
+    return QStringLiteral("6260000%1").arg(code, 6, 10, QLatin1Char('0')).toStdString();
+}
+
+inline std::string insuranceNumberOf(int patient)
+{
+    return std::to_string(1000000000LL + patient);
+}
+
+// The prescription's visit day: months 1403/03 .. 1403/07, 20,000 prescriptions each.
+inline std::string visitDayOf(int prescription)
+{
+    const int perMonth = SavedPrescriptions / Months;
+    const int month = 3 + (prescription - 1) / perMonth;
+    const int day = 1 + (prescription - 1) % 30;
+    return QStringLiteral("1403%1%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0')).toStdString();
+}
+
+// Writes every row; the tables exist (the schema is applied) and are empty.
+inline void generate(BareConnection &c, int itemCount)
+{
+    using namespace tarvan;
+    const std::string pharmacy = utf8(locations::pharmacy());
+    const std::string inUse = utf8(items::inUse());
+    const QStringList groups = items::groups();
+    const std::string drug = utf8(groups.at(0)), cosmetic = utf8(groups.at(1)), equipment = utf8(groups.at(2));
+    const std::string nonInsured = "غيربيمه اي";
+    const std::vector<std::string> counters{"SUPDRU", "STO1", "STO2", "STO3", "DR1", "DR2", "DR3", "DR4",
+                                            "DR5",    "DR6",  "DR7",  "SUPSTO", "STODRU", "DRTOTA", "SUPPLY"};
+    std::vector<std::string> itemColumns{"COD1", "NAME1", "NAME2", "NAME3", "FORM", "DOZ", "GROHKA", "USABLE",
+                                         "BARCOD1", "COD5", "SALE1", "SALE", "BUY", "ARTICL"};
+    itemColumns.insert(itemColumns.end(), counters.begin(), counters.end());
+    c.load("D", itemColumns, itemCount, [&](int i) -> Params {
+        const int code = i + 1;
+        const std::string &group = code % 10 == 0 ? cosmetic : code % 10 == 5 ? equipment : drug;
+        // Stock: 1000 in the pharmacy, 500 in the first store, nothing elsewhere.
+        return {code, "ITEM " + std::to_string(code), "GENERIC " + std::to_string(code % 997), "دارو " + std::to_string(code),
+                "TAB", "10", group, inUse, barcodeOf(code), std::to_string(10000 + code % 500), 1000, "1000", 800,
+                code % 7 == 0 ? nonInsured : std::string("-"), 1000, 500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 500, 1500, 0, 1500};
+    });
+
+    const std::string plan = utf8(claimPlan());
+    const std::string twin = plan + "*";
+    c.load("C2",
+           {"NUMFA", "SHOMAR", "TARIKS", "SAATSA", "NOEFRO", "TARIWW", "TARIK1", "TARIAT", "NUMBEM", "NUMSAF",
+            "NUNZAM", "NUMEBK", "NUMEBB", "JAMBEM", "SAHMBE", "SAHMSA", "HAGHFA", "GHABEL", "DRYFT", "ROWVER"},
+           SavedPrescriptions, [&](int i) -> Params {
+               const int number = i + 1;
+               const std::string day = visitDayOf(number);
+               const std::string slashed = day.substr(0, 4) + "/" + day.substr(4, 2) + "/" + day.substr(6, 2);
+               return {number, number, slashed, "10:00:00", number % 10 == 0 ? twin : plan, day, day, day,
+                       insuranceNumberOf(number % Patients), 1, "م-" + std::to_string(10000 + number % 5000), "ALI",
+                       "RAHIMI", 100000, 10000, 90000, 2500, 12000, "-", 1};
+           });
+    c.load("C22",
+           {"NUMFA", "RADEF", "COD1", "NAME1", "TAGHAZ", "NAMBER", "SALE", "SALTOT", "SAHMSA", "SAHMBE", "ARTICL"},
+           SavedPrescriptions * LinesPerPrescription, [&](int i) -> Params {
+               const int code = (i * 7919) % std::min(itemCount, DispensedItems) + 1;
+               return {i / LinesPerPrescription + 1, i % LinesPerPrescription + 1, code, "ITEM " + std::to_string(code),
+                       2, 2, 1000, 2000, 1800, 200, i % 9 == 0 ? nonInsured : std::string("-")};
+           });
+    // Four patients in five are in the registry.
+    c.load("AAA", {"FORM1", "DOZ1", "N", "NK"}, Patients * 4 / 5, [&](int i) -> Params {
+        return {insuranceNumberOf(i), "1360/05/" + std::string(i % 28 < 9 ? "0" : "") + std::to_string(i % 28 + 1),
+                "RAHIMI", "ALI"};
+    });
+    c.run("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\", \"CODB\", \"NUMEB\", \"CODBET\", "
+          "\"CODBAR\") VALUES (?, 10, 90, 10, ?, '12345', 'CLAIM', '21', 'T00N00')",
+          {plan, "مشترک"});
+    c.execute("UPDATE \"CHAGHF\" SET \"KAMTAR\" = 3000");
+    c.execute("UPDATE \"CCCCC\" SET \"PRIMAR\" = " + std::to_string(SavedPrescriptions));
+    // The purchase and transfer numbers' counter rows, as a first document would leave them.
+    c.execute("INSERT INTO \"FFFFF\" (\"PRIMAR\") SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM \"FFFFF\")");
+    c.execute("INSERT INTO \"MMMMM\" (\"RPIMAR\") SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM \"MMMMM\")");
+    // The server gathers statistics by itself soon after; asked here so that every run
+    // starts from the same plans.
+    if (c.postgres())
+        c.execute("ANALYZE");
+}
+
+// One data set open on both sides: the program's connection (Qt) and the bare one.
+class DataSet
+{
+public:
+    DataSet(bool onServer, int itemCount) : m_items(itemCount)
+    {
+        using namespace tarvan;
+        if (onServer) {
+            const QString description = qEnvironmentVariable("TARVAN_TEST_PG");
+            m_settings = db::ConnectionSettings::fromPostgresDescription(description);
+            const QString admin = QStringLiteral("bench_admin");
+            db::Database::open(m_settings, admin);
+            m_settings.schema = QStringLiteral("bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(itemCount);
+            db::exec(QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(m_settings.schema), {},
+                     db::Database::connection(admin));
+            db::exec(QStringLiteral("CREATE SCHEMA \"%1\"").arg(m_settings.schema), {}, db::Database::connection(admin));
+            db::Database::close(admin);
+            use();
+            db::Schema::instance().apply();
+            m_bare = std::make_unique<PostgresConnection>(description.toStdString(), m_settings.schema.toStdString());
+            generate(*m_bare, itemCount);
+            return;
+        }
+        const QString kept = QCoreApplication::applicationDirPath()
+                             + QStringLiteral("/bench_data_v%1_%2.sqlite").arg(DataVersion).arg(itemCount);
+        if (!QFile::exists(kept))
+            makeKept(kept, itemCount);
+        m_settings = db::ConnectionSettings::sqlite(m_dir.path() + QStringLiteral("/bench.sqlite"));
+        if (!QFile::copy(kept, m_settings.sqlitePath))
+            throw BareError("cannot copy " + kept.toStdString());
+        use();
+        db::Schema::instance().apply(); // indexes declared since the file was made
+        m_bare = std::make_unique<SqliteConnection>(m_settings.sqlitePath.toStdString());
+    }
+
+    ~DataSet()
+    {
+        using namespace tarvan;
+        m_bare.reset();
+        if (db::Database::settingsOf().schema == m_settings.schema && db::Database::connection().isOpen())
+            db::Database::close();
+        if (!m_settings.schema.isEmpty()) {
+            db::ConnectionSettings server = m_settings;
+            server.schema.clear();
+            const QString admin = QStringLiteral("bench_admin");
+            db::Database::open(server, admin);
+            db::exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(m_settings.schema), {}, db::Database::connection(admin));
+            db::Database::close(admin);
+        }
+    }
+
+    // Makes this set the program's connection.
+    void use() { tarvan::db::Database::open(m_settings); }
+    bool current() const
+    {
+        using namespace tarvan;
+        return db::Database::connection().isOpen() && db::Database::settingsOf().dialect == m_settings.dialect
+               && db::Database::settingsOf().sqlitePath == m_settings.sqlitePath
+               && db::Database::settingsOf().schema == m_settings.schema;
+    }
+
+    BareConnection &bare() { return *m_bare; }
+    const tarvan::db::ConnectionSettings &settings() const { return m_settings; }
+    int items() const { return m_items; }
+
+private:
+    static void makeKept(const QString &kept, int itemCount)
+    {
+        using namespace tarvan;
+        const QString making = kept + QStringLiteral(".making");
+        QFile::remove(making);
+        db::Database::open(db::ConnectionSettings::sqlite(making));
+        db::Schema::instance().apply();
+        {
+            SqliteConnection c(making.toStdString());
+            generate(c, itemCount);
+            c.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        db::Database::close();
+        QFile::remove(making + QStringLiteral("-wal"));
+        QFile::remove(making + QStringLiteral("-shm"));
+        if (!QFile::rename(making, kept))
+            throw BareError("cannot keep " + kept.toStdString());
+    }
+
+    int m_items;
+    QTemporaryDir m_dir;
+    tarvan::db::ConnectionSettings m_settings;
+    std::unique_ptr<BareConnection> m_bare;
+};
+
+} // namespace bench
