@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/statement_cache.h"
 
+#include "db/error_text.h"
+
 #include "db/transaction.h"
 
 #include <QHash>
@@ -85,7 +87,7 @@ CachedQuery execCached(const QString &sql, const QVariantList &params, const QSq
     // The statement may have gone stale (a table changed under it, the server connection
     // dropped): forget it. Outside a transaction exec() tries afresh, reconnecting when
     // needed; inside one the failure stands.
-    const QString driver = slot->query.lastError().text();
+    const QString driver = textWithoutValues(slot->query.lastError().text());
     statements.remove(sql);
     if (Transaction::isActive(db)) {
         qCWarning(lcDatabase).noquote() << "statement failed:" << driver << "| statement:" << sql;
