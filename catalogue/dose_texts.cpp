@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/dose_texts.h"
 
+#include "catalogue/item_reader.h"
 #include "catalogue/panel_texts.h"
 #include "db/database.h"
 #include "db/dialect.h"
@@ -54,10 +55,8 @@ void setDoseMark(qint64 cod1, bool marked)
 
 bool doseMark(qint64 cod1)
 {
-    return db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(mark(), items(), quoted(QStringLiteral("COD1"))),
-                      {cod1})
-               .toInt()
-           == 1;
+    const std::optional<Item> item = readItem(cod1, ItemView::Codes);
+    return item && item->dosemark;
 }
 
 void setControlCode(qint64 cod1, const QString &code)

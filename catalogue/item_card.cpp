@@ -2,6 +2,7 @@
 #include "catalogue/item_card.h"
 
 #include "catalogue/catalogue_texts.h"
+#include "catalogue/item_reader.h"
 #include "catalogue/item_search.h"
 #include "catalogue/price_log.h"
 #include "db/database.h"
@@ -48,12 +49,6 @@ constexpr Reference kReferences[] = {
     {"C", "COD1"},
 };
 
-qint64 rialsOf(const QVariant &value)
-{
-    const auto parsed = parseRials(value.toString().trimmed());
-    return parsed ? *parsed : 0;
-}
-
 } // namespace
 
 QStringList editableColumns()
@@ -62,18 +57,6 @@ QStringList editableColumns()
     for (const Editable &e : kEditable)
         out << QLatin1String(e.column);
     return out;
-}
-
-QVariantMap loadItem(qint64 code)
-{
-    QVariantMap row;
-    QSqlQuery query = db::exec(QStringLiteral("SELECT * FROM \"D\" WHERE \"COD1\" = ?"), {code});
-    if (query.next()) {
-        const QSqlRecord record = query.record();
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), record.value(i));
-    }
-    return row;
 }
 
 SaveResult saveItem(const CardSave &save)
@@ -139,8 +122,8 @@ SaveResult saveItem(const CardSave &save)
     values << (cod2.isEmpty() ? QStringLiteral("-") : cod2);
 
     db::Transaction tx;
-    const QVariantMap before = loadItem(save.code);
-    if (before.isEmpty()) {
+    const std::optional<Item> before = readItem(save.code, ItemView::Prices);
+    if (!before) {
         tx.commit();
         return result; // the item is gone; nothing to save
     }
@@ -149,19 +132,19 @@ SaveResult saveItem(const CardSave &save)
              values);
     const QString name = save.values.contains(QStringLiteral("NAME1"))
                              ? foldInput(save.values.value(QStringLiteral("NAME1")).toString()).trimmed()
-                             : before.value(QStringLiteral("NAME1")).toString();
-    auto log = [&](PriceKind kind, const char *column, const std::optional<qint64> &now) {
+                             : before->name1;
+    auto log = [&](PriceKind kind, const std::optional<Rials> &stored, const std::optional<qint64> &now) {
         if (!now)
             return;
-        const qint64 old = rialsOf(before.value(QLatin1String(column)));
+        const qint64 old = stored.value_or(0);
         if (old == *now)
             return;
         appendPriceChange({save.code, name, kind, QString::number(old), QString::number(*now),
                            texts::cataloguePriceSource()});
         ++result.priceRows;
     };
-    log(PriceKind::Approved, "SALE1", newSale1);
-    log(PriceKind::Second, "SALE", newSale);
+    log(PriceKind::Approved, before->sale1, newSale1);
+    log(PriceKind::Second, before->sale, newSale);
     tx.commit();
     result.saved = true;
     return result;
@@ -170,13 +153,13 @@ SaveResult saveItem(const CardSave &save)
 DeleteCheck checkDelete(qint64 code)
 {
     DeleteCheck check;
-    const QVariantMap item = loadItem(code);
-    if (item.isEmpty()) {
+    const std::optional<Item> item = readItem(code, ItemView::Stock);
+    if (!item) {
         check.allowed = true; // nothing left to refuse
         return check;
     }
     for (const QString &counter : db::stockCounterColumns()) {
-        const auto quantity = Quantity::fromVariant(item.value(counter));
+        const auto quantity = item->counter(counter);
         if (quantity && !quantity->isZero()) {
             check.message = texts::deleteHasStock();
             return check;

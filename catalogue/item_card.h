@@ -10,9 +10,6 @@ namespace tarvan::catalogue {
 // The columns the card edits, as text typed into its boxes.
 QStringList editableColumns();
 
-// The current row of the item, column -> value; empty when there is no such item.
-QVariantMap loadItem(qint64 code);
-
 struct CardSave {
     qint64 code = 0;
     QVariantMap values;  // editable column -> typed text; columns left out keep their value

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/number_prefix.h"
+#include "db/prefix_range.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/text_fold.h"
@@ -12,6 +13,8 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <vector>
 
 namespace tarvan::catalogue {
@@ -20,10 +23,11 @@ namespace {
 
 const QString kSelect = QStringLiteral("SELECT * FROM \"D\" WHERE ");
 
-// Lists are ordered by name without regard to case, as the stored collation does.
+// Lists are ordered by name without regard to case, in the order of the name's prefix index,
+// so that a name prefix reads its first page straight from the index; the code breaks ties.
 QString orderByName()
 {
-    return db::orderIgnoringCase(QStringLiteral("NAME1"), {QStringLiteral("COD1")});
+    return QStringLiteral(" ORDER BY %1, \"COD1\"").arg(db::prefixOrderKey(QStringLiteral("NAME1")));
 }
 
 bool isWholeNumber(const QString &text)
@@ -50,8 +54,9 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
         const QString text = foldInput(searchText(typed));
         if (text.isEmpty())
             return;
-        tests << db::startsWithIgnoringCase(QLatin1String(column));
-        params << db::prefixPattern(text);
+        const db::PrefixRange range = db::prefixTest(QStringLiteral("D"), QLatin1String(column), text);
+        tests << range.sql;
+        params << range.params;
     };
     prefix("FORM", boxes.form);
     prefix("NAME1", boxes.name1);
@@ -77,7 +82,9 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
         tests << QStringLiteral("1 = 1");
     return {Search::Kind::Query,
             kSelect + tests.join(QStringLiteral(" AND ")) + (byCodeRanges ? db::sortedAfterReading(orderByName()) : orderByName()),
-            params};
+            params,
+            {},
+            true};
 }
 
 Search codeSearch(const QString &cod1)
@@ -85,7 +92,7 @@ Search codeSearch(const QString &cod1)
     const QString code = foldDigits(searchText(cod1.trimmed()));
     if (!isWholeNumber(code))
         return Search::noRows();
-    return {Search::Kind::Query, kSelect + QStringLiteral("\"COD1\" = ?"), {code.toLongLong()}};
+    return {Search::Kind::Query, kSelect + QStringLiteral("\"COD1\" = ?"), {code.toLongLong()}, {}};
 }
 
 Search optionalCodeSearch(const QString &cod2)
@@ -93,9 +100,8 @@ Search optionalCodeSearch(const QString &cod2)
     const QString text = foldInput(foldDigits(searchText(cod2)));
     if (text.isEmpty())
         return Search::keep();
-    return {Search::Kind::Query,
-            kSelect + db::startsWithIgnoringCase(QStringLiteral("COD2")),
-            {db::prefixPattern(text)}};
+    const db::PrefixRange range = db::prefixRange(QStringLiteral("COD2"), text);
+    return {Search::Kind::Query, kSelect + range.sql, range.params, {}, true};
 }
 
 Search exactSearch(ExactColumn column, const QString &value)
@@ -105,11 +111,11 @@ Search exactSearch(ExactColumn column, const QString &value)
         return Search::noRows();
     switch (column) {
     case ExactColumn::COD5:
-        return {Search::Kind::Query, kSelect + QStringLiteral("\"COD5\" = ?"), {text}};
+        return {Search::Kind::Query, kSelect + QStringLiteral("\"COD5\" = ?"), {text}, {}};
     case ExactColumn::COD6:
-        return {Search::Kind::Query, kSelect + QStringLiteral("\"COD6\" = ?"), {text}};
+        return {Search::Kind::Query, kSelect + QStringLiteral("\"COD6\" = ?"), {text}, {}};
     case ExactColumn::SALE:
-        return {Search::Kind::Query, kSelect + QStringLiteral("\"SALE\" = ?") + orderByName(), {text}};
+        return {Search::Kind::Query, kSelect + QStringLiteral("\"SALE\" = ?") + orderByName(), {text}, {}};
     case ExactColumn::BUY:
     case ExactColumn::SALE1:
         if (!isWholeNumber(text))
@@ -118,7 +124,8 @@ Search exactSearch(ExactColumn column, const QString &value)
                 kSelect + QStringLiteral("%1 = ?")
                               .arg(column == ExactColumn::BUY ? QStringLiteral("\"BUY\"")
                                                               : QStringLiteral("\"SALE1\"")) + orderByName(),
-                {text.toLongLong()}};
+                {text.toLongLong()},
+                {}};
     }
     return Search::noRows();
 }
@@ -153,26 +160,28 @@ struct BarcodeStatement {
     QList<bool> usableAt; // per placeholder: the in-use text (true) or the code (false)
 };
 
-BarcodeStatement barcodeStatement(db::Dialect dialect, bool withUsable)
+// `columns` are the item's columns each row carries: every column then BARCODE_N and
+// BARCODE_FIRST when empty, those columns alone otherwise.
+BarcodeStatement barcodeStatement(db::Dialect dialect, bool withUsable, const QStringList &columns)
 {
+    QString selected = QStringLiteral("\"D\".*");
+    QString outer = QStringLiteral("*");
+    if (!columns.isEmpty()) {
+        QStringList qualified;
+        QStringList plain;
+        for (const QString &c : columns) {
+            qualified << QStringLiteral("\"D\".") + db::quoted(c);
+            plain << db::quoted(c);
+        }
+        selected = qualified.join(QStringLiteral(", "));
+        outer = plain.join(QStringLiteral(", "));
+    }
     BarcodeStatement out;
-    const QString usable = withUsable
-        ? QStringLiteral(" AND ") + db::equalsIgnoringCase(QStringLiteral("USABLE"), dialect)
-        : QString();
-    auto holds = [&](int n) {
-        out.usableAt << false;
-        if (withUsable)
-            out.usableAt << true;
-        return QStringLiteral("\"BARCOD%1\" = ?%2").arg(n).arg(usable);
-    };
-    // SQLite is told the index: once statistics show a column mostly empty, its planner
-    // would rather scan, above all for an existence test, whose first match it expects soon.
-    auto from = [](int n) { return QStringLiteral("\"D\" INDEXED BY \"ix_D_BARCOD%1\"").arg(n); };
-    QStringList branches;
     if (dialect == db::Dialect::PostgreSQL) {
         // PostgreSQL plans the existence tests of every branch anew at each look-up, which
         // costs more than the look-up: there the branches find the keys alone, and a window
         // over the few rows found keeps those of the first column.
+        QStringList branches;
         for (int n = 1; n <= 7; ++n) {
             branches << QStringLiteral("SELECT \"COD1\" AS \"K\", %1 AS \"N\" FROM \"D\" WHERE \"BARCOD%1\" = ?").arg(n);
             out.usableAt << false;
@@ -182,39 +191,69 @@ BarcodeStatement barcodeStatement(db::Dialect dialect, bool withUsable)
             where = QStringLiteral(" WHERE ") + db::equalsIgnoringCase(QStringLiteral("USABLE"), dialect);
             out.usableAt << true;
         }
-        out.sql = QStringLiteral("SELECT * FROM (SELECT \"D\".*, \"U\".\"N\" AS \"BARCODE_N\", MIN(\"U\".\"N\") OVER () AS \"BARCODE_FIRST\" "
+        out.sql = QStringLiteral("SELECT %4 FROM (SELECT %3, \"U\".\"N\" AS \"BARCODE_N\", MIN(\"U\".\"N\") OVER () AS \"BARCODE_FIRST\" "
                                  "FROM (%1) AS \"U\" JOIN \"D\" ON \"D\".\"COD1\" = \"U\".\"K\"%2) AS \"W\" "
                                  "WHERE \"BARCODE_N\" = \"BARCODE_FIRST\" ORDER BY \"COD1\"")
-                      .arg(branches.join(QStringLiteral(" UNION ALL ")), where);
+                      .arg(branches.join(QStringLiteral(" UNION ALL ")), where, selected, outer);
         return out;
     }
+    // The code (and the in-use text) is bound once and read by every test: binding it to
+    // each of the 28 tests cost more than the look-up itself.
+    out.usableAt << false;
+    if (withUsable)
+        out.usableAt << true;
+    const QString usable = withUsable ? QStringLiteral(" AND \"USABLE\" = (SELECT \"U\" FROM \"P\")") : QString();
+    const auto holds = [&](int n) {
+        return QStringLiteral("\"BARCOD%1\" = (SELECT \"C\" FROM \"P\")%2").arg(n).arg(usable);
+    };
+    // SQLite is told the index: once statistics show a column mostly empty, its planner
+    // would rather scan, above all for an existence test, whose first match it expects soon.
+    const auto from = [](int n) { return QStringLiteral("\"D\" INDEXED BY \"ix_D_BARCOD%1\"").arg(n); };
+    QStringList branches;
     for (int n = 1; n <= 7; ++n) {
-        QString branch = QStringLiteral("SELECT \"D\".*, %1 AS \"BARCODE_N\", %1 AS \"BARCODE_FIRST\" FROM %2 WHERE %3")
-                             .arg(QString::number(n), from(n), holds(n));
+        const QString found = columns.isEmpty() ? QStringLiteral(", %1 AS \"BARCODE_N\", %1 AS \"BARCODE_FIRST\"").arg(n)
+                                                : QString();
+        QString branch = QStringLiteral("SELECT %1%2 FROM %3 WHERE %4").arg(selected, found, from(n), holds(n));
         for (int earlier = 1; earlier < n; ++earlier)
             branch += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(from(earlier), holds(earlier));
         branches << branch;
     }
-    out.sql = branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY \"COD1\"");
+    out.sql = QStringLiteral("WITH \"P\"(\"C\"%1) AS (SELECT CAST(? AS TEXT)%2) ")
+                  .arg(withUsable ? QStringLiteral(", \"U\"") : QString(),
+                       withUsable ? QStringLiteral(", CAST(? AS TEXT)") : QString())
+              + branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY \"COD1\"");
     return out;
 }
 
 } // namespace
 
-Search barcodeSearch(const QString &code, const QString *usable)
+Search barcodeSearch(const QString &code, const QString *usable, std::optional<ItemView> view, db::Dialect dialect)
 {
-    // Built once: a scan is the busiest look-up of the day.
-    static const BarcodeStatement statements[2][2] = {
-        {barcodeStatement(db::Dialect::SQLite, false), barcodeStatement(db::Dialect::SQLite, true)},
-        {barcodeStatement(db::Dialect::PostgreSQL, false), barcodeStatement(db::Dialect::PostgreSQL, true)},
-    };
-    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
-    const BarcodeStatement &statement = statements[postgres ? 1 : 0][usable ? 1 : 0];
+    // Built once: a scan is the busiest look-up of the day. Per engine, with and without the
+    // in-use test, for every column and for each view.
+    constexpr int Selections = ItemViewCount + 1;
+    using Statements = std::array<std::array<std::array<BarcodeStatement, Selections>, 2>, 2>;
+    static const Statements statements = [] {
+        Statements out;
+        for (const db::Dialect dialect : {db::Dialect::SQLite, db::Dialect::PostgreSQL})
+            for (const bool withUsable : {false, true})
+                for (int selection = 0; selection < Selections; ++selection) {
+                    QStringList columns;
+                    if (selection > 0)
+                        for (const ItemColumn c : columnsOf(ItemView(selection - 1)))
+                            columns << columnName(c);
+                    out[dialect == db::Dialect::PostgreSQL][withUsable][selection] =
+                        barcodeStatement(dialect, withUsable, columns);
+                }
+        return out;
+    }();
+    const BarcodeStatement &statement =
+        statements[dialect == db::Dialect::PostgreSQL][usable != nullptr][view ? int(*view) + 1 : 0];
     QVariantList params;
     params.reserve(statement.usableAt.size());
     for (const bool isUsable : statement.usableAt)
         params << (isUsable ? *usable : code);
-    return {Search::Kind::Query, statement.sql, params};
+    return {Search::Kind::Query, statement.sql, params, {}};
 }
 
 QSqlQuery run(const Search &search)
@@ -233,6 +272,83 @@ QSqlQuery run(const Search &search)
     return query;
 }
 
+namespace {
+
+bool isPaged(const Search &search)
+{
+    return search.kind == Search::Kind::Query && search.sql.contains(QLatin1String(" ORDER BY "), Qt::CaseInsensitive);
+}
+
+template <typename Query>
+void readInto(Query &query, Page &page, bool paged, qsizetype count)
+{
+    page.columns = query.record();
+    const int columns = page.columns.count();
+    while (query.next()) {
+        if (paged && count >= 0 && page.rows.size() == count) {
+            page.more = true;
+            return;
+        }
+        QVector<QVariant> row(columns);
+        for (int c = 0; c < columns; ++c)
+            row[c] = query.value(c);
+        page.rows << row;
+    }
+}
+
+} // namespace
+
+Search pageOf(const Search &search, qsizetype offset, qsizetype count)
+{
+    if (!isPaged(search))
+        return search;
+    Search page = search;
+    page.sql += QStringLiteral(" LIMIT ? OFFSET ?");
+    page.pageEnds.clear();
+    if (count < 0) {
+        page.params << std::numeric_limits<qint64>::max() << qint64(offset);
+        return page;
+    }
+    // One row past those asked for tells whether more follow. The text stays the same for a
+    // page and for the rest, so a prepared statement serves both.
+    const qint64 end = qint64(offset) + qint64(count) + 1;
+    for (const int at : search.pageEnds)
+        page.params[at] = end;
+    page.params << qint64(count) + 1 << qint64(offset);
+    return page;
+}
+
+Page readPage(const Search &search, qsizetype offset, qsizetype count)
+{
+    Page page;
+    if (search.kind != Search::Kind::Query)
+        return page;
+    // Pages are only well defined in a fixed order; a search without one (an exact code, a
+    // handful of rows) is read whole, in the order the engine gives it today.
+    const bool paged = isPaged(search);
+    const Search statement = pageOf(search, offset, count);
+    if (search.planForValues && db::Database::dialect() == db::Dialect::PostgreSQL) {
+        QSqlQuery query = db::exec(statement.sql, statement.params);
+        readInto(query, page, paged, count);
+    } else {
+        db::CachedQuery query = db::execCached(statement.sql, statement.params);
+        readInto(query, page, paged, count);
+    }
+    return page;
+}
+
+bool hasRows(const Search &search)
+{
+    if (search.kind != Search::Kind::Query)
+        return false;
+    Search first = pageOf(search, 0, 0);
+    if (!isPaged(search))
+        first.sql += QStringLiteral(" LIMIT 1");
+    if (search.planForValues && db::Database::dialect() == db::Dialect::PostgreSQL)
+        return db::exec(first.sql, first.params).next();
+    return db::execCached(first.sql, first.params).next();
+}
+
 QList<QVariantMap> rows(const Search &search)
 {
     QList<QVariantMap> out;
@@ -240,7 +356,7 @@ QList<QVariantMap> rows(const Search &search)
         return out;
     // Read once from start to end: a cached forward-only statement will do.
     db::CachedQuery query = db::execCached(search.sql, search.params);
-    // An item row has about 150 columns: the names are taken once, in key order, so each
+    // An item row has about 60 columns: the names are taken once, in key order, so each
     // row's map is built by appending at its end instead of searching for every column.
     QStringList names;
     std::vector<int> byName;
@@ -264,18 +380,18 @@ QList<QVariantMap> rows(const Search &search)
 
 Search allItems()
 {
-    return {Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" ORDER BY \"COD1\""), {}};
+    return {Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" ORDER BY \"COD1\""), {}, {}};
 }
 
 Search inUseItems()
 {
     return {Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" WHERE \"USABLE\" = ? ORDER BY \"COD1\""),
-            {QStringLiteral("دارد")}};
+            {QStringLiteral("دارد")}, {}};
 }
 
 Search itemsWithFiveDigitCode()
 {
-    return {Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" WHERE \"COD5\" <> '0' ORDER BY \"COD1\""), {}};
+    return {Search::Kind::Query, QStringLiteral("SELECT * FROM \"D\" WHERE \"COD5\" <> '0' ORDER BY \"COD1\""), {}, {}};
 }
 
 } // namespace tarvan::catalogue

@@ -2,10 +2,17 @@
 #pragma once
 // The searches of the catalogue's item list. Each one is a statement with bound values;
 // the window feeds it to its list model, tests read its rows.
+#include "catalogue/item_reader.h"
+#include "db/database.h"
+
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QVector>
+
+#include <optional>
 
 namespace tarvan::catalogue {
 
@@ -18,9 +25,17 @@ struct Search {
     Kind kind = Kind::Keep;
     QString sql;
     QVariantList params;
+    // Positions in `params` of bounds on the rows a statement reads from each part of the
+    // list before the parts are put in order (their values read everything); a reader of
+    // one page sets them to the page's end.
+    QList<int> pageEnds;
+    // On PostgreSQL the statement is planned for its values each time it runs: a typed
+    // prefix decides the plan (one letter matches every item, four match a handful), and a
+    // plan kept for any prefix reads every match. Other searches keep their statement.
+    bool planForValues = false;
 
     static Search keep() { return {}; }
-    static Search noRows() { return {Kind::NoRows, {}, {}}; }
+    static Search noRows() { return {Kind::NoRows, {}, {}, {}, false}; }
 };
 
 // The texts of the entry boxes that the combined search tests, each a prefix of its column.
@@ -68,9 +83,10 @@ BarcodeResult barcodeLookup(const QString &typed);
 
 // The look-up as one statement: the items whose BARCODn equals `code`, for the first n of
 // 1 .. 7, in that order, that holds it in any item (among the items whose USABLE equals
-// `usable`, when given); no rows when none does. Besides the item's columns each row
-// carries BARCODE_N and BARCODE_FIRST, both that n.
-Search barcodeSearch(const QString &code, const QString *usable = nullptr);
+// `usable`, when given); no rows when none does. Each row carries the view's columns, or
+// without a view every column of the item, then BARCODE_N and BARCODE_FIRST, both that n.
+Search barcodeSearch(const QString &code, const QString *usable = nullptr, std::optional<ItemView> view = std::nullopt,
+                     db::Dialect dialect = db::Database::dialect());
 
 // Whole lists by computer code: every item, the items in use, the items with a five-digit code.
 Search allItems();
@@ -80,6 +96,20 @@ Search itemsWithFiveDigitCode();
 // Runs a Query search as a scrollable query for a list model (throws db::DbError); Keep
 // and NoRows give an inactive query.
 QSqlQuery run(const Search &search);
+// Rows of a Query search from `offset` on: `count` of them, or all with a negative count.
+// A search with an order is read a page at a time (with one row more, to tell whether
+// more follow); one without is read whole. Throws db::DbError.
+struct Page {
+    QSqlRecord columns; // the result's columns, also when no row matched
+    QVector<QVector<QVariant>> rows;
+    bool more = false;  // rows follow the page
+};
+Page readPage(const Search &search, qsizetype offset, qsizetype count);
+// The statement readPage runs: a search with an order gets its page ends set and LIMIT and
+// OFFSET bound; one without is run as it is.
+Search pageOf(const Search &search, qsizetype offset, qsizetype count);
+// Whether a Query search finds a row, reading at most one. Throws db::DbError.
+bool hasRows(const Search &search);
 // Convenience for callers that want the rows themselves.
 QList<QVariantMap> rows(const Search &search);
 

@@ -4,8 +4,6 @@
 #include "db/database.h"
 #include "db/statement_cache.h"
 
-#include <limits>
-
 namespace tarvan::catalogue {
 
 SearchPageModel::SearchPageModel(QObject *parent, int pageSize)
@@ -23,13 +21,13 @@ void SearchPageModel::setSearch(const Search &search, int rows)
     m_rows.clear();
     m_columns = QSqlRecord();
     m_more = false;
-    // Pages are only well defined in a fixed order; a search without one (an exact code,
-    // a handful of rows) is read whole, in the order the engine gives it today.
-    m_paged = search.kind == Search::Kind::Query
-              && search.sql.contains(QLatin1String(" ORDER BY "), Qt::CaseInsensitive);
     try {
-        if (search.kind == Search::Kind::Query)
-            m_more = readRows(0, qMax(rows, m_pageSize), m_rows);
+        if (search.kind == Search::Kind::Query) {
+            Page page = readPage(search, 0, qMax(rows, m_pageSize));
+            m_columns = page.columns;
+            m_rows = std::move(page.rows);
+            m_more = page.more;
+        }
     } catch (...) {
         m_search = Search::noRows();
         m_rows.clear();
@@ -54,46 +52,18 @@ void SearchPageModel::clear()
     endResetModel();
 }
 
-bool SearchPageModel::readRows(qsizetype offset, qsizetype count, QVector<QVector<QVariant>> &into)
-{
-    QString sql = m_search.sql;
-    QVariantList params = m_search.params;
-    if (m_paged) {
-        // One row past those asked for tells whether more follow. The text stays the same
-        // for a page and for the rest, so both reuse one prepared statement.
-        sql += QStringLiteral(" LIMIT ? OFFSET ?");
-        params << (count < 0 ? std::numeric_limits<qint64>::max() : qint64(count) + 1) << qint64(offset);
-    }
-    db::CachedQuery q = db::execCached(sql, params);
-    if (m_columns.isEmpty())
-        m_columns = q.record();
-    const int columns = m_columns.count();
-    qsizetype read = 0;
-    while (q.next()) {
-        if (m_paged && count >= 0 && read == count)
-            return true;
-        QVector<QVariant> row(columns);
-        for (int c = 0; c < columns; ++c)
-            row[c] = q.value(c);
-        into << row;
-        ++read;
-    }
-    return false;
-}
-
 void SearchPageModel::append(qsizetype count)
 {
     if (!m_more)
         return;
-    QVector<QVector<QVariant>> rows;
-    const bool more = readRows(m_rows.size(), count, rows);
-    if (rows.isEmpty()) {
+    Page page = readPage(m_search, m_rows.size(), count);
+    if (page.rows.isEmpty()) {
         m_more = false;
         return;
     }
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
-    m_rows << rows;
-    m_more = more;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.rows.size() - 1));
+    m_rows << page.rows;
+    m_more = page.more;
     endInsertRows();
 }
 

@@ -60,15 +60,11 @@ signals:
     void readFailed(const QString &persianMessage);
 
 private:
-    // Reads up to `count` rows from `offset` (all of them with a negative count); false
-    // when the rows ended within them.
-    bool readRows(qsizetype offset, qsizetype count, QVector<QVector<QVariant>> &into);
-    // Appends up to `count` more rows.
+    // Appends up to `count` more rows (all of them with a negative count).
     void append(qsizetype count);
 
     int m_pageSize;
     Search m_search;
-    bool m_paged = false;
     bool m_more = false;
     QSqlRecord m_columns;
     // Values only: a record per row would repeat every column's description.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/stock_taking.h"
 
+#include "catalogue/item_reader.h"
 #include "catalogue/stock_common.h"
 #include "db/item_vocabulary.h"
 #include "db/schema.h"
@@ -91,14 +92,12 @@ int saveStockAfterCount()
         const qint64 key = code.trimmed().toLongLong(&ok);
         if (!ok)
             continue;
-        QSqlQuery item = db::exec(u"SELECT %1 FROM %2 WHERE %3 = ?"_s.arg(db::quoted(u"SUPPLY"_s), table(u"D"_s),
-                                                                         db::quoted(u"COD1"_s)),
-                                  {key});
-        if (!item.next())
+        const std::optional<Item> item = readItem(key, ItemView::Stock);
+        if (!item)
             continue;
         db::exec(u"UPDATE %1 SET %2 = ? WHERE %3 = ?"_s.arg(table(u"D1"_s), db::quoted(u"SUPPLY1"_s),
                                                            db::quoted(u"COD1"_s)),
-                 {textOf(u"SUPPLY"_s, item.value(0)), code});
+                 {shownNumber(item->supply), code});
         ++updated;
     }
     tx.commit();

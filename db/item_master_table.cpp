@@ -3,6 +3,7 @@
 // counter of every location with their totals.
 #include "db/column_builders.h"
 #include "db/schema.h"
+#include "db/stock_counters.h"
 #include "db/tables.h"
 
 namespace tarvan::db {
@@ -70,10 +71,10 @@ void declareItemMaster(Schema &schema)
         d.columns << counter(name);
     // The names and codes typed into the searches, without case (the item lists are
     // ordered by name, the dispensing strip by group and name); on PostgreSQL also their
-    // prefix indexes.
-    const auto prefixIndex = [](const char *column) {
-        Index index{{QString::fromLatin1(column)}};
-        index.name = QStringLiteral("ix_D_%1_prefix").arg(QLatin1String(column));
+    // prefix indexes, in whose byte order the lists come (a typed prefix is a range of them).
+    const auto prefixIndex = [](QStringList columns) {
+        Index index{columns};
+        index.name = QStringLiteral("ix_D_%1_prefix").arg(columns.join(QLatin1Char('_')));
         index.prefixSearch = true;
         return index;
     };
@@ -83,8 +84,10 @@ void declareItemMaster(Schema &schema)
         // The purchase window's type-ahead falls back to a NAME2 prefix and an exact COD2.
         Index{{QStringLiteral("NAME2")}}, Index{{QStringLiteral("COD2")}},
         Index{{QStringLiteral("NAME3")}, false, true},
-        prefixIndex("NAME1"), prefixIndex("NAME2"), prefixIndex("NAME3"), prefixIndex("COD2"),
-        prefixIndex("COD5"),
+        prefixIndex({QStringLiteral("NAME1"), QStringLiteral("COD1")}), prefixIndex({QStringLiteral("NAME2")}),
+        prefixIndex({QStringLiteral("NAME3")}), prefixIndex({QStringLiteral("COD2")}),
+        prefixIndex({QStringLiteral("COD5")}),
+        prefixIndex({QStringLiteral("GROHKA"), QStringLiteral("NAME1"), QStringLiteral("COD1")}),
         Index{{QStringLiteral("COD5")}},
         // The barcode look-up names these (ix_D_BARCOD1..7) to SQLite.
         Index{{QStringLiteral("BARCOD1")}}, Index{{QStringLiteral("BARCOD2")}},
@@ -97,11 +100,10 @@ void declareItemMaster(Schema &schema)
 
 QStringList stockCounterColumns()
 {
-    return {QStringLiteral("SUPDRU"), QStringLiteral("STO1"), QStringLiteral("STO2"),
-            QStringLiteral("STO3"), QStringLiteral("DR1"), QStringLiteral("DR2"),
-            QStringLiteral("DR3"), QStringLiteral("DR4"), QStringLiteral("DR5"),
-            QStringLiteral("DR6"), QStringLiteral("DR7"), QStringLiteral("SUPSTO"),
-            QStringLiteral("STODRU"), QStringLiteral("DRTOTA"), QStringLiteral("SUPPLY")};
+    QStringList columns = locationCounters();
+    for (const StockTotal &total : stockTotals())
+        columns << total.column;
+    return columns;
 }
 
 } // namespace tarvan::db

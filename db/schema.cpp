@@ -110,9 +110,17 @@ QString indexStatement(const TableDecl &t, const Index &index, Dialect dialect)
     QStringList cols;
     if (index.prefixSearch && dialect != Dialect::PostgreSQL)
         return {};
+    const auto isText = [&t](const QString &name) {
+        for (const Column &c : t.columns)
+            if (c.name == name)
+                return c.type == ColumnType::Text;
+        return true;
+    };
     for (const QString &c : index.columns) {
-        if (index.prefixSearch)
+        if (index.prefixSearch && isText(c))
             cols << QStringLiteral("lower(%1) text_pattern_ops").arg(quoted(c));
+        else if (index.prefixSearch)
+            cols << quoted(c); // a tie-breaker after the texts, in its own order
         else if (index.caseInsensitive && dialect == Dialect::PostgreSQL)
             cols << QStringLiteral("lower(%1)").arg(quoted(c));
         else if (index.caseInsensitive)

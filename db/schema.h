@@ -33,7 +33,8 @@ struct Index {
     bool caseInsensitive = false; // compares text columns without case (lower() on PostgreSQL)
     QString name;                 // generated when empty
     // PostgreSQL only, on lower(column) with text_pattern_ops: what a case-insensitive
-    // LIKE 'x%' needs there. SQLite's NOCASE columns serve it with their plain index.
+    // LIKE 'x%' needs there. SQLite's NOCASE columns serve it with their plain index. A
+    // column that is no text (a key breaking ties) is indexed as it is.
     bool prefixSearch = false;
 };
 

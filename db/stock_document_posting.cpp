@@ -3,6 +3,7 @@
 
 #include "db/schema.h"
 #include "db/statement_cache.h"
+#include "db/stock_counters.h"
 #include "db/stock_locations.h"
 #include "db/tables.h"
 #include "db/transaction.h"
@@ -12,15 +13,6 @@
 namespace tarvan::db {
 
 namespace {
-
-const QStringList &stores() { static const QStringList l{QStringLiteral("STO1"), QStringLiteral("STO2"), QStringLiteral("STO3")}; return l; }
-const QStringList &subPharmacies()
-{
-    static const QStringList l{QStringLiteral("DR1"), QStringLiteral("DR2"), QStringLiteral("DR3"),
-                               QStringLiteral("DR4"), QStringLiteral("DR5"), QStringLiteral("DR6"),
-                               QStringLiteral("DR7")};
-    return l;
-}
 
 void requireTransaction(const QSqlDatabase &db)
 {
@@ -44,13 +36,13 @@ bool declared(const QString &table, const QString &column)
 QString counterColumn(Location location)
 {
     switch (location) {
-    case Location::Pharmacy: return QStringLiteral("SUPDRU");
-    case Location::Store1: return QStringLiteral("STO1");
-    case Location::Store2: return QStringLiteral("STO2");
-    case Location::Store3: return QStringLiteral("STO3");
+    case Location::Pharmacy: return pharmacyCounter();
+    case Location::Store1: return storeCounters().at(0);
+    case Location::Store2: return storeCounters().at(1);
+    case Location::Store3: return storeCounters().at(2);
     default: break;
     }
-    return subPharmacies().at(int(location) - int(Location::SubPharmacy1));
+    return subPharmacyCounters().at(int(location) - int(Location::SubPharmacy1));
 }
 
 std::optional<Location> locationFromLineName(const QString &name)
@@ -88,8 +80,7 @@ QString lineNameOf(Location location)
 bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes, const QSqlDatabase &db,
                     QVariantList *after)
 {
-    const QStringList pharmacy{QStringLiteral("SUPDRU")};
-    const QStringList locations = pharmacy + stores() + subPharmacies();
+    const QStringList &locations = locationCounters();
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
         if (!locations.contains(it.key()))
             throw DbError(QStringLiteral("not a location counter: %1").arg(it.key()));
@@ -108,20 +99,12 @@ bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &change
             return QStringLiteral("CAST(? AS NUMERIC)");
         return QStringLiteral("(COALESCE(%1, 0) + CAST(? AS NUMERIC))").arg(quoted(column));
     };
-    const auto sum = [&](const QStringList &columns) {
-        QStringList terms;
-        for (const QString &c : columns)
-            terms << term(c);
-        return QStringLiteral("ROUND(%1, 2)").arg(terms.join(QStringLiteral(" + ")));
-    };
     QStringList assignments;
     for (const QString &column : locations)
         if (changes.contains(column))
-            assignments << QStringLiteral("%1 = %2").arg(quoted(column), sum({column}));
-    assignments << QStringLiteral("%1 = %2").arg(quoted(QStringLiteral("SUPSTO")), sum(stores()));
-    assignments << QStringLiteral("%1 = %2").arg(quoted(QStringLiteral("STODRU")), sum(stores() + pharmacy));
-    assignments << QStringLiteral("%1 = %2").arg(quoted(QStringLiteral("DRTOTA")), sum(subPharmacies()));
-    assignments << QStringLiteral("%1 = %2").arg(quoted(QStringLiteral("SUPPLY")), sum(stores() + pharmacy + subPharmacies()));
+            assignments << QStringLiteral("%1 = %2").arg(quoted(column), stockTotalSql({column, {column}}, term));
+    for (const StockTotal &total : stockTotals())
+        assignments << QStringLiteral("%1 = %2").arg(quoted(total.column), stockTotalSql(total, term));
     params << itemCode;
     QStringList cols;
     for (const QString &c : stockCounterColumns())

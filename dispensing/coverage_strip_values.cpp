@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/coverage_strip_values.h"
 
+#include "catalogue/item_reader.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/quantity.h"
@@ -60,21 +61,16 @@ QString insuredShown(const QString &condition)
 CoverageStripValues readCoverageStrip(qint64 itemKey)
 {
     CoverageStripValues v;
-    QSqlQuery item = db::exec(QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7 = ?")
-                                  .arg(quoted(QStringLiteral("ARTICL")), quoted(QStringLiteral("SALE1")),
-                                       quoted(QStringLiteral("COD5")), quoted(QStringLiteral("GROHKA")),
-                                       quoted(QStringLiteral("STAGE")), quoted(QStringLiteral("D")),
-                                       quoted(QStringLiteral("COD1"))),
-                              {itemKey});
-    if (!item.next())
+    const std::optional<catalogue::Item> item = catalogue::readItem(itemKey, catalogue::ItemView::Line);
+    if (!item)
         return v;
-    const QString condition = text(item.value(0));
-    const QString stage = text(item.value(4));
-    v.genericCode = text(item.value(2));
-    v.group = text(item.value(3));
+    const QString condition = item->articl;
+    const QString stage = item->stage;
+    v.genericCode = item->cod5;
+    v.group = item->grohka;
 
     v.socialCondition = condition;
-    v.socialPrice = text(item.value(1));
+    v.socialPrice = catalogue::shownNumber(item->sale1);
     v.socialShare = exceptionOf(itemKey, SaleTypeSocialNormal).produc;
     // A shelf text that holds only digits is the social-security subsidy per unit.
     v.socialSubsidy = !stage.isEmpty() && IsDigitsOnly(stage) ? stage : QStringLiteral("0");

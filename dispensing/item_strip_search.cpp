@@ -4,17 +4,16 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/number_prefix.h"
+#include "db/prefix_range.h"
 #include "db/schema.h"
-#include "db/statement_cache.h"
 #include "db/text_fold.h"
 
-#include <QSqlQuery>
+#include <limits>
 
 namespace tarvan::dispensing {
 
 namespace {
 
-const QString kSelect = QStringLiteral("SELECT * FROM \"D\" WHERE ");
 constexpr int kLongTextLength = 12;
 constexpr int kShortCodeLength = 4;
 
@@ -34,14 +33,12 @@ bool isWholeNumber(const QString &text)
     return true;
 }
 
-// Group first, then trade name, both without case; the code breaks ties so that equal
-// names keep one order on both engines.
-QString orderByGroupAndName()
-{
-    const QString byName = db::orderIgnoringCase(QStringLiteral("NAME1"), {QStringLiteral("COD1")});
-    return db::orderIgnoringCase(QStringLiteral("GROHKA")) + QStringLiteral(", ")
-           + byName.mid(QStringLiteral(" ORDER BY ").size());
-}
+// How a strip statement orders its rows.
+enum class Order {
+    None,         // as the engine gives them: an exact code or a handful of rows
+    ByCode,       // the computer code
+    GroupAndName, // group first, then trade name, both without case; the code breaks ties
+};
 
 // The boxes as searched: a box that holds only what the fold removes (controls, halves of
 // surrogate pairs) counts as empty, and none is longer than a search takes.
@@ -59,14 +56,17 @@ struct Filter {
     QStringList tests;
     QVariantList params;
     bool byCodeRanges = false;
+    bool byPrefix = false; // some test is a typed prefix, which decides the plan
 
     void prefix(const char *column, const QString &typed)
     {
         const QString text = foldInput(searchText(typed));
         if (text.isEmpty())
             return;
-        tests << db::startsWithIgnoringCase(QLatin1String(column));
-        params << db::prefixPattern(text);
+        const db::PrefixRange range = db::prefixTest(QStringLiteral("D"), QLatin1String(column), text);
+        tests << range.sql;
+        params << range.params;
+        byPrefix = true;
     }
     void contains(const char *column, const QString &typed)
     {
@@ -103,10 +103,51 @@ struct Filter {
         prefix("USABLE", boxes.usable);
         prefix("GROHKA", boxes.group);
     }
-    Search search(const QString &order = {}) const
+    Search search(Order order = Order::None) const
     {
         const QString where = tests.isEmpty() ? QStringLiteral("1 = 1") : tests.join(QStringLiteral(" AND "));
-        return {Search::Kind::Query, kSelect + where + (byCodeRanges ? db::sortedAfterReading(order) : order), params};
+        const QString select = QStringLiteral("SELECT %1 FROM \"D\" WHERE ").arg(catalogue::selectListOf(catalogue::ItemView::Listing));
+        switch (order) {
+        case Order::None:
+            return {Search::Kind::Query, select + where, params, {}, byPrefix};
+        case Order::ByCode:
+            return {Search::Kind::Query, select + where + QStringLiteral(" ORDER BY \"COD1\""), params, {}, byPrefix};
+        case Order::GroupAndName:
+            break;
+        }
+        if (db::Database::dialect() == db::Dialect::PostgreSQL)
+            return groupByGroupOnPostgres(where);
+        // SQLite walks its (group, name) index one group after the other, each group from
+        // the name's range on, once statistics tell it that the groups are few (see
+        // db::refreshPlannerStatistics).
+        QString byGroupAndName = QStringLiteral(" ORDER BY \"GROHKA\", \"NAME1\", \"COD1\"");
+        if (byCodeRanges)
+            byGroupAndName = db::sortedAfterReading(byGroupAndName);
+        return {Search::Kind::Query, select + where + byGroupAndName, params, {}, byPrefix};
+    }
+
+    // PostgreSQL cannot walk an index one leading value after another, so the groups are
+    // found first (one index probe each, they are few) and each group's matches are read
+    // from its own range of the (group, name) index, at most as many as the page needs;
+    // since the groups come in order, a page that the first group fills never reads the
+    // second.
+    Search groupByGroupOnPostgres(const QString &where) const
+    {
+        const QString group = QStringLiteral("lower(\"GROHKA\")");
+        const QString sql =
+            QStringLiteral("WITH RECURSIVE \"G\"(\"V\") AS ("
+                           "SELECT (SELECT %1 FROM \"D\" ORDER BY %1 USING ~<~ LIMIT 1) "
+                           "UNION ALL SELECT (SELECT %1 FROM \"D\" WHERE %1 ~>~ \"G\".\"V\" ORDER BY %1 USING ~<~ LIMIT 1) "
+                           "FROM \"G\" WHERE \"G\".\"V\" IS NOT NULL) "
+                           "SELECT \"I\".* FROM (SELECT \"V\" FROM \"G\" WHERE \"V\" IS NOT NULL ORDER BY \"V\" USING ~<~) AS \"S\" "
+                           "CROSS JOIN LATERAL (SELECT %2 FROM \"D\" WHERE %1 = \"S\".\"V\" AND %3 "
+                           "ORDER BY lower(\"NAME1\") USING ~<~, \"COD1\" LIMIT ?) AS \"I\" "
+                           "ORDER BY \"S\".\"V\" USING ~<~, lower(\"I\".\"NAME1\") USING ~<~, \"I\".\"COD1\"")
+                .arg(group, catalogue::selectListOf(catalogue::ItemView::Listing), where);
+        QVariantList all = params;
+        all << std::numeric_limits<qint64>::max();
+        // The groups are planned for too: the plan reads a group's range only with values.
+        return {Search::Kind::Query, sql, all, {int(all.size()) - 1}, true};
     }
 };
 
@@ -130,13 +171,13 @@ Search genericNameSearch(const StripBoxes &boxes)
     f.numberPrefix("COD1", boxes.cod1);
     f.prefix("COD2", boxes.code);
     f.stripFilters(boxes);
-    return f.search(orderByGroupAndName());
+    return f.search(Order::GroupAndName);
 }
 
 StripBarcodeResult lookUpBarcode(const QString &code, const QString &usable)
 {
     const QString inUse = foldInput(searchText(usable));
-    return {catalogue::barcodeSearch(code, &inUse), code};
+    return {catalogue::barcodeSearch(code, &inUse, catalogue::ItemView::Listing), code};
 }
 
 } // namespace
@@ -160,7 +201,7 @@ Search fullStripSearch(const StripBoxes &boxes, NameMatch nameMatch)
     f.numberPrefix("COD1", boxes.cod1);
     f.prefix("COD2", boxes.code);
     f.stripFilters(boxes);
-    return f.search(orderByGroupAndName());
+    return f.search(Order::GroupAndName);
 }
 
 Search boxChangedSearch(StripBox box, const StripBoxes &typed)
@@ -243,18 +284,10 @@ Search exactPriceSearch(PriceBox box, const QString &typedPrice, const StripBoxe
         f.tests << QStringLiteral("\"SALE\" = ?");
         f.params << digits;
     }
-    return f.search(QStringLiteral(" ORDER BY \"COD1\""));
+    return f.search(Order::ByCode);
 }
 
-bool hasRows(const Search &search)
-{
-    if (search.kind != Search::Kind::Query)
-        return false;
-    db::CachedQuery query = db::execCached(search.sql, search.params);
-    return query.next();
-}
-
-BrandNameResult brandNameSearch(const StripBoxes &typed)
+BrandNameResult brandNameSearch(const StripBoxes &typed, const FirstPage &firstPage)
 {
     const StripBoxes boxes = cleaned(typed);
     BrandNameResult result;
@@ -262,7 +295,7 @@ BrandNameResult brandNameSearch(const StripBoxes &typed)
         return result;
 
     auto tryReading = [&](Reading reading, const Search &search) {
-        if (!hasRows(search))
+        if (!firstPage(search))
             return false;
         result.search = search;
         result.reading = reading;
@@ -276,7 +309,7 @@ BrandNameResult brandNameSearch(const StripBoxes &typed)
     Filter optional;
     optional.equalText("COD2", foldDigits(searchText(boxes.name1)));
     optional.stripFilters(boxes);
-    if (tryReading(Reading::OptionalCode, optional.search(orderByGroupAndName())))
+    if (tryReading(Reading::OptionalCode, optional.search(Order::GroupAndName)))
         return result;
 
     const QString s = catalogue::cutBarcode(foldDigits(searchText(boxes.name1)));
@@ -286,7 +319,7 @@ BrandNameResult brandNameSearch(const StripBoxes &typed)
         f.prefix("NAME1", s.left(1));
         f.numberPrefix("SALE1", s.mid(1, 7));
         f.stripFilters(boxes);
-        if (tryReading(Reading::InitialAndPrice, f.search(orderByGroupAndName())))
+        if (tryReading(Reading::InitialAndPrice, f.search(Order::GroupAndName)))
             return result;
     }
 
@@ -303,7 +336,7 @@ BrandNameResult brandNameSearch(const StripBoxes &typed)
 
     result.search = genericNameSearch(boxes);
     result.reading = Reading::GenericName;
-    result.found = hasRows(result.search);
+    result.found = firstPage(result.search);
     return result;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tarvan::dispensing {
 
 using catalogue::Search;
@@ -56,8 +58,14 @@ struct BrandNameResult {
     bool keepsGridHeight() const { return reading == Reading::Barcode || reading == Reading::ShortBarcode; }
 };
 
-// Runs the readings in order and returns the first that finds items. Throws DbError.
-BrandNameResult brandNameSearch(const StripBoxes &boxes);
+// Reads a reading's first page (for the list, or only to test it) and tells whether it
+// found an item; throws DbError.
+using FirstPage = std::function<bool(const Search &search)>;
+
+// Tries the readings in order, each through `firstPage`, and returns the first that finds
+// items (the last, the generic name, found or not). A list that shows each tried reading's
+// first page thus reads every page once. Throws DbError.
+BrandNameResult brandNameSearch(const StripBoxes &boxes, const FirstPage &firstPage = catalogue::hasRows);
 
 // The barcode look-up of the strip (also the scanner box): the code cut to 16 characters
 // equal to BARCOD1 .. BARCOD7 in turn, among items whose USABLE equals the in-use filter.
@@ -75,8 +83,5 @@ StripBarcodeResult stripBarcodeLookup(const QString &typed, const QString &usabl
 // empty; NoRows when the text is not a whole number.
 enum class PriceBox { Sale1, Sale };
 Search exactPriceSearch(PriceBox box, const QString &price, const StripBoxes &boxes);
-
-// True when the search shows at least one item. Throws DbError.
-bool hasRows(const Search &search);
 
 } // namespace tarvan::dispensing

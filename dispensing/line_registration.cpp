@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/line_registration.h"
 
+#include "catalogue/item_reader.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
@@ -8,15 +9,14 @@
 #include "db/tables.h"
 #include "db/transaction.h"
 #include "dispensing/coverage_decision.h"
-#include "dispensing/item_record.h"
 
-#include <QHash>
 #include <QSet>
-#include <QSqlRecord>
 
 namespace tarvan::dispensing {
 
 using namespace coverage_texts;
+using catalogue::Item;
+using catalogue::ItemView;
 using db::quoted;
 
 namespace {
@@ -34,7 +34,7 @@ QString textEquals(const QString &column)
     return QStringLiteral("%1 = ?").arg(quoted(column));
 }
 
-bool isDuplicate(qint64 key, const ItemRecord &item, const QString &operatorKey)
+bool isDuplicate(qint64 key, const Item &item, const QString &operatorKey)
 {
     const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 AND %4 AND %5 AND %6 = ?")
                             .arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("COD1")),
@@ -43,10 +43,10 @@ bool isDuplicate(qint64 key, const ItemRecord &item, const QString &operatorKey)
     return db::scalarCached(sql, {key, item.name1, item.form, item.doz, operatorKey}).isValid();
 }
 
-bool handOffPricesApply(const LineRequest &r, const ItemRecord &item)
+bool handOffPricesApply(const LineRequest &r, const Item &item)
 {
     // Only the handed-over item itself takes the insurer's price.
-    return r.handOffShown && r.handOff && !NonInsuredConditionTexts.contains(item.condition)
+    return r.handOffShown && r.handOff && !NonInsuredConditionTexts.contains(item.articl)
         && !isExcludedGenericCode(item.cod5) && !r.handOff->genericCode.isEmpty()
         && item.cod5 == r.handOff->genericCode;
 }
@@ -117,20 +117,20 @@ RegistrationResult writeLine(const LineRequest &r)
         db::execCached(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),
                        {*r.replacesLine});
 
-    const ItemRecord item = readItemRecord(r.itemKey);
+    const std::optional<Item> found = catalogue::readItem(r.itemKey, ItemView::Line);
+    const Item item = found.value_or(Item{});
     result.itemName = item.name1;
     const std::optional<Quantity> &quantity = r.quantity;
 
     // Stock warning; the return sale types are exempt unless the similar-drug button registers.
-    if (r.stockWarningOption && (!r.saleType.startsWith(ReturnPrefix) || r.similarDrugButton) && item.found) {
+    if (r.stockWarningOption && (!r.saleType.startsWith(ReturnPrefix) || r.similarDrugButton) && found) {
         if (!quantity) {
             result.outcome = RegistrationOutcome::InvalidNumber;
             result.message = notAnIntegerMessage(QString());
             return result;
         }
         // An empty pharmacy stock does not warn; the line's snapshot keeps it empty.
-        const Quantity stock = item.supdruValue.isNull() ? Quantity::fromUnits(1000000)
-                                                    : Quantity::fromVariant(item.supdruValue).value_or(Quantity());
+        const Quantity stock = item.supdru.value_or(Quantity::fromUnits(1000000));
         if (stock < *quantity) {
             result.outcome = RegistrationOutcome::StockWarning;
             result.message = stockWarningTitle();
@@ -138,14 +138,14 @@ RegistrationResult writeLine(const LineRequest &r)
         }
     }
 
-    if (item.found && r.repeatAllowed != QLatin1String("T") && item.name1 != QLatin1String("-")
+    if (found && r.repeatAllowed != QLatin1String("T") && item.name1 != QLatin1String("-")
         && isDuplicate(r.itemKey, item, r.operatorKey)) {
         result.outcome = RegistrationOutcome::Duplicate;
         result.message = duplicateLineMessage();
         return result;
     }
 
-    if (!item.found || !quantity || r.saleType.isEmpty() || !r.salePrice || !r.amounts.hasQuantity
+    if (!found || !quantity || r.saleType.isEmpty() || !r.salePrice || !r.amounts.hasQuantity
         || !r.amounts.registerEnabled) {
         // Nothing written; a line this one was to replace stays (the guard rolls back).
         result.outcome = RegistrationOutcome::MissingValue;
@@ -199,33 +199,32 @@ RegistrationResult writeLine(const LineRequest &r)
     put("SALTOT", a.lineTotal);
     put("SATOTM", a.similarAmount);
     put("NOEFRO", r.saleType);
-    if (!item.group.isEmpty())
-        put("GROHKA", item.group);
+    if (!item.grohka.isEmpty())
+        put("GROHKA", item.grohka);
     if (salePrice.isValid())
         put("SALE1", salePrice);
     put("SALE1T", a.insurerBasisTotal);
-    if (!item.condition.isEmpty())
+    if (!item.articl.isEmpty())
         put("ARTICL", r.coverageState);
     put("SAHMSA", a.organisationShare);
     put("SAHMBE", a.insuredShare);
     put("AKHTEL", a.priceDifference);
 
-    // The item's stock before and after the line, from the counters themselves.
-    const char *beforeColumns[] = {"SUPSTO", "SUPDRU", "STODRU", "SUPPLY", "DRTOTA"};
-    const QVariant *beforeValues[] = {&item.supstoValue, &item.supdruValue, &item.stodruValue, &item.supplyValue, &item.drtotaValue};
-    for (int i = 0; i < 5; ++i)
-        if (!beforeValues[i]->isNull())
-            put(beforeColumns[i], Quantity::fromVariant(*beforeValues[i]).value_or(Quantity()).toSqlValue());
+    // The item's stock before and after the line, from the counters themselves; a counter
+    // never written stays empty in the snapshot.
+    const std::pair<const char *, const std::optional<Quantity> *> before[] = {
+        {"SUPSTO", &item.supsto}, {"SUPDRU", &item.supdru}, {"STODRU", &item.stodru},
+        {"SUPPLY", &item.supply}, {"DRTOTA", &item.drtota}};
+    for (const auto &[column, value] : before)
+        if (*value)
+            put(column, (*value)->toSqlValue());
     if (r.stockKeeping) {
         // The counters the item row was read with, in this transaction: no second read.
-        const QHash<QString, const QVariant *> read{{QStringLiteral("SUPSTO"), &item.supstoValue},
-                                                    {QStringLiteral("SUPDRU"), &item.supdruValue},
-                                                    {QStringLiteral("STODRU"), &item.stodruValue},
-                                                    {QStringLiteral("DRTOTA"), &item.drtotaValue},
-                                                    {QStringLiteral("SUPPLY"), &item.supplyValue}};
         QVariantList stored;
-        for (const QString &column : db::stockCounterColumns())
-            stored << (read.contains(column) ? *read.value(column) : QVariant());
+        for (const QString &column : db::stockCounterColumns()) {
+            const std::optional<Quantity> counter = item.counter(column);
+            stored << (counter ? counter->toSqlValue() : QVariant());
+        }
         const db::StockCounters counters = db::StockDocumentPosting::countersFrom(r.itemKey, stored);
         putStockAfter(put, counters, *quantity, a.similarAmount > 0);
     }
@@ -233,7 +232,7 @@ RegistrationResult writeLine(const LineRequest &r)
         put("MOSHAB", SimilarDrug);
     if (item.barcod9 == QLatin1String("*"))
         put("TARKEB", QStringLiteral("*"));
-    if (const auto requested = requestedQuantity(r, item.condition, item.name1))
+    if (const auto requested = requestedQuantity(r, item.articl, item.name1))
         put("TAGHAZ", requested->toSqlValue());
     put("OPRATO", r.operatorKey);
 
@@ -293,7 +292,7 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
 
     Quantity lastQuantity = main.quantity.value_or(Quantity());
     bool lastNonInsured = first.nonInsured;
-    const ItemRecord mainItem = readItemRecord(main.itemKey);
+    const Item mainItem = catalogue::readItem(main.itemKey, ItemView::Line).value_or(Item{});
 
     if (main.excessQuantity && prepare) {
         const Quantity excess = *main.excessQuantity;
@@ -324,12 +323,12 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
         if (!numeric || chain.contains(key))
             break;
         chain.insert(key);
-        const ItemRecord item = readItemRecord(key);
-        if (!item.found)
+        const std::optional<Item> item = catalogue::readItem(key, ItemView::Line);
+        if (!item)
             break;
-        Quantity quantity = item.k2 == QLatin1String("$") ? followQuantity + followQuantity : followQuantity;
+        Quantity quantity = item->k2 == QLatin1String("$") ? followQuantity + followQuantity : followQuantity;
         const QString exception = exceptionKharej(key, main.saleType);
-        const QString x = exception.isNull() ? item.condition : exception;
+        const QString x = exception.isNull() ? item->articl : exception;
 
         auto request = prepare(AddedLine{key, quantity, lastNonInsured, false});
         if (!request)
@@ -359,10 +358,10 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
             break;
         written(*request);
         lastNonInsured = r.nonInsured;
-        followCode = item.k;
+        followCode = item->k;
         followQuantity = quantity;
         // The next follow-up takes this line's quantity, doubled by this item's "$".
-        if (item.k2 == QLatin1String("$"))
+        if (item->k2 == QLatin1String("$"))
             followQuantity = quantity + quantity;
     }
     return withTotals();

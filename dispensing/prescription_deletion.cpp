@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/prescription_deletion.h"
 
+#include "catalogue/item_reader.h"
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/schema.h"
@@ -91,12 +92,12 @@ QList<GivenBackLine> linesGivingBack(qint64 number)
         lines << line;
     }
     for (const GivenBackLine &line : std::as_const(lines)) {
-        QSqlQuery item = db::exec(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"COD1\" = ?"), {line.item});
-        if (!item.next())
+        const std::optional<catalogue::Item> item = catalogue::readItem(line.item, catalogue::ItemView::Stock);
+        if (!item)
             throw Refusal{QStringLiteral("کالاي رديف %1 (کد %2) در فهرست کالاها نيست؛ موجودي آن برگردانده نمي شود و نسخه حذف نشد.")
                               .arg(line.lineNumber)
                               .arg(line.item)};
-        if (item.value(0).isNull())
+        if (!item->supdru)
             throw Refusal{QStringLiteral("موجودي داروخانه کالاي رديف %1 (کد %2) خالي است؛ نسخه حذف نشد.")
                               .arg(line.lineNumber)
                               .arg(line.item)};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/price_changes.h"
 
+#include "catalogue/item_reader.h"
 #include "catalogue/price_log.h"
 #include "db/database.h"
 #include "db/text_fold.h"
@@ -27,12 +28,9 @@ QString freePrice()
 
 namespace {
 
-const QString SelectSale1 = QStringLiteral("SELECT \"SALE1\" FROM \"D\" WHERE \"COD1\" = ?");
-const QString SelectSale = QStringLiteral("SELECT \"SALE\" FROM \"D\" WHERE \"COD1\" = ?");
 const QString UpdateSale1 = QStringLiteral("UPDATE \"D\" SET \"SALE1\" = ? WHERE \"COD1\" = ?");
 const QString UpdateSale = QStringLiteral("UPDATE \"D\" SET \"SALE\" = ? WHERE \"COD1\" = ?");
 const QString UpdateCod2 = QStringLiteral("UPDATE \"D\" SET \"COD2\" = ? WHERE \"COD1\" = ?");
-const QString SelectFollowUp = QStringLiteral("SELECT \"K\", \"K1\", \"K2\" FROM \"D\" WHERE \"COD1\" = ?");
 const QString UpdateFollowUp =
     QStringLiteral("UPDATE \"D\" SET \"K\" = ?, \"K1\" = ?, \"K2\" = ? WHERE \"COD1\" = ?");
 const QString SelectCashStatus = QStringLiteral(
@@ -51,17 +49,18 @@ void append(const PricedItem &item, catalogue::PriceKind kind, const QString &ja
     catalogue::appendPriceChange(change);
 }
 
-// The stored price as the log shows it: the column's text, an empty one as "0".
-QString storedPrice(const QVariant &value)
+// A price of the item as it is now, read inside the caller's transaction so that it is the
+// one the write replaces.
+std::optional<Rials> storedPrice(qint64 code, std::optional<Rials> catalogue::Item::*price)
 {
-    const QString text = value.isNull() ? QString() : value.toString().trimmed();
-    return text.isEmpty() ? QStringLiteral("0") : text;
+    const std::optional<catalogue::Item> item = catalogue::readItem(code, catalogue::ItemView::Prices);
+    return item ? (*item).*price : std::nullopt;
 }
 
-bool differs(const QString &stored, Rials typed)
+// The stored price as the log shows it: none as "0".
+QString loggedPrice(std::optional<Rials> price)
 {
-    const std::optional<Rials> before = readWholePrice(stored);
-    return !before || *before != typed;
+    return QString::number(price.value_or(0));
 }
 
 } // namespace
@@ -92,10 +91,10 @@ bool savePermanentFirstPrice(const PricedItem &item, Rials typed)
 {
     db::Transaction tx;
     // Read inside the transaction: the price before is the one this write replaces.
-    const QString stored = storedPrice(db::scalar(SelectSale1, {item.code}));
-    const bool logged = differs(stored, typed);
+    const std::optional<Rials> stored = storedPrice(item.code, &catalogue::Item::sale1);
+    const bool logged = stored != typed;
     if (logged)
-        append(item, catalogue::PriceKind::Approved, QString::number(typed), stored,
+        append(item, catalogue::PriceKind::Approved, QString::number(typed), loggedPrice(stored),
                price_texts::permanentFirstPrice());
     db::exec(UpdateSale1, {typed, item.code});
     tx.commit();
@@ -114,10 +113,10 @@ bool logTemporaryFreePrice(const PricedItem &item, Rials before, Rials typed)
 bool savePermanentFreePrice(const PricedItem &item, Rials typed)
 {
     db::Transaction tx;
-    const QString stored = storedPrice(db::scalar(SelectSale, {item.code}));
-    const bool logged = differs(stored, typed);
+    const std::optional<Rials> stored = storedPrice(item.code, &catalogue::Item::sale);
+    const bool logged = stored != typed;
     if (logged)
-        append(item, catalogue::PriceKind::Second, stored, QString::number(typed), price_texts::freePrice());
+        append(item, catalogue::PriceKind::Second, loggedPrice(stored), QString::number(typed), price_texts::freePrice());
     db::exec(UpdateSale, {QString::number(typed), item.code});
     tx.commit();
     return logged;
@@ -130,10 +129,10 @@ void saveOptionalCode(qint64 item, const QString &code)
 
 std::optional<FollowUpSettings> readFollowUpSettings(qint64 item)
 {
-    QSqlQuery q = db::exec(SelectFollowUp, {item});
-    if (!q.next())
+    const std::optional<catalogue::Item> read = catalogue::readItem(item, catalogue::ItemView::Prices);
+    if (!read)
         return std::nullopt;
-    return FollowUpSettings{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+    return FollowUpSettings{read->k, read->k1, read->k2};
 }
 
 void saveFollowUpSettings(qint64 item, const FollowUpSettings &settings)

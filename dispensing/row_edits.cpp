@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/row_edits.h"
 
+#include "catalogue/item_reader.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/stock_document_posting.h"
@@ -175,24 +176,25 @@ PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::
                          const LineContext &context)
 {
     PreparedLine out;
-    QSqlQuery d = db::exec(QStringLiteral("SELECT * FROM \"D\" WHERE \"COD1\" = ?"), {itemKey});
-    if (!d.next())
+    const std::optional<catalogue::Item> d = catalogue::readItem(itemKey, catalogue::ItemView::Line);
+    if (!d)
         return out;
     out.itemFound = true;
     CoverageItem &item = out.item;
     item.key = QString::number(itemKey);
-    item.name = textOf(d, "NAME1");
-    item.genericCode = textOf(d, "COD5");
-    item.condition = textOf(d, "ARTICL");
-    item.group = textOf(d, "GROHKA");
-    item.salePrice = insurerPrice ? insurerPrice : readAmount(textOf(d, "SALE1"));
-    item.secondPrice = readAmount(textOf(d, "SALE"));
-    item.k1 = textOf(d, "K");
-    item.k2 = textOf(d, "K2");
-    item.k3 = textOf(d, "K3");
-    item.supdru = readCounter(textOf(d, "SUPDRU"));
-    item.stodru = readCounter(textOf(d, "STODRU"));
-    out.sixDigitCode = textOf(d, "COD6");
+    item.name = d->name1;
+    item.genericCode = d->cod5;
+    item.condition = d->articl;
+    item.group = d->grohka;
+    item.salePrice = insurerPrice ? insurerPrice : d->sale1;
+    item.secondPrice = d->sale;
+    // The row edit reads the follow-up code where line entry reads its first mark.
+    item.k1 = d->k;
+    item.k2 = d->k2;
+    item.k3 = d->k3;
+    item.supdru = d->supdru.value_or(Quantity());
+    item.stodru = d->stodru.value_or(Quantity());
+    out.sixDigitCode = d->cod6;
 
     CoverageInput in;
     in.item = item;
@@ -304,24 +306,20 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
     }
     result.lineNumber = opened->lineNumber;
 
-    QSqlQuery d = db::exec(QStringLiteral("SELECT \"NAME1\", \"NAME3\", \"FORM\", \"DOZ\", \"ARTICL\", \"BARCOD9\" "
-                                          "FROM \"D\" WHERE \"COD1\" = ?"),
-                           {r.itemKey});
-    const bool found = d.next();
+    const std::optional<catalogue::Item> d = catalogue::readItem(r.itemKey, catalogue::ItemView::Line);
     const std::optional<Quantity> &quantity = r.quantity;
-    if (!found || !quantity || r.saleType.isEmpty() || !r.salePrice || !r.amounts.hasQuantity
+    if (!d || !quantity || r.saleType.isEmpty() || !r.salePrice || !r.amounts.hasQuantity
         || !r.amounts.registerEnabled) {
         result.outcome = RewriteOutcome::MissingValue;
         return result;
     }
-    const QString name1 = textOf(d, "NAME1");
-    const QString condition = textOf(d, "ARTICL");
+    const QString name1 = d->name1;
+    const QString condition = d->articl;
 
     const db::StockCounters counters = db::StockDocumentPosting().counters(r.itemKey);
     if (r.stockWarningOption && (!r.saleType.startsWith(ReturnPrefix) || r.similarDrugButton)) {
-        const QVariant stock = db::scalar(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"COD1\" = ?"), {r.itemKey});
         // An empty pharmacy stock does not warn.
-        if (!stock.isNull() && Quantity::fromVariant(stock).value_or(Quantity()) < *quantity) {
+        if (d->supdru && *d->supdru < *quantity) {
             result.outcome = RewriteOutcome::StockWarning;
             result.message = StockBecomesZero;
             return result;
@@ -338,13 +336,12 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
     put("COD1", r.itemKey);
     put("NAMBER", quantity->toSqlValue());
     put("NAME1", name1);
-    put("NAME3", textOf(d, "NAME3"));
-    put("FORM", textOf(d, "FORM"));
-    put("DOZ", textOf(d, "DOZ"));
+    put("NAME3", d->name3);
+    put("FORM", d->form);
+    put("DOZ", d->doz);
     if (r.handOffShown) {
-        const QString generic = db::scalar(QStringLiteral("SELECT \"COD5\" FROM \"D\" WHERE \"COD1\" = ?"), {r.itemKey}).toString();
         QString form1 = QStringLiteral(".");
-        if (r.handOff && !r.handOff->genericCode.isEmpty() && r.handOff->genericCode == generic)
+        if (r.handOff && !r.handOff->genericCode.isEmpty() && r.handOff->genericCode == d->cod5)
             form1 = (r.handOff->dosage.isEmpty() ? Zero : r.handOff->dosage).left(50);
         put("FORM1", form1);
     }
@@ -435,9 +432,8 @@ RowAmountsResult applyRowAmounts(const QString &operatorKey, int lineNumber, con
     }
     result.unitPrice = *unit;
 
-    const QString second = db::scalar(QStringLiteral("SELECT \"SALE\" FROM \"D\" WHERE \"COD1\" = ?"), {line->itemKey}).toString();
-    const Quantity secondPrice = readNumber(second).value_or(Quantity());
-    const Rials secondWhole = divideRounded(secondPrice.hundredths(), 100, Rounding::HalfEven).value_or(0);
+    const std::optional<catalogue::Item> item = catalogue::readItem(line->itemKey, catalogue::ItemView::Prices);
+    const Rials secondWhole = item ? item->sale.value_or(0) : 0;
     if (result.unitPrice >= secondWhole)
         result.priceDifference = 0;
     else
@@ -530,7 +526,8 @@ std::optional<int> lineColour(const QString &saleType, const QString &articl, co
 LineFacts lineFacts(const QString &operatorKey, qint64 itemKey)
 {
     LineFacts facts;
-    facts.genericCode = db::scalar(QStringLiteral("SELECT \"COD5\" FROM \"D\" WHERE \"COD1\" = ?"), {itemKey}).toString();
+    if (const auto item = catalogue::readItem(itemKey, catalogue::ItemView::Codes))
+        facts.genericCode = item->cod5;
     QSqlQuery q = db::exec(QStringLiteral("SELECT \"FORM1\", \"DOZ1\" FROM \"C\" WHERE \"OPRATO\" = ? AND \"COD1\" = ? "
                                           "ORDER BY \"PRIMAR\""),
                            {operatorKey, itemKey});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/column_builders.h"
 #include "db/schema.h"
+#include "db/stock_counters.h"
 #include "db/tables.h"
 
 namespace tarvan::db {
@@ -37,10 +38,9 @@ void declareHospitalTables(Schema &schema)
         text(QStringLiteral("P"), 300), text(QStringLiteral("NB")), text(QStringLiteral("TB")),
         text(QStringLiteral("SB")), text(QStringLiteral("NBKHSH"), 300), text(QStringLiteral("STAR"), 50),
     };
-    const QStringList counters{QStringLiteral("DR1"), QStringLiteral("DR2"), QStringLiteral("DR3"),
-                               QStringLiteral("DR4"), QStringLiteral("DR5"), QStringLiteral("DR6"),
-                               QStringLiteral("DR7"), QStringLiteral("SUPSTO"), QStringLiteral("SUPDRU"),
-                               QStringLiteral("STODRU"), QStringLiteral("DRTOTA"), QStringLiteral("SUPPLY")};
+    const QStringList counters = subPharmacyCounters()
+                                 + QStringList{QStringLiteral("SUPSTO"), pharmacyCounter(), QStringLiteral("STODRU"),
+                                               QStringLiteral("DRTOTA"), QStringLiteral("SUPPLY")};
     for (const QString &c : counters)
         t.columns << typed(c, ColumnType::Decimal2);
     for (const QString &c : counters)

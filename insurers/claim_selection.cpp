@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/claim_selection.h"
 
+#include "catalogue/item_reader.h"
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/schema.h"
@@ -151,7 +152,12 @@ QList<QVariantMap> savedLineRows(const QVariant &number)
 
 QString genericCodeOf(const QVariant &itemCode)
 {
-    return db::scalar(QStringLiteral("SELECT \"COD5\" FROM \"D\" WHERE \"COD1\" = ? LIMIT 1"), {itemCode}).toString();
+    // Saved lines may hold the code as a decimal ("125.00").
+    const std::optional<Quantity> code = Quantity::fromVariant(itemCode);
+    if (!code || code->hundredths() % 100 != 0)
+        return {};
+    const std::optional<catalogue::Item> item = catalogue::readItem(code->hundredths() / 100, catalogue::ItemView::Codes);
+    return item ? item->cod5 : QString();
 }
 
 } // namespace tarvan::insurers

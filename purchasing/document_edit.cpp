@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/document_edit.h"
 
+#include "catalogue/item_reader.h"
 #include "db/money.h"
 #include "db/schema.h"
 #include "db/tables.h"
@@ -85,7 +86,7 @@ void refreshSnapshots(const QString &operatorKey)
     for (const Row &row : rows) {
         QVariantList params;
         // An item no longer in the master has no counters: its snapshots stay empty.
-        if (!db::scalar(QStringLiteral("SELECT 1 FROM \"D\" WHERE \"COD1\" = ?"), {row.code}).isValid()) {
+        if (!catalogue::itemExists(row.code)) {
             for (int i = 0; i < counters.size() * 2; ++i)
                 params << QVariant();
         } else {

@@ -118,15 +118,6 @@ bool looksLikeBarcode(const QString &typed)
     return false;
 }
 
-bool hasRows(const Search &search)
-{
-    if (search.kind != Search::Kind::Query)
-        return false;
-    // Only the first row is needed; the grid runs the statement again for all of them.
-    QSqlQuery q = db::exec(search.sql + db::limitClause(1), search.params);
-    return q.next();
-}
-
 Search sevenBarcodeSearch(const QString &code, const QString &usable)
 {
     for (int column = 1; column <= kBarcodeColumns; ++column) {

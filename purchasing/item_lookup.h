@@ -66,7 +66,4 @@ BarcodeBoxResult barcodeBoxSearch(const QString &typed, const QString &usable);
 // begins with the current item's code, in use, by group and name.
 Search catalogueListFor(qint64 currentCode, const QString &usable);
 
-// Whether a statement returns at least one row.
-bool hasRows(const Search &search);
-
 } // namespace tarvan::purchasing

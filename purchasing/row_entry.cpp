@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/row_entry.h"
 
+#include "catalogue/item_reader.h"
 #include "catalogue/price_log.h"
 #include "db/money.h"
 #include "db/schema.h"
+#include "db/stock_counters.h"
 #include "db/tables.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -35,10 +37,7 @@ db::StockCounters countersAfter(const db::StockCounters &before, const QString &
         const QString column = db::counterColumn(*where);
         a.values[column] = a.value(column) + delta;
     }
-    const auto v = [&](const char *c) { return a.value(QString::fromLatin1(c)); };
-    a.values[QStringLiteral("SUPSTO")] = v("STO1") + v("STO2") + v("STO3");
-    a.values[QStringLiteral("STODRU")] = v("SUPSTO") + v("SUPDRU");
-    a.values[QStringLiteral("SUPPLY")] = v("STODRU") + v("DRTOTA");
+    db::recomputeStockTotals(a.values);
     return a;
 }
 
@@ -68,13 +67,12 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
         }
     }
 
-    QSqlQuery item = db::exec(QStringLiteral("SELECT \"SALE1\", \"ARTICL\" FROM \"D\" WHERE \"COD1\" = ?"), {row.code});
-    if (!item.next())
+    const std::optional<catalogue::Item> item = catalogue::readItem(row.code, catalogue::ItemView::Prices);
+    if (!item)
         throw db::DbError(QStringLiteral("item %1 missing").arg(row.code),
                           QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(row.code));
-    const QString itemSale1 = item.value(0).isNull() ? QString() : item.value(0).toString();
-    const bool nonInsured = isNonInsured(item.value(1).toString());
-    item.finish();
+    const QString itemSale1 = catalogue::shownNumber(item->sale1);
+    const bool nonInsured = isNonInsured(item->articl);
 
     result.salePrice = purchase && !nonInsured ? itemSale1 : row.salePrice;
     const db::StockCounters before = db::StockDocumentPosting().counters(row.code);
@@ -156,11 +154,10 @@ std::optional<QString> setItemPrice(qint64 code, ItemPrice which, const QString 
         return QStringLiteral("قيمت واردشده عدد صحيح نيست.");
     const bool approved = which == ItemPrice::Approved;
     db::Transaction tx;
-    QSqlQuery item = db::exec(QStringLiteral("SELECT \"NAME1\" FROM \"D\" WHERE \"COD1\" = ?"), {code});
-    if (!item.next())
+    const std::optional<catalogue::Item> item = catalogue::readItem(code, catalogue::ItemView::Prices);
+    if (!item)
         return QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(code);
-    const QString name1 = item.value(0).toString();
-    item.finish();
+    const QString name1 = item->name1;
     if (approved)
         db::exec(QStringLiteral("UPDATE \"D\" SET \"SALE1\" = ? WHERE \"COD1\" = ?"), {*price, code});
     else

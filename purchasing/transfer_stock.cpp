@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/transfer_stock.h"
 
+#include "db/stock_counters.h"
+
 namespace tarvan::purchasing {
 
 const QStringList &transferLocationNames()
@@ -30,14 +32,7 @@ std::optional<db::Location> transferLocation(const QString &name)
 
 StockSnapshot recomputeStockTotals(StockSnapshot s)
 {
-    const auto v = [&s](const char *c) { return s.value(QString::fromLatin1(c)); };
-    const Quantity stores = v("STO1") + v("STO2") + v("STO3");
-    const Quantity storesAndPharmacy = stores + v("SUPDRU");
-    const Quantity subPharmacies = v("DR1") + v("DR2") + v("DR3") + v("DR4") + v("DR5") + v("DR6") + v("DR7");
-    s.values.insert(QStringLiteral("SUPSTO"), stores);
-    s.values.insert(QStringLiteral("STODRU"), storesAndPharmacy);
-    s.values.insert(QStringLiteral("DRTOTA"), subPharmacies);
-    s.values.insert(QStringLiteral("SUPPLY"), storesAndPharmacy + subPharmacies);
+    db::recomputeStockTotals(s.values);
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/item_vocabulary.h"
 #include "db/schema.h"
+#include "db/stock_counters.h"
 #include "db/transaction.h"
 
 #include <QStringList>
@@ -17,14 +18,6 @@ namespace {
 QString col(const char *name)
 {
     return quoted(QString::fromLatin1(name));
-}
-
-QString sumOf(const QStringList &columns)
-{
-    QStringList terms;
-    for (const QString &c : columns)
-        terms << QStringLiteral("COALESCE(%1, 0)").arg(quoted(c));
-    return terms.isEmpty() ? QStringLiteral("0") : terms.join(QStringLiteral(" + "));
 }
 
 } // namespace
@@ -67,23 +60,19 @@ int zeroStock(ZeroingScope scope, ZeroingKind kind, const QString &operatorLabel
                  .arg(col("APRIN12"), col("OPRATO"), col("TARIKG"), col("NBE")),
              {operatorLabel, persianDate, clockText});
 
-    const QStringList subPharmacies = {QStringLiteral("DR1"), QStringLiteral("DR2"), QStringLiteral("DR3"),
-                                       QStringLiteral("DR4"), QStringLiteral("DR5"), QStringLiteral("DR6"),
-                                       QStringLiteral("DR7")};
-    // Counters kept by this zeroing; zeroed ones count as 0 in the totals.
-    QStringList kept = subPharmacies;
-    if (kind == ZeroingKind::StoresOnly)
-        kept << QStringLiteral("SUPDRU");
-    const bool pharmacyKept = kind == ZeroingKind::StoresOnly;
-
-    QStringList sets = {QStringLiteral("%1 = 0").arg(col("STO1")), QStringLiteral("%1 = 0").arg(col("STO2")),
-                        QStringLiteral("%1 = 0").arg(col("STO3")), QStringLiteral("%1 = 0").arg(col("SUPSTO"))};
-    if (!pharmacyKept)
-        sets << QStringLiteral("%1 = 0").arg(col("SUPDRU"));
-    sets << QStringLiteral("%1 = %2").arg(col("STODRU"),
-                                          pharmacyKept ? sumOf({QStringLiteral("SUPDRU")}) : QStringLiteral("0"));
-    sets << QStringLiteral("%1 = %2").arg(col("DRTOTA"), sumOf(subPharmacies));
-    sets << QStringLiteral("%1 = %2").arg(col("SUPPLY"), sumOf(kept));
+    // The stores are always zeroed, the pharmacy too unless only the stores are; the
+    // sub-pharmacies keep their stock. The totals follow from what is kept.
+    QStringList zeroed = db::storeCounters();
+    if (kind != ZeroingKind::StoresOnly)
+        zeroed << db::pharmacyCounter();
+    QStringList sets;
+    for (const QString &location : std::as_const(zeroed))
+        sets << QStringLiteral("%1 = 0").arg(quoted(location));
+    const auto kept = [&zeroed](const QString &location) {
+        return zeroed.contains(location) ? QString() : QStringLiteral("COALESCE(%1, 0)").arg(quoted(location));
+    };
+    for (const db::StockTotal &total : db::stockTotals())
+        sets << QStringLiteral("%1 = %2").arg(quoted(total.column), db::stockTotalSql(total, kept));
 
     QVariantList params;
     if (kind == ZeroingKind::Full && scope == ZeroingScope::All) {

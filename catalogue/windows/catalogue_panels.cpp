@@ -3,6 +3,7 @@
 
 #include "catalogue/dose_texts.h"
 #include "catalogue/item_card.h"
+#include "catalogue/item_reader.h"
 #include "catalogue/item_columns.h"
 #include "catalogue/panel_texts.h"
 #include "catalogue/side_panels.h"
@@ -275,7 +276,7 @@ void CataloguePanels::fillStockPanel()
 {
     QVariantMap item;
     try {
-        item = loadItem(m_window->currentCode());
+        item = readItemRow(m_window->currentCode());
     } catch (const db::DbError &e) {
         tellDbError(e);
         return;

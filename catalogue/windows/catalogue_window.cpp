@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/item_card.h"
+#include "catalogue/item_reader.h"
 #include "catalogue/item_columns.h"
 #include "catalogue/search_model.h"
 #include "catalogue/value_lists.h"
@@ -560,7 +561,7 @@ void TForm2::setEditMode(bool on)
 
 void TForm2::fillCard()
 {
-    const QVariantMap item = loadItem(currentCode());
+    const QVariantMap item = readItemRow(currentCode());
     for (const CardBox &b : cardBoxes(m_ui.get()))
         setBoxText(b.box, Quantity::displayTextOf(item.value(QLatin1String(b.column))));
     m_ui->Edit22->setText(item.value(QStringLiteral("COD2")).toString());

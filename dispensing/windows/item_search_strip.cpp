@@ -239,12 +239,22 @@ void ItemSearchStrip::showSearch(const catalogue::Search &search)
     try {
         m_list->show(search);
     } catch (const db::DbError &e) {
-        m_list->clear();
-        m_loading = false;
-        refreshFromCurrent();
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        listFailed(e);
         return;
     }
+    listShown();
+}
+
+void ItemSearchStrip::listFailed(const db::DbError &error)
+{
+    m_list->clear();
+    m_loading = false;
+    refreshFromCurrent();
+    Messages::tell(error.persianMessage(), Messages::Icon::Error);
+}
+
+void ItemSearchStrip::listShown()
+{
     layoutColumns();
     if (m_list->rowCount() > 0)
         m_grid->setCurrentIndex(m_list->index(0, m_list->record().indexOf(QStringLiteral("NAME1"))));
@@ -363,17 +373,26 @@ void ItemSearchStrip::runBrandNameSearch()
     if (text.isEmpty())
         return;
     setGroupFilter();
+    // Each reading's first page goes straight into the list, which then tells whether the
+    // reading found an item: no reading is read twice.
     BrandNameResult result;
+    m_loading = true;
     try {
-        result = brandNameSearch(boxes());
+        result = brandNameSearch(boxes(), [this](const catalogue::Search &search) {
+            m_list->show(search);
+            return m_list->rowCount() > 0;
+        });
     } catch (const db::DbError &e) {
-        closeList();
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        listFailed(e);
         return;
     }
+    if (result.reading == Reading::None) {
+        m_loading = false;
+        return;
+    }
+    listShown();
     if (result.barcode.size() >= 12)
         m_ui->Edit357->setText(result.barcode);
-    showSearch(result.search);
     if (result.found && !result.keepsGridHeight())
         setGridHeight(itemCurrent() ? kExpandedHeight : kStripHeight);
     if (itemCurrent() && longTextEnter)

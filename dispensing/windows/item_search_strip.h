@@ -2,6 +2,7 @@
 #pragma once
 // The item search strip of the dispensing window: the search boxes and the item list, the
 // barcode box, the exact-price boxes and the exchange quantity.
+#include "db/database.h"
 #include "dispensing/item_strip_list.h"
 #include "dispensing/item_strip_search.h"
 
@@ -78,6 +79,10 @@ private:
     void connectBoxes();
     void setGroupFilter();
     void refreshFromCurrent();
+    // After the list's query ran: the columns laid out and the first row made current; or,
+    // when it failed, the list emptied and the user told.
+    void listShown();
+    void listFailed(const db::DbError &error);
     void layoutColumns();
     void moveRow(int delta);
     void focusQuantity();

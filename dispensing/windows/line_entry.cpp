@@ -6,7 +6,7 @@
 #include "db/schema.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/hand_off.h"
-#include "dispensing/item_record.h"
+#include "dispensing/coverage_item.h"
 #include "dispensing/prescription_save.h"
 #include "dispensing/prescription_totals.h"
 #include "dispensing/working_lines.h"
@@ -158,28 +158,31 @@ void LineEntry::itemChanged(qint64 key)
 {
     m_decidedFor = -1;
     m_merged.reset();
-    ItemRecord item;
+    std::optional<catalogue::Item> found;
     try {
-        item = readItemRecord(key);
+        if (key > 0)
+            found = catalogue::readItem(key, catalogue::ItemView::Line);
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
     }
-    m_ui->DBEdit1->setText(item.cod1);
+    const catalogue::Item item = found.value_or(catalogue::Item{});
+    const QString code = found ? QString::number(item.cod1) : QString();
+    m_ui->DBEdit1->setText(code);
     m_ui->DBEdit2->setText(item.name1);
     m_ui->DBEdit3->setText(item.form);
     m_ui->DBEdit4->setText(item.doz);
-    m_ui->DBEdit64->setText(item.sale1);
+    m_ui->DBEdit64->setText(catalogue::shownNumber(item.sale1));
     m_ui->DBEdit13->setText(item.name3);
-    m_ui->DBEdit50->setText(item.group);
-    m_ui->DBEdit52->setText(item.condition);
-    m_ui->DBEdit254->setText(item.cod1);
-    m_ui->DBEdit266->setText(item.sale);
+    m_ui->DBEdit50->setText(item.grohka);
+    m_ui->DBEdit52->setText(item.articl);
+    m_ui->DBEdit254->setText(code);
+    m_ui->DBEdit266->setText(catalogue::shownNumber(item.sale));
     m_ui->DBEdit270->setText(item.cod5);
     m_ui->DBEdit327->setText(item.cod6);
-    m_ui->Edit314->setText(item.masraf);
+    m_ui->Edit314->setText(catalogue::shownNumber(item.masraf));
     m_ui->Edit72->setText(item.k1);
     m_ui->Edit74->setText(item.k2);
-    if (!item.found)
+    if (!found)
         return;
     try {
         fillCoverageStrip(m_window);
@@ -203,11 +206,11 @@ void LineEntry::MaskEdit3Enter()
     CoverageDecision d;
     bool typedPercentUnreadable = false;
     try {
-        const ItemRecord item = readItemRecord(key);
-        if (!item.found)
+        const std::optional<catalogue::Item> item = catalogue::readItem(key, catalogue::ItemView::Line);
+        if (!item)
             return;
         CoverageInput in;
-        in.item = coverageItemOf(item, m_ui->DBEdit52->text(), readAmount(m_ui->DBEdit64->text()));
+        in.item = coverageItemOf(*item, m_ui->DBEdit52->text(), readAmount(m_ui->DBEdit64->text()));
         // A free price changed for this line only is shown, not stored: the line takes it.
         in.item.secondPrice = readAmount(m_ui->DBEdit266->text());
         in.saleType = m_ui->Edit47->text();
@@ -217,7 +220,7 @@ void LineEntry::MaskEdit3Enter()
         in.priceEdited = m_ui->Edit334->text() == One;
         in.typedPercent = readNumberText(m_ui->Edit322->text());
         typedPercentUnreadable = !in.typedPercent.unreadable.isEmpty();
-        in.priceList = readPriceListRow(item.cod5);
+        in.priceList = readPriceListRow(item->cod5);
         in.exception = readCoverageException(key, in.saleType);
         in.plan = readPlanRow(in.saleType);
         in.insurerBasisPrice = readAmount(m_ui->Edit260->text());
@@ -363,21 +366,22 @@ void LineEntry::MaskEdit3Change()
     const QString saleType = m_ui->Edit47->text();
     if (!CapPlans.contains(saleType) || !m_ui->Edit218->text().isEmpty())
         return;
-    const ItemRecord item = [this] {
+    const QString sto3 = [this] {
         try {
-            return readItemRecord(m_window->currentItem());
+            if (const auto item = catalogue::readItem(m_window->currentItem(), catalogue::ItemView::Line))
+                return catalogue::shownNumber(item->sto3);
         } catch (const db::DbError &) {
-            return ItemRecord{};
         }
+        return QString();
     }();
     if (ArmedForcesPlans.contains(saleType))
-        m_ui->Edit314->setText(item.sto3);
+        m_ui->Edit314->setText(sto3);
     CapCheckInput in;
     in.saleType = saleType;
     in.insuredLimit = m_ui->Edit218->text();
     in.quantity = t;
-    in.masraf = ArmedForcesPlans.contains(saleType) ? item.sto3 : m_ui->Edit314->text();
-    in.sto3 = item.sto3;
+    in.masraf = ArmedForcesPlans.contains(saleType) ? sto3 : m_ui->Edit314->text();
+    in.sto3 = sto3;
     in.handOffShown = m_window->isOnScreen(m_ui->Panel73);
     in.rowEditShown = m_window->isOnScreen(m_ui->Panel61);
     if (const auto exceeded = checkPrescribingCap(in))
@@ -535,14 +539,15 @@ void LineEntry::askInsuredOrFree(const QString &condition)
 
 std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
 {
-    const ItemRecord item = readItemRecord(line.itemKey);
-    if (!item.found)
+    const std::optional<catalogue::Item> found = catalogue::readItem(line.itemKey, catalogue::ItemView::Line);
+    if (!found)
         return std::nullopt;
+    const catalogue::Item &item = *found;
     const QString saleType = m_ui->Edit47->text();
     // The excess line is the same item as the line before it, with its price box; a
     // follow-up item comes with its own price.
-    const std::optional<Rials> price = readAmount(line.excess ? m_ui->DBEdit64->text() : item.sale1);
-    const QString condition = line.excess ? NonInsured : item.condition;
+    const std::optional<Rials> price = line.excess ? readAmount(m_ui->DBEdit64->text()) : item.sale1;
+    const QString condition = line.excess ? NonInsured : item.articl;
 
     CoverageInput in;
     in.item = coverageItemOf(item, condition, price);

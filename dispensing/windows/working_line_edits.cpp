@@ -5,7 +5,7 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "dispensing/coverage_decision.h"
-#include "dispensing/item_record.h"
+#include "catalogue/item_reader.h"
 #include "dispensing/row_edits.h"
 #include "dispensing/sale_lookups.h"
 #include "dispensing/working_lines.h"
@@ -239,7 +239,8 @@ void WorkingLineEdits::connectControls()
         QString ceiling;
         if (code > 0) {
             try {
-                ceiling = readItemRecord(code).masraf;
+                if (const auto item = catalogue::readItem(code, catalogue::ItemView::Line))
+                    ceiling = catalogue::shownNumber(item->masraf);
             } catch (const std::exception &) {
             }
         }
@@ -254,7 +255,8 @@ bool WorkingLineEdits::eventFilter(QObject *watched, QEvent *event)
         const qint64 item = m_window->currentItem();
         if (item > 0) {
             try {
-                m_ui->Edit258->setText(readItemRecord(item).sale);
+                const auto found = catalogue::readItem(item, catalogue::ItemView::Prices);
+                m_ui->Edit258->setText(found ? catalogue::shownNumber(found->sale) : QString());
                 if (QWidget *second = m_ui->Edit258) {
                     second->show();
                     FocusWinControl(second);

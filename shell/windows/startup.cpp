@@ -2,6 +2,7 @@
 #include "shell/windows/startup.h"
 
 #include "db/database.h"
+#include "db/planner_statistics.h"
 #include "db/schema.h"
 #include "db/signin_lock.h"
 #include "shell/messages.h"
@@ -100,6 +101,7 @@ bool startProgram()
         splash->showStatus(db::Database::openingText(settings));
         db::Database::open(settings);
         db::Schema::instance().apply();
+        db::refreshPlannerStatistics();
     } catch (const db::DbError &e) {
         splash->hide();
         splash.reset();
@@ -147,6 +149,7 @@ void finishProgram()
     } catch (const db::DbError &) {
         // The connection is closing anyway; the server frees the lock with it.
     }
+    db::optimizePlannerStatistics();
     db::Database::close();
 }
 

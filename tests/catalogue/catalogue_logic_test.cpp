@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/catalogue_texts.h"
 #include "catalogue/item_card.h"
+#include "catalogue/item_reader.h"
 #include "catalogue/item_entry.h"
 #include "catalogue/item_search.h"
 #include "catalogue/value_lists.h"
@@ -171,7 +172,7 @@ private slots:
         const EntryResult r = registerNewItem(item);
         QCOMPARE(r.status, EntryResult::Status::Saved);
         QVERIFY(r.code > before);
-        const QVariantMap row = loadItem(r.code);
+        const QVariantMap row = readItemRow(r.code);
         QCOMPARE(row.value(QStringLiteral("BARCOD1")).toString(), QStringLiteral("1234567890123456"));
         QCOMPARE(Quantity::fromVariant(row.value(QStringLiteral("MINTOT")))->toDisplayString(), QStringLiteral("9"));
         QCOMPARE(Quantity::fromVariant(row.value(QStringLiteral("MINDUR")))->toDisplayString(), QStringLiteral("1"));
@@ -268,7 +269,7 @@ private slots:
         SaveResult r = saveItem(save);
         QVERIFY(r.saved);
         QCOMPARE(r.priceRows, 1);
-        QVariantMap row = loadItem(code);
+        QVariantMap row = readItemRow(code);
         QCOMPARE(row.value(QStringLiteral("SALE1")).toLongLong(), 12500);
         QCOMPARE(row.value(QStringLiteral("BARCOD1")).toString(), QStringLiteral("1234567890123456"));
         QCOMPARE(row.value(QStringLiteral("COD2")).toString(), QStringLiteral("K-7"));
@@ -298,7 +299,7 @@ private slots:
         r = saveItem(save);
         QVERIFY(!r.saved);
         QCOMPARE(r.badColumn, QStringLiteral("MINTOT"));
-        QCOMPARE(loadItem(code).value(QStringLiteral("SALE1")).toLongLong(), 13000);
+        QCOMPARE(readItemRow(code).value(QStringLiteral("SALE1")).toLongLong(), 13000);
         QCOMPARE(count(logCount), 3);
     }
 
@@ -310,7 +311,7 @@ private slots:
         db::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"APRIN2\" BEGIN SELECT RAISE(ABORT, 'no'); END"));
         QVERIFY_THROWS_EXCEPTION(db::DbError,
                                  saveItem(CardSave{code, {{QStringLiteral("SALE1"), QStringLiteral("200")}}, {}}));
-        QCOMPARE(loadItem(code).value(QStringLiteral("SALE1")).toLongLong(), 100);
+        QCOMPARE(readItemRow(code).value(QStringLiteral("SALE1")).toLongLong(), 100);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM \"APRIN2\"")), 0);
     }
 
@@ -332,9 +333,9 @@ private slots:
         QCOMPARE(c.message, texts::deleteHasDocuments());
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM \"D\"")), 3);
         setOutOfUse(stocked);
-        QCOMPARE(loadItem(stocked).value(QStringLiteral("USABLE")).toString(), texts::outOfUse());
+        QCOMPARE(readItemRow(stocked).value(QStringLiteral("USABLE")).toString(), texts::outOfUse());
         QVERIFY(deleteItem(free).allowed);
-        QVERIFY(loadItem(free).isEmpty());
+        QVERIFY(readItemRow(free).isEmpty());
     }
 };
 

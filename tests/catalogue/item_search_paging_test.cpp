@@ -2,12 +2,18 @@
 #include "catalogue/item_search.h"
 #include "catalogue/item_search_model.h"
 #include "db/database.h"
+#include "db/planner_statistics.h"
 #include "db/transaction.h"
 #include "db_fixture.h"
 #include "dispensing/item_strip_search.h"
 #include "test_registry.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
+
+#include <functional>
 
 using namespace tarvan;
 using namespace tarvan::catalogue;
@@ -55,6 +61,28 @@ QString withValues(QString sql, const QVariantList &params)
         from = at + literal.size();
     }
     return sql;
+}
+
+// How many rows of D the statement reads on PostgreSQL: every scan of the table, each row
+// it returned or passed over, times its loops.
+qint64 rowsReadOnPostgres(const Search &search)
+{
+    QSqlQuery q = db::exec(QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON) ") + withValues(search.sql, search.params));
+    q.next();
+    const QJsonArray top = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).array();
+    qint64 read = 0;
+    const std::function<void(const QJsonObject &)> walk = [&](const QJsonObject &node) {
+        if (node.value(QLatin1String("Relation Name")).toString() == QLatin1String("D")) {
+            const qint64 rows = node.value(QLatin1String("Actual Rows")).toInteger()
+                                + node.value(QLatin1String("Rows Removed by Filter")).toInteger()
+                                + node.value(QLatin1String("Rows Removed by Index Recheck")).toInteger();
+            read += rows * node.value(QLatin1String("Actual Loops")).toInteger(1);
+        }
+        for (const QJsonValue &child : node.value(QLatin1String("Plans")).toArray())
+            walk(child.toObject());
+    };
+    walk(top.first().toObject().value(QLatin1String("Plan")).toObject());
+    return read;
 }
 
 QString plan(const Search &search)
@@ -152,54 +180,145 @@ private slots:
         }
     }
 
-    // Prefix searches on names and codes, the item-code prefix and the barcode look-up
-    // read through an index on both engines, on an item master big enough for the plan
-    // to matter.
-    void searchesUseIndexes_data() { test::addEngineRows(); }
-    void searchesUseIndexes()
+    // On an item master big enough for the plan to matter, with the statistics the program
+    // gathers itself: every prefix search reads through an index, and where the order is the
+    // typed column's (a name in the catalogue, group and name in the strip) the first page
+    // comes straight out of the index in order. On PostgreSQL the rows the first page reads
+    // are counted: no more than it shows and the one that tells whether more follow, plus,
+    // in the strip, one probe per group and the first row of the next group.
+    void firstPagesReadWhatTheyShow_data() { test::addEngineRows(); }
+    void firstPagesReadWhatTheyShow()
     {
         DbFixture fixture(test::engineFromData());
         QList<qint64> itemCodes;
         for (qint64 c = 1; c <= 3000; ++c)
             itemCodes << c;
         insertItems(itemCodes, false);
-        db::exec(db::Database::dialect() == db::Dialect::PostgreSQL ? QStringLiteral("ANALYZE \"D\"")
-                                                                    : QStringLiteral("ANALYZE"));
         const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
+        if (postgres)
+            db::exec(QStringLiteral("ANALYZE \"D\"")); // the server's own autovacuum does this
+        else {
+            QVERIFY(db::refreshPlannerStatistics());
+            // Gathered once; again only when the items have grown.
+            QVERIFY(!db::refreshPlannerStatistics());
+        }
+        constexpr int Groups = 2;
 
-        SearchBoxes name;
-        name.name1 = QStringLiteral("Item 299");
+        const auto name = [](const char *typed) {
+            SearchBoxes b;
+            b.name1 = QString::fromLatin1(typed);
+            return combinedSearch(b);
+        };
+        const auto strip = [](const char *typed) {
+            dispensing::StripBoxes b;
+            b.name1 = QString::fromLatin1(typed);
+            b.usable = QStringLiteral("-");
+            return dispensing::fullStripSearch(b);
+        };
         SearchBoxes generic;
         generic.name2 = QStringLiteral("GEN299");
         SearchBoxes code;
         code.cod1 = QStringLiteral("2999");
-        dispensing::StripBoxes strip;
-        strip.name1 = QStringLiteral("iTEM 61");
-        const QList<std::pair<const char *, Search>> searches{
-            {"name", combinedSearch(name)},
-            {"generic name", combinedSearch(generic)},
-            {"item code", combinedSearch(code)},
-            {"strip name", dispensing::fullStripSearch(strip)},
+        struct Case {
+            const char *what;
+            Search search;
+            int groups; // -1: the order is not the typed column's
         };
-        for (const auto &[what, search] : searches) {
-            const QString p = plan(search);
+        const QList<Case> cases{
+            {"one letter", name("i"), 0},
+            {"name in the middle of the alphabet", name("Item 2"), 0},
+            {"name with few matches", name("Item 299"), 0},
+            {"strip one letter", strip("I"), Groups},
+            {"strip name in the middle", strip("iTEM 2"), Groups},
+            {"strip name with few matches", strip("iTEM 61"), Groups},
+            {"generic name", combinedSearch(generic), -1},
+            {"item code", combinedSearch(code), -1},
+        };
+        for (const Case &c : cases) {
+            const Search page = pageOf(c.search, 0, 100);
+            const QString p = plan(page);
+            const QString where = QStringLiteral("%1:\n%2").arg(QLatin1String(c.what), p);
             if (postgres)
-                QVERIFY2(!p.contains(QLatin1String("Seq Scan")) && p.contains(QLatin1String("Index")),
-                         qPrintable(QStringLiteral("%1:\n%2").arg(QLatin1String(what), p)));
+                QVERIFY2(!p.contains(QLatin1String("Seq Scan")) && p.contains(QLatin1String("Index")), qPrintable(where));
             else
-                QVERIFY2(p.contains(QLatin1String("SEARCH")) && !p.contains(QLatin1String("SCAN D")),
-                         qPrintable(QStringLiteral("%1:\n%2").arg(QLatin1String(what), p)));
+                QVERIFY2(p.contains(QLatin1String("SEARCH")) && !p.contains(QLatin1String("SCAN D")), qPrintable(where));
+            if (c.groups < 0)
+                continue;
+            const int shown = int(readPage(c.search, 0, 100).rows.size());
+            QVERIFY2(shown > 0, c.what);
+            if (postgres) {
+                const qint64 read = rowsReadOnPostgres(page);
+                QVERIFY2(read <= shown + 1 + 2 * c.groups + 1,
+                         qPrintable(QStringLiteral("%1 reads %2 rows to show %3\n%4").arg(QLatin1String(c.what)).arg(read).arg(shown).arg(p)));
+            } else {
+                QVERIFY2(!p.contains(QLatin1String("TEMP B-TREE")), qPrintable(where));
+            }
         }
 
         // The barcode look-up: every column through its own index, hit or miss.
         const QString inUse = QStringLiteral("-");
-        for (const Search &lookUp : {barcodeSearch(QStringLiteral("C2999")), barcodeSearch(QStringLiteral("none"), &inUse)}) {
+        for (const Search &lookUp : {barcodeSearch(QStringLiteral("C2999")), barcodeSearch(QStringLiteral("none"), &inUse),
+                                     barcodeSearch(QStringLiteral("C2999"), &inUse, ItemView::Line)}) {
             const QString p = plan(lookUp);
             if (postgres)
                 QVERIFY2(!p.contains(QLatin1String("Seq Scan")), qPrintable(p));
             else
                 QVERIFY2(!p.contains(QLatin1String("SCAN D")), qPrintable(p));
         }
+    }
+
+    // A typed prefix matches the names that start with it, literally ("_" and "%" are no
+    // wildcards) and without case, and the lists come in one order on both engines: by the
+    // characters' code points, case aside.
+    void prefixesAndOrder_data() { test::addEngineRows(); }
+    void prefixesAndOrder()
+    {
+        DbFixture fixture(test::engineFromData());
+        const QStringList names{QStringLiteral("b"),   QStringLiteral("A_B2"), QStringLiteral("a_b"), QStringLiteral("axb"),
+                                QStringLiteral("a%c"), QStringLiteral("آبي"),  QStringLiteral("آب"),  QStringLiteral("پ"),
+                                QStringLiteral("ب"),   QStringLiteral("Ab"),   QStringLiteral("-x")};
+        {
+            db::Transaction tx;
+            for (const QString &n : names)
+                db::exec(QStringLiteral("INSERT INTO \"D\" (\"NAME1\") VALUES (?)"), {n});
+            tx.commit();
+        }
+        const auto found = [](const Search &search) {
+            QStringList out;
+            for (const QVariantMap &row : rows(search))
+                out << row.value(QStringLiteral("NAME1")).toString();
+            return out;
+        };
+        const struct {
+            const char16_t *typed;
+            QStringList expected;
+        } cases[] = {
+            {u"", {}},
+            {u"a_", {QStringLiteral("a_b"), QStringLiteral("A_B2")}},
+            {u"A_b", {QStringLiteral("a_b"), QStringLiteral("A_B2")}},
+            {u"a%", {QStringLiteral("a%c")}},
+            {u"ab", {QStringLiteral("Ab")}},
+            {u"آب", {QStringLiteral("آب"), QStringLiteral("آبي")}},
+            {u"ی", {}},
+        };
+        for (const auto &c : cases) {
+            if (QString::fromUtf16(c.typed).isEmpty())
+                continue;
+            SearchBoxes b;
+            b.name1 = QString::fromUtf16(c.typed);
+            QCOMPARE(found(combinedSearch(b)), c.expected);
+            dispensing::StripBoxes s;
+            s.name1 = b.name1;
+            QCOMPARE(found(dispensing::fullStripSearch(s)), c.expected);
+        }
+        // Case aside, then code point by code point: "-" before letters, Latin before Persian,
+        // and پ (U+067E) after ب (U+0628), as SQLite's own comparison orders them.
+        SearchBoxes everything;
+        everything.usable = QStringLiteral("-");
+        QCOMPARE(found(combinedSearch(everything)),
+                 (QStringList{QStringLiteral("-x"), QStringLiteral("a%c"), QStringLiteral("a_b"), QStringLiteral("A_B2"),
+                              QStringLiteral("Ab"), QStringLiteral("axb"), QStringLiteral("b"), QStringLiteral("آب"),
+                              QStringLiteral("آبي"), QStringLiteral("ب"), QStringLiteral("پ")}));
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
+#include "db/statement_cache.h"
 #include "data_fixture.h"
 #include "db_fixture.h"
 #include "dispensing/sale_type.h"
@@ -216,6 +217,32 @@ private slots:
         QCOMPARE(listed(w.get()), QList<qint64>{});
         QTest::keyPress(ctl<QLineEdit>(w, "Edit2"), Qt::Key_Shift);
         QCOMPARE(listed(w.get()), (QList<qint64>{31, 30}));
+    }
+
+    // Each reading the brand-name search tries reads its first page once, straight into the
+    // list: a text that no reading finds costs one statement per reading tried, nothing more.
+    void brandNameReadsEachPageOnce_data() { test::addEngineRows(); }
+    void brandNameReadsEachPageOnce()
+    {
+        DbFixture fixture(test::engineFromData());
+        seedItems();
+        auto w = openWindow(true);
+        ItemSearchStrip *strip = w->part<ItemSearchStrip>();
+        QLineEdit *box = ctl<QLineEdit>(w, "Edit2");
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("asp"));
+        QTRY_VERIFY(!strip->brandNameSearchPending());
+        QCOMPARE(listed(w.get()), (QList<qint64>{12, 120}));
+
+        box->clear();
+        QTRY_VERIFY(!strip->brandNameSearchPending());
+        const quint64 before = db::statementsRun();
+        // Trade name, optional code and generic name; no initial-and-price, no barcode.
+        QTest::keyClicks(box, QStringLiteral("qqq"));
+        QTRY_VERIFY(!strip->brandNameSearchPending());
+        QCOMPARE(db::statementsRun() - before, quint64(3));
+        QCOMPARE(listed(w.get()), QList<qint64>{});
+        QCOMPARE(w->currentItem(), qint64(0));
     }
 
     void currentItemFillsTheStrip_data() { test::addEngineRows(); }
