@@ -67,8 +67,8 @@ void ScanToRegisteredLine(benchmark::State &state)
         in.item.key = row.value(QStringLiteral("COD1")).toString();
         in.item.name = row.value(QStringLiteral("NAME1")).toString();
         in.item.condition = row.value(QStringLiteral("ARTICL")).toString();
-        in.item.salePrice = readAmount(row.value(QStringLiteral("SALE1")).toString());
-        in.item.secondPrice = readAmount(row.value(QStringLiteral("SALE")).toString());
+        in.item.salePrice = parseAmount(row.value(QStringLiteral("SALE1")).toString());
+        in.item.secondPrice = parseAmount(row.value(QStringLiteral("SALE")).toString());
         in.saleType = plan;
         in.plan = PlanRow{Quantity::fromUnits(90), Quantity::fromUnits(10), {}};
         const CoverageDecision decision = decideCoverage(in);

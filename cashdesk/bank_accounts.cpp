@@ -5,8 +5,8 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -58,9 +58,9 @@ BankRow rowFrom(const QSqlQuery &q)
     r.key = q.value(0).toLongLong();
     r.dueDate = q.value(1).toString();
     r.bank = q.value(2).toString();
-    r.balance = q.value(3).toLongLong();
-    r.withdrawn = q.value(4).toLongLong();
-    r.deposited = q.value(5).toLongLong();
+    r.balance = storedRialsOrZero(q.value(3));
+    r.withdrawn = storedRialsOrZero(q.value(4));
+    r.deposited = storedRialsOrZero(q.value(5));
     r.reference = q.value(6).toString();
     r.number = q.value(7).toString();
     r.counterparty = q.value(8).toString();
@@ -83,16 +83,7 @@ void lockBank(const QString &bankName)
 
 Rials balanceOf(const QString &bankName)
 {
-    return db::scalar(BalanceSql, {bankName}).toLongLong();
-}
-
-std::optional<qint64> amountOf(const QString &typed)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,15}$"));
-    const QString text = foldDigits(typed).trimmed();
-    if (!digits.match(text).hasMatch())
-        return std::nullopt;
-    return text.toLongLong();
+    return storedRialsOrZero(db::scalar(BalanceSql, {bankName}));
 }
 
 QVariant chequeOrNull(qint64 key)
@@ -129,7 +120,7 @@ BankOutcome cashCheque(qint64 chequeKey, const QString &bankName, const QString 
 {
     if (foldDigits(amountText).trimmed().isEmpty())
         return {BankOutcome::NothingWritten, {}, 0};
-    const std::optional<qint64> amount = amountOf(amountText);
+    const std::optional<Rials> amount = parseTypedRials(amountText, Separators::Refused, Sign::NotNegative);
     if (!amount)
         return {BankOutcome::Refused, bank::BadAmount, 0};
     db::Transaction tx;
@@ -164,7 +155,7 @@ BankOutcome postFreeOperation(const FreeOperation &op)
     const QString date = foldDigits(op.date).trimmed();
     if (foldDigits(op.amount).trimmed().isEmpty() || date.isEmpty())
         return {BankOutcome::NothingWritten, {}, 0};
-    const std::optional<qint64> amount = amountOf(op.amount);
+    const std::optional<Rials> amount = parseTypedRials(op.amount, Separators::Refused, Sign::NotNegative);
     if (!amount)
         return {BankOutcome::Refused, bank::BadAmount, 0};
     db::Transaction tx;
@@ -172,8 +163,8 @@ BankOutcome postFreeOperation(const FreeOperation &op)
     BankRow r;
     r.dueDate = date;
     r.bank = op.bankName;
-    r.withdrawn = op.deposit ? 0 : *amount;
-    r.deposited = op.deposit ? *amount : 0;
+    r.withdrawn = op.deposit ? Rials() : *amount;
+    r.deposited = op.deposit ? *amount : Rials();
     r.balance = balanceOf(op.bankName) + (op.deposit ? *amount : -*amount);
     r.counterparty = foldInput(op.name);
     r.remarks = foldInput(op.remarks);
@@ -196,8 +187,8 @@ BankOutcome reverseBankRow(qint64 rowKey, bool linkedMode)
     if (!q.next())
         return {BankOutcome::NothingWritten, {}, 0};
     r = rowFrom(q);
-    const bool withdrawal = r.deposited == 0 && r.withdrawn != 0;
-    const bool deposit = r.withdrawn == 0 && r.deposited != 0;
+    const bool withdrawal = r.deposited.isZero() && !r.withdrawn.isZero();
+    const bool deposit = r.withdrawn.isZero() && !r.deposited.isZero();
     if (!(withdrawal || (deposit && !linkedMode)))
         return {BankOutcome::NothingWritten, {}, 0};
     if (r.reversed)

@@ -27,9 +27,9 @@ struct BankRow {
     qint64 key = 0;        // PRIMAR
     QString dueDate;       // TARCHK
     QString bank;          // BANK
-    Rials balance = 0;     // MANDH
-    Rials withdrawn = 0;   // BARDST
-    Rials deposited = 0;   // VAREZ
+    Rials balance;     // MANDH
+    Rials withdrawn;   // BARDST
+    Rials deposited;   // VAREZ
     QString reference;     // NUMFAM
     QString number;        // SHOMAR
     QString counterparty;  // NUMEFR

@@ -6,8 +6,8 @@
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
-#include <QRegularExpression>
 
 namespace tarvan::cashdesk::cashledger {
 
@@ -34,16 +34,6 @@ const QString UpdateTitleSql = QStringLiteral(
     "WHERE \"PRIMAR\" = ?");
 const QString DeleteTitleSql = QStringLiteral("DELETE FROM \"cashdesk_SANDOG1\" WHERE \"PRIMAR\" = ?");
 
-// A whole number as typed, Persian digits allowed; nothing for anything else.
-std::optional<qint64> wholeNumber(const QString &typed)
-{
-    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,18}$"));
-    const QString text = foldDigits(typed).trimmed();
-    if (!whole.match(text).hasMatch())
-        return std::nullopt;
-    return text.toLongLong();
-}
-
 QVariant orNull(const QString &box)
 {
     return box.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(box);
@@ -51,12 +41,7 @@ QVariant orNull(const QString &box)
 
 QVariant numberOrNull(const QString &box)
 {
-    return box.isEmpty() ? QVariant(QMetaType::fromType<qint64>()) : QVariant(*wholeNumber(box));
-}
-
-std::optional<qint64> optionalNumber(const QVariant &v)
-{
-    return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong());
+    return box.isEmpty() ? QVariant(QMetaType::fromType<qint64>()) : QVariant(*parseWholeNumber(box));
 }
 
 QList<LedgerEntry> entriesOf(QSqlQuery q)
@@ -66,13 +51,13 @@ QList<LedgerEntry> entriesOf(QSqlQuery q)
         LedgerEntry e;
         e.key = q.value(0).toLongLong();
         e.date = q.value(1).toString();
-        e.received = optionalNumber(q.value(2));
-        e.paid = optionalNumber(q.value(3));
+        e.received = storedWholeNumber(q.value(2));
+        e.paid = storedWholeNumber(q.value(3));
         e.title = q.value(4).toString();
         e.group1 = q.value(5).toString();
         e.group2 = q.value(6).toString();
         e.group3 = q.value(7).toString();
-        e.code = optionalNumber(q.value(8));
+        e.code = storedWholeNumber(q.value(8));
         e.notes = q.value(9).toString();
         entries << e;
     }
@@ -140,10 +125,10 @@ LedgerRefusal checkEntry(const LedgerEntryBoxes &b)
         return LedgerRefusal::NoTitle;
     if (b.code.isEmpty())
         return LedgerRefusal::NoCode;
-    if (!wholeNumber(b.code))
+    if (!parseWholeNumber(b.code))
         return LedgerRefusal::CodeNotWhole;
     for (const QString &amount : {b.paid, b.received})
-        if (!amount.isEmpty() && !wholeNumber(amount))
+        if (!amount.isEmpty() && !parseWholeNumber(amount))
             return LedgerRefusal::AmountNotWhole;
     return LedgerRefusal::None;
 }
@@ -205,8 +190,8 @@ LedgerTotals ledgerTotals(const LedgerSearch &search)
                            c.values);
     LedgerTotals t;
     if (q.next()) {
-        t.received = optionalNumber(q.value(0));
-        t.paid = optionalNumber(q.value(1));
+        t.received = storedWholeNumber(q.value(0));
+        t.paid = storedWholeNumber(q.value(1));
     }
     return t;
 }
@@ -229,7 +214,7 @@ QList<LedgerTitle> ledgerTitles()
 bool saveTitle(const LedgerTitle &t)
 {
     const QString code = foldDigits(t.code).trimmed();
-    if (!code.isEmpty() && !wholeNumber(code))
+    if (!code.isEmpty() && !parseWholeNumber(code))
         return false;
     QVariantList values{orNull(foldInput(t.title)), orNull(foldInput(t.group1)), orNull(foldInput(t.group2)),
                         orNull(foldInput(t.group3)), orNull(code)};

@@ -4,6 +4,7 @@
 #include "cashdesk/cheque_words.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 #include <QRegularExpression>
 
@@ -53,8 +54,8 @@ Cheque chequeFrom(const QSqlQuery &q)
     c.kind = q.value(5).toString();
     c.date = q.value(6).toString();
     c.time = q.value(7).toString();
-    c.amount = q.value(8).toLongLong();
-    c.cash = q.value(9).toLongLong();
+    c.amount = storedRialsOrZero(q.value(8));
+    c.cash = storedRialsOrZero(q.value(9));
     c.dueDate = q.value(10).toString();
     c.state = q.value(11).toString();
     c.bank = q.value(12).toString();

@@ -20,8 +20,8 @@ struct Cheque {
     QString kind;          // NOEFAC
     QString date;          // TARIKH
     QString time;          // SAAT
-    Rials amount = 0;      // CHKI
-    Rials cash = 0;        // NAGHDI
+    Rials amount;      // CHKI
+    Rials cash;        // NAGHDI
     QString dueDate;       // TARCHK
     QString state;         // PASS
     QString bank;          // BANK

@@ -4,8 +4,8 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
-#include <QRegularExpression>
 
 namespace tarvan::cashdesk {
 
@@ -45,19 +45,6 @@ const QString UnpayCreditSql = QStringLiteral(
 const QString RemarksSql = QStringLiteral("UPDATE \"HESSA1\" SET \"TOZCHK\" = ? WHERE \"PRIMAR\" = ?");
 const QString PartInvoiceSql = QStringLiteral("SELECT \"PRIMA1\" FROM \"HESSA1\" WHERE \"PRIMAR\" = ?");
 
-// An amount box: empty is 0; otherwise up to fifteen digits (Persian ones folded), so that
-// no sum of parts leaves 64 bits.
-std::optional<qint64> amountOf(const QString &typed)
-{
-    const QString text = foldDigits(typed).trimmed();
-    if (text.isEmpty())
-        return 0;
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,15}$"));
-    if (!digits.match(text).hasMatch())
-        return std::nullopt;
-    return text.toLongLong();
-}
-
 // The kinds whose payments go to the debit side (their amount stands on the credit side).
 bool paysDebit(const QString &kind)
 {
@@ -68,11 +55,12 @@ bool paysDebit(const QString &kind)
 
 LedgerOutcome registerPayment(const NewPayment &p)
 {
-    const std::optional<qint64> cash = amountOf(p.cash);
-    const std::optional<qint64> cheque = amountOf(p.cheque);
+    // An empty amount box is 0.
+    const std::optional<Rials> cash = parseOptionalRials(p.cash, Separators::Refused, Sign::NotNegative).orZero();
+    const std::optional<Rials> cheque = parseOptionalRials(p.cheque, Separators::Refused, Sign::NotNegative).orZero();
     if (!cash || !cheque)
         return {LedgerOutcome::Refused, ledger::BadPayment, 0};
-    if (*cash == 0 && *cheque == 0)
+    if (cash->isZero() && cheque->isZero())
         return {LedgerOutcome::Refused, ledger::EmptyPayment, 0};
     QString due = foldDigits(p.dueDate).trimmed();
     if (due.isEmpty())
@@ -88,8 +76,9 @@ LedgerOutcome registerPayment(const NewPayment &p)
     const qint64 key = db::insertReturningKey(
         InsertPartSql, QStringLiteral("PRIMAR"),
         {p.invoiceKey, invoice.value(0), invoice.value(1), invoice.value(2), invoice.value(3), invoice.value(4),
-         invoice.value(5), *cash, *cheque, due, foldInput(p.remarks)});
-    db::exec(paysDebit(kind) ? PayDebitSql : PayCreditSql, {*cash + *cheque, ledger::Settled, p.invoiceKey});
+         invoice.value(5), cash->toSqlValue(), cheque->toSqlValue(), due, foldInput(p.remarks)});
+    db::exec(paysDebit(kind) ? PayDebitSql : PayCreditSql,
+             {(*cash + *cheque).toSqlValue(), ledger::Settled, p.invoiceKey});
     tx.commit();
     return {LedgerOutcome::Done, {}, key};
 }

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "purchasing/suppliers.h"
 
 #include <QRegularExpression>
@@ -71,13 +72,6 @@ const QString SuppliersContainingSql = QStringLiteral(
 // and no statement exceeds the engines' limits on bound values.
 constexpr int StampGroup = 500;
 
-std::optional<qint64> optionalNumber(const QVariant &v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    return v.toLongLong();
-}
-
 LedgerRow rowFrom(const QSqlQuery &q)
 {
     LedgerRow r;
@@ -85,12 +79,12 @@ LedgerRow rowFrom(const QSqlQuery &q)
     r.kind = q.value(1).toString();
     r.counterparty = q.value(2).toString();
     r.reference = q.value(3).toString();
-    r.number = optionalNumber(q.value(4));
+    r.number = storedWholeNumber(q.value(4));
     r.time = q.value(5).toString();
     r.date = q.value(6).toString();
-    r.amount = optionalNumber(q.value(7));
-    r.debit = optionalNumber(q.value(8));
-    r.credit = optionalNumber(q.value(9));
+    r.amount = storedRials(q.value(7));
+    r.debit = storedRials(q.value(8));
+    r.credit = storedRials(q.value(9));
     r.state = q.value(10).toString();
     if (!q.value(11).isNull())
         r.edits = q.value(11).toInt();
@@ -124,24 +118,12 @@ QVariant optionalValue(const std::optional<qint64> &v)
     return v ? QVariant(*v) : QVariant(QMetaType::fromType<qint64>());
 }
 
-// A whole number as typed in a numeric box (Persian digits allowed), or nothing; `given`
-// tells whether anything was typed at all.
-std::optional<qint64> wholeNumber(const QString &typed, bool *given)
-{
-    const QString text = foldDigits(typed).trimmed();
-    *given = !text.isEmpty();
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
-    if (!digits.match(text).hasMatch())
-        return std::nullopt;
-    return text.toLongLong();
-}
-
 // Checks the number and the date shared by registration and edit; empty when both are good.
 QString numberAndDateProblem(const QString &number, const QString &date, std::optional<qint64> *parsedNumber)
 {
-    bool given = false;
-    *parsedNumber = wholeNumber(number, &given);
-    if (given && !*parsedNumber)
+    const OptionalTyped<qint64> typed = parseOptionalWholeNumber(number, Sign::NotNegative);
+    *parsedNumber = typed.value;
+    if (typed.refused())
         return ledger::BadNumber;
     if (!isLedgerDate(foldDigits(date).trimmed()))
         return ledger::BadDate;
@@ -150,7 +132,7 @@ QString numberAndDateProblem(const QString &number, const QString &date, std::op
 
 QVariantMap reportRow(const LedgerRow &r, int position)
 {
-    const auto num = [](const std::optional<qint64> &v) { return v ? QVariant(*v) : QVariant(QString()); };
+    const auto num = [](const auto &v) { return v ? QVariant(*v) : QVariant(QString()); };
     return {{QStringLiteral("RADIF"), position},
             {QStringLiteral("NOEFAC"), r.kind},
             {QStringLiteral("NUMEFR"), r.counterparty},
@@ -224,8 +206,8 @@ QList<PaymentPart> paymentPartsOf(qint64 invoiceKey)
     while (q.next()) {
         PaymentPart p;
         p.key = q.value(0).toLongLong();
-        p.cash = q.value(1).toLongLong();
-        p.cheque = q.value(2).toLongLong();
+        p.cash = storedRialsOrZero(q.value(1));
+        p.cheque = storedRialsOrZero(q.value(2));
         p.chequeDate = q.value(3).toString();
         p.chequeState = q.value(4).toString();
         p.bank = q.value(5).toString();
@@ -245,8 +227,7 @@ LedgerOutcome registerInvoice(const NewInvoice &in, const QString &clock)
     if (!ledger::kinds().contains(kind) || counterparty.isEmpty() || reference.isEmpty() || date.isEmpty()
         || amountText.isEmpty())
         return {LedgerOutcome::NothingWritten, {}, 0};
-    bool given = false;
-    const std::optional<qint64> amount = wholeNumber(amountText, &given);
+    const std::optional<Rials> amount = parseTypedRials(amountText, Separators::Refused, Sign::NotNegative);
     if (!amount)
         return {LedgerOutcome::Refused, ledger::BadAmount, 0};
     std::optional<qint64> number;
@@ -296,14 +277,14 @@ LedgerBalance balanceOf(const QList<LedgerRow> &rows)
 {
     LedgerBalance b;
     for (const LedgerRow &r : rows) {
-        b.credit += r.credit.value_or(0);
-        b.debit += r.debit.value_or(0);
+        b.credit += r.credit.value_or(Rials());
+        b.debit += r.debit.value_or(Rials());
     }
     const Rials difference = b.credit - b.debit;
-    if (difference > 0) {
+    if (difference > Rials()) {
         b.diagnosis = QStringLiteral("بس");
         b.remainder = difference;
-    } else if (difference < 0) {
+    } else if (difference.isNegative()) {
         b.diagnosis = QStringLiteral("بد");
         b.remainder = -difference;
     } else {
@@ -320,9 +301,9 @@ reporting::ReportData writeLedgerReport(const QList<LedgerRow> &rows, const Ledg
                              {QStringLiteral("TARIKG"), h.today},
                              {QStringLiteral("NBE"), h.pharmacy},
                              {QStringLiteral("OPRATO"), h.operatorKey},
-                             {QStringLiteral("BESTAN"), QString::number(balance.credit)},
-                             {QStringLiteral("BEDHKR"), QString::number(balance.debit)},
-                             {QStringLiteral("MANDH"), QString::number(balance.remainder)},
+                             {QStringLiteral("BESTAN"), balance.credit.toString()},
+                             {QStringLiteral("BEDHKR"), balance.debit.toString()},
+                             {QStringLiteral("MANDH"), balance.remainder.toString()},
                              {QStringLiteral("TASHKI"), balance.diagnosis}};
     db::Transaction tx;
     db::exec(DeleteHeaderSql, {h.operatorKey});

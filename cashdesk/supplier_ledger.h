@@ -50,8 +50,8 @@ struct LedgerRow {
 
 struct PaymentPart {
     qint64 key = 0;
-    Rials cash = 0;    // NAGHDI
-    Rials cheque = 0;  // CHKI
+    Rials cash;    // NAGHDI
+    Rials cheque;  // CHKI
     QString chequeDate;  // TARCHK
     QString chequeState; // PASS
     QString bank;
@@ -109,9 +109,9 @@ LedgerOutcome saveInvoiceEdit(const InvoiceEdit &edit);
 LedgerOutcome deleteInvoice(qint64 key);
 
 struct LedgerBalance {
-    Rials debit = 0;
-    Rials credit = 0;
-    Rials remainder = 0;  // never negative
+    Rials debit;
+    Rials credit;
+    Rials remainder;  // never negative
     QString diagnosis;    // "بس", "بد" or "-"
 };
 LedgerBalance balanceOf(const QList<LedgerRow> &rows);

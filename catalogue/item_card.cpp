@@ -12,6 +12,7 @@
 #include "db/tables.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 #include <QSqlRecord>
 
@@ -64,7 +65,7 @@ SaveResult saveItem(const CardSave &save)
     SaveResult result;
     QStringList sets;
     QVariantList values;
-    std::optional<qint64> newSale1, newSale;
+    std::optional<Rials> newSale1, newSale;
     for (const Editable &e : kEditable) {
         const QString column = QLatin1String(e.column);
         if (!save.values.contains(column))
@@ -95,12 +96,10 @@ SaveResult saveItem(const CardSave &save)
         }
         case Kind::Rials:
         case Kind::RialsText: {
-            QString digits = foldDigits(typed).trimmed();
-            if (digits.isEmpty())
-                digits = QStringLiteral("0");
-            const auto parsed = parseRials(digits);
-            if (parsed && *parsed >= 0) {
-                value = e.kind == Kind::Rials ? QVariant(*parsed) : QVariant(QString::number(*parsed));
+            // An empty price box is 0.
+            const auto parsed = parseOptionalRials(typed, Separators::Refused, Sign::NotNegative).orZero();
+            if (parsed) {
+                value = e.kind == Kind::Rials ? parsed->toSqlValue() : QVariant(parsed->toString());
                 if (column == QLatin1String("SALE1"))
                     newSale1 = *parsed;
                 else if (column == QLatin1String("SALE"))
@@ -133,13 +132,13 @@ SaveResult saveItem(const CardSave &save)
     const QString name = save.values.contains(QStringLiteral("NAME1"))
                              ? foldInput(save.values.value(QStringLiteral("NAME1")).toString()).trimmed()
                              : before->name1;
-    auto log = [&](PriceKind kind, const std::optional<Rials> &stored, const std::optional<qint64> &now) {
+    auto log = [&](PriceKind kind, const std::optional<Rials> &stored, const std::optional<Rials> &now) {
         if (!now)
             return;
-        const qint64 old = stored.value_or(0);
+        const Rials old = stored.value_or(Rials());
         if (old == *now)
             return;
-        appendPriceChange({save.code, name, kind, QString::number(old), QString::number(*now),
+        appendPriceChange({save.code, name, kind, old.toString(), now->toString(),
                            texts::cataloguePriceSource()});
         ++result.priceRows;
     };

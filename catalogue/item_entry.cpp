@@ -12,6 +12,7 @@
 #include "db/quantity.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 namespace tarvan::catalogue {
 
@@ -90,17 +91,17 @@ EntryResult registerNewItem(const NewItem &item)
         text(column, foldDigits(typed));
     };
     auto price = [&](const char *column, const QString &typed, bool asText) {
-        const QString value = foldDigits(typed).trimmed();
-        if (value.isEmpty())
+        const OptionalTyped<Rials> typedPrice = parseOptionalRials(typed, Separators::Refused, Sign::NotNegative);
+        if (typedPrice.blank)
             return;
-        const auto rials = parseRials(value);
-        if (!rials || *rials < 0) {
+        const std::optional<Rials> rials = typedPrice.value;
+        if (!rials) {
             if (bad.isEmpty())
                 bad = QLatin1String(column);
             return;
         }
         columns << QLatin1String(column);
-        values << (asText ? QVariant(QString::number(*rials)) : QVariant(*rials));
+        values << (asText ? QVariant(rials->toString()) : rials->toSqlValue());
     };
 
     text("NAME1", item.name1);

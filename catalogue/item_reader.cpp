@@ -6,6 +6,7 @@
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 
 #include <QSqlRecord>
 
@@ -20,33 +21,6 @@ using C = ItemColumn;
 QString textOf(const QVariant &v)
 {
     return v.toString();
-}
-
-std::optional<Rials> wholeOf(const QVariant &v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = v.toLongLong(&ok);
-    if (ok)
-        return n;
-    return std::nullopt;
-}
-
-// A price kept as text: its digits (stored Persian digits folded), "." or "/" before at
-// most two decimals, a fraction of a rial rounded half to even.
-std::optional<Rials> amountOf(const QVariant &v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-        return v.toLongLong();
-    QString text = foldDigits(v.toString()).trimmed();
-    text.replace(QLatin1Char('/'), QLatin1Char('.'));
-    const auto q = Quantity::parse(text);
-    if (!q)
-        return std::nullopt;
-    return divideRounded(q->hundredths(), 100, Rounding::HalfEven);
 }
 
 std::optional<Quantity> quantityOf(const QVariant &v)
@@ -78,9 +52,9 @@ constexpr ColumnRead kColumns[] = {
     {C::USABLE, "USABLE", [](Item &i, const QVariant &v) { i.usable = textOf(v); }},
     {C::PRODUC, "PRODUC", [](Item &i, const QVariant &v) { i.produc = textOf(v); }},
     {C::STAGE, "STAGE", [](Item &i, const QVariant &v) { i.stage = textOf(v); }},
-    {C::SALE1, "SALE1", [](Item &i, const QVariant &v) { i.sale1 = wholeOf(v); }},
-    {C::SALE, "SALE", [](Item &i, const QVariant &v) { i.sale = amountOf(v); }},
-    {C::BUY, "BUY", [](Item &i, const QVariant &v) { i.buy = wholeOf(v); }},
+    {C::SALE1, "SALE1", [](Item &i, const QVariant &v) { i.sale1 = storedRials(v); }},
+    {C::SALE, "SALE", [](Item &i, const QVariant &v) { i.sale = storedRials(v); }},
+    {C::BUY, "BUY", [](Item &i, const QVariant &v) { i.buy = storedRials(v); }},
     {C::K, "K", [](Item &i, const QVariant &v) { i.k = textOf(v); }},
     {C::K1, "K1", [](Item &i, const QVariant &v) { i.k1 = textOf(v); }},
     {C::K2, "K2", [](Item &i, const QVariant &v) { i.k2 = textOf(v); }},
@@ -248,7 +222,7 @@ QString shownNumber(const std::optional<Quantity> &value)
 
 QString shownNumber(const std::optional<Rials> &value)
 {
-    return value ? QString::number(*value) : QString();
+    return value ? value->toString() : QString();
 }
 
 } // namespace tarvan::catalogue

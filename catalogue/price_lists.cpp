@@ -7,6 +7,7 @@
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "platform/outside_file.h"
 
 #include <QDir>
@@ -24,19 +25,6 @@ namespace T = paneltexts;
 using db::quoted;
 
 namespace {
-
-// An empty text is "no value"; anything else must be a whole number.
-std::optional<std::optional<qint64>> wholeNumber(const QString &text)
-{
-    const QString t = foldDigits(text.trimmed());
-    if (t.isEmpty())
-        return std::optional<qint64>();
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return std::optional<qint64>(v);
-}
 
 QString cell(const QStringList &row, int column)
 {
@@ -155,17 +143,17 @@ LoadResult transferSheetPrices(const Sheet &sheet)
         if (code.isEmpty() || seen.contains(code))
             continue;
         seen.insert(code);
-        const auto price = wholeNumber(cell(row, F10));
-        if (!price) {
+        const OptionalTyped<qint64> price = parseOptionalWholeNumber(cell(row, F10));
+        if (price.refused()) {
             result.error = T::notWholeNumber().arg(cell(row, F10)).arg(r + 1);
             return result;
         }
-        if (price->value_or(0) < 0) {
+        if (price.value.value_or(0) < 0) {
             result.error = negativePrice().arg(cell(row, F10)).arg(r + 1);
             return result;
         }
-        if (price->value_or(0) != 0)
-            priceOf.insert(code, **price);
+        if (price.value.value_or(0) != 0)
+            priceOf.insert(code, *price.value);
     }
 
     db::Transaction tx;
@@ -244,21 +232,21 @@ LoadResult loadHealthServices(const Sheet &sheet)
         line.condition = mapCoverageCondition(cell(row, at[Condition]));
         line.producer = cell(row, at[Producer]);
         for (int col : {int(Price), int(Changed), int(RowNo)}) {
-            const auto v = wholeNumber(cell(row, at[col]));
-            if (!v) {
+            const OptionalTyped<qint64> v = parseOptionalWholeNumber(cell(row, at[col]));
+            if (v.refused()) {
                 result.error = T::notWholeNumber().arg(cell(row, at[col])).arg(r + 1);
                 return result;
             }
-            if (col != RowNo && v->value_or(0) < 0) {
+            if (col != RowNo && v.value.value_or(0) < 0) {
                 result.error = negativePrice().arg(cell(row, at[col])).arg(r + 1);
                 return result;
             }
             if (col == Price)
-                line.price = *v;
+                line.price = v.value;
             else if (col == Changed)
-                line.changed = *v;
+                line.changed = v.value;
             else
-                line.rowNo = *v ? QString::number(**v) : QString();
+                line.rowNo = v.value ? QString::number(*v.value) : QString();
         }
         lines << line;
     }
@@ -369,13 +357,13 @@ QString pricedItemsSql(const QString &typedCod5, QVariantList *params)
 
 QString savePricedItem(qint64 cod1, const QString &articl, const QString &sale)
 {
-    const auto price = wholeNumber(sale);
-    if (!price || !*price)
+    const std::optional<qint64> price = parseWholeNumber(sale);
+    if (!price)
         return notWholePrice().arg(sale);
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
                  .arg(quoted(QStringLiteral("D")), quoted(QStringLiteral("ARTICL")), quoted(QStringLiteral("SALE")),
                       quoted(QStringLiteral("COD1"))),
-             {articl, QString::number(**price), cod1});
+             {articl, QString::number(*price), cod1});
     return {};
 }
 
@@ -401,8 +389,8 @@ QString healthServicesSql(const QString &typedName, const QString &typedCode, QV
 
 QString setPriceInForce(const QVariant &rowKey, const QString &price)
 {
-    const auto value = wholeNumber(price);
-    if (!value || !*value)
+    const std::optional<qint64> value = parseWholeNumber(price);
+    if (!value)
         return notWholePrice().arg(price);
     bool keyOk = false;
     const qint64 key = rowKey.toLongLong(&keyOk);
@@ -411,7 +399,7 @@ QString setPriceInForce(const QVariant &rowKey, const QString &price)
     QSqlQuery update = db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                                     .arg(quoted(QStringLiteral("AA")), quoted(QStringLiteral("SALTOT")),
                                          quoted(QStringLiteral("ROWKEY"))),
-                                {**value, key});
+                                {*value, key});
     if (update.numRowsAffected() == 0)
         return rowGone();
     return {};

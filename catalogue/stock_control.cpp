@@ -10,6 +10,7 @@
 #include "db/stock_locations.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 #include <QHash>
 #include <QMap>
@@ -121,23 +122,23 @@ QList<Movement> readMovements(const StockControlParams &p, const QHash<qint64, I
         m.code = code;
         m.fDay = sales.value(1).toString();
         m.seq = seq++;
-        const Rials sale = sales.value(3).toLongLong();
-        const Rials sale1 = sales.value(4).toLongLong();
-        const Rials difference = sales.value(5).toLongLong();
+        const Rials sale = storedRialsOrZero(sales.value(3));
+        const Rials sale1 = storedRialsOrZero(sales.value(4));
+        const Rials difference = storedRialsOrZero(sales.value(5));
         // A positive price difference per unit raises the unit price above SALE1.
-        const bool above = difference != 0 && ((difference > 0) == (number.hundredths() > 0));
+        const bool above = !difference.isZero() && (!difference.isNegative() == (number.hundredths() > 0));
         const Rials unit = above
-            ? sale1 + mulDivRounded(difference, 100, number.hundredths(), Rounding::HalfUp).value_or(0)
+            ? sale1 + difference.scaled(100, number.hundredths(), Rounding::HalfUp).value_or(Rials())
             : sale;
         const qint64 whole = wholeOf(number);
         if (isCustomerReturn(sales.value(7).toString())) {
             m.typ = MovementKind::CustomerReturn;
             m.marjuee = whole;
-            m.mfi = unit;
+            m.mfi = unit.value();
         } else {
             m.typ = MovementKind::Sale;
             m.forush = whole;
-            m.ffi = unit;
+            m.ffi = unit.value();
         }
         moves << m;
     }
@@ -158,14 +159,14 @@ QList<Movement> readMovements(const StockControlParams &p, const QHash<qint64, I
             m.typ = kind;
             m.seq = seq++;
             const qint64 whole = wholeOf(q.value(2));
-            const Rials price = q.value(3).toLongLong();
+            const Rials price = storedRialsOrZero(q.value(3));
             if (kind == MovementKind::Purchase) {
                 (q.value(4).toString().trimmed() == kPharmacy ? m.kharid1 : m.kharid2) = whole;
-                m.kfi = price;
+                m.kfi = price.value();
             } else {
                 m.bKharid = whole;
                 m.returnFromStore = fromStore(q.value(4).toString());
-                m.bfi = price;
+                m.bfi = price.value();
             }
             moves << m;
         }
@@ -187,7 +188,7 @@ QHash<qint64, Rials> lastPurchasePrices(const QHash<qint64, ItemInfo> &items)
         if (!items.contains(code) || q.value(1).isNull())
             continue;
         const QString day = q.value(1).toString();
-        const Rials price = q.value(2).toLongLong();
+        const Rials price = storedRialsOrZero(q.value(2));
         auto it = latest.find(code);
         if (it == latest.end())
             latest.insert(code, {day, price});
@@ -226,9 +227,7 @@ QHash<qint64, qint64> transfersIntoPharmacy(const StockControlParams &p)
 
 qint64 parseStockBound(const QString &text)
 {
-    bool ok = false;
-    const qint64 v = foldDigits(text.trimmed()).toLongLong(&ok);
-    return ok ? v : 0;
+    return parseWholeNumber(text).value_or(0);
 }
 
 int StockControlResult::summaryCount() const
@@ -263,7 +262,7 @@ StockControlResult computeStockControl(const StockControlParams &params)
         summary.typ = MovementKind::Summary;
         summary.typDesc = typDesc(MovementKind::Summary);
         summary.code = code;
-        summary.lastKfi = lastBuy.value(code, 0);
+        summary.lastKfi = lastBuy.value(code).value();
         QList<StockControlRow> detail;
         qint64 nffi = 0, nkfi = 0;
         for (qsizetype i = start; i < end; ++i) {
@@ -315,9 +314,9 @@ StockControlResult computeStockControl(const StockControlParams &params)
         summary.mojudi1 += moved;
         summary.mojudi2 -= moved;
         summary.mojudi = summary.mojudi1 + summary.mojudi2;
-        summary.buyWorth = summary.lastKfi * summary.mojudi;
-        summary.factorWorth = summary.lastFfi * summary.mojudi;
-        summary.sudPerMojudi = (summary.lastFfi - summary.lastKfi) * summary.mojudi;
+        summary.buyWorth = Rials(summary.lastKfi) * summary.mojudi;
+        summary.factorWorth = Rials(summary.lastFfi) * summary.mojudi;
+        summary.sudPerMojudi = Rials(summary.lastFfi - summary.lastKfi) * summary.mojudi;
 
         const auto named = [&info](StockControlRow &r) {
             r.name1 = info.name1;
@@ -335,7 +334,7 @@ StockControlResult computeStockControl(const StockControlParams &params)
         result.rows << summary;
         result.sumBuyWorth += summary.buyWorth;
         result.sumFactorWorth += summary.factorWorth;
-        result.sumFSud += summary.fSud;
+        result.sumFSud += Rials(summary.fSud);
         result.sumSudPerMojudi += summary.sudPerMojudi;
     }
     return result;
@@ -380,14 +379,13 @@ int applyStockCorrection(const StockControlParams &params, const CorrectionProgr
 
 QString totalLabel(const QString &prefix, Rials sum)
 {
-    return prefix + QString::number(sum);
+    return prefix + sum.toString();
 }
 
 std::optional<int> parseSellerCount(const QString &text)
 {
-    bool ok = false;
-    const int n = foldDigits(text.trimmed()).toInt(&ok);
-    if (!ok || n <= 0)
+    const std::optional<int> n = parseInt32(text);
+    if (!n || *n <= 0)
         return std::nullopt;
     return n;
 }
@@ -412,10 +410,9 @@ QList<SellerRow> topSellers(int count, const QString &fromDate, const QString &t
 
 Rials technicalFeeSum(const QString &fromDate, const QString &toDate)
 {
-    return db::scalar(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE %3")
+    return storedRialsOrZero(db::scalar(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE %3")
                           .arg(col({}, u"HAGHFA"_s), table(u"C2"_s), dateRange(col({}, u"TARIKS"_s))),
-                      dateParams(fromDate, toDate))
-        .toLongLong();
+                                        dateParams(fromDate, toDate)));
 }
 
 int repriceCosmeticsFromLastPurchase(const QString &fromDate)
@@ -473,12 +470,12 @@ QMap<qint64, ProfitRow> profitLines(const QString &fromDate, const QString &toDa
         if (!QString::number(code).startsWith(prefix))
             continue;
         if (!rows.contains(code))
-            rows.insert(code, ProfitRow{code, q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), 0});
+            rows.insert(code, ProfitRow{code, q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), Rials()});
         const qint64 amount = q.value(4).toLongLong() + q.value(5).toLongLong();
         hundredths[code] += amount * 100 - q.value(6).toLongLong() * quantityOf(q.value(7)).hundredths();
     }
     for (auto it = rows.begin(); it != rows.end(); ++it)
-        it->profit = divideRounded(hundredths.value(it.key()), 100, Rounding::HalfUp).value_or(0);
+        it->profit = Rials(divideRounded(hundredths.value(it.key()), 100, Rounding::HalfUp).value_or(0));
     return rows;
 }
 
@@ -494,8 +491,8 @@ QList<PriceCheckRow> priceCheckRows(const QString &condition, const QVariant &bo
     QList<PriceCheckRow> rows;
     while (q.next())
         rows << PriceCheckRow{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
-                              q.value(3).toString(), q.value(4).toLongLong(), q.value(5).toLongLong(),
-                              q.value(6).toLongLong(), quantityOf(q.value(7)).toDisplayString()};
+                              q.value(3).toString(), storedRialsOrZero(q.value(4)),
+                              storedRialsOrZero(q.value(5)), storedRialsOrZero(q.value(6)), quantityOf(q.value(7)).toDisplayString()};
     return rows;
 }
 
@@ -511,7 +508,7 @@ QList<ProfitRow> profitByItem(const QString &fromDate, const QString &toDate, co
 
 Rials profitTotal(const QString &fromDate, const QString &toDate, const QString &group)
 {
-    Rials sum = 0;
+    Rials sum;
     for (const ProfitRow &r : profitLines(fromDate, toDate, group, {}))
         sum += r.profit;
     return sum;
@@ -519,7 +516,7 @@ Rials profitTotal(const QString &fromDate, const QString &toDate, const QString 
 
 QList<PriceCheckRow> inUseItemsWithBuyAtMost(Rials bound)
 {
-    return priceCheckRows(QStringLiteral("COALESCE(%1, 0) <= ?").arg(col({}, u"BUY"_s)), bound);
+    return priceCheckRows(QStringLiteral("COALESCE(%1, 0) <= ?").arg(col({}, u"BUY"_s)), bound.toSqlValue());
 }
 
 QList<PriceCheckRow> inUseItemsWithStockAtMost(const Quantity &bound)
@@ -530,18 +527,17 @@ QList<PriceCheckRow> inUseItemsWithStockAtMost(const Quantity &bound)
 
 QList<PriceCheckRow> inUseItemWithCode(const QString &code)
 {
-    bool ok = false;
-    const qint64 key = foldDigits(code.trimmed()).toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> key = parseWholeNumber(code);
+    if (!key)
         return {};
-    return priceCheckRows(QStringLiteral("%1 = ?").arg(col({}, u"COD1"_s)), key);
+    return priceCheckRows(QStringLiteral("%1 = ?").arg(col({}, u"COD1"_s)), *key);
 }
 
 void saveItemPrices(qint64 code, Rials buy, Rials sale)
 {
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
                  .arg(table(u"D"_s), db::quoted(u"BUY"_s), db::quoted(u"SALE"_s), db::quoted(u"COD1"_s)),
-             {buy, sale, code});
+             {buy.toSqlValue(), sale.toSqlValue(), code});
 }
 
 void saveItemPricesTogether(const QList<std::tuple<qint64, Rials, Rials>> &prices)

@@ -41,15 +41,15 @@ struct StockControlRow {
     qint64 forush = 0, marjuee = 0, kharid1 = 0, kharid2 = 0, bKharid = 0;
     qint64 ffi = 0, mfi = 0, kfi = 0, bfi = 0, nkfi = 0, nffi = 0, fi = 0;
     qint64 lastKfi = 0, lastFfi = 0, fSud = 0, mojudi1 = 0, mojudi2 = 0, mojudi = 0;
-    Rials buyWorth = 0, factorWorth = 0, sudPerMojudi = 0;
+    Rials buyWorth, factorWorth, sudPerMojudi;
 };
 
 struct StockControlResult {
     QList<StockControlRow> rows; // ordered by item code, movements before their summary
-    Rials sumBuyWorth = 0;       // the four totals over the summary rows
-    Rials sumFactorWorth = 0;
-    Rials sumFSud = 0;
-    Rials sumSudPerMojudi = 0;
+    Rials sumBuyWorth;       // the four totals over the summary rows
+    Rials sumFactorWorth;
+    Rials sumFSud;
+    Rials sumSudPerMojudi;
     int summaryCount() const;
 };
 
@@ -97,7 +97,7 @@ int repriceCosmeticsFromLastPurchase(const QString &fromDate);
 struct ProfitRow {
     qint64 code = 0;
     QString name1, form, doz;
-    Rials profit = 0;
+    Rials profit;
 };
 QList<ProfitRow> profitByItem(const QString &fromDate, const QString &toDate, const QString &group,
                               const QString &codePrefix);
@@ -109,7 +109,7 @@ Rials profitTotal(const QString &fromDate, const QString &toDate, const QString 
 struct PriceCheckRow {
     qint64 code = 0;
     QString name1, form, doz;
-    Rials buy = 0, sale1 = 0, sale = 0;
+    Rials buy, sale1, sale;
     QString supply;
 };
 QList<PriceCheckRow> inUseItemsWithBuyAtMost(Rials bound);

@@ -121,25 +121,32 @@ std::optional<qint64> divideRounded(qint64 numerator, qint64 denominator, Roundi
     return mulDivRounded(numerator, 1, denominator, rounding);
 }
 
-std::optional<Rials> percentShare(Rials amount, qint64 percentHundredths, Rounding rounding)
+std::optional<Rials> Rials::percent(qint64 percentHundredths, Rounding rounding) const
 {
-    return mulDivRounded(amount, percentHundredths, 10000, rounding);
+    return scaled(percentHundredths, 10000, rounding);
 }
 
-Rials roundToMultiple(Rials amount, Rials step, Rounding rounding)
+std::optional<Rials> Rials::scaled(qint64 numerator, qint64 denominator, Rounding rounding) const
 {
-    if (step <= 0)
-        return amount;
-    const std::optional<qint64> count = divideRounded(amount, step, rounding);
-    Rials result = 0;
-    if (count && !qMulOverflow(*count, step, &result))
-        return result;
+    const std::optional<qint64> v = mulDivRounded(m_value, numerator, denominator, rounding);
+    return v ? std::optional<Rials>(Rials(*v)) : std::nullopt;
+}
+
+Rials Rials::roundedTo(Rials step, Rounding rounding) const
+{
+    if (step.m_value <= 0)
+        return *this;
+    const std::optional<qint64> count = divideRounded(m_value, step.m_value, rounding);
+    qint64 result = 0;
+    if (count && !qMulOverflow(*count, step.m_value, &result))
+        return Rials(result);
     // Only near the ends of the 64-bit range: the multiple toward zero always fits.
-    return (amount / step) * step;
+    return Rials((m_value / step.m_value) * step.m_value);
 }
 
-QString formatRials(Rials amount)
+QString formatRials(Rials rials)
 {
+    const qint64 amount = rials.value();
     const QString digits = QString::number(magnitude(amount));
     QString out;
     out.reserve(digits.size() + digits.size() / 3 + 1);
@@ -169,7 +176,8 @@ std::optional<Rials> parseRials(QStringView text)
         if (qMulOverflow(m, Magnitude(10), &m) || qAddOverflow(m, Magnitude(c - u'0'), &m))
             return std::nullopt;
     }
-    return signedResult(m, negative);
+    const std::optional<qint64> v = signedResult(m, negative);
+    return v ? std::optional<Rials>(Rials(*v)) : std::nullopt;
 }
 
 } // namespace tarvan

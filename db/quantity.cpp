@@ -126,7 +126,7 @@ QString Quantity::toDisplayString() const
 
 std::optional<Rials> Quantity::times(Rials amount, Rounding rounding) const
 {
-    return mulDivRounded(m_hundredths, amount, 100, rounding);
+    return amount.scaled(m_hundredths, 100, rounding);
 }
 
 } // namespace tarvan

@@ -75,7 +75,7 @@ private:
 // The share of an amount at a percentage of two decimals ("12.5" percent), rounded.
 inline std::optional<Rials> percentShare(Rials amount, Quantity percent, Rounding rounding)
 {
-    return percentShare(amount, percent.hundredths(), rounding);
+    return amount.percent(percent.hundredths(), rounding);
 }
 
 } // namespace tarvan

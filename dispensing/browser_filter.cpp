@@ -6,6 +6,7 @@
 #include "db/sale_type_names.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 
 namespace tarvan::dispensing {
 
@@ -210,33 +211,32 @@ RangePreset rangePreset(const QString &fromDate)
 
 std::optional<PayableSums> payableSums(const QList<PayableRow> &rows)
 {
-    Rials sales = 0, salesTotal = 0, returns = 0, returnsTotal = 0;
+    Rials sales, salesTotal, returns, returnsTotal;
     for (const PayableRow &row : rows) {
-        bool payableOk = false, totalOk = false;
-        const Rials payable = row.payable.trimmed().toLongLong(&payableOk);
-        const Rials total = row.total.trimmed().toLongLong(&totalOk);
-        if (!payableOk || !totalOk)
+        const std::optional<Rials> payable = parseTypedRials(row.payable);
+        const std::optional<Rials> total = parseTypedRials(row.total);
+        if (!payable || !total)
             return std::nullopt;
         const bool isReturn = row.saleType == saletypes::return30() || row.saleType == saletypes::return20()
                               || row.saleType == saletypes::return100();
-        (isReturn ? returns : sales) += payable;
-        (isReturn ? returnsTotal : salesTotal) += total;
+        (isReturn ? returns : sales) += *payable;
+        (isReturn ? returnsTotal : salesTotal) += *total;
     }
     PayableSums s;
     s.payable = sales - returns;
     s.total = salesTotal - returnsTotal;
-    s.notInsured = qMax<Rials>(0, (salesTotal - sales) - (returnsTotal - returns));
+    s.notInsured = std::max(Rials(), (salesTotal - sales) - (returnsTotal - returns));
     return s;
 }
 
 QString totalLabelText(Rials total)
 {
-    return QString::number(total) + QStringLiteral(u"  کل");
+    return total.toString() + QStringLiteral(u"  کل");
 }
 
 QString notInsuredLabelText(Rials notInsured)
 {
-    return QString::number(notInsured) + QStringLiteral(u"  غيربيمه اي");
+    return notInsured.toString() + QStringLiteral(u"  غيربيمه اي");
 }
 
 QString payableSumRefusedMessage()

@@ -101,9 +101,9 @@ struct PayableRow {
 };
 
 struct PayableSums {
-    Rials payable = 0;     // sales less returns
-    Rials total = 0;       // totals of sales less returns
-    Rials notInsured = 0;  // what the insurers did not pay, never below 0
+    Rials payable;     // sales less returns
+    Rials total;       // totals of sales less returns
+    Rials notInsured;  // what the insurers did not pay, never below 0
 };
 
 // The sums over the rows; empty when a payable or total is not a whole number.

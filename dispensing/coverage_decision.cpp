@@ -26,7 +26,7 @@ bool emptyOrZero(const QString &text)
 
 bool emptyOrZero(const std::optional<Rials> &amount)
 {
-    return amount.value_or(0) == 0;
+    return amount.value_or(Rials()).isZero();
 }
 
 // "30" for 30, "29.5" for 29.50: the shortest decimal text.
@@ -83,32 +83,15 @@ QString notAnIntegerMessage(const QString &text)
     return QStringLiteral("'%1' is not a valid integer value").arg(text);
 }
 
-std::optional<Quantity> readNumber(const QString &text)
-{
-    QString folded = tarvan::foldDigits(text.trimmed());
-    folded.replace(QLatin1Char('/'), QLatin1Char('.'));
-    if (folded.isEmpty())
-        return std::nullopt;
-    return Quantity::parse(folded);
-}
-
-std::optional<Rials> readAmount(const QString &text)
-{
-    const auto value = readNumber(text);
-    if (!value)
-        return std::nullopt;
-    return divideRounded(value->hundredths(), 100, Rounding::HalfEven);
-}
-
 Quantity readCounter(const QString &text)
 {
     // Empty reads as 0; a text that is no number also gives nothing to warn of.
-    return readNumber(text).value_or(Quantity());
+    return parseTypedQuantity(text).value_or(Quantity());
 }
 
 QString amountText(std::optional<Rials> amount)
 {
-    return amount ? QString::number(*amount) : QString();
+    return amount ? amount->toString() : QString();
 }
 
 QString numberText(std::optional<Quantity> number)
@@ -118,7 +101,7 @@ QString numberText(std::optional<Quantity> number)
 
 NumberText readNumberText(const QString &text)
 {
-    const auto value = readNumber(text);
+    const auto value = parseTypedQuantity(text);
     if (!value && !text.trimmed().isEmpty())
         return NumberText::unreadableText(text);
     return NumberText(value);
@@ -126,7 +109,7 @@ NumberText readNumberText(const QString &text)
 
 AmountText readAmountText(const QString &text)
 {
-    const auto value = readAmount(text);
+    const auto value = parseAmount(text);
     if (!value && !text.trimmed().isEmpty())
         return AmountText::unreadableText(text);
     return AmountText(value);
@@ -222,7 +205,7 @@ CoverageDecision decideCoverage(const CoverageInput &in)
         const bool exempt = PriceCheckExemptPlans.contains(in.saleType) || state.value == NonInsured
             || UniversalCoverPlans.contains(in.saleType) || dotPlan;
         if (!exempt) {
-            if (item.salePrice.value_or(0) < item.secondPrice.value_or(0))
+            if (item.salePrice.value_or(Rials()) < item.secondPrice.value_or(Rials()))
                 out.insurerBasisPrice = item.secondPrice;
             overrideLetterRule(state, out.overrideLetter);
         }
@@ -399,8 +382,8 @@ std::optional<PrescribingCapExceeded> checkPrescribingCap(const CapCheckInput &i
     if (in.quantity.isEmpty() || !CapPlans.contains(in.saleType) || !in.insuredLimit.isEmpty())
         return std::nullopt;
     const QString capText = ArmedForcesPlans.contains(in.saleType) ? in.sto3 : in.masraf;
-    const auto cap = capText.isEmpty() ? std::optional<Quantity>(Quantity()) : readNumber(capText);
-    const auto quantity = readNumber(in.quantity);
+    const auto cap = capText.isEmpty() ? std::optional<Quantity>(Quantity()) : parseTypedQuantity(capText);
+    const auto quantity = parseTypedQuantity(in.quantity);
     if (!cap || !quantity || cap->isZero() || in.handOffShown || in.rowEditShown)
         return std::nullopt;
     if (*cap < *quantity)

@@ -6,6 +6,7 @@
 // the window shows the results and asks the questions they name.
 #include "db/item_vocabulary.h"
 #include "db/quantity.h"
+#include "db/typed_number.h"
 #include "db/sale_type_names.h"
 #include "dispensing/number_text.h"
 #include "insurers/plan_names.h"
@@ -261,12 +262,6 @@ CoverageDecision decideCoverage(const CoverageInput &input);
 QString notAFloatMessage(const QString &text);
 QString notAnIntegerMessage(const QString &text);
 
-// Reads a number as the window's boxes hold it: ASCII or Persian digits, "." or "/" as the
-// decimal point, two decimals at most. Empty text gives nothing.
-std::optional<Quantity> readNumber(const QString &text);
-// An amount in rials read as readNumber reads it, a fraction of a rial rounded half to
-// even. Empty text gives nothing.
-std::optional<Rials> readAmount(const QString &text);
 // A stock counter or minimum as a box or the item record holds it: empty text and text
 // that is no number count as 0.
 Quantity readCounter(const QString &text);

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 #include "dispensing/coverage_decision.h"
 
 #include <QSqlQuery>
@@ -31,11 +32,6 @@ const QString *capFor(const DoctorCaps &caps, const QString &group)
     if (g == GeneralPractitioner)
         return &caps.generalPractitioner;
     return nullptr;
-}
-
-std::optional<Rials> wholeRials(const QString &text)
-{
-    return parseRials(foldDigits(text.trimmed()));
 }
 
 } // namespace
@@ -67,12 +63,12 @@ DoctorCapResult checkDoctorCap(const DoctorCapInput &in)
     const QString *capText = capFor(r.mirrors, in.doctorGroup);
     if (!capText)
         return r;
-    const std::optional<Rials> cap = wholeRials(*capText);
+    const std::optional<Rials> cap = parseTypedRials(*capText);
     if (!cap) {
         r.error = notAnIntegerMessage(*capText);
         return r;
     }
-    const std::optional<Rials> total = wholeRials(in.coveredTotal);
+    const std::optional<Rials> total = parseTypedRials(in.coveredTotal);
     if (!total) {
         r.error = notAnIntegerMessage(in.coveredTotal);
         return r;
@@ -91,33 +87,32 @@ std::optional<CapLine> readCapLine(qint64 primar)
     line.primar = primar;
     line.itemKey = q.value(0).toLongLong();
     line.quantity = Quantity::fromVariant(q.value(1)).value_or(Quantity());
-    line.unitPrice = q.value(2).toLongLong();
+    line.unitPrice = storedRialsOrZero(q.value(2));
     return line;
 }
 
 Rials coveredTotalWithout(const QString &operatorKey, qint64 primar)
 {
-    return db::scalar(QStringLiteral("SELECT COALESCE(SUM(\"SAHMSA\"), 0) + COALESCE(SUM(\"SAHMBE\"), 0) FROM \"C\" "
-                                     "WHERE \"OPRATO\" = ? AND \"PRIMAR\" <> ?"),
-                      {operatorKey, primar})
-        .toLongLong();
+    return storedRialsOrZero(db::scalar(QStringLiteral("SELECT COALESCE(SUM(\"SAHMSA\"), 0) + COALESCE(SUM(\"SAHMBE\"), 0) "
+                                                      "FROM \"C\" WHERE \"OPRATO\" = ? AND \"PRIMAR\" <> ?"),
+                                       {operatorKey, primar}));
 }
 
 CapRoom capRoom(const QString &capText, Rials totalWithoutLine, Rials unitPrice)
 {
     CapRoom r;
     const QString text = capText.isEmpty() ? QStringLiteral("0") : capText;
-    const std::optional<Rials> cap = wholeRials(text);
+    const std::optional<Rials> cap = parseTypedRials(text);
     if (!cap) {
         r.error = notAnIntegerMessage(text);
         return r;
     }
-    if (unitPrice == 0) {
+    if (unitPrice.isZero()) {
         r.error = QStringLiteral("Division by zero");
         return r;
     }
     r.room = *cap - totalWithoutLine;
-    r.units = r.room / unitPrice; // C++ division truncates toward zero
+    r.units = r.room.value() / unitPrice.value(); // C++ division truncates toward zero
     return r;
 }
 

@@ -51,7 +51,7 @@ struct CapLine {
     qint64 primar = 0;
     qint64 itemKey = 0;
     Quantity quantity;
-    Rials unitPrice = 0; // SALE
+    Rials unitPrice; // SALE
 };
 std::optional<CapLine> readCapLine(qint64 primar);
 
@@ -61,7 +61,7 @@ Rials coveredTotalWithout(const QString &operatorKey, qint64 primar);
 // How many units of the line still fit under the cap. Room = cap (empty: 0) minus the
 // covered total without the line; units = room / unit price, truncated toward zero.
 struct CapRoom {
-    Rials room = 0;
+    Rials room;
     qint64 units = 0;
     QString error; // "Division by zero", or a cap that is no whole number
 };

@@ -20,13 +20,6 @@ QString textOf(const QVariant &v)
     return Quantity::displayTextOf(v);
 }
 
-// Whole rials as the boxes read them (a fraction rounded half to even); NULL and a text
-// that is no number give none.
-std::optional<Rials> amountOf(const QVariant &v)
-{
-    return readAmount(textOf(v));
-}
-
 // The first row of `table` for the generic code and operator, three columns of it.
 std::optional<InsurerFigures> firstFigures(const char *table, const std::array<const char *, 3> &columns,
                                                    const QString &genericCode, const QString &operatorKey)
@@ -39,7 +32,7 @@ std::optional<InsurerFigures> firstFigures(const char *table, const std::array<c
                            {genericCode, operatorKey});
     if (!q.next())
         return std::nullopt;
-    return InsurerFigures{amountOf(q.value(0)), amountOf(q.value(1)), amountOf(q.value(2))};
+    return InsurerFigures{storedRials(q.value(0)), storedRials(q.value(1)), storedRials(q.value(2))};
 }
 
 } // namespace
@@ -55,7 +48,7 @@ std::optional<HandOffRow> readHandOffRow(const QString &operatorKey, const QStri
                            {operatorKey, genericCode});
     if (!q.next())
         return std::nullopt;
-    return HandOffRow{textOf(q.value(0)), readNumber(textOf(q.value(1))), amountOf(q.value(2)),
+    return HandOffRow{textOf(q.value(0)), parseTypedQuantity(textOf(q.value(1))), storedRials(q.value(2)),
                       textOf(q.value(3)), textOf(q.value(4)), readAmountText(textOf(q.value(5)))};
 }
 

@@ -39,18 +39,18 @@ private:
 
 Rials times(Quantity quantity, Rials price)
 {
-    return quantity.times(price, Rounding::HalfEven).value_or(0);
+    return quantity.times(price, Rounding::HalfEven).value_or(Rials());
 }
 
 // Ceil(percent x base / 100).
 Rials percentOf(Quantity percent, Rials base)
 {
-    return mulDivRounded(base, percent.hundredths(), 10000, Rounding::Ceiling).value_or(0);
+    return base.percent(percent.hundredths(), Rounding::Ceiling).value_or(Rials());
 }
 
 bool emptyOrZero(const std::optional<Rials> &amount)
 {
-    return amount.value_or(0) == 0;
+    return amount.value_or(Rials()).isZero();
 }
 
 bool handOffCommon(const LineAmountsInput &in)
@@ -96,18 +96,18 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
 
     Needed need;
     const Quantity q = *in.quantity;
-    const Rials unit = in.unitPrice.value_or(0);
-    const Rials sale = in.salePrice.value_or(0);
-    const Rials second = in.secondPrice.value_or(0);
+    const Rials unit = in.unitPrice.value_or(Rials());
+    const Rials sale = in.salePrice.value_or(Rials());
+    const Rials second = in.secondPrice.value_or(Rials());
 
     if (!UninsuredSaleTypes.contains(in.saleType) && in.coverageState != NonInsured) {
         Rials lineTotal = times(q, unit);
-        Rials difference = 0;
+        Rials difference;
         Rials basis = times(q, in.insurerBasisPrice.value_or(sale));
         if (in.saleType.endsWith(QLatin1Char('*'))) {
             basis = times(q, std::min(second, sale));
         }
-        difference = std::max<Rials>(lineTotal - basis, 0);
+        difference = std::max(lineTotal - basis, Rials());
         Rials organisation = percentOf(need(in.organisationPercent), basis);
         Rials insured = basis - organisation;
 
@@ -117,8 +117,8 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
             organisation = need(figures.organisationShare);
             insured = need(figures.insuredShare);
             basis = need(figures.lineTotal);
-            if (second <= in.handOff->price.value_or(0)) {
-                difference = 0;
+            if (second <= in.handOff->price.value_or(Rials())) {
+                difference = Rials();
             } else {
                 lineTotal = times(q, second);
                 difference = lineTotal - basis;
@@ -137,11 +137,11 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
         if (isHealthServicesPlan(in.saleType)) {
             if (in.handOffShown && in.handOff && in.handOffMarker == QLatin1String("K") && handOffCommon(in)
                 && in.healthFigures) {
-                out.listSubsidy = in.handOff->subsidy.isEmpty() ? AmountText(0) : in.handOff->subsidy;
+                out.listSubsidy = in.handOff->subsidy.isEmpty() ? AmountText(Rials()) : in.handOff->subsidy;
                 takeFigures(*in.healthFigures);
             } else {
                 if (out.listSubsidy.isEmpty())
-                    out.listSubsidy = 0;
+                    out.listSubsidy = AmountText(Rials());
                 std::optional<Rials> price = in.listPrice;
                 if (out.priceEdited) {
                     price = in.salePrice;
@@ -156,7 +156,7 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
             const bool approved = !(in.handOff && in.handOff->approvedCount && in.handOff->approvedCount->isZero());
             if (in.handOffShown && in.handOff && in.handOffMarker == QLatin1String("T") && approved
                 && handOffCommon(in) && in.socialFigures) {
-                out.socialSubsidy = in.handOff->subsidy.isEmpty() ? AmountText(0) : in.handOff->subsidy;
+                out.socialSubsidy = in.handOff->subsidy.isEmpty() ? AmountText(Rials()) : in.handOff->subsidy;
                 if (!emptyOrZero(in.socialFigures->organisationShare)) {
                     takeFigures(*in.socialFigures);
                     done = true;
@@ -164,7 +164,7 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
             }
             if (!done) {
                 if (out.socialSubsidy.isEmpty())
-                    out.socialSubsidy = 0;
+                    out.socialSubsidy = AmountText(Rials());
                 out.priceEdited = false;
                 if (out.typedPercent.isEmpty())
                     out.listPercent = in.socialPercent.isEmpty() ? NumberText(Quantity::fromUnits(70)) : in.socialPercent;
@@ -198,7 +198,7 @@ LineAmounts computeLineAmounts(const LineAmountsInput &in)
             out.similarChoice.clear();
         } else if (in.similarChoice == SimilarDrug) {
             out.similarAmount = out.lineTotal;
-            out.priceDifference = 0;
+            out.priceDifference = Rials();
         }
     }
     return out;

@@ -69,13 +69,13 @@ struct LineAmountsInput {
 struct LineAmounts {
     bool hasQuantity = false;
     bool registerEnabled = false; // Button4 may register the line
-    Rials lineTotal = 0;          // SALTOT
-    Rials unitPrice = 0;          // SALE
-    Rials insurerBasisTotal = 0;  // SALE1T
-    Rials priceDifference = 0;    // AKHTEL
-    Rials organisationShare = 0;  // SAHMSA
-    Rials insuredShare = 0;       // SAHMBE
-    Rials similarAmount = 0;      // SATOTM
+    Rials lineTotal;          // SALTOT
+    Rials unitPrice;          // SALE
+    Rials insurerBasisTotal;  // SALE1T
+    Rials priceDifference;    // AKHTEL
+    Rials organisationShare;  // SAHMSA
+    Rials insuredShare;       // SAHMBE
+    Rials similarAmount;      // SATOTM
     bool nonInsured = false;      // Edit366 "1"
     // Fields the computation consumes or rewrites.
     std::optional<Rials> insurerBasisPrice;

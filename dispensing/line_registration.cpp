@@ -8,6 +8,7 @@
 #include "db/stock_document_posting.h"
 #include "db/tables.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "dispensing/coverage_decision.h"
 
 #include <QSet>
@@ -187,9 +188,9 @@ RegistrationResult writeLine(const LineRequest &r)
     if (handOffPricesApply(r, item)) {
         const HandOffRow &h = *r.handOff;
         if (h.status == Zero)
-            unitPrice = h.price.value_or(0);
+            unitPrice = h.price.value_or(Rials());
         const bool approved = !(h.approvedCount && h.approvedCount->isZero());
-        if (approved && h.price.value_or(0) != 0 && h.status != QLatin1String("1")
+        if (approved && !h.price.value_or(Rials()).isZero() && h.status != QLatin1String("1")
             && h.status != QLatin1String("2")) {
             salePrice = *h.price;
             unitPrice = *h.price;
@@ -226,9 +227,9 @@ RegistrationResult writeLine(const LineRequest &r)
             stored << (counter ? counter->toSqlValue() : QVariant());
         }
         const db::StockCounters counters = db::StockDocumentPosting::countersFrom(r.itemKey, stored);
-        putStockAfter(put, counters, *quantity, a.similarAmount > 0);
+        putStockAfter(put, counters, *quantity, a.similarAmount > Rials());
     }
-    if (r.coverageState != NonInsured && a.similarAmount != 0)
+    if (r.coverageState != NonInsured && !a.similarAmount.isZero())
         put("MOSHAB", SimilarDrug);
     if (item.barcod9 == QLatin1String("*"))
         put("TARKEB", QStringLiteral("*"));
@@ -391,11 +392,11 @@ QString payableToTens(const QString &payable)
 
 QString previousPlusCurrent(const QString &previousSale, const QString &payable)
 {
-    QString previous = previousSale;
-    previous.remove(QLatin1Char(',')).remove(QChar(0x066C)).remove(QLatin1Char(' '));
-    const Rials sum = parseRials(previous).value_or(0) + parseRials(payable.trimmed()).value_or(0);
-    const qint64 digits = QString::number(sum < 0 ? -sum : sum).size();
-    return digits >= 4 && digits <= 8 ? formatRials(sum) : QString::number(sum);
+    // The previous sale is shown with thousands separators.
+    const Rials sum = parseTypedRials(previousSale, Separators::Dropped).value_or(Rials())
+                      + parseRials(payable.trimmed()).value_or(Rials());
+    const qint64 digits = (sum.isNegative() ? -sum : sum).toString().size();
+    return digits >= 4 && digits <= 8 ? formatRials(sum) : sum.toString();
 }
 
 void putStockAfter(const std::function<void(const char *, const QVariant &)> &put, const db::StockCounters &counters,

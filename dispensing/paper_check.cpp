@@ -4,31 +4,17 @@
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "dispensing/eprescription_handoff.h"
 #include "dispensing/prescription_totals.h"
 
 #include <QSqlQuery>
-#include <cmath>
 
 namespace tarvan::dispensing {
 
 namespace {
 
 const QString MismatchTitle = QStringLiteral(u"داروهاي زير را حذف کنيد و دوباره ثبت کنيد");
-
-// The insurer's figures are floating or integer columns; the working line keeps whole
-// rials. A value that is no number stays empty (NULL).
-QVariant wholeRials(const QVariant &v)
-{
-    if (v.isNull())
-        return QVariant(QMetaType(QMetaType::LongLong));
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d) || std::fabs(d) > 9.0e15)
-        return QVariant(QMetaType(QMetaType::LongLong));
-    // The default floating-point rounding is to nearest, a half to the even neighbour.
-    return QVariant(static_cast<qint64>(std::nearbyint(d)));
-}
 
 struct InsurerFigures {
     QVariant organisationShare, insuredShare, unitPrice, lineTotal;
@@ -82,7 +68,7 @@ PaperCheckSums workingLineSums(const QString &operatorKey)
     if (lines.isEmpty())
         return s;
     int highest = lines.first().lineNumber;
-    Rials goods = 0, difference = 0, organisation = 0, insured = 0, free = 0;
+    Rials goods, difference, organisation, insured, free;
     for (const TotalsLine &l : lines) {
         highest = std::max(highest, l.lineNumber);
         goods += l.lineTotal;
@@ -92,11 +78,11 @@ PaperCheckSums workingLineSums(const QString &operatorKey)
         free += l.freePart;
     }
     s.highestLineNumber = QString::number(highest);
-    s.goodsSum = QString::number(goods);
-    s.priceDifference = QString::number(difference);
-    s.organisationShare = QString::number(organisation);
-    s.insuredShare = QString::number(insured);
-    s.freePart = QString::number(free);
+    s.goodsSum = goods.toString();
+    s.priceDifference = difference.toString();
+    s.organisationShare = organisation.toString();
+    s.insuredShare = insured.toString();
+    s.freePart = free.toString();
     return s;
 }
 
@@ -135,8 +121,8 @@ PaperCheckResult runPaperCheck(const PaperCheckInput &input)
                 continue;
             db::exec(QStringLiteral("UPDATE \"C\" SET \"SAHMSA\" = ?, \"SAHMBE\" = ?, \"SALE1\" = ?, \"SALTOT\" = ? "
                                     "WHERE \"PRIMAR\" = ?"),
-                     {wholeRials(f->organisationShare), wholeRials(f->insuredShare), wholeRials(f->unitPrice),
-                      wholeRials(f->lineTotal), lineKey});
+                     {toSqlValue(storedRials(f->organisationShare)), toSqlValue(storedRials(f->insuredShare)),
+                      toSqlValue(storedRials(f->unitPrice)), toSqlValue(storedRials(f->lineTotal)), lineKey});
             ++result.updatedLines;
         }
         tx.commit();

@@ -7,6 +7,7 @@
 #include "db/schema.h"
 #include "db/quantity.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -358,7 +359,7 @@ GoodsSums goodsSums(const GoodsQuery &query)
     if (all.next()) {
         sums.total = quantityOf(all.value(0));
         if (all.value(2).toLongLong() > 0)
-            sums.amount = all.value(1).isNull() ? Rials(0) : all.value(1).toLongLong();
+            sums.amount = storedRialsOrZero(all.value(1));
     }
     QStringList prefixes;
     QVariantList returnParams = *params;
@@ -427,7 +428,7 @@ QList<ProducerRow> producerSales(const QString &producer, const QString &from, c
                            {from.trimmed(), to.trimmed(), nonNull(producer.trimmed())});
     while (q.next())
         rows << ProducerRow{q.value(0).toLongLong(), q.value(1).toString(), quantityOf(q.value(2)),
-                            q.value(3).isNull() ? Rials(0) : q.value(3).toLongLong()};
+                            storedRialsOrZero(q.value(3))};
     return rows;
 }
 

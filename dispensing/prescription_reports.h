@@ -105,7 +105,7 @@ struct ProducerRow {
     qint64 code = 0;
     QString name;
     Quantity quantity;
-    Rials amount = 0;
+    Rials amount;
 };
 QList<ProducerRow> producerSales(const QString &producer, const QString &from, const QString &to);
 QStringList producers();

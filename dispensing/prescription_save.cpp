@@ -658,7 +658,7 @@ LoadResult load(const QString &operatorKey, qint64 number, bool forEdit)
     h.doctorName = value("NUMEPZ");
     h.doctorGroup = value("NUMEPB");
     h.specialty = value("TAKHAS");
-    const auto amount = [&value](const char *column) { return readAmount(value(column)); };
+    const auto amount = [&value](const char *column) { return parseAmount(value(column)); };
     h.discount = amount("TAKHFI");
     h.priceDifference = amount("AKHTEL");
     h.fee = amount("HAGHFA");
@@ -705,7 +705,7 @@ LoadResult load(const QString &operatorKey, qint64 number, bool forEdit)
     } else if (saleType != uninsured.at(0) && saleType != uninsured.at(1)) {
         h.planLimits.emplace();
         for (int i = 0; i < 4; ++i)
-            (*h.planLimits)[i] = readAmount(planValue(3 + i));
+            (*h.planLimits)[i] = parseAmount(planValue(3 + i));
     }
     result.ticket.headerKey = row.value(QStringLiteral("PRIMAR")).toLongLong();
     result.ticket.number = number;

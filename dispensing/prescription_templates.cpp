@@ -14,15 +14,6 @@ namespace tarvan::dispensing {
 
 namespace {
 
-// The code and quantity columns are 32-bit whole numbers; SQLite would store any text.
-std::optional<qint64> wholeNumber(const QString &text)
-{
-    const std::optional<qint64> v = parseRials(foldDigits(text.trimmed()));
-    if (!v || *v < std::numeric_limits<qint32>::min() || *v > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return v;
-}
-
 } // namespace
 
 QList<PrescriptionTemplate> readTemplates()
@@ -58,12 +49,12 @@ TemplateItemEntry addTemplateItem(qint64 templateKey, const QString &codeText, c
     TemplateItemEntry r;
     if (codeText.isEmpty() || quantityText.isEmpty())
         return r;
-    const std::optional<qint64> code = wholeNumber(codeText);
+    const std::optional<int> code = parseInt32(codeText);
     if (!code) {
         r.error = notAnIntegerMessage(codeText);
         return r;
     }
-    const std::optional<qint64> quantity = wholeNumber(quantityText);
+    const std::optional<int> quantity = parseInt32(quantityText);
     if (!quantity) {
         r.error = notAnIntegerMessage(quantityText);
         return r;
@@ -99,7 +90,7 @@ std::optional<MergeableLine> workingLineOfItem(const QString &operatorKey, qint6
 
 std::optional<QString> mergedQuantity(const QString &boxText, const Quantity &onLine)
 {
-    const std::optional<Quantity> typed = readNumber(boxText);
+    const std::optional<Quantity> typed = parseTypedQuantity(boxText);
     if (!typed)
         return std::nullopt;
     QString text = (*typed + onLine).toString();

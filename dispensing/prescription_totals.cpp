@@ -7,6 +7,7 @@
 #include "db/statement_cache.h"
 #include "db/schema.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 #include <QSqlQuery>
 
@@ -94,12 +95,12 @@ bool lessThan(Rials amount, const Decimal &d)
 {
     // For a whole amount, amount < x exactly when amount < ceil(x).
     const std::optional<qint64> ceiling = divideRounded(d.numerator, d.denominator, Rounding::Ceiling);
-    return ceiling && amount < *ceiling;
+    return ceiling && amount < Rials(*ceiling);
 }
 
 QString blankWhenZero(Rials value)
 {
-    return value == 0 ? QString() : QString::number(value);
+    return value.isZero() ? QString() : value.toString();
 }
 
 // The one body of the five callers. Each step writes its fields at once, so a setting
@@ -131,12 +132,21 @@ private:
         return false;
     }
 
-    bool wholeNumber(const QString &text, Rials &value)
+    bool wholeNumber(const QString &text, qint64 &value)
     {
-        const std::optional<Rials> v = parseRials(text.trimmed());
+        const std::optional<qint64> v = parseWholeNumber(text);
         if (!v)
             return fail(integerError(text));
         value = *v;
+        return true;
+    }
+
+    bool amount(const QString &text, Rials &value)
+    {
+        qint64 v = 0;
+        if (!wholeNumber(text, v))
+            return false;
+        value = Rials(v);
         return true;
     }
 
@@ -194,16 +204,16 @@ private:
             Decimal factor;
             if (!decimal(in.fees.cafotc, factor))
                 return;
-            const std::optional<Rials> fee = mulDivRounded(out.feeBase, factor.numerator, factor.denominator,
-                                                           Rounding::HalfEven);
+            const std::optional<Rials> fee = out.feeBase.scaled(factor.numerator, factor.denominator,
+                                                                Rounding::HalfEven);
             if (!fee) {
                 fail(decimalError(in.fees.cafotc));
                 return;
             }
             out.fee = *fee;
             if (!in.otcCapLifted) {
-                Rials cap = 0;
-                if (!wholeNumber(in.fees.otc, cap))
+                Rials cap;
+                if (!amount(in.fees.otc, cap))
                     return;
                 if (out.fee > cap)
                     out.fee = cap;
@@ -218,9 +228,9 @@ private:
 
         if (steps.clearWhenEmpty && !out.hasLines) {
             out.cleared = true;
-            out.fee = 0;
-            out.priceDifference = 0;
-            out.discount = 0;
+            out.fee = Rials();
+            out.priceDifference = Rials();
+            out.discount = Rials();
         }
     }
 
@@ -242,7 +252,7 @@ private:
             static const int nightRx[] = {12, 15, 33}, nightOtc[] = {27, 30, 36};
             const int *set = isNight() ? (otcColumns ? nightOtc : nightRx) : (otcColumns ? dayOtc : dayRx);
             const int column = set[std::min<qsizetype>(drugRows, 3) - 1];
-            return wholeNumber(f.rowFees.value(column), out.fee);
+            return amount(f.rowFees.value(column), out.fee);
         }
 
         const QString mainKind = in.pharmacyKind.isEmpty() ? f.drgsto : in.pharmacyKind;
@@ -250,41 +260,41 @@ private:
                               || (mainKind == KindDayAndNight && f.meghd1.trimmed() == f.dr2.trimmed());
         const bool night = isNight();
 
-        Rials lower = 0;
-        if (!wholeNumber(night ? f.meghd1 : f.meghda, lower))
+        Rials lower;
+        if (!amount(night ? f.meghd1 : f.meghda, lower))
             return false;
         if (base < lower) {
             // The fixed-or-percent choice always reads the day value.
-            Rials dayLowerFee = 0;
-            if (!wholeNumber(f.kamtar, dayLowerFee))
+            Rials dayLowerFee;
+            if (!amount(f.kamtar, dayLowerFee))
                 return false;
             Rials lowerFee = dayLowerFee;
-            if (night && !wholeNumber(f.kamta1, lowerFee))
+            if (night && !amount(f.kamta1, lowerFee))
                 return false;
-            if (dayLowerFee > 100) {
+            if (dayLowerFee > Rials(100)) {
                 out.fee = lowerFee;
             } else {
-                const std::optional<Rials> share = mulDivRounded(lowerFee, base, 100, Rounding::HalfEven);
+                const std::optional<Rials> share = lowerFee.scaled(base.value(), 100, Rounding::HalfEven);
                 if (!share)
                     return fail(integerError(night ? f.kamta1 : f.kamtar));
                 out.fee = *share;
             }
         } else if (twoBands) {
-            if (!wholeNumber(night ? f.besht1 : f.beshta, out.fee))
+            if (!amount(night ? f.besht1 : f.beshta, out.fee))
                 return false;
         } else {
-            Rials upper = 0;
-            if (!wholeNumber(night ? f.dr2 : f.dr1, upper))
+            Rials upper;
+            if (!amount(night ? f.dr2 : f.dr1, upper))
                 return false;
             if (base > upper) {
-                if (!wholeNumber(night ? f.besht1 : f.beshta, out.fee))
+                if (!amount(night ? f.besht1 : f.beshta, out.fee))
                     return false;
             } else {
-                Rials middle = 0;
-                if (!wholeNumber(f.haght, middle))
+                Rials middle;
+                if (!amount(f.haght, middle))
                     return false;
                 if (night)
-                    middle += mulDivRounded(middle, 15, 100, Rounding::HalfEven).value_or(0);
+                    middle += middle.scaled(15, 100, Rounding::HalfEven).value_or(Rials());
                 out.fee = middle;
             }
         }
@@ -295,7 +305,7 @@ private:
             if (!decimal(f.cahgfn, floor))
                 return false;
             if (lessThan(base, floor))
-                out.fee = 0;
+                out.fee = Rials();
         }
         return true;
     }
@@ -325,12 +335,12 @@ private:
                 Decimal boundary;
                 if (!decimal(f.kamtaKhas1, boundary))
                     return false;
-                if (!wholeNumber(lessThan(out.feeBase, boundary) ? f.kamtarKhas : f.beshtaKhas, out.fee))
+                if (!amount(lessThan(out.feeBase, boundary) ? f.kamtarKhas : f.beshtaKhas, out.fee))
                     return false;
             }
             out.payableBeforeRounding = common;
         } else {
-            const std::optional<Rials> part = mulDivRounded(out.fee, in.plan.insuredPercent, 100, Rounding::HalfEven);
+            const std::optional<Rials> part = out.fee.scaled(in.plan.insuredPercent, 100, Rounding::HalfEven);
             if (!part)
                 return fail(integerError(QString::number(in.plan.insuredPercent)));
             out.insuredFeePart = *part;
@@ -343,34 +353,34 @@ private:
     void finishTexts()
     {
         PrescriptionTotals::Texts &t = out.texts;
-        const auto sumText = [this](Rials v) { return out.hasLines ? QString::number(v) : QString(); };
+        const auto sumText = [this](Rials v) { return out.hasLines ? v.toString() : QString(); };
         t.highestLineNumber = out.highestLineNumber ? QString::number(*out.highestLineNumber) : QString();
-        t.goodsSum = goodsSumAdjusted ? QString::number(out.goodsSum) : sumText(out.goodsSum);
+        t.goodsSum = goodsSumAdjusted ? out.goodsSum.toString() : sumText(out.goodsSum);
         t.priceDifference = blankWhenZero(out.priceDifference);
         t.organisationShare = sumText(out.organisationShare);
         t.insuredShare = sumText(out.insuredShare);
         t.freePart = sumText(out.freePart);
-        t.differencePlusGoods = QString::number(out.differencePlusGoods);
-        t.feeBase = QString::number(out.feeBase);
+        t.differencePlusGoods = out.differencePlusGoods.toString();
+        t.feeBase = out.feeBase.toString();
         t.feeMode = QString::number(out.feeMode);
         t.fee = blankWhenZero(out.fee);
         t.discount = blankWhenZero(out.discount);
-        t.grandTotal = QString::number(out.grandTotal);
-        t.sharesTotal = QString::number(out.sharesTotal);
+        t.grandTotal = out.grandTotal.toString();
+        t.sharesTotal = out.sharesTotal.toString();
         if (out.remainder)
             t.remainder = blankWhenZero(*out.remainder);
         if (out.insuredFeePart)
-            t.insuredFeePart = QString::number(*out.insuredFeePart);
+            t.insuredFeePart = out.insuredFeePart->toString();
         if (out.payableBeforeRounding) {
             // Writing the payable rounds it and refreshes the display; emptying it when the
             // last row went leaves the display as it was.
-            const QString rounded = roundPayableText(QString::number(*out.payableBeforeRounding), in.roundPayable);
+            const QString rounded = roundPayableText(out.payableBeforeRounding->toString(), in.roundPayable);
             t.payableDisplay = payableDisplayText(rounded);
             out.payable = parseRials(rounded);
             t.payable = rounded;
         }
         if (out.cleared) {
-            out.payable = 0;
+            out.payable = Rials();
             t.payable = QString();
         }
     }
@@ -427,10 +437,10 @@ QString roundPayableText(const QString &text, bool roundingOn)
     const std::optional<Rials> value = parseRials(text);
     if (!value)
         return text;
-    if (*value < 0)
+    if (value->isNegative())
         return QStringLiteral("0");
     // Last three digits 1-249 down to 000, 250-749 to 500, 750-999 up to the next thousand.
-    return QString::number(roundToMultiple(*value, 500, Rounding::HalfUp));
+    return value->roundedTo(Rials(500), Rounding::HalfUp).toString();
 }
 
 std::optional<QString> payableDisplayText(const QString &text)
@@ -493,11 +503,11 @@ QList<TotalsLine> readWorkingLines(const QString &operatorKey)
     while (q.next()) {
         TotalsLine line;
         line.lineNumber = q.value(0).toInt();
-        line.lineTotal = q.value(1).toLongLong();
-        line.priceDifference = q.value(2).toLongLong();
-        line.organisationShare = q.value(3).toLongLong();
-        line.insuredShare = q.value(4).toLongLong();
-        line.freePart = q.value(5).toLongLong();
+        line.lineTotal = storedRialsOrZero(q.value(1));
+        line.priceDifference = storedRialsOrZero(q.value(2));
+        line.organisationShare = storedRialsOrZero(q.value(3));
+        line.insuredShare = storedRialsOrZero(q.value(4));
+        line.freePart = storedRialsOrZero(q.value(5));
         line.goodsGroup = q.value(6).toString();
         line.compound = q.value(7).toString();
         lines << line;

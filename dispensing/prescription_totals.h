@@ -44,11 +44,11 @@ TotalsCallerSteps stepsFor(TotalsCaller caller);
 // One working line as the totals see it (a row of C).
 struct TotalsLine {
     int lineNumber = 0;            // RADEF
-    Rials lineTotal = 0;           // SALTOT
-    Rials priceDifference = 0;     // AKHTEL
-    Rials organisationShare = 0;   // SAHMSA
-    Rials insuredShare = 0;        // SAHMBE
-    Rials freePart = 0;            // SATOTM
+    Rials lineTotal;           // SALTOT
+    Rials priceDifference;     // AKHTEL
+    Rials organisationShare;   // SAHMSA
+    Rials insuredShare;        // SAHMBE
+    Rials freePart;            // SATOTM
     QString goodsGroup;            // GROHKA
     QString compound;              // TARKEB, "*" for a compound line
 };
@@ -88,8 +88,8 @@ struct TotalsInput {
     QString pharmacyKind;        // the session's copy; empty means the settings' DRGSTO
     bool nightOrHoliday = false; // the session's night/holiday flag
     bool otcCapLifted = false;   // CheckBox13
-    Rials discount = 0;          // MaskEdit7
-    Rials previousFee = 0;       // MaskEdit12 before the run (kept by the line-count rule with no drug row)
+    Rials discount;          // MaskEdit7
+    Rials previousFee;       // MaskEdit12 before the run (kept by the line-count rule with no drug row)
     bool roundPayable = false;   // the management option of the 500-rial rounding
 };
 
@@ -101,22 +101,22 @@ struct PrescriptionTotals {
 
     bool hasLines = false;
     std::optional<int> highestLineNumber; // Edit20, before renumbering
-    Rials goodsSum = 0;            // Edit68, after the payer rule took the free part out
-    Rials priceDifference = 0;     // MaskEdit6
-    Rials organisationShare = 0;   // MaskEdit1
-    Rials insuredShare = 0;        // MaskEdit2
-    Rials freePart = 0;            // Edit69
-    Rials differencePlusGoods = 0; // Edit65
-    Rials feeBase = 0;             // Edit222
+    Rials goodsSum;            // Edit68, after the payer rule took the free part out
+    Rials priceDifference;     // MaskEdit6
+    Rials organisationShare;   // MaskEdit1
+    Rials insuredShare;        // MaskEdit2
+    Rials freePart;            // Edit69
+    Rials differencePlusGoods; // Edit65
+    Rials feeBase;             // Edit222
     qint64 feeMode = 0;            // Edit368
-    Rials fee = 0;                 // MaskEdit12
-    Rials discount = 0;            // MaskEdit7
-    Rials grandTotal = 0;          // Edit17
+    Rials fee;                 // MaskEdit12
+    Rials discount;            // MaskEdit7
+    Rials grandTotal;          // Edit17
     std::optional<Rials> remainder;      // Edit67; empty: the field keeps its text
     std::optional<Rials> insuredFeePart; // Edit285; empty: the field keeps its text
     std::optional<Rials> payableBeforeRounding;
     std::optional<Rials> payable;        // MaskEdit13 after rounding; empty: keeps its text
-    Rials sharesTotal = 0;         // MaskEdit24
+    Rials sharesTotal;         // MaskEdit24
     bool cleared = false;          // the last row went: payable, fee, difference and discount emptied
 
     struct Texts {
@@ -146,7 +146,7 @@ QString removeThousandsSeparators(const QString &text);
 // text) stops the run; a text that is no whole number gives the conversion message.
 struct DiscountEntry {
     bool run = false;
-    Rials discount = 0;
+    Rials discount;
     QString error;
 };
 DiscountEntry discountOnExit(const QString &text);
@@ -168,8 +168,8 @@ struct TotalsRequest {
     QString pharmacyKind;
     bool nightOrHoliday = false;
     bool otcCapLifted = false;
-    Rials discount = 0;
-    Rials previousFee = 0;
+    Rials discount;
+    Rials previousFee;
     bool roundPayable = false;
     // The caller has just numbered the lines 1..n in its own transaction: the callers that
     // renumber skip it.

@@ -60,15 +60,10 @@ std::optional<Rials> storedPrice(qint64 code, std::optional<Rials> catalogue::It
 // The stored price as the log shows it: none as "0".
 QString loggedPrice(std::optional<Rials> price)
 {
-    return QString::number(price.value_or(0));
+    return price.value_or(Rials()).toString();
 }
 
 } // namespace
-
-std::optional<Rials> readWholePrice(const QString &text)
-{
-    return parseRials(foldDigits(text));
-}
 
 bool priceLockApplies(bool optionOn, const QString &jobCode, const QString &itemName)
 {
@@ -82,7 +77,7 @@ bool logTemporaryFirstPrice(const PricedItem &item, Rials before, Rials typed)
 {
     if (before == typed)
         return false;
-    append(item, catalogue::PriceKind::Approved, QString::number(before), QString::number(typed),
+    append(item, catalogue::PriceKind::Approved, before.toString(), typed.toString(),
            price_texts::temporaryFirstPrice());
     return true;
 }
@@ -94,7 +89,7 @@ bool savePermanentFirstPrice(const PricedItem &item, Rials typed)
     const std::optional<Rials> stored = storedPrice(item.code, &catalogue::Item::sale1);
     const bool logged = stored != typed;
     if (logged)
-        append(item, catalogue::PriceKind::Approved, QString::number(typed), loggedPrice(stored),
+        append(item, catalogue::PriceKind::Approved, typed.toString(), loggedPrice(stored),
                price_texts::permanentFirstPrice());
     db::exec(UpdateSale1, {typed, item.code});
     tx.commit();
@@ -105,7 +100,7 @@ bool logTemporaryFreePrice(const PricedItem &item, Rials before, Rials typed)
 {
     if (before == typed)
         return false;
-    append(item, catalogue::PriceKind::Second, QString::number(before), QString::number(typed),
+    append(item, catalogue::PriceKind::Second, before.toString(), typed.toString(),
            price_texts::freePrice());
     return true;
 }
@@ -116,8 +111,8 @@ bool savePermanentFreePrice(const PricedItem &item, Rials typed)
     const std::optional<Rials> stored = storedPrice(item.code, &catalogue::Item::sale);
     const bool logged = stored != typed;
     if (logged)
-        append(item, catalogue::PriceKind::Second, loggedPrice(stored), QString::number(typed), price_texts::freePrice());
-    db::exec(UpdateSale, {QString::number(typed), item.code});
+        append(item, catalogue::PriceKind::Second, loggedPrice(stored), typed.toString(), price_texts::freePrice());
+    db::exec(UpdateSale, {typed.toString(), item.code});
     tx.commit();
     return logged;
 }

@@ -2,6 +2,7 @@
 #include "dispensing/print_template_choice.h"
 
 #include "db/sale_type_names.h"
+#include "db/typed_number.h"
 
 #include <optional>
 
@@ -18,15 +19,6 @@ bool withoutInsurer(const QString &saleType)
 {
     return saleType == saletypes::otc() || saleType == saletypes::cosmeticWithoutPrescription()
         || saleType == saletypes::freePrescription() || saleType == saletypes::cosmeticWithPrescription();
-}
-
-std::optional<qint64> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return n;
 }
 
 } // namespace
@@ -68,7 +60,7 @@ TemplateChoice chooseTemplates(const TemplateChoiceInput &in)
     }
 
     // From here on the code is read as a whole number.
-    const std::optional<qint64> number = wholeNumber(in.code);
+    const std::optional<qint64> number = parseWholeNumber(in.code);
     if (!number) {
         out.error = QStringLiteral(u"کد بيمه طرف قرارداد نوع فروش عدد نيست: ") + in.code;
         return out;

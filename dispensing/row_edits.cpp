@@ -33,21 +33,13 @@ WorkingLine lineFrom(const QSqlQuery &q)
     line.itemKey = q.value(2).toLongLong();
     line.name = q.value(3).toString();
     line.quantity = Quantity::fromVariant(q.value(4)).value_or(Quantity());
-    line.insurerPrice = q.value(5).toLongLong();
-    line.lineTotal = q.value(6).toLongLong();
+    line.insurerPrice = storedRialsOrZero(q.value(5));
+    line.lineTotal = storedRialsOrZero(q.value(6));
     return line;
 }
 
 const QString LineColumns = QStringLiteral(
     "SELECT \"PRIMAR\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE1\", \"SALTOT\" FROM \"C\" ");
-
-// Whole rials as typed: Persian digits folded, thousands separators dropped.
-std::optional<Rials> readRials(const QString &text)
-{
-    QString folded = foldDigits(text.trimmed());
-    folded.remove(QLatin1Char(','));
-    return parseRials(folded);
-}
 
 // "2.5" rather than "2.50": quantities are written back in their shortest form.
 QString shortest(Quantity q)
@@ -154,14 +146,14 @@ bool moveTargetKeyAccepted(const QString &boxText, QChar key)
 QuantityEditEntry readQuantityEdit(const QString &quantityText, const QString &priceText)
 {
     QuantityEditEntry entry;
-    const auto quantity = readNumber(quantityText);
+    const auto quantity = parseTypedQuantity(quantityText);
     if (!quantity || quantity->isNegative() || quantity->isZero()) {
         entry.message = QStringLiteral("تعداد جديد بايد عددي بزرگتر از صفر باشد، مانند 2 يا 2.5");
         return entry;
     }
     if (!priceText.trimmed().isEmpty()) {
-        const auto price = readRials(priceText);
-        if (!price || *price < 0) {
+        const auto price = parseTypedRials(priceText, Separators::Dropped);
+        if (!price || price->isNegative()) {
             entry.message = QStringLiteral("قيمت بيمه جديد بايد مبلغي به ريال و بدون اعشار باشد");
             return entry;
         }
@@ -207,7 +199,7 @@ PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::
         QSqlQuery aa = db::exec(QStringLiteral("SELECT \"SALTOT\", \"FORM\", \"DR1\", \"DR2\" FROM \"AA\" WHERE \"NAME3\" = ?"),
                                 {item.genericCode});
         if (aa.next()) {
-            in.priceList = PriceListRow{readAmount(textOf(aa, "SALTOT")), textOf(aa, "FORM")};
+            in.priceList = PriceListRow{parseAmount(textOf(aa, "SALTOT")), textOf(aa, "FORM")};
             listPercent = textOf(aa, "DR1");
             listSubsidy = textOf(aa, "DR2");
         }
@@ -216,13 +208,13 @@ PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::
                                            "WHERE \"COD1\" = ? AND \"NUMEBE\" = ? ORDER BY \"PRIMAR\""),
                             {itemKey, context.saleType});
     if (ex.next())
-        in.exception = CoverageException{textOf(ex, "KHAREJ"), readAmount(textOf(ex, "SALE1")), textOf(ex, "TAKHAS"),
+        in.exception = CoverageException{textOf(ex, "KHAREJ"), parseAmount(textOf(ex, "SALE1")), textOf(ex, "TAKHAS"),
                                          readNumberText(textOf(ex, "PRODUC"))};
     QSqlQuery plan = db::exec(QStringLiteral("SELECT \"S\", \"S1\", \"PRDAHK\" FROM \"CNOEFR\" WHERE \"NOF\" = ? "
                                              "ORDER BY \"COD\""),
                               {context.saleType});
     if (plan.next())
-        in.plan = PlanRow{readNumber(textOf(plan, "S")), readNumber(textOf(plan, "S1")), textOf(plan, "PRDAHK")};
+        in.plan = PlanRow{parseTypedQuantity(textOf(plan, "S")), parseTypedQuantity(textOf(plan, "S1")), textOf(plan, "PRDAHK")};
 
     out.decision = decideCoverage(in);
     if (!out.decision.error.isEmpty()) {
@@ -271,7 +263,7 @@ FinishingResult finishingChecks(const FinishingInput &in)
 {
     FinishingResult result;
     if (in.familyName != Waste && (in.itemName != QLatin1String("-") || in.editMode)
-        && !in.itemName.isEmpty() && in.insurerPrice.value_or(0) == 0) {
+        && !in.itemName.isEmpty() && in.insurerPrice.value_or(Rials()).isZero()) {
         result.action = FinishingAction::NoPrice;
         return result;
     }
@@ -290,7 +282,7 @@ FinishingResult finishingChecks(const FinishingInput &in)
         return result;
     }
     // A price below zero is never registered.
-    if (in.quantity && in.insurerPrice && *in.insurerPrice >= 0)
+    if (in.quantity && in.insurerPrice && !in.insurerPrice->isNegative())
         result.action = FinishingAction::Register;
     return result;
 }
@@ -351,7 +343,7 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
     put("SATOTM", a.similarAmount);
     put("SALE1", *r.salePrice);
     if (r.handOffShown && r.handOff && r.handOff->status == Zero)
-        put("SALE1", r.handOff->price.value_or(0));
+        put("SALE1", r.handOff->price.value_or(Rials()));
     put("SALE1T", a.insurerBasisTotal);
     if (!condition.isEmpty())
         put("ARTICL", r.coverageState);
@@ -364,10 +356,10 @@ RewriteResult rewriteWorkingLine(qint64 primar, const LineRequest &r, const Tota
     for (const char *column : before)
         put(column, counters.value(QString::fromLatin1(column)).toSqlValue());
     if (r.stockKeeping) {
-        putStockAfter(put, counters, *quantity, a.similarAmount > 0);
+        putStockAfter(put, counters, *quantity, a.similarAmount > Rials());
     }
     // A similar-drug mark left from the line's earlier item goes with it.
-    put("MOSHAB", r.coverageState != NonInsured && a.similarAmount != 0 ? SimilarDrug : QStringLiteral("-"));
+    put("MOSHAB", r.coverageState != NonInsured && !a.similarAmount.isZero() ? SimilarDrug : QStringLiteral("-"));
     if (const auto requested = requestedQuantity(r, condition, name1))
         put("TAGHAZ", requested->toSqlValue());
 
@@ -398,7 +390,7 @@ int setTrackingCode(const QString &operatorKey, const QString &code)
 RowAmountsResult applyRowAmounts(const QString &operatorKey, int lineNumber, const RowAmountsEntry &entry)
 {
     RowAmountsResult result;
-    const auto total = readRials(entry.priceTotal);
+    const auto total = parseTypedRials(entry.priceTotal, Separators::Dropped);
     if (!total) {
         result.message = notAnIntegerMessage(entry.priceTotal);
         return result;
@@ -408,7 +400,7 @@ RowAmountsResult applyRowAmounts(const QString &operatorKey, int lineNumber, con
                                       std::pair{&entry.organisationPayment, &organisation}}) {
         if (text->trimmed().isEmpty())
             continue;
-        *value = readRials(*text);
+        *value = parseTypedRials(*text, Separators::Dropped);
         if (!*value) {
             result.message = notAnIntegerMessage(*text);
             return result;
@@ -425,7 +417,7 @@ RowAmountsResult applyRowAmounts(const QString &operatorKey, int lineNumber, con
         result.message = QStringLiteral("تعداد اين رديف صفر است؛ قيمت واحد آن را نمي توان حساب کرد");
         return result;
     }
-    const auto unit = mulDivRounded(*total, 100, line->quantity.hundredths(), Rounding::Ceiling);
+    const auto unit = total->scaled(100, line->quantity.hundredths(), Rounding::Ceiling);
     if (!unit) {
         result.message = notAnIntegerMessage(entry.priceTotal);
         return result;
@@ -433,11 +425,11 @@ RowAmountsResult applyRowAmounts(const QString &operatorKey, int lineNumber, con
     result.unitPrice = *unit;
 
     const std::optional<catalogue::Item> item = catalogue::readItem(line->itemKey, catalogue::ItemView::Prices);
-    const Rials secondWhole = item ? item->sale.value_or(0) : 0;
+    const Rials secondWhole = item ? item->sale.value_or(Rials()) : Rials();
     if (result.unitPrice >= secondWhole)
-        result.priceDifference = 0;
+        result.priceDifference = Rials();
     else
-        result.priceDifference = line->quantity.times(secondWhole, Rounding::HalfEven).value_or(0) - *total;
+        result.priceDifference = line->quantity.times(secondWhole, Rounding::HalfEven).value_or(Rials()) - *total;
 
     QStringList sets{QStringLiteral("\"SALTOT\" = ?"), QStringLiteral("\"SALE\" = ?"), QStringLiteral("\"AKHTEL\" = ?")};
     QVariantList values{*total, result.unitPrice, result.priceDifference};
@@ -481,23 +473,23 @@ PercentDiscount discountByPercent(const QString &discountText, const QString &pe
         return out;
     Rials base = currentLineTotal;
     if (key == DiscountKey::Esc) {
-        const auto goods = goodsTotalText.trimmed().isEmpty() ? std::optional<Rials>(0) : readRials(goodsTotalText);
+        const auto goods = goodsTotalText.trimmed().isEmpty() ? std::optional<Rials>(Rials()) : parseTypedRials(goodsTotalText, Separators::Dropped);
         if (!goods) {
             out.error = notAnIntegerMessage(goodsTotalText);
             return out;
         }
         base = *goods;
     }
-    const Rials part = mulDivRounded(base, p, 100, Rounding::HalfEven).value_or(0);
+    const Rials part = base.scaled(p, 100, Rounding::HalfEven).value_or(Rials());
     if (key == DiscountKey::Enter) {
-        const auto current = readRials(out.discountText);
+        const auto current = parseTypedRials(out.discountText, Separators::Dropped);
         if (!current) {
             out.error = notAnIntegerMessage(out.discountText);
             return out;
         }
-        out.discountText = QString::number(*current + part);
+        out.discountText = (*current + part).toString();
     } else {
-        out.discountText = QString::number(part);
+        out.discountText = part.toString();
     }
     out.applied = true;
     return out;

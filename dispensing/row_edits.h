@@ -23,8 +23,8 @@ struct WorkingLine {
     qint64 itemKey = 0;   // COD1
     QString name;         // NAME1
     Quantity quantity;    // NAMBER
-    Rials insurerPrice = 0; // SALE1
-    Rials lineTotal = 0;  // SALTOT
+    Rials insurerPrice; // SALE1
+    Rials lineTotal;  // SALTOT
 };
 
 // The operator's lines in line-number order (equal numbers in order of entry).
@@ -164,8 +164,8 @@ struct RowAmountsEntry {
 struct RowAmountsResult {
     bool applied = false;
     QString message;
-    Rials unitPrice = 0;       // SALE = Ceil(total / quantity)
-    Rials priceDifference = 0; // AKHTEL
+    Rials unitPrice;       // SALE = Ceil(total / quantity)
+    Rials priceDifference; // AKHTEL
 };
 // Writes the figures into the operator's line `lineNumber` in one transaction. Refused
 // with a message, nothing written, when the total is empty or no whole number, another

@@ -2,33 +2,16 @@
 #include "dispensing/strip_tools.h"
 
 #include "db/database.h"
-#include "db/text_fold.h"
+#include "db/typed_number.h"
 
 namespace tarvan::dispensing {
 
 namespace {
 
-// Whole rials held as text; a stored "12000.00" counts as 12000.
-std::optional<qint64> rials(const QString &text)
+// Whole rials held as text (a stored "12000.00" counts as 12000); empty text is 0.
+std::optional<Rials> rialsOrZero(const QString &text)
 {
-    QString t = foldDigits(text.trimmed());
-    if (t.isEmpty())
-        return 0;
-    const qsizetype dot = t.indexOf(QLatin1Char('.'));
-    if (dot >= 0) {
-        for (qsizetype i = dot + 1; i < t.size(); ++i) {
-            if (!t.at(i).isDigit())
-                return std::nullopt;
-        }
-        t.truncate(dot);
-        if (t.isEmpty())
-            return 0;
-    }
-    bool ok = false;
-    const qint64 value = t.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    return text.trimmed().isEmpty() ? std::optional<Rials>(Rials(0)) : parseAmount(text);
 }
 
 } // namespace
@@ -36,15 +19,16 @@ std::optional<qint64> rials(const QString &text)
 std::optional<qint64> exchangeQuantity(const QString &lineTotal, const QString &secondPrice,
                                        const QString &firstPrice)
 {
-    const std::optional<qint64> total = rials(lineTotal);
-    const std::optional<qint64> sale = rials(secondPrice);
-    const std::optional<qint64> sale1 = rials(firstPrice);
+    const std::optional<Rials> total = rialsOrZero(lineTotal);
+    const std::optional<Rials> sale = rialsOrZero(secondPrice);
+    const std::optional<Rials> sale1 = rialsOrZero(firstPrice);
     if (!total || !sale || !sale1)
         return std::nullopt;
-    if (*sale > 0)
-        return *total / *sale;
-    if (*sale1 > 0)
-        return *total / *sale1;
+    // How many whole units the amount buys.
+    if (*sale > Rials(0))
+        return total->value() / sale->value();
+    if (*sale1 > Rials(0))
+        return total->value() / sale1->value();
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/card_scheme_xml.h"
+#include "db/typed_number.h"
 #include "insurers/markup_text.h"
 
 #include "db/cp1256.h"
@@ -45,13 +46,6 @@ void addRecord(QStringList &lines, const QString &personal, const QString &relat
           << u"<Shift>"_s + shift + u"</Shift>"_s
           << u"<MedicalService>"_s + markupText(service) + u"</MedicalService>"_s
           << u"<PayMent>"_s + payment + u"</PayMent>"_s << u"</NonXml>"_s;
-}
-
-std::optional<qint64> wholeNumber(const QVariant &value)
-{
-    bool ok = false;
-    const qint64 n = value.toString().trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
 } // namespace
@@ -120,7 +114,7 @@ SchemeFile buildSchemeFile(const QString &from, const QString &to, const QString
         const QString service = value(u"SHIFT"_s).toString();
         if (!relation || service.isEmpty() || service == u"-"_s)
             continue;
-        const auto payment = wholeNumber(value(u"TAREFE"_s));
+        const auto payment = storedWholeNumber(value(u"TAREFE"_s));
         if (!payment) {
             out.error = u"مبلغ پذيرش شماره دفترچه %1 عدد نيست"_s.arg(personal);
             return out;
@@ -138,7 +132,7 @@ SchemeFile buildSchemeFile(const QString &from, const QString &to, const QString
         const auto relation = relationOf(personal, value(u"NUMEBK"_s).toString());
         if (!relation)
             continue;
-        const auto payment = wholeNumber(value(u"JAMTOT"_s));
+        const auto payment = storedWholeNumber(value(u"JAMTOT"_s));
         if (!payment) {
             out.error = u"مبلغ نسخه شماره %1 عدد نيست"_s.arg(value(u"SHOMAR"_s).toString());
             return out;

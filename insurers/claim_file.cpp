@@ -6,6 +6,7 @@
 #include "db/dialect.h"
 #include "db/quantity.h"
 #include "db/statement_cache.h"
+#include "db/typed_number.h"
 #include "insurers/markup_text.h"
 #include "insurers/plan_names.h"
 #include "platform/settings.h"
@@ -31,12 +32,6 @@ QString element(const char *tag, const QString &value)
 QString number(qint64 value)
 {
     return QString::number(value);
-}
-
-// A stored whole amount; NULL counts as 0.
-qint64 amount(const QVariant &v)
-{
-    return v.isNull() ? 0 : v.toLongLong();
 }
 
 // A stored value as the box of its column shows it.
@@ -70,14 +65,6 @@ QString feeRecord(const char *code, qint64 fee, qint64 organisation, qint64 pati
     return QStringLiteral("<MH><MG>") + QString::fromLatin1(code) + QStringLiteral("</MG><MD>1</MD><MR>1</MR>")
            + element("MP", number(fee)) + element("MI", number(organisation)) + element("MS", number(patient))
            + QStringLiteral("</MH>");
-}
-
-// A share of the plan; the claim cannot be made while it is not a whole number.
-std::optional<qint64> share(const QString &text)
-{
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
 // A row of the patient registry as the birth date rule reads it.
@@ -230,14 +217,14 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     const QString &payer = request.plan.feePayer;
     std::optional<qint64> s = 0, s1 = 0;
     if (payer == PayerShared) {
-        s = share(request.plan.organisationShare);
-        s1 = share(request.plan.insuredShare);
+        s = parseWholeNumber(request.plan.organisationShare);
+        s1 = parseWholeNumber(request.plan.insuredShare);
         if (!s || !s1) {
             file.error = QStringLiteral("سهم سازمان و سهم بيمه شده بيمه انتخاب شده عدد نيست؛ فايل ثبت نشد.");
             return file;
         }
     }
-    const qint64 threshold = amount(db::scalar(QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1")));
+    const qint64 threshold = storedRialsOrZero(db::scalar(QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1"))).value();
 
     // The month is read in four statements (threshold, prescriptions, their patients, their
     // lines with the items' generic codes), whatever its size.
@@ -264,10 +251,10 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
         int sequence = 0;
         while (rows.next()) {
             ++sequence;
-            qint64 total = amount(rows.value(cTotal));
-            qint64 patient = amount(rows.value(cPatient));
-            qint64 organisation = amount(rows.value(cOrg));
-            const qint64 fee = amount(rows.value(cFee));
+            qint64 total = storedRialsOrZero(rows.value(cTotal)).value();
+            qint64 patient = storedRialsOrZero(rows.value(cPatient)).value();
+            qint64 organisation = storedRialsOrZero(rows.value(cOrg)).value();
+            const qint64 fee = storedRialsOrZero(rows.value(cFee)).value();
             const bool patientZero = !rows.value(cPatient).isNull() && rows.value(cPatient).toLongLong() == 0;
             if (request.veteranFee) {
                 if (patientZero) {

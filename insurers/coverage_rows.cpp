@@ -28,7 +28,7 @@ std::optional<dispensing::PriceListRow> readPriceListRow(const QString &genericC
                            {genericCode});
     if (!q.next())
         return std::nullopt;
-    return dispensing::PriceListRow{dispensing::readAmount(textOf(q.value(0))), textOf(q.value(1))};
+    return dispensing::PriceListRow{parseAmount(textOf(q.value(0))), textOf(q.value(1))};
 }
 
 std::optional<dispensing::CoverageException> readCoverageException(qint64 itemKey, const QString &saleType)
@@ -41,7 +41,7 @@ std::optional<dispensing::CoverageException> readCoverageException(qint64 itemKe
                            {itemKey, saleType});
     if (!q.next())
         return std::nullopt;
-    return dispensing::CoverageException{textOf(q.value(0)), dispensing::readAmount(textOf(q.value(1))),
+    return dispensing::CoverageException{textOf(q.value(0)), parseAmount(textOf(q.value(1))),
                                          textOf(q.value(2)), dispensing::readNumberText(textOf(q.value(3)))};
 }
 
@@ -54,7 +54,7 @@ std::optional<dispensing::PlanRow> readPlanRow(const QString &saleType)
                            {saleType});
     if (!q.next())
         return std::nullopt;
-    return dispensing::PlanRow{dispensing::readNumber(textOf(q.value(0))), dispensing::readNumber(textOf(q.value(1))),
+    return dispensing::PlanRow{parseTypedQuantity(textOf(q.value(0))), parseTypedQuantity(textOf(q.value(1))),
                                textOf(q.value(2))};
 }
 

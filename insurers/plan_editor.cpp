@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "insurers/plan_names.h"
 
 #include <QRegularExpression>
@@ -65,15 +66,6 @@ bool capsValid(const PlanRow &r)
     return isCap(r.mrdp) && isCap(r.mrpmm) && isCap(r.mrpomo) && isCap(r.mrpmtk);
 }
 
-std::optional<int> wholeNumber(const QString &text)
-{
-    static const QRegularExpression form(QStringLiteral("^-?[0-9]{1,9}$"));
-    const QString t = text.trimmed();
-    if (!form.match(t).hasMatch())
-        return std::nullopt;
-    return t.toInt();
-}
-
 } // namespace
 
 QStringList feePayers()
@@ -100,7 +92,7 @@ std::optional<PlanRow> planByRow(qint64 cod)
 
 std::optional<int> insuredShareFor(const QString &organisationShare)
 {
-    const std::optional<int> s = wholeNumber(organisationShare);
+    const std::optional<int> s = parseInt32(organisationShare);
     if (!s || *s < 0 || *s > 100)
         return std::nullopt;
     return 100 - *s;
@@ -145,7 +137,7 @@ RegisterResult registerPlan(const NewPlan &plan)
 
 bool planEditable(const PlanRow &plan)
 {
-    const std::optional<int> code = wholeNumber(plan.codakh);
+    const std::optional<int> code = parseInt32(plan.codakh);
     // A plan without an order code counts as one of the fixed ones, as an empty code
     // compares below every number.
     return code && *code > LastFixedPlanCode;
@@ -183,7 +175,7 @@ ChangeResult saveGridEdit(const PlanRow &edited)
     const std::optional<int> insured = insuredShareFor(edited.s);
     if (!insured)
         return {false, ShareRefused};
-    const std::optional<int> code = wholeNumber(edited.codakh);
+    const std::optional<int> code = parseInt32(edited.codakh);
     if (!code || *code <= LastFixedPlanCode)
         return {false, OrderCodeRefused};
     if (!capsValid(edited))

@@ -6,6 +6,7 @@
 #include "db/schema.h"
 #include "db/tables.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 #include <QSet>
 
@@ -220,11 +221,11 @@ QVariant footerAmount(const QString &text, bool emptyIsZero)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return emptyIsZero ? QVariant(qint64(0)) : QVariant();
-    const auto value = parseRials(t);
+    const auto value = parseTypedRials(t);
     if (!value)
         throw db::DbError(QStringLiteral("amount not a whole number: %1").arg(t),
                           QStringLiteral("مبلغ «%1» عدد صحيح نيست.").arg(t));
-    return QVariant(*value);
+    return value->toSqlValue();
 }
 
 } // namespace tarvan::purchasing

@@ -2,6 +2,7 @@
 #include "purchasing/row_amounts.h"
 
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 
 #include <cmath>
 #include <limits>
@@ -12,28 +13,18 @@ namespace {
 
 const QString NotANumber = QStringLiteral("مبلغ واردشده عدد صحيح نيست.");
 
-// A price of the item card: a whole number, anything else 0.
-Rials wholeOrZero(const QString &text)
-{
-    return parseRials(foldDigits(text.trimmed())).value_or(0);
-}
-
 QString shown(Rials amount)
 {
-    return amount == 0 ? QString() : QString::number(amount);
+    return amount.isZero() ? QString() : amount.toString();
+}
+
+// A footer amount box: empty is 0, a negative amount is refused.
+std::optional<Rials> amountOf(const QString &text)
+{
+    return parseOptionalRials(text, Separators::Refused, Sign::NotNegative).orZero();
 }
 
 } // namespace
-
-std::optional<Rials> amountOf(const QString &text)
-{
-    const QString t = foldDigits(text.trimmed());
-    if (t.isEmpty())
-        return Rials(0);
-    if (t.startsWith(QLatin1Char('-')))
-        return std::nullopt;
-    return parseRials(t);
-}
 
 std::optional<Rials> rowTotal(Quantity quantity, Rials unitPrice)
 {
@@ -43,7 +34,7 @@ std::optional<Rials> rowTotal(Quantity quantity, Rials unitPrice)
 std::optional<Rials> unitFromTotal(Rials total, Quantity quantity)
 {
     // total / (hundredths / 100) = total * 100 / hundredths
-    return mulDivRounded(total, 100, quantity.hundredths(), Rounding::HalfEven);
+    return total.scaled(100, quantity.hundredths(), Rounding::HalfEven);
 }
 
 std::optional<Rials> saleFromMarkup(Rials unitPrice, const QString &markup)
@@ -60,26 +51,27 @@ std::optional<Rials> saleFromMarkup(Rials unitPrice, const QString &markup)
     const double m = text.toDouble(&ok);
     if (!ok || !std::isfinite(m))
         return std::nullopt;
-    const long double share = std::nearbyint(static_cast<long double>(unitPrice) * m / 100.0L);
+    const long double share = std::nearbyint(static_cast<long double>(unitPrice.value()) * m / 100.0L);
     if (std::fabs(share) > static_cast<long double>(std::numeric_limits<qint64>::max() / 2))
         return std::nullopt;
-    return unitPrice + static_cast<Rials>(share);
+    return unitPrice + Rials(static_cast<qint64>(share));
 }
 
 std::optional<QString> markupFromSale(Rials salePrice, Rials unitPrice)
 {
-    if (unitPrice <= 0)
+    if (unitPrice <= Rials())
         return std::nullopt;
-    const long double m = static_cast<long double>(salePrice - unitPrice) * 100.0L / unitPrice;
+    const long double m = static_cast<long double>((salePrice - unitPrice).value()) * 100.0L / unitPrice.value();
     return QString::number(static_cast<double>(m), 'g', 15);
 }
 
 Rials unitFromSalePrice(const QString &itemSale, const QString &itemSale1, const QString &percent)
 {
-    const Rials sale = wholeOrZero(itemSale);
-    const Rials base = sale >= 1 ? sale : wholeOrZero(itemSale1);
+    // A price of the item card: a whole number, anything else 0.
+    const Rials sale = parseTypedRials(itemSale).value_or(Rials());
+    const Rials base = sale >= Rials(1) ? sale : parseTypedRials(itemSale1).value_or(Rials());
     const Quantity p = Quantity::parse(foldDigits(percent.trimmed())).value_or(Quantity());
-    return base - percentShare(base, p, Rounding::HalfEven).value_or(0);
+    return base - percentShare(base, p, Rounding::HalfEven).value_or(Rials());
 }
 
 FooterError recalcFooter(FooterBoxes &boxes)
@@ -90,11 +82,9 @@ FooterError recalcFooter(FooterBoxes &boxes)
     const auto services = amountOf(boxes.services);
     if (!goods || !discount || !duties || !services)
         return NotANumber;
-    Rials grand = 0;
-    if (qAddOverflow(*goods, *duties, &grand) || qAddOverflow(grand, *services, &grand)
-        || qSubOverflow(grand, *discount, &grand))
-        return NotANumber;
-    boxes.grand = QString::number(grand);
+    // Typed amounts have at most fifteen digits: their sum cannot leave 64 bits.
+    const Rials grand = *goods + *duties + *services - *discount;
+    boxes.grand = grand.toString();
     boxes.discount = shown(*discount);
     boxes.duties = shown(*duties);
     boxes.services = shown(*services);
@@ -128,7 +118,7 @@ FooterError leavePercent(FooterBoxes &boxes)
     const auto discount = percentShare(*goods, *p, Rounding::HalfEven);
     if (!discount)
         return NotANumber;
-    boxes.discount = QString::number(*discount);
+    boxes.discount = discount->toString();
     return std::nullopt;
 }
 

@@ -60,8 +60,5 @@ FooterError leaveDiscount(FooterBoxes &boxes);
 // total waits for the discount box. An empty percentage changes nothing.
 FooterError leavePercent(FooterBoxes &boxes);
 
-// A whole-rial amount box: empty is 0; digits only otherwise (leading and trailing blanks
-// ignored, Persian digits read as digits).
-std::optional<Rials> amountOf(const QString &text);
 
 } // namespace tarvan::purchasing

@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 namespace tarvan::purchasing {
 
@@ -25,13 +26,6 @@ void renumber(const QString &table, const QString &operatorKey)
     for (int i = 0; i < order.size(); ++i)
         db::exec(QStringLiteral("UPDATE %1 SET \"RADEF\" = ? WHERE \"OPRATO\" = ? AND \"RADEF\" = ?").arg(table),
                  {i + 1, operatorKey, -order.at(i) - 1});
-}
-
-std::optional<qint64> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const qint64 n = foldDigits(text.trimmed()).toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
 } // namespace
@@ -73,8 +67,8 @@ AddedRow replaceWorkingRow(Family family, const RowInput &row, int radef)
 
 std::optional<qint64> packageQuantity(const QString &packages, const QString &perPackage, QString *error)
 {
-    const auto a = wholeNumber(packages);
-    const auto b = wholeNumber(perPackage);
+    const auto a = parseWholeNumber(packages);
+    const auto b = parseWholeNumber(perPackage);
     qint64 product = 0;
     if (!a || !b || qMulOverflow(*a, *b, &product)) {
         if (error)
@@ -87,7 +81,7 @@ std::optional<qint64> packageQuantity(const QString &packages, const QString &pe
 std::optional<QString> setPackageSize(qint64 code, const QString &text)
 {
     const QString t = text.trimmed();
-    const auto value = wholeNumber(t);
+    const auto value = parseWholeNumber(t);
     if (!t.isEmpty() && !value)
         return QStringLiteral("تعداد بسته بايد عدد صحيح باشد.");
     db::Transaction tx;

@@ -9,6 +9,7 @@
 #include "db/tables.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "purchasing/registration.h"
 
 namespace tarvan::purchasing {
@@ -91,11 +92,11 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
     QVariantList values{last + 1, row.code, orNull(row.name1),
                         purchase ? orNull(row.name3) : QVariant(row.name3), orNull(row.form), orNull(row.doz),
                         orNull(row.form1), orNull(row.doz1), orNull(row.group), quantity->toSqlValue(),
-                        parseRials(row.unitPrice).value_or(0), parseRials(row.total).value_or(0), row.location,
+                        parseTypedRials(row.unitPrice).value_or(Rials()), parseTypedRials(row.total).value_or(Rials()), row.location,
                         row.operatorKey};
     if (purchase) {
         columns << QStringLiteral("SALEUNI") << QStringLiteral("DATAAN");
-        values << (result.salePrice.isEmpty() ? QVariant() : QVariant(parseRials(result.salePrice).value_or(0)))
+        values << (result.salePrice.isEmpty() ? QVariant() : parseTypedRials(result.salePrice).value_or(Rials()).toSqlValue())
                << row.expiry;
     }
     for (const QString &c : db::stockCounterColumns()) {
@@ -149,8 +150,9 @@ std::optional<QString> setItemPrice(qint64 code, ItemPrice which, const QString 
     const QString t = foldDigits(text.trimmed());
     if (t == enteredText.trimmed())
         return std::nullopt;
-    const auto price = t.isEmpty() ? std::optional<Rials>(0) : parseRials(t);
-    if (!price || *price < 0)
+    // An emptied price box is 0.
+    const auto price = parseOptionalRials(t, Separators::Refused, Sign::NotNegative).orZero();
+    if (!price)
         return QStringLiteral("قيمت واردشده عدد صحيح نيست.");
     const bool approved = which == ItemPrice::Approved;
     db::Transaction tx;
@@ -161,7 +163,7 @@ std::optional<QString> setItemPrice(qint64 code, ItemPrice which, const QString 
     if (approved)
         db::exec(QStringLiteral("UPDATE \"D\" SET \"SALE1\" = ? WHERE \"COD1\" = ?"), {*price, code});
     else
-        db::exec(QStringLiteral("UPDATE \"D\" SET \"SALE\" = ? WHERE \"COD1\" = ?"), {QString::number(*price), code});
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"SALE\" = ? WHERE \"COD1\" = ?"), {price->toString(), code});
     catalogue::PriceChange change;
     change.code = code;
     change.name1 = name1;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/windows/cash_box_window.h"
+#include "db/money.h"
 #include "ui_cash_box_window.h"
 
 #include "cashdesk/cash_reports.h"
@@ -23,7 +24,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QTimer>
 
 using namespace tarvan;
@@ -34,11 +34,6 @@ namespace {
 const QString Edited = QStringLiteral("ويرايش");
 const QString NotInsured = QStringLiteral("غيربيمه اي");
 constexpr int NarrowColumns = 5;
-
-QString grouped(qint64 amount)
-{
-    return QLocale(QLocale::English).toString(amount);
-}
 
 void tellFailure(const db::DbError &error)
 {
@@ -193,7 +188,7 @@ void TForm53::showQueue(const QList<Sale> &rows, bool selectFirst)
     grid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const Sale &s = rows.at(r);
-        const QStringList cells{s.date, s.time, QString::number(s.number), grouped(s.payable), s.family, s.first,
+        const QStringList cells{s.date, s.time, QString::number(s.number), formatRials(Rials(s.payable)), s.family, s.first,
                                 s.letter, s.cashierFirst, s.cashierFamily, s.cashTime, s.cashDate, s.fromCustomer,
                                 s.toCustomer, QString::number(s.numfa), s.saleType, s.operatorName, s.edited,
                                 s.editNote};
@@ -380,7 +375,7 @@ void TForm53::computeTotals()
 {
     try {
         const Totals t = cashdesk::computeTotals(boxes());
-        auto put = [](QLineEdit *box, const std::optional<qint64> &v) { box->setText(v ? grouped(*v) : QString()); };
+        auto put = [](QLineEdit *box, const std::optional<qint64> &v) { box->setText(v ? formatRials(Rials(*v)) : QString()); };
         put(m_ui->Edit1, t.receivedCount);
         put(m_ui->DBEdit1, t.receivedSum);
         put(m_ui->Edit6, t.unpaidCount);
@@ -420,10 +415,10 @@ void TForm53::showReview()
         {m_ui->ReviewValidityDay, validity.day}, {m_ui->ReviewNUNZAM, r.councilNumber},
         {m_ui->ReviewNUMEPZ, r.doctorFirst},     {m_ui->ReviewNUMEPB, r.doctorFamily},
         {m_ui->ReviewTAKHAS, r.specialty},       {m_ui->ReviewAKHTEP, r.optionalCode},
-        {m_ui->ReviewJAMBAH, grouped(r.goods)},  {m_ui->ReviewTAKHFI, grouped(r.discount)},
-        {m_ui->ReviewAKHTEL, grouped(r.difference)}, {m_ui->ReviewDASTMO, grouped(r.compounding)},
-        {m_ui->ReviewSAHMSA, grouped(r.insurerShare)}, {m_ui->ReviewSAHMBE, grouped(r.patientShare)},
-        {m_ui->ReviewHAGHFA, grouped(r.technicalFee)}, {m_ui->ReviewGHABEL, grouped(r.payable)}};
+        {m_ui->ReviewJAMBAH, formatRials(Rials(r.goods))},  {m_ui->ReviewTAKHFI, formatRials(Rials(r.discount))},
+        {m_ui->ReviewAKHTEL, formatRials(Rials(r.difference))}, {m_ui->ReviewDASTMO, formatRials(Rials(r.compounding))},
+        {m_ui->ReviewSAHMSA, formatRials(Rials(r.insurerShare))}, {m_ui->ReviewSAHMBE, formatRials(Rials(r.patientShare))},
+        {m_ui->ReviewHAGHFA, formatRials(Rials(r.technicalFee))}, {m_ui->ReviewGHABEL, formatRials(Rials(r.payable))}};
     for (const auto &[box, value] : boxes)
         box->setText(value);
     const ReviewRows rows = reviewRowsFor(r.saleType);
@@ -436,8 +431,8 @@ void TForm53::showReview()
     for (int row = 0; row < lines.size(); ++row) {
         const SaleLine &l = lines.at(row);
         const QStringList cells{QString::number(l.row), l.name, l.form, l.dose, l.quantity,
-                                grouped(l.unitPrice), grouped(l.linePrice), grouped(l.difference),
-                                grouped(l.insurerShare), grouped(l.patientShare), l.insurance};
+                                formatRials(Rials(l.unitPrice)), formatRials(Rials(l.linePrice)), formatRials(Rials(l.difference)),
+                                formatRials(Rials(l.insurerShare)), formatRials(Rials(l.patientShare)), l.insurance};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));
             if (rows.markUninsured && l.insurance == NotInsured)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/windows/cash_ledger_panel.h"
+#include "db/typed_number.h"
 #include "ui_cash_ledger_panel.h"
 
 #include "cashdesk/windows/record_navigator.h"
@@ -31,13 +32,6 @@ constexpr int Group3Role = Qt::UserRole + 11;
 QString number(const std::optional<qint64> &v)
 {
     return v ? QString::number(*v) : QString();
-}
-
-std::optional<qint64> boxNumber(const QString &text)
-{
-    bool ok = false;
-    const qint64 v = text.toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
 void tellFailure(const db::DbError &e)
@@ -296,7 +290,7 @@ void CashLedgerPanel::computeTotals()
 void CashLedgerPanel::showBalance()
 {
     m_ui->Edit50->setText(QString::number(ledgerBalance(
-        LedgerTotals{boxNumber(m_ui->Edit48->text()), boxNumber(m_ui->Edit49->text())})));
+        LedgerTotals{parseWholeNumber(m_ui->Edit48->text()), parseWholeNumber(m_ui->Edit49->text())})));
 }
 
 void CashLedgerPanel::report()

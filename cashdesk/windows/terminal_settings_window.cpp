@@ -5,6 +5,7 @@
 #include "cashdesk/windows/record_navigator.h"
 #include "db/database.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 #include "platform/computer_name.h"
 #include "shell/hidden_settings_code.h"
 #include "shell/messages.h"
@@ -36,12 +37,9 @@ QString notAWholeNumber(const QString &text)
 // A whole number typed into a registration box; a message and nullopt when it is none.
 std::optional<qint64> wholeNumber(const QString &typed)
 {
-    bool ok = false;
-    const qint64 n = foldDigits(typed).trimmed().toLongLong(&ok);
-    if (!ok) {
+    const std::optional<qint64> n = parseWholeNumber(typed);
+    if (!n)
         Messages::tell(notAWholeNumber(typed), Messages::Icon::Error);
-        return std::nullopt;
-    }
     return n;
 }
 

@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 #include "shell/messages.h"
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
@@ -339,7 +340,7 @@ void TForm126::runPriceCheck(std::function<QList<PriceCheckRow>()> query)
 
 void TForm126::Button13Click()
 {
-    const std::optional<Rials> bound = parseRials(foldDigits(m_Edit8->text().trimmed()));
+    const std::optional<Rials> bound = parseTypedRials(m_Edit8->text());
     if (!bound) {
         Messages::tell(T::badNumber(), Messages::Icon::Warning);
         return;
@@ -369,8 +370,8 @@ void TForm126::postPrices()
     for (int r = 0; r < m_checkModel->rowCount(); ++r) {
         QStandardItem *buyItem = m_checkModel->item(r, 4);
         QStandardItem *saleItem = m_checkModel->item(r, 6);
-        const auto buy = parseRials(foldDigits(buyItem->text().trimmed()));
-        const auto sale = parseRials(foldDigits(saleItem->text().trimmed()));
+        const auto buy = parseTypedRials(buyItem->text());
+        const auto sale = parseTypedRials(saleItem->text());
         if (!buy || !sale) {
             Messages::tell(T::badNumber(), Messages::Icon::Warning);
             m_DBGrid4->setCurrentIndex(m_checkModel->index(r, buy ? 6 : 4));

@@ -104,7 +104,7 @@ void TForm134::Button2Click()
         return;
     }
     Quantity quantity;
-    Rials amount = 0;
+    Rials amount;
     m_ui->DBGrid1->setUpdatesEnabled(false);
     m_ui->DBGrid1->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/money.h"
+#include "db/typed_number.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/doctor_caps.h"
 #include "dispensing/row_edits.h"
@@ -167,7 +168,7 @@ void TForm36::Button2Click()
     // The room and the units that fit are known before anything is deleted, so that a
     // line that cannot be split stays as it was.
     std::optional<CapLine> line;
-    Rials without = 0;
+    Rials without;
     try {
         line = readCapLine(m_line);
         if (line)
@@ -185,7 +186,7 @@ void TForm36::Button2Click()
     if (m_ui->Edit6->text().isEmpty())
         m_ui->Edit6->setText(QStringLiteral("0"));
     const QString priceText = m_ui->Edit3->text();
-    const std::optional<Rials> price = parseRials(priceText);
+    const std::optional<Rials> price = parseTypedRials(priceText);
     const CapRoom room = price ? capRoom(m_ui->Edit6->text(), without, *price) : CapRoom{0, 0, notAnIntegerMessage(priceText)};
     if (!room.error.isEmpty()) {
         finish({});

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/schema.h"
+#include "db/typed_number.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/hand_off.h"
 #include "dispensing/coverage_item.h"
@@ -69,11 +70,11 @@ struct BoxReader {
 
     std::optional<Quantity> quantity(const QString &text)
     {
-        return check(text, readNumber(text));
+        return check(text, parseTypedQuantity(text));
     }
     std::optional<Rials> amount(const QString &text)
     {
-        return check(text, readAmount(text));
+        return check(text, parseAmount(text));
     }
 
 private:
@@ -210,9 +211,9 @@ void LineEntry::MaskEdit3Enter()
         if (!item)
             return;
         CoverageInput in;
-        in.item = coverageItemOf(*item, m_ui->DBEdit52->text(), readAmount(m_ui->DBEdit64->text()));
+        in.item = coverageItemOf(*item, m_ui->DBEdit52->text(), parseAmount(m_ui->DBEdit64->text()));
         // A free price changed for this line only is shown, not stored: the line takes it.
-        in.item.secondPrice = readAmount(m_ui->DBEdit266->text());
+        in.item.secondPrice = parseAmount(m_ui->DBEdit266->text());
         in.saleType = m_ui->Edit47->text();
         in.contractCode = m_ui->Edit249->text();
         in.doctorGroup = m_ui->Edit44->text();
@@ -223,7 +224,7 @@ void LineEntry::MaskEdit3Enter()
         in.priceList = readPriceListRow(item->cod5);
         in.exception = readCoverageException(key, in.saleType);
         in.plan = readPlanRow(in.saleType);
-        in.insurerBasisPrice = readAmount(m_ui->Edit260->text());
+        in.insurerBasisPrice = parseAmount(m_ui->Edit260->text());
         in.conditionText = m_ui->Edit261->text();
         in.noPriceFlag = m_ui->Edit336->text();
         d = decideCoverage(in);
@@ -277,12 +278,12 @@ void LineEntry::MaskEdit3Exit()
     // exception row; the percents and subsidies keep a text that is no number, which the
     // computation names where it needs the value.
     in.typedPercent = readNumberText(m_ui->Edit322->text());
-    in.insurerBasisPrice = readAmount(m_ui->Edit260->text());
-    in.organisationPercent = readNumber(m_ui->Edit29->text());
+    in.insurerBasisPrice = parseAmount(m_ui->Edit260->text());
+    in.organisationPercent = parseTypedQuantity(m_ui->Edit29->text());
     in.priceEdited = m_ui->Edit334->text() == One;
     in.itemCondition = m_ui->DBEdit52->text();
     in.genericCode = genericCode;
-    in.listPrice = readAmount(m_ui->Edit348->text());
+    in.listPrice = parseAmount(m_ui->Edit348->text());
     in.listSubsidy = readAmountText(m_ui->Label299->text());
     in.listPercent = readNumberText(m_ui->Edit379->text());
     in.socialSubsidy = readAmountText(m_ui->Label303->text());
@@ -407,8 +408,8 @@ void LineEntry::registerInsuredPart()
         MaskEdit3Exit();
     const QString quantity = m_ui->MaskEdit3->text();
     const QString limit = m_ui->Edit218->text();
-    const auto q = readNumber(quantity);
-    const auto l = readNumber(limit);
+    const auto q = parseTypedQuantity(quantity);
+    const auto l = parseTypedQuantity(limit);
     if (!UninsuredSaleTypes.contains(m_ui->Edit47->text()) && m_ui->DBEdit52->text() != NonInsured && q && l && *q > *l
         && !m_ui->DBEdit64->text().isEmpty() && !m_ui->Edit19->text().isEmpty() && !m_ui->DBEdit2->text().isEmpty()) {
         m_ui->Edit219->setText((*q - *l).toDisplayString());
@@ -546,7 +547,7 @@ std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
     const QString saleType = m_ui->Edit47->text();
     // The excess line is the same item as the line before it, with its price box; a
     // follow-up item comes with its own price.
-    const std::optional<Rials> price = line.excess ? readAmount(m_ui->DBEdit64->text()) : item.sale1;
+    const std::optional<Rials> price = line.excess ? parseAmount(m_ui->DBEdit64->text()) : item.sale1;
     const QString condition = line.excess ? NonInsured : item.articl;
 
     CoverageInput in;
@@ -576,7 +577,7 @@ std::optional<LineRequest> LineEntry::prepareAddedLine(const AddedLine &line)
     a.typedPercent = d.typedPercent;
     a.itemCondition = condition;
     a.genericCode = item.cod5;
-    a.listPrice = readAmount(strip.healthPrice);
+    a.listPrice = parseAmount(strip.healthPrice);
     a.listSubsidy = readAmountText(strip.healthSubsidy);
     a.listPercent = d.typedPercentCopy ? NumberText(d.typedPercentCopy) : readNumberText(strip.healthPercent);
     a.socialSubsidy = readAmountText(strip.socialSubsidy);
@@ -641,7 +642,7 @@ void LineEntry::Button4Click()
     r.amounts = m_amounts;
     // The amounts as the window holds them now.
     if (r.amounts.hasQuantity) {
-        auto rials = [](const QLineEdit *box, Rials fallback) { return parseRials(box->text()).value_or(fallback); };
+        auto rials = [](const QLineEdit *box, Rials fallback) { return parseTypedRials(box->text()).value_or(fallback); };
         r.amounts.lineTotal = rials(m_ui->Edit19, r.amounts.lineTotal);
         r.amounts.unitPrice = rials(m_ui->Edit70, r.amounts.unitPrice);
         r.amounts.insurerBasisTotal = rials(m_ui->Edit27, r.amounts.insurerBasisTotal);
@@ -652,8 +653,8 @@ void LineEntry::Button4Click()
         r.amounts.registerEnabled = r.amounts.registerEnabled && !m_ui->Edit19->text().isEmpty();
     }
     // A cap or excess that is no number is none.
-    r.insuredLimit = readNumber(m_ui->Edit218->text());
-    r.excessQuantity = readNumber(m_ui->Edit219->text());
+    r.insuredLimit = parseTypedQuantity(m_ui->Edit218->text());
+    r.excessQuantity = parseTypedQuantity(m_ui->Edit219->text());
     r.repeatAllowed = m_ui->Edit217->text();
     r.similarDrugButton = m_ui->Edit339->text() == One;
     r.stockWarningOption = Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR1"));
@@ -668,8 +669,8 @@ void LineEntry::Button4Click()
     totals.caller = TotalsCaller::RegisterLine;
     totals.operatorKey = operatorKey;
     totals.saleType = saleType;
-    totals.discount = parseRials(m_ui->MaskEdit7->text()).value_or(0);
-    totals.previousFee = parseRials(m_ui->MaskEdit12->text()).value_or(0);
+    totals.discount = parseTypedRials(m_ui->MaskEdit7->text()).value_or(Rials());
+    totals.previousFee = parseTypedRials(m_ui->MaskEdit12->text()).value_or(Rials());
     totals.otcCapLifted = m_ui->CheckBox13->isChecked();
     totals.roundPayable = Options::instance().isSet(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
     totals.pharmacyKind = Session::instance().pharmacyKind();
@@ -893,8 +894,8 @@ void LineEntry::Edit218Enter()
     if (UninsuredSaleTypes.contains(m_ui->Edit47->text()) || quantity.isEmpty() || limit.isEmpty()
         || m_ui->DBEdit64->text().isEmpty() || m_ui->Edit19->text().isEmpty() || m_ui->DBEdit2->text().isEmpty())
         return;
-    const auto q = readNumber(quantity);
-    const auto l = readNumber(limit);
+    const auto q = parseTypedQuantity(quantity);
+    const auto l = parseTypedQuantity(limit);
     if (!q || !l) {
         Messages::tell(notAFloatMessage(q ? limit : quantity), Messages::Icon::Error);
         return;

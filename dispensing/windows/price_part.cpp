@@ -2,6 +2,7 @@
 #include "dispensing/windows/price_part.h"
 
 #include "db/database.h"
+#include "db/typed_number.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/price_changes.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -73,7 +74,7 @@ bool PriceChanges::locked() const
 
 std::optional<Rials> PriceChanges::readBox(QLineEdit *box)
 {
-    const std::optional<Rials> value = readWholePrice(box->text());
+    const std::optional<Rials> value = parseTypedRials(box->text());
     if (!value)
         Messages::tell(notAnIntegerMessage(box->text()), Messages::Icon::Error);
     return value;
@@ -213,7 +214,7 @@ void PriceChanges::changeFreePrice(bool permanent)
                 // The price the box held when it was entered.
                 const QVariant remembered = box->property("priceBefore");
                 const Rials before = remembered.isValid() ? remembered.toLongLong()
-                                                          : readWholePrice(m_ui->DBEdit266->text()).value_or(0);
+                                                          : parseTypedRials(m_ui->DBEdit266->text()).value_or(Rials());
                 logTemporaryFreePrice(priced, before, *typed);
             }
         } catch (const db::DbError &e) {

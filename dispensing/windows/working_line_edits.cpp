@@ -4,6 +4,7 @@
 #include "catalogue/windows/catalogue_window.h"
 #include "db/database.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 #include "dispensing/coverage_decision.h"
 #include "catalogue/item_reader.h"
 #include "dispensing/row_edits.h"
@@ -380,8 +381,8 @@ TotalsRequest WorkingLineEdits::totalsRequest() const
     r.nightOrHoliday = Session::instance().nightTariff();
     if (const auto *lifted = m_ui->CheckBox13)
         r.otcCapLifted = lifted->isChecked();
-    r.discount = parseRials(foldDigits(m_ui->MaskEdit7->text())).value_or(0);
-    r.previousFee = parseRials(foldDigits(m_ui->MaskEdit12->text())).value_or(0);
+    r.discount = parseTypedRials(m_ui->MaskEdit7->text()).value_or(Rials());
+    r.previousFee = parseTypedRials(m_ui->MaskEdit12->text()).value_or(Rials());
     r.roundPayable = Options::instance().isSet(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
     return r;
 }
@@ -664,7 +665,7 @@ void WorkingLineEdits::registerMove()
 
 void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, std::optional<Rials> insurerPrice)
 {
-    const std::optional<Quantity> quantity = readNumber(quantityText);
+    const std::optional<Quantity> quantity = parseTypedQuantity(quantityText);
     if (!quantityText.isEmpty() && !quantity) {
         Messages::tell(notAFloatMessage(quantityText), Messages::Icon::Warning);
         return;
@@ -696,7 +697,7 @@ void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, s
     in.compoundFlag = m_ui->Edit171->text();
     in.buttonFlag = m_ui->Edit207->text();
     in.repeatAllowed = m_ui->Edit217->text();
-    in.insuredLimit = readNumber(m_ui->Edit218->text());
+    in.insuredLimit = parseTypedQuantity(m_ui->Edit218->text());
     in.conditionText = prepared.decision.conditionText;
     in.itemCondition = prepared.item.condition;
     in.sixDigitCode = prepared.sixDigitCode;
@@ -779,7 +780,7 @@ void WorkingLineEdits::registerIntoOpenedLine()
         return;
     const QString price = m_ui->DBEdit64->text();
     finishLine(item, m_ui->MaskEdit3->text(),
-               price.isEmpty() ? std::nullopt : parseRials(foldDigits(price)));
+               price.isEmpty() ? std::nullopt : parseTypedRials(price));
 }
 
 void WorkingLineEdits::moveLast()
@@ -866,8 +867,8 @@ void WorkingLineEdits::savePrescriptionAmounts()
         if (name->text().isEmpty())
             name->setText(QStringLiteral("0"));
     recomputeTotals(TotalsCaller::RowAmountsEdited);
-    const auto fee = parseRials(foldDigits(removeThousandsSeparators(m_ui->Edit396->text())));
-    const auto insured = parseRials(foldDigits(m_ui->MaskEdit2->text()));
+    const auto fee = parseTypedRials(removeThousandsSeparators(m_ui->Edit396->text()));
+    const auto insured = parseTypedRials(m_ui->MaskEdit2->text());
     if (!fee) {
         Messages::tell(notAnIntegerMessage(m_ui->Edit396->text()), Messages::Icon::Warning);
         return;
@@ -881,7 +882,7 @@ void WorkingLineEdits::savePrescriptionAmounts()
 
 void WorkingLineEdits::discountByPercentKey(bool esc)
 {
-    Rials lineTotal = 0;
+    Rials lineTotal;
     const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     if (grid->model() == m_lines && grid->currentIndex().isValid())
         lineTotal = m_lines->value(grid->currentIndex().row(), WorkingLinesModel::Saltot).toLongLong();

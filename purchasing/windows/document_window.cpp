@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/document_window.h"
+#include "db/typed_number.h"
 #include "purchasing/windows/edit_delete_part.h"
 
 #include "catalogue/windows/catalogue_window.h"
@@ -975,7 +976,7 @@ std::optional<Quantity> quantityIn(const QLineEdit *box)
 std::optional<Rials> rialsIn(const QLineEdit *box)
 {
     const QString t = foldDigits(box->text().trimmed());
-    return t.isEmpty() ? std::nullopt : parseRials(t);
+    return t.isEmpty() ? std::nullopt : parseTypedRials(t);
 }
 
 } // namespace
@@ -1056,7 +1057,7 @@ QWidget *DocumentWindow::rowLeft(QWidget *box)
             !m_c.MaskEdit2->text().isEmpty() || !m_c.MaskEdit3->text().isEmpty() || !m_c.Edit19->text().isEmpty();
         if (m_c.salePrice->text().trimmed().isEmpty() || !anyAmount)
             return nullptr;
-        const Rials unit = rialsIn(m_c.MaskEdit3).value_or(0);
+        const Rials unit = rialsIn(m_c.MaskEdit3).value_or(Rials());
         if (!sale || *sale < 0 || *sale <= unit) {
             m_c.salePrice->clear();
             return nullptr;
@@ -1105,7 +1106,7 @@ bool DocumentWindow::rowEnter(QWidget *box)
             && !m_c.MaskEdit2->text().trimmed().isEmpty()) {
             // The last purchase price as it stands; an empty one leaves the row incomplete.
             const QString buy = itemValue("BUY");
-            m_c.MaskEdit3->setText(parseRials(foldDigits(buy)) ? buy : QString());
+            m_c.MaskEdit3->setText(parseTypedRials(buy) ? buy : QString());
             m_c.Edit19->clear();
             rowLeft(m_c.MaskEdit2);
             focusTo(m_c.ComboBox1);
@@ -1181,7 +1182,7 @@ void DocumentWindow::priceRiseCheck()
 {
     const auto unit = rialsIn(m_c.MaskEdit3);
     // A last purchase price of 0 is the column's value for an item never bought.
-    const auto buy = parseRials(foldDigits(itemValue("BUY")));
+    const auto buy = parseTypedRials(itemValue("BUY"));
     if (!unit || !buy || *buy == 0 || *unit - *buy <= 0)
         return;
     Messages::notice(QStringLiteral("TForm79"), QStringLiteral("قيمت كالا نسبت به آخرين خريد افزايش دارد."),
@@ -1195,7 +1196,7 @@ void DocumentWindow::itemPriceEntered(QLineEdit *box)
 {
     if (box->text().trimmed().isEmpty())
         box->setText(QStringLiteral("0"));
-    m_enteredPrice = QString::number(parseRials(foldDigits(box->text().trimmed())).value_or(0));
+    m_enteredPrice = parseTypedRials(box->text()).value_or(Rials()).toString();
 }
 
 void DocumentWindow::itemPriceLeft(QLineEdit *box)
@@ -1213,7 +1214,7 @@ void DocumentWindow::itemPriceLeft(QLineEdit *box)
         tellError(e);
         return;
     }
-    m_enteredPrice = QString::number(parseRials(foldDigits(box->text().trimmed())).value_or(0));
+    m_enteredPrice = parseTypedRials(box->text()).value_or(Rials()).toString();
     // The card shows the item as it is stored now.
     showItems(m_lastSearch, m_c.DBGrid1->currentIndex().row());
 }

@@ -6,6 +6,7 @@
 #include "db/money.h"
 #include "db/quantity.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 #include "purchasing/row_amounts.h"
 #include "purchasing/document_delete.h"
 #include "purchasing/document_edit.h"
@@ -577,7 +578,7 @@ void EditDeletePart::rewriteCurrentRow(bool newQuantity)
         c.MaskEdit2->setText(quantity);
         c.MaskEdit3->setText(value("BUYUNI"));
         const auto q = Quantity::parse(quantity);
-        const auto unit = parseRials(value("BUYUNI"));
+        const auto unit = parseTypedRials(value("BUYUNI"));
         const auto total = q && unit ? rowTotal(*q, *unit) : std::nullopt;
         c.Edit19->setText(total ? QString::number(*total) : QString());
         c.salePrice->setText(value("SALEUNI"));

@@ -42,7 +42,7 @@ Rials lastBalance(const QString &name)
 // Every row's balance follows from the one before it.
 bool balancesChain(const QList<BankRow> &rows)
 {
-    Rials balance = 0;
+    Rials balance;
     for (const BankRow &r : rows) {
         balance += r.deposited - r.withdrawn;
         if (r.balance != balance)
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(codes, QList<int>(Workstations, 0));
         const QList<BankRow> rows = bankRows(bank::names().at(1));
         QCOMPARE(rows.size(), Workstations * PostingsEach);
-        Rials moves = 0;
+        Rials moves;
         for (int i = 1; i <= PostingsEach; ++i)
             moves += i % 2 == 0 ? i * 10 : -i * 10;
         QCOMPARE(rows.last().balance, Workstations * moves);

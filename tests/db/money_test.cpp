@@ -143,8 +143,7 @@ private slots:
         QFETCH(qint64, percentHundredths);
         QFETCH(Rounding, rounding);
         QFETCH(Rials, expected);
-        const std::optional<Rials> share =
-                tarvan::percentShare(amount, percentHundredths, rounding);
+        const std::optional<Rials> share = amount.percent(percentHundredths, rounding);
         QVERIFY(share.has_value());
         QCOMPARE(*share, expected);
     }
@@ -156,9 +155,9 @@ private slots:
         QTest::addColumn<Rounding>("rounding");
         QTest::addColumn<Rials>("expected");
 
-        const auto row = [](const char *name, Rials amount, Rials step, Rounding r,
-                            Rials expected) {
-            QTest::newRow(name) << amount << step << r << expected;
+        const auto row = [](const char *name, qint64 amount, qint64 step, Rounding r,
+                            qint64 expected) {
+            QTest::newRow(name) << Rials(amount) << Rials(step) << r << Rials(expected);
         };
         row("120 half-up", 120, 500, Rounding::HalfUp, 0);
         row("249 half-up", 249, 500, Rounding::HalfUp, 0);
@@ -189,14 +188,14 @@ private slots:
         QFETCH(Rials, step);
         QFETCH(Rounding, rounding);
         QFETCH(Rials, expected);
-        QCOMPARE(tarvan::roundToMultiple(amount, step, rounding), expected);
+        QCOMPARE(amount.roundedTo(step, rounding), expected);
     }
 
     void namedMultiples()
     {
-        QCOMPARE(roundUpToMultiple(501, 500), Rials(1000));
-        QCOMPARE(roundHalfUpToMultiple(250, 500), Rials(500));
-        QCOMPARE(roundDownToMultiple(999, 500), Rials(500));
+        QCOMPARE(Rials(501).roundedUpTo(Rials(500)), Rials(1000));
+        QCOMPARE(Rials(250).roundedHalfUpTo(Rials(500)), Rials(500));
+        QCOMPARE(Rials(999).roundedDownTo(Rials(500)), Rials(500));
     }
 
     void formatRials_data()
@@ -210,7 +209,7 @@ private slots:
         QTest::newRow("negative") << Rials(-12500) << QStringLiteral("-12,500");
         QTest::newRow("millions") << Rials(1234567) << QStringLiteral("1,234,567");
         QTest::newRow("six digits") << Rials(100000) << QStringLiteral("100,000");
-        QTest::newRow("min") << kMin << QStringLiteral("-9,223,372,036,854,775,808");
+        QTest::newRow("min") << Rials(kMin) << QStringLiteral("-9,223,372,036,854,775,808");
     }
 
     void formatRials()
@@ -228,8 +227,8 @@ private slots:
         QTest::newRow("plain") << QStringLiteral("12500") << true << Rials(12500);
         QTest::newRow("negative") << QStringLiteral("-5") << true << Rials(-5);
         QTest::newRow("leading zeros") << QStringLiteral("007") << true << Rials(7);
-        QTest::newRow("max") << QStringLiteral("9223372036854775807") << true << kMax;
-        QTest::newRow("min") << QStringLiteral("-9223372036854775808") << true << kMin;
+        QTest::newRow("max") << QStringLiteral("9223372036854775807") << true << Rials(kMax);
+        QTest::newRow("min") << QStringLiteral("-9223372036854775808") << true << Rials(kMin);
         QTest::newRow("past max") << QStringLiteral("9223372036854775808") << false << Rials(0);
         QTest::newRow("past min") << QStringLiteral("-9223372036854775809") << false
                                   << Rials(0);

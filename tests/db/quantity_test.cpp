@@ -164,15 +164,15 @@ private slots:
     void timesOverflowIsRefused()
     {
         const Quantity q = *Quantity::parse(u"999999999999999.99");
-        QVERIFY(!q.times(std::numeric_limits<qint64>::max(), Rounding::HalfEven).has_value());
-        QVERIFY(!Quantity::fromUnits(5).times(std::numeric_limits<qint64>::max(),
+        QVERIFY(!q.times(Rials(std::numeric_limits<qint64>::max()), Rounding::HalfEven).has_value());
+        QVERIFY(!Quantity::fromUnits(5).times(Rials(std::numeric_limits<qint64>::max()),
                                               Rounding::Floor).has_value());
     }
 
     void percentAsQuantity()
     {
         QCOMPARE(percentShare(Rials(1001), *Quantity::parse(u"12.5"), Rounding::Ceiling),
-                 std::optional<Rials>(126));
+                 std::optional<Rials>(Rials(126)));
     }
 
     void fromVariant_data()

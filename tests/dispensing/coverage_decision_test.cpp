@@ -297,7 +297,7 @@ private slots:
         QFETCH(bool, read);
         QFETCH(qint64, amount);
         QFETCH(qint64, counterHundredths);
-        const std::optional<Rials> a = readAmount(text);
+        const std::optional<Rials> a = parseAmount(text);
         QCOMPARE(a.has_value(), read);
         if (a)
             QCOMPARE(*a, amount);

@@ -17,12 +17,12 @@ LineAmountsInput insured(const QString &saleType, const QString &quantity, const
 {
     LineAmountsInput in;
     in.saleType = saleType;
-    in.quantity = readNumber(quantity);
+    in.quantity = parseTypedQuantity(quantity);
     in.coverageState = QStringLiteral("-");
-    in.unitPrice = readAmount(sale);
-    in.secondPrice = readAmount(sale);
-    in.salePrice = readAmount(sale1);
-    in.organisationPercent = readNumber(percent);
+    in.unitPrice = parseAmount(sale);
+    in.secondPrice = parseAmount(sale);
+    in.salePrice = parseAmount(sale1);
+    in.organisationPercent = parseTypedQuantity(percent);
     return in;
 }
 

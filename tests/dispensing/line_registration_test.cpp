@@ -29,12 +29,12 @@ LineRequest request(qint64 key, const QString &quantity, const QString &price = 
                     bool nonInsured = false)
 {
     LineAmountsInput in;
-    in.quantity = readNumber(quantity);
+    in.quantity = parseTypedQuantity(quantity);
     in.saleType = plan();
     in.coverageState = nonInsured ? NonInsured : QStringLiteral("-");
-    in.unitPrice = readAmount(price);
-    in.secondPrice = readAmount(price);
-    in.salePrice = readAmount(price);
+    in.unitPrice = parseAmount(price);
+    in.secondPrice = parseAmount(price);
+    in.salePrice = parseAmount(price);
     in.organisationPercent = Quantity::fromUnits(90);
     LineRequest r;
     r.operatorKey = Operator;

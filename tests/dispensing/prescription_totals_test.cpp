@@ -26,7 +26,7 @@ const QString Normal = QStringLiteral(u"عادي");
 const QString DayAndNight = QStringLiteral(u"شبانه روزي");
 const QString SomePlan = QStringLiteral("PLAN-A");
 
-TotalsLine line(Rials total, Rials organisation = 0, Rials insured = 0, Rials difference = 0, Rials free = 0,
+TotalsLine line(Rials total, Rials organisation, Rials insured, Rials difference, Rials free,
                 const QString &group = Drug, const QString &compound = QStringLiteral("-"))
 {
     static int number = 0;

@@ -377,7 +377,7 @@ private slots:
         QFETCH(int, action);
         FinishingInput in;
         in.itemName = itemName;
-        in.insurerPrice = readAmount(price);
+        in.insurerPrice = parseAmount(price);
         in.itemCondition = condition;
         in.saleType = saleType;
         in.sixDigitCode = cod6;
