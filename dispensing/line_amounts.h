@@ -38,37 +38,37 @@ struct InsurerFigures {
 // the message naming it when the rule needs the value.
 struct LineAmountsInput {
     std::optional<Quantity> quantity; // empty when no quantity is typed
-    QString saleType;            // Edit47
-    QString coverageState;       // Edit66
-    std::optional<Rials> unitPrice;   // Edit70 (D.SALE); none counts as 0
+    QString saleType;            // the sale type (plan name)
+    QString coverageState;       // the line's coverage state
+    std::optional<Rials> unitPrice;   // the stored unit price (D.SALE); none counts as 0
     // The price box (D.SALE1, or the price the line was given; it may hold the
     // placeholder 1). None counts as 0 where the item's price is compared, and stops the
     // list shares that are worked out from the box.
     std::optional<Rials> salePrice;
     std::optional<Rials> secondPrice; // D.SALE; none counts as 0
-    std::optional<Rials> insurerBasisPrice;       // Edit260
-    std::optional<Quantity> organisationPercent;  // Edit29
-    NumberText typedPercent;                      // Edit322
-    bool priceEdited = false;                     // Edit334 "1": the price box was entered
-    QString itemCondition;       // DBEdit52
+    std::optional<Rials> insurerBasisPrice;       // the insurer's basis price of the line
+    std::optional<Quantity> organisationPercent;  // the organisation's percent of the plan
+    NumberText typedPercent;                      // a percent typed for the line
+    bool priceEdited = false;                     // the price box was entered
+    QString itemCondition;       // the item's condition (D)
     QString genericCode;         // D.COD5
-    std::optional<Rials> listPrice;        // Edit348 (AA.SALTOT)
-    AmountText listSubsidy;                // Label299 (AA.DR2); empty counts as 0
-    NumberText listPercent;                // Edit379 (AA.DR1 or the typed percent)
-    AmountText socialSubsidy;              // Label303; empty counts as 0
-    NumberText socialPercent;              // Edit351 (CKHARG.PRODUC); empty counts as 70
-    bool handOffShown = false;   // Panel73 with its rows open
-    QString handOffMarker;       // Edit381: "K" health insurance, "T" social security
+    std::optional<Rials> listPrice;        // the price-list price (AA.SALTOT)
+    AmountText listSubsidy;                // the price-list subsidy (AA.DR2); empty counts as 0
+    NumberText listPercent;                // AA.DR1 or the typed percent
+    AmountText socialSubsidy;              // the social-security subsidy; empty counts as 0
+    NumberText socialPercent;              // CKHARG.PRODUC; empty counts as 70
+    bool handOffShown = false;   // the hand-off rows are open
+    QString handOffMarker;       // "K" health insurance, "T" social security
     std::optional<HandOffRow> handOff;
     std::optional<InsurerFigures> healthFigures;
     std::optional<InsurerFigures> socialFigures;
-    bool similarShown = false;   // ComboBox8 visible
-    QString similarChoice;       // ComboBox8
+    bool similarShown = false;   // the similar-drug choice is offered
+    QString similarChoice;       // the similar-drug choice
 };
 
 struct LineAmounts {
     bool hasQuantity = false;
-    bool registerEnabled = false; // Button4 may register the line
+    bool registerEnabled = false; // the line may be registered
     Rials lineTotal;          // SALTOT
     Rials unitPrice;          // SALE
     Rials insurerBasisTotal;  // SALE1T
@@ -76,7 +76,7 @@ struct LineAmounts {
     Rials organisationShare;  // SAHMSA
     Rials insuredShare;       // SAHMBE
     Rials similarAmount;      // SATOTM
-    bool nonInsured = false;      // Edit366 "1"
+    bool nonInsured = false;      // the line is not insured
     // Fields the computation consumes or rewrites.
     std::optional<Rials> insurerBasisPrice;
     bool priceEdited = false;

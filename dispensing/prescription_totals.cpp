@@ -8,6 +8,7 @@
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
+#include "dispensing/coverage_decision.h"
 
 #include <QSqlQuery>
 
@@ -141,12 +142,11 @@ private:
         return true;
     }
 
-    bool amount(const QString &text, Rials &value)
+    bool amount(const AmountText &setting, Rials &value)
     {
-        qint64 v = 0;
-        if (!wholeNumber(text, v))
-            return false;
-        value = Rials(v);
+        if (!setting.value)
+            return fail(integerError(setting.unreadable));
+        value = *setting.value;
         return true;
     }
 
@@ -256,8 +256,11 @@ private:
         }
 
         const QString mainKind = in.pharmacyKind.isEmpty() ? f.drgsto : in.pharmacyKind;
-        const bool twoBands = (mainKind == KindNormal && f.meghda.trimmed() == f.dr1.trimmed())
-                              || (mainKind == KindDayAndNight && f.meghd1.trimmed() == f.dr2.trimmed());
+        const auto same = [](const AmountText &a, const AmountText &b) {
+            return a.value == b.value && a.unreadable.trimmed() == b.unreadable.trimmed();
+        };
+        const bool twoBands = (mainKind == KindNormal && same(f.meghda, f.dr1))
+                              || (mainKind == KindDayAndNight && same(f.meghd1, f.dr2));
         const bool night = isNight();
 
         Rials lower;
@@ -276,7 +279,7 @@ private:
             } else {
                 const std::optional<Rials> share = lowerFee.scaled(base.value(), 100, Rounding::HalfEven);
                 if (!share)
-                    return fail(integerError(night ? f.kamta1 : f.kamtar));
+                    return fail(integerError(shownText(night ? f.kamta1 : f.kamtar)));
                 out.fee = *share;
             }
         } else if (twoBands) {
@@ -588,24 +591,25 @@ Settings readSettings(const std::optional<QString> &planSaleType)
         }
     Settings s;
     FeeSettings &f = s.fees;
-    f.meghda = row.value(QStringLiteral("MEGHDA"));
-    f.kamtar = row.value(QStringLiteral("KAMTAR"));
-    f.beshta = row.value(QStringLiteral("BESHTA"));
-    f.meghd1 = row.value(QStringLiteral("1MEGHD"));
-    f.kamta1 = row.value(QStringLiteral("1KAMTA"));
-    f.besht1 = row.value(QStringLiteral("1BESHT"));
-    f.kamtarKhas = row.value(QStringLiteral("KAMTARKHAS"));
-    f.beshtaKhas = row.value(QStringLiteral("BESHTAKHAS"));
+    const auto amount = [&row](const char *column) { return feeAmountOf(row.value(QLatin1String(column))); };
+    f.meghda = amount("MEGHDA");
+    f.kamtar = amount("KAMTAR");
+    f.beshta = amount("BESHTA");
+    f.meghd1 = amount("1MEGHD");
+    f.kamta1 = amount("1KAMTA");
+    f.besht1 = amount("1BESHT");
+    f.kamtarKhas = amount("KAMTARKHAS");
+    f.beshtaKhas = amount("BESHTAKHAS");
     f.kamtaKhas1 = row.value(QStringLiteral("1KAMTAKHAS"));
-    f.haght = row.value(QStringLiteral("HAGHT"));
+    f.haght = amount("HAGHT");
     f.cahgfn = row.value(QStringLiteral("CAHGFN"));
     f.cafotc = row.value(QStringLiteral("CAFOTC"));
-    f.otc = row.value(QStringLiteral("OTC"));
+    f.otc = amount("OTC");
     f.drgsto = row.value(QStringLiteral("DRGSTO"));
-    f.dr1 = row.value(QStringLiteral("DR1"));
-    f.dr2 = row.value(QStringLiteral("DR2"));
+    f.dr1 = amount("DR1");
+    f.dr2 = amount("DR2");
     for (int n : RowFeeColumns)
-        f.rowFees.insert(n, row.value(QStringLiteral("B%1").arg(n)));
+        f.rowFees.insert(n, feeAmountOf(row.value(QStringLiteral("B%1").arg(n))));
     f.b39 = row.value(QStringLiteral("B39"));
     if (planSaleType) {
         s.plan.saleType = *planSaleType;
@@ -616,6 +620,13 @@ Settings readSettings(const std::optional<QString> &planSaleType)
 }
 
 } // namespace
+
+AmountText feeAmountOf(const QString &stored)
+{
+    if (const std::optional<Rials> value = parseTypedRials(stored))
+        return AmountText(*value);
+    return AmountText::unreadableText(stored);
+}
 
 FeeSettings readFeeSettings()
 {

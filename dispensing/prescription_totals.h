@@ -5,6 +5,7 @@
 // computation works on plain values so that each rule can be checked against a table of
 // cases; recalcPrescriptionTotals() reads the same inputs from the database.
 #include "db/money.h"
+#include "dispensing/number_text.h"
 
 #include <QList>
 #include <QMap>
@@ -56,26 +57,32 @@ struct TotalsLine {
 // The fee settings exactly as stored (texts), because a value that does not read as a
 // number stops the computation with the conversion message at the step that needs it, and
 // the band choice compares two of them as written.
+// The fee settings as stored. An amount that is no whole number of rials keeps its text,
+// so that the totals stop with a message naming it only where they need it.
 struct FeeSettings {
     // CHAGHF, first row
-    QString meghda, kamtar, beshta;                  // day: lower threshold, fee below, fee above
-    QString meghd1, kamta1, besht1;                  // night: the same (1MEGHD, 1KAMTA, 1BESHT)
-    QString kamtarKhas, beshtaKhas, kamtaKhas1;      // organisation-payer fees and their boundary
-    QString haght;                                   // fee between the thresholds
+    AmountText meghda, kamtar, beshta;               // day: lower threshold, fee below, fee above
+    AmountText meghd1, kamta1, besht1;               // night: the same (1MEGHD, 1KAMTA, 1BESHT)
+    AmountText kamtarKhas, beshtaKhas;               // organisation-payer fees
+    QString kamtaKhas1;                              // their boundary (decimal)
+    AmountText haght;                                // fee between the thresholds
     QString cahgfn;                                  // fee base below which no fee (decimal)
     QString cafotc;                                  // OTC factor of the fee base (decimal)
-    QString otc;                                     // OTC fee cap
+    AmountText otc;                                  // OTC fee cap
     QString drgsto;                                  // pharmacy kind
     // insurers_AAA, first row
-    QString dr1, dr2;                                // upper thresholds, day and night
+    AmountText dr1, dr2;                             // upper thresholds, day and night
     // BARCOD1, first row: B3 .. B36 by number, and the fee mode B39
-    QMap<int, QString> rowFees;
+    QMap<int, AmountText> rowFees;
     QString b39;
 };
 
+// A stored fee amount: whole rials, or the text kept when it is none.
+AmountText feeAmountOf(const QString &stored);
+
 // The sale type (insurer plan) as the totals need it.
 struct TotalsPlan {
-    QString saleType;          // CNOEFR.NOF, as shown in Edit47
+    QString saleType;          // CNOEFR.NOF
     QString feePayer;          // CNOEFR.PRDAHK
     qint64 insuredPercent = 0; // CNOEFR.S1
 };
@@ -87,9 +94,9 @@ struct TotalsInput {
     FeeSettings fees;
     QString pharmacyKind;        // the session's copy; empty means the settings' DRGSTO
     bool nightOrHoliday = false; // the session's night/holiday flag
-    bool otcCapLifted = false;   // CheckBox13
-    Rials discount;          // MaskEdit7
-    Rials previousFee;       // MaskEdit12 before the run (kept by the line-count rule with no drug row)
+    bool otcCapLifted = false;   // the OTC fee cap is lifted
+    Rials discount;              // the prescription's discount
+    Rials previousFee;           // the fee before the run (kept by the line-count rule with no drug row)
     bool roundPayable = false;   // the management option of the 500-rial rounding
 };
 
@@ -100,30 +107,30 @@ struct PrescriptionTotals {
     QString error;
 
     bool hasLines = false;
-    std::optional<int> highestLineNumber; // Edit20, before renumbering
-    Rials goodsSum;            // Edit68, after the payer rule took the free part out
-    Rials priceDifference;     // MaskEdit6
-    Rials organisationShare;   // MaskEdit1
-    Rials insuredShare;        // MaskEdit2
-    Rials freePart;            // Edit69
-    Rials differencePlusGoods; // Edit65
-    Rials feeBase;             // Edit222
-    qint64 feeMode = 0;            // Edit368
-    Rials fee;                 // MaskEdit12
-    Rials discount;            // MaskEdit7
-    Rials grandTotal;          // Edit17
-    std::optional<Rials> remainder;      // Edit67; empty: the field keeps its text
-    std::optional<Rials> insuredFeePart; // Edit285; empty: the field keeps its text
+    std::optional<int> highestLineNumber; // before renumbering
+    Rials goodsSum;            // after the payer rule took the free part out
+    Rials priceDifference;
+    Rials organisationShare;
+    Rials insuredShare;
+    Rials freePart;
+    Rials differencePlusGoods;
+    Rials feeBase;
+    qint64 feeMode = 0;        // the fee mode of the settings (B39)
+    Rials fee;                 // the technical fee
+    Rials discount;
+    Rials grandTotal;
+    std::optional<Rials> remainder;      // empty: the field keeps its text
+    std::optional<Rials> insuredFeePart; // empty: the field keeps its text
     std::optional<Rials> payableBeforeRounding;
-    std::optional<Rials> payable;        // MaskEdit13 after rounding; empty: keeps its text
-    Rials sharesTotal;         // MaskEdit24
+    std::optional<Rials> payable;        // after rounding; empty: keeps its text
+    Rials sharesTotal;         // the insured's and the organisation's shares together
     bool cleared = false;          // the last row went: payable, fee, difference and discount emptied
 
     struct Texts {
         QString highestLineNumber, goodsSum, priceDifference, organisationShare, insuredShare,
             freePart, differencePlusGoods, feeBase, feeMode, fee, discount, grandTotal, sharesTotal;
         std::optional<QString> remainder, insuredFeePart, payable;
-        std::optional<QString> payableDisplay; // Edit325; empty: keeps its text
+        std::optional<QString> payableDisplay; // the separated payable; empty: keeps its text
     } texts;
 };
 

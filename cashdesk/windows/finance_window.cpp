@@ -682,7 +682,7 @@ void TForm71::showInvoiceTwins(bool shown)
         for (const LedgerRow &r : m_ledger->rows())
             if (r.key == m_payInvoice)
                 row = r;
-    const auto number = [](const std::optional<qint64> &v) { return v ? QString::number(*v) : QString(); };
+    const auto number = [](const std::optional<Rials> &v) { return v ? v->toString() : QString(); };
     ui.DBEdit1->setText(row.counterparty);
     ui.DBEdit2->setText(row.reference);
     ui.DBEdit3->setText(row.date);
@@ -1032,7 +1032,7 @@ void TForm71::setUpBankPanel()
     connect(ui.DBGrid5->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         const QModelIndex current = m_ui->DBGrid5->currentIndex();
         m_ui->Edit30->setText(current.isValid() && current.row() < m_bank->rows().size()
-                                  ? QString::number(m_bank->rows().at(current.row()).balance)
+                                  ? m_bank->rows().at(current.row()).balance.toString()
                                   : QStringLiteral("0"));
     });
     const auto goTo = [this](int row) {
@@ -1128,7 +1128,7 @@ void TForm71::chequeToBankPanel()
     DatePickerGroup::pick(ui.ComboBox17, c.dueDate.left(4));
     DatePickerGroup::pick(ui.ComboBox18, c.dueDate.mid(5, 2));
     DatePickerGroup::pick(ui.ComboBox19, c.dueDate.mid(8, 2));
-    ui.Edit31->setText(QString::number(c.amount));
+    ui.Edit31->setText(c.amount.toString());
     ui.Edit33->setText(c.counterparty);
     ui.Memo2->setPlainText(c.remarks);
 }
@@ -1268,9 +1268,9 @@ void TForm71::Button20Click()
     Ui::TForm71 &ui = *m_ui;
     const LedgerBalance b = balanceOf(m_ledger->rows());
     ui.Edit11->setText(QString::number(m_ledger->rows().size()));
-    ui.Edit14->setText(QString::number(b.debit));
-    ui.Edit15->setText(QString::number(b.credit));
-    ui.Edit21->setText(QString::number(b.remainder));
+    ui.Edit14->setText(b.debit.toString());
+    ui.Edit15->setText(b.credit.toString());
+    ui.Edit21->setText(b.remainder.toString());
     ui.Edit16->setText(b.diagnosis);
     if (!m_ledger->rows().isEmpty())
         ui.DBGrid1->setCurrentIndex(m_ledger->index(int(m_ledger->rows().size()) - 1, 1));

@@ -110,8 +110,8 @@ QVariant PaymentPartsModel::data(const QModelIndex &index, int role) const
     const PaymentPart &p = m_parts.at(index.row());
     switch (index.column()) {
     case 0: return index.row() + 1;
-    case 1: return QString::number(p.cash);
-    case 2: return QString::number(p.cheque);
+    case 1: return p.cash.toString();
+    case 2: return p.cheque.toString();
     case 3: return p.chequeDate;
     case 4: return p.chequeState;
     case 5: return p.bank;
@@ -154,7 +154,7 @@ QVariant ChequeModel::data(const QModelIndex &index, int role) const
     case 0: return index.row() + 1;
     case 1: return c.number;
     case 2: return c.reference;
-    case 3: return QString::number(c.amount);
+    case 3: return c.amount.toString();
     case 4: return c.dueDate;
     case 5: return c.state;
     case 6: return c.bank;
@@ -197,16 +197,16 @@ QVariant BankModel::data(const QModelIndex &index, int role) const
     if (role == Qt::ForegroundRole) {
         if (r.reversed)
             return QBrush(ReversedColour);
-        return r.deposited > 0 ? QVariant(QBrush(DepositColour)) : QVariant();
+        return r.deposited > Rials() ? QVariant(QBrush(DepositColour)) : QVariant();
     }
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
     case 0: return r.dueDate;
     case 1: return r.bank;
-    case 2: return QString::number(r.balance);
-    case 3: return QString::number(r.withdrawn);
-    case 4: return QString::number(r.deposited);
+    case 2: return r.balance.toString();
+    case 3: return r.withdrawn.toString();
+    case 4: return r.deposited.toString();
     case 5: return r.reference;
     case 6: return r.number;
     case 7: return r.counterparty;

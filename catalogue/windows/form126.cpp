@@ -304,7 +304,7 @@ void TForm126::Button9Click()
             m_profitModel->appendRow({code, new QStandardItem(r.name1), new QStandardItem(r.form),
                                       new QStandardItem(r.doz), profit});
         }
-        m_DBEdit2->setText(QString::number(profitTotal(from, to, m_ComboBox2->currentText())));
+        m_DBEdit2->setText(profitTotal(from, to, m_ComboBox2->currentText()).toString());
     });
 }
 
@@ -325,9 +325,9 @@ void TForm126::runPriceCheck(std::function<QList<PriceCheckRow>()> query)
             item->setEditable(false);
             return item;
         };
-        auto *buy = new QStandardItem(QString::number(r.buy));
+        auto *buy = new QStandardItem(r.buy.toString());
         buy->setData(r.buy, Qt::UserRole);
-        auto *sale = new QStandardItem(QString::number(r.sale));
+        auto *sale = new QStandardItem(r.sale.toString());
         sale->setData(r.sale, Qt::UserRole);
         items << fixed(r.code) << fixed(r.name1) << fixed(r.form) << fixed(r.doz) << buy << fixed(r.sale1) << sale
               << fixed(r.supply);
@@ -377,7 +377,7 @@ void TForm126::postPrices()
             m_DBGrid4->setCurrentIndex(m_checkModel->index(r, buy ? 6 : 4));
             return;
         }
-        if (*buy != buyItem->data(Qt::UserRole).toLongLong() || *sale != saleItem->data(Qt::UserRole).toLongLong())
+        if (*buy != storedRialsOrZero(buyItem->data(Qt::UserRole)) || *sale != storedRialsOrZero(saleItem->data(Qt::UserRole)))
             edited.append({m_checkModel->item(r, 0)->data(Qt::DisplayRole).toLongLong(), *buy, *sale});
     }
     if (guarded([&] {
@@ -418,7 +418,7 @@ void TForm126::Button6Click()
     QString from, to;
     if (!readDate(m_MaskEdit1, &from) || !readDate(m_MaskEdit2, &to))
         return;
-    guarded([&] { m_DBEdit1->setText(QString::number(technicalFeeSum(from, to))); });
+    guarded([&] { m_DBEdit1->setText(technicalFeeSum(from, to).toString()); });
 }
 
 void TForm126::Button7Click() { sellers(true); }

@@ -221,7 +221,7 @@ void BrowserFilters::sumPayables()
     // The last row becomes current first: a change of row shows the patient's names in
     // the two labels, which the sums then take over.
     m_page->selectRow(list->rowCount() - 1);
-    ui->Edit189->setText(QString::number(sums->payable));
+    ui->Edit189->setText(sums->payable.toString());
     ui->Label263->setText(totalLabelText(sums->total));
     ui->Label264->setText(notInsuredLabelText(sums->notInsured));
     ui->Label263->show();

@@ -160,7 +160,7 @@ void TForm132::Button2Click()
         m_ui->DBGrid1->setCurrentIndex(m_lines->index(m_lines->rowCount() - 1, 0));
     m_ui->DBEdit3->setText(sums.returned.toDisplayString());
     m_ui->Edit3->setText(sums.net.toDisplayString());
-    m_ui->DBEdit4->setText(sums.amount ? QString::number(*sums.amount) : QString());
+    m_ui->DBEdit4->setText(sums.amount ? sums.amount->toString() : QString());
 }
 
 void TForm132::Button3Click()

@@ -114,13 +114,13 @@ void TForm134::Button2Click()
         m_ui->DBGrid1->setItem(r, 0, new QTableWidgetItem(QString::number(row.code)));
         m_ui->DBGrid1->setItem(r, 1, new QTableWidgetItem(row.name));
         m_ui->DBGrid1->setItem(r, 2, new QTableWidgetItem(row.quantity.toDisplayString()));
-        m_ui->DBGrid1->setItem(r, 3, new QTableWidgetItem(QString::number(row.amount)));
+        m_ui->DBGrid1->setItem(r, 3, new QTableWidgetItem(row.amount.toString()));
     }
     if (!rows.isEmpty())
         m_ui->DBGrid1->setCurrentCell(0, 0);
     m_ui->DBGrid1->setUpdatesEnabled(true);
     m_ui->Label1->setText(quantity.toDisplayString());
-    m_ui->Label2->setText(QString::number(amount));
+    m_ui->Label2->setText(amount.toString());
 }
 
 void TForm134::Button1Click()

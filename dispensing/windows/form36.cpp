@@ -65,7 +65,7 @@ void TForm36::checkAfterLine(TForm29 *window, qint64 line)
     if (written) {
         m_ui->Edit1->setText(QString::number(written->itemKey));
         m_ui->Edit2->setText(written->quantity.toDisplayString());
-        m_ui->Edit3->setText(QString::number(written->unitPrice));
+        m_ui->Edit3->setText(written->unitPrice.toString());
     }
     const DoctorCapResult r = checkDoctorCap(in);
     w->MaskEdit25->setText(r.mirrors.dentist);
@@ -77,7 +77,7 @@ void TForm36::checkAfterLine(TForm29 *window, qint64 line)
     if (r.passedCap && written) {
         m_window = window;
         m_line = line;
-        m_ui->Edit6->setText(QString::number(*r.passedCap));
+        m_ui->Edit6->setText(r.passedCap->toString());
         openFor(window);
     }
     m_ui->Edit4->setText(in.coveredTotal);
@@ -182,18 +182,18 @@ void TForm36::Button2Click()
         finish({});
         return;
     }
-    m_ui->Edit5->setText(QString::number(without));
+    m_ui->Edit5->setText(without.toString());
     if (m_ui->Edit6->text().isEmpty())
         m_ui->Edit6->setText(QStringLiteral("0"));
     const QString priceText = m_ui->Edit3->text();
     const std::optional<Rials> price = parseTypedRials(priceText);
-    const CapRoom room = price ? capRoom(m_ui->Edit6->text(), without, *price) : CapRoom{0, 0, notAnIntegerMessage(priceText)};
+    const CapRoom room = price ? capRoom(m_ui->Edit6->text(), without, *price) : CapRoom{Rials(), 0, notAnIntegerMessage(priceText)};
     if (!room.error.isEmpty()) {
         finish({});
         Messages::tell(room.error, Messages::Icon::Error);
         return;
     }
-    m_ui->Edit7->setText(QString::number(room.room));
+    m_ui->Edit7->setText(room.room.toString());
     m_ui->Edit8->setText(QString::number(room.units));
     const QString item = m_ui->Edit1->text();
     const QString quantity = m_ui->Edit2->text();

@@ -325,13 +325,13 @@ void LineEntry::MaskEdit3Exit()
         Messages::tell(a.error, Messages::Icon::Error);
         return;
     }
-    m_ui->Edit19->setText(QString::number(a.lineTotal));
-    m_ui->Edit70->setText(QString::number(a.unitPrice));
-    m_ui->Edit27->setText(QString::number(a.insurerBasisTotal));
-    m_ui->Edit26->setText(QString::number(a.priceDifference));
-    m_ui->Edit46->setText(QString::number(a.organisationShare));
-    m_ui->Edit57->setText(QString::number(a.insuredShare));
-    m_ui->Edit10->setText(QString::number(a.similarAmount));
+    m_ui->Edit19->setText(a.lineTotal.toString());
+    m_ui->Edit70->setText(a.unitPrice.toString());
+    m_ui->Edit27->setText(a.insurerBasisTotal.toString());
+    m_ui->Edit26->setText(a.priceDifference.toString());
+    m_ui->Edit46->setText(a.organisationShare.toString());
+    m_ui->Edit57->setText(a.insuredShare.toString());
+    m_ui->Edit10->setText(a.similarAmount.toString());
     m_ui->Edit366->setText(a.nonInsured ? One : Zero);
     m_ui->Edit260->setText(amountText(a.insurerBasisPrice));
     m_ui->Edit334->setText(a.priceEdited ? One : QString());

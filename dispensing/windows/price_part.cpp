@@ -164,7 +164,7 @@ void PriceChanges::savePermanentFirstPrice()
             tellDbError(e);
             return;
         }
-        m_ui->DBEdit64->setText(QString::number(*typed));
+        m_ui->DBEdit64->setText(typed->toString());
     }
     closePermanentFirstPrice();
 }
@@ -213,7 +213,7 @@ void PriceChanges::changeFreePrice(bool permanent)
             } else {
                 // The price the box held when it was entered.
                 const QVariant remembered = box->property("priceBefore");
-                const Rials before = remembered.isValid() ? remembered.toLongLong()
+                const Rials before = remembered.isValid() ? storedRialsOrZero(remembered)
                                                           : parseTypedRials(m_ui->DBEdit266->text()).value_or(Rials());
                 logTemporaryFreePrice(priced, before, *typed);
             }
@@ -222,7 +222,7 @@ void PriceChanges::changeFreePrice(bool permanent)
             return;
         }
         if (!permanent || !locked())
-            m_ui->DBEdit266->setText(QString::number(*typed));
+            m_ui->DBEdit266->setText(typed->toString());
     }
     box->hide();
 }

@@ -604,7 +604,7 @@ void WorkingLineEdits::openQuantityEdit()
     m_ui->Label_OpenedName->setText(line->name);
     m_ui->Label_OpenedCode->setText(QString::number(line->itemKey));
     m_ui->Label_RegisteredQuantity->setText(line->quantity.toDisplayString());
-    m_ui->Label_RegisteredPrice->setText(QString::number(line->insurerPrice));
+    m_ui->Label_RegisteredPrice->setText(line->insurerPrice.toString());
     m_ui->Panel61->show();
     m_ui->Edit286->setText(QString());
     FocusWinControl(m_ui->Edit286);
@@ -645,7 +645,7 @@ void WorkingLineEdits::saveQuantityEdit()
         m_window->setCurrentItem(line->itemKey);
         // The new insurer price stands in the line strip for this line only.
         if (entry.insurerPrice)
-            m_ui->DBEdit64->setText(QString::number(*entry.insurerPrice));
+            m_ui->DBEdit64->setText(entry.insurerPrice->toString());
         FocusWinControl(m_ui->MaskEdit3);
         m_ui->MaskEdit3->setText(entry.quantity);
         finishLine(line->itemKey, entry.quantity, entry.insurerPrice);
@@ -873,9 +873,9 @@ void WorkingLineEdits::savePrescriptionAmounts()
         Messages::tell(notAnIntegerMessage(m_ui->Edit396->text()), Messages::Icon::Warning);
         return;
     }
-    m_ui->MaskEdit12->setText(QString::number(*fee));
+    m_ui->MaskEdit12->setText(fee->toString());
     m_ui->Edit17->setText(removeThousandsSeparators(m_ui->Edit398->text()));
-    m_ui->MaskEdit13->setText(QString::number(*fee + insured.value_or(0)));
+    m_ui->MaskEdit13->setText((*fee + insured.value_or(Rials())).toString());
 }
 
 // ---- discount by percentage ---------------------------------------------------------------------
@@ -885,7 +885,7 @@ void WorkingLineEdits::discountByPercentKey(bool esc)
     Rials lineTotal;
     const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
     if (grid->model() == m_lines && grid->currentIndex().isValid())
-        lineTotal = m_lines->value(grid->currentIndex().row(), WorkingLinesModel::Saltot).toLongLong();
+        lineTotal = storedRialsOrZero(m_lines->value(grid->currentIndex().row(), WorkingLinesModel::Saltot));
     const PercentDiscount d = discountByPercent(m_ui->MaskEdit7->text(), m_ui->Edit383->text(),
                                                 esc ? DiscountKey::Esc : DiscountKey::Enter, lineTotal,
                                                 m_ui->Edit68->text());

@@ -975,8 +975,7 @@ std::optional<Quantity> quantityIn(const QLineEdit *box)
 
 std::optional<Rials> rialsIn(const QLineEdit *box)
 {
-    const QString t = foldDigits(box->text().trimmed());
-    return t.isEmpty() ? std::nullopt : parseTypedRials(t);
+    return parseTypedRials(box->text());
 }
 
 } // namespace
@@ -988,7 +987,7 @@ void DocumentWindow::rowTotalFromBoxes()
     if (!quantity || !unit)
         return;
     const auto total = rowTotal(*quantity, *unit);
-    m_c.Edit19->setText(total ? QString::number(*total) : QString());
+    m_c.Edit19->setText(total ? total->toString() : QString());
 }
 
 // The sale price follows the markup: empty without a markup or a unit price.
@@ -1003,7 +1002,7 @@ void DocumentWindow::salePriceFromMarkup()
         return;
     }
     const auto sale = saleFromMarkup(*unit, markup);
-    m_c.salePrice->setText(sale ? QString::number(*sale) : QString());
+    m_c.salePrice->setText(sale ? sale->toString() : QString());
 }
 
 bool DocumentWindow::markupDerived() const
@@ -1027,13 +1026,13 @@ QWidget *DocumentWindow::rowLeft(QWidget *box)
         if (purchase) {
             salePriceFromMarkup();
             if (m_c.fromSaleOption->isChecked())
-                m_c.MaskEdit3->setText(QString::number(
-                    unitFromSalePrice(itemValue("SALE"), itemValue("SALE1"), m_c.Edit67->text())));
+                m_c.MaskEdit3->setText(
+                    unitFromSalePrice(itemValue("SALE"), itemValue("SALE1"), m_c.Edit67->text()).toString());
         }
     } else if (box == m_c.MaskEdit3) {
         const auto unit = rialsIn(m_c.MaskEdit3);
         // The purchase takes a price of 0 (a bonus); a return is never free.
-        if (unit && (purchase ? *unit < 0 : *unit < 1))
+        if (unit && (purchase ? unit->isNegative() : *unit < Rials(1)))
             m_c.MaskEdit3->clear();
         if (!m_c.MaskEdit2->text().isEmpty())
             rowTotalFromBoxes();
@@ -1047,7 +1046,7 @@ QWidget *DocumentWindow::rowLeft(QWidget *box)
         const auto total = rialsIn(m_c.Edit19);
         if (quantity && total) {
             const auto unit = unitFromTotal(*total, *quantity);
-            m_c.MaskEdit3->setText(unit ? QString::number(*unit) : QString());
+            m_c.MaskEdit3->setText(unit ? unit->toString() : QString());
         }
         if (purchase && !m_c.MaskEdit12->text().trimmed().isEmpty() && !m_c.MaskEdit3->text().isEmpty())
             salePriceFromMarkup();
@@ -1058,7 +1057,7 @@ QWidget *DocumentWindow::rowLeft(QWidget *box)
         if (m_c.salePrice->text().trimmed().isEmpty() || !anyAmount)
             return nullptr;
         const Rials unit = rialsIn(m_c.MaskEdit3).value_or(Rials());
-        if (!sale || *sale < 0 || *sale <= unit) {
+        if (!sale || sale->isNegative() || *sale <= unit) {
             m_c.salePrice->clear();
             return nullptr;
         }
@@ -1183,13 +1182,13 @@ void DocumentWindow::priceRiseCheck()
     const auto unit = rialsIn(m_c.MaskEdit3);
     // A last purchase price of 0 is the column's value for an item never bought.
     const auto buy = parseTypedRials(itemValue("BUY"));
-    if (!unit || !buy || *buy == 0 || *unit - *buy <= 0)
+    if (!unit || !buy || buy->isZero() || *unit - *buy <= Rials())
         return;
     Messages::notice(QStringLiteral("TForm79"), QStringLiteral("قيمت كالا نسبت به آخرين خريد افزايش دارد."),
                      QStringLiteral("ادامه"),
-                     {{QStringLiteral("آخرين خريد"), QString::number(*buy), QStringLiteral("-")},
-                      {QStringLiteral("خريد حال"), QString::number(*unit), QStringLiteral("=")},
-                      {QStringLiteral("افزايش قيمت"), QString::number(*unit - *buy), QString()}});
+                     {{QStringLiteral("آخرين خريد"), buy->toString(), QStringLiteral("-")},
+                      {QStringLiteral("خريد حال"), unit->toString(), QStringLiteral("=")},
+                      {QStringLiteral("افزايش قيمت"), (*unit - *buy).toString(), QString()}});
 }
 
 void DocumentWindow::itemPriceEntered(QLineEdit *box)

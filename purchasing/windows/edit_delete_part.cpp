@@ -580,7 +580,7 @@ void EditDeletePart::rewriteCurrentRow(bool newQuantity)
         const auto q = Quantity::parse(quantity);
         const auto unit = parseTypedRials(value("BUYUNI"));
         const auto total = q && unit ? rowTotal(*q, *unit) : std::nullopt;
-        c.Edit19->setText(total ? QString::number(*total) : QString());
+        c.Edit19->setText(total ? total->toString() : QString());
         c.salePrice->setText(value("SALEUNI"));
         c.expiryDate->setText(value("DATAAN"));
         // The row stays where its goods are.

@@ -248,7 +248,7 @@ private slots:
         deletePatient(rows.at(0).key);
         deletePatient(rows.at(1).key);
         QCOMPARE(fee(), before);
-        QCOMPARE(readFeeSettings().dr1, QStringLiteral("500000"));
+        QCOMPARE(readFeeSettings().dr1.value, std::optional<Rials>(Rials(500000)));
     }
 };
 

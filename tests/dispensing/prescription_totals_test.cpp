@@ -54,46 +54,53 @@ QList<TotalsLine> drugLines(int count, Rials each = 1000)
 FeeSettings bandSettings()
 {
     FeeSettings f;
-    f.meghda = QStringLiteral("100000");
-    f.kamtar = QStringLiteral("5000");
-    f.beshta = QStringLiteral("30000");
-    f.dr1 = QStringLiteral("500000");
-    f.meghd1 = QStringLiteral("100000");
-    f.kamta1 = QStringLiteral("7000");
-    f.besht1 = QStringLiteral("40000");
-    f.dr2 = QStringLiteral("500000");
-    f.haght = QStringLiteral("15000");
+    f.meghda = feeAmountOf(QStringLiteral("100000"));
+    f.kamtar = feeAmountOf(QStringLiteral("5000"));
+    f.beshta = feeAmountOf(QStringLiteral("30000"));
+    f.dr1 = feeAmountOf(QStringLiteral("500000"));
+    f.meghd1 = feeAmountOf(QStringLiteral("100000"));
+    f.kamta1 = feeAmountOf(QStringLiteral("7000"));
+    f.besht1 = feeAmountOf(QStringLiteral("40000"));
+    f.dr2 = feeAmountOf(QStringLiteral("500000"));
+    f.haght = feeAmountOf(QStringLiteral("15000"));
     f.cahgfn = QStringLiteral("0");
     f.cafotc = QStringLiteral("0.15");
-    f.otc = QStringLiteral("10000");
-    f.kamtarKhas = QStringLiteral("2000");
-    f.beshtaKhas = QStringLiteral("8000");
+    f.otc = feeAmountOf(QStringLiteral("10000"));
+    f.kamtarKhas = feeAmountOf(QStringLiteral("2000"));
+    f.beshtaKhas = feeAmountOf(QStringLiteral("8000"));
     f.kamtaKhas1 = QStringLiteral("50000");
     f.drgsto = Normal;
     f.b39 = QStringLiteral("2");
     for (int n : {3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36})
-        f.rowFees.insert(n, QString::number(n * 100));
+        f.rowFees.insert(n, feeAmountOf(QString::number(n * 100)));
     return f;
 }
 
-// "KEY=value;KEY=value" over the band settings; keys are the column names.
+// "KEY=value;KEY=value" over the band settings, read as stored values; keys are the column
+// names.
 FeeSettings settingsWith(const QString &changes)
 {
     FeeSettings f = bandSettings();
-    const QMap<QString, QString *> fields = {
+    const QMap<QString, AmountText *> amounts = {
         {QStringLiteral("MEGHDA"), &f.meghda}, {QStringLiteral("KAMTAR"), &f.kamtar},
         {QStringLiteral("BESHTA"), &f.beshta}, {QStringLiteral("DR1"), &f.dr1},
         {QStringLiteral("1MEGHD"), &f.meghd1}, {QStringLiteral("1KAMTA"), &f.kamta1},
         {QStringLiteral("1BESHT"), &f.besht1}, {QStringLiteral("DR2"), &f.dr2},
-        {QStringLiteral("HAGHT"), &f.haght}, {QStringLiteral("CAHGFN"), &f.cahgfn},
-        {QStringLiteral("CAFOTC"), &f.cafotc}, {QStringLiteral("OTC"), &f.otc},
-        {QStringLiteral("B39"), &f.b39}, {QStringLiteral("DRGSTO"), &f.drgsto},
+        {QStringLiteral("HAGHT"), &f.haght}, {QStringLiteral("OTC"), &f.otc},
         {QStringLiteral("KAMTARKHAS"), &f.kamtarKhas}, {QStringLiteral("BESHTAKHAS"), &f.beshtaKhas},
+    };
+    const QMap<QString, QString *> texts = {
+        {QStringLiteral("CAHGFN"), &f.cahgfn}, {QStringLiteral("CAFOTC"), &f.cafotc},
+        {QStringLiteral("B39"), &f.b39}, {QStringLiteral("DRGSTO"), &f.drgsto},
         {QStringLiteral("1KAMTAKHAS"), &f.kamtaKhas1},
     };
     for (const QString &change : changes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const qsizetype eq = change.indexOf(QLatin1Char('='));
-        *fields.value(change.left(eq)) = change.mid(eq + 1);
+        const QString key = change.left(eq);
+        if (amounts.contains(key))
+            *amounts.value(key) = feeAmountOf(change.mid(eq + 1));
+        else
+            *texts.value(key) = change.mid(eq + 1);
     }
     return f;
 }
@@ -328,7 +335,7 @@ private slots:
         const Rials total = 900 + free;
         TotalsInput in = inputFor({line(total, 600, 300, 20, free)},
                                   settingsWith(QStringLiteral("B39=1;1KAMTAKHAS=5000")), saleType, payer);
-        in.fees.rowFees[3] = QStringLiteral("50");
+        in.fees.rowFees[3] = feeAmountOf(QStringLiteral("50"));
         in.caller = TotalsCaller(caller);
         in.discount = discount;
         const PrescriptionTotals t = computePrescriptionTotals(in);
@@ -437,7 +444,7 @@ private slots:
     void payableRoundedThroughTotals()
     {
         TotalsInput in = inputFor({line(45678)}, settingsWith(QStringLiteral("B39=1")), FreeSale);
-        in.fees.rowFees[3] = QStringLiteral("0");
+        in.fees.rowFees[3] = feeAmountOf(QStringLiteral("0"));
         in.roundPayable = true;
         PrescriptionTotals t = computePrescriptionTotals(in);
         QCOMPARE(t.payableBeforeRounding, std::optional<Rials>(45678));
