@@ -4,6 +4,7 @@
 #include "db_fixture.h"
 #include "insurers/plan_editor.h"
 #include "insurers/plan_names.h"
+#include "db/sale_type_names.h"
 #include "test_registry.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ insurers::NewPlan fullPlan(const QString &name, const QString &share = QStringLi
     p.codb = QStringLiteral("P-12");
     p.numeb = QStringLiteral("TAMIN");
     p.prdahk = feePayers().at(0);
+    p.codbet = QStringLiteral("50");
     return p;
 }
 
@@ -169,6 +171,7 @@ private slots:
     void registration()
     {
         DbFixture fixture(test::engineFromData());
+        test::clearPlans();
         // The first plan of an empty table gets 5, the next the highest plus one.
         NewPlan bare = fullPlan(QStringLiteral("A"), QStringLiteral("100"));
         RegisterResult r = registerPlan(bare);
@@ -180,11 +183,12 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 100);
         QCOMPARE(q.value(1).toInt(), 0);
         QCOMPARE(q.value(2).toString(), QStringLiteral("T00N00"));
-        for (int c = 3; c <= 7; ++c)
+        QCOMPARE(q.value(3).toString(), QStringLiteral("50"));
+        for (int c = 4; c <= 7; ++c)
             QVERIFY2(q.value(c).isNull(), qPrintable(QString::number(c)));
 
         NewPlan full = fullPlan(QStringLiteral("B"));
-        full.codbet = QStringLiteral("CB1");
+        full.codbet = QStringLiteral(" 122 ");
         full.mrdp = QStringLiteral("1500000");
         full.mrpmtk = QStringLiteral("9");
         insertPlan(40, 11, QStringLiteral("OLD"));
@@ -193,7 +197,7 @@ private slots:
         q = db::exec(QStringLiteral("SELECT \"CODBET\", \"MRDP\", \"MRPMTK\", \"S1\", \"CODBAR\" FROM \"CNOEFR\" "
                                     "WHERE \"NOF\" = 'B'"));
         QVERIFY(q.next());
-        QCOMPARE(q.value(0).toString(), QStringLiteral("CB1"));
+        QCOMPARE(q.value(0).toString(), QStringLiteral(" 122 "));
         QCOMPARE(q.value(1).toString(), QStringLiteral("1500000"));
         QCOMPARE(q.value(2).toString(), QStringLiteral("9"));
         QCOMPARE(q.value(3).toInt(), 30);
@@ -218,6 +222,71 @@ private slots:
         QCOMPARE(count(), 3);
     }
 
+    // A new database can sell at the counter at once: the four sale types without an insurer
+    // are there, with the order codes the page keeps from being edited and contract codes
+    // that printing reads as whole numbers. The first plan the pharmacy adds gets 5.
+    void freshDatabaseHoldsTheSaleTypesWithoutAnInsurer_data() { test::addEngineRows(); }
+    void freshDatabaseHoldsTheSaleTypesWithoutAnInsurer()
+    {
+        DbFixture fixture(test::engineFromData());
+        const QList<PlanRow> plans = listPlans();
+        QStringList names;
+        for (const PlanRow &p : plans) {
+            names << p.nof;
+            QCOMPARE(p.s, QStringLiteral("0"));
+            QCOMPARE(p.s1, QStringLiteral("100"));
+            QCOMPARE(p.codbet, p.codakh);
+            QVERIFY2(!planEditable(p), qPrintable(p.nof));
+        }
+        QCOMPARE(names, (QStringList{saletypes::otc(), saletypes::freePrescription(),
+                                     saletypes::cosmeticWithoutPrescription(), saletypes::cosmeticWithPrescription()}));
+        QCOMPARE(plans.first().codakh, QStringLiteral("1"));
+        QCOMPARE(plans.last().codakh, QStringLiteral("4"));
+        QCOMPARE(registerPlan(fullPlan(QStringLiteral("FIRST"))).codakh, 5);
+    }
+
+    // Printing picks the prescription's templates by the contract code read as a whole
+    // number, for every plan: the page refuses any other code when a plan is saved, with a
+    // message, instead of a print refused later.
+    void contractCodeMustBeAWholeNumber_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("blank") << QStringLiteral("  ") << false;
+        QTest::newRow("letters") << QStringLiteral("CB1") << false;
+        QTest::newRow("decimal") << QStringLiteral("1.5") << false;
+        QTest::newRow("negative") << QStringLiteral("-3") << false;
+        QTest::newRow("counter sale") << QStringLiteral("2") << true;
+        QTest::newRow("social security") << QStringLiteral("103") << true;
+        QTest::newRow("padded") << QStringLiteral(" 22222 ") << true;
+    }
+    void contractCodeMustBeAWholeNumber()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, accepted);
+        DbFixture fixture;
+        NewPlan plan = fullPlan(QStringLiteral("NEW"));
+        plan.codbet = code;
+        const RegisterResult r = registerPlan(plan);
+        QCOMPARE(r.outcome, accepted ? RegisterResult::Outcome::Registered : RegisterResult::Outcome::Refused);
+        QCOMPARE(r.message.isEmpty(), accepted);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'NEW'")).toInt(), accepted ? 1 : 0);
+
+        // The edit and the grid edit of a stored plan hold to the same rule.
+        insertPlan(60, 7, QStringLiteral("STORED"));
+        PlanRow edited = *planByRow(60);
+        edited.s = QStringLiteral("60");
+        edited.codbet = code;
+        const ChangeResult viaEdit = savePlanEdit(edited);
+        QCOMPARE(viaEdit.ok, accepted);
+        QCOMPARE(viaEdit.message.isEmpty(), accepted);
+        const ChangeResult viaGrid = saveGridEdit(edited);
+        QCOMPARE(viaGrid.ok, accepted);
+        if (!accepted)
+            QCOMPARE(planColumns(60).at(2).toInt(), 70);
+    }
+
     void sharesFollowTheOrganisationShare()
     {
         QCOMPARE(insuredShareFor(QStringLiteral("100")), std::optional<int>(0));
@@ -231,6 +300,7 @@ private slots:
     void concurrentRegistrationsGetDistinctCodes()
     {
         DbFixture fixture(test::engineFromData());
+        test::clearPlans();
         const int workstations = 3;
         const QList<int> codes = test::runChildren(QStringLiteral("register-plans"), fixture.childArguments(), workstations);
         for (int rc : codes)
@@ -268,6 +338,7 @@ private slots:
     void editAppliesTheShareRule()
     {
         DbFixture fixture(test::engineFromData());
+        test::clearPlans();
         insertPlan(60, 4, plan_names::OilCompany);
         insertPlan(61, 5, plan_names::OilCompany);
         insertPlan(62, 6, QStringLiteral("X"));
@@ -280,6 +351,7 @@ private slots:
         QCOMPARE(planColumns(60).at(2).toInt(), 70);
 
         PlanRow oil = *planByRow(61);
+        oil.codbet = QStringLiteral("500");
         QVERIFY(planEditable(oil));
         QVERIFY(nameEditable(oil));
         oil.nof = QStringLiteral("NEW NAME");
@@ -297,6 +369,7 @@ private slots:
 
         // Only the oil company's plan takes a new name.
         PlanRow other = *planByRow(62);
+        other.codbet = QStringLiteral("60");
         QVERIFY(!nameEditable(other));
         other.nof = QStringLiteral("RENAMED");
         QVERIFY(savePlanEdit(other).ok);
@@ -312,6 +385,7 @@ private slots:
         const QVariantList stored = planColumns(60);
 
         PlanRow row = *planByRow(60);
+        row.codbet = QStringLiteral("70");
         row.codakh = QStringLiteral("6");
         QVERIFY(!saveGridEdit(row).message.isEmpty());
         row.codakh = QStringLiteral("5");

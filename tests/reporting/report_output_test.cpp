@@ -11,6 +11,8 @@
 #include "test_helpers.h"
 #include "test_registry.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +57,45 @@ private slots:
         QVERIFY(!renderReport(u"D\\no-such-template"_s, stockData(), &error).has_value());
         QVERIFY(!error.isEmpty());
         QVERIFY(!renderReport(u"..\\..\\etc\\passwd"_s, stockData(), &error).has_value());
+    }
+
+    // A report asked for in Persian has Persian column titles: every template that a Persian
+    // choice opens (the "-F" templates, and the movement card's second template, which the
+    // card's "فارسي" opens) titles its columns without Latin words.
+    void persianChoicesHavePersianTitles()
+    {
+        QStringList persian{u"D1\\B-EN1"_s};
+        for (const auto *rows : {&mainViewerRows(), &prescriptionViewerRows()})
+            for (const DispatchRow &row : *rows)
+                if (row.templateName.contains(u"-F"_s) && !persian.contains(row.templateName))
+                    persian << row.templateName;
+        QVERIFY(persian.contains(u"D\\E-F1"_s));
+        static const QRegularExpression title(u"<th[^>]*>([^<]*)</th>"_s);
+        static const QRegularExpression latin(u"[A-Za-z]"_s);
+        for (const QString &name : std::as_const(persian)) {
+            QFile file(templatePath(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            const QString html = QString::fromUtf8(file.readAll());
+            for (auto it = title.globalMatch(html); it.hasNext();) {
+                const QString text = it.next().captured(1);
+                QVERIFY2(!latin.match(text).hasMatch(), qPrintable(name + u": "_s + text));
+            }
+        }
+    }
+
+    // The movement card's dates and times stay on one line in both languages.
+    void movementCardDatesDoNotWrap()
+    {
+        ReportData data;
+        data.headers.insert(u"DPRIN3"_s, {QVariantMap{{u"NBE"_s, u"داروخانه نمونه"_s}}});
+        data.rows = {QVariantMap{{u"TARIKH"_s, u"1403/09/24"_s}, {u"SAAT"_s, u"10:20:30"_s},
+                                 {u"NF"_s, u"فروش داروخانه"_s}, {u"SUPPLY"_s, u"46"_s}, {u"1SUPPLY"_s, u"43"_s}}};
+        for (const QString &name : {u"D1\\A-EN1"_s, u"D1\\B-EN1"_s}) {
+            const auto r = renderReport(name, data);
+            QVERIFY2(r.has_value(), qPrintable(name));
+            QVERIFY2(r->html.contains(u"<td nowrap>1403/09/24</td><td nowrap>10:20:30</td>"_s), qPrintable(name));
+            QVERIFY(r->html.contains(u"<td>46</td><td>43</td>"_s));
+        }
     }
 
     void pdfHoldsTheRows_data()
