@@ -454,7 +454,9 @@ void DispensingHeader::focusOut(QObject *watched)
         layout.switchTo(KeyboardLayout::Persian);
         m_ui->Edit45->show();
     } else if (watched == DBGrid8) {
-        takeSpecialty();
+        // Leaving the open list takes its row; the list losing the focus as it closes does not.
+        if (!DBGrid8->isHidden())
+            takeSpecialty();
     } else if (watched == DBGrid10) {
         // Leaving the list for elsewhere brings its current name back into the search box.
         if (shown(DBGrid10)) {

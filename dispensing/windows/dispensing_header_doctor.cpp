@@ -334,8 +334,9 @@ void DispensingHeader::closeSpecialtyList()
 
 void DispensingHeader::takeSpecialty()
 {
-    DBGrid8->hide();
+    // The row is read before the list closes: closing it may move its current row.
     const QModelIndex current = DBGrid8->currentIndex();
+    DBGrid8->hide();
     if (!current.isValid())
         return;
     const QString code = current.data(Qt::UserRole).toString();

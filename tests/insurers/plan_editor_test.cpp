@@ -171,7 +171,6 @@ private slots:
     void registration()
     {
         DbFixture fixture(test::engineFromData());
-        test::clearPlans();
         // The first plan of an empty table gets 5, the next the highest plus one.
         NewPlan bare = fullPlan(QStringLiteral("A"), QStringLiteral("100"));
         RegisterResult r = registerPlan(bare);
@@ -228,7 +227,7 @@ private slots:
     void freshDatabaseHoldsTheSaleTypesWithoutAnInsurer_data() { test::addEngineRows(); }
     void freshDatabaseHoldsTheSaleTypesWithoutAnInsurer()
     {
-        DbFixture fixture(test::engineFromData());
+        DbFixture fixture(test::engineFromData(), DbFixture::Plans::Fresh);
         const QList<PlanRow> plans = listPlans();
         QStringList names;
         for (const PlanRow &p : plans) {
@@ -300,7 +299,6 @@ private slots:
     void concurrentRegistrationsGetDistinctCodes()
     {
         DbFixture fixture(test::engineFromData());
-        test::clearPlans();
         const int workstations = 3;
         const QList<int> codes = test::runChildren(QStringLiteral("register-plans"), fixture.childArguments(), workstations);
         for (int rc : codes)
@@ -338,7 +336,6 @@ private slots:
     void editAppliesTheShareRule()
     {
         DbFixture fixture(test::engineFromData());
-        test::clearPlans();
         insertPlan(60, 4, plan_names::OilCompany);
         insertPlan(61, 5, plan_names::OilCompany);
         insertPlan(62, 6, QStringLiteral("X"));

@@ -302,7 +302,15 @@ static void runSaleJourney(Engine engine)
             workControls << work;
     QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button26"))));
     run.step(QStringLiteral("sale-type-page"));
-    // A fresh database already holds the counter sale.
+    // A database the program created holds the counter sale; one made beforehand (the
+    // PostgreSQL schema of this run) gets it on this page.
+    if (cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'OTC'")) == QStringLiteral("0")) {
+        registerPlan(dispensing, {QStringLiteral("OTC"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("OTC"), {},
+                                  QStringLiteral("1")});
+        if (QTest::currentTestFailed())
+            return;
+        run.step(QStringLiteral("sale-type-registered"));
+    }
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'OTC'")), QStringLiteral("1"));
     QVERIFY(pressKey(Qt::Key_F9));
     if (dispensing->isVisible()) // the page's own F9 first, then the window's

@@ -52,11 +52,6 @@ void addPlan(const Plan &plan)
              values);
 }
 
-void clearPlans()
-{
-    db::exec(QStringLiteral("DELETE FROM \"CNOEFR\""));
-}
-
 void setStock(qint64 item, const Stock &s)
 {
     const int stores = s.store1;

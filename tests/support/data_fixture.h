@@ -32,9 +32,6 @@ Plan quickPlan(const QString &name, int code, const QString &feePayer);
 
 // Inserts the plan; throws db::DbError as the insert does (a repeated quick code, for one).
 void addPlan(const Plan &plan);
-// Removes every plan, the sale types a new database starts with included, for a test that
-// builds its own plan table.
-void clearPlans();
 
 // The stock of an item in its locations; the totals (all stores, stores and pharmacy, all
 // sub-pharmacies, everything) follow from them.
