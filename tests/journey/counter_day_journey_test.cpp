@@ -254,10 +254,14 @@ void runCounterDay()
     QVERIFY(clickRow(items, 0));
     QVERIFY(pressKey(Qt::Key_F7));
     settle(200);
-    QVERIFY(clickAndType(control(catalogue, QStringLiteral("MaskEdit9")), QStringLiteral("13000101")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(clickAndType(control(catalogue, QStringLiteral("MaskEdit10")), QStringLiteral("14991229")));
-    QVERIFY(clickReaches(control(catalogue, QStringLiteral("RadioButton8"))));
+    QVERIFY(clickAndType(control(catalogue, QStringLiteral("MaskEdit9")), QStringLiteral("1300/01/01")));
+    QVERIFY(pressKey(Qt::Key_Return)); // copies the date into the second box and moves there
+    QVERIFY(pressKey(Qt::Key_End));
+    QVERIFY(pressKey(Qt::Key_Home, Qt::ShiftModifier));
+    QVERIFY(typeText(QStringLiteral("1499/12/29")));
+    QWidget *persian = control(catalogue, QStringLiteral("RadioButton8"));
+    clickAt(persian, QPoint(persian->width() - 8, persian->height() / 2)); // on its circle
+    QVERIFY(qobject_cast<QRadioButton *>(persian)->isChecked());
     run.step(QStringLiteral("movement-card-panel"));
     QVERIFY(clickReaches(control(catalogue, QStringLiteral("Button24"))));
     settle(800);
