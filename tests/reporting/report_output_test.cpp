@@ -93,7 +93,7 @@ private slots:
         for (const QString &name : {u"D1\\A-EN1"_s, u"D1\\B-EN1"_s}) {
             const auto r = renderReport(name, data);
             QVERIFY2(r.has_value(), qPrintable(name));
-            QVERIFY2(r->html.contains(u"<td nowrap>1403/09/24</td><td nowrap>10:20:30</td>"_s), qPrintable(name));
+            QVERIFY2(r->html.contains(u"<td style=\"white-space: nowrap\">1403/09/24</td><td style=\"white-space: nowrap\">10:20:30</td>"_s), qPrintable(name));
             QVERIFY(r->html.contains(u"<td>46</td><td>43</td>"_s));
         }
     }
