@@ -18,10 +18,11 @@ const QString OrderCodeTaken = QStringLiteral("اين كداختياري برا�
 const QString OrderCodeRefused = QStringLiteral("كداختياري بايد عددي صحيح بزرگتر از 4 باشد.");
 const QString CapRefused = QStringLiteral("مرز ريالي جمع نسخه بايد عددي صحيح تا 7 رقم باشد.");
 const QString PayerRefused = QStringLiteral("پرداخت حق فني توسط بايد يكي از موارد فهرست باشد.");
-// Printing picks the prescription's templates by this code read as a whole number, for every
-// plan; a plan saved without one could sell but never print.
+// Printing picks the prescription's templates by this code read as a whole number: a code
+// that is typed must be one, or no prescription of the plan could be printed. An empty code
+// is allowed (the plan then prints by its fee payer).
 const QString ContractCodeRefused = QStringLiteral(
-    "کدبيمه طرف قرارداد بايد عددي صحيح باشد (براي فروش بدون بيمه 1 تا 4)؛ بدون آن نسخه اين نوع فروش چاپ نمي شود.");
+    "کدبيمه طرف قرارداد بايد خالي يا عددي صحيح باشد؛ با کد ديگر نسخه اين نوع فروش چاپ نمي شود.");
 
 const QString Columns = QStringLiteral(
     "\"COD\", \"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\", \"CODB\", \"NUMEB\", \"CODBET\", "
@@ -72,7 +73,8 @@ bool capsValid(const PlanRow &r)
 bool contractCodeValid(const QString &text)
 {
     static const QRegularExpression form(QStringLiteral("^[0-9]{1,18}$"));
-    return form.match(text.trimmed()).hasMatch();
+    const QString code = text.trimmed();
+    return code.isEmpty() || form.match(code).hasMatch();
 }
 
 std::optional<int> wholeNumber(const QString &text)

@@ -23,6 +23,7 @@ struct RenderedReport {
     QString templateName;
     QString html;
     PageSize pageSize = PageSize::A4; // A5 when the template says so with {{! A5 }}
+    bool landscape = false;           // when the template says so with {{! landscape }}
 };
 
 // Fills a template with the caller's rows ("rows", "hasRows") and header tables (by name);

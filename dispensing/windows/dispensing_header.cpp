@@ -107,8 +107,13 @@ void DispensingHeader::createControls()
     DBGrid8->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The doctor row has no room for a list of specialties: the list drops down under its
     // button over the window, as a combo box's list does, without taking the rows' room. Esc
-    // or a click outside closes it and takes nothing.
-    m_specialtyFloat = new FloatingPanel(DBGrid8, m_w, [this] { closeSpecialtyList(); });
+    // closes it and takes nothing; a click outside leaves it, which takes its current row.
+    m_specialtyFloat = new FloatingPanel(DBGrid8, m_w, [this](FloatingPanel::Closing how) {
+        if (how == FloatingPanel::Closing::Escape)
+            closeSpecialtyList();
+        else
+            specialtyChosen();
+    });
     DBGrid8->setEnabled(true); // no longer inside the doctor row, which starts disabled
     DBGrid8->hide();
     DBGrid8->verticalHeader()->hide();
@@ -134,7 +139,7 @@ void DispensingHeader::createControls()
     DBGrid10->setSelectionMode(QAbstractItemView::SingleSelection);
     // The name search and its list open over the window under the doctor row, so the header
     // rows keep their height; Esc or a click outside closes them.
-    m_nameSearchFloat = new FloatingPanel(Panel14, m_w, [this] { cancelNameSearch(); });
+    m_nameSearchFloat = new FloatingPanel(Panel14, m_w, [this](FloatingPanel::Closing) { cancelNameSearch(); });
 
     // Boxes of the sale type, the strips and the hand-off summary that the header reads.
     Edit249 = m_ui->Edit249;

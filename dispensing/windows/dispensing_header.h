@@ -94,11 +94,11 @@ private:
     void Button48Click();
     void takeSpecialty();
     void placeSpecialtyList();
-    // Esc or a click outside the specialty list: it closes, nothing is taken, and the focus
-    // goes back to its button.
+    // Esc in the specialty list: it closes, nothing is taken, and the focus goes back to its
+    // button.
     void closeSpecialtyList();
-    // Enter or a double click in the specialty list: the specialty is taken and the focus
-    // goes to the specialty box, where Enter saves the doctor.
+    // Enter, a double click or a click outside the specialty list (leaving it): the specialty
+    // is taken and the focus goes to the specialty box, where Enter saves the doctor.
     void specialtyChosen();
     void saveDoctor();
     void closeNewDoctorFields();

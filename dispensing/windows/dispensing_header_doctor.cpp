@@ -328,6 +328,8 @@ void DispensingHeader::specialtyChosen()
 
 void DispensingHeader::closeSpecialtyList()
 {
+    // Without a current row, the list losing the focus as it closes has nothing to take.
+    DBGrid8->setCurrentIndex(QModelIndex());
     hidePanel(DBGrid8);
     focus(Button48);
 }

@@ -86,6 +86,9 @@ TForm29::TForm29(QWidget *parent)
         l->setContentsMargins(2, 2, 2, 2);
         l->setSpacing(3);
     }
+    // The new-doctor row lies inside the doctor strip's grid: margins of its own would add
+    // height to the strip even while all its boxes are hidden.
+    m_ui->NewDoctorRow->setContentsMargins(0, 0, 0, 0);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         fitToScreen(screen->availableGeometry(), screen->geometry().width());

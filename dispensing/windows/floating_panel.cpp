@@ -34,7 +34,7 @@ void takeOutOfLayout(QWidget *w)
 
 } // namespace
 
-FloatingPanel::FloatingPanel(QWidget *panel, QWidget *window, std::function<void()> close)
+FloatingPanel::FloatingPanel(QWidget *panel, QWidget *window, std::function<void(Closing)> close)
     : QObject(panel), m_panel(panel), m_window(window), m_close(std::move(close))
 {
     const bool shown = !panel->isHidden();
@@ -44,6 +44,9 @@ FloatingPanel::FloatingPanel(QWidget *panel, QWidget *window, std::function<void
     panel->setAutoFillBackground(true);
     if (auto *frame = qobject_cast<QFrame *>(panel); frame && frame->frameShape() == QFrame::NoFrame)
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // Marks the panel as one that lies over other controls while it is open, as a drop-down
+    // list does (the window checks of the tests read it).
+    panel->setProperty("floatsOverWindow", true);
     panel->setVisible(shown);
     panel->installEventFilter(this);
 }
@@ -72,14 +75,19 @@ bool FloatingPanel::inside(QObject *object) const
 
 bool FloatingPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_panel) {
-        if (event->type() == QEvent::Show && !m_watchingApp) {
+    // The panel's own showing and hiding turn the watch over the whole program on and off.
+    // Every other event, the panel's own keys included (a list that is itself the panel has
+    // the focus), goes on to the checks below.
+    if (watched == m_panel && event->type() == QEvent::Show) {
+        if (!m_watchingApp)
             qApp->installEventFilter(this);
-            m_watchingApp = true;
-        } else if (event->type() == QEvent::Hide && m_watchingApp) {
+        m_watchingApp = true;
+        return false;
+    }
+    if (watched == m_panel && event->type() == QEvent::Hide) {
+        if (m_watchingApp)
             qApp->removeEventFilter(this);
-            m_watchingApp = false;
-        }
+        m_watchingApp = false;
         return false;
     }
     if (!m_panel || m_panel->isHidden())
@@ -92,7 +100,7 @@ bool FloatingPanel::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && inside(watched)) {
-            m_close();
+            m_close(Closing::Escape);
             return true;
         }
         break;
@@ -101,7 +109,7 @@ bool FloatingPanel::eventFilter(QObject *watched, QEvent *event)
         // Only presses on this program's widgets count; the panel's own window must be the
         // one clicked, so a message window over it does not close it.
         if (auto *w = qobject_cast<QWidget *>(watched); w && w->window() == m_window && !inside(w))
-            m_close();
+            m_close(Closing::ClickOutside);
         break;
     default:
         break;

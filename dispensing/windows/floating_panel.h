@@ -13,9 +13,13 @@ namespace tarvan::dispensing {
 class FloatingPanel : public QObject
 {
 public:
+    // How a person closed the panel: Esc cancels; a click outside leaves it, which for some
+    // lists means taking their current row.
+    enum class Closing { Escape, ClickOutside };
+
     // Takes `panel` out of its layout and lets it float over `window`. `close` runs on Esc
     // with the focus inside the panel, and on a mouse press outside it while it is shown.
-    FloatingPanel(QWidget *panel, QWidget *window, std::function<void()> close);
+    FloatingPanel(QWidget *panel, QWidget *window, std::function<void(Closing)> close);
 
     // Places the panel under `anchor` (its right edges aligned, in a right-to-left window),
     // `width` wide and at most `height` high, kept inside the window; then raises it.
@@ -29,7 +33,7 @@ private:
 
     QPointer<QWidget> m_panel;
     QPointer<QWidget> m_window;
-    std::function<void()> m_close;
+    std::function<void(Closing)> m_close;
     bool m_watchingApp = false;
 };
 

@@ -75,7 +75,7 @@ void setValue(PlanRow &r, const QString &column, const QString &value)
 QString freeSaleNote()
 {
     const auto quoted = [](const QString &name) { return QStringLiteral(u"«") + name + QStringLiteral(u"»"); };
-    return QStringLiteral(u"نوع فروش بدون بيمه فقط با اين نام ها، حرف به حرف، شناخته مي شود: %1 و %2 فقط نام بيمار مي خواهند؛ %3 و %4 نام بيمار و پزشک. کد 77 در «کد نوع فروش» هم فروش %1 است. هر نام ديگري بيمه است و سريال، صفحه و پزشک مي خواهد. کدبيمه طرف قرارداد عدد است؛ براي فروش بدون بيمه 1 تا 4.")
+    return QStringLiteral(u"نوع فروش بدون بيمه فقط با اين نام ها، حرف به حرف، شناخته مي شود: %1 و %2 فقط نام بيمار مي خواهند؛ %3 و %4 نام بيمار و پزشک. کد 77 در «کد نوع فروش» هم فروش %1 است. هر نام ديگري بيمه است و سريال، صفحه و پزشک مي خواهد. کدبيمه طرف قرارداد اختياري است و اگر نوشته شود بايد عدد باشد؛ کد 1 تا 4 نسخه فروش بدون بيمه را چاپ مي کند.")
         .arg(quoted(saletypes::otc()), quoted(saletypes::cosmeticWithoutPrescription()),
              quoted(saletypes::freePrescription()), quoted(saletypes::cosmeticWithPrescription()));
 }

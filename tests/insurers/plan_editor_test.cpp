@@ -26,7 +26,6 @@ insurers::NewPlan fullPlan(const QString &name, const QString &share = QStringLi
     p.codb = QStringLiteral("P-12");
     p.numeb = QStringLiteral("TAMIN");
     p.prdahk = feePayers().at(0);
-    p.codbet = QStringLiteral("50");
     return p;
 }
 
@@ -182,8 +181,7 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 100);
         QCOMPARE(q.value(1).toInt(), 0);
         QCOMPARE(q.value(2).toString(), QStringLiteral("T00N00"));
-        QCOMPARE(q.value(3).toString(), QStringLiteral("50"));
-        for (int c = 4; c <= 7; ++c)
+        for (int c = 3; c <= 7; ++c)
             QVERIFY2(q.value(c).isNull(), qPrintable(QString::number(c)));
 
         NewPlan full = fullPlan(QStringLiteral("B"));
@@ -244,15 +242,15 @@ private slots:
         QCOMPARE(registerPlan(fullPlan(QStringLiteral("FIRST"))).codakh, 5);
     }
 
-    // Printing picks the prescription's templates by the contract code read as a whole
-    // number, for every plan: the page refuses any other code when a plan is saved, with a
-    // message, instead of a print refused later.
-    void contractCodeMustBeAWholeNumber_data()
+    // Printing reads a typed contract code as a whole number: the page refuses any other
+    // code when a plan is saved, with a message, instead of a print refused later. The code
+    // stays optional.
+    void contractCodeIsEmptyOrAWholeNumber_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("empty") << QString() << false;
-        QTest::newRow("blank") << QStringLiteral("  ") << false;
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("blank") << QStringLiteral("  ") << true;
         QTest::newRow("letters") << QStringLiteral("CB1") << false;
         QTest::newRow("decimal") << QStringLiteral("1.5") << false;
         QTest::newRow("negative") << QStringLiteral("-3") << false;
@@ -260,7 +258,7 @@ private slots:
         QTest::newRow("social security") << QStringLiteral("103") << true;
         QTest::newRow("padded") << QStringLiteral(" 22222 ") << true;
     }
-    void contractCodeMustBeAWholeNumber()
+    void contractCodeIsEmptyOrAWholeNumber()
     {
         QFETCH(QString, code);
         QFETCH(bool, accepted);
@@ -348,7 +346,6 @@ private slots:
         QCOMPARE(planColumns(60).at(2).toInt(), 70);
 
         PlanRow oil = *planByRow(61);
-        oil.codbet = QStringLiteral("500");
         QVERIFY(planEditable(oil));
         QVERIFY(nameEditable(oil));
         oil.nof = QStringLiteral("NEW NAME");
@@ -366,7 +363,6 @@ private slots:
 
         // Only the oil company's plan takes a new name.
         PlanRow other = *planByRow(62);
-        other.codbet = QStringLiteral("60");
         QVERIFY(!nameEditable(other));
         other.nof = QStringLiteral("RENAMED");
         QVERIFY(savePlanEdit(other).ok);
@@ -382,7 +378,6 @@ private slots:
         const QVariantList stored = planColumns(60);
 
         PlanRow row = *planByRow(60);
-        row.codbet = QStringLiteral("70");
         row.codakh = QStringLiteral("6");
         QVERIFY(!saveGridEdit(row).message.isEmpty());
         row.codakh = QStringLiteral("5");

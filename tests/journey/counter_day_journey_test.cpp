@@ -8,6 +8,7 @@
 #include "db/sale_type_names.h"
 #include "dispensing/windows/strip_texts.h"
 #include "journey_support.h"
+#include "reporting/windows/report_viewer.h"
 #include "shell/windows/main_window.h"
 #include "test_registry.h"
 
@@ -172,6 +173,35 @@ void runCounterDay()
 
     QVERIFY2(sellLine(dispensing, ItemA, QStringLiteral("1"), 1), "first line");
     QVERIFY2(sellLine(dispensing, ItemB, QStringLiteral("2"), 2), "second line");
+
+    // The print panel ("F4" of the bottom bar) set to preview, then Ctrl+P: the report viewer
+    // shows the prescription; nothing goes to a printer or a file.
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button40"))));
+    QWidget *printPanel = control(dispensing, QStringLiteral("Panel38"));
+    QVERIFY(printPanel && printPanel->isVisible());
+    auto *preview = qobject_cast<QRadioButton *>(control(dispensing, QStringLiteral("RadioButton3")));
+    QVERIFY(preview);
+    clickAt(preview, QPoint(preview->width() - 8, preview->height() / 2)); // on its circle
+    QVERIFY(preview->isChecked());
+    run.step(QStringLiteral("print-panel"));
+    QVERIFY(pressKey(Qt::Key_F9));
+    QVERIFY(!printPanel->isVisible());
+    run.messages().takeTexts();
+    QVERIFY(pressKey(Qt::Key_P, Qt::ControlModifier));
+    settle(800);
+    auto *viewer = qobject_cast<reporting::ReportViewer *>(topWindow("TForm69"));
+    QVERIFY2(viewer && viewer->isVisible(), "Ctrl+P in preview mode opens the report viewer");
+    QVERIFY(viewer->currentReport().has_value());
+    QCOMPARE(viewer->currentReport()->templateName, QStringLiteral("C\\A-EN1"));
+    QVERIFY(viewer->currentReport()->html.contains(ItemA) && viewer->currentReport()->html.contains(ItemB));
+    QVERIFY(waitActive(viewer));
+    run.step(QStringLiteral("print-preview"));
+    QVERIFY2(run.messages().takeTexts().filter(QStringLiteral(".pdf")).isEmpty(), "a preview writes no file");
+    viewer->close(); // as its title bar's close button does
+    // The window that asked for the preview should be active again; until it is, a person
+    // clicks on it.
+    QVERIFY(run.activate(dispensing, QStringLiteral("closing the report viewer does not give the activation back to "
+                                                     "the dispensing window")));
     QVERIFY(pressKey(Qt::Key_F1));
     settle(500);
     run.step(QStringLiteral("saved"));
@@ -318,6 +348,11 @@ void runDoctorRow()
     for (int i = 0; i < rows.size(); ++i)
         QCOMPARE(rows.at(i)->height(), heights.at(i));
     QVERIFY(reachable(control(dispensing, QStringLiteral("Edit216"))));
+    QVERIFY(search->findChildren<QLineEdit *>().size() >= 2);
+    for (auto *box : search->findChildren<QLineEdit *>()) {
+        auto *caption = dispensing->findChild<QLabel *>(QStringLiteral("Label_") + box->objectName());
+        QVERIFY2(caption && caption->isVisible() && !caption->text().isEmpty(), qPrintable(box->objectName()));
+    }
     QVERIFY(pressKey(Qt::Key_Escape));
     settle(100);
     QVERIFY2(!search->isVisible(), "Esc closes the name search");
@@ -347,8 +382,10 @@ void runDoctorRow()
     QVERIFY(pressKey(Qt::Key_Return));
     QCOMPARE(QApplication::focusWidget(), control(dispensing, QStringLiteral("Button48")));
 
-    // The specialty list: Esc closes it and takes nothing; Enter takes the current row.
-    QWidget *specialties = control(dispensing, QStringLiteral("DBGrid8"));
+    // The specialty list: Esc closes it and takes nothing; a click outside leaves it and takes
+    // its current row, as do a double click and Enter.
+    auto *specialties = qobject_cast<QAbstractItemView *>(control(dispensing, QStringLiteral("DBGrid8")));
+    QVERIFY(specialties);
     QVERIFY(pressKey(Qt::Key_Space));
     settle(100);
     QVERIFY(specialties->isVisible());
@@ -357,7 +394,30 @@ void runDoctorRow()
     settle(100);
     QVERIFY2(!specialties->isVisible(), "Esc closes the specialty list");
     QCOMPARE(QApplication::focusWidget(), control(dispensing, QStringLiteral("Button48")));
+    QCOMPARE(text(dispensing, "Edit209"), QString());
+    QCOMPARE(text(dispensing, "DBEdit47"), QString());
+
     QVERIFY(pressKey(Qt::Key_Space));
+    settle(100);
+    QVERIFY(specialties->isVisible());
+    QVERIFY(pressKey(Qt::Key_Down));
+    const QString second = specialties->currentIndex().data().toString();
+    clickAt(control(dispensing, QStringLiteral("Label_MaskEdit20")));
+    settle(100);
+    QVERIFY2(!specialties->isVisible(), "a click outside closes the specialty list");
+    QCOMPARE(text(dispensing, "Edit209"), second);
+
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button48"))));
+    settle(100);
+    QVERIFY(specialties->isVisible());
+    const QString third = specialties->model()->index(2, 0).data().toString();
+    QVERIFY(third != second);
+    clickRow(specialties, 2, true); // the list closes on the double click: its row is read below
+    settle(100);
+    QVERIFY2(!specialties->isVisible(), "a double click takes the specialty and closes the list");
+    QCOMPARE(text(dispensing, "Edit209"), third);
+
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button48"))));
     settle(100);
     QVERIFY(specialties->isVisible());
     QVERIFY(pressKey(Qt::Key_Return));
@@ -375,7 +435,8 @@ void runDoctorRow()
 }
 
 // With no sale type at all the list says how to add one and leads to "#"; the plan page says
-// which names make a sale without an insurer and refuses a plan without a contract code.
+// which names make a sale without an insurer, refuses a contract code that printing could not
+// read and saves a plan without one.
 void runPlanPage()
 {
     if (!onRealScreen())
@@ -402,25 +463,34 @@ void runPlanPage()
     QVERIFY(note && reachable(note));
     QVERIFY(note->text().contains(saletypes::freePrescription()) && note->text().contains(saletypes::otc()));
 
-    // A plan typed without its contract code is refused with a message, then saved with it.
+    // A contract code that printing could not read is refused with a message; without one
+    // (the code is optional) the plan is saved.
     QVERIFY(waitFocus(control(dispensing, QStringLiteral("Edit50"))));
-    for (const QString &value : {QStringLiteral(u"آتيه"), QStringLiteral("70"), QStringLiteral("1"), QStringLiteral("ATIYEH")}) {
+    for (const QString &value : {QStringLiteral(u"آتيه"), QStringLiteral("70"), QStringLiteral("1"), QStringLiteral("ATIYEH"),
+                                 QStringLiteral("CB1")}) {
         QVERIFY(typeText(value));
         QVERIFY(pressKey(Qt::Key_Return));
     }
-    QVERIFY(pressKey(Qt::Key_Return)); // no contract code
     QVERIFY(chooseInComboBox(dispensing->findChild<QComboBox *>(QStringLiteral("ComboBox1")), QStringLiteral(u"بيمه شده")));
     run.messages().takeTexts();
     QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button24"))));
     settle(300);
-    run.step(QStringLiteral("plan-without-code"));
+    run.step(QStringLiteral("plan-with-unreadable-code"));
     QVERIFY2(!run.messages().takeTexts().filter(QStringLiteral(u"کدبيمه طرف قرارداد")).isEmpty(),
-             "a plan without a contract code is refused with a message");
+             "a contract code that is not a number is refused with a message");
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")), QStringLiteral("0"));
-    QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit184")), QStringLiteral("50")));
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Edit184"))));
+    QVERIFY(pressKey(Qt::Key_End));
+    QVERIFY(pressKey(Qt::Key_Home, Qt::ShiftModifier));
+    QVERIFY(pressKey(Qt::Key_Delete));
+    QCOMPARE(text(dispensing, "Edit184"), QString());
     QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button24"))));
     settle(300);
-    QCOMPARE(cell(QStringLiteral("SELECT \"CODBET\" FROM \"CNOEFR\"")), QStringLiteral("50"));
+    run.step(QStringLiteral("plan-saved"));
+    QVERIFY(run.messages().takeTexts().isEmpty());
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = ?"), {QStringLiteral(u"آتيه")}),
+             QStringLiteral("1"));
+    QCOMPARE(cell(QStringLiteral("SELECT COALESCE(\"CODBET\", '') FROM \"CNOEFR\"")), QString());
     QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button27")))); // back
 
     // The list now offers the plan; Esc closes it without a choice.
@@ -431,6 +501,9 @@ void runPlanPage()
     settle(100);
     QVERIFY2(!list->isVisible(), "Esc closes the sale-type list");
     QCOMPARE(text(dispensing, "Edit47"), QString());
+
+    const QStringList offences = run.geometryOffences();
+    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 
 } // namespace

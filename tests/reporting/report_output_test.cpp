@@ -16,6 +16,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextTable>
+#include <QTextLayout>
+#include <QTextFrame>
+#include <QTextCursor>
+#include <QTextBlock>
+#include <QPrinter>
 
 using namespace tarvan;
 using namespace tarvan::reporting;
@@ -83,18 +89,55 @@ private slots:
         }
     }
 
-    // The movement card's dates and times stay on one line in both languages.
-    void movementCardDatesDoNotWrap()
+    // The movement card in both languages, printed: no cell breaks a word (its dates and
+    // times, amounts, names, the column titles), on the page the card asks for.
+    void movementCardBreaksNoWord()
     {
         ReportData data;
-        data.headers.insert(u"DPRIN3"_s, {QVariantMap{{u"NBE"_s, u"داروخانه نمونه"_s}}});
-        data.rows = {QVariantMap{{u"TARIKH"_s, u"1403/09/24"_s}, {u"SAAT"_s, u"10:20:30"_s},
-                                 {u"NF"_s, u"فروش داروخانه"_s}, {u"SUPPLY"_s, u"46"_s}, {u"1SUPPLY"_s, u"43"_s}}};
+        data.headers.insert(u"DPRIN3"_s, {QVariantMap{{u"NBE"_s, u"داروخانه نمونه"_s}, {u"TARIK1"_s, u"1403/01/01"_s},
+                                                      {u"TARIK2"_s, u"1403/12/29"_s}, {u"TARIKH"_s, u"1403/09/24"_s}}});
+        const auto row = [](const QString &kind, const QString &name3, const QString &counterpart) {
+            return QVariantMap{{u"TARIKH"_s, u"1403/09/24"_s}, {u"SAAT"_s, u"10:20:30"_s}, {u"NF"_s, kind},
+                               {u"COD1"_s, u"123456"_s}, {u"NAME1"_s, u"ACETAMINOPHEN CODEINE"_s}, {u"NAME3"_s, name3},
+                               {u"FORM"_s, u"TAB"_s}, {u"DOZ"_s, u"300MG"_s}, {u"NAMBER"_s, u"120.00"_s},
+                               {u"BUYUNI"_s, u"1250000"_s}, {u"BUYTOT"_s, u"150000000"_s}, {u"SALUNI"_s, u"1500000"_s},
+                               {u"SALTOT"_s, u"180000000"_s}, {u"SUPPLY"_s, u"1046.00"_s}, {u"1SUPPLY"_s, u"1166.00"_s},
+                               {u"NUMEFR"_s, counterpart}};
+        };
+        data.headers.insert(u"item"_s, {QVariantMap{{u"COD1"_s, u"123456"_s}, {u"NAME1"_s, u"ACETAMINOPHEN CODEINE"_s},
+                                                     {u"FORM"_s, u"TAB"_s}, {u"DOZ"_s, u"300MG"_s}}});
+        data.rows = {row(u"برگشت ازخريد"_s, u"استامينوفن کدئين"_s, u"پخش البرز"_s),
+                     row(u"فروش داروخانه"_s, u"104523"_s, u"علي احمدي"_s)};
         for (const QString &name : {u"D1\\A-EN1"_s, u"D1\\B-EN1"_s}) {
             const auto r = renderReport(name, data);
             QVERIFY2(r.has_value(), qPrintable(name));
-            QVERIFY2(r->html.contains(u"<td style=\"white-space: nowrap\">1403/09/24</td><td style=\"white-space: nowrap\">10:20:30</td>"_s), qPrintable(name));
-            QVERIFY(r->html.contains(u"<td>46</td><td>43</td>"_s));
+            // As QTextDocument::print lays out a document without pages of its own: the
+            // printer's page width, less margins of 2 cm, in the document's units (1/96 inch).
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            setUpPage(*r, printer);
+            const std::unique_ptr<QTextDocument> doc = reportDocument(*r);
+            QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+            const int margin = int(2 / 2.54 * 96);
+            frame.setLeftMargin(margin);
+            frame.setRightMargin(margin);
+            doc->rootFrame()->setFrameFormat(frame);
+            doc->setTextWidth(printer.width() * 96.0 / printer.logicalDpiX());
+            QVERIFY(doc->size().width() > 0); // lays the whole document out
+            int cells = 0;
+            for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+                const QString text = block.text();
+                if (!QTextCursor(block).currentTable() || text.isEmpty())
+                    continue;
+                ++cells;
+                const QTextLayout *layout = block.layout();
+                for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    const int end = line.textStart() + line.textLength();
+                    QVERIFY2(text.at(end - 1).isSpace(), qPrintable(name + u": "_s + text));
+                }
+            }
+            QCOMPARE(cells, 12 * 3 + 4 * 2); // the rows, and the item itself in a table of its own above them
         }
     }
 
