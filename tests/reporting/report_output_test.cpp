@@ -67,10 +67,11 @@ private slots:
 
     // A report asked for in Persian has Persian column titles: every template that a Persian
     // choice opens (the "-F" templates, and the movement card's second template, which the
-    // card's "فارسي" opens) titles its columns without Latin words.
+    // card's "فارسي" opens, and the stock-taking report, which has no choice) titles its
+    // columns without Latin words.
     void persianChoicesHavePersianTitles()
     {
-        QStringList persian{u"D1\\B-EN1"_s};
+        QStringList persian{u"D1\\B-EN1"_s, u"D\\anbardari"_s};
         for (const auto *rows : {&mainViewerRows(), &prescriptionViewerRows()})
             for (const DispatchRow &row : *rows)
                 if (row.templateName.contains(u"-F"_s) && !persian.contains(row.templateName))
