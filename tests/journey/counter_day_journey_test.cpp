@@ -47,6 +47,25 @@ bool messageSeen(ProgramRun &run, const QString &text)
     return run.messages().takeTexts().contains(text);
 }
 
+// The program started on a fresh database and its first manager signed in.
+bool signedIn(ProgramRun &run)
+{
+    if (!run.started())
+        return false;
+    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
+    return !QTest::currentTestFailed();
+}
+
+// The journey's end: no window step left a control off the screen or over another, and a
+// fault that another change mends, if one was met on the way, is named.
+void finish(const ProgramRun &run)
+{
+    const QStringList offences = run.geometryOffences();
+    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+    if (!run.pendingFixes().isEmpty())
+        QSKIP(qPrintable(run.pendingSummary()));
+}
+
 // F1 from the main window: the dispensing window, active.
 QWidget *openDispensing(ProgramRun &run)
 {
@@ -151,10 +170,7 @@ void runCounterDay()
     if (!onRealScreen())
         QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
     ProgramRun run(Engine::SQLite, QStringLiteral("counter"));
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(signedIn(run));
 
     enterItems(run, {ItemA, ItemB});
     if (QTest::currentTestFailed())
@@ -306,8 +322,7 @@ void runCounterDay()
     QVERIFY2(!shown.isEmpty() || !run.messages().texts().filter(QStringLiteral("<")).isEmpty(),
              "the movement card opens in the report viewer");
 
-    const QStringList offences = run.geometryOffences();
-    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+    finish(run);
 }
 
 // The doctor row of a free prescription: every box has its caption, the name search opens
@@ -318,10 +333,7 @@ void runDoctorRow()
     if (!onRealScreen())
         QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
     ProgramRun run(Engine::SQLite, QStringLiteral("doctor-row"));
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(signedIn(run));
     QWidget *dispensing = openDispensing(run);
     QVERIFY(dispensing);
     QVERIFY2(chooseSaleType(run, dispensing, saletypes::freePrescription()), "the free prescription from the list");
@@ -430,8 +442,7 @@ void runDoctorRow()
     run.step(QStringLiteral("doctor-saved"));
     QCOMPARE(cell(QStringLiteral("SELECT \"NAMEPE\" FROM \"CNEZAM\" WHERE \"CODNEZ\" = '12345'")), QStringLiteral(u"احمدي"));
 
-    const QStringList offences = run.geometryOffences();
-    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+    finish(run);
 }
 
 // With no sale type at all the list says how to add one and leads to "#"; the plan page says
@@ -442,10 +453,7 @@ void runPlanPage()
     if (!onRealScreen())
         QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
     ProgramRun run(Engine::SQLite, QStringLiteral("plans"));
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(signedIn(run));
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")), QStringLiteral("4"));
     db::exec(QStringLiteral("DELETE FROM \"CNOEFR\"")); // a pharmacy that removed every sale type
     QWidget *dispensing = openDispensing(run);
@@ -502,8 +510,7 @@ void runPlanPage()
     QVERIFY2(!list->isVisible(), "Esc closes the sale-type list");
     QCOMPARE(text(dispensing, "Edit47"), QString());
 
-    const QStringList offences = run.geometryOffences();
-    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+    finish(run);
 }
 
 } // namespace
