@@ -7,6 +7,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -86,18 +87,14 @@ private slots:
     {
         DbFixture fixture;
         test::insertLookupItems();
-        QStringList told;
-        Messages::setHandler([&told](const Messages::Request &r) {
-            told << r.text;
-            return true;
-        });
+        test::ScriptedMessages messages;
         TForm19 w;
         startDocument(&w, false);
         QCOMPARE(w.controls().ComboBox1->currentText(), QStringLiteral("داروخانه"));
         typeRowToLocation(&w, "cou", "3", "1250");
         box(&w, "Edit19")->clear(); // the row total gone
         key(&w, Qt::Key_Return);
-        QCOMPARE(told, QStringList{QStringLiteral("رديف اضافه نشد: «بهاءخريدکل» خالي است.")});
+        QCOMPARE(messages.told, QStringList{QStringLiteral("رديف اضافه نشد: «بهاءخريدکل» خالي است.")});
         QCOMPARE(purchasing::workingRowCount(Family::Return, Session::instance().operatorKey()), 0);
         QCOMPARE(box(&w, "MaskEdit2")->text(), QStringLiteral("3"));
         box(&w, "Edit19")->setText(QStringLiteral("3750"));
