@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/stock_reports.h"
+#include "catalogue/item_card.h"
 
 #include "catalogue/stock_common.h"
 #include "catalogue/value_lists.h"
@@ -261,6 +262,15 @@ reporting::ReportData movementCardData(const QString &operatorKey)
     data.headers.insert(u"DPRIN3"_s, reporting::rowsOf(u"SELECT * FROM %1 WHERE %2 = ?"_s.arg(
                                                            table(u"DPRIN3"_s), db::quoted(u"OPRATO"_s)),
                                                        {operatorKey}));
+    // The card is of one item: its code, name, form and dose, as the item master holds them,
+    // stand once above the rows instead of in a column each.
+    if (!data.rows.isEmpty()) {
+        const QVariantMap stored = loadItem(data.rows.first().value(u"COD1"_s).toLongLong());
+        QVariantMap item{{u"COD1"_s, data.rows.first().value(u"COD1"_s)}};
+        for (const QString &column : {u"NAME1"_s, u"FORM"_s, u"DOZ"_s})
+            item.insert(column, stored.value(column));
+        data.headers.insert(u"item"_s, {item});
+    }
     return data;
 }
 

@@ -167,6 +167,17 @@ int PrescriptionList::fill(const QString &where, const QVariantList &params, con
     return int(m_rows.size());
 }
 
+int PrescriptionList::drop(qint64 number)
+{
+    const int row = rowOf(number);
+    if (row < 0)
+        return -1;
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+    return row;
+}
+
 void PrescriptionList::close()
 {
     beginResetModel();

@@ -42,16 +42,37 @@ db::StockCounters countersAfter(const db::StockCounters &before, const QString &
 }
 
 
+QString rowIncompleteReason(const RowInput &row)
+{
+    const auto empty = [](const QString &caption) {
+        return QStringLiteral("رديف اضافه نشد: «%1» خالي است.").arg(caption);
+    };
+    if (row.code == 0)
+        return QStringLiteral("رديف اضافه نشد: کالايي انتخاب نشده است.");
+    if (row.quantity.isEmpty())
+        return empty(QStringLiteral("تعداد"));
+    if (!Quantity::parse(foldDigits(row.quantity)))
+        return QStringLiteral("رديف اضافه نشد: «تعداد» عدد نيست.");
+    if (row.unitPrice.isEmpty())
+        return empty(QStringLiteral("بهاءخريدواحد"));
+    if (row.total.isEmpty())
+        return empty(QStringLiteral("بهاءخريدکل"));
+    if (row.location.isEmpty())
+        return empty(QStringLiteral("محل کالا"));
+    if (row.supplier.isEmpty())
+        return empty(QStringLiteral("نام فروشنده"));
+    if (row.referenceNumber.isEmpty())
+        return empty(QStringLiteral("شماره فاکتور مرجع"));
+    return {};
+}
+
 AddedRow addWorkingRow(Family family, const RowInput &row)
 {
     const bool purchase = family == Family::Purchase;
     AddedRow result;
-    if (row.total.isEmpty() || row.quantity.isEmpty() || row.unitPrice.isEmpty() || row.code == 0
-        || row.location.isEmpty() || row.supplier.isEmpty() || row.referenceNumber.isEmpty())
+    if (!rowIncompleteReason(row).isEmpty())
         return result;
     const auto quantity = Quantity::parse(foldDigits(row.quantity));
-    if (!quantity)
-        return result;
 
     const QString table = db::quoted(workingTable(family));
     db::Transaction tx;

@@ -196,8 +196,14 @@ void BrowserPage::Button11Click()
         m_ui->Edit15->setFocus();
         return;
     }
-    // The list is closed: the grid stays empty until the next search.
-    m_list->close();
+    // The other listed prescriptions stay in the list; the cursor goes to the row that took
+    // the deleted one's place.
+    const int dropped = m_list->drop(number);
+    if (dropped >= 0 && m_list->rowCount() > 0)
+        selectRow(qMin(dropped, m_list->rowCount() - 1));
+    else
+        currentRowChanged();
+    showCount();
     m_ui->Edit15->setFocus();
 }
 

@@ -60,6 +60,7 @@ public:
         , m_page(window->ui()->Panel8)
     {
         build();
+        window->setHandler(QStringLiteral("Button33Click"), [this] { open(); });
         window->setHandler(QStringLiteral("Button42Click"), [this] { prescriptionsReport(); });
         window->setHandler(QStringLiteral("Button43Click"), [this] { leave(); });
         window->setHandler(QStringLiteral("Button45Click"), [this] { salesReport(QStringLiteral("B")); });
@@ -70,7 +71,6 @@ public:
         connect(m_Button117, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AA")); });
         connect(m_Button118, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAB")); });
         connect(m_Button119, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAF")); });
-        connect(m_page->ui()->Button33, &QPushButton::clicked, this, [this] { open(); });
         connect(m_page->ui()->Button125, &QPushButton::clicked, this, [this] { Form132()->openFrom(m_window); });
     }
 

@@ -849,6 +849,9 @@ void TForm15::Button3Click()
     m_ui->Button21->hide();
     m_ui->ProgressBar1->hide();
     m_ui->Panel17->hide();
+    // The window is ready for the next sheet: the number of the one just saved is told.
+    if (r.registered)
+        Messages::tell(QStringLiteral(u"برگه انتقال کالا به شماره %1 ثبت شد.").arg(r.number), Messages::Icon::Information);
     focusTo(m_ui->Edit10);
 }
 

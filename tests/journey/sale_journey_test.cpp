@@ -206,10 +206,11 @@ struct PlanEntry {
     QString pharmacyCode;
     QString claimFile;
     QString feePayer; // empty: the first entry of the list, chosen with Down
+    QString contractCode;
 };
 
 // Registers a sale type on the plan page ("#" has opened it, the cursor is in the name):
-// name, the insurer's share, the pharmacy's code and the claim file, no contract code, the
+// name, the insurer's share, the pharmacy's code, the claim file and the contract code, the
 // fee payer, no caps, then Enter on the registration button at the end of the chain.
 static void registerPlan(QWidget *dispensing, const PlanEntry &plan)
 {
@@ -218,7 +219,8 @@ static void registerPlan(QWidget *dispensing, const PlanEntry &plan)
         QVERIFY(typeText(value));
         QVERIFY(pressKey(Qt::Key_Return));
     }
-    QVERIFY(pressKey(Qt::Key_Return)); // no contract code
+    QVERIFY(typeText(plan.contractCode)); // printing reads it as a whole number
+    QVERIFY(pressKey(Qt::Key_Return));
     if (plan.feePayer.isEmpty())
         QVERIFY(pressKey(Qt::Key_Down)); // the payer list: its first entry
     else
@@ -230,12 +232,17 @@ static void registerPlan(QWidget *dispensing, const PlanEntry &plan)
     QVERIFY(pressKey(Qt::Key_Return));
 }
 
-// The sale type chosen from the list "نوع فروش" opens; the first plan of the list is taken.
+// The sale type chosen from the list "نوع فروش": Down to the plan's row, then Enter.
 static void chooseFirstSaleType(ProgramRun &run, QWidget *dispensing, const QString &expected)
 {
     JOURNEY_REACH(run, control(dispensing, QStringLiteral("Button22")), QStringLiteral("the sale-type button lies off the screen"));
     QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button22"))));
     run.step(QStringLiteral("sale-types"));
+    auto *list = dispensing->findChild<QAbstractItemView *>(QStringLiteral("DBGrid6"));
+    QVERIFY(list);
+    for (int i = 0; i < 30 && list->currentIndex().siblingAtColumn(1).data().toString() != expected; ++i)
+        QVERIFY(pressKey(Qt::Key_Down));
+    QCOMPARE(list->currentIndex().siblingAtColumn(1).data().toString(), expected);
     QVERIFY(pressKey(Qt::Key_Return));
     run.step(QStringLiteral("sale-type-chosen"));
     QCOMPARE(text(dispensing, "Edit47"), expected);
@@ -295,17 +302,16 @@ static void runSaleJourney(Engine engine)
             workControls << work;
     QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button26"))));
     run.step(QStringLiteral("sale-type-page"));
-    // A fresh database has no sale type: the counter sale is registered on this page, its
-    // name, a share of 0 for the insurer, the pharmacy's code and the claim file, no contract
-    // code, the first payer, no caps, then the registration button at the end of the chain.
-    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")), QStringLiteral("0"));
-    registerPlan(dispensing, {QStringLiteral("OTC"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("OTC"), {}});
-    if (QTest::currentTestFailed())
-        return;
-    run.step(QStringLiteral("sale-type-registered"));
-    if (!run.expectMended(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'OTC'")) == QStringLiteral("1"),
-                          QStringLiteral("the counter sale type cannot be registered on the plan page")))
-        QSKIP(qPrintable(run.pendingSummary()));
+    // A database the program created holds the counter sale; one made beforehand (the
+    // PostgreSQL schema of this run) gets it on this page.
+    if (cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'OTC'")) == QStringLiteral("0")) {
+        registerPlan(dispensing, {QStringLiteral("OTC"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("OTC"), {},
+                                  QStringLiteral("1")});
+        if (QTest::currentTestFailed())
+            return;
+        run.step(QStringLiteral("sale-type-registered"));
+    }
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'OTC'")), QStringLiteral("1"));
     QVERIFY(pressKey(Qt::Key_F9));
     if (dispensing->isVisible()) // the page's own F9 first, then the window's
         QVERIFY(pressKey(Qt::Key_F9));
@@ -469,7 +475,8 @@ static void runInsuredJourney(Engine engine)
     QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button26"))));
     run.step(QStringLiteral("plan-page"));
     const QString plan = QStringLiteral(u"آتيه سازان");
-    registerPlan(dispensing, {plan, QStringLiteral("70"), QStringLiteral("1"), QStringLiteral("ATIYEH"), QStringLiteral(u"بيمه شده")});
+    registerPlan(dispensing, {plan, QStringLiteral("70"), QStringLiteral("1"), QStringLiteral("ATIYEH"), QStringLiteral(u"بيمه شده"),
+                              QStringLiteral("50")});
     if (QTest::currentTestFailed())
         return;
     run.step(QStringLiteral("plan-registered"));

@@ -30,7 +30,16 @@ constexpr int kTolerance = 2;
 struct Leaf {
     const QWidget *widget;
     QRect visible; // global, clipped by every ancestor
+    // The open drop-down panel that holds the control, or nullptr: such a panel lies over the
+    // controls of its window by design, so only the controls inside it are held apart.
+    const QWidget *dropDown = nullptr;
 };
+
+// A panel that drops down over its window while it is open (a list under its button).
+bool isDropDown(const QWidget *w)
+{
+    return w->property("floatsOverWindow").toBool();
+}
 
 bool isAtomic(const QWidget *w)
 {
@@ -76,7 +85,8 @@ class Walker
 public:
     explicit Walker(const QRect &area) : m_area(area) {}
 
-    void walk(const QWidget *parent, const QRect &clip, bool scrolled, bool offScreenReported)
+    void walk(const QWidget *parent, const QRect &clip, bool scrolled, bool offScreenReported,
+              const QWidget *dropDown = nullptr)
     {
         for (const QObject *object : parent->children()) {
             const auto *w = qobject_cast<const QWidget *>(object);
@@ -94,27 +104,29 @@ public:
             }
             if (visible.isEmpty())
                 continue;
+            const QWidget *within = dropDown ? dropDown : (isDropDown(w) ? w : nullptr);
             if (isAtomic(w)) {
-                m_leaves.append({w, visible});
+                m_leaves.append({w, visible, within});
                 continue;
             }
             const qsizetype before = m_leaves.size();
             if (const auto *scroll = qobject_cast<const QScrollArea *>(w)) {
                 if (scroll->widget() && scroll->widget()->isVisible())
-                    walk(scroll->widget()->parentWidget(), visible & globalRect(scroll->viewport()), true, reported);
+                    walk(scroll->widget()->parentWidget(), visible & globalRect(scroll->viewport()), true, reported,
+                         within);
                 // Its scroll bars are controls of their own.
                 for (const QObject *child : scroll->children()) {
                     const auto *bar = qobject_cast<const QWidget *>(child);
                     if (bar && bar != scroll->viewport() && bar->isVisible() && !isIgnored(bar))
-                        walk(bar, visible, scrolled, reported);
+                        walk(bar, visible, scrolled, reported, within);
                 }
             } else {
-                walk(w, visible, scrolled, reported);
+                walk(w, visible, scrolled, reported, within);
             }
             // A container with nothing visible inside is a control of its own: an empty panel
             // left over others hides them from the mouse.
             if (m_leaves.size() == before)
-                m_leaves.append({w, visible});
+                m_leaves.append({w, visible, within});
         }
     }
 
@@ -122,6 +134,8 @@ public:
     {
         for (qsizetype i = 0; i < m_leaves.size(); ++i) {
             for (qsizetype j = i + 1; j < m_leaves.size(); ++j) {
+                if (m_leaves[i].dropDown != m_leaves[j].dropDown)
+                    continue;
                 const QRect shared = m_leaves[i].visible & m_leaves[j].visible;
                 if (shared.width() > kTolerance && shared.height() > kTolerance)
                     offences << QStringLiteral("overlap: %1 and %2")

@@ -84,10 +84,17 @@ QWidget *clickAt(QWidget *target, std::optional<QPoint> offset, Qt::MouseButton 
         return nullptr;
     const QPoint at = under->mapFromGlobal(global);
     QTest::mouseMove(under, at);
-    if (doubleClick)
-        QTest::mouseDClick(under, button, Qt::NoModifier, at);
-    else
+    if (doubleClick) {
+        // As the platform reports a person's double click: a click, then the second press as
+        // a double click, then its release.
+        QPointer<QWidget> hit(under);
         QTest::mouseClick(under, button, Qt::NoModifier, at);
+        QTest::mouseDClick(under, button, Qt::NoModifier, at);
+        if (hit)
+            QTest::mouseRelease(hit, button, Qt::NoModifier, at);
+    } else {
+        QTest::mouseClick(under, button, Qt::NoModifier, at);
+    }
     settle();
     return under;
 }
