@@ -11,6 +11,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_attendance_window.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QCloseEvent>
 #include <QInputDialog>
@@ -66,6 +67,13 @@ QStandardItem *cell(const QString &text, bool editable)
 TForm141::TForm141(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm141>())
 {
     m_ui->setupUi(this);
+    // Esc closes the manager's panels when they are open, else the window.
+    ::tarvan::windows::leaveOnEscape(this, [this] {
+        if (m_registerPanel && m_registerPanel->isVisible())
+            Button13Click();
+        else
+            close();
+    });
     m_manualBar = m_ui->Panel3;
     m_registerPanel = m_ui->Panel1;
     m_punchPanel = m_ui->Panel2;
@@ -138,8 +146,8 @@ void TForm141::openFromMain()
 
 void TForm141::closeEvent(QCloseEvent *event)
 {
-    Form1()->setEnabled(true);
     QWidget::closeEvent(event);
+    ::tarvan::windows::returnToMainWindow(this);
 }
 
 QString TForm141::period() const
