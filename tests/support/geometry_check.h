@@ -17,6 +17,8 @@ QRect usableScreenArea();
 // boxes, tab bars) count as one control; containers count only when nothing visible lies
 // inside them, so that an empty panel left over other controls is caught. Controls inside
 // a scroll area are checked against its viewport, where scrolling brings them into view.
+// A box too narrow for the number, date or code it shows, or for the longest text it holds
+// (windows::longestText: every date box, masked box and amount box), cuts its text.
 // One line per offence, naming the controls by their object names.
 QStringList geometryOffences(const QWidget *window, const QRect &area = usableScreenArea());
 
