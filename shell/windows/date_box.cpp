@@ -36,6 +36,11 @@ void installDateBox(QLineEdit *box)
     box->setValidator(new DateTypingValidator(box));
     box->setMaxLength(DateTextLength);
     box->setLayoutDirection(Qt::LeftToRight);
+    fitWholeDate(box);
+}
+
+void fitWholeDate(QLineEdit *box)
+{
     setLongestText(box, QStringLiteral("1403/12/30"));
 }
 

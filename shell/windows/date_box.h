@@ -10,6 +10,10 @@ namespace tarvan::windows {
 // stays theirs: the box never refuses a key, it only lays out what was typed.
 void installDateBox(QLineEdit *box);
 
+// Lays `box` out to show a whole date, without changing what it accepts: for the boxes the
+// program fills with a date and for masked date boxes.
+void fitWholeDate(QLineEdit *box);
+
 // Whether installDateBox made `box` a date box.
 bool isDateBox(const QLineEdit *box);
 

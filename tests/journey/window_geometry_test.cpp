@@ -67,6 +67,15 @@ QList<windows::WindowCreation> allWindows()
     return windows::firstCreationList() + windows::secondCreationList();
 }
 
+// How the program makes the window of the class; empty when it makes none.
+windows::WindowCreation creationOf(const QString &className)
+{
+    for (const windows::WindowCreation &c : allWindows())
+        if (c.className == className)
+            return c;
+    return {};
+}
+
 // Opens the window as the program does and waits until it is on screen.
 QWidget *open(const windows::WindowCreation &creation)
 {
@@ -188,10 +197,7 @@ private slots:
     {
         QFETCH(QString, className);
         QFETCH(int, leaveKey);
-        windows::WindowCreation creation;
-        for (const windows::WindowCreation &c : allWindows())
-            if (c.className == className)
-                creation = c;
+        const windows::WindowCreation creation = creationOf(className);
         QVERIFY(creation.create);
         QWidget *window = open(creation);
         QVERIFY(waitActive(window, 3000));
@@ -241,10 +247,7 @@ private slots:
     {
         QFETCH(QString, className);
         QFETCH(QStringList, clicks);
-        windows::WindowCreation creation;
-        for (const windows::WindowCreation &c : allWindows())
-            if (c.className == className)
-                creation = c;
+        const windows::WindowCreation creation = creationOf(className);
         QVERIFY(creation.create);
         QWidget *window = open(creation);
         QVERIFY(window->isVisible());
@@ -290,10 +293,7 @@ private slots:
     void mainWindowsUseTheScreen()
     {
         QFETCH(QString, className);
-        windows::WindowCreation creation;
-        for (const windows::WindowCreation &c : allWindows())
-            if (c.className == className)
-                creation = c;
+        const windows::WindowCreation creation = creationOf(className);
         QVERIFY(creation.create);
         QWidget *window = className == QLatin1String("TForm1") ? creation.create() : open(creation);
         QVERIFY(window->isVisible());
