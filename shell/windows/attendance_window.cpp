@@ -12,6 +12,7 @@
 #include "shell/windows/window_registry.h"
 #include "ui_attendance_window.h"
 #include "shell/windows/window_leaving.h"
+#include "shell/windows/box_text.h"
 #include "shell/windows/date_box.h"
 
 #include <QCloseEvent>
@@ -91,6 +92,7 @@ TForm141::TForm141(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     // Manual-punch bar.
     QLineEdit *time = m_ui->MaskEdit2;
     tarvan::windows::fitWholeDate(m_ui->MaskEdit1);
+    tarvan::windows::setLongestText(time, tarvan::windows::longestText(time)); // its mask's "00:00:00"
     connect(m_ui->MaskEdit1, &QLineEdit::returnPressed, time, [time] { time->setFocus(); });
     connect(m_ui->Button11, &QPushButton::clicked, this, &TForm141::Button11Click);
     connect(m_ui->Button9, &QPushButton::clicked, this, &TForm141::Button9Click);
