@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 using namespace tarvan;
@@ -67,13 +68,25 @@ QList<windows::WindowCreation> allWindows()
     return windows::firstCreationList() + windows::secondCreationList();
 }
 
+// A row of the test's data for each window of the program that `keep` (when given) keeps,
+// named by its class, holding its place in allWindows().
+void addWindowRows(const std::function<bool(const QString &className)> &keep = {})
+{
+    QTest::addColumn<int>("index");
+    const QList<windows::WindowCreation> list = allWindows();
+    for (int i = 0; i < list.size(); ++i)
+        if (!keep || keep(list.at(i).className))
+            QTest::newRow(qPrintable(list.at(i).className)) << i;
+}
+
 // How the program makes the window of the class; empty when it makes none.
 windows::WindowCreation creationOf(const QString &className)
 {
+    windows::WindowCreation creation;
     for (const windows::WindowCreation &c : allWindows())
         if (c.className == className)
-            return c;
-    return {};
+            creation = c; // the last one, as the program makes a window listed twice
+    return creation;
 }
 
 // Opens the window as the program does and waits until it is on screen.
@@ -119,13 +132,7 @@ private slots:
     }
     void cleanupTestCase() { m_run.reset(); }
 
-    void everyWindowFits_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<windows::WindowCreation> list = allWindows();
-        for (int i = 0; i < list.size(); ++i)
-            QTest::newRow(qPrintable(list.at(i).className)) << i;
-    }
+    void everyWindowFits_data() { addWindowRows(); }
     void everyWindowFits()
     {
         QFETCH(int, index);
@@ -157,11 +164,7 @@ private slots:
     // "بازگشت" does, and the person is back at the main window with the keyboard.
     void escapeLeavesEveryWindow_data()
     {
-        QTest::addColumn<int>("index");
-        const QList<windows::WindowCreation> list = allWindows();
-        for (int i = 0; i < list.size(); ++i)
-            if (!escapeKept().contains(list.at(i).className))
-                QTest::newRow(qPrintable(list.at(i).className)) << i;
+        addWindowRows([](const QString &className) { return !escapeKept().contains(className); });
     }
     void escapeLeavesEveryWindow()
     {
