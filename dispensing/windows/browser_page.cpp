@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "ui_browser_page.h"
+#include "shell/windows/date_box.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -26,6 +27,9 @@ BrowserPage::BrowserPage(QWidget *parent)
     , m_list(new PrescriptionList(this))
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->MaskEdit41})
+        tarvan::windows::installDateBox(box);
     m_ui->DBGrid3->setModel(m_list);
     for (int c = int(PrescriptionList::gridColumns().size()); c < m_list->columnCount(); ++c)
         m_ui->DBGrid3->setColumnHidden(c, true);

@@ -13,6 +13,8 @@
 #include "dispensing/working_lines.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
+#include "shell/windows/box_text.h"
+#include "shell/windows/date_box.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -78,6 +80,11 @@ void DispensingHeader::createControls()
         m_dateBox[i] = box;
     }
     m_dateBox[7]->setEditText(QStringLiteral("31"));
+    // The composed visit and validity dates, with and without slashes, are shown whole.
+    for (QLineEdit *composed : {m_ui->MaskEdit22, m_ui->MaskEdit23})
+        tarvan::windows::fitWholeDate(composed);
+    for (QLineEdit *compact : {m_ui->MaskEdit33, m_ui->MaskEdit34})
+        tarvan::windows::setLongestText(compact, QStringLiteral("14031230"));
     Button72 = m_ui->Button72;
     MaskEdit5 = m_ui->MaskEdit5;
     MaskEdit5->setInputMask(QStringLiteral("9999/99/99;-"));

@@ -22,6 +22,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
+#include "shell/windows/date_box.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -90,6 +91,9 @@ void showCaptionedColumns(QTableView *grid, QSqlQueryModel *model, const QList<s
 TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm15>())
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->MaskEdit37, m_ui->MaskEdit38})
+        tarvan::windows::installDateBox(box);
     // The controls the function-key table names, reached through the form's members.
     for (QWidget *w : std::initializer_list<QWidget *>{
              m_ui->Button1, m_ui->Button2, m_ui->Button3, m_ui->Button4, m_ui->Button5,

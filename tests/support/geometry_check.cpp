@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry_check.h"
 
+#include "shell/windows/box_text.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -10,11 +12,13 @@
 #include <QFocusFrame>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QRubberBand>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSizeGrip>
 #include <QSplitterHandle>
+#include <QStyle>
 #include <QTabBar>
 #include <QWidget>
 
@@ -80,6 +84,34 @@ bool clearlyOutside(const QRect &inner, const QRect &outer)
         || inner.right() > outer.right() + kTolerance || inner.bottom() > outer.bottom() + kTolerance;
 }
 
+// The width a line edit gives its text: inside its frame and the edit's own margins.
+int textRoom(const QLineEdit *edit)
+{
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    constexpr int EditMargin = 2; // QLineEdit's own space on either side of its text
+    return edit->width() - 2 * frame - margins.left() - margins.right() - 2 * EditMargin;
+}
+
+// A box cuts a number, a date or a code it shows, or the longest one it may hold; names and
+// remarks scroll as a person types them and are not measured.
+QString cutText(const QLineEdit *edit)
+{
+    static const QRegularExpression numeric(QStringLiteral("^[-+0-9\\x{06F0}-\\x{06F9}/.,:\\x{066C} ]+$"));
+    QStringList samples;
+    if (edit->echoMode() == QLineEdit::Normal && numeric.match(edit->displayText()).hasMatch())
+        samples << edit->displayText();
+    if (const QString longest = windows::longestText(edit); !longest.isEmpty())
+        samples << longest;
+    const int room = textRoom(edit);
+    for (const QString &sample : std::as_const(samples)) {
+        const int needed = edit->fontMetrics().horizontalAdvance(sample);
+        if (needed > room + 1)
+            return QStringLiteral("\"%1\" needs %2 px, the box gives %3").arg(sample).arg(needed).arg(room);
+    }
+    return {};
+}
+
 class Walker
 {
 public:
@@ -107,6 +139,11 @@ public:
             const QWidget *within = dropDown ? dropDown : (isDropDown(w) ? w : nullptr);
             if (isAtomic(w)) {
                 m_leaves.append({w, visible, within});
+                if (const auto *edit = qobject_cast<const QLineEdit *>(w); edit && !edit->parentWidget()->inherits("QAbstractSpinBox")
+                    && !edit->parentWidget()->inherits("QComboBox")) {
+                    if (const QString cut = cutText(edit); !cut.isEmpty())
+                        offences << QStringLiteral("cuts its text: %1 %2").arg(describe(w, full), cut);
+                }
                 continue;
             }
             const qsizetype before = m_leaves.size();
