@@ -38,6 +38,7 @@ int postDocuments(const QStringList &args)
         db::StockDocumentPosting posting;
         for (int i = 0; i < DocumentsEach; ++i) {
             db::Transaction tx;
+            posting.lockItems({itemA, itemB});
             const qint64 number = posting.nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
             posting.move(itemA, db::Location::Pharmacy, -q("1.25"));
             posting.move(itemB, db::Location::Store2, q("2"));
@@ -113,6 +114,7 @@ private slots:
         const qint64 item = test::insertItem(QStringLiteral("AMOXICILLIN"));
         db::StockDocumentPosting posting;
         db::Transaction tx;
+        posting.lockItems({item});
         posting.move(item, db::Location::Store1, q("10"));
         posting.move(item, db::Location::Store3, q("0.1"));
         posting.move(item, db::Location::SubPharmacy7, q("0.2"));
@@ -136,7 +138,9 @@ private slots:
         // Totals written wrongly by an older program are recomputed from the counters.
         db::exec(QStringLiteral("UPDATE \"D\" SET \"DR2\" = 4, \"SUPPLY\" = 99, \"DRTOTA\" = 0"));
         db::Transaction tx;
-        const db::StockMove m = db::StockDocumentPosting().move(item, db::Location::Pharmacy, q("1"));
+        db::StockDocumentPosting posting;
+        posting.lockItems({item});
+        const db::StockMove m = posting.move(item, db::Location::Pharmacy, q("1"));
         tx.commit();
         QCOMPARE(m.after.value(QStringLiteral("SUPPLY")), q("5"));
         checkTotals(m.after);
@@ -151,6 +155,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::DbError, posting.move(item, db::Location::Pharmacy, q("1")));
         {
             db::Transaction tx;
+            posting.lockItems({item, item + 1000});
+            QVERIFY(!posting.storedCounters(item + 1000));
             posting.move(item, db::Location::Pharmacy, q("5"));
             QVERIFY_THROWS_EXCEPTION(db::DbError, posting.move(item + 1000, db::Location::Pharmacy, q("1")));
             // The caller gives up: nothing of the document stays.

@@ -65,21 +65,6 @@ void addWorkingRow(const QString &op, int radef, qint64 code, const QVariant &qu
              {op, radef, code, QStringLiteral("ITEM"), quantity, location});
 }
 
-Values rowValues(const QString &op, int radef, bool after)
-{
-    QStringList cols;
-    for (const QString &c : Snapshot)
-        cols << db::quoted(after ? QStringLiteral("1") + c : c);
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"FA\" WHERE \"OPRATO\" = ? AND \"RADEF\" = ?")
-                               .arg(cols.join(QStringLiteral(", "))),
-                           {op, radef});
-    Values v{};
-    if (q.next())
-        for (int i = 0; i < 8; ++i)
-            v[i] = q.value(i).toDouble();
-    return v;
-}
-
 } // namespace
 
 class PurchasingTablesTest : public QObject
@@ -167,8 +152,10 @@ private slots:
         for (const Case &c : cases) {
             const qint64 code = itemWith(c.stored);
             db::Transaction tx;
-            const db::StockMove m = db::StockDocumentPosting().applyRowStockEffect(
-                code, c.location, *Quantity::parse(QString::fromLatin1(c.quantity)), c.direction);
+            db::StockDocumentPosting posting;
+            posting.lockItems({code});
+            const db::StockMove m =
+                posting.applyRowStockEffect(code, c.location, *Quantity::parse(QString::fromLatin1(c.quantity)), c.direction);
             tx.commit();
             QVERIFY2(valuesOf(m.before) == c.stored, qPrintable(QLatin1String(c.label) + QLatin1String(": before ") + show(valuesOf(m.before))));
             QVERIFY2(valuesOf(m.after) == c.after, qPrintable(QLatin1String(c.label) + QLatin1String(": after ") + show(valuesOf(m.after))));
@@ -176,8 +163,9 @@ private slots:
         }
     }
 
-    // Working rows: two rows of one item chain, the snapshot lands on each row, an empty
-    // location or quantity is stored as "0", and a row of a missing item refuses.
+    // Rows as read from the working rows: two rows of one item chain, the snapshot lands on
+    // each row, an empty location or quantity is kept as "0", and a row of a missing item
+    // refuses before anything moves.
     void workingRowsChainAndRefuse_data() { test::addEngineRows(); }
     void workingRowsChainAndRefuse()
     {
@@ -187,35 +175,47 @@ private slots:
         addWorkingRow(op, 1, code, QStringLiteral("10"), QStringLiteral("انبار1"));
         addWorkingRow(op, 2, code, QStringLiteral("4"), QStringLiteral("داروخانه"));
         addWorkingRow(op, 3, code, QVariant(), QVariant());
+        const auto snapshot = [](const purchasing::DocumentRow &row, bool after) {
+            Values v{};
+            for (int i = 0; i < 8; ++i)
+                v[i] = row.columns.value(after ? QStringLiteral("1") + Snapshot.at(i) : Snapshot.at(i)).toDouble();
+            return v;
+        };
+        QList<purchasing::DocumentRow> rows =
+            purchasing::operatorRows(purchasing::Family::Purchase, QStringLiteral("FA"), op);
+        QCOMPARE(rows.size(), 3);
         {
             db::Transaction tx;
-            for (int radef = 1; radef <= 3; ++radef)
-                purchasing::applyRowStockEffect(purchasing::Family::Purchase, op, radef, +1);
+            db::StockDocumentPosting posting;
+            posting.lockItems(purchasing::itemCodes(rows));
+            for (purchasing::DocumentRow &row : rows)
+                purchasing::postRow(posting, row, +1);
             tx.commit();
         }
-        QCOMPARE(rowValues(op, 1, false), (Values{5, 0, 0, 5, 7, 12, 3, 15}));
-        QCOMPARE(rowValues(op, 1, true), (Values{15, 0, 0, 15, 7, 22, 3, 25}));
-        QCOMPARE(rowValues(op, 2, false), rowValues(op, 1, true));
-        QCOMPARE(rowValues(op, 2, true), (Values{15, 0, 0, 15, 11, 26, 3, 29}));
-        QCOMPARE(rowValues(op, 3, true), rowValues(op, 2, true));
-        QSqlQuery empty = db::exec(QStringLiteral("SELECT \"ANTGAL\", \"NAMBER\" FROM \"FA\" WHERE \"RADEF\" = 3"));
-        QVERIFY(empty.next());
-        QCOMPARE(empty.value(0).toString(), QStringLiteral("0"));
-        QCOMPARE(empty.value(1).toDouble(), 0.0);
+        QCOMPARE(snapshot(rows[0], false), (Values{5, 0, 0, 5, 7, 12, 3, 15}));
+        QCOMPARE(snapshot(rows[0], true), (Values{15, 0, 0, 15, 7, 22, 3, 25}));
+        QCOMPARE(snapshot(rows[1], false), snapshot(rows[0], true));
+        QCOMPARE(snapshot(rows[1], true), (Values{15, 0, 0, 15, 11, 26, 3, 29}));
+        QCOMPARE(snapshot(rows[2], true), snapshot(rows[1], true));
+        QCOMPARE(rows[2].value("ANTGAL").toString(), QStringLiteral("0"));
+        QCOMPARE(rows[2].value("NAMBER").toDouble(), 0.0);
+        QCOMPARE(itemValues(code), (Values{15, 0, 0, 15, 11, 26, 3, 29}));
 
         const qint64 missing = code + 1000;
         addWorkingRow(op, 4, missing, QStringLiteral("1"), QStringLiteral("انبار1"));
+        rows = purchasing::operatorRows(purchasing::Family::Purchase, QStringLiteral("FA"), op);
         const auto itemsBefore = db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"D\"")).toInt();
         try {
             db::Transaction tx;
-            purchasing::applyRowStockEffect(purchasing::Family::Purchase, op, 4, +1);
+            db::StockDocumentPosting posting;
+            posting.lockItems(purchasing::itemCodes(rows));
+            purchasing::postRow(posting, rows[3], +1);
             tx.commit();
             QFAIL("a row of a missing item was posted");
         } catch (const db::DbError &e) {
             QVERIFY(e.persianMessage().contains(QString::number(missing)));
         }
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"D\"")).toInt(), itemsBefore);
-        QVERIFY(db::scalar(QStringLiteral("SELECT \"1STO1\" FROM \"FA\" WHERE \"RADEF\" = 4")).isNull());
         QCOMPARE(itemValues(code), (Values{15, 0, 0, 15, 11, 26, 3, 29}));
     }
 
