@@ -261,6 +261,7 @@ QSqlQuery execOnce(const QString &sql, const QVariantList &params, const QSqlDat
             clearStatementCache(db.connectionName());
         return q;
     }
+    countPrepared();
     if (!q.prepare(sql))
         throw fail();
     for (const QVariant &p : params)

@@ -31,6 +31,12 @@ quint64 &counter()
     return n;
 }
 
+quint64 &prepared()
+{
+    static thread_local quint64 n = 0;
+    return n;
+}
+
 std::shared_ptr<Slot> uncached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
 {
     auto slot = std::make_shared<Slot>();
@@ -72,6 +78,7 @@ CachedQuery execCached(const QString &sql, const QVariantList &params, const QSq
         auto fresh = std::make_shared<Slot>();
         fresh->query = QSqlQuery(db);
         fresh->query.setForwardOnly(true);
+        ++prepared();
         if (!fresh->query.prepare(sql)) {
             statements.remove(sql);
             return CachedQuery(uncached(sql, params, db)); // reports the failure
@@ -167,6 +174,16 @@ quint64 statementsRun()
 void countStatement()
 {
     ++counter();
+}
+
+quint64 statementsPrepared()
+{
+    return prepared();
+}
+
+void countPrepared()
+{
+    ++prepared();
 }
 
 } // namespace tarvan::db

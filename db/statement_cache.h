@@ -71,5 +71,9 @@ void clearStatementCache(const QString &connectionName);
 quint64 statementsRun();
 // Counts one statement run outside exec()/execCached() (a list model's query).
 void countStatement();
+// How many statements this thread has prepared (a round trip on PostgreSQL each): a step
+// whose statements all come from the cache prepares none the second time it runs.
+quint64 statementsPrepared();
+void countPrepared();
 
 } // namespace tarvan::db

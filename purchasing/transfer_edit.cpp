@@ -138,7 +138,8 @@ SheetEditLoad loadSheetForEdit(qint64 number, const QString &operatorKey, const 
     return result;
 }
 
-bool saveEditedSheet(qint64 number, qint64 loadedVersion, const EditedHeader &h)
+bool saveEditedSheet(qint64 number, qint64 loadedVersion, const EditedHeader &h,
+                     const std::function<void()> &afterFirstPass)
 {
     if (!parsePersianDate(h.date))
         throw db::DbError(QStringLiteral("edited sheet date not a date: %1").arg(h.date),
@@ -163,6 +164,8 @@ bool saveEditedSheet(qint64 number, qint64 loadedVersion, const EditedHeader &h)
         postLocationStep(posting, codeOf(r), r.value(QStringLiteral("1ANTGA")).toString(), -quantityOf(r));
     for (const QVariantMap &r : copy)
         postLocationStep(posting, codeOf(r), r.value(QStringLiteral("ANTGAL")).toString(), quantityOf(r));
+    if (afterFirstPass)
+        afterFirstPass();
     for (const QVariantMap &r : working)
         postLocationStep(posting, codeOf(r), r.value(QStringLiteral("1ANTGA")).toString(), quantityOf(r));
     QList<QVariantList> saved;

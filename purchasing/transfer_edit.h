@@ -6,6 +6,7 @@
 #include "db/row_version.h"
 
 #include <QString>
+#include <functional>
 
 namespace tarvan::purchasing {
 
@@ -41,7 +42,9 @@ struct EditedHeader {
 // statement claims the header at that version. Returns false when the operator has no
 // working rows (nothing written). Throws DbError, everything rolled back, when the typed
 // date is no date, when the sheet was changed or deleted at another workstation since the
-// load, or when a row cannot be posted.
-bool saveEditedSheet(qint64 number, qint64 loadedVersion, const EditedHeader &header);
+// load, or when a row cannot be posted. `afterFirstPass` runs once the edit copy's moves
+// are undone; tests make it throw or wait.
+bool saveEditedSheet(qint64 number, qint64 loadedVersion, const EditedHeader &header,
+                     const std::function<void()> &afterFirstPass = {});
 
 } // namespace tarvan::purchasing
