@@ -4,6 +4,7 @@
 #include "catalogue/price_log.h"
 #include "db/money.h"
 #include "db/schema.h"
+#include "db/statement_cache.h"
 #include "db/tables.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -57,7 +58,7 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
     const QString table = db::quoted(workingTable(family));
     db::Transaction tx;
     if (row.unitPrice != QLatin1String("0")) {
-        const QVariant hit = db::scalar(
+        const QVariant hit = db::scalarCached(
             QStringLiteral("SELECT 1 FROM %1 WHERE \"COD1\" = ? AND COALESCE(\"NAME1\", '') = ? "
                            "AND COALESCE(\"FORM\", '') = ? AND COALESCE(\"DOZ\", '') = ? AND \"OPRATO\" = ?")
                 .arg(table),
@@ -68,13 +69,18 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
         }
     }
 
-    QSqlQuery item = db::exec(QStringLiteral("SELECT \"SALE1\", \"ARTICL\" FROM \"D\" WHERE \"COD1\" = ?"), {row.code});
-    if (!item.next())
+    QVariantList itemValues;
+    {
+        db::CachedQuery item =
+            db::execCached(QStringLiteral("SELECT \"SALE1\", \"ARTICL\" FROM \"D\" WHERE \"COD1\" = ?"), {row.code});
+        if (item.next())
+            itemValues = {item.value(0), item.value(1)};
+    }
+    if (itemValues.isEmpty())
         throw db::DbError(QStringLiteral("item %1 missing").arg(row.code),
                           QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(row.code));
-    const QString itemSale1 = item.value(0).isNull() ? QString() : item.value(0).toString();
-    const bool nonInsured = isNonInsured(item.value(1).toString());
-    item.finish();
+    const QString itemSale1 = itemValues.at(0).isNull() ? QString() : itemValues.at(0).toString();
+    const bool nonInsured = isNonInsured(itemValues.at(1).toString());
 
     result.salePrice = purchase && !nonInsured ? itemSale1 : row.salePrice;
     const db::StockCounters before = db::StockDocumentPosting().counters(row.code);
@@ -87,7 +93,7 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
                         QStringLiteral("ANTGAL"), QStringLiteral("OPRATO")};
     // After the greatest number, so that the renumbering keeps the new row last even when
     // a gap left by a deleted row makes the count smaller than that number.
-    const int last = db::scalar(QStringLiteral("SELECT MAX(\"RADEF\") FROM %1 WHERE \"OPRATO\" = ?").arg(table),
+    const int last = db::scalarCached(QStringLiteral("SELECT MAX(\"RADEF\") FROM %1 WHERE \"OPRATO\" = ?").arg(table),
                                 {row.operatorKey})
                          .toInt();
     QVariantList values{last + 1, row.code, orNull(row.name1),
@@ -107,7 +113,7 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
     QStringList quotedColumns;
     for (const QString &c : columns)
         quotedColumns << db::quoted(c);
-    db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+    db::execCached(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                  .arg(table, quotedColumns.join(QStringLiteral(", ")),
                       QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
              values);
@@ -115,17 +121,17 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
     // Renumber 1, 2, 3 ... in row order; the new row has the greatest number so far.
     QList<qint64> order;
     {
-        QSqlQuery rows = db::exec(QStringLiteral("SELECT \"RADEF\" FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
+        db::CachedQuery rows = db::execCached(QStringLiteral("SELECT \"RADEF\" FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
                                       .arg(table),
                                   {row.operatorKey});
         while (rows.next())
             order << rows.value(0).toLongLong();
     }
     // Through negative numbers first, so that no two rows share a number on the way.
-    db::exec(QStringLiteral("UPDATE %1 SET \"RADEF\" = -\"RADEF\" - 1 WHERE \"OPRATO\" = ?").arg(table),
+    db::execCached(QStringLiteral("UPDATE %1 SET \"RADEF\" = -\"RADEF\" - 1 WHERE \"OPRATO\" = ?").arg(table),
              {row.operatorKey});
     for (int i = 0; i < order.size(); ++i)
-        db::exec(QStringLiteral("UPDATE %1 SET \"RADEF\" = ? WHERE \"OPRATO\" = ? AND \"RADEF\" = ?").arg(table),
+        db::execCached(QStringLiteral("UPDATE %1 SET \"RADEF\" = ? WHERE \"OPRATO\" = ? AND \"RADEF\" = ?").arg(table),
                  {i + 1, row.operatorKey, -order.at(i) - 1});
     result.radef = order.size();
 
@@ -162,9 +168,9 @@ std::optional<QString> setItemPrice(qint64 code, ItemPrice which, const QString 
     const QString name1 = item.value(0).toString();
     item.finish();
     if (approved)
-        db::exec(QStringLiteral("UPDATE \"D\" SET \"SALE1\" = ? WHERE \"COD1\" = ?"), {*price, code});
+        db::execCached(QStringLiteral("UPDATE \"D\" SET \"SALE1\" = ? WHERE \"COD1\" = ?"), {*price, code});
     else
-        db::exec(QStringLiteral("UPDATE \"D\" SET \"SALE\" = ? WHERE \"COD1\" = ?"), {QString::number(*price), code});
+        db::execCached(QStringLiteral("UPDATE \"D\" SET \"SALE\" = ? WHERE \"COD1\" = ?"), {QString::number(*price), code});
     catalogue::PriceChange change;
     change.code = code;
     change.name1 = name1;
