@@ -129,6 +129,7 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
         documentKey = db::insertReturningKeyCached(insertSql(QStringLiteral("BA2"), headerColumns),
                                                    QStringLiteral("NUMFA"), headerValues);
     }
+    result.key = documentKey.toLongLong();
 
     // The saved rows, with the snapshots the walk computed.
     if (purchase)

@@ -29,6 +29,7 @@ struct DocumentBoxes {
 struct Registration {
     bool registered = false; // false: the operator had no working rows, nothing was written
     qint64 number = 0;       // the number shown to the user (NUMFA and SHOMAR; a return's SHOMAR)
+    qint64 key = 0;          // the saved header's NUMFA (a return's is not its number)
 };
 
 // An item whose stored sale price the purchase may set.

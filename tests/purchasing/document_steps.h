@@ -68,11 +68,7 @@ inline qint64 registerTyped(Kind kind, const QString &op)
     b.time = QStringLiteral("08:00:00");
     b.goods = b.grand = QStringLiteral("100");
     const purchasing::Registration r = purchasing::registerDocument(familyOf(kind), b);
-    if (!r.registered)
-        return 0;
-    if (kind == Kind::Purchase)
-        return r.number;
-    return db::scalar(QStringLiteral("SELECT \"NUMFA\" FROM \"BA2\" WHERE \"SHOMAR\" = ?"), {r.number}).toLongLong();
+    return r.registered ? r.key : 0;
 }
 
 // The header's version as the list shows it; nothing when the header is gone.
