@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/workbook_reader.h"
+#include "platform/outside_file.h"
 #include "db/process_heap.h"
 #include "shell/windows/startup.h"
 
@@ -7,8 +7,8 @@
 
 int main(int argc, char **argv)
 {
-    // A copy started only to read a price workbook never opens a window.
-    if (const int rc = tarvan::catalogue::runWorkbookReaderIfAsked(argc, argv); rc >= 0)
+    // A copy started only to read a file from outside never opens a window.
+    if (const int rc = tarvan::outside::runReaderIfAsked(argc, argv); rc >= 0)
         return rc;
     tarvan::db::keepFreedHeap();
     QApplication app(argc, argv);

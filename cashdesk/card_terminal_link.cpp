@@ -176,6 +176,11 @@ bool TPosInterface::IsExecuted() const
     return m_terminal->Pos_IsExecuted() != 0;
 }
 
+bool TPosInterface::answeredByStandIn() const
+{
+    return m_terminal->isStandIn();
+}
+
 int TPosInterface::PercentElapsedTime() const
 {
     return m_terminal->Pos_PercentElapsedTime();

@@ -114,6 +114,8 @@ public:
     int execute(const PosRequest &request);
 
     bool IsExecuted() const;
+    // Whether the answers come from a stand-in rather than a terminal (CardTerminal::isStandIn).
+    bool answeredByStandIn() const;
     int PercentElapsedTime() const;
     void CancelExecution();
 

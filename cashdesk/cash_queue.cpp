@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/schema.h"
+#include "db/transaction.h"
 
 #include <QSqlRecord>
 
@@ -199,7 +200,7 @@ QString letterOf(Marking marking)
     return QStringLiteral("N");
 }
 
-bool markSale(qint64 numfa, const QString &letterShown, Marking marking, const CashierStamp &stamp)
+bool markSale(qint64 numfa, const QString &letterShown, Marking marking, const CashierStamp &stamp, bool standIn)
 {
     QString set = QStringLiteral("\"DRYFT\" = ?, \"SANDOGTAREKH\" = ?, \"SANDOGSAAT\" = ?, "
                                  "\"SANDOGOPRATOR\" = ?, \"SANDOGSAATEND\" = ?");
@@ -210,10 +211,28 @@ bool markSale(qint64 numfa, const QString &letterShown, Marking marking, const C
                               "\"aas\" = CASE WHEN \"aas\" IS NULL OR \"aas\" = '' THEN '0' ELSE \"aas\" END");
     }
     values << numfa << letterShown;
+    db::Transaction tx;
     QSqlQuery q = db::exec(QStringLiteral("UPDATE \"C2\" SET ") + set
                                + QStringLiteral(" WHERE \"NUMFA\" = ? AND COALESCE(\"DRYFT\", '') = ?"),
                            values);
-    return q.numRowsAffected() == 1;
+    if (q.numRowsAffected() != 1)
+        return false;
+    // A new marking replaces what an earlier one said of the payment.
+    db::exec(QStringLiteral("DELETE FROM \"cashdesk_card_standin\" WHERE \"NUMFA\" = ?"), {numfa});
+    if (standIn && marking == Marking::NonCash)
+        db::exec(QStringLiteral("INSERT INTO \"cashdesk_card_standin\" (\"NUMFA\", \"TARIKH\", \"SAAT\") VALUES (?, ?, ?)"),
+                 {numfa, stamp.date, stamp.time});
+    tx.commit();
+    return true;
+}
+
+QSet<qint64> standInApprovals()
+{
+    QSet<qint64> numbers;
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"NUMFA\" FROM \"cashdesk_card_standin\""));
+    while (q.next())
+        numbers.insert(q.value(0).toLongLong());
+    return numbers;
 }
 
 bool isManager(const QString &jobCode)

@@ -3,6 +3,7 @@
 // The cash box's queue of saved sales and its markings. Every query is built from fixed
 // text with the typed values bound; a marking is one conditional update of one sale.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -61,7 +62,12 @@ struct CashierStamp {
 // have marked it meanwhile). Received also sets SEFR2 "0", SEFR3 the payable and an empty
 // edit note to "0". Returns false, writing nothing, when the letter had changed or the
 // sale is gone. Throws db::DbError when the database fails.
-bool markSale(qint64 numfa, const QString &letterShown, Marking marking, const CashierStamp &stamp);
+// `standIn` marks a NonCash marking as approved by the terminal stand-in, not a terminal
+// (kept in cashdesk_card_standin until the sale is marked again).
+bool markSale(qint64 numfa, const QString &letterShown, Marking marking, const CashierStamp &stamp,
+              bool standIn = false);
+// The sales whose card payment the stand-in approved.
+QSet<qint64> standInApprovals();
 
 // A user without the management job code marks only sales shown for today.
 bool mayMark(const QString &jobCode, const QString &dateBox, const QString &today);

@@ -14,6 +14,9 @@ namespace tarvan::cashdesk {
 
 namespace {
 
+// The mark of a row whose card payment the terminal stand-in approved.
+const QString StandInMark = QStringLiteral("پوز آزمايشي");
+
 const QString DeleteReceiptHeaderSql = QStringLiteral("DELETE FROM \"SPRIN2\" WHERE \"OPRATO\" = ?");
 const QString InsertReceiptHeaderSql = QStringLiteral(
     "INSERT INTO \"SPRIN2\" (\"NUMFA\", \"JAMBAH\", \"GHABEL\", \"HAGHFA\", \"DASTMO\", \"TAKHFI\", \"SHOMAR\", "
@@ -237,10 +240,27 @@ CashReport makeCashReport(const CashReportInput &in, const PrintingOperator &by)
          {QStringLiteral("NBE"), by.pharmacy},
          {QStringLiteral("MARJOY"), QString::number(returns.value_or(0))}},
         by.operatorKey);
+    const QSet<qint64> standIn = standInApprovals();
     tx.commit();
-    for (const Sale &s : std::as_const(report.rows))
-        report.data.rows << reportRow(s);
+    // Payments the terminal stand-in approved moved no money: each such row says so, and
+    // their count and sum stand apart under the list.
+    qint64 standInCount = 0;
+    qint64 standInSum = 0;
+    for (const Sale &s : std::as_const(report.rows)) {
+        QVariantMap row = reportRow(s);
+        const bool fromStandIn = standIn.contains(s.numfa);
+        row.insert(QStringLiteral("POSTEST"), fromStandIn ? StandInMark : QString());
+        report.data.rows << row;
+        if (fromStandIn) {
+            ++standInCount;
+            standInSum += s.payable;
+        }
+    }
     report.data.headers.insert(QStringLiteral("SPRIN1"), {header});
+    if (standInCount > 0)
+        report.data.headers.insert(QStringLiteral("STANDIN"),
+                                   {QVariantMap{{QStringLiteral("COUNT"), QString::number(standInCount)},
+                                                {QStringLiteral("SUM"), QString::number(standInSum)}}});
     return report;
 }
 

@@ -69,7 +69,9 @@ struct CashReport {
     reporting::ReportData data;
 };
 // Computes the report, replaces the operator's report header (with the returns sum, "0"
-// when there is none) and reads it back, in one transaction. Throws db::DbError.
+// when there is none) and reads it back, in one transaction. Each row's "POSTEST" names the
+// terminal stand-in when it approved the row's card payment, and the header "STANDIN" (only
+// when there are such rows) holds their "COUNT" and "SUM". Throws db::DbError.
 CashReport makeCashReport(const CashReportInput &input, const PrintingOperator &by);
 
 // A queue row as the report templates name its columns.

@@ -42,6 +42,15 @@ void declareCashdeskTables(Schema &schema)
     banks.indexes = {Index{{QStringLiteral("NAME")}}};
     schema.add(banks);
 
+    // Sales marked paid by card on an approval of the terminal stand-in (no terminal answered,
+    // no money moved): one row per such sale, dropped when the sale is marked again.
+    TableDecl standIn;
+    standIn.name = QStringLiteral("cashdesk_card_standin");
+    standIn.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+                       typed("NUMFA", ColumnType::BigInt), text("TARIKH", 15), text("SAAT", 15)};
+    standIn.indexes = {Index{{QStringLiteral("NUMFA")}}};
+    schema.add(standIn);
+
     // The cash box's option: focus the sale-number box after each marking ("true"/"false").
     TableDecl option;
     option.name = QStringLiteral("ANFOLANZA9");

@@ -139,7 +139,16 @@ ChequeAmount chequeAmount(const QString &typed, const QString &prefix)
         a.problem = ledger::BadChequeAmount;
         return a;
     }
-    const std::optional<QString> words = chequeAmountInWords(typed);
+    // Leading zeros carry no value: the figures and the words are of the amount itself.
+    QString amount = typed;
+    while (amount.size() > 1 && amount.front() == u'0')
+        amount.remove(0, 1);
+    a.figures = prefix + amount + FiguresSuffix;
+    if (amount == u"0"_s) {
+        a.problem = ledger::ChequeAmountZero;
+        return a;
+    }
+    const std::optional<QString> words = chequeAmountInWords(amount);
     if (!words) {
         a.problem = ledger::ChequeAmountTooLarge;
         return a;

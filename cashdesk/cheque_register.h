@@ -52,12 +52,13 @@ QString monthName(const QString &month);
 // year in words, from whatever parts are chosen (an empty part gives empty words).
 QString chequeDateWords(const QString &year, const QString &month, const QString &day);
 
-// The amount texts of a cheque. Words only for plain digits below 10^12; otherwise they
-// are empty and `problem` says why (nothing for an empty amount).
+// The amount texts of a cheque. Words only for plain digits of an amount from 1 to below
+// 10^12 (leading zeros do not count); otherwise they are empty and `problem` says why
+// (nothing for an empty amount).
 struct ChequeAmount {
     QString words;   // the amount in words
     QString guarded; // the guard and the words; empty without words
-    QString figures; // prefix, the amount as typed, "RLS"
+    QString figures; // prefix, the amount without leading zeros, "RLS"
     QString problem;
 };
 ChequeAmount chequeAmount(const QString &typed, const QString &prefix);
@@ -66,6 +67,7 @@ namespace ledger {
 inline const QString BadChequeAmount = QStringLiteral("مبلغ چک بايد فقط رقم باشد.");
 inline const QString ChequeWithoutWords = QStringLiteral("مبلغ چک به حروف نوشته نشده است؛ مبلغ را اصلاح کنيد.");
 inline const QString ChequeAmountTooLarge = QStringLiteral("مبلغ چک بايد کمتر از هزار ميليارد ريال باشد.");
+inline const QString ChequeAmountZero = QStringLiteral("مبلغ چک بايد بيشتر از صفر باشد.");
 } // namespace ledger
 
 // The five texts of the cheque being printed (HCHECH).

@@ -38,6 +38,26 @@ QString failed(const QString &path)
     return QStringLiteral("فايل اکسل نوشته نشد: %1").arg(QDir::toNativeSeparators(path));
 }
 
+// The longest text a cell of the format holds.
+constexpr int CellTextMax = 32767;
+
+// Rows and columns as the sheet numbers them, from 1; the captions are row 1.
+QString cellTooLong(int row, int column)
+{
+    return QStringLiteral("متن خانه رديف %1، ستون %2 بيش از %3 حرف است و در فايل اکسل جا نمي گيرد؛ فايل نوشته نشد.")
+        .arg(row)
+        .arg(column)
+        .arg(CellTextMax);
+}
+
+QString cellNotWritten(int row, int column, const QString &path)
+{
+    return QStringLiteral("خانه رديف %1، ستون %2 در فايل اکسل نوشته نشد؛ فايل %3 نوشته نشد.")
+        .arg(row)
+        .arg(column)
+        .arg(QDir::toNativeSeparators(path));
+}
+
 } // namespace
 
 QString exportPath(const QString &folder, const QString &baseName)
@@ -66,29 +86,52 @@ bool writeGridWorkbook(const GridExport &grid, const QString &path, QString *err
     format_set_num_format(fraction, "#,###,##0.00");
     worksheet_set_footer(sheet, "Page &P of &N");
 
+    // A cell the library refuses (a text beyond a cell's length, a row beyond the sheet) would
+    // be missing from the file without a word: the first one stops the export.
+    QString refusal;
+    const auto check = [&](lxw_error written, int sheetRow, int sheetColumn) {
+        if (written == LXW_NO_ERROR || !refusal.isEmpty())
+            return;
+        refusal = written == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED ? cellTooLong(sheetRow, sheetColumn)
+                                                                  : cellNotWritten(sheetRow, sheetColumn, path);
+    };
+    const auto text = [](const QString &value) {
+        // The library takes C strings: a NUL would end the cell's text early.
+        QString kept = value;
+        kept.remove(QChar(0));
+        return kept.toUtf8();
+    };
     for (int c = 0; c < grid.captions.size(); ++c) {
-        worksheet_write_string(sheet, 0, lxw_col_t(c), grid.captions.at(c).toUtf8().constData(), caption);
+        check(worksheet_write_string(sheet, 0, lxw_col_t(c), text(grid.captions.at(c)).constData(), caption), 1, c + 1);
         worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), 16, nullptr);
     }
-    for (int r = 0; r < grid.rows.size(); ++r) {
+    for (int r = 0; r < grid.rows.size() && refusal.isEmpty(); ++r) {
         const QVariantList &row = grid.rows.at(r);
         const auto line = lxw_row_t(r + 1);
         for (int c = 0; c < row.size(); ++c) {
             const QVariant &v = row.at(c);
             const auto column = lxw_col_t(c);
+            lxw_error written = LXW_NO_ERROR;
             if (!v.isValid() || v.isNull())
-                worksheet_write_string(sheet, line, column, "null", nullptr);
+                written = worksheet_write_string(sheet, line, column, "null", nullptr);
             else if (v.metaType().id() == QMetaType::Bool)
-                worksheet_write_string(sheet, line, column, v.toBool() ? "true" : "false", nullptr);
+                written = worksheet_write_string(sheet, line, column, v.toBool() ? "true" : "false", nullptr);
             else if (isInteger(v))
-                worksheet_write_number(sheet, line, column, double(v.toLongLong()), whole);
+                written = worksheet_write_number(sheet, line, column, double(v.toLongLong()), whole);
             else if (isFraction(v))
-                worksheet_write_number(sheet, line, column, v.toDouble(), fraction);
+                written = worksheet_write_number(sheet, line, column, v.toDouble(), fraction);
             else
-                worksheet_write_string(sheet, line, column, v.toString().toUtf8().constData(), nullptr);
+                written = worksheet_write_string(sheet, line, column, text(v.toString()).constData(), nullptr);
+            check(written, r + 2, c + 1);
         }
     }
     const lxw_error closed = workbook_close(book);
+    if (!refusal.isEmpty()) {
+        QFile::remove(path);
+        if (error)
+            *error = refusal;
+        return false;
+    }
     if (closed != LXW_NO_ERROR) {
         if (error)
             *error = failed(path);

@@ -21,7 +21,8 @@ QString exportPath(const QString &folder, const QString &baseName);
 // Writes the workbook, replacing a file of that name. Integers go out as numbers with the
 // integer format, doubles with the two-decimal format, booleans as "true"/"false", null or
 // invalid values as "null", everything else as text. On failure returns false and sets
-// `error` to a message for the user.
+// `error` to a message for the user; a cell the format cannot hold (a text of more than
+// 32,767 characters) is such a failure, named by its row and column, and leaves no file.
 bool writeGridWorkbook(const GridExport &grid, const QString &path, QString *error = nullptr);
 
 } // namespace tarvan::catalogue

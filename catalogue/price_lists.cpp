@@ -7,6 +7,7 @@
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "platform/outside_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,29 @@ QString storedCode(const QString &code)
 }
 
 } // namespace
+
+Sheet readSheet(const QString &path, const QString &sheetName)
+{
+    const outside::Reading reading = outside::readOutsideFile({outside::Format::Workbook, path, sheetName, 0});
+    Sheet sheet;
+    switch (reading.refusal) {
+    case outside::Refusal::None:
+        sheet.rows = reading.table.rows;
+        break;
+    case outside::Refusal::Missing:
+        sheet.error = T::fileMissing().arg(path);
+        break;
+    case outside::Refusal::Unreadable:
+        sheet.error = T::fileUnreadable().arg(path);
+        break;
+    case outside::Refusal::NoSuchTable:
+        sheet.error = T::sheetMissing().arg(sheetName.endsWith(QLatin1Char('$')) ? sheetName.chopped(1) : sheetName);
+        break;
+    default:
+        sheet.error = reading.message;
+    }
+    return sheet;
+}
 
 QString defaultPriceWorkbook()
 {

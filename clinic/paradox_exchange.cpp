@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/text_fold.h"
+#include "platform/outside_file.h"
 #include "platform/settings.h"
 
 #include <QDir>
@@ -42,7 +43,7 @@ Doc newDoc()
 
 struct TableShape {
     QString path;
-    QList<pxfield_t> fields; // names copied out below
+    QList<pxfield_t> fields; // names are in `names`; px_fname is set when a table is made
     QStringList names;
     int codePage = 0;
     QString tableName;
@@ -53,56 +54,80 @@ QString tablePath(const QString &folder, const QString &table)
     return QDir(folder).filePath(table + u".DB"_s);
 }
 
-// Reads the fields of an existing table; refuses a table the send could not replace whole.
+// The tables written hold a prescription range; a table of more rows is no exchange table.
+constexpr qint64 ParadoxMaxRows = 1'000'000;
+
+// The length a field of this type has in a sound table; 0 for a type the send never writes.
+int soundLength(int type, int length)
+{
+    switch (type) {
+    case pxfAlpha: return length >= 1 && length <= 255 ? length : -1;
+    case pxfShort: return 2;
+    case pxfLong: case pxfAutoInc: case pxfDate: return 4;
+    case pxfNumber: case pxfCurrency: return 8;
+    case pxfLogical: return 1;
+    default: return 0;
+    }
+}
+
+bool soundFieldName(const QString &name)
+{
+    if (name.isEmpty() || name.size() > 25)
+        return false;
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return false;
+    return true;
+}
+
+// Reads the fields of an existing table (the other installation's file, through the reader
+// process); refuses a table the send could not replace whole.
 std::optional<TableShape> readShape(const QString &path, const QString &table, QString *error)
 {
     if (!QFileInfo::exists(path)) {
         *error = u"جدول %1 در پوشه %2 پيدا نشد"_s.arg(table, QFileInfo(path).absolutePath());
         return std::nullopt;
     }
-    Doc doc = newDoc();
-    if (!doc || PX_open_file(doc.get(), QFile::encodeName(path).constData()) != 0) {
-        *error = u"جدول %1 خوانده نشد"_s.arg(table);
+    outside::Request request{outside::Format::Paradox, path, table, ParadoxMaxRows};
+    request.fieldsOnly = true;
+    const outside::Reading reading = outside::readOutsideFile(request);
+    if (!reading.ok()) {
+        *error = reading.message;
         return std::nullopt;
     }
     TableShape shape;
     shape.path = path;
     shape.tableName = table;
-    const pxhead_t *head = doc->px_head;
-    shape.codePage = head->px_doscodepage;
-    if (head->px_filetype == pxfFileTypIndexDB || head->px_primarykeyfields > 0) {
+    shape.codePage = reading.table.facts.value(u"codePage"_s).toInt();
+    if (reading.table.facts.value(u"fileType"_s).toInt() == pxfFileTypIndexDB
+        || reading.table.facts.value(u"keyFields"_s).toInt() > 0) {
         *error = u"جدول %1 کليد دارد و نمي توان آن را يکجا جايگزين کرد؛ چيزي ارسال نشد"_s.arg(table);
         return std::nullopt;
     }
-    const int count = PX_get_num_fields(doc.get());
-    for (int i = 0; i < count; ++i) {
-        const pxfield_t *f = PX_get_field(doc.get(), i);
-        switch (f->px_ftype) {
-        case pxfAlpha: case pxfShort: case pxfLong: case pxfAutoInc: case pxfNumber: case pxfCurrency:
-        case pxfDate: case pxfLogical:
-            break;
-        default:
-            *error = u"ستون %1 جدول %2 از نوعي است که ارسال نمي شود؛ چيزي ارسال نشد"_s.arg(
-                QString::fromLatin1(f->px_fname), table);
+    for (const outside::Field &f : reading.table.fields) {
+        const int length = soundLength(f.type, f.length);
+        if (length <= 0 || length != f.length || !soundFieldName(f.name)) {
+            *error = u"ستون %1 جدول %2 از نوعي است که ارسال نمي شود؛ چيزي ارسال نشد"_s.arg(f.name, table);
             return std::nullopt;
         }
-        shape.fields << *f;
-        shape.names << QString::fromLatin1(f->px_fname);
+        pxfield_t field{};
+        field.px_ftype = char(f.type);
+        field.px_flen = length;
+        field.px_fdc = f.type == pxfAlpha ? 0 : qBound(0, f.decimals, 255);
+        shape.fields << field;
+        shape.names << f.name;
+    }
+    if (shape.fields.isEmpty()) {
+        *error = reading.message.isEmpty() ? u"جدول %1 خوانده نشد"_s.arg(table) : reading.message;
+        return std::nullopt;
     }
     return shape;
-}
-
-QString converterName(int codePage)
-{
-    if (codePage >= 1250 && codePage <= 1258)
-        return u"windows-%1"_s.arg(codePage);
-    return u"ibm-%1"_s.arg(codePage > 0 ? codePage : 437);
 }
 
 std::optional<QByteArray> encodeTo(const QString &text, int codePage)
 {
     UErrorCode status = U_ZERO_ERROR;
-    UConverter *conv = ucnv_open(converterName(codePage).toLatin1().constData(), &status);
+    UConverter *conv = ucnv_open(outside::paradoxCharset(codePage).toLatin1().constData(), &status);
     if (U_FAILURE(status))
         return std::nullopt;
     ucnv_setFromUCallBack(conv, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
@@ -340,41 +365,22 @@ int paradoxHeaderCount(const QString &folder, QString *error)
 QStringList paradoxHeaderNumbers(const QString &folder, QString *error)
 {
     const QString path = tablePath(folder, u"A1"_s);
-    Doc doc = newDoc();
-    if (!QFileInfo::exists(path) || !doc || PX_open_file(doc.get(), QFile::encodeName(path).constData()) != 0) {
+    if (!QFileInfo::exists(path)) {
         if (error)
             *error = u"جدول A1 در پوشه %1 پيدا نشد"_s.arg(folder);
         return {};
     }
-    int column = -1;
-    for (int i = 0; i < PX_get_num_fields(doc.get()); ++i)
-        if (QString::fromLatin1(PX_get_field(doc.get(), i)->px_fname).compare(u"SHOMAR"_s, Qt::CaseInsensitive) == 0)
-            column = i;
-    QStringList numbers;
-    for (int r = 0; r < PX_get_num_records(doc.get()); ++r) {
-        pxval_t **values = PX_retrieve_record(doc.get(), r);
-        if (!values)
-            continue;
-        QString text;
-        if (column >= 0 && !values[column]->isnull) {
-            const pxval_t *v = values[column];
-            if (v->type == pxfNumber || v->type == pxfCurrency)
-                text = QString::number(v->value.dval, 'g', 15);
-            else if (v->type == pxfAlpha)
-                text = QString::fromLatin1(v->value.str.val, v->value.str.len);
-            else
-                text = QString::number(v->value.lval);
-        }
-        for (int i = 0; i < PX_get_num_fields(doc.get()); ++i) {
-            if (values[i]->type != pxfNumber && values[i]->type != pxfCurrency && values[i]->type != pxfShort
-                && values[i]->type != pxfLong && values[i]->type != pxfDate && values[i]->type != pxfLogical
-                && values[i]->type != pxfAutoInc && values[i]->type != pxfTime && !values[i]->isnull)
-                doc->free(doc.get(), values[i]->value.str.val);
-            doc->free(doc.get(), values[i]);
-        }
-        doc->free(doc.get(), values);
-        numbers << text;
+    const outside::Reading reading = outside::readOutsideFile({outside::Format::Paradox, path, u"A1"_s, ParadoxMaxRows});
+    if (!reading.ok()) {
+        if (error)
+            *error = reading.message;
+        return {};
     }
+    const int column = reading.table.column(u"SHOMAR"_s);
+    QStringList numbers;
+    numbers.reserve(reading.table.rows.size());
+    for (const QStringList &row : reading.table.rows)
+        numbers << (column >= 0 && column < row.size() ? row.at(column) : QString());
     return numbers;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
+#include "db/error_text.h"
 
 #include "db/signin_lock.h"
 #include "db/statement_cache.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -181,7 +183,7 @@ Database::Loss reopen(const QSqlDatabase &handle)
     clearStatementCache(db.connectionName());
     db.close();
     if (!db.open()) {
-        qCWarning(lcDatabase).noquote() << "reconnection failed:" << db.lastError().text();
+        qCWarning(lcDatabase).noquote() << "reconnection failed:" << textWithoutValues(db.lastError().text());
         return Database::Loss::Down;
     }
     try {
@@ -247,7 +249,7 @@ QSqlQuery execOnce(const QString &sql, const QVariantList &params, const QSqlDat
     countStatement();
     const auto fail = [&]() -> DbError {
         const QSqlError error = q.lastError();
-        qCWarning(lcDatabase).noquote() << "statement failed:" << error.text() << "| statement:" << sql;
+        qCWarning(lcDatabase).noquote() << "statement failed:" << textWithoutValues(error.text()) << "| statement:" << sql;
         return DbError::fromDriver(error, Database::dialectOf(db));
     };
     if (params.isEmpty()) {
@@ -273,8 +275,34 @@ QSqlQuery execOnce(const QString &sql, const QVariantList &params, const QSqlDat
 
 } // namespace
 
+QString textWithoutValues(const QString &driverText)
+{
+    // Lines of PostgreSQL's report that carry values; the first line is the message.
+    static const QStringList valueLines{QStringLiteral("DETAIL:"), QStringLiteral("CONTEXT:"), QStringLiteral("HINT:"),
+                                        QStringLiteral("WHERE:"), QStringLiteral("QUERY:")};
+    // A quoted text after a colon is the value the message complains of.
+    static const QRegularExpression quotedValue(QStringLiteral(R"(:\s*("[^"]*"|'[^']*'))"));
+    QStringList kept;
+    for (const QString &line : driverText.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        bool carriesValues = false;
+        for (const QString &head : valueLines)
+            carriesValues = carriesValues || trimmed.startsWith(head);
+        // The driver sends a prepared statement's values inlined in an EXECUTE, which the
+        // server quotes back on a "LINE n:" line with a caret line under it.
+        static const QRegularExpression statementLine(QStringLiteral(R"(^LINE \d+:|^\^$)"));
+        if (trimmed.isEmpty() || carriesValues || statementLine.match(trimmed).hasMatch())
+            continue;
+        QString cut = trimmed;
+        cut.replace(quotedValue, QStringLiteral(": (...)"));
+        kept << cut;
+    }
+    return kept.join(QLatin1Char(' '));
+}
+
 DbError::DbError(const QString &driverText, const QString &persian)
-    : std::runtime_error(driverText.toStdString()), m_driverText(driverText), m_persian(persian)
+    : std::runtime_error(textWithoutValues(driverText).toStdString()), m_driverText(textWithoutValues(driverText)),
+      m_persian(persian)
 {
 }
 

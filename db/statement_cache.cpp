@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/statement_cache.h"
 
+#include "db/error_text.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -96,7 +97,7 @@ CachedQuery execCached(const QString &sql, const QVariantList &params, const QSq
     const QSqlError error = slot->query.lastError();
     statements.remove(sql);
     if (Transaction::isActive(db)) {
-        qCWarning(lcDatabase).noquote() << "statement failed:" << error.text() << "| statement:" << sql;
+        qCWarning(lcDatabase).noquote() << "statement failed:" << textWithoutValues(error.text()) << "| statement:" << sql;
         throw DbError::fromDriver(error, Database::dialectOf(db));
     }
     --counter();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/transaction.h"
 
+#include "db/error_text.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QSqlError>
@@ -28,7 +30,8 @@ void run(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
     if (!q.exec(sql)) {
-        qCWarning(lcDatabase).noquote() << "statement failed:" << q.lastError().text() << "| statement:" << sql;
+        qCWarning(lcDatabase).noquote() << "statement failed:" << textWithoutValues(q.lastError().text())
+                                   << "| statement:" << sql;
         throw DbError::fromDriver(q.lastError(), Database::dialectOf(db));
     }
 }

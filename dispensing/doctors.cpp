@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 
@@ -175,8 +176,23 @@ QString groupOfSpecialty(const QString &specialtyCode)
         .toString();
 }
 
-DoctorSave registerDoctor(const DoctorInput &input)
+namespace {
+
+// What the boxes hold as the register stores it.
+DoctorInput folded(const DoctorInput &typed)
 {
+    const QString table = QStringLiteral("CNEZAM");
+    return DoctorInput{db::savedText(table, QStringLiteral("CODNEZ"), typed.councilNumber, db::TextKind::Digits),
+                       db::savedText(table, QStringLiteral("CODAKH"), typed.optionalCode, db::TextKind::Digits),
+                       db::savedText(table, QStringLiteral("NAMEPE"), typed.name),
+                       db::savedText(table, QStringLiteral("TakCode"), typed.specialtyCode, db::TextKind::Digits)};
+}
+
+} // namespace
+
+DoctorSave registerDoctor(const DoctorInput &typed)
+{
+    const DoctorInput input = folded(typed);
     QString group;
     if (const auto missing = missingField(input, &group))
         return refused(*missing);
@@ -197,8 +213,9 @@ DoctorSave registerDoctor(const DoctorInput &input)
     return s;
 }
 
-DoctorSave correctDoctor(const Doctor &stored, const DoctorInput &input)
+DoctorSave correctDoctor(const Doctor &stored, const DoctorInput &typed)
 {
+    const DoctorInput input = folded(typed);
     QString group;
     if (const auto missing = missingField(input, &group))
         return refused(*missing);

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "insurers/plan_names.h"
@@ -52,6 +53,16 @@ QList<PatientRow> readRows(QSqlQuery &q)
     return rows;
 }
 
+// A value as the register stores it: folded, numbers and codes with ASCII digits.
+QString storedValue(const PatientRow &row, int i)
+{
+    const PatientField f = PatientField(i);
+    const bool digits = f == PatientField::FORM1 || f == PatientField::TARKEB || f == PatientField::NB
+                        || f == PatientField::MARJOO || f == PatientField::TB;
+    return db::savedText(Table, patientColumns().at(i), row.values[std::size_t(i)],
+                         digits ? db::TextKind::Digits : db::TextKind::Words);
+}
+
 qint64 insertRow(const PatientRow &row)
 {
     QStringList marks;
@@ -60,7 +71,7 @@ qint64 insertRow(const PatientRow &row)
     for (int i = 0; i < PatientFieldCount; ++i) {
         names << db::quoted(patientColumns().at(i));
         marks << QStringLiteral("?");
-        values << row.values[std::size_t(i)];
+        values << storedValue(row, i);
     }
     return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(db::quoted(Table), names.join(QStringLiteral(", ")),
@@ -206,7 +217,7 @@ void updatePatient(const PatientRow &row)
     QVariantList values;
     for (int i = 0; i < PatientFieldCount; ++i) {
         sets << db::quoted(patientColumns().at(i)) + QStringLiteral(" = ?");
-        values << row.values[std::size_t(i)];
+        values << storedValue(row, i);
     }
     values << row.key;
     db::Transaction tx;

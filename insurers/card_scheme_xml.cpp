@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/card_scheme_xml.h"
+#include "insurers/markup_text.h"
 
 #include "db/cp1256.h"
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/schema.h"
-#include "db/text_fold.h"
 #include "db/transaction.h"
 #include "reporting/report_request.h"
 
@@ -17,22 +17,6 @@ namespace {
 
 const QString Marker = u"*"_s;
 const QString SaleService = u"17"_s;
-
-QString escaped(const QString &value)
-{
-    QString out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '&': out += u"&amp;"_s; break;
-        case '<': out += u"&lt;"_s; break;
-        case '>': out += u"&gt;"_s; break;
-        case '"': out += u"&quot;"_s; break;
-        default: out += c;
-        }
-    }
-    return foldInput(out);
-}
 
 QString dateDigits(const QString &date)
 {
@@ -54,12 +38,12 @@ std::optional<QString> relationOf(const QString &personnelNo, const QString &sto
 void addRecord(QStringList &lines, const QString &personal, const QString &relation, const QString &centre,
                const QString &date, const QString &shift, const QString &service, const QString &payment)
 {
-    lines << u"<NonXml>"_s << u"<PersonalNo>"_s + escaped(personal) + u"</PersonalNo>"_s
-          << u"<Relation>"_s + escaped(relation) + u"</Relation>"_s
-          << u"<ValidCenter>"_s + escaped(centre) + u"</ValidCenter>"_s
-          << u"<VisitDate>"_s + escaped(dateDigits(date)) + u"</VisitDate>"_s
+    lines << u"<NonXml>"_s << u"<PersonalNo>"_s + markupText(personal) + u"</PersonalNo>"_s
+          << u"<Relation>"_s + markupText(relation) + u"</Relation>"_s
+          << u"<ValidCenter>"_s + markupText(centre) + u"</ValidCenter>"_s
+          << u"<VisitDate>"_s + markupText(dateDigits(date)) + u"</VisitDate>"_s
           << u"<Shift>"_s + shift + u"</Shift>"_s
-          << u"<MedicalService>"_s + escaped(service) + u"</MedicalService>"_s
+          << u"<MedicalService>"_s + markupText(service) + u"</MedicalService>"_s
           << u"<PayMent>"_s + payment + u"</PayMent>"_s << u"</NonXml>"_s;
 }
 

@@ -6,7 +6,7 @@
 #include "db/dialect.h"
 #include "db/quantity.h"
 #include "db/statement_cache.h"
-#include "db/text_fold.h"
+#include "insurers/markup_text.h"
 #include "insurers/plan_names.h"
 #include "platform/settings.h"
 
@@ -21,10 +21,11 @@ const QString NonInsured = QStringLiteral("غيربيمه اي");
 const QString PayerOrganisation = QStringLiteral("سازمان");
 const QString PayerShared = QStringLiteral("مشترک");
 
+// An element of the file; its value goes through the tagged files' one rule.
 QString element(const char *tag, const QString &value)
 {
     const QString t = QString::fromLatin1(tag);
-    return QLatin1Char('<') + t + QLatin1Char('>') + value + QStringLiteral("</") + t + QLatin1Char('>');
+    return QLatin1Char('<') + t + QLatin1Char('>') + markupText(value) + QStringLiteral("</") + t + QLatin1Char('>');
 }
 
 QString number(qint64 value)
@@ -204,8 +205,8 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     }
     file.prescriptions = int(prescriptions.size());
 
-    // The file is written into a text that goes to its bytes a piece at a time; only values
-    // read as text are folded.
+    // The file is written into a text that goes to its bytes a piece at a time; every value
+    // goes through markupText (folded, markup written as entities).
     constexpr qsizetype ChunkSize = 1 << 16;
     QString text;
     text.reserve(ChunkSize + 4096);
@@ -227,20 +228,20 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
         text += QLatin1String("\r\n");
     };
     for (const QString &l : {QStringLiteral("<Y>"), QString(), QStringLiteral("<HR>"), QString(),
-                             element("DC", foldInput(request.plan.pharmacyCode)), QString(),
-                             element("CR", foldInput(request.plan.programCode)), QString(),
-                             element("RC", number(file.prescriptions)), QString(), element("FD", foldInput(sel.from.left(8))),
-                             QString(), element("TD", foldInput(sel.to.left(8))), QString(), QStringLiteral("</HR>")})
+                             element("DC", request.plan.pharmacyCode), QString(),
+                             element("CR", request.plan.programCode), QString(),
+                             element("RC", number(file.prescriptions)), QString(), element("FD", sel.from.left(8)),
+                             QString(), element("TD", sel.to.left(8)), QString(), QStringLiteral("</HR>")})
         line(l);
     QHash<qint64, QString> genericCodes;
     const QString linesSql = QStringLiteral("SELECT \"COD1\", \"TAGHAZ\", \"NAMBER\", \"SALTOT\", \"SAHMSA\", \"SAHMBE\" FROM \"C22\" "
                                             "WHERE \"NUMFA\" = ? AND \"ARTICL\" <> ? ORDER BY \"RADEF\", \"PRIMAR\"");
     const QString itemSql = QStringLiteral("SELECT \"COD5\" FROM \"D\" WHERE \"COD1\" = ? LIMIT 1");
-    const auto put = [&text](const char *tag, QStringView value) {
+    const auto put = [&text](const char *tag, const QString &value) {
         text += QLatin1Char('<');
         text += QLatin1String(tag);
         text += QLatin1Char('>');
-        text += value;
+        text += markupText(value);
         text += QLatin1String("</");
         text += QLatin1String(tag);
         text += QLatin1Char('>');
@@ -248,7 +249,7 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     int done = 0;
     for (const Prescription &p : std::as_const(prescriptions)) {
         text += QLatin1String("<X>\r\n<PH>\r\n");
-        line(foldInput(p.record));
+        line(p.record);
         text += QLatin1String("</PH>\r\n<BY>\r\n");
         db::CachedQuery q = db::execCached(linesSql, {p.number, NonInsured});
         while (q.next()) {
@@ -257,7 +258,7 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             auto found = genericCodes.constFind(code);
             if (found == genericCodes.cend()) {
                 const QVariant generic = item.isNull() ? QVariant() : db::scalarCached(itemSql, {item});
-                found = genericCodes.insert(code, foldInput(shown(generic)));
+                found = genericCodes.insert(code, shown(generic));
             }
             text += QLatin1String("<MH>");
             put("MG", *found);

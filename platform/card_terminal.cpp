@@ -17,6 +17,7 @@ namespace {
 namespace keys = card_terminal_keys;
 
 constexpr int ReturnPayInExecution = 1;
+constexpr int ReturnPayTimeout = 6;
 constexpr int ReturnPayCanceled = 7;
 constexpr int ReturnClientSocketConnect = 9;
 
@@ -83,6 +84,8 @@ public:
         return int(std::clamp<qint64>(elapsed * 100 / m_timeoutMs, 0, 100));
     }
 
+    bool isStandIn() override { return !readScript().empty(); }
+
     void Pos_CancelExecution() override
     {
         std::lock_guard lock(m_mutex);
@@ -115,7 +118,10 @@ private:
         m_cancelled = false;
         m_started = Clock::now();
         m_timeoutMs = timeoutMs;
-        const bool cancelled = m_wake.wait_for(lock, std::chrono::milliseconds(answer.delayMs),
+        // A request gives up at its time-out, however long the scripted answer would take.
+        const bool timesOut = timeoutMs > 0 && answer.delayMs > timeoutMs;
+        const int waitMs = timesOut ? timeoutMs : answer.delayMs;
+        const bool cancelled = m_wake.wait_for(lock, std::chrono::milliseconds(waitMs),
                                                [this] { return m_cancelled; });
         m_running = false;
         const quint64 sequence = ++m_sequence;
@@ -123,6 +129,8 @@ private:
 
         if (cancelled)
             return ReturnPayCanceled;
+        if (timesOut)
+            return ReturnPayTimeout;
         if (answer.returnCode != 0)
             return answer.returnCode;
         if (callback) {

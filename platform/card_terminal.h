@@ -30,12 +30,18 @@ public:
     // The part of the running request's time-out that has passed, 0 to 100.
     virtual int Pos_PercentElapsedTime() = 0;
     virtual void Pos_CancelExecution() = 0;
+
+    // True while no terminal answers but a stand-in that makes its answers up: whatever it
+    // approves moved no money, and the program shows and records it so.
+    virtual bool isStandIn() { return false; }
 };
 
 // The card terminal of this workstation. No real terminal is driven: the local stand-in
 // answers from the settings file (group "cardTerminal/answers", an array; see
-// card_terminal.cpp). Without configured answers it refuses every request with return
-// code 9, so that a machine without a terminal never takes a sale as paid.
+// card_terminal.cpp), for tests and demonstrations. Without configured answers it refuses
+// every request with return code 9, so that a machine without a terminal never takes a sale
+// as paid; with them it says so (isStandIn), and a request that would run longer than its
+// time-out ends with the time-out's return code 6, as a terminal's would.
 std::shared_ptr<CardTerminal> cardTerminal();
 
 // A fresh stand-in over the settings file (tests script it through the settings).

@@ -2,7 +2,9 @@
 #include "purchasing/invoice_import.h"
 
 #include "db/database.h"
+#include "db/saved_text.h"
 #include "db/transaction.h"
+#include "platform/outside_file.h"
 #include "platform/settings.h"
 
 #include <QDir>
@@ -10,11 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QUuid>
 
 #include <tuple>
 
@@ -31,57 +29,32 @@ const QStringList RowColumns{QStringLiteral("NUMFA"), QStringLiteral("RADEF"),  
                              QStringLiteral("NAMBER"), QStringLiteral("BUYUNI"), QStringLiteral("BUYTOT"),
                              QStringLiteral("DATAAN"), QStringLiteral("TARIKH"), QStringLiteral("SAAT")};
 
-QString missingFileMessage(const QString &path)
-{
-    return QStringLiteral("فايل فاکتورها پيدا نشد: ") + QDir::toNativeSeparators(path);
-}
+// A pharmacy's invoice file holds some thousands of rows; far more is no invoice file.
+constexpr qint64 InvoiceFileMaxRows = 100'000;
 
-class SqliteInvoiceFile : public InvoiceFileSource
+// Both kinds of file are read by the reader process, one table at a time.
+class OutsideInvoiceFile : public InvoiceFileSource
 {
 public:
-    explicit SqliteInvoiceFile(QString path) : m_path(std::move(path)) {}
+    OutsideInvoiceFile(QString path, outside::Format format) : m_path(std::move(path)), m_format(format) {}
 
     std::optional<FileTable> readTable(const QString &table, QString *error) override
     {
-        if (!QFileInfo(m_path).isFile()) {
-            *error = missingFileMessage(m_path);
+        outside::Reading reading = outside::readOutsideFile({m_format, m_path, table, InvoiceFileMaxRows});
+        if (!reading.ok()) {
+            *error = reading.message;
             return std::nullopt;
         }
-        const QString name = QStringLiteral("invoice-file-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        std::optional<FileTable> out;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(m_path);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (!db.open()) {
-                *error = QStringLiteral("فايل فاکتورها خوانده نشد: ") + db.lastError().text();
-            } else {
-                QSqlQuery q(db);
-                // The table name is one of the import's own constants, never read from outside.
-                if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
-                    *error = QStringLiteral("جدول %1 در فايل فاکتورها نيست").arg(table);
-                } else {
-                    FileTable t;
-                    const QSqlRecord record = q.record();
-                    for (int i = 0; i < record.count(); ++i)
-                        t.columns << record.fieldName(i);
-                    while (q.next()) {
-                        QStringList row;
-                        for (int i = 0; i < record.count(); ++i)
-                            row << (q.value(i).isNull() ? QString() : q.value(i).toString());
-                        t.rows << row;
-                    }
-                    out = t;
-                }
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        return out;
+        FileTable t;
+        for (const outside::Field &f : std::as_const(reading.table.fields))
+            t.columns << f.name;
+        t.rows = std::move(reading.table.rows);
+        return t;
     }
 
 private:
     QString m_path;
+    outside::Format m_format;
 };
 
 enum class Number { Empty, Whole, Bad };
@@ -104,9 +77,12 @@ Number decimalNumber(const QString &text)
     return decimal.match(t).hasMatch() ? Number::Whole : Number::Bad;
 }
 
-QVariant textOrNull(const QString &text)
+// A text of the file as the column keeps it: folded, and refused (db::DbError with a Persian
+// message) when longer than the column.
+QVariant textOrNull(const char *table, const char *column, const QString &text)
 {
-    return text.isEmpty() ? QVariant() : QVariant(text);
+    const QString folded = db::savedText(QLatin1String(table), QLatin1String(column), text);
+    return folded.isEmpty() ? QVariant() : QVariant(folded);
 }
 
 QVariant numberOrNull(const QString &text)
@@ -141,7 +117,12 @@ QString FileTable::value(int row, const QString &name) const
 
 std::unique_ptr<InvoiceFileSource> sqliteInvoiceFile(const QString &path)
 {
-    return std::make_unique<SqliteInvoiceFile>(path);
+    return std::make_unique<OutsideInvoiceFile>(path, outside::Format::Sqlite);
+}
+
+std::unique_ptr<InvoiceFileSource> accessInvoiceFile(const QString &path)
+{
+    return std::make_unique<OutsideInvoiceFile>(path, outside::Format::Access);
 }
 
 std::unique_ptr<InvoiceFileSource> openInvoiceFile(const QString &path)
@@ -234,21 +215,22 @@ ImportResult importInvoices(InvoiceFileSource &source, const std::optional<QStri
                 result.alreadySaved << shomar;
                 continue;
             }
+            const auto ht = [&](const char *c) { return textOrNull("FA2", c, hv(c)); };
             db::exec(QStringLiteral("INSERT INTO \"FA2\" (\"NUMFA\", \"NUMEOP\", \"SAAT\", \"TARIKH\", \"NUMFAM\", "
                                     "\"TARIK1\", \"JAMTOT\", \"NUMEFR\", \"OPRATO\", \"SHOMAR\") "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {number, textOrNull(hv("NUMEOP")), textOrNull(hv("SAAT")), textOrNull(hv("TARIKH")),
-                      textOrNull(hv("NUMFAM")), textOrNull(hv("TARIK1")), numberOrNull(hv("JAMTOT")),
-                      textOrNull(hv("NUMEFR")), textOrNull(hv("OPRATO")), number});
+                     {number, ht("NUMEOP"), ht("SAAT"), ht("TARIKH"), ht("NUMFAM"), ht("TARIK1"),
+                      numberOrNull(hv("JAMTOT")), ht("NUMEFR"), ht("OPRATO"), number});
             for (int r : invoiceRows) {
                 const auto rv = [&](const char *c) { return rows->value(r, QString::fromLatin1(c)); };
+                const auto rt = [&](const char *c) { return textOrNull("FA2-2", c, rv(c)); };
                 db::exec(QStringLiteral("INSERT INTO \"FA2-2\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"FORM\", "
                                         "\"DOZ\", \"NAMBER\", \"BUYUNI\", \"BUYTOT\", \"DATAAN\", \"TARIKH\", \"SAAT\", "
                                         "\"ANTGAL\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {number, numberOrNull(rv("RADEF")), numberOrNull(rv("COD1")), textOrNull(rv("NAME1")),
-                          textOrNull(rv("FORM")), textOrNull(rv("DOZ")), numberOrNull(rv("NAMBER")),
-                          numberOrNull(rv("BUYUNI")), numberOrNull(rv("BUYTOT")), textOrNull(rv("DATAAN")),
-                          textOrNull(rv("TARIKH")), textOrNull(rv("SAAT")), QStringLiteral("داروخانه")});
+                         {number, numberOrNull(rv("RADEF")), numberOrNull(rv("COD1")), rt("NAME1"), rt("FORM"),
+                          rt("DOZ"), numberOrNull(rv("NAMBER")), numberOrNull(rv("BUYUNI")),
+                          numberOrNull(rv("BUYTOT")), rt("DATAAN"), rt("TARIKH"), rt("SAAT"),
+                          QStringLiteral("داروخانه")});
             }
             tx.commit();
             result.imported << shomar;

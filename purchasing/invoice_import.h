@@ -29,7 +29,9 @@ public:
     virtual std::optional<FileTable> readTable(const QString &table, QString *error) = 0;
 };
 
-// The file as the sending pharmacy writes it, read through mdbtools' library.
+// The file as the sending pharmacy writes it, an Access database. Both kinds of file are
+// read by the reader process (platform/outside_file.h): only tables, at most a limited
+// number of rows, and a damaged file is refused with a message naming it.
 std::unique_ptr<InvoiceFileSource> accessInvoiceFile(const QString &path);
 // The same two tables in an SQLite file (tests and exchanges between installations).
 std::unique_ptr<InvoiceFileSource> sqliteInvoiceFile(const QString &path);

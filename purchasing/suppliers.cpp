@@ -2,6 +2,7 @@
 #include "purchasing/suppliers.h"
 
 #include "db/database.h"
+#include "db/saved_text.h"
 
 namespace tarvan::purchasing {
 
@@ -23,15 +24,30 @@ QList<Supplier> allSuppliers()
     return list;
 }
 
+namespace {
+
+QString storedCode(const QString &code)
+{
+    return db::savedText(QStringLiteral("FROSHA"), QStringLiteral("COD"), code, db::TextKind::Digits);
+}
+
+QString storedName(const QString &name)
+{
+    return db::savedText(QStringLiteral("FROSHA"), QStringLiteral("FROSHA"), name);
+}
+
+} // namespace
+
 qint64 addSupplier(const QString &code, const QString &name)
 {
     return db::insertReturningKey(QStringLiteral("INSERT INTO \"FROSHA\" (\"COD\", \"FROSHA\") VALUES (?, ?)"),
-                                  QStringLiteral("PRIMAR"), {code, name});
+                                  QStringLiteral("PRIMAR"), {storedCode(code), storedName(name)});
 }
 
 void changeSupplier(qint64 key, const QString &code, const QString &name)
 {
-    db::exec(QStringLiteral("UPDATE \"FROSHA\" SET \"COD\" = ?, \"FROSHA\" = ? WHERE \"PRIMAR\" = ?"), {code, name, key});
+    db::exec(QStringLiteral("UPDATE \"FROSHA\" SET \"COD\" = ?, \"FROSHA\" = ? WHERE \"PRIMAR\" = ?"),
+             {storedCode(code), storedName(name), key});
 }
 
 void deleteSupplier(qint64 key)

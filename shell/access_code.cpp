@@ -2,12 +2,8 @@
 #include "shell/access_code.h"
 
 #include "db/database.h"
+#include "shell/guess_delay.h"
 #include "shell/password_hash.h"
-
-#include <QMutex>
-#include <QMutexLocker>
-#include <chrono>
-#include <optional>
 
 namespace tarvan {
 
@@ -17,60 +13,18 @@ const QString SelectCodeSql = QStringLiteral("SELECT \"DASTRE\" FROM \"ADASTR\""
 const QString UpdateCodeSql = QStringLiteral("UPDATE \"ADASTR\" SET \"DASTRE\" = ?");
 const QString InsertCodeSql = QStringLiteral("INSERT INTO \"ADASTR\" (\"DASTRE\") VALUES (?)");
 
-// When the last wrong code was typed, on a monotonic clock (wall-clock changes do not
-// shorten or stretch the delay).
-struct FailureClock {
-    QMutex mutex;
-    std::function<qint64()> now;
-    std::optional<qint64> failedAt; // empty while no failure is pending
-};
-
-qint64 steadyNow()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-FailureClock &failureClock()
-{
-    static FailureClock clock{{}, steadyNow, {}};
-    return clock;
-}
-
-bool withinRetryDelay()
-{
-    FailureClock &clock = failureClock();
-    QMutexLocker lock(&clock.mutex);
-    return clock.failedAt && clock.now() - *clock.failedAt < AccessCodeRetryDelayMs;
-}
-
-void recordFailure()
-{
-    FailureClock &clock = failureClock();
-    QMutexLocker lock(&clock.mutex);
-    clock.failedAt = clock.now();
-}
-
-void forgetFailure()
-{
-    FailureClock &clock = failureClock();
-    QMutexLocker lock(&clock.mutex);
-    clock.failedAt.reset();
-}
+const QString GuessName = QStringLiteral("management access code");
 
 } // namespace
 
 void setAccessCodeClock(std::function<qint64()> clock)
 {
-    FailureClock &c = failureClock();
-    QMutexLocker lock(&c.mutex);
-    c.now = clock ? std::move(clock) : std::function<qint64()>(steadyNow);
-    c.failedAt.reset();
+    setGuessClock(std::move(clock));
 }
 
 bool checkManagementAccessCode(const QString &typed)
 {
-    if (typed.isEmpty() || withinRetryDelay())
+    if (typed.isEmpty() || guessWaitRunning(GuessName))
         return false;
 
     QString stored;
@@ -83,9 +37,11 @@ bool checkManagementAccessCode(const QString &typed)
     if (stored.isEmpty())
         return false;
 
-    if (verifySecret(typed, stored))
+    if (verifySecret(typed, stored)) {
+        guessSucceeded(GuessName);
         return true;
-    recordFailure();
+    }
+    guessFailed(GuessName);
     return false;
 }
 
@@ -100,7 +56,7 @@ void setManagementAccessCode(const QString &plain)
     QSqlQuery update = db::exec(UpdateCodeSql, {hash});
     if (update.numRowsAffected() == 0)
         db::exec(InsertCodeSql, {hash});
-    forgetFailure();
+    guessSucceeded(GuessName);
 }
 
 } // namespace tarvan

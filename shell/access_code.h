@@ -3,22 +3,25 @@
 #include <QString>
 #include <functional>
 
+#include "shell/guess_delay.h"
+
 namespace tarvan {
 
 // The management access code (`ADASTR.DASTRE`, one row) is stored only as a salted hash;
 // windows that ask for it pass the typed text here and never read or show the stored value.
 
-// After a wrong code, every check within this time is refused without looking at the code,
-// so that guessing is slow. Nothing waits: the refused check just returns false at once.
-inline constexpr int AccessCodeRetryDelayMs = 1000;
+// After a wrong code, every check within a delay is refused without looking at the code,
+// so that guessing is slow (shell/guess_delay.h): this long after the first wrong code,
+// twice as long after each further one in a row. Nothing waits: the refused check just
+// returns false at once.
+inline constexpr int AccessCodeRetryDelayMs = GuessDelayFirstMs;
 
-// The monotonic clock the delay is measured on, in milliseconds from any fixed start. An
-// empty function restores the system's steady clock; tests pass a clock they move.
+// The monotonic clock the delays are measured on (setGuessClock).
 void setAccessCodeClock(std::function<qint64()> clock);
 
 // True when `typed` matches the stored code. False when the typed text or the stored code
 // is empty, the stored value is not a hash, the table cannot be read, or the check comes
-// within AccessCodeRetryDelayMs of a wrong code. Only a wrong typed code starts the delay.
+// within the delay after a wrong code. Only a wrong typed code starts or grows the delay.
 bool checkManagementAccessCode(const QString &typed);
 
 // Stores the hash of `plain` as the code; an empty text changes nothing. Setting a code

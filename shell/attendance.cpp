@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -86,18 +87,51 @@ QString staffCodeHash(const QString &loginCode)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(out), sizeof out).toBase64());
 }
 
+namespace {
+
+QString staffText(const char *column, const QString &typed, db::TextKind kind = db::TextKind::Digits)
+{
+    return db::savedText(QStringLiteral("SANDOG1"), QString::fromLatin1(column), typed, kind);
+}
+
+// A code is one person's: the clock takes the first row that holds it. Runs inside the
+// caller's transaction; on PostgreSQL a second workstation giving the same code waits here
+// until the first one has committed, and then finds it.
+void refuseTakenCode(const QString &hash, qint64 exceptKey)
+{
+    if (db::Database::dialect() == db::Dialect::PostgreSQL)
+        db::exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(col("SANDOG1")));
+    if (db::scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 <> ?").arg(col("SANDOG1"), col("GROH3"), col("PRIMAR")),
+                   {hash, exceptKey})
+            .isValid())
+        throw db::DbError(QStringLiteral("staff login code held by another row"), attendance_texts::CodeTaken);
+}
+
+} // namespace
+
 qint64 addStaff(const QString &name, const QString &nationalCode, const QString &loginCode, const QString &shift)
 {
-    return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
-                                      .arg(col("SANDOG1"), col("GROH1"), col("GROH2"), col("GROH3"), col("COD")),
-                                  QStringLiteral("PRIMAR"),
-                                  {foldInput(name), nationalCode, staffCodeHash(loginCode), shift});
+    const QVariantList values{staffText("GROH1", name, db::TextKind::Words), staffText("GROH2", nationalCode),
+                              staffCodeHash(loginCode), staffText("COD", shift)};
+    db::Transaction tx;
+    if (!loginCode.isEmpty())
+        refuseTakenCode(values.at(2).toString(), 0);
+    const qint64 key = db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
+                                                  .arg(col("SANDOG1"), col("GROH1"), col("GROH2"), col("GROH3"), col("COD")),
+                                              QStringLiteral("PRIMAR"), values);
+    tx.commit();
+    return key;
 }
 
 void setStaffLoginCode(qint64 staffKey, const QString &loginCode)
 {
+    const QString hash = staffCodeHash(loginCode);
+    db::Transaction tx;
+    if (!loginCode.isEmpty())
+        refuseTakenCode(hash, staffKey);
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(col("SANDOG1"), col("GROH3"), col("PRIMAR")),
-             {staffCodeHash(loginCode), staffKey});
+             {hash, staffKey});
+    tx.commit();
 }
 
 StaffMember staffByKey(qint64 staffKey)
@@ -139,7 +173,8 @@ void updateStaff(qint64 staffKey, const QString &name, const QString &nationalCo
 {
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = ?")
                  .arg(col("SANDOG1"), col("GROH1"), col("GROH2"), col("COD"), col("PRIMAR")),
-             {foldInput(name), foldDigits(nationalCode), foldDigits(shift), staffKey});
+             {staffText("GROH1", name, db::TextKind::Words), staffText("GROH2", nationalCode), staffText("COD", shift),
+              staffKey});
 }
 
 void deleteStaff(qint64 staffKey)

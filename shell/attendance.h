@@ -5,6 +5,10 @@
 
 namespace tarvan {
 
+namespace attendance_texts {
+inline const QString CodeTaken = QStringLiteral("اين رمز ورود را کارمند ديگري دارد؛ رمز ديگري انتخاب کنيد. چيزي ثبت نشد.");
+} // namespace attendance_texts
+
 inline constexpr const char *EntryMarker = "???I";
 inline constexpr const char *ExitMarker = "I???";
 
@@ -26,7 +30,9 @@ struct Punch {
 // a lookup is an indexed equality.
 QString staffCodeHash(const QString &loginCode);
 
-// Register rows. The login code is hashed before it is written and is never read back.
+// Register rows. The login code is hashed before it is written and is never read back; a
+// code another row already holds is refused (db::DbError with attendance_texts::CodeTaken)
+// and nothing is written. Names and national codes are folded and kept within their columns.
 qint64 addStaff(const QString &name, const QString &nationalCode, const QString &loginCode,
                 const QString &shift);
 void setStaffLoginCode(qint64 staffKey, const QString &loginCode);

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 
@@ -51,11 +52,13 @@ QList<PhoneBookRow> phoneBookRows(const QStringList &filters)
 
 namespace {
 
+// The values as the book stores them, folded as its filters fold what they look for.
 QVariantList phoneValues(const QStringList &values)
 {
+    const QStringList columns = phoneBookColumns();
     QVariantList params;
-    for (qsizetype i = 0; i < phoneBookColumns().size(); ++i)
-        params << (i < values.size() ? values.at(i) : QString());
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        params << db::savedText(QStringLiteral("T"), columns.at(i), i < values.size() ? values.at(i) : QString());
     return params;
 }
 

@@ -3,6 +3,7 @@
 
 #include "db/schema.h"
 #include "platform/settings.h"
+#include "shell/guess_delay.h"
 #include "shell/password_hash.h"
 
 namespace tarvan {
@@ -38,9 +39,15 @@ QString storedHash(const StoredCode &code)
 
 bool storedCodeMatches(const StoredCode &code, const QString &typed)
 {
-    if (typed.isEmpty())
+    const QString name = QString::fromLatin1(code.markName);
+    if (typed.isEmpty() || guessWaitRunning(name))
         return false;
-    return verifySecret(typed, storedHash(code));
+    if (verifySecret(typed, storedHash(code))) {
+        guessSucceeded(name);
+        return true;
+    }
+    guessFailed(name);
+    return false;
 }
 
 void setStoredCode(const StoredCode &code, const QString &plain)
@@ -48,6 +55,7 @@ void setStoredCode(const StoredCode &code, const QString &plain)
     if (plain.isEmpty())
         return;
     db::setDatabaseMark(QString::fromLatin1(code.markName), hashSecret(plain));
+    guessSucceeded(QString::fromLatin1(code.markName));
 }
 
 } // namespace tarvan

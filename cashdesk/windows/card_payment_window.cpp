@@ -178,6 +178,7 @@ void TfrmPosInterface::Timer1Timer()
     m_ui->txtInvoiceNumber->setText(terminal ? terminal->invoiceNumber : QString());
     m_ui->Edit1->setText(terminal ? terminal->companyName : QString());
     m_ui->Edit2->setText(terminal ? terminal->bankName : QString());
+    showStandInNotice();
     if (!m_ui->txtPaymentAmount->text().isEmpty())
         btnDoPaymentClick();
 }
@@ -214,7 +215,9 @@ void TfrmPosInterface::btnDoPaymentClick()
         m_ui->pnlExecution->setVisible(true);
         m_elapsed->start();
     }
-    m_sent.insert(request.messageId, SentRequest{amount, m_ui->Edit9->text(), m_ui->Edit6->text()});
+    showStandInNotice();
+    m_sent.insert(request.messageId,
+                  SentRequest{amount, m_ui->Edit9->text(), m_ui->Edit6->text(), m_link->answeredByStandIn()});
     ++m_outstanding;
     setModal(true);
 
@@ -236,6 +239,11 @@ void TfrmPosInterface::btnDoPaymentClick()
 void TfrmPosInterface::tmrElapsedTimeTimer()
 {
     m_ui->pbrElapsedTime->setValue(m_link->PercentElapsedTime());
+}
+
+void TfrmPosInterface::showStandInNotice()
+{
+    m_ui->lblStandIn->setVisible(m_link->answeredByStandIn());
 }
 
 void TfrmPosInterface::addLine(const QString &line)
@@ -306,7 +314,7 @@ void TfrmPosInterface::Button1Click()
         const SentRequest sent = m_sent.value(m_successRequest);
         if (sent.origin != QLatin1String("1")) {
             if (handBack())
-                handBack()(sent.multiSale);
+                handBack()(sent.multiSale, sent.standIn);
             m_ui->Edit5->setText(QStringLiteral("4"));
             m_ui->Edit6->setText(QStringLiteral("4"));
         }

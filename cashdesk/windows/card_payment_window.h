@@ -34,8 +34,9 @@ public:
     void openFromDispensing(const QString &amount);
 
     // How a success reaches the cash box: its multi-sale non-cash button for the mark "1",
-    // its single-sale one otherwise, then its sale-number box emptied. Unset: nothing happens.
-    using HandBack = std::function<void(const QString &multiSaleMark)>;
+    // its single-sale one otherwise, then its sale-number box emptied; `standIn` when the
+    // approval came from the stand-in, not a terminal. Unset: nothing happens.
+    using HandBack = std::function<void(const QString &multiSaleMark, bool standIn)>;
     static void setCashBoxHandBack(HandBack handBack);
 
     // Whether a request to the terminal is still running.
@@ -59,6 +60,7 @@ private:
         qint64 amount = 0;
         QString origin;     // Edit9 when it was sent
         QString multiSale;  // Edit6 when it was sent
+        bool standIn = false; // answered by the stand-in, not a terminal
     };
     struct Answer {
         int requestId = 0;
@@ -72,6 +74,7 @@ private:
     void resultCheck();
     void setModal(bool modal);
     void addLine(const QString &line);
+    void showStandInNotice();
 
     std::unique_ptr<Ui::TfrmPosInterface> m_ui;
     std::shared_ptr<tarvan::cashdesk::TPosInterface> m_link;

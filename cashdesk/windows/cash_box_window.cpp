@@ -150,7 +150,8 @@ TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_clock->start();
     m_ui->Edit4->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
 
-    TfrmPosInterface::setCashBoxHandBack([this](const QString &mark) { cardPaymentSucceeded(mark); });
+    TfrmPosInterface::setCashBoxHandBack(
+        [this](const QString &mark, bool standIn) { cardPaymentSucceeded(mark, standIn); });
     windows::scaleToScreen(this);
 }
 
@@ -294,12 +295,12 @@ bool TForm53::allowedToMark()
     return false;
 }
 
-bool TForm53::markOne(const Held &sale, Marking marking)
+bool TForm53::markOne(const Held &sale, Marking marking, bool standIn)
 {
     const Session &s = Session::instance();
     const CashierStamp stamp{s.persianDate(), m_ui->Edit4->text(), s.firstName(), s.family()};
     try {
-        if (markSale(sale.numfa, sale.letter, marking, stamp))
+        if (markSale(sale.numfa, sale.letter, marking, stamp, standIn))
             return true;
         Messages::tell(QStringLiteral("فاکتور %1 در اين فاصله در ايستگاه ديگري تغيير کرده است و ثبت نشد.")
                            .arg(sale.number),
@@ -656,7 +657,7 @@ void TForm53::markCollected(Source source)
     }
     for (const Held &h : sales) {
         printAutomatically(h.numfa);
-        markOne(h, Marking::NonCash);
+        markOne(h, Marking::NonCash, source == Source::HandBack && m_handBackStandIn);
     }
     runQuery(QueueQuery::AfterMarking);
     m_ui->Edit10->clear();
@@ -716,10 +717,11 @@ void TForm53::sendToTerminal()
     m_ui->CheckBox6->setChecked(false);
 }
 
-void TForm53::cardPaymentSucceeded(const QString &multiSaleMark)
+void TForm53::cardPaymentSucceeded(const QString &multiSaleMark, bool standIn)
 {
     if (m_sent.isEmpty())
         return;
+    m_handBackStandIn = standIn;
     if (multiSaleMark == QLatin1String("1")) {
         markCollected(Source::HandBack);
     } else {
@@ -732,11 +734,12 @@ void TForm53::cardPaymentSucceeded(const QString &multiSaleMark)
             setTotal(0);
         }
         printAutomatically(sale.numfa);
-        markOne(sale, Marking::NonCash);
+        markOne(sale, Marking::NonCash, standIn);
         runQuery(QueueQuery::AfterMarking);
         m_ui->Edit10->clear();
         focusAfterMarking(true);
     }
+    m_handBackStandIn = false;
     m_sent.clear();
     m_loading = true;
     m_ui->Edit9->clear();

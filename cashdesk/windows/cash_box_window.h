@@ -26,8 +26,9 @@ public:
     // The main window's F6: options, rights of the totals, show, focus.
     void openFromMain();
 
-    // The card-payment window's success: marks exactly the sales the payment was sent for.
-    void cardPaymentSucceeded(const QString &multiSaleMark);
+    // The card-payment window's success: marks exactly the sales the payment was sent for;
+    // `standIn` when the terminal stand-in, not a terminal, approved it.
+    void cardPaymentSucceeded(const QString &multiSaleMark, bool standIn = false);
 
     const QList<tarvan::cashdesk::Sale> &queue() const { return m_queue; }
     const tarvan::cashdesk::Sale *selectedSale() const;
@@ -55,7 +56,7 @@ private:
     void clearTotals();
     void focusAfterMarking(bool emptyNumber);
     bool allowedToMark();
-    bool markOne(const Held &sale, tarvan::cashdesk::Marking marking);
+    bool markOne(const Held &sale, tarvan::cashdesk::Marking marking, bool standIn = false);
 
     void markReceived();                       // F1
     void markNotReceived();                    // F2
@@ -94,6 +95,7 @@ private:
     QList<Held> m_collected;                   // the panel's slots, in order
     QList<Held> m_sent;                        // what the card payment in progress is for
     bool m_sentCollected = false;
+    bool m_handBackStandIn = false;            // the hand-back being marked came from the stand-in
     bool m_loading = false;
 };
 

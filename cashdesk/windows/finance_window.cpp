@@ -19,6 +19,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
+#include "shell/windows/text_width_delegate.h"
 #include "ui_finance_window.h"
 
 #include <QAction>
@@ -85,6 +86,8 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_ui->DBGrid2->setModel(m_parts);
     m_ui->DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_ui->DBGrid3->setModel(m_suppliers);
+    m_ui->DBGrid3->setItemDelegate(new tarvan::windows::TextWidthDelegate(
+        QStringLiteral("FROSHA"), {QString(), QStringLiteral("COD"), QStringLiteral("FROSHA")}, m_ui->DBGrid3));
     m_ui->DBGrid3->setColumnHidden(0, true);
     m_ui->DBGrid3->setColumnWidth(1, 45);
     m_ui->DBGrid3->setColumnWidth(2, 220);

@@ -6,6 +6,7 @@
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "reporting/fallback_pdf.h"
 #include "shell/messages.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
@@ -16,8 +17,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QDateTime>
-#include <QDir>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -109,15 +108,16 @@ private:
             printOn(printer);
             return;
         }
-        const QString path = QDir(QDir::tempPath()).filePath(
-            QStringLiteral("monthly-chart-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"))
-            + QStringLiteral(".pdf"));
+        const reporting::FallbackPdf pdf = reporting::newFallbackPdf(QStringLiteral("monthly-chart"));
+        if (!pdf.ok()) {
+            Messages::tell(pdf.error, Messages::Icon::Error);
+            return;
+        }
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
+        printer.setOutputFileName(pdf.path);
         printOn(printer);
-        Messages::tell(QStringLiteral(u"چاپگري پيدا نشد؛ نمودار در اين فايل نوشته شد: ") + path,
-                       Messages::Icon::Information);
+        Messages::tell(reporting::noPrinterMessage(pdf.path), Messages::Icon::Information);
     }
 
     // One bar a month in month order, each marked with its value; an empty sum stands at 0.

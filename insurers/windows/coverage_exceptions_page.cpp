@@ -490,8 +490,11 @@ void CoverageExceptionsPage::edit384Enter()
     const int row = m_list->findItem(typed);
     if (row >= 0)
         m_ui->DBGrid20->setCurrentIndex(m_ui->DBGrid20->model()->index(row, 0));
+    // A text that found an item was a search, not a guess of the code: it is not checked, so
+    // that searches do not make the code's wait after wrong guesses grow.
     bool matches = false;
-    tellingErrors([&] { matches = !typed.isEmpty() && planGridCodeMatches(typed); });
+    if (row < 0)
+        tellingErrors([&] { matches = !typed.isEmpty() && planGridCodeMatches(typed); });
     m_ui->Button158->setVisible(matches);
 }
 

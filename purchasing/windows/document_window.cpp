@@ -19,6 +19,7 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_fit.h"
+#include "shell/windows/text_width_delegate.h"
 #include "shell/windows/window_registry.h"
 
 #include <QApplication>
@@ -97,6 +98,8 @@ void DocumentWindow::install(const DocumentControls &controls)
 
     m_suppliers = new SupplierListModel(this);
     m_c.DBGrid5->setModel(m_suppliers);
+    m_c.DBGrid5->setItemDelegate(new tarvan::windows::TextWidthDelegate(
+        QStringLiteral("FROSHA"), {QStringLiteral("COD"), QStringLiteral("FROSHA")}, m_c.DBGrid5));
     m_c.DBGrid5->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The list's cells are edited only after the navigator put the row into edit.
     m_c.DBGrid5->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);

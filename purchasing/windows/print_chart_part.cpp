@@ -6,6 +6,7 @@
 #include "purchasing/windows/document_window.h"
 #include "purchasing/year_chart.h"
 #include "db/database.h"
+#include "reporting/fallback_pdf.h"
 #include "reporting/windows/form70.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -15,8 +16,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QDateTime>
-#include <QDir>
 #include <QFocusEvent>
 #include <QEvent>
 #include <QFrame>
@@ -300,13 +299,18 @@ void PrintChartPart::printChart()
     QString pdf;
     // Without a printer the chart goes to a PDF file the user is told of.
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("tarvan-chart-%1.pdf").arg(QDateTime::currentMSecsSinceEpoch()));
+        const tarvan::reporting::FallbackPdf file = tarvan::reporting::newFallbackPdf(QStringLiteral("tarvan-chart"));
+        if (!file.ok()) {
+            Messages::tell(file.error, Messages::Icon::Error);
+            return;
+        }
+        pdf = file.path;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
     }
     printChartOn(m_view, printer);
     if (!pdf.isEmpty())
-        Messages::tell(QStringLiteral("چاپگري پيدا نشد؛ نمودار در اين فايل ذخيره شد: ") + QDir::toNativeSeparators(pdf));
+        Messages::tell(tarvan::reporting::noPrinterMessage(pdf));
 }
 
 void PrintChartPart::importInvoices()

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporting/windows/report_output.h"
+#include "reporting/fallback_pdf.h"
 #include "shell/messages.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -106,17 +105,19 @@ QString printReportDirect(const RenderedReport &report)
         printReport(report, printer);
         return {};
     }
-    QString name = report.templateName;
-    name.replace(u'\\', u'-');
-    const QString path = QDir(QDir::tempPath()).filePath(
-        name + u'-' + QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss"_s) + u".pdf"_s);
+    const FallbackPdf pdf = newFallbackPdf(report.templateName);
+    if (!pdf.ok()) {
+        Messages::tell(pdf.error, Messages::Icon::Error);
+        return {};
+    }
     QString error;
-    if (!writeReportPdf(report, path, &error)) {
+    if (!writeReportPdf(report, pdf.path, &error)) {
+        QFile::remove(pdf.path);
         Messages::tell(error, Messages::Icon::Error);
         return {};
     }
-    Messages::tell(u"چاپگري پيدا نشد؛ گزارش در اين فايل نوشته شد: "_s + path, Messages::Icon::Information);
-    return path;
+    Messages::tell(noPrinterMessage(pdf.path), Messages::Icon::Information);
+    return pdf.path;
 }
 
 QString printWidgetImage(QWidget *widget)
@@ -125,8 +126,12 @@ QString printWidgetImage(QWidget *widget)
     QPrinter printer(QPrinter::HighResolution);
     QString pdf;
     if (info.isNull()) {
-        pdf = QDir(QDir::tempPath()).filePath(
-            u"barcodes-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss"_s) + u".pdf"_s);
+        const FallbackPdf file = newFallbackPdf(QStringLiteral("barcodes"));
+        if (!file.ok()) {
+            Messages::tell(file.error, Messages::Icon::Error);
+            return {};
+        }
+        pdf = file.path;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
     } else {
@@ -139,7 +144,7 @@ QString printWidgetImage(QWidget *widget)
     widget->render(&painter);
     painter.end();
     if (!pdf.isEmpty())
-        Messages::tell(u"چاپگري پيدا نشد؛ برگه در اين فايل نوشته شد: "_s + pdf, Messages::Icon::Information);
+        Messages::tell(noPrinterMessage(pdf), Messages::Icon::Information);
     return pdf;
 }
 

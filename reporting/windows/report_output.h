@@ -26,14 +26,14 @@ void printReport(const RenderedReport &report, QPrinter &printer);
 // Writes the report as a PDF file; false with a Persian message on failure.
 bool writeReportPdf(const RenderedReport &report, const QString &path, QString *error = nullptr);
 
-// Prints at once on the default printer without a dialog; without a printer writes a PDF
-// into the temporary folder and tells the user its path. Returns the PDF's path in that
-// case, else an empty text.
+// Prints at once on the default printer without a dialog; without a printer writes a new
+// PDF file (reporting/fallback_pdf.h) and tells the user its path. Returns the PDF's path
+// in that case, else an empty text.
 QString printReportDirect(const RenderedReport &report);
 
 // Prints a widget's image as shown on screen, scaled proportionally to the page, on the
-// default printer; without a printer writes a PDF into the temporary folder and tells the
-// user its path, which it returns (else an empty text).
+// default printer; without a printer writes a new PDF file (reporting/fallback_pdf.h) and
+// tells the user its path, which it returns (else an empty text).
 QString printWidgetImage(QWidget *widget);
 
 } // namespace tarvan::reporting

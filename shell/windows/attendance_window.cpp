@@ -10,6 +10,7 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
+#include "shell/windows/text_width_delegate.h"
 #include "ui_attendance_window.h"
 
 #include <QCloseEvent>
@@ -92,6 +93,9 @@ TForm141::TForm141(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     m_register->setHorizontalHeaderLabels(
         {QStringLiteral("نام و نام خانوادگي"), QStringLiteral("کد ملي"), QStringLiteral("شيفت")});
     m_registerGrid->setModel(m_register);
+    m_registerGrid->setItemDelegate(new tarvan::windows::TextWidthDelegate(
+        QStringLiteral("SANDOG1"), {QStringLiteral("GROH1"), QStringLiteral("GROH2"), QStringLiteral("COD")},
+        m_registerGrid));
     connect(m_registerGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (!m_filling && m_registerEditRow < 0 && current.isValid())
@@ -428,9 +432,10 @@ void TForm141::registerPost()
             key = addStaff(name, nationalCode, foldDigits(code->text()), shift);
             m_register->item(r, NameCol)->setData(key, Qt::UserRole);
         } else {
-            updateStaff(key, name, nationalCode, shift);
+            // The code first: a code another person holds is refused before anything changes.
             if (!code->text().isEmpty())
                 setStaffLoginCode(key, foldDigits(code->text()));
+            updateStaff(key, name, nationalCode, shift);
         }
         code->clear();
         setRegisterEditing(-1);

@@ -164,7 +164,10 @@ TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Button26, &QPushButton::clicked, this, &TForm54::Button26Click);
 
     // Control panel: maintenance, audit reports and the work-group registration.
+    // The code is checked when Enter is pressed: each check hashes the typed text, and a wrong
+    // one makes the next checks wait, so a keystroke only locks the button again.
     connect(m_ui->Edit8, &QLineEdit::textChanged, this, &TForm54::Edit8Change);
+    connect(m_ui->Edit8, &QLineEdit::returnPressed, this, &TForm54::Edit8Enter);
     connect(m_ui->Button23, &QPushButton::clicked, this, &TForm54::Button23Click);
     for (const AuditButton &a : auditButtons())
         connect(findChild<QPushButton *>(QLatin1String(a.name)), &QPushButton::clicked, this,
@@ -536,8 +539,18 @@ void TForm54::Button15Click()
 
 void TForm54::Edit8Change()
 {
-    const QString typed = m_ui->Edit8->text();
-    m_ui->Button23->setEnabled(maintenanceCodeMatches(typed));
+    m_ui->Button23->setEnabled(false);
+}
+
+void TForm54::Edit8Enter()
+{
+    bool right = false;
+    try {
+        right = maintenanceCodeMatches(m_ui->Edit8->text());
+    } catch (const db::DbError &e) {
+        tellError(e);
+    }
+    m_ui->Button23->setEnabled(right);
 }
 
 void TForm54::Button23Click()

@@ -51,7 +51,8 @@ public slots:
     void Button26Click();  // leave it
     void Button15Click();  // ask before zeroing
     void reloadZeroingLog();
-    void Edit8Change();
+    void Edit8Change(); // a keystroke locks the deactivation again
+    void Edit8Enter();  // Enter checks the maintenance code
     void Button23Click();  // items without stock out of use
     void auditReport(const QString &selector);
     void Button30Click();  // work-group registration

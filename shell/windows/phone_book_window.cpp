@@ -8,6 +8,7 @@
 #include "shell/phone_book.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
+#include "shell/windows/text_width_delegate.h"
 #include "ui_phone_book_window.h"
 
 #include <QEvent>
@@ -63,6 +64,7 @@ TForm52::TForm52(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_model = new QStandardItemModel(0, columns, this);
     m_model->setHorizontalHeaderLabels(columnTitles());
     m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new tarvan::windows::TextWidthDelegate(QStringLiteral("T"), phoneBookColumns(), m_grid));
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->installEventFilter(this);
 

@@ -9,6 +9,7 @@
 #include "window_helpers.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +51,7 @@ struct CountingTerminal : CardTerminal {
     int Pos_IsExecuted() override { return inner->Pos_IsExecuted(); }
     int Pos_PercentElapsedTime() override { return inner->Pos_PercentElapsedTime(); }
     void Pos_CancelExecution() override { inner->Pos_CancelExecution(); }
+    bool isStandIn() override { return inner->isStandIn(); }
 };
 
 QStringList lines(QWidget *window)
@@ -83,6 +85,7 @@ class CardPaymentWindowTest : public QObject
     std::unique_ptr<TfrmPosInterface> m_window;
     std::unique_ptr<ScriptedMessages> m_messages;
     QStringList m_handBacks;
+    QList<bool> m_standInHandBacks;
     bool m_visibleAtHandBack = false;
 
     TfrmPosInterface *window() { return m_window.get(); }
@@ -113,8 +116,10 @@ private slots:
         m_window = std::make_unique<TfrmPosInterface>(m_terminal);
         m_messages = std::make_unique<ScriptedMessages>();
         m_handBacks.clear();
-        TfrmPosInterface::setCashBoxHandBack([this](const QString &mark) {
+        m_standInHandBacks.clear();
+        TfrmPosInterface::setCashBoxHandBack([this](const QString &mark, bool standIn) {
             m_handBacks << mark;
+            m_standInHandBacks << standIn;
             m_visibleAtHandBack = window()->isVisible();
         });
     }
@@ -154,6 +159,41 @@ private slots:
         QCOMPARE(text(window(), "Edit3"), Computer);
         QCOMPARE(m_terminal->payments.load(), 1);
         QVERIFY(m_messages->told.isEmpty());
+    }
+
+    // The stand-in answers from this workstation's settings: while it does, the window says
+    // so in red, and what it approves goes back marked as no terminal's approval.
+    void standInIsShownAndMarked()
+    {
+        test::scriptTerminal({test::answer(0, QStringLiteral("0"), 1500)}); // on screen while it runs
+        window()->openFromCashBox(QStringLiteral("5000"), QStringLiteral("7"));
+        auto *notice = child<QLabel>(window(), "lblStandIn");
+        QTRY_VERIFY(notice->isVisible());
+        QVERIFY(notice->styleSheet().contains(QStringLiteral("#C00000")));
+        QVERIFY(notice->geometry().intersects(window()->rect()));
+        test::saveScreenshot(QStringLiteral("card-window-stand-in"));
+        waitIdle();
+        QTRY_VERIFY(!window()->isVisible());
+        QCOMPARE(m_standInHandBacks, QList<bool>{true});
+    }
+
+    // A request that would run past its time-out ends at the time-out, as a terminal's would.
+    void standInHonoursTheTimeOut()
+    {
+        test::scriptTerminal({test::answer(0, QStringLiteral("0"), 60'000)});
+        const std::shared_ptr<CardTerminal> terminal = makeLocalCardTerminal();
+        QElapsedTimer took;
+        took.start();
+        bool answered = false;
+        const int result = terminal->Pos_Payment(
+            1, 5000, {}, {}, "20240101120000", "10.0.0.9", 17000, 300,
+            [](const QByteArray &, void *data) { *static_cast<bool *>(data) = true; }, &answered);
+        QCOMPARE(result, 6); // ERR_PAY_TIMEOUT
+        QVERIFY(!answered);
+        QVERIFY(took.elapsed() < 5000);
+        // Without configured answers it is no stand-in that answers, and refuses.
+        test::scriptTerminal({});
+        QVERIFY(!terminal->isStandIn());
     }
 
     void emptyAmountWaitsForF1()

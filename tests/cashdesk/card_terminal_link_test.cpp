@@ -237,7 +237,7 @@ private slots:
         link.IPAddress = QStringLiteral("10.0.0.5");
         link.Port = 17000;
         int first = -1;
-        std::thread worker([&] { first = link.DoPayment(5000, {}, QStringLiteral("10"), 1000); });
+        std::thread worker([&] { first = link.DoPayment(5000, {}, QStringLiteral("10"), 2000); });
         QElapsedTimer t;
         t.start();
         while (!link.IsExecuted() && t.elapsed() < 1000)
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(link.IsExecuted());
         QCOMPARE(link.DoPayment(5000, {}, QStringLiteral("10"), 1000), 1);
         QTest::qWait(1100);
-        QCOMPARE(link.PercentElapsedTime(), 100); // past its time-out of 1000 ms
+        QVERIFY(link.PercentElapsedTime() >= 50); // over half of its time-out of 2000 ms
         link.CancelExecution();
         worker.join();
         QCOMPARE(first, 7);

@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "shell/hidden_settings_code.h"
 #include "db/schema.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QTest>
@@ -218,6 +219,7 @@ private slots:
     void hiddenSettingsCode()
     {
         test::DbFixture fixture;
+        test::NoGuessWaits noWaits;
         QVERIFY(!hiddenSettingsCodeMatches(QString()));
         QVERIFY(!hiddenSettingsCodeMatches(QStringLiteral("5184629")));
         QVERIFY(hiddenSettingsCodeMatches(QStringLiteral("51846295")));

@@ -59,6 +59,16 @@ void insertStampedSales()
                   r.payable + 100});
 }
 
+// The date-only report of the first three days of the sales above, returns by "مرجوعي".
+CashReportInput firstThreeDays()
+{
+    CashReportInput in;
+    in.startDate = u"1403/09/20"_s;
+    in.endDate = u"1403/09/22"_s;
+    in.saleTypePrefix = u"مرجوعي"_s;
+    return in;
+}
+
 QString numfas(const QList<Sale> &rows)
 {
     QStringList out;
@@ -249,16 +259,53 @@ private slots:
         }
     }
 
+    // Card payments the terminal stand-in approved moved no money: their rows say so and
+    // their count and sum stand apart in both reports. A later marking of the sale drops
+    // the mark.
+    void standInApprovalsStandApart()
+    {
+        test::DbFixture db;
+        insertStampedSales();
+        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"DRYFT\", \"GHABEL\") VALUES (9, 50009, '-', 900), "
+                 "(10, 50010, '-', 1000)"_s);
+        const CashierStamp stamp{u"1403/09/22"_s, u"14:00:00"_s, u"مريم"_s, u"کريمي"_s};
+        QVERIFY(markSale(9, u"-"_s, Marking::NonCash, stamp, true));
+        QVERIFY(markSale(10, u"-"_s, Marking::NonCash, stamp, false));
+        QCOMPARE(standInApprovals(), QSet<qint64>{9});
+
+        CashReportInput in = firstThreeDays();
+        for (const CashReportKind kind : {CashReportKind::Received, CashReportKind::NonCash}) {
+            in.kind = kind;
+            const CashReport report = makeCashReport(in, Maryam);
+            QStringList marked;
+            for (const QVariantMap &row : report.data.rows)
+                if (!row.value(u"POSTEST"_s).toString().isEmpty())
+                    marked << row.value(u"NUMFA"_s).toString();
+            QCOMPARE(marked, QStringList{u"9"_s});
+            const QVariantMap apart = report.data.headers.value(u"STANDIN"_s).value(0);
+            QCOMPARE(apart.value(u"COUNT"_s).toString(), u"1"_s);
+            QCOMPARE(apart.value(u"SUM"_s).toString(), u"900"_s);
+            const auto row = reporting::dispatch(cashReportRequest(kind));
+            QVERIFY(row.has_value());
+            const auto rendered = reporting::renderReport(row->templateName, report.data);
+            QVERIFY(rendered.has_value());
+            QVERIFY(rendered->html.contains(u"پوز آزمايشي"_s));
+            QVERIFY(rendered->html.contains(u"جمع 900 ريال"_s));
+        }
+
+        QVERIFY(markSale(9, u"N"_s, Marking::NotReceived, stamp));
+        QVERIFY(standInApprovals().isEmpty());
+        in.kind = CashReportKind::NonCash;
+        QVERIFY(!makeCashReport(in, Maryam).data.headers.contains(u"STANDIN"_s));
+    }
+
     void cashReportsRenderTheirHeaderAndRows()
     {
         if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
             QSKIP("pdftotext is not installed");
         test::DbFixture db;
         insertStampedSales();
-        CashReportInput in;
-        in.startDate = u"1403/09/20"_s;
-        in.endDate = u"1403/09/22"_s;
-        in.saleTypePrefix = u"مرجوعي"_s;
+        CashReportInput in = firstThreeDays();
         for (const CashReportKind kind : {CashReportKind::Received, CashReportKind::NonCash}) {
             in.kind = kind;
             const CashReport report = makeCashReport(in, Maryam);

@@ -117,6 +117,17 @@ private slots:
         QCOMPARE(chequeAmount(u"1000000000000"_s, u"#"_s).problem, ledger::ChequeAmountTooLarge);
         QCOMPARE(chequeAmount(u"25.5"_s, u"#"_s).problem, ledger::BadChequeAmount);
         QVERIFY(chequeAmount({}, u"#"_s).problem.isEmpty());
+        // Zero has no words: refused, so that no cheque carries figures without words.
+        for (const QString &zero : {u"0"_s, u"0000"_s}) {
+            QCOMPARE(chequeAmount(zero, u"#"_s).problem, ledger::ChequeAmountZero);
+            QVERIFY(chequeAmount(zero, u"#"_s).guarded.isEmpty());
+        }
+        // Leading zeros carry no value, however many.
+        const ChequeAmount padded = chequeAmount(u"000000000000000000001"_s, u"#"_s);
+        QVERIFY(padded.problem.isEmpty());
+        QCOMPARE(padded.figures, u"#1RLS"_s);
+        QCOMPARE(padded.words, u"يک"_s);
+        QCOMPARE(chequeAmount(u"0002500"_s, u"#"_s).guarded, amount.guarded);
 
         const ChequeTexts texts{u"1390/01/03"_s, chequeDateWords(u"1390"_s, u"01"_s, u"03"_s), amount.figures,
                                 amount.guarded, chequeGuard() + u"شرکت پخش"_s};

@@ -6,6 +6,7 @@
 #include "platform/settings.h"
 #include "screen_driver.h"
 #include "shell/messages.h"
+#include "shell/guess_delay.h"
 #include "test_registry.h"
 #include "window_helpers.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace tarvan;
@@ -110,6 +112,9 @@ private slots:
     void registrationPanelNeedsTheCodeAndEnter()
     {
         test::DbFixture db;
+        // A wrong code and then the right one at once: no wait after the wrong one.
+        setGuessClock([now = qint64(0)]() mutable { return now += GuessDelayCapMs; });
+        const auto restore = qScopeGuard([] { setGuessClock({}); });
         Settings::setValue(QStringLiteral("workstation/computerName"), PC1);
         TForm142 window;
         window.ShowForComputer(PC1);

@@ -111,6 +111,48 @@ private slots:
         QCOMPARE(readBack(python, path).value(u"rows"_s).toArray().size(), 2);
     }
 
+    // Texts that look like markup, quotes and Persian letters read back as written; a NUL
+    // (which would cut a cell short) is dropped.
+    void hostileTextsReadBack()
+    {
+        const QString python = pythonWithOpenpyxl();
+        if (python.isEmpty())
+            QSKIP("python3 with openpyxl is not installed");
+        QTemporaryDir dir;
+        const QString path = exportPath(dir.path(), u"hostile"_s);
+        const QStringList texts{u"<b>&amp;\"x\"</b>"_s, u"]]><c r=\"A1\"/>"_s, u"نام \u06CC ك"_s,
+                                QStringLiteral("a\u0000b"), u"line\nnext\ttab"_s};
+        GridExport grid;
+        grid.captions = {u"<th>&"_s};
+        for (const QString &t : texts)
+            grid.rows << QVariantList{t};
+        QString error;
+        QVERIFY2(writeGridWorkbook(grid, path, &error), qPrintable(error));
+        const QJsonArray rows = readBack(python, path).value(u"rows"_s).toArray();
+        QCOMPARE(rows.size(), texts.size() + 1);
+        QCOMPARE(rows.at(0).toArray().at(0).toString(), u"<th>&"_s);
+        for (int i = 0; i < texts.size(); ++i) {
+            QString expected = texts.at(i);
+            expected.remove(QChar(0));
+            QCOMPARE(rows.at(i + 1).toArray().at(0).toString(), expected);
+        }
+    }
+
+    // A cell longer than the format holds is no silent gap: the export is refused, naming
+    // the cell, and no file is left.
+    void overlongCellIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = exportPath(dir.path(), u"long"_s);
+        GridExport grid;
+        grid.captions = {u"a"_s, u"b"_s};
+        grid.rows << QVariantList{u"short"_s, u"x"_s} << QVariantList{u"ok"_s, QString(40'000, u'x')};
+        QString error;
+        QVERIFY(!writeGridWorkbook(grid, path, &error));
+        QVERIFY2(error.contains(u"3"_s) && error.contains(u"2"_s) && error.contains(u"32767"_s), qPrintable(error));
+        QVERIFY(!QFile::exists(path));
+    }
+
     void unwritableFolderIsTold()
     {
         QTemporaryDir dir;

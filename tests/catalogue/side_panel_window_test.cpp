@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "test_helpers.h"
 #include "catalogue/dose_texts.h"
 #include "catalogue/panel_texts.h"
 #include "catalogue/side_panels.h"
@@ -47,7 +48,7 @@ QVariant column(qint64 code, const char *name)
 
 QString fixture(const char *name)
 {
-    return QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1String(name));
+    return tarvan::test::sourceFile(QStringLiteral("tests/catalogue/fixtures/") + QLatin1String(name));
 }
 
 template <typename W>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "test_helpers.h"
 #include "catalogue/panel_texts.h"
 #include "catalogue/price_lists.h"
 #include "catalogue/windows/form124.h"
@@ -26,7 +27,7 @@ namespace {
 
 QByteArray fixtureBytes(const char *name)
 {
-    QFile f(QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1String(name)));
+    QFile f(tarvan::test::sourceFile(QStringLiteral("tests/catalogue/fixtures/") + QLatin1String(name)));
     if (!f.open(QIODevice::ReadOnly))
         qFatal("no fixture %s", name);
     return f.readAll();
@@ -80,12 +81,12 @@ class WorkbookReaderTest : public QObject
 private slots:
     void healthyWorkbookKeepsItsRows()
     {
-        const Sheet sheet = readSheet(QFINDTESTDATA("fixtures/health.xls"), QStringLiteral("KH$"));
+        const Sheet sheet = readSheet(tarvan::test::sourceFile(QStringLiteral("tests/catalogue/fixtures/health.xls")), QStringLiteral("KH$"));
         QVERIFY2(sheet.ok(), qPrintable(sheet.error));
         QCOMPARE(sheet.rows.size(), 5);
         QCOMPARE(sheet.rows.first().size(), 9);
         QCOMPARE(sheet.rows.at(1).at(2), u"Amoxicillin"_qs);
-        const Sheet wrong = readSheet(QFINDTESTDATA("fixtures/health.xls"), QStringLiteral("Sheet1$"));
+        const Sheet wrong = readSheet(tarvan::test::sourceFile(QStringLiteral("tests/catalogue/fixtures/health.xls")), QStringLiteral("Sheet1$"));
         QCOMPARE(wrong.error, T::sheetMissing().arg(u"Sheet1"_qs));
     }
 
@@ -138,7 +139,7 @@ private slots:
 
         // The same window then loads a sound workbook and searches it.
         told.clear();
-        chosen = QFINDTESTDATA("fixtures/health.xls");
+        chosen = tarvan::test::sourceFile(QStringLiteral("tests/catalogue/fixtures/health.xls"));
         QTest::mouseClick(load, Qt::LeftButton);
         QCOMPARE(told, QStringList{T::listLoaded().arg(4)});
         auto *name = w.findChild<QLineEdit *>(u"Edit3"_qs);

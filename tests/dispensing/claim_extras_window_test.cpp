@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/paradox_exchange.h"
+#include "paradox_fixtures.h"
+#include "platform/outside_file.h"
 #include "data_fixture.h"
 #include "db/database.h"
 #include "db_fixture.h"
@@ -180,6 +182,50 @@ private slots:
         QTest::keyClick(&window, Qt::Key_F9);
         QVERIFY(cameFrom.isEnabled());
         QVERIFY(!window.isVisible());
+        TForm93::setPeriodSource({});
+    }
+
+    // A damaged table of the other installation: the count button tells which file could not
+    // be read and the window goes on; the send refuses the same way.
+    void paradoxWindowRefusesADamagedTable()
+    {
+        DbFixture fixture;
+        test::ScriptedMessages messages;
+        QTemporaryDir folder;
+        const QString a1 = QDir(folder.path()).filePath(u"A1.DB"_s);
+        {
+            QFile f(a1);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(test::damagedParadoxTable());
+        }
+        createTable(QDir(folder.path()).filePath(u"A2.DB"_s), clinic::paradoxLineColumns());
+        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIWW\") VALUES (1, 1, '14020105')"_s);
+        TForm93::setPeriodSource([] { return std::pair<QString, QString>(u"14020101"_s, u"14020131"_s); });
+        const int wait = outside::setReaderWaitMilliseconds(3000);
+
+        QWidget cameFrom;
+        TForm93 window;
+        window.setFolder(folder.path());
+        window.open(&cameFrom);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *ui = window.ui();
+        click(ui->Button4);
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY2(messages.told.first().contains(a1), qPrintable(messages.told.first()));
+        QCOMPARE(ui->Edit1->text(), u"0"_s);
+        click(ui->Button2);
+        QCOMPARE(messages.told.size(), 2);
+        QVERIFY2(messages.told.last().contains(a1), qPrintable(messages.told.last()));
+        QVERIFY(!ui->Label1->isVisible());
+
+        // The window is still there for the next press, with a sound table.
+        QFile::remove(a1);
+        createTable(a1, clinic::paradoxHeaderColumns());
+        click(ui->Button2);
+        QCOMPARE(messages.told.size(), 2);
+        QVERIFY(ui->Label1->isVisible());
+        outside::setReaderWaitMilliseconds(wait);
+        QTest::keyClick(&window, Qt::Key_F9);
         TForm93::setPeriodSource({});
     }
 

@@ -2,6 +2,7 @@
 // The dispensing window's code only gathers input and shows results: it reaches its
 // controls through the generated form (a wrong name does not compile), makes none of them
 // itself, and leaves every statement to the logic files.
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QDir>
@@ -75,7 +76,7 @@ class DispensingWindowCodeTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_folder = QFINDTESTDATA("../../dispensing/windows");
+        m_folder = tarvan::test::sourceFile(QStringLiteral("dispensing/windows"));
         QVERIFY2(QFileInfo(m_folder + QStringLiteral("/dispensing_window.ui")).exists(), qPrintable(m_folder));
     }
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "test_helpers.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "data_fixture.h"
+#include "db/cp1256.h"
 #include "db_fixture.h"
+#include "markup_reader.h"
 #include "insurers/card_scheme_xml.h"
 #include "insurers/claim_forms.h"
 #include "insurers/doctor_statistics.h"
@@ -441,7 +444,7 @@ class CardSchemeXmlTest : public QObject
 
     static QByteArray expected(const char *name)
     {
-        QFile file(QFINDTESTDATA(QString::fromLatin1(name)));
+        QFile file(tarvan::test::sourceFile(QStringLiteral("tests/insurers/") + QString::fromLatin1(name)));
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return file.readAll();
@@ -525,6 +528,27 @@ private slots:
         storeSchemeCentreCode(u"41"_s);
         QCOMPARE(schemeCentreCode(), u"41"_s);
         QCOMPARE(test::rowCount(u"PCARTSALAMAT"_s), 1);
+    }
+
+    // Markup in a service code or the centre stays a value: the file parses and reads back
+    // to what is stored.
+    void markupInValuesReadsBack()
+    {
+        DbFixture fixture;
+        insertInto(u"NPersonTbl"_s, {{u"PersonnelNo"_s, 1}, {u"Firstname"_s, u"علي"_s}, {u"RelationOrderNo"_s, 1}});
+        const QString service = u"<b>\"5\"&amp;</MedicalService><PayMent>9"_s;
+        insertInto(u"PPDARMANGAH"_s, {{u"NAMEBEMAR"_s, u"*علي"_s}, {u"NUMBARDAFTAR"_s, u"1"_s},
+                                      {u"TRIKHP"_s, u"1402/01/05"_s}, {u"SAATP"_s, u"10:00:00"_s},
+                                      {u"SHIFT"_s, service}, {u"TAREFE"_s, 5}});
+        const QString centre = u"4<0>&"_s;
+        const SchemeFile f = buildSchemeFile(u"1402/01/01"_s, u"1402/01/31"_s, centre);
+        QVERIFY2(f.error.isEmpty(), qPrintable(f.error));
+        QString error;
+        const test::LeafElements read = test::leafElements(decodeCp1256(f.bytes), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(test::valuesOf(read, u"MedicalService"_s), QStringList{service});
+        QCOMPARE(test::valuesOf(read, u"ValidCenter"_s), QStringList{centre});
+        QCOMPARE(test::valuesOf(read, u"PayMent"_s), QStringList{u"5"_s});
     }
 
     void characterWithoutByteStops()

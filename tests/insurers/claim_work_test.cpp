@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The claim work on the database: the selection of a claim, the claim file byte for byte
 // against files written by hand, and the paging of the claim lists.
+#include "test_helpers.h"
 #include "db/database.h"
+#include "db/cp1256.h"
 #include "db_fixture.h"
+#include "markup_reader.h"
 #include "insurers/claim_file.h"
 #include "insurers/claim_lists.h"
 #include "insurers/claim_selection.h"
@@ -89,7 +92,7 @@ QList<qint64> numbersOf(QSqlQuery q)
 
 QByteArray expectedFile(const char *name)
 {
-    QFile f(QFINDTESTDATA(QStringLiteral("claim_files/") + QLatin1String(name)));
+    QFile f(tarvan::test::sourceFile(QStringLiteral("tests/insurers/claim_files/") + QLatin1String(name)));
     if (!f.open(QIODevice::ReadOnly))
         qFatal("expected file %s missing", name);
     return f.readAll();
@@ -295,6 +298,36 @@ private slots:
         const ClaimFile file = buildClaimFile(r);
         QVERIFY(file.ok());
         QVERIFY(file.bytes.contains("<PP>7000</PP><PS>2100</PS><IS>4900</IS>\r\n</PH>\r\n<BY>\r\n</BY>\r\n"));
+    }
+
+    // Values typed with markup stay values: an insurance number that closes its tag and opens
+    // another adds no record, and every value reads back as stored.
+    void markupInValuesIsWrittenAsData()
+    {
+        addPlan("P", 10, QStringLiteral(u"سازمان"), 100, 0, "C&<D>", "1");
+        const QString injected = QStringLiteral("1</SN><PP>999999999</PP><SN>2");
+        const QString council = QStringLiteral(u"<م>&1");
+        const qint64 item = itemWithGenericCode("B", "<4&5>");
+        addPrescription({.number = 1, .plan = "P", .visit = "14030102", .insuranceNumber = injected, .page = 3,
+                         .council = council, .total = 7000, .patient = 0, .organisation = 7000, .fee = 10});
+        addLine(1, 1, item, "1", "2", 7000, 7000, 0);
+        ClaimFileRequest r;
+        r.plan = planNamed("P");
+        r.selection = {January, JanuaryEnd, "P"};
+        r.councilNumber = QStringLiteral("\"x\"&y");
+        const ClaimFile file = buildClaimFile(r);
+        QVERIFY2(file.ok(), qPrintable(file.error));
+
+        QString error;
+        const test::LeafElements read = test::leafElements(decodeCp1256(file.bytes), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(test::valuesOf(read, "SN"), QStringList{injected});
+        QCOMPARE(test::valuesOf(read, "PP"), QStringList{"7010"});
+        QCOMPARE(test::valuesOf(read, "PC"), QStringList{claimPrescriberNumber("P", council)});
+        QCOMPARE(test::valuesOf(read, "MC"), QStringList{r.councilNumber});
+        QCOMPARE(test::valuesOf(read, "DC"), QStringList{"C&<D>"});
+        QCOMPARE(test::valuesOf(read, "MG"), (QStringList{"<4&5>", "66669"}));
+        QCOMPARE(test::valuesOf(read, "RC"), QStringList{"1"});
     }
 
     // No file for an empty period or a character the code page lacks.

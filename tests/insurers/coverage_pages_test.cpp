@@ -13,6 +13,7 @@
 #include "insurers/windows/form81.h"
 #include "screen_driver.h"
 #include "shell/messages.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 #include "dispensing/windows/ui_browser_page.h"
 #include "ui_coverage_exceptions_page.h"
@@ -276,6 +277,7 @@ private slots:
     // deletes for one insurer and for the group, and the whole-list delete after "yes".
     void review()
     {
+        test::NoGuessWaits noWaits;
         registerException(m_alfa, Government, ExceptionKind::Commitment, {500, QStringLiteral("-"), {}});
         registerException(m_beta, Government, ExceptionKind::OutOfCoverage, {});
         registerException(m_alfa, OtherGroups, ExceptionKind::Commitment, {500, QStringLiteral("-"), {}});

@@ -6,6 +6,7 @@
 #include "insurers/fee_settings.h"
 #include "insurers/working_table_wipe.h"
 #include "platform/settings.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QCoreApplication>
@@ -142,6 +143,7 @@ private slots:
     void codesAreSettingsKeptHashed()
     {
         DbFixture fixture;
+        test::NoGuessWaits noWaits;
         QVERIFY(planGridCodeMatches(QStringLiteral("8697")));
         QVERIFY(wipeCodeMatches(QStringLiteral("597326")));
         for (const char *refused : {"", "8696", "86970", "8697a", "12345678"})

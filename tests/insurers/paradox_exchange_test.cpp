@@ -4,12 +4,17 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db_fixture.h"
+#include "paradox_fixtures.h"
+#include "platform/outside_file.h"
+#include "db/text_fold.h"
 #include "test_registry.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 extern "C" {
 #include <paradox.h>
 }
@@ -242,6 +247,77 @@ private slots:
         QVERIFY(!sent.sent);
         QVERIFY(sent.message.contains(u"NOEFRO"_s));
         QCOMPARE(digest(m_dir->path()), before);
+    }
+
+    // Tables the other installation left that the library cannot be trusted with: a sound
+    // one with a timestamp field (the library keeps that value where others keep a pointer)
+    // and a damaged one that the library loops on for ever. The count answers or refuses in
+    // Persian naming the file, the send refuses, and the program goes on.
+    void hostileTablesFromOutside()
+    {
+        DbFixture fixture;
+        createBoth();
+        insertHeader(5, u"14020101"_s, u"x"_s);
+        test::createTimestampTable(a1(), 41);
+        QCOMPARE(paradoxHeaderNumbers(m_dir->path()), QStringList{u"41"_s});
+        ParadoxSend sent = sendToParadox(m_dir->path(), u"14020101"_s, u"14020131"_s);
+        QVERIFY(!sent.sent);
+        QVERIFY2(sent.message.contains(u"STAMP"_s), qPrintable(sent.message));
+
+        {
+            QFile damaged(a1());
+            QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write(test::damagedParadoxTable());
+        }
+        const QByteArray before = digest(m_dir->path());
+        const int wait = outside::setReaderWaitMilliseconds(3000);
+        int ticks = 0;
+        QTimer clock;
+        connect(&clock, &QTimer::timeout, this, [&] { ++ticks; });
+        clock.start(10);
+        QElapsedTimer took;
+        took.start();
+        QString error;
+        QCOMPARE(paradoxHeaderCount(m_dir->path(), &error), -1);
+        QVERIFY2(error.contains(a1()), qPrintable(error));
+        sent = sendToParadox(m_dir->path(), u"14020101"_s, u"14020131"_s);
+        clock.stop();
+        outside::setReaderWaitMilliseconds(wait);
+        QVERIFY(!sent.sent);
+        QVERIFY2(sent.message.contains(a1()), qPrintable(sent.message));
+        QVERIFY(took.elapsed() < 15'000);
+        QVERIFY(ticks > 0);
+        QCOMPARE(digest(m_dir->path()), before);
+
+        // The program goes on: a sound table in its place is sent to.
+        QFile::remove(a1());
+        createBoth();
+        sent = sendToParadox(m_dir->path(), u"14020101"_s, u"14020131"_s);
+        QVERIFY2(sent.sent, qPrintable(sent.message));
+        QCOMPARE(paradoxHeaderCount(m_dir->path()), 1);
+    }
+
+    // What the send writes reads back, through the reader, as the values stored: markup,
+    // quotes and Persian letters as they are; NUL and control characters folded away.
+    void hostileValuesReadBack()
+    {
+        DbFixture fixture;
+        createBoth();
+        const QStringList kinds{u"<b>\"&amp;'</b>"_s, u"نفت ی ك"_s, QStringLiteral("a\u0000b\tc\u0001"),
+                                u"1</SN><PP>9</PP>"_s};
+        for (int i = 0; i < kinds.size(); ++i)
+            insertHeader(10 + i, u"14020101"_s, kinds.at(i));
+        const ParadoxSend sent = sendToParadox(m_dir->path(), u"14020101"_s, u"14020131"_s);
+        QVERIFY2(sent.sent, qPrintable(sent.message));
+        const outside::Reading r = outside::readOutsideFile({outside::Format::Paradox, a1(), u"A1"_s, 0});
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        const int type = r.table.column(u"NOEFRO"_s);
+        const int number = r.table.column(u"SHOMAR"_s);
+        QCOMPARE(r.table.rows.size(), kinds.size());
+        for (int i = 0; i < kinds.size(); ++i) {
+            QCOMPARE(r.table.rows.at(i).at(number), QString::number(10 + i));
+            QCOMPARE(r.table.rows.at(i).at(type), foldInput(kinds.at(i)));
+        }
     }
 
     void keyedTableRefused()

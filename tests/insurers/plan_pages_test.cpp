@@ -9,6 +9,7 @@
 #include "screen_driver.h"
 #include "shell/access_code.h"
 #include "shell/messages.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 #include "ui_fee_settings_page.h"
 #include "ui_item_count_fee_page.h"
@@ -438,6 +439,7 @@ private slots:
 
     void wipeNeedsTheCodeAndTheQuestion()
     {
+        test::NoGuessWaits noWaits;
         db::exec(QStringLiteral("INSERT INTO \"C\" (\"OPRATO\", \"RADEF\", \"COD1\") VALUES ('Someone Else', 1, 1)"));
         db::exec(QStringLiteral("INSERT INTO \"MM\" (\"OPRATO\", \"RADEF\", \"COD1\") VALUES ('Someone Else', 1, 1)"));
         Pages p;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "test_helpers.h"
 #include "db/database.h"
 #include "platform/settings.h"
 #include "test_registry.h"
@@ -55,7 +56,7 @@ private slots:
     // and a PostgreSQL section written there must be the connection used.
     void theReadmesPathIsTheFileRead()
     {
-        const QString readmePath = QFINDTESTDATA("../../README.md");
+        const QString readmePath = tarvan::test::sourceFile(QStringLiteral("README.md"));
         QVERIFY(!readmePath.isEmpty());
         QFile readme(readmePath);
         QVERIFY(readme.open(QIODevice::ReadOnly));

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace tarvan;
@@ -205,6 +206,68 @@ private slots:
         QVERIFY(!r.read);
         QVERIFY(!r.message.isEmpty());
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"FA2\"")).toInt(), 0);
+    }
+
+    // A file whose FA2 is no table (a recursive view never ends; a view of a million rows
+    // takes seconds and hundreds of megabytes) is refused by the reader at once, naming the
+    // file; the window's program goes on and imports a sound file next.
+    void hostileInvoiceFilesRefused_data()
+    {
+        QTest::addColumn<QString>("fa2");
+        QTest::newRow("recursive view") << QStringLiteral(
+            "CREATE VIEW FA2 AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+            "SELECT 'PH-1' AS NUMFAM, x AS SHOMAR FROM r");
+        QTest::newRow("million-row view") << QStringLiteral(
+            "CREATE VIEW FA2 AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r LIMIT 1000000) "
+            "SELECT 'PH-1' AS NUMFAM, x AS SHOMAR, printf('%0500d', x) AS NUMEFR FROM r");
+    }
+    void hostileInvoiceFilesRefused()
+    {
+        QFETCH(QString, fa2);
+        DbFixture fixture;
+        db::exec(QStringLiteral("UPDATE \"N\" SET \"NAME\" = ?"), {Here});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("factor.accdb"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hostile-file"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY2(q.exec(fa2), qPrintable(q.lastError().text()));
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE FA3 (NUMFA TEXT)")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("hostile-file"));
+        QElapsedTimer took;
+        took.start();
+        const ImportResult r = importInvoices(*openInvoiceFile(path), Here);
+        QVERIFY(took.elapsed() < 10'000);
+        QVERIFY(!r.read);
+        QVERIFY2(r.message.contains(path), qPrintable(r.message));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"FA2\"")).toInt(), 0);
+
+        const QString sound = dir.filePath(QStringLiteral("sound.accdb"));
+        writeFile(sound, {{Here, "601", "601", "100", {{"1", "1001", "A", "1", "100", "100"}}}});
+        const ImportResult next = importInvoices(*openInvoiceFile(sound), Here);
+        QCOMPARE(next.imported, QStringList{"601"});
+    }
+
+    // Texts of the file are stored folded; one longer than its column leaves its invoice
+    // out with a Persian reason, and the others are saved.
+    void invoiceTextsFoldedOrLeftOut()
+    {
+        DbFixture fixture;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("factor.accdb"));
+        writeFile(path, {{Here, "701", "701", "100", {{"1", "1001", QStringLiteral("A\u0000B\u0001C"), "1", "100", "100"}}},
+                         {Here, "702", "702", "100", {{"1", "1001", QString(5000, QLatin1Char('x')), "1", "100", "100"}}}});
+        const ImportResult r = importInvoices(*openInvoiceFile(path), Here);
+        QVERIFY(r.read);
+        QCOMPARE(r.imported, QStringList{"701"});
+        QCOMPARE(r.leftOut, QStringList{"702"});
+        QVERIFY2(r.message.contains(QStringLiteral("702")), qPrintable(r.message));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"NAME1\" FROM \"FA2-2\" WHERE \"NUMFA\" = 701")).toString(),
+                 QStringLiteral("ABC"));
     }
 
     // Two workstations importing the same file at once save each invoice once.

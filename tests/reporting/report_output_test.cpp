@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporting/amount_in_words.h"
 #include "reporting/barcode_labels.h"
+#include "reporting/fallback_pdf.h"
 #include "reporting/report_dispatch.h"
 #include "reporting/report_template.h"
 #include "reporting/windows/form68.h"
@@ -11,6 +12,10 @@
 #include "test_helpers.h"
 #include "test_registry.h"
 
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QScopeGuard>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +83,50 @@ private slots:
         QVERIFY2(text.contains(u"ASPIRIN"_s), qPrintable(text));
         QVERIFY(text.contains(u"CEFIXIME"_s));
         QVERIFY(text.contains(u"400MG"_s));
+    }
+
+    // Without a printer each print becomes a new PDF in the user's own folder, however
+    // quickly they follow each other (three receipts of one card payment in one second), and
+    // no file is ever written over; the user is told each path.
+    void noPrinterPdfsNeverOverwrite()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a printer");
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u"config"_s)));
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isEmpty())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        test::ScriptedMessages messages;
+        const auto receipt = renderReport(u"S\\A-F1"_s, ReportData{});
+        QVERIFY(receipt.has_value());
+        QStringList paths;
+        for (int i = 0; i < 3; ++i)
+            paths << printReportDirect(*receipt);
+        QCOMPARE(QSet<QString>(paths.cbegin(), paths.cend()).size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(paths.at(i).startsWith(home.path() + u"/Documents/Tarvan/"_s), qPrintable(paths.at(i)));
+            QVERIFY(QFileInfo(paths.at(i)).size() > 0);
+            QVERIFY2(messages.told.at(i).contains(paths.at(i)), qPrintable(messages.told.at(i)));
+        }
+        // A name already taken is never written over, by this program or another.
+        const FallbackPdf taken = newFallbackPdf(u"S\\A-F1"_s);
+        QVERIFY(taken.ok());
+        QFile mine(taken.path);
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("kept");
+        mine.close();
+        const FallbackPdf next = newFallbackPdf(u"S\\A-F1"_s);
+        QVERIFY(next.ok() && next.path != taken.path);
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("kept"));
     }
 
     void viewerRefusesUnmatchedRequest()

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db_fixture.h"
+#include "insurers/access_codes.h"
 #include "shell/access_code.h"
+#include "shell/hidden_settings_code.h"
+#include "shell/stock_zeroing.h"
 #include "shell/password_hash.h"
 #include "test_registry.h"
 
@@ -122,6 +125,40 @@ private slots:
         QVERIFY(!checkManagementAccessCode(QStringLiteral("5678")));
         now += 1;
         QVERIFY(checkManagementAccessCode(QStringLiteral("5678")));
+    }
+
+    // Each wrong code in a row doubles the wait before the next check looks at a code; a
+    // right one ends it. Every guarded code keeps its own count.
+    void wrongCodesMakeGuessingSlower()
+    {
+        DbFixture fixture;
+        qint64 now = 1'000'000;
+        setAccessCodeClock([&now] { return now; });
+        const auto restore = qScopeGuard([] { setAccessCodeClock({}); });
+        QCOMPARE(guessDelayMs(0), 0);
+        QCOMPARE(guessDelayMs(1), 1000);
+        QCOMPARE(guessDelayMs(3), 4000);
+        QCOMPARE(guessDelayMs(40), GuessDelayCapMs);
+
+        QVERIFY(!maintenanceCodeMatches(QStringLiteral("0000a")));
+        QVERIFY(!maintenanceCodeMatches(QStringLiteral("6284k"))); // within the wait: unseen
+        now += 1000;
+        QVERIFY(!maintenanceCodeMatches(QStringLiteral("1111b"))); // the second wrong one
+        now += 1999;
+        QVERIFY(!maintenanceCodeMatches(QStringLiteral("6284k")));
+        now += 1;
+        QVERIFY(maintenanceCodeMatches(QStringLiteral("6284k")));
+        QVERIFY(!maintenanceCodeMatches(QStringLiteral("2222c"))); // the count started again
+        now += 1000;
+        QVERIFY(maintenanceCodeMatches(QStringLiteral("6284k")));
+
+        // A wrong guess of one code leaves the others open.
+        QVERIFY(!insurers::wipeCodeMatches(QStringLiteral("1")));
+        QVERIFY(insurers::planGridCodeMatches(QStringLiteral("8697")));
+        QVERIFY(hiddenSettingsCodeMatches(QStringLiteral("51846295")));
+        QVERIFY(!insurers::wipeCodeMatches(QStringLiteral("597326")));
+        now += 1000;
+        QVERIFY(insurers::wipeCodeMatches(QStringLiteral("597326")));
     }
 };
 

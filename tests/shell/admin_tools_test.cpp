@@ -7,6 +7,7 @@
 #include "shell/phone_book.h"
 #include "platform/settings.h"
 #include "shell/stock_zeroing.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QFile>
@@ -153,6 +154,7 @@ private slots:
     void maintenanceCode()
     {
         DbFixture fixture(test::engineFromData());
+        test::NoGuessWaits noWaits;
         const QByteArray first = qgetenv("TARVAN_SETTINGS");
         QVERIFY(maintenanceCodeMatches(u"6284k"_qs));
         QVERIFY(!maintenanceCodeMatches(u"6284k1"_qs));
@@ -181,6 +183,7 @@ private slots:
     void maintenanceCodeFromAnOlderSettingsFile()
     {
         DbFixture fixture;
+        test::NoGuessWaits noWaits;
         Settings::setValue(QString::fromLatin1(MaintenanceCode.settingKey), u"5555z"_qs);
         QVERIFY(!maintenanceCodeMatches(u"6284k"_qs));
         QVERIFY(maintenanceCodeMatches(u"5555z"_qs));

@@ -432,6 +432,17 @@ private slots:
         window.punchModel()->item(0, 1)->setText(QStringLiteral("07:30:00"));
         click(&window, "Button3");
         QCOMPARE(child<QLineEdit>(&window, "Edit12")->text(), QStringLiteral("11:00:10"));
+
+        // A login code another person holds is refused with a message; nothing is stored.
+        messages.shown.clear();
+        click(&window, "RegisterInsert");
+        const int taken = window.registerModel()->rowCount() - 1;
+        window.registerModel()->item(taken, 0)->setText(QStringLiteral("سارا"));
+        child<QLineEdit>(&window, "Edit2")->setText(QStringLiteral("3333"));
+        click(&window, "RegisterPost");
+        QCOMPARE(messages.shown, QStringList{attendance_texts::CodeTaken});
+        QCOMPARE(listStaff(QStringLiteral("3333")).size(), 1);
+        QCOMPARE(findStaffByCode(QStringLiteral("3333")).name, QStringLiteral("مينا"));
         TForm141::setAccessCodePrompt({});
     }
 };
@@ -554,11 +565,17 @@ private slots:
         auto *code = child<QLineEdit>(window, "Edit8");
         auto *button = child<QPushButton>(window, "Button23");
         QVERIFY(!button->isEnabled());
-        code->setText(QStringLiteral("6284k"));
-        QVERIFY(button->isEnabled());
-        code->setText(QStringLiteral("6284kx"));
+        // The code is checked on Enter, not while it is typed; a keystroke locks again.
+        code->setFocus();
+        QTest::keyClicks(code, QStringLiteral("6284k"));
         QVERIFY(!button->isEnabled());
-        code->setText(QStringLiteral("6284k"));
+        QTest::keyClick(code, Qt::Key_Return);
+        QVERIFY(button->isEnabled());
+        QTest::keyClick(code, Qt::Key_X);
+        QVERIFY(!button->isEnabled());
+        QTest::keyClick(code, Qt::Key_Backspace);
+        QTest::keyClick(code, Qt::Key_Return);
+        QVERIFY(button->isEnabled());
         click(window, "Button23");
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"USABLE\" FROM \"D\" WHERE \"COD1\" = ?"), {empty}).toString(),
                  QStringLiteral("ندارد"));

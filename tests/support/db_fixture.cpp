@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db_fixture.h"
 
+#include "shell/guess_delay.h"
+
 #include "db/doctor_fields.h"
 #include "db/schema.h"
 #include "db/signin_lock.h"
@@ -68,6 +70,8 @@ DbFixture::DbFixture(Engine engine) : m_engine(engine)
 {
     qputenv("TARVAN_SETTINGS", (m_dir.path() + QStringLiteral("/tarvan.ini")).toUtf8());
     useLowestHashCost(true);
+    // A fresh database starts without waits left by an earlier test's wrong codes.
+    setGuessClock({});
     if (engine == Engine::SQLite) {
         m_settings = db::ConnectionSettings::sqlite(m_dir.path() + QStringLiteral("/tarvan.sqlite"));
     } else {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_helpers.h"
 
+#include "shell/guess_delay.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
@@ -55,6 +57,21 @@ void deleteWindowParts(QObject *window)
             parts << child;
     for (const QPointer<QObject> &part : std::as_const(parts))
         delete part.data();
+}
+
+NoGuessWaits::NoGuessWaits()
+{
+    setGuessClock([now = qint64(0)]() mutable { return now += GuessDelayCapMs; });
+}
+
+NoGuessWaits::~NoGuessWaits()
+{
+    setGuessClock({});
+}
+
+QString sourceFile(const QString &pathFromRoot)
+{
+    return QStringLiteral(TARVAN_SOURCE_DIR "/") + pathFromRoot;
 }
 
 } // namespace tarvan::test

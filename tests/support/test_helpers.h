@@ -13,6 +13,16 @@ namespace tarvan::test {
 // Scripts the message service for the scope of the object: records every text (`shown`),
 // the statements (`told`) and the questions (`asked`) apart, and answers questions with
 // `answer`. Afterwards every message is answered yes without a window.
+// While it lives, checks of guarded codes never fall within a wait after a wrong code (each
+// look at the clock is a minute after the last), for tests of what a right or wrong code
+// opens rather than of the waits themselves.
+struct NoGuessWaits {
+    NoGuessWaits();
+    ~NoGuessWaits();
+    NoGuessWaits(const NoGuessWaits &) = delete;
+    NoGuessWaits &operator=(const NoGuessWaits &) = delete;
+};
+
 struct ScriptedMessages {
     QStringList shown;
     QStringList told;
@@ -46,6 +56,11 @@ QString screenConfig(const QString &folder, int width, int height);
 // "name:tag") of `testClass` again in a copy of this program on an offscreen screen of the
 // size. Returns the copy's exit code, -1 when it did not finish.
 int rerunOnScreen(const QString &testClass, const QString &function, int width, int height);
+
+// A file of the source tree by its path from the tree's root. Fixtures are found through
+// the tree's absolute path given at build time, not through the test's own file name, which
+// a compiler cache may have made relative.
+QString sourceFile(const QString &pathFromRoot);
 
 // Deletes a window's parts (its children that are neither widgets, actions nor layouts)
 // before the window goes: the parts filter the window's controls, so they must not outlive

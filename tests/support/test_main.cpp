@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_registry.h"
 
-#include "catalogue/workbook_reader.h"
+#include "platform/outside_file.h"
 
 #include <QApplication>
 #include <QTest>
@@ -27,8 +27,8 @@ std::vector<std::pair<QString, ChildCommand>> &Registry::children()
 // instead, and "-class NAME" limits the run to one class (other arguments go to QTest).
 int main(int argc, char **argv)
 {
-    // Workbooks are read by a second copy of the running program, as in the program itself.
-    if (const int rc = tarvan::catalogue::runWorkbookReaderIfAsked(argc, argv); rc >= 0)
+    // Files from outside are read by a second copy of the running program, as in the program itself.
+    if (const int rc = tarvan::outside::runReaderIfAsked(argc, argv); rc >= 0)
         return rc;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
