@@ -41,7 +41,7 @@ Deletion deleteDocument(Family family, qint64 numfa, qint64 listedVersion, const
     // The header goes first, and only at the version the list showed.
     const std::optional<QVariantList> header = headerVersion(family).deleteReturning(numfa, listedVersion, read);
     if (!header)
-        throw changedElsewhere(family, numfa, QStringLiteral("چيزي تغيير نکرد"));
+        throw changedElsewhere(family, numfa, true);
     const auto stored = [&](const char *column) { return header->at(read.indexOf(QString::fromLatin1(column))); };
     if (!sessionMayChange(stored("TARIKH").toString()))
         return Deletion::Refused; // rolled back: the header stays

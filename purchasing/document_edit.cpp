@@ -98,19 +98,22 @@ QSqlRecord savedHeader(Family family, qint64 numfa)
     return q.next() ? q.record() : QSqlRecord();
 }
 
-db::DbError changedElsewhere(Family family, qint64 numfa, const QString &whatWasRefused)
+db::DbError changedElsewhere(Family family, qint64 numfa, bool deletion)
 {
-    // A return's header takes a new key at every edit save, so a key that is gone may
-    // have been edited as well as deleted.
-    QString what;
-    if (headerVersion(family).current(numfa))
-        what = QStringLiteral("اين فاکتور در ايستگاه ديگري ويرايش شده است");
+    const bool changed = headerVersion(family).current(numfa).has_value();
+    QString text;
+    if (changed)
+        text = deletion ? QStringLiteral("اين فاکتور در ايستگاه ديگري ويرايش شده است؛ چيزي تغيير نکرد.")
+                        : QStringLiteral("اين فاکتور در ايستگاه ديگري ويرايش شده است؛ آن را دوباره باز کنيد.");
     else if (family == Family::Purchase)
-        what = QStringLiteral("اين فاکتور در ايستگاه ديگري حذف شده است");
+        text = deletion ? QStringLiteral("اين فاکتور در ايستگاه ديگري حذف شده است؛ چيزي تغيير نکرد.")
+                        : QStringLiteral("اين فاکتور در ايستگاه ديگري حذف شده است؛ ويرايش ثبت نشد.");
     else
-        what = QStringLiteral("اين فاکتور در ايستگاه ديگري ويرايش يا حذف شده است");
-    return db::DbError(QStringLiteral("document %1 changed or deleted at another workstation").arg(numfa),
-                       what + QStringLiteral("؛ ") + whatWasRefused + QLatin1Char('.'));
+        // A return's header takes a new key at every edit save, so a key that is gone may
+        // have been edited as well as deleted.
+        text = deletion ? QStringLiteral("اين فاکتور در ايستگاه ديگري ويرايش يا حذف شده است؛ چيزي تغيير نکرد.")
+                        : QStringLiteral("اين فاکتور در ايستگاه ديگري ويرايش يا حذف شده است؛ ويرايش ثبت نشد.");
+    return db::DbError(QStringLiteral("document %1 changed or deleted at another workstation").arg(numfa), text);
 }
 
 DocumentEditLoad loadForEdit(Family family, qint64 numfa, const QString &operatorKey)
@@ -160,7 +163,7 @@ EditSave saveEdit(Family family, qint64 numfa, qint64 loadedVersion, const EditB
                                     purchase ? QStringLiteral("STOCKMOVED") : QStringLiteral("TARIKM")};
     const std::optional<QVariantList> header = headerVersion(family).updateReturning(numfa, loadedVersion, {}, storedColumns);
     if (!header)
-        throw changedElsewhere(family, numfa, QStringLiteral("ويرايش ثبت نشد. آن را دوباره باز کنيد"));
+        throw changedElsewhere(family, numfa, false);
     const auto stored = [&](const char *column) { return header->at(storedColumns.indexOf(QString::fromLatin1(column))); };
 
     QList<DocumentRow> working = operatorRows(family, workingTable(family), op);

@@ -33,9 +33,10 @@ struct DocumentEditLoad {
 // saved and no counter is written. Throws DbError (nothing written) when the header is gone.
 DocumentEditLoad loadForEdit(Family family, qint64 numfa, const QString &operatorKey);
 
-// The Persian refusal of an edit save or a deletion whose header is no longer at the version
-// its workstation read: changed, or deleted, at another workstation. Nothing was written.
-db::DbError changedElsewhere(Family family, qint64 numfa, const QString &whatWasRefused);
+// The Persian refusal of an edit save (or a deletion) whose header is no longer at the
+// version its workstation read: changed, or deleted, at another workstation. Nothing was
+// written.
+db::DbError changedElsewhere(Family family, qint64 numfa, bool deletion);
 
 // The window's boxes the edit save writes; the number, the registration date, time and
 // operator, and a return's supplier, reference number and date come from the saved header.
