@@ -99,6 +99,30 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::exec(QStringLiteral("INSERT INTO \"BA2\" (\"SHOMAR\") VALUES (1000)")));
     }
 
+    // A database whose saved headers were written before their version was kept: the
+    // schema's upgrade gives every header version 0, which edit loads read and edit saves
+    // and deletions claim like any other.
+    void headersFromBeforeTheVersion_data() { test::addEngineRows(); }
+    void headersFromBeforeTheVersion()
+    {
+        DbFixture fixture(test::engineFromData());
+        for (const char *table : {"FA2", "BA2", "M2"})
+            db::exec(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"ROWVER\"").arg(QString::fromLatin1(table)));
+        db::exec(QStringLiteral("INSERT INTO \"FA2\" (\"NUMFA\", \"SHOMAR\") VALUES (7, 7)"));
+        db::exec(QStringLiteral("INSERT INTO \"BA2\" (\"SHOMAR\") VALUES (1000)"));
+        db::exec(QStringLiteral("INSERT INTO \"M2\" (\"NUMFA\", \"SHOMAR\") VALUES (3, 3)"));
+        db::Schema::instance().apply();
+        for (const char *table : {"FA2", "BA2", "M2"}) {
+            const QVariant version = db::scalar(QStringLiteral("SELECT \"ROWVER\" FROM \"%1\"").arg(QString::fromLatin1(table)));
+            QVERIFY(!version.isNull());
+            QCOMPARE(version.toLongLong(), qint64(0));
+        }
+        db::Transaction tx;
+        QVERIFY(purchasing::headerVersion(purchasing::Family::Purchase).updateIfUnchanged(7, 0));
+        QCOMPARE(purchasing::headerVersion(purchasing::Family::Purchase).current(7), std::optional<qint64>(1));
+        tx.commit();
+    }
+
     // Each workstation reads back the key of its own return header, whatever the other
     // inserts meanwhile.
     void returnHeaderReadsBackItsOwnKey_data() { test::addEngineRows(); }
