@@ -152,7 +152,7 @@ bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &change
 
 StockDocumentPosting::StockDocumentPosting(const QSqlDatabase &db) : m_db(db) {}
 
-StockCounters StockDocumentPosting::counters(qint64 itemCode, bool lockRow)
+std::optional<QVariantList> StockDocumentPosting::storedCountersNow(qint64 itemCode, bool lockRow)
 {
     QStringList cols;
     for (const QString &c : stockCounterColumns())
@@ -163,12 +163,20 @@ StockCounters StockDocumentPosting::counters(qint64 itemCode, bool lockRow)
         sql += QStringLiteral(" FOR UPDATE");
     CachedQuery q = execCached(sql, {itemCode}, m_db);
     if (!q.next())
+        return std::nullopt;
+    QVariantList values;
+    for (int i = 0; i < cols.size(); ++i)
+        values << q.value(i);
+    return values;
+}
+
+StockCounters StockDocumentPosting::counters(qint64 itemCode, bool lockRow)
+{
+    const std::optional<QVariantList> values = storedCountersNow(itemCode, lockRow);
+    if (!values)
         throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
                       QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
-    QVariantList values;
-    for (int i = 0; i < stockCounterColumns().size(); ++i)
-        values << q.value(i);
-    return countersFrom(itemCode, values);
+    return countersFrom(itemCode, *values);
 }
 
 StockCounters StockDocumentPosting::countersFrom(qint64 itemCode, const QVariantList &values)

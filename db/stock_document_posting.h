@@ -107,8 +107,11 @@ public:
                                   const QList<ItemAssignment> &extra = {});
 
     // Reads an item's counters (inside the transaction, the row locked on PostgreSQL), for
-    // a reader; a document locks through lockItems().
+    // a reader; a document locks through lockItems(). Throws DbError when the item is missing.
     StockCounters counters(qint64 itemCode, bool lockRow = false);
+    // An item's counters as stored now (stockCounterColumns() order, NULL where empty; the
+    // row locked on PostgreSQL when lockRow); nothing when the item is not in D.
+    std::optional<QVariantList> storedCountersNow(qint64 itemCode, bool lockRow = false);
 
     // The UPDATE of move() alone, returning the item's counters after it; for a caller that
     // has already locked the item and read its counters. Throws DbError.

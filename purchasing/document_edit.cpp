@@ -28,22 +28,6 @@ QString columnList(const QStringList &columns)
     return quotedColumns.join(QStringLiteral(", "));
 }
 
-// The item's counters as they stand, read without a lock; nothing when the item is gone.
-std::optional<db::StockCounters> currentCounters(qint64 code)
-{
-    QStringList cols;
-    for (const QString &c : db::stockCounterColumns())
-        cols << db::quoted(c);
-    db::CachedQuery q = db::execCached(
-        QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD1\" = ?").arg(cols.join(QStringLiteral(", "))), {code});
-    if (!q.next())
-        return std::nullopt;
-    QVariantList values;
-    for (int i = 0; i < cols.size(); ++i)
-        values << q.value(i);
-    return db::StockDocumentPosting::countersFrom(code, values);
-}
-
 // A purchase row loaded for edit shows the item's counters now and as they will be once the
 // saved row is taken back out; the item master is only read.
 void refreshSnapshots(const QString &operatorKey)
@@ -59,11 +43,12 @@ void refreshSnapshots(const QString &operatorKey)
     for (const DocumentRow &row : operatorRows(Family::Purchase, workingTable(Family::Purchase), operatorKey)) {
         QVariantList params;
         // An item no longer in the master has no counters: its snapshots stay empty.
-        if (const auto before = currentCounters(row.code())) {
+        if (const auto stored = db::StockDocumentPosting().storedCountersNow(row.code())) {
+            const db::StockCounters before = db::StockDocumentPosting::countersFrom(row.code(), *stored);
             const Quantity quantity = Quantity::fromVariant(row.value("NAMBER")).value_or(Quantity());
-            const db::StockCounters after = countersAfter(*before, row.value("ANTGAL").toString(), -quantity);
+            const db::StockCounters after = countersAfter(before, row.value("ANTGAL").toString(), -quantity);
             for (const QString &c : counters)
-                params << before->value(c).toSqlValue();
+                params << before.value(c).toSqlValue();
             for (const QString &c : counters)
                 params << after.value(c).toSqlValue();
         } else {

@@ -22,33 +22,9 @@ using namespace transfersql;
 
 using Rows = QList<QVariantMap>;
 
-Rows rowsOf(const QString &where, const QVariantList &params)
-{
-    const QStringList columns = rowColumns();
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    Rows rows;
-    db::CachedQuery q = db::execCached(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"RADEF\", \"PRIMAR\"")
-                                           .arg(quotedColumns.join(QStringLiteral(", ")), where),
-                                       params);
-    while (q.next()) {
-        QVariantMap m;
-        for (int i = 0; i < columns.size(); ++i)
-            m.insert(columns.at(i), q.value(i));
-        rows << m;
-    }
-    return rows;
-}
-
-Rows savedRows(qint64 number)
-{
-    return rowsOf(QStringLiteral("\"M22\" WHERE \"NUMFA\" = ?"), {number});
-}
-
 Rows operatorRows(const char *table, const QString &op)
 {
-    return rowsOf(QStringLiteral("\"%1\" WHERE \"OPRATO\" = ?").arg(QString::fromLatin1(table)), {op});
+    return transferRows(QStringLiteral("\"%1\" WHERE \"OPRATO\" = ?").arg(QString::fromLatin1(table)), {op});
 }
 
 qint64 codeOf(const QVariantMap &r)
@@ -75,22 +51,6 @@ void checkItems(const Rows &rows, const CountersOf &countersOf)
     checkTransferItems(items, countersOf, rowError);
 }
 
-// An item's counters as they stand, read without a lock (loading moves nothing).
-std::optional<QVariantList> currentCounters(qint64 code)
-{
-    QStringList cols;
-    for (const QString &c : db::stockCounterColumns())
-        cols << db::quoted(c);
-    db::CachedQuery q = db::execCached(
-        QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD1\" = ?").arg(cols.join(QStringLiteral(", "))), {code});
-    if (!q.next())
-        return std::nullopt;
-    QVariantList values;
-    for (int i = 0; i < cols.size(); ++i)
-        values << q.value(i);
-    return values;
-}
-
 db::DbError changedElsewhere(qint64 number)
 {
     return db::DbError(QStringLiteral("transfer sheet %1 changed since it was loaded").arg(number),
@@ -112,23 +72,13 @@ SheetEditLoad loadSheetForEdit(qint64 number, const QString &operatorKey, const 
     db::Transaction tx;
     // The version before the rows: rows newer than the version make the save refuse.
     const qint64 version = sheetVersion().current(number).value_or(0);
-    const Rows rows = savedRows(number);
-    checkItems(rows, currentCounters);
+    const Rows rows = savedSheetRows(number);
+    checkItems(rows, [](qint64 code) { return db::StockDocumentPosting().storedCountersNow(code); });
     // One set of working rows and one edit copy, however often the sheet is loaded.
     db::execCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey});
     db::execCached(QStringLiteral("DELETE FROM \"MM\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    QStringList columns = rowColumns();
-    columns << QStringLiteral("OPRATO");
-    QList<QVariantList> copies;
-    for (const QVariantMap &r : rows) {
-        QVariantList values;
-        for (const QString &c : rowColumns())
-            values << r.value(c);
-        values << operatorKey;
-        copies << values;
-    }
-    db::insertRowsCached(QStringLiteral("M"), columns, copies);
-    db::insertRowsCached(QStringLiteral("MM"), columns, copies);
+    copyRowsTo(QStringLiteral("M"), rows, operatorKey);
+    copyRowsTo(QStringLiteral("MM"), rows, operatorKey);
     tx.commit();
     SheetEditLoad result{true, int(rows.size()), {}, {}, version};
     if (!rows.isEmpty()) {

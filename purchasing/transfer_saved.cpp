@@ -18,25 +18,6 @@ namespace {
 
 using namespace transfersql;
 
-QList<QVariantMap> savedRows(qint64 number)
-{
-    const QStringList columns = rowColumns();
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    QList<QVariantMap> rows;
-    db::CachedQuery q = db::execCached(QStringLiteral("SELECT %1 FROM \"M22\" WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-                                           .arg(quotedColumns.join(QStringLiteral(", "))),
-                                       {number});
-    while (q.next()) {
-        QVariantMap m;
-        for (int i = 0; i < columns.size(); ++i)
-            m.insert(columns.at(i), q.value(i));
-        rows << m;
-    }
-    return rows;
-}
-
 db::DbError rowError(qint64 code, const QString &why)
 {
     return db::DbError(QStringLiteral("saved transfer row of item %1: %2").arg(code).arg(why),
@@ -87,18 +68,8 @@ Search allSavedSheets()
 int copySheetForReview(qint64 number, const QString &operatorKey)
 {
     db::Transaction tx;
-    const QList<QVariantMap> rows = savedRows(number);
-    QStringList columns = rowColumns();
-    columns << QStringLiteral("OPRATO");
-    QList<QVariantList> copies;
-    for (const QVariantMap &r : rows) {
-        QVariantList values;
-        for (const QString &c : rowColumns())
-            values << r.value(c);
-        values << operatorKey;
-        copies << values;
-    }
-    db::insertRowsCached(QStringLiteral("M"), columns, copies);
+    const QList<QVariantMap> rows = savedSheetRows(number);
+    copyRowsTo(QStringLiteral("M"), rows, operatorKey);
     tx.commit();
     return rows.size();
 }
@@ -145,7 +116,7 @@ void deleteSavedTransfer(qint64 number, qint64 listedVersion, const DeletionStam
                     h.at(5).isNull() ? QVariant(QStringLiteral("")) : h.at(5), stamp.operatorKey, stamp.time,
                     stamp.date});
 
-    const QList<QVariantMap> rows = savedRows(number);
+    const QList<QVariantMap> rows = savedSheetRows(number);
     db::StockDocumentPosting posting;
     QList<qint64> codes;
     QList<ItemToCheck> items;

@@ -3,6 +3,7 @@
 // Statement pieces the transfer sheet's saves, edits, deletes and prints share.
 #include "db/schema.h"
 #include "db/database.h"
+#include "db/statement_cache.h"
 #include "db/stock_document_posting.h"
 #include "db/tables.h"
 #include "purchasing/document_tables.h"
@@ -33,6 +34,49 @@ inline QStringList rowColumns()
     for (const QString &c : db::stockCounterColumns())
         columns << QStringLiteral("1") + c;
     return columns;
+}
+
+// Rows of a transfer table (`from` names the table and its condition), by rowColumns(), in
+// row order.
+inline QList<QVariantMap> transferRows(const QString &from, const QVariantList &params)
+{
+    const QStringList columns = rowColumns();
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << db::quoted(c);
+    QList<QVariantMap> rows;
+    db::CachedQuery q = db::execCached(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"RADEF\", \"PRIMAR\"")
+                                           .arg(quotedColumns.join(QStringLiteral(", ")), from),
+                                       params);
+    while (q.next()) {
+        QVariantMap m;
+        for (int i = 0; i < columns.size(); ++i)
+            m.insert(columns.at(i), q.value(i));
+        rows << m;
+    }
+    return rows;
+}
+
+// The saved rows of sheet `number`.
+inline QList<QVariantMap> savedSheetRows(qint64 number)
+{
+    return transferRows(QStringLiteral("\"M22\" WHERE \"NUMFA\" = ?"), {number});
+}
+
+// Writes the rows into `table` (the working rows or the edit copy) under the operator's key.
+inline void copyRowsTo(const QString &table, const QList<QVariantMap> &rows, const QString &operatorKey)
+{
+    QStringList columns = rowColumns();
+    QList<QVariantList> copies;
+    for (const QVariantMap &r : rows) {
+        QVariantList values;
+        for (const QString &c : columns)
+            values << r.value(c);
+        values << operatorKey;
+        copies << values;
+    }
+    columns << QStringLiteral("OPRATO");
+    db::insertRowsCached(table, columns, copies);
 }
 
 // The columns of a saved row: the sheet's number, the row's own columns and the snapshot

@@ -132,18 +132,7 @@ private slots:
                                    QStringLiteral("ali"), QStringLiteral("1"));
     }
 
-    void staleEditSave_data()
-    {
-        QTest::addColumn<int>("engine");
-        QTest::addColumn<int>("kind");
-        QList<test::Engine> engines{test::Engine::SQLite};
-        if (DbFixture::postgresAvailable())
-            engines << test::Engine::PostgreSQL;
-        for (test::Engine e : engines)
-            for (Kind k : {Kind::Purchase, Kind::Return, Kind::Transfer})
-                QTest::addRow("%s %s", e == test::Engine::SQLite ? "sqlite" : "postgresql", kindName(k))
-                    << int(e) << int(k);
-    }
+    void staleEditSave_data() { addEngineAndKindRows(); }
     // Workstations A and B load the same document of 10; B saves 30, then A saves 50 from
     // its older copy: A is told the document changed, nothing of A's moves, and the stock
     // holds exactly B's 30. A's rows stay on its screen.
@@ -179,7 +168,7 @@ private slots:
                  1);
     }
 
-    void deletionMeetsEditSave_data() { staleEditSave_data(); }
+    void deletionMeetsEditSave_data() { addEngineAndKindRows(); }
     // Workstation B saves an edit (10 to 30) while workstation C deletes the document as its
     // list showed it before the edit: C waits for B and is refused, and the stock holds B's
     // 30. Deleting it as listed after the edit takes back exactly the edited 30.

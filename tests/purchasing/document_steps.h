@@ -4,12 +4,15 @@
 // for the tests that run several workstations against one database.
 #include "db/database.h"
 #include "db/schema.h"
+#include "db_fixture.h"
 #include "purchasing/document_delete.h"
 #include "purchasing/document_edit.h"
 #include "purchasing/registration.h"
 #include "purchasing/transfer_edit.h"
 #include "purchasing/transfer_registration.h"
 #include "purchasing/transfer_saved.h"
+
+#include <QTest>
 
 namespace tarvan::test::documents {
 
@@ -22,6 +25,19 @@ inline const QString Today = QStringLiteral("1402/10/01");
 inline const char *kindName(Kind kind)
 {
     return kind == Kind::Purchase ? "purchase" : kind == Kind::Return ? "return" : "transfer";
+}
+
+// A _data() table's columns "engine" and "kind": every engine the tests run on, with each kind.
+inline void addEngineAndKindRows()
+{
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<int>("kind");
+    QList<Engine> engines{Engine::SQLite};
+    if (DbFixture::postgresAvailable())
+        engines << Engine::PostgreSQL;
+    for (Engine e : engines)
+        for (Kind k : {Kind::Purchase, Kind::Return, Kind::Transfer})
+            QTest::addRow("%s %s", e == Engine::SQLite ? "sqlite" : "postgresql", kindName(k)) << int(e) << int(k);
 }
 
 inline Family familyOf(Kind kind)

@@ -52,19 +52,7 @@ class PurchasingStatementCostTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void tenRows_data()
-    {
-        QTest::addColumn<int>("engine");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("movesPerRow");
-        QList<test::Engine> engines{test::Engine::SQLite};
-        if (DbFixture::postgresAvailable())
-            engines << test::Engine::PostgreSQL;
-        for (test::Engine e : engines)
-            for (Kind k : {Kind::Purchase, Kind::Return, Kind::Transfer})
-                QTest::addRow("%s %s", e == test::Engine::SQLite ? "sqlite" : "postgresql", kindName(k))
-                    << int(e) << int(k) << (k == Kind::Transfer ? 2 : 1);
-    }
+    void tenRows_data() { addEngineAndKindRows(); }
     // The rows are read at once, the items locked at once and the saved rows written at once:
     // beyond the stock moves a registration runs at most ten statements (begin, rows, lock,
     // number, header, saved rows, ledger, clean-up), and the second one prepares nothing.
@@ -72,7 +60,7 @@ private slots:
     {
         QFETCH(int, engine);
         QFETCH(int, kind);
-        QFETCH(int, movesPerRow);
+        const int movesPerRow = Kind(kind) == Kind::Transfer ? 2 : 1;
         DbFixture fixture{test::Engine(engine)};
         QList<qint64> items;
         for (int i = 0; i < Rows; ++i)
