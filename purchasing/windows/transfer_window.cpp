@@ -70,7 +70,8 @@ QComboBox *comboOf(QWidget *w)
 namespace {
 
 // Shows only the captioned columns of a list, titled and in the order given.
-void showCaptionedColumns(QTableView *grid, QSqlQueryModel *model, const QList<std::pair<QString, QString>> &captions)
+template <typename ListModel>
+void showCaptionedColumns(QTableView *grid, ListModel *model, const QList<std::pair<QString, QString>> &captions)
 {
     const QSqlRecord record = model->record();
     QHeaderView *header = grid->horizontalHeader();
@@ -1378,7 +1379,7 @@ void TForm15::Button15Click()
     if (number.isNull() || m_headerOrder->rowCount() == 0)
         return;
     const QString op = Session::instance().operatorKey();
-    EditLoad load;
+    SheetEditLoad load;
     try {
         load = loadSheetForEdit(number.toLongLong(), op, headerValue("TARIKH").toString(),
                                 Session::instance().persianDate());
@@ -1389,6 +1390,7 @@ void TForm15::Button15Click()
     if (!load.loaded)
         return;
     m_editNumber = number.toLongLong();
+    m_editVersion = load.version;
     m_ui->Edit10->setText(QStringLiteral("0"));
     m_pairing = true;
     m_ui->ComboBox1->setCurrentText(load.source);
@@ -1432,7 +1434,7 @@ void TForm15::Button12Click()
     m_ui->Panel17->show();
     bool saved = false;
     try {
-        saved = saveEditedSheet(m_editNumber, h);
+        saved = saveEditedSheet(m_editNumber, m_editVersion, h);
     } catch (const db::DbError &e) {
         Messages::tell(db::documentFailureMessage(QStringLiteral(u"ويرايش برگه انتقال کالا"), e), Messages::Icon::Error);
     }
@@ -1560,7 +1562,7 @@ void TForm15::deleteCurrentSheet()
     const DeletionStamp stamp{session.operatorKey(), session.persianDate(), session.clockText(), m_ui->DBEdit145->text()};
     m_ui->Panel17->show();
     try {
-        deleteSavedTransfer(m_ui->DBEdit75->text().toLongLong(), stamp);
+        deleteSavedTransfer(m_ui->DBEdit75->text().toLongLong(), headerValue("ROWVER").toLongLong(), stamp);
     } catch (const db::DbError &e) {
         m_ui->Panel17->hide();
         Messages::tell(db::documentFailureMessage(QStringLiteral(u"برگه انتقال کالا"), e), Messages::Icon::Error);
