@@ -19,6 +19,11 @@ const QString OrderCodeTaken = QStringLiteral("اين كداختياري برا�
 const QString OrderCodeRefused = QStringLiteral("كداختياري بايد عددي صحيح بزرگتر از 4 باشد.");
 const QString CapRefused = QStringLiteral("مرز ريالي جمع نسخه بايد عددي صحيح تا 7 رقم باشد.");
 const QString PayerRefused = QStringLiteral("پرداخت حق فني توسط بايد يكي از موارد فهرست باشد.");
+// Printing picks the prescription's templates by this code read as a whole number: a code
+// that is typed must be one, or no prescription of the plan could be printed. An empty code
+// is allowed (the plan then prints by its fee payer).
+const QString ContractCodeRefused = QStringLiteral(
+    "کدبيمه طرف قرارداد بايد خالي يا عددي صحيح باشد؛ با کد ديگر نسخه اين نوع فروش چاپ نمي شود.");
 
 const QString Columns = QStringLiteral(
     "\"COD\", \"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\", \"CODB\", \"NUMEB\", \"CODBET\", "
@@ -66,6 +71,13 @@ bool capsValid(const PlanRow &r)
     return isCap(r.mrdp) && isCap(r.mrpmm) && isCap(r.mrpomo) && isCap(r.mrpmtk);
 }
 
+bool contractCodeValid(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{1,18}$"));
+    const QString code = text.trimmed();
+    return code.isEmpty() || form.match(code).hasMatch();
+}
+
 } // namespace
 
 QStringList feePayers()
@@ -108,6 +120,11 @@ RegisterResult registerPlan(const NewPlan &plan)
     if (!insured) {
         result.outcome = RegisterResult::Outcome::Refused;
         result.message = ShareRefused;
+        return result;
+    }
+    if (!contractCodeValid(plan.codbet)) {
+        result.outcome = RegisterResult::Outcome::Refused;
+        result.message = ContractCodeRefused;
         return result;
     }
     if (!capsValid(PlanRow{0, {}, {}, {}, {}, {}, {}, {}, {}, plan.mrdp, plan.mrpmm, plan.mrpomo, plan.mrpmtk, {}})) {
@@ -158,6 +175,8 @@ ChangeResult savePlanEdit(const PlanRow &edited)
         return {false, ShareRefused};
     if (!capsValid(edited))
         return {false, CapRefused};
+    if (!contractCodeValid(edited.codbet))
+        return {false, ContractCodeRefused};
     if (!edited.prdahk.isEmpty() && !feePayers().contains(edited.prdahk))
         return {false, PayerRefused};
     const QString name = nameEditable(*stored) ? edited.nof : stored->nof;
@@ -180,6 +199,8 @@ ChangeResult saveGridEdit(const PlanRow &edited)
         return {false, OrderCodeRefused};
     if (!capsValid(edited))
         return {false, CapRefused};
+    if (!contractCodeValid(edited.codbet))
+        return {false, ContractCodeRefused};
 
     db::Transaction tx;
     const QVariant taken = db::scalar(
