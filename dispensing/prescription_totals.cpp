@@ -133,7 +133,7 @@ private:
         return false;
     }
 
-    bool wholeNumber(const QString &text, qint64 &value)
+    bool settingNumber(const QString &text, qint64 &value)
     {
         const std::optional<qint64> v = parseWholeNumber(text);
         if (!v)
@@ -192,7 +192,7 @@ private:
         out.differencePlusGoods = out.priceDifference + out.goodsSum;
 
         // Fee mode; an empty B39 is mode 0.
-        if (!in.fees.b39.trimmed().isEmpty() && !wholeNumber(in.fees.b39, out.feeMode))
+        if (!in.fees.b39.trimmed().isEmpty() && !settingNumber(in.fees.b39, out.feeMode))
             return;
 
         if (!technicalFee())

@@ -18,11 +18,6 @@ QString permanentFirstPrice(); // "ثبت نسخه قيمت دائم"
 QString freePrice();           // "ثبت نسخه"
 } // namespace price_texts
 
-// A price box read as a whole number the way the window reads it: ASCII or Persian digits
-// with an optional sign, nothing else (no blank, no point). Empty when it is not one; the
-// caller then stops with notAnIntegerMessage(text).
-std::optional<Rials> readWholePrice(const QString &text);
-
 // Whether the management lock holds for the user and the item: the option "price changes
 // only with the management code" is on, the user's job code is neither "1" nor "25" and
 // the item is not one of the free-text items "FREE", "FREE1", "FREE2".

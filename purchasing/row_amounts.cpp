@@ -19,7 +19,7 @@ QString shown(Rials amount)
 }
 
 // A footer amount box: empty is 0, a negative amount is refused.
-std::optional<Rials> amountOf(const QString &text)
+std::optional<Rials> footerBoxAmount(const QString &text)
 {
     return parseOptionalRials(text, Separators::Refused, Sign::NotNegative).orZero();
 }
@@ -76,10 +76,10 @@ Rials unitFromSalePrice(const QString &itemSale, const QString &itemSale1, const
 
 FooterError recalcFooter(FooterBoxes &boxes)
 {
-    const auto goods = amountOf(boxes.goods);
-    const auto discount = amountOf(boxes.discount);
-    const auto duties = amountOf(boxes.duties);
-    const auto services = amountOf(boxes.services);
+    const auto goods = footerBoxAmount(boxes.goods);
+    const auto discount = footerBoxAmount(boxes.discount);
+    const auto duties = footerBoxAmount(boxes.duties);
+    const auto services = footerBoxAmount(boxes.services);
     if (!goods || !discount || !duties || !services)
         return NotANumber;
     // Typed amounts have at most fifteen digits: their sum cannot leave 64 bits.
@@ -93,8 +93,8 @@ FooterError recalcFooter(FooterBoxes &boxes)
 
 FooterError leaveDiscount(FooterBoxes &boxes)
 {
-    const auto goods = amountOf(boxes.goods);
-    const auto discount = amountOf(boxes.discount);
+    const auto goods = footerBoxAmount(boxes.goods);
+    const auto discount = footerBoxAmount(boxes.discount);
     if (!goods || !discount)
         return NotANumber;
     FooterBoxes next = boxes;
@@ -111,7 +111,7 @@ FooterError leavePercent(FooterBoxes &boxes)
     const QString text = foldDigits(boxes.percent.trimmed());
     if (text.isEmpty())
         return std::nullopt;
-    const auto goods = amountOf(boxes.goods);
+    const auto goods = footerBoxAmount(boxes.goods);
     const auto p = Quantity::parse(text);
     if (!goods || !p)
         return NotANumber;

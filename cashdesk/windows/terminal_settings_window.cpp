@@ -36,7 +36,7 @@ QString notAWholeNumber(const QString &text)
 }
 
 // A whole number typed into a registration box; a message and nullopt when it is none.
-std::optional<qint64> wholeNumber(const QString &typed)
+std::optional<qint64> numberOrTell(const QString &typed)
 {
     const std::optional<qint64> n = parseWholeNumber(typed);
     if (!n)
@@ -417,7 +417,7 @@ void TForm142::Button5Click()
     const QString name = foldInput(m_ui->Edit1->text());
     if (name.isEmpty() || m_ui->Edit2->text().isEmpty())
         return;
-    const std::optional<qint64> number = wholeNumber(m_ui->Edit2->text());
+    const std::optional<qint64> number = numberOrTell(m_ui->Edit2->text());
     if (!number)
         return;
     const QString computer = ComputerNameOf();
@@ -439,7 +439,7 @@ void TForm142::Button13Click()
         Messages::tell(NoCompanyRowMessage, Messages::Icon::Warning);
         return;
     }
-    const std::optional<qint64> number = wholeNumber(m_ui->Edit6->text());
+    const std::optional<qint64> number = numberOrTell(m_ui->Edit6->text());
     if (!number)
         return;
     try {
@@ -532,7 +532,7 @@ std::optional<qint64> numberCell(const QStandardItemModel *model, int row, int c
     const QString typed = model->item(row, column)->text();
     if (typed.trimmed().isEmpty())
         return 0;
-    return wholeNumber(typed);
+    return numberOrTell(typed);
 }
 
 QString textCell(const QStandardItemModel *model, int row, int column)
