@@ -12,6 +12,11 @@ QVariant number(const std::optional<qint64> &v)
     return v ? QVariant(QString::number(*v)) : QVariant();
 }
 
+QVariant number(const std::optional<Rials> &v)
+{
+    return v ? QVariant(v->toString()) : QVariant();
+}
+
 QVariant title(const QStringList &titles, int section, Qt::Orientation orientation, int role)
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= titles.size())
