@@ -271,8 +271,8 @@ void bareScan(BareConnection &c, const BareBarcode &look, const std::string &bar
         c.integer("SELECT COALESCE(MAX(\"RADEF\"), 0) + 1 FROM \"C\" WHERE \"OPRATO\" = ?", {op});
     c.run("INSERT INTO \"C\" (\"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", \"SAHMSA\", \"SAHMBE\", "
           "\"NOEFRO\", \"SUPDRU\", \"SUPPLY\", \"OPRATO\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-          {number, item.code, item.name, 2, r.amounts.unitPrice, r.amounts.lineTotal,
-           r.amounts.organisationShare, r.amounts.insuredShare, salePlan().toStdString(),
+          {number, item.code, item.name, 2, r.amounts.unitPrice.value(), r.amounts.lineTotal.value(),
+           r.amounts.organisationShare.value(), r.amounts.insuredShare.value(), salePlan().toStdString(),
            item.pharmacyStock, item.totalStock, op});
     c.run("SELECT \"SALTOT\", \"SAHMSA\", \"SAHMBE\", \"AKHTEL\", \"ARTICL\" FROM \"C\" WHERE \"OPRATO\" = ? "
           "ORDER BY \"RADEF\"",
