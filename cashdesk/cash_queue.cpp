@@ -5,6 +5,7 @@
 #include "db/dialect.h"
 #include "db/schema.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 #include <QSqlRecord>
 
@@ -166,7 +167,7 @@ QList<Sale> salesWhere(const QString &conditions, const QVariantList &values, co
         Sale s;
         s.numfa = q.value(0).toLongLong();
         s.number = q.value(1).toLongLong();
-        s.payable = q.value(2).toLongLong();
+        s.payable = storedRialsOrZero(q.value(2));
         s.date = text(q, 3);
         s.time = text(q, 4);
         s.family = text(q, 5);
@@ -248,7 +249,7 @@ bool mayMark(const QString &jobCode, const QString &dateBox, const QString &toda
 Totals computeTotals(const QueueBoxes &b)
 {
     Totals t;
-    auto sumFor = [&](const QString &letter, std::optional<qint64> &count, std::optional<qint64> &sum) {
+    auto sumFor = [&](const QString &letter, std::optional<qint64> &count, std::optional<Rials> &sum) {
         Conditions c;
         addFilterBoxes(c, b, false);
         c.equals("DRYFT", letter);
@@ -256,7 +257,7 @@ Totals computeTotals(const QueueBoxes &b)
                                c.values);
         q.next();
         count = q.value(0).toLongLong();
-        sum = q.value(1).toLongLong();
+        sum = storedRialsOrZero(q.value(1));
     };
     if (b.letter.isEmpty() || b.letter == Received)
         sumFor(Received, t.receivedCount, t.receivedSum);
@@ -280,11 +281,11 @@ QList<SaleLine> saleLines(qint64 numfa)
         l.dose = text(q, 3);
         l.insurance = text(q, 4);
         l.quantity = text(q, 5);
-        l.unitPrice = q.value(6).toLongLong();
-        l.linePrice = q.value(7).toLongLong();
-        l.difference = q.value(8).toLongLong();
-        l.insurerShare = q.value(9).toLongLong();
-        l.patientShare = q.value(10).toLongLong();
+        l.unitPrice = storedRialsOrZero(q.value(6));
+        l.linePrice = storedRialsOrZero(q.value(7));
+        l.difference = storedRialsOrZero(q.value(8));
+        l.insurerShare = storedRialsOrZero(q.value(9));
+        l.patientShare = storedRialsOrZero(q.value(10));
         lines << l;
     }
     return lines;
@@ -309,10 +310,10 @@ std::optional<SaleReview> saleReview(qint64 numfa)
     int i = 2;
     for (QString *t : texts)
         *t = text(q, i++);
-    qint64 *amounts[] = {&r.goods,        &r.discount,     &r.difference,   &r.compounding,
-                         &r.insurerShare, &r.patientShare, &r.technicalFee, &r.payable};
-    for (qint64 *a : amounts)
-        *a = q.value(i++).toLongLong();
+    Rials *amounts[] = {&r.goods,        &r.discount,     &r.difference,   &r.compounding,
+                        &r.insurerShare, &r.patientShare, &r.technicalFee, &r.payable};
+    for (Rials *a : amounts)
+        *a = storedRialsOrZero(q.value(i++));
     return r;
 }
 
@@ -336,14 +337,14 @@ DateParts splitDate(const QString &date)
     return {d.left(4), d.mid(4, 2), d.mid(6, 2)};
 }
 
-qint64 payableSum(const QList<qint64> &numfas, bool netFullReturns)
+Rials payableSum(const QList<qint64> &numfas, bool netFullReturns)
 {
-    qint64 sum = 0;
+    Rials sum;
     for (qint64 numfa : numfas) {
         QSqlQuery q = db::exec(QStringLiteral("SELECT \"GHABEL\", \"NOEFRO\" FROM \"C2\" WHERE \"NUMFA\" = ?"), {numfa});
         if (!q.next())
             continue;
-        const qint64 payable = q.value(0).toLongLong();
+        const Rials payable = storedRialsOrZero(q.value(0));
         sum += netFullReturns && q.value(1).toString() == fullReturnSaleType() ? -payable : payable;
     }
     return sum;

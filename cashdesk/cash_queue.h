@@ -2,6 +2,8 @@
 #pragma once
 // The cash box's queue of saved sales and its markings. Every query is built from fixed
 // text with the typed values bound; a marking is one conditional update of one sale.
+#include "db/money.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -26,7 +28,7 @@ enum class QueueQuery {
 struct Sale {
     qint64 numfa = 0;
     qint64 number = 0;   // SHOMAR
-    qint64 payable = 0;  // GHABEL
+    Rials payable;       // GHABEL
     QString date, time, family, first, saleType, operatorName, edited, editNote, letter;
     QString cashDate, cashTime, cashierFirst, cashierFamily, fromCustomer, toCustomer;
     bool isFullReturn() const;
@@ -75,7 +77,8 @@ bool mayMark(const QString &jobCode, const QString &dateBox, const QString &toda
 bool isManager(const QString &jobCode);
 
 struct Totals {
-    std::optional<qint64> receivedCount, receivedSum, unpaidCount, unpaidSum;
+    std::optional<qint64> receivedCount, unpaidCount;
+    std::optional<Rials> receivedSum, unpaidSum;
 };
 // The received ("$") and unpaid ("-") sales under the prefix boxes: both with an empty
 // letter box, the received ones for "$", the unpaid ones for anything else.
@@ -86,7 +89,7 @@ struct SaleLine {
     int row = 0;
     QString name, form, dose, insurance;
     QString quantity;  // as stored, two decimals
-    qint64 unitPrice = 0, linePrice = 0, difference = 0, insurerShare = 0, patientShare = 0;
+    Rials unitPrice, linePrice, difference, insurerShare, patientShare;
 };
 QList<SaleLine> saleLines(qint64 numfa);
 
@@ -96,8 +99,7 @@ struct SaleReview {
     QString saleType, operatorName, time, date, first, family;
     QString insuranceNumber, page, visitDate, validityDate;
     QString councilNumber, doctorFirst, doctorFamily, specialty, optionalCode;
-    qint64 goods = 0, discount = 0, difference = 0, compounding = 0, insurerShare = 0, patientShare = 0,
-           technicalFee = 0, payable = 0;
+    Rials goods, discount, difference, compounding, insurerShare, patientShare, technicalFee, payable;
 };
 // Nothing when the sale is gone. Throws db::DbError when the database fails.
 std::optional<SaleReview> saleReview(qint64 numfa);
@@ -118,7 +120,7 @@ DateParts splitDate(const QString &date);
 
 // The payables of the sales read afresh and added up; with netFullReturns a full return
 // ("مرجوعي100") counts against the others. A sale no longer there counts nothing.
-qint64 payableSum(const QList<qint64> &numfas, bool netFullReturns);
+Rials payableSum(const QList<qint64> &numfas, bool netFullReturns);
 
 // The option to focus the sale-number box after each marking.
 bool focusNumberOption();

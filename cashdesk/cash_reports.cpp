@@ -53,9 +53,9 @@ QList<QVariantMap> rowsOf(QSqlQuery q)
     return rows;
 }
 
-QString digitsOrEmpty(const std::optional<SaleReview> &sale, qint64 SaleReview::*amount)
+QString digitsOrEmpty(const std::optional<SaleReview> &sale, Rials SaleReview::*amount)
 {
-    return sale ? QString::number((*sale).*amount) : QString();
+    return sale ? ((*sale).*amount).toString() : QString();
 }
 
 // The WHERE conditions of a report and their bound values.
@@ -199,7 +199,7 @@ QVariantMap reportRow(const Sale &s)
 {
     return QVariantMap{{QStringLiteral("NUMFA"), QString::number(s.numfa)},
                        {QStringLiteral("SHOMAR"), QString::number(s.number)},
-                       {QStringLiteral("GHABEL"), QString::number(s.payable)},
+                       {QStringLiteral("GHABEL"), s.payable.toString()},
                        {QStringLiteral("TARIKS"), s.date},
                        {QStringLiteral("SAATSA"), s.time},
                        {QStringLiteral("NUMEBB"), s.family},
@@ -245,7 +245,7 @@ CashReport makeCashReport(const CashReportInput &in, const PrintingOperator &by)
     // Payments the terminal stand-in approved moved no money: each such row says so, and
     // their count and sum stand apart under the list.
     qint64 standInCount = 0;
-    qint64 standInSum = 0;
+    Rials standInSum;
     for (const Sale &s : std::as_const(report.rows)) {
         QVariantMap row = reportRow(s);
         const bool fromStandIn = standIn.contains(s.numfa);
@@ -260,7 +260,7 @@ CashReport makeCashReport(const CashReportInput &in, const PrintingOperator &by)
     if (standInCount > 0)
         report.data.headers.insert(QStringLiteral("STANDIN"),
                                    {QVariantMap{{QStringLiteral("COUNT"), QString::number(standInCount)},
-                                                {QStringLiteral("SUM"), QString::number(standInSum)}}});
+                                                {QStringLiteral("SUM"), standInSum.toString()}}});
     return report;
 }
 

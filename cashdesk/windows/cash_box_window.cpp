@@ -189,7 +189,7 @@ void TForm53::showQueue(const QList<Sale> &rows, bool selectFirst)
     grid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const Sale &s = rows.at(r);
-        const QStringList cells{s.date, s.time, QString::number(s.number), formatRials(Rials(s.payable)), s.family, s.first,
+        const QStringList cells{s.date, s.time, QString::number(s.number), formatRials(s.payable), s.family, s.first,
                                 s.letter, s.cashierFirst, s.cashierFamily, s.cashTime, s.cashDate, s.fromCustomer,
                                 s.toCustomer, QString::number(s.numfa), s.saleType, s.operatorName, s.edited,
                                 s.editNote};
@@ -376,7 +376,7 @@ void TForm53::computeTotals()
 {
     try {
         const Totals t = cashdesk::computeTotals(boxes());
-        auto put = [](QLineEdit *box, const std::optional<qint64> &v) { box->setText(v ? formatRials(Rials(*v)) : QString()); };
+        auto put = [](QLineEdit *box, const auto &v) { box->setText(v ? formatRials(Rials(*v)) : QString()); };
         put(m_ui->Edit1, t.receivedCount);
         put(m_ui->DBEdit1, t.receivedSum);
         put(m_ui->Edit6, t.unpaidCount);
@@ -416,10 +416,10 @@ void TForm53::showReview()
         {m_ui->ReviewValidityDay, validity.day}, {m_ui->ReviewNUNZAM, r.councilNumber},
         {m_ui->ReviewNUMEPZ, r.doctorFirst},     {m_ui->ReviewNUMEPB, r.doctorFamily},
         {m_ui->ReviewTAKHAS, r.specialty},       {m_ui->ReviewAKHTEP, r.optionalCode},
-        {m_ui->ReviewJAMBAH, formatRials(Rials(r.goods))},  {m_ui->ReviewTAKHFI, formatRials(Rials(r.discount))},
-        {m_ui->ReviewAKHTEL, formatRials(Rials(r.difference))}, {m_ui->ReviewDASTMO, formatRials(Rials(r.compounding))},
-        {m_ui->ReviewSAHMSA, formatRials(Rials(r.insurerShare))}, {m_ui->ReviewSAHMBE, formatRials(Rials(r.patientShare))},
-        {m_ui->ReviewHAGHFA, formatRials(Rials(r.technicalFee))}, {m_ui->ReviewGHABEL, formatRials(Rials(r.payable))}};
+        {m_ui->ReviewJAMBAH, formatRials(r.goods)},  {m_ui->ReviewTAKHFI, formatRials(r.discount)},
+        {m_ui->ReviewAKHTEL, formatRials(r.difference)}, {m_ui->ReviewDASTMO, formatRials(r.compounding)},
+        {m_ui->ReviewSAHMSA, formatRials(r.insurerShare)}, {m_ui->ReviewSAHMBE, formatRials(r.patientShare)},
+        {m_ui->ReviewHAGHFA, formatRials(r.technicalFee)}, {m_ui->ReviewGHABEL, formatRials(r.payable)}};
     for (const auto &[box, value] : boxes)
         box->setText(value);
     const ReviewRows rows = reviewRowsFor(r.saleType);
@@ -432,8 +432,8 @@ void TForm53::showReview()
     for (int row = 0; row < lines.size(); ++row) {
         const SaleLine &l = lines.at(row);
         const QStringList cells{QString::number(l.row), l.name, l.form, l.dose, l.quantity,
-                                formatRials(Rials(l.unitPrice)), formatRials(Rials(l.linePrice)), formatRials(Rials(l.difference)),
-                                formatRials(Rials(l.insurerShare)), formatRials(Rials(l.patientShare)), l.insurance};
+                                formatRials(l.unitPrice), formatRials(l.linePrice), formatRials(l.difference),
+                                formatRials(l.insurerShare), formatRials(l.patientShare), l.insurance};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));
             if (rows.markUninsured && l.insurance == NotInsured)
@@ -642,12 +642,12 @@ void TForm53::markCollected(Source source)
         if (source == Source::HandBack) {
             sum = 0;
             try {
-                sum = payableSum(numbersOf(sales), false);
+                sum = payableSum(numbersOf(sales), false).value();
             } catch (const db::DbError &) {
             }
         }
         const Sale *sale = selectedSale();
-        m_ui->Edit38->setText(QString::number(sum != 0 ? sum : (sale ? sale->payable : 0)));
+        m_ui->Edit38->setText(QString::number(sum != 0 ? sum : (sale ? sale->payable.value() : 0)));
     }
     for (const Held &h : sales) {
         printAutomatically(h.numfa);
@@ -699,7 +699,7 @@ void TForm53::sendToTerminal()
     qint64 amount = 0;
     try {
         // Only a collection nets a full return against the other sales.
-        amount = payableSum(numbersOf(sales), collected);
+        amount = payableSum(numbersOf(sales), collected).value();
     } catch (const db::DbError &e) {
         tellFailure(e);
         return;
@@ -722,7 +722,7 @@ void TForm53::cardPaymentSucceeded(const QString &multiSaleMark, bool standIn)
         const Held sale = m_sent.first();
         if (m_ui->Panel12->isHidden()) {
             try {
-                m_ui->Edit38->setText(QString::number(payableSum({sale.numfa}, false)));
+                m_ui->Edit38->setText(payableSum({sale.numfa}, false).toString());
             } catch (const db::DbError &) {
             }
             setTotal(0);
