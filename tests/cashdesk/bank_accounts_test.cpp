@@ -87,9 +87,9 @@ private slots:
         QCOMPARE(out.kind, BankOutcome::Done);
         QList<BankRow> rows = bankRows(Melli);
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.at(0).balance, -500);
-        QCOMPARE(rows.at(0).withdrawn, 500);
-        QCOMPARE(rows.at(0).deposited, 0);
+        QCOMPARE(rows.at(0).balance, Rials(-500));
+        QCOMPARE(rows.at(0).withdrawn, Rials(500));
+        QCOMPARE(rows.at(0).deposited, Rials(0));
         QCOMPARE(rows.at(0).number, u"-"_s);
 
         // A cheque cashed: its row, the cheque passed with the bank's name; not twice.
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(cashCheque(cheque, Melli, u"1000"_s).kind, BankOutcome::Done);
         rows = bankRows(Melli);
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows.at(1).balance, -1500);
+        QCOMPARE(rows.at(1).balance, Rials(-1500));
         QCOMPARE(rows.at(1).counterparty, u"البرز"_s);
         QCOMPARE(rows.at(1).reference, u"R-1"_s);
         QCOMPARE(rows.at(1).dueDate, u"1399/02/01"_s);
@@ -112,8 +112,8 @@ private slots:
         rows = bankRows(Melli);
         QCOMPARE(rows.size(), 3);
         QVERIFY(rows.at(1).reversed && rows.at(2).reversed);
-        QCOMPARE(rows.at(2).deposited, 1000);
-        QCOMPARE(rows.at(2).balance, -500);
+        QCOMPARE(rows.at(2).deposited, Rials(1000));
+        QCOMPARE(rows.at(2).balance, Rials(-500));
         QCOMPARE(chequeState(cheque), u"-|-"_s);
         const BankOutcome again = reverseBankRow(rows.at(1).key, false);
         QCOMPARE(again.kind, BankOutcome::Refused);
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(reverseBankRow(deposit, true).kind, BankOutcome::NothingWritten);
         QCOMPARE(lastBalance(Melli), before);
         QCOMPARE(reverseBankRow(deposit, false).kind, BankOutcome::Done);
-        QCOMPARE(bankRows(Melli).last().withdrawn, 1000);
+        QCOMPARE(bankRows(Melli).last().withdrawn, Rials(1000));
         QCOMPARE(lastBalance(Melli), before - 1000);
         QVERIFY(balancesChain(bankRows(Melli)));
 

@@ -127,7 +127,7 @@ private slots:
         QVERIFY(typeText(u"اجاره"_s));
         press(Qt::Key_F5);
         QCOMPARE(window.bankRows().size(), 3);
-        QCOMPARE(window.bankRows().last().deposited, 500);
+        QCOMPARE(window.bankRows().last().deposited, Rials(500));
         QCOMPARE(window.bankRows().last().dueDate, u"1399/03/10"_s);
         QCOMPARE(window.bankRows().last().counterparty, u"اجاره"_s);
         QCOMPARE(text(window, "Edit30"), u"500"_s);

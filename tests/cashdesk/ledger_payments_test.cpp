@@ -97,7 +97,7 @@ private slots:
                                       QStringLiteral("200"), QStringLiteral("300"), QStringLiteral("1399/02/01"),
                                       QStringLiteral("چک اول")}));
         QVERIFY(part.value(11).toString().isEmpty());
-        QCOMPARE(balanceOf(allLedgerRows()).remainder, 400);
+        QCOMPARE(balanceOf(allLedgerRows()).remainder, Rials(400));
 
         // Deleting it: back to 0, unsettled, one more edit.
         QCOMPARE(deletePayment(paid.key).kind, LedgerOutcome::Done);

@@ -128,10 +128,10 @@ private slots:
         LineAmountsInput in = insured(ArmedForcesPlans.at(0), "1", "12000", "10000", "90");
         in.similarShown = true;
         in.similarChoice = SimilarDrug;
-        QCOMPARE(computeLineAmounts(in).similarAmount, 10000);
+        QCOMPARE(computeLineAmounts(in).similarAmount, Rials(10000));
         in.coverageState = NonInsured;
         const LineAmounts a = computeLineAmounts(in);
-        QCOMPARE(a.similarAmount, 0);
+        QCOMPARE(a.similarAmount, Rials(0));
         QVERIFY(a.similarChoice.isEmpty());
         QVERIFY(a.nonInsured);
     }
@@ -162,7 +162,7 @@ private slots:
         social.listSubsidy = health.listSubsidy;
         a = computeLineAmounts(social);
         QVERIFY2(a.error.isEmpty(), qPrintable(a.error));
-        QCOMPARE(a.organisationShare, 7000);
+        QCOMPARE(a.organisationShare, Rials(7000));
         social.socialPercent = readNumberText(QStringLiteral("7o"));
         QCOMPARE(computeLineAmounts(social).error, QStringLiteral("'7o' is not a valid floating point value"));
     }

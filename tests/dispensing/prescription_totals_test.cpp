@@ -26,23 +26,23 @@ const QString Normal = QStringLiteral(u"عادي");
 const QString DayAndNight = QStringLiteral(u"شبانه روزي");
 const QString SomePlan = QStringLiteral("PLAN-A");
 
-TotalsLine line(Rials total, Rials organisation, Rials insured, Rials difference, Rials free,
+TotalsLine line(qint64 total, qint64 organisation = 0, qint64 insured = 0, qint64 difference = 0, qint64 free = 0,
                 const QString &group = Drug, const QString &compound = QStringLiteral("-"))
 {
     static int number = 0;
     TotalsLine l;
     l.lineNumber = ++number;
-    l.lineTotal = total;
-    l.organisationShare = organisation;
-    l.insuredShare = insured;
-    l.priceDifference = difference;
-    l.freePart = free;
+    l.lineTotal = Rials(total);
+    l.organisationShare = Rials(organisation);
+    l.insuredShare = Rials(insured);
+    l.priceDifference = Rials(difference);
+    l.freePart = Rials(free);
     l.goodsGroup = group;
     l.compound = compound;
     return l;
 }
 
-QList<TotalsLine> drugLines(int count, Rials each = 1000)
+QList<TotalsLine> drugLines(int count, qint64 each = 1000)
 {
     QList<TotalsLine> lines;
     for (int i = 0; i < count; ++i)
@@ -175,8 +175,8 @@ private slots:
         in.nightOrHoliday = night;
         const PrescriptionTotals t = computePrescriptionTotals(in);
         QCOMPARE(t.error, QString());
-        QCOMPARE(t.feeBase, base);
-        QCOMPARE(t.fee, fee);
+        QCOMPARE(t.feeBase, Rials(base));
+        QCOMPARE(t.fee, Rials(fee));
         QCOMPARE(t.texts.fee, fee == 0 ? QString() : QString::number(fee));
     }
 
@@ -222,13 +222,13 @@ private slots:
         TotalsInput in = inputFor(lines, settingsWith(QStringLiteral("B39=1;DRGSTO=") + pharmacy), saleType);
         in.caller = TotalsCaller(caller);
         in.nightOrHoliday = night;
-        in.previousFee = 4444;
+        in.previousFee = Rials(4444);
         const PrescriptionTotals t = computePrescriptionTotals(in);
         QCOMPARE(t.error, QString());
         QCOMPARE(t.feeMode, 1);
         QCOMPARE(t.texts.feeMode, QStringLiteral("1"));
         QCOMPARE(t.feeBase, Rials(drugRows * 1000));
-        QCOMPARE(t.fee, fee);
+        QCOMPARE(t.fee, Rials(fee));
     }
 
     void otcFactorAndCap_data()
@@ -272,9 +272,9 @@ private slots:
         in.otcCapLifted = capLifted;
         const PrescriptionTotals t = computePrescriptionTotals(in);
         QCOMPARE(t.error, QString());
-        QCOMPARE(t.feeBase, base);
-        QCOMPARE(t.fee, fee);
-        QCOMPARE(t.grandTotal, 60000 + fee);
+        QCOMPARE(t.feeBase, Rials(base));
+        QCOMPARE(t.fee, Rials(fee));
+        QCOMPARE(t.grandTotal, Rials(60000 + fee));
         QCOMPARE(t.payable, std::optional<Rials>(60000 + fee)); // uninsured: the grand total
     }
 
@@ -332,23 +332,23 @@ private slots:
         QFETCH(QString, remainder);
         QFETCH(QString, insuredFeePart);
         QFETCH(QString, payable);
-        const Rials total = 900 + free;
+        const qint64 total = 900 + free;
         TotalsInput in = inputFor({line(total, 600, 300, 20, free)},
                                   settingsWith(QStringLiteral("B39=1;1KAMTAKHAS=5000")), saleType, payer);
         in.fees.rowFees[3] = feeAmountOf(QStringLiteral("50"));
         in.caller = TotalsCaller(caller);
-        in.discount = discount;
+        in.discount = Rials(discount);
         const PrescriptionTotals t = computePrescriptionTotals(in);
         const auto orKeep = [](const std::optional<QString> &s) { return s.value_or(QStringLiteral("keep")); };
         QCOMPARE(t.error, QString());
-        QCOMPARE(t.goodsSum, goods);
-        QCOMPARE(t.fee, fee);
-        QCOMPARE(t.grandTotal, grand);
+        QCOMPARE(t.goodsSum, Rials(goods));
+        QCOMPARE(t.fee, Rials(fee));
+        QCOMPARE(t.grandTotal, Rials(grand));
         QCOMPARE(orKeep(t.texts.remainder), remainder);
         QCOMPARE(orKeep(t.texts.insuredFeePart), insuredFeePart);
         QCOMPARE(orKeep(t.texts.payable), payable);
         QCOMPARE(t.texts.priceDifference, QStringLiteral("20"));
-        QCOMPARE(t.sharesTotal, 900);
+        QCOMPARE(t.sharesTotal, Rials(900));
     }
 
     void organisationFeeBoundary()
@@ -358,11 +358,11 @@ private slots:
         TotalsInput in = inputFor({line(49999)}, settingsWith(QStringLiteral("B39=0;1KAMTAKHAS=49999.5")), SomePlan,
                                   Organisation);
         in.caller = TotalsCaller::RegisterLine;
-        QCOMPARE(computePrescriptionTotals(in).fee, 2000);
+        QCOMPARE(computePrescriptionTotals(in).fee, Rials(2000));
         in.lines = {line(50000)};
         const PrescriptionTotals t = computePrescriptionTotals(in);
-        QCOMPARE(t.fee, 8000);
-        QCOMPARE(t.grandTotal, 50000 + 5000); // the grand total keeps the band fee
+        QCOMPARE(t.fee, Rials(8000));
+        QCOMPARE(t.grandTotal, Rials(50000 + 5000)); // the grand total keeps the band fee
     }
 
     void sharedWithoutFee()
@@ -386,20 +386,20 @@ private slots:
             line(-10000, -7000, -3000),                 // returned drug
         };
         TotalsInput in = inputFor(lines, settingsWith(QStringLiteral("B39=0;CAHGFN=0;MEGHDA=1000")));
-        in.discount = 1500;
+        in.discount = Rials(1500);
         in.roundPayable = true;
         const PrescriptionTotals t = computePrescriptionTotals(in);
         QCOMPARE(t.error, QString());
         QCOMPARE(t.highestLineNumber, std::optional<int>(lines.last().lineNumber));
-        QCOMPARE(t.feeBase, 90000);                  // drug rows only
-        QCOMPARE(t.fee, 15000);                      // middle band
+        QCOMPARE(t.feeBase, Rials(90000));                  // drug rows only
+        QCOMPARE(t.fee, Rials(15000));                      // middle band
         QCOMPARE(t.texts.freePart, QStringLiteral("20000"));
-        QCOMPARE(t.differencePlusGoods, 4000 + 102000);
-        QCOMPARE(t.goodsSum, 102000 - 20000);
-        QCOMPARE(t.organisationShare, 49000);
-        QCOMPARE(t.insuredShare, 33000);
+        QCOMPARE(t.differencePlusGoods, Rials(4000 + 102000));
+        QCOMPARE(t.goodsSum, Rials(102000 - 20000));
+        QCOMPARE(t.organisationShare, Rials(49000));
+        QCOMPARE(t.insuredShare, Rials(33000));
         QCOMPARE(t.remainder, std::optional<Rials>(0));
-        QCOMPARE(t.grandTotal, 102000 + 4000 + 15000 - 1500 - 20000);
+        QCOMPARE(t.grandTotal, Rials(102000 + 4000 + 15000 - 1500 - 20000));
         // 33000 + 0 + 4000 + 15000 - 1500 = 50500, already a multiple of 500
         QCOMPARE(t.payableBeforeRounding, std::optional<Rials>(50500));
         QCOMPARE(t.texts.payableDisplay, std::optional<QString>(QStringLiteral("50,500")));
@@ -450,8 +450,8 @@ private slots:
         QCOMPARE(t.payableBeforeRounding, std::optional<Rials>(45678));
         QCOMPARE(t.payable, std::optional<Rials>(45500));
         QCOMPARE(t.texts.payable, std::optional<QString>(QStringLiteral("45500")));
-        QCOMPARE(t.grandTotal, 45678); // only the payable is rounded
-        in.discount = 50000;
+        QCOMPARE(t.grandTotal, Rials(45678)); // only the payable is rounded
+        in.discount = Rials(50000);
         t = computePrescriptionTotals(in);
         QCOMPARE(t.payable, std::optional<Rials>(0));
         in.roundPayable = false;
@@ -501,7 +501,7 @@ private slots:
         QFETCH(QString, error);
         const DiscountEntry e = discountOnExit(text);
         QCOMPARE(e.run, run);
-        QCOMPARE(e.discount, discount);
+        QCOMPARE(e.discount, Rials(discount));
         QCOMPARE(e.error, error);
     }
 
@@ -553,7 +553,7 @@ private slots:
         QFETCH(bool, cleared);
         TotalsInput in = inputFor({}, settingsWith(QStringLiteral("B39=0;CAHGFN=0;MEGHDA=0")));
         in.caller = TotalsCaller(caller);
-        in.discount = 50;
+        in.discount = Rials(50);
         const PrescriptionTotals t = computePrescriptionTotals(in);
         QCOMPARE(t.error, QString());
         QCOMPARE(t.cleared, cleared);
@@ -592,7 +592,7 @@ private slots:
         in.fees.rowFees[3].clear();
         const PrescriptionTotals t = computePrescriptionTotals(in);
         QCOMPARE(t.error, error);
-        QCOMPARE(t.feeBase, base);                 // worked out before the failing step
+        QCOMPARE(t.feeBase, Rials(base));                 // worked out before the failing step
         QCOMPARE(t.texts.priceDifference, QStringLiteral("700"));
         QVERIFY(!t.payable);
     }
@@ -603,7 +603,7 @@ private slots:
         DbFixture fixture(test::engineFromData());
         const QString me = QStringLiteral(u"احمدي علي");
         const QString other = QStringLiteral("OTHER OPERATOR");
-        const auto insert = [](const QString &op, int radef, Rials total, Rials org, Rials ins, Rials diff, Rials free,
+        const auto insert = [](const QString &op, int radef, qint64 total, qint64 org, qint64 ins, qint64 diff, qint64 free,
                                const QString &group) {
             db::exec(QStringLiteral("INSERT INTO \"C\" (\"OPRATO\", \"RADEF\", \"SALTOT\", \"SAHMSA\", \"SAHMBE\", "
                                     "\"AKHTEL\", \"SATOTM\", \"GROHKA\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -630,15 +630,15 @@ private slots:
         const PrescriptionTotals t = recalcPrescriptionTotals(request);
         QCOMPARE(t.error, QString());
         QCOMPARE(t.highestLineNumber, std::optional<int>(4));
-        QCOMPARE(t.feeBase, 90000);
-        QCOMPARE(t.fee, 12000);
+        QCOMPARE(t.feeBase, Rials(90000));
+        QCOMPARE(t.fee, Rials(12000));
         QCOMPARE(t.insuredFeePart, std::optional<Rials>(3600));
-        QCOMPARE(t.goodsSum, 110000);
+        QCOMPARE(t.goodsSum, Rials(110000));
         QCOMPARE(t.remainder, std::optional<Rials>(110000 - 63000 - 47000));
         // 47000 + 0 + 2000 + 3600 = 52600 -> 52500
         QCOMPARE(t.payableBeforeRounding, std::optional<Rials>(52600));
         QCOMPARE(t.payable, std::optional<Rials>(52500));
-        QCOMPARE(t.grandTotal, 110000 + 2000 + 12000);
+        QCOMPARE(t.grandTotal, Rials(110000 + 2000 + 12000));
 
         // Renumbered 1..n without touching the other operator's rows.
         QSqlQuery q = db::exec(QStringLiteral("SELECT \"RADEF\" FROM \"C\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\""),
@@ -669,7 +669,7 @@ private slots:
         QCOMPARE(f.rowFees.size(), 12);
         const PrescriptionTotals t = recalcPrescriptionTotals(TotalsRequest{});
         QCOMPARE(t.error, QString());
-        QCOMPARE(t.fee, qint64(0));
+        QCOMPARE(t.fee, Rials(qint64(0)));
         QCOMPARE(t.texts.feeBase, QStringLiteral("0"));
 
         // The settings are read together: a sale type without a plan row leaves only the
