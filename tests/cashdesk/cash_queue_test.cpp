@@ -129,7 +129,7 @@ private slots:
         test::DbFixture fixture(test::engineFromData());
         test::CashBoxSales::insert();
         auto show = [](const Totals &t) {
-            auto v = [](const std::optional<qint64> &x) { return x ? QString::number(*x) : QStringLiteral("-"); };
+            auto v = [](const auto &x) { return x ? Rials(*x).toString() : QStringLiteral("-"); };
             return QStringList{v(t.receivedCount), v(t.receivedSum), v(t.unpaidCount), v(t.unpaidSum)}.join(u' ');
         };
         QueueBoxes b;

@@ -28,8 +28,8 @@ CoverageInput base(const QString &saleType)
     in.item.genericCode = QStringLiteral("01292");
     in.item.condition = Insured;
     in.item.group = GroupDrug;
-    in.item.salePrice = 1000;
-    in.item.secondPrice = 1000;
+    in.item.salePrice = Rials(1000);
+    in.item.secondPrice = Rials(1000);
     in.saleType = saleType;
     in.plan = PlanRow{Quantity::fromUnits(70), Quantity::fromUnits(30), QStringLiteral("X")};
     return in;
@@ -120,11 +120,11 @@ private slots:
         QTest::newRow("condition text charged as insured") << c << "COND" << ins << "70" << "30" << "" << "";
 
         c = base(ArmedDuty);
-        c.item.salePrice = 1000;
-        c.item.secondPrice = 1200;
+        c.item.salePrice = Rials(1000);
+        c.item.secondPrice = Rials(1200);
         QTest::newRow("second price higher: basis price") << c << Insured << ins << "70" << "30" << "1200" << "";
-        c.item.salePrice = 1200;
-        c.item.secondPrice = 1000;
+        c.item.salePrice = Rials(1200);
+        c.item.secondPrice = Rials(1000);
         QTest::newRow("second price lower: no basis price") << c << Insured << ins << "70" << "30" << "" << "";
 
         c = base(ArmedForces);
@@ -154,11 +154,11 @@ private slots:
         QTest::newRow("price list priced") << c << Insured << ins << "70" << "30" << "900" << "FORMTEXT";
 
         c = base(QStringLiteral("PLAN."));
-        c.item.secondPrice = 5000;
+        c.item.secondPrice = Rials(5000);
         c.priceList = PriceListRow{900, QStringLiteral("F")};
         QTest::newRow("dot plan like price list, no price check") << c << Insured << ins << "70" << "30" << "900" << "F";
         c = base(Iranians);
-        c.item.secondPrice = 5000;
+        c.item.secondPrice = Rials(5000);
         c.priceList = PriceListRow{900, QStringLiteral("F")};
         QTest::newRow("universal cover skips the price check") << c << Insured << ins << "70" << "30" << "900" << "F";
 

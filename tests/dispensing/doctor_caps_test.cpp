@@ -153,10 +153,10 @@ private slots:
         QFETCH(qint64, room);
         QFETCH(qint64, units);
         QFETCH(QString, error);
-        const CapRoom r = capRoom(cap, without, price);
+        const CapRoom r = capRoom(cap, Rials(without), Rials(price));
         QCOMPARE(r.error, error);
         if (error.isEmpty()) {
-            QCOMPARE(r.room, room);
+            QCOMPARE(r.room, Rials(room));
             QCOMPARE(r.units, units);
         }
     }

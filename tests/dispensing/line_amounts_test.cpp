@@ -57,7 +57,7 @@ private slots:
         QTest::newRow("half to even up") << insured(armed, "0.5", "20003", "20003", "0") << 10002LL << 20003LL << 10002LL << 0LL << 0LL << 10002LL;
 
         LineAmountsInput basisPrice = insured(armed, "2", "1000", "1000", "50");
-        basisPrice.insurerBasisPrice = 1500;
+        basisPrice.insurerBasisPrice = Rials(1500);
         QTest::newRow("insurer-basis price") << basisPrice << 3000LL << 1500LL << 3000LL << 0LL << 1500LL << 1500LL;
 
         LineAmountsInput non = insured(armed, "2", "5000", "7000", "90");
@@ -67,13 +67,13 @@ private slots:
         QTest::newRow("OTC as non-insured") << otc << 16000LL << 8000LL << 0LL << 0LL << 0LL << 0LL;
 
         LineAmountsInput health = insured(HealthServicesPlans.at(0), "2", "20000", "20000", "90");
-        health.listPrice = 20000;
-        health.listSubsidy = 5000;
+        health.listPrice = Rials(20000);
+        health.listSubsidy = AmountText(Rials(5000));
         health.listPercent = Quantity::fromUnits(90);
         QTest::newRow("health-services list") << health << 40000LL << 20000LL << 40000LL << 0LL << 37000LL << 3000LL;
         // The subsidy part is rounded on its own: 2.5 x 1001 = 2502.5 -> 2502.
         health.quantity = Quantity::fromHundredths(250);
-        health.listSubsidy = 1001;
+        health.listSubsidy = AmountText(Rials(1001));
         health.listPercent = Quantity();
         QTest::newRow("fractional quantity subsidy rounded") << health << 50000LL << 20000LL << 50000LL << 0LL << 2502LL << 47498LL;
 
@@ -92,8 +92,8 @@ private slots:
         handOff.genericCode = QStringLiteral("00077");
         handOff.handOffShown = true;
         handOff.handOffMarker = QStringLiteral("K");
-        handOff.handOff = HandOffRow{QStringLiteral("00077"), Quantity::fromUnits(2), 25000, QStringLiteral("0"), {}, {}};
-        handOff.healthFigures = InsurerFigures{45000, 5000, 50000};
+        handOff.handOff = HandOffRow{QStringLiteral("00077"), Quantity::fromUnits(2), Rials(25000), QStringLiteral("0"), {}, {}};
+        handOff.healthFigures = InsurerFigures{Rials(45000), Rials(5000), Rials(50000)};
         QTest::newRow("health hand-off figures") << handOff << 50000LL << 20000LL << 50000LL << 10000LL << 45000LL << 5000LL;
 
         // Social security takes the insurer's figures only for an approved count other than 0.
@@ -101,8 +101,8 @@ private slots:
         socialHandOff.genericCode = QStringLiteral("00077");
         socialHandOff.handOffShown = true;
         socialHandOff.handOffMarker = QStringLiteral("T");
-        socialHandOff.handOff = HandOffRow{QStringLiteral("00077"), Quantity::fromUnits(2), 25000, QStringLiteral("0"), {}, {}};
-        socialHandOff.socialFigures = InsurerFigures{36000, 4000, 40000};
+        socialHandOff.handOff = HandOffRow{QStringLiteral("00077"), Quantity::fromUnits(2), Rials(25000), QStringLiteral("0"), {}, {}};
+        socialHandOff.socialFigures = InsurerFigures{Rials(36000), Rials(4000), Rials(40000)};
         QTest::newRow("social hand-off figures") << socialHandOff << 40000LL << 20000LL << 40000LL << 20000LL << 36000LL << 4000LL;
         socialHandOff.handOff->approvedCount = Quantity();
         QTest::newRow("social hand-off, none approved") << socialHandOff << 40000LL << 20000LL << 40000LL << 20000LL << 28000LL << 12000LL;
@@ -113,12 +113,12 @@ private slots:
         const LineAmounts a = computeLineAmounts(input);
         QVERIFY2(a.error.isEmpty(), qPrintable(a.error));
         QVERIFY(a.registerEnabled);
-        QTEST(qint64(a.lineTotal), "lineTotal");
-        QTEST(qint64(a.unitPrice), "unitPrice");
-        QTEST(qint64(a.insurerBasisTotal), "basis");
-        QTEST(qint64(a.priceDifference), "difference");
-        QTEST(qint64(a.organisationShare), "organisation");
-        QTEST(qint64(a.insuredShare), "insured");
+        QTEST(a.lineTotal.value(), "lineTotal");
+        QTEST(a.unitPrice.value(), "unitPrice");
+        QTEST(a.insurerBasisTotal.value(), "basis");
+        QTEST(a.priceDifference.value(), "difference");
+        QTEST(a.organisationShare.value(), "organisation");
+        QTEST(a.insuredShare.value(), "insured");
         QVERIFY(!a.insurerBasisPrice || input.coverageState == NonInsured
                 || UninsuredSaleTypes.contains(input.saleType));
     }
@@ -139,7 +139,7 @@ private slots:
     void emptyListPercentStops()
     {
         LineAmountsInput health = insured(HealthServicesPlans.at(0), "2", "20000", "20000", "90");
-        health.listPrice = 20000;
+        health.listPrice = Rials(20000);
         const LineAmounts a = computeLineAmounts(health);
         QCOMPARE(a.error, QStringLiteral("'' is not a valid floating point value"));
         QVERIFY(!a.registerEnabled);
@@ -150,7 +150,7 @@ private slots:
     void unreadableTextStopsWhereRead()
     {
         LineAmountsInput health = insured(HealthServicesPlans.at(0), "2", "20000", "20000", "90");
-        health.listPrice = 20000;
+        health.listPrice = Rials(20000);
         health.listPercent = Quantity::fromUnits(90);
         health.listSubsidy = readAmountText(QStringLiteral("abc"));
         LineAmounts a = computeLineAmounts(health);

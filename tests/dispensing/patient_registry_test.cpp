@@ -236,7 +236,7 @@ private slots:
             in.plan.feePayer = QStringLiteral(u"بيمار");
             TotalsLine line;
             line.lineNumber = 1;
-            line.lineTotal = 600000; // above the upper threshold
+            line.lineTotal = Rials(600000); // above the upper threshold
             in.lines = {line};
             return computePrescriptionTotals(in).fee;
         };

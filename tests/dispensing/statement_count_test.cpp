@@ -26,7 +26,7 @@ LineRequest request(qint64 key)
     in.quantity = Quantity::fromUnits(1);
     in.saleType = coverage_texts::ArmedForcesPlans.at(0);
     in.coverageState = QStringLiteral("-");
-    in.unitPrice = in.secondPrice = in.salePrice = 1000;
+    in.unitPrice = in.secondPrice = in.salePrice = Rials(1000);
     in.organisationPercent = Quantity::fromUnits(90);
     LineRequest r;
     r.operatorKey = Operator;

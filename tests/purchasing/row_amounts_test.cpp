@@ -45,15 +45,15 @@ private slots:
         QFETCH(QString, quantity);
         QFETCH(qint64, unit);
         QFETCH(qint64, total);
-        QCOMPARE(rowTotal(*Quantity::parse(quantity), unit), std::optional<Rials>(total));
+        QCOMPARE(rowTotal(*Quantity::parse(quantity), Rials(unit)), std::optional<Rials>(Rials(total)));
     }
 
     void unitPriceFromTypedTotal()
     {
-        QCOMPARE(unitFromTotal(1000, q("3")), std::optional<Rials>(333));
-        QCOMPARE(unitFromTotal(1000, q("0.5")), std::optional<Rials>(2000));
-        QCOMPARE(unitFromTotal(5, q("2")), std::optional<Rials>(2)); // 2.5 to the even 2
-        QVERIFY(!unitFromTotal(1000, q("0")));
+        QCOMPARE(unitFromTotal(Rials(1000), q("3")), std::optional<Rials>(Rials(333)));
+        QCOMPARE(unitFromTotal(Rials(1000), q("0.5")), std::optional<Rials>(Rials(2000)));
+        QCOMPARE(unitFromTotal(Rials(5), q("2")), std::optional<Rials>(Rials(2))); // 2.5 to the even 2
+        QVERIFY(!unitFromTotal(Rials(1000), q("0")));
     }
 
     void markupBothWays_data()
@@ -71,18 +71,18 @@ private slots:
         QFETCH(qint64, unit);
         QFETCH(QString, markup);
         QFETCH(qint64, sale);
-        QCOMPARE(saleFromMarkup(unit, markup), std::optional<Rials>(sale));
+        QCOMPARE(saleFromMarkup(Rials(unit), markup), std::optional<Rials>(Rials(sale)));
     }
 
     void markupDerivedFromSalePrice()
     {
-        QCOMPARE(markupFromSale(1200, 1000), std::optional<QString>(QStringLiteral("20")));
-        QCOMPARE(markupFromSale(1125, 1000), std::optional<QString>(QStringLiteral("12.5")));
-        QCOMPARE(markupFromSale(1001, 1000), std::optional<QString>(QStringLiteral("0.1")));
+        QCOMPARE(markupFromSale(Rials(1200), Rials(1000)), std::optional<QString>(QStringLiteral("20")));
+        QCOMPARE(markupFromSale(Rials(1125), Rials(1000)), std::optional<QString>(QStringLiteral("12.5")));
+        QCOMPARE(markupFromSale(Rials(1001), Rials(1000)), std::optional<QString>(QStringLiteral("0.1")));
         // The derived text gives the typed sale price back.
-        QCOMPARE(saleFromMarkup(300, *markupFromSale(400, 300)), std::optional<Rials>(400));
-        QVERIFY(!markupFromSale(1000, 0));
-        QVERIFY(!saleFromMarkup(1000, QStringLiteral("1 2")));
+        QCOMPARE(saleFromMarkup(Rials(300), *markupFromSale(Rials(400), Rials(300))), std::optional<Rials>(Rials(400)));
+        QVERIFY(!markupFromSale(Rials(1000), Rials(0)));
+        QVERIFY(!saleFromMarkup(Rials(1000), QStringLiteral("1 2")));
     }
 
     void unitPriceFromItemSalePrice_data()
@@ -104,7 +104,7 @@ private slots:
         QFETCH(QString, sale1);
         QFETCH(QString, percent);
         QFETCH(qint64, unit);
-        QCOMPARE(unitFromSalePrice(sale, sale1, percent), unit);
+        QCOMPARE(unitFromSalePrice(sale, sale1, percent), Rials(unit));
     }
 
     void footerGrandTotal()
