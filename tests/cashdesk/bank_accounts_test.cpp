@@ -36,7 +36,7 @@ QString chequeState(qint64 key)
 Rials lastBalance(const QString &name)
 {
     const QList<BankRow> rows = bankRows(name);
-    return rows.isEmpty() ? 0 : rows.last().balance;
+    return rows.isEmpty() ? Rials() : rows.last().balance;
 }
 
 // Every row's balance follows from the one before it.
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(cashCheque(cheque, Melli, u"1000"_s).kind, BankOutcome::Done);
         QCOMPARE(reverseBankRow(bankRows(Melli).last().key, false).kind, BankOutcome::Done);
         QCOMPARE(chequeState(cheque), u"-|-"_s);
-        QCOMPARE(lastBalance(Melli), -500);
+        QCOMPARE(lastBalance(Melli), Rials(-500));
 
         // Two cheques of one invoice due the same day: only the cashed one is set back.
         const qint64 first = addCheque(700);
@@ -197,8 +197,8 @@ private slots:
         QCOMPARE(rows.size(), Workstations * PostingsEach);
         Rials moves;
         for (int i = 1; i <= PostingsEach; ++i)
-            moves += i % 2 == 0 ? i * 10 : -i * 10;
-        QCOMPARE(rows.last().balance, Workstations * moves);
+            moves += Rials(i % 2 == 0 ? i * 10 : -i * 10);
+        QCOMPARE(rows.last().balance, moves * Workstations);
         QVERIFY(balancesChain(rows));
     }
 };

@@ -242,13 +242,13 @@ private slots:
         for (const auto &[debit, credit] : rows) {
             LedgerRow r;
             if (debit >= 0)
-                r.debit = debit;
+                r.debit = Rials(debit);
             if (credit >= 0)
-                r.credit = credit;
+                r.credit = Rials(credit);
             list << r;
         }
         const LedgerBalance b = balanceOf(list);
-        QCOMPARE(b.remainder, remainder);
+        QCOMPARE(b.remainder, Rials(remainder));
         QCOMPARE(b.diagnosis, diagnosis);
     }
 

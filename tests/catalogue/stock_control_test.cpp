@@ -83,10 +83,10 @@ private slots:
         QCOMPARE(s.lastKfi, 900); // the latest purchase of all, even after the period
         QCOMPARE(s.lastFfi, 2000);
         QCOMPARE(s.fSud, 3 * 2000 - 3 * 1200);
-        QCOMPARE(r.sumBuyWorth, 900 * 23);
-        QCOMPARE(r.sumFactorWorth, 2000 * 23);
-        QCOMPARE(r.sumSudPerMojudi, 1100 * 23);
-        QCOMPARE(r.sumFSud, 2400);
+        QCOMPARE(r.sumBuyWorth, Rials(900 * 23));
+        QCOMPARE(r.sumFactorWorth, Rials(2000 * 23));
+        QCOMPARE(r.sumSudPerMojudi, Rials(1100 * 23));
+        QCOMPARE(r.sumFSud, Rials(2400));
 
         p.withDetail = true;
         StockControlResult detailed = computeStockControl(p);
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(r.rows.first().forush, 4); // 2 + 1.5 rounded to 2
         QCOMPARE(r.rows.first().fSud, 2 * 500 + 2 * 600);
         QCOMPARE(r.rows.first().lastKfi, 0);
-        QCOMPARE(r.rows.first().buyWorth, 0);
+        QCOMPARE(r.rows.first().buyWorth, Rials(0));
         QCOMPARE(r.rows.first().sudPerMojudi, r.rows.first().factorWorth);
     }
 

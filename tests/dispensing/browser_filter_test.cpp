@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(s.has_value(), ok);
         if (!ok)
             return;
-        QTEST(s->payable, "payable");
+        QTEST(s->payable.value(), "payable");
         QTEST(totalLabelText(s->total), "total");
         QTEST(notInsuredLabelText(s->notInsured), "notInsured");
     }

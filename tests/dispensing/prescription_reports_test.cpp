@@ -323,7 +323,7 @@ private slots:
         const auto text = [](const QList<ProducerRow> &rows) {
             QStringList out;
             for (const ProducerRow &r : rows)
-                out << QStringLiteral("%1|%2|%3|%4").arg(r.code).arg(r.name, r.quantity.toString()).arg(r.amount);
+                out << QStringLiteral("%1|%2|%3|%4").arg(r.code).arg(r.name, r.quantity.toString()).arg(r.amount.toString());
             return out;
         };
         QCOMPARE(text(producerSales(QStringLiteral(u" سينا دارو  "), QStringLiteral(" 1402/01/01"), QStringLiteral("1402/01/31 "))),
