@@ -9,6 +9,7 @@
 #include "db/stock_document_posting.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/prescription_dates.h"
 #include "dispensing/prescription_totals.h"
@@ -101,11 +102,10 @@ QVariant wholeOrNull(const QString &box)
 {
     if (box.isEmpty())
         return nullWhole();
-    bool ok = false;
-    const qlonglong v = foldDigits(box).trimmed().toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> v = parseWholeNumber(box);
+    if (!v)
         throw Refusal{conversionMessage(box)};
-    return v;
+    return *v;
 }
 
 QVariant textOrNull(const QString &box)
@@ -163,14 +163,13 @@ std::optional<SaveResult> checkPayable(const QString &payable)
     SaveResult r;
     if (payable.isEmpty())
         return std::nullopt;
-    bool ok = false;
-    const qlonglong value = foldDigits(payable).trimmed().toLongLong(&ok);
-    if (!ok) {
+    const std::optional<Rials> value = parseTypedRials(payable);
+    if (!value) {
         r.outcome = SaveOutcome::Refused;
         r.message = conversionMessage(payable);
         return r;
     }
-    if (value < 0) {
+    if (value->isNegative()) {
         r.outcome = SaveOutcome::NegativePayable;
         r.message = save_texts::NegativePayable;
         return r;

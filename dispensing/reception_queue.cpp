@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,13 +94,12 @@ QList<QSqlRecord> admissionsOfDay(const QString &date, AdmissionOrder order)
 
 QList<QSqlRecord> admissionsWithQueueNumber(const QString &date, const QString &number)
 {
-    bool ok = false;
-    const qint64 n = foldDigits(number).toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> n = parseWholeNumber(number);
+    if (!n)
         return {};
     return records(db::exec(admissionSelect()
                                 + QStringLiteral("WHERE \"TRIKHP\" = ? AND \"NUMBERPZ\" = ? ORDER BY \"PRIMAR\""),
-                            {date, n}));
+                            {date, *n}));
 }
 
 QList<QSqlRecord> admissionsWithBooklet(const QString &date, const QString &booklet)

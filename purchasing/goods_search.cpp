@@ -3,7 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
-#include "db/text_fold.h"
+#include "db/typed_number.h"
 
 namespace tarvan::purchasing {
 
@@ -13,12 +13,11 @@ namespace {
 bool condition(const GoodsQuery &q, QString &where, QVariantList &params)
 {
     if (q.byCode) {
-        bool ok = false;
-        const qint64 code = foldDigits(q.code.trimmed()).toLongLong(&ok);
-        if (!ok)
+        const std::optional<qint64> code = parseWholeNumber(q.code);
+        if (!code)
             return false;
         where = QStringLiteral("\"COD1\" = ?");
-        params << code;
+        params << *code;
     } else {
         where = db::startsWithIgnoringCase(QStringLiteral("NAME1"));
         params << db::prefixPattern(q.name);
