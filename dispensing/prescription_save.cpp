@@ -7,7 +7,6 @@
 #include "db/statement_cache.h"
 #include "db/tables.h"
 #include "db/stock_document_posting.h"
-#include "db/text_fold.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
 #include "dispensing/coverage_decision.h"
