@@ -6,6 +6,7 @@
 #include "db/item_vocabulary.h"
 #include "db/schema.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 namespace tarvan::catalogue {
 
@@ -88,11 +89,10 @@ int saveStockAfterCount()
         codes << copy.value(0).toString();
     int updated = 0;
     for (const QString &code : codes) {
-        bool ok = false;
-        const qint64 key = code.trimmed().toLongLong(&ok);
-        if (!ok)
+        const std::optional<qint64> key = parseWholeNumber(code);
+        if (!key)
             continue;
-        const std::optional<Item> item = readItem(key, ItemView::Stock);
+        const std::optional<Item> item = readItem(*key, ItemView::Stock);
         if (!item)
             continue;
         db::exec(u"UPDATE %1 SET %2 = ? WHERE %3 = ?"_s.arg(table(u"D1"_s), db::quoted(u"SUPPLY1"_s),

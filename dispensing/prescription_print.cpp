@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/eprescription_handoff.h"
 
@@ -17,15 +18,13 @@ PrintPayable readPrintPayable(const QString &text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return p;
-    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-    bool ok = false;
-    const qint64 value = whole.match(t).hasMatch() ? t.toLongLong(&ok) : 0;
-    if (!ok) {
+    const std::optional<Rials> value = parseTypedRials(t);
+    if (!value) {
         p.state = PrintPayable::State::NotNumber;
         return p;
     }
-    p.rials = value;
-    p.state = value < 0 ? PrintPayable::State::Negative : PrintPayable::State::Ok;
+    p.rials = *value;
+    p.state = value->isNegative() ? PrintPayable::State::Negative : PrintPayable::State::Ok;
     return p;
 }
 

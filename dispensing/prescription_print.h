@@ -2,6 +2,7 @@
 #pragma once
 // What a prescription print writes and reads: the operator's header and totals rows that
 // the templates take their header from, the running number, the lines the templates print.
+#include "db/money.h"
 #include "reporting/report_request.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ namespace tarvan::dispensing {
 struct PrintPayable {
     enum class State { Ok, Empty, NotNumber, Negative };
     State state = State::Empty;
-    qint64 rials = 0;
+    Rials rials;
 };
 PrintPayable readPrintPayable(const QString &text);
 

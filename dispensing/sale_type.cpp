@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/sale_type.h"
 
+#include "db/typed_number.h"
 #include "insurers/plan_editor.h"
 #include "insurers/plan_names.h"
 
@@ -203,16 +204,15 @@ ConfirmationResult confirmationPlan(const QString &saleType)
 PlanDeletion deleteSalePlan(const QString &codeText)
 {
     PlanDeletion result;
-    bool ok = false;
-    const qint64 code = codeText.trimmed().toLongLong(&ok);
-    if (!ok) {
+    const std::optional<qint64> number = parseWholeNumber(codeText);
+    if (!number) {
         result.outcome = PlanDeletion::Outcome::NotANumber;
         result.message = kNotAnInteger.arg(codeText);
         return result;
     }
     // The plan goes in one transaction with the check that no coverage row names it; the
     // plans the program ships with stay without a word.
-    switch (insurers::deletePlan(code).outcome) {
+    switch (insurers::deletePlan(*number).outcome) {
     case insurers::DeleteResult::Outcome::Deleted:
     case insurers::DeleteResult::Outcome::Missing:
         result.outcome = PlanDeletion::Outcome::Deleted;

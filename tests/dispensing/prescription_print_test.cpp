@@ -35,7 +35,7 @@ private slots:
         for (const auto &c : cases) {
             const PrintPayable p = readPrintPayable(QString::fromLatin1(c.text));
             QVERIFY2(p.state == c.state, c.text);
-            QCOMPARE(p.rials, c.rials);
+            QCOMPARE(p.rials, Rials(c.rials));
         }
     }
 
