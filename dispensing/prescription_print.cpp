@@ -8,7 +8,6 @@
 #include "dispensing/coverage_decision.h"
 #include "dispensing/eprescription_handoff.h"
 
-#include <QRegularExpression>
 
 namespace tarvan::dispensing {
 
