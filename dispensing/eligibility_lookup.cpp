@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -145,10 +146,10 @@ QString familyColumnTitle(const QString &column)
 
 QList<QSqlRecord> familyOf(const QString &personnelNumber)
 {
-    bool ok = false;
-    const qint64 number = foldDigits(personnelNumber).trimmed().toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> personnel = parseWholeNumber(personnelNumber);
+    if (!personnel)
         return {};
+    const qint64 number = *personnel;
     QStringList select = {QStringLiteral("p.\"primar\""), QStringLiteral("p.\"IDPerson\"")};
     for (const QString &c : PersonColumns)
         select << QStringLiteral("p.") + db::quoted(c);

@@ -319,10 +319,10 @@ QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const T
     Quantity followQuantity = mainItem.k2 == QLatin1String("$") ? lastQuantity + lastQuantity : lastQuantity;
 
     for (int depth = 0; depth < kMaxFollowUpDepth && !followCode.trimmed().isEmpty(); ++depth) {
-        bool numeric = false;
-        const qint64 key = followCode.trimmed().toLongLong(&numeric);
-        if (!numeric || chain.contains(key))
+        const std::optional<qint64> code = parseWholeNumber(followCode);
+        if (!code || chain.contains(*code))
             break;
+        const qint64 key = *code;
         chain.insert(key);
         const std::optional<Item> item = catalogue::readItem(key, ItemView::Line);
         if (!item)

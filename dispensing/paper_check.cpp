@@ -36,10 +36,10 @@ std::optional<InsurerFigures> insurerFigures(const FigureSource &source, const Q
     QVariant code = itemCode;
     if (source.numericCode) {
         // A code that is no number has no figures there.
-        bool numeric = false;
-        code = itemCode.trimmed().toLongLong(&numeric);
-        if (!numeric)
+        const std::optional<qint64> number = parseWholeNumber(itemCode);
+        if (!number)
             return std::nullopt;
+        code = *number;
     }
     QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"%2\" WHERE \"COD1\" = ? AND \"OPRATO\" = ? "
                                           "ORDER BY \"PRIMAR\" LIMIT 1")
@@ -97,14 +97,13 @@ PaperCheckResult runPaperCheck(const PaperCheckInput &input)
             if (row.approved.isEmpty() || sameCount(input.leftOutCount, row.approved))
                 continue;
             // The first line of the item by its line number is the one compared.
-            bool numeric = false;
-            const qint64 code = row.itemCode.trimmed().toLongLong(&numeric);
-            if (!numeric)
+            const std::optional<qint64> code = parseWholeNumber(row.itemCode);
+            if (!code)
                 continue;
             QSqlQuery line = db::exec(QStringLiteral("SELECT \"PRIMAR\", \"NAME1\", \"NAMBER\" FROM \"C\" "
                                                      "WHERE \"OPRATO\" = ? AND \"COD1\" = ? "
                                                      "ORDER BY \"RADEF\", \"PRIMAR\" LIMIT 1"),
-                                      {input.operatorKey, code});
+                                      {input.operatorKey, *code});
             if (!line.next())
                 continue;
             const qint64 lineKey = line.value(0).toLongLong();

@@ -309,11 +309,10 @@ const QString GoodsConditions = QStringLiteral(
 
 std::optional<QVariantList> goodsParams(const GoodsQuery &query)
 {
-    bool ok = false;
-    const qint64 code = query.code.trimmed().toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> code = parseWholeNumber(query.code);
+    if (!code)
         return std::nullopt;
-    return QVariantList{code, query.from, query.to, QStringLiteral(u"مشابه دارد")};
+    return QVariantList{*code, query.from, query.to, QStringLiteral(u"مشابه دارد")};
 }
 
 Quantity quantityOf(const QVariant &v)

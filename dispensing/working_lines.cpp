@@ -5,6 +5,7 @@
 #include "db/schema.h"
 #include "db/signin_lock.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "shell/session.h"
 
 #include <QSqlQuery>
@@ -13,11 +14,10 @@ namespace tarvan::dispensing {
 
 QString operatorKeyOfUser(const QString &userId)
 {
-    bool numeric = false;
-    const qlonglong id = userId.trimmed().toLongLong(&numeric);
-    if (!numeric)
+    const std::optional<qint64> id = parseWholeNumber(userId);
+    if (!id)
         return {};
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"family\", \"name\", \"username\" FROM \"u\" WHERE \"id\" = ?"), {id});
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"family\", \"name\", \"username\" FROM \"u\" WHERE \"id\" = ?"), {*id});
     if (!q.next())
         return {};
     return operatorKeyOf(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
