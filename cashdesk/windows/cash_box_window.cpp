@@ -322,7 +322,7 @@ void TForm53::markReceived()
     const Sale *sale = selectedSale();
     if (!sale || !allowedToMark())
         return;
-    m_ui->Edit38->setText(QString::number(sale->payable));
+    m_ui->Edit38->setText(sale->payable.toString());
     const Held held{sale->numfa, sale->number, sale->letter};
     printAutomatically(held.numfa);
     markOne(held, Marking::Received);
@@ -350,7 +350,7 @@ void TForm53::markNonCash(Source source)
         return;
     const bool panelHidden = m_ui->Panel12->isHidden();
     if (source != Source::Key && panelHidden)
-        m_ui->Edit38->setText(QString::number(sale->payable));
+        m_ui->Edit38->setText(sale->payable.toString());
     const Held held{sale->numfa, sale->number, sale->letter};
     printAutomatically(held.numfa);
     markOne(held, Marking::NonCash);
@@ -620,7 +620,7 @@ void TForm53::addSelectedToCollection(bool fromNumberBox)
     if (!refused) {
         slotBoxes.at(m_collected.size())->setText(QString::number(sale->number));
         m_collected << Held{sale->numfa, sale->number, sale->letter};
-        setTotal(total() + (sale->isFullReturn() ? -sale->payable : sale->payable));
+        setTotal(total() + (sale->isFullReturn() ? -sale->payable : sale->payable).value());
     }
     if (fromNumberBox) {
         m_loading = true;
