@@ -144,22 +144,22 @@ private slots:
         QTest::newRow("1515 with exception -") << c << Insured << ins << "80" << "20" << "" << "TK";
 
         c = base(GovernmentStaff);
-        c.priceList = PriceListRow{0, QStringLiteral("F")};
+        c.priceList = PriceListRow{Rials(0), QStringLiteral("F")};
         QTest::newRow("price list 0") << c << NonInsured << non << "0" << "0" << "0" << NonInsured;
         c.priceEdited = true;
         QTest::newRow("price list 0, price edited") << c << NonInsured << non << "0" << "0" << "1000" << NonInsured;
         c = base(GovernmentStaff);
         QTest::newRow("price list no row") << c << NonInsured << non << "0" << "0" << "" << NonInsured;
-        c.priceList = PriceListRow{900, QStringLiteral("FORMTEXT")};
+        c.priceList = PriceListRow{Rials(900), QStringLiteral("FORMTEXT")};
         QTest::newRow("price list priced") << c << Insured << ins << "70" << "30" << "900" << "FORMTEXT";
 
         c = base(QStringLiteral("PLAN."));
         c.item.secondPrice = Rials(5000);
-        c.priceList = PriceListRow{900, QStringLiteral("F")};
+        c.priceList = PriceListRow{Rials(900), QStringLiteral("F")};
         QTest::newRow("dot plan like price list, no price check") << c << Insured << ins << "70" << "30" << "900" << "F";
         c = base(Iranians);
         c.item.secondPrice = Rials(5000);
-        c.priceList = PriceListRow{900, QStringLiteral("F")};
+        c.priceList = PriceListRow{Rials(900), QStringLiteral("F")};
         QTest::newRow("universal cover skips the price check") << c << Insured << ins << "70" << "30" << "900" << "F";
 
         c = base(ArmedForces);
@@ -169,7 +169,7 @@ private slots:
         QTest::newRow("letter A beats exception -") << c << NonInsured << free << "0" << "0" << "" << "TK";
 
         c = base(ArmedForces);
-        c.exception = CoverageException{Insured, 777, QStringLiteral("TK"), {}};
+        c.exception = CoverageException{Insured, Rials(777), QStringLiteral("TK"), {}};
         QTest::newRow("exception empty PRODUC") << c << Insured << ins << "100" << "0" << "777" << "TK";
         c.exception->percent = readNumberText(QStringLiteral("150"));
         QTest::newRow("exception PRODUC 150") << c << Insured << ins << "70" << "30" << "777" << "TK";
@@ -300,7 +300,7 @@ private slots:
         const std::optional<Rials> a = parseAmount(text);
         QCOMPARE(a.has_value(), read);
         if (a)
-            QCOMPARE(*a, amount);
+            QCOMPARE(*a, Rials(amount));
         // A counter that does not read counts as 0, so that it warns of nothing.
         QCOMPARE(readCounter(text).hundredths(), counterHundredths);
         QCOMPARE(amountText(a), read ? QString::number(amount) : QString());

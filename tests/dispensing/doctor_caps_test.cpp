@@ -75,7 +75,7 @@ private slots:
         in.handOffShown = handOff;
         in.excessSplitFlag = flag;
         const DoctorCapResult r = checkDoctorCap(in);
-        QCOMPARE(r.passedCap.value_or(-1), passed);
+        QCOMPARE(r.passedCap.value_or(Rials(-1)), Rials(passed));
         QCOMPARE(r.error, error);
     }
 
