@@ -241,7 +241,7 @@ private slots:
             return computePrescriptionTotals(in).fee;
         };
         const Rials before = fee();
-        QVERIFY(before > 0);
+        QVERIFY(before > Rials());
         for (int i = 0; i < 3; ++i)
             registerPatient(patient(QStringLiteral("A%1").arg(i), QStringLiteral("Sara"), QStringLiteral("Karimi")));
         const QList<PatientRow> rows = findPatients(PatientSearch::Name, QStringLiteral("Karimi"));
