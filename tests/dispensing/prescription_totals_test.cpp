@@ -589,7 +589,7 @@ private slots:
         QFETCH(qint64, base);
         QFETCH(QString, error);
         TotalsInput in = inputFor({line(base, 0, 0, 700)}, settingsWith(settings));
-        in.fees.rowFees[3].clear();
+        in.fees.rowFees[3] = feeAmountOf(QString());
         const PrescriptionTotals t = computePrescriptionTotals(in);
         QCOMPARE(t.error, error);
         QCOMPARE(t.feeBase, Rials(base));                 // worked out before the failing step

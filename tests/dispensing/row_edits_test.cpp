@@ -35,7 +35,7 @@ QString plan()
 }
 
 // A line of C with the figures the totals read; returns its key.
-qint64 addLine(const QString &op, int radef, const QString &name, Rials total, qint64 item = 0,
+qint64 addLine(const QString &op, int radef, const QString &name, qint64 total, qint64 item = 0,
                const QString &quantity = QStringLiteral("1"))
 {
     return db::insertReturningKey(
