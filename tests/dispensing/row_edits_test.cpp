@@ -312,7 +312,7 @@ private slots:
         QFETCH(bool, applied);
         QFETCH(bool, error);
         const PercentDiscount d = dispensing::discountByPercent(discount, percent, esc ? DiscountKey::Esc : DiscountKey::Enter,
-                                                                lineTotal, goods);
+                                                                Rials(lineTotal), goods);
         QCOMPARE(d.discountText, result);
         QCOMPARE(d.applied, applied);
         QCOMPARE(!d.error.isEmpty(), error);
