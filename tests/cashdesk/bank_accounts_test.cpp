@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(lastBalance(Melli), before);
         QCOMPARE(reverseBankRow(deposit, false).kind, BankOutcome::Done);
         QCOMPARE(bankRows(Melli).last().withdrawn, Rials(1000));
-        QCOMPARE(lastBalance(Melli), before - 1000);
+        QCOMPARE(lastBalance(Melli), before - Rials(1000));
         QVERIFY(balancesChain(bankRows(Melli)));
 
         // The tenth bank keeps its stored name; emptying one bank leaves the others.
