@@ -166,7 +166,7 @@ const QString ItemB = QStringLiteral("BROMHEXINE");
 void runCounterDay()
 {
     if (!onRealScreen())
-        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+        QFAIL("the journey needs an X screen with a window manager (Xvfb and openbox): run it through tests/journey/on_screen.sh");
     ProgramRun run(Engine::SQLite, QStringLiteral("counter"));
     QVERIFY(signedIn(run));
 
@@ -329,7 +329,7 @@ void runCounterDay()
 void runDoctorRow()
 {
     if (!onRealScreen())
-        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+        QFAIL("the journey needs an X screen with a window manager (Xvfb and openbox): run it through tests/journey/on_screen.sh");
     ProgramRun run(Engine::SQLite, QStringLiteral("doctor-row"));
     QVERIFY(signedIn(run));
     QWidget *dispensing = openDispensing(run);
@@ -449,7 +449,7 @@ void runDoctorRow()
 void runPlanPage()
 {
     if (!onRealScreen())
-        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+        QFAIL("the journey needs an X screen with a window manager (Xvfb and openbox): run it through tests/journey/on_screen.sh");
     ProgramRun run(Engine::SQLite, QStringLiteral("plans"));
     QVERIFY(signedIn(run));
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")), QStringLiteral("4"));

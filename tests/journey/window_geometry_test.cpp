@@ -264,9 +264,6 @@ private slots:
                 QTest::mouseClick(target, Qt::LeftButton);
             settle(200);
         }
-        // A panel shown by a click can make the window manager fit the window again after
-        // the click's own events: the window is measured once it has done so.
-        QTRY_VERIFY_WITH_TIMEOUT(geometryOffences(window).isEmpty(), 2000);
         saveScreenshot(QStringLiteral("panel-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         const QStringList offences = geometryOffences(window);
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
