@@ -233,9 +233,11 @@ void SaleTypePickerPart::openPicker()
     }
     if (m_model->rowCount() == 0) {
         // An empty list would only trap the keys: say where sale types come from and lead there.
+        // The notice gives the keyboard back to the control that had it when it opened, so
+        // the way on is chosen first.
         m_grid->hide();
-        Messages::tell(T::noSaleTypes(), Messages::Icon::Information);
         focus(m_ui->Button26->isEnabled() ? static_cast<QWidget *>(m_ui->Button26) : m_ui->Button22);
+        Messages::tell(T::noSaleTypes(), Messages::Icon::Information);
         return;
     }
     m_grid->show();

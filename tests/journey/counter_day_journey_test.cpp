@@ -56,14 +56,12 @@ bool signedIn(ProgramRun &run)
     return !QTest::currentTestFailed();
 }
 
-// The journey's end: no window step left a control off the screen or over another, and a
-// fault that another change mends, if one was met on the way, is named.
+// The journey's end: no step left a control off the screen or over another, a box cutting
+// its text, a Latin caption or a message window without the keyboard.
 void finish(const ProgramRun &run)
 {
-    const QStringList offences = run.geometryOffences();
+    const QStringList offences = run.offences();
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
-    if (!run.pendingFixes().isEmpty())
-        QSKIP(qPrintable(run.pendingSummary()));
 }
 
 // F1 from the main window: the dispensing window, active.
@@ -168,7 +166,7 @@ const QString ItemB = QStringLiteral("BROMHEXINE");
 void runCounterDay()
 {
     if (!onRealScreen())
-        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+        QFAIL("the journey needs an X screen with a window manager (Xvfb and openbox): run it through tests/journey/on_screen.sh");
     ProgramRun run(Engine::SQLite, QStringLiteral("counter"));
     QVERIFY(signedIn(run));
 
@@ -331,7 +329,7 @@ void runCounterDay()
 void runDoctorRow()
 {
     if (!onRealScreen())
-        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+        QFAIL("the journey needs an X screen with a window manager (Xvfb and openbox): run it through tests/journey/on_screen.sh");
     ProgramRun run(Engine::SQLite, QStringLiteral("doctor-row"));
     QVERIFY(signedIn(run));
     QWidget *dispensing = openDispensing(run);
@@ -451,7 +449,7 @@ void runDoctorRow()
 void runPlanPage()
 {
     if (!onRealScreen())
-        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+        QFAIL("the journey needs an X screen with a window manager (Xvfb and openbox): run it through tests/journey/on_screen.sh");
     ProgramRun run(Engine::SQLite, QStringLiteral("plans"));
     QVERIFY(signedIn(run));
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")), QStringLiteral("4"));

@@ -268,7 +268,7 @@ static void runSaleJourney(Engine engine)
     // Windows are placed, maximised and activated by a window manager; without one the
     // journey would test the platform rather than the program.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+        QFAIL("the journey needs an X screen with a window manager (Xvfb and openbox): run it through tests/journey/on_screen.sh");
     const QString prefix = engine == Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql");
     ProgramRun run(engine, prefix);
     QVERIFY(run.started());
@@ -448,7 +448,7 @@ static bool fillInsuredHeader(ProgramRun &run, QWidget *dispensing)
 static void runInsuredJourney(Engine engine)
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+        QFAIL("the journey needs an X screen with a window manager (Xvfb and openbox): run it through tests/journey/on_screen.sh");
     const QString prefix = engine == Engine::SQLite ? QStringLiteral("insured-sqlite") : QStringLiteral("insured-postgresql");
     ProgramRun run(engine, prefix);
     QVERIFY(run.started());
