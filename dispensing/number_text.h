@@ -26,6 +26,8 @@ struct ReadValue {
     }
     // Neither a value nor a text: the box was empty.
     bool isEmpty() const { return !value && unreadable.isEmpty(); }
+
+    friend bool operator==(const ReadValue &a, const ReadValue &b) = default;
 };
 
 using NumberText = ReadValue<Quantity>; // percents and quantities, two decimals

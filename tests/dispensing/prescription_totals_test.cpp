@@ -665,7 +665,7 @@ private slots:
         DbFixture fixture(test::engineFromData());
         const FeeSettings f = readFeeSettings();
         QCOMPARE(f.b39, QStringLiteral("0"));
-        QCOMPARE(f.dr1, QStringLiteral("0"));
+        QCOMPARE(f.dr1, AmountText(Rials(0)));
         QCOMPARE(f.rowFees.size(), 12);
         const PrescriptionTotals t = recalcPrescriptionTotals(TotalsRequest{});
         QCOMPARE(t.error, QString());
@@ -682,7 +682,7 @@ private slots:
         QCOMPARE(planless.texts.feeMode, QStringLiteral("0"));
         db::exec(QStringLiteral("DELETE FROM \"insurers_AAA\""));
         const FeeSettings partial = readFeeSettings();
-        QCOMPARE(partial.dr1, QString());
+        QCOMPARE(partial.dr1, AmountText());
         QCOMPARE(partial.b39, QStringLiteral("0"));
         QCOMPARE(partial.drgsto, f.drgsto);
         QCOMPARE(partial.rowFees, f.rowFees);

@@ -200,7 +200,7 @@ private slots:
         if (!ok)
             return;
         QCOMPARE(entry.quantity, storedQuantity);
-        QCOMPARE(entry.insurerPrice.value_or(-1), storedPrice);
+        QCOMPARE(entry.insurerPrice, storedPrice < 0 ? std::optional<Rials>() : std::optional<Rials>(Rials(storedPrice)));
     }
 
     void rowAmounts_data() { test::addEngineRows(); }
