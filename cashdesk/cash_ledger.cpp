@@ -44,6 +44,18 @@ QVariant numberOrNull(const QString &box)
     return box.isEmpty() ? QVariant(QMetaType::fromType<qint64>()) : QVariant(*parseWholeNumber(box));
 }
 
+// The boxes take any whole number the code box takes; checkEntry has read them already.
+QVariant amountOrNull(const QString &box)
+{
+    return toSqlValue(box.isEmpty() ? std::nullopt : std::optional<Rials>(Rials(*parseWholeNumber(box))));
+}
+
+std::optional<Rials> storedAmount(const QVariant &value)
+{
+    const std::optional<qint64> whole = storedWholeNumber(value);
+    return whole ? std::optional<Rials>(Rials(*whole)) : std::nullopt;
+}
+
 QList<LedgerEntry> entriesOf(QSqlQuery q)
 {
     QList<LedgerEntry> entries;
@@ -51,8 +63,8 @@ QList<LedgerEntry> entriesOf(QSqlQuery q)
         LedgerEntry e;
         e.key = q.value(0).toLongLong();
         e.date = q.value(1).toString();
-        e.received = storedWholeNumber(q.value(2));
-        e.paid = storedWholeNumber(q.value(3));
+        e.received = storedAmount(q.value(2));
+        e.paid = storedAmount(q.value(3));
         e.title = q.value(4).toString();
         e.group1 = q.value(5).toString();
         e.group2 = q.value(6).toString();
@@ -95,8 +107,9 @@ Conditions searchConditions(const LedgerSearch &s)
 QVariantMap reportRowOf(const LedgerEntry &e)
 {
     auto number = [](const std::optional<qint64> &v) { return v ? QString::number(*v) : QString(); };
-    return QVariantMap{{QStringLiteral("TAREKH"), e.date},         {QStringLiteral("MBLAGDARYAFT"), number(e.received)},
-                       {QStringLiteral("MBLAGPARDAKHT"), number(e.paid)}, {QStringLiteral("ONVAN"), e.title},
+    auto amount = [](const std::optional<Rials> &v) { return v ? v->toString() : QString(); };
+    return QVariantMap{{QStringLiteral("TAREKH"), e.date},         {QStringLiteral("MBLAGDARYAFT"), amount(e.received)},
+                       {QStringLiteral("MBLAGPARDAKHT"), amount(e.paid)}, {QStringLiteral("ONVAN"), e.title},
                        {QStringLiteral("GHRO1"), e.group1},        {QStringLiteral("GHRO2"), e.group2},
                        {QStringLiteral("GHRO3"), e.group3},        {QStringLiteral("COD"), number(e.code)},
                        {QStringLiteral("TOZIHAT"), e.notes}};
@@ -138,7 +151,7 @@ LedgerRefusal saveEntry(qint64 key, const LedgerEntryBoxes &b, qint64 *savedKey)
     const LedgerRefusal refusal = checkEntry(b);
     if (refusal != LedgerRefusal::None)
         return refusal;
-    QVariantList values{orNull(b.date),         numberOrNull(b.paid),   numberOrNull(b.received),
+    QVariantList values{orNull(b.date),         amountOrNull(b.paid),   amountOrNull(b.received),
                         orNull(foldInput(b.title)), numberOrNull(b.code), orNull(foldInput(b.group1)),
                         orNull(foldInput(b.group2)), orNull(foldInput(b.group3)), orNull(foldInput(b.notes))};
     if (key == 0) {
@@ -190,15 +203,15 @@ LedgerTotals ledgerTotals(const LedgerSearch &search)
                            c.values);
     LedgerTotals t;
     if (q.next()) {
-        t.received = storedWholeNumber(q.value(0));
-        t.paid = storedWholeNumber(q.value(1));
+        t.received = storedAmount(q.value(0));
+        t.paid = storedAmount(q.value(1));
     }
     return t;
 }
 
-qint64 ledgerBalance(const LedgerTotals &t)
+Rials ledgerBalance(const LedgerTotals &t)
 {
-    return t.received.value_or(0) - t.paid.value_or(0);
+    return t.received.value_or(Rials()) - t.paid.value_or(Rials());
 }
 
 QList<LedgerTitle> ledgerTitles()

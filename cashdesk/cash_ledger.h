@@ -3,6 +3,7 @@
 // The cash ledger: the cash desk's receipts and payments outside the sales, each under a
 // title of the title list with its groups and code. Dates are compared as text.
 #include "cashdesk/cash_reports.h"
+#include "db/money.h"
 #include "reporting/report_request.h"
 
 #include <QList>
@@ -14,7 +15,7 @@ namespace tarvan::cashdesk::cashledger {
 struct LedgerEntry {
     qint64 key = 0;
     QString date;
-    std::optional<qint64> received, paid;
+    std::optional<Rials> received, paid;
     QString title, group1, group2, group3;
     std::optional<qint64> code;
     QString notes;
@@ -57,11 +58,11 @@ struct LedgerSearch {
 QList<LedgerEntry> searchEntries(const LedgerSearch &search);
 
 struct LedgerTotals {
-    std::optional<qint64> received, paid; // nothing when no entry of the search has one
+    std::optional<Rials> received, paid; // nothing when no entry of the search has one
 };
 LedgerTotals ledgerTotals(const LedgerSearch &search);
 // Received minus paid, an empty total counting as 0.
-qint64 ledgerBalance(const LedgerTotals &totals);
+Rials ledgerBalance(const LedgerTotals &totals);
 
 // --- titles --------------------------------------------------------------------------------
 

@@ -38,7 +38,7 @@ struct Movement {
     int seq = 0;
     qint64 forush = 0, marjuee = 0, kharid1 = 0, kharid2 = 0, bKharid = 0;
     bool returnFromStore = false;
-    qint64 ffi = 0, mfi = 0, kfi = 0, bfi = 0;
+    Rials ffi, mfi, kfi, bfi; // unit prices
 };
 
 QString typDesc(MovementKind kind)
@@ -135,11 +135,11 @@ QList<Movement> readMovements(const StockControlParams &p, const QHash<qint64, I
         if (isCustomerReturn(sales.value(7).toString())) {
             m.typ = MovementKind::CustomerReturn;
             m.marjuee = whole;
-            m.mfi = unit.value();
+            m.mfi = unit;
         } else {
             m.typ = MovementKind::Sale;
             m.forush = whole;
-            m.ffi = unit.value();
+            m.ffi = unit;
         }
         moves << m;
     }
@@ -163,11 +163,11 @@ QList<Movement> readMovements(const StockControlParams &p, const QHash<qint64, I
             const Rials price = storedRialsOrZero(q.value(3));
             if (kind == MovementKind::Purchase) {
                 (q.value(4).toString().trimmed() == kPharmacy ? m.kharid1 : m.kharid2) = whole;
-                m.kfi = price.value();
+                m.kfi = price;
             } else {
                 m.bKharid = whole;
                 m.returnFromStore = fromStore(q.value(4).toString());
-                m.bfi = price.value();
+                m.bfi = price;
             }
             moves << m;
         }
@@ -263,9 +263,9 @@ StockControlResult computeStockControl(const StockControlParams &params)
         summary.typ = MovementKind::Summary;
         summary.typDesc = typDesc(MovementKind::Summary);
         summary.code = code;
-        summary.lastKfi = lastBuy.value(code).value();
+        summary.lastKfi = lastBuy.value(code);
         QList<StockControlRow> detail;
-        qint64 nffi = 0, nkfi = 0;
+        Rials nffi, nkfi;
         for (qsizetype i = start; i < end; ++i) {
             const Movement &m = moves.at(i);
             const bool first = i == start;
@@ -291,7 +291,7 @@ StockControlResult computeStockControl(const StockControlParams &params)
             r.bfi = m.bfi * m.bKharid;
             r.nffi = nffi;
             r.nkfi = nkfi;
-            r.fSud = m.typ == MovementKind::Sale ? m.forush * m.ffi - m.forush * nkfi : 0;
+            r.fSud = m.typ == MovementKind::Sale ? m.ffi * m.forush - nkfi * m.forush : Rials();
             // A return to the supplier leaves the location its line names.
             const qint64 pharmacyReturn = m.returnFromStore ? 0 : m.bKharid;
             const qint64 storeReturn = m.returnFromStore ? m.bKharid : 0;
@@ -315,9 +315,9 @@ StockControlResult computeStockControl(const StockControlParams &params)
         summary.mojudi1 += moved;
         summary.mojudi2 -= moved;
         summary.mojudi = summary.mojudi1 + summary.mojudi2;
-        summary.buyWorth = Rials(summary.lastKfi) * summary.mojudi;
-        summary.factorWorth = Rials(summary.lastFfi) * summary.mojudi;
-        summary.sudPerMojudi = Rials(summary.lastFfi - summary.lastKfi) * summary.mojudi;
+        summary.buyWorth = summary.lastKfi * summary.mojudi;
+        summary.factorWorth = summary.lastFfi * summary.mojudi;
+        summary.sudPerMojudi = (summary.lastFfi - summary.lastKfi) * summary.mojudi;
 
         const auto named = [&info](StockControlRow &r) {
             r.name1 = info.name1;
@@ -335,7 +335,7 @@ StockControlResult computeStockControl(const StockControlParams &params)
         result.rows << summary;
         result.sumBuyWorth += summary.buyWorth;
         result.sumFactorWorth += summary.factorWorth;
-        result.sumFSud += Rials(summary.fSud);
+        result.sumFSud += summary.fSud;
         result.sumSudPerMojudi += summary.sudPerMojudi;
     }
     return result;

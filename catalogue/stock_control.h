@@ -38,9 +38,16 @@ struct StockControlRow {
     QString fDay;
     qint64 code = 0;
     QString name1, form, doz, grohka;
+    // Whole counts moved: sold, returned by customers, bought into the pharmacy and into the
+    // stores, returned to suppliers.
     qint64 forush = 0, marjuee = 0, kharid1 = 0, kharid2 = 0, bKharid = 0;
-    qint64 ffi = 0, mfi = 0, kfi = 0, bfi = 0, nkfi = 0, nffi = 0, fi = 0;
-    qint64 lastKfi = 0, lastFfi = 0, fSud = 0, mojudi1 = 0, mojudi2 = 0, mojudi = 0;
+    // A movement's values: of the sale, the customer return, the purchase and the purchase
+    // return (unit price times count), and its unit price; the running sale and purchase
+    // prices so far.
+    Rials ffi, mfi, kfi, bfi, fi, nffi, nkfi;
+    // The item's latest purchase and sale prices and its profit on sales.
+    Rials lastKfi, lastFfi, fSud;
+    qint64 mojudi1 = 0, mojudi2 = 0, mojudi = 0; // stock in the pharmacy, the stores, both
     Rials buyWorth, factorWorth, sudPerMojudi;
 };
 

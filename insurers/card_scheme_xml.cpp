@@ -114,13 +114,13 @@ SchemeFile buildSchemeFile(const QString &from, const QString &to, const QString
         const QString service = value(u"SHIFT"_s).toString();
         if (!relation || service.isEmpty() || service == u"-"_s)
             continue;
-        const auto payment = storedWholeNumber(value(u"TAREFE"_s));
+        const std::optional<Rials> payment = storedRials(value(u"TAREFE"_s));
         if (!payment) {
             out.error = u"مبلغ پذيرش شماره دفترچه %1 عدد نيست"_s.arg(personal);
             return out;
         }
         addRecord(lines, personal, *relation, centre, value(u"TRIKHP"_s).toString(),
-                  shiftOfTime(value(u"SAATP"_s).toString()), service, QString::number(*payment));
+                  shiftOfTime(value(u"SAATP"_s).toString()), service, payment->toString());
         out.visitTotal += *payment;
         ++out.visits;
     }
@@ -132,13 +132,13 @@ SchemeFile buildSchemeFile(const QString &from, const QString &to, const QString
         const auto relation = relationOf(personal, value(u"NUMEBK"_s).toString());
         if (!relation)
             continue;
-        const auto payment = storedWholeNumber(value(u"JAMTOT"_s));
+        const std::optional<Rials> payment = storedRials(value(u"JAMTOT"_s));
         if (!payment) {
             out.error = u"مبلغ نسخه شماره %1 عدد نيست"_s.arg(value(u"SHOMAR"_s).toString());
             return out;
         }
         addRecord(lines, personal, *relation, centre, value(u"TARIKS"_s).toString(),
-                  shiftOfTime(value(u"SAATSA"_s).toString()), SaleService, QString::number(*payment));
+                  shiftOfTime(value(u"SAATSA"_s).toString()), SaleService, payment->toString());
         out.saleTotal += *payment;
         ++out.sales;
     }

@@ -2,6 +2,8 @@
 #pragma once
 // The card scheme's file of a period: the members' clinic visits and pharmacy sales as
 // "NonXml" records of a "ReaderDataset", in Windows-1256 with CR LF line ends.
+#include "db/money.h"
+
 #include <QVariantMap>
 #include <QByteArray>
 #include <QString>
@@ -20,9 +22,9 @@ QString shiftOfTime(const QString &time);
 
 struct SchemeFile {
     qint64 visits = 0;
-    qint64 visitTotal = 0;
+    Rials visitTotal;
     qint64 sales = 0;
-    qint64 saleTotal = 0;
+    Rials saleTotal;
     QByteArray bytes;   // the whole file, when it could be built
     QString error;      // why it could not (a payment that is no number, a character)
 };

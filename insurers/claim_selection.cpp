@@ -6,6 +6,7 @@
 #include "db/dialect.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
+#include "db/typed_number.h"
 #include "insurers/plan_names.h"
 
 #include <QSqlRecord>
@@ -99,7 +100,7 @@ QList<qint64> sharesNotMatchingLines(const QList<ListedPrescription> &listed)
     const QString sql = QStringLiteral("SELECT COALESCE(SUM(\"SAHMSA\"), 0) FROM \"C22\" WHERE \"NUMFA\" = ? "
                                        "AND \"ARTICL\" NOT IN (?, ?)");
     for (const ListedPrescription &p : listed) {
-        const qint64 sum = db::scalarCached(sql, QVariantList{p.number} + NonInsuredSpellings).toLongLong();
+        const Rials sum = storedRialsOrZero(db::scalarCached(sql, QVariantList{p.number} + NonInsuredSpellings));
         if (sum != p.organisationShare)
             numbers << p.number;
     }

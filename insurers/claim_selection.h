@@ -3,6 +3,8 @@
 // What every claim output works on: the chosen insurer plan, the claim period and the
 // saved prescriptions they select. A plan and its starred twin ("X" and "X*") are claimed
 // together.
+#include "db/money.h"
+
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
@@ -71,7 +73,7 @@ namespace tarvan::insurers {
 // the header's organisation share). Non-insured lines, in either spelling, are left out.
 struct ListedPrescription {
     qint64 number = 0;
-    qint64 organisationShare = 0;
+    Rials organisationShare;
 };
 // The numbers whose organisation share differs from the sum of their insured lines' shares.
 QList<qint64> sharesNotMatchingLines(const QList<ListedPrescription> &listed);

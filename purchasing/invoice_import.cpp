@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/saved_text.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "platform/outside_file.h"
 #include "platform/settings.h"
 
@@ -57,24 +58,35 @@ private:
     outside::Format m_format;
 };
 
-enum class Number { Empty, Whole, Bad };
-
-Number wholeNumber(const QString &text)
-{
-    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,18}$"));
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return Number::Empty;
-    return whole.match(t).hasMatch() ? Number::Whole : Number::Bad;
-}
-
-Number decimalNumber(const QString &text)
+// A quantity of the file: 1 to 16 digits and any decimals, stored as the file gives it.
+bool isDecimalOrEmpty(const QString &text)
 {
     static const QRegularExpression decimal(QStringLiteral("^-?[0-9]{1,16}(\\.[0-9]*)?$"));
     const QString t = text.trimmed();
-    if (t.isEmpty())
-        return Number::Empty;
-    return decimal.match(t).hasMatch() ? Number::Whole : Number::Bad;
+    return t.isEmpty() || decimal.match(t).hasMatch();
+}
+
+// The values of one invoice row, read before anything is written.
+struct FileRow {
+    OptionalTyped<qint64> line, code;
+    QString quantity;
+    OptionalTyped<Rials> unitPrice, total;
+
+    bool readable() const
+    {
+        return !line.refused() && !code.refused() && isDecimalOrEmpty(quantity) && !unitPrice.refused()
+               && !total.refused();
+    }
+};
+
+QVariant wholeOrNull(const OptionalTyped<qint64> &number)
+{
+    return number.value ? QVariant(*number.value) : QVariant();
+}
+
+QVariant amountOrNull(const OptionalTyped<Rials> &amount)
+{
+    return amount.value ? amount.value->toSqlValue() : QVariant();
 }
 
 // A text of the file as the column keeps it: folded, and refused (db::DbError with a Persian
@@ -186,24 +198,28 @@ ImportResult importInvoices(InvoiceFileSource &source, const std::optional<QStri
             result.leftOut << shomar;
             reasons << QStringLiteral("%1: %2").arg(shomar.isEmpty() ? hv("NUMFA") : shomar, why);
         };
-        if (wholeNumber(hv("NUMFA")) != Number::Whole || wholeNumber(shomar) != Number::Whole
-            || hv("NUMFA").trimmed().toLongLong() <= 0) {
+        const std::optional<qint64> headerNumber = parseWholeNumber(hv("NUMFA"));
+        const std::optional<qint64> rowsNumber = parseWholeNumber(shomar);
+        if (!headerNumber || !rowsNumber || *headerNumber <= 0) {
             leaveOut(QStringLiteral("شماره فاکتور عدد نيست"));
             continue;
         }
-        const qint64 number = hv("NUMFA").trimmed().toLongLong();
+        const qint64 number = *headerNumber;
         // The rows would be saved under SHOMAR and the header under NUMFA, so the two must agree.
-        if (shomar.trimmed().toLongLong() != number) {
+        if (*rowsNumber != number) {
             leaveOut(QStringLiteral("شماره فاکتور با شماره رديف‌هاي آن يکي نيست"));
             continue;
         }
         const QList<int> invoiceRows = rowsOf.value(shomar);
-        bool valuesOk = wholeNumber(hv("JAMTOT")) != Number::Bad;
+        const OptionalTyped<Rials> grandTotal = parseOptionalRials(hv("JAMTOT"));
+        bool valuesOk = !grandTotal.refused();
+        QList<FileRow> fileRows;
         for (int r : invoiceRows) {
             const auto rv = [&](const char *c) { return rows->value(r, QString::fromLatin1(c)); };
-            valuesOk = valuesOk && wholeNumber(rv("RADEF")) != Number::Bad && wholeNumber(rv("COD1")) != Number::Bad
-                       && decimalNumber(rv("NAMBER")) != Number::Bad && wholeNumber(rv("BUYUNI")) != Number::Bad
-                       && wholeNumber(rv("BUYTOT")) != Number::Bad;
+            const FileRow row{parseOptionalWholeNumber(rv("RADEF")), parseOptionalWholeNumber(rv("COD1")), rv("NAMBER"),
+                              parseOptionalRials(rv("BUYUNI")), parseOptionalRials(rv("BUYTOT"))};
+            valuesOk = valuesOk && row.readable();
+            fileRows << row;
         }
         if (!valuesOk) {
             leaveOut(QStringLiteral("مبلغ يا رديف فاکتور عدد نيست"));
@@ -220,16 +236,18 @@ ImportResult importInvoices(InvoiceFileSource &source, const std::optional<QStri
                                     "\"TARIK1\", \"JAMTOT\", \"NUMEFR\", \"OPRATO\", \"SHOMAR\") "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {number, ht("NUMEOP"), ht("SAAT"), ht("TARIKH"), ht("NUMFAM"), ht("TARIK1"),
-                      numberOrNull(hv("JAMTOT")), ht("NUMEFR"), ht("OPRATO"), number});
-            for (int r : invoiceRows) {
+                      amountOrNull(grandTotal), ht("NUMEFR"), ht("OPRATO"), number});
+            for (qsizetype i = 0; i < invoiceRows.size(); ++i) {
+                const int r = invoiceRows.at(i);
+                const FileRow &row = fileRows.at(i);
                 const auto rv = [&](const char *c) { return rows->value(r, QString::fromLatin1(c)); };
                 const auto rt = [&](const char *c) { return textOrNull("FA2-2", c, rv(c)); };
                 db::exec(QStringLiteral("INSERT INTO \"FA2-2\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"FORM\", "
                                         "\"DOZ\", \"NAMBER\", \"BUYUNI\", \"BUYTOT\", \"DATAAN\", \"TARIKH\", \"SAAT\", "
                                         "\"ANTGAL\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {number, numberOrNull(rv("RADEF")), numberOrNull(rv("COD1")), rt("NAME1"), rt("FORM"),
-                          rt("DOZ"), numberOrNull(rv("NAMBER")), numberOrNull(rv("BUYUNI")),
-                          numberOrNull(rv("BUYTOT")), rt("DATAAN"), rt("TARIKH"), rt("SAAT"),
+                         {number, wholeOrNull(row.line), wholeOrNull(row.code), rt("NAME1"), rt("FORM"),
+                          rt("DOZ"), numberOrNull(row.quantity), amountOrNull(row.unitPrice),
+                          amountOrNull(row.total), rt("DATAAN"), rt("TARIKH"), rt("SAAT"),
                           QStringLiteral("داروخانه")});
             }
             tx.commit();

@@ -6,6 +6,7 @@
 #include "db/tables.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 namespace tarvan::purchasing {
 
@@ -60,10 +61,11 @@ std::optional<GrandTotalSum> sumGrandTotals(QAbstractItemModel &list, int jamtot
         const QVariant v = list.index(row, jamtotColumn).data();
         if (v.isNull() || v.toString().trimmed().isEmpty())
             continue;
-        bool ok = false;
-        const qint64 amount = v.toString().trimmed().toLongLong(&ok);
-        if (!ok || qAddOverflow(sum.total, amount, &sum.total))
+        const std::optional<Rials> amount = storedRials(v);
+        qint64 total = sum.total.value();
+        if (!amount || qAddOverflow(total, amount->value(), &total))
             return std::nullopt;
+        sum.total = Rials(total);
     }
     return sum;
 }

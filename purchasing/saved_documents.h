@@ -2,6 +2,7 @@
 #pragma once
 // The list of saved purchase or return headers in the windows' search mode: the opening
 // list, the filtered list and the sum of the listed grand totals.
+#include "db/money.h"
 #include "purchasing/document_tables.h"
 #include "purchasing/item_lookup.h"
 
@@ -33,7 +34,7 @@ Search openingHeaderList(Family family);
 Search filteredHeaderList(Family family, const HeaderFilter &filter);
 
 struct GrandTotalSum {
-    qint64 total = 0;
+    Rials total;
     int count = 0;
 };
 // The listed JAMTOT column added up, every row of the list fetched first; a header without a

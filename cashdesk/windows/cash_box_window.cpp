@@ -329,7 +329,7 @@ void TForm53::markReceived()
     runQuery(QueueQuery::AfterMarking);
     m_ui->Edit10->clear();
     focusAfterMarking(true);
-    setTotal(0);
+    setTotal(Rials());
 }
 
 void TForm53::markNotReceived()
@@ -357,7 +357,7 @@ void TForm53::markNonCash(Source source)
     runQuery(QueueQuery::AfterMarking);
     m_ui->Edit10->clear();
     if (source == Source::Key || panelHidden)
-        setTotal(0);
+        setTotal(Rials());
     focusAfterMarking(source != Source::Key);
 }
 
@@ -367,7 +367,7 @@ void TForm53::enterInGrid()
     const qint64 numfa = sale ? sale->numfa : 0;
     if (runQuery(QueueQuery::AfterMarking))
         selectNumfa(numfa);
-    setTotal(0);
+    setTotal(Rials());
     if (m_ui->CheckBox5->isChecked())
         m_ui->Edit9->setFocus();
 }
@@ -571,14 +571,10 @@ void TForm53::closeLedger()
 
 // --- card payments ---------------------------------------------------------------------
 
-qint64 TForm53::total() const
+void TForm53::setTotal(Rials value)
 {
-    return m_ui->Edit32->text().toLongLong();
-}
-
-void TForm53::setTotal(qint64 value)
-{
-    m_ui->Edit32->setText(QString::number(value));
+    m_total = value;
+    m_ui->Edit32->setText(value.toString());
 }
 
 void TForm53::startCollecting()
@@ -620,7 +616,7 @@ void TForm53::addSelectedToCollection(bool fromNumberBox)
     if (!refused) {
         slotBoxes.at(m_collected.size())->setText(QString::number(sale->number));
         m_collected << Held{sale->numfa, sale->number, sale->letter};
-        setTotal(total() + (sale->isFullReturn() ? -sale->payable : sale->payable).value());
+        setTotal(total() + (sale->isFullReturn() ? -sale->payable : sale->payable));
     }
     if (fromNumberBox) {
         m_loading = true;
@@ -638,16 +634,16 @@ void TForm53::markCollected(Source source)
     const QList<Held> sales = source == Source::HandBack ? m_sent : m_collected;
     m_ui->CheckBox6->setChecked(false);
     if (m_ui->Panel12->isVisible()) {
-        qint64 sum = total();
+        Rials sum = total();
         if (source == Source::HandBack) {
-            sum = 0;
+            sum = Rials();
             try {
-                sum = payableSum(numbersOf(sales), false).value();
+                sum = payableSum(numbersOf(sales), false);
             } catch (const db::DbError &) {
             }
         }
         const Sale *sale = selectedSale();
-        m_ui->Edit38->setText(QString::number(sum != 0 ? sum : (sale ? sale->payable.value() : 0)));
+        m_ui->Edit38->setText((!sum.isZero() ? sum : (sale ? sale->payable : Rials())).toString());
     }
     for (const Held &h : sales) {
         printAutomatically(h.numfa);
@@ -655,7 +651,7 @@ void TForm53::markCollected(Source source)
     }
     runQuery(QueueQuery::AfterMarking);
     m_ui->Edit10->clear();
-    setTotal(0);
+    setTotal(Rials());
     m_collected.clear();
     for (QLineEdit *slot : {m_ui->Edit33, m_ui->Edit34, m_ui->Edit35, m_ui->Edit36, m_ui->Edit37})
         slot->clear();
@@ -696,18 +692,18 @@ void TForm53::sendToTerminal()
     if (sales.isEmpty())
         return;
     // The charge is the sum of exactly the sales that will be marked, read afresh.
-    qint64 amount = 0;
+    Rials amount;
     try {
         // Only a collection nets a full return against the other sales.
-        amount = payableSum(numbersOf(sales), collected).value();
+        amount = payableSum(numbersOf(sales), collected);
     } catch (const db::DbError &e) {
         tellFailure(e);
         return;
     }
     m_sent = sales;
     m_sentCollected = collected;
-    frmPosInterface()->openFromCashBox(QString::number(amount), collected ? QStringLiteral("1") : QStringLiteral("7"));
-    setTotal(0);
+    frmPosInterface()->openFromCashBox(amount.toString(), collected ? QStringLiteral("1") : QStringLiteral("7"));
+    setTotal(Rials());
     m_ui->CheckBox6->setChecked(false);
 }
 
@@ -725,7 +721,7 @@ void TForm53::cardPaymentSucceeded(const QString &multiSaleMark, bool standIn)
                 m_ui->Edit38->setText(payableSum({sale.numfa}, false).toString());
             } catch (const db::DbError &) {
             }
-            setTotal(0);
+            setTotal(Rials());
         }
         printAutomatically(sale.numfa);
         markOne(sale, Marking::NonCash, standIn);
@@ -841,7 +837,7 @@ bool TForm53::eventFilter(QObject *watched, QEvent *event)
             }
         }
     } else if (event->type() == QEvent::FocusIn && watched == m_ui->Edit32) {
-        setTotal(0);
+        setTotal(Rials());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -86,8 +86,8 @@ private:
     void cancelCollection();
     void sendToTerminal();                     // "pos  Esc"
     void showTerminalSettings();
-    void setTotal(qint64 total);
-    qint64 total() const;
+    void setTotal(tarvan::Rials total);
+    tarvan::Rials total() const { return m_total; }
 
     std::unique_ptr<Ui::TForm53> m_ui;
     QTimer *m_clock = nullptr;
@@ -97,6 +97,7 @@ private:
     bool m_sentCollected = false;
     bool m_handBackStandIn = false;            // the hand-back being marked came from the stand-in
     bool m_loading = false;
+    tarvan::Rials m_total;                     // the collection's sum, as its box shows it
 };
 
 TForm53 *Form53();

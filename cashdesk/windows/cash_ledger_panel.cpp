@@ -35,6 +35,17 @@ QString number(const std::optional<qint64> &v)
     return v ? QString::number(*v) : QString();
 }
 
+QString number(const std::optional<Rials> &v)
+{
+    return v ? v->toString() : QString();
+}
+
+std::optional<Rials> shownTotal(const QString &text)
+{
+    const std::optional<qint64> whole = parseWholeNumber(text);
+    return whole ? std::optional<Rials>(Rials(*whole)) : std::nullopt;
+}
+
 void tellFailure(const db::DbError &e)
 {
     Messages::tell(QStringLiteral("خطا در ارتباط با پايگاه داده؛ چيزي ثبت نشد.\n") + QString::fromUtf8(e.what()),
@@ -293,8 +304,8 @@ void CashLedgerPanel::computeTotals()
 
 void CashLedgerPanel::showBalance()
 {
-    m_ui->Edit50->setText(QString::number(ledgerBalance(
-        LedgerTotals{parseWholeNumber(m_ui->Edit48->text()), parseWholeNumber(m_ui->Edit49->text())})));
+    m_ui->Edit50->setText(
+        ledgerBalance(LedgerTotals{shownTotal(m_ui->Edit48->text()), shownTotal(m_ui->Edit49->text())}).toString());
 }
 
 void CashLedgerPanel::report()

@@ -181,8 +181,8 @@ void TForm115::Button3Click()
     }
     m_ui->Edit2->setText(QString::number(file.visits));
     m_ui->Edit3->setText(QString::number(file.sales));
-    m_ui->Edit4->setText(QString::number(file.visitTotal));
-    m_ui->Edit5->setText(QString::number(file.saleTotal));
+    m_ui->Edit4->setText(file.visitTotal.toString());
+    m_ui->Edit5->setText(file.saleTotal.toString());
     if (!file.error.isEmpty()) {
         Messages::tell(file.error, Messages::Icon::Error);
         return;

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/quantity.h"
+#include "db/typed_number.h"
 #include "insurers/claim_file.h"
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
@@ -222,7 +223,7 @@ QList<insurers::ListedPrescription> TForm135::listed() const
     QList<insurers::ListedPrescription> rows;
     for (const QVariantMap &r : m_rows)
         rows << insurers::ListedPrescription{r.value(QStringLiteral("SHOMAR")).toLongLong(),
-                                             r.value(QStringLiteral("SAHMSA")).toLongLong()};
+                                             storedRialsOrZero(r.value(QStringLiteral("SAHMSA")))};
     return rows;
 }
 

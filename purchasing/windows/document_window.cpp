@@ -1588,7 +1588,7 @@ void DocumentWindow::Button27Click()
     // The list is walked to its end, so the last listed row stays selected.
     if (const int rows = m_sortedHeaders->rowCount(); rows > 0)
         m_c.DBGrid3->setCurrentIndex(m_sortedHeaders->index(rows - 1, std::max(0, m_c.DBGrid3->currentIndex().column())));
-    m_c.Edit56->setText(QString::number(sum->total));
+    m_c.Edit56->setText(sum->total.toString());
     m_c.Edit51->setText(QString::number(sum->count));
     focusTo(m_c.Edit56);
 }

@@ -70,7 +70,7 @@ private slots:
         const auto first = ledgerEntry(key);
         QVERIFY(first.has_value());
         QVERIFY(!first->received.has_value());
-        QCOMPARE(first->paid, std::optional<qint64>(500));
+        QCOMPARE(first->paid, std::optional<Rials>(Rials(500)));
         QCOMPARE(first->group3, u"ماهانه"_s);
         // Persian digits are whole numbers too; amounts are 64-bit.
         QCOMPARE(saveEntry(0, entry(u"1403/09/21"_s, {}, u"۳۰۰۰۰۰۰۰۰۰۰"_s, u"112"_s)), LedgerRefusal::None);
@@ -96,13 +96,13 @@ private slots:
         QCOMPARE(codes(searchEntries(search)), QString());
 
         LedgerTotals totals = ledgerTotals(LedgerSearch{u"1403/09/20"_s, u"1403/09/23"_s, {}, {}, {}, {}, {}});
-        QCOMPARE(totals.received, std::optional<qint64>(30000000000LL + 700 + 9));
-        QCOMPARE(totals.paid, std::optional<qint64>(540));
-        QCOMPARE(ledgerBalance(totals), 30000000000LL + 709 - 540);
+        QCOMPARE(totals.received, std::optional<Rials>(Rials(30000000000LL + 700 + 9)));
+        QCOMPARE(totals.paid, std::optional<Rials>(Rials(540)));
+        QCOMPARE(ledgerBalance(totals), Rials(30000000000LL + 709 - 540));
         // A period without payments: an empty total paid, the balance is what was received.
         totals = ledgerTotals(LedgerSearch{u"1403/09/23"_s, u"1403/09/23"_s, {}, {}, {}, {}, {}});
         QVERIFY(!totals.paid.has_value());
-        QCOMPARE(ledgerBalance(totals), 9);
+        QCOMPARE(ledgerBalance(totals), Rials(9));
 
         deleteEntry(key);
         QCOMPARE(codes(entriesOfPeriod({}, {})), u"112 1205 21 13"_s);

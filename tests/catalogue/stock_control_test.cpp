@@ -80,9 +80,9 @@ private slots:
         QCOMPARE(s.bKharid, 5);
         QCOMPARE(s.mojudi1, 10); // 10 - 3 + 1, plus 2 moved in
         QCOMPARE(s.mojudi2, 13); // 20 - 5, less 2 moved out
-        QCOMPARE(s.lastKfi, 900); // the latest purchase of all, even after the period
-        QCOMPARE(s.lastFfi, 2000);
-        QCOMPARE(s.fSud, 3 * 2000 - 3 * 1200);
+        QCOMPARE(s.lastKfi, Rials(900)); // the latest purchase of all, even after the period
+        QCOMPARE(s.lastFfi, Rials(2000));
+        QCOMPARE(s.fSud, Rials(3 * 2000 - 3 * 1200));
         QCOMPARE(r.sumBuyWorth, Rials(900 * 23));
         QCOMPARE(r.sumFactorWorth, Rials(2000 * 23));
         QCOMPARE(r.sumSudPerMojudi, Rials(1100 * 23));
@@ -129,8 +129,8 @@ private slots:
         StockControlResult r = computeStockControl(p);
         QCOMPARE(r.rows.size(), 1);
         QCOMPARE(r.rows.first().forush, 4); // 2 + 1.5 rounded to 2
-        QCOMPARE(r.rows.first().fSud, 2 * 500 + 2 * 600);
-        QCOMPARE(r.rows.first().lastKfi, 0);
+        QCOMPARE(r.rows.first().fSud, Rials(2 * 500 + 2 * 600));
+        QCOMPARE(r.rows.first().lastKfi, Rials(0));
         QCOMPARE(r.rows.first().buyWorth, Rials(0));
         QCOMPARE(r.rows.first().sudPerMojudi, r.rows.first().factorWorth);
     }

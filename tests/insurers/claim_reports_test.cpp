@@ -514,9 +514,9 @@ private slots:
         QVERIFY2(f.error.isEmpty(), qPrintable(f.error));
         QCOMPARE(f.bytes, expected("data/scheme_period.xml"));
         QCOMPARE(f.visits, 2);
-        QCOMPARE(f.visitTotal, 3'500'000'000LL);
+        QCOMPARE(f.visitTotal, Rials(3'500'000'000LL));
         QCOMPARE(f.sales, 2);
-        QCOMPARE(f.saleTotal, 800'000'005LL);
+        QCOMPARE(f.saleTotal, Rials(800'000'005LL));
 
         const SchemeFile empty = buildSchemeFile(u"1403/01/01"_s, u"1403/01/31"_s, u"40"_s);
         QCOMPARE(empty.bytes, expected("data/scheme_empty.xml"));

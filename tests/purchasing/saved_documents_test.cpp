@@ -119,13 +119,13 @@ private slots:
         list.setQuery(catalogue::run(openingHeaderList(Family::Purchase)));
         auto empty = sumGrandTotals(list, list.record().indexOf(QStringLiteral("JAMTOT")));
         QVERIFY(empty);
-        QCOMPARE(empty->total, qint64(0));
+        QCOMPARE(empty->total, Rials(0));
         QCOMPARE(empty->count, 0);
         headers(Family::Purchase);
         list.setQuery(catalogue::run(openingHeaderList(Family::Purchase)));
         const auto s = sumGrandTotals(list, list.record().indexOf(QStringLiteral("JAMTOT")));
         QVERIFY(s);
-        QCOMPARE(s->total, qint64(264)); // the header without a grand total adds nothing
+        QCOMPARE(s->total, Rials(264)); // the header without a grand total adds nothing
         QCOMPARE(s->count, 5);
     }
 };
