@@ -50,9 +50,10 @@ void saveOrderCount(qint64 cod1, Quantity count)
              {count.toSqlValue(), cod1});
 }
 
-void saveStockPanelPrice(qint64 cod1, qint64 sale1)
+void saveStockPanelPrice(qint64 cod1, Rials sale1)
 {
-    db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(q("D"), q("SALE1"), q("COD1")), {sale1, cod1});
+    db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(q("D"), q("SALE1"), q("COD1")),
+             {sale1.toSqlValue(), cod1});
 }
 
 int transferNationalCodes()

@@ -4,6 +4,7 @@
 // mapping, the insurance filter and the producer list. List queries come back as searches
 // with bound values for the window's models.
 #include "catalogue/item_search.h"
+#include "db/money.h"
 #include "db/quantity.h"
 
 #include <QHash>
@@ -18,7 +19,7 @@ void saveStockCounters(qint64 cod1, const QHash<QString, Quantity> &locations);
 void saveOrderCount(qint64 cod1, Quantity count);
 // The insurer-approved price typed in the stock panel (no price log row, as for the
 // stock panel's other direct writes).
-void saveStockPanelPrice(qint64 cod1, qint64 sale1);
+void saveStockPanelPrice(qint64 cod1, Rials sale1);
 
 // Gives each item with a generic code (COD5 not "0") the first row of IRX of its code not yet
 // given (a1 = '0'): BARCOD10 := RxCode, BARCOD9 := IRC, and marks that row a1 = '1'.

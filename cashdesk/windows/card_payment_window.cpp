@@ -5,6 +5,7 @@
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "db/database.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "platform/computer_name.h"
 #include "shell/messages.h"
@@ -191,12 +192,13 @@ void TfrmPosInterface::btnDoPaymentClick()
     const QString typed = m_ui->txtPaymentAmount->text();
     if (typed.isEmpty())
         return;
-    bool ok = false;
-    const qint64 amount = foldDigits(typed).trimmed().toLongLong(&ok);
-    if (!ok || amount <= 0 || amount > std::numeric_limits<qint32>::max()) {
+    // The terminal takes the amount as a 32-bit number.
+    const std::optional<Rials> amount = parseTypedRials(typed);
+    if (!amount || *amount <= Rials() || amount->value() > std::numeric_limits<qint32>::max()) {
         Messages::tell(AmountMessage, Messages::Icon::Warning);
         return;
     }
+    bool ok = false;
     const int port = foldDigits(m_ui->txtPortNo->text()).trimmed().toInt(&ok);
     if (!ok || port < 1 || port > 65535) {
         Messages::tell(PortMessage, Messages::Icon::Warning);
@@ -206,7 +208,7 @@ void TfrmPosInterface::btnDoPaymentClick()
     m_link->Port = port;
     PosRequest request;
     try {
-        request = m_link->preparePayment(int(amount), m_ui->txtTashim->text(), m_ui->txtInvoiceNumber->text(),
+        request = m_link->preparePayment(int(amount->value()), m_ui->txtTashim->text(), m_ui->txtInvoiceNumber->text(),
                                          RequestTimeoutMs);
     } catch (const PosLinkError &e) {
         Messages::tell(e.message(), Messages::Icon::Warning);
@@ -220,7 +222,7 @@ void TfrmPosInterface::btnDoPaymentClick()
     }
     showStandInNotice();
     m_sent.insert(request.messageId,
-                  SentRequest{amount, m_ui->Edit9->text(), m_ui->Edit6->text(), m_link->answeredByStandIn()});
+                  SentRequest{*amount, m_ui->Edit9->text(), m_ui->Edit6->text(), m_link->answeredByStandIn()});
     ++m_outstanding;
     setModal(true);
 
@@ -268,10 +270,9 @@ void TfrmPosInterface::answerArrived(const Answer &a)
         return;
     const auto sent = m_sent.constFind(a.requestId);
     bool idOk = false;
-    bool amountOk = false;
     const int namedId = a.messageId.trimmed().toInt(&idOk);
-    const qint64 paid = a.paymentAmount.trimmed().toLongLong(&amountOk);
-    if (sent != m_sent.cend() && idOk && namedId == a.requestId && amountOk && paid == sent->amount)
+    const std::optional<Rials> paid = parseRials(a.paymentAmount.trimmed());
+    if (sent != m_sent.cend() && idOk && namedId == a.requestId && paid && *paid == sent->amount)
         m_successRequest = a.requestId;
     else
         addLine(NotThisRequestLine);

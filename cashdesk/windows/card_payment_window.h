@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "cashdesk/card_terminal_link.h"
+#include "db/money.h"
 
 #include <QHash>
 #include <QPointer>
@@ -57,7 +58,7 @@ protected:
 
 private:
     struct SentRequest {
-        qint64 amount = 0;
+        tarvan::Rials amount;
         QString origin;     // Edit9 when it was sent
         QString multiSale;  // Edit6 when it was sent
         bool standIn = false; // answered by the stand-in, not a terminal

@@ -12,6 +12,7 @@
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 #include "reporting/windows/form96.h"
 #include "shell/access_code.h"
 #include "shell/messages.h"
@@ -367,14 +368,13 @@ bool CataloguePanels::savePendingStockFields()
             order->setModified(false);
         }
         if (m_sale1->isModified()) {
-            bool ok = false;
-            const qint64 price = foldDigits(m_sale1->text().trimmed()).toLongLong(&ok);
-            if (!ok || price < 0) {
+            const std::optional<Rials> price = parseTypedRials(m_sale1->text(), Separators::Refused, Sign::NotNegative);
+            if (!price) {
                 Messages::tell(badQuantity().arg(m_sale1->text()), Messages::Icon::Warning);
                 m_sale1->setFocus();
                 return false;
             }
-            saveStockPanelPrice(code, price);
+            saveStockPanelPrice(code, *price);
             m_sale1->setModified(false);
         }
     } catch (const db::DbError &e) {

@@ -2,6 +2,7 @@
 #include "dispensing/windows/item_search_strip.h"
 
 #include "db/database.h"
+#include "db/typed_number.h"
 #include "dispensing/item_strip_list.h"
 #include "dispensing/item_strip_search.h"
 #include "dispensing/strip_tools.h"
@@ -635,7 +636,7 @@ bool ItemSearchStrip::eventFilter(QObject *watched, QEvent *event)
             auto *editor = static_cast<QLineEdit *>(watched);
             if (editor->text().isEmpty())
                 editor->setText(QStringLiteral("0"));
-            editor->setProperty("priceBefore", editor->text().trimmed().toLongLong());
+            editor->setProperty("priceBefore", parseTypedRials(editor->text()).value_or(Rials()).toSqlValue());
         }
         const bool priceBox = watched == m_ui->Edit307 || watched == m_ui->Edit310;
         if (priceBox)
