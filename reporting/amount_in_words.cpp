@@ -153,11 +153,11 @@ std::optional<QString> amountInWords(const QString &s)
     return out;
 }
 
-QString amountInWords(qint64 rials)
+QString amountInWords(Rials amount)
 {
-    if (rials <= 0 || rials > MaxAmountInWords)
+    if (amount <= Rials() || amount > Rials(MaxAmountInWords))
         return {};
-    return amountInWords(QString::number(rials)).value_or(QString());
+    return amountInWords(amount.toString()).value_or(QString());
 }
 
 } // namespace tarvan::reporting

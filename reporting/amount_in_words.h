@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "db/money.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -17,8 +19,8 @@ inline constexpr qint64 MaxAmountInWords = 999'999'999'999;
 // no value at all (the caller shows its own refusal).
 std::optional<QString> amountInWords(const QString &amountText);
 
-// The same for a number; empty for zero, negative amounts and amounts beyond the maximum.
-QString amountInWords(qint64 rials);
+// The same for an amount; empty for zero, negative amounts and amounts beyond the maximum.
+QString amountInWords(Rials amount);
 
 // The words of one group of three digits (0 to 999; empty for 0), the pieces joined with
 // nothing between them; shared by every amount in words.

@@ -341,7 +341,7 @@ void PrintPanelPart::print(PrintKind kind)
     };
     stampTimeAndVisit();
     const QString saleType = m_ui->Edit47->text();
-    const QString words = payable.rials.value() <= reporting::MaxAmountInWords ? reporting::amountInWords(payable.rials.value()) : QString();
+    const QString words = reporting::amountInWords(payable.rials);
     const QString operatorKey = m_ui->Edit8->text();
     const QString number = kind == PrintKind::SavedPrescription ? m_ui->Panel8->ui()->DBEdit63->text()
                                                                 : m_ui->Edit337->text();

@@ -64,9 +64,9 @@ private slots:
 
     void numberOverloadMatchesText()
     {
-        QCOMPARE(reporting::amountInWords(qint64(2345)), *reporting::amountInWords(u"2345"_s));
-        QCOMPARE(reporting::amountInWords(reporting::MaxAmountInWords + 1), QString());
-        QCOMPARE(reporting::amountInWords(qint64(-7)), QString());
+        QCOMPARE(reporting::amountInWords(Rials(2345)), *reporting::amountInWords(u"2345"_s));
+        QCOMPARE(reporting::amountInWords(Rials(reporting::MaxAmountInWords + 1)), QString());
+        QCOMPARE(reporting::amountInWords(Rials(-7)), QString());
     }
 };
 
