@@ -7,6 +7,7 @@
 #include "insurers/health_insurance_work.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
 #include "insurers/windows/health_insurance_window.h"
+#include "insurers/windows/page_style.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "shell/messages.h"
 #include "ui_health_insurance_window.h"
@@ -69,7 +70,7 @@ void TForm131::Button17Click()
     if (!r.ok)
         return;
     const auto &citizen = healthInsuranceClient().citizenRecord();
-    const QStringList summary = patientSummary(citizen);
+    m_ui->Memo4->setPlainText(patientSummary(citizen).join(u'\n'));
     m_ui->Edit75->setText(citizen.firstName);
     m_ui->Edit77->setText(citizen.lastName);
     m_ui->Edit76->setText(QString::number(citizen.age));
@@ -87,7 +88,7 @@ void TForm131::passPatient()
     m_ui->Edit38->setText(validity.whole);
     if (!m_side)
         return;
-    m_side->receivePatient({validity.year, validity.month, validity.day, patientSummary(citizen).join(u'\n'),
+    m_side->receivePatient({validity.year, validity.month, validity.day, m_ui->Memo4->toPlainText(),
                             citizen.firstName, citizen.lastName});
 }
 
@@ -105,12 +106,8 @@ void TForm131::Button7Click()
     if (m_side)
         m_side->clearPatientMemo();
     const bool write = m_ui->Edit5->text() != QLatin1String("1");
-    try {
-        replacePrescribers(operatorKey(), partners, write);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { replacePrescribers(operatorKey(), partners, write); }))
         return;
-    }
     if (write && m_side)
         m_side->showPrescriberList();
 }
@@ -138,17 +135,6 @@ void TForm131::setProgress(int value)
     m_ui->ProgressBar1->setValue(value);
 }
 
-bool TForm131::startUpStep(const std::function<void()> &step)
-{
-    try {
-        step();
-        return true;
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        return false;
-    }
-}
-
 void TForm131::Timer1Timer()
 {
     Timer1->stop();
@@ -156,16 +142,16 @@ void TForm131::Timer1Timer()
     // A flag left by an earlier road must not stop this start-up.
     m_ui->Edit58->setText(QStringLiteral("0"));
     const QString op = operatorKey();
-    if (!startUpStep([&] { deleteHandOffRows(op); }))
+    if (!tellingErrors([&] { deleteHandOffRows(op); }))
         return;
     m_lines->reload();
     m_ui->Panel17->show();
     setProgress(10);
-    if (!startUpStep([] { clearHealthSessionColumns(); }))
+    if (!tellingErrors([] { clearHealthSessionColumns(); }))
         return;
     for (QLineEdit *box : {m_ui->Edit28, m_ui->Edit40, m_ui->Edit29, m_ui->Edit27, m_ui->Edit70})
         box->clear();
-    if (!startUpStep([&] { deleteHealthLines(op); }))
+    if (!tellingErrors([&] { deleteHealthLines(op); }))
         return;
     m_lines->reload();
     loadSettingsBoxes();
@@ -188,11 +174,11 @@ void TForm131::Timer1Timer()
         return;
     }
     setProgress(50);
-    if (!startUpStep([] { clearHealthSessionColumns(); }))
+    if (!tellingErrors([] { clearHealthSessionColumns(); }))
         return;
     for (QLineEdit *box : {m_ui->Edit28, m_ui->Edit40, m_ui->Edit29})
         box->clear();
-    if (!startUpStep([&] { deleteUnitCodes(op); }))
+    if (!tellingErrors([&] { deleteUnitCodes(op); }))
         return;
     m_ui->Button44->hide();
     m_ui->ButtonPaperStart->hide();
@@ -201,5 +187,8 @@ void TForm131::Timer1Timer()
     m_ui->ButtonElectronicStart->show();
     setProgress(100);
     m_ui->Panel17->hide();
+    // The window keeps the keyboard, whatever the opener did after showing it.
+    raise();
+    activateWindow();
     m_ui->Edit27->setFocus(Qt::OtherFocusReason);
 }

@@ -66,7 +66,6 @@ private:
     void report(const tarvan::insurers::CallResult &result, bool setsFlag);
     void passPatient();
     void setProgress(int value);
-    bool startUpStep(const std::function<void()> &step);
 
     void Edit35Enter();
     void Edit35Change();

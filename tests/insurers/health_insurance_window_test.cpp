@@ -95,6 +95,7 @@ class HealthInsuranceWindowTest : public QObject
     std::unique_ptr<DbFixture> m_db;
     std::unique_ptr<TForm29> m_dispensing;
     QStringList m_told;
+    QStringList m_summaryWhenTold;
 
     Ui::TForm29 *d() const { return m_dispensing->ui(); }
     Ui::TForm131 *h() const { return Form131()->ui(); }
@@ -146,6 +147,7 @@ private slots:
     {
         Messages::setHandler([this](const Messages::Request &r) {
             m_told << r.text;
+            m_summaryWhenTold << Form131()->ui()->Memo4->toPlainText();
             return true;
         });
     }
@@ -233,6 +235,8 @@ private slots:
         QVERIFY(d()->Panel71->isVisible());
         // The service's message comes after the summary was written.
         QCOMPARE(m_told, QStringList{QStringLiteral("see doctor")});
+        QVERIFY(m_summaryWhenTold.last().contains(QStringLiteral(u"نام:   Ali")));
+        QCOMPARE(Form131()->ui()->Label82->text(), QStringLiteral(u"شناسه صندوق: بيمه سلامت همگاني"));
         QVERIFY(Form131()->isHidden());
 
         // A refused citizen session leaves the next start-up free to complete.
@@ -301,6 +305,31 @@ private slots:
         QTRY_COMPARE(service().calls().size(), 1);
         QCOMPARE(m_told.last(), health_insurance::service_texts::BadReply);
         QCOMPARE(rows("APRIN3", "OPRATO", Operator), 1);
+    }
+
+    void dispensingBoxesReachTheWindow()
+    {
+        open();
+        for (QLineEdit *box : {h()->Edit68, h()->Edit28, h()->Edit40, h()->Edit29, h()->Edit27})
+            box->setText(QStringLiteral("old"));
+        d()->MaskEdit18->setText(QStringLiteral("0012345678"));
+        d()->MaskEdit18->setFocus();
+        QTest::keyClick(d()->MaskEdit18, Qt::Key_Return);
+        for (QLineEdit *box : {h()->Edit68, h()->Edit28, h()->Edit40, h()->Edit29, h()->Edit27})
+            QCOMPARE(box->text(), QString());
+
+        // Leaving the prescriber-group box says whether the group was edited.
+        d()->Panel71->show();
+        d()->ComboBox17->setCurrentIndex(1);
+        d()->ComboBox17->setFocus();
+        QTRY_VERIFY(d()->ComboBox17->hasFocus());
+        d()->MaskEdit18->setFocus();
+        QTRY_COMPARE(h()->Label73->text(), QStringLiteral(u"تخصص پزشک ويرايش گرديد"));
+        d()->ComboBox17->setCurrentIndex(-1);
+        d()->ComboBox17->setFocus();
+        QTRY_VERIFY(d()->ComboBox17->hasFocus());
+        d()->MaskEdit18->setFocus();
+        QTRY_COMPARE(h()->Label73->text(), QString());
     }
 
     void groupWordsFollowTheGroupBox()
