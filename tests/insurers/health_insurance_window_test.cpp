@@ -251,6 +251,20 @@ private slots:
         QCOMPARE(h()->Edit58->text(), QStringLiteral("0"));
     }
 
+    void searchInServicesOpensTheCitizenSession()
+    {
+        open();
+        d()->MaskEdit18->setText(QStringLiteral("0012345678"));
+        d()->Panel74->show();
+        QTest::mouseClick(d()->Button150, Qt::LeftButton);
+        QTRY_COMPARE(service().calls().size(), 3);
+        QTRY_VERIFY(Form149()->isHidden());
+        QCOMPARE(service().calls().at(2).inputs.value(QStringLiteral("NationalCode")).toString(),
+                 QStringLiteral("0012345678"));
+        QCOMPARE(d()->Edit9->text(), QStringLiteral("Ali"));
+        QVERIFY(d()->Panel74->isHidden());
+    }
+
     void citizenSessionWithTheWindowOpenWritesNothingBack()
     {
         open();
