@@ -102,8 +102,6 @@ private slots:
 
         const QStringList offences = run.geometryOffences();
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
-        if (!run.pendingFixes().isEmpty())
-            QSKIP(qPrintable(run.pendingSummary()));
     }
 };
 
