@@ -3,6 +3,7 @@
 #include "db/sale_type_names.h"
 #include "db/schema.h"
 #include "db/tables.h"
+#include "insurers/health_insurance_tables.h"
 
 namespace tarvan::db {
 
@@ -166,6 +167,8 @@ void declareInsurerTables(Schema &schema)
     insurerNames.columns = {Column{QStringLiteral("RADIF"), ColumnType::BigInt, 0, true, {}, true},
                             text("NAMEBEME", 50)};
     schema.add(insurerNames);
+
+    declareHealthInsuranceTables(schema);
 }
 
 } // namespace tarvan::db

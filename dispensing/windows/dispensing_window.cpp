@@ -564,7 +564,6 @@ QStringList TForm29::unbuiltHandlers() const
     static const QStringList unbuilt{
         QStringLiteral("Button10Click"),
         QStringLiteral("Button11Click"),
-        QStringLiteral("Button126Click"),
         QStringLiteral("Button133Click"),
         QStringLiteral("Button136Click"),
         QStringLiteral("Button13Click"),

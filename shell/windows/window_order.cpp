@@ -35,6 +35,8 @@
 #include "dispensing/windows/line_dialogs.h"
 #include "insurers/windows/form81.h"
 #include "insurers/windows/form82.h"
+#include "insurers/windows/health_insurance_token_wait.h"
+#include "insurers/windows/health_insurance_window.h"
 #include "purchasing/windows/delete_question.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
@@ -136,12 +138,14 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm115"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form115()); }},
         {QStringLiteral("TForm120"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form120()); }},
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
+        {QStringLiteral("TForm131"), [] { return static_cast<QWidget *>(Form131()); }},
         {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},
         {QStringLiteral("TForm138"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form138()); }},
         {QStringLiteral("TForm139"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form139()); }},
         {QStringLiteral("TForm140"), [] { return static_cast<QWidget *>(Form140()); }},
         {QStringLiteral("TForm141"), [] { return static_cast<QWidget *>(Form141()); }},
         {QStringLiteral("TForm142"), [] { return static_cast<QWidget *>(Form142()); }},
+        {QStringLiteral("TForm149"), [] { return static_cast<QWidget *>(Form149()); }},
         {QStringLiteral("TForm153"), [] { return static_cast<QWidget *>(Form153()); }},
         {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
