@@ -2,6 +2,7 @@
 #include "db/column_builders.h"
 #include "db/schema.h"
 #include "db/tables.h"
+#include "insurers/health_record_tables.h"
 
 namespace tarvan::db {
 
@@ -150,6 +151,8 @@ void declareInsurerTables(Schema &schema)
     insurerNames.columns = {Column{QStringLiteral("RADIF"), ColumnType::BigInt, 0, true, {}, true},
                             text("NAMEBEME", 50)};
     schema.add(insurerNames);
+
+    declareHealthRecordTables(schema);
 }
 
 } // namespace tarvan::db
