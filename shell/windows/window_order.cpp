@@ -35,6 +35,7 @@
 #include "dispensing/windows/line_dialogs.h"
 #include "insurers/windows/form81.h"
 #include "insurers/windows/form82.h"
+#include "insurers/windows/health_record_window.h"
 #include "purchasing/windows/delete_question.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
@@ -142,6 +143,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm140"), [] { return static_cast<QWidget *>(Form140()); }},
         {QStringLiteral("TForm141"), [] { return static_cast<QWidget *>(Form141()); }},
         {QStringLiteral("TForm142"), [] { return static_cast<QWidget *>(Form142()); }},
+        {QStringLiteral("TForm143"), [] { return static_cast<QWidget *>(Form143()); }},
         {QStringLiteral("TForm153"), [] { return static_cast<QWidget *>(Form153()); }},
         {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
