@@ -100,8 +100,9 @@ void TForm143::Button34Click()
 
 void TForm143::Button38Click()
 {
-    setPanelShown(m_ui->Panel8, true);
+    // The received panel last, so that the side area scrolls to it.
     setPanelShown(m_ui->Panel7, true);
+    setPanelShown(m_ui->Panel8, true);
 }
 
 void TForm143::Button37Click()
