@@ -85,10 +85,11 @@ void HealthRecordFetchPart::Button10Click()
     m_ui->Memo5->clear();
     for (const QString &line : a.ingredientLines)
         m_ui->Memo5->appendPlainText(line);
-    if (a.hasIngredients)
-        m_window->setPanelShown(m_ui->Panel12, true);
     Button52Click();
     m_window->setPanelShown(m_ui->Panel7, true);
+    // The ingredient lines last, so that the side area scrolls to them (the head follows).
+    if (a.hasIngredients)
+        m_window->setPanelShown(m_ui->Panel12, true);
 }
 
 void HealthRecordFetchPart::showReceived(const ReceivedPrescription &r)

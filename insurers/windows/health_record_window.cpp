@@ -69,7 +69,9 @@ void TForm143::setPanelShown(QWidget *panel, bool shown)
     bool any = false;
     for (const QWidget *p : sidePanels)
         any = any || !p->isHidden();
+    // An open panel takes the lists' place: the work area shows either.
     m_ui->SideArea->setVisible(any);
+    m_ui->MainColumn->setVisible(!any);
     if (shown && panel->parentWidget() == m_ui->SideContents) {
         m_ui->SideContents->adjustSize();
         m_ui->SideArea->ensureWidgetVisible(panel, 0, 0);

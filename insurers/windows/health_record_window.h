@@ -3,8 +3,9 @@
 // The health-record window: the dispensing desk's view of the national electronic health
 // record. Its single questions are handled by HealthRecordLookupPart, the fetch of a
 // prescription by HealthRecordFetchPart; the window itself places its panels: the inquiry
-// buttons on the right, the panels that open beside the lists in a side area, and the fetched
-// items and work rows on the left.
+// buttons on the right, and beside them either the fetched items and work rows or, while
+// any is open, the panels that open over them (in a side area that scrolls when they are
+// taller than the screen).
 #include <QWidget>
 #include <memory>
 

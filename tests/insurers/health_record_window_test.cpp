@@ -229,6 +229,7 @@ private slots:
         // By the patient's identifier: a message only.
         run.click("Button58");
         QVERIFY(!run.ctl("Panel13")->isVisible());
+        run.click("Button3"); // the identity panel closes and gives the lists back
         run.messages.told.clear();
         run.type("Edit22", QStringLiteral("HID-7"));
         run.click("Button6");
@@ -348,13 +349,17 @@ private slots:
 
         // A refused fetch keeps the boxes and the list.
         run.library->scriptFailure(Question::Prescription, QStringLiteral("H2"), QStringLiteral(u"نسخه يافت نشد"));
+        run.click("Button57");
+        run.click("Button40");
         run.type("Edit22", QStringLiteral("H2"));
         run.click("Button10");
         QCOMPARE(run.messages.told, QStringList{QStringLiteral(u"نسخه يافت نشد")});
         QCOMPARE(grid->model()->rowCount(), 3);
         QCOMPARE(run.ctl<QLineEdit>("Edit23")->text(), QStringLiteral("Sara"));
+        QVERIFY(!run.ctl("Panel7")->isVisible());
 
         // Every received box reaches its head box.
+        QVERIFY(reachable(grid));
         run.click("Button38");
         QVERIFY(run.ctl("Panel8")->isVisible());
         for (const auto &pair : CopyTable)
