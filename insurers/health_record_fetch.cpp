@@ -19,11 +19,6 @@ QString amountText(const DO_QUANTITY &q) { return generalDecimal(q.Amount); }
 
 QString twoDecimals(double v) { return QString::number(v, 'f', 2); }
 
-CodedTexts coded(const DO_CODED_TEXT &c)
-{
-    return {receivedText(c.Value), receivedText(c.Terminology_id), receivedText(c.Coded_string)};
-}
-
 IdentifierTexts identifier(const DO_IDENTIFIER &i)
 {
     return {receivedText(i.Assigner), receivedText(i.ID), receivedText(i.Issuer), receivedText(i.Type_)};
@@ -32,7 +27,7 @@ IdentifierTexts identifier(const DO_IDENTIFIER &i)
 DoctorTexts doctor(const ProviderRecord &p)
 {
     return {receivedText(p.FirstName), receivedText(p.LastName), receivedText(p.FullName), identifier(p.Identifier),
-            coded(p.Role),             coded(p.Specialty)};
+            codedTexts(p.Role),         codedTexts(p.Specialty)};
 }
 
 // APRIN4's columns a fetch writes, with the row's fields in the same order.
@@ -53,30 +48,30 @@ constexpr ItemColumn ItemColumns[] = {
     {"LEISTJ", &PrescribedItemRow::LEISTJ}, {"TOZHAT", &PrescribedItemRow::TOZHAT},
 };
 
-// The list's columns with their captions, in the grid's order. The route's display text
-// (TAKNOS) is shown under the route's caption.
+// The list's columns with their captions, in the grid's order; the screen speaks Persian,
+// so the code-list columns are titled in Persian too.
 struct ListColumn {
     const char *name;
     const char16_t *caption;
 };
 constexpr ListColumn ListColumns[] = {
     {"SAATSA", u"نام دارو"},
-    {"TARIKS", u" eRx  کد"},
-    {"NBKHSH", u"Terminology نام دارو"},
+    {"TARIKS", u"کد نسخه الکترونيک"},
+    {"NBKHSH", u"کدنامه دارو"},
     {"TB", u"مقدار"},
     {"NB", u"واحد"},
     {"MAHASE", u"تواتر"},
     {"VRAISH", u"ترمينولژي تواتر"},
     {"N", u"کد تواتر"},
-    {"TAKNOS", u"Route.Value"},
-    {"P", u"Route.Terminology"},
-    {"SAATSV", u"Route.Coded"},
-    {"MARJOO", u"Shape.Value"},
-    {"NK", u"Shape.Terminology"},
-    {"RNOSHK", u"Shape.Coded"},
-    {"BB", u"Method"},
-    {"SB", u"PatienHnstruction"},
-    {"LEISTJ", u"Priority"},
+    {"TAKNOS", u"روش مصرف"},
+    {"P", u"کدنامه روش مصرف"},
+    {"SAATSV", u"کد روش مصرف"},
+    {"MARJOO", u"شکل"},
+    {"NK", u"کدنامه شکل"},
+    {"RNOSHK", u"کد شکل"},
+    {"BB", u"روش"},
+    {"SB", u"دستور به بيمار"},
+    {"LEISTJ", u"اولويت"},
     {"TOZHAT", u"توضيحات"},
 };
 
@@ -115,6 +110,11 @@ QString listSelect(const QStringList &columns)
 }
 
 } // namespace
+
+QStringList healthIdentifierIssuers()
+{
+    return {QStringLiteral("TAMIN"), QStringLiteral("IHIO"), QStringLiteral("BITSA")};
+}
 
 PrescribedItemRow prescribedItemRow(const MedicationItem &item)
 {
@@ -179,8 +179,8 @@ ReceivedPrescription receivedPrescription(const PrescriptionMessage &m)
     r.nationalCode = receivedText(p.NationalCode);
     r.insuredNumber = receivedText(i.InsuredNumber);
     r.insuranceExpiry = SdkDateToText(i.InsuranceExpiry);
-    r.insurer = coded(i.Insurer);
-    r.insuranceBox = coded(i.InsuranceBox);
+    r.insurer = codedTexts(i.Insurer);
+    r.insuranceBox = codedTexts(i.InsuranceBox);
     r.bookletSerial = receivedText(i.BookletSerial);
     r.insuranceShareUnit = receivedText(i.InsuranceShare.Unit);
     r.shebad = identifier(i.SHEBAD);
@@ -189,20 +189,20 @@ ReceivedPrescription receivedPrescription(const PrescriptionMessage &m)
     r.birthCertificateNumber = receivedText(p.BirthCertificateNumber);
     r.mobile = receivedText(p.Mobile);
     r.landline = receivedText(p.Landline);
-    r.gender = coded(p.Gender);
+    r.gender = codedTexts(p.Gender);
     r.motherName = receivedText(p.MotherName);
     r.motherFamilyName = receivedText(p.MotherFamilyName);
     r.postalCode = receivedText(p.PostalCode);
     r.placeOfLiving = receivedText(p.PlaceOfLiving);
     r.admissionDate = SdkDateToText(a.AdmissionDate);
     r.admissionTime = SdkTimeToText(a.AdmissionTime);
-    r.admissionType = coded(a.AdmissionType);
+    r.admissionType = codedTexts(a.AdmissionType);
     r.address = receivedText(p.Address);
-    r.maritalStatus = coded(p.MaritalStatus);
-    r.religion = coded(p.Religion);
-    r.job = coded(p.Job);
-    r.educationLevel = coded(p.EducationLevel);
-    r.nationality = coded(p.Nationality);
+    r.maritalStatus = codedTexts(p.MaritalStatus);
+    r.religion = codedTexts(p.Religion);
+    r.job = codedTexts(p.Job);
+    r.educationLevel = codedTexts(p.EducationLevel);
+    r.nationality = codedTexts(p.Nationality);
     r.prescriptionExpiry = SdkDateToText(rx.PrescriptionExpiry);
     r.prescriptionDate = SdkDateToText(rx.PrescriptionDate);
     r.prescriptionTime = SdkTimeToText(rx.PrescriptionTime);

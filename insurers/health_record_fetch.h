@@ -58,6 +58,10 @@ struct FetchAnswer : Answered {
     int itemCount = 0;            // rows written
 };
 
+// The issuers a health identifier is asked with, in the order the window offers them; the
+// library takes the code.
+QStringList healthIdentifierIssuers(); // "TAMIN", "IHIO", "BITSA"
+
 // Asks for the prescription of `hid` as issued by `issuer`. On "OK" the operator's rows of
 // APRIN4 are replaced by the message's items (at most 20) in one transaction; on any other
 // answer, or when the rows cannot be written (the message then says why), nothing changes.

@@ -49,11 +49,6 @@ QString quantityText(const DO_QUANTITY &q)
     return generalDecimal(q.Amount) + QLatin1Char(' ') + shown(q.Unit);
 }
 
-CodedTexts codedTexts(const DO_CODED_TEXT &c)
-{
-    return {receivedText(c.Value), receivedText(c.Terminology_id), receivedText(c.Coded_string)};
-}
-
 QString unpaddedDate(const DO_DATE &d)
 {
     return QStringLiteral("%1/%2/%3").arg(d.Year).arg(d.Month).arg(d.Day);
@@ -79,6 +74,11 @@ Answered identifierList(const IdentifierList &list, const SdkLongText &answer)
 QString receivedText(const SdkText &field)
 {
     return foldInput(sdkString(field));
+}
+
+CodedTexts codedTexts(const DO_CODED_TEXT &c)
+{
+    return {receivedText(c.Value), receivedText(c.Terminology_id), receivedText(c.Coded_string)};
 }
 
 DO_IDENTIFIER makeIdentifier(HealthRecordLibrary &library, const QString &assigner, const QString &issuer,

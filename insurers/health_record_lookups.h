@@ -47,6 +47,8 @@ Answered providerInfo(HealthRecordLibrary &library, const QString &nationalCode)
 struct CodedTexts {
     QString value, terminology, code;
 };
+// A coded value of an answer as boxes show it.
+CodedTexts codedTexts(const DO_CODED_TEXT &coded);
 struct Coverage {
     QString firstName, lastName, insuredNumber, bookletExpiry, birthDate;
     CodedTexts insurer, insuranceBox, maritalStatus, gender;

@@ -211,18 +211,29 @@ void readIdentifierList(const QJsonObject &document, IdentifierList &out)
     out.Count = r.count("Count", items);
 }
 
-void readDrug(const QJsonObject &document, DrugRecord &out)
+namespace {
+
+// The fields a drug and a piece of equipment of the national lists share.
+template <typename Product>
+void readProduct(const Reader &r, Product &out)
 {
-    const Reader r(document);
-    r.quantity("ConsumerPrice", out.ConsumerPrice);
-    r.quantity("DistributerPrice", out.DistributerPrice);
-    r.text("DrugGenericName", out.DrugGenericName);
     r.text("EnFullTradeName", out.EnFullTradeName);
     r.text("FaFullTradeName", out.FaFullTradeName);
     r.coded("GTIN", out.GTIN);
     r.coded("IRC", out.IRC);
     r.identifier("LicenseOwnerCompanyID", out.LicenseOwnerCompanyID);
     r.text("LicenseOwnerCompanyName", out.LicenseOwnerCompanyName);
+}
+
+} // namespace
+
+void readDrug(const QJsonObject &document, DrugRecord &out)
+{
+    const Reader r(document);
+    r.quantity("ConsumerPrice", out.ConsumerPrice);
+    r.quantity("DistributerPrice", out.DistributerPrice);
+    r.text("DrugGenericName", out.DrugGenericName);
+    readProduct(r, out);
     r.quantity("PharmacyPrice", out.PharmacyPrice);
     r.identifier("ProducerCompanyID", out.ProducerCompanyID);
     r.text("ProducerCompanyName", out.ProducerCompanyName);
@@ -230,13 +241,7 @@ void readDrug(const QJsonObject &document, DrugRecord &out)
 
 void readEquipment(const QJsonObject &document, EquipmentRecord &out)
 {
-    const Reader r(document);
-    r.text("EnFullTradeName", out.EnFullTradeName);
-    r.text("FaFullTradeName", out.FaFullTradeName);
-    r.coded("GTIN", out.GTIN);
-    r.coded("IRC", out.IRC);
-    r.identifier("LicenseOwnerCompanyID", out.LicenseOwnerCompanyID);
-    r.text("LicenseOwnerCompanyName", out.LicenseOwnerCompanyName);
+    readProduct(Reader(document), out);
 }
 
 void readCoverage(const QJsonObject &document, CoverageRecord &out)

@@ -57,6 +57,10 @@ void setDoctor(const DoctorTexts &d, const DoctorBoxes &b)
 HealthRecordFetchPart::HealthRecordFetchPart(TForm143 *window)
     : QObject(window), m_window(window), m_ui(window->ui()), m_items(new PrescribedItemsModel(this))
 {
+    // The drop-down shows the issuers' names; the library is asked with their codes.
+    const QStringList issuers = healthIdentifierIssuers();
+    for (int i = 0; i < issuers.size() && i < m_ui->ComboBox1->count(); ++i)
+        m_ui->ComboBox1->setItemData(i, issuers.at(i));
     m_ui->DBGrid2->setModel(m_items);
     m_ui->DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_ui->Button10, &QPushButton::clicked, this, &HealthRecordFetchPart::Button10Click);
@@ -74,7 +78,7 @@ void HealthRecordFetchPart::reloadList()
 
 void HealthRecordFetchPart::Button10Click()
 {
-    const FetchAnswer a = fetchPrescription(*healthRecordLibrary(), m_ui->ComboBox1->currentText(),
+    const FetchAnswer a = fetchPrescription(*healthRecordLibrary(), m_ui->ComboBox1->currentData().toString(),
                                             foldInput(m_ui->Edit22->text()), m_ui->Edit29->text());
     if (!a.ok) {
         Messages::tell(a.message, Messages::Icon::Warning);

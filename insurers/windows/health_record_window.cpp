@@ -6,13 +6,14 @@
 #include "insurers/windows/health_record_lookup_part.h"
 #include "insurers/windows/health_record_received_panel.h"
 #include "shell/windows/window_fit.h"
+#include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_health_record_head_panel.h"
 #include "ui_health_record_received_panel.h"
 #include "ui_health_record_window.h"
 
+#include <QApplication>
 #include <QScreen>
-#include <QScrollBar>
 
 TForm143::TForm143(QWidget *parent) : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::TForm143>())
 {
@@ -32,17 +33,52 @@ TForm143::TForm143(QWidget *parent) : QWidget(parent, Qt::Window), m_ui(std::mak
     };
     for (const auto &[button, handler] : buttons)
         connect(button, &QAbstractButton::clicked, this, handler);
+    tarvan::windows::leaveOnEscape(this, [this] { leave(); });
 }
 
 TForm143::~TForm143() = default;
+
+void TForm143::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        placeOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+QList<QWidget *> TForm143::sidePanels() const
+{
+    return {m_ui->Panel1, m_ui->Panel2,  m_ui->Panel13, m_ui->Panel12, m_ui->Panel8,
+            m_ui->Panel7, m_ui->Panel10, m_ui->Panel6,  m_ui->Panel11};
+}
+
+void TForm143::leave()
+{
+    bool closed = false;
+    for (QWidget *panel : sidePanels())
+        if (!panel->isHidden()) {
+            setPanelShown(panel, false);
+            closed = true;
+        }
+    if (closed)
+        return;
+    if (m_openedFrom && m_openedFrom->isVisible()) {
+        hide();
+        m_openedFrom->raise();
+        m_openedFrom->activateWindow();
+    } else {
+        tarvan::windows::returnToMainWindow(this);
+    }
+}
 
 void TForm143::FormShow(const QString &operatorKey, const QString &dispensingDate)
 {
     m_ui->Edit29->setText(operatorKey);
     m_ui->Panel7->ui()->Edit91->setText(dispensingDate);
     m_fetch->reloadList();
-    if (!isVisible())
-        placeOnScreen();
+    if (QWidget *active = QApplication::activeWindow(); active && active != this)
+        m_openedFrom = active;
     show();
     tarvan::windows::bringToFront(this);
 }
@@ -64,10 +100,8 @@ void TForm143::placeOnScreen()
 void TForm143::setPanelShown(QWidget *panel, bool shown)
 {
     panel->setVisible(shown);
-    const QWidget *sidePanels[] = {m_ui->Panel1, m_ui->Panel2, m_ui->Panel13, m_ui->Panel12, m_ui->Panel8,
-                                   m_ui->Panel7, m_ui->Panel10, m_ui->Panel6, m_ui->Panel11};
     bool any = false;
-    for (const QWidget *p : sidePanels)
+    for (const QWidget *p : sidePanels())
         any = any || !p->isHidden();
     // An open panel takes the lists' place: the work area shows either.
     m_ui->SideArea->setVisible(any);

@@ -6,6 +6,7 @@
 // buttons on the right, and beside them either the fetched items and work rows or, while
 // any is open, the panels that open over them (in a side area that scrolls when they are
 // taller than the screen).
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -44,8 +45,18 @@ public slots:
     void Button57Click(); // ingredient lines closed
     void Button58Click(); // active prescription list closed
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void placeOnScreen();
+    // Esc: closes the open panels, or, when none is open, leaves for the window it was
+    // opened from (the main window when that is gone).
+    void leave();
+    QList<QWidget *> sidePanels() const;
+
+    QPointer<QWidget> m_openedFrom;
+    bool m_placed = false;
 
     std::unique_ptr<Ui::TForm143> m_ui;
     HealthRecordLookupPart *m_lookups = nullptr;

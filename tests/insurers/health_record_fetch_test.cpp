@@ -6,6 +6,7 @@
 #include "insurers/health_record_fetch.h"
 #include "insurers/health_record_texts.h"
 #include "platform/health_record_stand_in.h"
+#include "health_record_answers.h"
 #include "test_registry.h"
 
 #include <QJsonArray>
@@ -14,44 +15,35 @@
 
 using namespace tarvan;
 using namespace tarvan::health;
+using namespace tarvan::test;
 using Question = LocalHealthRecordLibrary::Question;
 
 namespace {
-
-QJsonObject coded(const QString &code, const QString &list, const QString &value)
-{
-    return {{QStringLiteral("Coded_string"), code}, {QStringLiteral("Terminology_id"), list}, {QStringLiteral("Value"), value}};
-}
-
-QJsonObject quantity(double amount, const QString &unit)
-{
-    return {{QStringLiteral("Amount"), amount}, {QStringLiteral("Unit"), unit}};
-}
 
 QJsonObject item(const QString &ownName, const QString &productCode, const QString &productName, double amount,
                  const QJsonArray &ingredients = {})
 {
     return {{QStringLiteral("Description"), QStringLiteral("desc-") + productCode},
-            {QStringLiteral("SecondQuantity"), quantity(1.5, QStringLiteral("Box"))},
+            {QStringLiteral("SecondQuantity"), quantityAnswer(1.5, QStringLiteral("Box"))},
             {QStringLiteral("OwnName"), ownName},
-            {QStringLiteral("Frequency"), coded(QStringLiteral("f1"), QStringLiteral("f2"), QStringLiteral("f3"))},
+            {QStringLiteral("Frequency"), codedAnswer(QStringLiteral("f1"), QStringLiteral("f2"), QStringLiteral("f3"))},
             {QStringLiteral("Ingredients"), ingredients},
             {QStringLiteral("Method"), QStringLiteral("method")},
             {QStringLiteral("PatientInstruction"), QStringLiteral("instr")},
             {QStringLiteral("Priority"), QStringLiteral("prio")},
-            {QStringLiteral("Product"), coded(productCode, QStringLiteral("IRC"), productName)},
-            {QStringLiteral("Route"), coded(QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"))},
-            {QStringLiteral("Shape"), coded(QStringLiteral("s1"), QStringLiteral("s2"), QStringLiteral("s3"))},
-            {QStringLiteral("PrescribedAmount"), quantity(amount, QStringLiteral("Tablet"))}};
+            {QStringLiteral("Product"), codedAnswer(productCode, QStringLiteral("IRC"), productName)},
+            {QStringLiteral("Route"), codedAnswer(QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"))},
+            {QStringLiteral("Shape"), codedAnswer(QStringLiteral("s1"), QStringLiteral("s2"), QStringLiteral("s3"))},
+            {QStringLiteral("PrescribedAmount"), quantityAnswer(amount, QStringLiteral("Tablet"))}};
 }
 
 QJsonObject ingredient(double amount, const QString &code)
 {
-    return {{QStringLiteral("Amount"), quantity(amount, QStringLiteral("g"))},
-            {QStringLiteral("Maximum"), quantity(amount * 2, QStringLiteral("mg"))},
-            {QStringLiteral("Code"), coded(code, QStringLiteral("SNOMEDCT"), QStringLiteral("val"))},
+    return {{QStringLiteral("Amount"), quantityAnswer(amount, QStringLiteral("g"))},
+            {QStringLiteral("Maximum"), quantityAnswer(amount * 2, QStringLiteral("mg"))},
+            {QStringLiteral("Code"), codedAnswer(code, QStringLiteral("SNOMEDCT"), QStringLiteral("val"))},
             {QStringLiteral("Text"), QStringLiteral("t")},
-            {QStringLiteral("Role"), coded(QStringLiteral("ro1"), QStringLiteral("ro2"), QStringLiteral("ro3"))}};
+            {QStringLiteral("Role"), codedAnswer(QStringLiteral("ro1"), QStringLiteral("ro2"), QStringLiteral("ro3"))}};
 }
 
 QJsonObject message(const QJsonArray &items)
@@ -59,7 +51,7 @@ QJsonObject message(const QJsonArray &items)
     return {{QStringLiteral("Patient"), QJsonObject{{QStringLiteral("FirstName"), QStringLiteral("Sara")},
                                                     {QStringLiteral("NationalCode"), QStringLiteral("0012345678")},
                                                     {QStringLiteral("BirthDate"), QStringLiteral("1360/2/3")}}},
-            {QStringLiteral("Insurance"), QJsonObject{{QStringLiteral("Insurer"), coded(QStringLiteral("1"), QStringLiteral("ins"), QStringLiteral("Tamin"))}}},
+            {QStringLiteral("Insurance"), QJsonObject{{QStringLiteral("Insurer"), codedAnswer(QStringLiteral("1"), QStringLiteral("ins"), QStringLiteral("Tamin"))}}},
             {QStringLiteral("Prescription"), QJsonObject{{QStringLiteral("Items"), items},
                                                          {QStringLiteral("Repetitions"), 2},
                                                          {QStringLiteral("PrescriptionTime"), QStringLiteral("7:5:9")}}}};
@@ -140,6 +132,7 @@ private slots:
         model.load(QStringLiteral("a b"));
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral(u"نام دارو"));
+        QCOMPARE(model.columnCount(), 18);
         QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Product two"));
     }
 

@@ -3,6 +3,7 @@
 #include "insurers/health_record_lookups.h"
 #include "insurers/health_record_texts.h"
 #include "platform/health_record_stand_in.h"
+#include "health_record_answers.h"
 #include "test_registry.h"
 
 #include <QJsonArray>
@@ -11,14 +12,10 @@
 
 using namespace tarvan;
 using namespace tarvan::health;
+using namespace tarvan::test;
 using Question = LocalHealthRecordLibrary::Question;
 
 namespace {
-
-QJsonObject coded(const QString &code, const QString &list, const QString &value)
-{
-    return {{QStringLiteral("Coded_string"), code}, {QStringLiteral("Terminology_id"), list}, {QStringLiteral("Value"), value}};
-}
 
 QJsonObject coverageEntry(const QString &first, const QJsonArray &extensions = {})
 {
@@ -27,10 +24,10 @@ QJsonObject coverageEntry(const QString &first, const QJsonArray &extensions = {
             {QStringLiteral("InsuredNumber"), first + QStringLiteral("-ins")},
             {QStringLiteral("BookletExpiry"), QStringLiteral("1404/01/09")},
             {QStringLiteral("BirthDate"), QStringLiteral("1360/12/05")},
-            {QStringLiteral("Insurer"), coded(QStringLiteral("1"), QStringLiteral("thritaEHR.Insurer"), QStringLiteral("Tamin"))},
-            {QStringLiteral("InsuranceBox"), coded(QStringLiteral("26.1"), QStringLiteral("box"), QStringLiteral("Box"))},
-            {QStringLiteral("MaritalStatus"), coded(QStringLiteral("2"), QStringLiteral("ms"), QStringLiteral("Married"))},
-            {QStringLiteral("Gender"), coded(QStringLiteral("2"), QStringLiteral("g"), QStringLiteral("F"))},
+            {QStringLiteral("Insurer"), codedAnswer(QStringLiteral("1"), QStringLiteral("thritaEHR.Insurer"), QStringLiteral("Tamin"))},
+            {QStringLiteral("InsuranceBox"), codedAnswer(QStringLiteral("26.1"), QStringLiteral("box"), QStringLiteral("Box"))},
+            {QStringLiteral("MaritalStatus"), codedAnswer(QStringLiteral("2"), QStringLiteral("ms"), QStringLiteral("Married"))},
+            {QStringLiteral("Gender"), codedAnswer(QStringLiteral("2"), QStringLiteral("g"), QStringLiteral("F"))},
             {QStringLiteral("NationalCode"), QStringLiteral("0012345678")},
             {QStringLiteral("Relation"), QStringLiteral("Self")},
             {QStringLiteral("Remark"), first + QStringLiteral("-remark")},
@@ -60,9 +57,9 @@ private slots:
                         {QStringLiteral("FatherName"), QStringLiteral("Ali")},
                         {QStringLiteral("BirthDate"), QStringLiteral("1360/2/3")},
                         {QStringLiteral("NationalCode"), QStringLiteral("0012345678")},
-                        {QStringLiteral("Nationality"), coded(QStringLiteral("IR"), QStringLiteral("iso"), QStringLiteral("Iran"))},
+                        {QStringLiteral("Nationality"), codedAnswer(QStringLiteral("IR"), QStringLiteral("iso"), QStringLiteral("Iran"))},
                         // Typed Persian yeh in an answer is folded like typed text.
-                        {QStringLiteral("Gender"), coded(QStringLiteral("2"), QStringLiteral("g"), QStringLiteral(u"زن\u06CC"))}});
+                        {QStringLiteral("Gender"), codedAnswer(QStringLiteral("2"), QStringLiteral("g"), QStringLiteral(u"زن\u06CC"))}});
         const IdentityAnswer a = lookUpIdentity(library, QStringLiteral("0012345678"), QStringLiteral(" 1360"));
         QVERIFY(a.ok);
         QVERIFY(a.message.isEmpty());
@@ -147,21 +144,18 @@ private slots:
     void drugEquipmentAndProviderMessages()
     {
         LocalHealthRecordLibrary library;
-        const auto quantity = [](double amount, const char *unit) {
-            return QJsonObject{{QStringLiteral("Amount"), amount}, {QStringLiteral("Unit"), QLatin1String(unit)}};
-        };
         const auto id = [](const char *value) { return QJsonObject{{QStringLiteral("ID"), QLatin1String(value)}}; };
         library.script(Question::Drug, QStringLiteral("626"),
-                       {{QStringLiteral("ConsumerPrice"), quantity(125000, "Rial")},
-                        {QStringLiteral("DistributerPrice"), quantity(0.1 + 0.2, "Rial")},
+                       {{QStringLiteral("ConsumerPrice"), quantityAnswer(125000, QStringLiteral("Rial"))},
+                        {QStringLiteral("DistributerPrice"), quantityAnswer(0.1 + 0.2, QStringLiteral("Rial"))},
                         {QStringLiteral("DrugGenericName"), QStringLiteral("gen")},
                         {QStringLiteral("EnFullTradeName"), QStringLiteral("en")},
                         {QStringLiteral("FaFullTradeName"), QStringLiteral("fa")},
-                        {QStringLiteral("GTIN"), coded(QStringLiteral("g1"), QStringLiteral("g2"), QStringLiteral("g3"))},
-                        {QStringLiteral("IRC"), coded(QStringLiteral("i1"), QStringLiteral("i2"), QStringLiteral("i3"))},
+                        {QStringLiteral("GTIN"), codedAnswer(QStringLiteral("g1"), QStringLiteral("g2"), QStringLiteral("g3"))},
+                        {QStringLiteral("IRC"), codedAnswer(QStringLiteral("i1"), QStringLiteral("i2"), QStringLiteral("i3"))},
                         {QStringLiteral("LicenseOwnerCompanyID"), id("L1")},
                         {QStringLiteral("LicenseOwnerCompanyName"), QStringLiteral("lic")},
-                        {QStringLiteral("PharmacyPrice"), quantity(2.5, "Rial")},
+                        {QStringLiteral("PharmacyPrice"), quantityAnswer(2.5, QStringLiteral("Rial"))},
                         {QStringLiteral("ProducerCompanyID"), id("P1")},
                         {QStringLiteral("ProducerCompanyName"), QStringLiteral("prod")}});
         Answered a = drugInfo(library, QStringLiteral("626"));
@@ -178,8 +172,8 @@ private slots:
         library.script(Question::Equipment, QStringLiteral("627"),
                        {{QStringLiteral("FaFullTradeName"), QStringLiteral("fa")},
                         {QStringLiteral("EnFullTradeName"), QStringLiteral("en")},
-                        {QStringLiteral("GTIN"), coded(QStringLiteral("g1"), QStringLiteral("g2"), QStringLiteral("g3"))},
-                        {QStringLiteral("IRC"), coded(QStringLiteral("i1"), QStringLiteral("i2"), QStringLiteral("i3"))},
+                        {QStringLiteral("GTIN"), codedAnswer(QStringLiteral("g1"), QStringLiteral("g2"), QStringLiteral("g3"))},
+                        {QStringLiteral("IRC"), codedAnswer(QStringLiteral("i1"), QStringLiteral("i2"), QStringLiteral("i3"))},
                         {QStringLiteral("LicenseOwnerCompanyID"),
                          QJsonObject{{QStringLiteral("Assigner"), QStringLiteral("a")}, {QStringLiteral("ID"), QStringLiteral("b")},
                                      {QStringLiteral("Issuer"), QStringLiteral("c")}, {QStringLiteral("Type_"), QStringLiteral("d")}}},
@@ -195,8 +189,8 @@ private slots:
                        {{QStringLiteral("FirstName"), QStringLiteral("Maryam")},
                         {QStringLiteral("LastName"), QStringLiteral("Ahmadi")},
                         {QStringLiteral("Identifier"), id("0011111111")},
-                        {QStringLiteral("Role"), coded({}, {}, QStringLiteral("Pharmacist"))},
-                        {QStringLiteral("Specialty"), coded({}, {}, QStringLiteral("Pharmacy"))}});
+                        {QStringLiteral("Role"), codedAnswer({}, {}, QStringLiteral("Pharmacist"))},
+                        {QStringLiteral("Specialty"), codedAnswer({}, {}, QStringLiteral("Pharmacy"))}});
         a = providerInfo(library, QStringLiteral("0011111111"));
         QCOMPARE(a.message, QStringLiteral("Maryam Ahmadi 0011111111 Pharmacist Pharmacy"));
     }

@@ -12,6 +12,7 @@
 #include "platform/health_record_stand_in.h"
 #include "screen_driver.h"
 #include "test_helpers.h"
+#include "health_record_answers.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -32,11 +33,6 @@ using Question = LocalHealthRecordLibrary::Question;
 
 namespace {
 
-QJsonObject coded(const QString &code, const QString &list, const QString &value)
-{
-    return {{QStringLiteral("Coded_string"), code}, {QStringLiteral("Terminology_id"), list}, {QStringLiteral("Value"), value}};
-}
-
 QJsonObject coverageEntry(const QString &first, const QJsonArray &extensions = {})
 {
     return {{QStringLiteral("FirstName"), first},
@@ -44,8 +40,8 @@ QJsonObject coverageEntry(const QString &first, const QJsonArray &extensions = {
             {QStringLiteral("InsuredNumber"), QStringLiteral("N-") + first},
             {QStringLiteral("BookletExpiry"), QStringLiteral("1404/01/09")},
             {QStringLiteral("BirthDate"), QStringLiteral("1360/12/05")},
-            {QStringLiteral("Insurer"), coded(QStringLiteral("1"), QStringLiteral("ins"), QStringLiteral("Tamin"))},
-            {QStringLiteral("Gender"), coded(QStringLiteral("2"), QStringLiteral("g"), QStringLiteral("F"))},
+            {QStringLiteral("Insurer"), codedAnswer(QStringLiteral("1"), QStringLiteral("ins"), QStringLiteral("Tamin"))},
+            {QStringLiteral("Gender"), codedAnswer(QStringLiteral("2"), QStringLiteral("g"), QStringLiteral("F"))},
             {QStringLiteral("Relation"), QStringLiteral("Self")},
             {QStringLiteral("Extensions"), extensions}};
 }
@@ -53,15 +49,15 @@ QJsonObject coverageEntry(const QString &first, const QJsonArray &extensions = {
 QJsonObject item(const QString &ownName, const QString &code, double amount, const QJsonArray &ingredients = {})
 {
     return {{QStringLiteral("OwnName"), ownName},
-            {QStringLiteral("Product"), coded(code, QStringLiteral("IRC"), QStringLiteral("P-") + code)},
+            {QStringLiteral("Product"), codedAnswer(code, QStringLiteral("IRC"), QStringLiteral("P-") + code)},
             {QStringLiteral("Ingredients"), ingredients},
-            {QStringLiteral("PrescribedAmount"), QJsonObject{{QStringLiteral("Amount"), amount}, {QStringLiteral("Unit"), QStringLiteral("mg")}}}};
+            {QStringLiteral("PrescribedAmount"), quantityAnswer(amount, QStringLiteral("mg"))}};
 }
 
 QJsonObject ingredient(const QString &code)
 {
-    return {{QStringLiteral("Amount"), QJsonObject{{QStringLiteral("Amount"), 1.5}, {QStringLiteral("Unit"), QStringLiteral("g")}}},
-            {QStringLiteral("Code"), coded(code, QStringLiteral("SNOMEDCT"), QStringLiteral("v"))}};
+    return {{QStringLiteral("Amount"), quantityAnswer(1.5, QStringLiteral("g"))},
+            {QStringLiteral("Code"), codedAnswer(code, QStringLiteral("SNOMEDCT"), QStringLiteral("v"))}};
 }
 
 // The received boxes and the head boxes they are copied into by "2".
@@ -182,8 +178,8 @@ private slots:
                              {QStringLiteral("FatherName"), QStringLiteral("Ali")},
                              {QStringLiteral("BirthDate"), QStringLiteral("1360/2/3")},
                              {QStringLiteral("NationalCode"), QStringLiteral("0012345678")},
-                             {QStringLiteral("Nationality"), coded({}, {}, QStringLiteral("Iran"))},
-                             {QStringLiteral("Gender"), coded({}, {}, QStringLiteral("F"))}});
+                             {QStringLiteral("Nationality"), codedAnswer({}, {}, QStringLiteral("Iran"))},
+                             {QStringLiteral("Gender"), codedAnswer({}, {}, QStringLiteral("F"))}});
         // Persian digits are typed as well as ASCII ones.
         run.type("Edit1", QStringLiteral(u"۰۰۱۲۳۴۵۶۷۸"));
         run.type("Edit2", QStringLiteral("13a0"));
@@ -238,7 +234,7 @@ private slots:
 
         // Drug, equipment and provider: the answer as the message.
         run.library->script(Question::Drug, QStringLiteral("626"),
-                            {{QStringLiteral("PharmacyPrice"), QJsonObject{{QStringLiteral("Amount"), 2.5}, {QStringLiteral("Unit"), QStringLiteral("Rial")}}},
+                            {{QStringLiteral("PharmacyPrice"), quantityAnswer(2.5, QStringLiteral("Rial"))},
                              {QStringLiteral("EnFullTradeName"), QStringLiteral("EN")}});
         run.messages.told.clear();
         run.type("Edit235", QStringLiteral("626"));
@@ -329,7 +325,7 @@ private slots:
         QVERIFY(clickReaches(issuer));
         QVERIFY(pressKey(Qt::Key_Escape)); // the list closes; keys choose the issuer
         QVERIFY(pressKey(Qt::Key_Down));
-        QCOMPARE(issuer->currentText(), QStringLiteral("IHIO"));
+        QCOMPARE(issuer->currentData().toString(), QStringLiteral("IHIO"));
         run.click("Button10");
         QVERIFY(run.messages.told.isEmpty());
         QCOMPARE(run.library->calls(QStringLiteral("Make_DO_IDENTIFIER")).last().arguments,
