@@ -56,14 +56,11 @@ bool signedIn(ProgramRun &run)
     return !QTest::currentTestFailed();
 }
 
-// The journey's end: no window step left a control off the screen or over another, and a
-// fault that another change mends, if one was met on the way, is named.
+// The journey's end: no window step left a control off the screen or over another.
 void finish(const ProgramRun &run)
 {
     const QStringList offences = run.geometryOffences();
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
-    if (!run.pendingFixes().isEmpty())
-        QSKIP(qPrintable(run.pendingSummary()));
 }
 
 // F1 from the main window: the dispensing window, active.
