@@ -34,18 +34,11 @@ TForm143::TForm143(QWidget *parent) : QWidget(parent, Qt::Window), m_ui(std::mak
     for (const auto &[button, handler] : buttons)
         connect(button, &QAbstractButton::clicked, this, handler);
     tarvan::windows::leaveOnEscape(this, [this] { leave(); });
+    // Placed before it is first shown, so that the window manager frames it there.
+    placeOnScreen();
 }
 
 TForm143::~TForm143() = default;
-
-void TForm143::showEvent(QShowEvent *event)
-{
-    if (!m_placed) {
-        m_placed = true;
-        placeOnScreen();
-    }
-    QWidget::showEvent(event);
-}
 
 QList<QWidget *> TForm143::sidePanels() const
 {

@@ -45,9 +45,6 @@ public slots:
     void Button57Click(); // ingredient lines closed
     void Button58Click(); // active prescription list closed
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void placeOnScreen();
     // Esc: closes the open panels, or, when none is open, leaves for the window it was
@@ -56,7 +53,6 @@ private:
     QList<QWidget *> sidePanels() const;
 
     QPointer<QWidget> m_openedFrom;
-    bool m_placed = false;
 
     std::unique_ptr<Ui::TForm143> m_ui;
     HealthRecordLookupPart *m_lookups = nullptr;
