@@ -37,6 +37,7 @@
 #include "insurers/windows/form82.h"
 #include "insurers/windows/health_insurance_token_wait.h"
 #include "insurers/windows/health_insurance_window.h"
+#include "insurers/windows/health_record_window.h"
 #include "purchasing/windows/delete_question.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
@@ -145,6 +146,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm140"), [] { return static_cast<QWidget *>(Form140()); }},
         {QStringLiteral("TForm141"), [] { return static_cast<QWidget *>(Form141()); }},
         {QStringLiteral("TForm142"), [] { return static_cast<QWidget *>(Form142()); }},
+        {QStringLiteral("TForm143"), [] { return static_cast<QWidget *>(Form143()); }},
         {QStringLiteral("TForm149"), [] { return static_cast<QWidget *>(Form149()); }},
         {QStringLiteral("TForm153"), [] { return static_cast<QWidget *>(Form153()); }},
         {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
