@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_entry_part.h"
 
 #include "clinic/admission_registration.h"
@@ -63,7 +64,8 @@ ReceptionEntryPart::ReceptionEntryPart(TForm97 *window)
     connect(m_strip->Edit12, &QLineEdit::textChanged, this,
             [] { KeyboardLayout::instance().switchTo(KeyboardLayout::Persian); });
     // Only a pick from the list stays in the sex box; typed text goes at once.
-    connect(m_strip->ComboBox1->lineEdit(), &QLineEdit::textEdited, m_strip->ComboBox1, &QComboBox::clearEditText);
+    connect(m_strip->ComboBox1->lineEdit(), &QLineEdit::textEdited, m_strip->ComboBox1, &QComboBox::clearEditText,
+            Qt::QueuedConnection);
     m_strip->ComboBox1->setCurrentIndex(-1);
 
     auto *plans = new QStandardItemModel(0, 2, this);
@@ -196,7 +198,7 @@ void ReceptionEntryPart::Button21Click()
     m_ui->DBGrid8->show();
     m_ui->DBGrid8->setFocus();
     if (!m_plans.isEmpty())
-        m_ui->DBGrid8->selectRow(0);
+        makeCurrentRow(m_ui->DBGrid8, 0);
 }
 
 void ReceptionEntryPart::takePlanFromList()

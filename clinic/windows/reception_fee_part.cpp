@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_fee_part.h"
 
 #include "clinic/admission_fees.h"
@@ -131,7 +132,7 @@ void ReceptionFeePart::reloadFees(std::optional<qint64> keepRow)
             current = r;
     }
     if (current >= 0)
-        m_panel->DBGrid7->selectRow(current);
+        makeCurrentRow(m_panel->DBGrid7, current);
 }
 
 std::optional<qint64> ReceptionFeePart::currentFeeRow() const
@@ -199,7 +200,7 @@ void ReceptionFeePart::DBGrid6Pick()
             // The list's total follows the stored one.
             const int current = m_ui->DBGrid4->currentIndex().row();
             m_window->reloadDayList();
-            m_ui->DBGrid4->selectRow(current);
+            makeCurrentRow(m_ui->DBGrid4, current);
         }
     }
     reloadFees();
@@ -234,7 +235,7 @@ void ReceptionFeePart::Button20Click()
         return;
     const int current = m_ui->DBGrid4->currentIndex().row();
     m_window->reloadDayList();
-    m_ui->DBGrid4->selectRow(current);
+    makeCurrentRow(m_ui->DBGrid4, current);
 }
 
 void ReceptionFeePart::Button26Click()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_staff_part.h"
 
 #include "clinic/windows/reception_fee_part.h"
@@ -76,7 +77,7 @@ void ReceptionStaffPart::Button16Click()
     m_ui->Panel8->ui()->Button20->hide();
     m_panel->DBGrid3->setFocus();
     if (!m_staff.isEmpty())
-        m_panel->DBGrid3->selectRow(0);
+        makeCurrentRow(m_panel->DBGrid3, 0);
 }
 
 void ReceptionStaffPart::Button3Click()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_window.h"
 
 #include "clinic/reception_texts.h"
@@ -78,14 +79,14 @@ TForm97::TForm97(QWidget *parent)
     connect(m_ui->Edit27, &QLineEdit::textChanged, this, &TForm97::Edit27Change);
     connect(m_ui->Button12, &QPushButton::clicked, this, &TForm97::Button12Click);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm97::Button1Click);
-    connect(m_ui->DBNavigator3First, &QToolButton::clicked, this, [this] { m_ui->DBGrid4->selectRow(0); });
+    connect(m_ui->DBNavigator3First, &QToolButton::clicked, this, [this] { makeCurrentRow(m_ui->DBGrid4, 0); });
     connect(m_ui->DBNavigator3Prior, &QToolButton::clicked, this,
-            [this] { m_ui->DBGrid4->selectRow(qMax(0, m_ui->DBGrid4->currentIndex().row() - 1)); });
+            [this] { makeCurrentRow(m_ui->DBGrid4, qMax(0, m_ui->DBGrid4->currentIndex().row() - 1)); });
     connect(m_ui->DBNavigator3Next, &QToolButton::clicked, this, [this] {
-        m_ui->DBGrid4->selectRow(qMin(m_dayModel->rowCount() - 1, m_ui->DBGrid4->currentIndex().row() + 1));
+        makeCurrentRow(m_ui->DBGrid4, qMin(m_dayModel->rowCount() - 1, m_ui->DBGrid4->currentIndex().row() + 1));
     });
     connect(m_ui->DBNavigator3Last, &QToolButton::clicked, this,
-            [this] { m_ui->DBGrid4->selectRow(m_dayModel->rowCount() - 1); });
+            [this] { makeCurrentRow(m_ui->DBGrid4, m_dayModel->rowCount() - 1); });
     for (QWidget *box : {static_cast<QWidget *>(m_ui->Panel4->ui()->Edit11), static_cast<QWidget *>(m_ui->DBEdit23),
                          static_cast<QWidget *>(m_ui->DBMemo1)})
         box->installEventFilter(this);
@@ -198,7 +199,7 @@ void TForm97::showAdmissions(const QList<QSqlRecord> &rows)
     }
     m_ui->Edit26->setText(QString::number(rows.size()));
     if (!rows.isEmpty())
-        m_ui->DBGrid4->selectRow(rows.size() - 1);
+        makeCurrentRow(m_ui->DBGrid4, rows.size() - 1);
     emit currentAdmissionChanged();
 }
 
@@ -276,7 +277,7 @@ void TForm97::DBEdit23Enter()
         rows[row].setValue(QStringLiteral("NUMBARDAFTAR"), m_ui->DBEdit23->text());
         rows[row].setValue(QStringLiteral("TOZIHAT"), m_ui->DBMemo1->toPlainText());
         showAdmissions(rows);
-        m_ui->DBGrid4->selectRow(row);
+        makeCurrentRow(m_ui->DBGrid4, row);
     }
 }
 
