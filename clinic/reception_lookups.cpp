@@ -7,6 +7,7 @@
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
+#include "shell/session.h"
 
 #include <QSqlQuery>
 
@@ -20,7 +21,7 @@ const QString PlanByCodeSql = QStringLiteral(
 const QString BookletSql = QStringLiteral(
     "SELECT \"NAMEBEMAR\", \"NAMEBEMARB\", \"CODMLI\" FROM \"PPDARMANGAH\" WHERE \"NUMBARDAFTAR\" = ? "
     "ORDER BY \"PRIMAR\" DESC LIMIT 1");
-const QString UserSql = QStringLiteral("SELECT \"family\", \"name\" FROM \"u\" WHERE \"id\" = ?");
+const QString UserSql = QStringLiteral("SELECT \"family\", \"name\", \"username\" FROM \"u\" WHERE \"id\" = ?");
 const QString UpdateBookletSql = QStringLiteral(
     "UPDATE \"PPDARMANGAH\" SET \"NUMBARDAFTAR\" = ?, \"TOZIHAT\" = ? WHERE \"PRIMAR\" = ?");
 
@@ -99,7 +100,8 @@ QString receptionistName(const QString &userId)
     QSqlQuery q = db::exec(UserSql, {userId});
     if (!q.next())
         return {};
-    return q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+    // A user registered without names (the first manager) is known by the user name.
+    return operatorKeyOf(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
 }
 
 const QList<ListColumn> &admissionListColumns()

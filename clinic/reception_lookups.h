@@ -32,7 +32,8 @@ std::optional<BookletPatient> recallBooklet(const QString &booklet, const QStrin
 // for any other text.
 std::optional<QString> relationOfCode(const QString &text);
 
-// The signed-in user as the receptionist box shows it: family, one blank, first name.
+// The signed-in user as the receptionist box shows it: family, one blank, first name (the
+// user name for a user registered without names).
 QString receptionistName(const QString &userId);
 
 // Every column of an admission row, in the order the day's list shows them, with the hidden
