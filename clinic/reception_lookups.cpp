@@ -2,6 +2,7 @@
 #include "clinic/reception_lookups.h"
 
 #include "clinic/reception_texts.h"
+#include "clinic/record_rows.h"
 #include "db/database.h"
 #include "db/money.h"
 #include "db/saved_text.h"
@@ -29,16 +30,8 @@ QString columnList(const QList<ListColumn> &columns)
 {
     QStringList names;
     for (const ListColumn &c : columns)
-        names << db::quoted(c.column);
-    return names.join(QStringLiteral(", "));
-}
-
-QList<QSqlRecord> records(QSqlQuery q)
-{
-    QList<QSqlRecord> rows;
-    while (q.next())
-        rows << q.record();
-    return rows;
+        names << c.column;
+    return quotedColumns(names);
 }
 
 QString admissionSelect()
@@ -159,7 +152,7 @@ const QList<ListColumn> &feeListColumns()
 
 QList<QSqlRecord> admissionsOn(const QString &date, ListOrder order)
 {
-    return records(db::exec(admissionSelect() + QStringLiteral("WHERE \"TRIKHP\" = ?") + orderBy(order), {date}));
+    return allRecords(db::exec(admissionSelect() + QStringLiteral("WHERE \"TRIKHP\" = ?") + orderBy(order), {date}));
 }
 
 std::optional<QList<QSqlRecord>> admissionsWithNumber(const QString &date, const QString &typedNumber)
@@ -167,14 +160,14 @@ std::optional<QList<QSqlRecord>> admissionsWithNumber(const QString &date, const
     const std::optional<qint64> number = parseRials(foldDigits(typedNumber).trimmed());
     if (!number)
         return std::nullopt;
-    return records(db::exec(admissionSelect() + QStringLiteral("WHERE \"TRIKHP\" = ? AND \"NUMBERPZ\" = ?")
+    return allRecords(db::exec(admissionSelect() + QStringLiteral("WHERE \"TRIKHP\" = ? AND \"NUMBERPZ\" = ?")
                                 + orderBy(ListOrder::ByDoctorAndNumber),
                             {date, *number}));
 }
 
 QList<QSqlRecord> feeRowsOfAdmission(qint64 admission)
 {
-    return records(db::exec(QStringLiteral("SELECT %1 FROM \"PDARMANGAH\" WHERE \"PRIMAR\" = ? ORDER BY \"PRIM\"")
+    return allRecords(db::exec(QStringLiteral("SELECT %1 FROM \"PDARMANGAH\" WHERE \"PRIMAR\" = ? ORDER BY \"PRIM\"")
                                 .arg(columnList(feeListColumns())),
                             {admission}));
 }
