@@ -47,7 +47,8 @@ const QList<JobRow> &jobRows()
         {QStringLiteral("21"), QStringLiteral("تجهيزات"), {QStringLiteral("F11")}, {QStringLiteral("Button23")}},
         {QStringLiteral("22"), QStringLiteral("گروه ها"), {QStringLiteral("F11")}, {QStringLiteral("Button14"), QStringLiteral("Button25"), QStringLiteral("Button26"), QStringLiteral("Button27"), QStringLiteral("Button28")}},
         {QStringLiteral("23"), QStringLiteral("پزشک"), {QStringLiteral("F11")}, {QStringLiteral("Button20"), QStringLiteral("Button22")}},
-        {QStringLiteral("24"), QStringLiteral("صندوق درمانگاه"), {QStringLiteral("F2"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
+        // The clinic cash desk works in the clinic reception.
+        {QStringLiteral("24"), QStringLiteral("صندوق درمانگاه"), {QStringLiteral("F2"), QStringLiteral("F11")}, {QStringLiteral("Button12"), QStringLiteral("Button22")}},
         {QStringLiteral("25"), QStringLiteral("امکان نسخه زني وويرايش"), {QStringLiteral("F1"), QStringLiteral("F10"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
         {QStringLiteral("26"), QString(), {QStringLiteral("F11")}, {QStringLiteral("Button24")}},
     };
@@ -79,6 +80,7 @@ const QList<MenuEntry> &menuEntries()
 const QStringList &clinicButtons()
 {
     static const QStringList buttons{
+        QStringLiteral("Button12"), // the reception
         QStringLiteral("Button14"), QStringLiteral("Button20"), QStringLiteral("Button22"),
         QStringLiteral("Button23"), QStringLiteral("Button24"), QStringLiteral("Button25"),
         QStringLiteral("Button26"), QStringLiteral("Button27"), QStringLiteral("Button28"),

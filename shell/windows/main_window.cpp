@@ -114,6 +114,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui:
     }
     addAction(m_ui->Action12); // F9: reserved, does nothing
 
+    connect(m_ui->Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
     connect(m_ui->Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
     connect(m_ui->Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
     connect(m_ui->Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
@@ -187,9 +188,9 @@ void TForm1::applyJobCodeRights(const QSet<QString> &enabledEntries)
         findChild<QWidget *>(entry.staticText)->setEnabled(on);
         findChild<QWidget *>(entry.button)->setEnabled(on);
     }
-    // Button12, Button32 and Button34 stay disabled for everybody.
+    // Button32 and Button34 stay disabled for everybody.
     for (const QString &name : siteModeButtons()) {
-        if (name == QLatin1String("Button12") || name == QLatin1String("Button34"))
+        if (name == QLatin1String("Button34"))
             continue;
         findChild<QWidget *>(name)->setEnabled(enabledEntries.contains(name));
     }
@@ -480,6 +481,12 @@ void TForm1::Button25Click() { departmentCounter(QStringLiteral("Button25"), tar
 void TForm1::Button26Click() { departmentCounter(QStringLiteral("Button26"), tarvan::EmergencyOperatorNotValidated); }
 void TForm1::Button27Click() { departmentCounter(QStringLiteral("Button27"), tarvan::ImagingOperatorNotValidated); }
 void TForm1::Button28Click() { departmentCounter(QStringLiteral("Button28"), tarvan::LaboratoryOperatorNotValidated); }
+
+void TForm1::Button12Click()
+{
+    if (m_ui->CheckBox3->isChecked())
+        tarvan::windows::runOpener(QStringLiteral("Button12"));
+}
 
 void TForm1::Button16Click()
 {

@@ -10,6 +10,7 @@
 #include "catalogue/windows/form124.h"
 #include "catalogue/windows/form126.h"
 #include "catalogue/windows/form91.h"
+#include "clinic/windows/reception_window.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form103.h"
 #include "dispensing/windows/form106.h"
@@ -130,6 +131,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm87"), [] { return static_cast<QWidget *>(Form87()); }},
         {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
         {QStringLiteral("TForm93"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form93()); }},
+        {QStringLiteral("TForm97"), [] { return static_cast<QWidget *>(Form97()); }},
         {QStringLiteral("TForm103"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form103()); }},
         {QStringLiteral("TForm106"), [] { return static_cast<QWidget *>(Form106()); }},
         {QStringLiteral("TForm107"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form107()); }},
