@@ -54,10 +54,26 @@ constexpr Title kGrid[] = {
     {"GROHKA", "گروه کالا"},
 };
 
-// Columns outside the grid that other lists of items show.
+// Columns outside the grid that other lists of items show (the national list and the
+// insurance filter list every column of the item).
 constexpr Title kOther[] = {
     {"MASRAF", "سقف تجويز"},
     {"SEFARESH", "تعدادسفارش"},
+    {"BARCOD1", "بارکد 1"},
+    {"BARCOD2", "بارکد 2"},
+    {"BARCOD3", "بارکد 3"},
+    {"BARCOD4", "بارکد 4"},
+    {"BARCOD5", "بارکد 5"},
+    {"BARCOD6", "بارکد 6"},
+    {"BARCOD7", "بارکد 7"},
+    {"BARCOD8", "کد ملي ديگر"},
+    {"BARCOD9", "کد ملي فرآورده"},
+    {"BARCOD10", "کد ملي نسخه"},
+    {"K", "کالاي همراه 1"},
+    {"K1", "کالاي همراه 2"},
+    {"K2", "کالاي همراه 3 (تعداد در بسته)"},
+    {"K3", "کالاي همراه 4"},
+    {"DOSEMARK", "علامت دستور مصرف"},
 };
 
 // Where the stock panel names a column otherwise than the grid.

@@ -45,6 +45,18 @@ EntryField firstMissingField(const NewItem &item)
     return EntryField::None;
 }
 
+QString missingFieldMessage(EntryField field)
+{
+    QString caption;
+    switch (field) {
+    case EntryField::Group: caption = QStringLiteral("گروه کالا"); break;
+    case EntryField::Condition: caption = QStringLiteral("شرط تعهد بيمه"); break;
+    case EntryField::Name: caption = QStringLiteral("نام ژنريک کالا"); break;
+    case EntryField::None: return {};
+    }
+    return QStringLiteral("«%1» خالي است؛ کالا ثبت نشد.").arg(caption);
+}
+
 qint64 findDuplicate(const QString &name1, const QString &form, const QString &doz)
 {
     const QVariant code = db::scalar(

@@ -22,6 +22,8 @@ struct NewItem {
 // The required boxes, in the order in which the focus is sent to the first missing one.
 enum class EntryField { None, Group, Condition, Name };
 EntryField firstMissingField(const NewItem &item);
+// What the user is told when the entry misses this box: its caption, and that nothing was saved.
+QString missingFieldMessage(EntryField field);
 
 struct EntryResult {
     enum class Status { Saved, Incomplete, Duplicate, Refused };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/stock_control.h"
 
+#include "catalogue/item_columns.h"
 #include "catalogue/stock_common.h"
 #include "db/dialect.h"
 #include "db/item_vocabulary.h"
@@ -349,9 +350,13 @@ QStringList correctedCounters()
 
 QString correctionQuestion(int itemCount)
 {
-    return QStringLiteral("موجودي %1 کالا اصلاح مي شود: موجودي داروخانه (SUPDRU)، انبار1 (STO1) و جمع ها "
-                          "(SUPSTO، STODRU، DRTOTA، SUPPLY). ادامه مي دهيد؟")
-        .arg(itemCount);
+    // The counters are named by the titles the catalogue grid shows them under.
+    QStringList totals;
+    for (const char *column : {"SUPSTO", "STODRU", "DRTOTA", "SUPPLY"})
+        totals << itemColumnTitle(QLatin1String(column));
+    return QStringLiteral("موجودي %1 کالا اصلاح مي شود: %2، %3 و جمع ها (%4). ادامه مي دهيد؟")
+        .arg(itemCount)
+        .arg(itemColumnTitle(u"SUPDRU"_s), itemColumnTitle(u"STO1"_s), totals.join(QStringLiteral("، ")));
 }
 
 int applyStockCorrection(const StockControlParams &params, const CorrectionProgress &progress)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/stock_reports.h"
+#include "catalogue/item_card.h"
+#include "catalogue/item_reader.h"
 
 #include "catalogue/stock_common.h"
 #include "catalogue/value_lists.h"
@@ -261,6 +263,17 @@ reporting::ReportData movementCardData(const QString &operatorKey)
     data.headers.insert(u"DPRIN3"_s, reporting::rowsOf(u"SELECT * FROM %1 WHERE %2 = ?"_s.arg(
                                                            table(u"DPRIN3"_s), db::quoted(u"OPRATO"_s)),
                                                        {operatorKey}));
+    // The card is of one item: its code, name, form and dose, as the item master holds them,
+    // stand once above the rows instead of in a column each.
+    if (!data.rows.isEmpty()) {
+        const std::optional<Item> stored =
+            readItem(data.rows.first().value(u"COD1"_s).toLongLong(), ItemView::Listing);
+        QVariantMap item{{u"COD1"_s, data.rows.first().value(u"COD1"_s)}};
+        item.insert(u"NAME1"_s, stored ? stored->name1 : QString());
+        item.insert(u"FORM"_s, stored ? stored->form : QString());
+        item.insert(u"DOZ"_s, stored ? stored->doz : QString());
+        data.headers.insert(u"item"_s, {item});
+    }
     return data;
 }
 

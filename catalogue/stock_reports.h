@@ -59,7 +59,9 @@ struct MovementCardInput {
 // Rebuilds the operator's card header and rows; returns the rows written.
 int buildMovementCard(const MovementCardInput &input);
 reporting::ReportRequest movementCardRequest(bool persian);
-// The operator's card rows by date and time, with the header.
+// The operator's card rows by date and time, with the header ("DPRIN3") and, when there are
+// rows, the item they are of ("item": its code, and its name, form and dose from the item
+// master).
 reporting::ReportData movementCardData(const QString &operatorKey);
 
 struct TurnoverInput {

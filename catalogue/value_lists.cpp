@@ -59,6 +59,16 @@ const QStringList &commitmentConditions()
     return values;
 }
 
+const QStringList &commitmentChoices()
+{
+    static const QStringList values = [] {
+        QStringList list = commitmentConditions();
+        list.move(list.indexOf(QStringLiteral("-")), 0);
+        return list;
+    }();
+    return values;
+}
+
 const QStringList &latinForms()
 {
     static const QStringList values = {

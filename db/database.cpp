@@ -248,9 +248,9 @@ QSqlQuery execOnce(const QString &sql, const QVariantList &params, const QSqlDat
     q.setForwardOnly(true);
     countStatement();
     const auto fail = [&]() -> DbError {
-        const QString driver = textWithoutValues(q.lastError().text());
-        qCWarning(lcDatabase).noquote() << "statement failed:" << driver << "| statement:" << sql;
-        return DbError(driver);
+        const QSqlError error = q.lastError();
+        qCWarning(lcDatabase).noquote() << "statement failed:" << textWithoutValues(error.text()) << "| statement:" << sql;
+        return DbError::fromDriver(error, Database::dialectOf(db));
     };
     if (params.isEmpty()) {
         // Without values there is nothing to bind; statements that PostgreSQL cannot
@@ -263,6 +263,7 @@ QSqlQuery execOnce(const QString &sql, const QVariantList &params, const QSqlDat
             clearStatementCache(db.connectionName());
         return q;
     }
+    countPrepared();
     if (!q.prepare(sql))
         throw fail();
     for (const QVariant &p : params)
@@ -305,10 +306,65 @@ DbError::DbError(const QString &driverText, const QString &persian)
 {
 }
 
+DbError DbError::fromDriver(const QSqlError &error, Dialect dialect)
+{
+    DbError e(error.text());
+    e.m_cause = causeOf(error, dialect);
+    return e;
+}
+
+DbError::Cause DbError::causeOf(const QSqlError &error, Dialect dialect)
+{
+    const QString code = error.nativeErrorCode();
+    if (dialect == Dialect::SQLite) {
+        bool ok = false;
+        const int primary = code.toInt(&ok) & 0xff;
+        if (!ok)
+            return Cause::Unknown;
+        switch (primary) {
+        case 13: // SQLITE_FULL: the disk, or a size limit of the file
+            return Cause::DiskFull;
+        case 8: // SQLITE_READONLY
+            return Cause::ReadOnly;
+        case 10: // SQLITE_IOERR: the file's medium or share no longer answers
+        case 14: // SQLITE_CANTOPEN
+            return Cause::Unreachable;
+        default:
+            return Cause::Unknown;
+        }
+    }
+    // PostgreSQL's SQLSTATE.
+    if (code == QLatin1String("53100"))
+        return Cause::DiskFull;
+    if (code == QLatin1String("25006"))
+        return Cause::ReadOnly;
+    if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") || code == QLatin1String("57P02")
+        || code == QLatin1String("57P03"))
+        return Cause::Unreachable;
+    return Cause::Unknown;
+}
+
+QString DbError::causeMessage(Cause cause)
+{
+    switch (cause) {
+    case Cause::DiskFull:
+        return QStringLiteral("ديسک بانک اطلاعاتي پر است و جايي براي نوشتن نمانده است.");
+    case Cause::ReadOnly:
+        return QStringLiteral("بانک اطلاعاتي فقط خواندني است و نمي توان در آن نوشت.");
+    case Cause::Unreachable:
+        return QStringLiteral("بانک اطلاعاتي در دسترس نيست.");
+    case Cause::Unknown:
+        break;
+    }
+    return {};
+}
+
 QString DbError::persianMessage() const
 {
     if (!m_persian.isEmpty())
         return m_persian;
+    if (m_cause != Cause::Unknown)
+        return causeMessage(m_cause) + QStringLiteral(" کار انجام نشد و چيزي تغيير نکرد. به مسئول سيستم خبر دهيد.");
     return QStringLiteral("خطاي بانک اطلاعاتي: کار انجام نشد و چيزي تغيير نکرد. دوباره تلاش کنيد و اگر باز هم انجام نشد "
                           "به مسئول سيستم خبر دهيد.");
 }
@@ -560,6 +616,8 @@ bool Database::recoverAfterFailure(const QSqlDatabase &db)
 
 QString documentFailureMessage(const QString &document, const DbError &error, const QSqlDatabase &db)
 {
+    // The user's text names the cause only; what the database said goes to the log.
+    qCWarning(lcDatabase).noquote() << "saving failed:" << error.driverText();
     const QString notSaved = QStringLiteral("%1 ثبت نشد و هيچ چيز از آن ذخيره نشده است").arg(document);
     switch (Database::lastLoss(db)) {
     case Database::Loss::Restored:
@@ -575,6 +633,9 @@ QString documentFailureMessage(const QString &document, const DbError &error, co
     }
     if (error.hasPersianMessage())
         return notSaved + QStringLiteral(". ") + error.persianMessage();
+    if (error.cause() != DbError::Cause::Unknown)
+        return notSaved + QStringLiteral(". ") + DbError::causeMessage(error.cause())
+               + QStringLiteral(" سطرها سر جاي خود است: به مسئول سيستم خبر دهيد و پس از رفع مشکل دوباره دکمه ثبت را بزنيد.");
     return notSaved + QStringLiteral(". خطاي بانک اطلاعاتي رخ داد: دوباره دکمه ثبت را بزنيد و اگر باز هم ثبت نشد "
                                      "به مسئول سيستم خبر دهيد.");
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -24,14 +25,28 @@ Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 class DbError : public std::runtime_error
 {
 public:
+    // Why a statement failed, where the database said so: the user is told the cause, since
+    // pressing save again cannot help until someone frees the disk or fixes the file.
+    enum class Cause { Unknown, DiskFull, ReadOnly, Unreachable };
+
     explicit DbError(const QString &driverText, const QString &persian = {});
+    // A failed statement: the driver's text and the cause its error code names.
+    static DbError fromDriver(const QSqlError &error, Dialect dialect);
+    static Cause causeOf(const QSqlError &error, Dialect dialect);
+
     QString driverText() const { return m_driverText; }
+    // The specific Persian message given at the throw; otherwise the cause's message, or a
+    // general one.
     QString persianMessage() const;
     bool hasPersianMessage() const { return !m_persian.isEmpty(); }
+    Cause cause() const { return m_cause; }
+    // What the user is told about a known cause (empty for Unknown).
+    static QString causeMessage(Cause cause);
 
 private:
     QString m_driverText;
     QString m_persian;
+    Cause m_cause = Cause::Unknown;
 };
 
 // Where the program's database lives. Read from the settings file ("database/driver" =

@@ -41,10 +41,20 @@ public:
     // `loadedVersion` and is gone now.
     bool deleteIfUnchanged(const QVariant &key, qint64 loadedVersion) const;
 
+    // As updateIfUnchanged() and deleteIfUnchanged(), handing back the header's `columns`
+    // as the statement left them (an update) or as they were (a deletion), so that a save
+    // reads the header it has just claimed in the same statement. Nothing when refused.
+    std::optional<QVariantList> updateReturning(const QVariant &key, qint64 loadedVersion,
+                                                const Assignments &assignments, const QStringList &columns) const;
+    std::optional<QVariantList> deleteReturning(const QVariant &key, qint64 loadedVersion,
+                                                const QStringList &columns) const;
+
     // The version a header gets at its first save.
     static constexpr qint64 FirstSaved = 1;
 
 private:
+    std::optional<QVariantList> claim(const QString &statement, const QVariantList &params, int columns) const;
+
     QString m_table;
     QString m_key;
     QString m_version;

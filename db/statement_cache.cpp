@@ -2,7 +2,7 @@
 #include "db/statement_cache.h"
 
 #include "db/error_text.h"
-
+#include "db/schema.h"
 #include "db/transaction.h"
 
 #include <QHash>
@@ -27,6 +27,12 @@ Cache &cache()
 }
 
 quint64 &counter()
+{
+    static thread_local quint64 n = 0;
+    return n;
+}
+
+quint64 &prepared()
 {
     static thread_local quint64 n = 0;
     return n;
@@ -73,6 +79,7 @@ CachedQuery execCached(const QString &sql, const QVariantList &params, const QSq
         auto fresh = std::make_shared<Slot>();
         fresh->query = QSqlQuery(db);
         fresh->query.setForwardOnly(true);
+        ++prepared();
         if (!fresh->query.prepare(sql)) {
             statements.remove(sql);
             return CachedQuery(uncached(sql, params, db)); // reports the failure
@@ -87,11 +94,11 @@ CachedQuery execCached(const QString &sql, const QVariantList &params, const QSq
     // The statement may have gone stale (a table changed under it, the server connection
     // dropped): forget it. Outside a transaction exec() tries afresh, reconnecting when
     // needed; inside one the failure stands.
-    const QString driver = textWithoutValues(slot->query.lastError().text());
+    const QSqlError error = slot->query.lastError();
     statements.remove(sql);
     if (Transaction::isActive(db)) {
-        qCWarning(lcDatabase).noquote() << "statement failed:" << driver << "| statement:" << sql;
-        throw DbError(driver);
+        qCWarning(lcDatabase).noquote() << "statement failed:" << textWithoutValues(error.text()) << "| statement:" << sql;
+        throw DbError::fromDriver(error, Database::dialectOf(db));
     }
     --counter();
     return CachedQuery(uncached(sql, params, db));
@@ -121,6 +128,40 @@ qint64 insertReturningKeyCached(const QString &insertSql, const QString &keyColu
     return id.toLongLong();
 }
 
+void insertRowsCached(const QString &table, const QStringList &columns, const QList<QVariantList> &rows,
+                      const QSqlDatabase &db)
+{
+    if (rows.isEmpty() || columns.isEmpty())
+        return;
+    // Well under the bound values a statement may carry on either engine.
+    constexpr qsizetype MaxValues = 999;
+    qsizetype largest = 1;
+    while (largest * 2 * columns.size() <= MaxValues)
+        largest *= 2;
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << quoted(c);
+    const QString head =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(quoted(table), quotedColumns.join(QStringLiteral(", ")));
+    const QString one = QLatin1Char('(') + QStringList(int(columns.size()), QStringLiteral("?")).join(QStringLiteral(", "))
+                        + QLatin1Char(')');
+    qsizetype from = 0;
+    while (from < rows.size()) {
+        qsizetype size = largest;
+        while (size > rows.size() - from)
+            size /= 2;
+        QVariantList params;
+        params.reserve(size * columns.size());
+        for (qsizetype i = from; i < from + size; ++i) {
+            if (rows.at(i).size() != columns.size())
+                throw DbError(QStringLiteral("a row of %1 values for %2 columns").arg(rows.at(i).size()).arg(columns.size()));
+            params << rows.at(i);
+        }
+        execCached(head + QStringList(int(size), one).join(QStringLiteral(", ")), params, db);
+        from += size;
+    }
+}
+
 void clearStatementCache(const QString &connectionName)
 {
     cache().remove(connectionName);
@@ -134,6 +175,16 @@ quint64 statementsRun()
 void countStatement()
 {
     ++counter();
+}
+
+quint64 statementsPrepared()
+{
+    return prepared();
+}
+
+void countPrepared()
+{
+    ++prepared();
 }
 
 } // namespace tarvan::db

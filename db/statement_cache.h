@@ -57,6 +57,12 @@ QVariant scalarCached(const QString &sql, const QVariantList &params = {},
 qint64 insertReturningKeyCached(const QString &insertSql, const QString &keyColumn, const QVariantList &params,
                                 const QSqlDatabase &db = Database::connection());
 
+// Inserts `rows` (each one value per column) into `table` with multi-row INSERTs whose
+// sizes are powers of two, so that a handful of cached statements serve any number of rows.
+// `table` and `columns` are declared names, never outside text.
+void insertRowsCached(const QString &table, const QStringList &columns, const QList<QVariantList> &rows,
+                      const QSqlDatabase &db = Database::connection());
+
 // Forgets the cached statements of a connection (it closes, reconnects or its tables change).
 void clearStatementCache(const QString &connectionName);
 
@@ -65,5 +71,9 @@ void clearStatementCache(const QString &connectionName);
 quint64 statementsRun();
 // Counts one statement run outside exec()/execCached() (a list model's query).
 void countStatement();
+// How many statements this thread has prepared (a round trip on PostgreSQL each): a step
+// whose statements all come from the cache prepares none the second time it runs.
+quint64 statementsPrepared();
+void countPrepared();
 
 } // namespace tarvan::db

@@ -10,6 +10,8 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace tarvan::db {
 
 namespace {
@@ -78,13 +80,16 @@ QString lineNameOf(Location location)
 }
 
 bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes, const QSqlDatabase &db,
-                    QVariantList *after)
+                    QVariantList *after, const QList<ItemAssignment> &extra)
 {
     const QStringList &locations = locationCounters();
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
         if (!locations.contains(it.key()))
             throw DbError(QStringLiteral("not a location counter: %1").arg(it.key()));
-    if (changes.isEmpty())
+    for (const ItemAssignment &a : extra)
+        if (stockCounterColumns().contains(a.column))
+            throw DbError(QStringLiteral("a stock counter written beside the movement rule: %1").arg(a.column));
+    if (changes.isEmpty() && extra.isEmpty())
         return true;
 
     // Every right-hand side of one UPDATE sees the row as it was, so each total is written
@@ -105,6 +110,10 @@ bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &change
             assignments << QStringLiteral("%1 = %2").arg(quoted(column), stockTotalSql({column, {column}}, term));
     for (const StockTotal &total : stockTotals())
         assignments << QStringLiteral("%1 = %2").arg(quoted(total.column), stockTotalSql(total, term));
+    for (const ItemAssignment &a : extra) {
+        assignments << QStringLiteral("%1 = %2").arg(quoted(a.column), a.expression);
+        params << a.params;
+    }
     params << itemCode;
     QStringList cols;
     for (const QString &c : stockCounterColumns())
@@ -126,7 +135,7 @@ bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &change
 
 StockDocumentPosting::StockDocumentPosting(const QSqlDatabase &db) : m_db(db) {}
 
-StockCounters StockDocumentPosting::counters(qint64 itemCode, bool lockRow)
+std::optional<QVariantList> StockDocumentPosting::storedCountersNow(qint64 itemCode, bool lockRow)
 {
     QStringList cols;
     for (const QString &c : stockCounterColumns())
@@ -137,12 +146,20 @@ StockCounters StockDocumentPosting::counters(qint64 itemCode, bool lockRow)
         sql += QStringLiteral(" FOR UPDATE");
     CachedQuery q = execCached(sql, {itemCode}, m_db);
     if (!q.next())
+        return std::nullopt;
+    QVariantList values;
+    for (int i = 0; i < cols.size(); ++i)
+        values << q.value(i);
+    return values;
+}
+
+StockCounters StockDocumentPosting::counters(qint64 itemCode, bool lockRow)
+{
+    const std::optional<QVariantList> values = storedCountersNow(itemCode, lockRow);
+    if (!values)
         throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
                       QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
-    QVariantList values;
-    for (int i = 0; i < stockCounterColumns().size(); ++i)
-        values << q.value(i);
-    return countersFrom(itemCode, values);
+    return countersFrom(itemCode, *values);
 }
 
 StockCounters StockDocumentPosting::countersFrom(qint64 itemCode, const QVariantList &values)
@@ -160,12 +177,99 @@ StockCounters StockDocumentPosting::countersFrom(qint64 itemCode, const QVariant
     return result;
 }
 
-StockMove StockDocumentPosting::move(qint64 itemCode, Location location, Quantity delta)
+bool StockDocumentPosting::lockedNow() const
+{
+    return m_transaction != 0 && m_transaction == Transaction::serial(m_db);
+}
+
+void StockDocumentPosting::lockItems(const QList<qint64> &codes)
 {
     requireTransaction(m_db);
+    if (!lockedNow()) {
+        m_items.clear();
+        m_highestLocked = std::numeric_limits<qint64>::min();
+        m_transaction = Transaction::serial(m_db);
+    }
+    QList<qint64> fresh;
+    for (qint64 code : codes)
+        if (!m_items.contains(code))
+            fresh << code;
+    std::sort(fresh.begin(), fresh.end());
+    fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
+    if (fresh.isEmpty())
+        return;
+    if (fresh.first() < m_highestLocked)
+        throw DbError(QStringLiteral("item %1 locked after item %2: out of code order").arg(fresh.first()).arg(m_highestLocked));
+
+    QStringList cols;
+    for (const QString &c : stockCounterColumns())
+        cols << quoted(c);
+    const bool postgres = Database::dialectOf(m_db) == Dialect::PostgreSQL;
+    // A few statement texts serve every document: the list of codes is padded with its last
+    // code to the next power of two, and long lists go in chunks, still in code order.
+    constexpr int Chunk = 256;
+    for (qsizetype from = 0; from < fresh.size(); from += Chunk) {
+        const qsizetype count = qMin<qsizetype>(Chunk, fresh.size() - from);
+        qsizetype width = 1;
+        while (width < count)
+            width *= 2;
+        QVariantList params;
+        for (qsizetype i = 0; i < width; ++i)
+            params << fresh.at(from + qMin(i, count - 1));
+        QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4) ORDER BY %1")
+                          .arg(quoted(QStringLiteral("COD1")), cols.join(QStringLiteral(", ")), quoted(QStringLiteral("D")),
+                               QStringList(int(width), QStringLiteral("?")).join(QStringLiteral(", ")));
+        // The rows are locked as the sorted result is read, so in code order.
+        if (postgres)
+            sql += QStringLiteral(" FOR UPDATE");
+        for (qsizetype i = from; i < from + count; ++i)
+            m_items.insert(fresh.at(i), LockedItem());
+        CachedQuery q = execCached(sql, params, m_db);
+        while (q.next()) {
+            LockedItem &item = m_items[q.value(0).toLongLong()];
+            item.found = true;
+            for (int i = 0; i < cols.size(); ++i)
+                item.stored << q.value(i + 1);
+        }
+    }
+    m_highestLocked = fresh.last();
+}
+
+std::optional<QVariantList> StockDocumentPosting::storedCounters(qint64 itemCode) const
+{
+    if (!lockedNow())
+        return std::nullopt;
+    const auto it = m_items.constFind(itemCode);
+    if (it == m_items.constEnd() || !it->found)
+        return std::nullopt;
+    return it->stored;
+}
+
+bool StockDocumentPosting::isLocked(qint64 itemCode) const
+{
+    return lockedNow() && m_items.contains(itemCode);
+}
+
+StockMove StockDocumentPosting::move(qint64 itemCode, Location location, Quantity delta,
+                                     const QList<ItemAssignment> &extra)
+{
+    requireTransaction(m_db);
+    const auto it = lockedNow() ? m_items.find(itemCode) : m_items.end();
+    if (it == m_items.end())
+        throw DbError(QStringLiteral("item %1 moved without being locked first").arg(itemCode));
+    if (!it->found)
+        throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
+                      QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
+    LockedItem &item = *it;
     StockMove result;
-    result.before = counters(itemCode, true);
-    result.after = add(itemCode, location, delta);
+    result.before = item.moved ? item.current : countersFrom(itemCode, item.stored);
+    QVariantList after;
+    if (!changeCounters(itemCode, {{counterColumn(location), {CounterChange::Kind::Add, delta}}}, m_db, &after, extra))
+        throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
+                      QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
+    result.after = countersFrom(itemCode, after);
+    item.current = result.after;
+    item.moved = true;
     return result;
 }
 
@@ -180,14 +284,14 @@ StockCounters StockDocumentPosting::add(qint64 itemCode, Location location, Quan
 }
 
 StockMove StockDocumentPosting::applyRowStockEffect(qint64 itemCode, const QString &location, Quantity quantity,
-                                                  int direction)
+                                                  int direction, const QList<ItemAssignment> &extra)
 {
     const Quantity delta = direction < 0 ? -quantity : quantity;
     if (const auto where = locationFromRowText(location))
-        return move(itemCode, *where, delta);
+        return move(itemCode, *where, delta, extra);
     // No location: adding nothing to one counter is the same statement, which rewrites the
     // totals from their components as every posting does.
-    return move(itemCode, Location::Pharmacy, Quantity());
+    return move(itemCode, Location::Pharmacy, Quantity(), extra);
 }
 
 qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QString &column)

@@ -4,6 +4,7 @@
 #include "db/quantity.h"
 
 #include <QHash>
+#include <limits>
 #include <optional>
 
 namespace tarvan::db {
@@ -38,13 +39,24 @@ struct CounterChange {
     Quantity value;
 };
 
+// A column of the item's row that a document writes in the same statement as its stock (a
+// purchase's expiry and prices): `expression` is SQL over the row's own columns whose "?"
+// take `params`. The column must not be a stock counter.
+struct ItemAssignment {
+    QString column;
+    QString expression;
+    QVariantList params;
+};
+
 // The one movement rule of the item master: changes the named location counters of the item
 // and recomputes SUPSTO, STODRU, DRTOTA and SUPPLY from them in the same statement, so the
 // totals can never disagree with the locations. Only location counters may be named (throws
 // DbError otherwise). Returns whether the item's row exists; `after`, when given, receives the
-// item's stock counters (stockCounterColumns() order) as the change left them.
+// item's stock counters (stockCounterColumns() order) as the change left them. `extra` columns
+// are written by the same statement.
 bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes,
-                    const QSqlDatabase &db = Database::connection(), QVariantList *after = nullptr);
+                    const QSqlDatabase &db = Database::connection(), QVariantList *after = nullptr,
+                    const QList<ItemAssignment> &extra = {});
 
 struct StockMove {
     StockCounters before;
@@ -56,16 +68,34 @@ struct StockMove {
 // Transaction, so that a document's lines, counters and number commit or roll back
 // together. Counters change in SQL in one statement with the totals recomputed, never
 // read, computed and written back.
+//
+// One lock order for every document: a document first locks all the items it will move, in
+// item-code order (lockItems), and only then moves stock, writes its header or draws its
+// number. Two documents over some of the same items then wait for each other at their first
+// common item and can never deadlock halfway. move() refuses an item that was not locked
+// this way in the same transaction, so no document can forget the order.
 class StockDocumentPosting
 {
 public:
     explicit StockDocumentPosting(const QSqlDatabase &db = Database::connection());
 
+    // Locks the items (codes in any order, repeats allowed) in one statement, in code order,
+    // and reads their counters: on PostgreSQL the rows stay locked until the transaction
+    // ends; on SQLite the immediate transaction already excludes every other writer. May be
+    // called again in the same transaction for codes above every code locked so far (DbError
+    // otherwise). An item missing from D is not an error here: storedCounters() says so.
+    void lockItems(const QList<qint64> &codes);
+    // An item lockItems() found: its counters as stored (stockCounterColumns() order, NULL
+    // where empty). Nothing when the item is not in D or was not locked.
+    std::optional<QVariantList> storedCounters(qint64 itemCode) const;
+    bool isLocked(qint64 itemCode) const;
+
     // Adds `delta` (negative to take stock away) to the item's counter of `location` and
-    // recomputes SUPSTO, STODRU, DRTOTA and SUPPLY in the same statement; returns the
-    // item's counters before and after, for the line's snapshot. Throws DbError when the
-    // item does not exist or the statement fails.
-    StockMove move(qint64 itemCode, Location location, Quantity delta);
+    // recomputes SUPSTO, STODRU, DRTOTA and SUPPLY in the same statement, together with the
+    // `extra` columns; returns the item's counters before (as stored, or as this document's
+    // last move left them) and after, for the line's snapshot. Throws DbError when the item
+    // was not locked first, does not exist, or the statement fails.
+    StockMove move(qint64 itemCode, Location location, Quantity delta, const QList<ItemAssignment> &extra = {});
 
     // The stock step of one purchase or return row: adds direction (+1 goods arrive, -1 goods
     // leave) times `quantity` to the counter of the row's location and rewrites the totals
@@ -73,13 +103,18 @@ public:
     // totals. Returns the counters before (as stored, a drifted total as it was) and after,
     // for the row's snapshot. Throws DbError naming the code when the item has no row in D,
     // before anything is written.
-    StockMove applyRowStockEffect(qint64 itemCode, const QString &location, Quantity quantity, int direction);
+    StockMove applyRowStockEffect(qint64 itemCode, const QString &location, Quantity quantity, int direction,
+                                  const QList<ItemAssignment> &extra = {});
 
-    // Reads an item's counters (inside the transaction, the row locked on PostgreSQL).
+    // Reads an item's counters (inside the transaction, the row locked on PostgreSQL), for
+    // a reader; a document locks through lockItems(). Throws DbError when the item is missing.
     StockCounters counters(qint64 itemCode, bool lockRow = false);
+    // An item's counters as stored now (stockCounterColumns() order, NULL where empty; the
+    // row locked on PostgreSQL when lockRow); nothing when the item is not in D.
+    std::optional<QVariantList> storedCountersNow(qint64 itemCode, bool lockRow = false);
 
     // The UPDATE of move() alone, returning the item's counters after it; for a caller that
-    // has already read (and on PostgreSQL locked) the counters before. Throws DbError.
+    // has already locked the item and read its counters. Throws DbError.
     StockCounters add(qint64 itemCode, Location location, Quantity delta);
     // Counters read by the caller, one value per column of stockCounterColumns(), checked
     // as counters() checks them. Throws DbError.
@@ -96,7 +131,18 @@ public:
     static void keepCounterToOneRow(const QSqlDatabase &db, const QString &counterTable, const QString &column);
 
 private:
+    struct LockedItem {
+        bool found = false;    // the item is in D
+        QVariantList stored;   // as lockItems read them
+        bool moved = false;
+        StockCounters current; // after this document's last move
+    };
+    bool lockedNow() const;
+
     QSqlDatabase m_db;
+    quint64 m_transaction = 0; // the transaction the locks belong to
+    qint64 m_highestLocked = std::numeric_limits<qint64>::min();
+    QHash<qint64, LockedItem> m_items;
 };
 
 } // namespace tarvan::db

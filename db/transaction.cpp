@@ -14,7 +14,10 @@ namespace {
 struct OpenState {
     int depth = 0;
     bool failed = false;
+    quint64 serial = 0;
 };
+
+quint64 lastSerial = 0; // guarded by stateMutex
 
 QMutex stateMutex;
 QHash<QString, OpenState> &states()
@@ -29,7 +32,7 @@ void run(const QSqlDatabase &db, const QString &sql)
     if (!q.exec(sql)) {
         qCWarning(lcDatabase).noquote() << "statement failed:" << textWithoutValues(q.lastError().text())
                                    << "| statement:" << sql;
-        throw DbError(q.lastError().text());
+        throw DbError::fromDriver(q.lastError(), Database::dialectOf(db));
     }
 }
 
@@ -53,7 +56,7 @@ Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
     Database::clearLoss(db);
     exec(begin, {}, db);
     QMutexLocker lock(&stateMutex);
-    states()[name] = OpenState{1, false};
+    states()[name] = OpenState{1, false, ++lastSerial};
     m_outer = true;
 }
 
@@ -123,6 +126,13 @@ void Transaction::rollback()
         if (!Database::recoverAfterFailure(m_db))
             throw;
     }
+}
+
+quint64 Transaction::serial(const QSqlDatabase &db)
+{
+    QMutexLocker lock(&stateMutex);
+    auto it = states().constFind(db.connectionName());
+    return it != states().constEnd() && it->depth > 0 ? it->serial : 0;
 }
 
 bool Transaction::isActive(const QSqlDatabase &db)

@@ -24,6 +24,9 @@ public:
 
     // Whether a guard is open on this connection.
     static bool isActive(const QSqlDatabase &db = Database::connection());
+    // A number that tells the connection's open transaction from every earlier one (0 when
+    // none is open), for state that is only valid inside one transaction.
+    static quint64 serial(const QSqlDatabase &db = Database::connection());
 
 private:
     QSqlDatabase m_db;

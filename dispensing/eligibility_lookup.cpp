@@ -5,6 +5,7 @@
 #include "db/schema.h"
 #include "db/text_fold.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace tarvan::dispensing {
@@ -73,13 +74,73 @@ const QStringList &familyColumns()
 
 QString familyColumnTitle(const QString &column)
 {
-    if (column == QLatin1String("Firstname"))
-        return QStringLiteral(u"نام ");
-    if (column == QLatin1String("Lastname"))
-        return QStringLiteral(u"نام خانوادگي");
-    if (column == QLatin1String("FatherName"))
-        return QStringLiteral(u"نام پدر");
-    return column;
+    // The register's own column names are never shown: each column has its Persian title.
+    static const QHash<QString, QString> titles{
+        {QStringLiteral("Firstname"), QStringLiteral(u"نام ")},
+        {QStringLiteral("Lastname"), QStringLiteral(u"نام خانوادگي")},
+        {QStringLiteral("FatherName"), QStringLiteral(u"نام پدر")},
+        {QStringLiteral("IDPersonold"), QStringLiteral(u"شناسه قبلي فرد")},
+        {QStringLiteral("PersonnelNo"), QStringLiteral(u"شماره پرسنلي")},
+        {QStringLiteral("RelationOrderNo"), QStringLiteral(u"رديف نسبت")},
+        {QStringLiteral("IDRelation"), QStringLiteral(u"کد نسبت")},
+        {QStringLiteral("NationalCode"), QStringLiteral(u"کد ملي")},
+        {QStringLiteral("Sex"), QStringLiteral(u"جنسيت")},
+        {QStringLiteral("BirthDate"), QStringLiteral(u"تاريخ تولد")},
+        {QStringLiteral("IDBirthPlace"), QStringLiteral(u"کد محل تولد")},
+        {QStringLiteral("IdentityNo"), QStringLiteral(u"شماره شناسنامه")},
+        {QStringLiteral("IdentityDate"), QStringLiteral(u"تاريخ صدور شناسنامه")},
+        {QStringLiteral("IdentityPlace"), QStringLiteral(u"محل صدور شناسنامه")},
+        {QStringLiteral("IDMaritalStatus"), QStringLiteral(u"کد وضعيت تاهل")},
+        {QStringLiteral("HomePhone"), QStringLiteral(u"تلفن منزل")},
+        {QStringLiteral("PostCode"), QStringLiteral(u"کد پستي")},
+        {QStringLiteral("EMail"), QStringLiteral(u"پست الکترونيک")},
+        {QStringLiteral("Note"), QStringLiteral(u"توضيحات")},
+        {QStringLiteral("IDValidCenterCity"), QStringLiteral(u"کد شهر مرکز اعتبار")},
+        {QStringLiteral("IDValidCenter"), QStringLiteral(u"کد مرکز اعتبار")},
+        {QStringLiteral("EntryDate"), QStringLiteral(u"تاريخ ورود")},
+        {QStringLiteral("ExpDate"), QStringLiteral(u"تاريخ اعتبار")},
+        {QStringLiteral("IDEduDegree"), QStringLiteral(u"کد مدرک تحصيلي")},
+        {QStringLiteral("AlertCount"), QStringLiteral(u"تعداد هشدار")},
+        {QStringLiteral("IDHomeCity"), QStringLiteral(u"کد شهر محل سکونت")},
+        {QStringLiteral("HomeFax"), QStringLiteral(u"دورنگار منزل")},
+        {QStringLiteral("HomeAdress"), QStringLiteral(u"نشاني منزل")},
+        {QStringLiteral("IDOpr1"), QStringLiteral(u"کد کاربر ثبت")},
+        {QStringLiteral("OprDate1"), QStringLiteral(u"تاريخ ثبت")},
+        {QStringLiteral("OprTime1"), QStringLiteral(u"ساعت ثبت")},
+        {QStringLiteral("IDOpr2"), QStringLiteral(u"کد کاربر ويرايش")},
+        {QStringLiteral("OprDate2"), QStringLiteral(u"تاريخ ويرايش")},
+        {QStringLiteral("OprTime2"), QStringLiteral(u"ساعت ويرايش")},
+        {QStringLiteral("TBirthPlace"), QStringLiteral(u"محل تولد")},
+        {QStringLiteral("TIdentityPlace"), QStringLiteral(u"محل صدور")},
+        {QStringLiteral("TIdHomeCity"), QStringLiteral(u"شهر محل سکونت")},
+        {QStringLiteral("Deleted"), QStringLiteral(u"حذف شده")},
+        {QStringLiteral("KindPeople"), QStringLiteral(u"نوع فرد")},
+        {QStringLiteral("IDEmployeeInfo"), QStringLiteral(u"شناسه استخدام")},
+        {QStringLiteral("IDManagement"), QStringLiteral(u"کد مديريت")},
+        {QStringLiteral("IDCompany"), QStringLiteral(u"کد شرکت")},
+        {QStringLiteral("IDSubCompany"), QStringLiteral(u"کد زيرمجموعه")},
+        {QStringLiteral("IDUnit"), QStringLiteral(u"کد واحد")},
+        {QStringLiteral("IDEmployeeType"), QStringLiteral(u"کد نوع استخدام")},
+        {QStringLiteral("IDEduField"), QStringLiteral(u"کد رشته تحصيلي")},
+        {QStringLiteral("IDValidCenter2"), QStringLiteral(u"کد مرکز اعتبار شاغل")},
+        {QStringLiteral("EmpStatuschangeDate"), QStringLiteral(u"تاريخ تغيير وضعيت")},
+        {QStringLiteral("IDEmpolyeeStatus"), QStringLiteral(u"کد وضعيت خدمت")},
+        {QStringLiteral("IDExitReason"), QStringLiteral(u"کد علت خروج")},
+        {QStringLiteral("ExitDate"), QStringLiteral(u"تاريخ خروج")},
+        {QStringLiteral("ShiftStatus"), QStringLiteral(u"وضعيت نوبت کاري")},
+        {QStringLiteral("IDGrade"), QStringLiteral(u"کد رتبه")},
+        {QStringLiteral("IDWorkCity"), QStringLiteral(u"کد شهر محل کار")},
+        {QStringLiteral("WorkPhon"), QStringLiteral(u"تلفن محل کار")},
+        {QStringLiteral("WorkPostCode"), QStringLiteral(u"کد پستي محل کار")},
+        {QStringLiteral("WorkFax"), QStringLiteral(u"دورنگار محل کار")},
+        {QStringLiteral("WorkAdress"), QStringLiteral(u"نشاني محل کار")},
+        {QStringLiteral("AccountCode"), QStringLiteral(u"شماره حساب")},
+        {QStringLiteral("mobile"), QStringLiteral(u"تلفن همراه")},
+        {QStringLiteral("StatusCode"), QStringLiteral(u"کد وضعيت")},
+        {QStringLiteral("RetierDate"), QStringLiteral(u"تاريخ بازنشستگي")},
+        {QStringLiteral("salaried"), QStringLiteral(u"حقوق بگير")},
+    };
+    return titles.value(column, column);
 }
 
 QList<QSqlRecord> familyOf(const QString &personnelNumber)

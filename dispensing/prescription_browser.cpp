@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/quantity.h"
+#include "db/statement_cache.h"
 #include "shell/options.h"
 
 #include <QSqlQuery>
@@ -147,9 +148,10 @@ int PrescriptionList::fill(const QString &where, const QVariantList &params, con
     QStringList quotedColumns;
     for (const QString &c : columns())
         quotedColumns << QLatin1Char('"') + c + QLatin1Char('"');
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"C2\" WHERE %2 ORDER BY %3")
-                               .arg(quotedColumns.join(QStringLiteral(", ")), where, orderBy),
-                           params);
+    // The day's list is asked for again and again: its statement is prepared once.
+    db::CachedQuery q = db::execCached(QStringLiteral("SELECT %1 FROM \"C2\" WHERE %2 ORDER BY %3")
+                                           .arg(quotedColumns.join(QStringLiteral(", ")), where, orderBy),
+                                       params);
     // Values by position: a record per row would carry every column's name along.
     const int width = int(columns().size());
     QList<QVariantList> rows;
@@ -165,6 +167,17 @@ int PrescriptionList::fill(const QString &where, const QVariantList &params, con
     m_open = true;
     endResetModel();
     return int(m_rows.size());
+}
+
+int PrescriptionList::drop(qint64 number)
+{
+    const int row = rowOf(number);
+    if (row < 0)
+        return -1;
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+    return row;
 }
 
 void PrescriptionList::close()

@@ -81,6 +81,9 @@ public:
     void sortBy(const QString &column);
     // Empties the list (the grid shows nothing).
     void close();
+    // Takes prescription `number` out of the listed rows (it was deleted); the others stay
+    // in their order. Returns the row it had, or -1.
+    int drop(qint64 number);
     bool isOpen() const { return m_open; }
 
     // The row of prescription `number`, or -1.

@@ -105,21 +105,6 @@ QList<GivenBackLine> linesGivingBack(qint64 number)
     return lines;
 }
 
-// Locks the items in code order before any moves, as the saves do, so that a deletion and
-// a save over the same items wait for each other instead of deadlocking.
-void lockItems(const QList<GivenBackLine> &lines)
-{
-    if (db::Database::dialect() != db::Dialect::PostgreSQL)
-        return;
-    QList<qint64> codes;
-    for (const GivenBackLine &line : lines)
-        codes << line.item;
-    std::sort(codes.begin(), codes.end());
-    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    for (qint64 code : std::as_const(codes))
-        db::exec(QStringLiteral("SELECT 1 FROM \"D\" WHERE \"COD1\" = ? FOR UPDATE"), {code});
-}
-
 void deleteReceptionRow(const QString &prescriptionNumber)
 {
     const QVariant key = db::scalar(QStringLiteral("SELECT \"PRIM\" FROM \"PDARMANGAH\" WHERE \"SHOMAR\" = ? ORDER BY \"PRIM\""),
@@ -186,11 +171,15 @@ DeletionResult deletePrescription(const DeletionRequest &request)
         archive(*header, request);
 
         if (giveBack) {
-            lockItems(lines);
             // Back in the direction the save took it: a sale's stock returns to the pharmacy,
-            // a return's goes out again.
+            // a return's goes out again. The items are locked in code order first, as every
+            // document locks them.
             const bool isReturn = isReturnSaleType(header->value(QStringLiteral("NOEFRO")).toString());
             db::StockDocumentPosting posting;
+            QList<qint64> codes;
+            for (const GivenBackLine &line : lines)
+                codes << line.item;
+            posting.lockItems(codes);
             for (const GivenBackLine &line : lines)
                 posting.move(line.item, db::Location::Pharmacy, isReturn ? -line.quantity : line.quantity);
         }

@@ -335,9 +335,11 @@ void writeSnapshots(const QString &table, const QList<Snapshot> &snapshots)
 // Takes (or, with `giveBack`, returns) the stock of each line in order, each from the
 // counters as the previous line left them: one statement per line, which returns the
 // counters after it. With `withSnapshots` the lines' "before" and "after" values come back
-// for the saved lines.
+// for the saved lines. `extra`, when given, holds by line key a quantity that the line moves
+// together with its own (an edit's give-back of the old lines); a line whose move comes to
+// nothing moves nothing, and its before and after are the same.
 QList<Snapshot> moveStock(const QList<StockLine> &lines, ItemStocks &stocks, bool giveBack, bool isReturn,
-                          bool withSnapshots)
+                          bool withSnapshots, const QHash<qint64, Quantity> *extra = nullptr)
 {
     db::StockDocumentPosting posting;
     QList<Snapshot> snapshots;
@@ -368,9 +370,14 @@ QList<Snapshot> moveStock(const QList<StockLine> &lines, ItemStocks &stocks, boo
             delta = -delta;
         if (giveBack)
             delta = -delta;
+        if (extra)
+            delta += extra->value(line.primar);
         const db::StockCounters before = stock.current ? *stock.current
                                                        : db::StockDocumentPosting::countersFrom(code, stock.raw);
-        stock.current = posting.add(code, db::Location::Pharmacy, delta);
+        if (delta.isZero())
+            stock.current = before;
+        else
+            stock.current = posting.add(code, db::Location::Pharmacy, delta);
         if (!withSnapshots)
             continue;
         Snapshot s{line.primar, {}};
@@ -379,6 +386,74 @@ QList<Snapshot> moveStock(const QList<StockLine> &lines, ItemStocks &stocks, boo
         for (const QString &c : beforeColumns())
             s.values << stock.current->value(c).toSqlValue();
         snapshots << s;
+    }
+    return snapshots;
+}
+
+// The stock of an edit save: each line moves only by what the edit changes. A new line takes
+// back what its old self (the same line number and item) took, and what old lines of an item
+// took without a new self goes to the item's first new line without one, else its first new
+// line; so an unchanged line moves nothing and every saved line's before and after are the
+// stock around the edit's own move. What is left (an item the edit removed) comes back last.
+// Returns the new lines' snapshots.
+QList<Snapshot> moveEditedStock(const QList<StockLine> &newLines, bool newReturn, const QList<StockLine> &oldLines,
+                                bool oldReturn, ItemStocks &stocks)
+{
+    struct OldTake {
+        qint64 code = 0;
+        int lineNumber = 0;
+        Quantity giveBack;
+        bool taken = false;
+    };
+    QList<OldTake> old;
+    for (const StockLine &line : oldLines) {
+        if (line.similar)
+            continue;
+        const Quantity q = quantityOf(line);
+        old << OldTake{itemCodeOf(line), line.lineNumber, oldReturn ? -q : q};
+    }
+    QHash<qint64, Quantity> extra; // by new line key
+    QList<const StockLine *> moving;
+    for (const StockLine &line : newLines) {
+        if (line.similar)
+            continue;
+        moving << &line;
+        const qint64 code = itemCodeOf(line);
+        for (OldTake &o : old) {
+            if (!o.taken && o.code == code && o.lineNumber == line.lineNumber) {
+                o.taken = true;
+                extra.insert(line.primar, o.giveBack);
+                break;
+            }
+        }
+    }
+    db::StockDocumentPosting posting;
+    QList<qint64> leftOrder;
+    QHash<qint64, Quantity> left; // by item
+    for (const OldTake &o : std::as_const(old)) {
+        if (o.taken)
+            continue;
+        const auto firstOf = [&](bool unmatchedOnly) -> const StockLine * {
+            for (const StockLine *line : std::as_const(moving))
+                if (itemCodeOf(*line) == o.code && (!unmatchedOnly || !extra.contains(line->primar)))
+                    return line;
+            return nullptr;
+        };
+        const StockLine *to = firstOf(true);
+        if (!to)
+            to = firstOf(false);
+        if (to) {
+            extra[to->primar] += o.giveBack;
+        } else {
+            if (!left.contains(o.code))
+                leftOrder << o.code;
+            left[o.code] += o.giveBack;
+        }
+    }
+    const QList<Snapshot> snapshots = moveStock(newLines, stocks, false, newReturn, true, &extra);
+    for (qint64 code : std::as_const(leftOrder)) {
+        if (const Quantity rest = left.value(code); !rest.isZero())
+            stocks[code].current = posting.add(code, db::Location::Pharmacy, rest);
     }
     return snapshots;
 }
@@ -773,8 +848,8 @@ SaveResult saveEditedPrescription(const EditSaveRequest &request)
         ItemStocks stocks = readAndLockItems(newLines + oldLines);
         checkStockLines(newLines, stocks);
         checkStockLines(oldLines, stocks);
-        const QList<Snapshot> snapshots = moveStock(newLines, stocks, false, isReturnSaleType(h.saleType), true);
-        moveStock(oldLines, stocks, true, oldReturn, false);
+        const QList<Snapshot> snapshots
+            = moveEditedStock(newLines, isReturnSaleType(h.saleType), oldLines, oldReturn, stocks);
 
         header << Assignment{QStringLiteral("VRAISH"), save_texts::Edited}
                << Assignment{QStringLiteral("NUMEOV"), textOrNull(request.operatorKey)}

@@ -369,9 +369,12 @@ private:
             out.payable = parseRials(rounded);
             t.payable = rounded;
         }
-        if (out.cleared) {
+        // Without a line there is nothing to pay: the payable and its large display stay
+        // empty, whatever fee the settings would give.
+        if (out.cleared || !out.hasLines) {
             out.payable = 0;
             t.payable = QString();
+            t.payableDisplay = QString();
         }
     }
 };

@@ -67,8 +67,12 @@ TemplateChoice chooseTemplates(const TemplateChoiceInput &in)
         }
     }
 
-    // From here on the code is read as a whole number.
-    const std::optional<qint64> number = wholeNumber(in.code);
+    // From here on the code is read as a whole number. The code is optional on the plan page:
+    // a plan without one matches none of the numbered rows (as a code of 0 would not) and
+    // prints by its claim file and fee payer below. A code that is typed but not a number
+    // cannot be matched and stops the print.
+    const bool noCode = in.code.trimmed().isEmpty();
+    const std::optional<qint64> number = noCode ? std::optional<qint64>(0) : wholeNumber(in.code);
     if (!number) {
         out.error = QStringLiteral(u"کد بيمه طرف قرارداد نوع فروش عدد نيست: ") + in.code;
         return out;

@@ -23,8 +23,8 @@ struct TemplateChoiceInput {
 
 struct TemplateChoice {
     QStringList templates; // in print order
-    // The chain needed the code as a whole number and it was none: nothing is printed and
-    // this says why.
+    // The chain needed the code as a whole number and it was neither empty nor a number:
+    // nothing is printed and this says why.
     QString error;
 };
 

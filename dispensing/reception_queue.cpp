@@ -61,8 +61,8 @@ const QList<GridColumn> &admissionColumns()
         {QStringLiteral("CN"), QStringLiteral(u"سن")},
         {QStringLiteral("VAZEYT"), QStringLiteral(u"وضعيت بيمار")},
         {QStringLiteral("pasword"), QStringLiteral(u"كد")},
-        {QStringLiteral("TAREFE"), QStringLiteral("TAREFE")},
-        {QStringLiteral("SHIFT"), QStringLiteral("SHIFT")},
+        {QStringLiteral("TAREFE"), QStringLiteral(u"تعرفه")},
+        {QStringLiteral("SHIFT"), QStringLiteral(u"نوبت کاري")},
     };
     return columns;
 }

@@ -135,9 +135,8 @@ const QString UpdateTerms = QStringLiteral("UPDATE \"CKHARG\" SET \"SALE1\" = ?,
 
 void CoverageItemList::run(const QString &where, const QVariantList &params)
 {
-    clear();
-    setQuery(scrollable(QStringLiteral("SELECT %1 FROM \"D\"%2 ORDER BY \"COD1\"").arg(selectList(itemColumns()), where),
-                        params));
+    setSearch({catalogue::Search::Kind::Query,
+               QStringLiteral("SELECT %1 FROM \"D\"%2 ORDER BY \"COD1\"").arg(selectList(itemColumns()), where), params});
 }
 
 void CoverageItemList::showInUse()
@@ -182,21 +181,18 @@ void CoverageItemList::showGenericCode(const QString &code)
 
 qint64 CoverageItemList::itemAt(int row) const
 {
-    if (row < 0 || row >= rowCount())
-        return 0;
-    return record(row).value(QStringLiteral("COD1")).toLongLong();
+    return value(row, QStringLiteral("COD1")).toLongLong();
 }
 
 void CoverageItemList::readAll()
 {
-    while (canFetchMore())
-        fetchMore();
+    fetchAll();
 }
 
 QVariant CoverageItemList::headerData(int section, Qt::Orientation orientation, int role) const
 {
     const QVariant t = title(itemColumns(), section, orientation, role);
-    return t.isValid() ? t : QSqlQueryModel::headerData(section, orientation, role);
+    return t.isValid() ? t : catalogue::SearchPageModel::headerData(section, orientation, role);
 }
 
 // --- checking the typed terms -------------------------------------------------------------

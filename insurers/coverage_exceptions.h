@@ -4,6 +4,8 @@
 // cover at all, and the items it covers under a commitment (an approved price, a condition
 // and the organisation's share). Line entry reads them for every line; here they are
 // registered, listed, changed and deleted.
+#include "catalogue/item_search_model.h"
+
 #include <QSqlQueryModel>
 #include <QString>
 #include <QStringList>
@@ -34,11 +36,14 @@ struct ItemFilter {
     QString availability;  // USABLE
 };
 
-// The item list of the registration page, read-only, in the columns the page shows.
-class CoverageItemList : public QSqlQueryModel
+// The item list of the registration page, read-only, in the columns the page shows. It is
+// read a page at a time by statements that each run to their end: a statement left open
+// under the list would keep the connection on an old snapshot of a SQLite database, and the
+// page's next registration would fail at once instead of waiting for another workstation.
+class CoverageItemList : public catalogue::SearchPageModel
 {
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    using catalogue::SearchPageModel::SearchPageModel;
 
     // Each throws DbError; the list is then empty.
     void showInUse();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/column_builders.h"
+#include "db/sale_type_names.h"
 #include "db/schema.h"
 #include "db/tables.h"
 
@@ -29,6 +30,21 @@ void declareInsurerTables(Schema &schema)
     };
     // Two workstations registering at once must not share an order code.
     plans.indexes = {Index{{QStringLiteral("NOF")}}, Index{{QStringLiteral("CODAKH")}, true}};
+    // A new pharmacy can sell at the counter at once: the sale types without an insurer, with
+    // the order codes 1 to 4 that the plan page keeps from being edited. The customer pays
+    // everything, the technical fee included; the insurer plans are the pharmacy's to add.
+    // Their contract code, which printing reads, is their order code: 1 to 4 print the
+    // counter-sale copy.
+    const auto noInsurer = [](const QString &name, int code) {
+        return QVariantMap{{QStringLiteral("NOF"), name},          {QStringLiteral("CODAKH"), code},
+                           {QStringLiteral("CODBET"), QString::number(code)},
+                           {QStringLiteral("S"), 0},               {QStringLiteral("S1"), 100},
+                           {QStringLiteral("PRDAHK"), QStringLiteral(u"بيمه شده")},
+                           {QStringLiteral("CODBAR"), QStringLiteral("T00N00")}};
+    };
+    plans.seedRows = {noInsurer(saletypes::otc(), 1), noInsurer(saletypes::freePrescription(), 2),
+                      noInsurer(saletypes::cosmeticWithoutPrescription(), 3),
+                      noInsurer(saletypes::cosmeticWithPrescription(), 4)};
     schema.add(plans);
 
     // Whether a line may be marked as a similar drug, and whether saves move stock; one row

@@ -18,6 +18,11 @@ const QString OrderCodeTaken = QStringLiteral("اين كداختياري برا�
 const QString OrderCodeRefused = QStringLiteral("كداختياري بايد عددي صحيح بزرگتر از 4 باشد.");
 const QString CapRefused = QStringLiteral("مرز ريالي جمع نسخه بايد عددي صحيح تا 7 رقم باشد.");
 const QString PayerRefused = QStringLiteral("پرداخت حق فني توسط بايد يكي از موارد فهرست باشد.");
+// Printing picks the prescription's templates by this code read as a whole number: a code
+// that is typed must be one, or no prescription of the plan could be printed. An empty code
+// is allowed (the plan then prints by its fee payer).
+const QString ContractCodeRefused = QStringLiteral(
+    "کدبيمه طرف قرارداد بايد خالي يا عددي صحيح باشد؛ با کد ديگر نسخه اين نوع فروش چاپ نمي شود.");
 
 const QString Columns = QStringLiteral(
     "\"COD\", \"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\", \"CODB\", \"NUMEB\", \"CODBET\", "
@@ -63,6 +68,13 @@ bool isCap(const QString &text)
 bool capsValid(const PlanRow &r)
 {
     return isCap(r.mrdp) && isCap(r.mrpmm) && isCap(r.mrpomo) && isCap(r.mrpmtk);
+}
+
+bool contractCodeValid(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{1,18}$"));
+    const QString code = text.trimmed();
+    return code.isEmpty() || form.match(code).hasMatch();
 }
 
 std::optional<int> wholeNumber(const QString &text)
@@ -118,6 +130,11 @@ RegisterResult registerPlan(const NewPlan &plan)
         result.message = ShareRefused;
         return result;
     }
+    if (!contractCodeValid(plan.codbet)) {
+        result.outcome = RegisterResult::Outcome::Refused;
+        result.message = ContractCodeRefused;
+        return result;
+    }
     if (!capsValid(PlanRow{0, {}, {}, {}, {}, {}, {}, {}, {}, plan.mrdp, plan.mrpmm, plan.mrpomo, plan.mrpmtk, {}})) {
         result.outcome = RegisterResult::Outcome::Refused;
         result.message = CapRefused;
@@ -166,6 +183,8 @@ ChangeResult savePlanEdit(const PlanRow &edited)
         return {false, ShareRefused};
     if (!capsValid(edited))
         return {false, CapRefused};
+    if (!contractCodeValid(edited.codbet))
+        return {false, ContractCodeRefused};
     if (!edited.prdahk.isEmpty() && !feePayers().contains(edited.prdahk))
         return {false, PayerRefused};
     const QString name = nameEditable(*stored) ? edited.nof : stored->nof;
@@ -188,6 +207,8 @@ ChangeResult saveGridEdit(const PlanRow &edited)
         return {false, OrderCodeRefused};
     if (!capsValid(edited))
         return {false, CapRefused};
+    if (!contractCodeValid(edited.codbet))
+        return {false, ContractCodeRefused};
 
     db::Transaction tx;
     const QVariant taken = db::scalar(

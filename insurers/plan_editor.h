@@ -50,7 +50,9 @@ struct RegisterResult {
     int codakh = 0;  // with Registered: the order code given
     QString message; // with Refused
 };
-// A required box left empty is refused without a message (MissingInput). The order code is
+// A required box left empty is refused without a message (MissingInput); a contract code,
+// optional, that is typed but is not a whole number is refused with a message, as printing
+// reads it so. The order code is
 // the highest one plus one (5 for the first plan), drawn inside the insert's transaction;
 // every plan registered here carries the program code "T00N00".
 RegisterResult registerPlan(const NewPlan &plan);
@@ -62,7 +64,8 @@ struct ChangeResult {
 
 // The edit of the editor's bound boxes: the name (changed only for the one plan whose name
 // may change), the shares (S1 = 100 - S), payer, codes and caps. Refused for a plan whose
-// order code is at most 4, and for a share that is not a whole number from 0 to 100.
+// order code is at most 4, for a share that is not a whole number from 0 to 100 and for a
+// contract code that is neither empty nor a whole number.
 ChangeResult savePlanEdit(const PlanRow &edited);
 
 // Whether the edit may be opened for this plan, and whether its name box takes input.
@@ -71,7 +74,8 @@ bool nameEditable(const PlanRow &plan);
 
 // The grid edit: every column of the row as typed in the grid. Refused (row left as stored)
 // for a share outside 0 to 100, an order code that is not a whole number or that another plan
-// already has, or a cap that is not whole rials.
+// already has, a cap that is not whole rials or a contract code that is neither empty nor a
+// whole number.
 ChangeResult saveGridEdit(const PlanRow &edited);
 
 // Appends "*" to the plan's name when it does not end with one; tells whether it did.

@@ -19,10 +19,14 @@ struct DeletionStamps {
 
 enum class Deletion { Deleted, Refused };
 
-// Refused silently when the user may not change the document. Throws DbError with every
-// table as it was when the header is gone, an item a stock undo needs is missing, or any
-// step fails. `afterStockUndo` runs once the stock has moved back; tests make it throw.
-Deletion deleteDocument(Family family, qint64 numfa, const DeletionStamps &stamps,
+// Deletes document `numfa` as the list showed it, at `listedVersion`: the transaction's first
+// statement deletes the header only while it is still at that version, so a deletion that
+// meets another workstation's edit save either waits for it and refuses, or (listed after
+// it) takes back exactly the edited rows. Refused silently when the user may not change
+// the document. Throws DbError with every table as it was when the header is gone or was
+// changed, an item a stock undo needs is missing, or any step fails. `afterStockUndo` runs
+// once the stock has moved back; tests make it throw.
+Deletion deleteDocument(Family family, qint64 numfa, qint64 listedVersion, const DeletionStamps &stamps,
                         const std::function<void()> &afterStockUndo = {});
 
 } // namespace tarvan::purchasing

@@ -19,17 +19,24 @@ bool sessionMayChange(const QString &documentDate);
 // The saved header of document `numfa`; an empty record when there is none.
 QSqlRecord savedHeader(Family family, qint64 numfa);
 
-// "INSERT INTO table (columns) VALUES (?, ...)", every name quoted.
-QString insertStatement(const QString &table, const QStringList &columns);
-
-enum class EditLoad { Loaded, Refused };
+// What loading a saved document for edit came to: refused silently when the user may not
+// change it; otherwise the header's version as the load read it, which the edit save must
+// still find (db::RowVersion).
+struct DocumentEditLoad {
+    bool loaded = false;
+    qint64 version = 0;
+};
 
 // Copies the saved rows of `numfa` into the operator's working rows (numbers as saved) and
 // from there into the operator's edit copy, a stale edit copy deleted first; a purchase's
 // rows get snapshots against the item's counters as they stand now, less the row. Nothing
-// saved and no counter is written. Refused silently when the user may not change the
-// document. Throws DbError (nothing written) when the header is gone.
-EditLoad loadForEdit(Family family, qint64 numfa, const QString &operatorKey);
+// saved and no counter is written. Throws DbError (nothing written) when the header is gone.
+DocumentEditLoad loadForEdit(Family family, qint64 numfa, const QString &operatorKey);
+
+// The Persian refusal of an edit save (or a deletion) whose header is no longer at the
+// version its workstation read: changed, or deleted, at another workstation. Nothing was
+// written.
+db::DbError changedElsewhere(Family family, qint64 numfa, bool deletion);
 
 // The window's boxes the edit save writes; the number, the registration date, time and
 // operator, and a return's supplier, reference number and date come from the saved header.
@@ -48,10 +55,12 @@ struct EditSave {
     qint64 numfa = 0;   // the header's key after the save (a return gets a new one)
 };
 
-// Saves the edit of document `numfa` in one transaction. Throws DbError, with every table
-// as it was, when any step fails or the header has been deleted meanwhile. `afterFirstLoop`
-// runs once the saved version's stock has been taken back; tests make it throw.
-EditSave saveEdit(Family family, qint64 numfa, const EditBoxes &boxes,
+// Saves the edit of document `numfa`, loaded at `loadedVersion`, in one transaction whose
+// first statement claims the header at that version: when another workstation has saved
+// an edit of it or deleted it since, nothing moves and DbError says so. Throws DbError, with
+// every table as it was, when any step fails. `afterFirstLoop` runs once the first stock
+// loop is done; tests make it throw or wait.
+EditSave saveEdit(Family family, qint64 numfa, qint64 loadedVersion, const EditBoxes &boxes,
                   const std::function<void()> &afterFirstLoop = {});
 
 // Abandoning an edit: the operator's working rows and edit copy deleted.

@@ -6,14 +6,6 @@
 
 namespace tarvan::purchasing {
 
-void ItemLookupModel::show(const Search &search)
-{
-    if (search.kind == Search::Kind::Query)
-        setQuery(catalogue::run(search));
-    else if (search.kind == Search::Kind::NoRows)
-        clear();
-}
-
 void WorkingRowsModel::load(Family family, const QString &operatorKey)
 {
     // A grid walks its rows both ways: the statement runs on a scrollable query.
@@ -21,6 +13,8 @@ void WorkingRowsModel::load(Family family, const QString &operatorKey)
                              QStringLiteral("SELECT * FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
                                  .arg(db::quoted(workingTable(family))),
                              {operatorKey}}));
+    while (canFetchMore())
+        fetchMore();
 }
 
 void DocumentHeadersModel::show(const Search &search)

@@ -2,9 +2,36 @@
 #include "purchasing/document_tables.h"
 
 #include "db/schema.h"
+#include "db/statement_cache.h"
 #include "db/tables.h"
 
 namespace tarvan::purchasing {
+
+namespace {
+
+QString columnList(const QStringList &columns)
+{
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << db::quoted(c);
+    return quotedColumns.join(QStringLiteral(", "));
+}
+
+QList<DocumentRow> rowsOf(Family family, const QString &sql, const QVariantList &params)
+{
+    const QStringList columns = documentRowColumns(family);
+    QList<DocumentRow> rows;
+    db::CachedQuery q = db::execCached(sql, params);
+    while (q.next()) {
+        DocumentRow row;
+        for (int i = 0; i < columns.size(); ++i)
+            row.columns.insert(columns.at(i), q.value(i));
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace
 
 QString workingTable(Family family)
 {
@@ -26,69 +53,125 @@ QString savedRowsTable(Family family)
     return family == Family::Purchase ? QStringLiteral("FA2-2") : QStringLiteral("BA2-2");
 }
 
+QString insertSql(const QString &table, const QStringList &columns)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(db::quoted(table), columnList(columns),
+             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
+QString headerVersionColumn()
+{
+    return QStringLiteral("ROWVER");
+}
+
+db::RowVersion headerVersion(Family family)
+{
+    return db::RowVersion(headerTable(family), QStringLiteral("NUMFA"), headerVersionColumn());
+}
+
 void deleteWorkingRows(Family family, const QString &operatorKey)
 {
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable(family))), {operatorKey});
+    db::execCached(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable(family))),
+                   {operatorKey});
 }
 
 int workingRowCount(Family family, const QString &operatorKey)
 {
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable(family))),
-                      {operatorKey})
+    return db::scalarCached(
+               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable(family))),
+               {operatorKey})
         .toInt();
 }
 
-db::StockMove applyRowStockEffect(Family family, const QString &operatorKey, int radef, int direction)
+QString workingGoodsTotal(Family family, const QString &operatorKey)
 {
-    return applyRowStockEffectOn(workingTable(family), operatorKey, radef, direction);
+    return db::scalarCached(
+               QStringLiteral("SELECT SUM(\"BUYTOT\") FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable(family))),
+               {operatorKey})
+        .toString();
 }
 
-db::StockMove applyRowStockEffectOn(const QString &rowsTable, const QString &operatorKey, int radef, int direction)
+QStringList documentRowColumns(Family family)
 {
-    const QString table = db::quoted(rowsTable);
-    const QString where = QStringLiteral(" WHERE \"OPRATO\" = ? AND \"RADEF\" = ?");
-    QSqlQuery row = db::exec(QStringLiteral("SELECT \"COD1\", \"NAMBER\", \"ANTGAL\" FROM %1").arg(table) + where,
-                             {operatorKey, radef});
-    if (!row.next())
-        throw db::DbError(QStringLiteral("working row %1 missing").arg(radef),
-                          QStringLiteral("رديف %1 در فاکتور نيست.").arg(radef));
-    const qint64 code = row.value(0).toLongLong();
-    const QVariant quantityValue = row.value(1);
-    QString location = row.value(2).toString();
+    QStringList columns{QStringLiteral("RADEF"), QStringLiteral("COD1"),   QStringLiteral("NAME1"),
+                        QStringLiteral("NAME3"), QStringLiteral("FORM"),   QStringLiteral("DOZ"),
+                        QStringLiteral("FORM1"), QStringLiteral("DOZ1"),   QStringLiteral("NAMBER"),
+                        QStringLiteral("BUYUNI"), QStringLiteral("BUYTOT")};
+    if (family == Family::Purchase)
+        columns << QStringLiteral("SALEUNI");
+    columns << QStringLiteral("DATAAN") << QStringLiteral("ANTGAL") << QStringLiteral("GROHKA");
+    for (const QString &c : db::stockCounterColumns())
+        columns << c;
+    for (const QString &c : db::stockCounterColumns())
+        columns << QStringLiteral("1") + c;
+    return columns;
+}
+
+QList<DocumentRow> operatorRows(Family family, const QString &table, const QString &operatorKey)
+{
+    return rowsOf(family,
+                  QStringLiteral("SELECT %1 FROM %2 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
+                      .arg(columnList(documentRowColumns(family)), db::quoted(table)),
+                  {operatorKey});
+}
+
+QList<DocumentRow> savedDocumentRows(Family family, qint64 numfa)
+{
+    return rowsOf(family,
+                  QStringLiteral("SELECT %1 FROM %2 WHERE \"NUMFA\" = ? ORDER BY \"RADEF\"")
+                      .arg(columnList(documentRowColumns(family)), db::quoted(savedRowsTable(family))),
+                  {numfa});
+}
+
+QList<qint64> itemCodes(const QList<DocumentRow> &rows)
+{
+    QList<qint64> codes;
+    for (const DocumentRow &r : rows)
+        codes << r.code();
+    return codes;
+}
+
+db::StockMove postRow(db::StockDocumentPosting &posting, DocumentRow &row, int direction,
+                      const QList<db::ItemAssignment> &extra)
+{
+    const QVariant quantityValue = row.value("NAMBER");
     const auto quantity = Quantity::fromVariant(quantityValue);
     if (!quantity && !quantityValue.isNull())
-        throw db::DbError(QStringLiteral("unreadable quantity on row %1").arg(radef),
-                          QStringLiteral("تعداد رديف %1 عدد نيست.").arg(radef));
+        throw db::DbError(QStringLiteral("unreadable quantity on row %1").arg(row.radef()),
+                          QStringLiteral("تعداد رديف %1 عدد نيست.").arg(row.radef()));
+    QString location = row.value("ANTGAL").toString();
     if (location.isEmpty())
         location = QStringLiteral("0");
 
     const db::StockMove move =
-        db::StockDocumentPosting().applyRowStockEffect(code, location, quantity.value_or(Quantity()), direction);
+        posting.applyRowStockEffect(row.code(), location, quantity.value_or(Quantity()), direction, extra);
 
-    QStringList sets{QStringLiteral("\"ANTGAL\" = ?"), QStringLiteral("\"NAMBER\" = ?")};
-    QVariantList params{location, quantity.value_or(Quantity()).toSqlValue()};
+    row.columns.insert(QStringLiteral("ANTGAL"), location);
+    row.columns.insert(QStringLiteral("NAMBER"), quantity.value_or(Quantity()).toSqlValue());
     for (const QString &c : db::stockCounterColumns()) {
-        sets << QStringLiteral("%1 = ?").arg(db::quoted(c));
-        params << move.before.value(c).toSqlValue();
+        row.columns.insert(c, move.before.value(c).toSqlValue());
+        row.columns.insert(QStringLiteral("1") + c, move.after.value(c).toSqlValue());
     }
-    for (const QString &c : db::stockCounterColumns()) {
-        sets << QStringLiteral("%1 = ?").arg(db::quoted(QStringLiteral("1") + c));
-        params << move.after.value(c).toSqlValue();
-    }
-    params << operatorKey << radef;
-    db::exec(QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", "))) + where, params);
     return move;
 }
 
-} // namespace tarvan::purchasing
-
-namespace tarvan::purchasing {
-
-QString workingGoodsTotal(Family family, const QString &operatorKey)
+void insertSavedRows(Family family, const QList<DocumentRow> &rows, const QVariant &numfa, const QVariant &time,
+                     const QVariant &date, const QVariant &supplier)
 {
-    return db::scalar(QStringLiteral("SELECT SUM(\"BUYTOT\") FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(workingTable(family))),
-                      {operatorKey})
-        .toString();
+    const QStringList columns = documentRowColumns(family);
+    QList<QVariantList> values;
+    for (const DocumentRow &r : rows) {
+        QVariantList v;
+        for (const QString &c : columns)
+            v << r.columns.value(c);
+        v << numfa << time << date << supplier;
+        values << v;
+    }
+    db::insertRowsCached(savedRowsTable(family),
+                         columns + QStringList{QStringLiteral("NUMFA"), QStringLiteral("SAAT"), QStringLiteral("TARIKH"),
+                                               QStringLiteral("NUMEFR")},
+                         values);
 }
 
 QSqlQuery workingRowsQuery(Family family, const QString &operatorKey)

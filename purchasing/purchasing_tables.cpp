@@ -22,6 +22,14 @@ QList<Column> snapshotColumns(const QStringList &counters)
     return cols;
 }
 
+// Raised by every save, edit save and deletion of a saved header; an edit save or a deletion
+// goes through only while the header is still at the version its workstation read
+// (db::RowVersion). Headers saved before the column was kept read 0.
+Column versionColumn()
+{
+    return Column{QStringLiteral("ROWVER"), ColumnType::BigInt, 0, true, 0};
+}
+
 // The row columns shared by saved purchase and purchase-return rows.
 QList<Column> documentRowColumns(bool withSaleUnit)
 {
@@ -86,6 +94,7 @@ QList<Column> documentHeaderColumns()
         Column{QStringLiteral("VRAISH"), ColumnType::Text, 0, false, QStringLiteral("عدم ويرايش")},
         text(QStringLiteral("NUMEOV"), 100), text(QStringLiteral("TARIKV")), text(QStringLiteral("SAATV")),
         text(QStringLiteral("OPRATO"), 100),
+        versionColumn(),
     };
 }
 
@@ -179,6 +188,7 @@ void declarePurchasingTables(Schema &schema)
         Column{QStringLiteral("VRAISH"), ColumnType::Text, 0, false, QStringLiteral("عدم ويرايش")},
         text(QStringLiteral("NUMEOV"), 100), text(QStringLiteral("TARIKV")), text(QStringLiteral("SAATV")),
         text(QStringLiteral("OPRATO"), 100),
+        versionColumn(),
     };
     m2.indexes = {Index{{QStringLiteral("NUMFA")}, true}, Index{{QStringLiteral("TARIKH")}}};
     schema.add(m2);

@@ -35,6 +35,9 @@ void ReferenceRowsModel::load(std::optional<qint64> numfa)
                              QStringLiteral("SELECT * FROM %1 WHERE \"NUMFA\" = ? ORDER BY \"RADEF\"")
                                  .arg(db::quoted(savedRowsTable(Family::Purchase))),
                              {*numfa}}));
+    // Read whole: a statement left open would hold the connection's snapshot.
+    while (canFetchMore())
+        fetchMore();
 }
 
 } // namespace tarvan::purchasing

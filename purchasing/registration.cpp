@@ -5,6 +5,7 @@
 #include "db/money.h"
 #include "db/schema.h"
 #include "db/tables.h"
+#include "db/statement_cache.h"
 #include "db/transaction.h"
 
 #include <QSet>
@@ -15,36 +16,18 @@ namespace {
 
 const QString NoExpiry = QStringLiteral("00000000");
 
-
-QString insertSql(const QString &table, const QStringList &columns)
+// Two return registrations at once must not take one number. On PostgreSQL this lock, held
+// to the end of the transaction, makes the second wait; it is taken after the items, as every
+// document's number is, and no edit or deletion ever waits for it while holding items or a
+// header. SQLite's immediate transaction already excludes every other writer.
+void lockReturnNumbers()
 {
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(db::quoted(table), quotedColumns.join(QStringLiteral(", ")),
-             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-}
-
-// A number that an imported header already holds is passed over, so that a local invoice
-// never shares its number.
-qint64 drawPurchaseNumber(db::StockDocumentPosting &posting)
-{
-    for (;;) {
-        const qint64 n = posting.nextNumber(QStringLiteral("FFFFF"), QStringLiteral("PRIMAR"));
-        if (!db::scalar(QStringLiteral("SELECT 1 FROM \"FA2\" WHERE \"NUMFA\" = ?"), {n}).isValid())
-            return n;
-    }
-}
-
-qint64 drawReturnNumber()
-{
-    // SQLite's immediate transaction already holds the write lock; on PostgreSQL a lock that
-    // conflicts with itself makes a second return registration wait for this commit.
-    if (db::Database::dialect() == db::Dialect::PostgreSQL)
-        db::exec(QStringLiteral("LOCK TABLE \"BA2\" IN SHARE ROW EXCLUSIVE MODE"));
-    const QVariant greatest = db::scalar(QStringLiteral("SELECT MAX(\"SHOMAR\") FROM \"BA2\""));
-    return (greatest.isNull() || !greatest.isValid() ? 999 : greatest.toLongLong()) + 1;
+    if (db::Database::dialect() != db::Dialect::PostgreSQL)
+        return;
+    constexpr int Tarvan = 0x74617276; // "tarv"
+    constexpr int ReturnNumbers = 1;
+    db::scalarCached(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS INTEGER), CAST(? AS INTEGER))"),
+                     {Tarvan, ReturnNumbers});
 }
 
 } // namespace
@@ -55,45 +38,45 @@ bool isNonInsured(const QString &articl)
         || articl == QStringLiteral("غيربيمه  اي");
 }
 
-void writePurchasedItemValues(const QString &rowsTable, const QString &op, int radef, QSet<qint64> &dated)
+QList<db::ItemAssignment> purchasedItemValues(const DocumentRow &row, QSet<qint64> &dated)
 {
-    QSqlQuery row = db::exec(QStringLiteral("SELECT w.\"COD1\", w.\"DATAAN\", w.\"BUYUNI\", w.\"SALEUNI\", "
-                                            "d.\"ARTICL\" FROM %1 w JOIN \"D\" d ON d.\"COD1\" = w.\"COD1\" "
-                                            "WHERE w.\"OPRATO\" = ? AND w.\"RADEF\" = ?")
-                                 .arg(db::quoted(rowsTable)),
-                             {op, radef});
-    if (!row.next())
-        return;
-    const qint64 code = row.value(0).toLongLong();
-    const QString expiry = row.value(1).toString();
-    const qint64 buy = row.value(2).toLongLong();
-    const qint64 sale = row.value(3).toLongLong();
-    const bool nonInsured = isNonInsured(row.value(4).toString());
-    row.finish();
-    QStringList sets;
-    QVariantList params;
+    const qint64 code = row.code();
+    const QString expiry = row.value("DATAAN").toString();
+    const qint64 buy = row.value("BUYUNI").toLongLong();
+    const qint64 sale = row.value("SALEUNI").toLongLong();
+    QList<db::ItemAssignment> values;
     if (!expiry.isEmpty()) {
-        sets << QStringLiteral("\"DATAAN\" = ?");
-        params << expiry;
+        values << db::ItemAssignment{QStringLiteral("DATAAN"), QStringLiteral("?"), {expiry}};
         dated.insert(code);
     } else if (!dated.contains(code)) {
-        sets << QStringLiteral("\"DATAAN\" = ?");
-        params << NoExpiry;
+        values << db::ItemAssignment{QStringLiteral("DATAAN"), QStringLiteral("?"), {NoExpiry}};
     }
     // A price of 0 (the bonus row) never replaces the item's price, and only a
     // non-insured item takes its sale price from the invoice.
-    if (buy != 0) {
-        sets << QStringLiteral("\"BUY\" = ?");
-        params << buy;
+    if (buy != 0)
+        values << db::ItemAssignment{QStringLiteral("BUY"), QStringLiteral("?"), {buy}};
+    if (sale != 0)
+        values << db::ItemAssignment{QStringLiteral("SALE1"),
+                                     QStringLiteral("CASE WHEN \"ARTICL\" IN (?, ?, ?) THEN ? ELSE \"SALE1\" END"),
+                                     {QStringLiteral("غيربيمه اي"), QStringLiteral("غير بيمه اي"),
+                                      QStringLiteral("غيربيمه  اي"), sale}};
+    return values;
+}
+
+qint64 drawDocumentNumber(Family family, db::StockDocumentPosting &posting)
+{
+    if (family == Family::Purchase) {
+        // A number that an imported header already holds is passed over, so that a local
+        // invoice never shares its number.
+        for (;;) {
+            const qint64 n = posting.nextNumber(QStringLiteral("FFFFF"), QStringLiteral("PRIMAR"));
+            if (!db::scalarCached(QStringLiteral("SELECT 1 FROM \"FA2\" WHERE \"NUMFA\" = ?"), {n}).isValid())
+                return n;
+        }
     }
-    if (sale != 0 && nonInsured) {
-        sets << QStringLiteral("\"SALE1\" = ?");
-        params << sale;
-    }
-    if (sets.isEmpty())
-        return;
-    params << code;
-    db::exec(QStringLiteral("UPDATE \"D\" SET %1 WHERE \"COD1\" = ?").arg(sets.join(QStringLiteral(", "))), params);
+    lockReturnNumbers();
+    const QVariant greatest = db::scalar(QStringLiteral("SELECT MAX(\"SHOMAR\") FROM \"BA2\""));
+    return (greatest.isNull() || !greatest.isValid() ? 999 : greatest.toLongLong()) + 1;
 }
 
 Registration registerDocument(Family family, const DocumentBoxes &boxes, const std::function<void()> &afterStockWalk)
@@ -102,13 +85,8 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
     const QString op = boxes.operatorKey;
     db::Transaction tx;
 
-    QList<int> radefs;
-    {
-        QSqlQuery rows = workingRowsQuery(family, op);
-        while (rows.next())
-            radefs << rows.value(QStringLiteral("RADEF")).toInt();
-    }
-    if (radefs.isEmpty())
+    QList<DocumentRow> rows = operatorRows(family, workingTable(family), op);
+    if (rows.isEmpty())
         return {};
 
     const QVariant discount = footerAmount(boxes.discount, true);
@@ -118,78 +96,47 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
     const QVariant grand = footerAmount(boxes.grand, false);
     const QString supplier = !purchase && boxes.supplier.isEmpty() ? QStringLiteral("0") : boxes.supplier;
 
+    // The items first, in code order, then the stock walk (for a purchase with the item's
+    // expiry and prices in the same statement), and only then the number.
     db::StockDocumentPosting posting;
+    posting.lockItems(itemCodes(rows));
+    QSet<qint64> dated; // items whose expiry an earlier row of this document has set
+    for (DocumentRow &row : rows)
+        postRow(posting, row, purchase ? 1 : -1, purchase ? purchasedItemValues(row, dated) : QList<db::ItemAssignment>());
+    if (afterStockWalk)
+        afterStockWalk();
+
     Registration result;
     result.registered = true;
-    QVariant documentKey;
+    result.number = drawDocumentNumber(family, posting);
     QStringList headerColumns{QStringLiteral("SHOMAR"), QStringLiteral("NUMFAM"), QStringLiteral("NUMEFR"),
                               QStringLiteral("NUMEOP"), QStringLiteral("TARIKH"), QStringLiteral("TARIK1"),
                               QStringLiteral("SAAT"),   QStringLiteral("JAMBAH"), QStringLiteral("TAKHFI"),
                               QStringLiteral("AVAREZ"), QStringLiteral("KHDAMA"), QStringLiteral("JAMTOT"),
-                              QStringLiteral("TOZIHT")};
+                              QStringLiteral("TOZIHT"), headerVersionColumn()};
+    QVariantList headerValues{result.number, textOrNull(boxes.referenceNumber), textOrNull(supplier), textOrNull(op),
+                              textOrNull(boxes.date), textOrNull(boxes.date8), textOrNull(boxes.time), goods, discount,
+                              duties, services, grand, textOrNull(boxes.remarks), db::RowVersion::FirstSaved};
+    QVariant documentKey;
     if (purchase) {
-        result.number = drawPurchaseNumber(posting);
-        QVariantList values{result.number, textOrNull(boxes.referenceNumber), textOrNull(supplier), textOrNull(op),
-                            textOrNull(boxes.date), textOrNull(boxes.date8), textOrNull(boxes.time), goods, discount,
-                            duties, services, grand, textOrNull(boxes.remarks), result.number, 1};
         headerColumns << QStringLiteral("NUMFA") << QStringLiteral("STOCKMOVED");
-        db::exec(insertSql(QStringLiteral("FA2"), headerColumns), values);
+        headerValues << result.number << 1;
+        db::execCached(insertSql(QStringLiteral("FA2"), headerColumns), headerValues);
         documentKey = result.number;
     } else {
-        result.number = drawReturnNumber();
-        QVariantList values{result.number, textOrNull(boxes.referenceNumber), textOrNull(supplier), textOrNull(op),
-                            textOrNull(boxes.date), textOrNull(boxes.date8), textOrNull(boxes.time), goods, discount,
-                            duties, services, grand, textOrNull(boxes.remarks), textOrNull(boxes.referenceDate)};
         headerColumns << QStringLiteral("TARIKM");
-        documentKey = db::insertReturningKey(insertSql(QStringLiteral("BA2"), headerColumns),
-                                             QStringLiteral("NUMFA"), values);
+        headerValues << textOrNull(boxes.referenceDate);
+        documentKey = db::insertReturningKeyCached(insertSql(QStringLiteral("BA2"), headerColumns),
+                                                   QStringLiteral("NUMFA"), headerValues);
     }
+    result.key = documentKey.toLongLong();
 
-    // The stock walk, and for a purchase the item's expiry and prices.
-    QSet<qint64> dated; // items whose expiry an earlier row of this document has set
-    for (int radef : radefs) {
-        applyRowStockEffect(family, op, radef, purchase ? 1 : -1);
-        if (purchase)
-            writePurchasedItemValues(workingTable(family), op, radef, dated);
-    }
-    if (afterStockWalk)
-        afterStockWalk();
-
-    // The saved rows, with the snapshots the walk wrote onto the working rows.
-    QStringList rowColumns{QStringLiteral("RADEF"), QStringLiteral("COD1"),   QStringLiteral("NAME1"),
-                           QStringLiteral("NAME3"), QStringLiteral("FORM"),   QStringLiteral("DOZ"),
-                           QStringLiteral("FORM1"), QStringLiteral("DOZ1"),   QStringLiteral("NAMBER"),
-                           QStringLiteral("BUYUNI"), QStringLiteral("BUYTOT"), QStringLiteral("ANTGAL"),
-                           QStringLiteral("GROHKA"), QStringLiteral("DATAAN")};
+    // The saved rows, with the snapshots the walk computed.
     if (purchase)
-        rowColumns << QStringLiteral("SALEUNI");
-    for (const QString &c : db::stockCounterColumns())
-        rowColumns << c;
-    for (const QString &c : db::stockCounterColumns())
-        rowColumns << QStringLiteral("1") + c;
-    QStringList savedColumns = rowColumns;
-    savedColumns << QStringLiteral("NUMFA") << QStringLiteral("SAAT") << QStringLiteral("TARIKH")
-                 << QStringLiteral("NUMEFR");
-    const QString saveRow = insertSql(savedRowsTable(family), savedColumns);
-    // Read to the end before inserting: PostgreSQL's driver drops a result still being read
-    // when another statement runs on the connection.
-    QList<QVariantList> savedRows;
-    {
-        QSqlQuery rows = workingRowsQuery(family, op);
-        while (rows.next()) {
-            QVariantList values;
-            for (const QString &c : rowColumns) {
-                QVariant v = rows.value(c);
-                if (purchase && c == QLatin1String("DATAAN") && v.toString().isEmpty())
-                    v = NoExpiry;
-                values << v;
-            }
-            values << documentKey << textOrNull(boxes.time) << textOrNull(boxes.date) << textOrNull(supplier);
-            savedRows << values;
-        }
-    }
-    for (const QVariantList &values : savedRows)
-        db::exec(saveRow, values);
+        for (DocumentRow &row : rows)
+            if (row.value("DATAAN").toString().isEmpty())
+                row.columns.insert(QStringLiteral("DATAAN"), NoExpiry);
+    insertSavedRows(family, rows, documentKey, textOrNull(boxes.time), textOrNull(boxes.date), textOrNull(supplier));
 
     // The supplier ledger: a purchase is owed to the supplier, a return owed by it.
     QStringList ledger{QStringLiteral("NUMFAM"), QStringLiteral("SHOMAR"), QStringLiteral("NUMEFR"),
@@ -203,7 +150,7 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
         ledger << QStringLiteral("NUMEOP");
         ledgerValues << textOrNull(op);
     }
-    db::exec(insertSql(QStringLiteral("HESAAB"), ledger), ledgerValues);
+    db::execCached(insertSql(QStringLiteral("HESAAB"), ledger), ledgerValues);
 
     deleteWorkingRows(family, op);
     tx.commit();

@@ -29,16 +29,21 @@ struct DocumentBoxes {
 struct Registration {
     bool registered = false; // false: the operator had no working rows, nothing was written
     qint64 number = 0;       // the number shown to the user (NUMFA and SHOMAR; a return's SHOMAR)
+    qint64 key = 0;          // the saved header's NUMFA (a return's is not its number)
 };
 
 // An item whose stored sale price the purchase may set.
 bool isNonInsured(const QString &articl);
 
-// A purchased row's effect on its item, after its stock step: the expiry (an empty one
-// "00000000", unless an earlier row of the document in `dated` set the item's), the
-// purchase price unless 0, and a non-insured item's sale price unless 0. Inside the
-// caller's transaction; a row whose item is missing writes nothing.
-void writePurchasedItemValues(const QString &rowsTable, const QString &operatorKey, int radef, QSet<qint64> &dated);
+// A purchased row's effect on its item, written by the same statement as its stock step:
+// the expiry (an empty one "00000000", unless an earlier row of the document in `dated` set
+// the item's), the purchase price unless 0, and a non-insured item's sale price unless 0.
+QList<db::ItemAssignment> purchasedItemValues(const DocumentRow &row, QSet<qint64> &dated);
+
+// Draws the number of a document being registered, once its items are locked and its stock
+// has moved: a purchase's from the counter FFFFF (numbers an imported header holds passed
+// over), a return's as the greatest SHOMAR plus one (1000 for the first).
+qint64 drawDocumentNumber(Family family, db::StockDocumentPosting &posting);
 
 // A box's text for a text column: NULL when empty.
 QVariant textOrNull(const QString &text);

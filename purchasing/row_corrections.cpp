@@ -2,6 +2,7 @@
 #include "purchasing/row_corrections.h"
 
 #include "db/schema.h"
+#include "db/statement_cache.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 
@@ -14,16 +15,16 @@ void renumber(const QString &table, const QString &operatorKey)
 {
     QList<qint64> order;
     {
-        QSqlQuery rows = db::exec(QStringLiteral("SELECT \"RADEF\" FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
+        db::CachedQuery rows = db::execCached(QStringLiteral("SELECT \"RADEF\" FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
                                       .arg(table),
                                   {operatorKey});
         while (rows.next())
             order << rows.value(0).toLongLong();
     }
     // Through negative numbers first, so that no two rows share a number on the way.
-    db::exec(QStringLiteral("UPDATE %1 SET \"RADEF\" = -\"RADEF\" - 1 WHERE \"OPRATO\" = ?").arg(table), {operatorKey});
+    db::execCached(QStringLiteral("UPDATE %1 SET \"RADEF\" = -\"RADEF\" - 1 WHERE \"OPRATO\" = ?").arg(table), {operatorKey});
     for (int i = 0; i < order.size(); ++i)
-        db::exec(QStringLiteral("UPDATE %1 SET \"RADEF\" = ? WHERE \"OPRATO\" = ? AND \"RADEF\" = ?").arg(table),
+        db::execCached(QStringLiteral("UPDATE %1 SET \"RADEF\" = ? WHERE \"OPRATO\" = ? AND \"RADEF\" = ?").arg(table),
                  {i + 1, operatorKey, -order.at(i) - 1});
 }
 
@@ -40,7 +41,7 @@ int deleteWorkingRow(Family family, const QString &operatorKey, int radef)
 {
     const QString table = db::quoted(workingTable(family));
     db::Transaction tx;
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ? AND \"RADEF\" = ?").arg(table), {operatorKey, radef});
+    db::execCached(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ? AND \"RADEF\" = ?").arg(table), {operatorKey, radef});
     renumber(table, operatorKey);
     const int remaining = workingRowCount(family, operatorKey);
     tx.commit();
@@ -52,19 +53,19 @@ AddedRow replaceWorkingRow(Family family, const RowInput &row, int radef)
     const QString table = db::quoted(workingTable(family));
     db::Transaction tx;
     const QString where = QStringLiteral(" WHERE \"OPRATO\" = ? AND \"RADEF\" = ?");
-    if (!db::scalar(QStringLiteral("SELECT 1 FROM %1").arg(table) + where, {row.operatorKey, radef}).isValid())
+    if (!db::scalarCached(QStringLiteral("SELECT 1 FROM %1").arg(table) + where, {row.operatorKey, radef}).isValid())
         return {};
-    db::exec(QStringLiteral("DELETE FROM %1").arg(table) + where, {row.operatorKey, radef});
+    db::execCached(QStringLiteral("DELETE FROM %1").arg(table) + where, {row.operatorKey, radef});
     AddedRow added = addWorkingRow(family, row);
     if (added.outcome != AddOutcome::Added) {
         tx.rollback();
         return added;
     }
     // The new row came last; it takes the old row's number and the rows after it move on.
-    db::exec(QStringLiteral("UPDATE %1 SET \"RADEF\" = -1").arg(table) + where, {row.operatorKey, added.radef});
-    db::exec(QStringLiteral("UPDATE %1 SET \"RADEF\" = \"RADEF\" + 1 WHERE \"OPRATO\" = ? AND \"RADEF\" >= ?").arg(table),
+    db::execCached(QStringLiteral("UPDATE %1 SET \"RADEF\" = -1").arg(table) + where, {row.operatorKey, added.radef});
+    db::execCached(QStringLiteral("UPDATE %1 SET \"RADEF\" = \"RADEF\" + 1 WHERE \"OPRATO\" = ? AND \"RADEF\" >= ?").arg(table),
              {row.operatorKey, radef});
-    db::exec(QStringLiteral("UPDATE %1 SET \"RADEF\" = ?").arg(table) + where, {radef, row.operatorKey, -1});
+    db::execCached(QStringLiteral("UPDATE %1 SET \"RADEF\" = ?").arg(table) + where, {radef, row.operatorKey, -1});
     renumber(table, row.operatorKey);
     tx.commit();
     added.radef = radef;
@@ -91,7 +92,7 @@ std::optional<QString> setPackageSize(qint64 code, const QString &text)
     if (!t.isEmpty() && !value)
         return QStringLiteral("تعداد بسته بايد عدد صحيح باشد.");
     db::Transaction tx;
-    db::exec(QStringLiteral("UPDATE \"D\" SET \"K2\" = ? WHERE \"COD1\" = ?"),
+    db::execCached(QStringLiteral("UPDATE \"D\" SET \"K2\" = ? WHERE \"COD1\" = ?"),
              {t.isEmpty() ? QVariant() : QVariant(QString::number(*value)), code});
     tx.commit();
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include "db/money.h"
 #include "db/schema.h"
 #include "db/stock_counters.h"
+#include "db/statement_cache.h"
 #include "db/tables.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -42,21 +43,42 @@ db::StockCounters countersAfter(const db::StockCounters &before, const QString &
 }
 
 
+QString rowIncompleteReason(const RowInput &row)
+{
+    const auto empty = [](const QString &caption) {
+        return QStringLiteral("رديف اضافه نشد: «%1» خالي است.").arg(caption);
+    };
+    if (row.code == 0)
+        return QStringLiteral("رديف اضافه نشد: کالايي انتخاب نشده است.");
+    if (row.quantity.isEmpty())
+        return empty(QStringLiteral("تعداد"));
+    if (!Quantity::parse(foldDigits(row.quantity)))
+        return QStringLiteral("رديف اضافه نشد: «تعداد» عدد نيست.");
+    if (row.unitPrice.isEmpty())
+        return empty(QStringLiteral("بهاءخريدواحد"));
+    if (row.total.isEmpty())
+        return empty(QStringLiteral("بهاءخريدکل"));
+    if (row.location.isEmpty())
+        return empty(QStringLiteral("محل کالا"));
+    if (row.supplier.isEmpty())
+        return empty(QStringLiteral("نام فروشنده"));
+    if (row.referenceNumber.isEmpty())
+        return empty(QStringLiteral("شماره فاکتور مرجع"));
+    return {};
+}
+
 AddedRow addWorkingRow(Family family, const RowInput &row)
 {
     const bool purchase = family == Family::Purchase;
     AddedRow result;
-    if (row.total.isEmpty() || row.quantity.isEmpty() || row.unitPrice.isEmpty() || row.code == 0
-        || row.location.isEmpty() || row.supplier.isEmpty() || row.referenceNumber.isEmpty())
+    if (!rowIncompleteReason(row).isEmpty())
         return result;
     const auto quantity = Quantity::parse(foldDigits(row.quantity));
-    if (!quantity)
-        return result;
 
     const QString table = db::quoted(workingTable(family));
     db::Transaction tx;
     if (row.unitPrice != QLatin1String("0")) {
-        const QVariant hit = db::scalar(
+        const QVariant hit = db::scalarCached(
             QStringLiteral("SELECT 1 FROM %1 WHERE \"COD1\" = ? AND COALESCE(\"NAME1\", '') = ? "
                            "AND COALESCE(\"FORM\", '') = ? AND COALESCE(\"DOZ\", '') = ? AND \"OPRATO\" = ?")
                 .arg(table),
@@ -85,7 +107,7 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
                         QStringLiteral("ANTGAL"), QStringLiteral("OPRATO")};
     // After the greatest number, so that the renumbering keeps the new row last even when
     // a gap left by a deleted row makes the count smaller than that number.
-    const int last = db::scalar(QStringLiteral("SELECT MAX(\"RADEF\") FROM %1 WHERE \"OPRATO\" = ?").arg(table),
+    const int last = db::scalarCached(QStringLiteral("SELECT MAX(\"RADEF\") FROM %1 WHERE \"OPRATO\" = ?").arg(table),
                                 {row.operatorKey})
                          .toInt();
     QVariantList values{last + 1, row.code, orNull(row.name1),
@@ -105,7 +127,7 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
     QStringList quotedColumns;
     for (const QString &c : columns)
         quotedColumns << db::quoted(c);
-    db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+    db::execCached(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                  .arg(table, quotedColumns.join(QStringLiteral(", ")),
                       QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
              values);
@@ -113,17 +135,17 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
     // Renumber 1, 2, 3 ... in row order; the new row has the greatest number so far.
     QList<qint64> order;
     {
-        QSqlQuery rows = db::exec(QStringLiteral("SELECT \"RADEF\" FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
+        db::CachedQuery rows = db::execCached(QStringLiteral("SELECT \"RADEF\" FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
                                       .arg(table),
                                   {row.operatorKey});
         while (rows.next())
             order << rows.value(0).toLongLong();
     }
     // Through negative numbers first, so that no two rows share a number on the way.
-    db::exec(QStringLiteral("UPDATE %1 SET \"RADEF\" = -\"RADEF\" - 1 WHERE \"OPRATO\" = ?").arg(table),
+    db::execCached(QStringLiteral("UPDATE %1 SET \"RADEF\" = -\"RADEF\" - 1 WHERE \"OPRATO\" = ?").arg(table),
              {row.operatorKey});
     for (int i = 0; i < order.size(); ++i)
-        db::exec(QStringLiteral("UPDATE %1 SET \"RADEF\" = ? WHERE \"OPRATO\" = ? AND \"RADEF\" = ?").arg(table),
+        db::execCached(QStringLiteral("UPDATE %1 SET \"RADEF\" = ? WHERE \"OPRATO\" = ? AND \"RADEF\" = ?").arg(table),
                  {i + 1, row.operatorKey, -order.at(i) - 1});
     result.radef = order.size();
 
@@ -159,9 +181,9 @@ std::optional<QString> setItemPrice(qint64 code, ItemPrice which, const QString 
         return QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(code);
     const QString name1 = item->name1;
     if (approved)
-        db::exec(QStringLiteral("UPDATE \"D\" SET \"SALE1\" = ? WHERE \"COD1\" = ?"), {*price, code});
+        db::execCached(QStringLiteral("UPDATE \"D\" SET \"SALE1\" = ? WHERE \"COD1\" = ?"), {*price, code});
     else
-        db::exec(QStringLiteral("UPDATE \"D\" SET \"SALE\" = ? WHERE \"COD1\" = ?"), {QString::number(*price), code});
+        db::execCached(QStringLiteral("UPDATE \"D\" SET \"SALE\" = ? WHERE \"COD1\" = ?"), {QString::number(*price), code});
     catalogue::PriceChange change;
     change.code = code;
     change.name1 = name1;

@@ -21,7 +21,7 @@ struct RowInput {
 
 enum class AddOutcome {
     Added,
-    Incomplete, // a box the row needs is empty: nothing happens, no message
+    Incomplete, // a box the row needs is empty: nothing is added (rowIncompleteReason says why)
     Duplicate,  // the operator's rows already hold this item at a price other than 0
 };
 
@@ -34,6 +34,10 @@ struct AddedRow {
 // The counters after a row of `location` moved by `delta`: the location's counter moves (no
 // location matched exactly, none does), the totals follow from their components.
 db::StockCounters countersAfter(const db::StockCounters &before, const QString &location, Quantity delta);
+
+// Why the typed row cannot be added, naming the first empty or unreadable box; empty when
+// nothing is missing.
+QString rowIncompleteReason(const RowInput &row);
 
 // Adds the row at the end of the operator's rows and renumbers them 1, 2, 3 ... For a
 // purchase of a non-insured item whose typed sale price differs from the item's, the price

@@ -3,6 +3,7 @@
 
 #include "db/dialect.h"
 #include "db/schema.h"
+#include "db/tables.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 
@@ -67,20 +68,27 @@ std::optional<GrandTotalSum> sumGrandTotals(QAbstractItemModel &list, int jamtot
     return sum;
 }
 
+namespace {
+
+// The counters of the stores and the main pharmacy with their totals.
+const QStringList &stockAndPharmacyCounters()
+{
+    static const QStringList l{QStringLiteral("STO1"),   QStringLiteral("STO2"),   QStringLiteral("STO3"),
+                               QStringLiteral("SUPSTO"), QStringLiteral("SUPDRU"), QStringLiteral("STODRU")};
+    return l;
+}
+
+} // namespace
+
 int copySavedRowsForReview(Family family, qint64 numfa, const QString &operatorKey)
 {
     // The totals of the sub-pharmacies and of the whole stock are not part of the copy.
-    QStringList columns{QStringLiteral("RADEF"), QStringLiteral("COD1"),   QStringLiteral("NAME1"),
-                        QStringLiteral("NAME3"), QStringLiteral("FORM"),   QStringLiteral("DOZ"),
-                        QStringLiteral("FORM1"), QStringLiteral("DOZ1"),   QStringLiteral("NAMBER"),
-                        QStringLiteral("BUYUNI"), QStringLiteral("BUYTOT")};
-    if (family == Family::Purchase)
-        columns << QStringLiteral("SALEUNI");
-    columns << QStringLiteral("DATAAN") << QStringLiteral("ANTGAL") << QStringLiteral("GROHKA");
-    for (const char *c : {"STO1", "STO2", "STO3", "SUPSTO", "SUPDRU", "STODRU"})
-        columns << QString::fromLatin1(c);
-    for (const char *c : {"1STO1", "1STO2", "1STO3", "1SUPSTO", "1SUPDRU", "1STODRU"})
-        columns << QString::fromLatin1(c);
+    QStringList columns;
+    for (const QString &c : documentRowColumns(family)) {
+        const QString counter = c.startsWith(QLatin1Char('1')) ? c.mid(1) : c;
+        if (!db::stockCounterColumns().contains(counter) || stockAndPharmacyCounters().contains(counter))
+            columns << c;
+    }
     QStringList quotedColumns;
     for (const QString &c : columns)
         quotedColumns << db::quoted(c);

@@ -5,6 +5,7 @@
 #include "db/dialect.h"
 #include "db/schema.h"
 #include "db/tables.h"
+#include "db/statement_cache.h"
 #include "db/transaction.h"
 #include "purchasing/document_header.h"
 #include "purchasing/transfer_rows.h"
@@ -31,12 +32,13 @@ db::DbError rowError(const QString &code, const QString &why)
                        QStringLiteral(u"کالاي با کد %1: %2؛ برگه انتقال ثبت نشد.").arg(code, why));
 }
 
-void checkRows(const QList<Row> &rows)
+void checkRows(const QList<Row> &rows, const db::StockDocumentPosting &posting)
 {
     QList<ItemToCheck> items;
     for (const Row &r : rows)
         items << ItemToCheck{r.code, !r.columns.value(QStringLiteral("NAMBER")).isNull()};
-    checkTransferItems(items, [](qint64 code, const QString &why) { return rowError(QString::number(code), why); });
+    checkTransferItems(items, lockedCounters(posting),
+                       [](qint64 code, const QString &why) { return rowError(QString::number(code), why); });
 }
 
 } // namespace
@@ -55,13 +57,19 @@ TransferRegistration registerTransfer(const TransferHeader &header, const std::f
 {
     db::Transaction tx;
     QList<Row> rows;
+    const QStringList columns = rowColumns();
     {
-        QSqlQuery q = transferRowsQuery(header.operatorKey);
+        QStringList quotedColumns;
+        for (const QString &c : columns)
+            quotedColumns << db::quoted(c);
+        db::CachedQuery q = db::execCached(
+            QStringLiteral("SELECT %1 FROM \"M\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
+                .arg(quotedColumns.join(QStringLiteral(", "))),
+            {header.operatorKey});
         while (q.next()) {
             Row r;
-            const QSqlRecord record = q.record();
-            for (int i = 0; i < record.count(); ++i)
-                r.columns.insert(record.fieldName(i).toUpper(), q.value(i));
+            for (int i = 0; i < columns.size(); ++i)
+                r.columns.insert(columns.at(i), q.value(i));
             r.code = r.columns.value(QStringLiteral("COD1")).toLongLong();
             r.quantity = Quantity::fromVariant(r.columns.value(QStringLiteral("NAMBER"))).value_or(Quantity());
             rows << r;
@@ -69,9 +77,13 @@ TransferRegistration registerTransfer(const TransferHeader &header, const std::f
     }
     if (rows.isEmpty())
         return {};
-    checkRows(rows);
-
     db::StockDocumentPosting posting;
+    QList<qint64> codes;
+    for (const Row &r : rows)
+        codes << r.code;
+    posting.lockItems(codes);
+    checkRows(rows, posting);
+
     for (Row &r : rows)
         r.last = postLocationStep(posting, r.code, r.columns.value(QStringLiteral("ANTGAL")).toString(), -r.quantity);
     if (afterSourcePass)
@@ -80,35 +92,19 @@ TransferRegistration registerTransfer(const TransferHeader &header, const std::f
         r.last = postLocationStep(posting, r.code, r.columns.value(QStringLiteral("1ANTGA")).toString(), r.quantity);
 
     TransferRegistration result{true, posting.nextNumber(QStringLiteral("MMMMM"), QStringLiteral("RPIMAR"))};
-    db::exec(insertSql(QStringLiteral("M2"),
-                       {QStringLiteral("NUMFA"), QStringLiteral("SHOMAR"), QStringLiteral("NUMFAM"),
-                        QStringLiteral("NUMEOP"), QStringLiteral("TARIKH"), QStringLiteral("TARIK1"),
-                        QStringLiteral("SAAT"), QStringLiteral("TOZIHT")}),
-             {result.number, result.number, orNull(header.manualNumber), orNull(header.operatorKey),
-              orNull(header.date), orNull(header.compactDate), orNull(header.time),
-              header.remarks.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(header.remarks)});
+    db::execCached(insertSql(QStringLiteral("M2"),
+                             {QStringLiteral("NUMFA"), QStringLiteral("SHOMAR"), QStringLiteral("NUMFAM"),
+                              QStringLiteral("NUMEOP"), QStringLiteral("TARIKH"), QStringLiteral("TARIK1"),
+                              QStringLiteral("SAAT"), QStringLiteral("TOZIHT"), headerVersionColumn()}),
+                   {result.number, result.number, orNull(header.manualNumber), orNull(header.operatorKey),
+                    orNull(header.date), orNull(header.compactDate), orNull(header.time),
+                    header.remarks.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(header.remarks),
+                    db::RowVersion::FirstSaved});
 
-    const QStringList copied{QStringLiteral("RADEF"), QStringLiteral("COD1"),   QStringLiteral("NAME1"),
-                             QStringLiteral("NAME3"), QStringLiteral("FORM"),   QStringLiteral("DOZ"),
-                             QStringLiteral("FORM1"), QStringLiteral("DOZ1"),   QStringLiteral("GROHKA"),
-                             QStringLiteral("NAMBER"), QStringLiteral("ANTGAL"), QStringLiteral("1ANTGA")};
-    QStringList columns{QStringLiteral("NUMFA")};
-    columns << copied;
-    for (const QString &c : db::stockCounterColumns())
-        columns << c;
-    for (const QString &c : db::stockCounterColumns())
-        columns << QStringLiteral("1") + c;
-    const QString saveRow = insertSql(QStringLiteral("M22"), columns);
-    for (const Row &r : rows) {
-        QVariantList values{result.number};
-        for (const QString &c : copied)
-            values << r.columns.value(c);
-        for (const QString &c : db::stockCounterColumns())
-            values << r.last.before.value(c).toSqlValue();
-        for (const QString &c : db::stockCounterColumns())
-            values << r.last.after.value(c).toSqlValue();
-        db::exec(saveRow, values);
-    }
+    QList<QVariantList> saved;
+    for (const Row &r : rows)
+        saved << savedRowValues(result.number, r.columns, r.last);
+    db::insertRowsCached(QStringLiteral("M22"), savedRowColumns(), saved);
     deleteTransferRows(header.operatorKey);
     tx.commit();
     return result;

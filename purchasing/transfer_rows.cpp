@@ -3,6 +3,7 @@
 #include "purchasing/transfer_sql.h"
 
 #include "db/schema.h"
+#include "db/statement_cache.h"
 #include "db/tables.h"
 #include "db/transaction.h"
 #include "db/text_fold.h"
@@ -70,12 +71,12 @@ QSqlQuery transferRowsQuery(const QString &operatorKey)
 
 int transferRowCount(const QString &operatorKey)
 {
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey}).toInt();
+    return db::scalarCached(QStringLiteral("SELECT COUNT(*) FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey}).toInt();
 }
 
 int highestTransferRowNumber(const QString &operatorKey)
 {
-    return db::scalar(QStringLiteral("SELECT MAX(\"RADEF\") FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey}).toInt();
+    return db::scalarCached(QStringLiteral("SELECT MAX(\"RADEF\") FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey}).toInt();
 }
 
 void renumberTransferRows(const QString &operatorKey)
@@ -83,28 +84,28 @@ void renumberTransferRows(const QString &operatorKey)
     db::Transaction tx;
     QList<qint64> keys;
     {
-        QSqlQuery rows = db::exec(QStringLiteral("SELECT \"PRIMAR\" FROM \"M\" WHERE \"OPRATO\" = ? "
+        db::CachedQuery rows = db::execCached(QStringLiteral("SELECT \"PRIMAR\" FROM \"M\" WHERE \"OPRATO\" = ? "
                                                  "ORDER BY \"RADEF\", \"PRIMAR\""),
                                   {operatorKey});
         while (rows.next())
             keys << rows.value(0).toLongLong();
     }
     for (int i = 0; i < keys.size(); ++i)
-        db::exec(QStringLiteral("UPDATE \"M\" SET \"RADEF\" = ? WHERE \"PRIMAR\" = ?"), {i + 1, keys.at(i)});
+        db::execCached(QStringLiteral("UPDATE \"M\" SET \"RADEF\" = ? WHERE \"PRIMAR\" = ?"), {i + 1, keys.at(i)});
     tx.commit();
 }
 
 void deleteTransferRow(const QString &operatorKey, qint64 rowKey)
 {
     db::Transaction tx;
-    db::exec(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ? AND \"PRIMAR\" = ?"), {operatorKey, rowKey});
+    db::execCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ? AND \"PRIMAR\" = ?"), {operatorKey, rowKey});
     renumberTransferRows(operatorKey);
     tx.commit();
 }
 
 void deleteTransferRows(const QString &operatorKey)
 {
-    db::exec(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::execCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey});
 }
 
 AddRowOutcome addTransferRow(const TransferRowInput &row)
@@ -118,7 +119,7 @@ AddRowOutcome addTransferRow(const TransferRowInput &row)
     const TransferItem &item = *row.item;
 
     db::Transaction tx;
-    const QVariant duplicate = db::scalar(
+    const QVariant duplicate = db::scalarCached(
         QStringLiteral("SELECT 1 FROM \"M\" WHERE \"COD1\" = ? AND COALESCE(\"NAME1\", '') = ? "
                        "AND COALESCE(\"FORM\", '') = ? AND COALESCE(\"DOZ\", '') = ? AND \"OPRATO\" = ?"),
         {item.code, item.name1, item.form, item.doz, row.operatorKey});
@@ -149,7 +150,7 @@ AddRowOutcome addTransferRow(const TransferRowInput &row)
     QStringList quotedColumns;
     for (const QString &c : columns)
         quotedColumns << db::quoted(c);
-    db::exec(QStringLiteral("INSERT INTO \"M\" (%1) VALUES (%2)")
+    db::execCached(QStringLiteral("INSERT INTO \"M\" (%1) VALUES (%2)")
                  .arg(quotedColumns.join(QStringLiteral(", ")),
                       QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
              values);

@@ -5,6 +5,7 @@
 #include "db/dialect.h"
 #include "db/schema.h"
 #include "db/tables.h"
+#include "db/statement_cache.h"
 #include "db/transaction.h"
 #include "purchasing/transfer_stock.h"
 
@@ -17,33 +18,10 @@ namespace {
 
 using namespace transfersql;
 
-QList<QVariantMap> savedRows(qint64 number)
-{
-    QList<QVariantMap> rows;
-    QSqlQuery q = db::exec(QStringLiteral("SELECT * FROM \"M22\" WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\""),
-                           {number});
-    while (q.next()) {
-        QVariantMap m;
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i)
-            m.insert(r.fieldName(i).toUpper(), q.value(i));
-        rows << m;
-    }
-    return rows;
-}
-
 db::DbError rowError(qint64 code, const QString &why)
 {
     return db::DbError(QStringLiteral("saved transfer row of item %1: %2").arg(code).arg(why),
                        QStringLiteral(u"کالاي با کد %1: %2؛ چيزي تغيير نکرد.").arg(code).arg(why));
-}
-
-void checkItems(const QList<QVariantMap> &rows)
-{
-    QList<ItemToCheck> items;
-    for (const QVariantMap &r : rows)
-        items << ItemToCheck{r.value(QStringLiteral("COD1")).toLongLong(), !r.value(QStringLiteral("NAMBER")).isNull()};
-    checkTransferItems(items, rowError);
 }
 
 } // namespace
@@ -90,17 +68,8 @@ Search allSavedSheets()
 int copySheetForReview(qint64 number, const QString &operatorKey)
 {
     db::Transaction tx;
-    const QList<QVariantMap> rows = savedRows(number);
-    QStringList columns = rowColumns();
-    columns << QStringLiteral("OPRATO");
-    const QString sql = insertSql(QStringLiteral("M"), columns);
-    for (const QVariantMap &r : rows) {
-        QVariantList values;
-        for (const QString &c : rowColumns())
-            values << r.value(c);
-        values << operatorKey;
-        db::exec(sql, values);
-    }
+    const QList<QVariantMap> rows = savedSheetRows(number);
+    copyRowsTo(QStringLiteral("M"), rows, operatorKey);
     tx.commit();
     return rows.size();
 }
@@ -108,8 +77,8 @@ int copySheetForReview(qint64 number, const QString &operatorKey)
 void dropWorkingAndEditRows(const QString &operatorKey)
 {
     db::Transaction tx;
-    db::exec(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    db::exec(QStringLiteral("DELETE FROM \"MM\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::execCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::execCached(QStringLiteral("DELETE FROM \"MM\" WHERE \"OPRATO\" = ?"), {operatorKey});
     tx.commit();
 }
 
@@ -118,32 +87,45 @@ bool mayDeleteSheet(bool managementOnly, const QString &jobCode, const QString &
     return !managementOnly || jobCode == QLatin1String("1") || sheetDate == today;
 }
 
-void deleteSavedTransfer(qint64 number, const DeletionStamp &stamp)
+void deleteSavedTransfer(qint64 number, qint64 listedVersion, const DeletionStamp &stamp)
 {
     db::Transaction tx;
-    // The header goes first: of two workstations deleting the same sheet, the second finds
-    // nothing to delete and stops before it moves any stock.
-    QSqlQuery header = db::exec(QStringLiteral("DELETE FROM \"M2\" WHERE \"NUMFA\" = ? RETURNING \"NUMFAM\", \"SHOMAR\", "
-                                               "\"NUMEOP\", \"SAAT\", \"TARIKH\", \"TOZIHT\""),
-                                {number});
-    if (!header.next())
+    // The header goes first, and only at the version the list showed: of two workstations
+    // deleting the same sheet the second finds nothing to delete, and a deletion that meets
+    // an edit save waits for it and then refuses, before any stock moves.
+    const db::RowVersion version(QStringLiteral("M2"), QStringLiteral("NUMFA"), headerVersionColumn());
+    const std::optional<QVariantList> header = version.deleteReturning(
+        number, listedVersion,
+        {QStringLiteral("NUMFAM"), QStringLiteral("SHOMAR"), QStringLiteral("NUMEOP"), QStringLiteral("SAAT"),
+         QStringLiteral("TARIKH"), QStringLiteral("TOZIHT")});
+    if (!header) {
+        if (version.current(number))
+            throw db::DbError(QStringLiteral("transfer sheet %1 changed since it was listed").arg(number),
+                              QStringLiteral(u"برگه انتقال %1 در ايستگاه ديگري ويرايش شده است؛ چيزي تغيير نکرد.").arg(number));
         throw db::DbError(QStringLiteral("transfer sheet %1 already deleted").arg(number),
                           QStringLiteral(u"برگه انتقال %1 در ايستگاه ديگري حذف شده است؛ چيزي تغيير نکرد.").arg(number));
-    QVariantList archive{orNull(header.value(0)), orNull(header.value(1)), orNull(header.value(2)),
-                         orNull(header.value(3)), orNull(header.value(4)),
-                         stamp.compactDate.isEmpty() ? QVariant() : QVariant(stamp.compactDate),
-                         header.value(5).isNull() ? QVariant(QStringLiteral("")) : header.value(5),
-                         stamp.operatorKey, stamp.time, stamp.date};
-    header.finish();
-    db::exec(insertSql(QStringLiteral("ZM2"),
-                       {QStringLiteral("NUMFAM"), QStringLiteral("SHOMAR"), QStringLiteral("NUMEOP"), QStringLiteral("SAAT"),
-                        QStringLiteral("TARIKH"), QStringLiteral("TARIK1"), QStringLiteral("TOZIHT"),
-                        QStringLiteral("OPRATO"), QStringLiteral("SAATV"), QStringLiteral("TARIKV")}),
-             archive);
+    }
+    const QVariantList &h = *header;
+    db::execCached(insertSql(QStringLiteral("ZM2"),
+                             {QStringLiteral("NUMFAM"), QStringLiteral("SHOMAR"), QStringLiteral("NUMEOP"),
+                              QStringLiteral("SAAT"), QStringLiteral("TARIKH"), QStringLiteral("TARIK1"),
+                              QStringLiteral("TOZIHT"), QStringLiteral("OPRATO"), QStringLiteral("SAATV"),
+                              QStringLiteral("TARIKV")}),
+                   {orNull(h.at(0)), orNull(h.at(1)), orNull(h.at(2)), orNull(h.at(3)), orNull(h.at(4)),
+                    stamp.compactDate.isEmpty() ? QVariant() : QVariant(stamp.compactDate),
+                    h.at(5).isNull() ? QVariant(QStringLiteral("")) : h.at(5), stamp.operatorKey, stamp.time,
+                    stamp.date});
 
-    const QList<QVariantMap> rows = savedRows(number);
-    checkItems(rows);
+    const QList<QVariantMap> rows = savedSheetRows(number);
     db::StockDocumentPosting posting;
+    QList<qint64> codes;
+    QList<ItemToCheck> items;
+    for (const QVariantMap &r : rows) {
+        codes << r.value(QStringLiteral("COD1")).toLongLong();
+        items << ItemToCheck{codes.last(), !r.value(QStringLiteral("NAMBER")).isNull()};
+    }
+    posting.lockItems(codes);
+    checkTransferItems(items, lockedCounters(posting), rowError);
     const auto quantityOf = [](const QVariantMap &r) {
         return Quantity::fromVariant(r.value(QStringLiteral("NAMBER"))).value_or(Quantity());
     };
@@ -153,7 +135,7 @@ void deleteSavedTransfer(qint64 number, const DeletionStamp &stamp)
     for (const QVariantMap &r : rows)
         postLocationStep(posting, r.value(QStringLiteral("COD1")).toLongLong(),
                          r.value(QStringLiteral("ANTGAL")).toString(), quantityOf(r));
-    db::exec(QStringLiteral("DELETE FROM \"M22\" WHERE \"NUMFA\" = ?"), {number});
+    db::execCached(QStringLiteral("DELETE FROM \"M22\" WHERE \"NUMFA\" = ?"), {number});
     tx.commit();
 }
 

@@ -50,10 +50,11 @@ struct DeletionStamp {
     QString compactDate; // the window's compact date, written as the archive's TARIK1
 };
 
-// Deletes the sheet in one transaction: its header first (DbError with a Persian message
-// when another workstation deleted it already), the archive row in ZM2, the reversal of its
-// saved rows (destination pass, then source pass) and the rows themselves. Throws DbError,
+// Deletes the sheet, as the list showed it at `listedVersion`, in one transaction: its
+// header first and only at that version (DbError with a Persian message when another
+// workstation deleted or edited it since), the archive row in ZM2, the reversal of its saved
+// rows (destination pass, then source pass) and the rows themselves. Throws DbError,
 // everything rolled back.
-void deleteSavedTransfer(qint64 number, const DeletionStamp &stamp);
+void deleteSavedTransfer(qint64 number, qint64 listedVersion, const DeletionStamp &stamp);
 
 } // namespace tarvan::purchasing

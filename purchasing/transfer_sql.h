@@ -3,27 +3,20 @@
 // Statement pieces the transfer sheet's saves, edits, deletes and prints share.
 #include "db/schema.h"
 #include "db/database.h"
+#include "db/statement_cache.h"
+#include "db/stock_document_posting.h"
 #include "db/tables.h"
+#include "purchasing/document_tables.h"
 
 #include <QSqlQuery>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <QStringList>
 #include <QVariant>
 
 namespace tarvan::purchasing::transfersql {
-
-// An INSERT of the named columns with one bound value each.
-inline QString insertSql(const QString &table, const QStringList &columns)
-{
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(db::quoted(table), quotedColumns.join(QStringLiteral(", ")),
-             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-}
 
 // Empty texts are stored as NULL, as the sheet's columns have always held them.
 inline QVariant orNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
@@ -43,25 +36,94 @@ inline QStringList rowColumns()
     return columns;
 }
 
+// Rows of a transfer table (`from` names the table and its condition), by rowColumns(), in
+// row order.
+inline QList<QVariantMap> transferRows(const QString &from, const QVariantList &params)
+{
+    const QStringList columns = rowColumns();
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << db::quoted(c);
+    QList<QVariantMap> rows;
+    db::CachedQuery q = db::execCached(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"RADEF\", \"PRIMAR\"")
+                                           .arg(quotedColumns.join(QStringLiteral(", ")), from),
+                                       params);
+    while (q.next()) {
+        QVariantMap m;
+        for (int i = 0; i < columns.size(); ++i)
+            m.insert(columns.at(i), q.value(i));
+        rows << m;
+    }
+    return rows;
+}
+
+// The saved rows of sheet `number`.
+inline QList<QVariantMap> savedSheetRows(qint64 number)
+{
+    return transferRows(QStringLiteral("\"M22\" WHERE \"NUMFA\" = ?"), {number});
+}
+
+// Writes the rows into `table` (the working rows or the edit copy) under the operator's key.
+inline void copyRowsTo(const QString &table, const QList<QVariantMap> &rows, const QString &operatorKey)
+{
+    QStringList columns = rowColumns();
+    QList<QVariantList> copies;
+    for (const QVariantMap &r : rows) {
+        QVariantList values;
+        for (const QString &c : columns)
+            values << r.value(c);
+        values << operatorKey;
+        copies << values;
+    }
+    columns << QStringLiteral("OPRATO");
+    db::insertRowsCached(table, columns, copies);
+}
+
+// The columns of a saved row: the sheet's number, the row's own columns and the snapshot
+// of its last stock step.
+inline QStringList savedRowColumns()
+{
+    QStringList columns{QStringLiteral("NUMFA"),  QStringLiteral("RADEF"), QStringLiteral("COD1"),
+                        QStringLiteral("NAME1"),  QStringLiteral("NAME3"), QStringLiteral("FORM"),
+                        QStringLiteral("DOZ"),    QStringLiteral("FORM1"), QStringLiteral("DOZ1"),
+                        QStringLiteral("GROHKA"), QStringLiteral("NAMBER"), QStringLiteral("ANTGAL"),
+                        QStringLiteral("1ANTGA")};
+    for (const QString &c : db::stockCounterColumns())
+        columns << c;
+    for (const QString &c : db::stockCounterColumns())
+        columns << QStringLiteral("1") + c;
+    return columns;
+}
+
+// A saved row's values in savedRowColumns() order, from the working row's columns (by name)
+// and the snapshot of its last step.
+inline QVariantList savedRowValues(qint64 number, const QVariantMap &row, const db::StockMove &last)
+{
+    QVariantList values{number};
+    for (const QString &c : savedRowColumns().mid(1, 12))
+        values << row.value(c);
+    for (const QString &c : db::stockCounterColumns())
+        values << last.before.value(c).toSqlValue();
+    for (const QString &c : db::stockCounterColumns())
+        values << last.after.value(c).toSqlValue();
+    return values;
+}
+
 // A sheet row as the item check sees it.
 struct ItemToCheck {
     qint64 code = 0;
     bool hasQuantity = false;
 };
 
+// An item's counters as stored (stockCounterColumns() order), or nothing when it is not in D.
+using CountersOf = std::function<std::optional<QVariantList>(qint64 code)>;
+
 // Every row's quantity present and every item in D with its eleven counters, before any stock
-// moves. On PostgreSQL the items' rows are locked here, in code order, so that two postings on
-// the same items wait for each other instead of deadlocking. A fault is thrown as `rowError`
-// builds it for the caller's own message.
-inline void checkTransferItems(const QList<ItemToCheck> &rows,
+// moves; `countersOf` gives the counters (a posting's as its lock read them). A fault is
+// thrown as `rowError` builds it for the caller's own message.
+inline void checkTransferItems(const QList<ItemToCheck> &rows, const CountersOf &countersOf,
                                const std::function<db::DbError(qint64 code, const QString &why)> &rowError)
 {
-    QStringList counters;
-    for (const QString &c : db::stockCounterColumns().mid(0, 11))
-        counters << db::quoted(c);
-    QString sql = QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD1\" = ?").arg(counters.join(QStringLiteral(", ")));
-    if (db::Database::dialect() == db::Dialect::PostgreSQL)
-        sql += QStringLiteral(" FOR UPDATE");
     QList<qint64> codes;
     for (const ItemToCheck &r : rows) {
         if (!r.hasQuantity)
@@ -71,13 +133,19 @@ inline void checkTransferItems(const QList<ItemToCheck> &rows,
     std::sort(codes.begin(), codes.end());
     codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
     for (qint64 code : codes) {
-        QSqlQuery q = db::exec(sql, {code});
-        if (!q.next())
+        const std::optional<QVariantList> counters = countersOf(code);
+        if (!counters)
             throw rowError(code, QStringLiteral(u"در فهرست کالاها نيست"));
-        for (int i = 0; i < counters.size(); ++i)
-            if (q.value(i).isNull())
+        for (int i = 0; i < 11; ++i)
+            if (counters->value(i).isNull())
                 throw rowError(code, QStringLiteral(u"موجودي آن خالي است"));
     }
+}
+
+// The counters of a locked item, for checkTransferItems.
+inline CountersOf lockedCounters(const db::StockDocumentPosting &posting)
+{
+    return [&posting](qint64 code) { return posting.storedCounters(code); };
 }
 
 } // namespace tarvan::purchasing::transfersql

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/text_fold.h"
+#include "db/statement_cache.h"
 #include "db/transaction.h"
 
 #include <QSqlQuery>
@@ -27,9 +28,9 @@ QList<MonthSum> computeYearChart(Family family, const QString &year, const QStri
     for (int m = 1; m <= 12; ++m) {
         const QString month = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
         // The year text matches itself only; wildcards typed into the box stay plain text.
-        const QVariant sum = db::scalar(sumSql, {escapeLike(year + QLatin1Char('/') + month) + QLatin1Char('%')});
+        const QVariant sum = db::scalarCached(sumSql, {escapeLike(year + QLatin1Char('/') + month) + QLatin1Char('%')});
         sums << MonthSum{month, sum.isNull() ? QString() : QString::number(sum.toLongLong())};
-        db::exec(QStringLiteral("INSERT INTO %1 (\"MAH\", \"JAMTOT\", \"OPRATO\") VALUES (?, ?, ?)").arg(table),
+        db::execCached(QStringLiteral("INSERT INTO %1 (\"MAH\", \"JAMTOT\", \"OPRATO\") VALUES (?, ?, ?)").arg(table),
                  {month, sums.last().total.isEmpty() ? QVariant() : QVariant(sums.last().total), operatorKey});
         if (progress)
             progress(10 * std::max(1, m * 10 / 12));

@@ -143,6 +143,8 @@ std::optional<RenderedReport> renderReport(const QString &templateName, const Re
         return fail(u"الگوي گزارش خراب است: "_s + templateName);
     static const QRegularExpression a5(u"\\{\\{!\\s*A5\\s*\\}\\}"_s);
     out.pageSize = a5.match(text).hasMatch() ? PageSize::A5 : PageSize::A4;
+    static const QRegularExpression landscape(u"\\{\\{!\\s*landscape\\s*\\}\\}"_s);
+    out.landscape = landscape.match(text).hasMatch();
     return out;
 }
 

@@ -24,6 +24,7 @@ struct RenderedReport {
     QString templateName;
     QString html;
     PageSize pageSize = PageSize::A4; // A5 when the template says so with {{! A5 }}
+    bool landscape = false;           // when the template says so with {{! landscape }}
 };
 
 // The names a template prints ({{NAME}}, {{{NAME}}}, {{&NAME}}), in the order they first

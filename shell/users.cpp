@@ -11,6 +11,9 @@
 
 #include <QDateTime>
 
+#include <optional>
+#include <utility>
+
 namespace tarvan {
 
 namespace {
@@ -151,13 +154,21 @@ SignInResult SignIn::attempt(const QString &userName, const QString &password)
     }
 
     // Id, names, stored user name and job code all come from the one row whose password
-    // verified.
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1, \"password\" FROM \"u\" WHERE %2").arg(UserColumns, sameUserName()),
-                           {foldInput(userName)});
+    // verified. The row is read and its statement finished before the slow hash check: a
+    // statement left open would keep this connection on an old snapshot of a SQLite
+    // database, and the writes below would then fail at once while another workstation
+    // saves, instead of waiting their turn.
+    std::optional<std::pair<UserRow, QString>> stored;
+    {
+        QSqlQuery q = db::exec(QStringLiteral("SELECT %1, \"password\" FROM \"u\" WHERE %2").arg(UserColumns, sameUserName()),
+                               {foldInput(userName)});
+        if (q.next())
+            stored.emplace(rowFrom(q), q.value(5).toString());
+    }
     bool verified = false;
-    if (q.next()) {
-        result.user = rowFrom(q);
-        verified = verifySecret(password, q.value(5).toString());
+    if (stored) {
+        result.user = stored->first;
+        verified = verifySecret(password, stored->second);
     }
     if (!verified) {
         result.user = UserRow();
@@ -319,18 +330,29 @@ UserChange changePassword(const QString &userName, const QString &currentPasswor
     UserChange change;
     if (newPassword.isEmpty())
         return change;
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"id\", \"password\" FROM \"u\" WHERE %1").arg(sameUserName()),
-                           {foldInput(userName)});
-    if (!q.next() || !verifySecret(currentPassword, q.value(1).toString())) {
+    // Read and finished before the hash checks and the write, as at sign-in.
+    qint64 id = 0;
+    QString storedHash;
+    bool found = false;
+    {
+        QSqlQuery q = db::exec(QStringLiteral("SELECT \"id\", \"password\" FROM \"u\" WHERE %1").arg(sameUserName()),
+                               {foldInput(userName)});
+        if (q.next()) {
+            found = true;
+            id = q.value(0).toLongLong();
+            storedHash = q.value(1).toString();
+        }
+    }
+    if (!found || !verifySecret(currentPassword, storedHash)) {
         change.message = WrongCurrentPasswordText;
         return change;
     }
     const QString hash = hashSecret(newPassword);
     if (hash.isEmpty())
         throw db::DbError(QStringLiteral("password hashing failed"));
-    db::exec(QStringLiteral("UPDATE \"u\" SET \"password\" = ? WHERE \"id\" = ?"), {hash, q.value(0).toLongLong()});
+    db::exec(QStringLiteral("UPDATE \"u\" SET \"password\" = ? WHERE \"id\" = ?"), {hash, id});
     change.done = true;
-    change.id = q.value(0).toString();
+    change.id = QString::number(id);
     return change;
 }
 

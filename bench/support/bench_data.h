@@ -10,6 +10,7 @@
 
 #include "db/database.h"
 #include "db/item_vocabulary.h"
+#include "db/planner_statistics.h"
 #include "db/schema.h"
 #include "db/stock_locations.h"
 #include "insurers/plan_names.h"
@@ -144,6 +145,9 @@ public:
             db::Schema::instance().apply();
             m_bare = std::make_unique<PostgresConnection>(description.toStdString(), m_settings.schema.toStdString());
             generate(*m_bare, itemCount);
+            // A server that has been running gathers its planner statistics by itself; the
+            // freshly written set has not had that time yet.
+            m_bare->execute("ANALYZE");
             return;
         }
         const QString kept = QCoreApplication::applicationDirPath()
@@ -155,6 +159,7 @@ public:
             throw BareError("cannot copy " + kept.toStdString());
         use();
         db::Schema::instance().apply(); // indexes declared since the file was made
+        db::refreshPlannerStatistics(); // as the program's start does
         m_bare = std::make_unique<SqliteConnection>(m_settings.sqlitePath.toStdString());
     }
 

@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "ui_card_payment_window.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +32,7 @@ const QString AmountMessage =
     QStringLiteral("مبلغ بايد عددي صحيح، بزرگتر از صفر و حداکثر 2147483647 ريال باشد؛ چيزي به پوز ارسال نشد");
 const QString PortMessage = QStringLiteral(
     "پوز فعالي با شماره پورت معتبر (1 تا 65535) براي اين کامپيوتر ثبت نشده است؛ چيزي به پوز ارسال نشد. "
-    "پوز را با دکمه set انتخاب کنيد");
+    "پوز را با دکمه «تنظيم پوز» انتخاب کنيد");
 const QString UnknownOutcomeLine = QStringLiteral(
     "نتيجه اين تراکنش نامعلوم است؛ پيش از دريافت دوباره، رسيد پوز و حساب را بررسي کنيد");
 const QString NotThisRequestLine = QStringLiteral(
@@ -74,6 +75,8 @@ TfrmPosInterface::TfrmPosInterface(std::shared_ptr<CardTerminal> terminal, QWidg
       m_link(std::make_shared<TPosInterface>(std::move(terminal)))
 {
     m_ui->setupUi(this);
+    // Esc anywhere in the window is its "Esc   باز گشت".
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button1Click(); });
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowState(Qt::WindowMaximized);
 

@@ -48,7 +48,7 @@ public slots:
     void btnDoPaymentClick();  // F1
     void tmrElapsedTimeTimer();
     void Button1Click();       // Esc / F9: hand-back and hide
-    void Button2Click();       // "set"
+    void Button2Click();       // "تنظيم پوز"
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -20,6 +20,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -479,13 +480,11 @@ void TForm53::leave()
         closeReview();
         return;
     }
-    if (QWidget *main = Form1())
-        main->show();
     m_loading = true;
     for (QLineEdit *b : {m_ui->Edit2, m_ui->Edit7, m_ui->Edit8, m_ui->Edit9, m_ui->Edit10, m_ui->Edit11, m_ui->Edit12})
         b->clear();
     m_loading = false;
-    hide();
+    tarvan::windows::returnToMainWindow(this);
 }
 
 // --- receipts, reports and the cash ledger ---------------------------------------------

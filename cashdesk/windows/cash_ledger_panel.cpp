@@ -9,6 +9,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/window_fit.h"
+#include "shell/windows/date_box.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -57,6 +58,9 @@ QString cell(const QStandardItemModel *model, int row, int column)
 CashLedgerPanel::CashLedgerPanel(QWidget *parent) : QFrame(parent), m_ui(std::make_unique<Ui::CashLedgerPanel>())
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->MaskEdit46, m_ui->MaskEdit47, m_ui->MaskEdit48})
+        tarvan::windows::installDateBox(box);
     m_ui->Edit45->hide();
     m_ui->Edit46->hide();
     m_ui->Panel11->hide();

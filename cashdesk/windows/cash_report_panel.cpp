@@ -8,6 +8,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/window_fit.h"
+#include "shell/windows/date_box.h"
 
 #include <QKeyEvent>
 
@@ -17,6 +18,9 @@ using namespace tarvan::cashdesk;
 CashReportPanel::CashReportPanel(QWidget *parent) : QFrame(parent), m_ui(std::make_unique<Ui::CashReportPanel>())
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->MaskEdit42, m_ui->MaskEdit43})
+        tarvan::windows::installDateBox(box);
     // The time boxes are there only while the report is bounded by the cash-box time.
     m_ui->MaskEdit44->hide();
     m_ui->MaskEdit45->hide();

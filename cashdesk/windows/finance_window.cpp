@@ -21,6 +21,8 @@
 #include "shell/windows/window_registry.h"
 #include "shell/windows/text_width_delegate.h"
 #include "ui_finance_window.h"
+#include "shell/windows/window_leaving.h"
+#include "shell/windows/date_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,6 +68,11 @@ bool digitBoxRefuses(const QKeyEvent *key)
 TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm71>())
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->MaskEdit2, m_ui->MaskEdit1, m_ui->Edit3})
+        tarvan::windows::installDateBox(box);
+    // Esc does what F9 does: it leaves the open panel or mode, else the window.
+    ::tarvan::windows::leaveOnEscape(this, [this] { functionKey(9); });
     m_ui->Panel1->setStyleSheet(QStringLiteral("QFrame#Panel1 { background-color: rgb(14,154,207); }"));
     m_ui->Panel1->setAutoFillBackground(true);
 
@@ -1395,7 +1402,8 @@ void TForm71::Button8Click()
 
 void TForm71::Button1Click()
 {
-    tarvan::windows::bringToFront(Form1());
+    // The window keeps what it shows for the next visit; the main window has the keyboard.
+    tarvan::windows::returnToMainWindow(this);
     clearBoxes(true);
     liveSearch();
 }

@@ -2,6 +2,7 @@
 #include "cashdesk/windows/ledger_refusals.h"
 
 #include "shell/messages.h"
+#include "shell/windows/notice_window.h"
 #include "shell/windows/window_registry.h"
 
 #include <QLoggingCategory>
@@ -23,6 +24,7 @@ void refuse(const QString &text, const QString &button)
 TForm72::TForm72(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TForm72"));
+    setWindowTitle(tarvan::windows::noticeTitle());
 }
 
 void TForm72::showRefusal()
@@ -33,6 +35,7 @@ void TForm72::showRefusal()
 TForm80::TForm80(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TForm80"));
+    setWindowTitle(tarvan::windows::noticeTitle());
 }
 
 void TForm80::showRefusal()

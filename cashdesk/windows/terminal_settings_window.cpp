@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "ui_terminal_settings_window.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -68,6 +69,8 @@ private:
 TForm142::TForm142(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm142>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button1Click(); });
     setFixedSize(size());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
@@ -102,7 +105,7 @@ TForm142::TForm142(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     m_bankModel->setHorizontalHeaderLabels({QString(), QStringLiteral("نام کامپيوتر"), QStringLiteral("کد شرکت"),
                                             QStringLiteral("نام شرکت"), QStringLiteral("نام بانک"),
                                             QStringLiteral("IP"), QStringLiteral("کد بانک"), QStringLiteral("فعال"),
-                                            QStringLiteral("Port No"), QStringLiteral("Invoice Number ")});
+                                            QStringLiteral(u"شماره درگاه"), QStringLiteral(u"شماره فاکتور")});
     m_ui->DBGrid2->setModel(m_bankModel);
     m_ui->DBGrid2->setColumnHidden(0, true);
     for (QTableView *grid : {m_ui->DBGrid1, m_ui->DBGrid2})

@@ -102,12 +102,12 @@ TForm2::TForm2(QWidget *parent)
 
     m_ui->ComboBox7->addItems(entryLatinForms());
     m_ui->ComboBox1->addItems(groups());
-    m_ui->ComboBox2->addItems(commitmentConditions());
+    m_ui->ComboBox2->addItems(commitmentChoices());
     m_ui->ComboBox3->addItems(usableValues());
     m_ui->ComboBox8->addItems(QStringList{QString(), QString()} + persianForms());
     m_ui->DBComboBox7->addItems(QStringList{QString()} + latinForms());
     m_ui->DBComboBox1->addItems(groups());
-    m_ui->DBComboBox2->addItems(commitmentConditions());
+    m_ui->DBComboBox2->addItems(commitmentChoices());
     m_ui->DBComboBox3->addItems(usableValues());
     // Expiry years follow the calendar: last year to ten years ahead.
     const int year = persianFromGregorian(Session::instance().gregorianDate()).year;
@@ -455,18 +455,19 @@ NewItem TForm2::entryItem() const
 void TForm2::Button1Click()
 {
     const NewItem item = entryItem();
-    switch (firstMissingField(item)) {
-    case EntryField::Group:
-        m_ui->ComboBox1->setFocus();
+    const EntryField missing = firstMissingField(item);
+    QWidget *missingBox = nullptr;
+    switch (missing) {
+    case EntryField::Group: missingBox = m_ui->ComboBox1; break;
+    case EntryField::Condition: missingBox = m_ui->ComboBox2; break;
+    case EntryField::Name: missingBox = m_ui->Edit1; break;
+    case EntryField::None: break;
+    }
+    if (missingBox) {
+        // Say which box stops the save, then put the cursor there.
+        Messages::tell(missingFieldMessage(missing), Messages::Icon::Warning);
+        missingBox->setFocus();
         return;
-    case EntryField::Condition:
-        m_ui->ComboBox2->setFocus();
-        return;
-    case EntryField::Name:
-        m_ui->Edit1->setFocus();
-        return;
-    case EntryField::None:
-        break;
     }
     // Document windows offer only items in use: say so before an item without that value is saved.
     const QString question = item.usable.trimmed().isEmpty() ? texts::confirmSave() + QLatin1Char('\n') + usableMissingNote()

@@ -9,6 +9,7 @@
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "ui_form124.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -42,6 +43,8 @@ void progress(QProgressBar *bar, int value)
 TForm124::TForm124(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm124>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button1Click(); });
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_sheetGrid = m_ui->DBGrid1;
     m_listGrid = m_ui->DBGrid2;

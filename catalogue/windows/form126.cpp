@@ -12,6 +12,8 @@
 #include "shell/session.h"
 #include "shell/windows/window_registry.h"
 #include "ui_form126.h"
+#include "shell/windows/window_leaving.h"
+#include "shell/windows/date_box.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -175,6 +177,9 @@ TForm126::TForm126(QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::TForm126>())
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->MaskEdit1, m_ui->MaskEdit2, m_ui->MaskEdit3, m_ui->MaskEdit4, m_ui->MaskEdit5, m_ui->MaskEdit6, m_ui->MaskEdit7, m_ui->MaskEdit8})
+        tarvan::windows::installDateBox(box);
     Ui::TForm126 *u = m_ui.get();
     m_Panel2 = u->Panel2;
     m_Panel3 = u->Panel3;
@@ -185,7 +190,17 @@ TForm126::TForm126(QWidget *parent)
     connect(u->Button2, &QPushButton::clicked, this, &TForm126::Button2Click);
     connect(u->Button3, &QPushButton::clicked, this, &TForm126::Button3Click); // the profit list is not offered
     connect(u->Button4, &QPushButton::clicked, this, &TForm126::Button4Click);
-    connect(u->Button5, &QPushButton::clicked, this, &QWidget::close);
+    // "بازگشت" ends at the main window; Esc closes the open price list first.
+    connect(u->Button5, &QPushButton::clicked, this, [this] {
+        close();
+        tarvan::windows::returnToMainWindow(this);
+    });
+    tarvan::windows::leaveOnEscape(this, [this, u] {
+        if (m_Panel6->isVisible())
+            m_Panel6->hide();
+        else
+            u->Button5->click();
+    });
 
     // Technical fees of a period.
     m_MaskEdit1 = u->MaskEdit1;

@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "ui_form91.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,6 +59,8 @@ void tellDbError(const db::DbError &e)
 TForm91::TForm91(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm91>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button4Click(); });
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_provider = m_ui->Label1;
     m_provider->setText(Settings::value(QStringLiteral("prices/providerAddress")).toString());

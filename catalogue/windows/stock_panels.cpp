@@ -13,6 +13,7 @@
 #include "ui_stock_movement_panel.h"
 #include "ui_stock_planning_panel.h"
 #include "ui_stock_report_panel.h"
+#include "shell/windows/date_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -204,6 +205,9 @@ StockMovementPanel::StockMovementPanel(CatalogueList list, QWidget *parent)
     : QFrame(parent), m_ui(std::make_unique<Ui::StockMovementPanel>()), m_list(std::move(list)), m_show(mainViewer())
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->MaskEdit9, m_ui->MaskEdit10, m_ui->MaskEdit11, m_ui->MaskEdit12})
+        tarvan::windows::installDateBox(box);
     m_DBEdit26 = m_ui->DBEdit26;
     m_MaskEdit9 = m_ui->MaskEdit9;
     m_MaskEdit10 = m_ui->MaskEdit10;
@@ -339,6 +343,9 @@ StockPlanningPanel::StockPlanningPanel(CatalogueList list, QWidget *parent)
     : QFrame(parent), m_ui(std::make_unique<Ui::StockPlanningPanel>()), m_list(std::move(list))
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->MaskEdit13, m_ui->MaskEdit14})
+        tarvan::windows::installDateBox(box);
     m_MaskEdit13 = m_ui->MaskEdit13;
     m_MaskEdit14 = m_ui->MaskEdit14;
     m_Edit25 = m_ui->Edit25;

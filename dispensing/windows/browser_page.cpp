@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "ui_browser_page.h"
+#include "shell/windows/date_box.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -26,6 +27,9 @@ BrowserPage::BrowserPage(QWidget *parent)
     , m_list(new PrescriptionList(this))
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->MaskEdit41})
+        tarvan::windows::installDateBox(box);
     m_ui->DBGrid3->setModel(m_list);
     for (int c = int(PrescriptionList::gridColumns().size()); c < m_list->columnCount(); ++c)
         m_ui->DBGrid3->setColumnHidden(c, true);
@@ -196,8 +200,14 @@ void BrowserPage::Button11Click()
         m_ui->Edit15->setFocus();
         return;
     }
-    // The list is closed: the grid stays empty until the next search.
-    m_list->close();
+    // The other listed prescriptions stay in the list; the cursor goes to the row that took
+    // the deleted one's place.
+    const int dropped = m_list->drop(number);
+    if (dropped >= 0 && m_list->rowCount() > 0)
+        selectRow(qMin(dropped, m_list->rowCount() - 1));
+    else
+        currentRowChanged();
+    showCount();
     m_ui->Edit15->setFocus();
 }
 

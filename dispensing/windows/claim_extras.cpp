@@ -109,7 +109,7 @@ InsurerNamesPanel::InsurerNamesPanel(QWidget *parent)
     const QList<std::pair<const char *, QString>> navs = {
         {"NavFirst", u"|<"_s}, {"NavPrior", u"<"_s},  {"NavNext", u">"_s},  {"NavLast", u">|"_s},
         {"NavInsert", u"+"_s}, {"NavDelete", u"-"_s}, {"NavEdit", u"^"_s},  {"NavPost", u"\u2713"_s},
-        {"NavCancel", u"x"_s}, {"NavRefresh", u"\u21bb"_s}};
+        {"NavCancel", u"\u00d7"_s}, {"NavRefresh", u"\u21bb"_s}};
     for (const auto &[name, text] : navs) {
         auto *b = new QToolButton(navigator);
         b->setObjectName(QString::fromLatin1(name));

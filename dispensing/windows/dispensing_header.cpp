@@ -7,10 +7,14 @@
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_header_common.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/floating_panel.h"
+#include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "dispensing/working_lines.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
+#include "shell/windows/box_text.h"
+#include "shell/windows/date_box.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -76,6 +80,11 @@ void DispensingHeader::createControls()
         m_dateBox[i] = box;
     }
     m_dateBox[7]->setEditText(QStringLiteral("31"));
+    // The composed visit and validity dates, with and without slashes, are shown whole.
+    for (QLineEdit *composed : {m_ui->MaskEdit22, m_ui->MaskEdit23})
+        tarvan::windows::fitWholeDate(composed);
+    for (QLineEdit *compact : {m_ui->MaskEdit33, m_ui->MaskEdit34})
+        tarvan::windows::setLongestText(compact, QStringLiteral("14031230"));
     Button72 = m_ui->Button72;
     MaskEdit5 = m_ui->MaskEdit5;
     MaskEdit5->setInputMask(QStringLiteral("9999/99/99;-"));
@@ -104,14 +113,26 @@ void DispensingHeader::createControls()
     DBGrid8->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid8->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The doctor row has no room for a list of specialties: the list drops down under its
-    // button over the window, as a combo box's list does.
-    if (QLayout *row = m_ui->Panel19->layout())
-        row->removeWidget(DBGrid8);
-    DBGrid8->setParent(m_ui->Panel19->window(), Qt::Popup);
+    // button over the window, as a combo box's list does, without taking the rows' room. Esc
+    // closes it and takes nothing; a click outside leaves it, which takes its current row.
+    m_specialtyFloat = new FloatingPanel(DBGrid8, m_w, [this](FloatingPanel::Closing how) {
+        if (how == FloatingPanel::Closing::Escape)
+            closeSpecialtyList();
+        else
+            specialtyChosen();
+    });
     DBGrid8->setEnabled(true); // no longer inside the doctor row, which starts disabled
     DBGrid8->hide();
     DBGrid8->verticalHeader()->hide();
     DBGrid8->horizontalHeader()->setStretchLastSection(true);
+
+    // The boxes of a new or corrected doctor carry their captions, shown with them.
+    for (const auto &[caption, box] : std::initializer_list<std::pair<QLabel *, QWidget *>>{
+             {m_ui->Label_DBEdit42, m_ui->DBEdit42}, {m_ui->Label_Edit202, m_ui->Edit202},
+             {m_ui->Label_DBEdit43, m_ui->DBEdit43}, {m_ui->Label_Edit201, m_ui->Edit201},
+             {m_ui->Label_DBEdit45, m_ui->DBEdit45}, {m_ui->Label_Edit209, m_ui->Edit209},
+             {m_ui->Label_DBEdit47, m_ui->DBEdit47}, {m_ui->Label_Edit210, m_ui->Edit210}})
+        captionFollows(caption, box);
 
     Panel14 = m_ui->Panel14;
     Edit216 = m_ui->Edit216;
@@ -123,6 +144,9 @@ void DispensingHeader::createControls()
     DBGrid10->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid10->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid10->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The name search and its list open over the window under the doctor row, so the header
+    // rows keep their height; Esc or a click outside closes them.
+    m_nameSearchFloat = new FloatingPanel(Panel14, m_w, [this](FloatingPanel::Closing) { cancelNameSearch(); });
 
     // Boxes of the sale type, the strips and the hand-off summary that the header reads.
     Edit249 = m_ui->Edit249;
@@ -190,7 +214,7 @@ void DispensingHeader::connectControls()
     connect(m_ui->MaskEdit21, &QLineEdit::textChanged, this, &DispensingHeader::MaskEdit21Change);
     connect(m_ui->Button30, &QPushButton::clicked, this, &DispensingHeader::Button30Click);
     connect(Button48, &QPushButton::clicked, this, &DispensingHeader::Button48Click);
-    connect(DBGrid8, &QTableView::doubleClicked, this, [this] { focus(Edit209); });
+    connect(DBGrid8, &QTableView::doubleClicked, this, [this] { specialtyChosen(); });
     connect(m_ui->DBEdit43, &QLineEdit::textChanged, Edit201, &QLineEdit::setText);
     connect(m_ui->DBEdit42, &QLineEdit::textChanged, Edit202, &QLineEdit::setText);
     // The group chosen for a new or corrected doctor is the group shown.
@@ -347,7 +371,7 @@ bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == DBGrid8 && enter) {
-        focus(Edit209);
+        specialtyChosen();
         return true;
     }
     if (watched == Edit216 && enter) {
@@ -442,7 +466,9 @@ void DispensingHeader::focusOut(QObject *watched)
         layout.switchTo(KeyboardLayout::Persian);
         m_ui->Edit45->show();
     } else if (watched == DBGrid8) {
-        takeSpecialty();
+        // Leaving the open list takes its row; the list losing the focus as it closes does not.
+        if (!DBGrid8->isHidden())
+            takeSpecialty();
     } else if (watched == DBGrid10) {
         // Leaving the list for elsewhere brings its current name back into the search box.
         if (shown(DBGrid10)) {

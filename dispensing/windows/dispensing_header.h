@@ -94,6 +94,12 @@ private:
     void Button48Click();
     void takeSpecialty();
     void placeSpecialtyList();
+    // Esc in the specialty list: it closes, nothing is taken, and the focus goes back to its
+    // button.
+    void closeSpecialtyList();
+    // Enter, a double click or a click outside the specialty list (leaving it): the specialty
+    // is taken and the focus goes to the specialty box, where Enter saves the doctor.
+    void specialtyChosen();
     void saveDoctor();
     void closeNewDoctorFields();
     void showDoctor(const Doctor &d);
@@ -101,6 +107,9 @@ private:
     void Edit216Change();
     void takePickedDoctor(int row);
     void closeNameSearch();
+    // Esc or a click outside the name search: it closes, the doctor shown stays, and the
+    // focus goes to the council number.
+    void cancelNameSearch();
     void DBGrid10Take();
     QWidget *firstEmptyHeaderBox(bool councilFirst) const;
     QWidget *searchStartBox(bool codeBoxLast) const;
@@ -136,6 +145,8 @@ private:
     QFrame *Panel14 = nullptr;
     QTableView *DBGrid8 = nullptr, *DBGrid10 = nullptr;
     QStandardItemModel *m_specialtyModel = nullptr, *m_nameModel = nullptr;
+    // The specialty list and the name search float over the window (floating_panel.h).
+    class FloatingPanel *m_specialtyFloat = nullptr, *m_nameSearchFloat = nullptr;
 
     QList<Doctor> m_nameMatches;
     std::optional<Doctor> m_shownDoctor; // the row the bound doctor fields show

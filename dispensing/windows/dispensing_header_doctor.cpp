@@ -3,6 +3,9 @@
 // a doctor registered or corrected on the spot, and the search by name.
 #include "dispensing/windows/dispensing_header.h"
 
+#include "dispensing/windows/floating_panel.h"
+#include "dispensing/windows/window_helpers.h"
+
 #include "db/database.h"
 #include "dispensing/doctors.h"
 #include "dispensing/windows/dispensing_header_common.h"
@@ -301,7 +304,7 @@ void DispensingHeader::Button48Click()
 void DispensingHeader::placeSpecialtyList()
 {
     // Up to twelve rows at a time, as wide as the longest specialty, right-aligned with the
-    // button and kept on the screen.
+    // button and kept inside the window.
     constexpr int VisibleRows = 12;
     const int frame = 2 * DBGrid8->frameWidth();
     const int rows = qBound(1, m_specialtyModel->rowCount(), VisibleRows);
@@ -311,19 +314,31 @@ void DispensingHeader::placeSpecialtyList()
         widest = qMax(widest, DBGrid8->fontMetrics().horizontalAdvance(m_specialtyModel->item(r)->text()));
     const int width = qMax(Button48->width(), widest + frame + scrollBar + 16);
     const int height = rows * DBGrid8->verticalHeader()->defaultSectionSize() + frame;
-    const QRect screen = Button48->screen()->availableGeometry();
-    const QPoint below = Button48->mapToGlobal(QPoint(0, Button48->height()));
-    QRect list(below.x() + Button48->width() - width, below.y(), width, height);
-    if (list.bottom() > screen.bottom())
-        list.moveBottom(Button48->mapToGlobal(QPoint(0, 0)).y() - 1);
-    list.moveLeft(qBound(screen.left(), list.left(), screen.right() - width + 1));
-    DBGrid8->setGeometry(list);
+    m_specialtyFloat->placeUnder(Button48, width, height);
+}
+
+void DispensingHeader::specialtyChosen()
+{
+    // The list closes here rather than on losing the focus: the specialty box it hands the
+    // focus to is not shown yet when the doctor was found missing on leaving the number.
+    takeSpecialty();
+    Edit209->show();
+    focus(Edit209);
+}
+
+void DispensingHeader::closeSpecialtyList()
+{
+    // Without a current row, the list losing the focus as it closes has nothing to take.
+    DBGrid8->setCurrentIndex(QModelIndex());
+    hidePanel(DBGrid8);
+    focus(Button48);
 }
 
 void DispensingHeader::takeSpecialty()
 {
-    DBGrid8->hide();
+    // The row is read before the list closes: closing it may move its current row.
     const QModelIndex current = DBGrid8->currentIndex();
+    DBGrid8->hide();
     if (!current.isValid())
         return;
     const QString code = current.data(Qt::UserRole).toString();
@@ -443,7 +458,14 @@ void DispensingHeader::Button49Click()
 {
     Panel14->show();
     DBGrid10->show();
+    m_nameSearchFloat->placeUnder(m_ui->Panel19, 640, 300);
     focus(Edit216);
+}
+
+void DispensingHeader::cancelNameSearch()
+{
+    hidePanel(Panel14);
+    focus(m_ui->MaskEdit20);
 }
 
 void DispensingHeader::Edit216Change()

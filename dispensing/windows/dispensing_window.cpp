@@ -86,6 +86,9 @@ TForm29::TForm29(QWidget *parent)
         l->setContentsMargins(2, 2, 2, 2);
         l->setSpacing(3);
     }
+    // The new-doctor row lies inside the doctor strip's grid: margins of its own would add
+    // height to the strip even while all its boxes are hidden.
+    m_ui->NewDoctorRow->setContentsMargins(0, 0, 0, 0);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         fitToScreen(screen->availableGeometry(), screen->geometry().width());
@@ -278,6 +281,7 @@ void TForm29::installKeys()
         {m_ui->Panel8->ui()->Button19, &TForm29::Button19Click}, {m_ui->Button1, &TForm29::Button1Click},
         {m_ui->Button20, &TForm29::Button20Click}, {m_ui->Button23, &TForm29::Button23Click},
         {m_ui->Button2, &TForm29::Button2Click}, {m_ui->Panel8->ui()->Button32, &TForm29::Button32Click},
+        {m_ui->Panel8->ui()->Button33, &TForm29::Button33Click},
         {m_ui->Button3, &TForm29::Button3Click}, {m_ui->Button41, &TForm29::Button41Click},
         {m_ui->Button42, &TForm29::Button42Click}, {m_ui->Button43, &TForm29::Button43Click},
         {m_ui->Panel8->ui()->Button44, &TForm29::Button44Click}, {m_ui->Button45, &TForm29::Button45Click},
@@ -573,6 +577,7 @@ QStringList TForm29::unbuiltHandlers() const
         QStringLiteral("Button20Click"),
         QStringLiteral("Button23Click"),
         QStringLiteral("Button32Click"),
+        QStringLiteral("Button33Click"),
         QStringLiteral("Button41Click"),
         QStringLiteral("Button42Click"),
         QStringLiteral("Button43Click"),
@@ -689,6 +694,7 @@ void TForm29::Button2Click()
         runPart(&tarvan::dispensing::WorkingLineEdits::leaveWindow);
 }
 void TForm29::Button32Click() { runHooked("Button32Click"); }
+void TForm29::Button33Click() { runHooked("Button33Click"); }
 void TForm29::Button3Click()
 {
     if (!runHooked("Button3Click"))

@@ -116,6 +116,7 @@ public slots:
     void Button23Click();
     void Button2Click();
     void Button32Click();
+    void Button33Click();
     void Button3Click();
     void Button41Click();
     void Button42Click();

@@ -5,10 +5,8 @@
 #include "ui_form103.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <utility>
 
 namespace tarvan::dispensing {
@@ -18,6 +16,7 @@ TForm103::TForm103(QWidget *parent)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("TForm103"));
+    setWindowTitle(windows::noticeTitle());
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm103::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &TForm103::Button2Click);
 }
@@ -29,23 +28,13 @@ void TForm103::warn(QWidget *caller, const QString &exitReason, std::function<vo
     m_caller = caller;
     m_goOn = std::move(goOn);
     m_ui->Edit1->setText(exitReason);
-    if (caller)
-        caller->setEnabled(false);
-    adjustSize();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
-    m_ui->Button1->setFocus(Qt::OtherFocusReason);
+    m_opening.open(this, caller, m_ui->Button1, true, m_ui->Button1);
 }
 
 void TForm103::release()
 {
-    if (QWidget *caller = std::exchange(m_caller, nullptr)) {
-        caller->setEnabled(true);
-        caller->activateWindow();
-    }
+    if (std::exchange(m_caller, nullptr))
+        m_opening.close();
 }
 
 void TForm103::Button1Click()

@@ -3,6 +3,8 @@
 // Warning of the eligibility look-up: the family left the insured population for a reason
 // that does not keep the right to care. The dispensing window stays disabled until the
 // dispenser cancels the take-over or goes on with it.
+#include "shell/windows/notice_window.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <functional>
@@ -40,6 +42,7 @@ private:
 
     std::unique_ptr<Ui::TForm103> m_ui;
     QPointer<QWidget> m_caller;
+    tarvan::windows::NoticeOpening m_opening;
     std::function<void()> m_goOn;
 };
 

@@ -30,8 +30,7 @@ TForm106::TForm106(QWidget *parent)
 
 void TForm106::showFor(QWidget *caller)
 {
-    openFor(caller);
-    Button1->setFocus();
+    openFor(caller, Button1);
 }
 
 void TForm106::Button1Click()

@@ -7,6 +7,7 @@
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "ui_form115.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -49,6 +50,8 @@ TForm115::TForm115(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ui(std::make_unique<Ui::TForm115>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button5Click(); });
     setObjectName(u"TForm115"_s);
     m_centres = new QStandardItemModel(this);
     m_visits = new QStandardItemModel(this);

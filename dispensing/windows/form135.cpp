@@ -7,6 +7,7 @@
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "ui_form135.h"
+#include "shell/windows/date_box.h"
 
 #include <QCloseEvent>
 #include <QSqlRecord>
@@ -45,6 +46,9 @@ TForm135::TForm135(QWidget *parent)
     , m_lines(new QStandardItemModel(this))
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->Edit5})
+        tarvan::windows::installDateBox(box);
     m_ui->DBGrid1->setModel(m_list);
     m_ui->DBGrid2->setModel(m_lines);
     connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { currentChanged(); });

@@ -10,6 +10,7 @@
 #include "shell/session.h"
 #include "shell/windows/window_registry.h"
 #include "ui_form138.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,6 +82,8 @@ TForm138::TForm138(QWidget *parent)
     , m_ui(std::make_unique<Ui::TForm138>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button1Click(); });
     setObjectName(QStringLiteral("TForm138"));
 
     m_model = new QStandardItemModel(0, int(gridColumns().size()), this);

@@ -7,6 +7,7 @@
 #include "shell/session.h"
 #include "shell/windows/window_registry.h"
 #include "ui_form139.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -48,6 +49,8 @@ TForm139::TForm139(QWidget *parent)
     : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::TForm139>())
 {
     m_ui->setupUi(this);
+    // Esc closes the window, which has no button of its own to leave.
+    ::tarvan::windows::leaveOnEscape(this, [this] { close(); });
     setObjectName(u"TForm139"_s);
     m_show = [](const reporting::ReportRequest &request, const reporting::ReportData &data) {
         return Form70()->showRequest(request, data);

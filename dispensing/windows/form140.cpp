@@ -46,10 +46,8 @@ void TForm140::showFor(QWidget *caller, bool permanentAllowed, std::function<voi
     m_permanent = std::move(permanent);
     m_closed = std::move(closed);
     Button2->setEnabled(permanentAllowed);
-    openFor(caller);
-    tarvan::windows::bringToFront(this);
     // The permanent change is offered first, where the user may make it.
-    (permanentAllowed ? Button2 : Button1)->setFocus(Qt::OtherFocusReason);
+    openFor(caller, permanentAllowed ? Button2 : Button1);
 }
 
 void TForm140::Button1Click()

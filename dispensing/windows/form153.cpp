@@ -6,11 +6,15 @@
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "ui_form153.h"
+#include "shell/windows/window_leaving.h"
 
 TForm153::TForm153(QWidget *parent)
     : QWidget(parent, Qt::Tool), m_ui(std::make_unique<Ui::TForm153>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button2Click(); });
+    setWindowTitle(QStringLiteral(u"گزارش نسخه هاي الکترونيک"));
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm153::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &TForm153::Button2Click);
     connect(m_ui->NavFirst, &QToolButton::clicked, this, &TForm153::first);

@@ -25,6 +25,7 @@ TForm30::TForm30(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
     setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(tarvan::windows::noticeTitle());
     setFont(QFont(QStringLiteral("Tahoma")));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0xC7, 0xD3, 0xD3));
@@ -58,9 +59,8 @@ void TForm30::askToDelete(const QString &planCode, QWidget *caller, const QList<
     for (QWidget *button : disabledAfter)
         m_disabledAfter << button;
     m_backButton = backButton ? backButton : (caller ? nullptr : static_cast<QWidget *>(Form29()->ui()->Panel22->backButton()));
-    m_caller->setEnabled(false);
-    show();
-    raise();
+    // "خير" is the default: Enter keeps the plan.
+    m_opening.open(this, m_caller, BitBtn1, true, BitBtn1);
 }
 
 void TForm30::BitBtn2Click()
@@ -95,15 +95,14 @@ void TForm30::BitBtn1Click()
 
 void TForm30::backToEditor()
 {
+    m_opening.close();
     if (m_caller) {
-        m_caller->setEnabled(true);
         for (QWidget *button : std::as_const(m_disabledAfter))
             if (button)
                 button->setEnabled(false);
         if (m_backButton)
             m_backButton->setFocus(Qt::OtherFocusReason);
     }
-    hide();
 }
 
 // Only the two buttons end the question.

@@ -2,6 +2,8 @@
 #pragma once
 // "Are you sure you want to delete?" of the sale-type editor: deletes the plan the editor
 // shows, unless it is one of the plans the program ships with.
+#include "shell/windows/notice_window.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -48,6 +50,7 @@ private:
     QPointer<QWidget> m_caller;
     QList<QPointer<QWidget>> m_disabledAfter;
     QPointer<QWidget> m_backButton;
+    tarvan::windows::NoticeOpening m_opening;
 };
 
 TForm30 *Form30();

@@ -44,7 +44,7 @@ void TForm33::ask(QWidget *caller, const QString &condition, std::function<void(
 {
     m_insured = std::move(insured);
     m_free = std::move(free);
-    openFor(caller);
+    openFor(caller, BitBtn2);
     Label1->setText(condition);
 }
 

@@ -33,8 +33,7 @@ TForm34::TForm34(QWidget *parent)
 void TForm34::showFor(QWidget *caller, std::function<void()> next)
 {
     m_next = std::move(next);
-    openFor(caller);
-    BitBtn1->setFocus();
+    openFor(caller, BitBtn1, BitBtn1);
 }
 
 void TForm34::BitBtn1Click()

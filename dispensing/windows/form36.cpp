@@ -77,7 +77,7 @@ void TForm36::checkAfterLine(TForm29 *window, qint64 line)
         m_window = window;
         m_line = line;
         m_ui->Edit6->setText(QString::number(*r.passedCap));
-        openFor(window);
+        openFor(window, m_ui->BitBtn1, m_ui->BitBtn1);
     }
     m_ui->Edit4->setText(in.coveredTotal);
 }

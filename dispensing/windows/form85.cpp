@@ -48,7 +48,7 @@ TForm85::TForm85(QWidget *parent)
 
 void TForm85::showFor(TForm29 *dispensing)
 {
-    openFor(dispensing);
+    openFor(dispensing, BitBtn1);
     // The plan name sits in the blank run of the second line.
     const int gap = Label2->text().indexOf(QStringLiteral("  "));
     const int x = Label2->fontMetrics().horizontalAdvance(Label2->text().left(gap));

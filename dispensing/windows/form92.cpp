@@ -33,8 +33,7 @@ TForm92::TForm92(QWidget *parent)
 void TForm92::showFor(QWidget *caller, std::function<void()> back)
 {
     m_back = std::move(back);
-    openFor(caller);
-    BitBtn1->setFocus();
+    openFor(caller, BitBtn1, BitBtn1);
 }
 
 void TForm92::BitBtn1Click()

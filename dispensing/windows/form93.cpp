@@ -6,6 +6,7 @@
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "ui_form93.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QAction>
 #include <QLabel>
@@ -46,6 +47,8 @@ TForm93::TForm93(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_ui(std::make_unique<Ui::TForm93>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button1Click(); });
     setObjectName(u"TForm93"_s);
     m_sent = new QStandardItemModel(this);
     m_selected = new QStandardItemModel(this);

@@ -37,6 +37,8 @@ const QList<KeyRoute> &functionKeyRoutes()
         row("F1", "Action2", C::Shown, {UI_CONTROL(Button7)}, PRESS(Button7Click)),
         row("F1", "Action2", C::Shown, {UI_CONTROL(Button3)}, PRESS(Button3Click)),
         row("F1", "Action2", C::Shown, {UI_CONTROL(Button12)}, PRESS(Button12Click)),
+        // In the browser F2 is its "F2 گزارش" button, as the caption says; elsewhere the short print.
+        row("F2", "Action4", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button33Click), PAGE_CONTROL(Button33)),
         row("F2", "Action4", C::Always, {}, PRESS(Button162Click)),
         row("F3", "Action3", C::Shown, {UI_CONTROL(Panel16)}, PRESS(Button45Click)),
         row("F3", "Action3", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button11Click), PAGE_CONTROL(Button11)),

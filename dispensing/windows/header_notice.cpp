@@ -5,10 +5,8 @@
 #include "shell/windows/window_registry.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -22,6 +20,7 @@ HeaderNotice::HeaderNotice(const QStringList &lines, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(windows::noticeTitle());
     setPalette(QPalette(QColor(0xC7, 0xD3, 0xD3)));
     setAutoFillBackground(true);
     QFont f(QStringLiteral("Tahoma"));
@@ -54,14 +53,7 @@ void HeaderNotice::showOver(QWidget *caller, bool disableCaller, std::function<v
 {
     m_caller = caller;
     m_afterClose = std::move(afterClose);
-    if (caller && disableCaller)
-        caller->setEnabled(false);
-    adjustSize();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    m_button->setFocus(Qt::OtherFocusReason);
+    m_opening.open(this, caller, m_button, disableCaller, m_button);
 }
 
 void HeaderNotice::BitBtn1Click()
@@ -74,12 +66,10 @@ void HeaderNotice::closeEvent(QCloseEvent *event)
     // Closing by any means gives the caller back.
     QWidget::closeEvent(event);
     auto after = std::exchange(m_afterClose, {});
+    m_opening.close();
     // The follow-up belongs to the caller: it runs only while the caller is still there.
-    if (QWidget *caller = std::exchange(m_caller, nullptr)) {
-        caller->setEnabled(true);
-        if (after)
-            after();
-    }
+    if (std::exchange(m_caller, nullptr) && after)
+        after();
 }
 
 TForm77::TForm77(QWidget *parent)

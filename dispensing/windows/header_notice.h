@@ -3,6 +3,8 @@
 // The small notices of the prescription header. Each is shown without waiting; the window
 // that shows one is disabled until the notice's only button ("ادامه") closes it, which
 // enables that window again and runs the notice's follow-up (usually a focus move).
+#include "shell/windows/notice_window.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -37,6 +39,7 @@ private:
     QPushButton *m_button = nullptr;
     QPointer<QWidget> m_caller;
     std::function<void()> m_afterClose;
+    windows::NoticeOpening m_opening;
 };
 
 // Repeated council number: the new or corrected doctor is not saved.

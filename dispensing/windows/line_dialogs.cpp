@@ -18,22 +18,18 @@ LineMessageWindow::LineMessageWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(tarvan::windows::noticeTitle());
 }
 
-void LineMessageWindow::openFor(QWidget *caller)
+void LineMessageWindow::openFor(QWidget *caller, QPushButton *defaultButton, QPushButton *escapeButton)
 {
     m_caller = caller;
-    if (caller)
-        caller->setEnabled(false);
-    show();
-    raise();
+    m_opening.open(this, caller, defaultButton, true, escapeButton);
 }
 
 void LineMessageWindow::finish(const std::function<void()> &next)
 {
-    hide();
-    if (m_caller)
-        m_caller->setEnabled(true);
+    m_opening.close();
     if (next)
         next();
 }
@@ -85,8 +81,7 @@ void TForm112::showCap(QWidget *caller, const QString &item, const QString &requ
     Edit3->setText(item);
     m_back = std::move(back);
     m_split = std::move(split);
-    openFor(caller);
-    Button1->setFocus();
+    openFor(caller, Button1, Button1);
 }
 
 void TForm112::Button1Click()
@@ -127,8 +122,7 @@ TForm113::TForm113(QWidget *parent)
 void TForm113::showFor(QWidget *caller, const QString &itemName)
 {
     Edit1->setText(itemName);
-    openFor(caller);
-    Button1->setFocus();
+    openFor(caller, Button1, Button1);
 }
 
 void TForm113::Button1Click()

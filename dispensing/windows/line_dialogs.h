@@ -3,6 +3,8 @@
 // The small windows that stop the entry of a line in the dispensing window: the caller is
 // disabled while one is shown, and each button enables it again before it carries on.
 // They are not modal; the work goes on from their buttons.
+#include "shell/windows/notice_window.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -20,11 +22,16 @@ public:
     explicit LineMessageWindow(QWidget *parent = nullptr);
 
 protected:
-    // Disables the caller and shows this window.
-    void openFor(QWidget *caller);
-    // Hides this window, enables the caller and runs the step that follows, if any.
+    // Disables the caller and shows this window in front, with the keyboard on
+    // `defaultButton`; Esc presses `escapeButton` when there is one.
+    void openFor(QWidget *caller, QPushButton *defaultButton, QPushButton *escapeButton = nullptr);
+    // Hides this window, enables the caller, gives it back the keyboard and runs the step
+    // that follows, if any.
     void finish(const std::function<void()> &next);
     QPointer<QWidget> m_caller;
+
+private:
+    tarvan::windows::NoticeOpening m_opening;
 };
 
 } // namespace tarvan::dispensing

@@ -26,6 +26,15 @@ PrescriberPart::PrescriberPart(TForm29 *window)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(grid, &QTableView::doubleClicked, this, &PrescriberPart::DBGrid26Take);
+    // The prescriber types are shown in Persian; each keeps, as its data, the word the
+    // health-insurance service takes.
+    static const std::pair<const char16_t *, const char *> prescriberTypes[] = {
+        {u"ماما", "midwife"},      {u"پزشک", "doctor"},
+        {u"کارشناس", "expert"},    {u"متخصص", "specialty"},
+        {u"فلوشيپ کارشناسي", "expert fellowship"}, {u"فلوشيپ فوق تخصصي", "subspecialty fellowship"}};
+    m_ui->ComboBox17->clear();
+    for (const auto &[shown, sent] : prescriberTypes)
+        m_ui->ComboBox17->addItem(QString::fromUtf16(shown), QString::fromLatin1(sent));
     m_ui->ComboBox17->setCurrentIndex(-1);
 
     // The header's own filter on the council number runs after this one and keeps Esc.

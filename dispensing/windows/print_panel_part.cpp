@@ -155,8 +155,8 @@ void PrintPanelPart::buildPanel()
     CheckBox14->setObjectName(QStringLiteral("CheckBox14"));
     // Kept off the screen's width: only the keyboard reaches it.
     CheckBox14->setFixedWidth(0);
-    Button98 = button("Button98", QStringLiteral("Button98"));
-    Button138 = button("Button138", QStringLiteral("set pos"));
+    Button98 = button("Button98", QStringLiteral(u"چاپ متن"));
+    Button138 = button("Button138", QStringLiteral(u"تنظيم پوز"));
     Button152 = button("Button152", QStringLiteral(u"پوز"));
     Button153 = button("Button153", QStringLiteral(u"سيار"));
     Button154 = button("Button154", QStringLiteral(u"نقدي"));

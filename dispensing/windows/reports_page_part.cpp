@@ -60,6 +60,7 @@ public:
         , m_page(window->ui()->Panel8)
     {
         build();
+        window->setHandler(QStringLiteral("Button33Click"), [this] { open(); });
         window->setHandler(QStringLiteral("Button42Click"), [this] { prescriptionsReport(); });
         window->setHandler(QStringLiteral("Button43Click"), [this] { leave(); });
         window->setHandler(QStringLiteral("Button45Click"), [this] { salesReport(QStringLiteral("B")); });
@@ -70,7 +71,6 @@ public:
         connect(m_Button117, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AA")); });
         connect(m_Button118, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAB")); });
         connect(m_Button119, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAF")); });
-        connect(m_page->ui()->Button33, &QPushButton::clicked, this, [this] { open(); });
         connect(m_page->ui()->Button125, &QPushButton::clicked, this, [this] { Form132()->openFrom(m_window); });
     }
 
@@ -149,8 +149,8 @@ private:
         m_Button117 = named(new QPushButton(QStringLiteral(u"گزارش خلاصه نسخه ها")), "Button117");
         m_Button118 = named(new QPushButton(QStringLiteral(u"گزارش نسخ ترکيبي")), "Button118");
         m_Button119 = named(new QPushButton(QStringLiteral(u"گزارش کالادرنسخه")), "Button119");
-        m_RadioButton5 = radio("RadioButton5", QStringLiteral(u"انگليسي"), true);
-        m_RadioButton6 = radio("RadioButton6", QStringLiteral(u"فارسي"), false);
+        m_RadioButton5 = radio("RadioButton5", QStringLiteral(u"انگليسي"), false);
+        m_RadioButton6 = radio("RadioButton6", QStringLiteral(u"فارسي"), true);
         auto *panel39 = named(new QFrame, "Panel39");
         panel39->setFrameShape(QFrame::StyledPanel);
         auto *l39 = new QGridLayout(panel39);
@@ -161,9 +161,9 @@ private:
         l39->addWidget(m_Button119, 2, 0);
 
         m_Button46 = named(new QPushButton(QStringLiteral(u"F2 گزارش فروش")), "Button46");
-        m_RadioButton9 = radio("RadioButton9", QStringLiteral(u"انگليسي"), true);
-        m_RadioButton10 = radio("RadioButton10", QStringLiteral(u"فارسي"), false);
-        m_CheckBox20 = named(new QCheckBox(QStringLiteral("CheckBox20")), "CheckBox20");
+        m_RadioButton9 = radio("RadioButton9", QStringLiteral(u"انگليسي"), false);
+        m_RadioButton10 = radio("RadioButton10", QStringLiteral(u"فارسي"), true);
+        m_CheckBox20 = named(new QCheckBox(QStringLiteral(u"گزارش با بارکد")), "CheckBox20");
         m_MaskEdit46 = dateBox("MaskEdit46");
         m_MaskEdit47 = dateBox("MaskEdit47");
         m_Edit204 = hiddenBox("Edit204");

@@ -231,10 +231,25 @@ void SaleTypePickerPart::openPicker()
         auto *name = new QStandardItem(plan.name);
         m_model->appendRow({code, name});
     }
+    if (m_model->rowCount() == 0) {
+        // An empty list would only trap the keys: say where sale types come from and lead there.
+        m_grid->hide();
+        Messages::tell(T::noSaleTypes(), Messages::Icon::Information);
+        focus(m_ui->Button26->isEnabled() ? static_cast<QWidget *>(m_ui->Button26) : m_ui->Button22);
+        return;
+    }
     m_grid->show();
-    if (m_model->rowCount() > 0)
-        m_grid->setCurrentIndex(m_model->index(0, 1));
+    m_grid->setCurrentIndex(m_model->index(0, 1));
     focus(m_grid);
+}
+
+void SaleTypePickerPart::closePicker()
+{
+    m_placing = true;
+    hidePanel(m_grid);
+    m_placing = false;
+    leavePicker();
+    focus(m_ui->Button22);
 }
 
 void SaleTypePickerPart::takeCurrentRow(bool byDoubleClick)
@@ -458,6 +473,14 @@ bool SaleTypePickerPart::eventFilter(QObject *watched, QEvent *event)
                 takeCurrentRow(false);
                 return true;
             }
+            if (key == Qt::Key_Escape) {
+                closePicker();
+                return true;
+            }
+        } else if (event->type() == QEvent::ShortcutOverride) {
+            // Esc in the list closes the list, not the window behind it.
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+                event->accept();
         } else if (event->type() == QEvent::FocusOut && !m_placing) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_grid->isHidden())

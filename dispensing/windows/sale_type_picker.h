@@ -40,6 +40,8 @@ public:
     void takeCurrentRow(bool byDoubleClick);
     // The picker loses the focus: it closes and the current plan stays as it was.
     void leavePicker();
+    // Esc in the picker: it closes without a choice and the focus goes back to "نوع فروش".
+    void closePicker();
 
     // The three header steps for the name in the sale-type box, then the focus; with Exit
     // also the tail of leaving the box. The quick switch applies the sale type with EnterKey.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/save_notices.h"
 
-#include <QApplication>
-#include <QScreen>
 
 namespace tarvan::dispensing {
 
@@ -10,6 +8,7 @@ SaveNoticeWindow::SaveNoticeWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(windows::noticeTitle());
     QFont f = font();
     f.setFamily(QStringLiteral("Tahoma"));
     setFont(f);
@@ -19,22 +18,15 @@ SaveNoticeWindow::SaveNoticeWindow(QWidget *parent)
     setAutoFillBackground(true);
 }
 
-void SaveNoticeWindow::openFor(QWidget *caller)
+void SaveNoticeWindow::openFor(QWidget *caller, QPushButton *defaultButton)
 {
     m_caller = caller;
-    if (caller)
-        caller->setEnabled(false);
-    if (QWidget *main = QApplication::activeWindow(); main && main != this)
-        move(main->geometry().center() - rect().center());
-    show();
-    raise();
+    m_opening.open(this, caller, defaultButton, true, defaultButton);
 }
 
 void SaveNoticeWindow::finish()
 {
-    if (m_caller)
-        m_caller->setEnabled(true);
-    close();
+    m_opening.close();
 }
 
 } // namespace tarvan::dispensing

@@ -2,9 +2,13 @@
 #pragma once
 // The small notices of the prescription saves: not modal; the caller is disabled while one
 // is shown and its button enables the caller again before the work goes on.
+#include "shell/windows/notice_window.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+
+class QPushButton;
 
 namespace tarvan::dispensing {
 
@@ -15,11 +19,15 @@ public:
     explicit SaveNoticeWindow(QWidget *parent = nullptr);
 
 protected:
-    // Disables the caller and shows this window, centred on the main window.
-    void openFor(QWidget *caller);
-    // Enables the caller and closes this window.
+    // Disables the caller and shows this window in front of it, with the keyboard (and Esc)
+    // on `defaultButton`, its one button.
+    void openFor(QWidget *caller, QPushButton *defaultButton);
+    // Hides this window, enables the caller and gives it back the keyboard.
     void finish();
     QPointer<QWidget> m_caller;
+
+private:
+    tarvan::windows::NoticeOpening m_opening;
 };
 
 } // namespace tarvan::dispensing

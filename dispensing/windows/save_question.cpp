@@ -44,9 +44,7 @@ void SaveQuestion::ask(std::function<void()> yes, std::function<void()> no)
         m_yes = std::move(yes);
         m_no = std::move(no);
     }
-    openFor(nullptr);
-    tarvan::windows::bringToFront(this);
-    BitBtn1->setFocus(Qt::OtherFocusReason);
+    openFor(nullptr, BitBtn1, BitBtn2);
 }
 
 void SaveQuestion::BitBtn1Click()

@@ -30,6 +30,8 @@ inline QString yes() { return QStringLiteral(u"بله"); }
 inline QString no() { return QStringLiteral(u"خير"); }
 inline QString pickerCode() { return QStringLiteral(u"كداختياري"); }
 inline QString pickerName() { return QStringLiteral(u"نوع فروش"); }
+// The sale-type list has nothing to offer.
+inline QString noSaleTypes() { return QStringLiteral(u"هيچ نوع فروشي ثبت نشده است. با دکمه «#» کنار «نوع فروش» صفحه نوع فروش را باز کنيد و نوع فروش را ثبت کنيد."); }
 inline QString patientFirst() { return QStringLiteral(u"انتخاب نام بيمار"); }
 inline QString insuranceCheck() { return QStringLiteral(u"كنترل بيمه"); }
 inline QString cosmeticsOnly() { return QStringLiteral(u"انتخاب آرايشي-بهداشتي"); }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QWidget>
 
@@ -23,9 +24,43 @@ void hidePanel(QWidget *panel)
 {
     if (!panel)
         return;
-    if (QWidget *focused = panel->window()->focusWidget(); focused && panel->isAncestorOf(focused))
+    if (QWidget *focused = panel->window()->focusWidget(); focused && (focused == panel || panel->isAncestorOf(focused)))
         focused->clearFocus();
     panel->hide();
+}
+
+namespace {
+
+// Shows and hides a caption with the box it names.
+class CaptionFollower : public QObject
+{
+public:
+    CaptionFollower(QWidget *caption, QWidget *box) : QObject(box), m_caption(caption)
+    {
+        caption->setVisible(!box->isHidden());
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            m_caption->show();
+        else if (event->type() == QEvent::HideToParent)
+            m_caption->hide();
+        return false;
+    }
+
+private:
+    QWidget *m_caption;
+};
+
+} // namespace
+
+void captionFollows(QWidget *caption, QWidget *box)
+{
+    if (caption && box)
+        new CaptionFollower(caption, box);
 }
 
 bool BrowseForFolder(QString &folder)

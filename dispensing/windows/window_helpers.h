@@ -19,6 +19,10 @@ bool BrowseForFolder(QString &folder);
 // could be a box whose entry opens the panel again); the caller places the focus.
 void hidePanel(QWidget *panel);
 
+// Keeps `caption` shown exactly while `box` is: a box that comes and goes keeps its caption
+// beside it.
+void captionFollows(QWidget *caption, QWidget *box);
+
 // Whether the site works with digital prescriptions: the main window offers them.
 bool digitalPrescriptionSite();
 // Whether the pharmacy is linked to the clinic's reception: the main window offers the link.

@@ -13,6 +13,7 @@ ContinueMessage::ContinueMessage(const QString &objectName, const QString &text,
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
     setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(tarvan::windows::noticeTitle());
     Label1 = new QLabel(text, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -28,25 +29,17 @@ void ContinueMessage::showFor(QWidget *caller)
 {
     m_caller = caller;
     if (m_caller) {
-        m_caller->setEnabled(false);
         // Kept above the window it answers for, which a window manager would otherwise raise.
         winId();
         if (QWindow *own = windowHandle())
             own->setTransientParent(m_caller->window()->windowHandle());
     }
-    show();
-    raise();
-    activateWindow();
-    Button1->setFocus(Qt::OtherFocusReason);
+    m_opening.open(this, caller, Button1, true, Button1);
 }
 
 void ContinueMessage::Button1Click()
 {
-    hide();
-    if (m_caller) {
-        m_caller->setEnabled(true);
-        m_caller->activateWindow();
-    }
+    m_opening.close();
 }
 
 // Only the button ends the message, so that the caller is enabled again.

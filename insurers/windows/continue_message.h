@@ -2,6 +2,8 @@
 #pragma once
 // A small message window of the insurer pages with one "ادامه" button: the caller stays
 // disabled until the button is pressed, and only the button ends the message.
+#include "shell/windows/notice_window.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -27,4 +29,5 @@ protected:
 
 private:
     QPointer<QWidget> m_caller;
+    tarvan::windows::NoticeOpening m_opening;
 };

@@ -2,6 +2,7 @@
 #include "insurers/windows/plan_editor_page.h"
 
 #include "db/database.h"
+#include "db/sale_type_names.h"
 #include "db/text_fold.h"
 #include "dispensing/windows/form30.h"
 #include "insurers/access_codes.h"
@@ -69,6 +70,16 @@ void setValue(PlanRow &r, const QString &column, const QString &value)
         *field = value;
 }
 
+// What makes a sale type a sale without an insurer: the rules compare the name whole, so the
+// page says which names they are.
+QString freeSaleNote()
+{
+    const auto quoted = [](const QString &name) { return QStringLiteral(u"«") + name + QStringLiteral(u"»"); };
+    return QStringLiteral(u"نوع فروش بدون بيمه فقط با اين نام ها، حرف به حرف، شناخته مي شود: %1 و %2 فقط نام بيمار مي خواهند؛ %3 و %4 نام بيمار و پزشک. کد 77 در «کد نوع فروش» هم فروش %1 است. هر نام ديگري بيمه است و سريال، صفحه و پزشک مي خواهد. کدبيمه طرف قرارداد اختياري است و اگر نوشته شود بايد عدد باشد؛ کد 1 تا 4 نسخه فروش بدون بيمه را چاپ مي کند.")
+        .arg(quoted(saletypes::otc()), quoted(saletypes::cosmeticWithoutPrescription()),
+             quoted(saletypes::freePrescription()), quoted(saletypes::cosmeticWithPrescription()));
+}
+
 // Digits only, at most `count` of them.
 void digitsOnly(QLineEdit *box, int count)
 {
@@ -94,6 +105,7 @@ PlanEditorPage::PlanEditorPage(QWidget *parent)
     for (QLineEdit *cap : {m_ui->DBEdit256, m_ui->DBEdit257, m_ui->DBEdit258, m_ui->DBEdit259})
         digitsOnly(cap, 7);
     m_ui->ComboBox1->setCurrentIndex(-1);
+    m_ui->FreeSaleNote->setText(freeSaleNote());
 
     // Enter walks the registration boxes and ends on "ثبت".
     const QList<QWidget *> order{m_ui->Edit50,    m_ui->MaskEdit4,  m_ui->Edit239,    m_ui->Edit52,

@@ -2,7 +2,13 @@
 #include "purchasing/windows/delete_question.h"
 
 #include "shell/messages.h"
+#include "shell/windows/notice_window.h"
 #include "shell/windows/window_registry.h"
+
+DeleteQuestion::DeleteQuestion(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(tarvan::windows::noticeTitle());
+}
 
 bool DeleteQuestion::ask() const
 {

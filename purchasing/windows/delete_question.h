@@ -7,7 +7,7 @@
 class DeleteQuestion : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    explicit DeleteQuestion(QWidget *parent = nullptr);
     // True when the user answered "بله".
     bool ask() const;
 };

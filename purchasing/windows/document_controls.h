@@ -3,6 +3,9 @@
 // The controls both document windows have under the same names; each window's form is its
 // own generated type, so this takes either and the window adds the controls only it has.
 #include "purchasing/windows/document_window.h"
+#include "shell/windows/box_text.h"
+
+#include <QLineEdit>
 
 template <class Form>
 DocumentControls sharedDocumentControls(const Form *ui)
@@ -128,4 +131,17 @@ DocumentControls sharedDocumentControls(const Form *ui)
         {QStringLiteral("Panel8"), ui->Panel8},
     };
     return c;
+}
+
+// The amount and quantity boxes both windows share, laid out to show their longest valid
+// text whole: the row strip's quantity of `quantityDigits` and unit price of `priceDigits`,
+// and the row and document totals, which hold up to twelve digits.
+template <class Form>
+void layOutSharedAmountBoxes(const Form *ui, int quantityDigits, int priceDigits)
+{
+    const auto digits = [](int count) { return QString(count, QLatin1Char('9')); };
+    tarvan::windows::setLongestText(ui->MaskEdit2, digits(quantityDigits));
+    tarvan::windows::setLongestText(ui->MaskEdit3, digits(priceDigits));
+    for (QLineEdit *total : {ui->Edit19, ui->DBEdit9, ui->MaskEdit7, ui->MaskEdit6, ui->MaskEdit5, ui->Edit17})
+        tarvan::windows::setLongestText(total, digits(12));
 }

@@ -351,8 +351,8 @@ void DocumentWindow::openFromMain()
         if (box)
             box->clear();
     m_quietReference = false;
-    if (!purchase)
-        m_c.ComboBox1->setCurrentIndex(-1);
+    // Rows start at the pharmacy, the first location of the list, in both windows.
+    m_c.ComboBox1->setCurrentIndex(0);
     closeReferenceRows();
     clearFooter();
     m_c.Edit9->setEnabled(false);
@@ -446,6 +446,11 @@ void DocumentWindow::addRow()
     bool duplicate = false;
     try {
         const AddedRow added = addWorkingRow(m_family, row);
+        if (added.outcome == AddOutcome::Incomplete) {
+            // Say which box holds the row back; the typed row stays for the person to complete.
+            Messages::tell(rowIncompleteReason(row), Messages::Icon::Warning);
+            return;
+        }
         if (added.outcome == AddOutcome::Duplicate) {
             duplicate = true;
             Messages::notice(purchase ? QStringLiteral("TForm9") : QStringLiteral("TForm14"),
@@ -521,6 +526,7 @@ void DocumentWindow::Button3Click()
     b.time = m_c.Edit11->text();
     if (!purchase && m_c.MaskEdit4)
         b.referenceDate = m_c.MaskEdit4->text();
+    Registration saved;
     try {
         // The footer is recomputed on the rows as they are now, so that the header holds
         // the same grand total as the ledger row.
@@ -538,7 +544,7 @@ void DocumentWindow::Button3Click()
         b.grand = f.grand;
         b.remarks = m_c.Memo1->toPlainText();
         m_c.Panel17->show();
-        registerDocument(m_family, b);
+        saved = registerDocument(m_family, b);
     } catch (const db::DbError &e) {
         m_c.Panel17->hide();
         Messages::tell(db::documentFailureMessage(purchase ? QStringLiteral("فاکتور خريد") : QStringLiteral("برگشت از خريد"), e),
@@ -551,6 +557,13 @@ void DocumentWindow::Button3Click()
     }
     m_c.Panel17->hide();
     prepareForNext();
+    // The window starts the next document at once: the number of the one just saved is told,
+    // so that it can be written on the supplier's paper.
+    if (saved.registered)
+        Messages::tell((purchase ? QStringLiteral("فاکتور خريد به شماره %1 ثبت شد.")
+                                 : QStringLiteral("برگشت از خريد به شماره %1 ثبت شد."))
+                           .arg(saved.number),
+                       Messages::Icon::Information);
     focusTo(m_c.Edit10);
 }
 

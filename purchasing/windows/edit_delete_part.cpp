@@ -157,17 +157,20 @@ void EditDeletePart::Button15Click()
         return;
     }
     c.Panel17->show();
+    DocumentEditLoad load;
     try {
-        if (loadForEdit(w->m_family, numfa.toLongLong(), sessionKey()) == EditLoad::Refused) {
-            c.Panel17->hide();
-            return;
-        }
+        load = loadForEdit(w->m_family, numfa.toLongLong(), sessionKey());
     } catch (const std::exception &e) {
         c.Panel17->hide();
         w->tellError(e);
         return;
     }
+    if (!load.loaded) {
+        c.Panel17->hide();
+        return;
+    }
     m_numfa = numfa.toLongLong();
+    m_version = load.version;
     const auto text = [&h](const char *column) {
         const QVariant v = h.value(QString::fromLatin1(column));
         return v.isNull() ? QString() : v.toString();
@@ -271,7 +274,7 @@ void EditDeletePart::Button12Click()
         b.grand = f.grand;
         b.remarks = c.Memo1->toPlainText();
         c.Panel17->show();
-        saveEdit(w->m_family, m_numfa, b);
+        saveEdit(w->m_family, m_numfa, m_version, b);
     } catch (const db::DbError &e) {
         c.Panel17->hide();
         Messages::tell(db::documentFailureMessage(purchase() ? QStringLiteral("ويرايش فاکتور خريد")
@@ -321,12 +324,18 @@ void EditDeletePart::Button11Click()
     c.ProgressBar1->show();
     const QString key = sessionKey();
     try {
-        deleteDocument(w->m_family, numfa.toLongLong(),
+        deleteDocument(w->m_family, numfa.toLongLong(), h.value(headerVersionColumn()).toLongLong(),
                        {key, key, Session::instance().persianDate(), c.Edit11->text()});
     } catch (const std::exception &e) {
         c.ProgressBar1->hide();
         c.Panel17->hide();
         w->tellError(e);
+        // The list shows the documents as they are now, should another workstation have
+        // changed the one refused.
+        try {
+            w->showHeaders(openingHeaderList(w->m_family), true);
+        } catch (const std::exception &) {
+        }
         w->focusTo(c.Edit15);
         return;
     }

@@ -51,6 +51,7 @@ private:
 
     DocumentWindow *w;
     qint64 m_numfa = 0; // the document being edited
+    qint64 m_version = 0; // its header's version as loaded
     QFrame *m_panel12 = nullptr;
     QLineEdit *m_rowNumber = nullptr; // DBEdit10
     // purchase window

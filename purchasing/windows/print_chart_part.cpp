@@ -61,10 +61,10 @@ PrintChartPart::PrintChartPart(DocumentWindow *window, const PrintChartControls 
     : QObject(window), m_window(window), m_c(controls)
 {
     const bool purchase = window->family() == Family::Purchase;
-    // The English choices are ticked when the window is made; a choice then stays.
-    for (QRadioButton *english : {m_c.RadioButton5, m_c.RadioButton1})
-        if (english)
-            english->setChecked(true);
+    // The Persian choices are ticked when the window is made; a choice then stays.
+    for (QRadioButton *persian : {m_c.RadioButton6, m_c.RadioButton2})
+        if (persian)
+            persian->setChecked(true);
 
     connectClick(m_c.entryPrint, this, [this] { entryPrint(); });
     connectClick(m_c.reviewPrint, this, [this] { reviewPrint(); });

@@ -9,6 +9,7 @@
 #include "purchasing/windows/print_chart_part.h"
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
+#include "shell/windows/date_box.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,6 +23,13 @@ TForm5::TForm5(QWidget *parent)
     : DocumentWindow(Family::Purchase, parent), m_ui(std::make_unique<Ui::TForm5>())
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->Edit12, m_ui->MaskEdit37, m_ui->MaskEdit38})
+        tarvan::windows::installDateBox(box);
+    layOutSharedAmountBoxes(m_ui.get(), 8, 9);
+    tarvan::windows::fitWholeDate(m_ui->MaskEdit1); // the expiry date composed from its lists
+    for (QLineEdit *price : {m_ui->MaskEdit4, m_ui->DBEdit24, m_ui->DBEdit23, m_ui->DBEdit19})
+        tarvan::windows::setLongestText(price, QString(9, QLatin1Char('9')));
     DocumentControls c = sharedDocumentControls(m_ui.get());
     c.Edit69 = m_ui->Edit69;
     c.Edit70 = m_ui->Edit70;

@@ -6,6 +6,7 @@
 #include "purchasing/windows/document_controls.h"
 #include "purchasing/windows/print_chart_part.h"
 #include "shell/windows/window_registry.h"
+#include "shell/windows/date_box.h"
 
 #include <QApplication>
 
@@ -15,6 +16,10 @@ TForm19::TForm19(QWidget *parent)
     : DocumentWindow(Family::Return, parent), m_ui(std::make_unique<Ui::TForm19>())
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->Edit12, m_ui->MaskEdit4, m_ui->MaskEdit37, m_ui->MaskEdit38})
+        tarvan::windows::installDateBox(box);
+    layOutSharedAmountBoxes(m_ui.get(), 7, 8);
     DocumentControls c = sharedDocumentControls(m_ui.get());
     c.nameSwitch = m_ui->CheckBox1;
     c.persianSwitch = m_ui->CheckBox2;

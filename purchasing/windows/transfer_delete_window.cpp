@@ -26,16 +26,12 @@ void TForm24::ask(QWidget *owner, std::function<void()> onYes, std::function<voi
     if (parentWidget() != owner)
         setParent(owner, windowFlags());
     setWindowModality(Qt::WindowModal);
-    show();
-    if (owner)
-        move(owner->geometry().center() - rect().center());
-    activateWindow();
-    m_ui->BitBtn1->setFocus(Qt::OtherFocusReason);
+    m_opening.open(this, owner, m_ui->BitBtn1, false, m_ui->BitBtn1);
 }
 
 void TForm24::BitBtn1Click()
 {
-    hide();
+    m_opening.close();
     m_yes = {};
     if (auto no = std::exchange(m_no, {}))
         no();
@@ -45,9 +41,9 @@ void TForm24::BitBtn2Click()
 {
     m_no = {};
     auto yes = std::exchange(m_yes, {});
+    m_opening.close();
     if (yes)
         yes();
-    hide();
 }
 
 // Esc answers "خير".

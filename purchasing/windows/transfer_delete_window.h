@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "shell/windows/notice_window.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -29,6 +31,7 @@ protected:
     void reject() override;
 
 private:
+    tarvan::windows::NoticeOpening m_opening;
     std::unique_ptr<Ui::TForm24> m_ui;
     std::function<void()> m_yes;
     std::function<void()> m_no;

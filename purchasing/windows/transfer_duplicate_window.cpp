@@ -23,23 +23,20 @@ void TForm22::showOver(QWidget *owner, std::function<void()> onContinue)
     if (parentWidget() != owner)
         setParent(owner, windowFlags());
     setWindowModality(Qt::WindowModal);
-    show();
-    if (owner)
-        move(owner->geometry().center() - rect().center());
-    activateWindow();
-    m_ui->BitBtn1->setFocus(Qt::OtherFocusReason);
+    m_opening.open(this, owner, m_ui->BitBtn1, false, m_ui->BitBtn1);
 }
 
 void TForm22::BitBtn1Click()
 {
-    hide();
+    m_opening.close();
     if (auto next = std::exchange(m_continue, {}))
         next();
 }
 
 void TForm22::keyPressEvent(QKeyEvent *event)
 {
-    // "ادامه" is the only way back; Esc does not close the message.
+    // Esc is "ادامه" (the notice's own filter takes it); the dialog's own Esc, which would
+    // close it behind the button's back, never runs.
     if (event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "shell/windows/notice_window.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -27,6 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    tarvan::windows::NoticeOpening m_opening;
     std::unique_ptr<Ui::TForm22> m_ui;
     std::function<void()> m_continue;
 };

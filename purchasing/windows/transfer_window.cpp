@@ -22,6 +22,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
+#include "shell/windows/date_box.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -69,7 +70,8 @@ QComboBox *comboOf(QWidget *w)
 namespace {
 
 // Shows only the captioned columns of a list, titled and in the order given.
-void showCaptionedColumns(QTableView *grid, QSqlQueryModel *model, const QList<std::pair<QString, QString>> &captions)
+template <typename ListModel>
+void showCaptionedColumns(QTableView *grid, ListModel *model, const QList<std::pair<QString, QString>> &captions)
 {
     const QSqlRecord record = model->record();
     QHeaderView *header = grid->horizontalHeader();
@@ -90,6 +92,9 @@ void showCaptionedColumns(QTableView *grid, QSqlQueryModel *model, const QList<s
 TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm15>())
 {
     m_ui->setupUi(this);
+    // Dates typed as digits get their slashes as they are typed.
+    for (QLineEdit *box : {m_ui->MaskEdit37, m_ui->MaskEdit38})
+        tarvan::windows::installDateBox(box);
     // The controls the function-key table names, reached through the form's members.
     for (QWidget *w : std::initializer_list<QWidget *>{
              m_ui->Button1, m_ui->Button2, m_ui->Button3, m_ui->Button4, m_ui->Button5,
@@ -849,6 +854,9 @@ void TForm15::Button3Click()
     m_ui->Button21->hide();
     m_ui->ProgressBar1->hide();
     m_ui->Panel17->hide();
+    // The window is ready for the next sheet: the number of the one just saved is told.
+    if (r.registered)
+        Messages::tell(QStringLiteral(u"برگه انتقال کالا به شماره %1 ثبت شد.").arg(r.number), Messages::Icon::Information);
     focusTo(m_ui->Edit10);
 }
 
@@ -1371,7 +1379,7 @@ void TForm15::Button15Click()
     if (number.isNull() || m_headerOrder->rowCount() == 0)
         return;
     const QString op = Session::instance().operatorKey();
-    EditLoad load;
+    SheetEditLoad load;
     try {
         load = loadSheetForEdit(number.toLongLong(), op, headerValue("TARIKH").toString(),
                                 Session::instance().persianDate());
@@ -1382,6 +1390,7 @@ void TForm15::Button15Click()
     if (!load.loaded)
         return;
     m_editNumber = number.toLongLong();
+    m_editVersion = load.version;
     m_ui->Edit10->setText(QStringLiteral("0"));
     m_pairing = true;
     m_ui->ComboBox1->setCurrentText(load.source);
@@ -1425,7 +1434,7 @@ void TForm15::Button12Click()
     m_ui->Panel17->show();
     bool saved = false;
     try {
-        saved = saveEditedSheet(m_editNumber, h);
+        saved = saveEditedSheet(m_editNumber, m_editVersion, h);
     } catch (const db::DbError &e) {
         Messages::tell(db::documentFailureMessage(QStringLiteral(u"ويرايش برگه انتقال کالا"), e), Messages::Icon::Error);
     }
@@ -1553,7 +1562,7 @@ void TForm15::deleteCurrentSheet()
     const DeletionStamp stamp{session.operatorKey(), session.persianDate(), session.clockText(), m_ui->DBEdit145->text()};
     m_ui->Panel17->show();
     try {
-        deleteSavedTransfer(m_ui->DBEdit75->text().toLongLong(), stamp);
+        deleteSavedTransfer(m_ui->DBEdit75->text().toLongLong(), headerValue("ROWVER").toLongLong(), stamp);
     } catch (const db::DbError &e) {
         m_ui->Panel17->hide();
         Messages::tell(db::documentFailureMessage(QStringLiteral(u"برگه انتقال کالا"), e), Messages::Icon::Error);

@@ -122,6 +122,7 @@ private:
     QTimer m_clock;
     QList<QPointer<QWidget>> m_covered; // buttons under the row-deletion panel
     qint64 m_editNumber = 0; // the sheet being edited
+    qint64 m_editVersion = 0; // its header's version as loaded
     tarvan::purchasing::Search m_headerSearch; // the list's statement, for its print
     int m_gridHeight = 82;
     bool m_deleting = false;

@@ -7,6 +7,7 @@
 TForm68::TForm68(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm68>())
 {
     m_ui->setupUi(this);
+    setWindowTitle(QStringLiteral(u"مبلغ به حروف"));
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm68::Button1Click);
 }
 

@@ -7,6 +7,7 @@
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,8 @@ void BarcodeCell::paintEvent(QPaintEvent *)
 TForm95::TForm95(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm95>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button10Click(); });
     for (int n = 1; n <= Cells; ++n)
         m_cells[size_t(n - 1)] = m_ui->Panel2->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(n));
     // Text cells keep a small fixed print size whatever the barcode size.

@@ -6,6 +6,7 @@
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -38,6 +39,8 @@ bool keyAllowed(const QString &text)
 TForm96::TForm96(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm96>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button2Click(); });
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // Positions 1..16 are CheckBox1..16, 17..30 are CheckBox18..31.
     m_positions = {m_ui->CheckBox1,  m_ui->CheckBox2,  m_ui->CheckBox3,  m_ui->CheckBox4,  m_ui->CheckBox5,

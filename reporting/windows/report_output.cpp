@@ -76,9 +76,15 @@ std::unique_ptr<QTextDocument> reportDocument(const RenderedReport &report)
     return doc;
 }
 
-void printReport(const RenderedReport &report, QPrinter &printer)
+void setUpPage(const RenderedReport &report, QPrinter &printer)
 {
     printer.setPageSize(pageSizeOf(report));
+    printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void printReport(const RenderedReport &report, QPrinter &printer)
+{
+    setUpPage(report, printer);
     const std::unique_ptr<QTextDocument> doc = reportDocument(report);
     doc->print(&printer);
 }

@@ -20,7 +20,9 @@ QImage code39Image(const QString &code);
 // template are drawn as Code 39 barcodes.
 std::unique_ptr<QTextDocument> reportDocument(const RenderedReport &report);
 
-// Lays the report out on the printer's page (A4 or A5 as the template asks) and prints it.
+// Sets the printer's page as the template asks: A4 or A5, upright or on its side.
+void setUpPage(const RenderedReport &report, QPrinter &printer);
+// Lays the report out on the printer's page (setUpPage) and prints it.
 void printReport(const RenderedReport &report, QPrinter &printer);
 
 // Writes the report as a PDF file; false with a Persian message on failure.

@@ -3,6 +3,7 @@
 #include "reporting/report_dispatch.h"
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -14,7 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace tarvan::reporting {
 
-ReportViewer::ReportViewer(Viewer viewer, QWidget *parent) : QWidget(parent), m_viewer(viewer) {}
+ReportViewer::ReportViewer(Viewer viewer, QWidget *parent) : QWidget(parent), m_viewer(viewer)
+{
+    // Esc closes the preview, as its window's close button does.
+    windows::leaveOnEscape(this, [this] { close(); });
+}
 
 void ReportViewer::attach(QPrintPreviewWidget *preview, QWidget *printButton, QWidget *exportButton)
 {
@@ -46,8 +51,12 @@ bool ReportViewer::showRequest(const ReportRequest &request, const ReportData &d
         m_preview->setZoomFactor(1.0);
         m_preview->updatePreview();
     }
+    // Asked again while shown, the viewer keeps the window that first asked.
+    if (!isVisible())
+        m_return.remember();
     showMaximized();
     raise();
+    activateWindow();
     return true;
 }
 
@@ -73,6 +82,8 @@ void ReportViewer::closeEvent(QCloseEvent *event)
 {
     m_current.reset();
     QWidget::closeEvent(event);
+    if (event->isAccepted())
+        m_return.giveBack();
 }
 
 } // namespace tarvan::reporting

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "shell/windows/notice_window.h"
 #include "reporting/report_request.h"
 #include "reporting/report_template.h"
 
@@ -36,6 +37,8 @@ private:
 
     Viewer m_viewer;
     QPrintPreviewWidget *m_preview = nullptr;
+    // The window that asked for the report gets the keyboard back when the viewer closes.
+    windows::KeyboardReturn m_return;
     std::optional<RenderedReport> m_current;
 };
 

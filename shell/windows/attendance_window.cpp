@@ -12,6 +12,9 @@
 #include "shell/windows/window_registry.h"
 #include "shell/windows/text_width_delegate.h"
 #include "ui_attendance_window.h"
+#include "shell/windows/window_leaving.h"
+#include "shell/windows/box_text.h"
+#include "shell/windows/date_box.h"
 
 #include <QCloseEvent>
 #include <QInputDialog>
@@ -67,6 +70,13 @@ QStandardItem *cell(const QString &text, bool editable)
 TForm141::TForm141(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm141>())
 {
     m_ui->setupUi(this);
+    // Esc closes the manager's panels when they are open, else the window.
+    ::tarvan::windows::leaveOnEscape(this, [this] {
+        if (m_registerPanel && m_registerPanel->isVisible())
+            Button13Click();
+        else
+            close();
+    });
     m_manualBar = m_ui->Panel3;
     m_registerPanel = m_ui->Panel1;
     m_punchPanel = m_ui->Panel2;
@@ -82,6 +92,8 @@ TForm141::TForm141(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
 
     // Manual-punch bar.
     QLineEdit *time = m_ui->MaskEdit2;
+    tarvan::windows::fitWholeDate(m_ui->MaskEdit1);
+    tarvan::windows::setLongestText(time, tarvan::windows::longestText(time)); // its mask's "00:00:00"
     connect(m_ui->MaskEdit1, &QLineEdit::returnPressed, time, [time] { time->setFocus(); });
     connect(m_ui->Button11, &QPushButton::clicked, this, &TForm141::Button11Click);
     connect(m_ui->Button9, &QPushButton::clicked, this, &TForm141::Button9Click);
@@ -142,8 +154,8 @@ void TForm141::openFromMain()
 
 void TForm141::closeEvent(QCloseEvent *event)
 {
-    Form1()->setEnabled(true);
     QWidget::closeEvent(event);
+    ::tarvan::windows::returnToMainWindow(this);
 }
 
 QString TForm141::period() const

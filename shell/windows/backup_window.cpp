@@ -10,6 +10,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_backup_window.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -69,6 +70,8 @@ BackupResult backupInWorker(const QString &folder, const QString &date, const QS
 TForm50::TForm50(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm50>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button2Click(); });
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_folder = m_ui->Edit1;
     m_prefix = m_ui->Edit2;
@@ -85,6 +88,8 @@ TForm50::TForm50(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_dirView->setModel(m_dirs);
     for (int c = 1; c < m_dirs->columnCount(); ++c)
         m_dirView->hideColumn(c);
+    // A list of folders: the file system model's own column title ("Name") is not shown.
+    m_dirView->setHeaderHidden(true);
     m_files = new QFileSystemModel(this);
     m_files->setFilter(QDir::Files);
     m_fileView->setModel(m_files);
@@ -179,8 +184,8 @@ void TForm50::Button1Click()
 void TForm50::Button2Click()
 {
     m_timer->stop();
-    Form1()->show();
     close();
+    ::tarvan::windows::returnToMainWindow(this);
 }
 
 TForm50 *Form50()

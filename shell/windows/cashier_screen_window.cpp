@@ -5,6 +5,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_cashier_screen_window.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QTimer>
 
@@ -13,6 +14,8 @@ using namespace tarvan;
 TForm133::TForm133(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm133>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button1Click(); });
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm133::Button1Click);
 
@@ -52,8 +55,8 @@ void TForm133::tick()
 
 void TForm133::Button1Click()
 {
-    Form1()->show();
     close();
+    ::tarvan::windows::returnToMainWindow(this);
 }
 
 TForm133 *Form133()

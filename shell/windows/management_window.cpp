@@ -19,6 +19,7 @@
 #include "shell/windows/window_registry.h"
 #include "ui_management_window.h"
 #include "ui_zero_stock_question.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -81,6 +82,8 @@ QList<AuditButton> auditButtons()
 TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm54>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { back(); });
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setLayoutDirection(Qt::RightToLeft);
 
@@ -483,8 +486,7 @@ void TForm54::back()
     } else if (m_ui->Button14->isVisible()) {
         Button14Click();
     } else {
-        Form1()->show();
-        hide();
+        ::tarvan::windows::returnToMainWindow(this);
     }
 }
 
@@ -626,6 +628,8 @@ void TForm54::reloadWorkGroups()
 TForm28::TForm28(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm28>())
 {
     m_ui->setupUi(this);
+    // Esc answers "no".
+    ::tarvan::windows::leaveOnEscape(this, [this] { BitBtn2Click(); });
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint);
     m_progress = m_ui->ProgressBar1;
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm28::BitBtn1Click);

@@ -2,6 +2,7 @@
 #include "shell/windows/message_box.h"
 
 #include "shell/messages.h"
+#include "shell/windows/notice_window.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -36,17 +37,6 @@ QWidget *ownerWindow(QWidget *focus)
     return nullptr;
 }
 
-// After the message the user goes on where they were: same window, same box.
-void giveFocusBack(const QPointer<QWidget> &focus, const QPointer<QWidget> &owner)
-{
-    if (focus && focus->isVisible() && focus->isEnabled()) {
-        focus->window()->activateWindow();
-        focus->setFocus(Qt::OtherFocusReason);
-    } else if (owner && owner->isVisible()) {
-        owner->activateWindow();
-    }
-}
-
 bool showMessage(const Messages::Request &r)
 {
     // Where no window can be seen (the offscreen and minimal platforms) nobody can press a
@@ -56,14 +46,15 @@ bool showMessage(const Messages::Request &r)
     if ((platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         && !shownOnInvisiblePlatforms())
         return !r.isQuestion;
-    const QPointer<QWidget> focus = QApplication::focusWidget();
-    const QPointer<QWidget> owner = ownerWindow(focus);
-    QMessageBox box(owner);
+    // After the message the user goes on where they were: same window, same box.
+    KeyboardReturn back;
+    back.remember();
+    QMessageBox box(ownerWindow(QApplication::focusWidget()));
     // The box must never count as the program's last window: closing it while the main
     // window is hidden (during sign-in) would otherwise end the program.
     box.setAttribute(Qt::WA_QuitOnClose, false);
     box.setLayoutDirection(Qt::RightToLeft);
-    box.setWindowTitle(QStringLiteral("تاروان"));
+    box.setWindowTitle(noticeTitle());
     box.setText(r.text);
     switch (r.icon) {
     case Messages::Icon::Warning: box.setIcon(QMessageBox::Warning); break;
@@ -94,7 +85,10 @@ bool showMessage(const Messages::Request &r)
     }
     bool answer = true;
     if (!r.isQuestion) {
-        box.addButton(r.yesText.isEmpty() ? QStringLiteral("تاييد") : r.yesText, QMessageBox::AcceptRole);
+        // The one button is the default: Enter (and Esc) answer it.
+        QPushButton *ok = box.addButton(r.yesText.isEmpty() ? QStringLiteral("تاييد") : r.yesText, QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
         box.exec();
     } else {
         QPushButton *yes = box.addButton(r.yesText, QMessageBox::YesRole);
@@ -105,7 +99,7 @@ bool showMessage(const Messages::Request &r)
         box.exec();
         answer = box.clickedButton() == yes;
     }
-    giveFocusBack(focus, owner);
+    back.giveBack();
     return answer;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/windows/window_registry.h"
 #include "shell/windows/text_width_delegate.h"
 #include "ui_phone_book_window.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -47,6 +48,8 @@ void tellError(const db::DbError &e)
 TForm52::TForm52(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm52>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button1Click(); });
     m_filters = {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4,
                  m_ui->Edit5, m_ui->Edit6, m_ui->Edit7, m_ui->Edit8};
     m_grid = m_ui->DBGrid1;
@@ -150,10 +153,10 @@ void TForm52::Button2Click()
 
 void TForm52::Button1Click()
 {
-    Form1()->show();
     for (QLineEdit *e : m_filters)
         e->clear();
     close();
+    ::tarvan::windows::returnToMainWindow(this);
 }
 
 // Only the row in insert or edit mode takes typing; the navigator's buttons follow the mode.

@@ -7,6 +7,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_update_window.h"
+#include "shell/windows/window_leaving.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -75,6 +76,8 @@ void TUpdater::DoUpdate()
 TForm130::TForm130(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm130>())
 {
     m_ui->setupUi(this);
+    // Esc leaves the window as its "بازگشت" does.
+    ::tarvan::windows::leaveOnEscape(this, [this] { Button3Click(); });
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_done = m_ui->Label3;
     m_pricePanel = m_ui->Panel1;
@@ -155,8 +158,8 @@ void TForm130::Button3Click()
 
 void TForm130::closeEvent(QCloseEvent *event)
 {
-    Form1()->setEnabled(true);
     QWidget::closeEvent(event);
+    ::tarvan::windows::returnToMainWindow(this);
 }
 
 TForm130 *Form130()

@@ -122,8 +122,9 @@ private slots:
         QVERIFY2(!file.isEmpty(), qPrintable(m_messages->told.join(u'\n')));
         if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
             QSKIP("pdftotext is not installed");
+        // The receipt is the Persian one unless English is chosen in the print options.
         const QString pdf = pdfText(file);
-        QVERIFY2(pdf.contains(u"10004"_s) && pdf.contains(u"ASPIRIN"_s) && pdf.contains(u"Payable"_s) && pdf.contains(u"5000"_s),
+        QVERIFY2(pdf.contains(u"10004"_s) && pdf.contains(u"ASPIR"_s) && pdf.contains(u"5000"_s) && !pdf.contains(u"Payable"_s),
                  qPrintable(pdf));
         QFile::remove(file);
 
@@ -142,9 +143,9 @@ private slots:
         key(Qt::Key_F11);
         QVERIFY(child<QWidget>(w(), "Panel38")->isVisible());
         QVERIFY(child<QRadioButton>(w(), "RadioButton4")->isChecked());
-        QVERIFY(child<QRadioButton>(w(), "RadioButton1")->isChecked());
+        // Receipts are Persian unless English is chosen.
+        QVERIFY(child<QRadioButton>(w(), "RadioButton2")->isChecked());
         click("RadioButton3");
-        click("RadioButton2");
         QCOMPARE(offencesOnSmallScreen(), QStringList());
         key(Qt::Key_F9);
         QVERIFY(!child<QWidget>(w(), "Panel38")->isVisible());

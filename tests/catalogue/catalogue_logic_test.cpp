@@ -11,6 +11,7 @@
 #include "shell/session.h"
 #include "test_registry.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace tarvan;
@@ -55,6 +56,11 @@ private slots:
     void valueLists()
     {
         QCOMPARE(commitmentConditions().size(), 31);
+        // The boxes offer the same values with the ordinary condition first.
+        QCOMPARE(commitmentChoices().first(), QStringLiteral("-"));
+        QCOMPARE(QSet<QString>(commitmentChoices().cbegin(), commitmentChoices().cend()),
+                 QSet<QString>(commitmentConditions().cbegin(), commitmentConditions().cend()));
+        QCOMPARE(commitmentChoices().size(), 31);
         const QString joined = commitmentConditions().at(25);
         QCOMPARE(joined.count(QChar(0x200D)), 5);
         QVERIFY(joined.contains(QString(QChar(0x0698)) + QChar(0x200D)));

@@ -45,11 +45,22 @@ private slots:
         QCOMPARE(window.itemModel()->rowCount(), 1);
         QCOMPARE(window.currentCode(), aspirin);
 
-        // A complete entry is registered after the confirmation and shown as the last row.
+        // An entry without its commitment condition is not saved, and the person is told
+        // which box is missing; the cursor goes there.
         name->clear();
         QTest::keyClicks(name, QStringLiteral("CODEINE"));
         window.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(0);
-        window.findChild<QComboBox *>(QStringLiteral("ComboBox2"))->setCurrentIndex(2);
+        auto *condition = window.findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+        condition->setCurrentIndex(-1);
+        condition->setEditText(QString());
+        window.Button1Click();
+        QCOMPARE(asked, QStringList{catalogue::missingFieldMessage(catalogue::EntryField::Condition)});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"D\" WHERE \"NAME1\" = 'CODEINE'")).toInt(), 0);
+        asked.clear();
+
+        // A complete entry is registered after the confirmation and shown as the last row.
+        QCOMPARE(condition->itemText(0), QStringLiteral("-")); // the ordinary condition first
+        condition->setCurrentIndex(2);
         window.Button1Click();
         // Nothing chosen for use: the question also says why the item will not be offered.
         QCOMPARE(asked.value(0), catalogue::texts::confirmSave() + u'\n' + catalogue::usableMissingNote());

@@ -309,6 +309,10 @@ private slots:
         QCOMPARE(data.rows.at(2).value(u"NAME3"_s).toString(), u"77"_s);
         QCOMPARE(data.rows.at(2).value(u"NUMEFR"_s).toString(), u"12 34"_s);
         QCOMPARE(data.rows.at(3).value(u"NUMEFR"_s).toString(), u"Ali Rezaei"_s);
+        const QList<QVariantMap> item = data.headers.value(u"item"_s);
+        QCOMPARE(item.size(), 1);
+        QCOMPARE(item.first().value(u"COD1"_s).toLongLong(), a);
+        QCOMPARE(item.first().value(u"NAME1"_s).toString(), u"CARD"_s);
         QCOMPARE(buildMovementCard({QString::number(a), u"1403/01/01"_s, u"1403/01/31"_s, u"t"_s, u"P"_s, u"op"_s}), 0);
         QCOMPARE(movementCardData(u"op"_s).headers.value(u"DPRIN3"_s).size(), 1);
     }

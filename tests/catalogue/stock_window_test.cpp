@@ -521,7 +521,7 @@ private slots:
         QVERIFY(p.functionKey(Qt::Key_F1, Qt::ShiftModifier));
         QCOMPARE(catalogue.shown.size(), 1);
         QCOMPARE(catalogue.shown.last().first.code, u"K"_s);
-        QVERIFY(catalogue.shown.last().first.options.contains(u"RadioButton7"_s));
+        QVERIFY(catalogue.shown.last().first.options.contains(u"RadioButton8"_s)); // Persian unless English is chosen
         const QList<QVariantMap> card = catalogue.shown.last().second.rows;
         QCOMPARE(card.size(), 2); // the sale and the customer return
         QCOMPARE(card.first().value(u"NF"_s).toString(), u"فروش داروخانه"_s);
@@ -529,7 +529,7 @@ private slots:
         QVERIFY(child<QLineEdit>(&p, "Edit16")->text().isEmpty());
 
         // A malformed date is told and builds nothing.
-        to->setText(u"1402-02-06"_s);
+        to->setText(u"1402/13/06"_s);
         p.Button24Click();
         QCOMPARE(messages.told, QStringList{T::badDate()});
         QCOMPARE(catalogue.shown.size(), 1);

@@ -20,7 +20,7 @@ private slots:
     void everyTableWithSeedRows_data() { test::addEngineRows(); }
     void everyTableWithSeedRows()
     {
-        DbFixture fixture(test::engineFromData());
+        DbFixture fixture(test::engineFromData(), DbFixture::Plans::Fresh);
         for (const db::TableDecl &t : db::Schema::instance().tables()) {
             const qint64 rows = db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoted(t.name))).toLongLong();
             QCOMPARE(rows, test::freshRowCount(t));

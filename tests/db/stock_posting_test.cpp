@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/schema.h"
 #include "db/stock_document_posting.h"
+#include "db/tables.h"
 #include "db/transaction.h"
 #include "db_fixture.h"
 #include "test_registry.h"
@@ -38,6 +39,7 @@ int postDocuments(const QStringList &args)
         db::StockDocumentPosting posting;
         for (int i = 0; i < DocumentsEach; ++i) {
             db::Transaction tx;
+            posting.lockItems({itemA, itemB});
             const qint64 number = posting.nextNumber(QStringLiteral("CCCCC"), QStringLiteral("PRIMAR"));
             posting.move(itemA, db::Location::Pharmacy, -q("1.25"));
             posting.move(itemB, db::Location::Store2, q("2"));
@@ -113,6 +115,7 @@ private slots:
         const qint64 item = test::insertItem(QStringLiteral("AMOXICILLIN"));
         db::StockDocumentPosting posting;
         db::Transaction tx;
+        posting.lockItems({item});
         posting.move(item, db::Location::Store1, q("10"));
         posting.move(item, db::Location::Store3, q("0.1"));
         posting.move(item, db::Location::SubPharmacy7, q("0.2"));
@@ -136,7 +139,9 @@ private slots:
         // Totals written wrongly by an older program are recomputed from the counters.
         db::exec(QStringLiteral("UPDATE \"D\" SET \"DR2\" = 4, \"SUPPLY\" = 99, \"DRTOTA\" = 0"));
         db::Transaction tx;
-        const db::StockMove m = db::StockDocumentPosting().move(item, db::Location::Pharmacy, q("1"));
+        db::StockDocumentPosting posting;
+        posting.lockItems({item});
+        const db::StockMove m = posting.move(item, db::Location::Pharmacy, q("1"));
         tx.commit();
         QCOMPARE(m.after.value(QStringLiteral("SUPPLY")), q("5"));
         checkTotals(m.after);
@@ -151,6 +156,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::DbError, posting.move(item, db::Location::Pharmacy, q("1")));
         {
             db::Transaction tx;
+            posting.lockItems({item, item + 1000});
+            QVERIFY(!posting.storedCounters(item + 1000));
             posting.move(item, db::Location::Pharmacy, q("5"));
             QVERIFY_THROWS_EXCEPTION(db::DbError, posting.move(item + 1000, db::Location::Pharmacy, q("1")));
             // The caller gives up: nothing of the document stays.
@@ -158,6 +165,38 @@ private slots:
         QCOMPARE(db::StockDocumentPosting().counters(item).value(QStringLiteral("SUPDRU")), Quantity());
         db::Transaction tx;
         QVERIFY_THROWS_EXCEPTION(db::DbError, posting.nextNumber(QStringLiteral("D"), QStringLiteral("NO_SUCH")));
+    }
+
+    // A document moves only items it locked first, in code order, in its own transaction;
+    // the locked counters are those its moves start from.
+    void movesFollowTheLockOrder_data() { test::addEngineRows(); }
+    void movesFollowTheLockOrder()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 a = test::insertItem(QStringLiteral("A"));
+        const qint64 b = test::insertItem(QStringLiteral("B"));
+        const qint64 c = test::insertItem(QStringLiteral("C"));
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"STO2\" = 4 WHERE \"COD1\" = ?"), {b});
+        db::StockDocumentPosting posting;
+        {
+            db::Transaction tx;
+            QVERIFY_THROWS_EXCEPTION(db::DbError, posting.move(a, db::Location::Pharmacy, q("1")));
+            posting.lockItems({b, a, b});
+            QVERIFY(posting.isLocked(a) && posting.isLocked(b) && !posting.isLocked(c));
+            QCOMPARE(posting.storedCounters(b)->value(db::stockCounterColumns().indexOf(QStringLiteral("STO2"))).toInt(), 4);
+            QVERIFY_THROWS_EXCEPTION(db::DbError, posting.move(c, db::Location::Pharmacy, q("1")));
+            // More items may follow only above those locked so far.
+            posting.lockItems({c});
+            QVERIFY_THROWS_EXCEPTION(db::DbError, posting.lockItems({a - 1000}));
+            posting.move(b, db::Location::Store2, q("1"));
+            const db::StockMove second = posting.move(b, db::Location::Store2, q("1"));
+            QCOMPARE(second.before.value(QStringLiteral("STO2")), q("5"));
+            QCOMPARE(second.after.value(QStringLiteral("STO2")), q("6"));
+            tx.commit();
+        }
+        // The locks of a committed document are gone with it: the next one locks again.
+        db::Transaction tx;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, posting.move(b, db::Location::Store2, q("1")));
     }
 
     void numbersFollowEachOther_data() { test::addEngineRows(); }

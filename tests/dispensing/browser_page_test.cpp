@@ -278,7 +278,7 @@ private slots:
     }
 
     // F3 asks first; "no" deletes nothing and puts the cursor in the sale-type filter; "yes"
-    // deletes the current prescription and closes the list. With the option, job code 2
+    // deletes the current prescription, which leaves the list. With the option, job code 2
     // deletes today's prescription but yesterday's asks nothing and stays.
     void deletionFromThePage()
     {
@@ -291,12 +291,18 @@ private slots:
 
         m_answer = true;
         ui()->DBGrid3->setFocus();
+        const int listed = ui()->DBGrid3->model()->rowCount();
         press(Qt::Key_F3);
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 3);
         QVERIFY(!db::scalar(QStringLiteral("SELECT 1 FROM \"C2\" WHERE \"NUMFA\" = 3")).isValid());
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"OPRATO\" FROM \"ZC2\"")).toString(), QStringLiteral("SMITH JOHN"));
-        QCOMPARE(ui()->DBGrid3->model()->rowCount(), 0);
-        QCOMPARE(ui()->DBEdit75->text(), QString());
+        // The prescriptions that remain stay listed, the deleted one gone, and the cursor is
+        // on one of them.
+        QCOMPARE(ui()->DBGrid3->model()->rowCount(), listed - 1);
+        QCOMPARE(m_page->list()->rowOf(3), -1);
+        QCOMPARE(ui()->Edit23->text(), QString::number(listed - 1));
+        if (listed > 1)
+            QVERIFY(!ui()->DBEdit75->text().isEmpty() && ui()->DBEdit75->text() != QStringLiteral("3"));
 
         setOption(true);
         signIn(QStringLiteral("2"));

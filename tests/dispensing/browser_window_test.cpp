@@ -172,7 +172,9 @@ private slots:
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 1);
         QCOMPARE(test::rowCount(QStringLiteral("ZC2")), 1);
         QCOMPARE(db::StockDocumentPosting().counters(m_item).value(QStringLiteral("SUPDRU")).toDisplayString(), QStringLiteral("2"));
-        QCOMPARE(page()->DBGrid3->model()->rowCount(), 0);
+        // The other prescription of the day is still listed.
+        QCOMPARE(page()->DBGrid3->model()->rowCount(), 1);
+        QCOMPARE(page()->DBEdit75->text(), db::scalar(QStringLiteral("SELECT \"NUMFA\" FROM \"C2\"")).toString());
     }
 };
 

@@ -147,7 +147,8 @@ private slots:
         row("F1 new save before edit save", "F1", {"Button3", "Button12"}, {}, "Button3Click");
         row("F1 edit save", "F1", {"Button12"}, {}, "Button12Click");
         row("F1 nothing to confirm", "F1", {}, {}, "");
-        row("F2", "F2", {"Panel8"}, {}, "Button162Click");
+        row("F2 browser opens its reports", "F2", {"Panel8"}, {}, "Button33Click");
+        row("F2 elsewhere prints", "F2", {}, {}, "Button162Click");
         row("F3 reports", "F3", {"Panel8", "Panel16"}, {}, "Button45Click");
         row("F3 browser", "F3", {"Panel8"}, {}, "Button11Click");
         row("F3 browser, delete disabled", "F3", {"Panel8"}, {"Button11"}, "");

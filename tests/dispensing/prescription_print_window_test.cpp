@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(db::scalar(u"SELECT \"DRYFT\" FROM \"C2\" WHERE \"NUMFA\" = 52"_s).toString(), u"N"_s);
     }
 
-    // "set pos" opens this computer's terminal settings.
+    // "تنظيم پوز" opens this computer's terminal settings.
     void terminalSettings()
     {
         openPanel();

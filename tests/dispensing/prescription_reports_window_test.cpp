@@ -149,12 +149,13 @@ private slots:
     }
 
     // F1 over the browser's list: its own template even with the print panel set to print,
-    // the header of the whole list, the language choice; the summaries by mouse; F9 back.
+    // the header of the whole list, the language choice (Persian unless English is chosen);
+    // the summaries by mouse; F9 back.
     void prescriptionsReportsFromKeysAndMouse()
     {
         control<QRadioButton>("RadioButton4")->setChecked(true);
         QCOMPARE(page()->DBEdit75->text(), QStringLiteral("2"));
-        QCOMPARE(reportAfter([this] { press(Qt::Key_F1); }), QStringLiteral("C\\C-EN1"));
+        QCOMPARE(reportAfter([this] { press(Qt::Key_F1); }), QStringLiteral("C\\C-F1"));
         QCOMPARE(page()->DBEdit75->text(), QStringLiteral("1"));
         const QString me = Session::instance().operatorKey();
         QCOMPARE(valueOf(QStringLiteral("SELECT \"NOESAN\" FROM \"CPRIN2\" WHERE \"OPRATO\" = ?"), {me}),
@@ -165,8 +166,8 @@ private slots:
         // A sale type typed in the browser's box: the header carries the first listed one.
         QTest::mouseClick(page()->Edit15, Qt::LeftButton);
         QTest::keyClicks(page()->Edit15, QStringLiteral("OTC"));
-        click(control<QRadioButton>("RadioButton6"));
-        QCOMPARE(reportAfter([this] { press(Qt::Key_F1); }), QStringLiteral("C\\C-F1"));
+        click(control<QRadioButton>("RadioButton5"));
+        QCOMPARE(reportAfter([this] { press(Qt::Key_F1); }), QStringLiteral("C\\C-EN1"));
         QCOMPARE(valueOf(QStringLiteral("SELECT \"NOEFRO\" FROM \"CPRIN2\" WHERE \"OPRATO\" = ?"), {me}),
                  ui()->Panel8->list()->valueAt(0, QStringLiteral("NOEFRO")));
         QCOMPARE(valueOf(QStringLiteral("SELECT COUNT(*) FROM \"CPRIN2\"")), QStringLiteral("1"));
@@ -202,7 +203,7 @@ private slots:
         QTest::keyClick(to, Qt::Key_Home);
         QTest::keyClicks(to, QStringLiteral("14030131"));
         QCOMPARE(control<QLineEdit>("Edit204")->text(), QStringLiteral("1403/01/01"));
-        QCOMPARE(reportAfter([this] { press(Qt::Key_F3); }), QStringLiteral("C\\D-EN1"));
+        QCOMPARE(reportAfter([this] { press(Qt::Key_F3); }), QStringLiteral("C\\D-F1")); // Persian unless English is chosen
         const QString me = Session::instance().operatorKey();
         QCOMPARE(valueOf(QStringLiteral("SELECT \"TARKH1\" || ' ' || \"TARKH2\" FROM \"CPRIN3\" WHERE \"OPRATO\" = ?"), {me}),
                  QStringLiteral("1403/01/01 1403/01/31"));
@@ -210,13 +211,13 @@ private slots:
 
         click(control<QCheckBox>("CheckBox20"));
         sitePanel()->hide();
-        QCOMPARE(reportAfter([this] { click(control<QPushButton>("Button46")); }), QStringLiteral("C\\D-EN2"));
+        QCOMPARE(reportAfter([this] { click(control<QPushButton>("Button46")); }), QStringLiteral("C\\D-F2"));
         sitePanel()->show();
         QCOMPARE(reportAfter([this] { click(control<QPushButton>("Button46")); }), QStringLiteral("C\\D-EN2BARCOD"));
         sitePanel()->hide();
-        click(control<QRadioButton>("RadioButton10"));
-        QCOMPARE(reportAfter([this] { click(control<QPushButton>("Button46")); }), QStringLiteral("C\\D-F2"));
-        QCOMPARE(reportAfter([this] { press(Qt::Key_F3); }), QStringLiteral("C\\D-F1"));
+        click(control<QRadioButton>("RadioButton9"));
+        QCOMPARE(reportAfter([this] { click(control<QPushButton>("Button46")); }), QStringLiteral("C\\D-EN2"));
+        QCOMPARE(reportAfter([this] { press(Qt::Key_F3); }), QStringLiteral("C\\D-EN1"));
     }
 
     // F5 and F6 (the hidden button) and the mouse-only request; no viewer for an empty list.

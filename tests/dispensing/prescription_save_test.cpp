@@ -628,10 +628,12 @@ private slots:
         });
         const auto saved = rows(QStringLiteral("SELECT * FROM \"C22\" ORDER BY \"RADEF\""));
         QCOMPARE(saved.size(), 3);
+        // Each line's before and after are the stock around the edit's own move: the first
+        // line takes one more, the unchanged third line moves nothing.
         expectColumns(saved.at(0), {{"RADEF", "1"}, {"COD1", QString::number(a)}, {"NAMBER", "3"}, {"FORM1", "NEW"},
-                                    {"DOZ1", "TRK1"}, {"SUPDRU", "7"}, {"1SUPDRU", "4"}, {"TARIKH", "1403/02/15"},
+                                    {"DOZ1", "TRK1"}, {"SUPDRU", "7"}, {"1SUPDRU", "6"}, {"TARIKH", "1403/02/15"},
                                     {"SAAT", "10:20:30"}});
-        expectColumns(saved.at(1), {{"RADEF", "3"}, {"COD1", QString::number(a)}, {"SUPDRU", "4"}, {"1SUPDRU", "3"}});
+        expectColumns(saved.at(1), {{"RADEF", "3"}, {"COD1", QString::number(a)}, {"SUPDRU", "6"}, {"1SUPDRU", "6"}});
         expectColumns(saved.at(2), {{"RADEF", "4"}, {"COD1", QString::number(c)}, {"FORM1", "-"}, {"DOZ1", "TRK9"},
                                     {"1SUPDRU", "5"}});
         QCOMPARE(count(QStringLiteral("C")) + count(QStringLiteral("CC")), 0);
@@ -652,16 +654,17 @@ private slots:
         QTest::addColumn<QString>("pharmacyAfterSave");
         QTest::addColumn<QString>("pharmacyAfterEdit");
         QTest::addColumn<QString>("lineAfter");
-        // A: 10 in the pharmacy; the prescription has 2 + 1 of it.
-        // The new lines are taken first, so the first line's "after" counts from the stock the
-        // old save left; an edit that moves nothing still gives back what the old save took.
-        QTest::newRow("unchanged") << plan() << true << plan() << true << "7" << "7" << "5";
-        QTest::newRow("return to sale") << returnPlan() << true << plan() << true << "13" << "7" << "11";
-        QTest::newRow("sale to return") << plan() << true << returnPlan() << true << "7" << "13" << "9";
+        // A: 10 in the pharmacy; the prescription has 2 + 1 of it. Each line moves by what the
+        // edit changes (its new take less what its old self took), so the first line's
+        // "after" is the stock its own move left: an unchanged line moves nothing; an edit
+        // that moves nothing still gives back what the old save took.
+        QTest::newRow("unchanged") << plan() << true << plan() << true << "7" << "7" << "7";
+        QTest::newRow("return to sale") << returnPlan() << true << plan() << true << "13" << "7" << "9";
+        QTest::newRow("sale to return") << plan() << true << returnPlan() << true << "7" << "13" << "11";
         QTest::newRow("saved with switch off") << plan() << false << plan() << true << "10" << "7" << "8";
         QTest::newRow("edited with switch off") << plan() << true << plan() << false << "7" << "10" << "<null>";
         QTest::newRow("edited as NIS") << plan() << true << QStringLiteral("NIS") << true << "7" << "10" << "<null>";
-        QTest::newRow("NIS saved, edited as sale") << QStringLiteral("NIS") << true << plan() << true << "7" << "7" << "5";
+        QTest::newRow("NIS saved, edited as sale") << QStringLiteral("NIS") << true << plan() << true << "7" << "7" << "7";
     }
     void editSaveGivesBackWhatWasTaken()
     {
@@ -699,6 +702,46 @@ private slots:
         unchanged.stockKeeping = editedWithStock;
         QCOMPARE(saveEditedPrescription(unchanged).outcome, SaveOutcome::Saved);
         QCOMPARE(counter(a, "SUPDRU"), before);
+    }
+
+    // The movement card reads each saved line's stock before and after. After an edit they
+    // must be the stock around that edit's own move: X from 1 to 4 takes 3 (47 - 1 = 46 ->
+    // 43), Y unchanged moves nothing (86 -> 86), Z from 4 to 1 gives 3 back, and a line of
+    // X added in the edit takes from what the first line left.
+    void editLineSnapshotsAreTheEditsOwnMoves_data() { test::addEngineRows(); }
+    void editLineSnapshotsAreTheEditsOwnMoves()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 x = test::stockedItem(QStringLiteral("X"), {.pharmacy = 47});
+        const qint64 y = test::stockedItem(QStringLiteral("Y"), {.pharmacy = 88});
+        const qint64 z = test::stockedItem(QStringLiteral("Z"), {.pharmacy = 20});
+        addLine({1, x, QStringLiteral("1"), QStringLiteral("X")});
+        addLine({2, y, QStringLiteral("2"), QStringLiteral("Y")});
+        addLine({3, z, QStringLiteral("4"), QStringLiteral("Z")});
+        QCOMPARE(saveNewPrescription(newSave()).outcome, SaveOutcome::Saved);
+        QCOMPARE(counter(x, "SUPDRU"), QStringLiteral("46"));
+        QCOMPARE(counter(y, "SUPDRU"), QStringLiteral("86"));
+        QCOMPARE(counter(z, "SUPDRU"), QStringLiteral("16"));
+
+        const LoadResult loaded = loadForEdit(Other, 1);
+        QCOMPARE(loaded.outcome, LoadResult::Outcome::Loaded);
+        db::exec(QStringLiteral("UPDATE \"C\" SET \"NAMBER\" = 4 WHERE \"COD1\" = ?"), {x});
+        db::exec(QStringLiteral("UPDATE \"C\" SET \"NAMBER\" = 1 WHERE \"COD1\" = ?"), {z});
+        addLine({4, x, QStringLiteral("2"), QStringLiteral("X"), QStringLiteral("-"), QStringLiteral("-"), plan(),
+                 QStringLiteral("-"), QStringLiteral("."), Other});
+        QCOMPARE(saveEditedPrescription(editSave(loaded, plan())).outcome, SaveOutcome::Saved);
+
+        QCOMPARE(counter(x, "SUPDRU"), QStringLiteral("41"));
+        QCOMPARE(counter(y, "SUPDRU"), QStringLiteral("86"));
+        QCOMPARE(counter(z, "SUPDRU"), QStringLiteral("19"));
+        const auto saved = rows(QStringLiteral("SELECT * FROM \"C22\" ORDER BY \"RADEF\""));
+        QCOMPARE(saved.size(), 4);
+        expectColumns(saved.at(0), {{"COD1", QString::number(x)}, {"SUPDRU", "46"}, {"1SUPDRU", "43"},
+                                    {"SUPPLY", "46"}, {"1SUPPLY", "43"}});
+        expectColumns(saved.at(1), {{"COD1", QString::number(y)}, {"SUPDRU", "86"}, {"1SUPDRU", "86"},
+                                    {"SUPPLY", "86"}, {"1SUPPLY", "86"}});
+        expectColumns(saved.at(2), {{"COD1", QString::number(z)}, {"SUPDRU", "16"}, {"1SUPDRU", "19"}});
+        expectColumns(saved.at(3), {{"COD1", QString::number(x)}, {"SUPDRU", "43"}, {"1SUPDRU", "41"}});
     }
 
     // One operator edit-saves twice within one clock second while another workstation holds

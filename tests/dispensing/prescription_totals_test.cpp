@@ -558,9 +558,11 @@ private slots:
         QCOMPARE(t.texts.goodsSum, QStringLiteral("0")); // the payer rule wrote it
         QCOMPARE(t.texts.fee, cleared ? QString() : QStringLiteral("15000"));
         QCOMPARE(t.texts.discount, cleared ? QString() : QStringLiteral("50"));
-        QCOMPARE(t.texts.payable, std::optional<QString>(cleared ? QString() : QStringLiteral("14950")));
-        // Emptying the payable leaves the display as the payer rule wrote it.
-        QCOMPARE(t.texts.payableDisplay, std::optional<QString>(QStringLiteral("14,950")));
+        // With no line nothing is payable, whoever ran the totals: the payable and its large
+        // display are emptied, never showing the fee alone.
+        QCOMPARE(t.texts.payable, std::optional<QString>(QString()));
+        QCOMPARE(t.texts.payableDisplay, std::optional<QString>(QString()));
+        QCOMPARE(t.payable, std::optional<Rials>(Rials(0)));
     }
 
     void badSettingStops_data()

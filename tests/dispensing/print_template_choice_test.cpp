@@ -108,6 +108,13 @@ private slots:
         row("preview, free prescription", input(u"CK"_s, u"50"_s, {}, 0, Insured, saletypes::freePrescription()), {});
         row("preview, insured sale: patient copy", input(u"CK"_s, u"50"_s, {}, 0, Insured), {tk});
         row("preview, 103 NOS1", input(u"CK"_s, u"103"_s, u"NOS1"_s), {tk});
+
+        // A plan saved without a contract code (the code is optional) prints by its claim file
+        // and fee payer, never by a numbered row.
+        row("no code, payer insured", input(u"PCK"_s, {}, u"NOS1"_s, 0, Insured), {u"KGH2-F1"_s, tk, tk});
+        row("no code, NOS500", input(u"PCK"_s, u" "_s, u"NOS500"_s), {u"NAFT"_s, tk});
+        row("no code, counter sale", input(u"PCK"_s, {}, {}, 0, Insured, saletypes::otc()), {});
+        row("no code, file NOS5 patient only", input(u"PK"_s, {}, u"NOS5"_s), {tk});
     }
 
     void chain()
@@ -119,11 +126,11 @@ private slots:
         QCOMPARE(choice.templates, printed);
     }
 
-    // From the rows that read the code as a number on, a code that is none stops the chain
-    // with a message and prints nothing; the rows before it still compare the text.
+    // From the rows that read the code as a number on, a typed code that is none stops the
+    // chain with a message and prints nothing; the rows before it still compare the text.
     void codeThatIsNoNumber()
     {
-        for (const QString &code : {QString(), u"1O4"_s, u"12.5"_s}) {
+        for (const QString &code : {u"1O4"_s, u"12.5"_s, u"CB1"_s}) {
             const TemplateChoice choice = chooseTemplates(input(u"PCK"_s, code, u"NOS1"_s));
             QVERIFY(choice.templates.isEmpty());
             QVERIFY(choice.error.contains(code));

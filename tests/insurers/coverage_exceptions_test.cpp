@@ -55,7 +55,8 @@ CommitmentTerms terms(std::optional<qint64> price, const QString &condition, con
     return CommitmentTerms{price, condition, share};
 }
 
-QList<qint64> itemsListed(const QSqlQueryModel &model)
+template <typename ListModel>
+QList<qint64> itemsListed(const ListModel &model)
 {
     QList<qint64> out;
     for (int r = 0; r < model.rowCount(); ++r)

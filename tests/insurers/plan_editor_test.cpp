@@ -4,6 +4,7 @@
 #include "db_fixture.h"
 #include "insurers/plan_editor.h"
 #include "insurers/plan_names.h"
+#include "db/sale_type_names.h"
 #include "test_registry.h"
 
 #include <QCoreApplication>
@@ -184,7 +185,7 @@ private slots:
             QVERIFY2(q.value(c).isNull(), qPrintable(QString::number(c)));
 
         NewPlan full = fullPlan(QStringLiteral("B"));
-        full.codbet = QStringLiteral("CB1");
+        full.codbet = QStringLiteral(" 122 ");
         full.mrdp = QStringLiteral("1500000");
         full.mrpmtk = QStringLiteral("9");
         insertPlan(40, 11, QStringLiteral("OLD"));
@@ -193,7 +194,7 @@ private slots:
         q = db::exec(QStringLiteral("SELECT \"CODBET\", \"MRDP\", \"MRPMTK\", \"S1\", \"CODBAR\" FROM \"CNOEFR\" "
                                     "WHERE \"NOF\" = 'B'"));
         QVERIFY(q.next());
-        QCOMPARE(q.value(0).toString(), QStringLiteral("CB1"));
+        QCOMPARE(q.value(0).toString(), QStringLiteral(" 122 "));
         QCOMPARE(q.value(1).toString(), QStringLiteral("1500000"));
         QCOMPARE(q.value(2).toString(), QStringLiteral("9"));
         QCOMPARE(q.value(3).toInt(), 30);
@@ -216,6 +217,71 @@ private slots:
         badCap.mrpmm = QStringLiteral("12345678");
         QCOMPARE(registerPlan(badCap).outcome, RegisterResult::Outcome::Refused);
         QCOMPARE(count(), 3);
+    }
+
+    // A new database can sell at the counter at once: the four sale types without an insurer
+    // are there, with the order codes the page keeps from being edited and contract codes
+    // that printing reads as whole numbers. The first plan the pharmacy adds gets 5.
+    void freshDatabaseHoldsTheSaleTypesWithoutAnInsurer_data() { test::addEngineRows(); }
+    void freshDatabaseHoldsTheSaleTypesWithoutAnInsurer()
+    {
+        DbFixture fixture(test::engineFromData(), DbFixture::Plans::Fresh);
+        const QList<PlanRow> plans = listPlans();
+        QStringList names;
+        for (const PlanRow &p : plans) {
+            names << p.nof;
+            QCOMPARE(p.s, QStringLiteral("0"));
+            QCOMPARE(p.s1, QStringLiteral("100"));
+            QCOMPARE(p.codbet, p.codakh);
+            QVERIFY2(!planEditable(p), qPrintable(p.nof));
+        }
+        QCOMPARE(names, (QStringList{saletypes::otc(), saletypes::freePrescription(),
+                                     saletypes::cosmeticWithoutPrescription(), saletypes::cosmeticWithPrescription()}));
+        QCOMPARE(plans.first().codakh, QStringLiteral("1"));
+        QCOMPARE(plans.last().codakh, QStringLiteral("4"));
+        QCOMPARE(registerPlan(fullPlan(QStringLiteral("FIRST"))).codakh, 5);
+    }
+
+    // Printing reads a typed contract code as a whole number: the page refuses any other
+    // code when a plan is saved, with a message, instead of a print refused later. The code
+    // stays optional.
+    void contractCodeIsEmptyOrAWholeNumber_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("blank") << QStringLiteral("  ") << true;
+        QTest::newRow("letters") << QStringLiteral("CB1") << false;
+        QTest::newRow("decimal") << QStringLiteral("1.5") << false;
+        QTest::newRow("negative") << QStringLiteral("-3") << false;
+        QTest::newRow("counter sale") << QStringLiteral("2") << true;
+        QTest::newRow("social security") << QStringLiteral("103") << true;
+        QTest::newRow("padded") << QStringLiteral(" 22222 ") << true;
+    }
+    void contractCodeIsEmptyOrAWholeNumber()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, accepted);
+        DbFixture fixture;
+        NewPlan plan = fullPlan(QStringLiteral("NEW"));
+        plan.codbet = code;
+        const RegisterResult r = registerPlan(plan);
+        QCOMPARE(r.outcome, accepted ? RegisterResult::Outcome::Registered : RegisterResult::Outcome::Refused);
+        QCOMPARE(r.message.isEmpty(), accepted);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'NEW'")).toInt(), accepted ? 1 : 0);
+
+        // The edit and the grid edit of a stored plan hold to the same rule.
+        insertPlan(60, 7, QStringLiteral("STORED"));
+        PlanRow edited = *planByRow(60);
+        edited.s = QStringLiteral("60");
+        edited.codbet = code;
+        const ChangeResult viaEdit = savePlanEdit(edited);
+        QCOMPARE(viaEdit.ok, accepted);
+        QCOMPARE(viaEdit.message.isEmpty(), accepted);
+        const ChangeResult viaGrid = saveGridEdit(edited);
+        QCOMPARE(viaGrid.ok, accepted);
+        if (!accepted)
+            QCOMPARE(planColumns(60).at(2).toInt(), 70);
     }
 
     void sharesFollowTheOrganisationShare()

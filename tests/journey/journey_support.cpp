@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "geometry_check.h"
+#include "screen_texts.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/startup.h"
 
@@ -57,6 +58,9 @@ ProgramRun::~ProgramRun()
 {
     if (QTest::currentTestFailed())
         saveScreenshot(m_prefix + QStringLiteral("-failed"));
+    // What the message windows did since the last step counts too.
+    if (m_messages)
+        note(m_prefix + QStringLiteral("-end"), QStringLiteral("message window"), m_messages->takeFaults());
     if (m_started)
         windows::finishProgram();
     m_messages.reset();
@@ -64,6 +68,20 @@ ProgramRun::~ProgramRun()
     if (!db::Database::connection().isValid())
         db::Database::open(m_db->settings());
     m_db.reset();
+    if (!m_offences.isEmpty() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(QStringLiteral("what a person would find wrong:\n") + m_offences.join(QLatin1Char('\n'))),
+                     __FILE__, __LINE__);
+}
+
+void ProgramRun::note(const QString &label, const QString &kind, const QStringList &found)
+{
+    for (const QString &offence : found) {
+        if (m_seen.contains(kind + offence))
+            continue;
+        m_seen.insert(kind + offence);
+        m_offences << label + QStringLiteral(": ") + kind + QStringLiteral(": ") + offence;
+        qWarning("%s: %s: %s", qPrintable(label), qPrintable(kind), qPrintable(offence));
+    }
 }
 
 void ProgramRun::step(const QString &name)
@@ -71,44 +89,31 @@ void ProgramRun::step(const QString &name)
     settle(100);
     const QString label = QStringLiteral("%1-%2-%3").arg(m_prefix).arg(++m_step, 2, 10, QLatin1Char('0')).arg(name);
     saveScreenshot(label);
-    const QStringList found = geometryOffencesOfShownWindows();
-    for (const QString &offence : found) {
-        m_offences << label + QStringLiteral(": ") + offence;
-        qWarning("geometry: %s: %s", qPrintable(label), qPrintable(offence));
-    }
+    note(label, QStringLiteral("geometry"), geometryOffencesOfShownWindows());
+    note(label, QStringLiteral("text"), foreignTextOffencesOfShownWindows());
+    note(label, QStringLiteral("message window"), m_messages->takeFaults());
 }
 
-bool ProgramRun::expectMended(bool holds, const QString &fault)
+bool ProgramRun::check(bool holds, const QString &fault)
 {
-    if (!holds && !m_pending.contains(fault)) {
-        m_pending << fault;
-        qWarning("waiting for a fix: %s", qPrintable(fault));
+    if (!holds) {
+        m_failed << fault;
+        saveScreenshot(QStringLiteral("%1-failed-%2").arg(m_prefix).arg(m_failed.size()));
+        QTest::qFail(qPrintable(fault), __FILE__, __LINE__);
     }
     return holds;
 }
 
 bool ProgramRun::activate(QWidget *window, const QString &fault)
 {
-    if (expectMended(waitActive(window, 1500), fault))
-        return true;
-    window->raise();
-    window->activateWindow();
-    return waitActive(window);
+    return check(waitActive(window, 3000), fault);
 }
 
-QString ProgramRun::pendingSummary() const
-{
-    return QStringLiteral("the journey waits for fixes: ") + m_pending.join(QStringLiteral("; "));
-}
-
-void ProgramRun::fitOnScreen(QWidget *window, const QString &fault)
+bool ProgramRun::fitsOnScreen(QWidget *window, const QString &fault)
 {
     const QRect area = usableScreenArea();
     const QRect frame = window->frameGeometry();
-    if (expectMended(area.contains(frame), fault + QStringLiteral(" (%1x%2)").arg(frame.width()).arg(frame.height())))
-        return;
-    window->showMaximized();
-    settle(300);
+    return check(area.contains(frame), fault + QStringLiteral(" (%1x%2)").arg(frame.width()).arg(frame.height()));
 }
 
 QWidget *topWindow(const char *className)

@@ -6,6 +6,7 @@
 #include "db_fixture.h"
 #include "screen_driver.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -30,26 +31,31 @@ public:
     Engine engine() const { return m_engine; }
     MessageAnswerer &messages() { return *m_messages; }
 
-    // Pictures the screen as <prefix>-<NN>-<name>.png and notes what the geometry check
-    // finds on every shown window.
+    // Pictures the screen as <prefix>-<NN>-<name>.png and notes what a person would find
+    // wrong on every shown window: controls that fall off the screen or overlap, boxes that
+    // cut off their text, Latin captions and titles, and message windows that did not take
+    // the keyboard or give it back (see MessageAnswerer).
     void step(const QString &name);
-    // Every geometry offence seen so far, prefixed by its step.
-    QStringList geometryOffences() const { return m_offences; }
+    // The geometry offences seen so far, prefixed by their step.
+    QStringList geometryOffences() const { return m_offences.filter(QStringLiteral(": geometry: ")); }
+    // Every offence seen so far, prefixed by its step. A run that ends with offences nobody
+    // has looked at fails its test.
+    QStringList offences() const { return m_offences; }
 
-    // A fault that another change mends: when `holds` is false the journey notes `fault`
-    // and goes on the way a person would get round it; the journey then ends as skipped,
-    // naming what it still waits for.
-    bool expectMended(bool holds, const QString &fault);
-    QStringList pendingFixes() const { return m_pending; }
-    QString pendingSummary() const;
-    // Brings `window` to the front the way a person would with a click on it, when the
-    // program has not done so itself (a fault noted with expectMended).
+    // A step of the journey that must hold: when `holds` is false the test fails with
+    // `fault` (and the journey, seeing false, stops).
+    bool check(bool holds, const QString &fault);
+    // The faults check() has failed on.
+    QStringList failedChecks() const { return m_failed; }
+    // Waits until `window` is active: the program brings a window it opens to the front
+    // itself. Fails with `fault` when it does not.
     bool activate(QWidget *window, const QString &fault);
-    // Maximises `window`, as a person would with its title bar, when it is larger than the
-    // screen (a fault noted with expectMended).
-    void fitOnScreen(QWidget *window, const QString &fault);
+    // Fails with `fault` when `window` is larger than the screen.
+    bool fitsOnScreen(QWidget *window, const QString &fault);
 
 private:
+    void note(const QString &label, const QString &kind, const QStringList &found);
+
     Engine m_engine;
     QString m_prefix;
     int m_step = 0;
@@ -57,7 +63,9 @@ private:
     std::unique_ptr<DbFixture> m_db;
     std::unique_ptr<MessageAnswerer> m_messages;
     QStringList m_offences;
-    QStringList m_pending;
+    // Offences already noted, so that one seen at every step is reported once.
+    QSet<QString> m_seen;
+    QStringList m_failed;
 };
 
 // The shown or hidden top-level window of the class, or nullptr.
@@ -86,10 +94,10 @@ bool chooseInComboBox(QComboBox *box, const QString &text);
 
 } // namespace tarvan::test
 
-// Stops the journey, as skipped, when a person cannot reach `widget`: what it waits for is
-// named in the skip message.
+// Fails the journey, and returns from the test function, when a person cannot reach
+// `widget`.
 #define JOURNEY_REACH(run, widget, fault)                                                      \
     do {                                                                                       \
-        if (!(run).expectMended(::tarvan::test::reachable(widget), fault))                     \
-            QSKIP(qPrintable((run).pendingSummary()));                                         \
+        if (!(run).check(::tarvan::test::reachable(widget), fault))                            \
+            return;                                                                            \
     } while (false)

@@ -60,13 +60,11 @@ private slots:
         QTRY_VERIFY(grid->isVisible());
         QCOMPARE(grid->model()->rowCount(), 1);
         run.step(QStringLiteral("register-found"));
-        QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+        QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 
         QVERIFY(pressKey(Qt::Key_A, Qt::ControlModifier));
         QTRY_VERIFY(!reg->isVisible());
         QVERIFY(waitActive(dispensing));
-        if (!run.pendingFixes().isEmpty())
-            QSKIP(qPrintable(run.pendingSummary()));
     }
 };
 

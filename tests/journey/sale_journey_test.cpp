@@ -78,7 +78,7 @@ QString text(QWidget *window, const char *name)
 // False, with the fault noted, when the line is not registered.
 bool registerQuantity(ProgramRun &run, QWidget *dispensing, const QString &quantity, int linesAfter)
 {
-    if (!run.expectMended(QApplication::focusWidget() == control(dispensing, QStringLiteral("MaskEdit3")),
+    if (!run.check(QApplication::focusWidget() == control(dispensing, QStringLiteral("MaskEdit3")),
                           QStringLiteral("Enter does not bring the quantity box")))
         return false;
     if (!quantity.isEmpty())
@@ -88,11 +88,11 @@ bool registerQuantity(ProgramRun &run, QWidget *dispensing, const QString &quant
     settle(300);
     run.step(QStringLiteral("line-%1").arg(linesAfter));
     const QStringList told = run.messages().takeTexts();
-    run.expectMended(told.filter(QStringLiteral("is not a valid integer")).isEmpty(),
+    run.check(told.filter(QStringLiteral("is not a valid integer")).isEmpty(),
                      QStringLiteral("an English error box follows a registered line"));
-    run.expectMended(QApplication::activeWindow() == dispensing,
+    run.check(QApplication::activeWindow() == dispensing,
                      QStringLiteral("after a message window the keys leave the dispensing window"));
-    return run.expectMended(cell(QStringLiteral("SELECT COUNT(*) FROM \"C\"")) == QString::number(linesAfter),
+    return run.check(cell(QStringLiteral("SELECT COUNT(*) FROM \"C\"")) == QString::number(linesAfter),
                             QStringLiteral("Enter in the quantity does not register the line"));
 }
 
@@ -112,7 +112,7 @@ static void setUpPharmacy(ProgramRun &run)
     QVERIFY(pressKey(Qt::Key_F7));
     QWidget *management = topWindow("TForm54");
     QVERIFY(run.activate(management, NotActivated));
-    run.fitOnScreen(management, QStringLiteral("the management window is larger than the screen"));
+    QVERIFY(run.fitsOnScreen(management, QStringLiteral("the management window is larger than the screen")));
     run.step(QStringLiteral("management"));
     QVERIFY(clickReaches(control(management, QStringLiteral("Button10"))));
     run.step(QStringLiteral("access-code-panel"));
@@ -129,7 +129,7 @@ static void setUpPharmacy(ProgramRun &run)
     QVERIFY(pressKey(Qt::Key_F10));
     QWidget *catalogue = topWindow("TForm2");
     QVERIFY(run.activate(catalogue, NotActivated));
-    run.fitOnScreen(catalogue, QStringLiteral("the catalogue is larger than the screen"));
+    QVERIFY(run.fitsOnScreen(catalogue, QStringLiteral("the catalogue is larger than the screen")));
     run.step(QStringLiteral("catalogue"));
     for (const Item &item : items()) {
         QVERIFY(clickAndType(control(catalogue, QStringLiteral("Edit1")), item.name));
@@ -147,7 +147,7 @@ static void setUpPharmacy(ProgramRun &run)
         // The confirmation was a message window: the keys come back to the catalogue, so
         // that the next F-key is the catalogue's and never the main window's.
         settle(200);
-        run.expectMended(QApplication::activeWindow() == catalogue && catalogue->isAncestorOf(QApplication::focusWidget()),
+        run.check(QApplication::activeWindow() == catalogue && catalogue->isAncestorOf(QApplication::focusWidget()),
                          QStringLiteral("after a message window the focus leaves the window that asked"));
     }
     run.step(QStringLiteral("items-entered"));
@@ -158,28 +158,21 @@ static void setUpPharmacy(ProgramRun &run)
     // pharmacy's count of each item, moving on with F10.
     auto *grid = catalogue->findChild<QAbstractItemView *>(QStringLiteral("DBGrid1"));
     QCOMPARE(grid->model()->rowCount(), 3);
-    run.expectMended(columnNamesShown(grid).isEmpty(),
+    run.check(columnNamesShown(grid).isEmpty(),
                      QStringLiteral("the catalogue grid shows column names as titles: ") + columnNamesShown(grid).join(QLatin1Char(' ')));
     QVERIFY(clickRow(grid, 0));
     QVERIFY(pressKey(Qt::Key_F4));
     run.step(QStringLiteral("stock-panel"));
-    if (run.expectMended(reachable(control(catalogue, QStringLiteral("Edit24"))),
-                         QStringLiteral("the stock panel's access-code box lies off the screen"))) {
-        QVERIFY(clickAndType(control(catalogue, QStringLiteral("Edit24")), QStringLiteral("4321")));
+    QVERIFY(run.check(reachable(control(catalogue, QStringLiteral("Edit24"))),
+                      QStringLiteral("the stock panel's access-code box lies off the screen")));
+    QVERIFY(clickAndType(control(catalogue, QStringLiteral("Edit24")), QStringLiteral("4321")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    for (int i = 0; i < items().size(); ++i) {
+        if (i > 0)
+            QVERIFY(pressKey(Qt::Key_F10));
+        QVERIFY(clickAndType(control(catalogue, QStringLiteral("StockSUPDRU")), QStringLiteral("100")));
         QVERIFY(pressKey(Qt::Key_Return));
-        for (int i = 0; i < items().size(); ++i) {
-            if (i > 0)
-                QVERIFY(pressKey(Qt::Key_F10));
-            QVERIFY(clickAndType(control(catalogue, QStringLiteral("StockSUPDRU")), QStringLiteral("100")));
-            QVERIFY(pressKey(Qt::Key_Return));
-            run.step(QStringLiteral("stock-") + QString::number(i + 1));
-        }
-    } else {
-        // No one can reach the counters; the stock comes in behind the window.
-        for (const Item &item : items())
-            db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = 100, \"STODRU\" = 100, \"SUPPLY\" = 100 "
-                                    "WHERE \"NAME1\" = ?"),
-                     {item.name});
+        run.step(QStringLiteral("stock-") + QString::number(i + 1));
     }
     for (const Item &item : items())
         QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {item.name}).toDouble(), 100.0);
@@ -206,10 +199,11 @@ struct PlanEntry {
     QString pharmacyCode;
     QString claimFile;
     QString feePayer; // empty: the first entry of the list, chosen with Down
+    QString contractCode;
 };
 
 // Registers a sale type on the plan page ("#" has opened it, the cursor is in the name):
-// name, the insurer's share, the pharmacy's code and the claim file, no contract code, the
+// name, the insurer's share, the pharmacy's code, the claim file and the contract code, the
 // fee payer, no caps, then Enter on the registration button at the end of the chain.
 static void registerPlan(QWidget *dispensing, const PlanEntry &plan)
 {
@@ -218,7 +212,8 @@ static void registerPlan(QWidget *dispensing, const PlanEntry &plan)
         QVERIFY(typeText(value));
         QVERIFY(pressKey(Qt::Key_Return));
     }
-    QVERIFY(pressKey(Qt::Key_Return)); // no contract code
+    QVERIFY(typeText(plan.contractCode)); // printing reads it as a whole number
+    QVERIFY(pressKey(Qt::Key_Return));
     if (plan.feePayer.isEmpty())
         QVERIFY(pressKey(Qt::Key_Down)); // the payer list: its first entry
     else
@@ -230,12 +225,17 @@ static void registerPlan(QWidget *dispensing, const PlanEntry &plan)
     QVERIFY(pressKey(Qt::Key_Return));
 }
 
-// The sale type chosen from the list "نوع فروش" opens; the first plan of the list is taken.
+// The sale type chosen from the list "نوع فروش": Down to the plan's row, then Enter.
 static void chooseFirstSaleType(ProgramRun &run, QWidget *dispensing, const QString &expected)
 {
     JOURNEY_REACH(run, control(dispensing, QStringLiteral("Button22")), QStringLiteral("the sale-type button lies off the screen"));
     QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button22"))));
     run.step(QStringLiteral("sale-types"));
+    auto *list = dispensing->findChild<QAbstractItemView *>(QStringLiteral("DBGrid6"));
+    QVERIFY(list);
+    for (int i = 0; i < 30 && list->currentIndex().siblingAtColumn(1).data().toString() != expected; ++i)
+        QVERIFY(pressKey(Qt::Key_Down));
+    QCOMPARE(list->currentIndex().siblingAtColumn(1).data().toString(), expected);
     QVERIFY(pressKey(Qt::Key_Return));
     run.step(QStringLiteral("sale-type-chosen"));
     QCOMPARE(text(dispensing, "Edit47"), expected);
@@ -246,14 +246,14 @@ static void chooseFirstSaleType(ProgramRun &run, QWidget *dispensing, const QStr
 // when the line is not registered.
 static bool lineByName(ProgramRun &run, QWidget *dispensing, const Item &item, const QString &quantity, int linesAfter)
 {
-    if (!run.expectMended(reachable(control(dispensing, QStringLiteral("Edit2"))),
+    if (!run.check(reachable(control(dispensing, QStringLiteral("Edit2"))),
                           QStringLiteral("the brand-name box lies off the screen")))
         return false;
     if (!clickAndType(control(dispensing, QStringLiteral("Edit2")), item.name.left(6)))
         return false;
     settle(800); // the search runs once typing pauses
     run.step(QStringLiteral("found-") + item.name.toLower());
-    if (!run.expectMended(text(dispensing, "DBEdit2") == item.name,
+    if (!run.check(text(dispensing, "DBEdit2") == item.name,
                           QStringLiteral("a new item is not found by its name in the dispensing strip")))
         return false;
     if (!pressKey(Qt::Key_Return))
@@ -282,7 +282,7 @@ static void runSaleJourney(Engine engine)
     QVERIFY(dispensing);
     run.step(QStringLiteral("dispensing"));
     const QStringList lineColumnNames = columnNamesShown(dispensing->findChild<QAbstractItemView *>(QStringLiteral("DBGrid2")));
-    run.expectMended(lineColumnNames.isEmpty(),
+    run.check(lineColumnNames.isEmpty(),
                      QStringLiteral("the lines grid shows column names as titles: ") + lineColumnNames.join(QLatin1Char(' ')));
 
     // "#" opens the sale-type page; once the window is left with F9 and opened again,
@@ -295,22 +295,21 @@ static void runSaleJourney(Engine engine)
             workControls << work;
     QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button26"))));
     run.step(QStringLiteral("sale-type-page"));
-    // A fresh database has no sale type: the counter sale is registered on this page, its
-    // name, a share of 0 for the insurer, the pharmacy's code and the claim file, no contract
-    // code, the first payer, no caps, then the registration button at the end of the chain.
-    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")), QStringLiteral("0"));
-    registerPlan(dispensing, {QStringLiteral("OTC"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("OTC"), {}});
-    if (QTest::currentTestFailed())
-        return;
-    run.step(QStringLiteral("sale-type-registered"));
-    if (!run.expectMended(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'OTC'")) == QStringLiteral("1"),
-                          QStringLiteral("the counter sale type cannot be registered on the plan page")))
-        QSKIP(qPrintable(run.pendingSummary()));
+    // A database the program created holds the counter sale; one made beforehand (the
+    // PostgreSQL schema of this run) gets it on this page.
+    if (cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'OTC'")) == QStringLiteral("0")) {
+        registerPlan(dispensing, {QStringLiteral("OTC"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("OTC"), {},
+                                  QStringLiteral("1")});
+        if (QTest::currentTestFailed())
+            return;
+        run.step(QStringLiteral("sale-type-registered"));
+    }
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'OTC'")), QStringLiteral("1"));
     QVERIFY(pressKey(Qt::Key_F9));
     if (dispensing->isVisible()) // the page's own F9 first, then the window's
         QVERIFY(pressKey(Qt::Key_F9));
-    if (!run.expectMended(!dispensing->isVisible(), QStringLiteral("F9 does not leave the dispensing window")))
-        QSKIP(qPrintable(run.pendingSummary()));
+    if (!run.check(!dispensing->isVisible(), QStringLiteral("F9 does not leave the dispensing window")))
+        return;
     QVERIFY(activateAfterClose(Form1()));
     QVERIFY(pressKey(Qt::Key_F1));
     QVERIFY(run.activate(dispensing, NotActivated));
@@ -319,31 +318,27 @@ static void runSaleJourney(Engine engine)
     for (QWidget *work : std::as_const(workControls))
         if (!reachable(work))
             covered << controlPath(work);
-    run.expectMended(covered.isEmpty(),
+    run.check(covered.isEmpty(),
                      QStringLiteral("after the sale-type page the work area does not take clicks: ") + covered.join(QLatin1Char(' ')));
 
     chooseFirstSaleType(run, dispensing, QStringLiteral("OTC"));
     if (QTest::currentTestFailed())
         return;
-    if (!run.pendingFixes().isEmpty())
-        QSKIP(qPrintable(run.pendingSummary()));
 
     // Two items found by their names: typed into the brand-name box, Enter to the
     // quantity, the quantity and Enter to register the line.
     const QStringList quantities{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")};
     for (int i = 0; i < 2; ++i) {
-        if (!lineByName(run, dispensing, items().at(i), quantities.at(i), i + 1)) {
-            QVERIFY(!QTest::currentTestFailed());
-            QSKIP(qPrintable(run.pendingSummary()));
-        }
+        if (!lineByName(run, dispensing, items().at(i), quantities.at(i), i + 1))
+            return;
     }
 
     // The third by its barcode: F12 opens the barcode box; in unit-sale mode the scan
     // registers the item at once with the quantity 1.
     QVERIFY(pressKey(Qt::Key_F12));
-    if (!run.expectMended(QApplication::focusWidget() == control(dispensing, QStringLiteral("Edit194")),
+    if (!run.check(QApplication::focusWidget() == control(dispensing, QStringLiteral("Edit194")),
                           QStringLiteral("F12 does not open the barcode box")))
-        QSKIP(qPrintable(run.pendingSummary()));
+        return;
     QVERIFY(typeText(items().at(2).barcode));
     QVERIFY(pressKey(Qt::Key_Return));
     settle(300);
@@ -353,9 +348,9 @@ static void runSaleJourney(Engine engine)
     QCOMPARE(cell(QStringLiteral("SELECT \"NAMBER\" FROM \"C\" WHERE \"RADEF\" = 3")).toDouble(), 1.0);
 
     // F1 saves the prescription and shows its number.
-    if (!run.expectMended(reachable(control(dispensing, QStringLiteral("Button3"))),
+    if (!run.check(reachable(control(dispensing, QStringLiteral("Button3"))),
                           QStringLiteral("the save button \"F1 ثبت نسخه\" is not on screen")))
-        QSKIP(qPrintable(run.pendingSummary()));
+        return;
     QVERIFY(pressKey(Qt::Key_F1));
     settle(500);
     run.step(QStringLiteral("saved"));
@@ -381,9 +376,9 @@ static void runSaleJourney(Engine engine)
     // line's quantity becomes 5 (F11, then Enter), and F1 saves the correction.
     QVERIFY(pressKey(Qt::Key_F4));
     run.step(QStringLiteral("browser"));
-    if (!run.expectMended(reachable(control(dispensing, QStringLiteral("Panel8"))),
+    if (!run.check(reachable(control(dispensing, QStringLiteral("Panel8"))),
                           QStringLiteral("the saved-prescription browser (F4) does not open")))
-        QSKIP(qPrintable(run.pendingSummary()));
+        return;
     QVERIFY(pressKey(Qt::Key_F7));
     run.step(QStringLiteral("editing"));
     QVERIFY(!control(dispensing, QStringLiteral("Button12"))->isHidden());
@@ -401,11 +396,10 @@ static void runSaleJourney(Engine engine)
     QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(1).name}).toDouble(), 95.0);
     QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(0).name}).toDouble(), 98.0);
 
-    // At every step, the correction included, every window fitted the screen; a fault the
-    // journey had to get round fails it too.
-    const QStringList offences = run.geometryOffences();
+    // At every step, the correction included, every window fitted the screen, spoke
+    // Persian and handled its messages as a person expects.
+    const QStringList offences = run.offences();
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
-    QVERIFY2(run.pendingFixes().isEmpty(), qPrintable(run.pendingSummary()));
 }
 
 // The header of an insured prescription filled the way a dispenser goes through it: the
@@ -442,7 +436,7 @@ static bool fillInsuredHeader(ProgramRun &run, QWidget *dispensing)
     }
     qInfo("header boxes passed: %s", qPrintable(passed.join(QLatin1Char(' '))));
     run.step(QStringLiteral("header"));
-    return run.expectMended(strip->isEnabled(), QStringLiteral("the insured header does not lead to the item strip: ")
+    return run.check(strip->isEnabled(), QStringLiteral("the insured header does not lead to the item strip: ")
                                                     + passed.join(QLatin1Char(' ')));
 }
 
@@ -469,7 +463,8 @@ static void runInsuredJourney(Engine engine)
     QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button26"))));
     run.step(QStringLiteral("plan-page"));
     const QString plan = QStringLiteral(u"آتيه سازان");
-    registerPlan(dispensing, {plan, QStringLiteral("70"), QStringLiteral("1"), QStringLiteral("ATIYEH"), QStringLiteral(u"بيمه شده")});
+    registerPlan(dispensing, {plan, QStringLiteral("70"), QStringLiteral("1"), QStringLiteral("ATIYEH"), QStringLiteral(u"بيمه شده"),
+                              QStringLiteral("50")});
     if (QTest::currentTestFailed())
         return;
     run.step(QStringLiteral("plan-registered"));
@@ -506,14 +501,12 @@ static void runInsuredJourney(Engine engine)
     chooseFirstSaleType(run, dispensing, plan);
     if (QTest::currentTestFailed())
         return;
-    if (!run.pendingFixes().isEmpty())
-        QSKIP(qPrintable(run.pendingSummary()));
 
     // The new doctor is registered in the header, with a specialty from the list a fresh
     // database starts with.
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNEZAM\"")), QStringLiteral("0"));
     if (!fillInsuredHeader(run, dispensing))
-        QSKIP(qPrintable(run.pendingSummary()));
+        return;
     QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNEZAM\"")), QStringLiteral("1"));
     QCOMPARE(cell(QStringLiteral("SELECT \"NAMEPE\" FROM \"CNEZAM\" WHERE \"CODNEZ\" = '12345'")), QStringLiteral(u"احمدي"));
     QCOMPARE(cell(QStringLiteral("SELECT \"NAMEFA\" FROM \"CNEZAM\"")), GeneralPractice);
@@ -524,10 +517,8 @@ static void runInsuredJourney(Engine engine)
     // Two of AMOXICILLIN (2 x 12,000) and one of CETIRIZINE (8,500): 32,500 rials, of which
     // the insurer pays 70 %, 22,750, and the patient 9,750 and the fee of 5,000.
     if (!lineByName(run, dispensing, items().at(0), QStringLiteral("2"), 1)
-        || !lineByName(run, dispensing, items().at(1), QStringLiteral("1"), 2)) {
-        QVERIFY(!QTest::currentTestFailed());
-        QSKIP(qPrintable(run.pendingSummary()));
-    }
+        || !lineByName(run, dispensing, items().at(1), QStringLiteral("1"), 2))
+        return;
     JOURNEY_REACH(run, control(dispensing, QStringLiteral("Button3")), QStringLiteral("the save button \"F1 ثبت نسخه\" is not on screen"));
     QVERIFY(pressKey(Qt::Key_F1));
     settle(500);
@@ -541,11 +532,8 @@ static void runInsuredJourney(Engine engine)
     QCOMPARE(cell(QStringLiteral("SELECT SUM(\"SAHMSA\") FROM \"C22\"")).toDouble(), 22750.0);
     QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(0).name}).toDouble(), 98.0);
 
-    const QStringList offences = run.geometryOffences();
+    const QStringList offences = run.offences();
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
-    // What the journey had to get round is named, once every check above has held.
-    if (!run.pendingFixes().isEmpty())
-        QSKIP(qPrintable(run.pendingSummary()));
 }
 
 class SaleJourney : public QObject

@@ -4,12 +4,14 @@
 // large screen the windows shown maximised must use it.
 #include "geometry_check.h"
 #include "journey_support.h"
+#include "screen_texts.h"
 #include "shell/windows/window_order.h"
 #include "test_registry.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 using namespace tarvan;
@@ -23,18 +25,39 @@ const QHash<QString, Qt::Key> &mainWindowKeys()
 {
     static const QHash<QString, Qt::Key> keys{
         {QStringLiteral("TForm29"), Qt::Key_F1}, {QStringLiteral("TForm126"), Qt::Key_F2},
+        {QStringLiteral("TForm5"), Qt::Key_F3},  {QStringLiteral("TForm19"), Qt::Key_F4},
+        {QStringLiteral("TForm15"), Qt::Key_F5}, {QStringLiteral("TForm53"), Qt::Key_F6},
         {QStringLiteral("TForm54"), Qt::Key_F7}, {QStringLiteral("TForm50"), Qt::Key_F8},
         {QStringLiteral("TForm2"), Qt::Key_F10},  {QStringLiteral("TForm52"), Qt::Key_F11},
+        {QStringLiteral("TForm71"), Qt::Key_F12},
     };
     return keys;
 }
 
-// Windows whose fitting is being mended elsewhere: while they still do not fit the check
-// is skipped with what it found; once they fit they are held to it like every other.
-const QHash<QString, QString> &waitingForFit()
+// Windows Esc does not leave, and why: a Part gives Esc a meaning of its own there (which
+// the window keeps; where one button takes it, its caption says so), the window is a
+// notice whose Esc is tested where it is raised (NoticeJourneyTest), or the window only
+// carries texts and values for others and is never shown.
+const QHash<QString, QString> &escapeKept()
 {
     static const QHash<QString, QString> windows = [] {
-        QHash<QString, QString> list;
+        QHash<QString, QString> list{
+            {QStringLiteral("TForm1"), QStringLiteral("the main window itself")},
+            {QStringLiteral("TForm8"), QStringLiteral("the sign-in window: leaving it ends the program")},
+            {QStringLiteral("TForm53"), QStringLiteral("Esc sends the sale to the card terminal (\"Esc  ارسال به پوز\")")},
+            {QStringLiteral("TForm17"), QStringLiteral("the clock warning's one button ends the program")},
+            {QStringLiteral("TForm29"), QStringLiteral("Esc moves through the item strip and the header")},
+            {QStringLiteral("TForm2"), QStringLiteral("Esc moves through the item card and its grid")},
+            {QStringLiteral("TForm5"), QStringLiteral("Esc moves through the lookup strip, the rows and the search panel")},
+            {QStringLiteral("TForm19"), QStringLiteral("Esc moves through the lookup strip, the rows and the search panel")},
+            {QStringLiteral("TForm15"), QStringLiteral("Esc moves through the search boxes and the search panel")},
+        };
+        for (const char *notice : {"TForm22", "TForm24", "TForm30", "TForm33", "TForm34", "TForm36", "TForm77", "TForm78",
+                                   "TForm81", "TForm82", "TForm84", "TForm85", "TForm87", "TForm92", "TForm103", "TForm106",
+                                   "TForm107", "TForm108", "TForm112", "TForm113", "TForm120", "TForm140"})
+            list.insert(QLatin1String(notice), QStringLiteral("a notice, answered where it is raised"));
+        for (const char *holder : {"TForm11", "TForm20", "TForm68", "TForm72", "TForm80"})
+            list.insert(QLatin1String(holder), QStringLiteral("never shown: it carries texts and values for others"));
         return list;
     }();
     return windows;
@@ -43,6 +66,27 @@ const QHash<QString, QString> &waitingForFit()
 QList<windows::WindowCreation> allWindows()
 {
     return windows::firstCreationList() + windows::secondCreationList();
+}
+
+// A row of the test's data for each window of the program that `keep` (when given) keeps,
+// named by its class, holding its place in allWindows().
+void addWindowRows(const std::function<bool(const QString &className)> &keep = {})
+{
+    QTest::addColumn<int>("index");
+    const QList<windows::WindowCreation> list = allWindows();
+    for (int i = 0; i < list.size(); ++i)
+        if (!keep || keep(list.at(i).className))
+            QTest::newRow(qPrintable(list.at(i).className)) << i;
+}
+
+// How the program makes the window of the class; empty when it makes none.
+windows::WindowCreation creationOf(const QString &className)
+{
+    windows::WindowCreation creation;
+    for (const windows::WindowCreation &c : allWindows())
+        if (c.className == className)
+            creation = c; // the last one, as the program makes a window listed twice
+    return creation;
 }
 
 // Opens the window as the program does and waits until it is on screen.
@@ -58,10 +102,14 @@ QWidget *open(const windows::WindowCreation &creation)
     main->activateWindow();
     waitActive(main, 2000);
     QWidget *window = creation.create();
-    if (const auto key = mainWindowKeys().constFind(creation.className); key != mainWindowKeys().constEnd())
+    if (const auto key = mainWindowKeys().constFind(creation.className); key != mainWindowKeys().constEnd()) {
         pressKey(*key);
-    else
+    } else {
+        // As the window that opens it does: shown in front with the keyboard.
         window->show();
+        window->raise();
+        window->activateWindow();
+    }
     if (!QTest::qWaitForWindowExposed(window, 3000))
         qWarning("%s did not come on screen", qPrintable(creation.className));
     settle(200);
@@ -84,13 +132,7 @@ private slots:
     }
     void cleanupTestCase() { m_run.reset(); }
 
-    void everyWindowFits_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<windows::WindowCreation> list = allWindows();
-        for (int i = 0; i < list.size(); ++i)
-            QTest::newRow(qPrintable(list.at(i).className)) << i;
-    }
+    void everyWindowFits_data() { addWindowRows(); }
     void everyWindowFits()
     {
         QFETCH(int, index);
@@ -99,13 +141,78 @@ private slots:
         QVERIFY(window->isVisible());
         saveScreenshot(QStringLiteral("window-") + creation.className);
         const QStringList offences = geometryOffences(window);
-        if (!offences.isEmpty() && waitingForFit().contains(creation.className)) {
-            qWarning("%s", qPrintable(offences.join(QLatin1Char('\n'))));
-            QSKIP(qPrintable(QStringLiteral("%1 offences; waits for %2")
-                                 .arg(offences.size())
-                                 .arg(waitingForFit().value(creation.className))));
-        }
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+    }
+
+    // What every window shows, its panels included, is Persian: no Latin caption, title,
+    // column title or list entry outside the codes, units and key names the pharmacy
+    // writes in Latin, and no control's own name shown as its caption.
+    void everyWindowSpeaksPersian_data() { everyWindowFits_data(); }
+    void everyWindowSpeaksPersian()
+    {
+        QFETCH(int, index);
+        const windows::WindowCreation creation = allWindows().at(index);
+        QWidget *window = open(creation);
+        QVERIFY(window->isVisible());
+        const QStringList offences = foreignTextOffences(window);
+        for (const QString &offence : offences)
+            qWarning("%s", qPrintable(offence));
+        QVERIFY2(offences.isEmpty(), qPrintable(QStringLiteral("%1 texts are not Persian").arg(offences.size())));
+    }
+
+    // Esc leaves every window whose Parts give Esc no meaning of its own, the way its
+    // "بازگشت" does, and the person is back at the main window with the keyboard.
+    void escapeLeavesEveryWindow_data()
+    {
+        addWindowRows([](const QString &className) { return !escapeKept().contains(className); });
+    }
+    void escapeLeavesEveryWindow()
+    {
+        QFETCH(int, index);
+        const windows::WindowCreation creation = allWindows().at(index);
+        QWidget *window = open(creation);
+        QVERIFY(window->isVisible());
+        QVERIFY(waitActive(window, 3000));
+        QVERIFY(pressKey(Qt::Key_Escape));
+        // In the phone book's filter boxes Esc first goes to "F9 بازگشت", as its Part says.
+        if (creation.className == QLatin1String("TForm52"))
+            QVERIFY(pressKey(Qt::Key_Escape));
+        QTRY_VERIFY2_WITH_TIMEOUT(!window->isVisible(), "Esc leaves the window open", 3000);
+        QWidget *main = topWindow("TForm1");
+        QVERIFY(main->isVisible());
+        QVERIFY2(waitActive(main, 3000), qPrintable(QStringLiteral("the keyboard is in ")
+                                                    + (QApplication::activeWindow() ? controlPath(QApplication::activeWindow())
+                                                                                     : QStringLiteral("no window"))));
+    }
+
+    // Each window the main window opens is left with its own key ("F9 بازگشت" or its exit
+    // button's key) and leaves the person at the main window, shown and with the keyboard.
+    void leavingEndsAtTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("leaveKey");
+        // Windows without an F9 of their own are left with Esc.
+        for (auto it = mainWindowKeys().constBegin(); it != mainWindowKeys().constEnd(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key()
+                                                << int(it.key() == QLatin1String("TForm126") ? Qt::Key_Escape : Qt::Key_F9);
+    }
+    void leavingEndsAtTheMainWindow()
+    {
+        QFETCH(QString, className);
+        QFETCH(int, leaveKey);
+        const windows::WindowCreation creation = creationOf(className);
+        QVERIFY(creation.create);
+        QWidget *window = open(creation);
+        QVERIFY(waitActive(window, 3000));
+        QVERIFY(pressKey(Qt::Key(leaveKey)));
+        QTRY_VERIFY2_WITH_TIMEOUT(!window->isVisible(), "the window stays on screen", 3000);
+        QWidget *main = topWindow("TForm1");
+        QVERIFY(main->isVisible());
+        QVERIFY(waitActive(main, 3000));
+        // The main window's own keys work again: F9 is its reserved key, F11 opens the phone book.
+        QVERIFY(pressKey(Qt::Key_F11));
+        QWidget *phoneBook = topWindow("TForm52");
+        QVERIFY(waitActive(phoneBook, 3000));
     }
 
     // The panels a window shows over its own controls, each opened by the clicks a person
@@ -143,10 +250,7 @@ private slots:
     {
         QFETCH(QString, className);
         QFETCH(QStringList, clicks);
-        windows::WindowCreation creation;
-        for (const windows::WindowCreation &c : allWindows())
-            if (c.className == className)
-                creation = c;
+        const windows::WindowCreation creation = creationOf(className);
         QVERIFY(creation.create);
         QWidget *window = open(creation);
         QVERIFY(window->isVisible());
@@ -192,10 +296,7 @@ private slots:
     void mainWindowsUseTheScreen()
     {
         QFETCH(QString, className);
-        windows::WindowCreation creation;
-        for (const windows::WindowCreation &c : allWindows())
-            if (c.className == className)
-                creation = c;
+        const windows::WindowCreation creation = creationOf(className);
         QVERIFY(creation.create);
         QWidget *window = className == QLatin1String("TForm1") ? creation.create() : open(creation);
         QVERIFY(window->isVisible());
@@ -209,14 +310,9 @@ private slots:
         const bool small = window->isMaximized()
                                ? frame.width() < area.width() * 9 / 10 || frame.height() < area.height() * 9 / 10
                                : largest.width() < area.width() || largest.height() < area.height();
-        if (small) {
-            if (waitingForFit().contains(className))
-                QSKIP(qPrintable(size + QStringLiteral("; waits for ") + waitingForFit().value(className)));
+        if (small)
             QFAIL(qPrintable(QStringLiteral("the window keeps a small size: ") + size));
-        }
         const QStringList offences = geometryOffences(window);
-        if (!offences.isEmpty() && waitingForFit().contains(className))
-            QSKIP(qPrintable(QStringLiteral("%1 offences; waits for %2").arg(offences.size()).arg(waitingForFit().value(className))));
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
     }
 };

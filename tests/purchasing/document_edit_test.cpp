@@ -175,6 +175,12 @@ void signIn(const char *jobCode)
                                QString::fromLatin1(jobCode));
 }
 
+// The header's version as a list or an edit load reads it (0 when it is gone).
+qint64 listed(Family family, qint64 numfa)
+{
+    return headerVersion(family).current(numfa).value_or(0);
+}
+
 void setWorking(Family family, int radef, const char *column, const QVariant &value)
 {
     db::exec(QStringLiteral("UPDATE %1 SET \"%2\" = ? WHERE \"OPRATO\" = ? AND \"RADEF\" = ?")
@@ -222,20 +228,20 @@ private slots:
         db::exec(QStringLiteral("UPDATE \"FA2\" SET \"TARIKH\" = ?"), {date});
         db::exec(QStringLiteral("UPDATE \"BA2\" SET \"TARIKH\" = ?"), {date});
         const QString before = state({a});
-        const EditLoad load = loadForEdit(Family::Purchase, purchase, op());
-        QCOMPARE(load == EditLoad::Loaded, allowed);
+        const DocumentEditLoad load = loadForEdit(Family::Purchase, purchase, op());
+        QCOMPARE(load.loaded, allowed);
         if (allowed)
             abandonEdit(Family::Purchase, op());
         QCOMPARE(state({a}), before);
-        const EditLoad returnLoad = loadForEdit(Family::Return, ret, op());
-        QCOMPARE(returnLoad == EditLoad::Loaded, allowed);
+        const DocumentEditLoad returnLoad = loadForEdit(Family::Return, ret, op());
+        QCOMPARE(returnLoad.loaded, allowed);
         if (allowed)
             abandonEdit(Family::Return, op());
         QCOMPARE(state({a}), before);
 
         DeletionStamps stamps{op(), s("علي احمدي"), QStringLiteral("1404/02/01"), QStringLiteral("12:00:00")};
-        QCOMPARE(deleteDocument(Family::Purchase, purchase, stamps) == Deletion::Deleted, allowed);
-        QCOMPARE(deleteDocument(Family::Return, ret, stamps) == Deletion::Deleted, allowed);
+        QCOMPARE(deleteDocument(Family::Purchase, purchase, listed(Family::Purchase, purchase), stamps) == Deletion::Deleted, allowed);
+        QCOMPARE(deleteDocument(Family::Return, ret, listed(Family::Return, ret), stamps) == Deletion::Deleted, allowed);
         if (!allowed)
             QCOMPARE(state({a}), before);
         else
@@ -258,7 +264,7 @@ private slots:
                  {op(), b});
         const QString savedBefore = state({a, b}).section(QLatin1Char('|'), 4);
 
-        QVERIFY(loadForEdit(Family::Purchase, number, op()) == EditLoad::Loaded);
+        QVERIFY(loadForEdit(Family::Purchase, number, op()).loaded);
         const QList<QVariantMap> working =
             rowsOf(QStringLiteral("SELECT * FROM \"FA\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\""), {op()});
         QCOMPARE(working.size(), 3);
@@ -321,7 +327,7 @@ private slots:
         for (auto it = deltas.constBegin(); it != deltas.constEnd(); ++it)
             before[it.key()] = counter(it.key().startsWith(QLatin1Char('A')) ? a : b, qPrintable(it.key().mid(2)));
 
-        QVERIFY(loadForEdit(Family::Purchase, number, op()) == EditLoad::Loaded);
+        QVERIFY(loadForEdit(Family::Purchase, number, op()).loaded);
         if (change == QLatin1String("raise")) {
             setWorking(Family::Purchase, 1, "NAMBER", QStringLiteral("12"));
         } else if (change == QLatin1String("move")) {
@@ -332,7 +338,7 @@ private slots:
             db::exec(QStringLiteral("DELETE FROM \"FA\" WHERE \"RADEF\" = 1"));
             addWorking(Family::Purchase, 4, {b, "7", "داروخانه"});
         }
-        const EditSave saved = saveEdit(Family::Purchase, number, editBoxes(QStringLiteral("9000")));
+        const EditSave saved = saveEdit(Family::Purchase, number, listed(Family::Purchase, number), editBoxes(QStringLiteral("9000")));
         QVERIFY(saved.saved);
         QCOMPARE(saved.numfa, number);
         for (auto it = deltas.constBegin(); it != deltas.constEnd(); ++it) {
@@ -377,13 +383,13 @@ private slots:
 
         // A price of 0 leaves the item's price; an empty expiry marks the item's and stays
         // empty on the saved row. The supplier changes on header and rows, not in the ledger.
-        QVERIFY(loadForEdit(Family::Purchase, number, op()) == EditLoad::Loaded);
+        QVERIFY(loadForEdit(Family::Purchase, number, op()).loaded);
         setWorking(Family::Purchase, 1, "BUYUNI", 0);
         setWorking(Family::Purchase, 1, "DATAAN", QString());
         setWorking(Family::Purchase, 1, "NAMBER", QStringLiteral("12"));
         EditBoxes boxes = editBoxes(QStringLiteral("100"));
         boxes.supplier = s("داروپخش");
-        QVERIFY(saveEdit(Family::Purchase, number, boxes).saved);
+        QVERIFY(saveEdit(Family::Purchase, number, listed(Family::Purchase, number), boxes).saved);
         QCOMPARE(counter(a, "BUY"), 1000.0);
         QCOMPARE(rowOf(QStringLiteral("SELECT \"DATAAN\" FROM \"D\" WHERE \"COD1\" = ?"), {a}).value("DATAAN").toString(),
                  QStringLiteral("00000000"));
@@ -394,22 +400,22 @@ private slots:
         QCOMPARE(counter(a, "STO1"), 27.0);
 
         // Edited a second time, raised again: the stock moves by the difference again.
-        QVERIFY(loadForEdit(Family::Purchase, number, op()) == EditLoad::Loaded);
+        QVERIFY(loadForEdit(Family::Purchase, number, op()).loaded);
         setWorking(Family::Purchase, 1, "NAMBER", QStringLiteral("13"));
-        QVERIFY(saveEdit(Family::Purchase, number, editBoxes(QStringLiteral("200"))).saved);
+        QVERIFY(saveEdit(Family::Purchase, number, listed(Family::Purchase, number), editBoxes(QStringLiteral("200"))).saved);
         QCOMPARE(counter(a, "STO1"), 28.0);
         QCOMPARE(counter(a, "SUPPLY"), 28.0);
 
         // A settled ledger row keeps its amounts; the document is still saved.
         db::exec(QStringLiteral("UPDATE \"HESAAB\" SET \"SABT\" = ?"), {s("ثبت گرديد")});
-        QVERIFY(loadForEdit(Family::Purchase, number, op()) == EditLoad::Loaded);
-        QVERIFY(saveEdit(Family::Purchase, number, editBoxes(QStringLiteral("300"))).saved);
+        QVERIFY(loadForEdit(Family::Purchase, number, op()).loaded);
+        QVERIFY(saveEdit(Family::Purchase, number, listed(Family::Purchase, number), editBoxes(QStringLiteral("300"))).saved);
         QCOMPARE(rowOf(QStringLiteral("SELECT \"JAMTOT\" FROM \"HESAAB\"")).value("JAMTOT").toLongLong(), qint64(200));
         QCOMPARE(rowOf(QStringLiteral("SELECT \"JAMTOT\" FROM \"FA2\"")).value("JAMTOT").toLongLong(), qint64(300));
 
         // No working row: nothing is written.
         const QString before = state({a});
-        QVERIFY(!saveEdit(Family::Purchase, number, editBoxes(QStringLiteral("1"))).saved);
+        QVERIFY(!saveEdit(Family::Purchase, number, listed(Family::Purchase, number), editBoxes(QStringLiteral("1"))).saved);
         QCOMPARE(state({a}), before);
     }
 
@@ -422,10 +428,10 @@ private slots:
         QCOMPARE(counter(a, "SUPDRU"), 20.0);
         const QVariantMap header = rowOf(QStringLiteral("SELECT * FROM \"BA2\""));
 
-        QVERIFY(loadForEdit(Family::Return, key, op()) == EditLoad::Loaded);
+        QVERIFY(loadForEdit(Family::Return, key, op()).loaded);
         EditBoxes boxes = editBoxes(QStringLiteral("3500"));
         boxes.supplier = s("ديگري"); // a return's supplier is fixed: the box is ignored
-        const EditSave saved = saveEdit(Family::Return, key, boxes);
+        const EditSave saved = saveEdit(Family::Return, key, listed(Family::Return, key), boxes);
         QVERIFY(saved.saved);
         QVERIFY(saved.numfa != key);
         QCOMPARE(counter(a, "SUPDRU"), 20.0);
@@ -461,22 +467,22 @@ private slots:
                 list << r.value("JAMTOT").toString();
             return list.join(QLatin1Char(','));
         };
-        QVERIFY(loadForEdit(Family::Purchase, purchase, op()) == EditLoad::Loaded);
-        QVERIFY(saveEdit(Family::Purchase, purchase, editBoxes(QStringLiteral("111"))).saved);
+        QVERIFY(loadForEdit(Family::Purchase, purchase, op()).loaded);
+        QVERIFY(saveEdit(Family::Purchase, purchase, listed(Family::Purchase, purchase), editBoxes(QStringLiteral("111"))).saved);
         QCOMPARE(amounts(), QStringLiteral("111,100"));
-        QVERIFY(loadForEdit(Family::Return, ret, op()) == EditLoad::Loaded);
-        QVERIFY(saveEdit(Family::Return, ret, editBoxes(QStringLiteral("222"))).saved);
+        QVERIFY(loadForEdit(Family::Return, ret, op()).loaded);
+        QVERIFY(saveEdit(Family::Return, ret, listed(Family::Return, ret), editBoxes(QStringLiteral("222"))).saved);
         QCOMPARE(amounts(), QStringLiteral("111,222"));
 
         // Return 1001 deleted, a new return takes 1001 again: only its own row changes.
         const qint64 second = registerRows(Family::Return, {{a, "1", "داروخانه", 100}});
         DeletionStamps stamps{op(), s("علي احمدي"), QStringLiteral("1404/02/01"), QStringLiteral("12:00:00")};
-        QVERIFY(deleteDocument(Family::Return, second, stamps) == Deletion::Deleted);
+        QVERIFY(deleteDocument(Family::Return, second, listed(Family::Return, second), stamps) == Deletion::Deleted);
         const qint64 third = registerRows(Family::Return, {{a, "1", "داروخانه", 100}});
         QCOMPARE(rowOf(QStringLiteral("SELECT \"SHOMAR\" FROM \"BA2\" WHERE \"NUMFA\" = ?"), {third}).value("SHOMAR").toLongLong(),
                  qint64(1001));
-        QVERIFY(loadForEdit(Family::Return, third, op()) == EditLoad::Loaded);
-        QVERIFY(saveEdit(Family::Return, third, editBoxes(QStringLiteral("333"))).saved);
+        QVERIFY(loadForEdit(Family::Return, third, op()).loaded);
+        QVERIFY(saveEdit(Family::Return, third, listed(Family::Return, third), editBoxes(QStringLiteral("333"))).saved);
         QCOMPARE(amounts(), QStringLiteral("111,222,100,333"));
     }
 
@@ -487,14 +493,14 @@ private slots:
         const qint64 a = stockItem("A", {{s("STO1"), 15}});
         const qint64 number = registerRows(Family::Purchase, {{a, "10", "انبار1"}});
         const qint64 ret = registerRows(Family::Return, {{a, "2", "داروخانه"}});
-        QVERIFY(loadForEdit(Family::Purchase, number, op()) == EditLoad::Loaded);
+        QVERIFY(loadForEdit(Family::Purchase, number, op()).loaded);
         setWorking(Family::Purchase, 1, "NAMBER", QStringLiteral("12"));
         const QString before = state({a});
         const auto fail = [] { throw db::DbError(QStringLiteral("injected")); };
-        QVERIFY_THROWS_EXCEPTION(db::DbError, saveEdit(Family::Purchase, number, editBoxes(QStringLiteral("1")), fail));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, saveEdit(Family::Purchase, number, listed(Family::Purchase, number), editBoxes(QStringLiteral("1")), fail));
         QCOMPARE(state({a}), before);
         DeletionStamps stamps{op(), s("علي احمدي"), QStringLiteral("1404/02/01"), QStringLiteral("12:00:00")};
-        QVERIFY_THROWS_EXCEPTION(db::DbError, deleteDocument(Family::Return, ret, stamps, fail));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, deleteDocument(Family::Return, ret, listed(Family::Return, ret), stamps, fail));
         QCOMPARE(state({a}), before);
 
         // Deleted by another workstation before the save: refused, the edit kept.
@@ -503,14 +509,14 @@ private slots:
         db::Database::close(QStringLiteral("other"));
         const QString withoutHeader = state({a});
         try {
-            saveEdit(Family::Purchase, number, editBoxes(QStringLiteral("1")));
+            saveEdit(Family::Purchase, number, listed(Family::Purchase, number), editBoxes(QStringLiteral("1")));
             QFAIL("saved an edit of a deleted document");
         } catch (const db::DbError &e) {
             QVERIFY(e.persianMessage().contains(s("حذف")));
         }
         QCOMPARE(state({a}), withoutHeader);
         QCOMPARE(workingRowCount(Family::Purchase, op()), 1);
-        QVERIFY_THROWS_EXCEPTION(db::DbError, deleteDocument(Family::Purchase, number, stamps));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, deleteDocument(Family::Purchase, number, listed(Family::Purchase, number), stamps));
         QCOMPARE(state({a}), withoutHeader);
     }
 
@@ -530,7 +536,7 @@ private slots:
         addWorking(Family::Purchase, 1, {a, "1", "انبار1"});
 
         DeletionStamps stamps{op(), s("علي احمدي"), QStringLiteral("1404/02/01"), QStringLiteral("12:00:00")};
-        QVERIFY(deleteDocument(Family::Purchase, number, stamps) == Deletion::Deleted);
+        QVERIFY(deleteDocument(Family::Purchase, number, listed(Family::Purchase, number), stamps) == Deletion::Deleted);
         for (const char *c : {"STO1", "SUPSTO", "STODRU", "SUPPLY"})
             QCOMPARE(counter(a, c), before.value(QString::fromLatin1(c)) - 10);
         const QVariantMap d = rowOf(QStringLiteral("SELECT * FROM \"D\" WHERE \"COD1\" = ?"), {a});
@@ -560,7 +566,7 @@ private slots:
 
         // The return's goods come back; the latest return's number is taken again.
         const double pharmacy = counter(a, "SUPDRU"), stodru = counter(a, "STODRU"), supply = counter(a, "SUPPLY");
-        QVERIFY(deleteDocument(Family::Return, ret, stamps) == Deletion::Deleted);
+        QVERIFY(deleteDocument(Family::Return, ret, listed(Family::Return, ret), stamps) == Deletion::Deleted);
         QCOMPARE(counter(a, "SUPDRU"), pharmacy + 2);
         QCOMPARE(counter(a, "STODRU"), stodru + 2);
         QCOMPARE(counter(a, "SUPPLY"), supply + 2);
@@ -582,14 +588,14 @@ private slots:
                                     "\"BUYUNI\") VALUES (70, ?, ?, 4, ?, 900)"),
                      {radef, code, s("انبار1")});
         const QString counters = state({a}).section(QLatin1Char('|'), -(db::stockCounterColumns().size() + 3));
-        QVERIFY(loadForEdit(Family::Purchase, 70, op()) == EditLoad::Loaded);
+        QVERIFY(loadForEdit(Family::Purchase, 70, op()).loaded);
         QVERIFY(rowOf(QStringLiteral("SELECT \"STO1\" FROM \"FA\" WHERE \"RADEF\" = 2")).value("STO1").isNull());
         setWorking(Family::Purchase, 1, "NAMBER", QStringLiteral("6"));
-        QVERIFY(saveEdit(Family::Purchase, 70, editBoxes(QStringLiteral("5400"))).saved);
+        QVERIFY(saveEdit(Family::Purchase, 70, listed(Family::Purchase, 70), editBoxes(QStringLiteral("5400"))).saved);
         QCOMPARE(rowOf(QStringLiteral("SELECT \"STOCKMOVED\" FROM \"FA2\"")).value("STOCKMOVED").toInt(), 0);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"FA2-2\"")).toInt(), 2);
         DeletionStamps stamps{op(), s("علي احمدي"), QStringLiteral("1404/02/01"), QStringLiteral("12:00:00")};
-        QVERIFY(deleteDocument(Family::Purchase, 70, stamps) == Deletion::Deleted);
+        QVERIFY(deleteDocument(Family::Purchase, 70, listed(Family::Purchase, 70), stamps) == Deletion::Deleted);
         QCOMPARE(state({a}).section(QLatin1Char('|'), -(db::stockCounterColumns().size() + 3)), counters);
     }
 };

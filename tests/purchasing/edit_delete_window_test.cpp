@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/tables.h"
+#include "document_steps.h"
 #include "purchasing/document_tables.h"
 #include "purchasing/registration.h"
 #include "purchasing/windows/purchase_window.h"
@@ -176,6 +177,55 @@ private slots:
         QCOMPARE(pharmacyStock(items.percent), 0.0);
         QCOMPARE(pharmacyStock(items.syrup), 0.0);
         QCOMPARE(QApplication::focusWidget(), box(w, "Edit15"));
+    }
+
+    // Another workstation saves an edit of the invoice this window has open for edit, then
+    // edits it again while this window's list still shows the older version: F1 and the
+    // deletion are each refused with the reason, the stock keeps the other workstation's
+    // quantities, and after the refusal the list shows the invoice as it is now.
+    void changedAtAnotherWorkstation()
+    {
+        DbFixture fixture;
+        const test::LookupItems items = test::insertLookupItems();
+        TForm5 window;
+        DocumentWindow *w = &window;
+        startDocument(w, true);
+        typeRow(w, "pla", "2", "100");
+        key(w, Qt::Key_F1);
+        const qint64 number = db::scalar(QStringLiteral("SELECT \"NUMFA\" FROM \"FA2\"")).toLongLong();
+        QCOMPARE(pharmacyStock(items.percent), 2.0);
+        QStringList told;
+        Messages::setHandler([&told](const Messages::Request &r) {
+            told << r.text;
+            return true;
+        });
+
+        key(w, Qt::Key_F5);
+        key(w, Qt::Key_F7);
+        const QString other = QStringLiteral("OTHER WORKSTATION");
+        const auto editElsewhere = [&](const char *quantity) {
+            const qint64 version = test::documents::loadForEdit(test::documents::Kind::Purchase, number, other);
+            test::documents::setQuantity(test::documents::Kind::Purchase, other, 1, QString::fromLatin1(quantity));
+            test::documents::saveEdit(test::documents::Kind::Purchase, number, version, other);
+        };
+        editElsewhere("5");
+        QCOMPARE(pharmacyStock(items.percent), 5.0);
+        key(w, Qt::Key_F1);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(s("اين فاکتور در ايستگاه ديگري ويرايش شده است")), qPrintable(told[0]));
+        QCOMPARE(pharmacyStock(items.percent), 5.0);
+
+        key(w, Qt::Key_F9);
+        QVERIFY(named(w, "Panel8")->isVisible());
+        editElsewhere("7");
+        key(w, Qt::Key_F3);
+        QCOMPARE(told.size(), 3); // the question, then the refusal
+        QVERIFY2(told[2].contains(s("ويرايش شده است؛ چيزي تغيير نکرد")), qPrintable(told[2]));
+        QCOMPARE(count("FA2"), 1);
+        QCOMPARE(pharmacyStock(items.percent), 7.0);
+        key(w, Qt::Key_F3);
+        QCOMPARE(count("FA2"), 0);
+        QCOMPARE(pharmacyStock(items.percent), 0.0);
     }
 
     // Deleting the only row of a new document: the register and delete buttons go, the

@@ -134,7 +134,8 @@ private slots:
         startDocument(w.get(), purchase);
         typeRow(w.get(), "cou", "2", "900");
         key(w.get(), Qt::Key_F2);
-        QCOMPARE(shownTemplate(), purchase ? QStringLiteral("FA\\A-EN1") : QStringLiteral("BA\\A-EN1"));
+        // Persian unless English is chosen.
+        QCOMPARE(shownTemplate(), purchase ? QStringLiteral("FA\\A-F1") : QStringLiteral("BA\\A-F1"));
         QCOMPARE(Form70()->currentReport()->html.count(QStringLiteral("COUGH")), 1);
 
         w->activateWindow(); // back from the viewer
@@ -142,11 +143,11 @@ private slots:
         key(w.get(), Qt::Key_F4);
         QVERIFY(widget(w.get(), "Panel38")->isVisible());
         QVERIFY(fitsLaptop(w.get()));
-        QTest::mouseClick(w->findChild<QRadioButton *>(QStringLiteral("RadioButton6")), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QRadioButton *>(QStringLiteral("RadioButton5")), Qt::LeftButton);
         key(w.get(), Qt::Key_F9);
         QVERIFY(widget(w.get(), "Panel38")->isHidden());
         key(w.get(), Qt::Key_F2);
-        QCOMPARE(shownTemplate(), purchase ? QStringLiteral("FA\\A-F1") : QStringLiteral("BA\\A-F1"));
+        QCOMPARE(shownTemplate(), purchase ? QStringLiteral("FA\\A-EN1") : QStringLiteral("BA\\A-EN1"));
         const QVariantMap row = buffer(purchasing::documentPrintBuffer(purchase ? Family::Purchase : Family::Return));
         QCOMPARE(row.value(QStringLiteral("NUMEFR")).toString(), QStringLiteral("Supplier X"));
         QCOMPARE(row.value(QStringLiteral("JAMTOT")).toString(), QStringLiteral("1800"));
@@ -171,7 +172,7 @@ private slots:
         key(w.get(), Qt::Key_F8);
         QVERIFY(button(w.get(), "Button14")->isVisible());
         key(w.get(), Qt::Key_F2);
-        QCOMPARE(shownTemplate(), purchase ? QStringLiteral("FA\\A-EN1") : QStringLiteral("BA\\A-EN1"));
+        QCOMPARE(shownTemplate(), purchase ? QStringLiteral("FA\\A-F1") : QStringLiteral("BA\\A-F1"));
         const QVariantMap row = buffer(purchasing::documentPrintBuffer(purchase ? Family::Purchase : Family::Return));
         QCOMPARE(row.value(QStringLiteral("SHOMAR")).toString(), QStringLiteral("1007"));
         QCOMPARE(row.value(QStringLiteral("TARIKH")).toString(), QStringLiteral("1402/05/01"));

@@ -65,21 +65,6 @@ void addWorkingRow(const QString &op, int radef, qint64 code, const QVariant &qu
              {op, radef, code, QStringLiteral("ITEM"), quantity, location});
 }
 
-Values rowValues(const QString &op, int radef, bool after)
-{
-    QStringList cols;
-    for (const QString &c : Snapshot)
-        cols << db::quoted(after ? QStringLiteral("1") + c : c);
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"FA\" WHERE \"OPRATO\" = ? AND \"RADEF\" = ?")
-                               .arg(cols.join(QStringLiteral(", "))),
-                           {op, radef});
-    Values v{};
-    if (q.next())
-        for (int i = 0; i < 8; ++i)
-            v[i] = q.value(i).toDouble();
-    return v;
-}
-
 } // namespace
 
 class PurchasingTablesTest : public QObject
@@ -112,6 +97,30 @@ private slots:
         // Return numbers are unique as well.
         db::exec(QStringLiteral("INSERT INTO \"BA2\" (\"SHOMAR\") VALUES (1000)"));
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::exec(QStringLiteral("INSERT INTO \"BA2\" (\"SHOMAR\") VALUES (1000)")));
+    }
+
+    // A database whose saved headers were written before their version was kept: the
+    // schema's upgrade gives every header version 0, which edit loads read and edit saves
+    // and deletions claim like any other.
+    void headersFromBeforeTheVersion_data() { test::addEngineRows(); }
+    void headersFromBeforeTheVersion()
+    {
+        DbFixture fixture(test::engineFromData());
+        for (const char *table : {"FA2", "BA2", "M2"})
+            db::exec(QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"ROWVER\"").arg(QString::fromLatin1(table)));
+        db::exec(QStringLiteral("INSERT INTO \"FA2\" (\"NUMFA\", \"SHOMAR\") VALUES (7, 7)"));
+        db::exec(QStringLiteral("INSERT INTO \"BA2\" (\"SHOMAR\") VALUES (1000)"));
+        db::exec(QStringLiteral("INSERT INTO \"M2\" (\"NUMFA\", \"SHOMAR\") VALUES (3, 3)"));
+        db::Schema::instance().apply();
+        for (const char *table : {"FA2", "BA2", "M2"}) {
+            const QVariant version = db::scalar(QStringLiteral("SELECT \"ROWVER\" FROM \"%1\"").arg(QString::fromLatin1(table)));
+            QVERIFY(!version.isNull());
+            QCOMPARE(version.toLongLong(), qint64(0));
+        }
+        db::Transaction tx;
+        QVERIFY(purchasing::headerVersion(purchasing::Family::Purchase).updateIfUnchanged(7, 0));
+        QCOMPARE(purchasing::headerVersion(purchasing::Family::Purchase).current(7), std::optional<qint64>(1));
+        tx.commit();
     }
 
     // Each workstation reads back the key of its own return header, whatever the other
@@ -167,8 +176,10 @@ private slots:
         for (const Case &c : cases) {
             const qint64 code = itemWith(c.stored);
             db::Transaction tx;
-            const db::StockMove m = db::StockDocumentPosting().applyRowStockEffect(
-                code, c.location, *Quantity::parse(QString::fromLatin1(c.quantity)), c.direction);
+            db::StockDocumentPosting posting;
+            posting.lockItems({code});
+            const db::StockMove m =
+                posting.applyRowStockEffect(code, c.location, *Quantity::parse(QString::fromLatin1(c.quantity)), c.direction);
             tx.commit();
             QVERIFY2(valuesOf(m.before) == c.stored, qPrintable(QLatin1String(c.label) + QLatin1String(": before ") + show(valuesOf(m.before))));
             QVERIFY2(valuesOf(m.after) == c.after, qPrintable(QLatin1String(c.label) + QLatin1String(": after ") + show(valuesOf(m.after))));
@@ -176,8 +187,9 @@ private slots:
         }
     }
 
-    // Working rows: two rows of one item chain, the snapshot lands on each row, an empty
-    // location or quantity is stored as "0", and a row of a missing item refuses.
+    // Rows as read from the working rows: two rows of one item chain, the snapshot lands on
+    // each row, an empty location or quantity is kept as "0", and a row of a missing item
+    // refuses before anything moves.
     void workingRowsChainAndRefuse_data() { test::addEngineRows(); }
     void workingRowsChainAndRefuse()
     {
@@ -187,35 +199,47 @@ private slots:
         addWorkingRow(op, 1, code, QStringLiteral("10"), QStringLiteral("انبار1"));
         addWorkingRow(op, 2, code, QStringLiteral("4"), QStringLiteral("داروخانه"));
         addWorkingRow(op, 3, code, QVariant(), QVariant());
+        const auto snapshot = [](const purchasing::DocumentRow &row, bool after) {
+            Values v{};
+            for (int i = 0; i < 8; ++i)
+                v[i] = row.columns.value(after ? QStringLiteral("1") + Snapshot.at(i) : Snapshot.at(i)).toDouble();
+            return v;
+        };
+        QList<purchasing::DocumentRow> rows =
+            purchasing::operatorRows(purchasing::Family::Purchase, QStringLiteral("FA"), op);
+        QCOMPARE(rows.size(), 3);
         {
             db::Transaction tx;
-            for (int radef = 1; radef <= 3; ++radef)
-                purchasing::applyRowStockEffect(purchasing::Family::Purchase, op, radef, +1);
+            db::StockDocumentPosting posting;
+            posting.lockItems(purchasing::itemCodes(rows));
+            for (purchasing::DocumentRow &row : rows)
+                purchasing::postRow(posting, row, +1);
             tx.commit();
         }
-        QCOMPARE(rowValues(op, 1, false), (Values{5, 0, 0, 5, 7, 12, 3, 15}));
-        QCOMPARE(rowValues(op, 1, true), (Values{15, 0, 0, 15, 7, 22, 3, 25}));
-        QCOMPARE(rowValues(op, 2, false), rowValues(op, 1, true));
-        QCOMPARE(rowValues(op, 2, true), (Values{15, 0, 0, 15, 11, 26, 3, 29}));
-        QCOMPARE(rowValues(op, 3, true), rowValues(op, 2, true));
-        QSqlQuery empty = db::exec(QStringLiteral("SELECT \"ANTGAL\", \"NAMBER\" FROM \"FA\" WHERE \"RADEF\" = 3"));
-        QVERIFY(empty.next());
-        QCOMPARE(empty.value(0).toString(), QStringLiteral("0"));
-        QCOMPARE(empty.value(1).toDouble(), 0.0);
+        QCOMPARE(snapshot(rows[0], false), (Values{5, 0, 0, 5, 7, 12, 3, 15}));
+        QCOMPARE(snapshot(rows[0], true), (Values{15, 0, 0, 15, 7, 22, 3, 25}));
+        QCOMPARE(snapshot(rows[1], false), snapshot(rows[0], true));
+        QCOMPARE(snapshot(rows[1], true), (Values{15, 0, 0, 15, 11, 26, 3, 29}));
+        QCOMPARE(snapshot(rows[2], true), snapshot(rows[1], true));
+        QCOMPARE(rows[2].value("ANTGAL").toString(), QStringLiteral("0"));
+        QCOMPARE(rows[2].value("NAMBER").toDouble(), 0.0);
+        QCOMPARE(itemValues(code), (Values{15, 0, 0, 15, 11, 26, 3, 29}));
 
         const qint64 missing = code + 1000;
         addWorkingRow(op, 4, missing, QStringLiteral("1"), QStringLiteral("انبار1"));
+        rows = purchasing::operatorRows(purchasing::Family::Purchase, QStringLiteral("FA"), op);
         const auto itemsBefore = db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"D\"")).toInt();
         try {
             db::Transaction tx;
-            purchasing::applyRowStockEffect(purchasing::Family::Purchase, op, 4, +1);
+            db::StockDocumentPosting posting;
+            posting.lockItems(purchasing::itemCodes(rows));
+            purchasing::postRow(posting, rows[3], +1);
             tx.commit();
             QFAIL("a row of a missing item was posted");
         } catch (const db::DbError &e) {
             QVERIFY(e.persianMessage().contains(QString::number(missing)));
         }
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"D\"")).toInt(), itemsBefore);
-        QVERIFY(db::scalar(QStringLiteral("SELECT \"1STO1\" FROM \"FA\" WHERE \"RADEF\" = 4")).isNull());
         QCOMPARE(itemValues(code), (Values{15, 0, 0, 15, 11, 26, 3, 29}));
     }
 

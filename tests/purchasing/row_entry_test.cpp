@@ -6,6 +6,7 @@
 #include "test_registry.h"
 
 #include <QSqlRecord>
+#include <QHash>
 #include <QTest>
 
 using namespace tarvan;
@@ -56,6 +57,39 @@ class RowEntryTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // A row that cannot be added says which box holds it back, the first one in the order a
+    // person fills the strip; a complete row gives no reason.
+    void incompleteRowNamesItsBox_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("complete") << QString() << QString();
+        QTest::newRow("no item") << QStringLiteral("code") << s("رديف اضافه نشد: کالايي انتخاب نشده است.");
+        QTest::newRow("no quantity") << QStringLiteral("quantity") << s("رديف اضافه نشد: «تعداد» خالي است.");
+        QTest::newRow("unreadable quantity") << QStringLiteral("quantity=2x") << s("رديف اضافه نشد: «تعداد» عدد نيست.");
+        QTest::newRow("no unit price") << QStringLiteral("unitPrice") << s("رديف اضافه نشد: «بهاءخريدواحد» خالي است.");
+        QTest::newRow("no total") << QStringLiteral("total") << s("رديف اضافه نشد: «بهاءخريدکل» خالي است.");
+        QTest::newRow("no location") << QStringLiteral("location") << s("رديف اضافه نشد: «محل کالا» خالي است.");
+        QTest::newRow("no supplier") << QStringLiteral("supplier") << s("رديف اضافه نشد: «نام فروشنده» خالي است.");
+        QTest::newRow("no reference") << QStringLiteral("referenceNumber") << s("رديف اضافه نشد: «شماره فاکتور مرجع» خالي است.");
+    }
+    void incompleteRowNamesItsBox()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, reason);
+        RowInput row = typed(7, QStringLiteral("ITEM"), "10", "1000");
+        const QHash<QString, QString *> boxes{
+            {QStringLiteral("quantity"), &row.quantity},   {QStringLiteral("unitPrice"), &row.unitPrice},
+            {QStringLiteral("total"), &row.total},         {QStringLiteral("location"), &row.location},
+            {QStringLiteral("supplier"), &row.supplier},   {QStringLiteral("referenceNumber"), &row.referenceNumber}};
+        const QString name = field.section(QLatin1Char('='), 0, 0);
+        if (name == QLatin1String("code"))
+            row.code = 0;
+        else if (QString *box = boxes.value(name))
+            *box = field.section(QLatin1Char('='), 1);
+        QCOMPARE(rowIncompleteReason(row), reason);
+    }
+
     void init()
     {
         Session::instance().signIn(QStringLiteral("1"), QStringLiteral("Family"), QStringLiteral("First"),

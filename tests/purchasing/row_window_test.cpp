@@ -7,6 +7,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -66,14 +67,41 @@ private slots:
         QCOMPARE(told, QStringList{QStringLiteral("نام اين کالا قبلا ثبت گرديده است.")});
         QCOMPARE(purchasing::workingRowCount(family, op), 1);
 
+        told.clear();
         key(w.get(), Qt::Key_F1);
         QCOMPARE(purchasing::workingRowCount(family, op), 0);
         const QString header = purchase ? QStringLiteral("\"FA2\"") : QStringLiteral("\"BA2\"");
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"JAMBAH\" FROM %1").arg(header)).toLongLong(), qint64(3750));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"SHOMAR\" FROM %1").arg(header)).toLongLong(),
                  purchase ? qint64(1) : qint64(1000));
+        // The window is ready for the next document; the saved one's number is told.
+        QCOMPARE(told, QStringList{purchase ? QStringLiteral("فاکتور خريد به شماره 1 ثبت شد.")
+                                            : QStringLiteral("برگشت از خريد به شماره 1000 ثبت شد.")});
         QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit10"));
         QVERIFY(w->findChild<QPushButton *>(QStringLiteral("Button3"))->isHidden());
+    }
+
+    // A return starts at the pharmacy, the location its list offers; Enter on a row that
+    // misses a box says which one and keeps what was typed, so the row can be completed.
+    void returnStartsAtThePharmacyAndSaysWhyARowWaits()
+    {
+        DbFixture fixture;
+        test::insertLookupItems();
+        test::ScriptedMessages messages;
+        TForm19 w;
+        startDocument(&w, false);
+        QCOMPARE(w.controls().ComboBox1->currentText(), QStringLiteral("داروخانه"));
+        typeRowToLocation(&w, "cou", "3", "1250");
+        box(&w, "Edit19")->clear(); // the row total gone
+        key(&w, Qt::Key_Return);
+        QCOMPARE(messages.told, QStringList{QStringLiteral("رديف اضافه نشد: «بهاءخريدکل» خالي است.")});
+        QCOMPARE(purchasing::workingRowCount(Family::Return, Session::instance().operatorKey()), 0);
+        QCOMPARE(box(&w, "MaskEdit2")->text(), QStringLiteral("3"));
+        box(&w, "Edit19")->setText(QStringLiteral("3750"));
+        w.controls().ComboBox1->setFocus();
+        key(&w, Qt::Key_Return);
+        QCOMPARE(purchasing::workingRowCount(Family::Return, Session::instance().operatorKey()), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"ANTGAL\" FROM \"BA\"")).toString(), QStringLiteral("داروخانه"));
     }
 
     // What the quantity and unit price boxes keep of what is typed into them.

@@ -111,7 +111,7 @@ private slots:
         const QString before = stock(a);
         QVERIFY(!loadSheetForEdit(sheet, Op, Today, QStringLiteral("1402/10/02")).loaded);
         QCOMPARE(count("M"), 0);
-        const EditLoad l = loadSheetForEdit(sheet, Op, Today, Today);
+        const SheetEditLoad l = loadSheetForEdit(sheet, Op, Today, Today);
         QVERIFY(l.loaded);
         QCOMPARE(l.source, Store1);
         QCOMPARE(l.destination, Pharmacy);
@@ -150,8 +150,8 @@ private slots:
         const qint64 a = stockItem("A", 20, 3);
         const qint64 sheet = sheetOf({{a, "5"}});
         QCOMPARE(stock(a), QStringLiteral("15 15 8 23 23"));
-        loadSheetForEdit(sheet, Op, Today, Today);
-        QVERIFY(saveEditedSheet(sheet, edited()));
+        const qint64 loaded = loadSheetForEdit(sheet, Op, Today, Today).version;
+        QVERIFY(saveEditedSheet(sheet, loaded, edited()));
         QCOMPARE(stock(a), QStringLiteral("15 15 8 23 23"));
         const QVariantMap h = header();
         QCOMPARE(h.value(QStringLiteral("NUMFA")).toLongLong(), sheet);
@@ -170,10 +170,11 @@ private slots:
         QCOMPARE(count("M", Op) + count("MM", Op), 0);
 
         // A second edit shows the second edit's marks.
-        loadSheetForEdit(sheet, Other, Today, Today);
+        const qint64 again = loadSheetForEdit(sheet, Other, Today, Today).version;
+        QCOMPARE(again, loaded + 1);
         EditedHeader second = edited(Other);
         second.savedTime = QStringLiteral("13:00:00");
-        QVERIFY(saveEditedSheet(sheet, second));
+        QVERIFY(saveEditedSheet(sheet, again, second));
         QCOMPARE(header().value(QStringLiteral("NUMEOV")).toString(), Other);
         QCOMPARE(header().value(QStringLiteral("SAATV")).toString(), QStringLiteral("13:00:00"));
     }
@@ -187,7 +188,7 @@ private slots:
         const qint64 b = stockItem("B", 20, 0);
         const qint64 c = stockItem("C", 20, 0);
         const qint64 sheet = sheetOf({{a, "1"}, {b, "2"}});
-        loadSheetForEdit(sheet, Op, Today, Today);
+        const qint64 loaded = loadSheetForEdit(sheet, Op, Today, Today).version;
         const qint64 second = db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"M\" WHERE \"RADEF\" = 2")).toLongLong();
         deleteTransferRow(Op, second);
         addRow(c, "3");
@@ -197,7 +198,7 @@ private slots:
         h.time = QStringLiteral("07:07:07");
         h.date = QStringLiteral("1402/09/30");
         h.remarks = QString();
-        QVERIFY(saveEditedSheet(sheet, h));
+        QVERIFY(saveEditedSheet(sheet, loaded, h));
         QCOMPARE(stock(a), QStringLiteral("19 19 1 20 20"));
         QCOMPARE(stock(b), QStringLiteral("20 20 0 20 20"));
         QCOMPARE(stock(c), QStringLiteral("17 17 3 20 20"));
@@ -237,7 +238,7 @@ private slots:
         const qint64 a = stockItem("A", 20, 0);
         const qint64 b = stockItem("B", 20, 0);
         const qint64 sheet = sheetOf({{a, "1"}});
-        loadSheetForEdit(sheet, Op, Today, Today);
+        const qint64 loaded = loadSheetForEdit(sheet, Op, Today, Today).version;
         addRow(b, "2");
         EditedHeader h = edited();
         if (fault == QLatin1String("no such day"))
@@ -245,22 +246,22 @@ private slots:
         else if (fault == QLatin1String("not yyyy/mm/dd"))
             h.date = QStringLiteral("1402/7/5");
         else if (fault == QLatin1String("deleted elsewhere"))
-            deleteSavedTransfer(sheet, {Other, Today, QStringLiteral("09:00:00"), {}});
+            deleteSavedTransfer(sheet, loaded, {Other, Today, QStringLiteral("09:00:00"), {}});
         else if (fault == QLatin1String("added item deleted"))
             db::exec(QStringLiteral("DELETE FROM \"D\" WHERE \"COD1\" = ?"), {b});
         else if (fault == QLatin1String("no rows"))
             deleteTransferRows(Op);
         else {
-            loadSheetForEdit(sheet, Other, Today, Today);
+            const qint64 theirs = loadSheetForEdit(sheet, Other, Today, Today).version;
             db::exec(QStringLiteral("UPDATE \"M\" SET \"NAMBER\" = 4 WHERE \"OPRATO\" = ?"), {Other});
-            QVERIFY(saveEditedSheet(sheet, edited(Other)));
+            QVERIFY(saveEditedSheet(sheet, theirs, edited(Other)));
         }
         const QString before = everything({a, b});
         if (fault == QLatin1String("no rows")) {
-            QVERIFY(!saveEditedSheet(sheet, h));
+            QVERIFY(!saveEditedSheet(sheet, loaded, h));
         } else {
             try {
-                saveEditedSheet(sheet, h);
+                saveEditedSheet(sheet, loaded, h);
                 QFAIL("saved");
             } catch (const db::DbError &e) {
                 if (fault.endsWith(QLatin1String("elsewhere")))

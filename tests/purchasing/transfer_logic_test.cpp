@@ -221,6 +221,7 @@ private slots:
                                    QStringLiteral("SUPSTO=7 STODRU=7 SUPPLY=7"));
         db::Transaction tx;
         db::StockDocumentPosting posting;
+        posting.lockItems({a});
         db::StockMove m = postLocationStep(posting, a, s("انبار2 "), Quantity::fromUnits(5));
         QCOMPARE(m.before.value(QStringLiteral("SUPPLY")), Quantity::fromUnits(7));
         QCOMPARE(m.after.value(QStringLiteral("SUPPLY")), Quantity::fromUnits(23));

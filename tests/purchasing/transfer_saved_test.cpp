@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/schema.h"
 #include "db/tables.h"
+#include "purchasing/transfer_edit.h"
 #include "purchasing/transfer_registration.h"
 #include "purchasing/transfer_rows.h"
 #include "purchasing/transfer_saved.h"
@@ -92,6 +93,12 @@ QList<qint64> numbersOf(const Search &s)
     return out;
 }
 
+// The sheet's version as the list shows it.
+qint64 listed(qint64 number)
+{
+    return sheetVersion().current(number).value_or(0);
+}
+
 int count(const char *table)
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromLatin1(table))).toInt();
@@ -101,7 +108,7 @@ int deleteOneSheet(const QStringList &args)
 {
     try {
         test::connectChild(args);
-        deleteSavedTransfer(args.at(2).toLongLong(), {QStringLiteral("WS"), QStringLiteral("1402/10/02"),
+        deleteSavedTransfer(args.at(2).toLongLong(), args.at(3).toLongLong(), {QStringLiteral("WS"), QStringLiteral("1402/10/02"),
                                                       QStringLiteral("11:00:00"), QStringLiteral("14021002")});
         db::Database::close();
         return 0;
@@ -233,7 +240,7 @@ private slots:
         // The pharmacy's stock moves by other documents meanwhile.
         db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = ?, \"STODRU\" = 20 + ?, \"SUPPLY\" = 20 + ? WHERE \"COD1\" = ?"),
                  {pharmacyNow, pharmacyNow.toInt(), pharmacyNow.toInt(), a});
-        deleteSavedTransfer(sheet, {QStringLiteral(u"رضايي محمد"), QStringLiteral("1402/10/02"), QStringLiteral("11:12:13"),
+        deleteSavedTransfer(sheet, listed(sheet), {QStringLiteral(u"رضايي محمد"), QStringLiteral("1402/10/02"), QStringLiteral("11:12:13"),
                                     QStringLiteral("14021002")});
         QCOMPARE(counters(a), expected);
         QCOMPARE(count("M2"), 0);
@@ -266,12 +273,12 @@ private slots:
         DbFixture fixture;
         header(7, "1402/10/01", "علي", "1");
         const DeletionStamp stamp{Op, QStringLiteral("1402/10/02"), QStringLiteral("11:00:00"), QString()};
-        deleteSavedTransfer(7, stamp);
+        deleteSavedTransfer(7, listed(7), stamp);
         QCOMPARE(count("M2"), 0);
         QCOMPARE(count("ZM2"), 1);
         QVERIFY(db::scalar(QStringLiteral("SELECT \"TARIK1\" FROM \"ZM2\"")).isNull());
         try {
-            deleteSavedTransfer(7, stamp);
+            deleteSavedTransfer(7, listed(7), stamp);
             QFAIL("deleted twice");
         } catch (const db::DbError &e) {
             QVERIFY(e.persianMessage().contains(QStringLiteral(u"حذف شده")));
@@ -289,7 +296,7 @@ private slots:
         db::exec(QStringLiteral("DELETE FROM \"D\" WHERE \"COD1\" = ?"), {b});
         const QString before = counters(a);
         try {
-            deleteSavedTransfer(sheet, {Op, QStringLiteral("1402/10/02"), QStringLiteral("11:00:00"), QString()});
+            deleteSavedTransfer(sheet, listed(sheet), {Op, QStringLiteral("1402/10/02"), QStringLiteral("11:00:00"), QString()});
             QFAIL("deleted");
         } catch (const db::DbError &e) {
             QVERIFY(e.persianMessage().contains(QString::number(b)));
@@ -308,7 +315,7 @@ private slots:
         const qint64 a = stockItem("A", "25", "0");
         const qint64 sheet = registerSheet({{a, "5", true}});
         QList<int> codes = test::runChildren(QStringLiteral("delete-transfer"),
-                                             fixture.childArguments() + QStringList{QString::number(sheet)}, 3);
+                                             fixture.childArguments() + QStringList{QString::number(sheet), QString::number(listed(sheet))}, 3);
         std::sort(codes.begin(), codes.end());
         QCOMPARE(codes, (QList<int>{0, 4, 4}));
         QCOMPARE(counters(a), QStringLiteral("25 25 0 25 25"));

@@ -224,8 +224,12 @@ private slots:
 
         control<QPlainTextEdit>(w, QStringLiteral("Memo1"))->setFocus();
         type(w, QStringLiteral("x"));
+        test::ScriptedMessages messages;
         key(w, Qt::Key_F1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"M2\"")).toInt(), 1);
+        // The saved sheet's number is told before the window takes the next one.
+        QCOMPARE(messages.told, QStringList{QStringLiteral(u"برگه انتقال کالا به شماره %1 ثبت شد.")
+                                                .arg(db::scalar(QStringLiteral("SELECT \"NUMFA\" FROM \"M2\"")).toString())});
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"TOZIHT\" FROM \"M2\"")).toString(), QStringLiteral("x"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NUMEOP\" FROM \"M2\"")).toString(), Op);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"TARIK1\" FROM \"M2\"")).toString(), box(w, "DBEdit145")->text());

@@ -12,13 +12,21 @@
 #include "test_helpers.h"
 #include "test_registry.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextTable>
+#include <QTextLayout>
+#include <QTextFrame>
+#include <QTextCursor>
+#include <QTextBlock>
+#include <QPrinter>
 
 using namespace tarvan;
 using namespace tarvan::reporting;
@@ -60,6 +68,83 @@ private slots:
         QVERIFY(!renderReport(u"D\\no-such-template"_s, stockData(), &error).has_value());
         QVERIFY(!error.isEmpty());
         QVERIFY(!renderReport(u"..\\..\\etc\\passwd"_s, stockData(), &error).has_value());
+    }
+
+    // A report asked for in Persian has Persian column titles: every template that a Persian
+    // choice opens (the "-F" templates, and the movement card's second template, which the
+    // card's "فارسي" opens, and the stock-taking report, which has no choice) titles its
+    // columns without Latin words.
+    void persianChoicesHavePersianTitles()
+    {
+        QStringList persian{u"D1\\B-EN1"_s, u"D\\anbardari"_s};
+        for (const auto *rows : {&mainViewerRows(), &prescriptionViewerRows()})
+            for (const DispatchRow &row : *rows)
+                if (row.templateName.contains(u"-F"_s) && !persian.contains(row.templateName))
+                    persian << row.templateName;
+        QVERIFY(persian.contains(u"D\\E-F1"_s));
+        static const QRegularExpression title(u"<th[^>]*>([^<]*)</th>"_s);
+        static const QRegularExpression latin(u"[A-Za-z]"_s);
+        for (const QString &name : std::as_const(persian)) {
+            QFile file(templatePath(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            const QString html = QString::fromUtf8(file.readAll());
+            for (auto it = title.globalMatch(html); it.hasNext();) {
+                const QString text = it.next().captured(1);
+                QVERIFY2(!latin.match(text).hasMatch(), qPrintable(name + u": "_s + text));
+            }
+        }
+    }
+
+    // The movement card in both languages, printed: no cell breaks a word (its dates and
+    // times, amounts, names, the column titles), on the page the card asks for.
+    void movementCardBreaksNoWord()
+    {
+        ReportData data;
+        data.headers.insert(u"DPRIN3"_s, {QVariantMap{{u"NBE"_s, u"داروخانه نمونه"_s}, {u"TARIK1"_s, u"1403/01/01"_s},
+                                                      {u"TARIK2"_s, u"1403/12/29"_s}, {u"TARIKH"_s, u"1403/09/24"_s}}});
+        const auto row = [](const QString &kind, const QString &name3, const QString &counterpart) {
+            return QVariantMap{{u"TARIKH"_s, u"1403/09/24"_s}, {u"SAAT"_s, u"10:20:30"_s}, {u"NF"_s, kind},
+                               {u"COD1"_s, u"123456"_s}, {u"NAME1"_s, u"ACETAMINOPHEN CODEINE"_s}, {u"NAME3"_s, name3},
+                               {u"FORM"_s, u"TAB"_s}, {u"DOZ"_s, u"300MG"_s}, {u"NAMBER"_s, u"120.00"_s},
+                               {u"BUYUNI"_s, u"1250000"_s}, {u"BUYTOT"_s, u"150000000"_s}, {u"SALUNI"_s, u"1500000"_s},
+                               {u"SALTOT"_s, u"180000000"_s}, {u"SUPPLY"_s, u"1046.00"_s}, {u"1SUPPLY"_s, u"1166.00"_s},
+                               {u"NUMEFR"_s, counterpart}};
+        };
+        data.headers.insert(u"item"_s, {QVariantMap{{u"COD1"_s, u"123456"_s}, {u"NAME1"_s, u"ACETAMINOPHEN CODEINE"_s},
+                                                     {u"FORM"_s, u"TAB"_s}, {u"DOZ"_s, u"300MG"_s}}});
+        data.rows = {row(u"برگشت ازخريد"_s, u"استامينوفن کدئين"_s, u"پخش البرز"_s),
+                     row(u"فروش داروخانه"_s, u"104523"_s, u"علي احمدي"_s)};
+        for (const QString &name : {u"D1\\A-EN1"_s, u"D1\\B-EN1"_s}) {
+            const auto r = renderReport(name, data);
+            QVERIFY2(r.has_value(), qPrintable(name));
+            // As QTextDocument::print lays out a document without pages of its own: the
+            // printer's page width, less margins of 2 cm, in the document's units (1/96 inch).
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            setUpPage(*r, printer);
+            const std::unique_ptr<QTextDocument> doc = reportDocument(*r);
+            QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+            const int margin = int(2 / 2.54 * 96);
+            frame.setLeftMargin(margin);
+            frame.setRightMargin(margin);
+            doc->rootFrame()->setFrameFormat(frame);
+            doc->setTextWidth(printer.width() * 96.0 / printer.logicalDpiX());
+            QVERIFY(doc->size().width() > 0); // lays the whole document out
+            int cells = 0;
+            for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+                const QString text = block.text();
+                if (!QTextCursor(block).currentTable() || text.isEmpty())
+                    continue;
+                ++cells;
+                const QTextLayout *layout = block.layout();
+                for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    const int end = line.textStart() + line.textLength();
+                    QVERIFY2(text.at(end - 1).isSpace(), qPrintable(name + u": "_s + text));
+                }
+            }
+            QCOMPARE(cells, 12 * 3 + 4 * 2); // the rows, and the item itself in a table of its own above them
+        }
     }
 
     void pdfHoldsTheRows_data()

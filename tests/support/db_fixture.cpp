@@ -66,7 +66,7 @@ bool DbFixture::postgresAvailable()
     return !qEnvironmentVariableIsEmpty("TARVAN_TEST_PG");
 }
 
-DbFixture::DbFixture(Engine engine) : m_engine(engine)
+DbFixture::DbFixture(Engine engine, Plans plans) : m_engine(engine)
 {
     qputenv("TARVAN_SETTINGS", (m_dir.path() + QStringLiteral("/tarvan.ini")).toUtf8());
     useLowestHashCost(true);
@@ -83,6 +83,8 @@ DbFixture::DbFixture(Engine engine) : m_engine(engine)
     }
     db::Database::open(m_settings);
     db::Schema::instance().apply();
+    if (plans == Plans::None)
+        db::exec(QStringLiteral("DELETE FROM \"CNOEFR\""));
 }
 
 DbFixture::~DbFixture()

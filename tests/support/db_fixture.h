@@ -18,7 +18,10 @@ enum class Engine { SQLite, PostgreSQL };
 class DbFixture
 {
 public:
-    explicit DbFixture(Engine engine = Engine::SQLite);
+    // A new database holds the sale types without an insurer; most tests build the plan
+    // table they need from nothing, so the fixture leaves it empty unless asked.
+    enum class Plans { None, Fresh };
+    explicit DbFixture(Engine engine = Engine::SQLite, Plans plans = Plans::None);
     ~DbFixture();
     DbFixture(const DbFixture &) = delete;
     DbFixture &operator=(const DbFixture &) = delete;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry_check.h"
 
+#include "shell/windows/box_text.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -10,11 +12,13 @@
 #include <QFocusFrame>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QRubberBand>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSizeGrip>
 #include <QSplitterHandle>
+#include <QStyle>
 #include <QTabBar>
 #include <QWidget>
 
@@ -30,7 +34,16 @@ constexpr int kTolerance = 2;
 struct Leaf {
     const QWidget *widget;
     QRect visible; // global, clipped by every ancestor
+    // The open drop-down panel that holds the control, or nullptr: such a panel lies over the
+    // controls of its window by design, so only the controls inside it are held apart.
+    const QWidget *dropDown = nullptr;
 };
+
+// A panel that drops down over its window while it is open (a list under its button).
+bool isDropDown(const QWidget *w)
+{
+    return w->property("floatsOverWindow").toBool();
+}
 
 bool isAtomic(const QWidget *w)
 {
@@ -71,12 +84,41 @@ bool clearlyOutside(const QRect &inner, const QRect &outer)
         || inner.right() > outer.right() + kTolerance || inner.bottom() > outer.bottom() + kTolerance;
 }
 
+// The width a line edit gives its text: inside its frame and the edit's own margins.
+int textRoom(const QLineEdit *edit)
+{
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    constexpr int EditMargin = 2; // QLineEdit's own space on either side of its text
+    return edit->width() - 2 * frame - margins.left() - margins.right() - 2 * EditMargin;
+}
+
+// A box cuts a number, a date or a code it shows, or the longest one it may hold; names and
+// remarks scroll as a person types them and are not measured.
+QString cutText(const QLineEdit *edit)
+{
+    static const QRegularExpression numeric(QStringLiteral("^[-+0-9\\x{06F0}-\\x{06F9}/.,:\\x{066C} ]+$"));
+    QStringList samples;
+    if (edit->echoMode() == QLineEdit::Normal && numeric.match(edit->displayText()).hasMatch())
+        samples << edit->displayText();
+    if (const QString longest = windows::longestText(edit); !longest.isEmpty())
+        samples << longest;
+    const int room = textRoom(edit);
+    for (const QString &sample : std::as_const(samples)) {
+        const int needed = edit->fontMetrics().horizontalAdvance(sample);
+        if (needed > room + 1)
+            return QStringLiteral("\"%1\" needs %2 px, the box gives %3").arg(sample).arg(needed).arg(room);
+    }
+    return {};
+}
+
 class Walker
 {
 public:
     explicit Walker(const QRect &area) : m_area(area) {}
 
-    void walk(const QWidget *parent, const QRect &clip, bool scrolled, bool offScreenReported)
+    void walk(const QWidget *parent, const QRect &clip, bool scrolled, bool offScreenReported,
+              const QWidget *dropDown = nullptr)
     {
         for (const QObject *object : parent->children()) {
             const auto *w = qobject_cast<const QWidget *>(object);
@@ -94,27 +136,34 @@ public:
             }
             if (visible.isEmpty())
                 continue;
+            const QWidget *within = dropDown ? dropDown : (isDropDown(w) ? w : nullptr);
             if (isAtomic(w)) {
-                m_leaves.append({w, visible});
+                m_leaves.append({w, visible, within});
+                if (const auto *edit = qobject_cast<const QLineEdit *>(w); edit && !edit->parentWidget()->inherits("QAbstractSpinBox")
+                    && !edit->parentWidget()->inherits("QComboBox")) {
+                    if (const QString cut = cutText(edit); !cut.isEmpty())
+                        offences << QStringLiteral("cuts its text: %1 %2").arg(describe(w, full), cut);
+                }
                 continue;
             }
             const qsizetype before = m_leaves.size();
             if (const auto *scroll = qobject_cast<const QScrollArea *>(w)) {
                 if (scroll->widget() && scroll->widget()->isVisible())
-                    walk(scroll->widget()->parentWidget(), visible & globalRect(scroll->viewport()), true, reported);
+                    walk(scroll->widget()->parentWidget(), visible & globalRect(scroll->viewport()), true, reported,
+                         within);
                 // Its scroll bars are controls of their own.
                 for (const QObject *child : scroll->children()) {
                     const auto *bar = qobject_cast<const QWidget *>(child);
                     if (bar && bar != scroll->viewport() && bar->isVisible() && !isIgnored(bar))
-                        walk(bar, visible, scrolled, reported);
+                        walk(bar, visible, scrolled, reported, within);
                 }
             } else {
-                walk(w, visible, scrolled, reported);
+                walk(w, visible, scrolled, reported, within);
             }
             // A container with nothing visible inside is a control of its own: an empty panel
             // left over others hides them from the mouse.
             if (m_leaves.size() == before)
-                m_leaves.append({w, visible});
+                m_leaves.append({w, visible, within});
         }
     }
 
@@ -122,6 +171,8 @@ public:
     {
         for (qsizetype i = 0; i < m_leaves.size(); ++i) {
             for (qsizetype j = i + 1; j < m_leaves.size(); ++j) {
+                if (m_leaves[i].dropDown != m_leaves[j].dropDown)
+                    continue;
                 const QRect shared = m_leaves[i].visible & m_leaves[j].visible;
                 if (shared.width() > kTolerance && shared.height() > kTolerance)
                     offences << QStringLiteral("overlap: %1 and %2")

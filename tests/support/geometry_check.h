@@ -16,7 +16,11 @@ QRect usableScreenArea();
 // that overlap. Composite controls (line edits, combo boxes, spin boxes, grids, text
 // boxes, tab bars) count as one control; containers count only when nothing visible lies
 // inside them, so that an empty panel left over other controls is caught. Controls inside
-// a scroll area are checked against its viewport, where scrolling brings them into view.
+// a scroll area are checked against its viewport, where scrolling brings them into view. An
+// open drop-down panel (property "floatsOverWindow") covers the controls below it by design:
+// only the controls inside it are checked against each other.
+// A box too narrow for the number, date or code it shows, or for the longest text it holds
+// (windows::longestText: every date box, masked box and amount box), cuts its text.
 // One line per offence, naming the controls by their object names.
 QStringList geometryOffences(const QWidget *window, const QRect &area = usableScreenArea());
 

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_driver.h"
 
+#include "geometry_check.h"
+#include "screen_texts.h"
+#include "shell/windows/notice_window.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -84,10 +90,17 @@ QWidget *clickAt(QWidget *target, std::optional<QPoint> offset, Qt::MouseButton 
         return nullptr;
     const QPoint at = under->mapFromGlobal(global);
     QTest::mouseMove(under, at);
-    if (doubleClick)
-        QTest::mouseDClick(under, button, Qt::NoModifier, at);
-    else
+    if (doubleClick) {
+        // As the platform reports a person's double click: a click, then the second press as
+        // a double click, then its release.
+        QPointer<QWidget> hit(under);
         QTest::mouseClick(under, button, Qt::NoModifier, at);
+        QTest::mouseDClick(under, button, Qt::NoModifier, at);
+        if (hit)
+            QTest::mouseRelease(hit, button, Qt::NoModifier, at);
+    } else {
+        QTest::mouseClick(under, button, Qt::NoModifier, at);
+    }
     settle();
     return under;
 }
@@ -156,10 +169,61 @@ QStringList MessageAnswerer::takeTexts()
     return texts;
 }
 
+QStringList MessageAnswerer::takeFaults()
+{
+    return std::exchange(m_faults, {});
+}
+
+void MessageAnswerer::fault(const QString &text)
+{
+    m_faults << text;
+    qWarning("message window: %s", qPrintable(text));
+}
+
+namespace {
+
+// The text a message window shows: a message box's text, or a notice's captions.
+QString messageText(const QWidget *message)
+{
+    if (const auto *box = qobject_cast<const QMessageBox *>(message))
+        return box->text();
+    QStringList lines;
+    for (const QLabel *label : message->findChildren<QLabel *>())
+        if (!label->text().trimmed().isEmpty())
+            lines << label->text().trimmed();
+    return lines.join(QLatin1Char(' '));
+}
+
+QPushButton *defaultButtonOf(const QWidget *message)
+{
+    if (const auto *box = qobject_cast<const QMessageBox *>(message))
+        return box->defaultButton();
+    for (QPushButton *b : message->findChildren<QPushButton *>())
+        if (b->isDefault() && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+QString shortText(const QString &text)
+{
+    return text.size() > 60 ? text.left(60) + QStringLiteral("...") : text;
+}
+
+} // namespace
+
 void MessageAnswerer::poll()
 {
+    if (!m_on)
+        return;
+    checkReturn();
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && !qobject_cast<QMessageBox *>(modal)) {
+    QWidget *message = qobject_cast<QMessageBox *>(modal);
+    if (!message && !modal) {
+        const QList<QWidget *> notices = windows::shownNotices();
+        if (!notices.isEmpty())
+            message = notices.last();
+    }
+    if (modal && !message) {
         if (modal != m_otherModal) {
             m_otherModal = modal;
             m_otherSince.start();
@@ -175,35 +239,104 @@ void MessageAnswerer::poll()
         }
         return;
     }
-    auto *box = qobject_cast<QMessageBox *>(modal);
-    if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+    if (!message) {
+        if (QWidget *active = QApplication::activeWindow())
+            m_lastActive = active;
         return;
-    if (box != m_answering) {
-        // A new message: note it and keep a picture of it before it is answered.
-        m_answering = box;
-        m_texts << box->text();
+    }
+    if (!message->isVisible() || !message->windowHandle() || !message->windowHandle()->isExposed())
+        return;
+    if (message != m_answering) {
+        // A new message: note it, check what a person sees first, and keep a picture of it.
+        m_answering = message;
+        m_answered = false;
+        m_since.start();
+        m_returnTo = m_lastActive;
+        m_shownBefore.clear();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != message)
+                m_shownBefore << w;
+        const QString text = messageText(message);
+        m_texts << text;
+        const QString title = message->windowTitle();
+        if (title.trimmed().isEmpty() || !foreignWords(title).isEmpty())
+            fault(QStringLiteral("\"%1\" is titled \"%2\", not in Persian").arg(shortText(text), title));
+        if (const QStringList words = foreignWords(text); !words.isEmpty())
+            fault(QStringLiteral("\"%1\" holds Latin words: %2").arg(shortText(text), words.join(QLatin1Char(' '))));
         m_timer.stop();
         saveScreenshot(QStringLiteral("%1-%2").arg(m_prefix).arg(++m_count, 2, 10, QLatin1Char('0')));
         m_timer.start();
         if (!m_answering)
             return;
-        box->setProperty("tarvanAnswer", m_answers.isEmpty() ? true : m_answers.takeFirst());
+        message->setProperty("tarvanAnswer", m_answers.isEmpty() || !qobject_cast<QMessageBox *>(message)
+                                                 ? true
+                                                 : m_answers.takeFirst());
     }
-    const bool yes = box->property("tarvanAnswer").toBool();
-    QAbstractButton *choice = nullptr;
-    for (QAbstractButton *b : box->buttons()) {
-        const QMessageBox::ButtonRole role = box->buttonRole(b);
-        const bool isYes = role == QMessageBox::YesRole || role == QMessageBox::AcceptRole;
-        if (isYes == yes || box->buttons().size() == 1)
-            choice = b;
-    }
-    if (!choice)
+    if (!m_answered)
+        answer(message);
+}
+
+void MessageAnswerer::answer(QWidget *message)
+{
+    const QString text = shortText(messageText(message));
+    // A person waits for the window to take the keyboard; it should come at once.
+    if (QApplication::activeWindow() != message && m_since.elapsed() < 2000)
         return;
-    // Clicked once the box is really on top; until then the next tick tries again.
+    const bool yes = message->property("tarvanAnswer").toBool();
+    auto *box = qobject_cast<QMessageBox *>(message);
+    QPushButton *byDefault = defaultButtonOf(message);
+    m_answered = true;
+    m_returnSince.start();
     m_timer.stop();
-    if (QApplication::activeWindow() == box)
-        clickReaches(choice);
+    if (QApplication::activeWindow() == message && QApplication::focusWidget() == byDefault && byDefault) {
+        if (yes || !box)
+            pressKey(Qt::Key_Return);
+        else
+            pressKey(Qt::Key_Escape);
+    } else {
+        if (QApplication::activeWindow() != message)
+            fault(QStringLiteral("\"%1\" does not take the keyboard").arg(text));
+        else
+            fault(QStringLiteral("\"%1\" opens without the keyboard on its default button").arg(text));
+        // Answered with a click, so that the journey can go on.
+        QAbstractButton *choice = byDefault;
+        if (box) {
+            for (QAbstractButton *b : box->buttons()) {
+                const QMessageBox::ButtonRole role = box->buttonRole(b);
+                const bool isYes = role == QMessageBox::YesRole || role == QMessageBox::AcceptRole;
+                if (isYes == yes || box->buttons().size() == 1)
+                    choice = b;
+            }
+        }
+        if (choice)
+            QTest::mouseClick(choice, Qt::LeftButton);
+    }
     m_timer.start();
+}
+
+void MessageAnswerer::checkReturn()
+{
+    if (!m_answered || (m_answering && m_answering->isVisible()))
+        return;
+    // The message is gone; a window shown again later is a new message.
+    m_answering = nullptr;
+    QWidget *expected = m_returnTo;
+    if (!expected || !expected->isVisible() || !expected->isEnabled()) {
+        m_answered = false;
+        return;
+    }
+    QWidget *active = QApplication::activeWindow();
+    // The answer may open a window of its own (or another message): that one has the keyboard.
+    const bool opened = active && !m_shownBefore.contains(active);
+    if (active == expected || opened) {
+        m_answered = false;
+        return;
+    }
+    if (m_returnSince.elapsed() < 2000)
+        return;
+    m_answered = false;
+    fault(QStringLiteral("after a message the keyboard is in %1, not back in %2")
+              .arg(active ? controlPath(active) : QStringLiteral("no window"), controlPath(expected)));
 }
 
 } // namespace tarvan::test

@@ -43,9 +43,13 @@ QString screenshotFolder();
 // Saves a picture of the whole screen as <folder>/<name>.png and returns its path.
 QString saveScreenshot(const QString &name);
 
-// Answers every message window that opens: a click on "yes" (or the one button) unless a
-// "no" is queued. Keeps the texts seen, in order. Any other modal window that stays open
-// for seconds (a print preview, a file chooser) is noted as "<window ClassName>" and
+// Answers every message, question and notice window that opens the way a person at the
+// keyboard does: the window must come up in front with the keyboard on its default button
+// and a Persian title; Enter then answers "yes" (or the one button), Esc "no" when a "no"
+// is queued; afterwards the window that showed it must have the keyboard again. What goes
+// wrong is noted in faults() (and the answer is given with a click, so that the journey
+// can go on to its end). Keeps the texts seen, in order. Any other modal window that stays
+// open for seconds (a print preview, a file chooser) is noted as "<window ClassName>" and
 // closed, so that a test never waits on it.
 class MessageAnswerer : public QObject
 {
@@ -56,19 +60,35 @@ public:
     void queueAnswers(const QList<bool> &answers) { m_answers += answers; }
     QStringList texts() const { return m_texts; }
     QStringList takeTexts();
+    // What a person would have found wrong with the message windows, since the last call.
+    QStringList takeFaults();
     // Name prefix of the pictures taken of each message window.
     void setShotPrefix(const QString &prefix) { m_prefix = prefix; }
+    // Off: message windows are left to the test, which answers them itself.
+    void setAnswering(bool on) { m_on = on; }
 
 private:
     void poll();
+    void answer(QWidget *message);
+    void checkReturn();
+    void fault(const QString &text);
     QTimer m_timer;
-    QPointer<QMessageBox> m_answering;
+    QPointer<QWidget> m_answering;
+    bool m_answered = false;
+    QElapsedTimer m_since;
     QPointer<QWidget> m_otherModal;
     QElapsedTimer m_otherSince;
+    // The window that had the keyboard before the message, which must get it back.
+    QPointer<QWidget> m_lastActive;
+    QPointer<QWidget> m_returnTo;
+    QList<QPointer<QWidget>> m_shownBefore;
+    QElapsedTimer m_returnSince;
     QList<bool> m_answers;
     QStringList m_texts;
+    QStringList m_faults;
     QString m_prefix = QStringLiteral("message");
     int m_count = 0;
+    bool m_on = true;
 };
 
 } // namespace tarvan::test

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A workstation's work on a SQLite database that another workstation writes to all the
+// time: every step that writes waits its turn within the busy time-out, none fails at once
+// because a read of its own was left open across the write.
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/signin_lock.h"
+#include "db_fixture.h"
+#include "purchasing/document_delete.h"
+#include "purchasing/document_edit.h"
+#include "purchasing/registration.h"
+#include "purchasing/transfer_registration.h"
+#include "shell/password_hash.h"
+#include "shell/session.h"
+#include "shell/users.h"
+#include "test_registry.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+
+using namespace tarvan;
+using tarvan::test::DbFixture;
+
+namespace {
+
+// SQLite's busy time-out of the program's connections.
+constexpr qint64 BusyTimeoutMs = 30000;
+const QString Saver = QStringLiteral("WS SAVER");
+const QString Operator = QStringLiteral("احمدي علي");
+
+void typePurchaseRows(const QString &op, qint64 item, int rows)
+{
+    for (int r = 1; r <= rows; ++r)
+        db::exec(QStringLiteral("INSERT INTO \"FA\" (\"OPRATO\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"ANTGAL\", "
+                                "\"BUYUNI\", \"BUYTOT\") VALUES (?, ?, ?, 'ITEM', 1, ?, 100, 100)"),
+                 {op, r, item, QStringLiteral("انبار1")});
+}
+
+purchasing::DocumentBoxes boxes(const QString &op)
+{
+    purchasing::DocumentBoxes b;
+    b.operatorKey = op;
+    b.supplier = QStringLiteral("S");
+    b.date = QStringLiteral("1404/01/05");
+    b.goods = b.grand = QStringLiteral("300");
+    return b;
+}
+
+// The other workstation: registers purchases of three rows, one after the other, until the
+// stop file appears ("--child steady-saver <db> <item> <stop file> <index>").
+int saveSteadily(const QStringList &args)
+{
+    try {
+        test::connectChild(args);
+        const qint64 item = args.at(2).toLongLong();
+        const QString stop = args.at(3);
+        QDeadlineTimer limit(120000);
+        while (!QFile::exists(stop) && !limit.hasExpired()) {
+            typePurchaseRows(Saver, item, 3);
+            if (!purchasing::registerDocument(purchasing::Family::Purchase, boxes(Saver)).registered)
+                return 2;
+        }
+        db::Database::close();
+        return 0;
+    } catch (const std::exception &e) {
+        qWarning("saving workstation failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("steady-saver", saveSteadily)
+
+// Runs one step and checks that it came back well within the busy time-out.
+template <typename Step>
+void timed(const char *what, Step step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        step();
+    } catch (const db::DbError &e) {
+        QFAIL(qPrintable(QStringLiteral("%1 failed: %2").arg(QString::fromLatin1(what), e.driverText())));
+    }
+    QVERIFY2(clock.elapsed() < BusyTimeoutMs, what);
+}
+
+} // namespace
+
+class BusyDatabaseTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void workWhileAnotherWorkstationSaves()
+    {
+        DbFixture fixture(test::Engine::SQLite);
+        // Gives the sign-in up while the database's folder still exists.
+        struct SignOut {
+            ~SignOut() { db::SignInLock::release(); }
+        } signOut;
+        const qint64 item = test::insertItem(QStringLiteral("ITEM"));
+        // Sign-in checks a hash of the real cost, as long as it takes at the counter, while
+        // the other workstation goes on writing.
+        useLowestHashCost(false);
+        UserRow user;
+        user.family = QStringLiteral("احمدي");
+        user.name = QStringLiteral("علي");
+        user.userName = QStringLiteral("ahmadi");
+        user.jobCode = QStringLiteral("1");
+        QVERIFY(registerUser(user, QStringLiteral("secret")).done);
+        useLowestHashCost(true);
+
+        const QString stop = fixture.folder() + QStringLiteral("/stop");
+        QProcess saver;
+        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        saver.start(QCoreApplication::applicationFilePath(),
+                    QStringList{QStringLiteral("--child"), QStringLiteral("steady-saver")} + fixture.childArguments()
+                        + QStringList{QString::number(item), stop, QStringLiteral("0")});
+        QVERIFY(saver.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"FA2\"")).toInt() >= 3, 30000);
+
+        for (int i = 0; i < 4; ++i) {
+            timed("sign-in", [] {
+                SignIn signIn;
+                QCOMPARE(signIn.attempt(QStringLiteral("ahmadi"), QStringLiteral("secret")).status, SignInStatus::SignedIn);
+            });
+            db::SignInLock::release();
+        }
+        timed("wrong password", [] {
+            SignIn signIn;
+            QCOMPARE(signIn.attempt(QStringLiteral("ahmadi"), QStringLiteral("wrong")).status, SignInStatus::Wrong);
+        });
+        timed("password change", [] {
+            QVERIFY(changePassword(QStringLiteral("ahmadi"), QStringLiteral("secret"), QStringLiteral("new")).done);
+        });
+        timed("sign-in with the new password", [] {
+            SignIn signIn;
+            QCOMPARE(signIn.attempt(QStringLiteral("ahmadi"), QStringLiteral("new")).status, SignInStatus::SignedIn);
+        });
+        // A workstation that starts again meanwhile opens the database and brings its
+        // schema up to date.
+        timed("start", [&] {
+            db::Database::open(fixture.settings(), QStringLiteral("restart"));
+            db::Schema::instance().apply(db::Database::connection(QStringLiteral("restart")));
+            db::Database::close(QStringLiteral("restart"));
+        });
+
+        // The documents of this workstation, each step after a read of its own.
+        Session::instance().signIn(QStringLiteral("1"), QStringLiteral("احمدي"), QStringLiteral("علي"),
+                                   QStringLiteral("ahmadi"), QStringLiteral("1"));
+        qint64 number = 0;
+        timed("purchase", [&] {
+            typePurchaseRows(Operator, item, 3);
+            number = purchasing::registerDocument(purchasing::Family::Purchase, boxes(Operator)).number;
+        });
+        qint64 version = 0;
+        timed("edit load", [&] { version = purchasing::loadForEdit(purchasing::Family::Purchase, number, Operator).version; });
+        timed("edit save", [&] {
+            purchasing::EditBoxes b;
+            b.operatorKey = Operator;
+            b.goods = b.grand = QStringLiteral("300");
+            QVERIFY(purchasing::saveEdit(purchasing::Family::Purchase, number, version, b).saved);
+        });
+        timed("deletion", [&] {
+            const qint64 listed = *purchasing::headerVersion(purchasing::Family::Purchase).current(number);
+            QVERIFY(purchasing::deleteDocument(purchasing::Family::Purchase, number, listed,
+                                               {Operator, Operator, QStringLiteral("1404/01/05"), QStringLiteral("10:00:00")})
+                    == purchasing::Deletion::Deleted);
+        });
+        timed("transfer", [&] {
+            db::exec(QStringLiteral("INSERT INTO \"M\" (\"OPRATO\", \"RADEF\", \"COD1\", \"NAMBER\", \"ANTGAL\", \"1ANTGA\") "
+                                    "VALUES (?, 1, ?, 1, ?, ?)"),
+                     {Operator, item, QStringLiteral("انبار1"), QStringLiteral("داروخانه")});
+            QVERIFY(purchasing::registerTransfer({Operator, QStringLiteral("M-1"), QStringLiteral("1404/01/05"),
+                                                  QStringLiteral("14040105"), QStringLiteral("10:00:00"), QString()})
+                        .registered);
+        });
+
+        QFile(stop).open(QIODevice::WriteOnly);
+        QVERIFY(saver.waitForFinished(60000));
+        QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(saver.exitCode(), 0);
+    }
+};
+
+TARVAN_TEST(BusyDatabaseTest)
+#include "busy_database_test.moc"
