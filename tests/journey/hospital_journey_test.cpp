@@ -61,8 +61,6 @@ static void runHospitalJourney(Engine engine)
     QTRY_VERIFY(!hospital->isVisible());
     QVERIFY(activateAfterClose(main));
     run.step(QStringLiteral("back-to-main-window"));
-    if (!run.pendingFixes().isEmpty())
-        QSKIP(qPrintable(run.pendingSummary()));
 }
 
 class HospitalJourney : public QObject
