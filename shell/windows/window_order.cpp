@@ -34,6 +34,7 @@
 #include "dispensing/windows/form93.h"
 #include "dispensing/windows/header_notice.h"
 #include "dispensing/windows/line_dialogs.h"
+#include "hospital/windows/hospital_window.h"
 #include "insurers/windows/form81.h"
 #include "insurers/windows/form82.h"
 #include "insurers/windows/health_insurance_token_wait.h"
@@ -140,6 +141,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm113"), [] { return static_cast<QWidget *>(Form113()); }},
         {QStringLiteral("TForm115"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form115()); }},
         {QStringLiteral("TForm120"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form120()); }},
+        {QStringLiteral("TForm38"), [] { return static_cast<QWidget *>(Form38()); }},
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
         {QStringLiteral("TForm131"), [] { return static_cast<QWidget *>(Form131()); }},
         {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},
