@@ -65,8 +65,8 @@ void declareCoverageTables(Schema &schema)
     health.columns = {
         typed("RADEF", ColumnType::Integer), identity("PRIMAR"), typed("COD1", ColumnType::Integer),
         text("b3", 50), text("COD5", 50), text("NAME1", 500),
-        typed("NAMBER", ColumnType::Decimal0), typed("SALEINTERNET", ColumnType::Decimal0),
-        typed("a7", ColumnType::Decimal0),
+        typed("NAMBER", ColumnType::Decimal2), typed("SALEINTERNET", ColumnType::Decimal2),
+        typed("a7", ColumnType::Decimal2),
         typed("SALE", ColumnType::Integer), typed("SALE1", ColumnType::Integer),
         typed("CONTOROL1", ColumnType::Real), text("a1", 100), text("b5", 100),
         typed("CONTOROL3", ColumnType::Real), typed("b2", ColumnType::Integer), typed("b4", ColumnType::Integer),

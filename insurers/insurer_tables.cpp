@@ -3,6 +3,8 @@
 #include "db/sale_type_names.h"
 #include "db/schema.h"
 #include "db/tables.h"
+#include "insurers/health_insurance_tables.h"
+#include "insurers/health_record_tables.h"
 
 namespace tarvan::db {
 
@@ -166,6 +168,9 @@ void declareInsurerTables(Schema &schema)
     insurerNames.columns = {Column{QStringLiteral("RADIF"), ColumnType::BigInt, 0, true, {}, true},
                             text("NAMEBEME", 50)};
     schema.add(insurerNames);
+
+    declareHealthInsuranceTables(schema);
+    declareHealthRecordTables(schema);
 }
 
 } // namespace tarvan::db

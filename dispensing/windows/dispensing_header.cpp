@@ -2,12 +2,14 @@
 #include "dispensing/windows/dispensing_header.h"
 
 #include "db/database.h"
+#include "dispensing/line_amounts.h"
 #include "dispensing/prescription_dates.h"
 #include "dispensing/sale_type_switch.h"
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_header_common.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/floating_panel.h"
+#include "dispensing/windows/health_insurance_link.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "dispensing/working_lines.h"
@@ -296,10 +298,18 @@ bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
         return Edit214Key(enter ? Qt::Key_Return : key, ke->text());
 
     if (watched == m_ui->MaskEdit18) {
-        if (enter)
+        auto *link = m_w->part<HealthInsuranceLink>();
+        if (enter) {
+            if (link)
+                link->serialEnter();
             serialEnter();
-        // Esc starts the eligibility hand-off of the e-prescription windows, which this
-        // program does not carry: it opens nothing.
+        }
+        // Esc opens the patient's session with the health-insurance service; the
+        // social-security eligibility check has a road of its own.
+        if (esc && link && !isSocialSecurityPlan(m_ui->Edit47->text())) {
+            link->openCitizenSession();
+            return true;
+        }
         return enter;
     }
     if (watched == m_ui->MaskEdit19) {

@@ -41,6 +41,9 @@ public:
     // Other windows put a plan code into the quick-switch box and confirm it, as Enter in
     // the box would.
     void typeQuickSwitchCode(const QString &code);
+    // The validity date a citizen session hands over: the three boxes with their exit
+    // steps, then the serial box's enter step.
+    void receiveValidity(const QString &year, const QString &month, const QString &day);
 
     // The council-number box carries the new-doctor mark (shown in aqua).
     bool councilNumberMarkedNew() const { return m_councilAqua; }

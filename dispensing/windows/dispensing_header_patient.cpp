@@ -68,6 +68,18 @@ void DispensingHeader::MaskEdit18Enter()
     }
 }
 
+void DispensingHeader::receiveValidity(const QString &year, const QString &month, const QString &day)
+{
+    const QString parts[] = {year, month, day};
+    m_settingDates = true;
+    for (int i = 0; i < 3; ++i)
+        m_dateBox[5 + i]->setEditText(parts[i]);
+    m_settingDates = false;
+    dateBoxExit(5);
+    MaskEdit18Enter();
+    focus(m_ui->MaskEdit18);
+}
+
 void DispensingHeader::MaskEdit18Change()
 {
     MaskEdit10->clear();

@@ -5,6 +5,7 @@
 #include "dispensing/paper_check.h"
 #include "dispensing/windows/day_row_part.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/health_insurance_link.h"
 #include "dispensing/windows/prescriber_part.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/working_line_edits.h"
@@ -255,6 +256,7 @@ void installEPrescriptionParts(TForm29 *window)
 {
     new HandOverPart(window);
     new PrescriberPart(window);
+    new HealthInsuranceLink(window);
     new DayRowPart(window);
 }
 

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "dispensing/windows/dispensing_header.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/health_insurance_link.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
@@ -108,7 +109,9 @@ void PrescriberPart::MaskEdit20Esc()
     if (!values)
         return;
     m_handoff = std::move(values);
-    // The service's answer fills the list; the health-insurance window asks for it.
+    // The service's answer fills the list (the partner query shows it).
+    if (auto *link = m_w->part<HealthInsuranceLink>())
+        link->lookUpPrescriber(*m_handoff);
     m_ui->ComboBox17->setCurrentIndex(-1);
     FocusWinControl(m_ui->DBGrid26);
 }
@@ -166,6 +169,8 @@ void PrescriberPart::Button150Click()
     m_ui->MaskEdit18->setText(serial);
     m_ui->Panel74->hide();
     m_ui->DBGrid26->hide();
+    if (auto *link = m_w->part<HealthInsuranceLink>())
+        link->openCitizenSession();
 }
 
 void PrescriberPart::startTokenClock()

@@ -340,9 +340,7 @@ private slots:
     {
         const QStringList unbuilt = Form29()->unbuiltHandlers();
         qInfo().noquote() << "unbuilt handlers:" << unbuilt.join(QStringLiteral(", "));
-        const QStringList expected{
-            QStringLiteral("Button126Click"),
-            QStringLiteral("Button147Click")};
+        const QStringList expected{QStringLiteral("Button147Click")};
         QCOMPARE(unbuilt, expected);
     }
 

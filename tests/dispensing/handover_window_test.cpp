@@ -278,7 +278,9 @@ private slots:
         QCOMPARE(v->visitDate, QStringLiteral("14021205"));
         QCOMPARE(v->serial, QStringLiteral("0013542419"));
         QCOMPARE(ctl<QComboBox>("ComboBox17")->currentIndex(), -1);
-        QCOMPARE(QApplication::focusWidget(), ctl("DBGrid26"));
+        // The service's refusal (none is configured) has been told; the window that asked
+        // is active again once the wait window has gone.
+        QTRY_COMPARE(QApplication::focusWidget(), ctl("DBGrid26"));
         QCOMPARE(box("MaskEdit20")->text(), QStringLiteral(u"م-4567")); // the box keeps no Esc
 
         QTest::keyClick(ctl("DBGrid26"), Qt::Key_Down);

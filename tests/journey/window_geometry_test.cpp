@@ -264,6 +264,10 @@ private slots:
                 QTest::mouseClick(target, Qt::LeftButton);
             settle(200);
         }
+        // A panel shown by a click can make the window manager fit the window again after
+        // the click's own events, and a loaded machine can take seconds to do it: the window
+        // is measured once it has done so, or failed with what is still wrong.
+        (void)QTest::qWaitFor([window] { return geometryOffences(window).isEmpty(); }, 6000);
         saveScreenshot(QStringLiteral("panel-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         const QStringList offences = geometryOffences(window);
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The dispensing window's connections to the health-insurance window: "خدمات الکترونيک",
+// the citizen session started from the serial box or "جستجو در خدمات", the prescriber
+// look-up, and what that window hands back (the patient, the prescriber list, the return).
+#include "insurers/windows/health_insurance_dispensing_side.h"
+
+#include <QObject>
+#include <QPointer>
+
+class TForm29;
+class TForm131;
+namespace Ui {
+class TForm29;
+}
+
+namespace tarvan::dispensing {
+
+struct HealthInsuranceHandoff;
+
+class HealthInsuranceLink : public QObject, public insurers::DispensingSide
+{
+    Q_OBJECT
+public:
+    explicit HealthInsuranceLink(TForm29 *window);
+    ~HealthInsuranceLink() override;
+
+    // The health-insurance window, made on first use and told about this window.
+    TForm131 *healthWindow();
+
+    void Button126Click();
+    // Esc in the serial box under a plan other than social security, and the last steps of
+    // "جستجو در خدمات": the three sessions behind the wait window "توکن".
+    void openCitizenSession();
+    // Esc in the council number: the partner query with the handed values.
+    void lookUpPrescriber(const HealthInsuranceHandoff &values);
+    void ComboBox17Exit();
+    void serialEnter(); // empties the national-code boxes of the health-insurance window
+
+    QString operatorKey() const override;
+    QString prescriberNumber() const override;
+    QString visitDate() const override;
+    void receivePatient(const insurers::PatientHandover &patient) override;
+    void clearPatientMemo() override;
+    void showPrescriberList() override;
+    void returnFromHealthInsurance(bool hasHandOffRows) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TForm29 *m_w;
+    QPointer<TForm131> m_health;
+    Ui::TForm29 *m_ui;
+};
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The health-insurance session of the run: the four records every call shares (header,
+// token, user session, citizen session) and the operations that obtain them. No widgets:
+// the window shows what the results say. Each call runs through the runner, which the
+// window sets to run it off the user-interface thread while a wait window holds the input.
+#include "platform/health_insurance_service.h"
+
+#include <functional>
+#include <memory>
+
+namespace tarvan::insurers {
+
+struct CallResult {
+    bool ok = false;
+    QString error;           // the service's Error, or the refusal of a bad input
+    bool calledService = false;
+};
+
+class HealthInsuranceClient
+{
+public:
+    using Runner = std::function<void(const std::function<void()> &call)>;
+
+    explicit HealthInsuranceClient(std::shared_ptr<health_insurance::HealthInsuranceService> service);
+
+    // How a blocking call is run; the default runs it on the calling thread.
+    void setRunner(Runner runner);
+
+    struct Flags {
+        bool showInput = true;
+        bool showOutput = true;
+    };
+
+    // TokenFetch. The answer replaces the kept token in any case; a success sets the header
+    // to the terminal number, the token and the client address and description.
+    CallResult token(const QString &terminal, const QString &user, const QString &password, const QString &clientIp,
+                     const QString &clientInfo, Flags flags);
+    // OpenUserSession with the kept header.
+    CallResult userSession(const QString &user, const QString &password, Flags flags);
+    // OpenCitizenSession with the kept header and session id.
+    CallResult citizenSession(const QString &nationalCode, Flags flags);
+    // PartnerInfo with the kept header and session ids.
+    CallResult partnerInfo(const QString &councilNumber, const QString &visitDate, const QString &partnerType,
+                           Flags flags);
+
+    const health_insurance::THeader &header() const { return m_header; }
+    const health_insurance::TToken &tokenRecord() const { return m_token; }
+    const health_insurance::TUserSession &userRecord() const { return m_user; }
+    const health_insurance::TCitizenSession &citizenRecord() const { return m_citizen; }
+    const health_insurance::TPartnerInfo &partnerRecord() const { return m_partners; }
+
+private:
+    void run(const std::function<void()> &call);
+
+    std::shared_ptr<health_insurance::HealthInsuranceService> m_service;
+    Runner m_runner;
+    health_insurance::THeader m_header;
+    health_insurance::TToken m_token;
+    health_insurance::TUserSession m_user;
+    health_insurance::TCitizenSession m_citizen;
+    health_insurance::TPartnerInfo m_partners;
+};
+
+// The run's one session, over the program's service.
+HealthInsuranceClient &healthInsuranceClient();
+
+// The refusal of a text that is no whole number, as the service inputs need.
+QString notWholeNumberText(const QString &text);
+
+// Runs `call` on a worker thread and returns when it has ended; meanwhile the calling
+// thread keeps painting and firing its timers, and user input waits until it is over.
+void runOffThread(const std::function<void()> &call);
+
+} // namespace tarvan::insurers

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The columns of the health-insurance lines grid, in its order, with their titles and how
+// each cell is shown.
+#include <QList>
+#include <QString>
+
+namespace tarvan::insurers {
+
+enum class LineCell {
+    Value,       // the stored value
+    UniqueCodes, // the unit-code requirement word
+    Covered,     // "is" or "is not"
+    Contract,    // "has" or "has not"
+    Blank,       // shown empty (the drug message box shows it)
+};
+
+struct LineGridColumn {
+    const char *column;
+    QString title;
+    LineCell cell;
+};
+
+inline const QList<LineGridColumn> &lineGridColumns()
+{
+    static const QList<LineGridColumn> columns{
+    {"b3", QStringLiteral(u"اصالت"), LineCell::UniqueCodes},
+    {"COD5", QStringLiteral(u"ژنريک"), LineCell::Value},
+    {"NAME1", QStringLiteral(u"نام دارو"), LineCell::Value},
+    {"NAMBER", QStringLiteral(u"تعداد"), LineCell::Value},
+    {"SALEINTERNET", QStringLiteral(u"تحويل"), LineCell::Value},
+    {"a7", QStringLiteral(u"حداکثر"), LineCell::Value},
+    {"SALE", QStringLiteral(u"بهاء"), LineCell::Value},
+    {"SALE1", QStringLiteral(u"بهاءسايت"), LineCell::Value},
+    {"CONTOROL1", QStringLiteral(u"بهاء کل"), LineCell::Value},
+    {"a1", QStringLiteral(u"شکل"), LineCell::Value},
+    {"b5", QStringLiteral(u"نحوه مصرف"), LineCell::Value},
+    {"CONTOROL3", QStringLiteral(u"درصد"), LineCell::Value},
+    {"b2", QStringLiteral(u"يارانه "), LineCell::Value},
+    {"b4", QStringLiteral(u"يارانه کل"), LineCell::Value},
+    {"CONTOROL2", QStringLiteral(u"سهم بيمه شده"), LineCell::Value},
+    {"a9", QStringLiteral(u"سهم سازمان"), LineCell::Value},
+    {"TEDADROZE", QStringLiteral(u"هرنوبت"), LineCell::Value},
+    {"a4", QStringLiteral(u"توضيحات"), LineCell::Blank},
+    {"a3", QStringLiteral(u"ميزان"), LineCell::Value},
+    {"b1", QStringLiteral(u"ترکيبي"), LineCell::Value},
+    {"a5", QStringLiteral(u"بيمه"), LineCell::Covered},
+    {"a8", QStringLiteral(u"قرارداد"), LineCell::Contract},
+    {"a11", QStringLiteral(u"مجاز"), LineCell::Covered},
+    {"NAME3", QStringLiteral(u"شرط"), LineCell::Value},
+    {"a6", QStringLiteral(u"serviceId"), LineCell::Value},
+    {"TEDADJAM", QStringLiteral("TEDADJAM"), LineCell::Value},
+    {"a2", QStringLiteral(u"IRC"), LineCell::Value},
+    {"asalat", QStringLiteral("asalat"), LineCell::Value},
+    {"a14", QStringLiteral("a14"), LineCell::Value},
+    {"id", QStringLiteral("id"), LineCell::Value},
+    {"b6", QStringLiteral("b6"), LineCell::Value},
+    {"a12", QStringLiteral(u"آزاد"), LineCell::Value},
+    {"a10", QStringLiteral("a10"), LineCell::Value},
+    };
+    return columns;
+}
+
+} // namespace tarvan::insurers

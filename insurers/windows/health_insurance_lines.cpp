@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/windows/health_insurance_lines.h"
+
+#include "db/database.h"
+#include "insurers/health_insurance_columns.h"
+#include "insurers/health_insurance_rules.h"
+#include "shell/colours.h"
+#include "shell/messages.h"
+#include "ui_health_insurance_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace tarvan::insurers {
+
+namespace {
+
+LineColumn kindOf(const char *column)
+{
+    const QLatin1StringView c(column);
+    if (c == QLatin1String("a7") || c == QLatin1String("NAMBER") || c == QLatin1String("SALEINTERNET"))
+        return LineColumn::Counts;
+    if (c == QLatin1String("SALE") || c == QLatin1String("SALE1"))
+        return LineColumn::Prices;
+    return LineColumn::Other;
+}
+
+int columnIndex(const char *column)
+{
+    const QList<LineGridColumn> &columns = lineGridColumns();
+    for (int i = 0; i < columns.size(); ++i)
+        if (QLatin1StringView(columns.at(i).column) == QLatin1StringView(column))
+            return i;
+    return 0;
+}
+
+void tellDbError(const db::DbError &e)
+{
+    Messages::tell(e.persianMessage(), Messages::Icon::Error);
+}
+
+} // namespace
+
+void HealthLinesModel::setLines(QList<HealthLine> lines)
+{
+    beginResetModel();
+    m_lines = std::move(lines);
+    endResetModel();
+}
+
+int HealthLinesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_lines.size());
+}
+
+int HealthLinesModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(lineGridColumns().size());
+}
+
+QVariant HealthLinesModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_lines.size())
+        return {};
+    const HealthLine &line = m_lines.at(index.row());
+    const LineGridColumn &column = lineGridColumns().at(index.column());
+    if (role == Qt::BackgroundRole || role == Qt::ForegroundRole) {
+        const CellLook look =
+            cellLook({line.prescribed, line.covered, line.price, line.sitePrice, line.uniqueCodes}, kindOf(column.column));
+        return fromBgr(role == Qt::BackgroundRole ? look.background : look.text);
+    }
+    if (role != Qt::DisplayRole)
+        return {};
+    const QVariant value = line.cells.value(index.column());
+    switch (column.cell) {
+    case LineCell::UniqueCodes: return uniqueCodesWord(value.toString());
+    case LineCell::Covered: return coveredWord(value.toString());
+    case LineCell::Contract: return contractWord(value.toString());
+    case LineCell::Blank: return QString();
+    case LineCell::Value: break;
+    }
+    return value;
+}
+
+QVariant HealthLinesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < lineGridColumns().size())
+        return lineGridColumns().at(section).title;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+HealthLinesPart::HealthLinesPart(Ui::TForm131 *ui, std::function<QString()> operatorKey, QObject *parent)
+    : QObject(parent), m_ui(ui), m_operatorKey(std::move(operatorKey)), m_model(new HealthLinesModel(this))
+{
+    m_ui->DBGrid1->setModel(m_model);
+    connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &HealthLinesPart::showCurrentLine);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &HealthLinesPart::showCurrentLine);
+
+    for (int i = 0; i < 16; ++i)
+        m_ui->ComboBox2->addItem(QString());
+    for (QComboBox *box : {m_ui->ComboBox1, m_ui->ComboBox2, m_ui->ComboBox3}) {
+        box->setCurrentIndex(-1);
+        box->installEventFilter(this);
+        if (box->lineEdit())
+            box->lineEdit()->installEventFilter(this);
+    }
+    connect(m_ui->ComboBox1, &QComboBox::activated, this, &HealthLinesPart::ComboBox1Choice);
+    connect(m_ui->ComboBox2, &QComboBox::activated, this, &HealthLinesPart::ComboBox2Choice);
+    connect(m_ui->ComboBox3, &QComboBox::activated, this, &HealthLinesPart::ComboBox3Choice);
+}
+
+bool HealthLinesPart::eventFilter(QObject *watched, QEvent *event)
+{
+    // An editable box's keys reach its line first.
+    const auto is = [watched](QComboBox *box) { return watched == box || watched == box->lineEdit(); };
+    if (is(m_ui->ComboBox1) && event->type() == QEvent::FocusOut
+        && !m_ui->ComboBox1->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != m_ui->ComboBox1) {
+        ComboBox1Exit();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (is(m_ui->ComboBox1)) {
+        // A typed text is a choice too; then the first row's count to deliver.
+        ComboBox1Choice();
+        ComboBox1Enter();
+        return true;
+    }
+    if (is(m_ui->ComboBox3)) {
+        ComboBox3Choice();
+        return true;
+    }
+    return false;
+}
+
+void HealthLinesPart::reload()
+{
+    const int row = m_ui->DBGrid1->currentIndex().row();
+    try {
+        m_model->setLines(readHealthLines(m_operatorKey()));
+    } catch (const db::DbError &e) {
+        m_model->setLines({});
+        tellDbError(e);
+    }
+    if (m_model->rowCount() > 0)
+        goToRow(qBound(0, row, m_model->rowCount() - 1), m_ui->DBGrid1->currentIndex().column());
+}
+
+void HealthLinesPart::goToRow(int row, int column)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_ui->DBGrid1->setCurrentIndex(m_model->index(row, qMax(0, column)));
+}
+
+qint64 HealthLinesPart::currentKey() const
+{
+    const int row = m_ui->DBGrid1->currentIndex().row();
+    return row >= 0 && row < m_model->lines().size() ? m_model->lines().at(row).key : 0;
+}
+
+void HealthLinesPart::showCurrentLine()
+{
+    const int row = m_ui->DBGrid1->currentIndex().row();
+    const bool has = row >= 0 && row < m_model->lines().size();
+    const HealthLine line = has ? m_model->lines().at(row) : HealthLine{};
+    m_ui->Edit39->setText(line.insuredShare);
+    m_ui->Edit45->setText(line.organisationShare);
+    m_ui->Memo5->setPlainText(has ? drugMessage(line.message, line.description) : QString());
+}
+
+bool HealthLinesPart::write(LineText which, const QString &text)
+{
+    const qint64 key = currentKey();
+    if (key == 0)
+        return false;
+    try {
+        setLineText(m_operatorKey(), key, which, text);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return false;
+    }
+    reload();
+    return true;
+}
+
+void HealthLinesPart::ComboBox1Choice()
+{
+    const QString text = m_ui->ComboBox1->currentText();
+    write(LineText::Shape, shapeLetter(text));
+    m_ui->ComboBox1->setCurrentIndex(-1);
+    m_ui->ComboBox1->setEditText(QString());
+}
+
+void HealthLinesPart::ComboBox1Enter()
+{
+    goToRow(0, columnIndex("SALEINTERNET"));
+    m_ui->DBGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+void HealthLinesPart::ComboBox1Exit()
+{
+    for (QComboBox *box : {m_ui->ComboBox1, m_ui->ComboBox2, m_ui->ComboBox3}) {
+        box->setCurrentIndex(-1);
+        if (box->isEditable())
+            box->setEditText(QString());
+    }
+}
+
+void HealthLinesPart::ComboBox2Choice()
+{
+    const QString text = m_ui->ComboBox2->currentText();
+    if (text.isEmpty())
+        return;
+    const int row = m_ui->DBGrid1->currentIndex().row();
+    if (write(LineText::Instruction, text.trimmed()))
+        goToRow(row + 1, m_ui->DBGrid1->currentIndex().column());
+}
+
+void HealthLinesPart::ComboBox3Choice()
+{
+    const QString text = m_ui->ComboBox3->currentText();
+    if (text.isEmpty())
+        return;
+    write(LineText::Dose, text);
+    m_ui->ComboBox3->setCurrentIndex(-1);
+    m_ui->ComboBox3->setEditText(QString());
+}
+
+} // namespace tarvan::insurers

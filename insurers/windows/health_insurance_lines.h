@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The health-insurance window's lines grid over the operator's lines, with its colours and
+// flag words, and the current-line editor (shape, instruction, dose, shares, message).
+#include "insurers/health_insurance_work.h"
+
+#include <QAbstractTableModel>
+#include <QObject>
+#include <functional>
+
+namespace Ui {
+class TForm131;
+}
+
+namespace tarvan::insurers {
+
+class HealthLinesModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void setLines(QList<HealthLine> lines);
+    const QList<HealthLine> &lines() const { return m_lines; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<HealthLine> m_lines;
+};
+
+class HealthLinesPart : public QObject
+{
+    Q_OBJECT
+public:
+    HealthLinesPart(Ui::TForm131 *ui, std::function<QString()> operatorKey, QObject *parent);
+
+    // Reads the operator's lines again, keeping the current row where it can.
+    void reload();
+    const HealthLinesModel *model() const { return m_model; }
+
+    void ComboBox1Choice();
+    void ComboBox1Enter();
+    void ComboBox1Exit();
+    void ComboBox2Choice();
+    void ComboBox3Choice();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showCurrentLine();
+    qint64 currentKey() const;
+    bool write(LineText which, const QString &text);
+    void goToRow(int row, int column);
+
+    Ui::TForm131 *m_ui;
+    std::function<QString()> m_operatorKey;
+    HealthLinesModel *m_model;
+};
+
+} // namespace tarvan::insurers

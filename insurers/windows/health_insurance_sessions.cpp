@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The health-insurance window's session operations and its start-up.
+#include "db/database.h"
+#include "insurers/health_insurance_client.h"
+#include "insurers/health_insurance_rules.h"
+#include "insurers/health_insurance_settings.h"
+#include "insurers/health_insurance_work.h"
+#include "insurers/windows/health_insurance_dispensing_side.h"
+#include "insurers/windows/health_insurance_window.h"
+#include "insurers/windows/page_style.h"
+#include "insurers/windows/health_insurance_lines.h"
+#include "shell/messages.h"
+#include "ui_health_insurance_window.h"
+
+#include <QTimer>
+
+using namespace tarvan;
+using namespace tarvan::insurers;
+
+namespace {
+
+HealthInsuranceClient::Flags flagsOf(const Ui::TForm131 *ui)
+{
+    return {ui->ShowInput->isChecked(), ui->ShowOutput->isChecked()};
+}
+
+void appendLog(QPlainTextEdit *memo, const QStringList &lines)
+{
+    for (const QString &line : lines)
+        memo->appendPlainText(line);
+}
+
+} // namespace
+
+void TForm131::report(const CallResult &result, bool setsFlag)
+{
+    m_ui->Label35->setText(result.error);
+    if (result.ok)
+        return;
+    Messages::tell(result.error, Messages::Icon::Error);
+    if (setsFlag)
+        m_ui->Edit58->setText(QStringLiteral("1"));
+}
+
+void TForm131::Button23Click()
+{
+    const CallResult r = healthInsuranceClient().token(m_ui->Edit2->text(), m_ui->Edit3->text(), m_ui->Edit34->text(),
+                                                       m_ui->Edit36->text(), m_ui->Edit37->text(), flagsOf(m_ui.get()));
+    report(r, true);
+    if (r.ok)
+        appendLog(m_ui->Memo1, {QStringLiteral("token ") + healthInsuranceClient().tokenRecord().token});
+}
+
+void TForm131::Button12Click()
+{
+    const CallResult r =
+        healthInsuranceClient().userSession(m_ui->Edit6->text(), m_ui->Edit7->text(), flagsOf(m_ui.get()));
+    report(r, true);
+    if (!r.ok)
+        return;
+    const auto &user = healthInsuranceClient().userRecord();
+    appendLog(m_ui->Memo1, userSessionLog(user));
+    setWindowTitle(userSessionCaption(user));
+}
+
+void TForm131::Button17Click()
+{
+    const CallResult r = healthInsuranceClient().citizenSession(m_ui->Edit27->text(), flagsOf(m_ui.get()));
+    report(r, true);
+    if (!r.ok)
+        return;
+    const auto &citizen = healthInsuranceClient().citizenRecord();
+    m_ui->Memo4->setPlainText(patientSummary(citizen).join(u'\n'));
+    m_ui->Edit75->setText(citizen.firstName);
+    m_ui->Edit77->setText(citizen.lastName);
+    m_ui->Edit76->setText(QString::number(citizen.age));
+    m_ui->Label82->setText(fundLine(citizen.fundId));
+    if (!citizen.message.isEmpty())
+        Messages::tell(citizen.message);
+    if (m_ui->Edit5->text() != QLatin1String("1"))
+        passPatient();
+}
+
+void TForm131::passPatient()
+{
+    const auto &citizen = healthInsuranceClient().citizenRecord();
+    const ValidityParts validity = validityParts(citizen.validityDate);
+    m_ui->Edit38->setText(validity.whole);
+    if (!m_side)
+        return;
+    m_side->receivePatient({validity.year, validity.month, validity.day, m_ui->Memo4->toPlainText(),
+                            citizen.firstName, citizen.lastName});
+}
+
+void TForm131::Button7Click()
+{
+    if (const std::optional<QString> word = partnerWord(m_ui->ComboBox4->currentText()))
+        m_ui->Edit41->setText(*word);
+    const CallResult r = healthInsuranceClient().partnerInfo(m_ui->Edit29->text(), m_ui->Edit28->text(),
+                                                             m_ui->Edit41->text(), flagsOf(m_ui.get()));
+    report(r, true);
+    if (!r.ok)
+        return;
+    const auto &partners = healthInsuranceClient().partnerRecord();
+    appendLog(m_ui->Memo1, partnerLog(partners));
+    if (m_side)
+        m_side->clearPatientMemo();
+    const bool write = m_ui->Edit5->text() != QLatin1String("1");
+    if (!tellingErrors([&] { replacePrescribers(operatorKey(), partners, write); }))
+        return;
+    if (write && m_side)
+        m_side->showPrescriberList();
+}
+
+void TForm131::lookUpPrescriber(const QString &serial, const QString &councilNumber, const QString &group,
+                                const QString &word, const QString &visitDigits)
+{
+    loadSettingsBoxes();
+    m_ui->Edit27->setText(serial);
+    m_ui->Edit29->setText(councilNumber);
+    m_ui->ComboBox4->setCurrentText(group);
+    m_ui->Edit41->setText(word);
+    m_ui->Edit28->setText(visitDigits);
+    Button7Click();
+}
+
+void TForm131::Button79Click()
+{
+    Button23Click();
+    Button12Click();
+}
+
+void TForm131::setProgress(int value)
+{
+    m_ui->ProgressBar1->setValue(value);
+}
+
+void TForm131::Timer1Timer()
+{
+    Timer1->stop();
+    m_ui->Edit71->setText(QStringLiteral("0"));
+    // A flag left by an earlier road must not stop this start-up.
+    m_ui->Edit58->setText(QStringLiteral("0"));
+    const QString op = operatorKey();
+    if (!tellingErrors([&] { deleteHandOffRows(op); }))
+        return;
+    m_lines->reload();
+    m_ui->Panel17->show();
+    setProgress(10);
+    if (!tellingErrors([] { clearHealthSessionColumns(); }))
+        return;
+    for (QLineEdit *box : {m_ui->Edit28, m_ui->Edit40, m_ui->Edit29, m_ui->Edit27, m_ui->Edit70})
+        box->clear();
+    if (!tellingErrors([&] { deleteHealthLines(op); }))
+        return;
+    m_lines->reload();
+    loadSettingsBoxes();
+    if (m_side) {
+        m_ui->Edit29->setText(m_side->prescriberNumber());
+        m_ui->Edit28->setText(visitDigits(m_side->visitDate()));
+    }
+    m_ui->Edit5->setText(QStringLiteral("1"));
+    setProgress(20);
+
+    Button23Click();
+    if (m_ui->Edit58->text() == QLatin1String("1")) {
+        m_ui->Edit58->setText(QStringLiteral("0"));
+        return;
+    }
+    setProgress(30);
+    Button12Click();
+    if (m_ui->Edit58->text() == QLatin1String("1")) {
+        m_ui->Edit58->setText(QStringLiteral("0"));
+        return;
+    }
+    setProgress(50);
+    if (!tellingErrors([] { clearHealthSessionColumns(); }))
+        return;
+    for (QLineEdit *box : {m_ui->Edit28, m_ui->Edit40, m_ui->Edit29})
+        box->clear();
+    if (!tellingErrors([&] { deleteUnitCodes(op); }))
+        return;
+    m_ui->Button44->hide();
+    m_ui->ButtonPaperStart->hide();
+    m_ui->Button56->show();
+    m_ui->Button57->show();
+    m_ui->ButtonElectronicStart->show();
+    setProgress(100);
+    m_ui->Panel17->hide();
+    // The window keeps the keyboard, whatever the opener did after showing it.
+    raise();
+    activateWindow();
+    m_ui->Edit27->setFocus(Qt::OtherFocusReason);
+}

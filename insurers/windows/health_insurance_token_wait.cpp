@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/windows/health_insurance_token_wait.h"
+
+#include "insurers/windows/health_insurance_window.h"
+#include "shell/windows/window_registry.h"
+#include "ui_health_insurance_token_wait.h"
+
+#include <QTimer>
+
+TForm149::TForm149(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint), Timer1(new QTimer(this)),
+      m_ui(std::make_unique<Ui::TForm149>())
+{
+    m_ui->setupUi(this);
+    setWindowModality(Qt::ApplicationModal);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(20);
+    connect(Timer1, &QTimer::timeout, this, &TForm149::Timer1Timer);
+}
+
+TForm149::~TForm149() = default;
+
+void TForm149::start()
+{
+    show();
+    // The calls start once the window has been painted.
+    Timer1->start();
+}
+
+void TForm149::Timer1Timer()
+{
+    Timer1->stop();
+    TForm131 *window = Form131();
+    window->Button23Click();
+    window->Button12Click();
+    window->Button17Click();
+    close();
+}
+
+TForm149 *Form149()
+{
+    return tarvan::windows::single<TForm149>();
+}

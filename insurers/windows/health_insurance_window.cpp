@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/windows/health_insurance_window.h"
+
+#include "db/database.h"
+#include "insurers/health_insurance_client.h"
+#include "insurers/health_insurance_rules.h"
+#include "insurers/health_insurance_settings.h"
+#include "insurers/health_insurance_work.h"
+#include "insurers/windows/health_insurance_dispensing_side.h"
+#include "insurers/windows/health_insurance_lines.h"
+#include "insurers/windows/health_insurance_wait.h"
+#include "insurers/windows/health_insurance_token_wait.h"
+#include "shell/access_code.h"
+#include "shell/hidden_settings_code.h"
+#include "shell/messages.h"
+#include "shell/session.h"
+#include "shell/windows/window_registry.h"
+#include "ui_health_insurance_window.h"
+
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QTimer>
+
+using namespace tarvan;
+using namespace tarvan::insurers;
+
+namespace {
+
+const QString Specialty = QStringLiteral(u"تخصص پزشک ويرايش گرديد");
+const QString AccessCodeQuestion = QStringLiteral(u"کد دسترسي");
+
+} // namespace
+
+TForm131::TForm131(QWidget *parent)
+    : QWidget(parent), Timer1(new QTimer(this)), m_ui(std::make_unique<Ui::TForm131>())
+{
+    m_ui->setupUi(this);
+    m_lines = new HealthLinesPart(m_ui.get(), [this] { return operatorKey(); }, this);
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &TForm131::Timer1Timer);
+
+    m_ui->ComboBox4->setCurrentIndex(1); // "پزشک"
+    m_ui->Edit41->setText(QStringLiteral("doctor"));
+    m_ui->Edit5->setText(QStringLiteral("0"));
+    m_ui->Edit58->setText(QStringLiteral("0"));
+
+    m_settingsBoxes = {m_ui->Edit2, m_ui->Edit3, m_ui->Edit34, m_ui->Edit6, m_ui->Edit7, m_ui->Edit36, m_ui->Edit37};
+    for (QLineEdit *box : std::as_const(m_settingsBoxes))
+        box->installEventFilter(this);
+    connect(m_ui->Edit35, &QLineEdit::textChanged, this, &TForm131::Edit35Change);
+    connect(m_ui->Edit35, &QLineEdit::returnPressed, this, &TForm131::Edit35Enter);
+    connect(m_ui->SettingsButton, &QPushButton::clicked, this, [this] { m_ui->Panel8->show(); });
+    connect(m_ui->SettingsBackButton, &QPushButton::clicked, this, [this] { m_ui->Panel8->hide(); });
+
+    connect(m_ui->Button4, &QPushButton::clicked, this, &TForm131::Button4Click);
+    connect(m_ui->Button79, &QPushButton::clicked, this, &TForm131::Button79Click);
+    // The developer buttons ask for the right first; the operations themselves do not.
+    connect(m_ui->Button23, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button23Click); });
+    connect(m_ui->Button12, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button12Click); });
+    connect(m_ui->Button17, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button17Click); });
+    connect(m_ui->Button7, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button7Click); });
+
+    healthInsuranceClient().setRunner([](const std::function<void()> &call) {
+        runBehindWaitWindow(call, Form149()->isVisible());
+    });
+}
+
+TForm131::~TForm131() = default;
+
+void TForm131::setAccessCodePrompt(std::function<std::optional<QString>()> prompt)
+{
+    m_accessCodePrompt = std::move(prompt);
+}
+
+QString TForm131::operatorKey() const
+{
+    return m_side ? m_side->operatorKey() : Session::instance().operatorKey();
+}
+
+void TForm131::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Timer1->start();
+}
+
+void TForm131::openFromDispensing()
+{
+    show();
+    raise();
+    activateWindow();
+    m_lines->reload();
+}
+
+void TForm131::clearPatientBoxes()
+{
+    for (QLineEdit *box : {m_ui->Edit68, m_ui->Edit28, m_ui->Edit40, m_ui->Edit29, m_ui->Edit27})
+        box->clear();
+}
+
+void TForm131::setPatientSerial(const QString &serial)
+{
+    m_ui->Edit27->setText(serial);
+}
+
+void TForm131::setSpecialtyEdited(bool edited)
+{
+    m_ui->Label73->setText(edited ? Specialty : QString());
+}
+
+void TForm131::loadSettingsBoxes()
+{
+    HealthConnectionSettings s;
+    try {
+        s = readHealthConnectionSettings();
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        return;
+    }
+    const QList<std::pair<QLineEdit *, QString>> boxes{{m_ui->Edit2, s.terminal},      {m_ui->Edit3, s.tokenUser},
+                                                       {m_ui->Edit6, s.sessionUser},   {m_ui->Edit7, s.sessionPassword},
+                                                       {m_ui->Edit34, s.tokenPassword}, {m_ui->Edit36, s.clientIp},
+                                                       {m_ui->Edit37, s.clientInfo}};
+    for (const auto &[box, value] : boxes) {
+        const QSignalBlocker quiet(box);
+        box->setText(value);
+    }
+}
+
+// --- connection settings ----------------------------------------------------------------
+
+void TForm131::Edit35Change()
+{
+    // Any change closes the two session boxes again; Enter checks the code.
+    for (QLineEdit *box : std::as_const(m_settingsBoxes))
+        box->setReadOnly(true);
+}
+
+void TForm131::Edit35Enter()
+{
+    const bool open = hiddenSettingsCodeMatches(m_ui->Edit35->text());
+    m_ui->Edit6->setReadOnly(!open);
+    m_ui->Edit7->setReadOnly(!open);
+}
+
+void TForm131::settingsBoxExit(QLineEdit *box)
+{
+    static const QList<std::pair<QLineEdit *Ui::TForm131::*, HealthSetting>> columns{
+        {&Ui::TForm131::Edit2, HealthSetting::Terminal},        {&Ui::TForm131::Edit3, HealthSetting::TokenUser},
+        {&Ui::TForm131::Edit34, HealthSetting::TokenPassword},  {&Ui::TForm131::Edit6, HealthSetting::SessionUser},
+        {&Ui::TForm131::Edit7, HealthSetting::SessionPassword}, {&Ui::TForm131::Edit36, HealthSetting::ClientIp},
+        {&Ui::TForm131::Edit37, HealthSetting::ClientInfo}};
+    for (const auto &[member, setting] : columns) {
+        if (m_ui.get()->*member != box)
+            continue;
+        try {
+            writeHealthSetting(setting, box->text());
+        } catch (const db::DbError &e) {
+            Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        }
+        return;
+    }
+}
+
+bool TForm131::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_settingsBoxes.contains(box))
+            settingsBoxExit(box);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- keys ------------------------------------------------------------------------------
+
+void TForm131::keyPressEvent(QKeyEvent *event)
+{
+    // The keys whose buttons belong to later roads do nothing until those roads exist.
+    static const QList<std::pair<int, void (TForm131::*)()>> keys{
+        {Qt::Key_F9, &TForm131::Button4Click},
+        {Qt::Key_F6, &TForm131::toggleDeveloperPanel},
+    };
+    if (event->modifiers() == Qt::NoModifier) {
+        for (const auto &[key, action] : keys)
+            if (event->key() == key) {
+                (this->*action)();
+                return;
+            }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// --- developer panel --------------------------------------------------------------------
+
+void TForm131::toggleDeveloperPanel()
+{
+    m_ui->Panel15->setVisible(m_ui->Panel15->isHidden());
+}
+
+bool TForm131::developerAllowed()
+{
+    if (Session::instance().jobCode() == QLatin1String("1"))
+        return true;
+    std::optional<QString> typed;
+    if (m_accessCodePrompt) {
+        typed = m_accessCodePrompt();
+    } else {
+        bool ok = false;
+        const QString text =
+            QInputDialog::getText(this, QString(), AccessCodeQuestion, QLineEdit::Password, QString(), &ok);
+        if (ok)
+            typed = text;
+    }
+    return typed && checkManagementAccessCode(*typed);
+}
+
+void TForm131::developerCall(void (TForm131::*operation)())
+{
+    if (developerAllowed())
+        (this->*operation)();
+}
+
+// --- return ----------------------------------------------------------------------------
+
+void TForm131::Button4Click()
+{
+    m_ui->Label35->clear();
+    bool handOff = false;
+    try {
+        deleteKeylessLines(m_portalRows);
+        m_portalRows.clear();
+        handOff = hasHandOffRows(operatorKey());
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }
+    m_lines->reload();
+    m_ui->Edit5->setText(QStringLiteral("0"));
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->Panel2), static_cast<QWidget *>(m_ui->ButtonPaperStart),
+                       static_cast<QWidget *>(m_ui->ButtonElectronicStart)})
+        w->hide();
+    close();
+    if (m_side)
+        m_side->returnFromHealthInsurance(handOff);
+}
+
+TForm131 *Form131()
+{
+    return tarvan::windows::single<TForm131>();
+}

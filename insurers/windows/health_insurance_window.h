@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The health-insurance e-prescription window: its sessions with the service, the
+// operator's lines, the connection settings and the return to the dispensing window. The
+// lines grid and its editor are HealthLinesPart; the session operations are in
+// health_insurance_sessions.cpp.
+#include <QList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
+class QLineEdit;
+namespace Ui {
+class TForm131;
+}
+
+namespace tarvan::insurers {
+class DispensingSide;
+class HealthLinesPart;
+struct CallResult;
+} // namespace tarvan::insurers
+
+class TForm131 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm131(QWidget *parent = nullptr);
+    ~TForm131() override;
+
+    Ui::TForm131 *ui() const { return m_ui.get(); }
+    void setDispensingSide(tarvan::insurers::DispensingSide *side) { m_side = side; }
+    tarvan::insurers::DispensingSide *dispensingSide() const { return m_side; }
+    // Tests answer the developer panel's access-code question.
+    void setAccessCodePrompt(std::function<std::optional<QString>()> prompt);
+
+    // What the dispensing window does with the window.
+    void openFromDispensing();               // "خدمات الکترونيک": show, then the start-up
+    void loadSettingsBoxes();                // the seven boxes from the settings row
+    void clearPatientBoxes();                // Edit68, Edit28, Edit40, Edit29, Edit27
+    void setPatientSerial(const QString &serial); // Edit27, the citizen session's input
+    void setSpecialtyEdited(bool edited);    // Label73
+    // The prescriber look-up's values, then the partner query.
+    void lookUpPrescriber(const QString &serial, const QString &councilNumber, const QString &group,
+                          const QString &word, const QString &visitDigits);
+
+    // The session operations; other operations and the wait windows press them.
+    void Button23Click(); // token
+    void Button12Click(); // user session
+    void Button17Click(); // citizen session
+    void Button7Click();  // partner query
+    void Button79Click(); // "اعتبار توکن"
+    void Timer1Timer();   // start-up
+    void Button4Click();  // return to the dispensing window
+
+    QTimer *Timer1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString operatorKey() const;
+    void report(const tarvan::insurers::CallResult &result, bool setsFlag);
+    void passPatient();
+    void setProgress(int value);
+
+    void Edit35Enter();
+    void Edit35Change();
+    void settingsBoxExit(QLineEdit *box);
+    void toggleDeveloperPanel();
+    bool developerAllowed();
+    void developerCall(void (TForm131::*operation)());
+
+    std::unique_ptr<Ui::TForm131> m_ui;
+    tarvan::insurers::HealthLinesPart *m_lines;
+    tarvan::insurers::DispensingSide *m_side = nullptr;
+    std::function<std::optional<QString>()> m_accessCodePrompt;
+    QList<qint64> m_portalRows; // keyless lines this window's portal comparison added
+    QList<QLineEdit *> m_settingsBoxes;
+};
+
+TForm131 *Form131();

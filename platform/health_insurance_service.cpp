@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/health_insurance_service.h"
+
+#include "platform/settings.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <chrono>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <optional>
+
+namespace tarvan::health_insurance {
+
+namespace {
+
+// Thrown while a result is read; the call then answers BadReply.
+struct BadReply {
+};
+
+// Reads one result object's fields into a record, refusing what the record cannot hold.
+class Fields
+{
+public:
+    explicit Fields(const QJsonObject &o) : m_o(o) {}
+
+    void text(const char *name, QString &out) const
+    {
+        const QJsonValue v = m_o.value(QLatin1String(name));
+        if (v.isUndefined() || v.isNull())
+            return;
+        if (!v.isString())
+            throw BadReply{};
+        out = v.toString();
+    }
+
+    template<typename Int>
+    void whole(const char *name, Int &out) const
+    {
+        const QJsonValue v = m_o.value(QLatin1String(name));
+        if (v.isUndefined() || v.isNull())
+            return;
+        // A number that is no whole number, or one beyond the field, is no answer the
+        // library could give.
+        if (!v.isDouble())
+            throw BadReply{};
+        const double d = v.toDouble();
+        if (d != double(qint64(d)) || d < double(std::numeric_limits<Int>::min())
+            || d > double(std::numeric_limits<Int>::max()))
+            throw BadReply{};
+        out = Int(qint64(d));
+    }
+
+    QJsonArray list(const char *name, int capacity) const
+    {
+        const QJsonValue v = m_o.value(QLatin1String(name));
+        if (v.isUndefined() || v.isNull())
+            return {};
+        if (!v.isArray() || v.toArray().size() > capacity)
+            throw BadReply{};
+        return v.toArray();
+    }
+
+private:
+    QJsonObject m_o;
+};
+
+QJsonObject objectOf(const QJsonValue &v)
+{
+    if (!v.isObject())
+        throw BadReply{};
+    return v.toObject();
+}
+
+void read(const QJsonObject &o, TToken &r)
+{
+    Fields(o).text("token", r.token);
+}
+
+void read(const QJsonObject &o, TUserSession &r)
+{
+    const Fields f(o);
+    f.text("sessionId", r.sessionId);
+    f.text("accessNodes", r.accessNodes);
+    f.whole("GLN", r.GLN);
+    f.whole("HIX", r.HIX);
+    f.text("LATITUDE", r.LATITUDE);
+    f.text("LONGITUDE", r.LONGITUDE);
+    f.whole("Asnad_ID", r.Asnad_ID);
+    f.text("Partner_Rank_FirstHalfYear96", r.Partner_Rank_FirstHalfYear96);
+    f.text("siamCode", r.siamCode);
+    f.text("HDK_HasGenerateSamadCode", r.HDK_HasGenerateSamadCode);
+    f.text("HDK_TwoStepVerification", r.HDK_TwoStepVerification);
+    f.text("HDK_IsOrderChangeable", r.HDK_IsOrderChangeable);
+    f.text("HasOwnershipPart", r.HasOwnershipPart);
+    f.whole("RECIEPT_NO_DAYS", r.RECIEPT_NO_DAYS);
+    f.text("Partner_Contract_Template_File", r.Partner_Contract_Template_File);
+    f.whole("RECIEPT_NO_DAYS_2", r.RECIEPT_NO_DAYS_2);
+    f.text("Prescription_Acce_Ex_Duration", r.Prescription_Acce_Ex_Duration);
+    f.text("HDK_PartnerType", r.HDK_PartnerType);
+    f.text("Partner_Finance_Code", r.Partner_Finance_Code);
+    f.whole("SANAPartnerType", r.SANAPartnerType);
+    f.text("HDK_ServiceBlackList", r.HDK_ServiceBlackList);
+    f.text("HDK_OrderPartnerBlackList", r.HDK_OrderPartnerBlackList);
+    f.whole("userId", r.userId);
+    for (const QJsonValue &v : f.list("licences", TUserSession::LicenceCapacity)) {
+        const Fields l(objectOf(v));
+        ContractingPartyLicense licence;
+        l.text("name", licence.name);
+        l.text("noMedicalSystem", licence.noMedicalSystem);
+        r.licences << licence;
+    }
+    f.text("cellPhone", r.cellPhone);
+    f.text("fullName", r.fullName);
+    f.text("gender", r.gender);
+    f.text("partnerName", r.partnerName);
+    f.text("partnerNN", r.partnerNN);
+    f.whole("partnerId", r.partnerId);
+    f.whole("cPartyId", r.cPartyId);
+    f.text("istwoStep", r.istwoStep);
+}
+
+void read(const QJsonObject &o, TCitizenSession &r)
+{
+    const Fields f(o);
+    f.text("citizenSessionId", r.citizenSessionId);
+    f.text("coverage", r.coverage);
+    f.whole("age", r.age);
+    f.whole("householdCount", r.householdCount);
+    f.text("gender", r.gender);
+    f.text("address", r.address);
+    f.text("lastName", r.lastName);
+    f.text("firstName", r.firstName);
+    f.text("fundName", r.fundName);
+    f.text("relation", r.relation);
+    f.text("headName", r.headName);
+    f.text("headNationalCode", r.headNationalCode);
+    f.text("postalCode", r.postalCode);
+    f.text("validityDate", r.validityDate);
+    f.text("insurer", r.insurer);
+    f.whole("fundId", r.fundId);
+    f.text("referral", r.referral);
+    f.text("telephone", r.telephone);
+    f.text("specialDisease", r.specialDisease);
+    f.text("message", r.message);
+}
+
+void read(const QJsonObject &o, TPartnerInfo &r)
+{
+    for (const QJsonValue &v : Fields(o).list("entries", TPartnerInfo::EntryCapacity)) {
+        const Fields e(objectOf(v));
+        PartnerEntry p;
+        e.text("name", p.name);
+        e.text("lastName", p.lastName);
+        e.text("cellphoneNumber", p.cellphoneNumber);
+        e.text("partnerType", p.partnerType);
+        e.text("contractPartyType", p.contractPartyType);
+        e.text("address", p.address);
+        e.text("licenseType", p.licenseType);
+        e.whole("nomedicalSystem", p.nomedicalSystem);
+        e.whole("partnerContractingPartyId", p.partnerContractingPartyId);
+        r.entries << p;
+    }
+}
+
+bool matches(const QJsonObject &match, const QVariantMap &inputs)
+{
+    for (auto it = match.begin(); it != match.end(); ++it) {
+        const QVariant sent = inputs.value(it.key());
+        if (!sent.isValid())
+            return false;
+        // Numbers and texts both compare by their decimal text.
+        const QString wanted = it.value().isDouble() ? QString::number(qint64(it.value().toDouble()))
+                                                     : it.value().toString();
+        if (sent.toString() != wanted)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+struct LocalHealthInsuranceService::State {
+    mutable std::mutex mutex;
+    QByteArray script; // empty: the data file
+    QList<Call> calls;
+};
+
+LocalHealthInsuranceService::LocalHealthInsuranceService() : d(std::make_unique<State>()) {}
+LocalHealthInsuranceService::~LocalHealthInsuranceService() = default;
+
+void LocalHealthInsuranceService::setScript(const QByteArray &json)
+{
+    std::lock_guard lock(d->mutex);
+    d->script = json;
+    d->calls.clear();
+}
+
+QList<LocalHealthInsuranceService::Call> LocalHealthInsuranceService::calls() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->calls;
+}
+
+void LocalHealthInsuranceService::clearCalls()
+{
+    std::lock_guard lock(d->mutex);
+    d->calls.clear();
+}
+
+namespace {
+
+// Finds the answer of one call: its Error, or its result object. Waits out the answer's
+// delay on the calling thread, as the library blocks its caller.
+template<typename Record>
+void answer(const QByteArray &script, const QString &operation, const QVariantMap &inputs, QString &error,
+            Record &result)
+{
+    result = Record{};
+    error.clear();
+    QByteArray data = script;
+    if (data.isEmpty()) {
+        const QString path = Settings::value(QString::fromLatin1(keys::DataFile)).toString();
+        if (path.isEmpty()) {
+            error = service_texts::NotConfigured;
+            return;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = service_texts::BadDataFile;
+            return;
+        }
+        data = file.readAll();
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+        error = service_texts::BadDataFile;
+        return;
+    }
+    const QJsonArray answers = doc.object().value(operation).toArray();
+    for (const QJsonValue &value : answers) {
+        const QJsonObject a = value.toObject();
+        if (!matches(a.value(QStringLiteral("match")).toObject(), inputs))
+            continue;
+        if (const int delay = a.value(QStringLiteral("delayMs")).toInt(); delay > 0) {
+            // The worker thread that runs the call waits here, as it would on the network.
+            std::mutex mutex;
+            std::condition_variable never;
+            std::unique_lock lock(mutex);
+            never.wait_for(lock, std::chrono::milliseconds(delay), [] { return false; });
+        }
+        if (a.contains(QStringLiteral("error"))) {
+            error = a.value(QStringLiteral("error")).toString();
+            if (!error.isEmpty())
+                return;
+        }
+        try {
+            read(a.value(QStringLiteral("result")).toObject(), result);
+        } catch (const BadReply &) {
+            result = Record{};
+            error = service_texts::BadReply;
+        }
+        return;
+    }
+    error = service_texts::NoAnswer;
+}
+
+QVariantMap withHeader(QVariantMap inputs, const THeader &header)
+{
+    inputs.insert(QStringLiteral("Token"), header.token);
+    inputs.insert(QStringLiteral("HeaderTerminal"), header.terminal);
+    inputs.insert(QStringLiteral("ClientIP"), header.ClientIP);
+    inputs.insert(QStringLiteral("ClientInfo"), header.ClientInfo);
+    return inputs;
+}
+
+} // namespace
+
+template<typename Record>
+void LocalHealthInsuranceService::call(const QString &operation, const QVariantMap &inputs, bool showInput,
+                                       bool showOutput, QString &error, Record &result)
+{
+    QByteArray script;
+    {
+        std::lock_guard lock(d->mutex);
+        d->calls << Call{operation, inputs, showInput, showOutput};
+        script = d->script;
+    }
+    answer(script, operation, inputs, error, result);
+}
+
+void LocalHealthInsuranceService::TokenFetch(qint32 terminal, const QString &user, const QString &password,
+                                             QString &error, bool showInput, bool showOutput, TToken &result)
+{
+    const QVariantMap inputs{{QStringLiteral("Terminal"), terminal},
+                             {QStringLiteral("User"), user},
+                             {QStringLiteral("Password"), password}};
+    call(QStringLiteral("TokenFetch"), inputs, showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::OpenUserSession(const THeader &header, const QString &user,
+                                                  const QString &password, QString &error, bool showInput,
+                                                  bool showOutput, TUserSession &result)
+{
+    const QVariantMap inputs =
+        withHeader({{QStringLiteral("User"), user}, {QStringLiteral("Password"), password}}, header);
+    call(QStringLiteral("OpenUserSession"), inputs, showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::OpenCitizenSession(const THeader &header, const QString &sessionId,
+                                                     const QString &nationalCode, QString &error, bool showInput,
+                                                     bool showOutput, TCitizenSession &result)
+{
+    const QVariantMap inputs = withHeader(
+        {{QStringLiteral("SessionId"), sessionId}, {QStringLiteral("NationalCode"), nationalCode}}, header);
+    call(QStringLiteral("OpenCitizenSession"), inputs, showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::PartnerInfo(const THeader &header, const QString &sessionId,
+                                              const QString &citizenSessionId, qint32 medicalCouncilNumber,
+                                              qint32 visitDate, const QString &partnerType, QString &error,
+                                              bool showInput, bool showOutput, TPartnerInfo &result)
+{
+    const QVariantMap inputs = withHeader({{QStringLiteral("SessionId"), sessionId},
+                                           {QStringLiteral("CitizenSessionId"), citizenSessionId},
+                                           {QStringLiteral("MedicalCouncilNumber"), medicalCouncilNumber},
+                                           {QStringLiteral("VisitDate"), visitDate},
+                                           {QStringLiteral("PartnerType"), partnerType}},
+                                          header);
+    call(QStringLiteral("PartnerInfo"), inputs, showInput, showOutput, error, result);
+}
+
+std::shared_ptr<LocalHealthInsuranceService> healthInsuranceService()
+{
+    static const std::shared_ptr<LocalHealthInsuranceService> service =
+        std::make_shared<LocalHealthInsuranceService>();
+    return service;
+}
+
+} // namespace tarvan::health_insurance

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The health-insurance organisation's e-prescription service as the program reaches it:
+// one operation per library call, with the library's argument order (header, session ids,
+// the inputs, Error, ShowInput, ShowOutput, Result). An empty Error means success. The
+// records keep the library's field names and list capacities; their byte layout is the
+// library's business and is not reproduced.
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+
+namespace tarvan::health_insurance {
+
+// Filled by a successful token request and passed to every later call.
+struct THeader {
+    qint32 terminal = 0;
+    QString token;
+    QString ClientIP;
+    QString ClientInfo;
+};
+
+struct TToken {
+    QString token;
+};
+
+struct ContractingPartyLicense {
+    QString name;
+    QString noMedicalSystem;
+};
+
+struct TUserSession {
+    static constexpr int LicenceCapacity = 10;
+
+    QString sessionId;
+    QString accessNodes;
+    qint64 GLN = 0;
+    qint64 HIX = 0;
+    QString LATITUDE;
+    QString LONGITUDE;
+    qint64 Asnad_ID = 0;
+    QString Partner_Rank_FirstHalfYear96;
+    QString siamCode;
+    QString HDK_HasGenerateSamadCode;
+    QString HDK_TwoStepVerification;
+    QString HDK_IsOrderChangeable;
+    QString HasOwnershipPart;
+    qint32 RECIEPT_NO_DAYS = 0;
+    QString Partner_Contract_Template_File;
+    qint32 RECIEPT_NO_DAYS_2 = 0; // listed under "RECIEPT_NO_DAYS " a second time
+    QString Prescription_Acce_Ex_Duration;
+    QString HDK_PartnerType;
+    QString Partner_Finance_Code;
+    qint32 SANAPartnerType = 0;
+    QString HDK_ServiceBlackList;
+    QString HDK_OrderPartnerBlackList;
+    qint64 userId = 0;
+    QList<ContractingPartyLicense> licences; // at most LicenceCapacity
+    QString cellPhone;
+    QString fullName;
+    QString gender;
+    QString partnerName;
+    QString partnerNN;
+    qint32 partnerId = 0;
+    qint32 cPartyId = 0;
+    QString istwoStep;
+};
+
+struct TCitizenSession {
+    QString citizenSessionId;
+    QString coverage;        // any text means covered
+    qint32 age = 0;
+    qint32 householdCount = 0;
+    QString gender;          // "M", "F"
+    QString address;
+    QString lastName;
+    QString firstName;
+    QString fundName;
+    QString relation;        // "R", "C", "S", "T", "B", "F", "M", "O"
+    QString headName;
+    QString headNationalCode;
+    QString postalCode;
+    QString validityDate;    // yyyymmdd
+    QString insurer;         // "I", "T", "B", "M"
+    qint32 fundId = 0;
+    QString referral;        // "true", "false"
+    QString telephone;
+    QString specialDisease;
+    QString message;
+};
+
+struct PartnerEntry {
+    QString name;
+    QString lastName;
+    QString cellphoneNumber;
+    QString partnerType;
+    QString contractPartyType;
+    QString address;
+    QString licenseType;
+    qint32 nomedicalSystem = 0;
+    qint32 partnerContractingPartyId = 0;
+};
+
+struct TPartnerInfo {
+    static constexpr int EntryCapacity = 101;
+    QList<PartnerEntry> entries; // at most EntryCapacity
+};
+
+class HealthInsuranceService
+{
+public:
+    virtual ~HealthInsuranceService() = default;
+
+    virtual void TokenFetch(qint32 terminal, const QString &user, const QString &password, QString &error,
+                            bool showInput, bool showOutput, TToken &result) = 0;
+    virtual void OpenUserSession(const THeader &header, const QString &user, const QString &password,
+                                 QString &error, bool showInput, bool showOutput, TUserSession &result) = 0;
+    virtual void OpenCitizenSession(const THeader &header, const QString &sessionId, const QString &nationalCode,
+                                    QString &error, bool showInput, bool showOutput, TCitizenSession &result) = 0;
+    virtual void PartnerInfo(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
+                             qint32 medicalCouncilNumber, qint32 visitDate, const QString &partnerType,
+                             QString &error, bool showInput, bool showOutput, TPartnerInfo &result) = 0;
+};
+
+// The local stand-in, the only implementation here: no insurer service is reached. It
+// answers from a JSON data file named in the settings file ("healthInsurance/dataFile"),
+// or from a script set by tests. Without either, every call answers an Error saying that
+// no insurer service is configured.
+//
+// The data: an object with one member per operation name, each an ordered list of
+// answers; a call takes the first answer whose "match" object (input name to value) fits
+// its inputs, all of them or some. An answer holds "error" (text) or "result" (the
+// record's fields by their names), and may hold "delayMs". The inputs are named
+// Terminal, User, Password, NationalCode, MedicalCouncilNumber, VisitDate, PartnerType,
+// and Token, SessionId, CitizenSessionId for the session values the call carries.
+// A result with more entries than its record holds, or a number field that is no whole
+// number, is a bad reply: the call answers an Error and no result.
+class LocalHealthInsuranceService final : public HealthInsuranceService
+{
+public:
+    struct Call {
+        QString operation;
+        QVariantMap inputs;
+        bool showInput = false;
+        bool showOutput = false;
+    };
+
+    LocalHealthInsuranceService();
+    ~LocalHealthInsuranceService() override;
+
+    // Tests: answers from this JSON text instead of the data file; an empty text goes back
+    // to the data file. Clears the recorded calls.
+    void setScript(const QByteArray &json);
+    QList<Call> calls() const;
+    void clearCalls();
+
+    void TokenFetch(qint32 terminal, const QString &user, const QString &password, QString &error, bool showInput,
+                    bool showOutput, TToken &result) override;
+    void OpenUserSession(const THeader &header, const QString &user, const QString &password, QString &error,
+                         bool showInput, bool showOutput, TUserSession &result) override;
+    void OpenCitizenSession(const THeader &header, const QString &sessionId, const QString &nationalCode,
+                            QString &error, bool showInput, bool showOutput, TCitizenSession &result) override;
+    void PartnerInfo(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
+                     qint32 medicalCouncilNumber, qint32 visitDate, const QString &partnerType, QString &error,
+                     bool showInput, bool showOutput, TPartnerInfo &result) override;
+
+private:
+    template<typename Record>
+    void call(const QString &operation, const QVariantMap &inputs, bool showInput, bool showOutput, QString &error,
+              Record &result);
+
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+// The program's one service (the stand-in). Calls may come from a worker thread.
+std::shared_ptr<LocalHealthInsuranceService> healthInsuranceService();
+
+namespace keys {
+inline constexpr const char *DataFile = "healthInsurance/dataFile";
+} // namespace keys
+
+// The Error texts of the stand-in itself.
+namespace service_texts {
+inline const QString NotConfigured = QStringLiteral(u"هيچ سرويس بيمه سلامت تنظيم نشده است");
+inline const QString BadDataFile = QStringLiteral(u"فايل پاسخهاي سرويس بيمه سلامت خوانده نشد");
+inline const QString NoAnswer = QStringLiteral(u"سرويس بيمه سلامت براي اين درخواست پاسخي ندارد");
+inline const QString BadReply = QStringLiteral(u"پاسخ سرويس بيمه سلامت نامعتبر است");
+} // namespace service_texts
+
+} // namespace tarvan::health_insurance

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The health-insurance window from the program's start: F1 opens the dispensing window,
+// Ctrl+W and the quick code "77" each open the health-insurance window, whose start-up
+// opens the token and the user session on the sample answers; F6 shows its developer
+// panel, "مشخصات" its settings, and F9 goes back to the dispensing window.
+#include "db/database.h"
+#include "insurers/health_insurance_settings.h"
+#include "journey_support.h"
+#include "platform/health_insurance_service.h"
+#include "platform/settings.h"
+#include "test_helpers.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tarvan;
+using namespace tarvan::test;
+
+namespace {
+
+// Waits for the start-up to end with its electronic buttons shown.
+bool startUpDone(QWidget *window)
+{
+    auto *electronic = control(window, QStringLiteral("Button56"));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        if (electronic && !electronic->isHidden())
+            return true;
+        settle(100);
+    }
+    return false;
+}
+
+} // namespace
+
+class HealthInsuranceJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void openFromTheDispensingWindowAndReturn()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+        ProgramRun run(Engine::SQLite, QStringLiteral("health-insurance"));
+        QVERIFY(run.started());
+        signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
+        if (QTest::currentTestFailed())
+            return;
+        Settings::setValue(QString::fromLatin1(health_insurance::keys::DataFile),
+                           sourceFile(QStringLiteral("platform/health_insurance_sample.json")));
+        using insurers::HealthSetting;
+        insurers::writeHealthSetting(HealthSetting::Terminal, QStringLiteral("1"));
+        for (HealthSetting user : {HealthSetting::TokenUser, HealthSetting::SessionUser})
+            insurers::writeHealthSetting(user, QStringLiteral("pharmacy"));
+        for (HealthSetting password : {HealthSetting::TokenPassword, HealthSetting::SessionPassword})
+            insurers::writeHealthSetting(password, QStringLiteral("pass"));
+
+        QVERIFY(pressKey(Qt::Key_F1));
+        QWidget *dispensing = topWindow("TForm29");
+        QVERIFY(run.activate(dispensing, QStringLiteral("a window opened from the main window is not activated")));
+
+        QVERIFY(pressKey(Qt::Key_W, Qt::ControlModifier));
+        QWidget *health = topWindow("TForm131");
+        QVERIFY(health);
+        QVERIFY(waitActive(health));
+        QVERIFY(startUpDone(health));
+        QCOMPARE(health->windowTitle(), QStringLiteral("Sample Pharmacy Sample Pharmacist HIX 4455 GLN 1234567890123"));
+        QVERIFY(waitActive(health));
+        run.step(QStringLiteral("started"));
+
+        QVERIFY(pressKey(Qt::Key_F6));
+        QTRY_VERIFY(control(health, QStringLiteral("Panel15"))->isVisible());
+        QVERIFY(reachable(control(health, QStringLiteral("Button23"))));
+        run.step(QStringLiteral("developer-panel"));
+        QVERIFY(pressKey(Qt::Key_F6));
+
+        QVERIFY(clickReaches(control(health, QStringLiteral("SettingsButton"))));
+        QTRY_VERIFY(control(health, QStringLiteral("Panel8"))->isVisible());
+        QVERIFY(reachable(control(health, QStringLiteral("Edit35"))));
+        run.step(QStringLiteral("settings"));
+        QVERIFY(clickReaches(control(health, QStringLiteral("SettingsBackButton"))));
+
+        QVERIFY(pressKey(Qt::Key_F9));
+        QTRY_VERIFY(!health->isVisible());
+        QVERIFY(activateAfterClose(dispensing));
+        QVERIFY(waitActive(dispensing));
+        run.step(QStringLiteral("returned"));
+
+        // The quick code "77" in the sale type's code box opens it too.
+        QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit214")), QStringLiteral("77")));
+        QVERIFY(pressKey(Qt::Key_Return));
+        QVERIFY(startUpDone(health));
+        QVERIFY(waitActive(health));
+        run.step(QStringLiteral("quick-code"));
+        QVERIFY(pressKey(Qt::Key_F9));
+        QTRY_VERIFY(!health->isVisible());
+
+        const QStringList offences = run.geometryOffences();
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+    }
+};
+
+TARVAN_TEST(HealthInsuranceJourney)
+#include "health_insurance_journey_test.moc"
