@@ -4,6 +4,7 @@
 #include "clinic/reception_texts.h"
 #include "db/database.h"
 #include "db/money.h"
+#include "db/typed_number.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -87,12 +88,11 @@ QVariantList stampValues(const ChangeStamp &stamp)
 FeeChange addAmount(qint64 admission, const QString &group, const QString &amount, const QString &technicalFee,
                     const ChangeStamp &stamp)
 {
-    const QString amountText = foldDigits(amount).remove(QLatin1Char(' '));
-    if (amountText.isEmpty())
+    const OptionalTyped<Rials> typedAmount = parseOptionalRials(amount, Separators::BlanksIgnored);
+    if (typedAmount.blank)
         return FeeChange::NoAmount;
-    const std::optional<qint64> added = parseRials(amountText);
-    const QString feeText = foldDigits(technicalFee).remove(QLatin1Char(' '));
-    const std::optional<qint64> fee = feeText.isEmpty() ? std::optional<qint64>(0) : parseRials(feeText);
+    const std::optional<Rials> added = typedAmount.value;
+    const std::optional<Rials> fee = parseOptionalRials(technicalFee, Separators::BlanksIgnored).orZero();
     if (!added || !fee)
         return FeeChange::BadAmount;
     const QVariantList stamped = stampValues(stamp);
@@ -101,13 +101,13 @@ FeeChange addAmount(qint64 admission, const QString &group, const QString &amoun
     db::Transaction tx;
     if (!lockAdmission(admission).exists)
         return FeeChange::Gone;
-    db::exec(RaiseTotalSql, {*added, admission});
+    db::exec(RaiseTotalSql, {added->toSqlValue(), admission});
     const QVariant row = db::scalar(GroupFeeRowSql, {admission, groupText});
     if (row.isValid()) {
         db::exec(LogFeeRowSql.arg(QStringLiteral("ZPDARMANGAH1")), stamped + QVariantList{row});
-        db::exec(RaiseFeeRowSql, {*added, row});
+        db::exec(RaiseFeeRowSql, {added->toSqlValue(), row});
     } else {
-        db::exec(InsertAddedFeeSql, {admission, *added, *fee, groupText});
+        db::exec(InsertAddedFeeSql, {admission, added->toSqlValue(), fee->toSqlValue(), groupText});
     }
     tx.commit();
     return FeeChange::Done;
@@ -143,12 +143,9 @@ FeeChange removeFeeRow(qint64 feeRow, const QString &jobCode, const ChangeStamp 
     return FeeChange::Done;
 }
 
-std::optional<qint64> feeSum(qint64 admission)
+std::optional<Rials> feeSum(qint64 admission)
 {
-    const QVariant sum = db::scalar(FeeSumSql, {admission});
-    if (!sum.isValid() || sum.isNull())
-        return std::nullopt;
-    return sum.toLongLong();
+    return storedRials(db::scalar(FeeSumSql, {admission}));
 }
 
 Deletion deleteAdmission(qint64 admission, const QString &jobCode, bool codeConfirmed, const ChangeStamp &stamp)

@@ -3,6 +3,8 @@
 // The fee rows of an admission: amounts added per work group, the received marks, removing
 // a row added afterwards, and deleting an admission. Each change runs in one transaction
 // with the log row that records it, and the admission's total moves in SQL.
+#include "db/money.h"
+
 #include <QString>
 #include <optional>
 
@@ -42,7 +44,7 @@ bool markReceived(qint64 feeRow, bool received);
 FeeChange removeFeeRow(qint64 feeRow, const QString &jobCode, const ChangeStamp &stamp);
 
 // The sum of the admission's fee amounts; nothing when it has no fee row.
-std::optional<qint64> feeSum(qint64 admission);
+std::optional<Rials> feeSum(qint64 admission);
 
 enum class Deletion {
     Deleted,

@@ -4,6 +4,7 @@
 #include "clinic/reception_texts.h"
 #include "db/database.h"
 #include "db/money.h"
+#include "db/typed_number.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -34,15 +35,6 @@ const QString InsertFirstFeeSql = QStringLiteral(
     "INSERT INTO \"PDARMANGAH\" (\"PRIMAR\", \"MABLAG\", \"HAGHTANI\", \"grohcar\", \"MABLAGKOL\", \"SAATS\", "
     "\"NAMEOPRATR\", \"FAMILYOPRATR\", \"SHOMAR\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-// A number box: a whole number (the blank the key filter lets through is ignored), or
-// nothing. An empty box is `empty`.
-std::optional<qint64> wholeNumber(const QString &typed, std::optional<qint64> empty)
-{
-    const QString text = foldDigits(typed).remove(QLatin1Char(' '));
-    if (text.isEmpty())
-        return empty;
-    return parseRials(text);
-}
 
 QString orDefault(const QString &text, const QString &fallback)
 {
@@ -93,16 +85,18 @@ RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::fun
         result.message = message;
         return result;
     };
-    const std::optional<qint64> amount = wholeNumber(e.amount, std::nullopt);
+    // The number boxes let a blank through their key filter; it is ignored.
+    const std::optional<Rials> amount = parseOptionalRials(e.amount, Separators::BlanksIgnored).value;
     if (!amount)
         return refuse(registration_texts::AmountNotWhole);
-    const std::optional<qint64> technicalFee = wholeNumber(e.technicalFee, 0);
+    const std::optional<Rials> technicalFee = parseOptionalRials(e.technicalFee, Separators::BlanksIgnored).orZero();
     if (!technicalFee)
         return refuse(registration_texts::TechnicalFeeNotWhole);
-    const std::optional<qint64> tariff = wholeNumber(e.tariff, 0);
+    const std::optional<Rials> tariff = parseOptionalRials(e.tariff, Separators::BlanksIgnored).orZero();
     if (!tariff)
         return refuse(registration_texts::TariffNotWhole);
-    const std::optional<qint64> age = wholeNumber(e.age, 0);
+    const std::optional<qint64> age =
+        parseOptionalWholeNumber(e.age, Sign::Either, Separators::BlanksIgnored).orZero();
     if (!age || *age < std::numeric_limits<qint32>::min() || *age > std::numeric_limits<qint32>::max())
         return refuse(registration_texts::AgeNotWhole);
 

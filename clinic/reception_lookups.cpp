@@ -4,7 +4,7 @@
 #include "clinic/reception_texts.h"
 #include "clinic/record_rows.h"
 #include "db/database.h"
-#include "db/money.h"
+#include "db/typed_number.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
@@ -157,7 +157,7 @@ QList<QSqlRecord> admissionsOn(const QString &date, ListOrder order)
 
 std::optional<QList<QSqlRecord>> admissionsWithNumber(const QString &date, const QString &typedNumber)
 {
-    const std::optional<qint64> number = parseRials(foldDigits(typedNumber).trimmed());
+    const std::optional<qint64> number = parseWholeNumber(typedNumber);
     if (!number)
         return std::nullopt;
     return allRecords(db::exec(admissionSelect() + QStringLiteral("WHERE \"TRIKHP\" = ? AND \"NUMBERPZ\" = ?")

@@ -28,6 +28,8 @@ QString folded(const QString &typed, Separators separators)
     QString text = foldDigits(typed).trimmed();
     if (separators == Separators::Refused)
         return text;
+    if (separators == Separators::BlanksIgnored)
+        return text.remove(QLatin1Char(' '));
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -120,9 +122,9 @@ constexpr double FloatingLimit = 9.0e15;
 
 } // namespace
 
-std::optional<qint64> parseWholeNumber(const QString &typed, Sign sign)
+std::optional<qint64> parseWholeNumber(const QString &typed, Sign sign, Separators separators)
 {
-    return whole(folded(typed, Separators::Refused), TypedWholeMaxDigits, sign);
+    return whole(folded(typed, separators), TypedWholeMaxDigits, sign);
 }
 
 std::optional<int> parseInt32(const QString &typed)
@@ -149,9 +151,9 @@ std::optional<Rials> parseAmount(const QString &typed)
     return amountOfText(folded(typed, Separators::Refused));
 }
 
-OptionalTyped<qint64> parseOptionalWholeNumber(const QString &typed, Sign sign)
+OptionalTyped<qint64> parseOptionalWholeNumber(const QString &typed, Sign sign, Separators separators)
 {
-    return optionalOf<qint64>(typed, [sign](const QString &t) { return parseWholeNumber(t, sign); });
+    return optionalOf<qint64>(typed, [=](const QString &t) { return parseWholeNumber(t, sign, separators); });
 }
 
 OptionalTyped<Rials> parseOptionalRials(const QString &typed, Separators separators, Sign sign)

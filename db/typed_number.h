@@ -23,6 +23,7 @@ inline constexpr int TypedWholeMaxDigits = 18;
 enum class Separators {
     Refused, // "1,000" is no number
     Dropped, // thousands separators ("," and "٬") and blanks between digits are ignored
+    BlanksIgnored, // blanks anywhere are ignored (boxes whose key filter lets them in); "," refuses
 };
 
 enum class Sign {
@@ -31,7 +32,8 @@ enum class Sign {
 };
 
 // A whole number: an optional "-" then 1 to 18 digits.
-std::optional<qint64> parseWholeNumber(const QString &typed, Sign sign = Sign::Either);
+std::optional<qint64> parseWholeNumber(const QString &typed, Sign sign = Sign::Either,
+                                       Separators separators = Separators::Refused);
 
 // A whole number that fits a 32-bit column.
 std::optional<int> parseInt32(const QString &typed);
@@ -61,7 +63,8 @@ struct OptionalTyped {
 };
 
 // The variants above for boxes that may stay empty.
-OptionalTyped<qint64> parseOptionalWholeNumber(const QString &typed, Sign sign = Sign::Either);
+OptionalTyped<qint64> parseOptionalWholeNumber(const QString &typed, Sign sign = Sign::Either,
+                                               Separators separators = Separators::Refused);
 OptionalTyped<Rials> parseOptionalRials(const QString &typed, Separators separators = Separators::Refused,
                                         Sign sign = Sign::Either);
 

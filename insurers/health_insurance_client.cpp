@@ -2,6 +2,7 @@
 #include "insurers/health_insurance_client.h"
 
 #include "insurers/health_insurance_rules.h"
+#include "db/typed_number.h"
 
 #include <QEventLoop>
 #include <QThread>
@@ -36,7 +37,7 @@ QString notWholeNumberText(const QString &text)
 CallResult HealthInsuranceClient::token(const QString &terminal, const QString &user, const QString &password,
                                         const QString &clientIp, const QString &clientInfo, Flags flags)
 {
-    const std::optional<qint32> number = serviceWholeNumber(terminal);
+    const std::optional<qint32> number = parseInt32(terminal);
     if (!number)
         return {false, notWholeNumberText(terminal), false};
     QString error;
@@ -76,10 +77,10 @@ CallResult HealthInsuranceClient::citizenSession(const QString &nationalCode, Fl
 CallResult HealthInsuranceClient::partnerInfo(const QString &councilNumber, const QString &visitDate,
                                               const QString &partnerType, Flags flags)
 {
-    const std::optional<qint32> council = serviceWholeNumber(councilNumber);
+    const std::optional<qint32> council = parseInt32(councilNumber);
     if (!council)
         return {false, notWholeNumberText(councilNumber.trimmed()), false};
-    const std::optional<qint32> visit = serviceWholeNumber(visitDate);
+    const std::optional<qint32> visit = parseInt32(visitDate);
     if (!visit)
         return {false, notWholeNumberText(visitDate.trimmed()), false};
     QString error;

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/health_insurance_rules.h"
 
-#include "db/money.h"
-#include "db/text_fold.h"
+#include "db/typed_number.h"
 
 #include <QHash>
 #include <cmath>
-#include <limits>
 
 namespace tarvan::insurers {
 
@@ -14,13 +12,6 @@ using health_insurance::TCitizenSession;
 using health_insurance::TPartnerInfo;
 using health_insurance::TUserSession;
 
-std::optional<qint32> serviceWholeNumber(const QString &text)
-{
-    const std::optional<qint64> value = parseRials(foldDigits(text).trimmed());
-    if (!value || *value < std::numeric_limits<qint32>::min() || *value > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return qint32(*value);
-}
 
 QString fundName(qint32 fundId)
 {

@@ -5,16 +5,14 @@
 // drawing of the lines grid and the words of its flag columns.
 #include "platform/health_insurance_service.h"
 
+#include "db/money.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace tarvan::insurers {
 
-// A whole number typed or kept as text for a service input (terminal, council number,
-// visit date): Persian digits folded, surrounding blanks ignored; nothing for any other
-// text or one beyond 32 bits.
-std::optional<qint32> serviceWholeNumber(const QString &text);
 
 // The Persian name of a fund id, empty for an id not in the list.
 QString fundName(qint32 fundId);
@@ -57,8 +55,8 @@ QStringList instructionItems();
 struct LineLook {
     double prescribed = 0;   // NAMBER
     double covered = 0;      // a7
-    qint64 price = 0;        // SALE
-    qint64 sitePrice = 0;    // SALE1
+    Rials price;             // SALE
+    Rials sitePrice;         // SALE1
     QString uniqueCodes;     // b3
 };
 enum class LineColumn { Counts, Prices, Other }; // a7/NAMBER/SALEINTERNET, SALE/SALE1, the rest

@@ -5,6 +5,7 @@
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "insurers/health_insurance_columns.h"
 
 #include <QSqlQuery>
@@ -32,8 +33,8 @@ QList<HealthLine> readHealthLines(const QString &operatorKey)
         l.key = q.value(0).toLongLong();
         l.prescribed = q.value(1).toDouble();
         l.covered = q.value(2).toDouble();
-        l.price = q.value(3).toLongLong();
-        l.sitePrice = q.value(4).toLongLong();
+        l.price = storedRialsOrZero(q.value(3));
+        l.sitePrice = storedRialsOrZero(q.value(4));
         l.uniqueCodes = q.value(5).toString();
         l.insuredShare = q.value(6).toString();
         l.organisationShare = q.value(7).toString();

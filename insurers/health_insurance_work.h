@@ -5,6 +5,8 @@
 // the rows by the operator key compared for equality. Every function throws db::DbError.
 #include "platform/health_insurance_service.h"
 
+#include "db/money.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -17,8 +19,8 @@ struct HealthLine {
     qint64 key = 0;               // PRIMAR
     double prescribed = 0;        // NAMBER
     double covered = 0;           // a7
-    qint64 price = 0;             // SALE
-    qint64 sitePrice = 0;         // SALE1
+    Rials price;                  // SALE
+    Rials sitePrice;              // SALE1
     QString uniqueCodes;          // b3
     QString insuredShare;         // CONTOROL2
     QString organisationShare;    // a9

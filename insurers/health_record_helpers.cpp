@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/health_record_helpers.h"
 
-#include "db/money.h"
+#include "db/typed_number.h"
 
-#include <limits>
 
 namespace tarvan::health {
 
@@ -17,11 +16,11 @@ std::optional<qint32> sdkWholeNumber(const QString &text)
     qsizetype start = 0;
     while (start < text.size() && text.at(start) == QLatin1Char(' '))
         ++start;
-    // The one whole-number parser of the program; it takes no blanks of its own.
-    const auto value = parseRials(QStringView(text).mid(start));
-    if (!value || *value < std::numeric_limits<qint32>::min() || *value > std::numeric_limits<qint32>::max())
+    // Leading blanks are read over; any other blank refuses the text.
+    const QString rest = text.mid(start);
+    if (!rest.isEmpty() && (rest.front().isSpace() || rest.back().isSpace()))
         return std::nullopt;
-    return qint32(*value);
+    return parseInt32(rest);
 }
 
 namespace {

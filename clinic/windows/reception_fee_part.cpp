@@ -242,8 +242,8 @@ void ReceptionFeePart::Button26Click()
 {
     if (const std::optional<qint64> admission = m_window->currentAdmissionKey())
         tellingErrors([&] {
-            const std::optional<qint64> sum = feeSum(*admission);
-            m_panel->DBEdit36->setText(sum ? QString::number(*sum) : QString());
+            const std::optional<Rials> sum = feeSum(*admission);
+            m_panel->DBEdit36->setText(sum ? sum->toString() : QString());
         });
 }
 

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(added.value("HAGHTANI").toLongLong(), 300);
         QCOMPARE(added.value("grohcar").toString(), Lab);
         QCOMPARE(added.value("SAATS").toString(), reception_texts::AddedFeeRowTime);
-        QCOMPARE(feeSum(a), std::optional<qint64>(7000));
+        QCOMPARE(feeSum(a), std::optional<Rials>(Rials(7000)));
 
         // The first row carries the registration time and stays.
         QCOMPARE(removeFeeRow(fees[0], QStringLiteral("1"), Stamp), FeeChange::Refused);
@@ -279,7 +279,7 @@ private slots:
                                    2),
                  QList<int>({0, 0}));
         QCOMPARE(totalOf(a), 5000 + 2 * AdditionsEach * 100);
-        QCOMPARE(feeSum(a), std::optional<qint64>(totalOf(a)));
+        QCOMPARE(feeSum(a), std::optional<Rials>(Rials(totalOf(a))));
         QCOMPARE(feeRowKeys(a).size(), 2); // one row for the group, raised each time
     }
 };

@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Reader { Whole, NotNegative, Int32, Rials, GroupedRials, Payment, Amount, OptionalWhole, OptionalRials };
+enum class Reader { Whole, NotNegative, Int32, Rials, GroupedRials, Payment, Amount, OptionalWhole, OptionalRials,
+                    BlanksIgnoredRials, BlanksIgnoredWhole };
 
 // The value a reader gives as text, "refused" when it gives none and "blank" when an
 // optional box was left empty, so that every reader fits one table.
@@ -43,6 +44,10 @@ QString readAs(Reader reader, const QString &typed)
         return optional(parseOptionalWholeNumber(typed));
     case Reader::OptionalRials:
         return optional(parseOptionalRials(typed, Separators::Dropped));
+    case Reader::BlanksIgnoredRials:
+        return optional(parseOptionalRials(typed, Separators::BlanksIgnored));
+    case Reader::BlanksIgnoredWhole:
+        return shown(parseWholeNumber(typed, Sign::Either, Separators::BlanksIgnored));
     }
     return {};
 }
@@ -146,6 +151,14 @@ private slots:
         row("optional rials blank", R::OptionalRials, u""_s, "blank");
         row("optional rials grouped", R::OptionalRials, u"۲٬۵۰۰"_s, "2500");
         row("optional rials refused", R::OptionalRials, u"2.5"_s, "refused");
+
+        row("blanks ignored between digits", R::BlanksIgnoredRials, u"۱ ۲۰۰"_s, "1200");
+        row("blanks ignored after the sign", R::BlanksIgnoredRials, u"- 500"_s, "-500");
+        row("blanks ignored only blanks", R::BlanksIgnoredRials, u"   "_s, "blank");
+        row("blanks ignored comma", R::BlanksIgnoredRials, u"1,200"_s, "refused");
+        row("blanks ignored 16 digits", R::BlanksIgnoredRials, u"1 000 000 000 000 000"_s, "refused");
+        row("blanks ignored whole", R::BlanksIgnoredWhole, u" 4 5 "_s, "45");
+        row("blanks ignored whole letters", R::BlanksIgnoredWhole, u"4 x"_s, "refused");
     }
 
     void typed()

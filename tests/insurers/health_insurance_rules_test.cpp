@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/typed_number.h"
 #include "insurers/health_insurance_rules.h"
 #include "test_registry.h"
 
@@ -133,13 +134,14 @@ private slots:
         QCOMPARE(partnerWord(group).value_or(QString()), word);
     }
 
+    // The service inputs (terminal, council number, visit date) are 32-bit whole numbers.
     void wholeNumbers()
     {
-        QCOMPARE(serviceWholeNumber(QStringLiteral(" 1234 ")), std::optional<qint32>(1234));
-        QCOMPARE(serviceWholeNumber(QStringLiteral(u"۱۲۳")), std::optional<qint32>(123));
-        QVERIFY(!serviceWholeNumber(QStringLiteral("12a")));
-        QVERIFY(!serviceWholeNumber(QString()));
-        QVERIFY(!serviceWholeNumber(QStringLiteral("99999999999")));
+        QCOMPARE(parseInt32(QStringLiteral(" 1234 ")), std::optional<qint32>(1234));
+        QCOMPARE(parseInt32(QStringLiteral(u"۱۲۳")), std::optional<qint32>(123));
+        QVERIFY(!parseInt32(QStringLiteral("12a")));
+        QVERIFY(!parseInt32(QString()));
+        QVERIFY(!parseInt32(QStringLiteral("99999999999")));
     }
 
     void cellDrawing_data()
@@ -182,7 +184,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, background);
         QFETCH(int, text);
-        const CellLook look = cellLook({prescribed, covered, price, site, b3}, LineColumn(column));
+        const CellLook look = cellLook({prescribed, covered, Rials(price), Rials(site), b3}, LineColumn(column));
         QCOMPARE(look.background, background);
         QCOMPARE(look.text, text);
     }
