@@ -4,10 +4,10 @@
 // the item search strip, the paired location boxes, row deletion and registering.
 #include "purchasing/document_models.h"
 #include "purchasing/transfer_models.h"
+#include "purchasing/transfer_keys.h"
 #include "purchasing/transfer_rows.h"
 
 #include <QColor>
-#include <QHash>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QTimer>
@@ -98,6 +98,8 @@ private:
     void clearEntry();
     void openEntry();
     void setTabStop(QWidget *w, bool on);
+    // The control a function key names; null for None.
+    QWidget *keyControl(tarvan::purchasing::TransferKeyControl control) const;
     bool functionKey(int key);
     bool searchKey(QLineEdit *box, int key);
     void focusTo(QWidget *w);
@@ -128,7 +130,6 @@ private:
     bool m_deleting = false;
     bool m_moving = false;
     bool m_pairing = false;
-    QHash<QString, QWidget *> m_keyControls;
 };
 
 TForm15 *Form15();

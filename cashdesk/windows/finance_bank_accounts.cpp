@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/windows/finance_window.h"
+#include "cashdesk/windows/finance_window_look.h"
+
+#include "cashdesk/bank_accounts.h"
+#include "cashdesk/cheque_register.h"
+#include "cashdesk/ledger_payments.h"
+
+#include "cashdesk/windows/date_picker_group.h"
+#include "cashdesk/windows/ledger_models.h"
+#include "cashdesk/windows/ledger_refusals.h"
+#include "cashdesk/windows/record_navigator.h"
+#include "db/database.h"
+#include "db/text_fold.h"
+#include "platform/keyboard_layout.h"
+#include "reporting/windows/form70.h"
+#include "shell/access_code.h"
+#include "shell/messages.h"
+#include "shell/session.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/window_fit.h"
+#include "shell/windows/window_registry.h"
+#include "shell/windows/text_width_delegate.h"
+#include "ui_finance_window.h"
+#include "shell/windows/window_leaving.h"
+#include "shell/windows/date_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QStandardItemModel>
+
+using namespace tarvan;
+using namespace tarvan::cashdesk;
+using namespace finance_look;
+
+// ---- bank accounts ----
+
+namespace {
+QList<QRadioButton *> bankChoices(Ui::TForm71 &ui)
+{
+    return {ui.RadioButton1,  ui.RadioButton2,  ui.RadioButton3,  ui.RadioButton9,  ui.RadioButton10,
+            ui.RadioButton11, ui.RadioButton12, ui.RadioButton13, ui.RadioButton14, ui.RadioButton15};
+}
+} // namespace
+
+void TForm71::setUpBankPanel()
+{
+    Ui::TForm71 &ui = *m_ui;
+    m_bank = new BankModel(this);
+    ui.DBGrid5->setModel(m_bank);
+    ui.DBGrid5->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui.DBGrid5->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui.DBGrid5->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui.DBGrid5->verticalHeader()->hide();
+    ui.DBGrid5->horizontalHeader()->setStretchLastSection(true);
+    connect(ui.DBGrid5->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        const QModelIndex current = m_ui->DBGrid5->currentIndex();
+        m_ui->Edit30->setText(current.isValid() && current.row() < m_bank->rows().size()
+                                  ? QString::number(m_bank->rows().at(current.row()).balance)
+                                  : QStringLiteral("0"));
+    });
+    const auto goTo = [this](int row) {
+        if (row >= 0 && row < m_bank->rowCount())
+            m_ui->DBGrid5->setCurrentIndex(m_bank->index(row, 0));
+    };
+    connect(ui.Nav2First, &QToolButton::clicked, this, [goTo] { goTo(0); });
+    connect(ui.Nav2Prior, &QToolButton::clicked, this, [this, goTo] { goTo(m_ui->DBGrid5->currentIndex().row() - 1); });
+    connect(ui.Nav2Next, &QToolButton::clicked, this, [this, goTo] { goTo(m_ui->DBGrid5->currentIndex().row() + 1); });
+    connect(ui.Nav2Last, &QToolButton::clicked, this, [this, goTo] { goTo(m_bank->rowCount() - 1); });
+
+    for (QRadioButton *b : bankChoices(ui))
+        connect(b, &QRadioButton::toggled, this, [this, b](bool on) {
+            if (on)
+                loadBank(b == m_ui->RadioButton1);
+        });
+    connect(ui.RadioButton5, &QRadioButton::toggled, this, [this](bool free) { setBankMode(free); });
+
+    m_bankDate = new DatePickerGroup(ui.ComboBox17, ui.ComboBox18, ui.ComboBox19, ui.Edit40, DatePickerGroup::Resting, this);
+    m_bankDate->setChain(ui.ComboBox17, ui.ComboBox18);
+    m_bankDate->setChain(ui.ComboBox18, ui.ComboBox19);
+    m_bankDate->setChain(ui.ComboBox19, ui.Edit33);
+    for (QWidget *w : {static_cast<QWidget *>(ui.Edit31), static_cast<QWidget *>(ui.Edit33),
+                       static_cast<QWidget *>(ui.Memo2), static_cast<QWidget *>(ui.Edit72)})
+        w->installEventFilter(this);
+    m_enterNext.insert(ui.Edit31, ui.ComboBox17);
+    m_enterNext.insert(ui.Edit33, ui.Memo2);
+    m_enterNext.insert(ui.Memo2, ui.Edit31);
+    connect(ui.DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm71::chequeToBankPanel);
+    connect(ui.Button26, &QPushButton::clicked, this, &TForm71::Button26Click);
+    connect(ui.Button27, &QPushButton::clicked, this, &TForm71::Button27Click);
+    connect(ui.Button28, &QPushButton::clicked, this, &TForm71::Button28Click);
+    connect(ui.Button29, &QPushButton::clicked, this, &TForm71::Button29Click);
+    connect(ui.Button32, &QPushButton::clicked, this, &TForm71::Button32Click);
+    ui.Button32->setEnabled(false);
+    setBankMode(false);
+}
+
+const QList<BankRow> &TForm71::bankRows() const
+{
+    return m_bank->rows();
+}
+
+QString TForm71::bankName() const
+{
+    const QList<QRadioButton *> choices = bankChoices(*m_ui);
+    for (int i = 0; i < choices.size(); ++i)
+        if (choices.at(i)->isChecked())
+            return bank::names().at(i);
+    return bank::names().constFirst();
+}
+
+void TForm71::loadBank(bool firstRow)
+{
+    QList<BankRow> rows;
+    if (!runLogic([&] { rows = cashdesk::bankRows(bankName()); }))
+        return;
+    m_bank->setRows(std::move(rows));
+    const int current = firstRow ? 0 : m_bank->rowCount() - 1;
+    if (current >= 0 && m_bank->rowCount() > 0)
+        m_ui->DBGrid5->setCurrentIndex(m_bank->index(current, 0));
+    else
+        m_ui->Edit30->setText(QStringLiteral("0"));
+}
+
+void TForm71::setBankMode(bool free)
+{
+    Ui::TForm71 &ui = *m_ui;
+    ui.Edit31->setReadOnly(!free);
+    ui.Edit33->setReadOnly(!free);
+    ui.Memo2->setReadOnly(!free);
+    ui.Button27->setEnabled(free);
+    if (free) {
+        ui.Edit31->clear();
+        ui.Edit33->clear();
+        ui.Memo2->clear();
+        ui.Edit40->clear();
+        m_bankDate->clear();
+    } else {
+        chequeToBankPanel();
+    }
+}
+
+void TForm71::chequeToBankPanel()
+{
+    Ui::TForm71 &ui = *m_ui;
+    if (!ui.RadioButton4->isChecked())
+        return;
+    const QModelIndex current = ui.DBGrid4->currentIndex();
+    if (!current.isValid() || current.row() >= m_cheques->cheques().size())
+        return;
+    const Cheque &c = m_cheques->cheques().at(current.row());
+    DatePickerGroup::pick(ui.ComboBox17, c.dueDate.left(4));
+    DatePickerGroup::pick(ui.ComboBox18, c.dueDate.mid(5, 2));
+    DatePickerGroup::pick(ui.ComboBox19, c.dueDate.mid(8, 2));
+    ui.Edit31->setText(QString::number(c.amount));
+    ui.Edit33->setText(c.counterparty);
+    ui.Memo2->setPlainText(c.remarks);
+}
+
+void TForm71::Button26Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    if (ui.RadioButton5->isChecked()) {
+        freeOperation(false);
+        return;
+    }
+    if (ui.Edit31->text().trimmed().isEmpty()) {
+        ui.Edit31->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QModelIndex current = ui.DBGrid4->currentIndex();
+    if (!current.isValid() || current.row() >= m_cheques->cheques().size())
+        return;
+    const qint64 cheque = m_cheques->cheques().at(current.row()).key;
+    BankOutcome outcome;
+    if (!runLogic([&] { outcome = cashCheque(cheque, bankName(), ui.Edit31->text()); }))
+        return;
+    if (outcome.kind == BankOutcome::AlreadyPassed) {
+        Form80()->showRefusal();
+        return;
+    }
+    if (outcome.kind == BankOutcome::Refused)
+        Messages::tell(outcome.message, Messages::Icon::Warning);
+    loadBank();
+    QList<Cheque> list;
+    if (runLogic([&] { list = cheques(ui.Edit27->text(), ui.Edit28->text()); })) {
+        m_cheques->setCheques(std::move(list));
+        for (int i = 0; i < m_cheques->rowCount(); ++i)
+            if (m_cheques->cheques().at(i).key == cheque)
+                ui.DBGrid4->setCurrentIndex(m_cheques->index(i, 1));
+    }
+}
+
+void TForm71::Button27Click()
+{
+    freeOperation(true);
+}
+
+void TForm71::freeOperation(bool deposit)
+{
+    Ui::TForm71 &ui = *m_ui;
+    // The first missing box takes the focus; nothing is written.
+    for (QWidget *missing : {static_cast<QWidget *>(ui.Edit31), static_cast<QWidget *>(ui.ComboBox17),
+                             static_cast<QWidget *>(ui.ComboBox18), static_cast<QWidget *>(ui.ComboBox19)}) {
+        const QString text = missing == ui.Edit31 ? ui.Edit31->text().trimmed()
+                                                  : static_cast<QComboBox *>(missing)->currentText();
+        if (text.isEmpty()) {
+            missing->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (ui.Edit40->text().isEmpty()) {
+        ui.ComboBox17->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const FreeOperation op{bankName(), ui.Edit31->text(), ui.Edit40->text(), ui.Edit33->text(),
+                           ui.Memo2->toPlainText(), deposit};
+    BankOutcome outcome;
+    if (!runLogic([&] { outcome = postFreeOperation(op); }))
+        return;
+    if (outcome.kind == BankOutcome::Refused) {
+        Messages::tell(outcome.message, Messages::Icon::Warning);
+        return;
+    }
+    loadBank();
+    ui.Edit31->clear();
+    ui.Edit33->clear();
+    ui.Memo2->clear();
+    ui.Edit40->clear();
+    if (deposit)
+        m_bankDate->clear();
+}
+
+void TForm71::Button28Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    const QModelIndex current = ui.DBGrid5->currentIndex();
+    if (!current.isValid() || current.row() >= m_bank->rows().size())
+        return;
+    const qint64 key = m_bank->rows().at(current.row()).key;
+    BankOutcome outcome;
+    if (!runLogic([&] { outcome = reverseBankRow(key, ui.RadioButton4->isChecked()); }))
+        return;
+    if (outcome.kind == BankOutcome::Refused)
+        Messages::tell(outcome.message, Messages::Icon::Warning);
+    if (outcome.kind != BankOutcome::Done)
+        return;
+    loadBank();
+    QList<Cheque> list;
+    if (runLogic([&] { list = cheques(ui.Edit27->text(), ui.Edit28->text()); }))
+        showCheques(std::move(list));
+}
+
+void TForm71::Button29Click()
+{
+    const Session &session = Session::instance();
+    reporting::ReportData data;
+    if (!runLogic([&] {
+            data = writeBankReport(m_bank->rows(), {session.persianDate(), session.pharmacyName(), session.operatorKey()});
+        }))
+        return;
+    if (Form70()->showRequest(bankReportRequest(), data))
+        tarvan::windows::bringToFront(Form70());
+}
+
+void TForm71::accessCodeEntered()
+{
+    // The typed code never stays in the box, whatever it was.
+    const QString typed = m_ui->Edit72->text();
+    m_ui->Edit72->clear();
+    m_ui->Button32->setEnabled(checkManagementAccessCode(typed));
+}
+
+void TForm71::Button32Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    const QModelIndex current = ui.DBGrid5->currentIndex();
+    const QString name = current.isValid() && current.row() < m_bank->rows().size()
+                             ? m_bank->rows().at(current.row()).bank
+                             : bankName();
+    ui.Button32->setEnabled(false);
+    if (!Messages::ask(QStringLiteral("همه عمليات %1 حذف شود؟").arg(name)))
+        return;
+    if (runLogic([&] { emptyBank(name); }))
+        loadBank();
+}
+
+// ---- balance and report ----
+
+void TForm71::Button20Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    const LedgerBalance b = balanceOf(m_ledger->rows());
+    ui.Edit11->setText(QString::number(m_ledger->rows().size()));
+    ui.Edit14->setText(QString::number(b.debit));
+    ui.Edit15->setText(QString::number(b.credit));
+    ui.Edit21->setText(QString::number(b.remainder));
+    ui.Edit16->setText(b.diagnosis);
+    if (!m_ledger->rows().isEmpty())
+        ui.DBGrid1->setCurrentIndex(m_ledger->index(int(m_ledger->rows().size()) - 1, 1));
+    setPickerShown(false);
+    setMode(Mode::Balance);
+}
+
+void TForm71::Button7Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    setMode(Mode::Browsing);
+    for (QLineEdit *e : {ui.Edit14, ui.Edit15, ui.Edit16, ui.Edit21})
+        e->clear();
+}
+
+void TForm71::Button21Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    if (ui.MaskEdit2->text().isEmpty() || ui.MaskEdit1->text().isEmpty()) {
+        Button7Click();
+        ui.ComboBox2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const Session &session = Session::instance();
+    const LedgerReportHeader header{ui.MaskEdit2->text(), ui.MaskEdit1->text(), session.persianDate(),
+                                    session.pharmacyName(), session.operatorKey()};
+    reporting::ReportData data;
+    if (!runLogic([&] { data = writeLedgerReport(m_ledger->rows(), header, balanceOf(m_ledger->rows())); }))
+        return;
+    if (!m_ledger->rows().isEmpty())
+        ui.DBGrid1->setCurrentIndex(m_ledger->index(0, 1));
+    if (Form70()->showRequest(ledgerReportRequest(), data))
+        tarvan::windows::bringToFront(Form70());
+}
