@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/windows/finance_cheque_bank_part.h"
 #include "cashdesk/windows/finance_window.h"
 #include "cashdesk/windows/finance_window_look.h"
 
@@ -48,7 +49,7 @@ QList<QRadioButton *> bankChoices(Ui::TForm71 &ui)
 }
 } // namespace
 
-void TForm71::setUpBankPanel()
+void FinanceChequeBankPart::setUpBankPanel()
 {
     Ui::TForm71 &ui = *m_ui;
     m_bank = new BankModel(this);
@@ -86,26 +87,26 @@ void TForm71::setUpBankPanel()
     m_bankDate->setChain(ui.ComboBox19, ui.Edit33);
     for (QWidget *w : {static_cast<QWidget *>(ui.Edit31), static_cast<QWidget *>(ui.Edit33),
                        static_cast<QWidget *>(ui.Memo2), static_cast<QWidget *>(ui.Edit72)})
-        w->installEventFilter(this);
-    m_enterNext.insert(ui.Edit31, ui.ComboBox17);
-    m_enterNext.insert(ui.Edit33, ui.Memo2);
-    m_enterNext.insert(ui.Memo2, ui.Edit31);
-    connect(ui.DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm71::chequeToBankPanel);
-    connect(ui.Button26, &QPushButton::clicked, this, &TForm71::Button26Click);
-    connect(ui.Button27, &QPushButton::clicked, this, &TForm71::Button27Click);
-    connect(ui.Button28, &QPushButton::clicked, this, &TForm71::Button28Click);
-    connect(ui.Button29, &QPushButton::clicked, this, &TForm71::Button29Click);
-    connect(ui.Button32, &QPushButton::clicked, this, &TForm71::Button32Click);
+        w->installEventFilter(m_window);
+    m_window->m_enterNext.insert(ui.Edit31, ui.ComboBox17);
+    m_window->m_enterNext.insert(ui.Edit33, ui.Memo2);
+    m_window->m_enterNext.insert(ui.Memo2, ui.Edit31);
+    connect(ui.DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FinanceChequeBankPart::chequeToBankPanel);
+    connect(ui.Button26, &QPushButton::clicked, this, &FinanceChequeBankPart::Button26Click);
+    connect(ui.Button27, &QPushButton::clicked, this, &FinanceChequeBankPart::Button27Click);
+    connect(ui.Button28, &QPushButton::clicked, this, &FinanceChequeBankPart::Button28Click);
+    connect(ui.Button29, &QPushButton::clicked, this, &FinanceChequeBankPart::Button29Click);
+    connect(ui.Button32, &QPushButton::clicked, this, &FinanceChequeBankPart::Button32Click);
     ui.Button32->setEnabled(false);
     setBankMode(false);
 }
 
-const QList<BankRow> &TForm71::bankRows() const
+const QList<BankRow> &FinanceChequeBankPart::bankRows() const
 {
     return m_bank->rows();
 }
 
-QString TForm71::bankName() const
+QString FinanceChequeBankPart::bankName() const
 {
     const QList<QRadioButton *> choices = bankChoices(*m_ui);
     for (int i = 0; i < choices.size(); ++i)
@@ -114,10 +115,10 @@ QString TForm71::bankName() const
     return bank::names().constFirst();
 }
 
-void TForm71::loadBank(bool firstRow)
+void FinanceChequeBankPart::loadBank(bool firstRow)
 {
     QList<BankRow> rows;
-    if (!runLogic([&] { rows = cashdesk::bankRows(bankName()); }))
+    if (!m_window->runLogic([&] { rows = cashdesk::bankRows(bankName()); }))
         return;
     m_bank->setRows(std::move(rows));
     const int current = firstRow ? 0 : m_bank->rowCount() - 1;
@@ -127,7 +128,7 @@ void TForm71::loadBank(bool firstRow)
         m_ui->Edit30->setText(QStringLiteral("0"));
 }
 
-void TForm71::setBankMode(bool free)
+void FinanceChequeBankPart::setBankMode(bool free)
 {
     Ui::TForm71 &ui = *m_ui;
     ui.Edit31->setReadOnly(!free);
@@ -145,7 +146,7 @@ void TForm71::setBankMode(bool free)
     }
 }
 
-void TForm71::chequeToBankPanel()
+void FinanceChequeBankPart::chequeToBankPanel()
 {
     Ui::TForm71 &ui = *m_ui;
     if (!ui.RadioButton4->isChecked())
@@ -162,7 +163,7 @@ void TForm71::chequeToBankPanel()
     ui.Memo2->setPlainText(c.remarks);
 }
 
-void TForm71::Button26Click()
+void FinanceChequeBankPart::Button26Click()
 {
     Ui::TForm71 &ui = *m_ui;
     if (ui.RadioButton5->isChecked()) {
@@ -178,7 +179,7 @@ void TForm71::Button26Click()
         return;
     const qint64 cheque = m_cheques->cheques().at(current.row()).key;
     BankOutcome outcome;
-    if (!runLogic([&] { outcome = cashCheque(cheque, bankName(), ui.Edit31->text()); }))
+    if (!m_window->runLogic([&] { outcome = cashCheque(cheque, bankName(), ui.Edit31->text()); }))
         return;
     if (outcome.kind == BankOutcome::AlreadyPassed) {
         Form80()->showRefusal();
@@ -188,7 +189,7 @@ void TForm71::Button26Click()
         Messages::tell(outcome.message, Messages::Icon::Warning);
     loadBank();
     QList<Cheque> list;
-    if (runLogic([&] { list = cheques(ui.Edit27->text(), ui.Edit28->text()); })) {
+    if (m_window->runLogic([&] { list = cheques(ui.Edit27->text(), ui.Edit28->text()); })) {
         m_cheques->setCheques(std::move(list));
         for (int i = 0; i < m_cheques->rowCount(); ++i)
             if (m_cheques->cheques().at(i).key == cheque)
@@ -196,12 +197,12 @@ void TForm71::Button26Click()
     }
 }
 
-void TForm71::Button27Click()
+void FinanceChequeBankPart::Button27Click()
 {
     freeOperation(true);
 }
 
-void TForm71::freeOperation(bool deposit)
+void FinanceChequeBankPart::freeOperation(bool deposit)
 {
     Ui::TForm71 &ui = *m_ui;
     // The first missing box takes the focus; nothing is written.
@@ -221,7 +222,7 @@ void TForm71::freeOperation(bool deposit)
     const FreeOperation op{bankName(), ui.Edit31->text(), ui.Edit40->text(), ui.Edit33->text(),
                            ui.Memo2->toPlainText(), deposit};
     BankOutcome outcome;
-    if (!runLogic([&] { outcome = postFreeOperation(op); }))
+    if (!m_window->runLogic([&] { outcome = postFreeOperation(op); }))
         return;
     if (outcome.kind == BankOutcome::Refused) {
         Messages::tell(outcome.message, Messages::Icon::Warning);
@@ -236,7 +237,7 @@ void TForm71::freeOperation(bool deposit)
         m_bankDate->clear();
 }
 
-void TForm71::Button28Click()
+void FinanceChequeBankPart::Button28Click()
 {
     Ui::TForm71 &ui = *m_ui;
     const QModelIndex current = ui.DBGrid5->currentIndex();
@@ -244,7 +245,7 @@ void TForm71::Button28Click()
         return;
     const qint64 key = m_bank->rows().at(current.row()).key;
     BankOutcome outcome;
-    if (!runLogic([&] { outcome = reverseBankRow(key, ui.RadioButton4->isChecked()); }))
+    if (!m_window->runLogic([&] { outcome = reverseBankRow(key, ui.RadioButton4->isChecked()); }))
         return;
     if (outcome.kind == BankOutcome::Refused)
         Messages::tell(outcome.message, Messages::Icon::Warning);
@@ -252,15 +253,15 @@ void TForm71::Button28Click()
         return;
     loadBank();
     QList<Cheque> list;
-    if (runLogic([&] { list = cheques(ui.Edit27->text(), ui.Edit28->text()); }))
+    if (m_window->runLogic([&] { list = cheques(ui.Edit27->text(), ui.Edit28->text()); }))
         showCheques(std::move(list));
 }
 
-void TForm71::Button29Click()
+void FinanceChequeBankPart::Button29Click()
 {
     const Session &session = Session::instance();
     reporting::ReportData data;
-    if (!runLogic([&] {
+    if (!m_window->runLogic([&] {
             data = writeBankReport(m_bank->rows(), {session.persianDate(), session.pharmacyName(), session.operatorKey()});
         }))
         return;
@@ -268,7 +269,7 @@ void TForm71::Button29Click()
         tarvan::windows::bringToFront(Form70());
 }
 
-void TForm71::accessCodeEntered()
+void FinanceChequeBankPart::accessCodeEntered()
 {
     // The typed code never stays in the box, whatever it was.
     const QString typed = m_ui->Edit72->text();
@@ -276,7 +277,7 @@ void TForm71::accessCodeEntered()
     m_ui->Button32->setEnabled(checkManagementAccessCode(typed));
 }
 
-void TForm71::Button32Click()
+void FinanceChequeBankPart::Button32Click()
 {
     Ui::TForm71 &ui = *m_ui;
     const QModelIndex current = ui.DBGrid5->currentIndex();
@@ -286,51 +287,6 @@ void TForm71::Button32Click()
     ui.Button32->setEnabled(false);
     if (!Messages::ask(QStringLiteral("همه عمليات %1 حذف شود؟").arg(name)))
         return;
-    if (runLogic([&] { emptyBank(name); }))
+    if (m_window->runLogic([&] { emptyBank(name); }))
         loadBank();
-}
-
-// ---- balance and report ----
-
-void TForm71::Button20Click()
-{
-    Ui::TForm71 &ui = *m_ui;
-    const LedgerBalance b = balanceOf(m_ledger->rows());
-    ui.Edit11->setText(QString::number(m_ledger->rows().size()));
-    ui.Edit14->setText(QString::number(b.debit));
-    ui.Edit15->setText(QString::number(b.credit));
-    ui.Edit21->setText(QString::number(b.remainder));
-    ui.Edit16->setText(b.diagnosis);
-    if (!m_ledger->rows().isEmpty())
-        ui.DBGrid1->setCurrentIndex(m_ledger->index(int(m_ledger->rows().size()) - 1, 1));
-    setPickerShown(false);
-    setMode(Mode::Balance);
-}
-
-void TForm71::Button7Click()
-{
-    Ui::TForm71 &ui = *m_ui;
-    setMode(Mode::Browsing);
-    for (QLineEdit *e : {ui.Edit14, ui.Edit15, ui.Edit16, ui.Edit21})
-        e->clear();
-}
-
-void TForm71::Button21Click()
-{
-    Ui::TForm71 &ui = *m_ui;
-    if (ui.MaskEdit2->text().isEmpty() || ui.MaskEdit1->text().isEmpty()) {
-        Button7Click();
-        ui.ComboBox2->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const Session &session = Session::instance();
-    const LedgerReportHeader header{ui.MaskEdit2->text(), ui.MaskEdit1->text(), session.persianDate(),
-                                    session.pharmacyName(), session.operatorKey()};
-    reporting::ReportData data;
-    if (!runLogic([&] { data = writeLedgerReport(m_ledger->rows(), header, balanceOf(m_ledger->rows())); }))
-        return;
-    if (!m_ledger->rows().isEmpty())
-        ui.DBGrid1->setCurrentIndex(m_ledger->index(0, 1));
-    if (Form70()->showRequest(ledgerReportRequest(), data))
-        tarvan::windows::bringToFront(Form70());
 }

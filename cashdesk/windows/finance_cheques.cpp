@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/windows/finance_cheque_bank_part.h"
 #include "cashdesk/windows/finance_window.h"
 #include "cashdesk/windows/finance_window_look.h"
 
@@ -38,9 +39,29 @@ using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace finance_look;
 
+FinanceChequeBankPart::FinanceChequeBankPart(TForm71 *window)
+    : QObject(window), m_window(window), m_ui(window->m_ui.get())
+{
+}
+
+// The window's own buttons and keys hand these to the part.
+const QList<Cheque> &TForm71::listedCheques() const { return m_chequeBank->listedCheques(); }
+const QList<BankRow> &TForm71::bankRows() const { return m_chequeBank->bankRows(); }
+void TForm71::Button9Click() { m_chequeBank->Button9Click(); }
+void TForm71::Button23Click() { m_chequeBank->Button23Click(); }
+void TForm71::Button25Click() { m_chequeBank->Button25Click(); }
+void TForm71::Button24Click() { m_chequeBank->Button24Click(); }
+void TForm71::Button30Click() { m_chequeBank->Button30Click(); }
+void TForm71::Button31Click() { m_chequeBank->Button31Click(); }
+void TForm71::Button26Click() { m_chequeBank->Button26Click(); }
+void TForm71::Button27Click() { m_chequeBank->Button27Click(); }
+void TForm71::Button28Click() { m_chequeBank->Button28Click(); }
+void TForm71::Button29Click() { m_chequeBank->Button29Click(); }
+void TForm71::Button32Click() { m_chequeBank->Button32Click(); }
+
 // ---- cheques ----
 
-void TForm71::setUpChequePanel()
+void FinanceChequeBankPart::setUpChequePanel()
 {
     Ui::TForm71 &ui = *m_ui;
     m_cheques = new ChequeModel(this);
@@ -65,19 +86,19 @@ void TForm71::setUpChequePanel()
     to->setChain(ui.ComboBox16, ui.ComboBox15);
     to->setChain(ui.ComboBox15, ui.ComboBox14, ui.ComboBox16);
     to->setChain(ui.ComboBox14, ui.ComboBox16);
-    connect(ui.Edit27, &QLineEdit::textChanged, this, &TForm71::filterCheques);
-    connect(ui.Edit28, &QLineEdit::textChanged, this, &TForm71::filterCheques);
+    connect(ui.Edit27, &QLineEdit::textChanged, this, &FinanceChequeBankPart::filterCheques);
+    connect(ui.Edit28, &QLineEdit::textChanged, this, &FinanceChequeBankPart::filterCheques);
 
     auto *print = new DatePickerGroup(ui.ComboBox20, ui.ComboBox21, ui.ComboBox22, ui.Edit55, DatePickerGroup::Resting, this);
     print->setChain(ui.ComboBox20, ui.ComboBox21);
     print->setChain(ui.ComboBox21, ui.ComboBox22);
     print->setChain(ui.ComboBox22, ui.Edit54);
     for (QComboBox *c : {ui.ComboBox20, ui.ComboBox21, ui.ComboBox22})
-        c->installEventFilter(this);
+        c->installEventFilter(m_window);
     for (QLineEdit *e : {ui.Edit54, ui.Edit62})
-        e->installEventFilter(this);
-    m_enterNext.insert(ui.Edit54, ui.Edit62);
-    m_enterNext.insert(ui.Edit62, ui.ComboBox20);
+        e->installEventFilter(m_window);
+    m_window->m_enterNext.insert(ui.Edit54, ui.Edit62);
+    m_window->m_enterNext.insert(ui.Edit62, ui.ComboBox20);
     // The words follow every change of the amount, so that the figures and the words always
     // describe one amount.
     connect(ui.Edit54, &QLineEdit::textChanged, this, [this] { rebuildChequeAmount(true); });
@@ -85,24 +106,24 @@ void TForm71::setUpChequePanel()
     rebuildChequeAmount(false);
 }
 
-const QList<Cheque> &TForm71::listedCheques() const
+const QList<Cheque> &FinanceChequeBankPart::listedCheques() const
 {
     return m_cheques->cheques();
 }
 
-void TForm71::showCheques(QList<Cheque> list)
+void FinanceChequeBankPart::showCheques(QList<Cheque> list)
 {
     m_cheques->setCheques(std::move(list));
     if (m_cheques->rowCount() > 0)
         m_ui->DBGrid4->setCurrentIndex(m_cheques->index(m_cheques->rowCount() - 1, 1));
 }
 
-void TForm71::Button9Click()
+void FinanceChequeBankPart::Button9Click()
 {
     if (m_ui->Panel6->isVisible() || m_ui->Panel12->isVisible())
         return;
     QList<Cheque> list;
-    if (!runLogic([&] { list = cheques(); }))
+    if (!m_window->runLogic([&] { list = cheques(); }))
         return;
     showCheques(std::move(list));
     loadBank();
@@ -111,7 +132,7 @@ void TForm71::Button9Click()
     m_ui->DBGrid4->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm71::Button23Click()
+void FinanceChequeBankPart::Button23Click()
 {
     m_ui->Panel12->setVisible(false);
     m_ui->Panel7->setVisible(true);
@@ -119,24 +140,24 @@ void TForm71::Button23Click()
     m_ui->Panel1->setVisible(true);
 }
 
-void TForm71::filterCheques()
+void FinanceChequeBankPart::filterCheques()
 {
     const QString from = m_ui->Edit27->text();
     const QString to = m_ui->Edit28->text();
     if (from.isEmpty() || to.isEmpty())
         return;
     QList<Cheque> list;
-    if (!runLogic([&] { list = cheques(from, to); }))
+    if (!m_window->runLogic([&] { list = cheques(from, to); }))
         return;
     showCheques(std::move(list));
     m_ui->Edit29->setText(QString::number(m_cheques->rowCount()));
 }
 
-void TForm71::Button25Click()
+void FinanceChequeBankPart::Button25Click()
 {
     const Session &session = Session::instance();
     reporting::ReportData data;
-    if (!runLogic([&] {
+    if (!m_window->runLogic([&] {
             data = writeChequeReport(m_cheques->cheques(),
                                      {session.persianDate(), session.pharmacyName(), session.operatorKey()});
         }))
@@ -145,29 +166,29 @@ void TForm71::Button25Click()
         tarvan::windows::bringToFront(Form70());
 }
 
-void TForm71::Button24Click()
+void FinanceChequeBankPart::Button24Click()
 {
     m_ui->Panel7->setVisible(false);
     m_ui->Panel12->setVisible(true);
     // The ledger's payment list shows the parts of the invoice chosen before the panel opened.
-    showParts(currentKey());
+    m_window->showParts(m_window->currentKey());
     m_ui->ComboBox20->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm71::Button31Click()
+void FinanceChequeBankPart::Button31Click()
 {
     m_ui->Panel12->setVisible(false);
     m_ui->Panel7->setVisible(true);
 }
 
-void TForm71::rebuildChequeDate()
+void FinanceChequeBankPart::rebuildChequeDate()
 {
     Ui::TForm71 &ui = *m_ui;
     ui.Edit61->setText(chequeDateWords(ui.ComboBox20->currentText(), ui.ComboBox21->currentText(),
                                        ui.ComboBox22->currentText()));
 }
 
-void TForm71::rebuildChequeAmount(bool tell)
+void FinanceChequeBankPart::rebuildChequeAmount(bool tell)
 {
     Ui::TForm71 &ui = *m_ui;
     const ChequeAmount amount = chequeAmount(foldDigits(ui.Edit54->text()), ui.Edit69->text());
@@ -177,7 +198,7 @@ void TForm71::rebuildChequeAmount(bool tell)
         Messages::tell(amount.problem, Messages::Icon::Warning);
 }
 
-void TForm71::Button30Click()
+void FinanceChequeBankPart::Button30Click()
 {
     Ui::TForm71 &ui = *m_ui;
     if (!ui.Edit54->text().isEmpty() && ui.Edit56->text().isEmpty()) {
@@ -198,7 +219,7 @@ void TForm71::Button30Click()
     const ChequeTexts texts{ui.Edit55->text(), ui.Edit61->text(), m_chequeFigures, ui.Edit56->text(),
                             chequeGuard() + ui.Edit62->text()};
     reporting::ReportData data;
-    if (!runLogic([&] { data = writeChequePrint(texts, Session::instance().operatorKey()); }))
+    if (!m_window->runLogic([&] { data = writeChequePrint(texts, Session::instance().operatorKey()); }))
         return;
     if (Form70()->showRequest(chequePrintRequest(choice), data))
         tarvan::windows::bringToFront(Form70());

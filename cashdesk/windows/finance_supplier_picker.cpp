@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/windows/finance_cheque_bank_part.h"
 #include "cashdesk/windows/finance_window.h"
 #include "cashdesk/windows/finance_window_look.h"
 
@@ -156,7 +157,7 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
         if (w == ui.DBMemo1)
             endRemarksEdit();
         if (w == ui.ComboBox20 || w == ui.ComboBox21 || w == ui.ComboBox22)
-            rebuildChequeDate();
+            m_chequeBank->rebuildChequeDate();
         // However the day is left, the amount comes next; another window taking the focus
         // is no leaving, and a closing panel takes the amount box with it.
         if (w == ui.ComboBox22 && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
@@ -199,7 +200,7 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (w == ui.Edit72) {
-            accessCodeEntered();
+            m_chequeBank->accessCodeEntered();
             return true;
         }
         if (w == ui.Edit6) {

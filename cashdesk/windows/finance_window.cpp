@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cashdesk/windows/finance_cheque_bank_part.h"
 #include "cashdesk/windows/finance_window.h"
 #include "cashdesk/windows/finance_window_look.h"
 
@@ -94,8 +95,9 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
 
     setUpBoxes();
     setUpPickers();
-    setUpChequePanel();
-    setUpBankPanel();
+    m_chequeBank = new FinanceChequeBankPart(this);
+    m_chequeBank->setUpChequePanel();
+    m_chequeBank->setUpBankPanel();
 
     connect(m_ui->Button14, &QPushButton::clicked, this, &TForm71::Button14Click);
     connect(m_ui->Button16, &QPushButton::clicked, this, &TForm71::Button16Click);
@@ -447,22 +449,22 @@ void TForm71::functionKey(int n)
     // takes its own keys before the ledger's.
     if (ui.Panel12->isVisibleTo(this)) {
         if (n == 1)
-            Button30Click();
+            m_chequeBank->Button30Click();
         else if (n == 9)
-            Button31Click();
+            m_chequeBank->Button31Click();
         return;
     }
     const bool cheques = ui.Panel6->isVisibleTo(this);
     if (cheques) {
         switch (n) {
-        case 9: Button23Click(); return;
-        case 2: Button25Click(); return;
-        case 4: Button24Click(); return;
-        case 1: Button26Click(); return;
-        case 3: Button29Click(); return;
+        case 9: m_chequeBank->Button23Click(); return;
+        case 2: m_chequeBank->Button25Click(); return;
+        case 4: m_chequeBank->Button24Click(); return;
+        case 1: m_chequeBank->Button26Click(); return;
+        case 3: m_chequeBank->Button29Click(); return;
         case 5:
             if (ui.Button27->isEnabled())
-                Button27Click();
+                m_chequeBank->Button27Click();
             return;
         case 12: return;
         default: break;
@@ -471,7 +473,7 @@ void TForm71::functionKey(int n)
     switch (n) {
     case 12:
         if (!cheques)
-            Button9Click();
+            m_chequeBank->Button9Click();
         return;
     case 9: {
         if (strip) {
@@ -827,4 +829,49 @@ void TForm71::endRemarksEdit()
     });
     m_remarksPart = 0;
     showParts(invoice, part);
+}
+
+// ---- balance and report ----
+
+void TForm71::Button20Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    const LedgerBalance b = balanceOf(m_ledger->rows());
+    ui.Edit11->setText(QString::number(m_ledger->rows().size()));
+    ui.Edit14->setText(QString::number(b.debit));
+    ui.Edit15->setText(QString::number(b.credit));
+    ui.Edit21->setText(QString::number(b.remainder));
+    ui.Edit16->setText(b.diagnosis);
+    if (!m_ledger->rows().isEmpty())
+        ui.DBGrid1->setCurrentIndex(m_ledger->index(int(m_ledger->rows().size()) - 1, 1));
+    setPickerShown(false);
+    setMode(Mode::Balance);
+}
+
+void TForm71::Button7Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    setMode(Mode::Browsing);
+    for (QLineEdit *e : {ui.Edit14, ui.Edit15, ui.Edit16, ui.Edit21})
+        e->clear();
+}
+
+void TForm71::Button21Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    if (ui.MaskEdit2->text().isEmpty() || ui.MaskEdit1->text().isEmpty()) {
+        Button7Click();
+        ui.ComboBox2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const Session &session = Session::instance();
+    const LedgerReportHeader header{ui.MaskEdit2->text(), ui.MaskEdit1->text(), session.persianDate(),
+                                    session.pharmacyName(), session.operatorKey()};
+    reporting::ReportData data;
+    if (!runLogic([&] { data = writeLedgerReport(m_ledger->rows(), header, balanceOf(m_ledger->rows())); }))
+        return;
+    if (!m_ledger->rows().isEmpty())
+        ui.DBGrid1->setCurrentIndex(m_ledger->index(0, 1));
+    if (Form70()->showRequest(ledgerReportRequest(), data))
+        tarvan::windows::bringToFront(Form70());
 }
