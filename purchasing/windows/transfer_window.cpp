@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/transfer_window.h"
+#include "purchasing/windows/transfer_key_part.h"
 #include "purchasing/windows/transfer_window_look.h"
 
 #include "ui_transfer_window.h"
@@ -39,6 +40,7 @@ using namespace transfer_look;
 TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm15>())
 {
     m_ui->setupUi(this);
+    m_keys = new TransferKeyPart(this);
     // Dates typed as digits get their slashes as they are typed.
     for (QLineEdit *box : {m_ui->MaskEdit37, m_ui->MaskEdit38})
         tarvan::windows::installDateBox(box);

@@ -4,7 +4,6 @@
 // the item search strip, the paired location boxes, row deletion and registering.
 #include "purchasing/document_models.h"
 #include "purchasing/transfer_models.h"
-#include "purchasing/transfer_keys.h"
 #include "purchasing/transfer_rows.h"
 
 #include <QColor>
@@ -20,11 +19,15 @@ class TForm15;
 }
 
 class QComboBox;
+class TransferKeyPart;
 class QLineEdit;
 
 class TForm15 : public QWidget
 {
     Q_OBJECT
+    // The keys and the focus.
+    friend class TransferKeyPart;
+
 public:
     explicit TForm15(QWidget *parent = nullptr);
     ~TForm15() override;
@@ -98,10 +101,6 @@ private:
     void clearEntry();
     void openEntry();
     void setTabStop(QWidget *w, bool on);
-    // The control a function key names; null for None.
-    QWidget *keyControl(tarvan::purchasing::TransferKeyControl control) const;
-    bool functionKey(int key);
-    bool searchKey(QLineEdit *box, int key);
     void focusTo(QWidget *w);
     QColor ownColour(QWidget *box) const;
     void tellError(const std::exception &e);
@@ -116,6 +115,7 @@ private:
     void searchTitle(bool otherKaf = false);
 
     std::unique_ptr<Ui::TForm15> m_ui;
+    TransferKeyPart *m_keys = nullptr;
     tarvan::purchasing::ItemLookupModel *m_items = nullptr;
     tarvan::purchasing::TransferRowsModel *m_rows = nullptr;
     tarvan::purchasing::ItemLookupModel *m_headers = nullptr; // the saved headers listed
