@@ -40,6 +40,8 @@ const QSet<QString> &allowedWords()
         // units and dose forms
         QStringLiteral("MG"), QStringLiteral("ML"), QStringLiteral("MCG"), QStringLiteral("IU"),
         QStringLiteral("CC"), QStringLiteral("GR"), QStringLiteral("KG"),
+        // the clinic reception's one-letter button that empties its entry strip
+        QStringLiteral("D"),
     };
     return words;
 }
