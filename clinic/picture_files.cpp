@@ -68,3 +68,14 @@ bool removePicture(const PictureScheme &scheme, qint64 key, QChar letter)
 }
 
 } // namespace tarvan::clinic
+
+#include "platform/settings.h"
+
+namespace tarvan::clinic {
+
+QString pictureIntakeFile()
+{
+    return Settings::value(QStringLiteral("workstation/pictureIntakeFile"), QStringLiteral("c:/0.jpg")).toString();
+}
+
+} // namespace tarvan::clinic

@@ -32,3 +32,10 @@ PictureIntake takeInPicture(const PictureScheme &scheme, qint64 key, const QStri
 bool removePicture(const PictureScheme &scheme, qint64 key, QChar letter);
 
 } // namespace tarvan::clinic
+
+namespace tarvan::clinic {
+
+// The workstation's intake file of dental pictures ("workstation/pictureIntakeFile").
+QString pictureIntakeFile();
+
+} // namespace tarvan::clinic
