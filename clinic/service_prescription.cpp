@@ -7,6 +7,8 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/number_prefix.h"
+#include "db/prefix_range.h"
 #include "db/stock_document_posting.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -95,8 +97,10 @@ QList<QSqlRecord> findServicePrescriptions(const BrowserFilter &f)
         const QString text = searchText(foldInput(foldDigits(typed)));
         if (text.isEmpty())
             return;
-        tests << db::startsWithIgnoringCase(QLatin1String(column));
-        params << db::prefixPattern(text);
+        // A range of the column's prefix index where it leads one, a filter elsewhere.
+        const db::PrefixRange range = db::prefixTest(QStringLiteral("PP2"), QLatin1String(column), text);
+        tests << range.sql;
+        params << range.params;
     };
     if (!f.fromDate.isEmpty() && !f.toDate.isEmpty()) {
         tests << QStringLiteral("\"TARIKH\" >= ? AND \"TARIKH\" <= ?");
@@ -110,7 +114,8 @@ QList<QSqlRecord> findServicePrescriptions(const BrowserFilter &f)
     prefix("grohcar", f.group);
     const QString where = tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
     return allRecords(
-        db::exec(QStringLiteral("SELECT * FROM \"PP2\"") + where + QStringLiteral(" ORDER BY \"TARIKH\", \"PRIMAR\""),
+        db::exec(QStringLiteral("SELECT * FROM \"PP2\"") + where + QStringLiteral(" ORDER BY ")
+                     + db::sortedAfterReading(QStringLiteral("\"TARIKH\", \"PRIMAR\"")),
                  params));
 }
 

@@ -54,7 +54,8 @@ void declareServiceTables(Schema &schema)
     prices.columns << text("COD2", 50) << text("COD3", 50) << text("COD4", 50) << text("NAME2", 50)
                    << text("GROHKAREI", 50) << text("COD1", 70);
     spareAmounts(prices, 2);
-    prices.indexes = {Index{{QStringLiteral("GROHKAREI")}, false, false, {}, true}};
+    prices.indexes = {Index{{QStringLiteral("GROHKAREI")}},
+                      Index{{QStringLiteral("GROHKAREI")}, false, false, {}, true}};
     schema.add(prices);
 
     // One operator's lines while a prescription is entered (the operator key is first name,
@@ -91,11 +92,14 @@ void declareServiceTables(Schema &schema)
                     << typed("AKHTELAF", ColumnType::BigInt) << typed("PARDAKHT", ColumnType::BigInt);
     for (const char *name : {"JENS", "SHIFT", "NAMECO", "medical_id", "NAMEPZ", "NAMEPZB"})
         headers.columns << text(name, 50);
-    // The browser lists a work group's prescriptions by the patient's names or booklet.
-    headers.indexes = {Index{{QStringLiteral("SHOMAR")}, true},
-                       Index{{QStringLiteral("NAMEBEMARB"), QStringLiteral("grohcar")}, false, false, {}, true},
-                       Index{{QStringLiteral("NUMBARDAFTAR"), QStringLiteral("grohcar")}, false, false, {}, true},
-                       Index{{QStringLiteral("TARIKH")}}};
+    // The browser lists a work group's prescriptions by the patient's names or booklet: a
+    // plain index serves the prefix on SQLite (its columns compare without case), the
+    // prefix-search one on PostgreSQL.
+    headers.indexes = {Index{{QStringLiteral("SHOMAR")}, true}, Index{{QStringLiteral("TARIKH")}}};
+    for (const char *column : {"NAMEBEMARB", "NUMBARDAFTAR"}) {
+        const QStringList columns{QLatin1String(column), QStringLiteral("grohcar")};
+        headers.indexes << Index{columns} << Index{columns, false, false, {}, true};
+    }
     schema.add(headers);
 
     TableDecl lines;
