@@ -51,6 +51,7 @@ TForm131::TForm131(QWidget *parent)
     m_settingsBoxes = {m_ui->Edit2, m_ui->Edit3, m_ui->Edit34, m_ui->Edit6, m_ui->Edit7, m_ui->Edit36, m_ui->Edit37};
     for (QLineEdit *box : std::as_const(m_settingsBoxes))
         box->installEventFilter(this);
+    m_ui->Edit35->setPlaceholderText(AccessCodeQuestion);
     connect(m_ui->Edit35, &QLineEdit::textChanged, this, &TForm131::Edit35Change);
     connect(m_ui->Edit35, &QLineEdit::returnPressed, this, &TForm131::Edit35Enter);
     connect(m_ui->SettingsButton, &QPushButton::clicked, this, [this] { m_ui->Panel8->show(); });
