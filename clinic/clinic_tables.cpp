@@ -13,6 +13,7 @@ using columns::typed;
 } // namespace
 
 static void declareInsuredRegister(Schema &schema);
+static void declareReceptionLogs(Schema &schema);
 
 void declareClinicTables(Schema &schema)
 {
@@ -26,10 +27,23 @@ void declareClinicTables(Schema &schema)
         admissions.columns << text(name, 50);
     admissions.columns << text("VISITSHOD1", 50, "-") << text("VISITSHOD2", 50) << text("VISITSHOD3", 50)
                        << text("NAMECO", 100) << text("TOZIHAT", 100)
-                       << typed("NUMBERPZ", ColumnType::BigInt) << typed("MABLAGHKOL", ColumnType::Integer)
-                       << typed("TAREFE", ColumnType::Integer) << typed("CN", ColumnType::Integer);
-    admissions.indexes = {Index{{QStringLiteral("TRIKHP")}}};
+                       << typed("NUMBERPZ", ColumnType::BigInt) << typed("MABLAGHKOL", ColumnType::BigInt)
+                       << typed("TAREFE", ColumnType::BigInt) << typed("CN", ColumnType::Integer);
+    // A queue number is one doctor's on one date: a number another workstation took
+    // meanwhile makes the insert fail, and the registration draws the next one.
+    admissions.indexes = {Index{{QStringLiteral("TRIKHP")}},
+                          Index{{QStringLiteral("TRIKHP"), QStringLiteral("NAMEPZ"), QStringLiteral("NAMEPZB"),
+                                 QStringLiteral("NUMBERPZ")},
+                                true, false, QStringLiteral("ix_PPDARMANGAH_queue_number")},
+                          Index{{QStringLiteral("NUMBARDAFTAR")}}};
     schema.add(admissions);
+    // Amounts were 32-bit before; SQLite's integers are 64-bit already.
+    schema.addUpgradeStep(4, [](const QSqlDatabase &db) {
+        if (Database::dialectOf(db) == Dialect::PostgreSQL)
+            exec(QStringLiteral("ALTER TABLE \"PPDARMANGAH\" ALTER COLUMN \"MABLAGHKOL\" TYPE BIGINT, "
+                                "ALTER COLUMN \"TAREFE\" TYPE BIGINT"),
+                 {}, db);
+    });
 
     // Fee rows of an admission, one per work group. A row added after the admission keeps the
     // time "00.00.00"; drugs count as not delivered ("-") until the dispensing window marks them.
@@ -45,15 +59,18 @@ void declareClinicTables(Schema &schema)
     };
     fees.indexes = {Index{{QStringLiteral("PRIMAR")}}};
     schema.add(fees);
+    declareReceptionLogs(schema);
 
     // The clinic's doctors and staff, edited one row at a time; the work-group registration
-    // of the management window steps through them. The staff's personal codes are added with
-    // the reception windows that check them.
+    // of the management window steps through them. A personal code is kept only as its keyed
+    // hash, found by equality.
     TableDecl doctors;
     doctors.name = QStringLiteral("ppezeshk");
     doctors.columns = {Column{QStringLiteral("id"), ColumnType::BigInt, 0, true, {}, true}};
-    for (const char *name : {"NAMEPZ", "NAMEPZB", "TAKHASOS", "TARIFH", "GROHKAR", "MOJAVEZ", "NEZAMPEZESHKI"})
+    for (const char *name : {"NAMEPZ", "NAMEPZB", "TAKHASOS", "TARIFH", "GROHKAR", "MOJAVEZ", "NEZAMPEZESHKI",
+                             "pasword"})
         doctors.columns << text(name, 50);
+    doctors.indexes = {Index{{QStringLiteral("pasword")}}};
     schema.add(doctors);
 
     // Clinic work groups.
@@ -76,6 +93,33 @@ void declareClinicTables(Schema &schema)
                     << typed("NUMBERPZ", ColumnType::BigInt) << text("TOZIHAT", 500);
     letters.indexes = {Index{{QStringLiteral("TRIKHA")}}};
     schema.add(letters);
+}
+
+// What the reception deleted or changed: each row is written in the transaction of the
+// change it records, with the working date, the clock and the receptionist.
+static void declareReceptionLogs(Schema &schema)
+{
+    TableDecl admissions;
+    admissions.name = QStringLiteral("ZPPDARMANGAH");
+    admissions.columns = {columns::identityKey("id")};
+    for (const char *name : {"PRIMAR", "NAMEBEMAR", "SHIFT", "NAMEBEMARB", "CODMLI", "NUMBARDAFTAR", "RILATION",
+                             "TRIKHP", "SAATP", "paziresh", "NUMBERPZ", "NAMEPZ", "NAMEPZB", "TAKHASOSPZ",
+                             "MABLAGHKOL", "medical_id", "grohcar", "pasword", "TAREFE", "CN", "VAZEYT", "NOF"})
+        admissions.columns << text(name, 50);
+    admissions.columns << text("NAMECO", 100) << text("TOZIHAT", 100) << text("TARIKHHAZF", 50)
+                       << text("SAATHAZF", 50) << text("OPERATOR", 100);
+    schema.add(admissions);
+
+    for (const char *table : {"ZPDARMANGAH", "ZPDARMANGAH1"}) {
+        TableDecl fees;
+        fees.name = QString::fromLatin1(table);
+        fees.columns = {columns::identityKey("id"), typed("PRIM", ColumnType::BigInt),
+                        typed("PRIMAR", ColumnType::BigInt), typed("MABLAG", ColumnType::BigInt),
+                        typed("HAGHTANI", ColumnType::BigInt), text("grohcar", 50), text("TARIKHHAZF", 50),
+                        text("SAATHAZF", 50), text("OPERATORHAZF", 100)};
+        fees.indexes = {Index{{QStringLiteral("PRIMAR")}}};
+        schema.add(fees);
+    }
 }
 
 // The insured-population register belongs to another system sharing the database; the

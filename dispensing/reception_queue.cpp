@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/reception_queue.h"
 
+#include "clinic/record_rows.h"
+
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
@@ -13,22 +15,11 @@ namespace tarvan::dispensing {
 
 namespace {
 
-QString selectList(const QList<GridColumn> &columns, const QStringList &hidden)
+QString selectList(const QList<GridColumn> &columns, QStringList names)
 {
-    QStringList names;
-    for (const QString &h : hidden)
-        names << db::quoted(h);
     for (const GridColumn &c : columns)
-        names << db::quoted(c.column);
-    return names.join(QStringLiteral(", "));
-}
-
-QList<QSqlRecord> records(QSqlQuery q)
-{
-    QList<QSqlRecord> rows;
-    while (q.next())
-        rows << q.record();
-    return rows;
+        names << c.column;
+    return clinic::quotedColumns(names);
 }
 
 QString admissionSelect()
@@ -88,7 +79,7 @@ QList<QSqlRecord> admissionsOfDay(const QString &date, AdmissionOrder order)
 {
     const QString orderBy = order == AdmissionOrder::ByKey ? QStringLiteral("ORDER BY \"PRIMAR\"")
                                                            : QStringLiteral("ORDER BY \"NUMBERPZ\", \"PRIMAR\"");
-    return records(db::exec(admissionSelect() + QStringLiteral("WHERE \"TRIKHP\" = ? ") + orderBy, {date}));
+    return clinic::allRecords(db::exec(admissionSelect() + QStringLiteral("WHERE \"TRIKHP\" = ? ") + orderBy, {date}));
 }
 
 QList<QSqlRecord> admissionsWithQueueNumber(const QString &date, const QString &number)
@@ -97,21 +88,21 @@ QList<QSqlRecord> admissionsWithQueueNumber(const QString &date, const QString &
     const qint64 n = foldDigits(number).toLongLong(&ok);
     if (!ok)
         return {};
-    return records(db::exec(admissionSelect()
+    return clinic::allRecords(db::exec(admissionSelect()
                                 + QStringLiteral("WHERE \"TRIKHP\" = ? AND \"NUMBERPZ\" = ? ORDER BY \"PRIMAR\""),
                             {date, n}));
 }
 
 QList<QSqlRecord> admissionsWithBooklet(const QString &date, const QString &booklet)
 {
-    return records(db::exec(admissionSelect()
+    return clinic::allRecords(db::exec(admissionSelect()
                                 + QStringLiteral("WHERE \"TRIKHP\" = ? AND \"NUMBARDAFTAR\" = ? ORDER BY \"PRIMAR\""),
                             {date, foldInput(foldDigits(booklet))}));
 }
 
 QList<QSqlRecord> feeRowsOf(qint64 admission)
 {
-    return records(db::exec(QStringLiteral("SELECT %1 FROM \"PDARMANGAH\" WHERE \"PRIMAR\" = ? "
+    return clinic::allRecords(db::exec(QStringLiteral("SELECT %1 FROM \"PDARMANGAH\" WHERE \"PRIMAR\" = ? "
                                            "ORDER BY \"PRIMAR\", \"PRIM\"")
                                 .arg(selectList(feeColumns(), {QStringLiteral("PRIM"), QStringLiteral("PRIMAR")})),
                             {admission}));

@@ -2,6 +2,8 @@
 #pragma once
 // The clinic's admissions of a day as the dispensing window lists them, their fee rows, the
 // drug-delivery mark of a fee row and the scanned pictures of an admission's prescription.
+#include "clinic/reception_texts.h"
+
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
@@ -9,14 +11,6 @@
 #include <array>
 
 namespace tarvan::dispensing {
-
-namespace reception_texts {
-inline const QString Paid = QStringLiteral(u"دريافت گرديد");
-inline const QString Delivered = QStringLiteral(u"داروتحويل گرديد");
-inline const QString NotDelivered = QStringLiteral("-");
-// An admission without a doctor's code.
-inline const QString NoDoctorCode = QStringLiteral("-");
-} // namespace reception_texts
 
 // A grid column: the column of the row and its title.
 struct GridColumn {

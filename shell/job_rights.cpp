@@ -29,25 +29,26 @@ const QList<JobRow> &jobRows()
         {QStringLiteral("3"), QStringLiteral("نسخه پيچ سرپايي محدود"), {QStringLiteral("F1"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
         {QStringLiteral("4"), QStringLiteral("صندوق دار"), {QStringLiteral("F6"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
         {QStringLiteral("5"), QStringLiteral("انباردار"), {QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
-        {QStringLiteral("6"), QStringLiteral("نسخه پيچ سرپايي و  نسخه پيچ بيمارستاني و صندوق دار و انباردار"), {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
+        {QStringLiteral("6"), QStringLiteral("نسخه پيچ سرپايي و  نسخه پيچ بيمارستاني و صندوق دار و انباردار"), {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("F9"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
         {QStringLiteral("7"), QStringLiteral("نسخه پيچ سرپايي و انباردار   "), {QStringLiteral("F1"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F8"), QStringLiteral("F10"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
-        {QStringLiteral("8"), QStringLiteral("نسخه پيچ بيمارستاني و انباردار و صندوق دار"), {QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("F10"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
+        {QStringLiteral("8"), QStringLiteral("نسخه پيچ بيمارستاني و انباردار و صندوق دار"), {QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
         {QStringLiteral("9"), QStringLiteral("صندوق دار و انباردار "), {QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("F10"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
         {QStringLiteral("10"), QStringLiteral("مالي"), {QStringLiteral("F8"), QStringLiteral("F11"), QStringLiteral("F12")}, {QStringLiteral("Button22")}},
         {QStringLiteral("11"), QStringLiteral("نسخه پيچ سرپايي ومالي"), {QStringLiteral("F1"), QStringLiteral("F8"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")}, {QStringLiteral("Button22")}},
-        {QStringLiteral("12"), QStringLiteral("نسخه پيچ بيمارستاني ومالي"), {QStringLiteral("F2"), QStringLiteral("F8"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")}, {QStringLiteral("Button22")}},
+        {QStringLiteral("12"), QStringLiteral("نسخه پيچ بيمارستاني ومالي"), {QStringLiteral("F2"), QStringLiteral("F8"), QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")}, {QStringLiteral("Button22")}},
         {QStringLiteral("13"), QStringLiteral("صندوق دار ومالي"), {QStringLiteral("F6"), QStringLiteral("F11"), QStringLiteral("F12")}, {QStringLiteral("Button22")}},
         {QStringLiteral("14"), QStringLiteral("انباردار ومالي"), {QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F8"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")}, {QStringLiteral("Button22")}},
-        {QStringLiteral("15"), QStringLiteral("نسخه پيچ سرپايي و  نسخه پيچ بيمارستاني و صندوق دار و انباردار ومالي"), {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")}, {QStringLiteral("Button22")}},
+        {QStringLiteral("15"), QStringLiteral("نسخه پيچ سرپايي و  نسخه پيچ بيمارستاني و صندوق دار و انباردار ومالي"), {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")}, {QStringLiteral("Button22")}},
         {QStringLiteral("16"), QStringLiteral("نسخه پيچ سرپايي و انباردار و صندوق دار   ومالي"), {QStringLiteral("F1"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")}, {QStringLiteral("Button22")}},
-        {QStringLiteral("17"), QStringLiteral("نسخه پيچ بيمارستاني و انباردار و صندوق دار مالي"), {QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")}, {QStringLiteral("Button22")}},
+        {QStringLiteral("17"), QStringLiteral("نسخه پيچ بيمارستاني و انباردار و صندوق دار مالي"), {QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")}, {QStringLiteral("Button22")}},
         {QStringLiteral("18"), QStringLiteral("صندوق دار و انباردار  مالي"), {QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F8"), QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12")}, {QStringLiteral("Button22")}},
         {QStringLiteral("19"), QStringLiteral("گروه ها+پزشک"), {QStringLiteral("F11")}, {QStringLiteral("Button14"), QStringLiteral("Button20")}},
         {QStringLiteral("20"), QStringLiteral("مانيتور"), {}, {QStringLiteral("Button22")}},
         {QStringLiteral("21"), QStringLiteral("تجهيزات"), {QStringLiteral("F11")}, {QStringLiteral("Button23")}},
         {QStringLiteral("22"), QStringLiteral("گروه ها"), {QStringLiteral("F11")}, {QStringLiteral("Button14"), QStringLiteral("Button25"), QStringLiteral("Button26"), QStringLiteral("Button27"), QStringLiteral("Button28")}},
         {QStringLiteral("23"), QStringLiteral("پزشک"), {QStringLiteral("F11")}, {QStringLiteral("Button20"), QStringLiteral("Button22")}},
-        {QStringLiteral("24"), QStringLiteral("صندوق درمانگاه"), {QStringLiteral("F2"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
+        // The clinic cash desk works in the clinic reception.
+        {QStringLiteral("24"), QStringLiteral("صندوق درمانگاه"), {QStringLiteral("F2"), QStringLiteral("F11")}, {QStringLiteral("Button12"), QStringLiteral("Button22")}},
         {QStringLiteral("25"), QStringLiteral("امکان نسخه زني وويرايش"), {QStringLiteral("F1"), QStringLiteral("F10"), QStringLiteral("F11")}, {QStringLiteral("Button22")}},
         {QStringLiteral("26"), QString(), {QStringLiteral("F11")}, {QStringLiteral("Button24")}},
     };
@@ -68,6 +69,7 @@ const QList<MenuEntry> &menuEntries()
         {QStringLiteral("F6"), QStringLiteral("StaticText9"), QStringLiteral("Button8")},
         {QStringLiteral("F7"), QStringLiteral("StaticText4"), QStringLiteral("Button10")},
         {QStringLiteral("F8"), QStringLiteral("StaticText8"), QStringLiteral("Button9")},
+        {QStringLiteral("F9"), QStringLiteral("StaticText13"), QStringLiteral("Button37")}, // hospital
         {QStringLiteral("F10"), QStringLiteral("StaticText1"), QStringLiteral("Button1")},
         {QStringLiteral("F11"), QStringLiteral("StaticText10"), QStringLiteral("Button4")},
         {QStringLiteral("F12"), QStringLiteral("StaticText11"), QStringLiteral("Button13")},
@@ -79,6 +81,7 @@ const QList<MenuEntry> &menuEntries()
 const QStringList &clinicButtons()
 {
     static const QStringList buttons{
+        QStringLiteral("Button12"), // the reception
         QStringLiteral("Button14"), QStringLiteral("Button20"), QStringLiteral("Button22"),
         QStringLiteral("Button23"), QStringLiteral("Button24"), QStringLiteral("Button25"),
         QStringLiteral("Button26"), QStringLiteral("Button27"), QStringLiteral("Button28"),

@@ -23,6 +23,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
 #include "dispensing/windows/browser_page.h"
+#include "insurers/windows/health_record_window.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -272,7 +273,7 @@ void TForm29::installKeys()
     const std::pair<QAbstractButton *, void (TForm29::*)()> buttons[] = {
         {m_ui->Button106, &TForm29::Button106Click}, {m_ui->Button107, &TForm29::Button107Click},
         {m_ui->Button114, &TForm29::Button114Click},
-        {m_ui->Button126, &TForm29::Button126Click},
+        {m_ui->Button120, &TForm29::Button120Click}, {m_ui->Button126, &TForm29::Button126Click},
         {m_ui->Button12, &TForm29::Button12Click}, {m_ui->Button133, &TForm29::Button133Click},
         {m_ui->Button136, &TForm29::Button136Click},
         {m_ui->Button141, &TForm29::Button141Click}, {m_ui->Button147, &TForm29::Button147Click},
@@ -660,6 +661,10 @@ void TForm29::Button114Click()
         runPart(&tarvan::dispensing::WorkingLineEdits::registerMove);
 }
 void TForm29::Button11Click() { runHooked("Button11Click"); }
+void TForm29::Button120Click()
+{
+    Form143()->FormShow(m_ui->Edit8->text(), m_ui->Edit12->text());
+}
 void TForm29::Button126Click() { runHooked("Button126Click"); }
 void TForm29::Button12Click()
 {

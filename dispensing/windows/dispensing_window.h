@@ -99,6 +99,7 @@ public slots:
     void Button10Click();
     void Button114Click();
     void Button11Click();
+    void Button120Click(); // the health-record window
     void Button126Click();
     void Button12Click();
     void Button133Click();

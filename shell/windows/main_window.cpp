@@ -106,14 +106,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui:
 
     const QList<QAction *> actions{m_ui->Action1, m_ui->Action2, m_ui->Action3,  m_ui->Action4,
                                    m_ui->Action5, m_ui->Action6, m_ui->Action7,  m_ui->Action8,
-                                   m_ui->Action9, m_ui->Action10, m_ui->Action11};
+                                   m_ui->Action9, m_ui->Action10, m_ui->Action11, m_ui->Action12};
     for (int i = 0; i < actions.size(); ++i) {
         addAction(actions[i]);
         const QString key = menuEntries().at(i).key;
         connect(actions[i], &QAction::triggered, this, [this, key] { onActionTriggered(key); });
     }
-    addAction(m_ui->Action12); // F9: reserved, does nothing
 
+    connect(m_ui->Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
     connect(m_ui->Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
     connect(m_ui->Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
     connect(m_ui->Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
@@ -162,6 +162,7 @@ const QList<TForm1::MenuEntry> &TForm1::menuEntries()
         {QStringLiteral("StaticText1"), QStringLiteral("Button1"), QStringLiteral("F10")},
         {QStringLiteral("StaticText10"), QStringLiteral("Button4"), QStringLiteral("F11")},
         {QStringLiteral("StaticText11"), QStringLiteral("Button13"), QStringLiteral("F12")},
+        {QStringLiteral("StaticText13"), QStringLiteral("Button37"), QStringLiteral("F9")},
     };
     return entries;
 }
@@ -187,9 +188,9 @@ void TForm1::applyJobCodeRights(const QSet<QString> &enabledEntries)
         findChild<QWidget *>(entry.staticText)->setEnabled(on);
         findChild<QWidget *>(entry.button)->setEnabled(on);
     }
-    // Button12, Button32 and Button34 stay disabled for everybody.
+    // Button32 and Button34 stay disabled for everybody.
     for (const QString &name : siteModeButtons()) {
-        if (name == QLatin1String("Button12") || name == QLatin1String("Button34"))
+        if (name == QLatin1String("Button34"))
             continue;
         findChild<QWidget *>(name)->setEnabled(enabledEntries.contains(name));
     }
@@ -480,6 +481,12 @@ void TForm1::Button25Click() { departmentCounter(QStringLiteral("Button25"), tar
 void TForm1::Button26Click() { departmentCounter(QStringLiteral("Button26"), tarvan::EmergencyOperatorNotValidated); }
 void TForm1::Button27Click() { departmentCounter(QStringLiteral("Button27"), tarvan::ImagingOperatorNotValidated); }
 void TForm1::Button28Click() { departmentCounter(QStringLiteral("Button28"), tarvan::LaboratoryOperatorNotValidated); }
+
+void TForm1::Button12Click()
+{
+    if (m_ui->CheckBox3->isChecked())
+        tarvan::windows::runOpener(QStringLiteral("Button12"));
+}
 
 void TForm1::Button16Click()
 {

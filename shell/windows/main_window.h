@@ -71,6 +71,7 @@ public slots:
     void Button27Click();
     void Button28Click();
     void Button16Click();
+    void Button12Click();
     void Button20Click();
     void Button22Click();
     void Button23Click();

@@ -4,10 +4,12 @@
 #include "cashdesk/windows/cash_box_window.h"
 #include "cashdesk/windows/finance_window.h"
 #include "catalogue/windows/catalogue_window.h"
+#include "clinic/windows/reception_window.h"
 #include "catalogue/windows/form126.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form93.h"
 #include "dispensing/windows/outpatient_opener.h"
+#include "hospital/windows/hospital_window.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
 #include "purchasing/windows/transfer_window.h"
@@ -72,6 +74,7 @@ void installOpeners()
             Form53()->openFromMain();
         }
     });
+    setOpener(QStringLiteral("StaticText13"), [] { Form38()->openFromMain(); bringToFront(Form38()); }); // F9
     setOpener(QStringLiteral("StaticText1"), [] { Form2()->openFromMain(); bringToFront(Form2()); });  // F10
     setOpener(QStringLiteral("StaticText7"), [] { Form126()->openFromMain(); bringToFront(Form126()); }); // F2
     setOpener(QStringLiteral("StaticText2"), [] { Form5()->openFromMain(); });  // F3
@@ -84,6 +87,8 @@ void installOpeners()
         bringToFront(dispensing::Form93());
     });
 
+    setOpener(QStringLiteral("Button12"), [] { Form97()->openFromMain(); }); // the clinic reception
+
     // Each work window adds its opener here when it is built, e.g.
     //   setOpener(QStringLiteral("StaticText6"), [] { openOutpatientDispensing(); });   // F1, TForm29
     // F1  StaticText6  outpatient dispensing TForm29 (deletes the operator's rows of C first)
@@ -94,6 +99,7 @@ void installOpeners()
     // F6  StaticText9  cash box TForm53, or the cashier's screen TForm133 in cashier mode
     // F7  StaticText4  management TForm54
     // F8  StaticText8  backup TForm50
+    // F9  StaticText13 hospital dispensing TForm38
     // F10 StaticText1  item card TForm2
     // F11 StaticText10 phone book TForm52
     // F12 StaticText11 supplier ledger TForm71

@@ -10,6 +10,7 @@
 #include "catalogue/windows/form124.h"
 #include "catalogue/windows/form126.h"
 #include "catalogue/windows/form91.h"
+#include "clinic/windows/reception_window.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form103.h"
 #include "dispensing/windows/form106.h"
@@ -33,10 +34,12 @@
 #include "dispensing/windows/form93.h"
 #include "dispensing/windows/header_notice.h"
 #include "dispensing/windows/line_dialogs.h"
+#include "hospital/windows/hospital_window.h"
 #include "insurers/windows/form81.h"
 #include "insurers/windows/form82.h"
 #include "insurers/windows/health_insurance_token_wait.h"
 #include "insurers/windows/health_insurance_window.h"
+#include "insurers/windows/health_record_window.h"
 #include "purchasing/windows/delete_question.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
@@ -129,6 +132,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm87"), [] { return static_cast<QWidget *>(Form87()); }},
         {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
         {QStringLiteral("TForm93"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form93()); }},
+        {QStringLiteral("TForm97"), [] { return static_cast<QWidget *>(Form97()); }},
         {QStringLiteral("TForm103"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form103()); }},
         {QStringLiteral("TForm106"), [] { return static_cast<QWidget *>(Form106()); }},
         {QStringLiteral("TForm107"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form107()); }},
@@ -137,6 +141,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm113"), [] { return static_cast<QWidget *>(Form113()); }},
         {QStringLiteral("TForm115"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form115()); }},
         {QStringLiteral("TForm120"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form120()); }},
+        {QStringLiteral("TForm38"), [] { return static_cast<QWidget *>(Form38()); }},
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
         {QStringLiteral("TForm131"), [] { return static_cast<QWidget *>(Form131()); }},
         {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},
@@ -145,6 +150,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm140"), [] { return static_cast<QWidget *>(Form140()); }},
         {QStringLiteral("TForm141"), [] { return static_cast<QWidget *>(Form141()); }},
         {QStringLiteral("TForm142"), [] { return static_cast<QWidget *>(Form142()); }},
+        {QStringLiteral("TForm143"), [] { return static_cast<QWidget *>(Form143()); }},
         {QStringLiteral("TForm149"), [] { return static_cast<QWidget *>(Form149()); }},
         {QStringLiteral("TForm153"), [] { return static_cast<QWidget *>(Form153()); }},
         {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},

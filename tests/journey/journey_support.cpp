@@ -17,7 +17,7 @@
 
 namespace tarvan::test {
 
-ProgramRun::ProgramRun(Engine engine, const QString &shotPrefix)
+ProgramRun::ProgramRun(Engine engine, const QString &shotPrefix, const QVariantMap &extraSettings)
     : m_engine(engine), m_prefix(shotPrefix)
 {
     // The fixture makes the database (for PostgreSQL a schema of its own) and then lets go
@@ -45,6 +45,8 @@ ProgramRun::ProgramRun(Engine engine, const QString &shotPrefix)
             file.setValue(QStringLiteral("database/schema"), settings.schema);
         }
         file.setValue(QStringLiteral("site/pharmacyName"), QStringLiteral("داروخانه شفا"));
+        for (auto it = extraSettings.cbegin(); it != extraSettings.cend(); ++it)
+            file.setValue(it.key(), it.value());
     }
     m_messages = std::make_unique<MessageAnswerer>();
     m_messages->setShotPrefix(m_prefix + QStringLiteral("-message"));

@@ -8,6 +8,7 @@
 
 #include <QSet>
 #include <QStringList>
+#include <QVariantMap>
 #include <QWidget>
 #include <memory>
 
@@ -22,7 +23,8 @@ public:
     // A fresh database of the engine (a new SQLite file, or a new PostgreSQL schema), a
     // settings file naming it, and the program's own start-up. Fails the test when the
     // program does not start.
-    explicit ProgramRun(Engine engine, const QString &shotPrefix);
+    // `settings` are written into the settings file besides the database (site mode...).
+    explicit ProgramRun(Engine engine, const QString &shotPrefix, const QVariantMap &settings = {});
     ~ProgramRun();
     ProgramRun(const ProgramRun &) = delete;
     ProgramRun &operator=(const ProgramRun &) = delete;

@@ -84,6 +84,11 @@ private slots:
         const QSet<QString> exit = names({"StaticText12", "Button11"});
         QTest::newRow("1 management") << "1" << rightsControlledEntries();
         QTest::newRow("2") << "2" << (exit | names({"StaticText6", "Button6", "StaticText10", "Button4", "Button22"}));
+        QTest::newRow("8 hospital")
+            << "8" << (exit | names({"StaticText7", "Button7", "StaticText2", "Button2", "StaticText3", "Button3",
+                                     "StaticText5", "Button5", "StaticText9", "Button8", "StaticText8", "Button9",
+                                     "StaticText13", "Button37", "StaticText1", "Button1", "StaticText10", "Button4",
+                                     "Button22"}));
         QTest::newRow("4 cashier") << "4" << (exit | names({"StaticText9", "Button8", "StaticText10", "Button4", "Button22"}));
         QTest::newRow("10 finance")
             << "10" << (exit | names({"StaticText8", "Button9", "StaticText10", "Button4", "StaticText11", "Button13", "Button22"}));

@@ -156,7 +156,6 @@ private slots:
         for (const char *name : {"Button16", "Button17", "Button18", "Button21", "Button34"})
             QCOMPARE(!control(name)->isHidden(), site);
         QVERIFY(!control("Button32")->isHidden());
-        QVERIFY(!control("Button12")->isEnabled());
         QVERIFY(!control("Button34")->isEnabled());
         Settings::setValue(QStringLiteral("site/siteMode"), false);
         Session::instance().loadInstallationSettings();

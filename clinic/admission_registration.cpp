@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clinic/admission_registration.h"
+
+#include "clinic/reception_texts.h"
+#include "db/database.h"
+#include "db/money.h"
+#include "db/saved_text.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+
+#include <limits>
+#include <optional>
+
+namespace tarvan::clinic {
+
+namespace {
+
+const QString AdmissionTable = QStringLiteral("PPDARMANGAH");
+const QString FeeTable = QStringLiteral("PDARMANGAH");
+
+const QString NewestQueueNumberSql = QStringLiteral(
+    "SELECT \"NUMBERPZ\" FROM \"PPDARMANGAH\" WHERE \"TRIKHP\" = ? AND \"NAMEPZB\" = ? AND \"NAMEPZ\" = ? "
+    "ORDER BY \"PRIMAR\" DESC LIMIT 1");
+const QString QueueNumberTakenSql = QStringLiteral(
+    "SELECT COUNT(*) FROM \"PPDARMANGAH\" WHERE \"TRIKHP\" = ? AND \"NAMEPZ\" = ? AND \"NAMEPZB\" = ? "
+    "AND \"NUMBERPZ\" = ?");
+const QString InsertAdmissionSql = QStringLiteral(
+    "INSERT INTO \"PPDARMANGAH\" (\"NAMEBEMAR\", \"SHIFT\", \"NAMEBEMARB\", \"CODMLI\", \"NUMBARDAFTAR\", "
+    "\"RILATION\", \"TRIKHP\", \"SAATP\", \"paziresh\", \"NUMBERPZ\", \"NAMEPZ\", \"NAMEPZB\", \"TAKHASOSPZ\", "
+    "\"MABLAGHKOL\", \"medical_id\", \"NAMECO\", \"grohcar\", \"pasword\", \"TAREFE\", \"TOZIHAT\", \"CN\", "
+    "\"VAZEYT\", \"NOF\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+// DARYAFT and TAVIL are left to the table: not received, drugs not delivered.
+const QString InsertFirstFeeSql = QStringLiteral(
+    "INSERT INTO \"PDARMANGAH\" (\"PRIMAR\", \"MABLAG\", \"HAGHTANI\", \"grohcar\", \"MABLAGKOL\", \"SAATS\", "
+    "\"NAMEOPRATR\", \"FAMILYOPRATR\", \"SHOMAR\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// A number box: a whole number (the blank the key filter lets through is ignored), or
+// nothing. An empty box is `empty`.
+std::optional<qint64> wholeNumber(const QString &typed, std::optional<qint64> empty)
+{
+    const QString text = foldDigits(typed).remove(QLatin1Char(' '));
+    if (text.isEmpty())
+        return empty;
+    return parseRials(text);
+}
+
+QString orDefault(const QString &text, const QString &fallback)
+{
+    return text.isEmpty() ? fallback : text;
+}
+
+bool queueNumberTaken(const QVariantList &doctorDay, qint64 number)
+{
+    return db::scalar(QueueNumberTakenSql, doctorDay + QVariantList{number}).toLongLong() > 0;
+}
+
+// A number another workstation took between our read and our insert fails the unique
+// index; so many tries are plenty at any real reception.
+constexpr int QueueNumberAttempts = 5;
+
+} // namespace
+
+qint64 nextQueueNumber(const QString &date, const QString &doctorFirstName, const QString &doctorLastName)
+{
+    return db::scalar(NewestQueueNumberSql, {date, doctorLastName, doctorFirstName}).toLongLong() + 1;
+}
+
+RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::function<QString()> &feeClock)
+{
+    RegistrationResult result;
+    result.entry = typed;
+    AdmissionEntry &e = result.entry;
+    if (e.planName.isEmpty())
+        return result;
+    if (foldInput(e.workGroup) == reception_texts::ReceptionDeskGroup) {
+        result.outcome = Registration::ReceptionDesk;
+        return result;
+    }
+    e.fileNumber = orDefault(e.fileNumber, QStringLiteral("-"));
+    e.booklet = orDefault(e.booklet, QStringLiteral("10"));
+    e.firstName = orDefault(e.firstName, QStringLiteral("-"));
+    for (const QString *required : {&e.fileNumber, &e.booklet, &e.firstName, &e.lastName, &e.date, &e.time,
+                                    &e.receptionist, &e.doctorFirstName, &e.doctorLastName, &e.specialty, &e.amount}) {
+        if (required->isEmpty()) {
+            result.outcome = Registration::MissingField;
+            return result;
+        }
+    }
+
+    // Every number is checked before anything is written.
+    const auto refuse = [&result](const QString &message) {
+        result.outcome = Registration::BadNumber;
+        result.message = message;
+        return result;
+    };
+    const std::optional<qint64> amount = wholeNumber(e.amount, std::nullopt);
+    if (!amount)
+        return refuse(registration_texts::AmountNotWhole);
+    const std::optional<qint64> technicalFee = wholeNumber(e.technicalFee, 0);
+    if (!technicalFee)
+        return refuse(registration_texts::TechnicalFeeNotWhole);
+    const std::optional<qint64> tariff = wholeNumber(e.tariff, 0);
+    if (!tariff)
+        return refuse(registration_texts::TariffNotWhole);
+    const std::optional<qint64> age = wholeNumber(e.age, 0);
+    if (!age || *age < std::numeric_limits<qint32>::min() || *age > std::numeric_limits<qint32>::max())
+        return refuse(registration_texts::AgeNotWhole);
+
+    const QString plan = foldInput(e.planName).left(db::textWidth(AdmissionTable, QStringLiteral("NOF")));
+    if (plan == reception_texts::FreePrescriptionPlan && e.booklet == QLatin1String("10"))
+        e.booklet = QStringLiteral("25");
+    e.workGroup = orDefault(e.workGroup, reception_texts::PharmacyGroup);
+    e.company = orDefault(e.company, QStringLiteral("-"));
+    e.sex = orDefault(e.sex, QStringLiteral("-"));
+    if (e.technicalFee.isEmpty())
+        e.technicalFee = QStringLiteral("0");
+    if (e.tariff.isEmpty())
+        e.tariff = QStringLiteral("0");
+    if (e.age.isEmpty())
+        e.age = QStringLiteral("0");
+
+    const auto words = [](const char *column, const QString &text) {
+        return db::savedText(AdmissionTable, QString::fromLatin1(column), text);
+    };
+    const auto code = [](const char *column, const QString &text) {
+        return db::savedText(AdmissionTable, QString::fromLatin1(column), text, db::TextKind::Digits);
+    };
+    const QString date = code("TRIKHP", e.date);
+    const QString doctorFirst = words("NAMEPZ", e.doctorFirstName);
+    const QString doctorLast = words("NAMEPZB", e.doctorLastName);
+    const QString group = words("grohcar", e.workGroup);
+    QVariantList admission{words("NAMEBEMAR", e.firstName), code("SHIFT", e.specialtyCode),
+                           words("NAMEBEMARB", e.lastName), code("CODMLI", e.fileNumber),
+                           code("NUMBARDAFTAR", e.booklet), words("RILATION", e.relation), date,
+                           code("SAATP", e.time), words("paziresh", e.receptionist), QVariant(),
+                           doctorFirst, doctorLast, words("TAKHASOSPZ", e.specialty), *amount,
+                           code("medical_id", e.councilNumber), words("NAMECO", e.company), group,
+                           code("pasword", e.doctorCode), *tariff, words("TOZIHAT", e.notes),
+                           static_cast<int>(*age), words("VAZEYT", e.sex), plan};
+    const QString operatorFamily = db::savedText(FeeTable, QStringLiteral("NAMEOPRATR"), e.operatorFamily);
+    const QString operatorFirst = db::savedText(FeeTable, QStringLiteral("FAMILYOPRATR"), e.operatorFirstName);
+    const QVariantList doctorDay{date, doctorFirst, doctorLast};
+
+    for (int attempt = 1;; ++attempt) {
+        qint64 number = 0;
+        try {
+            db::Transaction tx;
+            number = nextQueueNumber(date, doctorFirst, doctorLast);
+            admission[9] = number;
+            const qint64 key = db::insertReturningKey(InsertAdmissionSql, QStringLiteral("PRIMAR"), admission);
+            const QString clock = db::savedText(FeeTable, QStringLiteral("SAATS"), feeClock ? feeClock() : e.time,
+                                                db::TextKind::Digits);
+            db::exec(InsertFirstFeeSql, {key, *amount, *technicalFee, group, *tariff, clock, operatorFamily,
+                                         operatorFirst, QString::number(key)});
+            tx.commit();
+            result.outcome = Registration::Registered;
+            result.admission = key;
+            result.queueNumber = number;
+            return result;
+        } catch (const db::DbError &) {
+            if (attempt < QueueNumberAttempts && number > 0 && queueNumberTaken(doctorDay, number))
+                continue;
+            throw;
+        }
+    }
+}
+
+} // namespace tarvan::clinic

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The clinic staff list `ppezeshk` and the work groups `PGROHCAR` as the reception reads and
+// edits them. A personal code is stored only as its keyed hash and never read back.
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace tarvan::clinic {
+
+struct StaffRow {
+    qint64 id = 0;
+    QString firstName;     // NAMEPZ
+    QString lastName;      // NAMEPZB
+    QString specialty;     // TAKHASOS
+    QString tariff;        // TARIFH
+    QString workGroup;     // GROHKAR
+    QString specialtyCode; // MOJAVEZ
+    QString councilNumber; // NEZAMPEZESHKI
+};
+
+// Every staff row, by work group and last name.
+QList<StaffRow> staffList();
+// The first staff row whose personal code is `typedCode`; nothing for an empty text.
+std::optional<StaffRow> staffByCode(const QString &typedCode);
+
+// Saves a grid edit (id 0 inserts a row and returns its id). A non-empty `newCode` replaces
+// the stored personal code by its hash; an empty one keeps it. Texts are folded and checked
+// against their widths. Throws db::DbError.
+qint64 saveStaffRow(const StaffRow &row, const QString &newCode = {});
+void deleteStaffRow(qint64 id);
+// Files the staff row under a work group.
+void setStaffGroup(qint64 id, const QString &group);
+
+struct WorkGroup {
+    qint64 id = 0;
+    QString name; // grohcar
+};
+QList<WorkGroup> workGroups();
+// Inserts (id 0) or renames a work group; returns its id. Throws db::DbError.
+qint64 saveWorkGroup(const WorkGroup &group);
+void deleteWorkGroup(qint64 id);
+
+} // namespace tarvan::clinic

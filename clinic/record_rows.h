@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The rows of a reception list as the grids take them: every record a query gives, and the
+// column list of its SELECT.
+#include "db/schema.h"
+
+#include <QList>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace tarvan::clinic {
+
+inline QList<QSqlRecord> allRecords(QSqlQuery q)
+{
+    QList<QSqlRecord> rows;
+    while (q.next())
+        rows << q.record();
+    return rows;
+}
+
+// "a", "b" quoted and joined for a SELECT.
+inline QString quotedColumns(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << db::quoted(name);
+    return quoted.join(QStringLiteral(", "));
+}
+
+} // namespace tarvan::clinic

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clinic/windows/reception_keys.h"
+
+#include "clinic/windows/reception_entry_part.h"
+#include "clinic/windows/reception_fee_part.h"
+#include "clinic/windows/reception_staff_part.h"
+#include "clinic/windows/reception_window.h"
+#include "ui_reception_window.h"
+
+namespace tarvan::clinic {
+
+namespace {
+
+void registerAdmission(TForm97 &w) { w.entryPart()->Button19Click(); }
+void markReceived(TForm97 &w) { w.feePart()->Button23Click(); }
+void markNotReceived(TForm97 &w) { w.feePart()->Button24Click(); }
+void openStaffList(TForm97 &w) { w.staffPart()->Button16Click(); }
+void unfoldNotes(TForm97 &w) { w.entryPart()->Button15Click(); }
+void receptionistCode(TForm97 &w) { w.entryPart()->showReceptionistCode(); }
+void workGroupList(TForm97 &w) { w.feePart()->Button13Click(); }
+void feePanel(TForm97 &w) { w.feePart()->Button14Click(); }
+void back(TForm97 &w) { w.F9Key(); }
+void planList(TForm97 &w) { w.entryPart()->Button21Click(); }
+
+} // namespace
+
+const QList<ReceptionKey> &receptionKeys()
+{
+    // F4 and F8 (and F5 with the fee panel) print or open the report panel.
+    static const QList<ReceptionKey> keys{
+        {Qt::Key_F1, markReceived, registerAdmission},
+        {Qt::Key_F2, openStaffList, openStaffList},
+        {Qt::Key_F10, openStaffList, openStaffList},
+        {Qt::Key_F12, openStaffList, openStaffList},
+        {Qt::Key_F3, unfoldNotes, unfoldNotes},
+        {Qt::Key_F4, markNotReceived, nullptr},
+        {Qt::Key_F5, nullptr, receptionistCode},
+        {Qt::Key_F6, workGroupList, workGroupList},
+        {Qt::Key_F7, feePanel, feePanel},
+        {Qt::Key_F8, nullptr, nullptr},
+        {Qt::Key_F9, back, back},
+        {Qt::Key_F11, planList, planList},
+    };
+    return keys;
+}
+
+void runReceptionKey(TForm97 &window, const ReceptionKey &route)
+{
+    const bool feePanelShown = !window.ui()->Panel8->isHidden();
+    if (const ReceptionKey::Handler handler = feePanelShown ? route.withFeePanel : route.otherwise)
+        handler(window);
+}
+
+} // namespace tarvan::clinic

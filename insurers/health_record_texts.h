@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The health-record window's own messages and the formats its answers are shown in.
+#include <QString>
+#include <QStringList>
+
+namespace tarvan::health::texts {
+
+inline QString birthYearNotNumber()
+{
+    return QStringLiteral(u"سال تولد بايد عددي صحيح باشد؛ چيزي فرستاده نشد.");
+}
+
+inline QString datePartNotNumber(const QString &what)
+{
+    return QStringLiteral(u"«%1» تاريخ يا ساعت درستي نيست؛ چيزي فرستاده نشد.").arg(what);
+}
+
+inline constexpr char16_t DrugFormat[] =
+    u"ConsumerPrice: %s\r\n DistributerPrice: %s\r\n\tDrugGenericName: %s\r\n EnFullTradeName: %s\r\n\t"
+    u"FaFullTradeName: %s\r\n GTIN: %s %s %s\r\n IRC: %s %s %s\r\n\tLicenseOwnerCompanyID: %s\r\n "
+    u"LicenseOwnerCompanyName: %s\r\nPharmacyPrice: %s\r\n ProducerCompanyID: %s\r\n\tProducerCompanyName: %s\r\n";
+
+inline constexpr char16_t EquipmentFormat[] =
+    u"FaFullTradeName: %s\r\nEnFullTradeName:%s\r\nGTIN.Coded_string: %s\r\nGTIN.Terminology_id: %s\r\n "
+    u"GTIN.Value: %s\r\nLicenseOwnerCompanyName: %s\r\n IRC.Coded_string: %s\r\nIRC.Terminology_id: %s\r\n"
+    u"IRC.Value: %s\r\n LicenseOwnerCompanyID.Assigner: %s\r\nIRC.LicenseOwnerCompanyID.ID: %s\r\n"
+    u"LicenseOwnerCompanyID.Issuer: %s\r\n LicenseOwnerCompanyID.Type_: %s\r\n ";
+
+inline constexpr char16_t IngredientFormat[] =
+    u"Amount: %f Unit: %s Max: %f Unit: %s Code: %s CodeVal: %s CodeID: %s Text: %s Role: %s RoleVal: %s "
+    u"RoleID: %s";
+
+inline constexpr char16_t IngredientSeparator[] = u"*****************";
+
+// The format with each "%s" or "%f" replaced, in order, by the next value; the values are
+// put in as they are (a "%" inside one is not read again).
+QString filled(const QString &format, const QStringList &values);
+
+} // namespace tarvan::health::texts
