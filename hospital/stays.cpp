@@ -378,3 +378,10 @@ QStringList wardNames()
 }
 
 } // namespace tarvan::hospital
+
+namespace tarvan::hospital {
+void dropWorkingLines(const QString &operatorKey)
+{
+    db::exec(QStringLiteral("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ?"), {operatorKey});
+}
+} // namespace tarvan::hospital

@@ -117,3 +117,9 @@ QStringList insurerNames();
 QStringList wardNames();
 
 } // namespace tarvan::hospital
+
+namespace tarvan::hospital {
+// Drops the operator's unsaved working sheet lines (hospital_AA), as opening the admission
+// screen does.
+void dropWorkingLines(const QString &operatorKey);
+} // namespace tarvan::hospital
