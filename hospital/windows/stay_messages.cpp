@@ -49,6 +49,11 @@ void StayMessage::answer(int index)
 {
     hide();
     setResult(index);
+    // The keyboard goes back to the window the message stood over.
+    if (QWidget *over = parentWidget()) {
+        over->activateWindow();
+        over->raise();
+    }
     // The callback may show this message again.
     std::function<void(int)> answered = std::move(m_answered);
     m_answered = nullptr;
