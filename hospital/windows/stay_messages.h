@@ -35,60 +35,29 @@ private:
     std::function<void(int)> m_answered;
 };
 
+// Each message is its own window class over its own form; they differ only in their form.
+#define TARVAN_STAY_MESSAGE(Class)                                                                                 \
+    class Class : public StayMessage                                                                               \
+    {                                                                                                              \
+    public:                                                                                                        \
+        explicit Class(QWidget *parent = nullptr);                                                                 \
+        ~Class() override;                                                                                         \
+        QList<QAbstractButton *> buttons() const override;                                                         \
+        std::unique_ptr<Ui::Class> ui;                                                                             \
+    };
+
 // "شماره پرونده تکراري": the case-record number names another patient.
-class TForm13 : public StayMessage
-{
-    Q_OBJECT
-public:
-    explicit TForm13(QWidget *parent = nullptr);
-    ~TForm13() override;
-    QList<QAbstractButton *> buttons() const override;
-    std::unique_ptr<Ui::TForm13> ui;
-};
-
+TARVAN_STAY_MESSAGE(TForm13)
 // The patient is already admitted.
-class TForm41 : public StayMessage
-{
-    Q_OBJECT
-public:
-    explicit TForm41(QWidget *parent = nullptr);
-    ~TForm41() override;
-    QList<QAbstractButton *> buttons() const override;
-    std::unique_ptr<Ui::TForm41> ui;
-};
-
+TARVAN_STAY_MESSAGE(TForm41)
 // The operating-room and anaesthesia sheet counts differ: back (0) or go on (1).
-class TForm47 : public StayMessage
-{
-    Q_OBJECT
-public:
-    explicit TForm47(QWidget *parent = nullptr);
-    ~TForm47() override;
-    QList<QAbstractButton *> buttons() const override;
-    std::unique_ptr<Ui::TForm47> ui;
-};
-
+TARVAN_STAY_MESSAGE(TForm47)
 // The stay has sheets and is not deleted here.
-class TForm48 : public StayMessage
-{
-    Q_OBJECT
-public:
-    explicit TForm48(QWidget *parent = nullptr);
-    ~TForm48() override;
-    QList<QAbstractButton *> buttons() const override;
-    std::unique_ptr<Ui::TForm48> ui;
-};
-
+TARVAN_STAY_MESSAGE(TForm48)
 // Delete the stay? No (0) or yes (1).
-class TForm49 : public StayMessage
-{
-    Q_OBJECT
-public:
-    explicit TForm49(QWidget *parent = nullptr);
-    ~TForm49() override;
-    QList<QAbstractButton *> buttons() const override;
-    std::unique_ptr<Ui::TForm49> ui;
-};
+TARVAN_STAY_MESSAGE(TForm49)
+
+#undef TARVAN_STAY_MESSAGE
 
 TForm13 *Form13();
 TForm41 *Form41();
