@@ -37,6 +37,7 @@
 #include "dispensing/windows/header_notice.h"
 #include "dispensing/windows/line_dialogs.h"
 #include "hospital/windows/hospital_window.h"
+#include "hospital/windows/stay_messages.h"
 #include "insurers/windows/form81.h"
 #include "insurers/windows/form82.h"
 #include "insurers/windows/health_insurance_token_wait.h"
@@ -147,6 +148,11 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm115"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form115()); }},
         {QStringLiteral("TForm120"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form120()); }},
         {QStringLiteral("TForm38"), [] { return static_cast<QWidget *>(Form38()); }},
+        {QStringLiteral("TForm13"), [] { return static_cast<QWidget *>(Form13()); }},
+        {QStringLiteral("TForm41"), [] { return static_cast<QWidget *>(Form41()); }},
+        {QStringLiteral("TForm47"), [] { return static_cast<QWidget *>(Form47()); }},
+        {QStringLiteral("TForm48"), [] { return static_cast<QWidget *>(Form48()); }},
+        {QStringLiteral("TForm49"), [] { return static_cast<QWidget *>(Form49()); }},
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
         {QStringLiteral("TForm131"), [] { return static_cast<QWidget *>(Form131()); }},
         {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},
