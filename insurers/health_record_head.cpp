@@ -7,6 +7,7 @@
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "insurers/health_record_tables.h"
 #include "insurers/health_record_work_rows.h"
 
 #include <QSqlQuery>
@@ -225,6 +226,36 @@ void ArchivedLinesModel::show(std::optional<qint64> headId)
                              {headId ? QVariant(*headId) : QVariant(qint64(-1))}}));
     while (canFetchMore())
         fetchMore();
+}
+
+bool CodeListModel::open(const QString &listName)
+{
+    if (!db::healthRecordCodeLists().contains(listName)) {
+        close();
+        return false;
+    }
+    m_name = listName;
+    setQuery(catalogue::run({catalogue::Search::Kind::Query,
+                             QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(q(listName), q("ID")), {}}));
+    while (canFetchMore())
+        fetchMore();
+    return true;
+}
+
+void CodeListModel::close()
+{
+    m_name.clear();
+    clear();
+}
+
+std::optional<CodeListModel::Entry> CodeListModel::entryAt(int row) const
+{
+    if (m_name.isEmpty() || row < 0 || row >= rowCount())
+        return std::nullopt;
+    const QSqlRecord r = record(row);
+    const bool fieldKind = db::fieldCodeLists().contains(m_name);
+    return Entry{r.value(fieldKind ? QStringLiteral("Field1") : QStringLiteral("Code")).toString(),
+                 r.value(fieldKind ? QStringLiteral("Field2") : QStringLiteral("Value")).toString()};
 }
 
 } // namespace tarvan::health

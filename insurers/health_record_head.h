@@ -55,4 +55,22 @@ public:
     void show(std::optional<qint64> headId);
 };
 
+// One of the thirteen national code lists, opened by its name (the name shown in Edit66).
+class CodeListModel : public QSqlQueryModel
+{
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    // False, with the list emptied, for a name that is not one of the lists.
+    bool open(const QString &listName);
+    QString listName() const { return m_name; }
+    void close();
+    struct Entry {
+        QString code, text;
+    };
+    std::optional<Entry> entryAt(int row) const;
+
+private:
+    QString m_name;
+};
+
 } // namespace tarvan::health

@@ -206,6 +206,23 @@ Answered providerInfo(HealthRecordLibrary &library, const QString &nationalCode)
                       .join(QLatin1Char(' '))};
 }
 
+Answered doctorInfo(HealthRecordLibrary &library, const QString &councilNumber)
+{
+    const QString council = QStringLiteral("Med_Council");
+    const DO_IDENTIFIER id = makeIdentifier(library, council, council, councilNumber, QStringLiteral("Med_ID"));
+    const auto provider = makeZeroed<ProviderRecord>();
+    SdkLongText answer{};
+    library.GetHealthCareProviderInfo(emptyText(), id, *provider, answer);
+    if (!isOk(answer))
+        return failed(answer);
+    const ProviderRecord &p = *provider;
+    return {true, texts::filled(QString::fromUtf16(texts::DoctorFormat),
+                                {shown(p.FirstName), shown(p.FullName), shown(p.Identifier.ID), shown(p.LastName),
+                                 shown(p.Role.Coded_string), shown(p.Role.Terminology_id), shown(p.Role.Value),
+                                 shown(p.Specialty.Coded_string), shown(p.Specialty.Terminology_id),
+                                 shown(p.Specialty.Value)})};
+}
+
 namespace {
 
 QString coverageLines(const CoverageEntry &e)

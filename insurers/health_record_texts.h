@@ -46,6 +46,9 @@ inline constexpr char16_t DrugFormat[] =
     u"FaFullTradeName: %s\r\n GTIN: %s %s %s\r\n IRC: %s %s %s\r\n\tLicenseOwnerCompanyID: %s\r\n "
     u"LicenseOwnerCompanyName: %s\r\nPharmacyPrice: %s\r\n ProducerCompanyID: %s\r\n\tProducerCompanyName: %s\r\n";
 
+inline constexpr char16_t DoctorFormat[] =
+    u"FirstName: %s\r\nFullName:%s\r\nIdentifier: %s\r\nLastName: %s\r\nRole: %s %s %s\r\nSpecialty: %s %s %s\r\n";
+
 inline constexpr char16_t EquipmentFormat[] =
     u"FaFullTradeName: %s\r\nEnFullTradeName:%s\r\nGTIN.Coded_string: %s\r\nGTIN.Terminology_id: %s\r\n "
     u"GTIN.Value: %s\r\nLicenseOwnerCompanyName: %s\r\n IRC.Coded_string: %s\r\nIRC.Terminology_id: %s\r\n"
