@@ -68,8 +68,21 @@ HealthRecordWorkPart::HealthRecordWorkPart(TForm143 *window)
         Button13Click();
     };
     QAbstractItemModel *items = m_window->fetchPart()->items();
-    connect(items, &QAbstractItemModel::modelReset, this, followItem);
-    connect(m_ui->DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this, followItem);
+    // A list read again keeps the row the cursor was on, so that showing the window again
+    // leaves the chosen item and drug as they were.
+    connect(items, &QAbstractItemModel::modelReset, this, [this, items, followItem] {
+        if (items->rowCount() > 0 && m_itemRow >= 0) {
+            m_ui->DBGrid2->setCurrentIndex(items->index(std::min(m_itemRow, items->rowCount() - 1), 0));
+            return;
+        }
+        followItem();
+    });
+    connect(m_ui->DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, followItem](const QModelIndex &current) {
+                if (current.isValid())
+                    m_itemRow = current.row();
+                followItem();
+            });
     connect(m_drugs, &QAbstractItemModel::modelReset, this, &HealthRecordWorkPart::showCurrentDrug);
     connect(m_ui->DBGrid3->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &HealthRecordWorkPart::showCurrentDrug);

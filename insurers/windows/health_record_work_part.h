@@ -60,4 +60,5 @@ private:
     Ui::TForm143 *m_ui;
     tarvan::health::WorkRowsModel *m_rows;
     tarvan::health::DrugListModel *m_drugs;
+    int m_itemRow = -1; // the prescribed item the cursor was last on
 };
