@@ -8,6 +8,7 @@
 #include "insurers/health_record_texts.h"
 #include "insurers/health_record_work_rows.h"
 #include "insurers/windows/health_record_dispensing_side.h"
+#include "insurers/windows/health_record_keys.h"
 #include "insurers/windows/health_record_head_panel.h"
 #include "insurers/windows/health_record_window.h"
 #include "insurers/windows/health_record_work_part.h"
@@ -52,14 +53,6 @@ const RowList RowLists[] = {
     {"IRX-SNOMED_Route", "SAATTAMAS", "NESBAT"},
     {"IRX-SNOMEDCT_DrugShape", "NAMETAMAS", "TRYAJ"},
 };
-
-bool isEnterKey(const QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 void tellDb(const db::DbError &e) { Messages::tell(e.persianMessage(), Messages::Icon::Error); }
 

@@ -6,6 +6,7 @@
 #include "insurers/health_record_save.h"
 #include "insurers/health_record_work_rows.h"
 #include "insurers/windows/health_record_dispensing_side.h"
+#include "insurers/windows/health_record_keys.h"
 #include "insurers/windows/health_record_fetch_part.h"
 #include "insurers/windows/health_record_head_panel.h"
 #include "insurers/windows/health_record_window.h"
@@ -20,14 +21,6 @@ using namespace tarvan;
 using namespace tarvan::health;
 
 namespace {
-
-bool isEnterKey(const QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 const QString One = QStringLiteral("1");
 

@@ -4,9 +4,13 @@
 #include "db/database.h"
 #include "db_fixture.h"
 #include "insurers/health_record_head.h"
+#include "insurers/health_record_lookups.h"
 #include "insurers/health_record_work_rows.h"
+#include "platform/health_record_stand_in.h"
+#include "health_record_answers.h"
 #include "test_registry.h"
 
+#include <QJsonObject>
 #include <QTest>
 
 using namespace tarvan;
@@ -78,6 +82,28 @@ private slots:
         QCOMPARE(blankedDate(QStringLiteral("1399/11/27")), QStringLiteral("1399/11/27"));
         QCOMPARE(blankedDate(QStringLiteral("1399/10/05 extra")), QStringLiteral("1399/10/ 5"));
         QCOMPARE(blankedDate(QStringLiteral("13")), QStringLiteral("13"));
+    }
+
+    void doctorInquiry()
+    {
+        using Question = LocalHealthRecordLibrary::Question;
+        LocalHealthRecordLibrary library;
+        library.script(Question::Provider, QStringLiteral("1234"),
+                       QJsonObject{{QStringLiteral("FirstName"), QStringLiteral("Ali")},
+                                   {QStringLiteral("FullName"), QStringLiteral("Ali Rad")},
+                                   {QStringLiteral("LastName"), QStringLiteral("Rad")},
+                                   {QStringLiteral("Identifier"), QJsonObject{{QStringLiteral("ID"), QStringLiteral("1234")}}},
+                                   {QStringLiteral("Role"), test::codedAnswer("r1", "r2", "r3")},
+                                   {QStringLiteral("Specialty"), test::codedAnswer("s1", "s2", "s3")}});
+        const Answered a = doctorInfo(library, QStringLiteral("1234"));
+        QVERIFY(a.ok);
+        QCOMPARE(a.message, QStringLiteral("FirstName: Ali\r\nFullName:Ali Rad\r\nIdentifier: 1234\r\nLastName: Rad\r\n"
+                                           "Role: r1 r2 r3\r\nSpecialty: s1 s2 s3\r\n"));
+        QCOMPARE(library.calls(QStringLiteral("Make_DO_IDENTIFIER")).last().arguments,
+                 (QStringList{"Med_Council", "Med_Council", "1234", "Med_ID"}));
+        const Answered missing = doctorInfo(library, QStringLiteral("999"));
+        QVERIFY(!missing.ok);
+        QCOMPARE(missing.message, LocalHealthRecordLibrary::nothingHeld(QStringLiteral("999")));
     }
 
     void archiveSaveReviewAndSearch_data() { test::addEngineRows(); }
