@@ -210,8 +210,8 @@ void fitNewWindow(QWidget *window)
     if (scalesAtCreation(className))
         scaleToScreen(window);
     // The barcode designer hands the catalogue back when it closes.
-    if (className == QLatin1String("TForm95"))
-        static_cast<TForm95 *>(window)->setCatalogue(Form2());
+    if (auto *designer = qobject_cast<TForm95 *>(window))
+        designer->setCatalogue(Form2());
 }
 
 bool keepsDesignSize(const QString &className)
