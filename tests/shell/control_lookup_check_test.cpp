@@ -100,17 +100,6 @@ QMap<QString, QStringList> offencesUnder(const QString &root)
     return found;
 }
 
-// Windows that another piece of work is rebuilding right now; each leaves this list when its
-// controls are reached through members, and the check says so once it passes.
-const QStringList &waitingFiles()
-{
-    static const QStringList files{
-        QStringLiteral("purchasing/windows/document_window.h"),
-        QStringLiteral("purchasing/windows/transfer_window.h"),
-    };
-    return files;
-}
-
 } // namespace
 
 class ControlLookupCheckTest : public QObject
@@ -125,11 +114,7 @@ private slots:
         const QMap<QString, QStringList> found = offencesUnder(root);
         QStringList faults;
         for (auto it = found.cbegin(); it != found.cend(); ++it)
-            if (!waitingFiles().contains(it.key()))
-                faults << it.value();
-        for (const QString &waiting : waitingFiles())
-            if (!found.contains(waiting))
-                faults << waiting + QStringLiteral(": passes the check now; take it off the waiting list");
+            faults << it.value();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
