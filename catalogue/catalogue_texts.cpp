@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/catalogue_texts.h"
+#include "db/common_texts.h"
 #include "db/item_vocabulary.h"
 
 namespace tarvan::catalogue::texts {
 
 QString duplicateItem()
 {
-    return QString::fromUtf16(u"نام اين کالا قبلا ثبت گرديده است.");
+    return common_texts::ItemAlreadyListed;
 }
 
 QString confirmSave()
@@ -16,7 +17,7 @@ QString confirmSave()
 
 QString confirmDelete()
 {
-    return QString::fromUtf16(u"آيا براي حذف مطمئن هستيد؟");
+    return common_texts::DeleteQuestion;
 }
 
 QString yes()

@@ -2,6 +2,7 @@
 #pragma once
 // Fixed texts of the side panels, the dose texts and the price lists.
 #include "db/item_vocabulary.h"
+#include "db/common_texts.h"
 
 #include <QString>
 
@@ -37,7 +38,7 @@ inline QString cosmetics() { return items::groupCosmetic(); }
 inline QString inUse() { return items::inUse(); }
 inline QString equipment() { return items::groupEquipment(); }
 inline QString probeCode() { return QString::fromUtf16(u"00001"); }
-inline QString fileMissing() { return QString::fromUtf16(u"فايل %1 پيدا نشد؛ چيزي تغيير نکرد."); }
+inline QString fileMissing() { return common_texts::FileMissing; }
 inline QString fileUnreadable() { return QString::fromUtf16(u"فايل %1 يک فايل اکسل (xls) خوانا نيست؛ چيزي تغيير نکرد."); }
 inline QString sheetMissing() { return QString::fromUtf16(u"برگه %1 در فايل پيدا نشد؛ چيزي تغيير نکرد."); }
 inline QString columnMissing() { return QString::fromUtf16(u"ستون «%1» در سطر اول برگه پيدا نشد؛ چيزي تغيير نکرد."); }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/stock_document_posting.h"
+#include "db/common_texts.h"
 
 #include "db/schema.h"
 #include "db/statement_cache.h"
@@ -158,7 +159,7 @@ StockCounters StockDocumentPosting::counters(qint64 itemCode, bool lockRow)
     const std::optional<QVariantList> values = storedCountersNow(itemCode, lockRow);
     if (!values)
         throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
-                      QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
+                      common_texts::ItemCodeUnknown.arg(itemCode));
     return countersFrom(itemCode, *values);
 }
 
@@ -259,14 +260,14 @@ StockMove StockDocumentPosting::move(qint64 itemCode, Location location, Quantit
         throw DbError(QStringLiteral("item %1 moved without being locked first").arg(itemCode));
     if (!it->found)
         throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
-                      QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
+                      common_texts::ItemCodeUnknown.arg(itemCode));
     LockedItem &item = *it;
     StockMove result;
     result.before = item.moved ? item.current : countersFrom(itemCode, item.stored);
     QVariantList after;
     if (!changeCounters(itemCode, {{counterColumn(location), {CounterChange::Kind::Add, delta}}}, m_db, &after, extra))
         throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
-                      QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
+                      common_texts::ItemCodeUnknown.arg(itemCode));
     result.after = countersFrom(itemCode, after);
     item.current = result.after;
     item.moved = true;
@@ -279,7 +280,7 @@ StockCounters StockDocumentPosting::add(qint64 itemCode, Location location, Quan
     QVariantList after;
     if (!changeCounters(itemCode, {{counterColumn(location), {CounterChange::Kind::Add, delta}}}, m_db, &after))
         throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
-                      QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(itemCode));
+                      common_texts::ItemCodeUnknown.arg(itemCode));
     return countersFrom(itemCode, after);
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 // The pharmacy's register of regular patients (table AAA): the age from a birth date, the
 // national code taken from a subscription number, the searches and the registrations.
+#include "db/common_texts.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,7 @@ namespace tarvan::dispensing {
 
 namespace registry_texts {
 inline const QString IncompleteNationalCode = QStringLiteral(u"کد ملي را کامل کنيد");
-inline const QString DeleteQuestion = QStringLiteral(u"آيا براي حذف مطمئن هستيد؟");
+inline const QString &DeleteQuestion = common_texts::DeleteQuestion;
 } // namespace registry_texts
 
 // --- age -------------------------------------------------------------------------------

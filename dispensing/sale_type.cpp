@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/sale_type.h"
+#include "db/common_texts.h"
 
 #include "db/typed_number.h"
 #include "insurers/plan_editor.h"
@@ -41,7 +42,7 @@ const QString kArmedForcesConfirmation = QStringLiteral("تاييد مسلح");
 
 const QString kMissingPlan = QStringLiteral("نوع فروش «%1» تعريف نشده است.");
 const QString kNotAnInteger = QStringLiteral("'%1' is not a valid integer value");
-const QString kPlanHasCoverageRows = QStringLiteral("ابتدا خارج از تعهد هاي ثبت شده مربوط به اين بيمه را حذف کنيد.");
+const QString &kPlanHasCoverageRows = common_texts::RemovePlanExceptionsFirst;
 
 const QString kSelectPlans = QStringLiteral(
     "SELECT \"NOF\", \"PRDAHK\", \"CODBET\", \"NUMEB\", \"CODAKH\" FROM \"CNOEFR\"");

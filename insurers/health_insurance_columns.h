@@ -48,15 +48,15 @@ inline const QList<LineGridColumn> &lineGridColumns()
     {"a8", QStringLiteral(u"قرارداد"), LineCell::Contract},
     {"a11", QStringLiteral(u"مجاز"), LineCell::Covered},
     {"NAME3", QStringLiteral(u"شرط"), LineCell::Value},
-    {"a6", QStringLiteral(u"serviceId"), LineCell::Value},
-    {"TEDADJAM", QStringLiteral("TEDADJAM"), LineCell::Value},
+    {"a6", QStringLiteral(u"دستور مصرف"), LineCell::Value},
+    {"TEDADJAM", QStringLiteral(u"تعداد کل"), LineCell::Value},
     {"a2", QStringLiteral(u"IRC"), LineCell::Value},
-    {"asalat", QStringLiteral("asalat"), LineCell::Value},
-    {"a14", QStringLiteral("a14"), LineCell::Value},
-    {"id", QStringLiteral("id"), LineCell::Value},
-    {"b6", QStringLiteral("b6"), LineCell::Value},
+    {"asalat", QStringLiteral(u"پاسخ اصالت"), LineCell::Value},
+    {"a14", QStringLiteral(u"ستون ذخيره"), LineCell::Value},
+    {"id", QStringLiteral(u"تعداد مراجعه"), LineCell::Value},
+    {"b6", QStringLiteral(u"کد کنترل اوليه"), LineCell::Value},
     {"a12", QStringLiteral(u"آزاد"), LineCell::Value},
-    {"a10", QStringLiteral("a10"), LineCell::Value},
+    {"a10", QStringLiteral(u"کد کنترل"), LineCell::Value},
     };
     return columns;
 }

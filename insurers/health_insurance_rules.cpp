@@ -202,9 +202,9 @@ QString shapeLetter(const QString &chosen)
     return shapeItems().contains(chosen) ? chosen.left(1) : chosen;
 }
 
-QStringList instructionItems()
+QList<InstructionChoice> instructionChoices()
 {
-    QStringList items{
+    const QStringList items{
         QStringLiteral(u"طبق دستور"),
         QStringLiteral(u"روزي يکعدد"),
         QStringLiteral(u"هر صبح"),
@@ -230,13 +230,26 @@ QStringList instructionItems()
         QStringLiteral(u"هر سه ماه"),
         QStringLiteral(u"هر شش ماه"),
         QStringLiteral(u"هر سال"),
-        QStringLiteral(u"BID Twice a day"),
-        QStringLiteral(u"TDS Three times a day"),
-        QStringLiteral(u"QD Four times a day"),
     };
+    QList<InstructionChoice> choices;
+    for (const QString &item : std::as_const(items))
+        choices.append({item, item});
+    // The three Latin abbreviations stay, as prescriptions write them; the service's value
+    // keeps its English words.
+    choices.append({QStringLiteral(u"BID دو بار در روز"), QStringLiteral("BID Twice a day")});
+    choices.append({QStringLiteral(u"TDS سه بار در روز"), QStringLiteral("TDS Three times a day")});
+    choices.append({QStringLiteral(u"QD چهار بار در روز"), QStringLiteral("QD Four times a day")});
     for (int i = 0; i < 16; ++i)
-        items << QString();
-    return items;
+        choices.append(InstructionChoice{});
+    return choices;
+}
+
+QString instructionValue(const QString &shown)
+{
+    for (const InstructionChoice &choice : instructionChoices())
+        if (!choice.shown.isEmpty() && choice.shown == shown)
+            return choice.stored.trimmed();
+    return shown.trimmed();
 }
 
 CellLook cellLook(const LineLook &line, LineColumn column)

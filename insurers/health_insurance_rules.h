@@ -49,7 +49,14 @@ QStringList partnerLog(const health_insurance::TPartnerInfo &p);
 QString shapeLetter(const QString &chosen);
 // The shape box's items, in order.
 QStringList shapeItems();
-QStringList instructionItems();
+// The instruction box's items, in order: the text shown and the value written into the line.
+struct InstructionChoice {
+    QString shown;
+    QString stored;
+};
+QList<InstructionChoice> instructionChoices();
+// The value the instruction box writes for a shown text (trimmed); any other text trimmed.
+QString instructionValue(const QString &shown);
 
 // One line of the grid with the values its drawing reads.
 struct LineLook {

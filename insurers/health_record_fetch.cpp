@@ -267,6 +267,18 @@ void PrescribedItemsModel::load(const QString &operatorKey)
         setHeaderData(section++, Qt::Horizontal, QString::fromUtf16(c.caption));
 }
 
+std::optional<PrescribedItemRow> PrescribedItemsModel::itemAt(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return std::nullopt;
+    const QSqlRecord r = record(row);
+    PrescribedItemRow item;
+    for (const ItemColumn &c : ItemColumns)
+        if (r.indexOf(QLatin1String(c.name)) >= 0)
+            item.*(c.field) = r.value(QLatin1String(c.name)).toString();
+    return item;
+}
+
 QList<PrescribedItemRow> prescribedItems(const QString &operatorKey)
 {
     QStringList columns;

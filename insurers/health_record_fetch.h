@@ -74,6 +74,8 @@ class PrescribedItemsModel : public QSqlQueryModel
 public:
     using QSqlQueryModel::QSqlQueryModel;
     void load(const QString &operatorKey);
+    // The row as the registration reads it; nothing past the end.
+    std::optional<PrescribedItemRow> itemAt(int row) const;
 };
 
 // The operator's rows, in order (tests and the list's readers).

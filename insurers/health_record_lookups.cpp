@@ -190,20 +190,51 @@ Answered equipmentInfo(HealthRecordLibrary &library, const QString &irc)
                                  shown(e.LicenseOwnerCompanyID.Issuer), shown(e.LicenseOwnerCompanyID.Type_)})};
 }
 
+namespace {
+
+// The provider of an identifier, or the failed answer.
+std::unique_ptr<ProviderRecord> askProvider(HealthRecordLibrary &library, const DO_IDENTIFIER &id, Answered &failure)
+{
+    auto provider = makeZeroed<ProviderRecord>();
+    SdkLongText answer{};
+    library.GetHealthCareProviderInfo(emptyText(), id, *provider, answer);
+    if (isOk(answer))
+        return provider;
+    failure = failed(answer);
+    return nullptr;
+}
+
+} // namespace
+
 Answered providerInfo(HealthRecordLibrary &library, const QString &nationalCode)
 {
     const DO_IDENTIFIER id = makeIdentifier(library, QStringLiteral("National_Org_Civil_Reg"),
                                             QStringLiteral("National_Org_Civil_Reg"), nationalCode,
                                             QStringLiteral("National_Code"));
-    const auto provider = makeZeroed<ProviderRecord>();
-    SdkLongText answer{};
-    library.GetHealthCareProviderInfo(emptyText(), id, *provider, answer);
-    if (!isOk(answer))
-        return failed(answer);
+    Answered failure;
+    const auto provider = askProvider(library, id, failure);
+    if (!provider)
+        return failure;
     const ProviderRecord &p = *provider;
     return {true, QStringList{shown(p.FirstName), shown(p.LastName), shown(p.Identifier.ID), shown(p.Role.Value),
                               shown(p.Specialty.Value)}
                       .join(QLatin1Char(' '))};
+}
+
+Answered doctorInfo(HealthRecordLibrary &library, const QString &councilNumber)
+{
+    const QString council = QStringLiteral("Med_Council");
+    Answered failure;
+    const auto provider =
+        askProvider(library, makeIdentifier(library, council, council, councilNumber, QStringLiteral("Med_ID")), failure);
+    if (!provider)
+        return failure;
+    const ProviderRecord &p = *provider;
+    return {true, texts::filled(QString::fromUtf16(texts::DoctorFormat),
+                                {shown(p.FirstName), shown(p.FullName), shown(p.Identifier.ID), shown(p.LastName),
+                                 shown(p.Role.Coded_string), shown(p.Role.Terminology_id), shown(p.Role.Value),
+                                 shown(p.Specialty.Coded_string), shown(p.Specialty.Terminology_id),
+                                 shown(p.Specialty.Value)})};
 }
 
 namespace {

@@ -41,6 +41,8 @@ Answered drugInfo(HealthRecordLibrary &library, const QString &irc);
 Answered equipmentInfo(HealthRecordLibrary &library, const QString &irc);
 // The provider of the installation's national code (see HealthRecordSettings).
 Answered providerInfo(HealthRecordLibrary &library, const QString &nationalCode);
+// The doctor of a medical council number: names, identifier, role and specialty.
+Answered doctorInfo(HealthRecordLibrary &library, const QString &councilNumber);
 
 // The coverage panel's boxes of the first entry, each coded value as its display text, code
 // list and code.

@@ -16,10 +16,38 @@ inline QString datePartNotNumber(const QString &what)
     return QStringLiteral(u"«%1» تاريخ يا ساعت درستي نيست؛ چيزي فرستاده نشد.").arg(what);
 }
 
+inline QString shareNotWholeNumber(const QString &what)
+{
+    return QStringLiteral(u"«%1» عدد صحيح نيست؛ رديفي ثبت نشد.").arg(what);
+}
+
+inline QString cellNotWholeNumber(const QString &what)
+{
+    return QStringLiteral(u"«%1» عدد صحيح نيست؛ اين ستون فقط عدد مي پذيرد.").arg(what);
+}
+
+inline QString cellNotEditable()
+{
+    return QStringLiteral(u"اين ستون را نمي توان تغيير داد.");
+}
+
+inline QString tooManyDispensedLines(int count, int capacity)
+{
+    return QStringLiteral(u"نسخه %1 رديف دارد و هر نسخه حداکثر %2 رديف مي پذيرد؛ چيزي فرستاده نشد.").arg(count).arg(capacity);
+}
+
+inline QString rowKeyNotNumber(const QString &row)
+{
+    return QStringLiteral(u"کليد رديف %1 عدد صحيح نيست؛ چيزي فرستاده نشد.").arg(row);
+}
+
 inline constexpr char16_t DrugFormat[] =
     u"ConsumerPrice: %s\r\n DistributerPrice: %s\r\n\tDrugGenericName: %s\r\n EnFullTradeName: %s\r\n\t"
     u"FaFullTradeName: %s\r\n GTIN: %s %s %s\r\n IRC: %s %s %s\r\n\tLicenseOwnerCompanyID: %s\r\n "
     u"LicenseOwnerCompanyName: %s\r\nPharmacyPrice: %s\r\n ProducerCompanyID: %s\r\n\tProducerCompanyName: %s\r\n";
+
+inline constexpr char16_t DoctorFormat[] =
+    u"FirstName: %s\r\nFullName:%s\r\nIdentifier: %s\r\nLastName: %s\r\nRole: %s %s %s\r\nSpecialty: %s %s %s\r\n";
 
 inline constexpr char16_t EquipmentFormat[] =
     u"FaFullTradeName: %s\r\nEnFullTradeName:%s\r\nGTIN.Coded_string: %s\r\nGTIN.Terminology_id: %s\r\n "

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/outside_file.h"
+#include "db/common_texts.h"
 
 #include "platform/outside_formats.h"
 #include "platform/process_limits.h"
@@ -43,7 +44,7 @@ QString messageFor(Refusal why, const Request &request)
     case Refusal::None:
         return {};
     case Refusal::Missing:
-        return QStringLiteral("فايل %1 پيدا نشد؛ چيزي تغيير نکرد.").arg(file);
+        return common_texts::FileMissing.arg(file);
     case Refusal::Unreadable:
         return QStringLiteral("فايل %1 خوانده نشد؛ قالب آن درست نيست. چيزي تغيير نکرد.").arg(file);
     case Refusal::NoSuchTable:

@@ -1,81 +1,80 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/function_keys.h"
 
-#include <QStringList>
 #include <Qt>
+#include <initializer_list>
+#include <utility>
 
 namespace tarvan::purchasing {
 
 namespace {
 
-QString firstShown(const QList<std::pair<QString, QString>> &whenShown, const ControlState &shown)
+using K = DocumentKeyControl;
+
+K firstShown(std::initializer_list<std::pair<K, K>> whenShown, const ControlState &shown)
 {
     // Each entry: the control that must be shown, the button then pressed.
     for (const auto &[control, button] : whenShown)
         if (shown(control))
             return button;
-    return {};
-}
-
-QString s(const char *name)
-{
-    return QString::fromLatin1(name);
+    return K::None;
 }
 
 } // namespace
 
-QString buttonForKey(Family family, int key, bool control, const ControlState &shown, const ControlState &enabled)
+DocumentKeyControl buttonForKey(Family family, int key, bool control, const ControlState &shown,
+                                const ControlState &enabled)
 {
     const bool purchase = family == Family::Purchase;
-    const bool searchPanel = shown(s("Panel8"));
+    const bool searchPanel = shown(K::Panel8);
     if (control)
-        return key == Qt::Key_Z && purchase ? AddProductAction : QString();
+        return key == Qt::Key_Z && purchase ? K::AddProduct : K::None;
     switch (key) {
     case Qt::Key_F9:
         // Delete mode's own way out comes before the back button of an edit, which would
         // throw the edit away.
-        return firstShown({{s("Panel15"), s("Button20")}, {s("Panel16"), s("Button26")}, {s("Panel8"), s("Button10")},
-                           {s("Panel38"), s("Button41")}, {s("Button8"), s("Button8")}, {s("Button14"), s("Button14")},
-                           {s("Button2"), s("Button2")}},
+        return firstShown({{K::Panel15, K::Button20}, {K::Panel16, K::Button26}, {K::Panel8, K::Button10},
+                           {K::Panel38, K::Button41}, {K::Button8, K::Button8}, {K::Button14, K::Button14},
+                           {K::Button2, K::Button2}},
                           shown);
     case Qt::Key_F1:
-        return firstShown({{s("Button7"), s("Button7")}, {s("Button3"), s("Button3")}, {s("Button12"), s("Button12")}}, shown);
+        return firstShown({{K::Button7, K::Button7}, {K::Button3, K::Button3}, {K::Button12, K::Button12}}, shown);
     case Qt::Key_F2:
-        if (shown(s("Panel15")))
-            return s("Button21");
+        if (shown(K::Panel15))
+            return K::Button21;
         if (searchPanel)
-            return purchase ? s("Button4") : s("Button18");
-        return firstShown({{s("Button1"), s("Button1")},
-                           {purchase ? s("Button24") : s("Button23"), purchase ? s("Button24") : s("Button23")}},
+            return purchase ? K::Button4 : K::Button18;
+        return firstShown({{K::Button1, K::Button1},
+                           {purchase ? K::Button24 : K::Button23, purchase ? K::Button24 : K::Button23}},
                           shown);
     case Qt::Key_F3:
         // Row deletion is pressed even while its button is hidden.
-        return searchPanel ? s("Button11") : s("Button6");
+        return searchPanel ? K::Button11 : K::Button6;
     case Qt::Key_F4:
         if (searchPanel)
-            return s("Button25");
-        return purchase ? firstShown({{s("Button18"), s("Button18")}, {s("Button23"), s("Button23")}}, shown)
-                        : firstShown({{s("Button24"), s("Button24")}, {s("Button4"), s("Button4")}}, shown);
+            return K::Button25;
+        return purchase ? firstShown({{K::Button18, K::Button18}, {K::Button23, K::Button23}}, shown)
+                        : firstShown({{K::Button24, K::Button24}, {K::Button4, K::Button4}}, shown);
     case Qt::Key_F5:
-        return enabled(s("Button9")) && searchPanel == shown(s("Button8")) ? s("Button9") : QString();
+        return enabled(K::Button9) && searchPanel == shown(K::Button8) ? K::Button9 : K::None;
     case Qt::Key_F6:
-        return searchPanel ? s("Button44") : QString();
+        return searchPanel ? K::Button44 : K::None;
     case Qt::Key_F7:
-        return searchPanel ? s("Button15") : QString();
+        return searchPanel ? K::Button15 : K::None;
     case Qt::Key_F8:
-        return searchPanel ? s("Button13") : QString();
+        return searchPanel ? K::Button13 : K::None;
     case Qt::Key_F10:
-        return searchPanel && purchase ? s("Button19") : QString();
+        return searchPanel && purchase ? K::Button19 : K::None;
     case Qt::Key_F11:
         if (searchPanel)
-            return s("Button27");
-        return purchase ? s("Button40") : QString();
+            return K::Button27;
+        return purchase ? K::Button40 : K::None;
     case Qt::Key_F12:
-        if (!enabled(s("Panel1")) || (!purchase && shown(s("Panel14"))))
-            return {};
-        return shown(s("Panel13")) ? s("Button17") : s("Button5");
+        if (!enabled(K::Panel1) || (!purchase && shown(K::Panel14)))
+            return K::None;
+        return shown(K::Panel13) ? K::Button17 : K::Button5;
     default:
-        return {};
+        return K::None;
     }
 }
 

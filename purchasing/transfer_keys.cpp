@@ -1,56 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/transfer_keys.h"
 
-#include <QStringList>
 #include <Qt>
+#include <initializer_list>
 
 namespace tarvan::purchasing {
 
-QString transferButtonForKey(int key, const ControlTest &shown, const ControlTest &enabled)
+TransferKeyControl transferButtonForKey(int key, const ControlTest &shown, const ControlTest &enabled)
 {
-    const auto firstShown = [&shown](const QStringList &names) {
-        for (const QString &n : names)
-            if (shown(n))
-                return n;
-        return QString();
+    using K = TransferKeyControl;
+    const auto firstShown = [&shown](std::initializer_list<K> controls) {
+        for (const K c : controls)
+            if (shown(c))
+                return c;
+        return K::None;
     };
-    const bool searching = shown(QStringLiteral("Panel8"));
+    const bool searching = shown(K::Panel8);
     switch (key) {
     case Qt::Key_F1:
-        return firstShown({QStringLiteral("Button7"), QStringLiteral("Button3"), QStringLiteral("Button12")});
+        return firstShown({K::Button7, K::Button3, K::Button12});
     case Qt::Key_F2:
-        return searching ? QStringLiteral("Button4")
-                         : firstShown({QStringLiteral("Button1"), QStringLiteral("Button22")});
+        return searching ? K::Button4 : firstShown({K::Button1, K::Button22});
     case Qt::Key_F3:
         // Also while the row-delete button is hidden.
-        return searching ? QStringLiteral("Button11") : QStringLiteral("Button6");
+        return searching ? K::Button11 : K::Button6;
     case Qt::Key_F4:
-        return searching ? QStringLiteral("Button5")
-                         : firstShown({QStringLiteral("Button18"), QStringLiteral("Button19")});
+        return searching ? K::Button5 : firstShown({K::Button18, K::Button19});
     case Qt::Key_F5:
-        if (enabled(QStringLiteral("Button9")) && !searching && !shown(QStringLiteral("Button8")))
-            return QStringLiteral("Button9");
-        return {};
+        if (enabled(K::Button9) && !searching && !shown(K::Button8))
+            return K::Button9;
+        return K::None;
     case Qt::Key_F6:
-        return searching ? QStringLiteral("Button44") : QString();
+        return searching ? K::Button44 : K::None;
     case Qt::Key_F7:
-        return searching ? QStringLiteral("Button15") : QString();
+        return searching ? K::Button15 : K::None;
     case Qt::Key_F8:
-        return searching ? QStringLiteral("Button13") : QString();
+        return searching ? K::Button13 : K::None;
     case Qt::Key_F9:
-        if (shown(QStringLiteral("Panel13")))
-            return QStringLiteral("Button17");
+        if (shown(K::Panel13))
+            return K::Button17;
         if (searching)
-            return QStringLiteral("Button10");
-        if (shown(QStringLiteral("Panel38")))
-            return QStringLiteral("Button41");
-        return firstShown({QStringLiteral("Button14"), QStringLiteral("Button8"), QStringLiteral("Button2")});
+            return K::Button10;
+        if (shown(K::Panel38))
+            return K::Button41;
+        return firstShown({K::Button14, K::Button8, K::Button2});
     case Qt::Key_F12:
-        if (!enabled(QStringLiteral("Panel1")))
-            return {};
-        return shown(QStringLiteral("Panel18")) ? QStringLiteral("Button23") : QStringLiteral("Button24");
+        if (!enabled(K::Panel1))
+            return K::None;
+        return shown(K::Panel18) ? K::Button23 : K::Button24;
     default:
-        return {};
+        return K::None;
     }
 }
 

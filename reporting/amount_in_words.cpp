@@ -2,6 +2,7 @@
 #include "reporting/amount_in_words.h"
 
 #include <QList>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -9,9 +10,11 @@ namespace tarvan::reporting {
 namespace {
 
 struct Piece {
-    int group = 0; // 1 billions, 2 millions, 3 thousands, 4 units; 0 = fixed joiner text
+    int group = 0; // 1 billions, 2 millions, 3 thousands, 4 units; 0 = fixed joiner text,
+                   // MillionsAnd = the joiner after the millions that the cheque spells its own way
     QString text;
 };
+constexpr int MillionsAnd = -1;
 
 struct Assembly {
     int pattern = 0; // bit 3 billions .. bit 0 units present
@@ -27,24 +30,31 @@ const QString kHundreds[] = {u""_s, u"يکصد"_s, u"دويست"_s, u"سيصد"_
 const QString kHundredsAnd[] = {u""_s, u"يکصدو"_s, u"دويست و"_s, u"سيصدو"_s, u"چهارصدو"_s, u"پانصدو"_s, u"ششصدو"_s, u"هفتصدو"_s, u"هشتصدو"_s, u"نهصدو"_s};
 const QString kTeens[] = {u"ده"_s, u"يازده"_s, u"دوازده"_s, u"سيزده"_s, u"چهارده"_s, u"پانزده"_s, u"شانزده"_s, u"هفده"_s, u"هيجده"_s, u"نوزده"_s};
 // One row per presence pattern of billions, millions, thousands, units: the pieces in order.
+// The blanks are part of the printed text.
 const Assembly kAssembly[] = {
     {0b0000, {}},
-    {0b0001, {Piece{4, {}}, Piece{0, u"  ريال "_s}}},
-    {0b0010, {Piece{3, {}}, Piece{0, u" هزار  "_s}, Piece{0, u"  ريال "_s}}},
-    {0b0011, {Piece{3, {}}, Piece{0, u" هزارو  "_s}, Piece{4, {}}, Piece{0, u"  ريال "_s}}},
-    {0b0100, {Piece{2, {}}, Piece{0, u" ميليون   "_s}, Piece{0, u"  ريال "_s}}},
-    {0b0101, {Piece{2, {}}, Piece{0, u"ميليون و   "_s}, Piece{4, {}}, Piece{0, u"  ريال "_s}}},
-    {0b0110, {Piece{2, {}}, Piece{0, u"ميليون و   "_s}, Piece{3, {}}, Piece{0, u" هزار  "_s}, Piece{0, u"  ريال "_s}}},
-    {0b0111, {Piece{2, {}}, Piece{0, u" ميليون و   "_s}, Piece{3, {}}, Piece{0, u" هزارو  "_s}, Piece{4, {}}, Piece{0, u"  ريال "_s}}},
-    {0b1000, {Piece{1, {}}, Piece{0, u"  ميليارد   "_s}, Piece{0, u"  ريال "_s}}},
-    {0b1001, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{4, {}}, Piece{0, u"  ريال "_s}}},
-    {0b1010, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{3, {}}, Piece{0, u" هزار  "_s}, Piece{0, u"  ريال "_s}}},
-    {0b1011, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{3, {}}, Piece{0, u"  هزارو  "_s}, Piece{4, {}}, Piece{0, u"  ريال "_s}}},
-    {0b1100, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{2, {}}, Piece{0, u" ميليون   "_s}, Piece{0, u"  ريال "_s}}},
-    {0b1101, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{2, {}}, Piece{0, u" ميليون و  "_s}, Piece{4, {}}, Piece{0, u"  ريال "_s}}},
-    {0b1110, {Piece{1, {}}, Piece{0, u" ميلياردو  "_s}, Piece{2, {}}, Piece{0, u" ميليون و  "_s}, Piece{3, {}}, Piece{0, u" هزار "_s}, Piece{0, u"  ريال "_s}}},
-    {0b1111, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{2, {}}, Piece{0, u" ميليون و   "_s}, Piece{3, {}}, Piece{0, u" هزارو  "_s}, Piece{4, {}}, Piece{0, u"  ريال "_s}}},
+    {0b0001, {Piece{4, {}}}},
+    {0b0010, {Piece{3, {}}, Piece{0, u" هزار  "_s}}},
+    {0b0011, {Piece{3, {}}, Piece{0, u" هزارو  "_s}, Piece{4, {}}}},
+    {0b0100, {Piece{2, {}}, Piece{0, u" ميليون   "_s}}},
+    {0b0101, {Piece{2, {}}, Piece{MillionsAnd, {}}, Piece{4, {}}}},
+    {0b0110, {Piece{2, {}}, Piece{MillionsAnd, {}}, Piece{3, {}}, Piece{0, u" هزار  "_s}}},
+    {0b0111, {Piece{2, {}}, Piece{0, u" ميليون و   "_s}, Piece{3, {}}, Piece{0, u" هزارو  "_s}, Piece{4, {}}}},
+    {0b1000, {Piece{1, {}}, Piece{0, u"  ميليارد   "_s}}},
+    {0b1001, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{4, {}}}},
+    {0b1010, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{3, {}}, Piece{0, u" هزار  "_s}}},
+    {0b1011, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{3, {}}, Piece{0, u"  هزارو  "_s}, Piece{4, {}}}},
+    {0b1100, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{2, {}}, Piece{0, u" ميليون   "_s}}},
+    {0b1101, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{2, {}}, Piece{0, u" ميليون و  "_s}, Piece{4, {}}}},
+    {0b1110, {Piece{1, {}}, Piece{0, u" ميلياردو  "_s}, Piece{2, {}}, Piece{0, u" ميليون و  "_s}, Piece{3, {}}, Piece{0, u" هزار "_s}}},
+    {0b1111, {Piece{1, {}}, Piece{0, u" ميلياردو   "_s}, Piece{2, {}}, Piece{0, u" ميليون و   "_s}, Piece{3, {}}, Piece{0, u" هزارو  "_s}, Piece{4, {}}}},
 };
+static_assert(std::size(kAssembly) == 16, "one row for each pattern, in pattern order");
+// After the millions, with nothing in the billions, the printouts join without a leading blank.
+const QString kMillionsAndPrintout = u"ميليون و   "_s;
+const QString kMillionsAndCheque = u" ميليون و   "_s;
+// The printouts end every amount with the unit word.
+const QString kUnit = u"  ريال "_s;
 
 
 std::optional<int> groupValue(const QString &digits)
@@ -130,26 +140,36 @@ std::optional<QString> amountInWords(const QString &s)
             pos += len;
         }
     }
-    QString words[5];
-    int pattern = 0;
+    GroupWords words;
     for (int g = 1; g <= 4; ++g) {
         if (groups[g].isEmpty())
             continue;
         const std::optional<int> v = groupValue(groups[g]);
         if (!v)
             return std::nullopt;
-        words[g] = groupWords(*v);
-        if (!words[g].isEmpty())
+        words[size_t(g - 1)] = groupWords(*v);
+    }
+    return joinGroupWords(words, WordsJoin::Printout);
+}
+
+QString joinGroupWords(const GroupWords &words, WordsJoin join)
+{
+    int pattern = 0;
+    for (int g = 1; g <= 4; ++g)
+        if (!words[size_t(g - 1)].isEmpty())
             pattern |= 1 << (4 - g);
-    }
+    if (pattern == 0)
+        return {};
+    Q_ASSERT(kAssembly[pattern].pattern == pattern);
     QString out;
-    for (const Assembly &a : kAssembly) {
-        if (a.pattern != pattern)
-            continue;
-        for (const Piece &p : a.pieces)
-            out += p.group == 0 ? p.text : words[p.group];
-        break;
+    for (const Piece &p : kAssembly[pattern].pieces) {
+        if (p.group == MillionsAnd)
+            out += join == WordsJoin::Cheque ? kMillionsAndCheque : kMillionsAndPrintout;
+        else
+            out += p.group == 0 ? p.text : words[size_t(p.group - 1)];
     }
+    if (join == WordsJoin::Printout)
+        out += kUnit;
     return out;
 }
 

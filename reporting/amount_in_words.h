@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <optional>
 
 namespace tarvan::reporting {
@@ -25,5 +26,13 @@ QString amountInWords(Rials amount);
 // The words of one group of three digits (0 to 999; empty for 0), the pieces joined with
 // nothing between them; shared by every amount in words.
 QString groupWords(int value);
+
+// The words of the billions, millions, thousands and units (empty where a group is zero).
+using GroupWords = std::array<QString, 4>;
+// How the groups are joined: the printouts end with the unit word; a cheque has no unit and
+// its own blanks.
+enum class WordsJoin { Printout, Cheque };
+// The groups joined by the words between them; empty when every group is empty.
+QString joinGroupWords(const GroupWords &words, WordsJoin join);
 
 } // namespace tarvan::reporting

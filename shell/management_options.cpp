@@ -8,13 +8,13 @@ namespace tarvan {
 const QList<ManagementOption> &managementOptions()
 {
     static const QList<ManagementOption> options{
-        {QStringLiteral("CheckBox1"), QStringLiteral("AP"), QStringLiteral("NUMEPE")},
-        {QStringLiteral("CheckBox2"), QStringLiteral("APRIN10"), QStringLiteral("OPRATO")},
-        {QStringLiteral("CheckBox3"), QStringLiteral("APRIN10"), QStringLiteral("TAR1")},
-        {QStringLiteral("CheckBox4"), QStringLiteral("APRIN10"), QStringLiteral("TAR2")},
-        {QStringLiteral("CheckBox5"), QStringLiteral("APRIN1"), QStringLiteral("NK")},
-        {QStringLiteral("CheckBox6"), QStringLiteral("APRIN1"), QStringLiteral("N")},
-        {QStringLiteral("CheckBox7"), QStringLiteral("APRIN1"), QStringLiteral("NB")},
+        {QStringLiteral("AP"), QStringLiteral("NUMEPE")},
+        {QStringLiteral("APRIN10"), QStringLiteral("OPRATO")},
+        {QStringLiteral("APRIN10"), QStringLiteral("TAR1")},
+        {QStringLiteral("APRIN10"), QStringLiteral("TAR2")},
+        {QStringLiteral("APRIN1"), QStringLiteral("NK")},
+        {QStringLiteral("APRIN1"), QStringLiteral("N")},
+        {QStringLiteral("APRIN1"), QStringLiteral("NB")},
     };
     return options;
 }

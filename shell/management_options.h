@@ -5,9 +5,8 @@
 
 namespace tarvan {
 
-// The management window's option boxes and where each is stored.
+// Where each of the management window's on/off options is stored, in the order of its boxes.
 struct ManagementOption {
-    QString box;     // check box of the management window
     QString table;
     QString column;
 };

@@ -23,6 +23,7 @@ class BankModel;
 class QComboBox;
 class QStandardItemModel;
 class RecordNavigator;
+class FinanceChequeBankPart;
 
 // The finance window: the supplier ledger with its live search, date range, supplier picker,
 // balance strip and ledger report. The ledger panel is always in one mode; an operation
@@ -30,6 +31,9 @@ class RecordNavigator;
 class TForm71 : public QWidget
 {
     Q_OBJECT
+    // The cheque and bank panel.
+    friend class FinanceChequeBankPart;
+
 public:
     enum class Mode { Browsing, NewInvoice, Edit, Deletion, Balance, PaymentEntry, PaymentDeletion };
 
@@ -117,20 +121,9 @@ private:
     void currentPartChanged();
     void beginRemarksEdit();
     void endRemarksEdit();
-    void setUpChequePanel();
-    void showCheques(QList<tarvan::cashdesk::Cheque> list);
-    void filterCheques();
-    void rebuildChequeDate();
-    void rebuildChequeAmount(bool tell);
-    void setUpBankPanel();
-    QString bankName() const;
-    void loadBank(bool firstRow = false);
-    void chequeToBankPanel();
-    void setBankMode(bool free);
-    void freeOperation(bool deposit);
-    void accessCodeEntered();
 
     std::unique_ptr<Ui::TForm71> m_ui;
+    FinanceChequeBankPart *m_chequeBank = nullptr;
     tarvan::cashdesk::LedgerModel *m_ledger = nullptr;
     tarvan::cashdesk::PaymentPartsModel *m_parts = nullptr;
     QStandardItemModel *m_suppliers = nullptr;
@@ -138,10 +131,6 @@ private:
     tarvan::cashdesk::DatePickerGroup *m_from = nullptr;
     tarvan::cashdesk::DatePickerGroup *m_to = nullptr;
     tarvan::cashdesk::DatePickerGroup *m_due = nullptr;
-    tarvan::cashdesk::ChequeModel *m_cheques = nullptr;
-    tarvan::cashdesk::BankModel *m_bank = nullptr;
-    tarvan::cashdesk::DatePickerGroup *m_bankDate = nullptr;
-    QString m_chequeFigures; // the amount in figures with its prefix and "RLS"
     // The invoice a payment is entered for or taken from, fixed when the mode begins.
     qint64 m_payInvoice = 0;
     // The part whose remarks are being edited.

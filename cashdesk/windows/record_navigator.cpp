@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/windows/record_navigator.h"
+#include "db/common_texts.h"
 
 #include "shell/messages.h"
 
@@ -10,7 +11,7 @@
 using namespace tarvan;
 
 namespace {
-const QString DeleteQuestion = QStringLiteral("آيا براي حذف مطمئن هستيد؟");
+using tarvan::common_texts::DeleteQuestion;
 }
 
 RecordNavigator::RecordNavigator(QTableView *grid, QStandardItemModel *model, const Buttons &buttons, Hooks hooks,

@@ -20,6 +20,7 @@
 #include "shell/windows/window_registry.h"
 #include "ui_catalogue_window.h"
 #include "ui_side_buttons.h"
+#include "shell/windows/entry_focus.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -30,6 +31,7 @@
 
 using namespace tarvan;
 using namespace tarvan::catalogue;
+using tarvan::windows::FocusColour;
 
 namespace {
 
@@ -911,7 +913,10 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QWidget *>(watched);
     if (box && m_colouredBoxes.contains(box)) {
         if (event->type() == QEvent::FocusIn)
-            box->setStyleSheet(QStringLiteral("background-color: rgb(244, 239, 138);"));
+            box->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
+                                   .arg(FocusColour.red())
+                                   .arg(FocusColour.green())
+                                   .arg(FocusColour.blue()));
         else if (event->type() == QEvent::FocusOut)
             box->setStyleSheet(paleStyle());
     }

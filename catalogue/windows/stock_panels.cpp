@@ -14,6 +14,7 @@
 #include "ui_stock_planning_panel.h"
 #include "ui_stock_report_panel.h"
 #include "shell/windows/date_box.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,13 +42,7 @@ QList<QVariantMap> operatorHeader()
     return operatorReportHeader(Session::instance().operatorKey());
 }
 
-bool isEnter(QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
+using tarvan::windows::isEnterPress;
 
 } // namespace
 
@@ -113,9 +108,14 @@ void StockReportPanel::stockReport(const QString &code)
     m_Edit8->setText(code);
     m_Edit18->setText(checkedGroup());
     StockListChoice choice;
-    for (QRadioButton *r : m_groups)
-        if (r->isChecked())
-            choice.groupRadio = r->objectName();
+    // The list's group is named after the choice that picked it.
+    const std::pair<QRadioButton *, QLatin1String> groups[] = {{m_ui->RadioButton1, QLatin1String("RadioButton1")},
+                                                               {m_ui->RadioButton2, QLatin1String("RadioButton2")},
+                                                               {m_ui->RadioButton3, QLatin1String("RadioButton3")},
+                                                               {m_ui->RadioButton4, QLatin1String("RadioButton4")}};
+    for (const auto &[radio, name] : groups)
+        if (radio->isChecked())
+            choice.groupRadio = name;
     if (m_ui->RadioButton6->isChecked())
         choice.languageRadio = QStringLiteral("RadioButton6");
     Session &s = Session::instance();
@@ -268,11 +268,11 @@ bool StockMovementPanel::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_MaskEdit9 && event->type() == QEvent::KeyPress) {
         // The to date follows the from date as it is typed (its text before the key).
         m_MaskEdit10->setText(m_MaskEdit9->text());
-        if (isEnter(event)) {
+        if (isEnterPress(event)) {
             m_MaskEdit10->setFocus();
             return true;
         }
-    } else if (watched == m_MaskEdit11 && isEnter(event)) {
+    } else if (watched == m_MaskEdit11 && isEnterPress(event)) {
         m_MaskEdit12->setText(m_MaskEdit11->text());
         m_MaskEdit12->setFocus();
         return true;
@@ -380,7 +380,7 @@ void StockPlanningPanel::focusMoved(QWidget *now)
 
 bool StockPlanningPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isEnter(event)) {
+    if (isEnterPress(event)) {
         if (watched == m_MaskEdit13) {
             m_MaskEdit14->setFocus();
             return true;

@@ -12,6 +12,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/window_fit.h"
+#include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_reception_entry_strip.h"
 #include "ui_reception_fee_panel.h"
@@ -91,6 +92,8 @@ TForm97::TForm97(QWidget *parent)
                          static_cast<QWidget *>(m_ui->DBMemo1)})
         box->installEventFilter(this);
     installKeys();
+    // Esc means nothing to the reception's controls: it leaves as F9 does.
+    windows::leaveOnEscape(this, [this] { F9Key(); });
 }
 
 TForm97::~TForm97() = default;
@@ -284,6 +287,7 @@ void TForm97::DBEdit23Enter()
 void TForm97::Button1Click()
 {
     close();
+    windows::returnToMainWindow(this);
 }
 
 void TForm97::F9Key()
@@ -291,7 +295,7 @@ void TForm97::F9Key()
     if (m_ui->Panel5->isVisible())
         m_staff->Button3Click();
     else
-        close();
+        Button1Click();
 }
 
 bool TForm97::eventFilter(QObject *watched, QEvent *event)

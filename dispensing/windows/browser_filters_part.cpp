@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
+#include "shell/windows/entry_focus.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -21,7 +22,7 @@ namespace tarvan::dispensing {
 
 namespace {
 
-const QColor FocusColour(244, 239, 138);
+using tarvan::windows::FocusColour;
 const QColor LeftColour(231, 238, 245);
 
 void setBoxColour(QWidget *box, const QColor &colour)

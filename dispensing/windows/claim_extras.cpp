@@ -10,6 +10,7 @@
 #include "dispensing/windows/form93.h"
 #include "dispensing/windows/window_helpers.h"
 #include "ui_claims_page.h"
+#include "ui_insurer_names_panel.h"
 #include "insurers/monthly_list.h"
 #include "reporting/windows/form70.h"
 #include "shell/messages.h"
@@ -90,56 +91,30 @@ bool showReceptionReport(const ReportShower &show)
 }
 
 InsurerNamesPanel::InsurerNamesPanel(QWidget *parent)
-    : QFrame(parent)
+    : QFrame(parent), m_ui(std::make_unique<Ui::InsurerNamesPanel>())
 {
-    setObjectName(u"InsurerNamesPanel"_s);
-    setFrameShape(QFrame::StyledPanel);
-    auto *layout = new QVBoxLayout(this);
-    m_grid = new QTableView(this);
-    m_grid->setObjectName(u"DBGrid22"_s);
+    m_ui->setupUi(this);
+    m_grid = m_ui->DBGrid22;
     m_model = new QStandardItemModel(this);
     m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    auto *navigator = new QWidget(this);
-    navigator->setObjectName(u"DBNavigator3"_s);
-    auto *buttons = new QHBoxLayout(navigator);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    const QList<std::pair<const char *, QString>> navs = {
-        {"NavFirst", u"|<"_s}, {"NavPrior", u"<"_s},  {"NavNext", u">"_s},  {"NavLast", u">|"_s},
-        {"NavInsert", u"+"_s}, {"NavDelete", u"-"_s}, {"NavEdit", u"^"_s},  {"NavPost", u"\u2713"_s},
-        {"NavCancel", u"\u00d7"_s}, {"NavRefresh", u"\u21bb"_s}};
-    for (const auto &[name, text] : navs) {
-        auto *b = new QToolButton(navigator);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(text);
-        buttons->addWidget(b);
-        m_buttons.insert(b->objectName(), b);
-    }
-    layout->addWidget(m_grid);
-    layout->addWidget(navigator);
-    connect(button(u"NavFirst"_s), &QToolButton::clicked, this, [this] { move(0); });
-    connect(button(u"NavPrior"_s), &QToolButton::clicked, this, [this] { move(m_grid->currentIndex().row() - 1); });
-    connect(button(u"NavNext"_s), &QToolButton::clicked, this, [this] { move(m_grid->currentIndex().row() + 1); });
-    connect(button(u"NavLast"_s), &QToolButton::clicked, this, [this] { move(m_model->rowCount() - 1); });
-    connect(button(u"NavInsert"_s), &QToolButton::clicked, this, &InsurerNamesPanel::insertRow);
-    connect(button(u"NavDelete"_s), &QToolButton::clicked, this, &InsurerNamesPanel::deleteRow);
-    connect(button(u"NavEdit"_s), &QToolButton::clicked, this, [this] {
+    connect(m_ui->NavFirst, &QToolButton::clicked, this, [this] { move(0); });
+    connect(m_ui->NavPrior, &QToolButton::clicked, this, [this] { move(m_grid->currentIndex().row() - 1); });
+    connect(m_ui->NavNext, &QToolButton::clicked, this, [this] { move(m_grid->currentIndex().row() + 1); });
+    connect(m_ui->NavLast, &QToolButton::clicked, this, [this] { move(m_model->rowCount() - 1); });
+    connect(m_ui->NavInsert, &QToolButton::clicked, this, &InsurerNamesPanel::insertRow);
+    connect(m_ui->NavDelete, &QToolButton::clicked, this, &InsurerNamesPanel::deleteRow);
+    connect(m_ui->NavEdit, &QToolButton::clicked, this, [this] {
         if (m_grid->currentIndex().isValid())
             m_grid->edit(m_grid->currentIndex());
     });
-    connect(button(u"NavPost"_s), &QToolButton::clicked, this, &InsurerNamesPanel::postRow);
-    connect(button(u"NavCancel"_s), &QToolButton::clicked, this, &InsurerNamesPanel::cancelEdit);
-    connect(button(u"NavRefresh"_s), &QToolButton::clicked, this, &InsurerNamesPanel::reload);
+    connect(m_ui->NavPost, &QToolButton::clicked, this, &InsurerNamesPanel::postRow);
+    connect(m_ui->NavCancel, &QToolButton::clicked, this, &InsurerNamesPanel::cancelEdit);
+    connect(m_ui->NavRefresh, &QToolButton::clicked, this, &InsurerNamesPanel::reload);
     // A changed cell is stored as soon as the grid commits it.
     connect(m_model, &QStandardItemModel::itemChanged, this, [this](QStandardItem *) { postRow(); });
 }
 
-QToolButton *InsurerNamesPanel::button(const QString &name) const
-{
-    return m_buttons.value(name);
-}
+InsurerNamesPanel::~InsurerNamesPanel() = default;
 
 void InsurerNamesPanel::move(int row)
 {

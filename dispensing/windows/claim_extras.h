@@ -11,12 +11,17 @@
 #include <QFrame>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
 class QWidget;
 class TForm29;
+
+namespace Ui {
+class InsurerNamesPanel;
+}
 
 namespace tarvan::dispensing {
 
@@ -44,9 +49,10 @@ class InsurerNamesPanel : public QFrame
     Q_OBJECT
 public:
     explicit InsurerNamesPanel(QWidget *parent = nullptr);
+    ~InsurerNamesPanel() override;
 
     QTableView *grid() const { return m_grid; }
-    QToolButton *button(const QString &name) const; // "NavFirst" ... "NavRefresh"
+    Ui::InsurerNamesPanel *ui() const { return m_ui.get(); }
 
 public slots:
     void reload();
@@ -58,10 +64,10 @@ public slots:
 private:
     void move(int row);
 
+    std::unique_ptr<Ui::InsurerNamesPanel> m_ui;
     QTableView *m_grid = nullptr;
     QStandardItemModel *m_model = nullptr;
     QList<qint64> m_keys; // key of each grid row; 0 for a row not yet stored
-    QHash<QString, QToolButton *> m_buttons;
 };
 
 // Tests answer the monthly list's folder question; nothing restores the folder dialog.

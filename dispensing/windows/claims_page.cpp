@@ -6,6 +6,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "ui_claims_page.h"
+#include "shell/windows/entry_focus.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -17,7 +18,7 @@ using namespace tarvan;
 
 namespace {
 
-const QColor FocusColour(244, 239, 138);
+using tarvan::windows::FocusColour;
 const QColor LeftColour(231, 238, 245);
 
 void setBoxColour(QWidget *box, const QColor &colour)

@@ -185,9 +185,13 @@ private:
         if (insurer)
             ui->Edit323->clear();
         reporting::ReportRequest report{reporting::Viewer::Main, QStringLiteral("TForm29"), QStringLiteral("Edit197"), code, {}};
-        for (QCheckBox *mark : {ui->CheckBox22, ui->CheckBox23, ui->CheckBox24})
+        // Each ticked mark asks for the report option named after it.
+        const std::pair<QCheckBox *, QLatin1String> marks[] = {{ui->CheckBox22, QLatin1String("CheckBox22")},
+                                                                {ui->CheckBox23, QLatin1String("CheckBox23")},
+                                                                {ui->CheckBox24, QLatin1String("CheckBox24")}};
+        for (const auto &[mark, option] : marks)
             if (mark->isChecked())
-                report.options.insert(mark->objectName());
+                report.options.insert(option);
         if (Form70()->showRequest(report, data))
             windows::bringToFront(Form70());
         ui->Edit197->clear();

@@ -41,6 +41,10 @@ public:
     // Other windows put a plan code into the quick-switch box and confirm it, as Enter in
     // the box would.
     void typeQuickSwitchCode(const QString &code);
+    // The two halves of typeQuickSwitchCode: the focus (a new prescription unless correction
+    // mode is on), and the code typed with its Enter.
+    void focusQuickSwitchBox();
+    void enterQuickSwitchCode(const QString &code);
     // The validity date a citizen session hands over: the three boxes with their exit
     // steps, then the serial box's enter step.
     void receiveValidity(const QString &year, const QString &month, const QString &day);

@@ -4,6 +4,7 @@
 // small widget helpers.
 #include "db/text_fold.h"
 #include "dispensing/windows/window_helpers.h"
+#include "shell/windows/entry_focus.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -15,7 +16,7 @@ namespace tarvan::dispensing::header {
 
 // Colours the header's handlers set: the focused box, a box left, and the boxes of a doctor
 // being registered on the spot.
-inline const QColor FocusColour(0xF4, 0xEF, 0x8A);
+inline const QColor &FocusColour = tarvan::windows::FocusColour;
 inline const QColor NormalColour(0xE7, 0xEE, 0xF5);
 inline const QColor NewDoctorColour(0x00, 0xFF, 0xFF);
 

@@ -2,6 +2,7 @@
 // The quick sale-type switch of the prescription header: a plan code typed into its box
 // empties the working prescription and sets the header up for the plan found.
 #include "dispensing/windows/dispensing_header.h"
+#include "dispensing/windows/health_record_link.h"
 
 #include "db/database.h"
 #include "dispensing/sale_type.h"
@@ -26,6 +27,7 @@ void DispensingHeader::Edit214Enter()
     m_ui->Button73->update();
     if (m_ui->CheckBox19->isChecked())
         return; // correction mode keeps the working prescription
+    HealthRecordLink::newPrescriptionStarted();
 
     m_ui->Edit44->clear();
     Edit261->clear();
@@ -222,12 +224,22 @@ void DispensingHeader::Edit214Exit()
 
 void DispensingHeader::typeQuickSwitchCode(const QString &code)
 {
+    focusQuickSwitchBox();
+    enterQuickSwitchCode(code);
+}
+
+void DispensingHeader::focusQuickSwitchBox()
+{
     // Coming from another window, this one may not be active yet: the entry into the box
     // then runs here.
     const bool hadFocus = m_ui->Edit214->hasFocus();
     focus(m_ui->Edit214);
     if (!hadFocus && !m_ui->Edit214->hasFocus())
         Edit214Enter();
+}
+
+void DispensingHeader::enterQuickSwitchCode(const QString &code)
+{
     m_ui->Edit214->setText(code);
     Edit214Key(Qt::Key_Return, QString());
 }

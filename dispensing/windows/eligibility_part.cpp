@@ -9,6 +9,7 @@
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,10 +28,7 @@ bool within(const QWidget *w, const QWidget *panel)
     return w && (w == panel || panel->isAncestorOf(w));
 }
 
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
+using tarvan::windows::isEnter;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/handover_part.h"
+#include "dispensing/windows/health_record_link.h"
 
 #include "db/database.h"
 #include "dispensing/paper_check.h"
@@ -257,6 +258,7 @@ void installEPrescriptionParts(TForm29 *window)
     new HandOverPart(window);
     new PrescriberPart(window);
     new HealthInsuranceLink(window);
+    new HealthRecordLink(window);
     new DayRowPart(window);
 }
 

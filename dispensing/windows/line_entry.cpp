@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/line_entry.h"
+#include "dispensing/windows/health_record_link.h"
 
 #include "db/database.h"
 #include "db/quantity.h"
@@ -708,6 +709,8 @@ void LineEntry::Button4Click()
         }
         break;
     case RegistrationOutcome::Registered:
+        if (auto *records = m_window->part<HealthRecordLink>())
+            records->lineStored();
         break;
     }
     for (auto it = results.crbegin(); it != results.crend(); ++it)
@@ -742,6 +745,8 @@ void LineEntry::Button4Click()
     m_ui->DBGrid1->resize(m_ui->DBGrid1->width(), 68);
     m_ui->Edit371->setText(Zero);
     m_window->update();
+    if (auto *records = m_window->part<HealthRecordLink>())
+        records->showAgainAfterStoredLine();
 }
 
 void LineEntry::showTotals(const PrescriptionTotals &t)
@@ -1039,10 +1044,15 @@ bool LineEntry::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == ui->DBEdit64 && focusIn) {
         m_ui->Edit334->setText(One);
     } else if (watched == ui->Button4) {
-        if (focusIn)
+        if (focusIn) {
             m_ui->Button31->setEnabled(true);
-        else if (focusOut)
+            if (auto *records = m_window->part<HealthRecordLink>())
+                records->registerButtonEntered();
+        } else if (focusOut) {
             ui->Button4->setEnabled(false);
+            if (auto *records = m_window->part<HealthRecordLink>())
+                records->registerButtonLeft();
+        }
         else if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             focusSearchStart();
             return true;

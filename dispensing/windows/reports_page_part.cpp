@@ -13,6 +13,7 @@
 #include "reporting/windows/form69.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/entry_keys.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/ui_main_window.h"
 #include "ui_browser_page.h"
@@ -84,12 +85,9 @@ protected:
             } else if (event->type() == QEvent::FocusOut) {
                 header::paint(box, header::NormalColour);
                 (box == m_MaskEdit46 ? m_Edit204 : m_Edit205)->setText(slashedReportDate(digitsOf(box->text())));
-            } else if (event->type() == QEvent::KeyPress && box == m_MaskEdit46) {
-                const int key = static_cast<QKeyEvent *>(event)->key();
-                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                    m_MaskEdit47->setFocus();
-                    return true;
-                }
+            } else if (box == m_MaskEdit46 && windows::isEnterPress(event)) {
+                m_MaskEdit47->setFocus();
+                return true;
             }
         }
         return QObject::eventFilter(watched, event);
@@ -234,9 +232,35 @@ private:
         return numbers;
     }
 
-    static QString checkedOf(QRadioButton *first, QRadioButton *second)
+    // A report option is named after the choice that asks for it.
+    struct Choice {
+        QAbstractButton *button;
+        QLatin1String option;
+    };
+
+    static QString checkedOf(Choice first, Choice second)
     {
-        return first->isChecked() ? first->objectName() : second->isChecked() ? second->objectName() : QString();
+        return first.button->isChecked() ? QString(first.option)
+               : second.button->isChecked() ? QString(second.option)
+                                             : QString();
+    }
+
+    QString prescriptionsLanguage() const
+    {
+        return checkedOf({m_RadioButton5, QLatin1String("RadioButton5")},
+                         {m_RadioButton6, QLatin1String("RadioButton6")});
+    }
+
+    QString salesLanguage() const
+    {
+        return checkedOf({m_RadioButton9, QLatin1String("RadioButton9")},
+                         {m_RadioButton10, QLatin1String("RadioButton10")});
+    }
+
+    QString requestKind() const
+    {
+        return checkedOf({m_RadioButton13, QLatin1String("RadioButton13")},
+                         {m_RadioButton14, QLatin1String("RadioButton14")});
     }
 
     // Runs one report: the code is left in the hidden box as the window always kept it, and
@@ -269,7 +293,7 @@ private:
         const QString saleType = m_page->ui()->Edit15->text().isEmpty() || list->rowCount() == 0
                                      ? QStringLiteral("-")
                                      : list->valueAt(0, QStringLiteral("NOEFRO"));
-        run(QStringLiteral("A"), {checkedOf(m_RadioButton5, m_RadioButton6)}, [&](ReportData &data) {
+        run(QStringLiteral("A"), {prescriptionsLanguage()}, [&](ReportData &data) {
             data = dispensing::prescriptionsReport(listed(), m_editTitle, saleType, stamp());
             // The browser stands on its first prescription after the stamping, as it always did.
             QTableView *grid = m_page->ui()->DBGrid3;
@@ -290,9 +314,9 @@ private:
 
     void salesReport(const QString &code)
     {
-        QSet<QString> options{checkedOf(m_RadioButton9, m_RadioButton10)};
+        QSet<QString> options{salesLanguage()};
         if (m_CheckBox20->isChecked())
-            options << m_CheckBox20->objectName();
+            options << QStringLiteral("CheckBox20");
         if (!Form1()->ui()->Panel3->isHidden())
             options << QStringLiteral("Form1.Panel3");
         const QString from = digitsOf(m_MaskEdit46->text());
@@ -305,7 +329,7 @@ private:
 
     void stockRequest(const QString &code)
     {
-        run(code, {checkedOf(m_RadioButton13, m_RadioButton14)}, [&](ReportData &data) {
+        run(code, {requestKind()}, [&](ReportData &data) {
             data = stockRequestReport(stamp());
             return true;
         });
@@ -315,7 +339,7 @@ private:
     {
         m_ProgressBar3->setValue(0);
         m_ProgressBar3->show();
-        run(QStringLiteral("Y"), {checkedOf(m_RadioButton13, m_RadioButton14)}, [&](ReportData &data) {
+        run(QStringLiteral("Y"), {requestKind()}, [&](ReportData &data) {
             m_ProgressBar3->setValue(300);
             const ShortageReport report =
                 dispensing::shortageReport(stamp(), [this](int at) { m_ProgressBar3->setValue(at); });

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/sale_type_picker.h"
+#include "dispensing/windows/health_record_link.h"
 
 #include "db/database.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -202,6 +203,7 @@ void SaleTypePickerPart::startNewPrescription()
     }
     ui->Edit29->setText(QStringLiteral("0"));
     ui->Edit30->setText(QStringLiteral("0"));
+    HealthRecordLink::newPrescriptionStarted();
     emit newPrescriptionStarted();
 
     ui->Panel2->setFocusPolicy(Qt::TabFocus);

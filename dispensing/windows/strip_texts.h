@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed texts of the dispensing window's item strip, barcode box and sale-type picker.
+#include "db/common_texts.h"
+
 #include <QString>
 
 namespace tarvan::dispensing::strip_texts {
@@ -25,7 +27,7 @@ inline QString exchangeQuantity() { return QStringLiteral(u"تعدادتبادل
 inline QString similarDrug() { return QStringLiteral(u"مشابه دارد"); }
 inline QString goodsRequest() { return QStringLiteral(u" درخواست کالا    "); }
 inline QString purchaseOrder() { return QStringLiteral(u" سفارش خريد   "); }
-inline QString confirmDelete() { return QStringLiteral(u"آيا براي حذف مطمئن هستيد؟"); }
+inline QString confirmDelete() { return common_texts::DeleteQuestion; }
 inline QString yes() { return QStringLiteral(u"بله"); }
 inline QString no() { return QStringLiteral(u"خير"); }
 inline QString pickerCode() { return QStringLiteral(u"كداختياري"); }

@@ -22,6 +22,7 @@
 #include "shell/windows/main_window.h"
 
 #include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -57,10 +58,7 @@ bool databaseOpen()
     return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen();
 }
 
-bool isEnter(const QKeyEvent *e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
+using tarvan::windows::isEnter;
 
 } // namespace
 

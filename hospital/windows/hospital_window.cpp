@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hospital/windows/hospital_window.h"
 #include "hospital/windows/hospital_screens.h"
+#include "hospital/windows/admission_part.h"
 
 #include "db/database.h"
 #include "hospital/hidden_panel_actions.h"
@@ -39,6 +40,16 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
                 {w.Panel30, w.Layer30}, {w.Panel61, w.Layer61}, {w.Panel59, w.Layer59}};
     restack();
     connectPanelButtons();
+    m_admission = new AdmissionPart(*m_s, this);
+    // The admission screen opens in its opening state, with the fee and stock settings read again.
+    connect(m_s->entry.Button30, &QAbstractButton::clicked, this, [this] {
+        try {
+            m_settings = readHospitalSettings();
+        } catch (const db::DbError &e) {
+            Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        }
+        m_admission->Button30Click();
+    });
 
     const std::pair<QAction *, HotKey> keys[] = {
         {w.Action2, HotKey::F1},        {w.Action4, HotKey::F2},       {w.Action3, HotKey::F3},
@@ -141,7 +152,6 @@ void TForm38::connectPanelButtons()
     } switches[] = {
         {s.entry.Button26, s.window.Panel22, true},    {s.settings.Button27, s.window.Panel22, false},
         {s.entry.Button30, s.window.Panel18, true},    {s.admission.Button39, s.window.Panel18, false},
-        {s.admission.Button49, s.window.Panel18, false},
         {s.entry.Button9, s.window.Panel8, true},      {s.browser.Button10, s.window.Panel8, false},
         {s.browser.Button19, s.window.Panel15, true},  {s.chart.Button20, s.window.Panel15, false},
         {s.browser.Button46, s.window.Panel38, true},  {s.goods.Button54, s.window.Panel38, false},

@@ -17,6 +17,7 @@ class QAbstractButton;
 
 namespace tarvan::hospital {
 struct HospitalScreens;
+class AdmissionPart;
 }
 
 class TForm38 : public QWidget
@@ -66,6 +67,7 @@ private:
     tarvan::hospital::ControlFlags keyFlags() const;
 
     std::unique_ptr<tarvan::hospital::HospitalScreens> m_s;
+    tarvan::hospital::AdmissionPart *m_admission = nullptr; // a child of the window
     QList<std::pair<QWidget *, QWidget *>> m_layers; // full-window panel and its layer, bottom first
     QTimer m_timer1;
     QStringList m_pool;

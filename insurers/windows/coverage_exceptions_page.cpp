@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/coverage_exceptions_page.h"
+#include "db/common_texts.h"
 
 #include "db/database.h"
 #include "dispensing/windows/browser_page.h"
@@ -13,6 +14,7 @@
 #include "dispensing/windows/ui_browser_page.h"
 #include "ui_coverage_exceptions_page.h"
 #include "dispensing/windows/ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -28,7 +30,7 @@ namespace {
 const QColor SearchLeftColour(228, 241, 224);
 // Out-of-coverage rows of the review list.
 const QColor OutOfCoverageColour(170, 0, 0);
-const QString ConfirmDelete = QStringLiteral(u"آيا براي حذف مطمئن هستيد؟");
+const QString &ConfirmDelete = common_texts::DeleteQuestion;
 
 // Draws the out-of-coverage rows of the review list in dark red.
 class KindColours : public QIdentityProxyModel
@@ -49,10 +51,7 @@ private:
     CoverageExceptionList *m_list;
 };
 
-bool isEnter(const QKeyEvent *key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
+using tarvan::windows::isEnter;
 
 void selectFirstRow(QTableView *grid)
 {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/form82.h"
+#include "db/common_texts.h"
 
 #include "shell/windows/window_registry.h"
 
 TForm82::TForm82(QWidget *parent)
     : ContinueMessage(QStringLiteral("TForm82"),
-                      QStringLiteral("ابتدا خارج از تعهد هاي ثبت شده مربوط به اين بيمه را حذف کنيد."), parent)
+                      tarvan::common_texts::RemovePlanExceptionsFirst, parent)
 {
 }
 

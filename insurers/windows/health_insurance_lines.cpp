@@ -98,8 +98,9 @@ HealthLinesPart::HealthLinesPart(Ui::TForm131 *ui, std::function<QString()> oper
             &HealthLinesPart::showCurrentLine);
     connect(m_model, &QAbstractItemModel::modelReset, this, &HealthLinesPart::showCurrentLine);
 
-    for (int i = 0; i < 16; ++i)
-        m_ui->ComboBox2->addItem(QString());
+    m_ui->ComboBox1->addItems(shapeItems());
+    for (const InstructionChoice &choice : instructionChoices())
+        m_ui->ComboBox2->addItem(choice.shown);
     for (QComboBox *box : {m_ui->ComboBox1, m_ui->ComboBox2, m_ui->ComboBox3}) {
         box->setCurrentIndex(-1);
         box->installEventFilter(this);
@@ -218,7 +219,7 @@ void HealthLinesPart::ComboBox2Choice()
     if (text.isEmpty())
         return;
     const int row = m_ui->DBGrid1->currentIndex().row();
-    if (write(LineText::Instruction, text.trimmed()))
+    if (write(LineText::Instruction, instructionValue(text)))
         goToRow(row + 1, m_ui->DBGrid1->currentIndex().column());
 }
 

@@ -14,6 +14,7 @@
 #include "shell/hidden_settings_code.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_health_insurance_window.h"
 
@@ -50,12 +51,15 @@ TForm131::TForm131(QWidget *parent)
     m_settingsBoxes = {m_ui->Edit2, m_ui->Edit3, m_ui->Edit34, m_ui->Edit6, m_ui->Edit7, m_ui->Edit36, m_ui->Edit37};
     for (QLineEdit *box : std::as_const(m_settingsBoxes))
         box->installEventFilter(this);
+    m_ui->Edit35->setPlaceholderText(AccessCodeQuestion);
     connect(m_ui->Edit35, &QLineEdit::textChanged, this, &TForm131::Edit35Change);
     connect(m_ui->Edit35, &QLineEdit::returnPressed, this, &TForm131::Edit35Enter);
     connect(m_ui->SettingsButton, &QPushButton::clicked, this, [this] { m_ui->Panel8->show(); });
     connect(m_ui->SettingsBackButton, &QPushButton::clicked, this, [this] { m_ui->Panel8->hide(); });
 
     connect(m_ui->Button4, &QPushButton::clicked, this, &TForm131::Button4Click);
+    // Esc, which no key of the window takes, closes the open panel, else leaves as F9 does.
+    tarvan::windows::leaveOnEscape(this, [this] { escapeKey(); });
     connect(m_ui->Button79, &QPushButton::clicked, this, &TForm131::Button79Click);
     // The developer buttons ask for the right first; the operations themselves do not.
     connect(m_ui->Button23, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button23Click); });
@@ -83,11 +87,20 @@ QString TForm131::operatorKey() const
 void TForm131::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    closeDeveloperPanel();
     Timer1->start();
+}
+
+void TForm131::hideEvent(QHideEvent *event)
+{
+    // A start-up not yet begun does not run for a window that is gone.
+    Timer1->stop();
+    QWidget::hideEvent(event);
 }
 
 void TForm131::openFromDispensing()
 {
+    m_openedFromDispensing = true;
     show();
     raise();
     activateWindow();
@@ -192,11 +205,35 @@ void TForm131::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void TForm131::escapeKey()
+{
+    if (!m_ui->Panel8->isHidden())
+        m_ui->Panel8->hide();
+    else if (!m_ui->Panel15->isHidden())
+        closeDeveloperPanel();
+    else
+        Button4Click();
+}
+
 // --- developer panel --------------------------------------------------------------------
 
 void TForm131::toggleDeveloperPanel()
 {
-    m_ui->Panel15->setVisible(m_ui->Panel15->isHidden());
+    if (!m_ui->Panel15->isHidden()) {
+        closeDeveloperPanel();
+        return;
+    }
+    // A pharmacy never sees the panel without the right.
+    if (!developerAllowed())
+        return;
+    m_developerRight = true;
+    m_ui->Panel15->show();
+}
+
+void TForm131::closeDeveloperPanel()
+{
+    m_ui->Panel15->hide();
+    m_developerRight = false;
 }
 
 bool TForm131::developerAllowed()
@@ -218,7 +255,8 @@ bool TForm131::developerAllowed()
 
 void TForm131::developerCall(void (TForm131::*operation)())
 {
-    if (developerAllowed())
+    // The right given when the panel opened holds while it stays open.
+    if ((m_developerRight && !m_ui->Panel15->isHidden()) || developerAllowed())
         (this->*operation)();
 }
 
@@ -237,12 +275,18 @@ void TForm131::Button4Click()
     }
     m_lines->reload();
     m_ui->Edit5->setText(QStringLiteral("0"));
+    closeDeveloperPanel();
     for (QWidget *w : {static_cast<QWidget *>(m_ui->Panel2), static_cast<QWidget *>(m_ui->ButtonPaperStart),
                        static_cast<QWidget *>(m_ui->ButtonElectronicStart)})
         w->hide();
+    // Back to the window that opened this one: the dispensing window, else the main window.
+    const bool toDispensing = m_openedFromDispensing && m_side;
+    m_openedFromDispensing = false;
     close();
-    if (m_side)
+    if (toDispensing)
         m_side->returnFromHealthInsurance(handOff);
+    else
+        tarvan::windows::returnToMainWindow(this);
 }
 
 TForm131 *Form131()

@@ -58,6 +58,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -70,7 +71,9 @@ private:
     void Edit35Enter();
     void Edit35Change();
     void settingsBoxExit(QLineEdit *box);
+    void escapeKey();
     void toggleDeveloperPanel();
+    void closeDeveloperPanel();
     bool developerAllowed();
     void developerCall(void (TForm131::*operation)());
 
@@ -80,6 +83,8 @@ private:
     std::function<std::optional<QString>()> m_accessCodePrompt;
     QList<qint64> m_portalRows; // keyless lines this window's portal comparison added
     QList<QLineEdit *> m_settingsBoxes;
+    bool m_developerRight = false; // given when the developer panel opened
+    bool m_openedFromDispensing = false;
 };
 
 TForm131 *Form131();

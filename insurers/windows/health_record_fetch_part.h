@@ -22,6 +22,7 @@ public:
 
     // Reads the operator's list again.
     void reloadList();
+    tarvan::health::PrescribedItemsModel *items() const { return m_items; }
 
 public slots:
     void Button10Click(); // fetch

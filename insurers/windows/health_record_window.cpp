@@ -3,6 +3,8 @@
 
 #include "insurers/windows/health_record_fetch_part.h"
 #include "insurers/windows/health_record_head_panel.h"
+#include "insurers/windows/health_record_head_part.h"
+#include "insurers/windows/health_record_work_part.h"
 #include "insurers/windows/health_record_lookup_part.h"
 #include "insurers/windows/health_record_received_panel.h"
 #include "shell/windows/window_fit.h"
@@ -20,6 +22,8 @@ TForm143::TForm143(QWidget *parent) : QWidget(parent, Qt::Window), m_ui(std::mak
     m_ui->setupUi(this);
     m_lookups = new HealthRecordLookupPart(this);
     m_fetch = new HealthRecordFetchPart(this);
+    m_work = new HealthRecordWorkPart(this);
+    m_head = new HealthRecordHeadPart(this);
 
     const std::pair<QAbstractButton *, void (TForm143::*)()> buttons[] = {
         {m_ui->Button3, &TForm143::Button3Click},
@@ -70,10 +74,31 @@ void TForm143::FormShow(const QString &operatorKey, const QString &dispensingDat
     m_ui->Edit29->setText(operatorKey);
     m_ui->Panel7->ui()->Edit91->setText(dispensingDate);
     m_fetch->reloadList();
+    m_work->refresh();
     if (QWidget *active = QApplication::activeWindow(); active && active != this)
         m_openedFrom = active;
     show();
     tarvan::windows::bringToFront(this);
+}
+
+bool TForm143::handOffActive() const
+{
+    return m_ui->Edit51->text() == QLatin1String("1");
+}
+
+void TForm143::resetHandOff()
+{
+    m_ui->Edit51->setText(QStringLiteral("0"));
+}
+
+std::optional<qint64> TForm143::registerDispensedLine()
+{
+    return m_work->registerDispensedLine();
+}
+
+void TForm143::removeWorkRow(qint64 primar)
+{
+    m_work->removeWorkRow(primar);
 }
 
 void TForm143::placeOnScreen()

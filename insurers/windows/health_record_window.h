@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm143;
@@ -16,6 +17,8 @@ class TForm143;
 
 class HealthRecordLookupPart;
 class HealthRecordFetchPart;
+class HealthRecordWorkPart;
+class HealthRecordHeadPart;
 
 class TForm143 : public QWidget
 {
@@ -26,6 +29,16 @@ public:
 
     Ui::TForm143 *ui() const { return m_ui.get(); }
     HealthRecordFetchPart *fetchPart() const { return m_fetch; }
+    HealthRecordWorkPart *workPart() const { return m_work; }
+    HealthRecordHeadPart *headPart() const { return m_head; }
+
+    // The hand-off flag: after an item was handed to the dispensing window, each line it
+    // stores registers a work row here. A new prescription there puts it back.
+    bool handOffActive() const;
+    void resetHandOff();
+    // "ثبت دارو" for the dispensing window's line in hand; the row's key, none when refused.
+    std::optional<qint64> registerDispensedLine();
+    void removeWorkRow(qint64 primar);
 
     // Shown from the dispensing window: takes its operator key and prescription date.
     void FormShow(const QString &operatorKey, const QString &dispensingDate);
@@ -57,6 +70,8 @@ private:
     std::unique_ptr<Ui::TForm143> m_ui;
     HealthRecordLookupPart *m_lookups = nullptr;
     HealthRecordFetchPart *m_fetch = nullptr;
+    HealthRecordWorkPart *m_work = nullptr;
+    HealthRecordHeadPart *m_head = nullptr;
 };
 
 TForm143 *Form143();

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "shell/messages.h"
+#include "shell/windows/entry_focus.h"
 
 #include <QEvent>
 #include <QObject>
@@ -24,7 +25,7 @@ protected:
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             auto *box = static_cast<QWidget *>(watched);
             QPalette p = box->palette();
-            p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? FocusedBoxColour : m_left);
+            p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? windows::FocusColour : m_left);
             box->setPalette(p);
         }
         return false;

@@ -9,7 +9,6 @@ class QWidget;
 
 namespace tarvan::insurers {
 
-inline const QColor FocusedBoxColour(244, 239, 138);
 inline const QColor LeftBoxColour(231, 238, 245);
 
 // Colours the box by its focus from now on; `left` once the focus has gone.

@@ -95,41 +95,33 @@ DocumentControls sharedDocumentControls(const Form *ui)
     c.DBEdit232 = ui->DBEdit232;
     c.DBEdit231 = ui->DBEdit231;
     c.DBEdit230 = ui->DBEdit230;
-    c.keyControls = {
-        {QStringLiteral("Button1"), ui->Button1},
-        {QStringLiteral("Button10"), ui->Button10},
-        {QStringLiteral("Button11"), ui->Button11},
-        {QStringLiteral("Button12"), ui->Button12},
-        {QStringLiteral("Button13"), ui->Button13},
-        {QStringLiteral("Button14"), ui->Button14},
-        {QStringLiteral("Button15"), ui->Button15},
-        {QStringLiteral("Button17"), ui->Button17},
-        {QStringLiteral("Button18"), ui->Button18},
-        {QStringLiteral("Button2"), ui->Button2},
-        {QStringLiteral("Button20"), ui->Button20},
-        {QStringLiteral("Button21"), ui->Button21},
-        {QStringLiteral("Button22"), ui->Button22},
-        {QStringLiteral("Button23"), ui->Button23},
-        {QStringLiteral("Button24"), ui->Button24},
-        {QStringLiteral("Button25"), ui->Button25},
-        {QStringLiteral("Button26"), ui->Button26},
-        {QStringLiteral("Button27"), ui->Button27},
-        {QStringLiteral("Button3"), ui->Button3},
-        {QStringLiteral("Button4"), ui->Button4},
-        {QStringLiteral("Button41"), ui->Button41},
-        {QStringLiteral("Button44"), ui->Button44},
-        {QStringLiteral("Button5"), ui->Button5},
-        {QStringLiteral("Button6"), ui->Button6},
-        {QStringLiteral("Button7"), ui->Button7},
-        {QStringLiteral("Button8"), ui->Button8},
-        {QStringLiteral("Button9"), ui->Button9},
-        {QStringLiteral("Panel1"), ui->Panel1},
-        {QStringLiteral("Panel13"), ui->Panel13},
-        {QStringLiteral("Panel15"), ui->Panel15},
-        {QStringLiteral("Panel16"), ui->Panel16},
-        {QStringLiteral("Panel38"), ui->Panel38},
-        {QStringLiteral("Panel8"), ui->Panel8},
-    };
+    c.Button1 = ui->Button1;
+    c.Button10 = ui->Button10;
+    c.Button11 = ui->Button11;
+    c.Button12 = ui->Button12;
+    c.Button13 = ui->Button13;
+    c.Button14 = ui->Button14;
+    c.Button15 = ui->Button15;
+    c.Button18 = ui->Button18;
+    c.Button2 = ui->Button2;
+    c.Button20 = ui->Button20;
+    c.Button21 = ui->Button21;
+    c.Button23 = ui->Button23;
+    c.Button24 = ui->Button24;
+    c.Button25 = ui->Button25;
+    c.Button26 = ui->Button26;
+    c.Button27 = ui->Button27;
+    c.Button3 = ui->Button3;
+    c.Button4 = ui->Button4;
+    c.Button41 = ui->Button41;
+    c.Button44 = ui->Button44;
+    c.Button6 = ui->Button6;
+    c.Button7 = ui->Button7;
+    c.Button8 = ui->Button8;
+    c.Button9 = ui->Button9;
+    c.Panel15 = ui->Panel15;
+    c.Panel16 = ui->Panel16;
+    c.Panel38 = ui->Panel38;
     return c;
 }
 

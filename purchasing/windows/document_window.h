@@ -6,10 +6,10 @@
 // over by their generated members.
 #include "purchasing/document_models.h"
 #include "purchasing/document_tables.h"
+#include "purchasing/function_keys.h"
 #include "purchasing/item_lookup.h"
 #include "purchasing/row_amounts.h"
 
-#include <QHash>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,6 +30,8 @@ class ReferenceRowsModel;
 struct RowInput;
 }
 class EditDeletePart;
+class DocumentSearchPart;
+class DocumentKeyPart;
 
 struct DocumentControls {
     // lookup strip
@@ -105,8 +107,22 @@ struct DocumentControls {
     QLineEdit *DBEdit232 = nullptr, *DBEdit231 = nullptr, *DBEdit230 = nullptr;
     // The "S" buttons, each with the header column it sorts the listed rows by.
     QList<std::pair<QPushButton *, QString>> sortButtons;
-    // The buttons and panels the function keys look at, by their names.
-    QHash<QString, QWidget *> keyControls;
+    // The command buttons the function keys press and the panels that decide which one;
+    // those only one window has stay null in the other.
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button6 = nullptr,
+                *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr, *Button11 = nullptr,
+                *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr,
+                *Button18 = nullptr, *Button20 = nullptr, *Button21 = nullptr, *Button23 = nullptr,
+                *Button24 = nullptr, *Button25 = nullptr, *Button26 = nullptr, *Button27 = nullptr,
+                *Button41 = nullptr, *Button44 = nullptr;
+    QPushButton *Button19 = nullptr, *Button40 = nullptr, *Button42 = nullptr; // purchase only
+    // purchase only: the corrections panel's buttons
+    QPushButton *Button46 = nullptr, *Button105 = nullptr, *Button107 = nullptr, *Button114 = nullptr;
+    QFrame *Panel15 = nullptr, *Panel16 = nullptr, *Panel38 = nullptr;
+
+    // The control a function key names; null for AddProduct, None and a control the window
+    // lacks.
+    QWidget *keyControl(tarvan::purchasing::DocumentKeyControl control) const;
 };
 
 class DocumentWindow : public QWidget
@@ -114,6 +130,10 @@ class DocumentWindow : public QWidget
     Q_OBJECT
     // Editing and deleting saved documents and correcting working rows.
     friend class EditDeletePart;
+    // The list of saved documents and the review of one.
+    friend class DocumentSearchPart;
+    // The keys and the focus.
+    friend class DocumentKeyPart;
 
 public:
     tarvan::purchasing::Family family() const { return m_family; }
@@ -193,8 +213,6 @@ private:
     void setGridExpanded(bool expanded);
     void pick();
     void moveItem(int delta);
-    bool functionKey(int key, Qt::KeyboardModifiers modifiers);
-    bool lookupKey(QLineEdit *box, int key);
     void focusTo(QWidget *w);
     void setBoxColour(QWidget *w, const QColor &colour);
     QColor ownColour(QWidget *w) const;
@@ -221,18 +239,6 @@ private:
     void referenceSearch(ReferenceBox changed);
     void referenceRowChanged();
     void closeReferenceRows();
-    // search mode
-    QList<QLineEdit *> filterBoxes() const;
-    void filterHeaders(bool withRemarks);
-    void showHeaders(const tarvan::purchasing::Search &search, bool lastCurrent);
-    void headerSelected();
-    QWidget *filterEnterTarget(QWidget *box) const;
-    bool searchPanelEscape(QWidget *w);
-    void setSearchPanelShown(bool shown);
-    bool reviewing() const;
-    // The selected header of the list; an empty record when none is.
-    QSqlRecord selectedHeader() const;
-    void workingRowChanged();
     void reloadWorkingRows();
     // The row strip and the current item as a row to add.
     tarvan::purchasing::RowInput typedRow() const;
@@ -267,8 +273,7 @@ private:
     bool m_withReference = true;
     bool m_quietReference = false; // boxes emptied by the program search nothing
     bool m_loadingReference = false;
-    tarvan::purchasing::DocumentHeadersModel *m_headers = nullptr;
-    QSortFilterProxyModel *m_sortedHeaders = nullptr; // what DBGrid3 shows: the rows in hand, sorted
-    bool m_quietFilters = false;
     EditDeletePart *m_editDelete = nullptr;
+    DocumentSearchPart *m_search = nullptr;
+    DocumentKeyPart *m_keys = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "purchasing/row_corrections.h"
 #include "purchasing/saved_documents.h"
 #include "purchasing/windows/delete_question.h"
+#include "purchasing/windows/document_search_part.h"
 #include "purchasing/windows/document_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -50,22 +51,22 @@ const QString NormalStyle = QStringLiteral("QLineEdit { background-color: #e4f0e
 
 EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(window)
 {
-    for (const auto &[name, slot] : std::initializer_list<std::pair<const char *, void (EditDeletePart::*)()>>{
-             {"Button15", &EditDeletePart::Button15Click},
-             {"Button12", &EditDeletePart::Button12Click},
-             {"Button11", &EditDeletePart::Button11Click},
-             {"Button6", &EditDeletePart::Button6Click},
-             {"Button7", &EditDeletePart::Button7Click},
-             {"Button8", &EditDeletePart::Button8Click},
-             {"Button40", &EditDeletePart::Button40Click},
-             {"Button107", &EditDeletePart::Button107Click},
-             {"Button105", &EditDeletePart::Button105Click},
-             {"Button114", &EditDeletePart::Button114Click},
-             {"Button46", &EditDeletePart::Button46Click}})
-        if (QPushButton *b = button(name))
+    for (const auto &[b, slot] : std::initializer_list<std::pair<QPushButton *, void (EditDeletePart::*)()>>{
+             {w->m_c.Button15, &EditDeletePart::Button15Click},
+             {w->m_c.Button12, &EditDeletePart::Button12Click},
+             {w->m_c.Button11, &EditDeletePart::Button11Click},
+             {w->m_c.Button6, &EditDeletePart::Button6Click},
+             {w->m_c.Button7, &EditDeletePart::Button7Click},
+             {w->m_c.Button8, &EditDeletePart::Button8Click},
+             {w->m_c.Button40, &EditDeletePart::Button40Click},
+             {w->m_c.Button107, &EditDeletePart::Button107Click},
+             {w->m_c.Button105, &EditDeletePart::Button105Click},
+             {w->m_c.Button114, &EditDeletePart::Button114Click},
+             {w->m_c.Button46, &EditDeletePart::Button46Click}})
+        if (b) // the purchase window's own buttons are null in the return window
             connect(b, &QPushButton::clicked, this, slot);
     // Leaving a document for the list leaves no edit copy behind.
-    if (QPushButton *back = button("Button14"))
+    if (QPushButton *back = w->m_c.Button14)
         connect(back, &QPushButton::clicked, this, [this] {
             // A return's reference boxes are writable again in the list.
             for (QLineEdit *box : {w->m_c.Edit10, w->m_c.Edit9, w->m_c.MaskEdit4, w->m_c.codeBox})
@@ -119,19 +120,9 @@ EditDeletePart::EditDeletePart(DocumentWindow *window) : QObject(window), w(wind
             if (box)
                 box->installEventFilter(this);
     }
-    for (const char *name : {"Button7", "Button8"})
-        if (QWidget *b = named(name))
+    for (QPushButton *b : {w->m_c.Button7, w->m_c.Button8})
+        if (b)
             b->installEventFilter(this);
-}
-
-QWidget *EditDeletePart::named(const char *name) const
-{
-    return w->m_c.keyControls.value(QString::fromLatin1(name));
-}
-
-QPushButton *EditDeletePart::button(const char *name) const
-{
-    return qobject_cast<QPushButton *>(named(name));
 }
 
 bool EditDeletePart::purchase() const
@@ -141,7 +132,7 @@ bool EditDeletePart::purchase() const
 
 bool EditDeletePart::deleteMode() const
 {
-    const QWidget *b = named("Button7");
+    const QWidget *b = w->m_c.Button7;
     return b && !b->isHidden();
 }
 
@@ -150,7 +141,7 @@ bool EditDeletePart::deleteMode() const
 void EditDeletePart::Button15Click()
 {
     auto &c = w->m_c;
-    const QSqlRecord h = w->selectedHeader();
+    const QSqlRecord h = w->m_search->selectedHeader();
     const QString numfa = h.value(QStringLiteral("NUMFA")).toString();
     if (numfa.isEmpty()) {
         if (purchase())
@@ -180,10 +171,10 @@ void EditDeletePart::Button15Click()
     // Edit mode.
     w->setWindowTitle(purchase() ? QString(149, QLatin1Char(' ')) + QStringLiteral("***  ويرايش فاکتورخريد  ***")
                                  : QString(136, QLatin1Char(' ')) + QStringLiteral("***  ويرايش فاکتوربرگشت ازخريد ***"));
-    for (const char *name : {"Button3", "Button2", "Button9"})
-        if (QWidget *b = named(name))
+    for (QPushButton *b : {w->m_c.Button3, w->m_c.Button2, w->m_c.Button9})
+        if (b)
             b->hide();
-    w->setSearchPanelShown(false);
+    w->m_search->setSearchPanelShown(false);
     for (QWidget *box : {c.Edit8, c.Edit11, c.Edit12})
         box->hide();
     w->m_quietReference = true;
@@ -219,11 +210,10 @@ void EditDeletePart::Button15Click()
     for (QLineEdit *box : {c.MaskEdit7, c.MaskEdit6, c.MaskEdit5})
         box->setReadOnly(false);
     c.Memo1->setReadOnly(false);
-    for (const char *name : {"Button12", "Button14", "Button6"})
-        if (QWidget *b = named(name)) {
-            b->show();
-            b->setEnabled(true);
-        }
+    for (QPushButton *b : {w->m_c.Button12, w->m_c.Button14, w->m_c.Button6}) {
+        b->show();
+        b->setEnabled(true);
+    }
     for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
                            static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
         panel->setEnabled(true);
@@ -293,8 +283,8 @@ void EditDeletePart::Button12Click()
     // Back to the list, as F9 goes, with the list read again and its last document current.
     if (!purchase())
         c.codeBox->clear();
-    emit button("Button14")->clicked();
-    w->showHeaders(openingHeaderList(w->m_family), true);
+    emit w->m_c.Button14->clicked();
+    w->m_search->showHeaders(openingHeaderList(w->m_family), true);
     w->focusTo(c.Edit15);
 }
 
@@ -303,7 +293,7 @@ void EditDeletePart::Button12Click()
 void EditDeletePart::Button11Click()
 {
     auto &c = w->m_c;
-    const QSqlRecord h = w->selectedHeader();
+    const QSqlRecord h = w->m_search->selectedHeader();
     const QString numfa = h.value(QStringLiteral("NUMFA")).toString();
     if (numfa.isEmpty())
         return;
@@ -334,13 +324,13 @@ void EditDeletePart::Button11Click()
         // The list shows the documents as they are now, should another workstation have
         // changed the one refused.
         try {
-            w->showHeaders(openingHeaderList(w->m_family), true);
+            w->m_search->showHeaders(openingHeaderList(w->m_family), true);
         } catch (const std::exception &) {
         }
         w->focusTo(c.Edit15);
         return;
     }
-    w->showHeaders(openingHeaderList(w->m_family), true);
+    w->m_search->showHeaders(openingHeaderList(w->m_family), true);
     if (purchase())
         w->setWindowTitle(QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***"));
     try {
@@ -391,10 +381,10 @@ void EditDeletePart::Button6Click()
 {
     auto &c = w->m_c;
     paintRowNumber(true);
-    for (const char *name : {"Button7", "Button8"})
-        named(name)->show();
-    for (const char *name : {"Button6", "Button2"})
-        named(name)->hide();
+    for (QPushButton *button : {w->m_c.Button7, w->m_c.Button8})
+        button->show();
+    for (QPushButton *button : {w->m_c.Button6, w->m_c.Button2})
+        button->hide();
     emptyForDeleteMode();
     if (m_panel12) {
         // The buttons just shown and hidden take their places first.
@@ -402,8 +392,8 @@ void EditDeletePart::Button6Click()
             layout->activate();
         QRect cover;
         if (purchase())
-            for (const char *name : {"Button3", "Button12", "Button14", "Button2", "Button9"})
-                if (QWidget *b = named(name); b && b->parentWidget() == m_panel12->parentWidget())
+            for (QPushButton *b : {w->m_c.Button3, w->m_c.Button12, w->m_c.Button14, w->m_c.Button2, w->m_c.Button9})
+                if (b && b->parentWidget() == m_panel12->parentWidget())
                     cover = cover.united(b->geometry());
         if (cover.isValid()) {
             m_panel12->setGeometry(cover);
@@ -417,7 +407,7 @@ void EditDeletePart::Button6Click()
     for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
                            static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
         panel->setEnabled(false);
-    w->focusTo(named("Button8"));
+    w->focusTo(w->m_c.Button8);
 }
 
 void EditDeletePart::Button7Click()
@@ -435,20 +425,20 @@ void EditDeletePart::Button7Click()
         }
     }
     paintRowNumber(false);
-    named("Button7")->hide();
-    named("Button8")->hide();
-    QWidget *save = named("Button3");
+    w->m_c.Button7->hide();
+    w->m_c.Button8->hide();
+    QWidget *save = w->m_c.Button3;
     if (save && !save->isHidden()) {
-        named("Button2")->show();
-        named("Button2")->setEnabled(true);
+        w->m_c.Button2->show();
+        w->m_c.Button2->setEnabled(true);
     }
     if (m_panel12)
         m_panel12->hide();
     emptyForDeleteMode();
     c.Edit55->clear();
-    named("Button6")->setVisible(remaining > 0);
+    w->m_c.Button6->setVisible(remaining > 0);
     if (remaining == 0) {
-        if (QWidget *saveEdit = named("Button12"))
+        if (QWidget *saveEdit = w->m_c.Button12)
             saveEdit->setEnabled(false);
         if (save)
             save->hide();
@@ -499,14 +489,14 @@ void EditDeletePart::Button8Click()
     paintRowNumber(false);
     if (m_panel12)
         m_panel12->hide();
-    QWidget *save = named("Button3");
+    QWidget *save = w->m_c.Button3;
     if (save && !save->isHidden()) {
-        named("Button2")->show();
-        named("Button2")->setEnabled(true);
+        w->m_c.Button2->show();
+        w->m_c.Button2->setEnabled(true);
     }
-    named("Button6")->show();
-    named("Button8")->hide();
-    named("Button7")->hide();
+    w->m_c.Button6->show();
+    w->m_c.Button8->hide();
+    w->m_c.Button7->hide();
     emptyForDeleteMode();
     c.Edit55->clear();
     w->closeItems();
@@ -709,8 +699,8 @@ bool EditDeletePart::eventFilter(QObject *watched, QEvent *event)
         // In the purchase window the two buttons of delete mode keep the focus between them,
         // so the row to delete is picked in the rows grid with the mouse.
         if (purchase() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            QWidget *del = named("Button7");
-            QWidget *cancel = named("Button8");
+            QWidget *del = w->m_c.Button7;
+            QWidget *cancel = w->m_c.Button8;
             if (watched == del && cancel && !cancel->isHidden() && !del->isHidden())
                 w->focusTo(cancel);
             else if (watched == cancel && del && !del->isHidden() && !cancel->isHidden())

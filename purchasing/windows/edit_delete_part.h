@@ -38,8 +38,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *named(const char *name) const;
-    QPushButton *button(const char *name) const;
     bool purchase() const;
     void paintRowNumber(bool deleting);
     void emptyForDeleteMode();

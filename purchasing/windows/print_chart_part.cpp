@@ -31,7 +31,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QValueAxis>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -92,12 +91,10 @@ PrintChartPart::PrintChartPart(DocumentWindow *window, const PrintChartControls 
     chart->setTitle(purchase ? QStringLiteral("نمودارمبلغ ماهيانه از فاکتورهاي خريد")
                              : QStringLiteral("نمودارمبلغ ماهيانه از فاکتورهاي برگشت خريد "));
     chart->legend()->hide();
-    m_view = new QChartView(chart, m_c.DBChart1);
+    m_view = m_c.DBChart1;
+    m_view->setChart(chart);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFocusPolicy(Qt::NoFocus);
-    auto *box = new QVBoxLayout(m_c.DBChart1);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(m_view);
     // The window's keys reach it from the chart as from any other control.
     m_view->installEventFilter(window);
     m_view->viewport()->installEventFilter(window);
@@ -273,7 +270,7 @@ void PrintChartPart::leaveChart()
     }
     m_view->chart()->removeAllSeries();
     m_c.Panel15->hide();
-    if (QWidget *back = m_window->controls().keyControls.value(QStringLiteral("Button10")))
+    if (QWidget *back = m_window->controls().Button10)
         back->setFocus(Qt::OtherFocusReason);
 }
 

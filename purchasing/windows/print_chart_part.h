@@ -25,7 +25,7 @@ struct PrintChartControls {
     QFrame *Panel38 = nullptr, *Panel16 = nullptr, *Panel15 = nullptr;
     QRadioButton *RadioButton5 = nullptr, *RadioButton6 = nullptr; // document: English, Persian
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr; // list: English, Persian
-    QWidget *DBChart1 = nullptr; // where the chart is drawn
+    QChartView *DBChart1 = nullptr; // where the chart is drawn
     // purchase only: the import and its result grid
     QPushButton *import = nullptr;
     QTableView *DBGrid6 = nullptr;

@@ -67,14 +67,14 @@ TForm5::TForm5(QWidget *parent)
     c.expiryOption = m_ui->CheckBox1;
     c.lastPriceOption = m_ui->CheckBox2;
     c.fromSaleOption = m_ui->CheckBox5;
-    c.keyControls.insert(QStringLiteral("Button19"), m_ui->Button19);
-    c.keyControls.insert(QStringLiteral("Button40"), m_ui->Button40);
-    c.keyControls.insert(QStringLiteral("Button42"), m_ui->Button42);
+    c.Button19 = m_ui->Button19;
+    c.Button40 = m_ui->Button40;
+    c.Button42 = m_ui->Button42;
     // the corrections panel's buttons
-    c.keyControls.insert(QStringLiteral("Button46"), m_ui->Button46);
-    c.keyControls.insert(QStringLiteral("Button105"), m_ui->Button105);
-    c.keyControls.insert(QStringLiteral("Button107"), m_ui->Button107);
-    c.keyControls.insert(QStringLiteral("Button114"), m_ui->Button114);
+    c.Button46 = m_ui->Button46;
+    c.Button105 = m_ui->Button105;
+    c.Button107 = m_ui->Button107;
+    c.Button114 = m_ui->Button114;
     install(c);
     PrintChartControls prints = sharedPrintChartControls(m_ui.get());
     prints.entryPrint = m_ui->Button24;

@@ -36,7 +36,6 @@ TForm19::TForm19(QWidget *parent)
     c.DBEdit36 = m_ui->DBEdit36;
     c.Button28 = m_ui->Button28;
     c.Button29 = m_ui->Button29;
-    c.keyControls.insert(QStringLiteral("Panel14"), m_ui->Panel14);
     install(c);
     PrintChartControls prints = sharedPrintChartControls(m_ui.get());
     prints.entryPrint = m_ui->Button1;

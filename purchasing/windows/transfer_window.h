@@ -7,7 +7,6 @@
 #include "purchasing/transfer_rows.h"
 
 #include <QColor>
-#include <QHash>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QTimer>
@@ -20,11 +19,15 @@ class TForm15;
 }
 
 class QComboBox;
+class TransferKeyPart;
 class QLineEdit;
 
 class TForm15 : public QWidget
 {
     Q_OBJECT
+    // The keys and the focus.
+    friend class TransferKeyPart;
+
 public:
     explicit TForm15(QWidget *parent = nullptr);
     ~TForm15() override;
@@ -98,8 +101,6 @@ private:
     void clearEntry();
     void openEntry();
     void setTabStop(QWidget *w, bool on);
-    bool functionKey(int key);
-    bool searchKey(QLineEdit *box, int key);
     void focusTo(QWidget *w);
     QColor ownColour(QWidget *box) const;
     void tellError(const std::exception &e);
@@ -114,6 +115,7 @@ private:
     void searchTitle(bool otherKaf = false);
 
     std::unique_ptr<Ui::TForm15> m_ui;
+    TransferKeyPart *m_keys = nullptr;
     tarvan::purchasing::ItemLookupModel *m_items = nullptr;
     tarvan::purchasing::TransferRowsModel *m_rows = nullptr;
     tarvan::purchasing::ItemLookupModel *m_headers = nullptr; // the saved headers listed
@@ -128,7 +130,6 @@ private:
     bool m_deleting = false;
     bool m_moving = false;
     bool m_pairing = false;
-    QHash<QString, QWidget *> m_keyControls;
 };
 
 TForm15 *Form15();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/attendance_window.h"
+#include "db/common_texts.h"
 
 #include "db/database.h"
 #include "db/text_fold.h"
@@ -28,7 +29,7 @@ using namespace tarvan;
 
 namespace {
 
-const QString DeleteQuestion = QStringLiteral("آيا براي حذف مطمئن هستيد؟");
+using tarvan::common_texts::DeleteQuestion;
 // Shown when the worked time cannot be added up.
 const QString OddDayWarning = QStringLiteral("ورود و خروج هاي تاريخ %1 جفت نيستند؛ کارکرد محاسبه نشد.");
 const QString InvalidTimeWarning = QStringLiteral("ساعت %1 معتبر نيست؛ کارکرد محاسبه نشد.");

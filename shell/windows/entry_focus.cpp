@@ -25,7 +25,7 @@ public:
         if (event->type() == QEvent::FocusIn) {
             m_own = box->palette();
             QPalette highlighted = m_own;
-            highlighted.setColor(QPalette::Base, QColor(FocusRed, FocusGreen, FocusBlue));
+            highlighted.setColor(QPalette::Base, FocusColour);
             box->setPalette(highlighted);
             if (!m_layout.isEmpty())
                 KeyboardLayout::instance().switchTo(m_layout);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QColor>
 #include <QString>
 
 class QWidget;
 
 namespace tarvan::windows {
 
-// The highlight an entry box takes while it has the focus (red 244, green 239, blue 138).
-inline constexpr int FocusRed = 244, FocusGreen = 239, FocusBlue = 138;
+// The highlight an entry box takes while it has the focus.
+inline const QColor FocusColour(244, 239, 138);
 
 // While `box` has the focus its background takes the highlight colour, and it gets back its
 // own colour when left. A non-empty `layoutOnEntry` is the keyboard layout asked for each

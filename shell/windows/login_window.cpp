@@ -21,20 +21,6 @@ namespace {
 const QString FirstManagerQuestion =
     QStringLiteral("هنوز کاربري ثبت نشده است. اين کد کاربر و کدعبور به عنوان مديريت ثبت شود؟");
 
-// The main window may carry its own way of applying rights; otherwise its entries are found
-// by their object names.
-template <typename Window>
-void applyTo(Window *window, const QSet<QString> &enabledEntries)
-{
-    if constexpr (requires { window->applyJobCodeRights(enabledEntries); }) {
-        window->applyJobCodeRights(enabledEntries);
-    } else {
-        for (const QString &name : rightsControlledEntries())
-            if (QWidget *w = window->template findChild<QWidget *>(name))
-                w->setEnabled(enabledEntries.contains(name));
-    }
-}
-
 template <typename Window>
 void showMainWindow(Window *window)
 {
@@ -48,7 +34,7 @@ void showMainWindow(Window *window)
 
 void applyRightsToMainWindow(const QSet<QString> &enabledEntries)
 {
-    applyTo(Form1(), enabledEntries);
+    Form1()->applyJobCodeRights(enabledEntries);
 }
 
 TForm8::TForm8(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm8>())

@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
+#include <iterator>
 
 using tarvan::Messages;
 using tarvan::Session;
@@ -67,6 +68,52 @@ void tellingErrors(Step step)
     }
 }
 
+// A control of the form with the name that the rights and the openers know it by. Both are
+// spelled from one token, so a control that the form lacks does not compile.
+struct NamedControl {
+    QLatin1String name;
+    QPushButton *Ui::TForm1::*member;
+};
+#define TARVAN_FORM1_CONTROL(control) NamedControl{QLatin1String(#control), &Ui::TForm1::control}
+
+// A function-key menu entry: its static text and key button open the same window and are
+// switched together; the entry is known by its static text.
+struct MenuEntry {
+    QLatin1String key;
+    NamedControl text;
+    NamedControl button;
+};
+
+// In the order of the window's actions Action1..Action12 (their shortcuts are in the form).
+const MenuEntry menuEntries[] = {
+    {QLatin1String("F1"), TARVAN_FORM1_CONTROL(StaticText6), TARVAN_FORM1_CONTROL(Button6)},
+    {QLatin1String("F2"), TARVAN_FORM1_CONTROL(StaticText7), TARVAN_FORM1_CONTROL(Button7)},
+    {QLatin1String("F3"), TARVAN_FORM1_CONTROL(StaticText2), TARVAN_FORM1_CONTROL(Button2)},
+    {QLatin1String("F4"), TARVAN_FORM1_CONTROL(StaticText3), TARVAN_FORM1_CONTROL(Button3)},
+    {QLatin1String("F5"), TARVAN_FORM1_CONTROL(StaticText5), TARVAN_FORM1_CONTROL(Button5)},
+    {QLatin1String("F6"), TARVAN_FORM1_CONTROL(StaticText9), TARVAN_FORM1_CONTROL(Button8)},
+    {QLatin1String("F7"), TARVAN_FORM1_CONTROL(StaticText4), TARVAN_FORM1_CONTROL(Button10)},
+    {QLatin1String("F8"), TARVAN_FORM1_CONTROL(StaticText8), TARVAN_FORM1_CONTROL(Button9)},
+    {QLatin1String("F10"), TARVAN_FORM1_CONTROL(StaticText1), TARVAN_FORM1_CONTROL(Button1)},
+    {QLatin1String("F11"), TARVAN_FORM1_CONTROL(StaticText10), TARVAN_FORM1_CONTROL(Button4)},
+    {QLatin1String("F12"), TARVAN_FORM1_CONTROL(StaticText11), TARVAN_FORM1_CONTROL(Button13)},
+    {QLatin1String("F9"), TARVAN_FORM1_CONTROL(StaticText13), TARVAN_FORM1_CONTROL(Button37)},
+};
+
+// The buttons of the configuration panel that the site mode shows or hides.
+const NamedControl siteModeButtons[] = {
+    TARVAN_FORM1_CONTROL(Button12), TARVAN_FORM1_CONTROL(Button14), TARVAN_FORM1_CONTROL(Button16),
+    TARVAN_FORM1_CONTROL(Button17), TARVAN_FORM1_CONTROL(Button18), TARVAN_FORM1_CONTROL(Button20),
+    TARVAN_FORM1_CONTROL(Button21), TARVAN_FORM1_CONTROL(Button22), TARVAN_FORM1_CONTROL(Button23),
+    TARVAN_FORM1_CONTROL(Button24), TARVAN_FORM1_CONTROL(Button25), TARVAN_FORM1_CONTROL(Button26),
+    TARVAN_FORM1_CONTROL(Button27), TARVAN_FORM1_CONTROL(Button28), TARVAN_FORM1_CONTROL(Button29),
+    TARVAN_FORM1_CONTROL(Button30), TARVAN_FORM1_CONTROL(Button31), TARVAN_FORM1_CONTROL(Button34),
+    TARVAN_FORM1_CONTROL(Button36)};
+
+#undef TARVAN_FORM1_CONTROL
+
+static_assert(std::size(menuEntries) == 12, "one entry for each of Action1..Action12");
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::TForm1>())
@@ -94,12 +141,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui:
     m_ui->Label25->installEventFilter(this);
     m_ui->Label26->installEventFilter(this);
 
-    for (const MenuEntry &entry : menuEntries()) {
-        auto *text = findChild<QPushButton *>(entry.staticText);
-        auto *button = findChild<QPushButton *>(entry.button);
-        const QString name = entry.staticText;
-        connect(text, &QPushButton::clicked, this, [this, name] { runEntry(name); });
-        connect(button, &QPushButton::clicked, this, [this, name] { runEntry(name); });
+    for (const MenuEntry &entry : menuEntries) {
+        const auto run = [this, &entry] { runEntry(m_ui.get()->*entry.text.member, entry.text.name); };
+        connect(m_ui.get()->*entry.text.member, &QPushButton::clicked, this, run);
+        connect(m_ui.get()->*entry.button.member, &QPushButton::clicked, this, run);
     }
     connect(m_ui->StaticText12, &QPushButton::clicked, this, &TForm1::StaticText12Click);
     connect(m_ui->Button11, &QPushButton::clicked, this, &TForm1::StaticText12Click);
@@ -109,8 +154,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui:
                                    m_ui->Action9, m_ui->Action10, m_ui->Action11, m_ui->Action12};
     for (int i = 0; i < actions.size(); ++i) {
         addAction(actions[i]);
-        const QString key = menuEntries().at(i).key;
-        connect(actions[i], &QAction::triggered, this, [this, key] { onActionTriggered(key); });
+        const MenuEntry &entry = menuEntries[i];
+        connect(actions[i], &QAction::triggered, this,
+                [this, &entry] { onActionTriggered(m_ui.get()->*entry.text.member, entry.text.name); });
     }
 
     connect(m_ui->Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
@@ -148,51 +194,19 @@ void TForm1::setLoginWindowOpener(std::function<void()> opener)
     loginOpener() = std::move(opener);
 }
 
-const QList<TForm1::MenuEntry> &TForm1::menuEntries()
-{
-    static const QList<MenuEntry> entries{
-        {QStringLiteral("StaticText6"), QStringLiteral("Button6"), QStringLiteral("F1")},
-        {QStringLiteral("StaticText7"), QStringLiteral("Button7"), QStringLiteral("F2")},
-        {QStringLiteral("StaticText2"), QStringLiteral("Button2"), QStringLiteral("F3")},
-        {QStringLiteral("StaticText3"), QStringLiteral("Button3"), QStringLiteral("F4")},
-        {QStringLiteral("StaticText5"), QStringLiteral("Button5"), QStringLiteral("F5")},
-        {QStringLiteral("StaticText9"), QStringLiteral("Button8"), QStringLiteral("F6")},
-        {QStringLiteral("StaticText4"), QStringLiteral("Button10"), QStringLiteral("F7")},
-        {QStringLiteral("StaticText8"), QStringLiteral("Button9"), QStringLiteral("F8")},
-        {QStringLiteral("StaticText1"), QStringLiteral("Button1"), QStringLiteral("F10")},
-        {QStringLiteral("StaticText10"), QStringLiteral("Button4"), QStringLiteral("F11")},
-        {QStringLiteral("StaticText11"), QStringLiteral("Button13"), QStringLiteral("F12")},
-        {QStringLiteral("StaticText13"), QStringLiteral("Button37"), QStringLiteral("F9")},
-    };
-    return entries;
-}
-
-const QStringList &TForm1::siteModeButtons()
-{
-    static const QStringList buttons{
-        QStringLiteral("Button12"), QStringLiteral("Button14"), QStringLiteral("Button16"),
-        QStringLiteral("Button17"), QStringLiteral("Button18"), QStringLiteral("Button20"),
-        QStringLiteral("Button21"), QStringLiteral("Button22"), QStringLiteral("Button23"),
-        QStringLiteral("Button24"), QStringLiteral("Button25"), QStringLiteral("Button26"),
-        QStringLiteral("Button27"), QStringLiteral("Button28"), QStringLiteral("Button29"),
-        QStringLiteral("Button30"), QStringLiteral("Button31"), QStringLiteral("Button34"),
-        QStringLiteral("Button36")};
-    return buttons;
-}
-
 void TForm1::applyJobCodeRights(const QSet<QString> &enabledEntries)
 {
-    for (const MenuEntry &entry : menuEntries()) {
-        const bool on = enabledEntries.contains(entry.staticText) || enabledEntries.contains(entry.button)
+    for (const MenuEntry &entry : menuEntries) {
+        const bool on = enabledEntries.contains(entry.text.name) || enabledEntries.contains(entry.button.name)
                         || enabledEntries.contains(entry.key);
-        findChild<QWidget *>(entry.staticText)->setEnabled(on);
-        findChild<QWidget *>(entry.button)->setEnabled(on);
+        (m_ui.get()->*entry.text.member)->setEnabled(on);
+        (m_ui.get()->*entry.button.member)->setEnabled(on);
     }
     // Button32 and Button34 stay disabled for everybody.
-    for (const QString &name : siteModeButtons()) {
-        if (name == QLatin1String("Button34"))
+    for (const NamedControl &button : siteModeButtons) {
+        if (button.member == &Ui::TForm1::Button34)
             continue;
-        findChild<QWidget *>(name)->setEnabled(enabledEntries.contains(name));
+        (m_ui.get()->*button.member)->setEnabled(enabledEntries.contains(button.name));
     }
     m_ui->StaticText12->setEnabled(true);
     m_ui->Button11->setEnabled(true);
@@ -274,8 +288,8 @@ void TForm1::applySiteMode()
     m_ui->Edit37->setText(session.picturesFolder());
     m_ui->Button32->setText(tarvan::Settings::value(QStringLiteral("site/healthCentreName")).toString());
     m_ui->Panel3->setVisible(site);
-    for (const QString &name : siteModeButtons())
-        findChild<QWidget *>(name)->setVisible(site);
+    for (const NamedControl &button : siteModeButtons)
+        (m_ui.get()->*button.member)->setVisible(site);
     // On by default; an installation without the health centre turns it off.
     m_ui->Button32->setVisible(tarvan::Settings::value(QStringLiteral("site/healthCentre"), true).toBool());
 }
@@ -426,23 +440,20 @@ void TForm1::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-void TForm1::runEntry(const QString &staticText)
+void TForm1::runEntry(const QWidget *text, const QString &entry)
 {
-    auto *text = findChild<QWidget *>(staticText);
-    if (!text || !text->isEnabled())
+    if (!text->isEnabled())
         return;
-    tarvan::windows::runOpener(staticText);
+    tarvan::windows::runOpener(entry);
 }
 
-void TForm1::onActionTriggered(const QString &key)
+void TForm1::onActionTriggered(const QWidget *text, const QString &entry)
 {
     // The keys belong to the window the user works in: while another window of the program
     // is active (or a message was just closed over it) they never reopen a window from here.
     if (Session::instance().loginPending() || QApplication::activeWindow() != this)
         return;
-    for (const MenuEntry &entry : menuEntries())
-        if (entry.key == key)
-            runEntry(entry.staticText);
+    runEntry(text, entry);
 }
 
 void TForm1::Label25Click()

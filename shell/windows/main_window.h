@@ -34,20 +34,10 @@ public:
     // Asks for the management access code; nullopt when cancelled. Tests replace it.
     static void setAccessCodePrompt(std::function<std::optional<QString>()> prompt);
 
-    // Menu entries (static texts and their key buttons, by objectName "StaticText6" or
-    // "Button6", or by key "F1") and clinic buttons ("Button14", ...) in the set are enabled, all others
-    // disabled. The exit entry is always enabled.
+    // Menu entries (a static text and its key button, both switched when the name
+    // "StaticText6" or "Button6" or the key "F1" is in the set) and clinic buttons ("Button14", ...) in the
+    // set are enabled, all others disabled. The exit entry is always enabled.
     void applyJobCodeRights(const QSet<QString> &enabledEntries);
-
-    // The menu entries in key order: static text, key button, key.
-    struct MenuEntry {
-        QString staticText;
-        QString button;
-        QString key;
-    };
-    static const QList<MenuEntry> &menuEntries();
-    // The buttons of the configuration panel that the site mode shows or hides.
-    static const QStringList &siteModeButtons();
 
 public slots:
     // The login calls this once a user has signed in.
@@ -96,8 +86,9 @@ private:
     void applyWeekDay(bool midnightRoll);
     void applyTariff();
     void colourWeekDay();
-    void runEntry(const QString &staticText);
-    void onActionTriggered(const QString &key);
+    // Opens the window of a menu entry, known by its static text, while that is enabled.
+    void runEntry(const QWidget *text, const QString &entry);
+    void onActionTriggered(const QWidget *text, const QString &entry);
     void departmentCounter(const QString &entry, const QString &warning);
     bool releaseSignIn();
 

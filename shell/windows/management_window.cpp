@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/management_window.h"
+#include "db/common_texts.h"
 
 #include "db/database.h"
 #include "platform/keyboard_layout.h"
@@ -31,6 +32,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <iterator>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QStandardItemModel>
@@ -39,7 +41,7 @@ using namespace tarvan;
 
 namespace {
 
-const QString DeleteQuestion = QStringLiteral("آيا براي حذف مطمئن هستيد؟");
+using tarvan::common_texts::DeleteQuestion;
 const QString DeleteYes = QStringLiteral("بله");
 const QString DeleteNo = QStringLiteral("خير");
 const QString CodeSetText = QStringLiteral("کد دسترسي ثبت شده است.");
@@ -56,23 +58,29 @@ void tellError(const db::DbError &e)
 // The audit reports: the selector each button leaves for the viewer (the reception's
 // reports have no template).
 struct AuditButton {
-    const char *name;
+    QPushButton *Ui::TForm54::*button;
     QString caption;
     QString selector;
 };
 
+// The option boxes, in the order of the management options they show.
+QCheckBox *Ui::TForm54::*const optionBoxes[] = {&Ui::TForm54::CheckBox1, &Ui::TForm54::CheckBox2,
+                                                 &Ui::TForm54::CheckBox3, &Ui::TForm54::CheckBox4,
+                                                 &Ui::TForm54::CheckBox5, &Ui::TForm54::CheckBox6,
+                                                 &Ui::TForm54::CheckBox7};
+
 QList<AuditButton> auditButtons()
 {
     return {
-        {"Button18", QStringLiteral("گزارش نسخه هاي حذف شده درقسمت بيمارستاني"), QStringLiteral("A")},
-        {"Button19", QStringLiteral("گزارش نسخه هاي حذف شده درقسمت سرپايي"), QStringLiteral("B")},
-        {"Button22", QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت انتقال کالا"), QStringLiteral("C")},
-        {"Button20", QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت خريد"), QStringLiteral("D")},
-        {"Button21", QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت برگشت از خريد"), QStringLiteral("E")},
-        {"Button29", QStringLiteral("گزارش تغيير قيمتها توسط اپراتور"), QStringLiteral("F")},
-        {"Button24", QStringLiteral("گزارش اسناد حدف شده درقسمت پذيرش"), QStringLiteral("CB")},
-        {"Button28", QStringLiteral("حذف گروه کاري درپذيرش"), QStringLiteral("C1")},
-        {"Button25", QStringLiteral("ويرايش گروه کاري درپذيرش"), QStringLiteral("C2")},
+        {&Ui::TForm54::Button18, QStringLiteral("گزارش نسخه هاي حذف شده درقسمت بيمارستاني"), QStringLiteral("A")},
+        {&Ui::TForm54::Button19, QStringLiteral("گزارش نسخه هاي حذف شده درقسمت سرپايي"), QStringLiteral("B")},
+        {&Ui::TForm54::Button22, QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت انتقال کالا"), QStringLiteral("C")},
+        {&Ui::TForm54::Button20, QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت خريد"), QStringLiteral("D")},
+        {&Ui::TForm54::Button21, QStringLiteral("گزارش فاکتورهاي حذف شده درقسمت برگشت از خريد"), QStringLiteral("E")},
+        {&Ui::TForm54::Button29, QStringLiteral("گزارش تغيير قيمتها توسط اپراتور"), QStringLiteral("F")},
+        {&Ui::TForm54::Button24, QStringLiteral("گزارش اسناد حدف شده درقسمت پذيرش"), QStringLiteral("CB")},
+        {&Ui::TForm54::Button28, QStringLiteral("حذف گروه کاري درپذيرش"), QStringLiteral("C1")},
+        {&Ui::TForm54::Button25, QStringLiteral("ويرايش گروه کاري درپذيرش"), QStringLiteral("C2")},
     };
 }
 
@@ -137,11 +145,9 @@ TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     }
     m_ui->JobCodeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    const auto &options = managementOptions();
-    for (int i = 0; i < options.size(); ++i) {
-        QCheckBox *box = findChild<QCheckBox *>(options.at(i).box);
-        connect(box, &QCheckBox::toggled, this, [this, i](bool on) { optionToggled(i, on); });
-    }
+    Q_ASSERT(qsizetype(std::size(optionBoxes)) == managementOptions().size());
+    for (int i = 0; i < int(std::size(optionBoxes)); ++i)
+        connect(m_ui.get()->*optionBoxes[i], &QCheckBox::toggled, this, [this, i](bool on) { optionToggled(i, on); });
 
     connect(m_ui->Button2, &QPushButton::clicked, this, &TForm54::Button2Click);
     connect(m_ui->Button13, &QPushButton::clicked, this, &TForm54::Button13Click);
@@ -173,7 +179,7 @@ TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Edit8, &QLineEdit::returnPressed, this, &TForm54::Edit8Enter);
     connect(m_ui->Button23, &QPushButton::clicked, this, &TForm54::Button23Click);
     for (const AuditButton &a : auditButtons())
-        connect(findChild<QPushButton *>(QLatin1String(a.name)), &QPushButton::clicked, this,
+        connect(m_ui.get()->*a.button, &QPushButton::clicked, this,
                 [this, selector = a.selector] { auditReport(selector); });
     connect(m_ui->Button30, &QPushButton::clicked, this, &TForm54::Button30Click);
 
@@ -261,8 +267,9 @@ void TForm54::showEvent(QShowEvent *event)
 void TForm54::loadOptions()
 {
     m_loadingOptions = true;
-    for (const ManagementOption &o : managementOptions())
-        findChild<QCheckBox *>(o.box)->setChecked(Options::instance().load(o.table, o.column));
+    const auto &options = managementOptions();
+    for (int i = 0; i < int(std::size(optionBoxes)); ++i)
+        (m_ui.get()->*optionBoxes[i])->setChecked(Options::instance().load(options.at(i).table, options.at(i).column));
     m_loadingOptions = false;
 }
 

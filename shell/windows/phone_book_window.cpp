@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/phone_book_window.h"
+#include "db/common_texts.h"
 
 #include "db/database.h"
 #include "db/text_fold.h"
@@ -26,7 +27,7 @@ using namespace tarvan;
 
 namespace {
 
-const QString DeleteQuestion = QStringLiteral("آيا براي حذف مطمئن هستيد؟");
+using tarvan::common_texts::DeleteQuestion;
 const QString FocusedStyle = QStringLiteral("QLineEdit { background-color: #F4EF8A; }");
 const QString UnfocusedStyle = QStringLiteral("QLineEdit { background-color: #BBE0FB; }");
 

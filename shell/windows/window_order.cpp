@@ -11,6 +11,8 @@
 #include "catalogue/windows/form126.h"
 #include "catalogue/windows/form91.h"
 #include "clinic/windows/reception_window.h"
+#include "clinic/windows/service_browser_window.h"
+#include "clinic/windows/service_counter_window.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form103.h"
 #include "dispensing/windows/form106.h"
@@ -35,6 +37,7 @@
 #include "dispensing/windows/header_notice.h"
 #include "dispensing/windows/line_dialogs.h"
 #include "hospital/windows/hospital_window.h"
+#include "hospital/windows/stay_messages.h"
 #include "insurers/windows/form81.h"
 #include "insurers/windows/form82.h"
 #include "insurers/windows/health_insurance_token_wait.h"
@@ -133,6 +136,9 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
         {QStringLiteral("TForm93"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form93()); }},
         {QStringLiteral("TForm97"), [] { return static_cast<QWidget *>(Form97()); }},
+        {QStringLiteral("TForm98"), [] { return static_cast<QWidget *>(Form98()); }},
+        {QStringLiteral("TForm100"), [] { return static_cast<QWidget *>(Form100()); }},
+        {QStringLiteral("TForm101"), [] { return static_cast<QWidget *>(Form101()); }},
         {QStringLiteral("TForm103"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form103()); }},
         {QStringLiteral("TForm106"), [] { return static_cast<QWidget *>(Form106()); }},
         {QStringLiteral("TForm107"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form107()); }},
@@ -142,6 +148,11 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm115"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form115()); }},
         {QStringLiteral("TForm120"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form120()); }},
         {QStringLiteral("TForm38"), [] { return static_cast<QWidget *>(Form38()); }},
+        {QStringLiteral("TForm13"), [] { return static_cast<QWidget *>(Form13()); }},
+        {QStringLiteral("TForm41"), [] { return static_cast<QWidget *>(Form41()); }},
+        {QStringLiteral("TForm47"), [] { return static_cast<QWidget *>(Form47()); }},
+        {QStringLiteral("TForm48"), [] { return static_cast<QWidget *>(Form48()); }},
+        {QStringLiteral("TForm49"), [] { return static_cast<QWidget *>(Form49()); }},
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
         {QStringLiteral("TForm131"), [] { return static_cast<QWidget *>(Form131()); }},
         {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},
@@ -199,8 +210,8 @@ void fitNewWindow(QWidget *window)
     if (scalesAtCreation(className))
         scaleToScreen(window);
     // The barcode designer hands the catalogue back when it closes.
-    if (className == QLatin1String("TForm95"))
-        static_cast<TForm95 *>(window)->setCatalogue(Form2());
+    if (auto *designer = qobject_cast<TForm95 *>(window))
+        designer->setCatalogue(Form2());
 }
 
 bool keepsDesignSize(const QString &className)

@@ -17,6 +17,7 @@
 #include "test_registry.h"
 #include "ui_form115.h"
 #include "ui_form93.h"
+#include "ui_insurer_names_panel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -277,14 +278,14 @@ private slots:
         panel.reload();
         QCOMPARE(panel.grid()->model()->rowCount(), 1);
 
-        click(panel.button(u"NavInsert"_s));
+        click(panel.ui()->NavInsert);
         QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
         QVERIFY(test::typeText(u"بيمه ايران"_s));
         QVERIFY(test::pressKey(Qt::Key_Return));
         QCOMPARE(insurers::insurerNames(), (QStringList{u"شرکت نفت"_s, u"بيمه ايران"_s}));
 
-        click(panel.button(u"NavFirst"_s));
-        click(panel.button(u"NavDelete"_s));
+        click(panel.ui()->NavFirst);
+        click(panel.ui()->NavDelete);
         QCOMPARE(messages.asked.size(), 1);
         QCOMPARE(insurers::insurerNames(), QStringList{u"بيمه ايران"_s});
         QCOMPARE(panel.grid()->model()->rowCount(), 1);

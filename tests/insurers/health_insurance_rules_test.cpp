@@ -211,8 +211,24 @@ private slots:
             letters += shapeLetter(item);
         QCOMPARE(letters, QStringLiteral("TACGSIRZDO"));
         QCOMPARE(shapeLetter(QStringLiteral("typed")), QStringLiteral("typed"));
-        QCOMPARE(instructionItems().size(), 28 + 16);
+        QCOMPARE(instructionChoices().size(), 28 + 16);
         QCOMPARE(drugMessage(QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("a       b"));
+    }
+
+    // The instruction box shows Persian and writes the line's value: the three abbreviated
+    // choices keep the service's English words, the others their own text, trimmed.
+    void instructionValues()
+    {
+        const QList<InstructionChoice> choices = instructionChoices();
+        QStringList written;
+        for (const InstructionChoice &choice : choices)
+            if (!choice.shown.isEmpty())
+                written << instructionValue(choice.shown);
+        QCOMPARE(written.mid(25), (QStringList{QStringLiteral("BID Twice a day"), QStringLiteral("TDS Three times a day"),
+                                               QStringLiteral("QD Four times a day")}));
+        QCOMPARE(written.at(16), choices.at(16).shown.trimmed()); // the item with a trailing blank
+        QCOMPARE(written.at(0), choices.at(0).shown);
+        QCOMPARE(instructionValue(QStringLiteral(" typed ")), QStringLiteral("typed"));
     }
 };
 

@@ -456,6 +456,13 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"a3\" FROM \"CINTERNET\" WHERE \"RADEF\" = 1")).toString(),
                  QStringLiteral("5mg"));
         QCOMPARE(h()->ComboBox3->currentText(), QString());
+
+        // The instruction box shows Persian and writes the service's value, then moves on.
+        h()->ComboBox2->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("B"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"b5\" FROM \"CINTERNET\" WHERE \"RADEF\" = 1")).toString(),
+                 QStringLiteral("BID Twice a day"));
+        QCOMPARE(grid->currentIndex().row(), 1);
     }
 
     void returnKeepsOtherWorkstationsRowsAndShowsTheHandOver()
@@ -481,24 +488,55 @@ private slots:
     {
         open();
         startHealthWindow();
+        int asked = 0;
+        QString answer = QStringLiteral("wrong");
+        Form131()->setAccessCodePrompt([&] {
+            ++asked;
+            return std::optional<QString>(answer);
+        });
+        // Without the right (another job code and a wrong code) F6 shows nothing, and no
+        // developer button reaches the service.
         QTest::keyClick(Form131(), Qt::Key_F6);
-        QTRY_VERIFY(h()->Panel15->isVisible());
-        const QRect screen = Form131()->screen()->availableGeometry();
-        QVERIFY(screen.contains(QRect(h()->Panel15->mapToGlobal(QPoint()), h()->Panel15->size())));
+        QCOMPARE(asked, 1);
+        QVERIFY(h()->Panel15->isHidden());
         service().clearCalls();
-        Form131()->setAccessCodePrompt([] { return std::optional<QString>(QStringLiteral("wrong")); });
         for (QPushButton *b : {h()->Button23, h()->Button12, h()->Button17, h()->Button7})
             QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(service().calls().size(), 0);
 
+        // The management access code opens it inside the screen; while it stays open its
+        // buttons do not ask again.
+        setManagementAccessCode(QStringLiteral("2468"));
+        answer = QStringLiteral("2468");
+        asked = 0;
+        QTest::keyClick(Form131(), Qt::Key_F6);
+        QTRY_VERIFY(h()->Panel15->isVisible());
+        const QRect screen = Form131()->screen()->availableGeometry();
+        QVERIFY(screen.contains(QRect(h()->Panel15->mapToGlobal(QPoint()), h()->Panel15->size())));
+        QTest::mouseClick(h()->Button23, Qt::LeftButton);
+        QCOMPARE(asked, 1);
+        QCOMPARE(service().calls().size(), 1);
+        // Closed again, the right is gone.
+        QTest::keyClick(Form131(), Qt::Key_F6);
+        QVERIFY(h()->Panel15->isHidden());
+        answer = QStringLiteral("wrong");
+        QTest::mouseClick(h()->Button23, Qt::LeftButton);
+        QCOMPARE(asked, 2);
+        QCOMPARE(service().calls().size(), 1);
+
+        // Job code "1" opens it without a question; the token button lists its answer.
         Session::instance().signIn(QString(), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"),
                                    QStringLiteral("1"));
+        QTest::keyClick(Form131(), Qt::Key_F6);
+        QTRY_VERIFY(h()->Panel15->isVisible());
         h()->Memo1->clear();
         QTest::mouseClick(h()->Button23, Qt::LeftButton);
-        QCOMPARE(service().calls().size(), 1);
+        QCOMPARE(asked, 2);
+        QCOMPARE(service().calls().size(), 2);
         QCOMPARE(h()->Memo1->toPlainText(), QStringLiteral("token TK"));
         Form131()->setAccessCodePrompt({});
-        QTest::keyClick(Form131(), Qt::Key_F6);
+        // Leaving the window closes the panel.
+        QTest::keyClick(Form131(), Qt::Key_F9);
         QVERIFY(h()->Panel15->isHidden());
     }
 

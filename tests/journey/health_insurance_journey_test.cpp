@@ -12,28 +12,68 @@
 #include "test_registry.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace tarvan;
 using namespace tarvan::test;
 
 namespace {
 
-// Waits for the start-up to end with its electronic buttons shown.
+// Waits for the start-up that showing the window began to end: its timer has run (the
+// whole start-up runs in it, behind its wait windows), its progress panel is gone and the
+// electronic buttons are shown. The buttons alone stay shown from an earlier start-up.
 bool startUpDone(QWidget *window)
 {
-    auto *electronic = control(window, QStringLiteral("Button56"));
+    auto *timer = window->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QWidget *electronic = control(window, QStringLiteral("Button56"));
+    QWidget *progress = control(window, QStringLiteral("Panel17"));
+    if (!timer || !electronic || !progress)
+        return false;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 10000) {
-        if (electronic && !electronic->isHidden())
+        if (!timer->isActive() && progress->isHidden() && !electronic->isHidden())
             return true;
         settle(100);
     }
     return false;
+}
+
+// The person is back at the dispensing window with the keyboard.
+bool backAtDispensing(QWidget *dispensing)
+{
+    if (!activateAfterClose(dispensing) || !waitActive(dispensing))
+        return false;
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == dispensing;
+}
+
+// The caption the sample's user session gives: partner, pharmacist, HIX and GLN.
+QString sampleCaption()
+{
+    QFile file(sourceFile(QStringLiteral("platform/health_insurance_sample.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject user = QJsonDocument::fromJson(file.readAll())
+                                 .object()
+                                 .value(QStringLiteral("OpenUserSession"))
+                                 .toArray()
+                                 .first()
+                                 .toObject()
+                                 .value(QStringLiteral("result"))
+                                 .toObject();
+    return QStringLiteral("%1 %2 HIX %3 GLN %4")
+        .arg(user.value(QStringLiteral("partnerName")).toString(), user.value(QStringLiteral("fullName")).toString(),
+             QString::number(user.value(QStringLiteral("HIX")).toInteger()),
+             QString::number(user.value(QStringLiteral("GLN")).toInteger()));
 }
 
 } // namespace
@@ -45,7 +85,7 @@ private slots:
     void openFromTheDispensingWindowAndReturn()
     {
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+            QFAIL("the journey needs an X screen with a window manager (Xvfb and openbox): run it through tests/journey/on_screen.sh");
         ProgramRun run(Engine::SQLite, QStringLiteral("health-insurance"));
         QVERIFY(run.started());
         signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
@@ -69,7 +109,7 @@ private slots:
         QVERIFY(health);
         QVERIFY(waitActive(health));
         QVERIFY(startUpDone(health));
-        QCOMPARE(health->windowTitle(), QStringLiteral("Sample Pharmacy Sample Pharmacist HIX 4455 GLN 1234567890123"));
+        QCOMPARE(health->windowTitle(), sampleCaption());
         QVERIFY(waitActive(health));
         run.step(QStringLiteral("started"));
 
@@ -87,8 +127,7 @@ private slots:
 
         QVERIFY(pressKey(Qt::Key_F9));
         QTRY_VERIFY(!health->isVisible());
-        QVERIFY(activateAfterClose(dispensing));
-        QVERIFY(waitActive(dispensing));
+        QVERIFY(backAtDispensing(dispensing));
         run.step(QStringLiteral("returned"));
 
         // The quick code "77" in the sale type's code box opens it too.
@@ -99,6 +138,7 @@ private slots:
         run.step(QStringLiteral("quick-code"));
         QVERIFY(pressKey(Qt::Key_F9));
         QTRY_VERIFY(!health->isVisible());
+        QVERIFY(backAtDispensing(dispensing));
 
         const QStringList offences = run.geometryOffences();
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));

@@ -51,6 +51,7 @@ const QHash<QString, QString> &escapeKept()
             {QStringLiteral("TForm5"), QStringLiteral("Esc moves through the lookup strip, the rows and the search panel")},
             {QStringLiteral("TForm19"), QStringLiteral("Esc moves through the lookup strip, the rows and the search panel")},
             {QStringLiteral("TForm15"), QStringLiteral("Esc moves through the search boxes and the search panel")},
+            {QStringLiteral("TForm38"), QStringLiteral("Esc moves the focus through the sheet's boxes and buttons")},
         };
         for (const char *notice : {"TForm22", "TForm24", "TForm30", "TForm33", "TForm34", "TForm36", "TForm77", "TForm78",
                                    "TForm81", "TForm82", "TForm84", "TForm85", "TForm87", "TForm92", "TForm103", "TForm106",

@@ -217,6 +217,9 @@ void MessageAnswerer::poll()
         return;
     checkReturn();
     QWidget *modal = QApplication::activeModalWidget();
+    // A modal window shown again later is timed afresh.
+    if (!modal)
+        m_otherModal = nullptr;
     QWidget *message = qobject_cast<QMessageBox *>(modal);
     if (!message && !modal) {
         const QList<QWidget *> notices = windows::shownNotices();

@@ -37,9 +37,19 @@ const QSet<QString> &allowedWords()
         QStringLiteral("OTC"), QStringLiteral("HIX"), QStringLiteral("IP"), QStringLiteral("ID"),
         QStringLiteral("ATC"), QStringLiteral("GTIN"), QStringLiteral("IRC"), QStringLiteral("IRX"), QStringLiteral("MS"),
         QStringLiteral("XML"), QStringLiteral("PDF"), QStringLiteral("SMS"), QStringLiteral("CD"),
+        // the pharmacy's location number that the health insurer's caption shows with its HIX
+        QStringLiteral("GLN"),
+        // the Latin dosing abbreviations prescriptions are written with
+        QStringLiteral("BID"), QStringLiteral("TDS"), QStringLiteral("QD"),
+        // the health insurer's dose-form letters, which its prescription lines carry and the
+        // line editor's shape list shows beside each form's name
+        QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("G"), QStringLiteral("S"),
+        QStringLiteral("I"), QStringLiteral("R"), QStringLiteral("Z"), QStringLiteral("D"), QStringLiteral("O"),
         // units and dose forms
         QStringLiteral("MG"), QStringLiteral("ML"), QStringLiteral("MCG"), QStringLiteral("IU"),
         QStringLiteral("CC"), QStringLiteral("GR"), QStringLiteral("KG"),
+        // the clinic reception's one-letter button that empties its entry strip
+        QStringLiteral("D"),
     };
     return words;
 }

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clinic/service_lines.h"
+
+#include "clinic/record_rows.h"
+#include "clinic/service_texts.h"
+
+#include "db/database.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+
+namespace tarvan::clinic {
+
+namespace {
+
+std::optional<qint64> wholeNumber(const QString &typed)
+{
+    return parseRials(foldDigits(typed).trimmed());
+}
+
+bool addChecked(Rials &sum, Rials value)
+{
+    return !__builtin_add_overflow(sum, value, &sum);
+}
+
+} // namespace
+
+QString coefficientText(int tenths)
+{
+    if (tenths == FullShare)
+        return QStringLiteral("1");
+    if (tenths == 0)
+        return QStringLiteral("0");
+    return QStringLiteral("0.%1").arg(tenths);
+}
+
+std::optional<int> coefficientOfPercent(qint64 percent)
+{
+    if (percent < 0 || percent > 100 || percent % 10 != 0)
+        return std::nullopt;
+    return int(percent / 10);
+}
+
+PlanCoefficient coefficientFromPlan(const QString &plan, int current)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"S\" FROM \"CNOEFR\" WHERE \"NOF\" = ? ORDER BY \"COD\""), {plan});
+    if (!q.next())
+        return {PlanCoefficient::Outcome::UnknownPlan, current};
+    if (q.value(0).isNull())
+        return {PlanCoefficient::Outcome::Kept, current};
+    const std::optional<int> tenths = coefficientOfPercent(q.value(0).toLongLong());
+    if (!tenths)
+        return {PlanCoefficient::Outcome::Kept, current};
+    return {PlanCoefficient::Outcome::Set, *tenths};
+}
+
+PricedLine priceLine(const QString &quantity, const QString &insuredUnit, const QString &freeUnit, int tenths)
+{
+    PricedLine line;
+    const std::optional<qint64> q = wholeNumber(quantity);
+    if (!q || *q < 0) {
+        line.outcome = PricedLine::Outcome::QuantityNotNumber;
+        return line;
+    }
+    const std::optional<Rials> insured = wholeNumber(insuredUnit);
+    const QString freeText = foldDigits(freeUnit).trimmed();
+    const std::optional<Rials> free = freeText.isEmpty() ? std::optional<Rials>(0) : parseRials(freeText);
+    if (!insured || !free) {
+        line.outcome = PricedLine::Outcome::PriceNotNumber;
+        return line;
+    }
+    line.quantity = *q;
+    line.insuredUnit = *insured;
+    line.freeUnit = *free;
+    const std::optional<Rials> total = mulDivRounded(*q, *insured, 1, Rounding::HalfEven);
+    const std::optional<Rials> freeTotal = mulDivRounded(*q, *free, 1, Rounding::HalfEven);
+    const std::optional<Rials> share =
+        total ? mulDivRounded(*total, tenths, FullShare, Rounding::HalfEven) : std::nullopt;
+    Rials rest = 0;
+    if (!total || !freeTotal || !share || __builtin_sub_overflow(*total, *share, &rest)) {
+        line.outcome = PricedLine::Outcome::TooLarge;
+        return line;
+    }
+    line.amounts = {*total, *share, rest, *freeTotal};
+    return line;
+}
+
+Totals completedTotals(Rials insured, Rials insurerShare, Rials insuredShare, Rials free)
+{
+    Totals t{insured, insurerShare, insuredShare, free, 0, 0};
+    // The patient pays the larger of the two totals, less the insurer's share.
+    if (free > insured) {
+        t.difference = free - insured;
+        t.payable = free - insurerShare;
+    } else {
+        t.payable = insured - insurerShare;
+    }
+    return t;
+}
+
+LineAdded addLine(const LineEntry &entry, const QString &quantity, const QString &insuredUnit,
+                  const QString &freeUnit, int tenths)
+{
+    const PricedLine line = priceLine(quantity, insuredUnit, freeUnit, tenths);
+    switch (line.outcome) {
+    case PricedLine::Outcome::QuantityNotNumber: return LineAdded::QuantityNotNumber;
+    case PricedLine::Outcome::PriceNotNumber: return LineAdded::PriceNotNumber;
+    case PricedLine::Outcome::TooLarge: return LineAdded::TooLarge;
+    case PricedLine::Outcome::Priced: break;
+    }
+    const auto textOrNull = [](const QString &s) {
+        return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s.left(50));
+    };
+    db::Transaction t;
+    db::exec(QStringLiteral("INSERT INTO \"P\" (\"NAME\", \"NAMBER\", \"BAHAUONIT\", \"BAHATOTAL\", \"b1\", \"b2\", "
+                            "\"SAHMSAZMAN\", \"SAHMBEMHSHODE\", \"a9\", \"COD1\", \"COD2\", \"COD3\", \"COD4\", "
+                            "\"GROHKAREI\", \"NOEFRO\", \"OPRATO\", \"TARIKH\") "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {entry.name.left(50), double(line.quantity), line.insuredUnit, line.amounts.insuredTotal,
+              line.amounts.freeTotal, line.freeUnit, line.amounts.insurerShare, line.amounts.insuredShare,
+              entry.free ? service_texts::FreeLine : service_texts::InsuredLine, textOrNull(entry.codes[0]),
+              textOrNull(entry.codes[1]), textOrNull(entry.codes[2]), textOrNull(entry.codes[3]),
+              textOrNull(entry.group), textOrNull(entry.plan), entry.operatorKey.left(100), textOrNull(entry.date)});
+    try {
+        workingTotals(entry.operatorKey);
+    } catch (const db::DbError &) {
+        return LineAdded::TooLarge; // rolled back by the guard
+    }
+    t.commit();
+    return LineAdded::Added;
+}
+
+QList<QSqlRecord> workingLines(const QString &operatorKey)
+{
+    return allRecords(db::exec(QStringLiteral("SELECT * FROM \"P\" WHERE \"OPRATO\" = ? ORDER BY \"PRIMAR\""),
+                               {operatorKey}));
+}
+
+std::optional<Totals> workingTotals(const QString &operatorKey)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"a9\", \"BAHATOTAL\", \"SAHMSAZMAN\", \"SAHMBEMHSHODE\", \"b1\" "
+                                          "FROM \"P\" WHERE \"OPRATO\" = ?"),
+                           {operatorKey});
+    Rials insured = 0, insurer = 0, patient = 0, free = 0;
+    bool any = false;
+    while (q.next()) {
+        any = true;
+        bool ok = addChecked(free, q.value(4).toLongLong());
+        if (q.value(0).toString() != service_texts::FreeLine)
+            ok = ok && addChecked(insured, q.value(1).toLongLong()) && addChecked(insurer, q.value(2).toLongLong())
+                 && addChecked(patient, q.value(3).toLongLong());
+        if (!ok)
+            throw db::DbError(service_texts::AmountTooLarge);
+    }
+    if (!any)
+        return std::nullopt;
+    Rials check = 0;
+    if (__builtin_sub_overflow(std::max(free, insured), insurer, &check))
+        throw db::DbError(service_texts::AmountTooLarge);
+    return completedTotals(insured, insurer, patient, free);
+}
+
+void deleteWorkingLine(const QString &operatorKey, qint64 key)
+{
+    db::exec(QStringLiteral("DELETE FROM \"P\" WHERE \"OPRATO\" = ? AND \"PRIMAR\" = ?"), {operatorKey, key});
+}
+
+void discardWorkingLines(const QString &operatorKey)
+{
+    db::exec(QStringLiteral("DELETE FROM \"P\" WHERE \"OPRATO\" = ?"), {operatorKey});
+}
+
+} // namespace tarvan::clinic

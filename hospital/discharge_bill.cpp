@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hospital/discharge_bill.h"
+
+#include "hospital/hospital_markers.h"
+
+namespace tarvan::hospital {
+
+namespace {
+
+// The bill keeps the sheets' amounts as the text of whole numbers; they are summed as 64-bit.
+BillGroup group(const QString &condition, const QVariantList &params, const QSqlDatabase &db)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(CAST(\"HAGHFA\" AS BIGINT)), 0), "
+                                          "COALESCE(SUM(CAST(\"JAMBAH\" AS BIGINT)), 0), "
+                                          "COALESCE(SUM(CAST(\"GHABEL\" AS BIGINT)), 0) "
+                                          "FROM \"hospital_APRIN4\" WHERE %1 AND \"OPRATO\" = ?")
+                               .arg(condition),
+                           params, db);
+    BillGroup g;
+    if (q.next()) {
+        g.count = q.value(0).toLongLong();
+        g.fee = q.value(1).toLongLong();
+        g.goods = q.value(2).toLongLong();
+        g.payable = q.value(3).toLongLong();
+    }
+    return g;
+}
+
+} // namespace
+
+BillGroups billGroups(const QString &operatorKey, const QSqlDatabase &db)
+{
+    const QString returned = QString::fromUtf8(markers::Return);
+    const QString single = QString::fromUtf8(markers::SinglePrescription);
+    const QString plain = QStringLiteral("\"BB\" = ? AND \"TAKNOS\" <> ? AND \"MARJOO\" <> ?");
+    BillGroups g;
+    g.ward = group(plain, {QStringLiteral("A"), single, returned, operatorKey}, db);
+    g.operatingRoom = group(plain, {QStringLiteral("B"), single, returned, operatorKey}, db);
+    g.returns = group(QStringLiteral("\"MARJOO\" = ?"), {returned, operatorKey}, db);
+    g.singles = group(QStringLiteral("\"TAKNOS\" = ?"), {single, operatorKey}, db);
+    return g;
+}
+
+} // namespace tarvan::hospital

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// An operator's discharge bill (hospital_APRIN4): its four groups of sheets and its total.
+// The discharge writes the total into the stay; the patient bill prints the same groups.
+#include <QSqlDatabase>
+#include <QString>
+
+#include "db/database.h"
+
+namespace tarvan::hospital {
+
+struct BillGroup {
+    qint64 count = 0;
+    qint64 fee = 0;       // HAGHFA
+    qint64 goods = 0;     // JAMBAH
+    qint64 payable = 0;   // GHABEL
+};
+
+struct BillGroups {
+    BillGroup ward;            // sheets of kind "A", neither returns nor single prescriptions
+    BillGroup operatingRoom;   // kind "B", likewise
+    BillGroup returns;         // MARJOO "مرجوعي"
+    BillGroup singles;         // TAKNOS "تک نسخه اي"
+    // Ward, operating-room and single-prescription payables less the returns.
+    qint64 total() const { return ward.payable + operatingRoom.payable + singles.payable - returns.payable; }
+};
+
+BillGroups billGroups(const QString &operatorKey, const QSqlDatabase &db = db::Database::connection());
+
+} // namespace tarvan::hospital

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hospital/windows/stay_messages.h"
+
+#include "ui_already_admitted.h"
+#include "ui_case_record_taken.h"
+#include "ui_sheet_count_warning.h"
+#include "ui_stay_delete_question.h"
+#include "ui_stay_has_sheets.h"
+#include "shell/windows/window_registry.h"
+
+StayMessage::StayMessage(QWidget *parent) : QDialog(parent)
+{
+    setWindowModality(Qt::WindowModal);
+}
+
+void StayMessage::connectButtons()
+{
+    // A tool window without title-bar buttons or caption.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint);
+    const QList<QAbstractButton *> all = buttons();
+    for (int i = 0; i < all.size(); ++i)
+        connect(all.at(i), &QAbstractButton::clicked, this, [this, i] { answer(i); });
+    if (auto *first = qobject_cast<QPushButton *>(all.first())) {
+        first->setDefault(true);
+        first->setFocus();
+    }
+}
+
+void StayMessage::showOver(QWidget *over, std::function<void(int)> answered)
+{
+    m_answered = std::move(answered);
+    if (parentWidget() != over) {
+        setParent(over, windowFlags());
+        setWindowModality(Qt::WindowModal);
+    }
+    adjustSize();
+    if (over)
+        move(over->geometry().center() - rect().center());
+    open();
+    buttons().first()->setFocus();
+}
+
+void StayMessage::reject()
+{
+    answer(0);
+}
+
+void StayMessage::answer(int index)
+{
+    hide();
+    setResult(index);
+    // The keyboard goes back to the window the message stood over.
+    if (QWidget *over = parentWidget()) {
+        over->activateWindow();
+        over->raise();
+    }
+    // The callback may show this message again.
+    std::function<void(int)> answered = std::move(m_answered);
+    m_answered = nullptr;
+    if (answered)
+        answered(index);
+}
+
+#define STAY_MESSAGE(Class, ...)                                                                                   \
+    Class::Class(QWidget *parent) : StayMessage(parent), ui(std::make_unique<Ui::Class>())                         \
+    {                                                                                                              \
+        ui->setupUi(this);                                                                                         \
+        connectButtons();                                                                                          \
+    }                                                                                                              \
+    Class::~Class() = default;                                                                                     \
+    QList<QAbstractButton *> Class::buttons() const                                                                \
+    {                                                                                                              \
+        return {__VA_ARGS__};                                                                                      \
+    }
+
+STAY_MESSAGE(TForm13, ui->BitBtn1)
+STAY_MESSAGE(TForm41, ui->BitBtn4)
+STAY_MESSAGE(TForm47, ui->BitBtn1, ui->BitBtn2)
+STAY_MESSAGE(TForm48, ui->BitBtn1)
+STAY_MESSAGE(TForm49, ui->BitBtn1, ui->BitBtn2)
+
+TForm13 *Form13()
+{
+    return tarvan::windows::single<TForm13>();
+}
+TForm41 *Form41()
+{
+    return tarvan::windows::single<TForm41>();
+}
+TForm47 *Form47()
+{
+    return tarvan::windows::single<TForm47>();
+}
+TForm48 *Form48()
+{
+    return tarvan::windows::single<TForm48>();
+}
+TForm49 *Form49()
+{
+    return tarvan::windows::single<TForm49>();
+}

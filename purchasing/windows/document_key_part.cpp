@@ -1,0 +1,424 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/windows/document_key_part.h"
+#include "purchasing/windows/document_search_part.h"
+#include "purchasing/windows/document_window.h"
+#include "purchasing/windows/document_window_look.h"
+
+#include "platform/keyboard_layout.h"
+#include "purchasing/function_keys.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace tarvan;
+using namespace tarvan::purchasing;
+using namespace document_look;
+
+DocumentKeyPart::DocumentKeyPart(DocumentWindow *window)
+    : QObject(window), m_window(window), m_c(window->m_c), m_family(window->m_family)
+{
+}
+
+// What a key pressed in a control does, asked in this order; the first step that takes the
+// key ends it.
+const DocumentKeyPart::KeyStep DocumentKeyPart::KeySteps[] = {
+    &DocumentKeyPart::functionKeyStep, &DocumentKeyPart::lookupStep,
+    &DocumentKeyPart::barcodeEnter, &DocumentKeyPart::itemGridKey, &DocumentKeyPart::searchPanelKey,
+    &DocumentKeyPart::referenceGridEnter, &DocumentKeyPart::supplierGridEnter, &DocumentKeyPart::footerKey,
+    &DocumentKeyPart::remarksEnter, &DocumentKeyPart::amountTyping, &DocumentKeyPart::locationTyping,
+    &DocumentKeyPart::enterKey,
+};
+
+bool DocumentKeyPart::filter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || (w != m_window && w->window() != m_window))
+        return false;
+    auto *box = qobject_cast<QLineEdit *>(w);
+    const bool purchase = m_family == Family::Purchase;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const KeyContext e{w, box, key, key->key(), purchase, isLookupBox(box)};
+        for (const KeyStep step : KeySteps)
+            if ((this->*step)(e))
+                return true;
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+        if (w == m_c.Panel40 || m_c.Panel40->isAncestorOf(w))
+            m_c.Panel40->hide();
+        return false;
+    case QEvent::KeyRelease: {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (isLookupBox(box) && purchase && key->key() == Qt::Key_Up && !key->isAutoRepeat()) {
+            m_window->moveItem(-1);
+            return true;
+        }
+        return false;
+    }
+    case QEvent::FocusIn:
+        focusEntered(w, box, purchase);
+        return false;
+    case QEvent::FocusOut:
+        focusLeft(w, box, purchase, static_cast<const QFocusEvent *>(event)->reason());
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool DocumentKeyPart::isLookupBox(const QLineEdit *box) const
+{
+    return box
+        && (box == m_c.Edit1 || box == m_c.Edit2 || box == m_c.Edit3 || box == m_c.Edit4 || box == m_c.Edit5
+            || box == m_c.Edit6 || box == m_c.Edit7 || box == m_c.Edit69 || box == m_c.Edit70);
+}
+
+bool DocumentKeyPart::functionKeyStep(const KeyContext &e)
+{
+    return functionKey(e.k, e.key->modifiers());
+}
+
+bool DocumentKeyPart::lookupStep(const KeyContext &e)
+{
+    if (e.lookupBox && lookupKey(e.box, e.k))
+        return true;
+    if (e.lookupBox && e.purchase && e.k == Qt::Key_Down) {
+        m_window->moveItem(+1);
+        return true;
+    }
+    return false;
+}
+
+// Enter in the barcode box.
+bool DocumentKeyPart::barcodeEnter(const KeyContext &e)
+{
+    if (e.w == m_c.Edit55 && isEnter(e.k)) {
+        m_window->Edit55KeyPress();
+        return true;
+    }
+    return false;
+}
+
+// The item grid: Enter picks, Esc folds the purchase window's grid.
+bool DocumentKeyPart::itemGridKey(const KeyContext &e)
+{
+    if (e.w == m_c.DBGrid1) {
+        if (isEnter(e.k)) {
+            m_window->pick();
+            return true;
+        }
+        if (e.k == Qt::Key_Escape && e.purchase) {
+            m_window->setGridExpanded(false);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The search panel: Enter walks the filter boxes, Esc its buttons.
+bool DocumentKeyPart::searchPanelKey(const KeyContext &e)
+{
+    if (isEnter(e.k))
+        if (QWidget *next = m_window->m_search->filterEnterTarget(e.w)) {
+            m_window->focusTo(next);
+            return true;
+        }
+    if (e.k == Qt::Key_Escape && !m_c.Panel8->isHidden() && m_window->m_search->searchPanelEscape(e.w))
+        return true;
+    return false;
+}
+
+// The return's reference rows: Enter goes to the quantity.
+bool DocumentKeyPart::referenceGridEnter(const KeyContext &e)
+{
+    if (e.w && e.w == m_c.DBGrid4 && isEnter(e.k)) {
+        m_window->focusTo(m_c.MaskEdit2);
+        return true;
+    }
+    return false;
+}
+
+// The supplier list: Enter picks.
+bool DocumentKeyPart::supplierGridEnter(const KeyContext &e)
+{
+    if (e.w == m_c.DBGrid5 && isEnter(e.k)) {
+        m_window->pickSupplier();
+        return true;
+    }
+    return false;
+}
+
+// The footer amounts: Enter computes, other typed text than digits is refused.
+bool DocumentKeyPart::footerKey(const KeyContext &e)
+{
+    if (m_window->isFooterAmount(e.w)) {
+        if (isEnter(e.k)) {
+            m_window->footerLeft(e.w);
+            return true;
+        }
+        if (e.key->text().size() == 1) {
+            const QChar c = e.key->text().front();
+            if (!(c.isDigit() || c == QLatin1Char(' ') || c.unicode() < 0x20))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The remarks: Enter goes to the shown save button.
+bool DocumentKeyPart::remarksEnter(const KeyContext &e)
+{
+    if (e.w == m_c.Memo1 && isEnter(e.k)) {
+        for (QPushButton *b : {m_c.Button3, m_c.Button12})
+            if (b && !b->isHidden()) {
+                m_window->focusTo(b);
+                break;
+            }
+        return true;
+    }
+    return false;
+}
+
+// The row strip's amounts: only digits, and where they take one, a point.
+bool DocumentKeyPart::amountTyping(const KeyContext &e)
+{
+    const bool amountBox = e.w == m_c.MaskEdit2 || e.w == m_c.MaskEdit3 || e.w == m_c.Edit19 || e.w == m_c.salePrice
+        || e.w == m_c.Edit65 || e.w == m_c.Edit67 || e.w == m_c.MaskEdit12;
+    if (amountBox && e.key->text().size() == 1) {
+        // Digits, the blank and control keys; quantities and percentages take a decimal
+        // point too. The markup is typed as whole digits.
+        const QChar c = e.key->text().front();
+        const bool point = e.w == m_c.MaskEdit2 || e.w == m_c.Edit65 || e.w == m_c.Edit67;
+        const bool accepted = c.isDigit() || c.unicode() < 0x20
+            || (c == QLatin1Char(' ') && e.w != m_c.MaskEdit12) || (point && c == QLatin1Char('.'));
+        if (!accepted)
+            return true;
+        if (e.w == m_c.MaskEdit12 && c.isDigit() && m_c.MaskEdit12->text().size() >= 3
+            && !m_c.MaskEdit12->hasSelectedText())
+            return true;
+    }
+    return false;
+}
+
+// The location list: 0 to 3 choose a location.
+bool DocumentKeyPart::locationTyping(const KeyContext &e)
+{
+    if (e.w == m_c.ComboBox1 && e.key->text().size() == 1 && e.key->text().front().unicode() >= 0x20) {
+        // 0 to 3 name the locations; any other typed text leaves the box empty.
+        static const QStringList shortcuts{QStringLiteral("داروخانه"), QStringLiteral("انبار1"),
+                                           QStringLiteral("انبار2"), QStringLiteral("انبار3")};
+        const int digit = e.key->text().front().digitValue();
+        if (digit >= 0 && digit < shortcuts.size()) {
+            int index = m_c.ComboBox1->findText(shortcuts.at(digit));
+            if (index < 0) {
+                m_c.ComboBox1->addItem(shortcuts.at(digit));
+                index = m_c.ComboBox1->count() - 1;
+            }
+            m_c.ComboBox1->setCurrentIndex(index);
+        } else {
+            m_c.ComboBox1->setCurrentIndex(-1);
+        }
+        // A typed location ends the item on the card: the row is added only after the
+        // item is found again. The name box's own search would bring an item back.
+        if (e.purchase) {
+            m_c.Edit2->clear();
+            m_window->m_idle.stop();
+        }
+        m_window->closeItems();
+        m_window->setGridExpanded(false);
+        return true;
+    }
+    return false;
+}
+
+// Enter in the row strip, the location and the header boxes.
+bool DocumentKeyPart::enterKey(const KeyContext &e)
+{
+    if (isEnter(e.k)) {
+        if (m_window->rowEnter(e.w))
+            return true;
+        if (e.w == m_c.ComboBox1) {
+            m_window->addRow();
+            return true;
+        }
+        if (e.w == m_c.Edit10) {
+            m_window->headerExit(m_c.Edit10);
+            return true;
+        }
+        if (e.w == m_c.Edit9) {
+            m_window->headerExit(m_c.Edit9);
+            return true;
+        }
+        if (e.w == m_c.MaskEdit4) {
+            if (!m_c.MaskEdit4->text().isEmpty())
+                m_window->focusTo(m_c.codeBox);
+            return true;
+        }
+        if (e.w == m_c.codeBox) {
+            if (e.purchase) {
+                if (m_c.codeBox->text().isEmpty())
+                    m_window->focusTo(m_c.Button22);
+                else
+                    m_window->focusTo(m_c.Edit26->isHidden() ? m_c.Edit9 : m_c.Edit27);
+            } else if (m_c.Edit26->isHidden()) {
+                m_window->focusTo(m_c.codeBox->text().isEmpty() && m_c.Edit9->text().isEmpty()
+                                      ? static_cast<QWidget *>(m_c.Button22)
+                                      : m_c.Edit9);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void DocumentKeyPart::focusEntered(QWidget *w, QLineEdit *box, bool purchase)
+{
+    if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.Edit63
+        && box->parentWidget() != m_c.DBGrid5->viewport())
+        m_window->setBoxColour(box, FocusColour);
+    if (w == m_c.ComboBox10)
+        m_window->setBoxColour(w, FocusColour);
+    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.Edit13 || box == m_c.Edit14
+        || w == m_c.DBGrid5)
+        KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
+    if (w == m_c.Edit10)
+        m_window->headerEnter(w);
+    if (purchase) {
+        if (w == m_c.DBGrid1)
+            m_window->setGridExpanded(true);
+        else if (w == m_c.Edit1)
+            m_window->setGridExpanded(false);
+        else if (w == m_c.Edit2)
+            m_window->setGridExpanded(m_window->hasCurrentItem());
+    }
+    if (w == m_c.Edit27)
+        m_c.Button22->setEnabled(true);
+    if (purchase && (w == m_c.DBEdit24 || w == m_c.DBEdit23))
+        m_window->itemPriceEntered(static_cast<QLineEdit *>(w));
+}
+
+void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::FocusReason reason)
+{
+    const bool byUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+        && reason != Qt::NoFocusReason && !m_window->m_moving;
+    if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.Edit63
+        && box->parentWidget() != m_c.DBGrid5->viewport())
+        m_window->setBoxColour(box, m_window->ownColour(box));
+    if (w == m_c.ComboBox10)
+        m_window->setBoxColour(w, HeaderEntryColour);
+    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.Edit13 || box == m_c.Edit14)
+        KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+    if (w == m_c.Panel40 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        m_c.Panel40->hide();
+    if (isLookupBox(box))
+        m_window->clearComputedPercentage();
+    if (purchase && (w == m_c.DBGrid1 || w == m_c.Edit2 || w == m_c.ComboBox1))
+        m_window->setGridExpanded(false);
+    if (w == m_c.DBGrid5) {
+        QWidget *now = QApplication::focusWidget();
+        const bool inside = now && (now == m_c.DBGrid5 || m_c.DBGrid5->isAncestorOf(now));
+        if (!inside && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            m_window->hideSupplierList();
+            KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+        }
+    }
+    if (w == m_c.Edit27 && byUser) {
+        if (m_c.Edit27->text().isEmpty())
+            m_window->focusTo(m_c.Button22);
+        else
+            m_c.Button22->setEnabled(false);
+    }
+    if (byUser && (w == m_c.Edit10 || w == m_c.Edit9 || w == m_c.MaskEdit4 || w == m_c.Button22))
+        m_window->headerExit(w);
+    if (byUser && m_window->isRowBox(w) && m_window->isVisible())
+        if (QWidget *next = m_window->rowLeft(w))
+            m_window->focusTo(next);
+    if (byUser && purchase && (w == m_c.DBEdit24 || w == m_c.DBEdit23) && m_window->isVisible())
+        m_window->itemPriceLeft(static_cast<QLineEdit *>(w));
+    // The return's location, once left, goes back to where the next row starts.
+    if (byUser && !purchase && w == m_c.ComboBox1)
+        m_window->focusTo(m_window->afterRowFocus());
+    // Leaving the search button in entry mode starts the header again; leaving the return's
+    // cancel button goes to the search button. A button left because it was switched off
+    // by its own click is not left by the user.
+    if (byUser && w->isEnabled() && m_window->isVisible()) {
+        QWidget *search = m_c.Button9;
+        if (purchase && w == search && m_c.Panel8->isHidden())
+            m_window->focusTo(m_c.Edit10);
+        else if (!purchase && w == m_c.Button2 && search
+                 && search->isVisible() && search->isEnabled())
+            m_window->focusTo(search);
+    }
+    if (w == m_c.Edit56) {
+        m_c.Edit56->clear();
+        m_c.Edit51->clear();
+    }
+    if (byUser && m_window->isFooterAmount(w) && m_window->isVisible())
+        m_window->footerLeft(w);
+}
+
+bool DocumentKeyPart::functionKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool control = modifiers & Qt::ControlModifier;
+    const bool fKey = key >= Qt::Key_F1 && key <= Qt::Key_F12;
+    if (!fKey && !(control && key == Qt::Key_Z))
+        return false;
+    const auto shown = [this](DocumentKeyControl control) {
+        const QWidget *w = m_c.keyControl(control);
+        return w && !w->isHidden();
+    };
+    const auto enabled = [this](DocumentKeyControl control) {
+        const QWidget *w = m_c.keyControl(control);
+        return w && !w->testAttribute(Qt::WA_Disabled);
+    };
+    const DocumentKeyControl action = buttonForKey(m_family, key, control, shown, enabled);
+    if (action == DocumentKeyControl::AddProduct)
+        m_window->addProduct();
+    else if (auto *b = qobject_cast<QPushButton *>(m_c.keyControl(action)))
+        emit b->clicked(); // pressed as its key says, even inside a panel that is disabled
+    return true;
+}
+
+bool DocumentKeyPart::lookupKey(QLineEdit *box, int key)
+{
+    const bool purchase = m_family == Family::Purchase;
+    if (isEnter(key)) {
+        QWidget *next = m_c.MaskEdit2;
+        if (box == m_c.Edit2)
+            next = box->text().isEmpty() ? static_cast<QWidget *>(m_c.Edit6) : m_c.MaskEdit2;
+        else if (box == m_c.Edit3)
+            next = m_c.Edit4;
+        else if (box == m_c.Edit7)
+            next = box->text().isEmpty() ? static_cast<QWidget *>(m_c.Edit2) : m_c.MaskEdit2;
+        else if (!purchase && (box == m_c.Edit5 || box == m_c.Edit6))
+            next = m_c.Edit3;
+        if (next == m_c.MaskEdit2)
+            m_window->pick();
+        else
+            m_window->focusTo(next);
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        if (box == m_c.Edit7) {
+            QWidget *last = nullptr;
+            for (QPushButton *b : {m_c.Button6, m_c.Button2, m_c.Button3, m_c.Button12}) {
+                if (!b->isHidden())
+                    last = b;
+            }
+            m_window->focusTo(last);
+        } else {
+            m_window->focusTo(m_c.DBGrid1);
+        }
+        return true;
+    }
+    return false;
+}

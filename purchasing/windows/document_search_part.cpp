@@ -1,0 +1,530 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/windows/document_search_part.h"
+#include "purchasing/windows/document_window.h"
+#include "purchasing/windows/document_window_look.h"
+#include "purchasing/windows/edit_delete_part.h"
+
+#include "catalogue/windows/catalogue_window.h"
+#include "platform/keyboard_layout.h"
+#include "purchasing/document_header.h"
+#include "purchasing/function_keys.h"
+#include "purchasing/reference_invoice.h"
+#include "purchasing/registration.h"
+#include "purchasing/saved_documents.h"
+#include "purchasing/row_amounts.h"
+#include "purchasing/row_entry.h"
+#include "db/schema.h"
+#include "db/text_fold.h"
+#include "purchasing/suppliers.h"
+#include "shell/messages.h"
+#include "shell/persian_calendar.h"
+#include "shell/session.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/window_fit.h"
+#include "shell/windows/text_width_delegate.h"
+#include "shell/windows/window_registry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTime>
+
+using namespace tarvan;
+using namespace tarvan::purchasing;
+using namespace document_look;
+
+DocumentSearchPart::DocumentSearchPart(DocumentWindow *window)
+    : QObject(window), m_window(window), m_c(window->m_c), m_family(window->m_family)
+{
+    m_headers = new DocumentHeadersModel(this);
+    m_sortedHeaders = new QSortFilterProxyModel(this);
+    m_sortedHeaders->setSourceModel(m_headers);
+    m_c.DBGrid3->setModel(m_sortedHeaders);
+    for (const auto &[sortButton, column] : m_c.sortButtons)
+        connect(sortButton, &QPushButton::clicked, this, [this, column = column] {
+            const int i = m_headers->record().indexOf(column);
+            if (i >= 0)
+                m_sortedHeaders->sort(i, Qt::AscendingOrder);
+        });
+    m_c.DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_c.DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_c.DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_c.DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &DocumentSearchPart::headerSelected);
+    connect(m_sortedHeaders, &QAbstractItemModel::modelReset, this, &DocumentSearchPart::headerSelected);
+    for (QLineEdit *filter : filterBoxes())
+        connect(filter, &QLineEdit::textChanged, this, [this] { filterHeaders(false); });
+    m_c.ComboBox10->setCurrentIndex(-1);
+    m_c.ComboBox10->setCompleter(nullptr);
+    connect(m_c.ComboBox10, &QComboBox::currentTextChanged, this, [this] { filterHeaders(false); });
+    if (m_c.Edit63)
+        connect(m_c.Edit63, &QLineEdit::textChanged, this, [this] { filterHeaders(true); });
+    connect(m_c.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &DocumentSearchPart::workingRowChanged);
+}
+
+QList<QLineEdit *> DocumentSearchPart::filterBoxes() const
+{
+    return {m_c.Edit24, m_c.MaskEdit8, m_c.MaskEdit9, m_c.Edit13, m_c.Edit14,
+            m_c.Edit15, m_c.Edit23, m_c.MaskEdit37, m_c.MaskEdit38};
+}
+
+// Esc leaves the filter boxes for the way back, and walks the panel's buttons, each to
+// the next one of the ring when that one can be pressed.
+bool DocumentSearchPart::searchPanelEscape(QWidget *w)
+{
+    if (!w)
+        return false;
+    QWidget *back = m_c.Button10;
+    const bool filterBox = filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.ComboBox10
+        || (m_c.Edit63 && w == m_c.Edit63);
+    if (filterBox) {
+        if (back && back->isEnabled())
+            m_window->focusTo(back);
+        return true;
+    }
+    QList<QWidget *> ring;
+    // The return window has no F10 button.
+    for (QPushButton *b : {m_c.Button10, m_c.Button13, m_c.Button15, m_c.Button11,
+                           m_family == Family::Purchase ? m_c.Button4 : m_c.Button18, m_c.Button19})
+        if (b)
+            ring << b;
+    const int at = ring.indexOf(w);
+    if (at < 0)
+        return false;
+    QWidget *next = ring.at((at + 1) % ring.size());
+    if (next->isEnabled())
+        m_window->focusTo(next);
+    return true;
+}
+
+QWidget *DocumentSearchPart::filterEnterTarget(QWidget *box) const
+{
+    if (!box)
+        return nullptr;
+    if (box == m_c.Edit24)
+        return m_family == Family::Purchase ? static_cast<QWidget *>(m_c.Edit23) : m_c.MaskEdit37;
+    const std::pair<QWidget *, QWidget *> flow[] = {
+        {m_c.MaskEdit8, m_c.Edit24}, {m_c.MaskEdit9, m_c.MaskEdit8}, {m_c.Edit13, m_c.MaskEdit9},
+        {m_c.Edit14, m_c.Edit13},    {m_c.Edit15, m_c.Edit14},       {m_c.Edit23, m_c.Edit15},
+        {m_c.MaskEdit37, m_c.MaskEdit38}, {m_c.MaskEdit38, m_c.ComboBox10}, {m_c.ComboBox10, m_c.Edit15}};
+    for (const auto &[from, to] : flow)
+        if (box == from)
+            return to;
+    return nullptr;
+}
+
+void DocumentSearchPart::showHeaders(const Search &search, bool lastCurrent)
+{
+    // A new list comes in the statement's order.
+    m_sortedHeaders->sort(-1);
+    try {
+        m_headers->show(search);
+    } catch (const std::exception &e) {
+        m_headers->clear();
+        m_window->tellError(e);
+    }
+    const QSqlRecord record = m_headers->record();
+    const QList<std::pair<QString, QString>> captions{
+        {QStringLiteral("JAMTOT"), QStringLiteral("جمع بهاء")},     {QStringLiteral("TARIKH"), QStringLiteral("تاريخ")},
+        {QStringLiteral("SAAT"), QStringLiteral("ساعت")},           {QStringLiteral("NUMEOP"), QStringLiteral("نام اپراتور")},
+        {QStringLiteral("NUMEFR"), QStringLiteral("نام فروشنده")},  {QStringLiteral("NUMFAM"), QStringLiteral("شماره فاکتور مرجع")},
+        {QStringLiteral("SHOMAR"), QStringLiteral("شماره فاكتور")},
+    };
+    for (int i = 0; i < record.count(); ++i)
+        m_c.DBGrid3->setColumnHidden(i, true);
+    for (const auto &[column, caption] : captions)
+        if (const int i = record.indexOf(column); i >= 0) {
+            m_c.DBGrid3->setColumnHidden(i, false);
+            m_headers->setHeaderData(i, Qt::Horizontal, caption);
+        }
+    const int rows = m_sortedHeaders->rowCount();
+    if (rows > 0)
+        m_c.DBGrid3->setCurrentIndex(
+            m_sortedHeaders->index(lastCurrent ? rows - 1 : 0, std::max(0, record.indexOf(QStringLiteral("SHOMAR")))));
+    m_c.Edit51->setText(QString::number(rows));
+    headerSelected();
+}
+
+void DocumentSearchPart::filterHeaders(bool withRemarks)
+{
+    if (m_quietFilters || m_c.Panel8->isHidden())
+        return;
+    HeaderFilter f;
+    f.grandTotal = m_c.Edit24->text();
+    f.date = m_c.MaskEdit8->text();
+    f.time = m_c.MaskEdit9->text();
+    f.operatorName = m_c.Edit13->text();
+    f.seller = m_c.Edit14->text();
+    f.reference = m_c.Edit15->text();
+    f.number = m_c.Edit23->text();
+    f.from = m_c.MaskEdit37->text().remove(QLatin1Char('/')).trimmed();
+    f.to = m_c.MaskEdit38->text().remove(QLatin1Char('/')).trimmed();
+    f.edited = m_c.ComboBox10->currentText();
+    // The remarks condition lasts until another filter box changes.
+    if (withRemarks && m_c.Edit63)
+        f.remarks = m_c.Edit63->text();
+    showHeaders(filteredHeaderList(m_family, f), false);
+}
+
+// The buttons that need a selected document follow the current row of the list.
+void DocumentSearchPart::headerSelected()
+{
+    const bool selected = !selectedHeader().value(QStringLiteral("NUMFA")).toString().isEmpty();
+    for (QPushButton *button :
+         {m_c.Button13, m_c.Button11, m_c.Button15, m_family == Family::Purchase ? m_c.Button19 : m_c.Button18})
+        if (QWidget *b = button)
+            b->setEnabled(selected);
+    const QSqlRecord h = selectedHeader();
+    m_c.DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
+    m_c.DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
+    m_c.DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
+}
+
+// Who saved the last edit of the selected document, until the panel is clicked or left.
+void DocumentSearchPart::Button44Click()
+{
+    m_c.Panel40->show();
+    m_c.Panel40->setFocus(Qt::OtherFocusReason);
+}
+
+void DocumentSearchPart::Button9Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    // The button itself, once the panel shows, leaves the focus to the document number box.
+    const bool fromButton = m_c.Button9->hasFocus();
+    m_c.Panel40->hide();
+    if (purchase) {
+        m_c.Panel61->hide();
+    } else {
+        m_c.Panel14->show();
+        m_window->closeReferenceRows();
+    }
+    // Rows of a document not registered are dropped without a question.
+    try {
+        deleteWorkingRows(m_family, Session::instance().operatorKey());
+        m_window->reloadWorkingRows();
+    } catch (const std::exception &e) {
+        m_window->tellError(e);
+    }
+    m_window->m_quietReference = true;
+    m_window->emptyTypedRow();
+    for (QLineEdit *b : {m_c.Edit2, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit9, m_c.codeBox,
+                         m_c.Edit10, m_c.Edit18, m_c.Edit20})
+        b->clear();
+    m_window->m_quietReference = false;
+    m_window->clearFooter();
+    m_window->closeItems();
+    for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel2),
+                           static_cast<QWidget *>(m_c.Panel3), static_cast<QWidget *>(m_c.Panel4)})
+        panel->setEnabled(false);
+    if (m_c.Panel14)
+        m_c.Panel14->setEnabled(false);
+    const QList<QPushButton *> entryButtons = purchase
+        ? QList<QPushButton *>{m_c.Button24, m_c.Button23, m_c.Button6, m_c.Button7}
+        : QList<QPushButton *>{m_c.Button1, m_c.Button24};
+    for (QPushButton *b : entryButtons)
+        if (b)
+            b->hide();
+    m_c.Button2->setEnabled(false);
+    m_c.Button9->setEnabled(false);
+    if (!purchase) {
+        m_c.Button22->setEnabled(false);
+        m_c.Button3->setEnabled(false);
+        m_c.Edit9->setEnabled(false);
+        m_c.Edit10->setEnabled(false);
+    }
+    setSearchPanelShown(true);
+    m_window->setWindowTitle(purchase ? QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***")
+                            : QString(133, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
+    m_quietFilters = true;
+    for (QLineEdit *filter : filterBoxes())
+        filter->clear();
+    m_c.ComboBox10->setCurrentIndex(-1);
+    m_quietFilters = false;
+    showHeaders(openingHeaderList(m_family), true);
+    m_window->focusTo(fromButton ? m_c.Edit23 : m_c.Edit15);
+}
+
+void DocumentSearchPart::Button10Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    setSearchPanelShown(false);
+    m_window->setWindowTitle(purchase ? QString(161, QLatin1Char(' ')) + QStringLiteral("***  فاکتورخريد  ***")
+                            : QString(149, QLatin1Char(' ')) + QStringLiteral("*** فاکتوربرگشت از خريد ***"));
+    m_c.Button2->setEnabled(true);
+    m_c.Button9->setEnabled(true);
+    const QList<QPushButton *> printButtons =
+        purchase ? QList<QPushButton *>{m_c.Button24, m_c.Button23} : QList<QPushButton *>{m_c.Button1, m_c.Button24};
+    for (QPushButton *b : printButtons)
+        if (b)
+            b->show();
+    m_c.Edit10->setEnabled(true);
+    m_headers->clear();
+    m_c.Button9->show();
+    m_c.Button2->show();
+    for (QPushButton *b : {m_c.Button14, m_c.Button12, m_c.Button3, m_c.Button6})
+        if (b)
+            b->hide();
+    m_c.Panel2->setEnabled(true);
+    try {
+        deleteWorkingRows(m_family, Session::instance().operatorKey());
+        m_window->reloadWorkingRows();
+    } catch (const std::exception &e) {
+        m_window->tellError(e);
+    }
+    m_window->closeItems();
+    for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel3),
+                           static_cast<QWidget *>(m_c.Panel4)})
+        panel->setEnabled(false);
+    if (m_c.Panel14) {
+        m_c.Panel14->setEnabled(false);
+        m_window->closeReferenceRows();
+    }
+    m_window->m_quietReference = true;
+    m_window->emptyTypedRow();
+    for (QLineEdit *b : {m_c.Edit2, m_c.Edit9, m_c.Edit10, m_c.codeBox, m_c.Edit18})
+        b->clear();
+    m_window->m_quietReference = false;
+    m_window->clearFooter();
+    m_c.Edit9->setEnabled(false);
+    for (QWidget *w : {m_c.Edit22, m_c.Edit16, m_c.Edit25, m_c.Edit26, m_c.Edit27})
+        w->hide();
+    if (purchase) {
+        m_c.DBEdit145->setText(eightDigitDate(m_c.Edit12->text()));
+        m_c.ComboBox1->setCurrentIndex(0);
+    }
+    m_window->focusTo(m_c.Edit10);
+}
+
+void DocumentSearchPart::Button27Click()
+{
+    const int column = m_headers->record().indexOf(QStringLiteral("JAMTOT"));
+    const auto sum = column < 0 ? std::optional<GrandTotalSum>(GrandTotalSum{}) : sumGrandTotals(*m_headers, column);
+    if (!sum) {
+        Messages::tell(QStringLiteral("جمع مبالغ فاکتورها از حد مجاز بيشتر است."), Messages::Icon::Warning);
+        return;
+    }
+    // The list is walked to its end, so the last listed row stays selected.
+    if (const int rows = m_sortedHeaders->rowCount(); rows > 0)
+        m_c.DBGrid3->setCurrentIndex(m_sortedHeaders->index(rows - 1, std::max(0, m_c.DBGrid3->currentIndex().column())));
+    m_c.Edit56->setText(sum->total.toString());
+    m_c.Edit51->setText(QString::number(sum->count));
+    m_window->focusTo(m_c.Edit56);
+}
+
+QSqlRecord DocumentSearchPart::selectedHeader() const
+{
+    const QModelIndex current = m_sortedHeaders->mapToSource(m_c.DBGrid3->currentIndex());
+    if (!current.isValid() || current.row() >= m_headers->rowCount())
+        return {};
+    return m_headers->record(current.row());
+}
+
+qint64 DocumentSearchPart::selectedHeaderKey() const
+{
+    return selectedHeader().value(QStringLiteral("NUMFA")).toLongLong();
+}
+
+QList<qint64> DocumentSearchPart::listedHeaderKeys() const
+{
+    QList<qint64> keys;
+    for (int r = 0; r < m_sortedHeaders->rowCount(); ++r) {
+        const int source = m_sortedHeaders->mapToSource(m_sortedHeaders->index(r, 0)).row();
+        keys << m_headers->record(source).value(QStringLiteral("NUMFA")).toLongLong();
+    }
+    return keys;
+}
+
+bool DocumentSearchPart::reviewing() const
+{
+    const QWidget *back = m_c.Button14;
+    const QWidget *saveEdit = m_c.Button12;
+    return back && !back->isHidden() && (!saveEdit || saveEdit->isHidden());
+}
+
+// In review the purchase window's item card follows the current row.
+void DocumentSearchPart::workingRowChanged()
+{
+    if (m_family != Family::Purchase || !reviewing())
+        return;
+    const int row = m_c.DBGrid2->currentIndex().row();
+    if (row < 0 || row >= m_window->m_rows->rowCount())
+        return;
+    m_window->showItems(catalogue::codeSearch(m_window->m_rows->record(row).value(QStringLiteral("COD1")).toString()));
+}
+
+void DocumentSearchPart::Button13Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    const QSqlRecord h = selectedHeader();
+    if (h.isEmpty())
+        return;
+    const auto text = [&h](const char *column) {
+        const QVariant v = h.value(QString::fromLatin1(column));
+        return v.isNull() ? QString() : v.toString();
+    };
+    m_c.Panel17->show();
+    try {
+        copySavedRowsForReview(m_family, h.value(QStringLiteral("NUMFA")).toLongLong(),
+                               Session::instance().operatorKey());
+    } catch (const std::exception &e) {
+        m_c.Panel17->hide();
+        m_window->tellError(e);
+        return;
+    }
+    setSearchPanelShown(false);
+    m_c.Panel2->setEnabled(false);
+    m_c.Panel1->setEnabled(false);
+    m_c.Panel3->setEnabled(false);
+    m_c.Panel4->setEnabled(true);
+    m_window->setWindowTitle(purchase ? QString(149, QLatin1Char(' ')) + QStringLiteral("***  بازبيني فاکتورخريد  ***")
+                            : QString(133, QLatin1Char(' ')) + QStringLiteral("***  بازبيني فاکتور برکشت از خريد  ***"));
+    // The saved header in the boxes of a saved document and in the footer.
+    m_window->m_quietReference = true;
+    m_c.Edit26->setText(text("NUMFAM"));
+    m_c.Edit27->setText(text("NUMEFR"));
+    m_c.Edit25->setText(text("NUMEOP"));
+    m_c.Edit22->setText(text("SAAT"));
+    m_c.Edit16->setText(text("TARIKH"));
+    m_c.Edit18->setText(text("SHOMAR"));
+    if (m_c.MaskEdit4)
+        m_c.MaskEdit4->setText(text("TARIKM"));
+    m_window->m_quietReference = false;
+    for (QWidget *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
+        w->show();
+    for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
+        w->setReadOnly(true);
+    m_c.DBEdit9->setText(text("JAMBAH"));
+    m_c.DBEdit9->setEnabled(false);
+    m_c.MaskEdit7->setText(text("TAKHFI"));
+    m_c.MaskEdit6->setText(text("AVAREZ"));
+    m_c.MaskEdit5->setText(text("KHDAMA"));
+    m_c.Edit17->setText(text("JAMTOT"));
+    m_c.Memo1->setPlainText(text("TOZIHT"));
+    for (QLineEdit *w : {m_c.MaskEdit7, m_c.MaskEdit6, m_c.MaskEdit5})
+        w->setReadOnly(true);
+    m_c.Memo1->setReadOnly(true);
+    m_c.Edit55->clear();
+    for (QPushButton *b :
+         {m_c.Button6, m_c.Button7, m_c.Button8, m_c.Button3, m_c.Button12, m_c.Button9, m_c.Button2})
+        if (b)
+            b->hide();
+    const QList<QPushButton *> printButtons =
+        purchase ? QList<QPushButton *>{m_c.Button1, m_c.Button18} : QList<QPushButton *>{m_c.Button23, m_c.Button4};
+    for (QPushButton *b : printButtons)
+        if (b)
+            b->show();
+    m_c.Button14->show();
+    m_c.Edit9->setEnabled(false);
+    m_c.Edit10->setEnabled(true);
+    try {
+        m_window->reloadWorkingRows();
+    } catch (const std::exception &e) {
+        m_window->tellError(e);
+    }
+    if (m_window->m_rows->rowCount() > 0)
+        m_c.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, m_window->m_rows->record().indexOf(QStringLiteral("RADEF"))));
+    m_window->focusTo(m_c.Button14);
+    m_c.Panel17->hide();
+}
+
+void DocumentSearchPart::Button14Click()
+{
+    const bool purchase = m_family == Family::Purchase;
+    m_c.Panel17->show();
+    m_c.Panel1->setEnabled(true);
+    m_c.DBEdit9->setEnabled(true);
+    for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.MaskEdit7, m_c.MaskEdit6,
+                         m_c.MaskEdit5})
+        w->setReadOnly(false);
+    m_c.Memo1->setReadOnly(false);
+    if (m_c.Panel14)
+        m_c.Panel14->show();
+    m_window->setWindowTitle(purchase ? QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***")
+                            : QString(134, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتوربرگشت ازخريد ***"));
+    m_window->m_quietReference = true;
+    for (QLineEdit *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit18, m_c.Edit26, m_c.Edit27})
+        w->clear();
+    if (!purchase) {
+        m_c.Edit9->clear();
+        m_c.Edit10->clear();
+        m_c.MaskEdit4->clear();
+    }
+    m_window->m_quietReference = false;
+    m_window->emptyTypedRow();
+    m_window->clearFooter();
+    const QList<QPushButton *> printButtons =
+        purchase ? QList<QPushButton *>{m_c.Button1, m_c.Button18} : QList<QPushButton *>{m_c.Button23, m_c.Button4};
+    for (QPushButton *b : printButtons)
+        if (b)
+            b->hide();
+    try {
+        deleteWorkingRows(m_family, Session::instance().operatorKey());
+        m_window->reloadWorkingRows();
+    } catch (const std::exception &e) {
+        m_window->tellError(e);
+    }
+    for (QWidget *w : {m_c.Edit8, m_c.Edit11, m_c.Edit12})
+        w->show();
+    for (QWidget *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit26, m_c.Edit27})
+        w->hide();
+    m_c.Panel4->setEnabled(false);
+    m_window->closeItems();
+    for (QPushButton *b : {m_c.Button6, m_c.Button7, m_c.Button12, m_c.Button14})
+        if (b)
+            b->hide();
+    setSearchPanelShown(true);
+    m_c.Panel2->setEnabled(true);
+    if (purchase) {
+        // Emptying a filter box rebuilds the list: a filtered list comes back with every
+        // box empty, an unfiltered one as it was.
+        for (QLineEdit *filter : filterBoxes())
+            filter->clear();
+        if (m_c.ComboBox10->currentIndex() >= 0 || !m_c.ComboBox10->currentText().isEmpty())
+            m_c.ComboBox10->setCurrentIndex(-1);
+    } else {
+        m_quietFilters = true;
+        for (QLineEdit *filter : filterBoxes())
+            filter->clear();
+        m_c.ComboBox10->setCurrentIndex(-1);
+        m_quietFilters = false;
+        showHeaders(openingHeaderList(m_family), true);
+    }
+    headerSelected();
+    m_window->focusTo(m_c.Edit15);
+    m_c.Panel17->hide();
+}
+
+// The search panel lies over the item search, the row strip, the rows and the footer: they
+// are hidden while it shows, so that the window keeps fitting the screen.
+void DocumentSearchPart::setSearchPanelShown(bool shown)
+{
+    if (shown == !m_c.Panel8->isHidden())
+        return;
+    if (shown && m_c.Panel14)
+        m_window->m_referenceCovered = !m_c.Panel14->isHidden();
+    // Showing a control lays the window out at once: what goes away goes first, or the
+    // window would grow to hold both for a moment and keep that size.
+    if (!shown)
+        m_c.Panel8->hide();
+    for (QWidget *w : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.DBGrid1),
+                       static_cast<QWidget *>(m_c.Panel4)})
+        w->setVisible(!shown);
+    m_c.Panel3->setVisible(!shown && !m_window->m_expanded);
+    m_c.DBGrid2->setVisible(!shown && !m_window->m_expanded);
+    if (m_c.Panel14)
+        m_c.Panel14->setVisible(!shown && m_window->m_referenceCovered);
+    if (shown)
+        m_c.Panel8->show();
+}

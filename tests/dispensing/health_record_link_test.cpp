@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dispensing window's side of the health-record hand-off: each line stored after a
+// hand-off becomes one work row of the health-record window, a line not stored leaves none,
+// and a new prescription ends the hand-off.
+#include "data_fixture.h"
+#include "db/database.h"
+#include "db_fixture.h"
+#include "dispensing/coverage_decision.h"
+#include "dispensing/windows/dispensing_header.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/form34.h"
+#include "insurers/health_record_work_rows.h"
+#include "insurers/windows/health_record_window.h"
+#include "shell/messages.h"
+#include "test_registry.h"
+#include "insurers/windows/health_record_work_part.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+using namespace tarvan;
+using namespace tarvan::dispensing;
+
+namespace {
+
+const QString Operator = QStringLiteral("SMITH JOHN");
+
+qint64 addItem(const QString &name)
+{
+    const qint64 key = test::insertItem(name, QStringLiteral("TAB"), QStringLiteral("10"), 1000);
+    test::setItem(key, QStringLiteral("\"SALE\" = '1000', \"ARTICL\" = '-', \"SUPDRU\" = 50, \"STODRU\" = 50, \"SUPPLY\" = 50"));
+    return key;
+}
+
+} // namespace
+
+class HealthRecordLinkTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::DbFixture> m_db;
+    std::unique_ptr<TForm29> m_window;
+
+    QLineEdit *box(const char *name) const { return m_window->findChild<QLineEdit *>(QLatin1String(name)); }
+
+    void open()
+    {
+        m_db = std::make_unique<test::DbFixture>(test::engineFromData());
+        const QString plan = coverage_texts::ArmedForcesPlans.at(0);
+        test::addPlan({.name = plan, .organisationShare = 90, .insuredShare = 10, .feePayer = test::organisationPays()});
+        m_window = std::make_unique<TForm29>();
+        for (const char *panel : {"Panel1", "Panel3", "Panel4"})
+            m_window->findChild<QWidget *>(QLatin1String(panel))->setEnabled(true);
+        box("Edit47")->setText(plan);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        box("Edit8")->setText(Operator);
+        // The health-record window was shown for this operator and handed an item over.
+        Form143()->FormShow(Operator, QStringLiteral("1403/07/10"));
+        Form143()->workPart()->Button15Click();
+        QVERIFY(Form143()->handOffActive());
+        QVERIFY(Form143()->isHidden());
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void typeLine(qint64 item, const QString &quantity)
+    {
+        m_window->setCurrentItem(item);
+        box("MaskEdit3")->setFocus();
+        QTest::keyClicks(box("MaskEdit3"), quantity);
+        QTest::keyClick(box("MaskEdit3"), Qt::Key_Return);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Messages::setHandler([](const Messages::Request &) { return true; });
+    }
+
+    void cleanup()
+    {
+        Form34()->hide();
+        Form143()->hide();
+        Form143()->resetHandOff();
+        m_window.reset();
+        m_db.reset();
+    }
+
+    void storedLinesRegisterOnce_data() { test::addEngineRows(); }
+    void storedLinesRegisterOnce()
+    {
+        open();
+        const qint64 item = addItem(QStringLiteral("AMOXI"));
+        typeLine(item, QStringLiteral("3"));
+        QList<health::WorkRow> rows = health::workRows(Operator);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].CN, std::optional<qint64>(3));
+        QCOMPARE(rows[0].SHOMARHDOVOM, std::optional<qint64>(3000));
+        QCOMPARE(rows[0].B, std::optional<qint64>(300));
+        QVERIFY(Form143()->isVisible());
+
+        // The same item again: the duplicate notice, no line stored, no work row.
+        Form143()->hide();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        typeLine(item, QStringLiteral("5"));
+        QVERIFY(Form34()->isVisible());
+        Form34()->BitBtn1->click();
+        QCOMPARE(health::workRows(Operator).size(), 1);
+
+        // A new prescription ends the hand-off: the next line registers nothing.
+        m_window->part<DispensingHeader>()->focusQuickSwitchBox();
+        QVERIFY(!Form143()->handOffActive());
+    }
+
+    void escapeFromRegisterLeavesNoRow_data() { test::addEngineRows(); }
+    void escapeFromRegisterLeavesNoRow()
+    {
+        open();
+        const qint64 item = addItem(QStringLiteral("BROM"));
+        m_window->setCurrentItem(item);
+        box("MaskEdit3")->setFocus();
+        QTest::keyClicks(box("MaskEdit3"), QStringLiteral("2"));
+        auto *registerButton = m_window->findChild<QPushButton *>(QStringLiteral("Button4"));
+        registerButton->setEnabled(true);
+        registerButton->setFocus();
+        QCOMPARE(health::workRows(Operator).size(), 1); // registered while the line is in hand
+        QTest::keyClick(registerButton, Qt::Key_Escape);
+        QVERIFY(!registerButton->hasFocus());
+        QVERIFY(health::workRows(Operator).isEmpty());
+    }
+};
+
+TARVAN_TEST(HealthRecordLinkTest)
+#include "health_record_link_test.moc"
