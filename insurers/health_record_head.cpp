@@ -175,7 +175,7 @@ int reviewArchivedLines(qint64 headId, const QString &operatorKey)
             } else {
                 // Numbers were archived as texts; one that is none comes back empty.
                 const auto n = value.isNull() ? std::nullopt : parseRials(value.toString().trimmed());
-                v << (n ? QVariant(qint64(*n)) : QVariant(QMetaType(QMetaType::LongLong)));
+                v << (n ? QVariant(n->value()) : QVariant(QMetaType(QMetaType::LongLong)));
             }
         }
         v << operatorKey;
