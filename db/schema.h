@@ -55,7 +55,7 @@ class Schema
 public:
     // Raise when a release changes the schema in a way the automatic steps below cannot
     // (they add missing tables and columns by themselves), and add an upgrade step for it.
-    static constexpr int CurrentVersion = 7;
+    static constexpr int CurrentVersion = 5;
 
     static Schema &instance();
 

@@ -9,6 +9,7 @@
 #include "db/transaction.h"
 #include "insurers/health_record_texts.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -40,7 +41,7 @@ const GridColumn GridColumns[] = {
     {"NAMEBEMAR", u"کدتواتر", &WorkRow::NAMEBEMAR},
     {"TRYAJ", u"شکل", &WorkRow::TRYAJ},
     {"NAMETAMAS", u"کدشکل", &WorkRow::NAMETAMAS},
-    {"NESBAT", u"Route", &WorkRow::NESBAT},
+    {"NESBAT", u"روش مصرف", &WorkRow::NESBAT},
     {"SAATTAMAS", u"کد روش مصرف", &WorkRow::SAATTAMAS},
     {"ADRES", u"توضيحات", &WorkRow::ADRES},
     {"CN", u"تعداد", nullptr, &WorkRow::CN},
@@ -413,6 +414,35 @@ std::optional<DrugListRow> DrugListModel::drugAt(int row) const
     return DrugListRow{r.value(QStringLiteral("RxCode")).toString(), r.value(QStringLiteral("FullEnBrandName")).toString(),
                        r.value(QStringLiteral("GenericCode")).toString(), r.value(QStringLiteral("IRC")).toString(),
                        r.value(QStringLiteral("PackageCount")).toString(), r.value(QStringLiteral("b4")).toString()};
+}
+
+QVariant DrugListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const QHash<QString, QString> titles{
+        {QStringLiteral("ID"), QStringLiteral(u"شناسه")},
+        {QStringLiteral("GenericCode"), QStringLiteral(u"کد ژنريک")},
+        {QStringLiteral("RxCode"), QStringLiteral(u"کد نسخه الکترونيک")},
+        {QStringLiteral("IRC"), QStringLiteral(u"کد IRC")},
+        {QStringLiteral("FullEnBrandName"), QStringLiteral(u"نام تجاري")},
+        {QStringLiteral("FaName"), QStringLiteral(u"نام فارسي")},
+        {QStringLiteral("PackageCount"), QStringLiteral(u"تعداد در بسته")},
+        {QStringLiteral("ConsumerPrice"), QStringLiteral(u"قيمت مصرف کننده")},
+        {QStringLiteral("NationalId"), QStringLiteral(u"شناسه ملي")},
+        {QStringLiteral("a1"), QStringLiteral(u"داده شده به کالا")},
+        {QStringLiteral("a2"), QStringLiteral(u"ستون ۲")},
+        {QStringLiteral("a3"), QStringLiteral(u"ستون ۳")},
+        {QStringLiteral("b1"), QStringLiteral(u"ستون ۴")},
+        {QStringLiteral("b2"), QStringLiteral(u"ستون ۵")},
+        {QStringLiteral("b3"), QStringLiteral(u"ستون ۶")},
+        {QStringLiteral("b4"), QStringLiteral(u"فهرست کد IRC")},
+        {QStringLiteral("B5"), QStringLiteral(u"ستون ۷")},
+        {QStringLiteral("ROWKEY"), QStringLiteral(u"کليد رديف")},
+    };
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        const QString field = record().fieldName(section);
+        return titles.value(field, field);
+    }
+    return QSqlQueryModel::headerData(section, orientation, role);
 }
 
 } // namespace tarvan::health

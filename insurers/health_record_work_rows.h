@@ -116,6 +116,8 @@ public:
     void showCode(const QString &rxCode);
     void showNamePrefix(const QString &typed);
     std::optional<DrugListRow> drugAt(int row) const;
+    // The list's columns titled in Persian for what they hold.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 };
 
 } // namespace tarvan::health

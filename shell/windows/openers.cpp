@@ -5,7 +5,6 @@
 #include "cashdesk/windows/finance_window.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "clinic/windows/reception_window.h"
-#include "clinic/windows/service_counter_window.h"
 #include "catalogue/windows/form126.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form93.h"
@@ -14,8 +13,6 @@
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
 #include "purchasing/windows/transfer_window.h"
-#include "shell/clinic_site.h"
-#include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/attendance_window.h"
 #include "shell/windows/backup_window.h"
@@ -92,22 +89,6 @@ void installOpeners()
 
     setOpener(QStringLiteral("Button12"), [] { Form97()->openFromMain(); }); // the clinic reception
 
-    // The work-group buttons: the service counter on today's admissions of the member's group.
-    const std::pair<const char *, QString> departments[] = {
-        {"Button14", DentistNotValidated},          {"Button25", PhysiotherapistNotValidated},
-        {"Button26", EmergencyOperatorNotValidated}, {"Button27", ImagingOperatorNotValidated},
-        {"Button28", LaboratoryOperatorNotValidated},
-    };
-    for (const auto &[entry, warning] : departments)
-        setOpener(QString::fromLatin1(entry), [warning] {
-            const Session &s = Session::instance();
-            const std::optional<QString> code = workGroupMemberCode(s.family(), s.firstName());
-            if (!code)
-                Messages::tell(warning, Messages::Icon::Warning);
-            else
-                Form98()->openForWorkGroup(*code, warning);
-        });
-
     // Each work window adds its opener here when it is built, e.g.
     //   setOpener(QStringLiteral("StaticText6"), [] { openOutpatientDispensing(); });   // F1, TForm29
     // F1  StaticText6  outpatient dispensing TForm29 (deletes the operator's rows of C first)
@@ -124,6 +105,7 @@ void installOpeners()
     // F12 StaticText11 supplier ledger TForm71
     // Label22 update TForm130; Label25 attendance TForm141
     // Button16 TForm93, Button20 TForm110, Button22 TForm111, Button23 TForm114,
+    // Button14 and Button25..Button28 the service counter TForm98 (given its doctor code).
 }
 
 } // namespace tarvan::windows

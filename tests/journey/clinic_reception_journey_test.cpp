@@ -178,8 +178,8 @@ class ClinicReceptionPostgresJourneyTest : public QObject
 private slots:
     void admitAndTakeFees()
     {
-        if (!DbFixture::postgresAvailable())
-            QSKIP("no PostgreSQL server is named (TARVAN_TEST_PG)");
+        if (!journeyPostgresNamed())
+            return;
         ::admitAndTakeFees(Engine::PostgreSQL);
     }
 };

@@ -12,7 +12,6 @@
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -40,8 +39,8 @@ QString lastMessage(ProgramRun &run)
 
 void runHealthRecordJourney(Engine engine)
 {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+    if (!journeyOnScreen())
+        return;
     const auto library = std::make_shared<health::LocalHealthRecordLibrary>(
         sourceFile(QStringLiteral("resources/health-record-sample")));
     health::setHealthRecordLibrary(library);
@@ -141,11 +140,8 @@ class HealthRecordJourneyPostgres : public QObject
 private slots:
     void lookUpsAndFetch()
     {
-        if (!DbFixture::postgresAvailable()) {
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                QFAIL("TARVAN_TEST_PG is not set: CI must run the PostgreSQL journey");
-            QSKIP("no PostgreSQL server named by TARVAN_TEST_PG");
-        }
+        if (!journeyPostgresNamed())
+            return;
         runHealthRecordJourney(Engine::PostgreSQL);
     }
 };

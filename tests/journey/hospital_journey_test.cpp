@@ -14,7 +14,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -23,8 +22,8 @@ using namespace tarvan::test;
 
 static void runHospitalJourney(Engine engine)
 {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QSKIP("the journey needs an X screen with a window manager (Xvfb and openbox)");
+    if (!journeyOnScreen())
+        return;
     ProgramRun run(engine, engine == Engine::SQLite ? QStringLiteral("hospital-sqlite")
                                                     : QStringLiteral("hospital-postgresql"));
     QVERIFY(run.started());
@@ -137,11 +136,8 @@ class HospitalJourneyPostgres : public QObject
 private slots:
     void openAndLeaveByKeys()
     {
-        if (!DbFixture::postgresAvailable()) {
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                QFAIL("TARVAN_TEST_PG is not set: CI must run the PostgreSQL journey");
-            QSKIP("no PostgreSQL server named by TARVAN_TEST_PG");
-        }
+        if (!journeyPostgresNamed())
+            return;
         runHospitalJourney(Engine::PostgreSQL);
     }
 };

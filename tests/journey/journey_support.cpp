@@ -118,6 +118,27 @@ bool ProgramRun::fitsOnScreen(QWidget *window, const QString &fault)
     return check(area.contains(frame), fault + QStringLiteral(" (%1x%2)").arg(frame.width()).arg(frame.height()));
 }
 
+bool journeyOnScreen()
+{
+    // Windows are placed, maximised and activated by a window manager; without one the
+    // journey would test the platform rather than the program.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return true;
+    QTest::qFail("the journey needs an X screen with a window manager (Xvfb and openbox): run it through "
+                 "tests/journey/on_screen.sh",
+                 __FILE__, __LINE__);
+    return false;
+}
+
+bool journeyPostgresNamed()
+{
+    if (DbFixture::postgresAvailable())
+        return true;
+    QTest::qFail("no PostgreSQL server is named by TARVAN_TEST_PG: run the journeys through scripts/with-postgres.sh",
+                 __FILE__, __LINE__);
+    return false;
+}
+
 QWidget *topWindow(const char *className)
 {
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -70,6 +70,12 @@ private:
     QStringList m_failed;
 };
 
+// A journey needs an X screen with a window manager, and its PostgreSQL run the server that
+// TARVAN_TEST_PG names; without them it fails saying so (a journey never skips). Use as
+// `if (!journeyOnScreen()) return;`.
+bool journeyOnScreen();
+bool journeyPostgresNamed();
+
 // The shown or hidden top-level window of the class, or nullptr.
 QWidget *topWindow(const char *className);
 

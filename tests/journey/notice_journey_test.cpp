@@ -234,8 +234,8 @@ class NoticeJourneyTest : public QObject
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            QFAIL("the journey needs an X screen with a window manager (Xvfb and openbox): run it through tests/journey/on_screen.sh");
+        if (!journeyOnScreen())
+            return;
         m_run = std::make_unique<ProgramRun>(Engine::SQLite, QStringLiteral("notices"));
         QVERIFY(m_run->started());
         signInFirstManager(*m_run, QStringLiteral("modir"), QStringLiteral("ramz1403"));

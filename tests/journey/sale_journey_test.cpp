@@ -267,8 +267,8 @@ static void runSaleJourney(Engine engine)
 {
     // Windows are placed, maximised and activated by a window manager; without one the
     // journey would test the platform rather than the program.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QFAIL("the journey needs an X screen with a window manager (Xvfb and openbox): run it through tests/journey/on_screen.sh");
+    if (!journeyOnScreen())
+        return;
     const QString prefix = engine == Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql");
     ProgramRun run(engine, prefix);
     QVERIFY(run.started());
@@ -447,8 +447,8 @@ static bool fillInsuredHeader(ProgramRun &run, QWidget *dispensing)
 // and the fee.
 static void runInsuredJourney(Engine engine)
 {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QFAIL("the journey needs an X screen with a window manager (Xvfb and openbox): run it through tests/journey/on_screen.sh");
+    if (!journeyOnScreen())
+        return;
     const QString prefix = engine == Engine::SQLite ? QStringLiteral("insured-sqlite") : QStringLiteral("insured-postgresql");
     ProgramRun run(engine, prefix);
     QVERIFY(run.started());
@@ -549,11 +549,8 @@ class SaleJourneyPostgres : public QObject
 private slots:
     void firstSaleAndCorrection()
     {
-        if (!DbFixture::postgresAvailable()) {
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                QFAIL("TARVAN_TEST_PG is not set: CI must run the PostgreSQL journey");
-            QSKIP("no PostgreSQL server named by TARVAN_TEST_PG");
-        }
+        if (!journeyPostgresNamed())
+            return;
         runSaleJourney(Engine::PostgreSQL);
     }
 };
@@ -571,11 +568,8 @@ class InsuredSaleJourneyPostgres : public QObject
 private slots:
     void insuredPrescriptionWithFee()
     {
-        if (!DbFixture::postgresAvailable()) {
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                QFAIL("TARVAN_TEST_PG is not set: CI must run the PostgreSQL journey");
-            QSKIP("no PostgreSQL server named by TARVAN_TEST_PG");
-        }
+        if (!journeyPostgresNamed())
+            return;
         runInsuredJourney(Engine::PostgreSQL);
     }
 };
