@@ -3,10 +3,10 @@
 
 #include "catalogue/item_search.h"
 #include "db/database.h"
-#include "db/money.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "insurers/health_record_texts.h"
 
 #include <QHash>
@@ -82,15 +82,6 @@ const RowColumn RowColumns[] = {
 
 QVariant numberValue(const std::optional<qint64> &n) { return n ? QVariant(*n) : QVariant(QMetaType(QMetaType::LongLong)); }
 
-// A box's text read as a whole number: Persian digits folded, blanks around it ignored.
-std::optional<qint64> wholeNumber(const QString &text)
-{
-    const auto value = parseRials(foldDigits(text).trimmed());
-    if (!value || *value > std::numeric_limits<qint32>::max() || *value < std::numeric_limits<qint32>::min())
-        return std::nullopt;
-    return *value;
-}
-
 QString selectRows()
 {
     QStringList names{q("PRIMAR")};
@@ -165,14 +156,14 @@ RegistrationResult registerWorkRow(const Registration &r, const LineBoxes &given
     if (boxes.organisationShare.isEmpty())
         boxes.organisationShare = zero;
 
-    const auto insured = wholeNumber(boxes.patientShare);
-    const auto organisation = wholeNumber(boxes.organisationShare);
+    const std::optional<qint64> insured = parseInt32(boxes.patientShare);
+    const std::optional<qint64> organisation = parseInt32(boxes.organisationShare);
     if (!insured || !organisation) {
         result.message = texts::shareNotWholeNumber(!insured ? boxes.patientShare : boxes.organisationShare);
         return result;
     }
     if (!boxes.quantity.trimmed().isEmpty()) {
-        row.CN = wholeNumber(boxes.quantity);
+        row.CN = parseInt32(boxes.quantity);
         if (!row.CN) {
             result.message = texts::shareNotWholeNumber(boxes.quantity);
             return result;
@@ -279,7 +270,7 @@ std::optional<QString> setWorkRowCell(const QString &operatorKey, qint64 primar,
         if (typed.trimmed().isEmpty()) {
             value = QVariant(QMetaType(QMetaType::LongLong));
         } else {
-            const auto n = wholeNumber(typed);
+            const std::optional<qint64> n = parseInt32(typed);
             if (!n)
                 return texts::cellNotWholeNumber(typed);
             value = *n;
@@ -375,7 +366,7 @@ bool WorkRowsModel::setData(const QModelIndex &index, const QVariant &value, int
     if (c.text)
         row.*(c.text) = foldInput(value.toString());
     else if (c.number)
-        row.*(c.number) = value.toString().trimmed().isEmpty() ? std::nullopt : wholeNumber(value.toString());
+        row.*(c.number) = parseOptionalWholeNumber(value.toString()).value;
     emit dataChanged(index, index);
     return true;
 }

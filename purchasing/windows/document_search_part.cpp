@@ -211,12 +211,7 @@ void DocumentSearchPart::Button9Click()
         m_window->closeReferenceRows();
     }
     // Rows of a document not registered are dropped without a question.
-    try {
-        deleteWorkingRows(m_family, Session::instance().operatorKey());
-        m_window->reloadWorkingRows();
-    } catch (const std::exception &e) {
-        m_window->tellError(e);
-    }
+    m_window->dropWorkingRows();
     m_window->m_quietReference = true;
     m_window->emptyTypedRow();
     for (QLineEdit *b : {m_c.Edit2, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit9, m_c.codeBox,
@@ -277,12 +272,7 @@ void DocumentSearchPart::Button10Click()
         if (b)
             b->hide();
     m_c.Panel2->setEnabled(true);
-    try {
-        deleteWorkingRows(m_family, Session::instance().operatorKey());
-        m_window->reloadWorkingRows();
-    } catch (const std::exception &e) {
-        m_window->tellError(e);
-    }
+    m_window->dropWorkingRows();
     m_window->closeItems();
     for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel3),
                            static_cast<QWidget *>(m_c.Panel4)})
@@ -469,12 +459,7 @@ void DocumentSearchPart::Button14Click()
     for (QPushButton *b : printButtons)
         if (b)
             b->hide();
-    try {
-        deleteWorkingRows(m_family, Session::instance().operatorKey());
-        m_window->reloadWorkingRows();
-    } catch (const std::exception &e) {
-        m_window->tellError(e);
-    }
+    m_window->dropWorkingRows();
     for (QWidget *w : {m_c.Edit8, m_c.Edit11, m_c.Edit12})
         w->show();
     for (QWidget *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit26, m_c.Edit27})

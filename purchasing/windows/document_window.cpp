@@ -370,12 +370,7 @@ void DocumentWindow::openFromMain()
         w->hide();
     if (!purchase)
         m_c.Button9->show();
-    try {
-        deleteWorkingRows(m_family, Session::instance().operatorKey());
-        reloadWorkingRows();
-    } catch (const std::exception &e) {
-        tellError(e);
-    }
+    dropWorkingRows();
     m_c.Button22->setEnabled(false);
     m_c.Panel17->hide();
     m_c.ProgressBar1->hide();
@@ -386,6 +381,16 @@ void DocumentWindow::openFromMain()
         tarvan::windows::bringToFront(this);
     }
     focusTo(m_c.Edit10);
+}
+
+void DocumentWindow::dropWorkingRows()
+{
+    try {
+        deleteWorkingRows(m_family, Session::instance().operatorKey());
+        reloadWorkingRows();
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
 }
 
 void DocumentWindow::reloadWorkingRows()

@@ -240,6 +240,8 @@ private:
     void referenceRowChanged();
     void closeReferenceRows();
     void reloadWorkingRows();
+    // The operator's unregistered rows dropped and the grid reloaded; a failure is told.
+    void dropWorkingRows();
     // The row strip and the current item as a row to add.
     tarvan::purchasing::RowInput typedRow() const;
     // Enter in the location box: the typed row joins the operator's rows.

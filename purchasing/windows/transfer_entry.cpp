@@ -241,6 +241,30 @@ void TForm15::clearEntry()
         w->setEnabled(true);
 }
 
+void TForm15::emptySheet()
+{
+    for (QLineEdit *box : {m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4, m_ui->DBEdit10, m_ui->DBEdit30,
+                           m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
+                           m_ui->Edit37, m_ui->Edit38, m_ui->Edit35, m_ui->Edit10, m_ui->Edit18, m_ui->Edit20,
+                           m_ui->MaskEdit2})
+        box->clear();
+    m_idle.stop();
+    closeItems();
+    for (QComboBox *c : {m_ui->ComboBox1, m_ui->ComboBox2}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    m_ui->Memo1->clear();
+    reloadRows(false);
+    m_ui->Panel1->setEnabled(false);
+    m_ui->Panel3->setEnabled(false);
+    m_ui->Panel4->setEnabled(false);
+    m_ui->Button3->setEnabled(false);
+    m_ui->Button21->hide();
+    setTabStop(m_ui->Edit10, true);
+    setTabStop(m_ui->Button2, true);
+}
+
 void TForm15::Button7Click()
 {
     const QString op = Session::instance().operatorKey();
@@ -291,26 +315,7 @@ void TForm15::Button2Click()
         tellError(e);
         return;
     }
-    for (QLineEdit *box : {m_ui->DBEdit30, m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6,
-                           m_ui->Edit7, m_ui->Edit37, m_ui->Edit38, m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3,
-                           m_ui->DBEdit4, m_ui->DBEdit10, m_ui->Edit20, m_ui->Edit10, m_ui->Edit18, m_ui->Edit35,
-                           m_ui->MaskEdit2})
-        box->clear();
-    m_idle.stop();
-    for (QComboBox *c : {m_ui->ComboBox1, m_ui->ComboBox2}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
-    m_ui->Memo1->clear();
-    reloadRows(false);
-    m_ui->Panel1->setEnabled(false);
-    m_ui->Panel3->setEnabled(false);
-    m_ui->Panel4->setEnabled(false);
-    m_ui->Button3->setEnabled(false);
-    setTabStop(m_ui->Edit10, true);
-    setTabStop(m_ui->Button2, true);
-    m_ui->Button21->hide();
-    closeItems();
+    emptySheet();
     setGridHeight(82);
     TForm1 *main = Form1();
     main->show();

@@ -136,26 +136,7 @@ void TForm15::Button9Click()
     }
     if (m_deleting)
         leaveDeletionMode();
-    for (QLineEdit *box : {m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4, m_ui->DBEdit10, m_ui->DBEdit30,
-                           m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
-                           m_ui->Edit37, m_ui->Edit38, m_ui->Edit35, m_ui->Edit10, m_ui->Edit18, m_ui->Edit20,
-                           m_ui->MaskEdit2})
-        box->clear();
-    m_idle.stop();
-    closeItems();
-    for (QComboBox *c : {m_ui->ComboBox1, m_ui->ComboBox2}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
-    m_ui->Memo1->clear();
-    reloadRows(false);
-    m_ui->Panel1->setEnabled(false);
-    m_ui->Panel3->setEnabled(false);
-    m_ui->Panel4->setEnabled(false);
-    m_ui->Button3->setEnabled(false);
-    m_ui->Button21->hide();
-    setTabStop(m_ui->Edit10, true);
-    setTabStop(m_ui->Button2, true);
+    emptySheet();
     // The filters start empty; emptying them filters nothing yet.
     setSearchPanelShown(true);
     for (QLineEdit *box : {m_ui->MaskEdit37, m_ui->MaskEdit38, m_ui->MaskEdit9, m_ui->MaskEdit8, m_ui->Edit13,

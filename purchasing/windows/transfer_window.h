@@ -99,6 +99,8 @@ private:
     void reloadRows(bool toLast);
     void leaveDeletionMode();
     void clearEntry();
+    // Every box, list and row of the sheet empty, its panels closed: nothing being entered.
+    void emptySheet();
     void openEntry();
     void setTabStop(QWidget *w, bool on);
     void focusTo(QWidget *w);

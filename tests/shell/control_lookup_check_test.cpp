@@ -134,6 +134,7 @@ private slots:
                    "if (b->objectName().startsWith(u\"Check\")) {}\n"
                    "QHash<QString, QWidget *> keyControls;\n"
                    "QMap<QString, QToolButton *> buttons;\n"
+                   "w->findChild<QWidget *>(\"F1\")->show();\n"
                    // Allowed: found by type, values keyed by text, comments.
                    "auto *part = findChild<T *>(QString(), Qt::FindDirectChildrenOnly);\n"
                    "for (QLineEdit *e : findChildren<QLineEdit *>()) {}\n"
@@ -149,7 +150,7 @@ private slots:
         const QMap<QString, QStringList> found = offencesUnder(dir.path());
         QCOMPARE(found.keys(), QStringList{QStringLiteral("shop/windows/sample.cpp")});
         const QStringList lines = found.first();
-        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.size(), 9);
         const QStringList expected{QStringLiteral(":1: control looked up by name"),
                                    QStringLiteral(":2: control looked up by name"),
                                    QStringLiteral(":4: control looked up by name"),
@@ -157,7 +158,8 @@ private slots:
                                    QStringLiteral(":6: object name compared"),
                                    QStringLiteral(":7: object name compared"),
                                    QStringLiteral(":8: controls kept by name"),
-                                   QStringLiteral(":9: controls kept by name")};
+                                   QStringLiteral(":9: controls kept by name"),
+                                   QStringLiteral(":10: control looked up by name")};
         for (const QString &e : expected)
             QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.contains(e); }),
                      qPrintable(e + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
