@@ -96,7 +96,15 @@ TForm97::TForm97(QWidget *parent)
     windows::leaveOnEscape(this, [this] { F9Key(); });
 }
 
-TForm97::~TForm97() = default;
+TForm97::~TForm97()
+{
+    // The parts watch the form's controls: they go first, so that no control, closing with
+    // the focus, reaches a part through a form already gone. Found by type, not remembered,
+    // since a part may have gone before.
+    qDeleteAll(findChildren<ReceptionStaffPart *>(QString(), Qt::FindDirectChildrenOnly));
+    qDeleteAll(findChildren<ReceptionFeePart *>(QString(), Qt::FindDirectChildrenOnly));
+    qDeleteAll(findChildren<ReceptionEntryPart *>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void TForm97::installKeys()
 {
