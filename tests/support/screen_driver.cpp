@@ -28,9 +28,17 @@ void settle(int ms)
 
 QWidget *keyTarget()
 {
-    if (QWidget *w = QApplication::focusWidget())
-        return w;
-    return QApplication::activeWindow();
+    const auto current = [] {
+        if (QWidget *w = QApplication::focusWidget())
+            return w;
+        return QApplication::activeWindow();
+    };
+    // A loaded window manager can leave the application without an active window for a
+    // moment after a window is shown or closed; a person waits for the keyboard before
+    // typing, and so does the driver (briefly: a window that never gets it is a fault).
+    if (!current())
+        (void)QTest::qWaitFor([&] { return current() != nullptr; }, 3000);
+    return current();
 }
 
 bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
