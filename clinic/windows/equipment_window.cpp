@@ -166,91 +166,72 @@ void TForm114::setUpNavigators()
     Ui::TForm114 *u = m_ui.get();
     // The device and repair lists: move, delete after a question, read again. Nothing in them
     // is edited in place, so their edit, post and cancel buttons find nothing to change.
-    connect(u->DBNavigator1First, &QToolButton::clicked, this, [this] { makeCurrentRow(m_ui->DBGrid1, 0); });
-    connect(u->DBNavigator1Prior, &QToolButton::clicked, this,
-            [this] { makeCurrentRow(m_ui->DBGrid1, qMax(0, m_ui->DBGrid1->currentIndex().row() - 1)); });
-    connect(u->DBNavigator1Next, &QToolButton::clicked, this, [this] {
-        makeCurrentRow(m_ui->DBGrid1, qMin(int(m_devices.size()) - 1, m_ui->DBGrid1->currentIndex().row() + 1));
-    });
-    connect(u->DBNavigator1Last, &QToolButton::clicked, this,
-            [this] { makeCurrentRow(m_ui->DBGrid1, int(m_devices.size()) - 1); });
+    moveWith(u->DBGrid1, {u->DBNavigator1First, u->DBNavigator1Prior, u->DBNavigator1Next, u->DBNavigator1Last});
     connect(u->DBNavigator1Delete, &QToolButton::clicked, this, &TForm114::removeCurrentDevice);
     connect(u->DBNavigator1Refresh, &QToolButton::clicked, this, &TForm114::reloadDevices);
-
-    connect(u->DBNavigator2First, &QToolButton::clicked, this, [this] { makeCurrentRow(m_ui->DBGrid2, 0); });
-    connect(u->DBNavigator2Prior, &QToolButton::clicked, this,
-            [this] { makeCurrentRow(m_ui->DBGrid2, qMax(0, m_ui->DBGrid2->currentIndex().row() - 1)); });
-    connect(u->DBNavigator2Next, &QToolButton::clicked, this, [this] {
-        makeCurrentRow(m_ui->DBGrid2, qMin(int(m_repairs.size()) - 1, m_ui->DBGrid2->currentIndex().row() + 1));
-    });
-    connect(u->DBNavigator2Last, &QToolButton::clicked, this,
-            [this] { makeCurrentRow(m_ui->DBGrid2, int(m_repairs.size()) - 1); });
+    moveWith(u->DBGrid2, {u->DBNavigator2First, u->DBNavigator2Prior, u->DBNavigator2Next, u->DBNavigator2Last});
     connect(u->DBNavigator2Delete, &QToolButton::clicked, this, &TForm114::removeCurrentRepair);
     connect(u->DBNavigator2Refresh, &QToolButton::clicked, this, &TForm114::showRepairs);
 
-    const QStringList pickTitles{QString(), QStringLiteral(u"کد")};
-    m_places = {PickList::Places, u->Panel6, u->DBGrid4, new QStandardItemModel(0, 3, this), nullptr};
-    m_places.model->setHorizontalHeaderLabels(pickTitles + QStringList{u->Button2->text()});
-    m_places.navigator = new RecordNavigator(
-        u->DBGrid4, m_places.model,
-        {u->DBNavigator4First, u->DBNavigator4Prior, u->DBNavigator4Next, u->DBNavigator4Last, u->DBNavigator4Insert,
-         u->DBNavigator4Delete, u->DBNavigator4Edit, u->DBNavigator4Post, u->DBNavigator4Cancel,
-         u->DBNavigator4Refresh},
-        {[this](int row, qint64 key) { return postPickRow(m_places, row, key); },
-         [this](qint64 key) {
-             if (tellingErrors([&] { deletePickRow(PickList::Places, key); }))
-                 loadPicker(m_places);
-         },
-         [this] { loadPicker(m_places); }},
-        this);
-    setUpPicker(m_places, u->DBNavigator4, u->Button6);
-
-    m_centres = {PickList::Centres, u->Panel7, u->DBGrid3, new QStandardItemModel(0, 3, this), nullptr};
-    m_centres.model->setHorizontalHeaderLabels(pickTitles + QStringList{QStringLiteral(u"نام درمانگاه")});
-    m_centres.navigator = new RecordNavigator(
-        u->DBGrid3, m_centres.model,
-        {u->DBNavigator3First, u->DBNavigator3Prior, u->DBNavigator3Next, u->DBNavigator3Last, u->DBNavigator3Insert,
-         u->DBNavigator3Delete, u->DBNavigator3Edit, u->DBNavigator3Post, u->DBNavigator3Cancel,
-         u->DBNavigator3Refresh},
-        {[this](int row, qint64 key) { return postPickRow(m_centres, row, key); },
-         [this](qint64 key) {
-             if (tellingErrors([&] { deletePickRow(PickList::Centres, key); }))
-                 loadPicker(m_centres);
-         },
-         [this] { loadPicker(m_centres); }},
-        this);
-    setUpPicker(m_centres, u->DBNavigator3, u->Button7);
+    m_places = {PickList::Places, u->Panel6, u->DBGrid4, nullptr, nullptr};
+    setUpPicker(m_places, u->Button2->text(),
+                {u->DBNavigator4First, u->DBNavigator4Prior, u->DBNavigator4Next, u->DBNavigator4Last,
+                 u->DBNavigator4Insert, u->DBNavigator4Delete, u->DBNavigator4Edit, u->DBNavigator4Post,
+                 u->DBNavigator4Cancel, u->DBNavigator4Refresh},
+                u->DBNavigator4, u->Button6);
+    m_centres = {PickList::Centres, u->Panel7, u->DBGrid3, nullptr, nullptr};
+    setUpPicker(m_centres, QStringLiteral(u"نام درمانگاه"),
+                {u->DBNavigator3First, u->DBNavigator3Prior, u->DBNavigator3Next, u->DBNavigator3Last,
+                 u->DBNavigator3Insert, u->DBNavigator3Delete, u->DBNavigator3Edit, u->DBNavigator3Post,
+                 u->DBNavigator3Cancel, u->DBNavigator3Refresh},
+                u->DBNavigator3, u->Button7);
 }
 
-void TForm114::setUpPicker(Picker &picker, QWidget *navigatorFrame, QWidget *toggle)
+void TForm114::moveWith(QTableView *grid, const std::array<QToolButton *, 4> &buttons)
 {
+    const auto rows = [grid] { return grid->model()->rowCount(); };
+    const auto row = [grid] { return grid->currentIndex().row(); };
+    connect(buttons[0], &QToolButton::clicked, this, [grid] { makeCurrentRow(grid, 0); });
+    connect(buttons[1], &QToolButton::clicked, this, [grid, row] { makeCurrentRow(grid, qMax(0, row() - 1)); });
+    connect(buttons[2], &QToolButton::clicked, this, [grid, row, rows] { makeCurrentRow(grid, qMin(rows() - 1, row() + 1)); });
+    connect(buttons[3], &QToolButton::clicked, this, [grid, rows] { makeCurrentRow(grid, rows() - 1); });
+}
+
+void TForm114::setUpPicker(Picker &picker, const QString &nameTitle, const RecordNavigator::Buttons &buttons,
+                           QWidget *navigatorFrame, QPushButton *toggle)
+{
+    picker.model = new QStandardItemModel(0, 3, this);
+    picker.model->setHorizontalHeaderLabels({QString(), QStringLiteral(u"کد"), nameTitle});
+    picker.navigator = new RecordNavigator(
+        picker.grid, picker.model, buttons,
+        {[this, &picker](int row, qint64 key) { return postPickRow(picker, row, key); },
+         [this, &picker](qint64 key) {
+             if (tellingErrors([&] { deletePickRow(picker.list, key); }))
+                 loadPicker(picker);
+         },
+         [this, &picker] { loadPicker(picker); }},
+        this);
     picker.grid->setModel(picker.model);
     picker.grid->setColumnHidden(0, true);
     picker.grid->horizontalHeader()->setStretchLastSection(true);
     connect(picker.grid, &QAbstractItemView::doubleClicked, this, [this, &picker](const QModelIndex &index) { pick(picker, index); });
     // "ثبت اطلاعات" shows or hides the navigator that adds, changes and deletes rows.
-    connect(static_cast<QPushButton *>(toggle), &QPushButton::clicked, this,
-            [navigatorFrame] { navigatorFrame->setVisible(navigatorFrame->isHidden()); });
+    connect(toggle, &QPushButton::clicked, this, [navigatorFrame] { navigatorFrame->setVisible(navigatorFrame->isHidden()); });
 }
 
 void TForm114::colourRequiredBoxes()
 {
-    // The boxes a save requires, in both lists.
-    QSet<QString> required(deviceRequiredColumns().cbegin(), deviceRequiredColumns().cend());
-    for (const TextBox &b : m_deviceBoxes)
-        if (required.contains(b.column)) {
-            QPalette p = b.box->palette();
-            p.setColor(QPalette::Base, RequiredColour);
-            p.setColor(QPalette::Text, Qt::black);
-            b.box->setPalette(p);
-        }
-    for (const TextBox &b : m_repairBoxes)
-        if (repairRequiredColumns().contains(b.column)) {
-            QPalette p = b.box->palette();
-            p.setColor(QPalette::Base, RequiredColour);
-            p.setColor(QPalette::Text, Qt::black);
-            b.box->setPalette(p);
-        }
+    const auto colour = [](const QList<TextBox> &boxes, const QStringList &required) {
+        for (const TextBox &b : boxes)
+            if (required.contains(b.column)) {
+                QPalette p = b.box->palette();
+                p.setColor(QPalette::Base, RequiredColour);
+                p.setColor(QPalette::Text, Qt::black);
+                b.box->setPalette(p);
+            }
+    };
+    colour(m_deviceBoxes, deviceRequiredColumns());
+    colour(m_repairBoxes, repairRequiredColumns());
 }
 
 void TForm114::openFromMain()

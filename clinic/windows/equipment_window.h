@@ -3,11 +3,13 @@
 // The medical equipment register: device boxes saved as new devices of a health centre, the
 // device list (per centre or searched) with each device's repairs, the place and centre
 // pickers, and the print of the listed devices. The rules are in clinic/equipment_register.
+#include "cashdesk/windows/record_navigator.h"
 #include "clinic/equipment_register.h"
 
 #include <QList>
 #include <QSqlRecord>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,9 +20,10 @@ class TForm114;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QStandardItemModel;
 class QTableView;
-class RecordNavigator;
+class QToolButton;
 
 class TForm114 : public QWidget
 {
@@ -74,7 +77,10 @@ private:
     void setUpBoxes();
     void setUpChoiceBox(QComboBox *box, const QString &column);
     void setUpLists();
-    void setUpPicker(Picker &picker, QWidget *navigatorFrame, QWidget *toggle);
+    void setUpPicker(Picker &picker, const QString &nameTitle, const RecordNavigator::Buttons &buttons,
+                     QWidget *navigatorFrame, QPushButton *toggle);
+    // The first, previous, next and last buttons of a list.
+    void moveWith(QTableView *grid, const std::array<QToolButton *, 4> &buttons);
     void setUpNavigators();
     void colourRequiredBoxes();
 

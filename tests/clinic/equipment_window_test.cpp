@@ -2,6 +2,7 @@
 #include "clinic/equipment_register.h"
 #include "clinic/equipment_texts.h"
 #include "clinic/windows/equipment_window.h"
+#include "clinic_window_support.h"
 #include "db/common_texts.h"
 #include "db_fixture.h"
 #include "equipment_fixture.h"
@@ -31,55 +32,11 @@ using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::test;
 using namespace tarvan::test::equipment;
+using namespace tarvan::test::clinic_windows;
 
 namespace {
 
-template <typename T = QWidget>
-T *ctl(QWidget *window, const char *name)
-{
-    T *w = window->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-QString cell(QTableView *grid, int row, int column)
-{
-    return grid->model()->index(row, column).data().toString();
-}
-
-bool screenTooSmall()
-{
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    return size.width() < 1366 || size.height() < 768;
-}
-
-QString currentFunction()
-{
-    const char *tag = QTest::currentDataTag();
-    return QString::fromLatin1(QTest::currentTestFunction()) + (tag ? QLatin1Char(':') + QString::fromUtf8(tag) : QString());
-}
-
-// The register is made for a 1366x768 screen: on the offscreen platform's smaller default
-// screen a test runs again in a copy of this program on a screen of that size.
-#define ON_REGISTER_SCREEN()                                                                                      \
-    do {                                                                                                          \
-        if (screenTooSmall()) {                                                                                   \
-            QCOMPARE(rerunOnScreen(QStringLiteral("EquipmentWindowTest"), currentFunction(), 1366, 768), 0);     \
-            return;                                                                                               \
-        }                                                                                                         \
-    } while (false)
-
-// Clicks a cell of a grid; column -1 is the first shown one.
-bool clickRow(QTableView *grid, int row, bool doubleClick = false, int column = -1)
-{
-    if (column < 0)
-        for (column = 0; grid->isColumnHidden(column);)
-            ++column;
-    const QModelIndex index = grid->model()->index(row, column);
-    grid->scrollTo(index);
-    return clickAt(grid->viewport(), grid->visualRect(index).center(), Qt::LeftButton, doubleClick) != nullptr;
-}
+#define ON_REGISTER_SCREEN() ON_CLINIC_SCREEN("EquipmentWindowTest")
 
 // Empties a typed box by keys.
 bool emptyBox(QWidget *box)
