@@ -19,6 +19,7 @@ void declareAllTables(Schema &schema)
     declarePurchasingTables(schema);
     declareHospitalTables(schema);
     declareClinicTables(schema);
+    declareEquipmentTables(schema);
     declareCashdeskTables(schema);
     declareCoverageTables(schema);
 }

@@ -23,6 +23,7 @@ void declareStockReportTables(Schema &schema); // catalogue/: stock reports and 
 void declarePurchasingTables(Schema &schema);  // purchasing/
 void declareHospitalTables(Schema &schema);    // hospital/
 void declareClinicTables(Schema &schema);      // clinic/
+void declareEquipmentTables(Schema &schema);   // clinic/: the equipment register
 void declareCashdeskTables(Schema &schema);    // cashdesk/
 void declareCoverageTables(Schema &schema);    // insurers/: coverage exceptions and hand-off rows
 

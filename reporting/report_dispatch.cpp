@@ -103,7 +103,7 @@ const QList<DispatchRow> &mainViewerRows()
         {Viewer::Main, 44, u"TForm104"_s, u"Edit17"_s, {u"A"_s}, {u"RadioButton2"_s}, {}, {u"RadioButton1"_s}, u"P\\DARNANGH6"_s, u"PZ4"_s},
         {Viewer::Main, 45, u"TForm29"_s, u"Edit305"_s, {u"DV"_s}, {}, {}, {}, u"P\\DPZSHK"_s, u"PGOZARESH"_s},
         {Viewer::Main, 46, u"TForm29"_s, u"Edit306"_s, {u"DV"_s}, {}, {}, {}, u"P\\DARNANGH4"_s, u"PPDARMANGAH"_s},
-        {Viewer::Main, 47, u"TForm114"_s, u"Edit30"_s, {u"D"_s}, {}, {}, {}, u"TJ\\TJ"_s, u"TJ1"_s},
+        {Viewer::Main, 47, u"TForm114"_s, u"Edit30"_s, {u"D"_s}, {}, {}, {}, u"TJ\\TJ"_s, u"clinic_TJ1"_s},
         {Viewer::Main, 48, u"TForm71"_s, u"Panel13"_s, {u"RadioButton8"_s}, {}, {}, {}, u"S\\B-CH1"_s, u"HCHECH"_s},
         {Viewer::Main, 48, u"TForm71"_s, u"Panel13"_s, {u"RadioButton7"_s}, {}, {}, {}, u"S\\B-CH2"_s, u"HCHECH"_s},
         {Viewer::Main, 48, u"TForm71"_s, u"Panel13"_s, {u"RadioButton6"_s}, {}, {}, {}, u"S\\B-CH3"_s, u"HCHECH"_s},

@@ -4,6 +4,7 @@
 #include "cashdesk/windows/cash_box_window.h"
 #include "cashdesk/windows/finance_window.h"
 #include "catalogue/windows/catalogue_window.h"
+#include "clinic/windows/equipment_window.h"
 #include "clinic/windows/reception_window.h"
 #include "catalogue/windows/form126.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -88,6 +89,7 @@ void installOpeners()
     });
 
     setOpener(QStringLiteral("Button12"), [] { Form97()->openFromMain(); }); // the clinic reception
+    setOpener(QStringLiteral("Button23"), [] { Form114()->openFromMain(); }); // the equipment register
 
     // Each work window adds its opener here when it is built, e.g.
     //   setOpener(QStringLiteral("StaticText6"), [] { openOutpatientDispensing(); });   // F1, TForm29

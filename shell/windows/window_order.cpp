@@ -10,6 +10,7 @@
 #include "catalogue/windows/form124.h"
 #include "catalogue/windows/form126.h"
 #include "catalogue/windows/form91.h"
+#include "clinic/windows/equipment_window.h"
 #include "clinic/windows/reception_window.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form103.h"
@@ -140,6 +141,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm108"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form108()); }},
         {QStringLiteral("TForm112"), [] { return static_cast<QWidget *>(Form112()); }},
         {QStringLiteral("TForm113"), [] { return static_cast<QWidget *>(Form113()); }},
+        {QStringLiteral("TForm114"), [] { return static_cast<QWidget *>(Form114()); }},
         {QStringLiteral("TForm115"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form115()); }},
         {QStringLiteral("TForm120"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form120()); }},
         {QStringLiteral("TForm38"), [] { return static_cast<QWidget *>(Form38()); }},

@@ -3,6 +3,7 @@
 #include "clinic/reception_texts.h"
 #include "clinic/windows/reception_staff_part.h"
 #include "clinic/windows/reception_window.h"
+#include "clinic_window_support.h"
 #include "db_fixture.h"
 #include "platform/keyboard_layout.h"
 #include "reception_fixture.h"
@@ -29,6 +30,7 @@ using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test;
 using namespace tarvan::test::reception;
+using namespace tarvan::test::clinic_windows;
 
 namespace {
 
@@ -37,53 +39,7 @@ const QString BadTariffCode = QStringLiteral("5150");
 const QString ManagementCode = QStringLiteral("k9-code");
 const QDateTime Now(QDate(2024, 3, 5), QTime(10, 20, 30)); // 1402/12/15
 
-template <typename T = QWidget>
-T *ctl(QWidget *window, const char *name)
-{
-    T *w = window->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-QString cell(QTableView *grid, int row, int column)
-{
-    return grid->model()->index(row, column).data().toString();
-}
-
-// The reception is made for a 1366x768 screen: on the smaller default screen of the offscreen
-// platform a test runs again in a copy of this program on a screen of that size.
-bool screenTooSmall()
-{
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    return size.width() < 1366 || size.height() < 768;
-}
-
-QString currentFunction()
-{
-    const char *tag = QTest::currentDataTag();
-    return QString::fromLatin1(QTest::currentTestFunction()) + (tag ? QLatin1Char(':') + QString::fromUtf8(tag) : QString());
-}
-
-#define ON_RECEPTION_SCREEN()                                                                                     \
-    do {                                                                                                          \
-        if (screenTooSmall()) {                                                                                   \
-            QCOMPARE(rerunOnScreen(QStringLiteral("ReceptionWindowTest"), currentFunction(), 1366, 768), 0);     \
-            return;                                                                                               \
-        }                                                                                                         \
-    } while (false)
-
-// Clicks the middle of a grid row (of its first shown column).
-bool clickRow(QTableView *grid, int row, bool doubleClick = false)
-{
-    int column = 0;
-    while (grid->isColumnHidden(column))
-        ++column;
-    const QModelIndex index = grid->model()->index(row, column);
-    grid->scrollTo(index);
-    const QRect r = grid->visualRect(index);
-    return clickAt(grid->viewport(), r.center(), Qt::LeftButton, doubleClick) != nullptr;
-}
+#define ON_RECEPTION_SCREEN() ON_CLINIC_SCREEN("ReceptionWindowTest")
 
 // Clicks the box and types into whatever took the focus.
 void typeInto(QWidget *box, const QString &text)
