@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -315,6 +316,52 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"ADRES1\" FROM \"PADRES\" WHERE \"ADRES6\" = ?"), {OtherOperator})
                      .toString(),
                  QStringLiteral("old"));
+    }
+
+    // A handed row taken by a click and its quantity confirmed: the line carries the
+    // insurer's shares and total of its fetched line, and the patient pays the item's price
+    // above the insurer's.
+    void handedRowBecomesALineWithTheInsurersFigures_data() { test::addEngineRows(); }
+    void handedRowBecomesALineWithTheInsurersFigures()
+    {
+        open(test::engineFromData());
+        const qint64 item = test::insertItem(QStringLiteral("AMOXI SUSP"), QStringLiteral("SUSP"), QStringLiteral("250"), 45000);
+        test::setItem(item, QStringLiteral("\"COD5\" = '20481', \"SALE\" = 45000, \"ARTICL\" = '-', \"SUPDRU\" = 50, "
+                                           "\"STODRU\" = 50, \"SUPPLY\" = 50"));
+        // The health insurer's price list covers the generic code.
+        db::exec(QStringLiteral("INSERT INTO \"AA\" (\"NAME3\", \"NAME1\", \"FORM\", \"SALTOT\", \"ARTICL\", \"DR1\", \"DR2\") "
+                                "VALUES ('20481', 'AMOXI SUSP', '-', 40000, '-', '70', '0')"));
+        // The prescriber of the fetched prescription is a known doctor.
+        db::exec(QStringLiteral("INSERT INTO \"CNEZAM\" (\"CODNEZ\", \"CODAKH\", \"NAMEPE\", \"NAMEFA\", \"TakCode\") "
+                                "VALUES ('1234', '1', 'Dr Karimi', 'G', '10')"));
+        fetch(QStringLiteral("123456"));
+        checkLines();
+        handOffByF1();
+        QTRY_COMPARE(d()->Edit380->text(), QStringLiteral("0"));
+        m_told.clear();
+
+        QTableView *list = d()->DBGrid27;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
+        QCOMPARE(d()->Edit7->text(), QStringLiteral("20481"));
+        QCOMPARE(d()->MaskEdit3->text(), QStringLiteral("3"));
+        QTRY_COMPARE(QApplication::focusWidget(), d()->Edit7);
+        QTRY_COMPARE(m_dispensing->currentItem(), item);
+        QTest::keyClick(d()->Edit7, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d()->MaskEdit3);
+        QTest::keyClick(d()->MaskEdit3, Qt::Key_Return);
+        QCOMPARE(m_told, QStringList());
+
+        QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD1\", \"NAMBER\", \"SAHMSA\", \"SAHMBE\", \"SALTOT\", \"AKHTEL\" "
+                                              "FROM \"C\" WHERE \"OPRATO\" = ?"),
+                               {Operator});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toLongLong(), item);
+        QCOMPARE(Quantity::fromVariant(q.value(1)), Quantity::fromUnits(3));
+        QCOMPARE(q.value(2).toLongLong(), 84000);  // the organisation's share of the fetched line
+        QCOMPARE(q.value(3).toLongLong(), 36000);  // the insured's share
+        QCOMPARE(q.value(4).toLongLong(), 120000); // the insurer's total
+        QCOMPARE(q.value(5).toLongLong(), 15000);  // 3 at the item's 45000, above that total
+        QVERIFY(!q.next());
     }
 
     void handOffWithoutLinesStillAppliesThePlan()
