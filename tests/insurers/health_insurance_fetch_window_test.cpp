@@ -383,12 +383,16 @@ private slots:
         } watch(d(), &shownEmpty);
         d()->Panel73->installEventFilter(&watch);
         h()->Edit27->setText(NationalCode);
+        // On the paper road (no fetch button) the prescription's date goes along.
+        h()->Button57->hide();
+        h()->Edit28->setText(QStringLiteral("1403/02/15"));
         handOffByF1();
         d()->Panel73->removeEventFilter(&watch);
         QCOMPARE(shownEmpty, 1);
         QVERIFY(d()->Panel73->isHidden());
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"PADRES\" WHERE \"ADRES6\" = ?"), {Operator}).toInt(), 0);
         QCOMPARE(d()->Label286->text(), NationalCode);
+        QCOMPARE(d()->Label287->text(), QStringLiteral("14030215"));
         QCOMPARE(d()->Edit381->text(), QStringLiteral("K"));
     }
 };
