@@ -47,14 +47,7 @@ QJsonArray sampleAnswers(const char *operation)
 // file and account, the health plan of code 11, and the sample prescription's drugs.
 void installSample()
 {
-    Settings::setValue(QString::fromLatin1(health_insurance::keys::DataFile),
-                       sourceFile(QStringLiteral("platform/health_insurance_sample.json")));
-    using insurers::HealthSetting;
-    insurers::writeHealthSetting(HealthSetting::Terminal, QStringLiteral("1"));
-    for (HealthSetting user : {HealthSetting::TokenUser, HealthSetting::SessionUser})
-        insurers::writeHealthSetting(user, QStringLiteral("pharmacy"));
-    for (HealthSetting password : {HealthSetting::TokenPassword, HealthSetting::SessionPassword})
-        insurers::writeHealthSetting(password, QStringLiteral("pass"));
+    useHealthInsuranceSample();
     addPlan({.name = HealthPlan, .quickCode = 11, .organisationShare = 70, .insuredShare = 30,
              .feePayer = organisationPays()});
     const QJsonArray items = sampleAnswers("FetchPrescriptionInfoByPrintCode")
