@@ -31,4 +31,18 @@ QString savedText(const QString &table, const QString &column, const QString &ty
     return text;
 }
 
+QString cutSavedText(const QString &table, const QString &column, const QString &typed, int width)
+{
+    QString text = foldInput(typed);
+    const int columnWidth = textWidth(table, column);
+    if (columnWidth > 0 && (width <= 0 || width > columnWidth))
+        width = columnWidth;
+    if (width > 0 && text.size() > width) {
+        text.truncate(width);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
+}
+
 } // namespace tarvan::db

@@ -19,6 +19,11 @@ enum class TextKind {
 QString savedText(const QString &table, const QString &column, const QString &typed,
                   TextKind kind = TextKind::Words);
 
+// The text as `table`.`column` stores it when the writer keeps only what fits: folded as
+// above, then cut to `width` characters (the column's width when `width` is 0 or wider),
+// never between the two halves of a pair.
+QString cutSavedText(const QString &table, const QString &column, const QString &typed, int width = 0);
+
 // The declared width of a text column; 0 for an unbounded one or a column that is not text.
 int textWidth(const QString &table, const QString &column);
 

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "dispensing/dispensing_routines.h"
+#include "insurers/plan_names.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -30,6 +31,16 @@ bool quickSwitchKeyPasses(QChar key)
     const char16_t c = key.unicode();
     return c == 8 || c == 13 || c == 27 || c == 16 || c == 17 || c == 18 || c == u' ' || c == u'.'
            || (c >= u'0' && c <= u'9');
+}
+
+bool isHealthInsuranceHandOffPlan(const QString &saleType)
+{
+    using namespace insurers::plan_names;
+    static const QStringList plans{ServicesGovernment,         ServicesSelfEmployed,        ServicesOtherGroups,
+                                   ServicesRural,              ServicesOtherGroupsSpecial,  ServicesGovernmentSpecial,
+                                   ServicesSelfEmployedSpecial, ServicesIranians,           ServicesUniversalSpecial,
+                                   ServicesUniversal,          ServicesForeignNationals};
+    return plans.contains(saleType);
 }
 
 std::optional<PlanByCode> planByCode(const QString &code)

@@ -13,6 +13,12 @@ namespace tarvan::dispensing {
 inline const QString OtcSaleType = saletypes::otc();
 inline const QString HealthInsuranceHandOffCode = QStringLiteral("77");
 inline const QString SocialSecurityHandOffCode = QStringLiteral("99");
+// The plan code the health-insurance window types after handing a prescription over.
+inline const QString HealthInsurancePlanCode = QStringLiteral("11");
+
+// The health-insurance plans under which a hand-off also brings the patient's names from
+// the health-insurance window.
+bool isHealthInsuranceHandOffPlan(const QString &saleType);
 
 // Typed characters the box accepts: Backspace, Enter, Esc, the codes 16 to 18, the blank,
 // "." and the digits. The same filter serves the date boxes.

@@ -96,6 +96,21 @@ CallResult HealthInsuranceClient::partnerInfo(const QString &councilNumber, cons
     return {error.isEmpty(), error, true};
 }
 
+CallResult HealthInsuranceClient::fetchPrescription(const QString &printCode, Flags flags)
+{
+    QString error;
+    TFetchPrescriptionInfoByPrintCodeResult answer;
+    const THeader header = m_header;
+    const QString sessionId = m_user.sessionId;
+    const QString citizenId = m_citizen.citizenSessionId;
+    run([&] {
+        m_service->FetchPrescriptionInfoByPrintCode(header, sessionId, citizenId, printCode, error, flags.showInput,
+                                                    flags.showOutput, answer);
+    });
+    m_prescription = answer;
+    return {error.isEmpty(), error, true};
+}
+
 HealthInsuranceClient &healthInsuranceClient()
 {
     static HealthInsuranceClient client(healthInsuranceService());

@@ -43,12 +43,19 @@ public:
     // PartnerInfo with the kept header and session ids.
     CallResult partnerInfo(const QString &councilNumber, const QString &visitDate, const QString &partnerType,
                            Flags flags);
+    // FetchPrescriptionInfoByPrintCode with the kept header and session ids; the answer is
+    // kept in any case (empty after a refusal).
+    CallResult fetchPrescription(const QString &printCode, Flags flags);
 
     const health_insurance::THeader &header() const { return m_header; }
     const health_insurance::TToken &tokenRecord() const { return m_token; }
     const health_insurance::TUserSession &userRecord() const { return m_user; }
     const health_insurance::TCitizenSession &citizenRecord() const { return m_citizen; }
     const health_insurance::TPartnerInfo &partnerRecord() const { return m_partners; }
+    const health_insurance::TFetchPrescriptionInfoByPrintCodeResult &prescriptionRecord() const
+    {
+        return m_prescription;
+    }
 
 private:
     void run(const std::function<void()> &call);
@@ -60,6 +67,7 @@ private:
     health_insurance::TUserSession m_user;
     health_insurance::TCitizenSession m_citizen;
     health_insurance::TPartnerInfo m_partners;
+    health_insurance::TFetchPrescriptionInfoByPrintCodeResult m_prescription;
 };
 
 // The run's one session, over the program's service.

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
@@ -52,6 +53,16 @@ public:
             || d > double(std::numeric_limits<Int>::max()))
             throw BadReply{};
         out = Int(qint64(d));
+    }
+
+    void real(const char *name, double &out) const
+    {
+        const QJsonValue v = m_o.value(QLatin1String(name));
+        if (v.isUndefined() || v.isNull())
+            return;
+        if (!v.isDouble() || !std::isfinite(v.toDouble()))
+            throw BadReply{};
+        out = v.toDouble();
     }
 
     QJsonArray list(const char *name, int capacity) const
@@ -163,6 +174,73 @@ void read(const QJsonObject &o, TPartnerInfo &r)
         e.whole("nomedicalSystem", p.nomedicalSystem);
         e.whole("partnerContractingPartyId", p.partnerContractingPartyId);
         r.entries << p;
+    }
+}
+
+void read(const QJsonObject &o, SubscriptionDeliveredInfo &r)
+{
+    const Fields f(o);
+    f.whole("id", r.id);
+    f.text("description", r.description);
+    f.whole("serviceId", r.serviceId);
+    f.real("numberOfDelivered", r.numberOfDelivered);
+    f.text("serviceDescription", r.serviceDescription);
+    f.text("serviceFullName", r.serviceFullName);
+    f.text("serviceInterfaceName", r.serviceInterfaceName);
+    f.text("serviceGenericCode", r.serviceGenericCode);
+    f.text("serviceNationalNumber", r.serviceNationalNumber);
+    f.text("serviceShortName", r.serviceShortName);
+    f.text("shape", r.shape);
+    f.whole("ihioBasePrice", r.ihioBasePrice);
+    f.text("consumption", r.consumption);
+    f.real("numberOfPeriod", r.numberOfPeriod);
+    f.text("delivery", r.delivery);
+    f.text("deliverDate", r.deliverDate);
+}
+
+void read(const QJsonObject &o, SubscriptionInfo &r)
+{
+    const Fields f(o);
+    f.text("description", r.description);
+    f.real("numberOfRequest", r.numberOfRequest);
+    f.text("serviceDescription", r.serviceDescription);
+    f.text("serviceFullName", r.serviceFullName);
+    f.text("serviceInterfaceName", r.serviceInterfaceName);
+    f.text("serviceGenericCode", r.serviceGenericCode);
+    f.text("serviceNationalNumber", r.serviceNationalNumber);
+    f.text("shape", r.shape);
+    f.whole("combinationNumber", r.combinationNumber);
+    f.text("serviceShortName", r.serviceShortName);
+    f.whole("countOfReference", r.countOfReference);
+    f.whole("typeId", r.typeId);
+    f.whole("ihioBasePrice", r.ihioBasePrice);
+    f.text("consumption", r.consumption);
+    f.text("amountPerDose", r.amountPerDose);
+    f.real("numberOfPeriod", r.numberOfPeriod);
+    f.text("status", r.status);
+    f.text("checkCode", r.checkCode);
+    for (const QJsonValue &v : f.list("subscriptionDeliveredInfos", SubscriptionInfo::DeliveredCapacity)) {
+        SubscriptionDeliveredInfo delivered;
+        read(objectOf(v), delivered);
+        r.subscriptionDeliveredInfos << delivered;
+    }
+}
+
+void read(const QJsonObject &o, TFetchPrescriptionInfoByPrintCodeResult &r)
+{
+    const Fields f(o);
+    f.text("creationDate", r.creationDate);
+    f.text("partnerName", r.partnerName);
+    f.text("partnerPhone", r.partnerPhone);
+    f.text("contractPartyName", r.contractPartyName);
+    f.whole("noMedicalSystem", r.noMedicalSystem);
+    f.text("licenseName", r.licenseName);
+    f.text("samadCode", r.samadCode);
+    f.whole("typeId", r.typeId);
+    for (const QJsonValue &v : f.list("subscriptionInfos", TFetchPrescriptionInfoByPrintCodeResult::ItemCapacity)) {
+        SubscriptionInfo item;
+        read(objectOf(v), item);
+        r.subscriptionInfos << item;
     }
 }
 
@@ -332,6 +410,17 @@ void LocalHealthInsuranceService::PartnerInfo(const THeader &header, const QStri
                                            {QStringLiteral("PartnerType"), partnerType}},
                                           header);
     call(QStringLiteral("PartnerInfo"), inputs, showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::FetchPrescriptionInfoByPrintCode(
+    const THeader &header, const QString &sessionId, const QString &citizenSessionId, const QString &printCode,
+    QString &error, bool showInput, bool showOutput, TFetchPrescriptionInfoByPrintCodeResult &result)
+{
+    const QVariantMap inputs = withHeader({{QStringLiteral("SessionId"), sessionId},
+                                           {QStringLiteral("CitizenSessionId"), citizenSessionId},
+                                           {QStringLiteral("PrintCode"), printCode}},
+                                          header);
+    call(QStringLiteral("FetchPrescriptionInfoByPrintCode"), inputs, showInput, showOutput, error, result);
 }
 
 std::shared_ptr<LocalHealthInsuranceService> healthInsuranceService()

@@ -106,6 +106,65 @@ struct TPartnerInfo {
     QList<PartnerEntry> entries; // at most EntryCapacity
 };
 
+// One delivery already made on a prescribed item.
+struct SubscriptionDeliveredInfo {
+    qint32 id = 0;
+    QString description;
+    qint32 serviceId = 0;
+    double numberOfDelivered = 0;
+    QString serviceDescription;
+    QString serviceFullName;
+    QString serviceInterfaceName;
+    QString serviceGenericCode;
+    QString serviceNationalNumber;
+    QString serviceShortName;
+    QString shape;
+    qint32 ihioBasePrice = 0;
+    QString consumption;
+    double numberOfPeriod = 0;
+    QString delivery;
+    QString deliverDate;
+};
+
+// One prescribed item of a fetched prescription.
+struct SubscriptionInfo {
+    static constexpr int DeliveredCapacity = 100;
+
+    QString description;
+    double numberOfRequest = 0;
+    QString serviceDescription;
+    QString serviceFullName;
+    QString serviceInterfaceName;
+    QString serviceGenericCode;
+    QString serviceNationalNumber;
+    QString shape;
+    qint32 combinationNumber = 0;
+    QString serviceShortName;
+    qint32 countOfReference = 0;
+    qint32 typeId = 0;
+    qint32 ihioBasePrice = 0;
+    QString consumption;   // the frequency word
+    QString amountPerDose;
+    double numberOfPeriod = 0;
+    QString status;
+    QString checkCode;
+    QList<SubscriptionDeliveredInfo> subscriptionDeliveredInfos; // at most DeliveredCapacity
+};
+
+struct TFetchPrescriptionInfoByPrintCodeResult {
+    static constexpr int ItemCapacity = 100;
+
+    QString creationDate;
+    QString partnerName;
+    QString partnerPhone;
+    QString contractPartyName;
+    qint32 noMedicalSystem = 0;
+    QString licenseName;
+    QString samadCode;
+    qint32 typeId = 0;
+    QList<SubscriptionInfo> subscriptionInfos; // at most ItemCapacity
+};
+
 class HealthInsuranceService
 {
 public:
@@ -120,6 +179,10 @@ public:
     virtual void PartnerInfo(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
                              qint32 medicalCouncilNumber, qint32 visitDate, const QString &partnerType,
                              QString &error, bool showInput, bool showOutput, TPartnerInfo &result) = 0;
+    virtual void FetchPrescriptionInfoByPrintCode(const THeader &header, const QString &sessionId,
+                                                  const QString &citizenSessionId, const QString &printCode,
+                                                  QString &error, bool showInput, bool showOutput,
+                                                  TFetchPrescriptionInfoByPrintCodeResult &result) = 0;
 };
 
 // The local stand-in, the only implementation here: no insurer service is reached. It
@@ -132,7 +195,7 @@ public:
 // its inputs, all of them or some. An answer holds "error" (text) or "result" (the
 // record's fields by their names), and may hold "delayMs". The inputs are named
 // Terminal, User, Password, NationalCode, MedicalCouncilNumber, VisitDate, PartnerType,
-// and Token, SessionId, CitizenSessionId for the session values the call carries.
+// PrintCode, and Token, SessionId, CitizenSessionId for the session values the call carries.
 // A result with more entries than its record holds, or a number field that is no whole
 // number, is a bad reply: the call answers an Error and no result.
 class LocalHealthInsuranceService final : public HealthInsuranceService
@@ -163,6 +226,10 @@ public:
     void PartnerInfo(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
                      qint32 medicalCouncilNumber, qint32 visitDate, const QString &partnerType, QString &error,
                      bool showInput, bool showOutput, TPartnerInfo &result) override;
+    void FetchPrescriptionInfoByPrintCode(const THeader &header, const QString &sessionId,
+                                          const QString &citizenSessionId, const QString &printCode, QString &error,
+                                          bool showInput, bool showOutput,
+                                          TFetchPrescriptionInfoByPrintCodeResult &result) override;
 
 private:
     template<typename Record>

@@ -45,6 +45,10 @@ public:
     // mode is on), and the code typed with its Enter.
     void focusQuickSwitchBox();
     void enterQuickSwitchCode(const QString &code);
+    // The Enter of a code another window has already put into the box, made after that
+    // window has gone: the box's Enter handling once, then the entry into the box it moved
+    // to should this window not have the keyboard yet.
+    void confirmQuickSwitchCode();
     // The validity date a citizen session hands over: the three boxes with their exit
     // steps, then the serial box's enter step.
     void receiveValidity(const QString &year, const QString &month, const QString &day);

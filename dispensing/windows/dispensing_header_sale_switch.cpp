@@ -2,6 +2,7 @@
 // The quick sale-type switch of the prescription header: a plan code typed into its box
 // empties the working prescription and sets the header up for the plan found.
 #include "dispensing/windows/dispensing_header.h"
+#include "dispensing/windows/health_insurance_link.h"
 #include "dispensing/windows/health_record_link.h"
 
 #include "db/database.h"
@@ -168,6 +169,14 @@ bool DispensingHeader::Edit214Key(int key, const QString &text)
         // The hand-off summary brings the council number and the national code.
         m_ui->MaskEdit20->setText(Label288->text());
         m_ui->MaskEdit18->setText(Label286->text());
+        // After the health-insurance window, its citizen session names the patient.
+        if (isHealthInsuranceHandOffPlan(m_ui->Edit47->text())) {
+            if (auto *link = m_w->part<HealthInsuranceLink>()) {
+                const HandedPatientNames names = link->handedPatientNames();
+                m_ui->Edit9->setText(names.firstName);
+                m_ui->Edit54->setText(names.familyName);
+            }
+        }
     }
     return enter || esc;
 }
@@ -242,6 +251,17 @@ void DispensingHeader::enterQuickSwitchCode(const QString &code)
 {
     m_ui->Edit214->setText(code);
     Edit214Key(Qt::Key_Return, QString());
+}
+
+void DispensingHeader::confirmQuickSwitchCode()
+{
+    QWidget *before = m_w->focusWidget();
+    Edit214Key(Qt::Key_Return, QString());
+    // The focus moved inside a window that is not active yet gets no entry of its own (its
+    // activation is no entry into a box): the entry runs here.
+    QWidget *after = m_w->focusWidget();
+    if (after && after != before && !after->hasFocus())
+        focusIn(after);
 }
 
 } // namespace tarvan::dispensing

@@ -13,6 +13,7 @@
 #include "ui_dispensing_window.h"
 
 #include <QEvent>
+#include <QTimer>
 
 namespace tarvan::dispensing {
 
@@ -126,6 +127,47 @@ void HealthInsuranceLink::returnFromHealthInsurance(bool hasHandOffRows)
     }
     if (auto *lines = m_w->part<WorkingLineEdits>())
         lines->reloadLines();
+}
+
+void HealthInsuranceLink::showHandOff(const insurers::HandOffLabels &labels)
+{
+    if (auto *handOver = m_w->part<HandOverPart>())
+        handOver->showHandOver();
+    m_ui->Label286->setText(labels.nationalCode);
+    if (labels.prescriptionDate)
+        m_ui->Label287->setText(*labels.prescriptionDate);
+    m_ui->Label288->setText(labels.councilNumber);
+    m_ui->Label289->setText(labels.trackingCode);
+    m_ui->Label294->setText(labels.organisationShare);
+    m_ui->Label295->setText(labels.sequenceNumber);
+}
+
+void HealthInsuranceLink::typeHandOffPlanCode(const QString &code)
+{
+    auto *header = m_w->part<DispensingHeader>();
+    if (!header)
+        return;
+    header->focusQuickSwitchBox();
+    m_ui->Edit214->setText(code);
+    m_ui->Edit380->setText(QStringLiteral("1"));
+    // The Enter comes once the health-insurance window has closed and this one is back.
+    QTimer::singleShot(0, header, [header] { header->confirmQuickSwitchCode(); });
+}
+
+void HealthInsuranceLink::setHandOffSource(const QString &marker)
+{
+    m_ui->Edit381->setText(marker);
+}
+
+void HealthInsuranceLink::setTrackingCode(const QString &code)
+{
+    m_ui->Label289->setText(code);
+}
+
+HandedPatientNames HealthInsuranceLink::handedPatientNames()
+{
+    const TForm131 *health = healthWindow();
+    return {health->patientFirstName(), health->patientFamilyName()};
 }
 
 } // namespace tarvan::dispensing

@@ -18,6 +18,12 @@ namespace tarvan::dispensing {
 
 struct HealthInsuranceHandoff;
 
+// The patient's names the health-insurance window's citizen session gave.
+struct HandedPatientNames {
+    QString firstName;
+    QString familyName;
+};
+
 class HealthInsuranceLink : public QObject, public insurers::DispensingSide
 {
     Q_OBJECT
@@ -44,6 +50,12 @@ public:
     void clearPatientMemo() override;
     void showPrescriberList() override;
     void returnFromHealthInsurance(bool hasHandOffRows) override;
+    void showHandOff(const insurers::HandOffLabels &labels) override;
+    void typeHandOffPlanCode(const QString &code) override;
+    void setHandOffSource(const QString &marker) override;
+    void setTrackingCode(const QString &code) override;
+
+    HandedPatientNames handedPatientNames();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

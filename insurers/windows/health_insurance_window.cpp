@@ -7,6 +7,7 @@
 #include "insurers/health_insurance_settings.h"
 #include "insurers/health_insurance_work.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
+#include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "insurers/windows/health_insurance_wait.h"
 #include "insurers/windows/health_insurance_token_wait.h"
@@ -16,6 +17,7 @@
 #include "shell/session.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
+#include "ui_health_insurance_fetch.h"
 #include "ui_health_insurance_window.h"
 
 #include <QInputDialog>
@@ -66,9 +68,10 @@ TForm131::TForm131(QWidget *parent)
     connect(m_ui->Button12, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button12Click); });
     connect(m_ui->Button17, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button17Click); });
     connect(m_ui->Button7, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button7Click); });
+    setUpFetch();
 
     healthInsuranceClient().setRunner([](const std::function<void()> &call) {
-        runBehindWaitWindow(call, Form149()->isVisible());
+        runBehindWaitWindow(call, Form149()->isVisible() || Form151()->isVisible());
     });
 }
 
@@ -192,6 +195,7 @@ void TForm131::keyPressEvent(QKeyEvent *event)
 {
     // The keys whose buttons belong to later roads do nothing until those roads exist.
     static const QList<std::pair<int, void (TForm131::*)()>> keys{
+        {Qt::Key_F1, &TForm131::F1Key},
         {Qt::Key_F9, &TForm131::Button4Click},
         {Qt::Key_F6, &TForm131::toggleDeveloperPanel},
     };

@@ -40,6 +40,7 @@
 #include "insurers/windows/form81.h"
 #include "insurers/windows/form82.h"
 #include "insurers/windows/health_insurance_token_wait.h"
+#include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/health_record_window.h"
 #include "purchasing/windows/delete_question.h"
@@ -160,6 +161,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm142"), [] { return static_cast<QWidget *>(Form142()); }},
         {QStringLiteral("TForm143"), [] { return static_cast<QWidget *>(Form143()); }},
         {QStringLiteral("TForm149"), [] { return static_cast<QWidget *>(Form149()); }},
+        {QStringLiteral("TForm151"), [] { return static_cast<QWidget *>(Form151()); }},
         {QStringLiteral("TForm153"), [] { return static_cast<QWidget *>(Form153()); }},
         {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},

@@ -90,14 +90,7 @@ private slots:
         signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
         if (QTest::currentTestFailed())
             return;
-        Settings::setValue(QString::fromLatin1(health_insurance::keys::DataFile),
-                           sourceFile(QStringLiteral("platform/health_insurance_sample.json")));
-        using insurers::HealthSetting;
-        insurers::writeHealthSetting(HealthSetting::Terminal, QStringLiteral("1"));
-        for (HealthSetting user : {HealthSetting::TokenUser, HealthSetting::SessionUser})
-            insurers::writeHealthSetting(user, QStringLiteral("pharmacy"));
-        for (HealthSetting password : {HealthSetting::TokenPassword, HealthSetting::SessionPassword})
-            insurers::writeHealthSetting(password, QStringLiteral("pass"));
+        useHealthInsuranceSample();
 
         QVERIFY(pressKey(Qt::Key_F1));
         QWidget *dispensing = topWindow("TForm29");

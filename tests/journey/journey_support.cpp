@@ -2,6 +2,10 @@
 #include "journey_support.h"
 
 #include "db/database.h"
+#include "insurers/health_insurance_settings.h"
+#include "platform/health_insurance_service.h"
+#include "platform/settings.h"
+#include "test_helpers.h"
 #include "geometry_check.h"
 #include "screen_texts.h"
 #include "shell/windows/message_box.h"
@@ -254,6 +258,18 @@ bool chooseInComboBox(QComboBox *box, const QString &text)
     clickAt(list->viewport(), list->visualRect(entry).center());
     settle(100);
     return box->currentIndex() == index;
+}
+
+void useHealthInsuranceSample()
+{
+    Settings::setValue(QString::fromLatin1(health_insurance::keys::DataFile),
+                       sourceFile(QStringLiteral("platform/health_insurance_sample.json")));
+    using insurers::HealthSetting;
+    insurers::writeHealthSetting(HealthSetting::Terminal, QStringLiteral("1"));
+    for (HealthSetting user : {HealthSetting::TokenUser, HealthSetting::SessionUser})
+        insurers::writeHealthSetting(user, QStringLiteral("pharmacy"));
+    for (HealthSetting password : {HealthSetting::TokenPassword, HealthSetting::SessionPassword})
+        insurers::writeHealthSetting(password, QStringLiteral("pass"));
 }
 
 } // namespace tarvan::test

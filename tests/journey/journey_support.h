@@ -84,6 +84,10 @@ QWidget *topWindow(const char *className);
 // not come up.
 void signInFirstManager(ProgramRun &run, const QString &user, const QString &password);
 
+// The health-insurance service's stand-in answering from the repository's sample file, and
+// the sample's terminal, users and passwords in the connection settings.
+void useHealthInsuranceSample();
+
 // The control named `name` inside `window`, or nullptr.
 QWidget *control(QWidget *window, const QString &name);
 // After another window closes, the window manager hands the activation back; the offscreen

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/health_insurance_handoff.h"
+
+#include "db/database.h"
+#include "db/saved_text.h"
+#include "db/transaction.h"
+#include "db/typed_number.h"
+#include "insurers/health_insurance_dosage_words.h"
+#include "insurers/health_insurance_prescription.h"
+
+#include <QSqlQuery>
+#include <limits>
+
+namespace tarvan::insurers {
+
+namespace {
+
+const QString HandOver = QStringLiteral("PADRES");
+const QString WorkingLines = QStringLiteral("C");
+
+// The widths the hand-off keeps of each text; the table's columns are wider.
+constexpr int ItemCodeWidth = 10;
+constexpr int NameWidth = 30;
+constexpr int GenericCodeWidth = 10;
+constexpr int FlagWidth = 50;
+
+// A count as a whole number, an exact half to the even neighbour.
+qint64 whole(const std::optional<Quantity> &count)
+{
+    return count ? divideRounded(count->hundredths(), 100, Rounding::HalfEven).value_or(0) : 0;
+}
+
+QString textOf(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+QString decimalText(const std::optional<double> &value)
+{
+    return value ? shortestDecimal(*value) : QString();
+}
+
+std::optional<double> realOf(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double d = value.toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+// An integer column takes the value whole, or the hand-off stops before writing.
+QVariant integerColumn(qint64 value)
+{
+    if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
+        throw db::DbError(QStringLiteral("hand-over value %1 out of range").arg(value),
+                          QStringLiteral(u"عدد «%1» در رديفهاي انتقال به تاروان نمي گنجد؛ چيزي ثبت نشد.").arg(value));
+    return QVariant(qint32(value));
+}
+
+} // namespace
+
+HandOffRowValues handOffRow(const HandOffLine &line)
+{
+    HandOffRowValues r;
+    const auto cut = [](const char *column, const QString &text, int width) {
+        return db::cutSavedText(HandOver, QString::fromLatin1(column), text, width);
+    };
+    r.itemCode = cut("ADRES1", textOf(line.itemCode), ItemCodeWidth);
+    r.name = cut("ADRES2", line.name, NameWidth);
+    r.genericCode = cut("ADRES3", line.genericCode, GenericCodeWidth);
+    r.prescribed = cut("ADRES9", line.prescribed ? shortestDecimal(double(line.prescribed->hundredths()) / 100.0)
+                                                 : QString(),
+                       0);
+    r.subsidy = cut("ADRES10", textOf(line.subsidy), FlagWidth);
+    r.price = storedWholeNumber(line.sitePrice).value_or(0);
+
+    const bool organisationPaysNothing = line.organisationShare && *line.organisationShare == 0;
+    const qint64 covered = whole(line.covered);
+    if (organisationPaysNothing)
+        r.approved = 0;
+    else if (covered != 0)
+        r.approved = covered;
+    else
+        r.approved = whole(line.prescribed);
+
+    const bool notCovered = !line.covered || line.covered->isZero();
+    if (notCovered)
+        r.coverage = QStringLiteral("1");
+    else if (line.freeSale == QLatin1String("true"))
+        r.coverage = QStringLiteral("2");
+    else
+        r.coverage = QStringLiteral("0");
+
+    r.dosage = cut("ADRES8",
+                   handOffDosageText(line.instruction) + u' ' + line.dose + u' ' + decimalText(line.perPeriod),
+                   FlagWidth);
+    return r;
+}
+
+QString workingLineDosage(const HandOffLine &line)
+{
+    return db::cutSavedText(WorkingLines, QStringLiteral("FORM1"),
+                            handOffDosageText(line.instruction) + QStringLiteral("    ") + line.dose);
+}
+
+int handOffLines(const QString &operatorKey, const QString &trackingCode)
+{
+    db::Transaction tx;
+    db::exec(QStringLiteral("DELETE FROM \"PADRES\" WHERE \"ADRES6\" = ?"), {operatorKey});
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD1\", \"NAME1\", \"COD5\", \"NAMBER\", \"a7\", \"a9\", \"a12\", "
+                                          "\"b2\", \"SALE1\", \"b5\", \"a3\", \"TEDADROZE\" FROM \"CINTERNET\" "
+                                          "WHERE \"OPRATO\" = ? ORDER BY \"PRIMAR\""),
+                           {operatorKey});
+    QList<HandOffLine> lines;
+    while (q.next()) {
+        HandOffLine l;
+        l.itemCode = q.value(0);
+        l.name = textOf(q.value(1));
+        l.genericCode = textOf(q.value(2));
+        l.prescribed = Quantity::fromVariant(q.value(3));
+        l.covered = Quantity::fromVariant(q.value(4));
+        l.organisationShare = realOf(q.value(5));
+        l.freeSale = textOf(q.value(6));
+        l.subsidy = q.value(7);
+        l.sitePrice = q.value(8);
+        l.instruction = textOf(q.value(9));
+        l.dose = textOf(q.value(10));
+        l.perPeriod = realOf(q.value(11));
+        lines << l;
+    }
+    for (const HandOffLine &l : std::as_const(lines)) {
+        const HandOffRowValues r = handOffRow(l);
+        db::exec(QStringLiteral("INSERT INTO \"PADRES\" (\"ADRES1\", \"ADRES2\", \"ADRES3\", \"ADRES4\", \"ADRES5\", "
+                                "\"ADRES6\", \"ADRES7\", \"ADRES8\", \"ADRES9\", \"ADRES10\") "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {r.itemCode, r.name, r.genericCode, integerColumn(r.approved), integerColumn(r.price), operatorKey,
+                  r.coverage, r.dosage, r.prescribed, r.subsidy});
+    }
+    db::exec(QStringLiteral("UPDATE \"C\" SET \"DOZ1\" = ? WHERE \"OPRATO\" = ?"),
+             {db::cutSavedText(WorkingLines, QStringLiteral("DOZ1"), trackingCode), operatorKey});
+    for (const HandOffLine &l : std::as_const(lines)) {
+        const std::optional<qint64> item = storedWholeNumber(l.itemCode);
+        if (!item)
+            continue;
+        const QVariant first = db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"C\" WHERE \"OPRATO\" = ? AND \"COD1\" = ? "
+                                                         "ORDER BY \"PRIMAR\" LIMIT 1"),
+                                          {operatorKey, *item});
+        if (first.isValid() && !first.isNull())
+            db::exec(QStringLiteral("UPDATE \"C\" SET \"FORM1\" = ? WHERE \"PRIMAR\" = ?"),
+                     {workingLineDosage(l), first});
+    }
+    tx.commit();
+    return int(lines.size());
+}
+
+} // namespace tarvan::insurers

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/health_insurance_prescription.h"
+
+#include "db/database.h"
+#include "db/quantity.h"
+#include "db/saved_text.h"
+#include "db/transaction.h"
+#include "insurers/health_insurance_dosage_words.h"
+
+#include <QLocale>
+
+namespace tarvan::insurers {
+
+using namespace health_insurance;
+
+namespace {
+
+const QString Lines = QStringLiteral("CINTERNET");
+
+// A count the service sent that the two-decimal count columns cannot hold.
+db::DbError countRefused(double count)
+{
+    return db::DbError(QStringLiteral("count %1 does not fit").arg(count),
+                       QStringLiteral(u"تعداد «%1» در نسخه دريافتي نامعتبر است؛ چيزي ثبت نشد.")
+                           .arg(shortestDecimal(count)));
+}
+
+} // namespace
+
+QString shortestDecimal(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0"); // also for -0
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+FetchedHeader fetchedHeader(const TFetchPrescriptionInfoByPrintCodeResult &answer)
+{
+    return {answer.samadCode, answer.creationDate, answer.contractPartyName, QString::number(answer.noMedicalSystem),
+            answer.partnerPhone + u' ' + answer.licenseName};
+}
+
+FetchedLine fetchedLine(const SubscriptionInfo &item)
+{
+    FetchedLine l;
+    l.genericCode = item.serviceGenericCode;
+    l.name = item.serviceFullName;
+    // The count columns keep two decimals; the count is written as they keep it.
+    const std::optional<Quantity> count = Quantity::fromVariant(QVariant(item.numberOfRequest));
+    if (!count)
+        throw countRefused(item.numberOfRequest);
+    l.count = shortestDecimal(double(count->hundredths()) / 100.0);
+    l.shape = item.shape;
+    l.instruction = item.consumption;
+    l.dose = item.amountPerDose;
+    l.perPeriod = item.numberOfPeriod;
+    l.checkCode = item.checkCode;
+    l.price = item.ihioBasePrice;
+    l.references = item.countOfReference;
+    l.combination = item.combinationNumber;
+    l.description = item.description;
+    l.dosageText = importDosageText(item.consumption) + u' ' + shortestDecimal(item.numberOfPeriod) + u' '
+                 + item.description;
+    l.nationalNumber = item.serviceNationalNumber;
+    return l;
+}
+
+void replaceWithFetchedLines(const QString &operatorKey, const TFetchPrescriptionInfoByPrintCodeResult &answer)
+{
+    // Codes are kept whole or refused; descriptive texts are cut to their columns.
+    const auto code = [](const char *column, const QString &text) {
+        return db::savedText(Lines, QString::fromLatin1(column), text);
+    };
+    const auto words = [](const char *column, const QString &text) {
+        return db::cutSavedText(Lines, QString::fromLatin1(column), text);
+    };
+    QList<QVariantList> rows;
+    for (const SubscriptionInfo &item : answer.subscriptionInfos) {
+        const FetchedLine l = fetchedLine(item);
+        rows << QVariantList{0,
+                             code("COD5", l.genericCode),
+                             words("NAME1", l.name),
+                             l.count,
+                             l.count,
+                             code("a1", l.shape),
+                             code("b5", l.instruction),
+                             code("a3", l.dose),
+                             l.perPeriod,
+                             code("a10", l.checkCode),
+                             code("b6", l.checkCode),
+                             l.price,
+                             qint64(l.references),
+                             l.combination,
+                             words("a4", l.description),
+                             words("a6", l.dosageText),
+                             operatorKey,
+                             code("a2", l.nationalNumber)};
+    }
+    db::Transaction tx;
+    db::exec(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    for (const QVariantList &row : std::as_const(rows))
+        db::exec(QStringLiteral("INSERT INTO \"CINTERNET\" (\"COD1\", \"COD5\", \"NAME1\", \"NAMBER\", \"SALEINTERNET\", "
+                                "\"a1\", \"b5\", \"a3\", \"TEDADROZE\", \"a10\", \"b6\", \"SALE\", \"id\", \"b1\", \"a4\", "
+                                "\"a6\", \"OPRATO\", \"a2\") "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 row);
+    tx.commit();
+}
+
+QStringList fetchedPrescriptionLog(const TFetchPrescriptionInfoByPrintCodeResult &answer)
+{
+    QStringList log;
+    const auto add = [&log](const char *name, const QString &value) {
+        log << QString::fromLatin1(name) + u' ' + value;
+    };
+    const auto number = [](double v) { return shortestDecimal(v); };
+    add("creationDate", answer.creationDate);
+    add("partnerName", answer.partnerName);
+    add("partnerPhone", answer.partnerPhone);
+    add("contractPartyName", answer.contractPartyName);
+    add("noMedicalSystem", QString::number(answer.noMedicalSystem));
+    add("licenseName", answer.licenseName);
+    add("samadCode", answer.samadCode);
+    add("typeId", QString::number(answer.typeId));
+    for (const SubscriptionInfo &item : answer.subscriptionInfos) {
+        add("description", item.description);
+        add("numberOfRequest", number(item.numberOfRequest));
+        add("serviceDescription", item.serviceDescription);
+        add("serviceFullName", item.serviceFullName);
+        add("serviceInterfaceName", item.serviceInterfaceName);
+        add("serviceGenericCode", item.serviceGenericCode);
+        add("serviceNationalNumber", item.serviceNationalNumber);
+        add("shape", item.shape);
+        add("combinationNumber", QString::number(item.combinationNumber));
+        add("serviceShortName", item.serviceShortName);
+        add("countOfReference", QString::number(item.countOfReference));
+        add("typeId", QString::number(item.typeId));
+        add("ihioBasePrice", QString::number(item.ihioBasePrice));
+        add("consumption", item.consumption);
+        add("amountPerDose", item.amountPerDose);
+        add("numberOfPeriod", number(item.numberOfPeriod));
+        add("status", item.status);
+        add("checkCode", item.checkCode);
+        for (const SubscriptionDeliveredInfo &d : item.subscriptionDeliveredInfos) {
+            add("id", QString::number(d.id));
+            add("description", d.description);
+            add("serviceId", QString::number(d.serviceId));
+            add("numberOfDelivered", number(d.numberOfDelivered));
+            add("serviceDescription", d.serviceDescription);
+            add("serviceFullName", d.serviceFullName);
+            add("serviceInterfaceName", d.serviceInterfaceName);
+            add("serviceGenericCode", d.serviceGenericCode);
+            add("serviceNationalNumber", d.serviceNationalNumber);
+            add("serviceShortName", d.serviceShortName);
+            add("shape", d.shape);
+            add("ihioBasePrice", QString::number(d.ihioBasePrice));
+            add("consumption", d.consumption);
+            add("numberOfPeriod", number(d.numberOfPeriod));
+            add("delivery", d.delivery);
+            add("deliverDate", d.deliverDate);
+        }
+    }
+    return log;
+}
+
+} // namespace tarvan::insurers
