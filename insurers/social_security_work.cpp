@@ -14,6 +14,7 @@
 #include "insurers/coverage_rows.h"
 
 #include <QSqlQuery>
+#include <cmath>
 
 namespace tarvan::insurers {
 
@@ -71,10 +72,11 @@ std::optional<QString> lineValues(const TPrescLine &line, QVariantMap &row)
     for (const NumberField &f : numberFields()) {
         const QString text = f.top ? line.*(f.top) : line.DrugInfo.*(f.drug);
         const OptionalTyped<double> n = parseServiceNumber(text);
-        if (n.refused() || (f.whole && n.value && *n.value != double(qint64(*n.value))))
+        if (n.refused())
             return notNumberText(QString::fromLatin1(f.field), text);
-        row.insert(QString::fromLatin1(f.column), n.value ? QVariant(f.whole ? QVariant(qint64(*n.value))
-                                                                            : QVariant(*n.value))
+        // Whole-rial columns take the nearest whole number (the price is replaced by the pricing).
+        row.insert(QString::fromLatin1(f.column), n.value ? (f.whole ? QVariant(qint64(std::llround(*n.value)))
+                                                                     : QVariant(*n.value))
                                                           : QVariant());
     }
     // The count to hand out: what the service still allows, none for a line not covered.
@@ -290,26 +292,26 @@ const QList<SocialColumn> &socialGridColumns()
         {"MaxAge", QStringLiteral(u"سن")},
         {"NOEFRO", QStringLiteral("OTP")},
         {"AKHTEL", QStringLiteral(u"يارانه OTP")},
-        {"DrugInstruction", QStringLiteral("DrugInstruction")},
-        {"SAHMSA", QStringLiteral("SAHMSA")},
-        {"SAHMBE", QStringLiteral("SAHMBE")},
-        {"DRTOTA", QStringLiteral("SumIsnotePatient")},
-        {"TTY", QStringLiteral("subsidyPrice")},
-        {"HeadId", QStringLiteral("HeadId")},
-        {"MOSHAB", QStringLiteral("MOSHAB")},
-        {"OPRATO", QStringLiteral("OPRATO")},
-        {"FORM1", QStringLiteral("ItemIsnotePatient")},
-        {"NAME3", QStringLiteral("NAME3")},
-        {"SATOTM", QStringLiteral("SATOTM")},
-        {"SALTOT", QStringLiteral("SALTOT")},
-        {"1SUPPLY", QStringLiteral("1SUPPLY")},
-        {"DOZ1", QStringLiteral("DOZ1")},
-        {"ANTGAL", QStringLiteral("Withoutfranshiz")},
+        {"DrugInstruction", QStringLiteral(u"دستور مصرف")},
+        {"SAHMSA", QStringLiteral(u"سهم سازمان قلم")},
+        {"SAHMBE", QStringLiteral(u"سهم بيمه شده")},
+        {"DRTOTA", QStringLiteral(u"سهم سازمان")},
+        {"TTY", QStringLiteral(u"يارانه")},
+        {"HeadId", QStringLiteral(u"شناسه قلم")},
+        {"MOSHAB", QStringLiteral(u"مشابه")},
+        {"OPRATO", QStringLiteral(u"کاربر")},
+        {"FORM1", QStringLiteral(u"کد دستور")},
+        {"NAME3", QStringLiteral(u"توضيح مصرف")},
+        {"SATOTM", QStringLiteral(u"مبلغ بيمار")},
+        {"SALTOT", QStringLiteral(u"بهاء کل قلم")},
+        {"1SUPPLY", QStringLiteral(u"موجودي")},
+        {"DOZ1", QStringLiteral(u"زمان مصرف")},
+        {"ANTGAL", QStringLiteral(u"بدون فرانشيز")},
         {"MaxCount", QStringLiteral(u"حداکثر")},
-        {"FGH", QStringLiteral("FGH")},
-        {"COD1", QStringLiteral("COD1")},
-        {"FORM", QStringLiteral("FORM")},
-        {"ASD", QStringLiteral("ASD")},
+        {"FGH", QStringLiteral(u"تکرار")},
+        {"COD1", QStringLiteral(u"کد کالا")},
+        {"FORM", QStringLiteral(u"شکل")},
+        {"ASD", QStringLiteral(u"فرانشيز")},
         {"DOZ", QStringLiteral("DOZ"), true},
         {"PRIMAR", QStringLiteral("PRIMAR"), true},
         {"RADEF", QStringLiteral("RADEF"), true},
