@@ -20,6 +20,7 @@
 #include "ui_social_security_window.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 using namespace tarvan;
@@ -59,6 +60,10 @@ TForm148::TForm148(QWidget *parent)
     Timer2->setSingleShot(true);
     Timer2->setInterval(20);
     connect(Timer2, &QTimer::timeout, this, &TForm148::Timer2Timer);
+
+    // The side panels share one scrolled column, shown while one of them is.
+    for (QWidget *panel : sidePanels())
+        panel->installEventFilter(this);
 
     m_credentials = {m_ui->E_username, m_ui->E_Password, m_ui->E_SoftwareClientID, m_ui->E_SoftwareClientSecret};
     for (QLineEdit *box : std::as_const(m_credentials))
@@ -242,8 +247,23 @@ void TForm148::credentialExit(QLineEdit *box)
             database([&, which = which] { writeSocialCredential(which, box->text()); });
 }
 
+QList<QWidget *> TForm148::sidePanels() const
+{
+    return {m_ui->Panel1, m_ui->Panel2, m_ui->Panel8, m_ui->Panel16, m_ui->Panel11, m_ui->Panel10};
+}
+
 bool TForm148::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        if (auto *panel = qobject_cast<QWidget *>(watched); panel && sidePanels().contains(panel)) {
+            const QList<QWidget *> panels = sidePanels();
+            m_ui->SideScroll->setVisible(
+                std::any_of(panels.begin(), panels.end(), [](const QWidget *p) { return !p->isHidden(); }));
+            // A panel just shown opens at its top.
+            if (event->type() == QEvent::ShowToParent)
+                QTimer::singleShot(0, this, [this, panel] { m_ui->SideScroll->verticalScrollBar()->setValue(panel->y()); });
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_credentials.contains(box))
             credentialExit(box);

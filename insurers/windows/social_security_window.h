@@ -60,6 +60,7 @@ protected:
 
 private:
     QString operatorKey() const;
+    QList<QWidget *> sidePanels() const;
     void clearHeader();
     void reloadLines();
     void showCurrentLine();

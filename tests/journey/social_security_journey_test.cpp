@@ -124,6 +124,19 @@ void runSocialSecurityJourney(Engine engine)
     QVERIFY(reachable(control(social, QStringLiteral("DBGrid1"))));
     run.step(QStringLiteral("lines"));
 
+    // The credentials panel and, for the manager, the developer panel lie inside the screen.
+    QVERIFY(clickReaches(control(social, QStringLiteral("Button3"))));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel1"))->isVisible());
+    JOURNEY_REACH(run, control(social, QStringLiteral("Edit1")), QStringLiteral("the access code box is out of reach"));
+    run.step(QStringLiteral("credentials"));
+    QVERIFY(clickReaches(control(social, QStringLiteral("Button2"))));
+    QVERIFY(pressKey(Qt::Key_F6));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel2"))->isVisible());
+    JOURNEY_REACH(run, control(social, QStringLiteral("CH_TestMode")), QStringLiteral("the call flags are out of reach"));
+    run.step(QStringLiteral("developer-panel"));
+    QVERIFY(pressKey(Qt::Key_F6));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel2"))->isHidden());
+
     QVERIFY(pressKey(Qt::Key_F9));
     QTRY_VERIFY(!social->isVisible());
     QVERIFY(activateAfterClose(dispensing) && waitActive(dispensing));
