@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/item_reader.h"
+#include "catalogue/generic_code_item.h"
 
 #include "catalogue/item_search.h"
 #include "db/database.h"
@@ -182,6 +183,16 @@ std::optional<Quantity> Item::counter(const QString &column) const
 std::optional<Item> readItem(qint64 code, ItemView view)
 {
     db::CachedQuery query = db::execCached(statementsOf(view).byCode, {code});
+    if (!query.next())
+        return std::nullopt;
+    return itemFrom(query, view);
+}
+
+std::optional<Item> readItemByGenericCode(const QString &genericCode, ItemView view)
+{
+    db::CachedQuery query = db::execCached(
+        QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD5\" = ? ORDER BY \"COD1\"").arg(selectListOf(view)),
+        {genericCode});
     if (!query.next())
         return std::nullopt;
     return itemFrom(query, view);

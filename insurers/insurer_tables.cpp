@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "db/tables.h"
 #include "insurers/health_insurance_tables.h"
+#include "insurers/social_security_tables.h"
 #include "insurers/health_record_tables.h"
 
 namespace tarvan::db {
@@ -170,6 +171,7 @@ void declareInsurerTables(Schema &schema)
     schema.add(insurerNames);
 
     declareHealthInsuranceTables(schema);
+    declareSocialSecurityTables(schema);
     declareHealthRecordTables(schema);
 }
 

@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/health_insurance_service.h"
 
-#include "platform/settings.h"
-
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <limits>
-#include <mutex>
 #include <optional>
 
 namespace tarvan::health_insurance {
@@ -244,108 +237,37 @@ void read(const QJsonObject &o, TFetchPrescriptionInfoByPrintCodeResult &r)
     }
 }
 
-bool matches(const QJsonObject &match, const QVariantMap &inputs)
-{
-    for (auto it = match.begin(); it != match.end(); ++it) {
-        const QVariant sent = inputs.value(it.key());
-        if (!sent.isValid())
-            return false;
-        // Numbers and texts both compare by their decimal text.
-        const QString wanted = it.value().isDouble() ? QString::number(qint64(it.value().toDouble()))
-                                                     : it.value().toString();
-        if (sent.toString() != wanted)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
-struct LocalHealthInsuranceService::State {
-    mutable std::mutex mutex;
-    QByteArray script; // empty: the data file
-    QList<Call> calls;
-};
+LocalHealthInsuranceService::LocalHealthInsuranceService()
+    : m_book(QString::fromLatin1(keys::DataFile),
+             {service_texts::NotConfigured, service_texts::BadDataFile, service_texts::NoAnswer})
+{
+}
 
-LocalHealthInsuranceService::LocalHealthInsuranceService() : d(std::make_unique<State>()) {}
 LocalHealthInsuranceService::~LocalHealthInsuranceService() = default;
 
 void LocalHealthInsuranceService::setScript(const QByteArray &json)
 {
-    std::lock_guard lock(d->mutex);
-    d->script = json;
-    d->calls.clear();
+    m_book.setScript(json);
 }
 
 QList<LocalHealthInsuranceService::Call> LocalHealthInsuranceService::calls() const
 {
-    std::lock_guard lock(d->mutex);
-    return d->calls;
+    return m_book.calls();
 }
 
 void LocalHealthInsuranceService::clearCalls()
 {
-    std::lock_guard lock(d->mutex);
-    d->calls.clear();
+    m_book.clearCalls();
+}
+
+bool LocalHealthInsuranceService::isStandIn() const
+{
+    return m_book.answering();
 }
 
 namespace {
-
-// Finds the answer of one call: its Error, or its result object. Waits out the answer's
-// delay on the calling thread, as the library blocks its caller.
-template<typename Record>
-void answer(const QByteArray &script, const QString &operation, const QVariantMap &inputs, QString &error,
-            Record &result)
-{
-    result = Record{};
-    error.clear();
-    QByteArray data = script;
-    if (data.isEmpty()) {
-        const QString path = Settings::value(QString::fromLatin1(keys::DataFile)).toString();
-        if (path.isEmpty()) {
-            error = service_texts::NotConfigured;
-            return;
-        }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = service_texts::BadDataFile;
-            return;
-        }
-        data = file.readAll();
-    }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        error = service_texts::BadDataFile;
-        return;
-    }
-    const QJsonArray answers = doc.object().value(operation).toArray();
-    for (const QJsonValue &value : answers) {
-        const QJsonObject a = value.toObject();
-        if (!matches(a.value(QStringLiteral("match")).toObject(), inputs))
-            continue;
-        if (const int delay = a.value(QStringLiteral("delayMs")).toInt(); delay > 0) {
-            // The worker thread that runs the call waits here, as it would on the network.
-            std::mutex mutex;
-            std::condition_variable never;
-            std::unique_lock lock(mutex);
-            never.wait_for(lock, std::chrono::milliseconds(delay), [] { return false; });
-        }
-        if (a.contains(QStringLiteral("error"))) {
-            error = a.value(QStringLiteral("error")).toString();
-            if (!error.isEmpty())
-                return;
-        }
-        try {
-            read(a.value(QStringLiteral("result")).toObject(), result);
-        } catch (const BadReply &) {
-            result = Record{};
-            error = service_texts::BadReply;
-        }
-        return;
-    }
-    error = service_texts::NoAnswer;
-}
 
 QVariantMap withHeader(QVariantMap inputs, const THeader &header)
 {
@@ -362,13 +284,21 @@ template<typename Record>
 void LocalHealthInsuranceService::call(const QString &operation, const QVariantMap &inputs, bool showInput,
                                        bool showOutput, QString &error, Record &result)
 {
-    QByteArray script;
-    {
-        std::lock_guard lock(d->mutex);
-        d->calls << Call{operation, inputs, showInput, showOutput};
-        script = d->script;
+    result = Record{};
+    const std::optional<QJsonObject> a = m_book.answer(RecordedCall{operation, inputs, showInput, showOutput}, error);
+    if (!a)
+        return;
+    if (a->contains(QStringLiteral("error"))) {
+        error = a->value(QStringLiteral("error")).toString();
+        if (!error.isEmpty())
+            return;
     }
-    answer(script, operation, inputs, error, result);
+    try {
+        read(a->value(QStringLiteral("result")).toObject(), result);
+    } catch (const BadReply &) {
+        result = Record{};
+        error = service_texts::BadReply;
+    }
 }
 
 void LocalHealthInsuranceService::TokenFetch(qint32 terminal, const QString &user, const QString &password,

@@ -5,6 +5,8 @@
 // the inputs, Error, ShowInput, ShowOutput, Result). An empty Error means success. The
 // records keep the library's field names and list capacities; their byte layout is the
 // library's business and is not reproduced.
+#include "platform/service_answer_book.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -201,12 +203,7 @@ public:
 class LocalHealthInsuranceService final : public HealthInsuranceService
 {
 public:
-    struct Call {
-        QString operation;
-        QVariantMap inputs;
-        bool showInput = false;
-        bool showOutput = false;
-    };
+    using Call = RecordedCall;
 
     LocalHealthInsuranceService();
     ~LocalHealthInsuranceService() override;
@@ -216,6 +213,8 @@ public:
     void setScript(const QByteArray &json);
     QList<Call> calls() const;
     void clearCalls();
+    // True while the stand-in answers from a script or a data file.
+    bool isStandIn() const;
 
     void TokenFetch(qint32 terminal, const QString &user, const QString &password, QString &error, bool showInput,
                     bool showOutput, TToken &result) override;
@@ -236,8 +235,7 @@ private:
     void call(const QString &operation, const QVariantMap &inputs, bool showInput, bool showOutput, QString &error,
               Record &result);
 
-    struct State;
-    std::unique_ptr<State> d;
+    ServiceAnswerBook m_book;
 };
 
 // The program's one service (the stand-in). Calls may come from a worker thread.

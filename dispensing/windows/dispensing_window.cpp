@@ -569,7 +569,6 @@ QStringList TForm29::unbuiltHandlers() const
         QStringLiteral("Button136Click"),
         QStringLiteral("Button13Click"),
         QStringLiteral("Button141Click"),
-        QStringLiteral("Button147Click"),
         QStringLiteral("Button15Click"),
         QStringLiteral("Button162Click"),
         QStringLiteral("Button19Click"),

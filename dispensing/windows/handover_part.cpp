@@ -7,6 +7,7 @@
 #include "dispensing/windows/day_row_part.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/health_insurance_link.h"
+#include "dispensing/windows/social_security_link.h"
 #include "dispensing/windows/prescriber_part.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/working_line_edits.h"
@@ -259,6 +260,7 @@ void installEPrescriptionParts(TForm29 *window)
     new PrescriberPart(window);
     new HealthInsuranceLink(window);
     new HealthRecordLink(window);
+    new SocialSecurityLink(window);
     new DayRowPart(window);
 }
 

@@ -11,6 +11,7 @@
 #include "dispensing/windows/form106.h"
 #include "dispensing/windows/form85.h"
 #include "dispensing/windows/similar_drug_box.h"
+#include "dispensing/windows/social_security_link.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "shell/messages.h"
@@ -229,6 +230,8 @@ void PrescriptionSaving::saveNew()
     FocusWinControl(m_ui->Edit47);
     FocusWinControl(m_ui->Edit214);
     prepareNextDates();
+    if (auto *social = m_window->part<SocialSecurityLink>())
+        social->newSaveDone();
 }
 
 // The boxes both saves empty (the new save also the birth date and the running number).

@@ -6,12 +6,12 @@
 #include "insurers/health_insurance_rules.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/health_insurance_work.h"
+#include "insurers/windows/developer_access.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "insurers/windows/health_insurance_wait.h"
 #include "insurers/windows/health_insurance_token_wait.h"
-#include "shell/access_code.h"
 #include "shell/hidden_settings_code.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -20,7 +20,6 @@
 #include "ui_health_insurance_fetch.h"
 #include "ui_health_insurance_window.h"
 
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -242,19 +241,7 @@ void TForm131::closeDeveloperPanel()
 
 bool TForm131::developerAllowed()
 {
-    if (Session::instance().jobCode() == QLatin1String("1"))
-        return true;
-    std::optional<QString> typed;
-    if (m_accessCodePrompt) {
-        typed = m_accessCodePrompt();
-    } else {
-        bool ok = false;
-        const QString text =
-            QInputDialog::getText(this, QString(), AccessCodeQuestion, QLineEdit::Password, QString(), &ok);
-        if (ok)
-            typed = text;
-    }
-    return typed && checkManagementAccessCode(*typed);
+    return developerRightGranted(this, m_accessCodePrompt);
 }
 
 void TForm131::developerCall(void (TForm131::*operation)())

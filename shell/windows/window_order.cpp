@@ -43,6 +43,8 @@
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/health_record_window.h"
+#include "insurers/windows/social_security_token_wait.h"
+#include "insurers/windows/social_security_window.h"
 #include "purchasing/windows/delete_question.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
@@ -162,6 +164,8 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm143"), [] { return static_cast<QWidget *>(Form143()); }},
         {QStringLiteral("TForm149"), [] { return static_cast<QWidget *>(Form149()); }},
         {QStringLiteral("TForm151"), [] { return static_cast<QWidget *>(Form151()); }},
+        {QStringLiteral("TForm148"), [] { return static_cast<QWidget *>(Form148()); }},
+        {QStringLiteral("TForm147"), [] { return static_cast<QWidget *>(Form147()); }},
         {QStringLiteral("TForm153"), [] { return static_cast<QWidget *>(Form153()); }},
         {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},

@@ -340,8 +340,7 @@ private slots:
     {
         const QStringList unbuilt = Form29()->unbuiltHandlers();
         qInfo().noquote() << "unbuilt handlers:" << unbuilt.join(QStringLiteral(", "));
-        const QStringList expected{QStringLiteral("Button147Click")};
-        QCOMPARE(unbuilt, expected);
+        QCOMPARE(unbuilt, QStringList());
     }
 
     void screenshot()

@@ -37,6 +37,10 @@ const QSet<QString> &allowedWords()
         QStringLiteral("OTC"), QStringLiteral("HIX"), QStringLiteral("IP"), QStringLiteral("ID"),
         QStringLiteral("ATC"), QStringLiteral("GTIN"), QStringLiteral("IRC"), QStringLiteral("IRX"), QStringLiteral("MS"),
         QStringLiteral("XML"), QStringLiteral("PDF"), QStringLiteral("SMS"), QStringLiteral("CD"),
+        // the social-security service's one-time code and a pack's unit code
+        QStringLiteral("OTP"), QStringLiteral("UID"),
+        // paper sizes and the confirming button
+        QStringLiteral("A4"), QStringLiteral("A5"), QStringLiteral("OK"),
         // the pharmacy's location number that the health insurer's caption shows with its HIX
         QStringLiteral("GLN"),
         // the Latin dosing abbreviations prescriptions are written with

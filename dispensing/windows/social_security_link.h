@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The dispensing window's connections to the social-security window: "تامين الکترونيک"
+// (Ctrl+D and the quick code "99"), "توکن" on the message panel, the national code emptied
+// after a new save, and what the social-security window reads and asks of this window.
+#include "insurers/windows/social_security_side.h"
+
+#include <QObject>
+
+class TForm29;
+class TForm148;
+namespace Ui {
+class TForm29;
+}
+
+namespace tarvan::dispensing {
+
+class SocialSecurityLink : public QObject, public insurers::SocialSecuritySide
+{
+    Q_OBJECT
+public:
+    explicit SocialSecurityLink(TForm29 *window);
+    ~SocialSecurityLink() override;
+
+    // The social-security window, made on first use and told about this window.
+    TForm148 *socialWindow();
+
+    void Button147Click();
+    void Button151Click();
+    // The end of a new save.
+    void newSaveDone();
+
+    QString operatorKey() const override;
+    QString saleType() const override;
+    QString visitDigits() const override;
+    QString doctorField() const override;
+    QString nationalCode() const override;
+    bool tokenClockRunning() override;
+    void startTokenClock() override;
+    void fillEmptyTokenLabel() override;
+    void hideMessagePanel() override;
+    void returnFromSocialSecurity() override;
+
+private:
+    TForm29 *m_w;
+    Ui::TForm29 *m_ui;
+};
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/social_security_settings.h"
+
+#include "db/database.h"
+#include "db/saved_text.h"
+#include "db/schema.h"
+#include "db/sealed_secret.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+
+#include <QSqlQuery>
+
+namespace tarvan::insurers {
+
+namespace {
+
+const QString Table = QStringLiteral("tamintoken");
+
+QString columnOf(SocialCredential c)
+{
+    switch (c) {
+    case SocialCredential::Username: return QStringLiteral("E_username");
+    case SocialCredential::Password: return QStringLiteral("E_Password");
+    case SocialCredential::ClientId: return QStringLiteral("E_SoftwareClientID");
+    case SocialCredential::ClientSecret: return QStringLiteral("E_SoftwareClientSecret");
+    }
+    return {};
+}
+
+bool isSecret(SocialCredential c)
+{
+    return c == SocialCredential::Password || c == SocialCredential::ClientSecret;
+}
+
+// Editing a field of an empty table creates the row.
+void store(const QString &column, const QString &value)
+{
+    if (!db::scalar(QStringLiteral("SELECT 1 FROM \"tamintoken\"")).isValid())
+        db::exec(QStringLiteral("INSERT INTO \"tamintoken\" (\"E_username\") VALUES ('')"));
+    db::exec(QStringLiteral("UPDATE \"tamintoken\" SET %1 = ?").arg(db::quoted(column)), {value});
+}
+
+QString openSecret(SocialCredential c, const QString &stored)
+{
+    if (stored.isEmpty())
+        return {};
+    if (!db::isSealedSecret(stored)) {
+        store(columnOf(c), db::sealSecret(stored));
+        return stored;
+    }
+    return db::openSealedSecret(stored).value_or(QString());
+}
+
+} // namespace
+
+SocialCredentials readSocialCredentials()
+{
+    db::Transaction tx;
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"E_username\", \"E_Password\", \"E_SoftwareClientID\", "
+                                          "\"E_SoftwareClientSecret\" FROM \"tamintoken\""));
+    SocialCredentials s;
+    if (q.next()) {
+        s.username = q.value(0).toString();
+        const QString password = q.value(1).toString();
+        s.clientId = q.value(2).toString();
+        const QString secret = q.value(3).toString();
+        q.finish();
+        s.password = openSecret(SocialCredential::Password, password);
+        s.clientSecret = openSecret(SocialCredential::ClientSecret, secret);
+    }
+    q.finish();
+    tx.commit();
+    return s;
+}
+
+void writeSocialCredential(SocialCredential which, const QString &typed)
+{
+    const QString column = columnOf(which);
+    // A secret is kept as typed (only control characters removed): the service compares
+    // it letter for letter.
+    const QString value = isSecret(which) ? db::sealSecret(withoutControls(typed)) : db::savedText(Table, column, typed);
+    db::Transaction tx;
+    store(column, value);
+    tx.commit();
+}
+
+} // namespace tarvan::insurers

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The social-security window's work rows: the start-up's clean work area, the lines the
+// service sends, their pricing from the item master and the coverage exceptions, the
+// totals, and how the lines grid reads them. Every work row is selected, deleted and summed
+// by the operator key compared for equality. No widgets.
+#include "platform/social_security_service.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace tarvan::insurers {
+
+// The ten-character doctor identifier built from the dispensing window's doctor field: the
+// field cut to ten characters; one that begins with "م" keeps its third to tenth characters
+// without blanks around them, followed by "*"; one to nine characters get "0"s in front.
+QString socialDoctorId(const QString &doctorField);
+
+// The start-up's work area: deletes the operator's hand-off rows, lines and unit codes, and
+// carries the dispensing window's insured working lines (ARTICL not beginning with
+// "غيربيمه اي") into the lines, each with its item's codes. One transaction; returns the
+// number of lines carried. Throws db::DbError.
+int prepareSocialWork(const QString &operatorKey);
+
+// Deletes the operator's prescription heads (before a fetch by tracking code). Throws db::DbError.
+void deleteSocialHeads(const QString &operatorKey);
+
+// The Persian message of a reply the window cannot use, naming the field; nothing when the
+// reply is sound.
+std::optional<QString> badHeadsReply(const social_security::TGetHeadPrescsOut &answer);
+
+// Replaces the operator's lines and unit codes with the first Count lines of a granted
+// answer, each with its RequestedCount (AvailableCount, or 0 where InsuranceStatus is "0"),
+// and prices them: all in one transaction. A reply with more lines than the record holds,
+// or with a number field that is no number, changes nothing: the Persian message naming
+// the field comes back. Throws db::DbError.
+std::optional<QString> replaceWithFetchedLines(const QString &operatorKey,
+                                               const social_security::TGetDetailsOfPrescOut &answer);
+
+// Prices the operator's lines: PhaDrugPrice from the item of the line's generic code, and
+// the franchise figure ASD ("100" for an item marked not insured, else the exception's
+// PRODUC under the ordinary social-security plan, "70" without one). Throws db::DbError.
+void priceSocialLines(const QString &operatorKey);
+
+struct SocialTotals {
+    double total = 0;        // SALTOT of the lines handed out
+    double organisation = 0; // DRTOTA of the covered lines handed out
+    double insured = 0;      // SAHMBE of the covered lines handed out
+    double subsidy = 0;      // TTY of the covered lines handed out
+};
+SocialTotals socialTotals(const QString &operatorKey);
+
+// The lines grid: its columns in order, with their headings; hidden ones last.
+struct SocialColumn {
+    const char *name;
+    QString heading;
+    bool hidden = false;
+};
+const QList<SocialColumn> &socialGridColumns();
+
+struct SocialLine {
+    qint64 key = 0;
+    QVariantList values; // by socialGridColumns()
+    QVariant value(const char *column) const;
+};
+QList<SocialLine> readSocialLines(const QString &operatorKey);
+
+// The count to hand out, typed in the grid. False (and nothing written) for a text that is
+// no count. Throws db::DbError.
+bool setSocialRequestedCount(const QString &operatorKey, qint64 lineKey, const QString &typed);
+
+// "حذف رديف": deletes one of the operator's lines. Throws db::DbError.
+void deleteSocialLine(const QString &operatorKey, qint64 lineKey);
+
+// What a cell of the lines grid shows: the flag columns show words, the others the value.
+QString socialCellText(const char *column, const QVariant &value);
+enum class LineInk { Black, Red, Blue };
+// Red for a line not covered, blue (winning) for one whose unit code must be inquired.
+LineInk socialLineInk(const QVariant &insuranceStatus, const QVariant &requiresBarcodeInquiry);
+
+} // namespace tarvan::insurers

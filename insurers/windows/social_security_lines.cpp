@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/windows/social_security_lines.h"
+
+#include "db/database.h"
+#include "shell/messages.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace tarvan::insurers {
+
+namespace {
+
+const QString BadCount = QStringLiteral(u"تعداد تحويل بايد عددي بزرگتر يا مساوي صفر باشد");
+
+} // namespace
+
+SocialLinesModel::SocialLinesModel(OperatorKey operatorKey, QObject *parent)
+    : QAbstractTableModel(parent), m_operatorKey(std::move(operatorKey))
+{
+    const QList<SocialColumn> &columns = socialGridColumns();
+    for (int i = 0; i < columns.size(); ++i)
+        if (qstrcmp(columns.at(i).name, "RequestedCount") == 0)
+            m_countColumn = i;
+}
+
+void SocialLinesModel::reload()
+{
+    QList<SocialLine> lines = readSocialLines(m_operatorKey());
+    beginResetModel();
+    m_lines = std::move(lines);
+    endResetModel();
+}
+
+int SocialLinesModel::hiddenFrom() const
+{
+    const QList<SocialColumn> &columns = socialGridColumns();
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).hidden)
+            return i;
+    return int(columns.size());
+}
+
+int SocialLinesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_lines.size());
+}
+
+int SocialLinesModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(socialGridColumns().size());
+}
+
+QVariant SocialLinesModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_lines.size())
+        return {};
+    const SocialLine &line = m_lines.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return socialCellText(socialGridColumns().at(index.column()).name, line.values.value(index.column()));
+    case Qt::EditRole:
+        return line.values.value(index.column()).toString();
+    case Qt::BackgroundRole:
+        return QBrush(QColor(193, 255, 255));
+    case Qt::ForegroundRole:
+        switch (socialLineInk(line.value("InsuranceStatus"), line.value("RequiresBarcodeInquiry"))) {
+        case LineInk::Blue: return QBrush(Qt::blue);
+        case LineInk::Red: return QBrush(Qt::red);
+        case LineInk::Black: return QBrush(Qt::black);
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant SocialLinesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < socialGridColumns().size())
+        return socialGridColumns().at(section).heading;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags SocialLinesModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.column() == m_countColumn)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool SocialLinesModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || index.column() != m_countColumn || index.row() >= m_lines.size())
+        return false;
+    const qint64 key = m_lines.at(index.row()).key;
+    try {
+        if (!setSocialRequestedCount(m_operatorKey(), key, value.toString())) {
+            Messages::tell(BadCount, Messages::Icon::Warning);
+            return false;
+        }
+        const QList<SocialLine> fresh = readSocialLines(m_operatorKey());
+        for (const SocialLine &line : fresh)
+            if (line.key == key)
+                m_lines[index.row()] = line;
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        return false;
+    }
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return true;
+}
+
+} // namespace tarvan::insurers

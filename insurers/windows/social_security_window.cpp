@@ -1,0 +1,470 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/windows/social_security_window.h"
+
+#include "db/database.h"
+#include "db/text_fold.h"
+#include "insurers/social_security_client.h"
+#include "insurers/social_security_settings.h"
+#include "insurers/social_security_work.h"
+#include "insurers/windows/developer_access.h"
+#include "insurers/windows/health_insurance_wait.h"
+#include "insurers/windows/social_security_lines.h"
+#include "insurers/windows/social_security_side.h"
+#include "insurers/windows/social_security_token_wait.h"
+#include "platform/social_security_service.h"
+#include "shell/hidden_settings_code.h"
+#include "shell/messages.h"
+#include "shell/session.h"
+#include "shell/windows/window_leaving.h"
+#include "shell/windows/window_registry.h"
+#include "ui_social_security_window.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+using namespace tarvan;
+using namespace tarvan::insurers;
+
+namespace {
+
+const QString Otc = QStringLiteral("OTC");
+const QString NoHead = QStringLiteral(u"براي اين کد رهگيري نسخه اي در سامانه تامين اجتماعي يافت نشد");
+const QString BadTrackingCode = QStringLiteral(u"کد رهگيري بايد فقط رقم باشد");
+
+QString amount(double value)
+{
+    return QString::number(qint64(std::llround(value)));
+}
+
+} // namespace
+
+TForm148::TForm148(QWidget *parent)
+    : QWidget(parent), Timer1(new QTimer(this)), Timer2(new QTimer(this)), m_ui(std::make_unique<Ui::TForm148>())
+{
+    m_ui->setupUi(this);
+    m_lines = new SocialLinesModel([this] { return operatorKey(); }, this);
+    m_ui->DBGrid1->setModel(m_lines);
+    m_ui->DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::AnyKeyPressed);
+    for (int c = m_lines->hiddenFrom(); c < m_lines->columnCount(); ++c)
+        m_ui->DBGrid1->setColumnHidden(c, true);
+    connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TForm148::showCurrentLine);
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &TForm148::Timer1Timer);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(20);
+    connect(Timer2, &QTimer::timeout, this, &TForm148::Timer2Timer);
+
+    // The side panels share one scrolled column, shown while one of them is.
+    for (QWidget *panel : sidePanels())
+        panel->installEventFilter(this);
+
+    m_credentials = {m_ui->E_username, m_ui->E_Password, m_ui->E_SoftwareClientID, m_ui->E_SoftwareClientSecret};
+    for (QLineEdit *box : std::as_const(m_credentials))
+        box->installEventFilter(this);
+    connect(m_ui->Edit1, &QLineEdit::textChanged, this, &TForm148::Edit1Change);
+    connect(m_ui->Edit1, &QLineEdit::returnPressed, this, &TForm148::Edit1Enter);
+    connect(m_ui->Edit2, &QLineEdit::textChanged, this, &TForm148::Edit2Change);
+    connect(m_ui->Edit2, &QLineEdit::returnPressed, this, [this] { m_ui->Edit24->setFocus(); });
+    connect(m_ui->Edit24, &QLineEdit::returnPressed, this, &TForm148::Button50Click);
+
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm148::Button1Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, [this] { m_ui->Panel1->hide(); });
+    connect(m_ui->Button3, &QPushButton::clicked, this, [this] { m_ui->Panel1->show(); });
+    connect(m_ui->Button5, &QPushButton::clicked, this, &TForm148::Button5Click);
+    connect(m_ui->Button6, &QPushButton::clicked, this, &TForm148::Button6Click);
+    connect(m_ui->Button7, &QPushButton::clicked, this, &TForm148::Button7Click);
+    connect(m_ui->Button15, &QPushButton::clicked, this, &TForm148::Button15Click);
+    connect(m_ui->Button26, &QPushButton::clicked, this, &TForm148::Button26Click);
+    connect(m_ui->Button50, &QPushButton::clicked, this, &TForm148::Button50Click);
+    connect(m_ui->Button14, &QPushButton::clicked, this, &TForm148::Button14Click);
+    connect(m_ui->Button61, &QPushButton::clicked, this, [this] { m_ui->Panel16->hide(); });
+    connect(m_ui->Button21, &QPushButton::clicked, this, [this] { m_ui->Panel8->hide(); });
+    connect(m_ui->DeleteLineButton, &QPushButton::clicked, this, &TForm148::deleteCurrentLine);
+    // Esc, which no key of the window takes, leaves as F9 does.
+    tarvan::windows::leaveOnEscape(this, [this] { F9Key(); });
+
+    socialSecurityClient().setRunner([](const std::function<void()> &call) {
+        runBehindWaitWindow(call, Form147()->isVisible());
+    });
+}
+
+TForm148::~TForm148() = default;
+
+void TForm148::setAccessCodePrompt(std::function<std::optional<QString>()> prompt)
+{
+    m_accessCodePrompt = std::move(prompt);
+}
+
+QString TForm148::operatorKey() const
+{
+    return m_side ? m_side->operatorKey() : Session::instance().operatorKey();
+}
+
+bool TForm148::database(const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        return false;
+    }
+}
+
+void TForm148::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_ui->lblStandIn->setVisible(social_security::socialSecurityService()->isStandIn());
+    m_ui->Edit24->clear();
+    Timer1->start();
+}
+
+void TForm148::hideEvent(QHideEvent *event)
+{
+    Timer1->stop();
+    Timer2->stop();
+    m_ui->Panel2->hide();
+    QWidget::hideEvent(event);
+}
+
+void TForm148::openFromDispensing(bool paperAllowed, qint64 tokenAge)
+{
+    m_ui->Button24->setVisible(paperAllowed);
+    m_ui->Edit10->setText(QString::number(tokenAge));
+    show();
+    raise();
+    activateWindow();
+    // A window already shown starts its start-up again.
+    Timer1->stop();
+    Timer1->start();
+}
+
+void TForm148::clearNationalCode()
+{
+    m_ui->Edit2->clear();
+}
+
+// --- start-up -----------------------------------------------------------------------------
+
+void TForm148::clearHeader()
+{
+    for (QLineEdit *box : {m_ui->EdoctorFirstName, m_ui->EdoctorLastName, m_ui->EdoctorFullName, m_ui->dEocId,
+                           m_ui->EdocSpec, m_ui->EprescDate, m_ui->EpatientFirstName, m_ui->EpatientLastName,
+                           m_ui->EIsSpecialPatient, m_ui->EcustName, m_ui->ERegStatus, m_ui->EHeadEprscId})
+        box->clear();
+    m_ui->mcomments->clear();
+}
+
+void TForm148::Timer1Timer()
+{
+    Timer1->stop();
+    clearHeader();
+    m_ui->E_RequestId->clear();
+    if (m_side && m_side->saleType() != Otc)
+        m_ui->EprescDate->setText(m_side->visitDigits());
+    m_ui->Edit3->setText(QStringLiteral("0"));
+    m_ui->Edit20->setText(QStringLiteral("0"));
+    m_ui->Edit21->clear();
+    m_ui->dEocId->setText(socialDoctorId(m_side ? m_side->doctorField() : QString()));
+    SocialCredentials credentials;
+    database([&] { credentials = readSocialCredentials(); });
+    const QList<std::pair<QLineEdit *, QString>> boxes{{m_ui->E_SoftwareClientID, credentials.clientId},
+                                                       {m_ui->E_SoftwareClientSecret, credentials.clientSecret},
+                                                       {m_ui->E_username, credentials.username},
+                                                       {m_ui->E_Password, credentials.password}};
+    for (const auto &[box, value] : boxes)
+        box->setText(value);
+    const QString key = operatorKey();
+    database([&] { prepareSocialWork(key); });
+    reloadLines();
+    if (m_lines->rowCount() == 0)
+        m_ui->Edit2->setFocus();
+    else
+        m_ui->Button30->setFocus();
+    if (m_side && !m_side->tokenClockRunning())
+        Form147()->start();
+    m_ui->Edit21->setText(m_side ? m_side->nationalCode() : QString());
+    Timer2->start();
+}
+
+void TForm148::Timer2Timer()
+{
+    Timer2->stop();
+    if (!m_side)
+        return;
+    m_side->fillEmptyTokenLabel();
+    if (!m_side->tokenClockRunning())
+        Form147()->start();
+}
+
+// --- token and credentials ----------------------------------------------------------------
+
+void TForm148::Button1Click()
+{
+    SocialSecurityClient &client = socialSecurityClient();
+    client.setFlags({m_ui->CH_ShowInput->isChecked(), m_ui->CH_ShowOutput->isChecked(),
+                     m_ui->CH_TestMode->isChecked()});
+    const QString error = client.fetchToken({m_ui->E_username->text(), m_ui->E_Password->text(),
+                                             m_ui->E_SoftwareClientID->text(), m_ui->E_SoftwareClientSecret->text()});
+    if (!error.isEmpty())
+        Messages::tell(socialTokenFailure(error), Messages::Icon::Error);
+    if (m_side)
+        m_side->hideMessagePanel();
+}
+
+void TForm148::Edit1Change()
+{
+    // Any change locks the credentials again; Enter checks the code.
+    for (QLineEdit *box : std::as_const(m_credentials))
+        box->setReadOnly(true);
+}
+
+void TForm148::Edit1Enter()
+{
+    const bool open = hiddenSettingsCodeMatches(m_ui->Edit1->text());
+    for (QLineEdit *box : std::as_const(m_credentials))
+        box->setReadOnly(!open);
+}
+
+void TForm148::credentialExit(QLineEdit *box)
+{
+    if (box->isReadOnly())
+        return;
+    static const QList<std::pair<QLineEdit *Ui::TForm148::*, SocialCredential>> columns{
+        {&Ui::TForm148::E_username, SocialCredential::Username},
+        {&Ui::TForm148::E_Password, SocialCredential::Password},
+        {&Ui::TForm148::E_SoftwareClientID, SocialCredential::ClientId},
+        {&Ui::TForm148::E_SoftwareClientSecret, SocialCredential::ClientSecret}};
+    for (const auto &[member, which] : columns)
+        if (m_ui.get()->*member == box)
+            database([&, which = which] { writeSocialCredential(which, box->text()); });
+}
+
+QList<QWidget *> TForm148::sidePanels() const
+{
+    return {m_ui->Panel1, m_ui->Panel2, m_ui->Panel8, m_ui->Panel16, m_ui->Panel11, m_ui->Panel10};
+}
+
+bool TForm148::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        if (auto *panel = qobject_cast<QWidget *>(watched); panel && sidePanels().contains(panel)) {
+            const QList<QWidget *> panels = sidePanels();
+            m_ui->SideScroll->setVisible(
+                std::any_of(panels.begin(), panels.end(), [](const QWidget *p) { return !p->isHidden(); }));
+            // A panel just shown opens at its top.
+            if (event->type() == QEvent::ShowToParent)
+                QTimer::singleShot(0, this, [this, panel] { m_ui->SideScroll->verticalScrollBar()->setValue(panel->y()); });
+        }
+    }
+    if (event->type() == QEvent::FocusOut) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_credentials.contains(box))
+            credentialExit(box);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- header, fetch and lines --------------------------------------------------------------
+
+void TForm148::Button5Click()
+{
+    clearHeader();
+}
+
+void TForm148::Edit2Change()
+{
+    if (m_ui->Edit2->text().isEmpty()) {
+        m_ui->Edit24->clear();
+        m_ui->Label39->clear();
+    } else {
+        m_ui->Label39->setText(QString::number(m_ui->Edit2->text().size()));
+    }
+}
+
+void TForm148::Button50Click()
+{
+    const QString nationalCode = foldDigits(m_ui->Edit2->text()).trimmed();
+    const QString trackingCode = foldDigits(m_ui->Edit24->text()).trimmed();
+    if (trackingCode.isEmpty() || !std::all_of(trackingCode.begin(), trackingCode.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        })) {
+        Messages::tell(BadTrackingCode, Messages::Icon::Warning);
+        m_ui->Edit24->setFocus();
+        return;
+    }
+    clearHeader();
+    m_ui->E_HeadEprscId->clear();
+    const QString key = operatorKey();
+    if (!database([&] { deleteSocialHeads(key); }))
+        return;
+    social_security::TGetHeadPrescsOut heads;
+    const SocialReply reply = socialSecurityClient().headsByTrackingCode(nationalCode, trackingCode, heads);
+    if (!reply.granted()) {
+        Messages::tell(socialFailureReport(reply), Messages::Icon::Error);
+        return;
+    }
+    if (const std::optional<QString> bad = badHeadsReply(heads)) {
+        Messages::tell(*bad, Messages::Icon::Error);
+        return;
+    }
+    if (heads.Count == 0 || heads.Heads.isEmpty()) {
+        Messages::tell(NoHead, Messages::Icon::Warning);
+        return;
+    }
+    const social_security::THeadPresc &h = heads.Heads.first();
+    const QList<std::pair<QLineEdit *, QString>> fields{
+        {m_ui->EHeadEprscId, h.HeadEprscId},         {m_ui->E_HeadEprscId, h.HeadEprscId},
+        {m_ui->EdoctorFirstName, h.doctorFirstName}, {m_ui->EdoctorLastName, h.doctorLastName},
+        {m_ui->EdoctorFullName, h.doctorFullName},   {m_ui->dEocId, h.docId},
+        {m_ui->EdocSpec, h.docSpec},                 {m_ui->EprescDate, h.prescDate},
+        {m_ui->EpatientFirstName, h.patientFirstName}, {m_ui->EpatientLastName, h.patientLastName},
+        {m_ui->EIsSpecialPatient, h.IsSpecialPatient}, {m_ui->EcustName, h.custName},
+        {m_ui->ERegStatus, h.RegStatus}};
+    for (const auto &[box, value] : fields)
+        box->setText(foldInput(value));
+    m_ui->mcomments->setPlainText(foldInput(h.comments));
+    Button6Click();
+}
+
+void TForm148::Button6Click()
+{
+    social_security::TGetDetailsOfPrescOut details;
+    const SocialReply reply = socialSecurityClient().detailsOfPrescription(m_ui->E_HeadEprscId->text(), details);
+    if (!reply.granted()) {
+        Messages::tell(socialFailureReport(reply), Messages::Icon::Error);
+        return;
+    }
+    std::optional<QString> bad;
+    const QString key = operatorKey();
+    if (!database([&] { bad = replaceWithFetchedLines(key, details); }))
+        return;
+    if (bad) {
+        Messages::tell(*bad, Messages::Icon::Error);
+        return;
+    }
+    reloadLines();
+    m_ui->Edit20->setText(QStringLiteral("1"));
+}
+
+void TForm148::Button7Click()
+{
+    const QString key = operatorKey();
+    if (database([&] { priceSocialLines(key); }))
+        reloadLines();
+}
+
+void TForm148::reloadLines()
+{
+    database([&] { m_lines->reload(); });
+    if (m_lines->rowCount() > 0)
+        m_ui->DBGrid1->setCurrentIndex(m_lines->index(0, 0));
+    showCurrentLine();
+}
+
+void TForm148::showCurrentLine()
+{
+    const int row = m_ui->DBGrid1->currentIndex().row();
+    const bool has = row >= 0 && row < m_lines->lines().size();
+    const auto shown = [&](const char *column) {
+        return has ? socialCellText(column, m_lines->lines().at(row).value(column)) : QString();
+    };
+    m_ui->LineSubsidy->setText(shown("TTY"));
+    m_ui->LineOrganisation->setText(shown("DRTOTA"));
+    m_ui->LineInsured->setText(shown("SAHMBE"));
+    m_ui->LineFranchise->setText(shown("ASD"));
+    m_ui->LineInstruction->setText(shown("DrugInstruction"));
+    m_ui->LineForm->setText(shown("FORM"));
+    m_ui->LineMaxCount->setText(shown("MaxCount"));
+}
+
+void TForm148::Button15Click()
+{
+    SocialTotals t;
+    const QString key = operatorKey();
+    if (!database([&] { t = socialTotals(key); }))
+        return;
+    m_ui->TotalPrice->setText(amount(t.total));
+    m_ui->TotalOrganisation->setText(amount(t.organisation));
+    m_ui->TotalInsured->setText(amount(t.insured));
+    m_ui->TotalSubsidy->setText(amount(t.subsidy));
+    showCurrentLine();
+}
+
+void TForm148::deleteCurrentLine()
+{
+    const int row = m_ui->DBGrid1->currentIndex().row();
+    if (row < 0 || row >= m_lines->lines().size())
+        return;
+    const qint64 line = m_lines->lines().at(row).key;
+    const QString key = operatorKey();
+    if (database([&] { deleteSocialLine(key, line); }))
+        reloadLines();
+}
+
+// --- keys and leaving -----------------------------------------------------------------------
+
+void TForm148::keyPressEvent(QKeyEvent *event)
+{
+    // The keys whose buttons belong to later roads do nothing until those roads exist.
+    static const QList<std::pair<int, void (TForm148::*)()>> keys{
+        {Qt::Key_F7, &TForm148::Button14Click},
+        {Qt::Key_F9, &TForm148::F9Key},
+        {Qt::Key_F6, &TForm148::toggleDeveloperPanel},
+    };
+    if (event->modifiers() == Qt::NoModifier) {
+        for (const auto &[key, action] : keys)
+            if (event->key() == key) {
+                (this->*action)();
+                return;
+            }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm148::Button14Click()
+{
+    m_ui->Panel16->show();
+    m_ui->Edit53->setFocus();
+}
+
+void TForm148::F9Key()
+{
+    if (!m_ui->Panel16->isHidden())
+        m_ui->Button61->click();
+    else if (!m_ui->Panel8->isHidden())
+        m_ui->Button21->click();
+    else
+        m_ui->Button26->click();
+}
+
+void TForm148::toggleDeveloperPanel()
+{
+    if (!m_ui->Panel2->isHidden()) {
+        m_ui->Panel2->hide();
+        return;
+    }
+    if (developerRightGranted(this, m_accessCodePrompt))
+        m_ui->Panel2->show();
+}
+
+void TForm148::Button26Click()
+{
+    Timer2->stop();
+    close();
+    if (m_side)
+        m_side->returnFromSocialSecurity();
+    else
+        tarvan::windows::returnToMainWindow(this);
+}
+
+TForm148 *Form148()
+{
+    return tarvan::windows::single<TForm148>();
+}

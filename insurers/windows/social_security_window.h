@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The social-security e-prescription window: the start-up's clean work area, the token
+// and the credentials, the fetch by tracking code, the lines and their pricing and totals.
+// The lines grid is SocialLinesModel; the rules and the tables are in insurers/social_security_*.
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
+class QLineEdit;
+namespace Ui {
+class TForm148;
+}
+
+namespace tarvan::insurers {
+class SocialSecuritySide;
+class SocialLinesModel;
+} // namespace tarvan::insurers
+
+class TForm148 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm148(QWidget *parent = nullptr);
+    ~TForm148() override;
+
+    Ui::TForm148 *ui() const { return m_ui.get(); }
+    void setSide(tarvan::insurers::SocialSecuritySide *side) { m_side = side; }
+    tarvan::insurers::SocialSecuritySide *side() const { return m_side; }
+    // Tests answer the developer panel's access-code question.
+    void setAccessCodePrompt(std::function<std::optional<QString>()> prompt);
+
+    // "تامين الکترونيک" of the dispensing window: shown, the paper button for any plan but
+    // "OTC", the token age noted, the start-up started again.
+    void openFromDispensing(bool paperAllowed, qint64 tokenAge);
+    // The dispensing window's new save empties the national code.
+    void clearNationalCode();
+
+    void Button1Click();  // token
+    void Button5Click();  // header emptied
+    void Button6Click();  // the lines of the head
+    void Button7Click();  // pricing
+    void Button14Click(); // the accessories panel
+    void Button15Click(); // totals
+    void Button26Click(); // back to the dispensing window
+    void Button50Click(); // fetch by tracking code
+    void Timer1Timer();   // start-up
+    void Timer2Timer();   // the second token check
+
+    QTimer *Timer1;
+    QTimer *Timer2;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString operatorKey() const;
+    QList<QWidget *> sidePanels() const;
+    void clearHeader();
+    void reloadLines();
+    void showCurrentLine();
+    void credentialExit(QLineEdit *box);
+    void Edit1Change();
+    void Edit1Enter();
+    void Edit2Change();
+    void F9Key();
+    void toggleDeveloperPanel();
+    void deleteCurrentLine();
+    bool database(const std::function<void()> &work);
+
+    std::unique_ptr<Ui::TForm148> m_ui;
+    tarvan::insurers::SocialLinesModel *m_lines;
+    tarvan::insurers::SocialSecuritySide *m_side = nullptr;
+    std::function<std::optional<QString>()> m_accessCodePrompt;
+    QList<QLineEdit *> m_credentials;
+};
+
+TForm148 *Form148();

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the local stand-ins of the insurer services share: the answer book they read their
+// answers from (a JSON data file named in the settings file, or a script set by tests),
+// the record of the calls they received, and the answer's delay, waited out on the calling
+// thread as a blocking library would.
+//
+// The data: an object with one member per operation name, each an ordered list of
+// answers; a call takes the first answer whose "match" object (input name to value) fits
+// its inputs, all of them or some. Numbers and texts compare by their decimal text. An
+// answer may hold "delayMs"; the rest of it is read by the stand-in that asked.
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+namespace tarvan {
+
+struct RecordedCall {
+    QString operation;
+    QVariantMap inputs;
+    bool showInput = false;
+    bool showOutput = false;
+    bool testMode = false;
+};
+
+class ServiceAnswerBook
+{
+public:
+    // The stand-in's own refusals.
+    struct Texts {
+        QString notConfigured; // no data file named and no script
+        QString badDataFile;   // the file cannot be read or is no JSON object
+        QString noAnswer;      // no answer fits the call
+    };
+
+    ServiceAnswerBook(QString dataFileKey, Texts texts);
+    ~ServiceAnswerBook();
+
+    // Tests: answers from this JSON text instead of the data file; an empty text goes back
+    // to the data file. Clears the recorded calls.
+    void setScript(const QByteArray &json);
+    QList<RecordedCall> calls() const;
+    void clearCalls();
+
+    // True while answers come from a script or a named data file: the stand-in then
+    // answers in place of a service, and the windows say so.
+    bool answering() const;
+
+    // Records the call and finds its answer, after its delay; nothing, with `error` set to
+    // one of the texts, when there is none. Safe to call from any thread.
+    std::optional<QJsonObject> answer(const RecordedCall &call, QString &error);
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+} // namespace tarvan

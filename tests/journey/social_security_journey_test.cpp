@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The social-security window from the program's start: F1 opens the dispensing window;
+// Ctrl+D and the quick code "99" each open the social-security window, whose start-up
+// fetches a token from the sample answers; a national code and a tracking code typed and
+// Enter fetch the prescription's lines; a tracking code with letters and a refused fetch
+// are told and write nothing; "توکن" on the dispensing window's message panel fetches a
+// token; F9 goes back.
+#include "db/database.h"
+#include "insurers/social_security_settings.h"
+#include "journey_support.h"
+#include "platform/settings.h"
+#include "platform/social_security_service.h"
+#include "test_helpers.h"
+#include "test_registry.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarvan;
+using namespace tarvan::test;
+
+namespace {
+
+// The start-up has run and its token check with it.
+bool startUpDone(QWidget *window)
+{
+    auto *startUp = window->findChild<QTimer *>(QStringLiteral("Timer1"));
+    auto *check = window->findChild<QTimer *>(QStringLiteral("Timer2"));
+    QWidget *wait = topWindow("TForm147");
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        if (startUp && check && !startUp->isActive() && !check->isActive() && (!wait || !wait->isVisible()))
+            return true;
+        settle(100);
+    }
+    return false;
+}
+
+int workLines(const QString &operatorKey)
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"taminc2\" WHERE \"OPRATO\" = ?"), {operatorKey}).toInt();
+}
+
+int tokenFetches()
+{
+    int n = 0;
+    for (const RecordedCall &call : social_security::socialSecurityService()->calls())
+        n += call.operation == QLatin1String("TokenFetch");
+    return n;
+}
+
+QLineEdit *box(QWidget *window, const char *name)
+{
+    return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)));
+}
+
+void runSocialSecurityJourney(Engine engine)
+{
+    if (!journeyOnScreen())
+        return;
+    if (engine == Engine::PostgreSQL && !journeyPostgresNamed())
+        return;
+    ProgramRun run(engine, engine == Engine::SQLite ? QStringLiteral("social-security")
+                                                    : QStringLiteral("social-security-pg"));
+    QVERIFY(run.started());
+    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
+    if (QTest::currentTestFailed())
+        return;
+    Settings::setValue(QString::fromLatin1(social_security::keys::DataFile),
+                       sourceFile(QStringLiteral("platform/social_security_sample.json")));
+    social_security::socialSecurityService()->clearCalls();
+    using insurers::SocialCredential;
+    insurers::writeSocialCredential(SocialCredential::Username, QStringLiteral("pharmacy"));
+    insurers::writeSocialCredential(SocialCredential::Password, QStringLiteral("pass"));
+
+    QVERIFY(pressKey(Qt::Key_F1));
+    QWidget *dispensing = topWindow("TForm29");
+    QVERIFY(run.activate(dispensing, QStringLiteral("a window opened from the main window is not activated")));
+    const QString operatorKey = box(dispensing, "Edit8")->text();
+
+    QVERIFY(pressKey(Qt::Key_D, Qt::ControlModifier));
+    QWidget *social = topWindow("TForm148");
+    QVERIFY(social);
+    QVERIFY(startUpDone(social));
+    QVERIFY(run.activate(social, QStringLiteral("the social-security window is not activated")));
+    QCOMPARE(tokenFetches(), 1);
+    QVERIFY(control(social, QStringLiteral("lblStandIn"))->isVisible());
+    run.step(QStringLiteral("started"));
+    const qsizetype told = run.messages().texts().size();
+
+    // A tracking code with letters is refused before any call.
+    QVERIFY(clickAndType(box(social, "Edit2"), QStringLiteral("0012345678")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(box(social, "Edit24")));
+    QVERIFY(typeText(QStringLiteral("12a")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(run.messages().texts().size(), told + 1);
+    QCOMPARE(workLines(operatorKey), 0);
+    run.step(QStringLiteral("letters-refused"));
+
+    // An unknown tracking code: the service's refusal is told and nothing is written.
+    QVERIFY(waitFocus(box(social, "Edit24")));
+    QVERIFY(pressKey(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(typeText(QStringLiteral("999")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(run.messages().texts().size(), told + 2);
+    QVERIFY(run.messages().texts().last().startsWith(QStringLiteral(u"ارور: ")));
+    QCOMPARE(workLines(operatorKey), 0);
+
+    // The sample prescription.
+    QVERIFY(clickAndType(box(social, "Edit24"), QString()));
+    QVERIFY(pressKey(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(typeText(QStringLiteral("123456")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(box(social, "Edit20")->text(), QStringLiteral("1"));
+    QCOMPARE(run.messages().texts().size(), told + 2);
+    QCOMPARE(workLines(operatorKey), 2);
+    QCOMPARE(box(social, "EHeadEprscId")->text(), QStringLiteral("9000123"));
+    QVERIFY(reachable(control(social, QStringLiteral("DBGrid1"))));
+    run.step(QStringLiteral("lines"));
+
+    // The credentials panel and, for the manager, the developer panel lie inside the screen.
+    QVERIFY(clickReaches(control(social, QStringLiteral("Button3"))));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel1"))->isVisible());
+    JOURNEY_REACH(run, control(social, QStringLiteral("Edit1")), QStringLiteral("the access code box is out of reach"));
+    run.step(QStringLiteral("credentials"));
+    QVERIFY(clickReaches(control(social, QStringLiteral("Button2"))));
+    QVERIFY(pressKey(Qt::Key_F6));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel2"))->isVisible());
+    JOURNEY_REACH(run, control(social, QStringLiteral("CH_TestMode")), QStringLiteral("the call flags are out of reach"));
+    run.step(QStringLiteral("developer-panel"));
+    QVERIFY(pressKey(Qt::Key_F6));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel2"))->isHidden());
+
+    QVERIFY(pressKey(Qt::Key_F9));
+    QTRY_VERIFY(!social->isVisible());
+    QVERIFY(activateAfterClose(dispensing) && waitActive(dispensing));
+
+    // The quick code "99" opens it again; the token is fresh, so none is fetched.
+    QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit214")), QStringLiteral("99")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_VERIFY(social->isVisible());
+    QVERIFY(startUpDone(social));
+    QVERIFY(run.activate(social, QStringLiteral("the quick code does not bring the window up")));
+    QCOMPARE(tokenFetches(), 1);
+    run.step(QStringLiteral("quick-code"));
+    QVERIFY(pressKey(Qt::Key_F9));
+    QTRY_VERIFY(!social->isVisible());
+    QVERIFY(activateAfterClose(dispensing) && waitActive(dispensing));
+
+    // The message panel's "توکن" (the eligibility check shows the panel).
+    QWidget *panel = control(dispensing, QStringLiteral("Panel74"));
+    panel->show();
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button151"))));
+    QTRY_COMPARE(tokenFetches(), 2);
+    QTRY_VERIFY(panel->isHidden());
+    run.step(QStringLiteral("token-button"));
+
+    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+}
+
+} // namespace
+
+class SocialSecurityJourney : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fetchAPrescription() { runSocialSecurityJourney(Engine::SQLite); }
+};
+
+class SocialSecurityJourneyPostgres : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fetchAPrescription() { runSocialSecurityJourney(Engine::PostgreSQL); }
+};
+
+TARVAN_TEST(SocialSecurityJourney)
+TARVAN_TEST(SocialSecurityJourneyPostgres)
+#include "social_security_journey_test.moc"
