@@ -4,6 +4,8 @@
 // correcting, deleting and reopening a stay. Each operation is one transaction; admitting and
 // reopening are serialised between workstations, so that two of them never take one file
 // number nor give one patient two open stays.
+#include "hospital/name_lists.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -104,10 +106,7 @@ QList<StayRow> listStays(StayOrder order);
 QList<StayRow> filterStays(const StayFilters &filters);
 
 // The doctor list (hospital_AP), in stored order, for the editable doctor grid.
-struct DoctorRow {
-    qint64 key = 0;
-    QString name;
-};
+using DoctorRow = NameRow;
 QList<DoctorRow> doctors();
 qint64 addDoctor(const QString &name);
 void renameDoctor(qint64 key, const QString &name);
