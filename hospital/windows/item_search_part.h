@@ -24,7 +24,7 @@ class ItemSearchPart : public QObject
     Q_OBJECT
 public:
     static constexpr int GridCollapsed = 85;
-    static constexpr int GridExpanded = 220;
+    static constexpr int GridExpanded = 180;
 
     ItemSearchPart(HospitalScreens &s, QWidget *window);
     ~ItemSearchPart() override;

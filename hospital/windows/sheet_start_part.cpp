@@ -58,6 +58,8 @@ SheetStartPart::SheetStartPart(HospitalScreens &s, ItemSearchPart &items, Patien
     connect(e.Button32, &QPushButton::clicked, this, [this] { start(SheetStartKind::OperatingRoom); });
     connect(e.Button50, &QPushButton::clicked, this, [this] { start(SheetStartKind::Consumables); });
     e.Edit29->installEventFilter(this);
+    // The lines grid gives up its room to the raised result grid on a small screen.
+    e.DBGrid2->setMinimumHeight(40);
     // Until a place is chosen there is nothing to enter lines for.
     m_items.enable(false);
     e.Panel4->setEnabled(false);

@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(grid->height(), 85);
         type(QStringLiteral("12"));
         QCOMPARE(rows("DBGrid1"), 2);
-        QCOMPARE(grid->height(), 220);
+        QCOMPARE(grid->height(), 180);
         QVERIFY(!enabled("Button6")); // an item is current
         press(Qt::Key_Return);
         QCOMPARE(focus(), control("MaskEdit3"));
