@@ -21,7 +21,7 @@ namespace {
 
 constexpr int ItemCount = 60000;
 const QString Scanned = QStringLiteral("6269999999993"); // only in BARCOD10 of one item
-const QString Prefix = QStringLiteral("ABC");
+QString Prefix; // the first three letters of one generated name
 
 QString word(QRandomGenerator &random, int length)
 {
@@ -49,11 +49,14 @@ struct BenchDatabase {
                 barcodes << (column <= 2 ? QVariant(QString::number(6260000000000LL + i * 11 + column)) : QVariant());
             if (i == ItemCount / 2)
                 barcodes[9] = Scanned;
+            const QString name = word(random, 3) + QLatin1Char(' ') + word(random, 6);
+            if (i == ItemCount / 4)
+                Prefix = name.left(3);
             db::exec(QStringLiteral("INSERT INTO \"D\" (\"NAME1\", \"NAME2\", \"NAME3\", \"FORM\", \"DOZ\", \"GROHKA\", "
                                     "\"USABLE\", \"COD2\", \"BARCOD1\", \"BARCOD2\", \"BARCOD3\", \"BARCOD4\", \"BARCOD5\", "
                                     "\"BARCOD6\", \"BARCOD7\", \"BARCOD8\", \"BARCOD9\", \"BARCOD10\") "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     QVariantList{word(random, 3) + QLatin1Char(' ') + word(random, 6), word(random, 9),
+                     QVariantList{name, word(random, 9),
                                   QStringLiteral("نام ") + QString::number(i), forms.at(random.bounded(forms.size())),
                                   QString::number(random.bounded(1, 1000)) + QStringLiteral("MG"), QStringLiteral("دارو"),
                                   random.bounded(10) ? QStringLiteral("دارد") : QStringLiteral("ندارد"), QString::number(i)}
