@@ -12,34 +12,6 @@ namespace {
 
 const QString OpenMark = QStringLiteral("*");
 
-const QString StripColumns = QStringLiteral(
-    "\"COD\", \"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"PZ\", \"TB\", \"SB\", \"TT\", \"ST\", \"STAR\"");
-
-QList<StayRow> stripRows(const QString &sql, const QVariantList &params)
-{
-    QSqlQuery q = db::exec(sql, params);
-    QList<StayRow> out;
-    while (q.next()) {
-        StayRow r;
-        r.cod = q.value(0).toLongLong();
-        r.fileNumber = q.value(1).toString();
-        r.familyName = q.value(2).toString();
-        r.firstName = q.value(3).toString();
-        r.caseRecord = q.value(4).toString();
-        r.bed = q.value(5).toString();
-        r.ward = q.value(6).toString();
-        r.insurer = q.value(7).toString();
-        r.doctor = q.value(8).toString();
-        r.admissionDate = q.value(9).toString();
-        r.admissionTime = q.value(10).toString();
-        r.dischargeDate = q.value(11).toString();
-        r.dischargeTime = q.value(12).toString();
-        r.star = q.value(13).toString();
-        out << r;
-    }
-    return out;
-}
-
 } // namespace
 
 QString sheetKindOf(SheetStartKind start)
@@ -80,22 +52,22 @@ qint64 nextSheetNumber(const QString &kind, qint64 stay, const QString &place)
 
 QList<StayRow> openStays(const OpenStaySearch &search)
 {
-    const QString sql = QStringLiteral("SELECT %1 FROM \"A\" WHERE %2 AND %3 AND %4 AND %5 ORDER BY \"TB\", \"COD\"")
-                            .arg(StripColumns, db::startsWithIgnoringCase(QStringLiteral("STAR")),
-                                 db::startsWithIgnoringCase(QStringLiteral("P")),
-                                 db::startsWithIgnoringCase(QStringLiteral("NK")),
-                                 db::startsWithIgnoringCase(QStringLiteral("N")));
-    return stripRows(sql, {db::prefixPattern(OpenMark), db::prefixPattern(foldDigits(searchText(search.caseRecord))),
-                           db::prefixPattern(foldInput(searchText(search.familyName))),
-                           db::prefixPattern(foldInput(searchText(search.firstName)))});
+    const QString condition = QStringLiteral("%1 AND %2 AND %3 AND %4")
+                                  .arg(db::startsWithIgnoringCase(QStringLiteral("STAR")),
+                                       db::startsWithIgnoringCase(QStringLiteral("P")),
+                                       db::startsWithIgnoringCase(QStringLiteral("NK")),
+                                       db::startsWithIgnoringCase(QStringLiteral("N")));
+    return staysWhere(condition, {db::prefixPattern(OpenMark), db::prefixPattern(foldDigits(searchText(search.caseRecord))),
+                                  db::prefixPattern(foldInput(searchText(search.familyName))),
+                                  db::prefixPattern(foldInput(searchText(search.firstName)))});
 }
 
 QList<StayRow> openStaysInBed(const QString &ward, const QString &bed)
 {
-    const QString sql = QStringLiteral("SELECT %1 FROM \"A\" WHERE %2 AND \"B\" = ? AND %3 ORDER BY \"TB\", \"COD\"")
-                            .arg(StripColumns, db::startsWithIgnoringCase(QStringLiteral("STAR")),
-                                 db::equalsIgnoringCase(QStringLiteral("T")));
-    return stripRows(sql, {db::prefixPattern(OpenMark), ward, foldInput(searchText(bed))});
+    const QString condition = QStringLiteral("%1 AND \"B\" = ? AND %2")
+                                  .arg(db::startsWithIgnoringCase(QStringLiteral("STAR")),
+                                       db::equalsIgnoringCase(QStringLiteral("T")));
+    return staysWhere(condition, {db::prefixPattern(OpenMark), ward, foldInput(searchText(bed))});
 }
 
 bool stayTakeable(const StayRow &stay)

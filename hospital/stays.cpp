@@ -330,6 +330,12 @@ QList<StayRow> filterStays(const StayFilters &f)
     return staysOf(db::exec(sql, params));
 }
 
+QList<StayRow> staysWhere(const QString &condition, const QVariantList &params)
+{
+    return staysOf(db::exec(QStringLiteral("SELECT %1 FROM \"A\" WHERE %2 ORDER BY \"TB\", \"COD\"").arg(StayColumns, condition),
+                            params));
+}
+
 QList<DoctorRow> doctors()
 {
     return nameRows(NameList::Doctors);

@@ -104,6 +104,8 @@ enum class StayOrder { AdmissionDate, Stored };
 QList<StayRow> listStays(StayOrder order);
 // The stays that the filters match, in admission-date order.
 QList<StayRow> filterStays(const StayFilters &filters);
+// The stays that a condition on A (with its bound values) picks, in admission-date order.
+QList<StayRow> staysWhere(const QString &condition, const QVariantList &params);
 
 // The doctor list (hospital_AP), in stored order, for the editable doctor grid.
 using DoctorRow = NameRow;

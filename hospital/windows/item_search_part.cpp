@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hospital/windows/item_search_part.h"
+#include "hospital/windows/box_paint.h"
 #include "hospital/windows/hospital_screens.h"
 
 #include "db/database.h"
@@ -18,7 +19,6 @@ namespace tarvan::hospital {
 
 namespace {
 
-constexpr int TypingColour = 9105396;
 constexpr int LeftColour = 14741988;
 
 struct GridColumn {
@@ -30,18 +30,6 @@ const GridColumn kGridColumns[] = {
     {"DOZ", u"دوزکالا"},         {"NAME2", u"نام ژنريک کالا  "}, {"NAME3", u"نام فارسي کالا"},
     {"COD1", u"کدکامپيوتر"},
 };
-
-void paint(QWidget *w, int bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, fromBgr(bgr));
-    w->setPalette(p);
-}
-
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 QString shown(const QVariant &value)
 {
@@ -308,7 +296,7 @@ bool ItemSearchPart::handleKey(QWidget *w, int key, bool release)
     if (w == e.DBGrid1) {
         if (release)
             return false;
-        if (isEnter(key)) {
+        if (isEnterKey(key)) {
             e.MaskEdit3->setFocus();
             return true;
         }
@@ -319,7 +307,7 @@ bool ItemSearchPart::handleKey(QWidget *w, int key, bool release)
         return false;
     }
     if (w == e.Edit161) {
-        if (!release && isEnter(key)) {
+        if (!release && isEnterKey(key)) {
             if (!currentCode().isEmpty())
                 e.MaskEdit3->setFocus();
             return true;
@@ -354,7 +342,7 @@ bool ItemSearchPart::handleKey(QWidget *w, int key, bool release)
     }
     if (release)
         return false;
-    if (isEnter(key)) {
+    if (isEnterKey(key)) {
         moveTo(enterMove(which, edit->text().isEmpty()));
         return true;
     }
@@ -387,7 +375,7 @@ bool ItemSearchPart::eventFilter(QObject *watched, QEvent *event)
         else if (w == e.DBGrid1)
             setGridExpanded(itemCurrent());
         else if (qobject_cast<QLineEdit *>(w) && w != e.Edit21)
-            paint(w, TypingColour);
+            paintBox(w, TypingColour);
         if (w == e.Edit6)
             KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
         if (w == e.Edit7)
@@ -399,7 +387,7 @@ bool ItemSearchPart::eventFilter(QObject *watched, QEvent *event)
         if (w == e.DBGrid1 || w == e.Edit2)
             setGridExpanded(false);
         if (qobject_cast<QLineEdit *>(w) && w != e.Edit21)
-            paint(w, LeftColour);
+            paintBox(w, LeftColour);
         if (w == e.Edit6)
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
         return false;

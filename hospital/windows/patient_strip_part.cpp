@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hospital/windows/patient_strip_part.h"
+#include "hospital/windows/box_paint.h"
 #include "hospital/windows/hospital_screens.h"
 #include "hospital/windows/item_search_part.h"
 
@@ -17,20 +18,7 @@ namespace tarvan::hospital {
 
 namespace {
 
-constexpr int TypingColour = 9105396;
 constexpr int LeftColour = 16117479;
-
-void paint(QWidget *w, int bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, fromBgr(bgr));
-    w->setPalette(p);
-}
-
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 void tellFailure(const db::DbError &e)
 {
@@ -209,7 +197,7 @@ bool PatientStripPart::eventFilter(QObject *watched, QEvent *event)
             e.DBGrid7->setFocus();
             return true;
         }
-        if (isEnter(k->key())) {
+        if (isEnterKey(k->key())) {
             choose(w == e.DBGrid7);
             return true;
         }
@@ -218,14 +206,14 @@ bool PatientStripPart::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         if (w == e.DBGrid7)
             return false;
-        paint(w, TypingColour);
+        paintBox(w, TypingColour);
         if (w == e.Edit43 || w == e.Edit44)
             KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
         return false;
     case QEvent::FocusOut:
         if (w == e.DBGrid7 || static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
             return false;
-        paint(w, LeftColour);
+        paintBox(w, LeftColour);
         if (w == e.Edit43 || w == e.Edit44)
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
         if (w == e.DBEdit356)

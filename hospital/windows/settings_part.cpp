@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hospital/windows/settings_part.h"
+#include "hospital/windows/box_paint.h"
 #include "hospital/windows/hospital_screens.h"
 
 #include "db/database.h"
@@ -22,13 +23,6 @@ namespace {
 
 constexpr int LeftColour = 16117479;
 const QString DeleteRowQuestion = QStringLiteral(u"اين رديف حذف شود؟");
-
-void paint(QWidget *w, int bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, fromBgr(bgr));
-    w->setPalette(p);
-}
 
 void tellFailure(const db::DbError &e)
 {
@@ -238,7 +232,7 @@ bool SettingsPart::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::FocusOut
                    && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
             p.Edit53->clear();
-            paint(p.Edit53, LeftColour);
+            paintBox(p.Edit53, LeftColour);
         }
         return false;
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hospital/windows/sheet_start_part.h"
+#include "hospital/windows/box_paint.h"
 #include "hospital/windows/hospital_screens.h"
 #include "hospital/windows/item_search_part.h"
 #include "hospital/windows/patient_strip_part.h"
@@ -18,21 +19,8 @@ namespace tarvan::hospital {
 
 namespace {
 
-constexpr int TypingColour = 9105396;
 constexpr int LeftColour = 16117479;
 constexpr SheetStartKind Kinds[] = {SheetStartKind::Ward, SheetStartKind::OperatingRoom, SheetStartKind::Consumables};
-
-void paint(QWidget *w, int bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, fromBgr(bgr));
-    w->setPalette(p);
-}
-
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 } // namespace
 
@@ -193,15 +181,15 @@ bool SheetStartPart::eventFilter(QObject *watched, QEvent *event)
             if (k->modifiers() & ~Qt::KeypadModifier)
                 return false;
             // Enter goes on with the place; other keys do nothing here.
-            if (isEnter(k->key()))
+            if (isEnterKey(k->key()))
                 continuation(false);
             return k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab;
         }
         if (event->type() == QEvent::FocusIn)
-            paint(e.Edit29, TypingColour);
+            paintBox(e.Edit29, TypingColour);
         if (event->type() == QEvent::FocusOut
             && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
-            paint(e.Edit29, LeftColour);
+            paintBox(e.Edit29, LeftColour);
             if (e.Edit29->text().isEmpty())
                 e.Button33->setFocus();
         }
@@ -214,7 +202,7 @@ bool SheetStartPart::eventFilter(QObject *watched, QEvent *event)
             const auto *k = static_cast<QKeyEvent *>(event);
             if (k->modifiers() & ~Qt::KeypadModifier)
                 return false;
-            if (isEnter(k->key())) {
+            if (isEnterKey(k->key())) {
                 choose(kind);
                 return true;
             }
