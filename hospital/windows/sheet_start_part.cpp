@@ -95,6 +95,8 @@ void SheetStartPart::start(SheetStartKind kind)
         if (other != kind)
             picker(other)->hide();
     resetEntryScreen();
+    m_s.admission.Edit9->clear();
+    m_s.admission.Edit47->clear();
     e.Button26->setEnabled(false);
     if (kind != SheetStartKind::Ward)
         e.Button30->setEnabled(false);
