@@ -65,13 +65,23 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
     prefix("NAME3", boxes.name3);
     const QString code = foldDigits(searchText(boxes.cod1.trimmed()));
     bool byCodeRanges = false;
-    if (!code.isEmpty()) {
+    if (!code.isEmpty() && boxes.cod1Exact) {
+        if (!isWholeNumber(code))
+            return Search::noRows();
+        tests << QStringLiteral("\"COD1\" = ?");
+        params << code.toLongLong();
+    } else if (!code.isEmpty()) {
         byCodeRanges = true;
         const db::NumberPrefixTest test = db::numberPrefixTest(QStringLiteral("COD1"), code);
         tests << test.sql;
         params << test.params;
     }
-    prefix("COD2", boxes.cod2);
+    if (const QString cod2 = foldInput(foldDigits(searchText(boxes.cod2))); boxes.cod2Exact && !cod2.isEmpty()) {
+        tests << db::equalsIgnoringCase(QStringLiteral("COD2"));
+        params << cod2;
+    } else {
+        prefix("COD2", boxes.cod2);
+    }
     prefix("ARTICL", boxes.articl);
     prefix("PRODUC", boxes.produc);
     prefix("USABLE", boxes.usable);
@@ -135,14 +145,14 @@ QString cutBarcode(const QString &code)
     return code.left(kBarcodeLength);
 }
 
-BarcodeResult barcodeLookup(const QString &typed)
+BarcodeResult barcodeLookup(const QString &typed, const QString *usable, BarcodeOptions options)
 {
     BarcodeResult result;
     result.code = cutBarcode(foldDigits(searchText(typed.trimmed())));
     const qsizetype length = result.code.size();
     if (length == 0 || (length < 12 && length != 4))
         return result;
-    result.search = barcodeSearch(result.code);
+    result.search = barcodeSearch(result.code, usable, std::nullopt, db::Database::dialect(), options);
     return result;
 }
 
@@ -162,8 +172,11 @@ struct BarcodeStatement {
 
 // `columns` are the item's columns each row carries: every column then BARCODE_N and
 // BARCODE_FIRST when empty, those columns alone otherwise.
-BarcodeStatement barcodeStatement(db::Dialect dialect, bool withUsable, const QStringList &columns)
+BarcodeStatement barcodeStatement(db::Dialect dialect, std::optional<UsableTest> usableTest, int barcodeColumns,
+                                  const QStringList &columns)
 {
+    const bool withUsable = usableTest.has_value();
+    const bool usablePrefix = usableTest == UsableTest::StartsWith;
     QString selected = QStringLiteral("\"D\".*");
     QString outer = QStringLiteral("*");
     if (!columns.isEmpty()) {
@@ -182,13 +195,14 @@ BarcodeStatement barcodeStatement(db::Dialect dialect, bool withUsable, const QS
         // costs more than the look-up: there the branches find the keys alone, and a window
         // over the few rows found keeps those of the first column.
         QStringList branches;
-        for (int n = 1; n <= 7; ++n) {
+        for (int n = 1; n <= barcodeColumns; ++n) {
             branches << QStringLiteral("SELECT \"COD1\" AS \"K\", %1 AS \"N\" FROM \"D\" WHERE \"BARCOD%1\" = ?").arg(n);
             out.usableAt << false;
         }
         QString where;
         if (withUsable) {
-            where = QStringLiteral(" WHERE ") + db::equalsIgnoringCase(QStringLiteral("USABLE"), dialect);
+            where = QStringLiteral(" WHERE ") + (usablePrefix ? db::startsWithIgnoringCase(QStringLiteral("USABLE"), dialect)
+                                                              : db::equalsIgnoringCase(QStringLiteral("USABLE"), dialect));
             out.usableAt << true;
         }
         out.sql = QStringLiteral("SELECT %4 FROM (SELECT %3, \"U\".\"N\" AS \"BARCODE_N\", MIN(\"U\".\"N\") OVER () AS \"BARCODE_FIRST\" "
@@ -202,7 +216,9 @@ BarcodeStatement barcodeStatement(db::Dialect dialect, bool withUsable, const QS
     out.usableAt << false;
     if (withUsable)
         out.usableAt << true;
-    const QString usable = withUsable ? QStringLiteral(" AND \"USABLE\" = (SELECT \"U\" FROM \"P\")") : QString();
+    const QString usable = !withUsable   ? QString()
+                           : usablePrefix ? QStringLiteral(" AND \"USABLE\" LIKE (SELECT \"U\" FROM \"P\") ESCAPE '\\'")
+                                          : QStringLiteral(" AND \"USABLE\" = (SELECT \"U\" FROM \"P\")");
     const auto holds = [&](int n) {
         return QStringLiteral("\"BARCOD%1\" = (SELECT \"C\" FROM \"P\")%2").arg(n).arg(usable);
     };
@@ -210,7 +226,7 @@ BarcodeStatement barcodeStatement(db::Dialect dialect, bool withUsable, const QS
     // would rather scan, above all for an existence test, whose first match it expects soon.
     const auto from = [](int n) { return QStringLiteral("\"D\" INDEXED BY \"ix_D_BARCOD%1\"").arg(n); };
     QStringList branches;
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= barcodeColumns; ++n) {
         const QString found = columns.isEmpty() ? QStringLiteral(", %1 AS \"BARCODE_N\", %1 AS \"BARCODE_FIRST\"").arg(n)
                                                 : QString();
         QString branch = QStringLiteral("SELECT %1%2 FROM %3 WHERE %4").arg(selected, found, from(n), holds(n));
@@ -227,32 +243,39 @@ BarcodeStatement barcodeStatement(db::Dialect dialect, bool withUsable, const QS
 
 } // namespace
 
-Search barcodeSearch(const QString &code, const QString *usable, std::optional<ItemView> view, db::Dialect dialect)
+Search barcodeSearch(const QString &code, const QString *usable, std::optional<ItemView> view, db::Dialect dialect,
+                     BarcodeOptions options)
 {
-    // Built once: a scan is the busiest look-up of the day. Per engine, with and without the
-    // in-use test, for every column and for each view.
+    // Built once: a scan is the busiest look-up of the day. Per engine, without an in-use
+    // test or with either kind, for seven or ten columns, for every column and for each view.
     constexpr int Selections = ItemViewCount + 1;
-    using Statements = std::array<std::array<std::array<BarcodeStatement, Selections>, 2>, 2>;
+    using PerSelection = std::array<BarcodeStatement, Selections>;
+    using Statements = std::array<std::array<std::array<PerSelection, 2>, 3>, 2>;
     static const Statements statements = [] {
         Statements out;
+        const std::optional<UsableTest> tests[] = {std::nullopt, UsableTest::Equals, UsableTest::StartsWith};
         for (const db::Dialect dialect : {db::Dialect::SQLite, db::Dialect::PostgreSQL})
-            for (const bool withUsable : {false, true})
-                for (int selection = 0; selection < Selections; ++selection) {
-                    QStringList columns;
-                    if (selection > 0)
-                        for (const ItemColumn c : columnsOf(ItemView(selection - 1)))
-                            columns << columnName(c);
-                    out[dialect == db::Dialect::PostgreSQL][withUsable][selection] =
-                        barcodeStatement(dialect, withUsable, columns);
-                }
+            for (int test = 0; test < 3; ++test)
+                for (int wide = 0; wide < 2; ++wide)
+                    for (int selection = 0; selection < Selections; ++selection) {
+                        QStringList columns;
+                        if (selection > 0)
+                            for (const ItemColumn c : columnsOf(ItemView(selection - 1)))
+                                columns << columnName(c);
+                        out[dialect == db::Dialect::PostgreSQL][test][wide][selection] = barcodeStatement(
+                            dialect, tests[test], wide ? kAllBarcodeColumns : kShopBarcodeColumns, columns);
+                    }
         return out;
     }();
+    const int test = usable == nullptr ? 0 : options.usableTest == UsableTest::Equals ? 1 : 2;
+    const bool wide = options.columns == kAllBarcodeColumns;
     const BarcodeStatement &statement =
-        statements[dialect == db::Dialect::PostgreSQL][usable != nullptr][view ? int(*view) + 1 : 0];
+        statements[dialect == db::Dialect::PostgreSQL][test][wide][view ? int(*view) + 1 : 0];
+    const QString usableValue = test == 2 ? db::prefixPattern(*usable) : usable ? *usable : QString();
     QVariantList params;
     params.reserve(statement.usableAt.size());
     for (const bool isUsable : statement.usableAt)
-        params << (isUsable ? *usable : code);
+        params << (isUsable ? usableValue : code);
     return {Search::Kind::Query, statement.sql, params, {}};
 }
 

@@ -51,6 +51,11 @@ struct SearchBoxes {
     QString produc; // PRODUC
     QString usable; // USABLE
     QString grohka; // GROHKA
+    // The code boxes compare whole codes instead of prefixes (the hospital's search row does
+    // so for the box just typed into); an empty box still places no condition, and a
+    // computer code that is not a whole number finds no item.
+    bool cod1Exact = false;
+    bool cod2Exact = false;
 };
 
 // Items whose columns start with the boxes' texts (case-insensitively; an empty box passes
@@ -72,6 +77,17 @@ Search exactSearch(ExactColumn column, const QString &value);
 constexpr int kBarcodeLength = 16;
 QString cutBarcode(const QString &code);
 
+// Which barcode columns a look-up tries, and how an in-use text limits it. The shop's
+// windows read BARCOD1 .. BARCOD7 and compare the in-use mark whole; the hospital reads all
+// ten columns and takes the in-use text as a prefix.
+constexpr int kShopBarcodeColumns = 7;
+constexpr int kAllBarcodeColumns = 10;
+enum class UsableTest { Equals, StartsWith };
+struct BarcodeOptions {
+    int columns = kShopBarcodeColumns; // kShopBarcodeColumns or kAllBarcodeColumns
+    UsableTest usableTest = UsableTest::Equals;
+};
+
 // The barcode lookup: the code (cut to 16) is looked up in BARCOD1 .. BARCOD7 in turn and
 // the first column that carries it gives the result. Only codes of 12 or more characters
 // (packs) or exactly 4 (our own labels) are looked up; others keep the list.
@@ -79,14 +95,14 @@ struct BarcodeResult {
     Search search;   // Keep, or the look-up (no rows when no column carries the code)
     QString code;    // the code as looked up (what the box shows afterwards)
 };
-BarcodeResult barcodeLookup(const QString &typed);
+BarcodeResult barcodeLookup(const QString &typed, const QString *usable = nullptr, BarcodeOptions options = {});
 
 // The look-up as one statement: the items whose BARCODn equals `code`, for the first n of
-// 1 .. 7, in that order, that holds it in any item (among the items whose USABLE equals
-// `usable`, when given); no rows when none does. Each row carries the view's columns, or
+// 1 .. 7 (1 .. 10 with all columns), in that order, that holds it in any item (among the
+// items whose USABLE equals, or starts with, `usable`, when given); no rows when none does. Each row carries the view's columns, or
 // without a view every column of the item, then BARCODE_N and BARCODE_FIRST, both that n.
 Search barcodeSearch(const QString &code, const QString *usable = nullptr, std::optional<ItemView> view = std::nullopt,
-                     db::Dialect dialect = db::Database::dialect());
+                     db::Dialect dialect = db::Database::dialect(), BarcodeOptions options = {});
 
 // Whole lists by computer code: every item, the items in use, the items with a five-digit code.
 Search allItems();

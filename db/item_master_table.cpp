@@ -89,11 +89,12 @@ void declareItemMaster(Schema &schema)
         prefixIndex({QStringLiteral("COD5")}),
         prefixIndex({QStringLiteral("GROHKA"), QStringLiteral("NAME1"), QStringLiteral("COD1")}),
         Index{{QStringLiteral("COD5")}},
-        // The barcode look-up names these (ix_D_BARCOD1..7) to SQLite.
+        // The barcode look-up names these (ix_D_BARCOD1..10) to SQLite.
         Index{{QStringLiteral("BARCOD1")}}, Index{{QStringLiteral("BARCOD2")}},
         Index{{QStringLiteral("BARCOD3")}}, Index{{QStringLiteral("BARCOD4")}},
         Index{{QStringLiteral("BARCOD5")}}, Index{{QStringLiteral("BARCOD6")}},
-        Index{{QStringLiteral("BARCOD7")}},
+        Index{{QStringLiteral("BARCOD7")}}, Index{{QStringLiteral("BARCOD8")}},
+        Index{{QStringLiteral("BARCOD9")}}, Index{{QStringLiteral("BARCOD10")}},
     };
     schema.add(d);
 }

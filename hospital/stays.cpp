@@ -330,51 +330,44 @@ QList<StayRow> filterStays(const StayFilters &f)
     return staysOf(db::exec(sql, params));
 }
 
+QList<StayRow> staysWhere(const QString &condition, const QVariantList &params)
+{
+    return staysOf(db::exec(QStringLiteral("SELECT %1 FROM \"A\" WHERE %2 ORDER BY \"TB\", \"COD\"").arg(StayColumns, condition),
+                            params));
+}
+
 QList<DoctorRow> doctors()
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"PRIMAR\", \"NUMEPE\" FROM \"hospital_AP\" ORDER BY \"PRIMAR\""));
-    QList<DoctorRow> out;
-    while (q.next())
-        out.append({q.value(0).toLongLong(), q.value(1).toString()});
-    return out;
+    return nameRows(NameList::Doctors);
 }
 
 qint64 addDoctor(const QString &name)
 {
-    return db::insertReturningKey(QStringLiteral("INSERT INTO \"hospital_AP\" (\"NUMEPE\") VALUES (?)"),
-                                  QStringLiteral("PRIMAR"), {foldInput(name).trimmed()});
+    return addName(NameList::Doctors, name);
 }
 
 void renameDoctor(qint64 key, const QString &name)
 {
-    db::exec(QStringLiteral("UPDATE \"hospital_AP\" SET \"NUMEPE\" = ? WHERE \"PRIMAR\" = ?"),
-             {foldInput(name).trimmed(), key});
+    renameName(NameList::Doctors, key, name);
 }
 
 void removeDoctor(qint64 key)
 {
-    db::exec(QStringLiteral("DELETE FROM \"hospital_AP\" WHERE \"PRIMAR\" = ?"), {key});
+    removeName(NameList::Doctors, key);
 }
 
-namespace {
-QStringList names(const QString &sql)
+QStringList insurerNames()
 {
-    QSqlQuery q = db::exec(sql);
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"NUMEBE\" FROM \"ABEMEH\" ORDER BY \"NUMEBE\""));
     QStringList out;
     while (q.next())
         out << q.value(0).toString();
     return out;
 }
-} // namespace
-
-QStringList insurerNames()
-{
-    return names(QStringLiteral("SELECT \"NUMEBE\" FROM \"ABEMEH\" ORDER BY \"NUMEBE\""));
-}
 
 QStringList wardNames()
 {
-    return names(QStringLiteral("SELECT \"NBKHSH\" FROM \"ABKHSH\" ORDER BY \"PRIMAR\""));
+    return names(NameList::Wards);
 }
 
 } // namespace tarvan::hospital

@@ -4,6 +4,8 @@
 // correcting, deleting and reopening a stay. Each operation is one transaction; admitting and
 // reopening are serialised between workstations, so that two of them never take one file
 // number nor give one patient two open stays.
+#include "hospital/name_lists.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -102,12 +104,11 @@ enum class StayOrder { AdmissionDate, Stored };
 QList<StayRow> listStays(StayOrder order);
 // The stays that the filters match, in admission-date order.
 QList<StayRow> filterStays(const StayFilters &filters);
+// The stays that a condition on A (with its bound values) picks, in admission-date order.
+QList<StayRow> staysWhere(const QString &condition, const QVariantList &params);
 
 // The doctor list (hospital_AP), in stored order, for the editable doctor grid.
-struct DoctorRow {
-    qint64 key = 0;
-    QString name;
-};
+using DoctorRow = NameRow;
 QList<DoctorRow> doctors();
 qint64 addDoctor(const QString &name);
 void renameDoctor(qint64 key, const QString &name);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hospital/windows/admission_part.h"
+#include "hospital/windows/box_paint.h"
 #include "hospital/windows/hospital_screens.h"
 #include "hospital/windows/stay_messages.h"
 
@@ -22,21 +23,8 @@ namespace tarvan::hospital {
 
 namespace {
 
-constexpr int TypingColour = 9105396;
 constexpr int BoxColour = 16117479;
 const QString Dash = QStringLiteral("-");
-
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-void paint(QWidget *w, int bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, fromBgr(bgr));
-    w->setPalette(p);
-}
 
 QString boxText(const QLineEdit *e)
 {
@@ -208,7 +196,7 @@ bool AdmissionPart::eventFilter(QObject *watched, QEvent *event)
 bool AdmissionPart::handleKey(QWidget *box, int key)
 {
     Ui::HospitalAdmissionScreen &a = m_s.admission;
-    const bool enter = isEnter(key);
+    const bool enter = isEnterKey(key);
     const bool esc = key == Qt::Key_Escape;
     if (!enter && !esc)
         return false;
@@ -318,7 +306,7 @@ void AdmissionPart::paintFocus(QWidget *box, bool focused)
         return;
     if (focused && box == a.DBEdit74)
         return;
-    paint(box, focused ? TypingColour : BoxColour);
+    paintBox(box, focused ? TypingColour : BoxColour);
     if (box == a.MaskEdit18 && !focused && m_mode == Mode::Entry && m_window->isActiveWindow()
         && QApplication::focusWidget() != a.MaskEdit23)
         a.MaskEdit23->setFocus();

@@ -2,6 +2,10 @@
 #include "hospital/windows/hospital_window.h"
 #include "hospital/windows/hospital_screens.h"
 #include "hospital/windows/admission_part.h"
+#include "hospital/windows/item_search_part.h"
+#include "hospital/windows/patient_strip_part.h"
+#include "hospital/windows/settings_part.h"
+#include "hospital/windows/sheet_start_part.h"
 
 #include "db/database.h"
 #include "hospital/hidden_panel_actions.h"
@@ -12,6 +16,7 @@
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
 
+#include <QAction>
 #include <QInputDialog>
 #include <QShowEvent>
 
@@ -41,14 +46,36 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
     restack();
     connectPanelButtons();
     m_admission = new AdmissionPart(*m_s, this);
-    // The admission screen opens in its opening state, with the fee and stock settings read again.
+    m_items = new ItemSearchPart(*m_s, this);
+    m_strip = new PatientStripPart(*m_s, *m_items, this);
+    m_sheet = new SheetStartPart(*m_s, *m_items, *m_strip, this,
+                                 [this](const HospitalSettings &read) { m_settings = read; });
+    m_settingsPanel = new SettingsPart(*m_s, this);
+    connect(m_items, &ItemSearchPart::currentItemChanged, this, [this](const QString &code) { Edit109 = code; });
+    // The admission screen opens with the entry screen reset for a new sheet and the fee and
+    // stock settings read again.
     connect(m_s->entry.Button30, &QAbstractButton::clicked, this, [this] {
+        Ui::HospitalEntryScreen &entry = m_s->entry;
+        m_sheet->resetEntryScreen();
+        entry.Edit29->clear();
+        entry.Button30->setEnabled(true);
+        entry.Button26->setEnabled(true);
         try {
             m_settings = readHospitalSettings();
         } catch (const db::DbError &e) {
             Messages::tell(e.persianMessage(), Messages::Icon::Error);
         }
         m_admission->Button30Click();
+    });
+    // "#" opens the settings panel from the entry screen, as its button does.
+    auto *hash = new QAction(this);
+    // Typed with Shift on most keyboards, without it on some.
+    hash->setShortcuts({QKeySequence(Qt::Key_NumberSign), QKeySequence(Qt::SHIFT | Qt::Key_NumberSign)});
+    addAction(hash);
+    connect(hash, &QAction::triggered, this, [this] {
+        QPushButton *b = m_s->entry.Button26;
+        if (b->isEnabled() && b->isVisible() && !keyFlags().isShown(KeyControl::Panel22))
+            b->click();
     });
 
     const std::pair<QAction *, HotKey> keys[] = {
@@ -79,6 +106,16 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
 }
 
 TForm38::~TForm38() = default;
+
+QString TForm38::sheetKind() const
+{
+    return m_sheet->Edit89;
+}
+
+qint64 TForm38::sheetStay() const
+{
+    return m_strip->chosenStay();
+}
 
 void TForm38::setAccessCodePrompt(std::function<std::optional<QString>()> prompt)
 {

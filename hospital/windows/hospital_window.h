@@ -18,6 +18,10 @@ class QAbstractButton;
 namespace tarvan::hospital {
 struct HospitalScreens;
 class AdmissionPart;
+class ItemSearchPart;
+class PatientStripPart;
+class SheetStartPart;
+class SettingsPart;
 }
 
 class TForm38 : public QWidget
@@ -39,6 +43,10 @@ public:
     int filePoolRow() const { return m_poolRow; }
     // What FormShow read of the fee and stock settings.
     const tarvan::hospital::HospitalSettings &settings() const { return m_settings; }
+    // The sheet kind of the sheet being entered (Edit89): "A", "B", "C" or empty.
+    QString sheetKind() const;
+    // The stay the sheet being entered carries, 0 without one.
+    qint64 sheetStay() const;
 
     // Work boxes of the hidden panels that follow the current rows: the current item's code
     // (Edit109) and the browser sheet's case-record number, stay and admission date
@@ -68,6 +76,10 @@ private:
 
     std::unique_ptr<tarvan::hospital::HospitalScreens> m_s;
     tarvan::hospital::AdmissionPart *m_admission = nullptr; // a child of the window
+    tarvan::hospital::ItemSearchPart *m_items = nullptr;
+    tarvan::hospital::PatientStripPart *m_strip = nullptr;
+    tarvan::hospital::SheetStartPart *m_sheet = nullptr;
+    tarvan::hospital::SettingsPart *m_settingsPanel = nullptr;
     QList<std::pair<QWidget *, QWidget *>> m_layers; // full-window panel and its layer, bottom first
     QTimer m_timer1;
     QStringList m_pool;

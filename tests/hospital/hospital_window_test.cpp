@@ -158,7 +158,10 @@ private slots:
         press(Qt::Key_F9);
         QVERIFY(!shown("Panel18"));
 
-        // Over the prescription names F1 reaches nothing below, F9 goes back.
+        // Over the prescription names F1 reaches nothing below, F9 goes back. The admission
+        // screen's reset hid "F1 ثبت ويرايش فاکتور"; it shows again as while a posted sheet is
+        // loaded for editing.
+        control("Button12")->show();
         QSignalSpy saveEdit(control<QPushButton>("Button12"), &QPushButton::clicked);
         press(Qt::Key_F6);
         QVERIFY(shown("Panel59"));

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/database.h"
+#include "db_fixture.h"
+#include "hospital/sheet_start.h"
+#include "stay_fixture.h"
+#include "test_registry.h"
+
+#include <QTest>
+
+using namespace tarvan;
+using namespace tarvan::hospital;
+using namespace tarvan::test::stays;
+using tarvan::test::DbFixture;
+
+namespace {
+
+// A stay written as the admission leaves it; `open` false for a discharged one.
+qint64 stay(const QString &caseRecord, const QString &family, const QString &admitted, const QString &ward = u8("بخش داخلي"),
+            const QString &bed = QStringLiteral("-"), bool open = true)
+{
+    return db::insertReturningKey(
+        QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"PZ\", \"TB\", \"SB\", "
+                       "\"TT\", \"ST\", \"STAR\") VALUES ('1', ?, 'x', ?, ?, ?, 'n', '-', ?, '10:00:00', ?, '-', ?)"),
+        QStringLiteral("COD"),
+        {family.isNull() ? QStringLiteral("") : family, caseRecord, bed, ward, admitted, open ? QStringLiteral("-") : QStringLiteral("1403/05/01"),
+         open ? QStringLiteral("*") : QStringLiteral("-")});
+}
+
+QList<qint64> keys(const QList<StayRow> &rows)
+{
+    QList<qint64> out;
+    for (const StayRow &r : rows)
+        out << r.cod;
+    return out;
+}
+
+void sheet(qint64 numfa, qint64 cod, const QString &place, const QString &kind)
+{
+    Sheet s;
+    s.numfa = numfa;
+    s.ward = place;
+    s.kind = kind;
+    addSheet(cod, s);
+}
+
+void workingLine(const QString &operatorKey)
+{
+    db::exec(QStringLiteral("INSERT INTO \"hospital_AA\" (\"OPRATO\", \"RADEF\", \"COD1\") VALUES (?, 1, 5)"), {operatorKey});
+}
+
+} // namespace
+
+class HospitalSheetStartTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sheetNumbers_data() { test::addEngineRows(); }
+    // The number counts whole keys: a stay or place whose key begins another's counts its own.
+    void sheetNumbers()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 one = 1, twelve = 12;
+        sheet(1, one, u8("بخش"), sheet_kinds::Ward);
+        sheet(2, one, u8("بخش"), sheet_kinds::Ward);
+        sheet(3, twelve, u8("بخش"), sheet_kinds::Ward);
+        sheet(4, twelve, u8("بخش"), sheet_kinds::Ward);
+        sheet(5, one, u8("اتاق عمل 1"), sheet_kinds::OperatingRoom);
+        sheet(6, 0, u8("بخش داخلي"), sheet_kinds::Consumables);
+        sheet(7, 0, u8("بخش داخلي"), sheet_kinds::Consumables);
+        sheet(8, 0, u8("بخش داخلي"), sheet_kinds::Consumables);
+        sheet(9, 0, u8("بخش"), sheet_kinds::Consumables);
+        QCOMPARE(nextSheetNumber(sheet_kinds::Ward, one, QString()), qint64(3));
+        QCOMPARE(nextSheetNumber(sheet_kinds::Ward, twelve, QString()), qint64(3));
+        QCOMPARE(nextSheetNumber(sheet_kinds::OperatingRoom, one, QString()), qint64(2));
+        QCOMPARE(nextSheetNumber(sheet_kinds::OperatingRoom, twelve, QString()), qint64(1));
+        QCOMPARE(nextSheetNumber(sheet_kinds::Consumables, 0, u8("بخش داخلي")), qint64(4));
+        QCOMPARE(nextSheetNumber(sheet_kinds::Consumables, 0, u8("بخش")), qint64(2));
+        QCOMPARE(nextSheetNumber(sheet_kinds::Consumables, 0, u8("بخش اطفال")), qint64(1));
+    }
+
+    void patientStrip_data() { test::addEngineRows(); }
+    void patientStrip()
+    {
+        DbFixture fixture(test::engineFromData());
+        const QString inner = u8("بخش داخلي"), surgery = u8("بخش جراحي");
+        const qint64 late = stay(QStringLiteral("12"), u8("احمدي"), QStringLiteral("1403/03/01"), inner, QStringLiteral("3"));
+        const qint64 early = stay(QStringLiteral("120"), u8("رضايي"), QStringLiteral("1403/01/01"), surgery, QStringLiteral("3"));
+        stay(QStringLiteral("125"), u8("كريمي"), QStringLiteral("1403/02/01"), inner, QStringLiteral("3"), false);
+        const qint64 other = stay(QStringLiteral("312"), u8("اکبري"), QStringLiteral("1403/02/01"), inner, QStringLiteral("30"));
+        const qint64 nameless = stay(QStringLiteral("7"), QString(), QStringLiteral("1403/04/01"), inner, QStringLiteral("9"));
+
+        // Every open stay, whatever its ward, by admission date.
+        QCOMPARE(keys(openStays()), (QList<qint64>{early, other, late, nameless}));
+        QCOMPARE(keys(openStays({QStringLiteral("12"), {}, {}})), (QList<qint64>{early, late}));
+        QCOMPARE(keys(openStays({QStringLiteral(u"۱۲"), {}, {}})), (QList<qint64>{early, late}));
+        // Typed with the Persian yeh, the family name still matches.
+        QCOMPARE(keys(openStays({{}, QStringLiteral(u"رضای"), {}})), QList<qint64>{early});
+        QCOMPARE(keys(openStays({QStringLiteral("1%"), {}, {}})), QList<qint64>{});
+        QCOMPARE(keys(openStays({QStringLiteral("'"), {}, {}})), QList<qint64>{});
+        // The bed search: the chosen ward's open stays with exactly that bed.
+        QCOMPARE(keys(openStaysInBed(inner, QStringLiteral("3"))), QList<qint64>{late});
+        QCOMPARE(keys(openStaysInBed(surgery, QStringLiteral("3"))), QList<qint64>{early});
+        QCOMPARE(keys(openStaysInBed(inner, QStringLiteral("0"))), QList<qint64>{});
+
+        QVERIFY(stayTakeable(openStays({QStringLiteral("12"), {}, {}}).first()));
+        QVERIFY(!stayTakeable(openStays({QStringLiteral("7"), {}, {}}).first()));
+
+        // The bed box writes the chosen stay alone; an emptied bed reads "-".
+        QVERIFY(setStayBed(early, QStringLiteral(" 8 ")));
+        QCOMPARE(readStay(early)->bed, QStringLiteral("8"));
+        QCOMPARE(readStay(late)->bed, QStringLiteral("3"));
+        QCOMPARE(readStay(other)->bed, QStringLiteral("30"));
+        QVERIFY(setStayBed(early, QStringLiteral("  ")));
+        QCOMPARE(readStay(early)->bed, QStringLiteral("-"));
+        QVERIFY(!setStayBed(99999, QStringLiteral("1")));
+    }
+
+    void startAndLists_data() { test::addEngineRows(); }
+    void startAndLists()
+    {
+        DbFixture fixture(test::engineFromData());
+        workingLine(QStringLiteral("Karimi Sara"));
+        workingLine(QStringLiteral("Karimi Sara"));
+        workingLine(QStringLiteral("Ahmadi Ali"));
+        const qint64 inner = addName(NameList::Wards, QStringLiteral(u"بخش داخلی"));
+        addName(NameList::Wards, u8("بخش اطفال"));
+        addName(NameList::OperatingRooms, u8("اتاق عمل 1"));
+
+        const SheetStart started = startSheet(SheetStartKind::Ward, QStringLiteral("Karimi Sara"));
+        QVERIFY(started.settings.read);
+        // Stored order, typed text folded.
+        QCOMPARE(started.places, (QStringList{u8("بخش داخلي"), u8("بخش اطفال")}));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"hospital_AA\" WHERE \"OPRATO\" = 'Karimi Sara'")).toLongLong(),
+                 qint64(0));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"hospital_AA\" WHERE \"OPRATO\" = 'Ahmadi Ali'")).toLongLong(),
+                 qint64(1));
+        QCOMPARE(startSheet(SheetStartKind::OperatingRoom, QStringLiteral("x")).places, QStringList{u8("اتاق عمل 1")});
+        QCOMPARE(startSheet(SheetStartKind::Consumables, QStringLiteral("x")).places, QStringList{});
+
+        // A renamed ward shows at the next start; a removed one is gone.
+        renameName(NameList::Wards, inner, u8("بخش قلب"));
+        QCOMPARE(startSheet(SheetStartKind::Ward, QStringLiteral("x")).places, (QStringList{u8("بخش قلب"), u8("بخش اطفال")}));
+        removeName(NameList::Wards, inner);
+        QCOMPARE(names(NameList::Wards), QStringList{u8("بخش اطفال")});
+        QCOMPARE(sheetKindOf(SheetStartKind::OperatingRoom), QStringLiteral("B"));
+    }
+
+    void startField_data()
+    {
+        QTest::addColumn<bool>("barcode");
+        QTest::addColumn<bool>("tradeName");
+        QTest::addColumn<bool>("persianName");
+        QTest::addColumn<int>("field");
+        using F = StartField;
+        QTest::newRow("nothing ticked") << false << false << false << int(F::OptionalCode);
+        QTest::newRow("Persian name ticked") << false << false << true << int(F::PersianName);
+        QTest::newRow("trade name ticked") << false << true << false << int(F::TradeName);
+        QTest::newRow("both ticked") << false << true << true << int(F::TradeName);
+        QTest::newRow("barcode shown") << true << false << false << int(F::Barcode);
+        QTest::newRow("barcode shown, both ticked") << true << true << true << int(F::Barcode);
+    }
+    void startField()
+    {
+        QFETCH(bool, barcode);
+        QFETCH(bool, tradeName);
+        QFETCH(bool, persianName);
+        QFETCH(int, field);
+        QCOMPARE(int(hospital::startField(barcode, tradeName, persianName)), field);
+    }
+};
+
+TARVAN_TEST(HospitalSheetStartTest)
+#include "sheet_start_test.moc"
