@@ -7,6 +7,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/prefix_range.h"
 #include "db/stock_document_posting.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -91,12 +92,15 @@ QList<QSqlRecord> findServicePrescriptions(const BrowserFilter &f)
 {
     QStringList tests;
     QVariantList params;
+    // A box's text as a range of the column's prefix index where one leads with it, so that
+    // the booklet or the family name picks the few headers out of years of them.
     const auto prefix = [&](const char *column, const QString &typed) {
         const QString text = searchText(foldInput(foldDigits(typed)));
         if (text.isEmpty())
             return;
-        tests << db::startsWithIgnoringCase(QLatin1String(column));
-        params << db::prefixPattern(text);
+        const db::PrefixRange range = db::prefixTest(QStringLiteral("PP2"), QLatin1String(column), text);
+        tests << range.sql;
+        params << range.params;
     };
     if (!f.fromDate.isEmpty() && !f.toDate.isEmpty()) {
         tests << QStringLiteral("\"TARIKH\" >= ? AND \"TARIKH\" <= ?");
@@ -110,7 +114,9 @@ QList<QSqlRecord> findServicePrescriptions(const BrowserFilter &f)
     prefix("grohcar", f.group);
     const QString where = tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
     return allRecords(
-        db::exec(QStringLiteral("SELECT * FROM \"PP2\"") + where + QStringLiteral(" ORDER BY \"TARIKH\", \"PRIMAR\""),
+        // The date orders what the boxes found; as an expression it keeps the engine from
+        // walking the date index over every header to spare itself that sort.
+        db::exec(QStringLiteral("SELECT * FROM \"PP2\"") + where + QStringLiteral(" ORDER BY \"TARIKH\" || '', \"PRIMAR\""),
                  params));
 }
 

@@ -54,7 +54,8 @@ void declareServiceTables(Schema &schema)
     prices.columns << text("COD2", 50) << text("COD3", 50) << text("COD4", 50) << text("NAME2", 50)
                    << text("GROHKAREI", 50) << text("COD1", 70);
     spareAmounts(prices, 2);
-    prices.indexes = {Index{{QStringLiteral("GROHKAREI")}, false, false, {}, true}};
+    prices.indexes = {Index{{QStringLiteral("GROHKAREI")}, false, true},
+                      Index{{QStringLiteral("GROHKAREI")}, false, false, QStringLiteral("ix_PPSAYRKALA_GROHKAREI_prefix"), true}};
     schema.add(prices);
 
     // One operator's lines while a prescription is entered (the operator key is first name,
@@ -92,9 +93,14 @@ void declareServiceTables(Schema &schema)
     for (const char *name : {"JENS", "SHIFT", "NAMECO", "medical_id", "NAMEPZ", "NAMEPZB"})
         headers.columns << text(name, 50);
     // The browser lists a work group's prescriptions by the patient's names or booklet.
+    // Without case on SQLite's NOCASE columns; on PostgreSQL the prefix indexes serve.
     headers.indexes = {Index{{QStringLiteral("SHOMAR")}, true},
-                       Index{{QStringLiteral("NAMEBEMARB"), QStringLiteral("grohcar")}, false, false, {}, true},
-                       Index{{QStringLiteral("NUMBARDAFTAR"), QStringLiteral("grohcar")}, false, false, {}, true},
+                       Index{{QStringLiteral("NAMEBEMARB"), QStringLiteral("grohcar")}, false, true},
+                       Index{{QStringLiteral("NUMBARDAFTAR"), QStringLiteral("grohcar")}, false, true},
+                       Index{{QStringLiteral("NAMEBEMARB"), QStringLiteral("grohcar")}, false, false,
+                             QStringLiteral("ix_PP2_NAMEBEMARB_grohcar_prefix"), true},
+                       Index{{QStringLiteral("NUMBARDAFTAR"), QStringLiteral("grohcar")}, false, false,
+                             QStringLiteral("ix_PP2_NUMBARDAFTAR_grohcar_prefix"), true},
                        Index{{QStringLiteral("TARIKH")}}};
     schema.add(headers);
 
