@@ -53,24 +53,12 @@ QString cell(QTableView *grid, int row, int column)
 
 // The reception is made for a 1366x768 screen: on the smaller default screen of the offscreen
 // platform a test runs again in a copy of this program on a screen of that size.
-bool screenTooSmall()
-{
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    return size.width() < 1366 || size.height() < 768;
-}
-
-QString currentFunction()
-{
-    const char *tag = QTest::currentDataTag();
-    return QString::fromLatin1(QTest::currentTestFunction()) + (tag ? QLatin1Char(':') + QString::fromUtf8(tag) : QString());
-}
-
-#define ON_RECEPTION_SCREEN()                                                                                     \
-    do {                                                                                                          \
-        if (screenTooSmall()) {                                                                                   \
-            QCOMPARE(rerunOnScreen(QStringLiteral("ReceptionWindowTest"), currentFunction(), 1366, 768), 0);     \
-            return;                                                                                               \
-        }                                                                                                         \
+#define ON_RECEPTION_SCREEN()                                                                                    \
+    do {                                                                                                         \
+        if (screenSmallerThan(1366, 768)) {                                                                      \
+            QCOMPARE(rerunOnScreen(QStringLiteral("ReceptionWindowTest"), runningTestFunction(), 1366, 768), 0); \
+            return;                                                                                              \
+        }                                                                                                        \
     } while (false)
 
 // Clicks the middle of a grid row (of its first shown column).

@@ -65,22 +65,10 @@ bool clickGridRow(QTableView *grid, int row, bool doubleClick = false)
     return clickAt(grid->viewport(), grid->visualRect(index).center(), Qt::LeftButton, doubleClick) != nullptr;
 }
 
-bool screenTooSmall()
-{
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    return size.width() < 1366 || size.height() < 768;
-}
-
-QString currentFunction()
-{
-    const char *tag = QTest::currentDataTag();
-    return QString::fromLatin1(QTest::currentTestFunction()) + (tag ? QLatin1Char(':') + QString::fromUtf8(tag) : QString());
-}
-
 #define ON_COUNTER_SCREEN()                                                                                      \
     do {                                                                                                         \
-        if (screenTooSmall()) {                                                                                  \
-            QCOMPARE(rerunOnScreen(QStringLiteral("ServiceCounterWindowTest"), currentFunction(), 1366, 768), 0); \
+        if (screenSmallerThan(1366, 768)) {                                                                      \
+            QCOMPARE(rerunOnScreen(QStringLiteral("ServiceCounterWindowTest"), runningTestFunction(), 1366, 768), 0); \
             return;                                                                                              \
         }                                                                                                        \
     } while (false)
