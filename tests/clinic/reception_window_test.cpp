@@ -12,6 +12,7 @@
 #include "shell/session.h"
 #include "test_helpers.h"
 #include "test_registry.h"
+#include "window_tools.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -37,15 +38,6 @@ const QString BadTariffCode = QStringLiteral("5150");
 const QString ManagementCode = QStringLiteral("k9-code");
 const QDateTime Now(QDate(2024, 3, 5), QTime(10, 20, 30)); // 1402/12/15
 
-template <typename T = QWidget>
-T *ctl(QWidget *window, const char *name)
-{
-    T *w = window->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
 QString cell(QTableView *grid, int row, int column)
 {
     return grid->model()->index(row, column).data().toString();
@@ -60,18 +52,6 @@ QString cell(QTableView *grid, int row, int column)
             return;                                                                                              \
         }                                                                                                        \
     } while (false)
-
-// Clicks the middle of a grid row (of its first shown column).
-bool clickRow(QTableView *grid, int row, bool doubleClick = false)
-{
-    int column = 0;
-    while (grid->isColumnHidden(column))
-        ++column;
-    const QModelIndex index = grid->model()->index(row, column);
-    grid->scrollTo(index);
-    const QRect r = grid->visualRect(index);
-    return clickAt(grid->viewport(), r.center(), Qt::LeftButton, doubleClick) != nullptr;
-}
 
 // Clicks the box and types into whatever took the focus.
 void typeInto(QWidget *box, const QString &text)

@@ -18,6 +18,7 @@
 #include "shell/windows/openers.h"
 #include "test_helpers.h"
 #include "test_registry.h"
+#include "window_tools.h"
 
 #include <QApplication>
 #include <QFile>
@@ -41,28 +42,9 @@ const QDateTime Now(QDate(2024, 4, 29), QTime(11, 20, 30)); // 1403/02/10
 const QString DentistCode = QStringLiteral("D-77");
 const QString PhysioCode = QStringLiteral("P-12");
 
-template <typename T = QWidget>
-T *ctl(QWidget *window, const char *name)
-{
-    T *w = window->findChild<T *>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
 QString text(QWidget *window, const char *name)
 {
     return ctl<QLineEdit>(window, name)->text();
-}
-
-bool clickGridRow(QTableView *grid, int row, bool doubleClick = false)
-{
-    int column = 0;
-    while (grid->isColumnHidden(column))
-        ++column;
-    const QModelIndex index = grid->model()->index(row, column);
-    grid->scrollTo(index);
-    return clickAt(grid->viewport(), grid->visualRect(index).center(), Qt::LeftButton, doubleClick) != nullptr;
 }
 
 #define ON_COUNTER_SCREEN()                                                                                      \
@@ -124,7 +106,7 @@ class ServiceCounterWindowTest : public QObject
         QVERIFY(clickReaches(ctl(w, "Button14")));
         auto *prices = ctl<QTableView>(w, "DBGrid9");
         QTRY_VERIFY(prices->isVisible());
-        QVERIFY(clickGridRow(prices, priceRow, true));
+        QVERIFY(clickRow(prices, priceRow, true));
         QTRY_COMPARE(QApplication::focusWidget(), ctl(w, "Edit5"));
         QVERIFY(pressKey(Qt::Key_A, Qt::ControlModifier));
         QVERIFY(typeText(quantity));
@@ -134,7 +116,7 @@ class ServiceCounterWindowTest : public QObject
     void pickFirstAdmissionByEnter()
     {
         auto *admissions = ctl<QTableView>(w, "DBGrid11");
-        QVERIFY(clickGridRow(admissions, 0));
+        QVERIFY(clickRow(admissions, 0));
         QVERIFY(pressKey(Qt::Key_Return));
         QVERIFY(!ctl(w, "Panel52")->isVisible());
     }
@@ -281,7 +263,7 @@ private slots:
         QCOMPARE(text(w, "Edit21"), QString::number(first));
         QVERIFY(clickReaches(ctl(w, "Button4")));
         QVERIFY(ctl(w, "Panel52")->isVisible());
-        QVERIFY(clickGridRow(admissions, 1, true));
+        QVERIFY(clickRow(admissions, 1, true));
         QTRY_VERIFY(!ctl(w, "Panel52")->isVisible());
         QCOMPARE(text(w, "Edit4"), Physio);
         QCOMPARE(text(w, "Edit47"), Plan70);
@@ -383,7 +365,7 @@ private slots:
         QCOMPARE(text(w, "Edit1"), QStringLiteral("1000"));
         QCOMPARE(text(w, "Edit42"), QStringLiteral("1400"));
         // Deleting one of two recomputes; F1 saves.
-        QVERIFY(clickGridRow(ctl<QTableView>(w, "DBGrid2"), 1));
+        QVERIFY(clickRow(ctl<QTableView>(w, "DBGrid2"), 1));
         QVERIFY(clickReaches(ctl(w, "Button13")));
         QCOMPARE(count(QStringLiteral("P")), 1);
         QVERIFY(pressKey(Qt::Key_F1));
@@ -445,7 +427,7 @@ private slots:
         QVERIFY(m_told.isEmpty());
         QCOMPARE(count(QStringLiteral("PP2")), 3);
         // This operator's prescription of three lines: "خير" keeps it, "بله" deletes it.
-        QVERIFY(clickGridRow(headers, 1));
+        QVERIFY(clickRow(headers, 1));
         QCOMPARE(ctl<QTableView>(b, "DBGrid2")->model()->rowCount(), 3);
         m_answers = {false};
         QVERIFY(clickReaches(ctl(b, "Button2")));
