@@ -14,6 +14,7 @@ using columns::typed;
 
 static void declareInsuredRegister(Schema &schema);
 static void declareReceptionLogs(Schema &schema);
+void declareServiceTables(Schema &schema);
 
 void declareClinicTables(Schema &schema)
 {
@@ -80,6 +81,7 @@ void declareClinicTables(Schema &schema)
     schema.add(groups);
 
     declareInsuredRegister(schema);
+    declareServiceTables(schema);
 
     // Referral letters.
     TableDecl letters;

@@ -1,34 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/reception_queue.h"
 
-#include "clinic/record_rows.h"
+#include "clinic/admission_queue.h"
+#include "clinic/picture_files.h"
 
 #include "db/database.h"
-#include "db/schema.h"
-#include "db/text_fold.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSqlQuery>
 
 namespace tarvan::dispensing {
 
-namespace {
-
-QString selectList(const QList<GridColumn> &columns, QStringList names)
-{
-    for (const GridColumn &c : columns)
-        names << c.column;
-    return clinic::quotedColumns(names);
-}
-
-QString admissionSelect()
-{
-    return QStringLiteral("SELECT %1 FROM \"PPDARMANGAH\" ")
-        .arg(selectList(admissionColumns(), {QStringLiteral("PRIMAR"), QStringLiteral("NAMECO")}));
-}
-
-} // namespace
 
 const QList<GridColumn> &admissionColumns()
 {
@@ -77,35 +58,23 @@ const QList<GridColumn> &feeColumns()
 
 QList<QSqlRecord> admissionsOfDay(const QString &date, AdmissionOrder order)
 {
-    const QString orderBy = order == AdmissionOrder::ByKey ? QStringLiteral("ORDER BY \"PRIMAR\"")
-                                                           : QStringLiteral("ORDER BY \"NUMBERPZ\", \"PRIMAR\"");
-    return clinic::allRecords(db::exec(admissionSelect() + QStringLiteral("WHERE \"TRIKHP\" = ? ") + orderBy, {date}));
+    return clinic::admissionsOfDay(date, order == AdmissionOrder::ByKey ? clinic::QueueOrder::ByKey
+                                                                        : clinic::QueueOrder::ByQueueNumber);
 }
 
 QList<QSqlRecord> admissionsWithQueueNumber(const QString &date, const QString &number)
 {
-    bool ok = false;
-    const qint64 n = foldDigits(number).toLongLong(&ok);
-    if (!ok)
-        return {};
-    return clinic::allRecords(db::exec(admissionSelect()
-                                + QStringLiteral("WHERE \"TRIKHP\" = ? AND \"NUMBERPZ\" = ? ORDER BY \"PRIMAR\""),
-                            {date, n}));
+    return clinic::admissionsWithQueueNumber(date, number);
 }
 
 QList<QSqlRecord> admissionsWithBooklet(const QString &date, const QString &booklet)
 {
-    return clinic::allRecords(db::exec(admissionSelect()
-                                + QStringLiteral("WHERE \"TRIKHP\" = ? AND \"NUMBARDAFTAR\" = ? ORDER BY \"PRIMAR\""),
-                            {date, foldInput(foldDigits(booklet))}));
+    return clinic::admissionsWithBooklet(date, booklet);
 }
 
 QList<QSqlRecord> feeRowsOf(qint64 admission)
 {
-    return clinic::allRecords(db::exec(QStringLiteral("SELECT %1 FROM \"PDARMANGAH\" WHERE \"PRIMAR\" = ? "
-                                           "ORDER BY \"PRIMAR\", \"PRIM\"")
-                                .arg(selectList(feeColumns(), {QStringLiteral("PRIM"), QStringLiteral("PRIMAR")})),
-                            {admission}));
+    return clinic::feeRowsOf(admission);
 }
 
 bool markDelivered(qint64 feeRow)
@@ -124,26 +93,9 @@ void markNotDelivered(qint64 feeRow)
 
 std::array<QString, 3> admissionPictures(const QString &scanFolder, qint64 admission)
 {
-    std::array<QString, 3> paths;
-    const char letters[] = {'A', 'B', 'C'};
-    for (int i = 0; i < 3; ++i) {
-        const QFileInfo wanted(scanFolder + QString::number(admission) + QLatin1Char(letters[i])
-                               + QStringLiteral(".JPG"));
-        if (wanted.isFile()) {
-            paths[i] = wanted.absoluteFilePath();
-            continue;
-        }
-        // The clinic stores the names in whatever case its scanner gave them.
-        const QDir dir = wanted.dir();
-        const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
-        for (const QString &entry : entries) {
-            if (entry.compare(wanted.fileName(), Qt::CaseInsensitive) == 0) {
-                paths[i] = dir.absoluteFilePath(entry);
-                break;
-            }
-        }
-    }
-    return paths;
+    const QList<QString> found =
+        clinic::storedPictures({scanFolder, QStringLiteral("ABC"), QStringLiteral(".JPG"), true}, admission);
+    return {found[0], found[1], found[2]};
 }
 
 } // namespace tarvan::dispensing

@@ -3,6 +3,7 @@
 // The clinic's admissions of a day as the dispensing window lists them, their fee rows, the
 // drug-delivery mark of a fee row and the scanned pictures of an admission's prescription.
 #include "clinic/reception_texts.h"
+#include "shell/grid_column.h"
 
 #include <QList>
 #include <QSqlRecord>
@@ -12,11 +13,7 @@
 
 namespace tarvan::dispensing {
 
-// A grid column: the column of the row and its title.
-struct GridColumn {
-    QString column;
-    QString title;
-};
+using tarvan::GridColumn;
 
 // The admission grid's visible columns, in order; every admission row also holds PRIMAR and NAMECO.
 const QList<GridColumn> &admissionColumns();

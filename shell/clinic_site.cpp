@@ -11,20 +11,36 @@
 
 namespace tarvan {
 
-std::optional<QString> workGroupMemberCode(const QString &family, const QString &firstName)
+namespace {
+
+// A column of the work-group member row with these names (family name in `name`): of the
+// rows of a member filed under several groups, the first whose `preferColumn` holds
+// `preferred`, else the first.
+std::optional<QString> memberColumn(const QString &column, const QString &family, const QString &firstName,
+                                    const QString &preferColumn, const QString &preferred)
 {
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 ORDER BY %5")
-                            .arg(db::quoted(QStringLiteral("cod1")), db::quoted(QStringLiteral("pgroh")),
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 ORDER BY CASE WHEN %5 = ? THEN 0 ELSE 1 END, %6")
+                            .arg(db::quoted(column), db::quoted(QStringLiteral("pgroh")),
                                  db::equalsIgnoringCase(QStringLiteral("name")),
-                                 db::equalsIgnoringCase(QStringLiteral("nameb")),
+                                 db::equalsIgnoringCase(QStringLiteral("nameb")), db::quoted(preferColumn),
                                  db::quoted(QStringLiteral("primar")));
-    QSqlQuery q = db::exec(sql, {family, firstName});
+    QSqlQuery q = db::exec(sql, {family, firstName, preferred});
     if (!q.next())
         return std::nullopt;
     return q.value(0).toString();
 }
 
+} // namespace
 
+std::optional<QString> workGroupMemberCode(const QString &family, const QString &firstName, const QString &group)
+{
+    return memberColumn(QStringLiteral("cod1"), family, firstName, QStringLiteral("grohkari"), group);
+}
+
+std::optional<QString> workGroupOfMember(const QString &family, const QString &firstName, const QString &code)
+{
+    return memberColumn(QStringLiteral("grohkari"), family, firstName, QStringLiteral("cod1"), code);
+}
 
 QList<UserNames> userNamesForBrowser()
 {

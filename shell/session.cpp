@@ -64,6 +64,7 @@ void Session::loadInstallationSettings()
     m_cashierMode = s->value(QStringLiteral("site/cashierMode"), false).toBool();
     m_scannedFilesFolder = s->value(QStringLiteral("site/scannedFilesFolder")).toString();
     m_picturesFolder = s->value(QStringLiteral("site/picturesFolder")).toString();
+    m_pictureIntakeFile = s->value(QStringLiteral("site/pictureIntakeFile"), QStringLiteral("c:/0.jpg")).toString();
 }
 
 void Session::refreshDate()

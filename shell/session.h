@@ -56,6 +56,8 @@ public:
     bool cashierMode() const { return m_cashierMode; }
     QString scannedFilesFolder() const { return m_scannedFilesFolder; }
     QString picturesFolder() const { return m_picturesFolder; }
+    // The file a new X-ray picture is taken in from (this workstation's scanner writes it).
+    QString pictureIntakeFile() const { return m_pictureIntakeFile; }
     void loadInstallationSettings();
 
     // Reads the clock now; emits dateChanged when the day moved since the last refresh.
@@ -88,7 +90,7 @@ private:
     QString m_pharmacyKind;
     bool m_siteMode = false;
     bool m_cashierMode = false;
-    QString m_scannedFilesFolder, m_picturesFolder;
+    QString m_scannedFilesFolder, m_picturesFolder, m_pictureIntakeFile;
 };
 
 } // namespace tarvan

@@ -8,6 +8,7 @@
 #include "dispensing/windows/sale_type_picker.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
+#include "shell/windows/record_grid.h"
 #include "ui_dispensing_window.h"
 
 #include <QApplication>
@@ -41,47 +42,6 @@ qint64 key(const QSqlRecord &row, const char *column)
     return row.value(QString::fromLatin1(column)).toLongLong();
 }
 
-void fill(QStandardItemModel *model, const QList<GridColumn> &columns, const QList<QSqlRecord> &rows)
-{
-    model->removeRows(0, model->rowCount());
-    for (const QSqlRecord &row : rows) {
-        QList<QStandardItem *> items;
-        for (const GridColumn &c : columns) {
-            const QVariant v = row.value(c.column);
-            auto *item = new QStandardItem(v.isNull() ? QString() : v.toString());
-            item->setEditable(false);
-            items << item;
-        }
-        model->appendRow(items);
-    }
-}
-
-QStandardItemModel *gridModel(QTableView *grid, const QList<GridColumn> &columns, QObject *owner)
-{
-    auto *model = new QStandardItemModel(0, int(columns.size()), owner);
-    for (int i = 0; i < columns.size(); ++i)
-        model->setHeaderData(i, Qt::Horizontal, columns.at(i).title);
-    grid->setModel(model);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    return model;
-}
-
-int currentRow(const QTableView *grid)
-{
-    const QModelIndex i = grid->currentIndex();
-    return i.isValid() ? i.row() : -1;
-}
-
-void makeCurrent(QTableView *grid, int row)
-{
-    if (row < 0 || row >= grid->model()->rowCount())
-        return;
-    grid->selectionModel()->setCurrentIndex(grid->model()->index(row, 0),
-                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
 // Loads the picture file into the image; a missing file or one that cannot be read leaves the
 // image empty. True when a picture was loaded.
 bool loadPicture(QLabel *image, const QString &path)
@@ -108,8 +68,8 @@ bool within(const QWidget *w, const QWidget *panel)
 ReceptionPart::ReceptionPart(TForm29 *window) : QObject(window), m_window(window), m_ui(window->ui())
 {
     setObjectName(QStringLiteral("ReceptionPart"));
-    m_admissionModel = gridModel(m_ui->DBGrid11, admissionColumns(), this);
-    m_feeModel = gridModel(m_ui->DBGrid12, feeColumns(), this);
+    m_admissionModel = windows::recordGridModel(m_ui->DBGrid11, admissionColumns(), this);
+    m_feeModel = windows::recordGridModel(m_ui->DBGrid12, feeColumns(), this);
 
     window->setHandler(QStringLiteral("Button87Click"), [this] { Button87Click(); });
     window->setHandler(QStringLiteral("Button93Click"), [this] { Button93Click(); });
@@ -186,7 +146,7 @@ bool ReceptionPart::eventFilter(QObject *watched, QEvent *event)
 
 std::optional<QSqlRecord> ReceptionPart::currentAdmission() const
 {
-    const int row = currentRow(m_ui->DBGrid11);
+    const int row = windows::currentGridRow(m_ui->DBGrid11);
     if (row < 0 || row >= m_admissions.size())
         return std::nullopt;
     return m_admissions.at(row);
@@ -194,7 +154,7 @@ std::optional<QSqlRecord> ReceptionPart::currentAdmission() const
 
 std::optional<QSqlRecord> ReceptionPart::currentFeeRow() const
 {
-    const int row = currentRow(m_ui->DBGrid12);
+    const int row = windows::currentGridRow(m_ui->DBGrid12);
     if (row < 0 || row >= m_feeRows.size())
         return std::nullopt;
     return m_feeRows.at(row);
@@ -204,8 +164,8 @@ void ReceptionPart::showAdmissions(const QList<QSqlRecord> &rows, Position at)
 {
     m_loading = true;
     m_admissions = rows;
-    fill(m_admissionModel, admissionColumns(), rows);
-    makeCurrent(m_ui->DBGrid11, at == Position::Last ? int(rows.size()) - 1 : 0);
+    windows::fillRecordGrid(m_admissionModel, admissionColumns(), rows);
+    windows::makeCurrentGridRow(m_ui->DBGrid11, at == Position::Last ? int(rows.size()) - 1 : 0);
     m_loading = false;
     DataSource56DataChange();
 }
@@ -213,14 +173,14 @@ void ReceptionPart::showAdmissions(const QList<QSqlRecord> &rows, Position at)
 void ReceptionPart::showFeeRows(qint64 admission, std::optional<qint64> keep)
 {
     m_feeRows = admission ? feeRowsOf(admission) : QList<QSqlRecord>{};
-    fill(m_feeModel, feeColumns(), m_feeRows);
+    windows::fillRecordGrid(m_feeModel, feeColumns(), m_feeRows);
     int row = int(m_feeRows.size()) - 1;
     if (keep) {
         for (int i = 0; i < m_feeRows.size(); ++i)
             if (key(m_feeRows.at(i), "PRIM") == *keep)
                 row = i;
     }
-    makeCurrent(m_ui->DBGrid12, row);
+    windows::makeCurrentGridRow(m_ui->DBGrid12, row);
 }
 
 void ReceptionPart::DataSource56DataChange()

@@ -473,25 +473,28 @@ void TForm1::Label26Click()
         QDesktopServices::openUrl(QUrl(address));
 }
 
-void TForm1::departmentCounter(const QString &entry, const QString &warning)
+void TForm1::departmentCounter(const QString &entry, const QString &warning, const QString &group)
 {
     if (!m_ui->CheckBox3->isChecked())
         return;
     const Session &session = Session::instance();
     tellingErrors([&] {
-        if (!tarvan::workGroupMemberCode(session.family(), session.firstName())) {
+        tarvan::windows::setWorkGroupCounter(QString());
+        const std::optional<QString> code = tarvan::workGroupMemberCode(session.family(), session.firstName(), group);
+        if (!code) {
             Messages::tell(warning, Messages::Icon::Warning);
             return;
         }
+        tarvan::windows::setWorkGroupCounter(*code);
         tarvan::windows::runOpener(entry);
     });
 }
 
-void TForm1::Button14Click() { departmentCounter(QStringLiteral("Button14"), tarvan::DentistNotValidated); }
-void TForm1::Button25Click() { departmentCounter(QStringLiteral("Button25"), tarvan::PhysiotherapistNotValidated); }
-void TForm1::Button26Click() { departmentCounter(QStringLiteral("Button26"), tarvan::EmergencyOperatorNotValidated); }
-void TForm1::Button27Click() { departmentCounter(QStringLiteral("Button27"), tarvan::ImagingOperatorNotValidated); }
-void TForm1::Button28Click() { departmentCounter(QStringLiteral("Button28"), tarvan::LaboratoryOperatorNotValidated); }
+void TForm1::Button14Click() { departmentCounter(QStringLiteral("Button14"), tarvan::DentistNotValidated, tarvan::DentistGroup); }
+void TForm1::Button25Click() { departmentCounter(QStringLiteral("Button25"), tarvan::PhysiotherapistNotValidated, tarvan::PhysiotherapyGroup); }
+void TForm1::Button26Click() { departmentCounter(QStringLiteral("Button26"), tarvan::EmergencyOperatorNotValidated, tarvan::EmergencyGroup); }
+void TForm1::Button27Click() { departmentCounter(QStringLiteral("Button27"), tarvan::ImagingOperatorNotValidated, tarvan::ImagingGroup); }
+void TForm1::Button28Click() { departmentCounter(QStringLiteral("Button28"), tarvan::LaboratoryOperatorNotValidated, tarvan::LaboratoryGroup); }
 
 void TForm1::Button12Click()
 {

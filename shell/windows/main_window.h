@@ -89,7 +89,7 @@ private:
     // Opens the window of a menu entry, known by its static text, while that is enabled.
     void runEntry(const QWidget *text, const QString &entry);
     void onActionTriggered(const QWidget *text, const QString &entry);
-    void departmentCounter(const QString &entry, const QString &warning);
+    void departmentCounter(const QString &entry, const QString &warning, const QString &group);
     bool releaseSignIn();
 
     std::unique_ptr<Ui::TForm1> m_ui;

@@ -6,6 +6,7 @@
 #include "catalogue/windows/catalogue_window.h"
 #include "clinic/windows/equipment_window.h"
 #include "clinic/windows/reception_window.h"
+#include "clinic/windows/service_counter_window.h"
 #include "catalogue/windows/form126.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form93.h"
@@ -14,6 +15,7 @@
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
 #include "purchasing/windows/transfer_window.h"
+#include "shell/clinic_site.h"
 #include "shell/session.h"
 #include "shell/windows/attendance_window.h"
 #include "shell/windows/backup_window.h"
@@ -54,6 +56,11 @@ bool hasOpener(const QString &entry)
     return table().contains(entry);
 }
 
+void setWorkGroupCounter(const QString &code)
+{
+    Form98()->setWorkGroupCode(code);
+}
+
 void installOpeners()
 {
     // Every opener ends with its window in front and active, so the keys go to it.
@@ -90,6 +97,19 @@ void installOpeners()
 
     setOpener(QStringLiteral("Button12"), [] { Form97()->openFromMain(); }); // the clinic reception
     setOpener(QStringLiteral("Button23"), [] { Form114()->openFromMain(); }); // the equipment register
+
+    // The work-group buttons: the service counter on today's admissions of the member's
+    // group (the main window has looked the member up and set the group's code). The
+    // dentist button shows the counter only when the group has admissions.
+    const std::pair<const char *, QString> departments[] = {
+        {"Button14", DentistNotValidated},          {"Button25", PhysiotherapistNotValidated},
+        {"Button26", EmergencyOperatorNotValidated}, {"Button27", ImagingOperatorNotValidated},
+        {"Button28", LaboratoryOperatorNotValidated},
+    };
+    for (const auto &[entry, warning] : departments) {
+        const bool showFirst = qstrcmp(entry, "Button14") != 0;
+        setOpener(QString::fromLatin1(entry), [showFirst, warning] { Form98()->openForDepartment(showFirst, warning); });
+    }
 
     // Each work window adds its opener here when it is built, e.g.
     //   setOpener(QStringLiteral("StaticText6"), [] { openOutpatientDispensing(); });   // F1, TForm29

@@ -13,6 +13,9 @@ void setOpener(const QString &entry, Opener opener);
 // Runs the entry's opener; false when the entry has none yet.
 bool runOpener(const QString &entry);
 bool hasOpener(const QString &entry);
+// The service counter's work-group code (its `Edit23`), which the department buttons empty
+// before they look the member up and set to the member's code afterwards.
+void setWorkGroupCounter(const QString &code);
 // Registers the openers of the windows that exist. Called once by start-up.
 void installOpeners();
 

@@ -12,6 +12,8 @@
 #include "catalogue/windows/form91.h"
 #include "clinic/windows/equipment_window.h"
 #include "clinic/windows/reception_window.h"
+#include "clinic/windows/service_browser_window.h"
+#include "clinic/windows/service_counter_window.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/form103.h"
 #include "dispensing/windows/form106.h"
@@ -138,6 +140,9 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
         {QStringLiteral("TForm93"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form93()); }},
         {QStringLiteral("TForm97"), [] { return static_cast<QWidget *>(Form97()); }},
+        {QStringLiteral("TForm98"), [] { return static_cast<QWidget *>(Form98()); }},
+        {QStringLiteral("TForm100"), [] { return static_cast<QWidget *>(Form100()); }},
+        {QStringLiteral("TForm101"), [] { return static_cast<QWidget *>(Form101()); }},
         {QStringLiteral("TForm103"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form103()); }},
         {QStringLiteral("TForm106"), [] { return static_cast<QWidget *>(Form106()); }},
         {QStringLiteral("TForm107"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form107()); }},

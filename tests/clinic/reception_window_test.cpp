@@ -13,6 +13,7 @@
 #include "shell/session.h"
 #include "test_helpers.h"
 #include "test_registry.h"
+#include "window_tools.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -4,6 +4,9 @@
 #include "shell/guess_delay.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -30,6 +33,18 @@ QString screenConfig(const QString &folder, int width, int height)
                     .arg(height)
                     .toUtf8());
     return path;
+}
+
+bool screenSmallerThan(int width, int height)
+{
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return size.width() < width || size.height() < height;
+}
+
+QString runningTestFunction()
+{
+    const char *tag = QTest::currentDataTag();
+    return QString::fromLatin1(QTest::currentTestFunction()) + (tag ? QLatin1Char(':') + QString::fromUtf8(tag) : QString());
 }
 
 int rerunOnScreen(const QString &testClass, const QString &function, int width, int height)

@@ -56,6 +56,10 @@ QString screenConfig(const QString &folder, int width, int height);
 // "name:tag") of `testClass` again in a copy of this program on an offscreen screen of the
 // size. Returns the copy's exit code, -1 when it did not finish.
 int rerunOnScreen(const QString &testClass, const QString &function, int width, int height);
+// Whether the primary screen is smaller than width x height.
+bool screenSmallerThan(int width, int height);
+// The running test function with its data tag ("name:tag"), as rerunOnScreen() takes it.
+QString runningTestFunction();
 
 // A file of the source tree by its path from the tree's root. Fixtures are found through
 // the tree's absolute path given at build time, not through the test's own file name, which

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clinic/picture_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tarvan::clinic {
+
+QString pictureFile(const PictureScheme &scheme, qint64 key, QChar letter)
+{
+    return scheme.folder + QString::number(key) + letter + scheme.extension;
+}
+
+static QString storedFile(const PictureScheme &scheme, qint64 key, QChar letter)
+{
+    const QFileInfo wanted(pictureFile(scheme, key, letter));
+    if (wanted.isFile())
+        return wanted.absoluteFilePath();
+    if (!scheme.anyCase)
+        return {};
+    // Scanners store the names in whatever case they like.
+    const QDir dir = wanted.dir();
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &entry : entries)
+        if (entry.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return dir.absoluteFilePath(entry);
+    return {};
+}
+
+QList<QString> storedPictures(const PictureScheme &scheme, qint64 key)
+{
+    QList<QString> files;
+    for (const QChar letter : scheme.letters)
+        files << storedFile(scheme, key, letter);
+    return files;
+}
+
+PictureIntake takeInPicture(const PictureScheme &scheme, qint64 key, const QString &intakeFile)
+{
+    if (!QFileInfo(intakeFile).isFile())
+        return {PictureIntake::Outcome::NoIntake, {}};
+    const QList<QString> stored = storedPictures(scheme, key);
+    const qsizetype free = stored.indexOf(QString());
+    if (free < 0)
+        return {PictureIntake::Outcome::Full, {}};
+    const QChar letter = scheme.letters.at(free);
+    QFile in(intakeFile);
+    if (!in.open(QIODevice::ReadOnly))
+        return {PictureIntake::Outcome::NotRead, letter};
+    const QByteArray bytes = in.readAll();
+    in.close();
+    // A JPEG starts with the start-of-image marker; anything else is not taken for one.
+    if (bytes.size() < 4 || !bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3)))
+        return {PictureIntake::Outcome::NotRead, letter};
+    QSaveFile out(pictureFile(scheme, key, letter));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return {PictureIntake::Outcome::NotWritten, letter};
+    QFile::remove(intakeFile);
+    return {PictureIntake::Outcome::Stored, letter};
+}
+
+bool removePicture(const PictureScheme &scheme, qint64 key, QChar letter)
+{
+    const QString file = storedFile(scheme, key, letter);
+    return file.isEmpty() || QFile::remove(file);
+}
+
+} // namespace tarvan::clinic

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clinic/service_prescription.h"
+
+#include "clinic/record_rows.h"
+#include "clinic/reception_texts.h"
+#include "clinic/service_lines.h"
+
+#include "db/database.h"
+#include "db/dialect.h"
+#include "db/prefix_range.h"
+#include "db/stock_document_posting.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+
+namespace tarvan::clinic {
+
+namespace {
+
+QVariant textOrNull(const QString &s, int width = 50)
+{
+    return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s.left(width));
+}
+
+QVariant numberOrNull(const QString &s)
+{
+    bool ok = false;
+    const qint64 n = foldDigits(s).trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant(QMetaType::fromType<qint64>());
+}
+
+// A quantity as the saved line keeps it: "2", "1.5".
+QString quantityText(const QVariant &v)
+{
+    return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15);
+}
+
+} // namespace
+
+ServiceSave saveServicePrescription(const ServiceHeader &h)
+{
+    for (const QString *required : {&h.plan, &h.clock, &h.familyName, &h.booklet, &h.receptionMark})
+        if (required->isEmpty())
+            return {};
+    db::Transaction t;
+    const std::optional<Totals> totals = workingTotals(h.operatorKey);
+    if (!totals)
+        return {};
+    if (!db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"PPDARMANGAH\" WHERE \"PRIMAR\" = ?"), {h.admission})
+             .isValid())
+        return {ServiceSave::Outcome::AdmissionGone, 0};
+    const qint64 number = db::StockDocumentPosting().nextNumber(QStringLiteral("PPPPP"), QStringLiteral("primar"));
+    db::exec(QStringLiteral("INSERT INTO \"PP2\" (\"SHOMAR\", \"NOF\", \"OPRATO\", \"TARIKH\", \"SAATSA\", \"NAMEBEMAR\", "
+                            "\"NAMEBEMARB\", \"RILATION\", \"NUMBARDAFTAR\", \"CODMLI\", \"TRIKHP\", \"paziresh\", "
+                            "\"NUMBERPZ\", \"tozihot\", \"grohcar\", \"BAHAKOL\", \"SAHMSAZMAN\", \"SAHMBEMHSHODE\", "
+                            "\"BAHAAZAD\", \"AKHTELAF\", \"PARDAKHT\", \"JENS\", \"SHIFT\", \"NAMECO\") "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {number, textOrNull(h.plan, 100), textOrNull(h.operatorKey, 100), textOrNull(h.today, 15),
+              textOrNull(h.clock, 15), textOrNull(h.firstName, 100), textOrNull(h.familyName, 100),
+              textOrNull(h.relation), textOrNull(h.booklet), textOrNull(h.fileNumber), textOrNull(h.admissionDate),
+              textOrNull(h.receptionMark), numberOrNull(h.queueNumber), textOrNull(foldInput(h.notes), 200),
+              textOrNull(h.group), totals->insured, totals->insurerShare, totals->insuredShare, totals->free,
+              totals->difference, totals->payable, textOrNull(h.gender), textOrNull(h.shift),
+              textOrNull(h.company)});
+    for (const QSqlRecord &line : workingLines(h.operatorKey)) {
+        const auto text = [&line](const char *column, int width = 50) {
+            return textOrNull(line.value(QLatin1String(column)).toString(), width);
+        };
+        db::exec(QStringLiteral("INSERT INTO \"PP\" (\"SHOMAR\", \"NAME\", \"NAMBER\", \"BAHAUONIT\", \"BAHATOTAL\", "
+                                "\"b1\", \"b2\", \"a9\", \"SAHMSAZMAN\", \"SAHMBEMHSHODE\", \"COD1\", \"COD2\", "
+                                "\"COD3\", \"COD4\", \"NAME2\", \"GROHKA\", \"ARTICL\", \"NOEFRO\", \"OPRATO\", "
+                                "\"TARIKH\", \"GROHKAREI\", \"paziresh\") "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {number, text("NAME"), textOrNull(quantityText(line.value("NAMBER"))), line.value("BAHAUONIT"),
+                  line.value("BAHATOTAL"), line.value("b1"), line.value("b2"), text("a9"), line.value("SAHMSAZMAN"),
+                  line.value("SAHMBEMHSHODE"), text("COD1"), text("COD2"), text("COD3"), text("COD4"), text("NAME2"),
+                  text("GROHKA"), text("ARTICL", 70), text("NOEFRO"), text("OPRATO"), text("TARIKH"),
+                  text("GROHKAREI"), textOrNull(h.receptionMark)});
+    }
+    db::exec(QStringLiteral("UPDATE \"PPDARMANGAH\" SET \"VISITSHOD1\" = ? WHERE \"PRIMAR\" = ?"),
+             {reception_texts::Visited, h.admission});
+    if (h.directReception)
+        db::exec(QStringLiteral("INSERT INTO \"PDARMANGAH\" (\"PRIMAR\", \"MABLAG\", \"MABLAGKOL\", \"grohcar\", "
+                                "\"SHOMAR\", \"NAMEOPRATR\", \"FAMILYOPRATR\", \"SAATS\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {h.admission, totals->insuredShare, totals->insured, textOrNull(h.group), QString::number(number),
+                  textOrNull(h.userFamily, 100), textOrNull(h.userName, 100), textOrNull(h.clock)});
+    discardWorkingLines(h.operatorKey);
+    t.commit();
+    return {ServiceSave::Outcome::Saved, number};
+}
+
+QList<QSqlRecord> findServicePrescriptions(const BrowserFilter &f)
+{
+    QStringList tests;
+    QVariantList params;
+    // A box's text as a range of the column's prefix index where one leads with it, so that
+    // the booklet or the family name picks the few headers out of years of them.
+    const auto prefix = [&](const char *column, const QString &typed) {
+        const QString text = searchText(foldInput(foldDigits(typed)));
+        if (text.isEmpty())
+            return;
+        const db::PrefixRange range = db::prefixTest(QStringLiteral("PP2"), QLatin1String(column), text);
+        tests << range.sql;
+        params << range.params;
+    };
+    if (!f.fromDate.isEmpty() && !f.toDate.isEmpty()) {
+        tests << QStringLiteral("\"TARIKH\" >= ? AND \"TARIKH\" <= ?");
+        params << foldDigits(f.fromDate) << foldDigits(f.toDate);
+    }
+    prefix("NAMEBEMAR", f.firstName);
+    prefix("NAMEBEMARB", f.familyName);
+    prefix("NUMBARDAFTAR", f.booklet);
+    prefix("NOF", f.plan);
+    prefix("CODMLI", f.fileNumber);
+    prefix("grohcar", f.group);
+    const QString where = tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
+    return allRecords(
+        // The date orders what the boxes found; as an expression it keeps the engine from
+        // walking the date index over every header to spare itself that sort.
+        db::exec(QStringLiteral("SELECT * FROM \"PP2\"") + where + QStringLiteral(" ORDER BY \"TARIKH\" || '', \"PRIMAR\""),
+                 params));
+}
+
+QList<QSqlRecord> servicePrescriptionLines(qint64 number)
+{
+    return allRecords(
+        db::exec(QStringLiteral("SELECT * FROM \"PP\" WHERE \"SHOMAR\" = ? ORDER BY \"PRIMAR\""), {number}));
+}
+
+ServiceDeletion deleteServicePrescription(qint64 headerKey, const QString &operatorKey)
+{
+    db::Transaction t;
+    QSqlQuery header = db::exec(QStringLiteral("SELECT \"SHOMAR\", \"OPRATO\", \"grohcar\", \"SAATSA\", \"BAHAKOL\" "
+                                               "FROM \"PP2\" WHERE \"PRIMAR\" = ?"),
+                                {headerKey});
+    if (!header.next())
+        return ServiceDeletion::Gone;
+    if (header.value(1).toString() != operatorKey)
+        return ServiceDeletion::OtherOperator;
+    const qint64 number = header.value(0).toLongLong();
+    // The fee row the save wrote: this number, group, time and insured total. A reception
+    // fee row carrying an admission key equal to the number differs in the rest.
+    const QVariant fee = db::scalar(
+        QStringLiteral("SELECT \"PRIM\" FROM \"PDARMANGAH\" WHERE \"SHOMAR\" = ? AND \"grohcar\" = ? AND \"SAATS\" = ? "
+                       "AND \"MABLAGKOL\" = ? ORDER BY \"PRIM\"")
+            + db::limitClause(1),
+        {QString::number(number), header.value(2), header.value(3), header.value(4)});
+    db::exec(QStringLiteral("DELETE FROM \"PP\" WHERE \"SHOMAR\" = ?"), {number});
+    db::exec(QStringLiteral("DELETE FROM \"PP2\" WHERE \"PRIMAR\" = ?"), {headerKey});
+    if (fee.isValid() && !fee.isNull())
+        db::exec(QStringLiteral("DELETE FROM \"PDARMANGAH\" WHERE \"PRIM\" = ?"), {fee});
+    t.commit();
+    return ServiceDeletion::Deleted;
+}
+
+} // namespace tarvan::clinic

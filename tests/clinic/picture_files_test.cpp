@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clinic/picture_files.h"
+#include "test_registry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarvan::clinic;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray Jpeg("\xFF\xD8\xFF\xE0" "picture", 11);
+
+void write(const QString &path, const QByteArray &bytes = Jpeg)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class PictureFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesJoinFolderKeyLetterAndExtension()
+    {
+        const PictureScheme scheme{u"d:\\neg\\"_s, u"ABCD"_s, u".jpg"_s};
+        QCOMPARE(pictureFile(scheme, 125, u'B'), u"d:\\neg\\125B.jpg"_s);
+    }
+
+    void intakeFillsTheFirstFreeSlot()
+    {
+        QTemporaryDir dir;
+        const PictureScheme scheme{dir.path() + u'/', u"ABCD"_s, u".jpg"_s};
+        const QString intake = dir.filePath(u"0.jpg"_s);
+        write(pictureFile(scheme, 7, u'A'));
+        write(pictureFile(scheme, 7, u'C'));
+        write(intake, Jpeg + "new");
+
+        PictureIntake r = takeInPicture(scheme, 7, intake);
+        QCOMPARE(r.outcome, PictureIntake::Outcome::Stored);
+        QCOMPARE(r.letter, u'B');
+        QVERIFY(!QFile::exists(intake));
+        QFile stored(pictureFile(scheme, 7, u'B'));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), Jpeg + "new");
+
+        // After deleting B the next intake goes to B again.
+        QVERIFY(removePicture(scheme, 7, u'B'));
+        write(intake);
+        QCOMPARE(takeInPicture(scheme, 7, intake).letter, u'B');
+        QCOMPARE(takeInPicture(scheme, 7, intake).outcome, PictureIntake::Outcome::NoIntake);
+
+        // With four stored the intake stays where it is.
+        write(intake);
+        QCOMPARE(takeInPicture(scheme, 7, intake).letter, u'D');
+        write(intake);
+        QCOMPARE(takeInPicture(scheme, 7, intake).outcome, PictureIntake::Outcome::Full);
+        QVERIFY(QFile::exists(intake));
+        QCOMPARE(storedPictures(scheme, 7).indexOf(QString()), -1);
+        QCOMPARE(storedPictures(scheme, 8), (QList<QString>(4)));
+    }
+
+    void unreadableIntakeIsNotStored()
+    {
+        QTemporaryDir dir;
+        const PictureScheme scheme{dir.path() + u'/', u"ABCD"_s, u".jpg"_s};
+        const QString intake = dir.filePath(u"0.jpg"_s);
+        write(intake, "not a picture");
+        QCOMPARE(takeInPicture(scheme, 7, intake).outcome, PictureIntake::Outcome::NotRead);
+        QVERIFY(QFile::exists(intake));
+        QVERIFY(storedPictures(scheme, 7).at(0).isEmpty());
+        // A folder that does not exist cannot take the picture.
+        write(intake);
+        const PictureScheme missing{dir.filePath(u"none/"_s), u"ABCD"_s, u".jpg"_s};
+        QCOMPARE(takeInPicture(missing, 7, intake).outcome, PictureIntake::Outcome::NotWritten);
+        QVERIFY(QFile::exists(intake));
+    }
+};
+
+TARVAN_TEST(PictureFilesTest)
+#include "picture_files_test.moc"
