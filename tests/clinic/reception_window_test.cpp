@@ -13,7 +13,6 @@
 #include "shell/session.h"
 #include "test_helpers.h"
 #include "test_registry.h"
-#include "window_tools.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

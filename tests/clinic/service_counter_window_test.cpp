@@ -18,7 +18,7 @@
 #include "shell/windows/openers.h"
 #include "test_helpers.h"
 #include "test_registry.h"
-#include "window_tools.h"
+#include "clinic_window_support.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,6 +35,7 @@
 using namespace tarvan;
 using namespace tarvan::test;
 using namespace tarvan::test::service;
+using namespace tarvan::test::clinic_windows;
 
 namespace {
 
@@ -47,13 +48,7 @@ QString text(QWidget *window, const char *name)
     return ctl<QLineEdit>(window, name)->text();
 }
 
-#define ON_COUNTER_SCREEN()                                                                                      \
-    do {                                                                                                         \
-        if (screenSmallerThan(1366, 768)) {                                                                      \
-            QCOMPARE(rerunOnScreen(QStringLiteral("ServiceCounterWindowTest"), runningTestFunction(), 1366, 768), 0); \
-            return;                                                                                              \
-        }                                                                                                        \
-    } while (false)
+#define ON_COUNTER_SCREEN() ON_CLINIC_SCREEN("ServiceCounterWindowTest")
 
 void writeJpeg(const QString &file, Qt::GlobalColor colour)
 {
