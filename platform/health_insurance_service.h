@@ -120,6 +120,10 @@ public:
     virtual void PartnerInfo(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
                              qint32 medicalCouncilNumber, qint32 visitDate, const QString &partnerType,
                              QString &error, bool showInput, bool showOutput, TPartnerInfo &result) = 0;
+
+    // True while no insurer service answers but a local stand-in: whatever it answers was
+    // never asked of an insurer, and the window says so.
+    virtual bool isStandIn() const { return false; }
 };
 
 // The local stand-in, the only implementation here: no insurer service is reached. It
@@ -163,6 +167,7 @@ public:
     void PartnerInfo(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
                      qint32 medicalCouncilNumber, qint32 visitDate, const QString &partnerType, QString &error,
                      bool showInput, bool showOutput, TPartnerInfo &result) override;
+    bool isStandIn() const override { return true; }
 
 private:
     template<typename Record>
@@ -187,5 +192,9 @@ inline const QString BadDataFile = QStringLiteral(u"فايل پاسخهاي سر
 inline const QString NoAnswer = QStringLiteral(u"سرويس بيمه سلامت براي اين درخواست پاسخي ندارد");
 inline const QString BadReply = QStringLiteral(u"پاسخ سرويس بيمه سلامت نامعتبر است");
 } // namespace service_texts
+
+// What the window shows while the stand-in answers.
+inline const QString StandInNotice =
+    QStringLiteral(u"سرويس بيمه سلامت وصل نيست: پاسخ ها را برنامه آزمايشي محلي مي دهد و هيچ درخواستي به بيمه نمي رسد.");
 
 } // namespace tarvan::health_insurance

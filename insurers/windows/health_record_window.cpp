@@ -7,6 +7,7 @@
 #include "insurers/windows/health_record_work_part.h"
 #include "insurers/windows/health_record_lookup_part.h"
 #include "insurers/windows/health_record_received_panel.h"
+#include "platform/health_record_library.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -38,11 +39,18 @@ TForm143::TForm143(QWidget *parent) : QWidget(parent, Qt::Window), m_ui(std::mak
     for (const auto &[button, handler] : buttons)
         connect(button, &QAbstractButton::clicked, this, handler);
     tarvan::windows::leaveOnEscape(this, [this] { leave(); });
+    m_ui->StandInNotice->setText(tarvan::health::StandInNotice);
     // Placed before it is first shown, so that the window manager frames it there.
     placeOnScreen();
 }
 
 TForm143::~TForm143() = default;
+
+void TForm143::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_ui->StandInNotice->setVisible(tarvan::health::healthRecordLibrary()->isStandIn());
+}
 
 QList<QWidget *> TForm143::sidePanels() const
 {

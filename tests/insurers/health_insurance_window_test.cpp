@@ -176,6 +176,9 @@ private slots:
         QCOMPARE(h()->Edit58->text(), QStringLiteral("0"));
         // The dispensing window's prescriber and visit date stay, as the token stopped.
         QCOMPARE(h()->Edit28->text(), QStringLiteral("14030215"));
+        // The stand-in serves, configured or not: the window says that no insurer is asked.
+        QVERIFY(h()->StandInNotice->isVisible());
+        QCOMPARE(h()->StandInNotice->text(), health_insurance::StandInNotice);
     }
 
     void startUpClearsTheOperatorsRowsAndOpensTheSessions_data() { test::addEngineRows(); }
