@@ -16,6 +16,7 @@
 #include "ui_health_record_window.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QScreen>
 
 TForm143::TForm143(QWidget *parent) : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::TForm143>())
@@ -40,6 +41,7 @@ TForm143::TForm143(QWidget *parent) : QWidget(parent, Qt::Window), m_ui(std::mak
         connect(button, &QAbstractButton::clicked, this, handler);
     tarvan::windows::leaveOnEscape(this, [this] { leave(); });
     m_ui->StandInNotice->setText(tarvan::health::StandInNotice);
+    m_ui->StandInNotice->setVisible(tarvan::health::healthRecordLibrary()->isStandIn());
     // Placed before it is first shown, so that the window manager frames it there.
     placeOnScreen();
 }
@@ -134,7 +136,12 @@ void TForm143::setPanelShown(QWidget *panel, bool shown)
     m_ui->MainColumn->setVisible(!any);
     if (shown && panel->parentWidget() == m_ui->SideContents) {
         m_ui->SideContents->adjustSize();
-        m_ui->SideArea->ensureWidgetVisible(panel, 0, 0);
+        // A panel taller than the area opens at its top, where its buttons are, rather
+        // than centred with them scrolled away.
+        if (panel->height() > m_ui->SideArea->viewport()->height())
+            m_ui->SideArea->verticalScrollBar()->setValue(panel->y());
+        else
+            m_ui->SideArea->ensureWidgetVisible(panel, 0, 0);
     }
 }
 
