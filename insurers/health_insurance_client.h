@@ -27,6 +27,9 @@ public:
     // How a blocking call is run; the default runs it on the calling thread.
     void setRunner(Runner runner);
 
+    // The service answering is the local stand-in, not an insurer.
+    bool servedByStandIn() const { return m_service->isStandIn(); }
+
     struct Flags {
         bool showInput = true;
         bool showOutput = true;

@@ -185,6 +185,10 @@ public:
                                                   const QString &citizenSessionId, const QString &printCode,
                                                   QString &error, bool showInput, bool showOutput,
                                                   TFetchPrescriptionInfoByPrintCodeResult &result) = 0;
+
+    // True while no insurer service answers but a local stand-in: whatever it answers was
+    // never asked of an insurer, and the window says so.
+    virtual bool isStandIn() const { return false; }
 };
 
 // The local stand-in, the only implementation here: no insurer service is reached. It
@@ -229,6 +233,7 @@ public:
                                           const QString &citizenSessionId, const QString &printCode, QString &error,
                                           bool showInput, bool showOutput,
                                           TFetchPrescriptionInfoByPrintCodeResult &result) override;
+    bool isStandIn() const override { return true; }
 
 private:
     template<typename Record>
@@ -252,5 +257,9 @@ inline const QString BadDataFile = QStringLiteral(u"فايل پاسخهاي سر
 inline const QString NoAnswer = QStringLiteral(u"سرويس بيمه سلامت براي اين درخواست پاسخي ندارد");
 inline const QString BadReply = QStringLiteral(u"پاسخ سرويس بيمه سلامت نامعتبر است");
 } // namespace service_texts
+
+// What the window shows while the stand-in answers.
+inline const QString StandInNotice =
+    QStringLiteral(u"سرويس بيمه سلامت وصل نيست: پاسخ ها را برنامه آزمايشي محلي مي دهد و هيچ درخواستي به بيمه نمي رسد.");
 
 } // namespace tarvan::health_insurance

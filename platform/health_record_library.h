@@ -45,7 +45,15 @@ public:
                                 ValidationRecord &validation, SdkLongText &answer) = 0;
     virtual void SaveDispensedPrescription(const SdkText &empty, const DispensedPrescription &prescription,
                                            SaveResult &result, SdkLongText &answer) = 0;
+
+    // True while no national service answers but a local stand-in: nothing asked of it
+    // reaches the national record, and the window says so.
+    virtual bool isStandIn() const { return false; }
 };
+
+// What the window shows while the stand-in answers.
+inline const QString StandInNotice = QStringLiteral(
+    u"سامانه ملي پرونده سلامت وصل نيست: پاسخ ها را برنامه آزمايشي محلي مي دهد و هيچ اطلاعاتي به سامانه ملي نمي رسد.");
 
 // The answer every successful query ends with.
 inline constexpr char16_t AnswerOk[] = u"OK";

@@ -87,6 +87,7 @@ public:
                         SdkLongText &answer) override;
     void SaveDispensedPrescription(const SdkText &empty, const DispensedPrescription &prescription, SaveResult &result,
                                    SdkLongText &answer) override;
+    bool isStandIn() const override { return true; }
 
 private:
     // The document for the question and key, or nothing; `answer` is set to the failure's

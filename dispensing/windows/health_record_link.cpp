@@ -70,8 +70,16 @@ void HealthRecordLink::focusQuickCode()
 
 void HealthRecordLink::enterQuickCode(const QString &code)
 {
-    if (auto *header = m_w->part<DispensingHeader>())
-        header->enterQuickSwitchCode(code);
+    auto *header = m_w->part<DispensingHeader>();
+    if (!header)
+        return;
+    // The switch to the plan empties the serial box (or sets it to "0"); the insured number
+    // handed with the head must survive it, or the hand-off would lose it whenever a code
+    // is entered.
+    const QString insured = m_ui->MaskEdit18->text();
+    header->enterQuickSwitchCode(code);
+    if (!insured.isEmpty())
+        m_ui->MaskEdit18->setText(insured);
 }
 
 void HealthRecordLink::registerButtonEntered()

@@ -48,6 +48,7 @@ TForm131::TForm131(QWidget *parent)
     m_ui->Edit41->setText(QStringLiteral("doctor"));
     m_ui->Edit5->setText(QStringLiteral("0"));
     m_ui->Edit58->setText(QStringLiteral("0"));
+    m_ui->StandInNotice->setText(tarvan::health_insurance::StandInNotice);
 
     m_settingsBoxes = {m_ui->Edit2, m_ui->Edit3, m_ui->Edit34, m_ui->Edit6, m_ui->Edit7, m_ui->Edit36, m_ui->Edit37};
     for (QLineEdit *box : std::as_const(m_settingsBoxes))
@@ -89,6 +90,7 @@ QString TForm131::operatorKey() const
 void TForm131::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_ui->StandInNotice->setVisible(healthInsuranceClient().servedByStandIn());
     closeDeveloperPanel();
     Timer1->start();
 }

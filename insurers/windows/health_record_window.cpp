@@ -7,6 +7,7 @@
 #include "insurers/windows/health_record_work_part.h"
 #include "insurers/windows/health_record_lookup_part.h"
 #include "insurers/windows/health_record_received_panel.h"
+#include "platform/health_record_library.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -15,6 +16,7 @@
 #include "ui_health_record_window.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QScreen>
 
 TForm143::TForm143(QWidget *parent) : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::TForm143>())
@@ -38,11 +40,19 @@ TForm143::TForm143(QWidget *parent) : QWidget(parent, Qt::Window), m_ui(std::mak
     for (const auto &[button, handler] : buttons)
         connect(button, &QAbstractButton::clicked, this, handler);
     tarvan::windows::leaveOnEscape(this, [this] { leave(); });
+    m_ui->StandInNotice->setText(tarvan::health::StandInNotice);
+    m_ui->StandInNotice->setVisible(tarvan::health::healthRecordLibrary()->isStandIn());
     // Placed before it is first shown, so that the window manager frames it there.
     placeOnScreen();
 }
 
 TForm143::~TForm143() = default;
+
+void TForm143::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_ui->StandInNotice->setVisible(tarvan::health::healthRecordLibrary()->isStandIn());
+}
 
 QList<QWidget *> TForm143::sidePanels() const
 {
@@ -126,7 +136,12 @@ void TForm143::setPanelShown(QWidget *panel, bool shown)
     m_ui->MainColumn->setVisible(!any);
     if (shown && panel->parentWidget() == m_ui->SideContents) {
         m_ui->SideContents->adjustSize();
-        m_ui->SideArea->ensureWidgetVisible(panel, 0, 0);
+        // A panel taller than the area opens at its top, where its buttons are, rather
+        // than centred with them scrolled away.
+        if (panel->height() > m_ui->SideArea->viewport()->height())
+            m_ui->SideArea->verticalScrollBar()->setValue(panel->y());
+        else
+            m_ui->SideArea->ensureWidgetVisible(panel, 0, 0);
     }
 }
 

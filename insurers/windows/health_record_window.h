@@ -58,6 +58,9 @@ public slots:
     void Button57Click(); // ingredient lines closed
     void Button58Click(); // active prescription list closed
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void placeOnScreen();
     // Esc: closes the open panels, or, when none is open, leaves for the window it was

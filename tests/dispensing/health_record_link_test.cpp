@@ -117,6 +117,24 @@ private slots:
         QVERIFY(!Form143()->handOffActive());
     }
 
+    // The head's plan and insured number: the dispensing window starts a prescription on the
+    // plan of the quick code, and the insured number outlives the plan's switch, which
+    // empties the serial box of an insurer's plan.
+    void headHandOffKeepsTheInsuredNumber_data() { test::addEngineRows(); }
+    void headHandOffKeepsTheInsuredNumber()
+    {
+        open();
+        test::addPlan(test::quickPlan(QStringLiteral("PLAN-11"), 11, test::organisationPays()));
+        const auto head = [](const char *name) { return Form143()->findChild<QLineEdit *>(QLatin1String(name)); };
+        head("Edit67")->setText(QStringLiteral("1"));
+        head("Edit68")->setText(QStringLiteral("26.1"));
+        head("Edit61")->setText(QStringLiteral("7788990011"));
+        Form143()->findChild<QPushButton *>(QStringLiteral("Button62"))->click();
+        QTRY_COMPARE(box("Edit47")->text(), QStringLiteral("PLAN-11"));
+        QCOMPARE(box("MaskEdit18")->text(), QStringLiteral("7788990011"));
+        QVERIFY(!Form143()->handOffActive()); // a new prescription ends the item hand-off
+    }
+
     void escapeFromRegisterLeavesNoRow_data() { test::addEngineRows(); }
     void escapeFromRegisterLeavesNoRow()
     {

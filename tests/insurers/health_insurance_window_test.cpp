@@ -18,6 +18,8 @@
 #include "ui_health_insurance_window.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTest>
@@ -176,6 +178,9 @@ private slots:
         QCOMPARE(h()->Edit58->text(), QStringLiteral("0"));
         // The dispensing window's prescriber and visit date stay, as the token stopped.
         QCOMPARE(h()->Edit28->text(), QStringLiteral("14030215"));
+        // The stand-in serves, configured or not: the window says that no insurer is asked.
+        QVERIFY(h()->StandInNotice->isVisible());
+        QCOMPARE(h()->StandInNotice->text(), health_insurance::StandInNotice);
     }
 
     void startUpClearsTheOperatorsRowsAndOpensTheSessions_data() { test::addEngineRows(); }
@@ -402,6 +407,14 @@ private slots:
         const QString stored = db::scalar(QStringLiteral("SELECT \"P\" FROM \"APRIN8\"")).toString();
         QVERIFY(db::isSealedSecret(stored));
         QCOMPARE(readHealthConnectionSettings().sessionPassword, QStringLiteral("NewSecret9"));
+        // No file of the database's folder (the database, its journal, the settings file)
+        // holds the password as text.
+        const QDir folder(m_db->folder());
+        for (const QString &name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().contains("NewSecret9"), qPrintable(name));
+        }
         // What the service receives is the password as typed.
         service().setScript(R"({"TokenFetch": [{"result": {"token": "t"}}], "OpenUserSession": [{"result": {}}]})");
         Form131()->Button79Click();

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -160,6 +161,10 @@ private slots:
         WindowRun run;
         QVERIFY(run.geometry().isEmpty());
         QVERIFY(!run.ctl("SideArea")->isVisible());
+        // The stand-in answers: the window says so where a person sees it.
+        auto *notice = run.ctl<QLabel>("StandInNotice");
+        QVERIFY(reachable(notice));
+        QCOMPARE(notice->text(), StandInNotice);
 
         run.click("Button3");
         QVERIFY(run.ctl("Panel1")->isVisible());
@@ -204,6 +209,15 @@ private slots:
         run.click("Button1");
         QCOMPARE(run.messages.told, QStringList{QStringLiteral(u"يافت نشد")});
         QCOMPARE(run.ctl<QLineEdit>("Edit3")->text(), QStringLiteral("Sara"));
+
+        // A library that reaches the national record would not be announced as a stand-in.
+        struct RealLibrary : LocalHealthRecordLibrary {
+            bool isStandIn() const override { return false; }
+        };
+        setHealthRecordLibrary(std::make_shared<RealLibrary>());
+        run.window->hide();
+        run.window->show();
+        QVERIFY(notice->isHidden());
     }
 
     void listsAndCatalogueQuestions()

@@ -274,6 +274,127 @@ private slots:
 
     }
 
+    // The identity and coverage copies, the code lists and the two clearings, each box read
+    // against where its value must go.
+    void headCopiesCodeListsAndClearing()
+    {
+        if (!onWorkScreen("headCopiesCodeListsAndClearing"))
+            return;
+        WindowRun run;
+        run.show();
+        const auto mark = [&](const char *box) { run.ctl<QLineEdit>(box)->setText(QStringLiteral("v-") + QLatin1String(box)); };
+        const auto checkCopies = [&](const QList<std::pair<const char *, const char *>> &copies) {
+            for (const auto &[from, to] : copies)
+                QVERIFY2(run.text(to) == QStringLiteral("v-") + QLatin1String(from), to);
+        };
+
+        // The identity: the family name goes into both family-name boxes.
+        run.click("Button3");
+        for (const char *box : {"Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9"})
+            mark(box);
+        run.click("Button35");
+        checkCopies({{"Edit3", "Edit52"}, {"Edit4", "Edit53"}, {"Edit5", "Edit54"}, {"Edit4", "Edit55"},
+                     {"Edit9", "Edit57"}, {"Edit7", "Edit59"}, {"Edit6", "Edit56"}});
+        QVERIFY(run.text("Edit60").isEmpty()); // the nationality is not copied
+
+        // The coverage.
+        const QList<std::pair<const char *, const char *>> coverage{
+            {"Edit10", "Edit52"},  {"Edit11", "Edit53"},  {"Edit12", "Edit61"},  {"Edit13", "Edit62"},
+            {"Edit14", "Edit56"},  {"Edit15", "Edit63"},  {"Edit215", "Edit46"}, {"Edit216", "Edit67"},
+            {"Edit209", "Edit64"}, {"Edit210", "Edit187"}, {"Edit211", "Edit68"}, {"Edit205", "Edit71"},
+            {"Edit206", "Edit194"}, {"Edit207", "Edit72"}, {"Edit212", "Edit57"}, {"Edit214", "Edit65"},
+            {"Edit16", "Edit59"},  {"Edit208", "Edit217"}};
+        run.click("Button4");
+        for (const auto &[from, to] : coverage)
+            mark(from);
+        run.click("Button36");
+        checkCopies(coverage);
+        run.click("Button4");
+
+        // Every code list applies its row: the head's lists to their two boxes, the work-row
+        // lists to the current work row's two columns.
+        struct List {
+            const char *button, *table;
+            bool fields; // Field1/Field2 rather than Code/Value
+            const char *codeTarget, *textTarget;
+        };
+        const List lists[] = {
+            {"Button28", "IRX-thritaEHR-gender", false, "Edit65", "Edit57"},
+            {"Button30", "IRX-thritaEHR-insurer", false, "Edit67", "Edit63"},
+            {"Button29", "IRX-thritaEHR-insuranceBox", true, "Edit68", "Edit64"},
+            {"Button25", "IRX-thritaEHR-admissionType", false, "Edit70", "Edit69"},
+            {"Button32", "IRX-thritaEHR-maritalStatus", false, "Edit72", "Edit71"},
+            {"Button24", "IRX-SNOMEDCT_Religion", true, "Edit74", "Edit73"},
+            {"Button27", "IRX-thritaEHR-educationLevel", false, "Edit76", "Edit75"},
+            {"Button31", "IRX-thritaEHR-Job", true, "Edit78", "Edit77"},
+            {"Button41", "IRX-ISO_3166-1", true, "Edit89", "Edit60"},
+            {"Button21", "IRX-SNOMED_Frequency", true, "NAMEBEMAR", "NAMEKHANEVADGITAMAS"},
+            {"Button22", "IRX-SNOMED_Route", true, "SAATTAMAS", "NESBAT"},
+            {"Button23", "IRX-SNOMEDCT_DrugShape", true, "NAMETAMAS", "TRYAJ"},
+            {"Button26", "IRX-thritaEHR-birthDateAccuracy", true, nullptr, nullptr},
+        };
+        for (const List &l : lists)
+            db::exec(QStringLiteral("INSERT INTO \"%1\" (\"ID\", \"%2\", \"%3\") VALUES (1, ?, ?)")
+                         .arg(QLatin1String(l.table), QLatin1String(l.fields ? "Field1" : "Code"),
+                              QLatin1String(l.fields ? "Field2" : "Value")),
+                     {QStringLiteral("c-") + QLatin1String(l.button), QStringLiteral("t-") + QLatin1String(l.button)});
+        run.side.boxes = {QStringLiteral("0"), QStringLiteral("50"), QString(), QStringLiteral("1")};
+        QVERIFY(run.window->registerDispensedLine());
+        run.clickRow("DBGrid1", 0);
+        run.click("Button34");
+        run.click("Button20");
+        for (const List &l : lists) {
+            run.click(l.button);
+            QCOMPARE(run.text("Edit66"), QLatin1String(l.table));
+            const WorkRow before = workRows(Op).at(0);
+            QVERIFY(pressKey(Qt::Key_Return));
+            const QString code = QStringLiteral("c-") + QLatin1String(l.button);
+            const QString text = QStringLiteral("t-") + QLatin1String(l.button);
+            if (!l.codeTarget) {
+                QCOMPARE(workRows(Op).at(0).NAMEBEMAR, before.NAMEBEMAR);
+                continue;
+            }
+            if (QByteArray(l.codeTarget).startsWith("Edit")) {
+                QVERIFY2(run.text(l.codeTarget) == code, l.table);
+                QVERIFY2(run.text(l.textTarget) == text, l.table);
+                continue;
+            }
+            const QString codeColumn = QLatin1String(l.codeTarget), textColumn = QLatin1String(l.textTarget);
+            QCOMPARE(db::scalar(QStringLiteral("SELECT \"%1\" FROM \"ANFOLANZA4S\"").arg(codeColumn)).toString(), code);
+            QCOMPARE(db::scalar(QStringLiteral("SELECT \"%1\" FROM \"ANFOLANZA4S\"").arg(textColumn)).toString(), text);
+        }
+        run.click("Button33");
+
+        // "Reset" empties the head with its three identifiers; Button60 keeps the identifiers
+        // but empties the times and the unique identifier too. Neither touches the serial,
+        // the fee or the health identifier.
+        const QList<const char *> resetOnly{"Edit58", "Edit110", "Edit111"};
+        const QList<const char *> button60Only{"Edit227", "Edit202", "Edit229", "Edit230", "Edit228"};
+        const QList<const char *> both{"Edit52", "Edit57", "Edit61", "Edit67", "Edit84", "Edit91"};
+        const QList<const char *> neither{"Edit232", "Edit233", "Edit22"};
+        const auto fill = [&] {
+            for (const auto *list : {&resetOnly, &button60Only, &both, &neither})
+                for (const char *box : *list)
+                    mark(box);
+        };
+        const auto emptied = [&](const QList<const char *> &boxes, bool empty) {
+            for (const char *box : boxes)
+                QVERIFY2(run.text(box).isEmpty() == empty, box);
+        };
+        fill();
+        run.click("Button51");
+        emptied(resetOnly, true);
+        emptied(both, true);
+        emptied(button60Only, false);
+        emptied(neither, false);
+        fill();
+        run.click("Button60");
+        emptied(resetOnly, false);
+        emptied(both, true);
+        emptied(button60Only, true);
+        emptied(neither, false);
+    }
+
     void headArchiveAndSave()
     {
         if (!onWorkScreen("headArchiveAndSave"))

@@ -2,7 +2,8 @@
 // The health-insurance window from the program's start: F1 opens the dispensing window,
 // Ctrl+W and the quick code "77" each open the health-insurance window, whose start-up
 // opens the token and the user session on the sample answers; F6 shows its developer
-// panel, "مشخصات" its settings, and F9 goes back to the dispensing window.
+// panel, "مشخصات" its settings, and F9 goes back to the dispensing window. The window says
+// that its answers come from the stand-in.
 #include "db/database.h"
 #include "insurers/health_insurance_settings.h"
 #include "journey_support.h"
@@ -75,67 +76,85 @@ QString sampleCaption()
              QString::number(user.value(QStringLiteral("GLN")).toInteger()));
 }
 
+void runHealthInsuranceJourney(Engine engine)
+{
+    if (!journeyOnScreen())
+        return;
+    ProgramRun run(engine, engine == Engine::SQLite ? QStringLiteral("health-insurance-sqlite")
+                                                : QStringLiteral("health-insurance-postgresql"));
+    QVERIFY(run.started());
+    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
+    if (QTest::currentTestFailed())
+        return;
+    useHealthInsuranceSample();
+
+    QVERIFY(pressKey(Qt::Key_F1));
+    QWidget *dispensing = topWindow("TForm29");
+    QVERIFY(run.activate(dispensing, QStringLiteral("a window opened from the main window is not activated")));
+
+    QVERIFY(pressKey(Qt::Key_W, Qt::ControlModifier));
+    QWidget *health = topWindow("TForm131");
+    QVERIFY(health);
+    QVERIFY(waitActive(health));
+    QVERIFY(startUpDone(health));
+    QCOMPARE(health->windowTitle(), sampleCaption());
+    QVERIFY(waitActive(health));
+    // The sample's answers come from the stand-in: the window says so where a person reads it.
+    QVERIFY(reachable(control(health, QStringLiteral("StandInNotice"))));
+    run.step(QStringLiteral("started"));
+
+    QVERIFY(pressKey(Qt::Key_F6));
+    QTRY_VERIFY(control(health, QStringLiteral("Panel15"))->isVisible());
+    QVERIFY(reachable(control(health, QStringLiteral("Button23"))));
+    run.step(QStringLiteral("developer-panel"));
+    QVERIFY(pressKey(Qt::Key_F6));
+
+    QVERIFY(clickReaches(control(health, QStringLiteral("SettingsButton"))));
+    QTRY_VERIFY(control(health, QStringLiteral("Panel8"))->isVisible());
+    QVERIFY(reachable(control(health, QStringLiteral("Edit35"))));
+    run.step(QStringLiteral("settings"));
+    QVERIFY(clickReaches(control(health, QStringLiteral("SettingsBackButton"))));
+
+    QVERIFY(pressKey(Qt::Key_F9));
+    QTRY_VERIFY(!health->isVisible());
+    QVERIFY(backAtDispensing(dispensing));
+    run.step(QStringLiteral("returned"));
+
+    // The quick code "77" in the sale type's code box opens it too.
+    QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit214")), QStringLiteral("77")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(startUpDone(health));
+    QVERIFY(waitActive(health));
+    run.step(QStringLiteral("quick-code"));
+    QVERIFY(pressKey(Qt::Key_F9));
+    QTRY_VERIFY(!health->isVisible());
+    QVERIFY(backAtDispensing(dispensing));
+
+    const QStringList offences = run.geometryOffences();
+    QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+}
+
 } // namespace
 
 class HealthInsuranceJourney : public QObject
 {
     Q_OBJECT
 private slots:
+    void openFromTheDispensingWindowAndReturn() { runHealthInsuranceJourney(Engine::SQLite); }
+};
+
+class HealthInsuranceJourneyPostgres : public QObject
+{
+    Q_OBJECT
+private slots:
     void openFromTheDispensingWindowAndReturn()
     {
-        if (!journeyOnScreen())
+        if (!journeyPostgresNamed())
             return;
-        ProgramRun run(Engine::SQLite, QStringLiteral("health-insurance"));
-        QVERIFY(run.started());
-        signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-        if (QTest::currentTestFailed())
-            return;
-        useHealthInsuranceSample();
-
-        QVERIFY(pressKey(Qt::Key_F1));
-        QWidget *dispensing = topWindow("TForm29");
-        QVERIFY(run.activate(dispensing, QStringLiteral("a window opened from the main window is not activated")));
-
-        QVERIFY(pressKey(Qt::Key_W, Qt::ControlModifier));
-        QWidget *health = topWindow("TForm131");
-        QVERIFY(health);
-        QVERIFY(waitActive(health));
-        QVERIFY(startUpDone(health));
-        QCOMPARE(health->windowTitle(), sampleCaption());
-        QVERIFY(waitActive(health));
-        run.step(QStringLiteral("started"));
-
-        QVERIFY(pressKey(Qt::Key_F6));
-        QTRY_VERIFY(control(health, QStringLiteral("Panel15"))->isVisible());
-        QVERIFY(reachable(control(health, QStringLiteral("Button23"))));
-        run.step(QStringLiteral("developer-panel"));
-        QVERIFY(pressKey(Qt::Key_F6));
-
-        QVERIFY(clickReaches(control(health, QStringLiteral("SettingsButton"))));
-        QTRY_VERIFY(control(health, QStringLiteral("Panel8"))->isVisible());
-        QVERIFY(reachable(control(health, QStringLiteral("Edit35"))));
-        run.step(QStringLiteral("settings"));
-        QVERIFY(clickReaches(control(health, QStringLiteral("SettingsBackButton"))));
-
-        QVERIFY(pressKey(Qt::Key_F9));
-        QTRY_VERIFY(!health->isVisible());
-        QVERIFY(backAtDispensing(dispensing));
-        run.step(QStringLiteral("returned"));
-
-        // The quick code "77" in the sale type's code box opens it too.
-        QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit214")), QStringLiteral("77")));
-        QVERIFY(pressKey(Qt::Key_Return));
-        QVERIFY(startUpDone(health));
-        QVERIFY(waitActive(health));
-        run.step(QStringLiteral("quick-code"));
-        QVERIFY(pressKey(Qt::Key_F9));
-        QTRY_VERIFY(!health->isVisible());
-        QVERIFY(backAtDispensing(dispensing));
-
-        const QStringList offences = run.geometryOffences();
-        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+        runHealthInsuranceJourney(Engine::PostgreSQL);
     }
 };
 
 TARVAN_TEST(HealthInsuranceJourney)
+TARVAN_TEST(HealthInsuranceJourneyPostgres)
 #include "health_insurance_journey_test.moc"

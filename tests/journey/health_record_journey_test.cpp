@@ -2,15 +2,22 @@
 // From the program's start: F1, the dispensing window's health-record button, then the
 // identity look-up (first with a birth year that is no number), the active prescriptions by
 // national code, a drug of the national list, the coverage, and the fetch of a prescription
-// by health identifier into the received panel and the head. The library's stand-in answers
+// by health identifier into the received panel and the head. Then the fetched prescription
+// goes to the dispensing window on a counter sale: one item by its generic code and one by
+// its brand name, each line stored there by keys and registered here as a work row, and
+// "ثبت" sends the dispensed prescription. The library's stand-in answers
 // from the repository's sample data folder, as an installation that names it would.
+#include "data_fixture.h"
+#include "db/database.h"
 #include "insurers/health_record_texts.h"
+#include "insurers/health_record_work_rows.h"
 #include "journey_support.h"
 #include "platform/health_record_stand_in.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
@@ -37,6 +44,55 @@ QString lastMessage(ProgramRun &run)
     return texts.isEmpty() ? QString() : texts.last();
 }
 
+QLineEdit *box(QWidget *window, const char *name)
+{
+    return qobject_cast<QLineEdit *>(control(window, QLatin1String(name)));
+}
+
+// The pharmacy's own rows for the sample prescription: the national drug list's two drugs
+// of the prescription (filled outside the program) and the items they are sold as, in stock.
+void addPharmacyRows()
+{
+    const auto drug = [](const QString &rx, const QString &brand, const QString &generic) {
+        db::exec(QStringLiteral("INSERT INTO \"IRX\" (\"RxCode\", \"FullEnBrandName\", \"GenericCode\", \"IRC\", "
+                                "\"PackageCount\", \"b4\") VALUES (?, ?, ?, ?, '10', ?)"),
+                 {rx, brand, generic, QStringLiteral("IRC-") + rx, QStringLiteral("B4-") + rx});
+        const qint64 item = insertItem(brand, QStringLiteral("TAB"), QStringLiteral("500MG"), 20000);
+        setItem(item,
+                QStringLiteral("\"COD5\" = ?, \"SALE\" = '20000', \"ARTICL\" = '-', \"SUPDRU\" = 50, "
+                               "\"STODRU\" = 50, \"SUPPLY\" = 50"),
+                {generic});
+    };
+    drug(QStringLiteral("RX-1001"), QStringLiteral("AMOXICILLIN 500MG CAP"), QStringLiteral("10010"));
+    drug(QStringLiteral("RX-2002"), QStringLiteral("ACETAMINOPHEN 500MG TAB"), QStringLiteral("20020"));
+    // A database the program created holds the counter sale; one made beforehand (the
+    // PostgreSQL schema of the run) gets it here.
+    if (db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'OTC'")).toInt() == 0)
+        addPlan({.name = QStringLiteral("OTC"), .organisationShare = 0, .insuredShare = 100});
+}
+
+// In the dispensing window, whose item search holds the handed item: Enter to the quantity,
+// the quantity and Enter store the line. The health-record window registers it and comes back.
+bool storeHandedLine(ProgramRun &run, QWidget *dispensing, QWidget *record, const QString &quantity, int rowsAfter,
+                     const QString &operatorKey)
+{
+    if (!run.check(waitActive(dispensing), QStringLiteral("the hand-off does not bring the dispensing window")))
+        return false;
+    settle(500); // the item search runs once the box is set
+    run.step(QStringLiteral("handed-%1").arg(rowsAfter));
+    pressKey(Qt::Key_Return);
+    if (!run.check(waitFocus(control(dispensing, QStringLiteral("MaskEdit3"))),
+                   QStringLiteral("Enter on the handed item does not bring the quantity box")))
+        return false;
+    typeText(quantity);
+    pressKey(Qt::Key_Return);
+    settle(300);
+    if (!run.check(health::workRows(operatorKey).size() == rowsAfter,
+                   QStringLiteral("a line stored after a hand-off is not registered as one work row")))
+        return false;
+    return run.check(waitActive(record), QStringLiteral("the health-record window does not come back after the line"));
+}
+
 void runHealthRecordJourney(Engine engine)
 {
     if (!journeyOnScreen())
@@ -51,6 +107,7 @@ void runHealthRecordJourney(Engine engine)
     signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
     if (QTest::currentTestFailed())
         return;
+    addPharmacyRows();
 
     QVERIFY(pressKey(Qt::Key_F1));
     QWidget *dispensing = topWindow("TForm29");
@@ -61,6 +118,9 @@ void runHealthRecordJourney(Engine engine)
     QVERIFY(record);
     QTRY_VERIFY(record->isVisible());
     QVERIFY(waitActive(record));
+    // The answers come from the stand-in: the window says so where a person reads it.
+    QVERIFY(reachable(control(record, QStringLiteral("StandInNotice"))));
+    settle(200); // the window manager places the new window
     run.step(QStringLiteral("opened"));
 
     // Identity: a birth year with a letter is refused before the library is asked.
@@ -122,6 +182,59 @@ void runHealthRecordJourney(Engine engine)
     QCOMPARE(qobject_cast<QLineEdit *>(control(record, QStringLiteral("Edit97")))->text(), QStringLiteral("123456"));
     run.step(QStringLiteral("received"));
     QVERIFY(run.messages().texts().isEmpty());
+
+    // Esc closes the open panels, a second Esc goes back to the dispensing window, which
+    // takes a counter sale, chosen from its list of sale types.
+    QVERIFY(pressKey(Qt::Key_Escape));
+    QVERIFY(reachable(list));
+    QVERIFY(pressKey(Qt::Key_Escape));
+    QVERIFY(waitActive(dispensing));
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button22"))));
+    auto *saleTypes = qobject_cast<QAbstractItemView *>(control(dispensing, QStringLiteral("DBGrid6")));
+    QVERIFY(saleTypes);
+    for (int i = 0; i < 30 && saleTypes->currentIndex().siblingAtColumn(1).data().toString() != QLatin1String("OTC"); ++i)
+        QVERIFY(pressKey(Qt::Key_Down));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QCOMPARE(box(dispensing, "Edit47")->text(), QStringLiteral("OTC"));
+    run.step(QStringLiteral("sale-type"));
+    const QString operatorKey = box(dispensing, "Edit8")->text();
+
+    // Back to the health-record window, its fetched items under the head.
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button120"))));
+    QVERIFY(waitActive(record));
+    QVERIFY(reachable(list));
+
+    // The first item by its generic code.
+    QVERIFY(clickRow(list, 0));
+    QCOMPARE(box(record, "DBEdit1")->text(), QStringLiteral("10010"));
+    QVERIFY(clickReaches(control(record, QStringLiteral("Button14"))));
+    QTRY_VERIFY(!record->isVisible());
+    QCOMPARE(box(dispensing, "Edit7")->text(), QStringLiteral("10010"));
+    if (!storeHandedLine(run, dispensing, record, QStringLiteral("2"), 1, operatorKey))
+        return;
+    run.step(QStringLiteral("first-line"));
+
+    // The third by its brand name.
+    QVERIFY(clickRow(list, 2));
+    QVERIFY(clickReaches(control(record, QStringLiteral("Button15"))));
+    QTRY_VERIFY(!record->isVisible());
+    QCOMPARE(box(dispensing, "Edit2")->text(), QStringLiteral("ACETAMINOPHEN 500MG TAB"));
+    if (!storeHandedLine(run, dispensing, record, QStringLiteral("1"), 2, operatorKey))
+        return;
+    run.step(QStringLiteral("second-line"));
+
+    // "ثبت": the dispensed prescription with its two lines, answered by the stand-in.
+    QVERIFY(clickReaches(control(record, QStringLiteral("Button34"))));
+    QVERIFY(clickReaches(control(record, QStringLiteral("Button54"))));
+    QVERIFY(!box(record, "Edit227")->text().isEmpty());
+    QVERIFY(clickReaches(control(record, QStringLiteral("Button40"))));
+    library->clearCalls();
+    QVERIFY(clickReaches(control(record, QStringLiteral("Button11"))));
+    QVERIFY(lastMessage(run).contains(QStringLiteral("sample-composition-1001")));
+    run.messages().takeFaults();
+    QCOMPARE(library->calls(QStringLiteral("SaveDispensedPrescription")).size(), 1);
+    run.step(QStringLiteral("saved"));
+
     QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
 }
 
