@@ -262,11 +262,6 @@ void LocalHealthInsuranceService::clearCalls()
     m_book.clearCalls();
 }
 
-bool LocalHealthInsuranceService::isStandIn() const
-{
-    return m_book.answering();
-}
-
 namespace {
 
 QVariantMap withHeader(QVariantMap inputs, const THeader &header)

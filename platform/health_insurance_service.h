@@ -217,8 +217,6 @@ public:
     void setScript(const QByteArray &json);
     QList<Call> calls() const;
     void clearCalls();
-    // True while the stand-in answers from a script or a data file.
-    bool isStandIn() const;
 
     void TokenFetch(qint32 terminal, const QString &user, const QString &password, QString &error, bool showInput,
                     bool showOutput, TToken &result) override;
