@@ -12,7 +12,7 @@
 #include "platform/computer_name.h"
 #include "platform/keyboard_layout.h"
 #include "reporting/report_template.h"
-#include "reporting/windows/form69.h"
+#include "reporting/windows/prescription_report_window.h"
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "shell/options.h"

@@ -6,7 +6,7 @@
 #include "cashdesk/windows/record_navigator.h"
 #include "db/database.h"
 #include "platform/keyboard_layout.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/window_fit.h"

@@ -4,7 +4,7 @@
 
 #include "cashdesk/cash_reports.h"
 #include "db/database.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/window_fit.h"

@@ -14,7 +14,7 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "platform/keyboard_layout.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "shell/access_code.h"
 #include "shell/messages.h"
 #include "shell/session.h"

@@ -8,7 +8,7 @@
 #include "catalogue/windows/stock_window_parts.h"
 #include "catalogue/windows/stock_window_texts.h"
 #include "db/schema.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "shell/session.h"
 #include "ui_stock_movement_panel.h"
 #include "ui_stock_planning_panel.h"

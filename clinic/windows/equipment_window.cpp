@@ -6,7 +6,7 @@
 #include "clinic/windows/grid_rows.h"
 #include "db/common_texts.h"
 #include "insurers/windows/page_style.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/window_fit.h"

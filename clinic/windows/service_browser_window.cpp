@@ -8,7 +8,7 @@
 #include "clinic/windows/service_counter_window.h"
 #include "db/database.h"
 #include "insurers/windows/page_style.h"
-#include "reporting/windows/form69.h"
+#include "reporting/windows/prescription_report_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/record_grid.h"

@@ -4,7 +4,7 @@
 #include "dispensing/patient_registry.h"
 #include "dispensing/windows/dispensing_header_common.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form138.h"
+#include "dispensing/windows/patient_register_window.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/session.h"
 #include "ui_dispensing_window.h"

@@ -3,13 +3,13 @@
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/claims_page.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form135.h"
+#include "dispensing/windows/prescription_control_window.h"
 #include "dispensing/windows/prescription_saving.h"
 #include "dispensing/windows/working_line_edits.h"
 #include "dispensing/prescription_browser.h"
 #include "insurers/claim_file.h"
 #include "insurers/claim_lists.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
@@ -18,7 +18,7 @@
 #include "ui_browser_page.h"
 #include "ui_claims_page.h"
 #include "ui_dispensing_window.h"
-#include "ui_form135.h"
+#include "ui_prescription_control_window.h"
 
 #include <QFileDialog>
 #include <QGridLayout>

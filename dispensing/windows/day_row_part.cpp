@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "dispensing/eprescription_handoff.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form153.h"
+#include "dispensing/windows/eprescription_log_window.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"

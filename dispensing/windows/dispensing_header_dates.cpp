@@ -7,7 +7,7 @@
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_header_common.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form108.h"
+#include "dispensing/windows/validity_before_visit_dialog.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 

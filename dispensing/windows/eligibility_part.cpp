@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "dispensing/eligibility_lookup.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form103.h"
+#include "dispensing/windows/insurance_exit_dialog.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/colours.h"
 #include "shell/messages.h"

@@ -5,7 +5,7 @@
 #include "db/text_fold.h"
 #include "dispensing/price_changes.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form87.h"
+#include "dispensing/windows/save_optional_code_dialog.h"
 #include "dispensing/windows/item_search_strip.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"

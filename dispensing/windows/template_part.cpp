@@ -3,8 +3,8 @@
 
 #include "db/database.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form33.h"
-#include "dispensing/windows/form92.h"
+#include "dispensing/windows/insured_or_free_dialog.h"
+#include "dispensing/windows/no_sale_price_dialog.h"
 #include "dispensing/windows/line_entry.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"

@@ -11,7 +11,7 @@
 #include "dispensing/sale_lookups.h"
 #include "dispensing/working_lines.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form36.h"
+#include "dispensing/windows/coverage_cap_dialog.h"
 #include "dispensing/windows/row_edits_texts.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"

@@ -7,7 +7,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "insurers/access_codes.h"
 #include "insurers/plan_names.h"
-#include "insurers/windows/form81.h"
+#include "insurers/windows/duplicate_coverage_dialog.h"
 #include "insurers/windows/page_style.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"

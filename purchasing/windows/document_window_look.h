@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours and key tests the purchase and return windows' parts share.
+#include "shell/windows/entry_keys.h"
+
 #include <QColor>
 #include <QString>
 #include <Qt>
@@ -16,10 +18,7 @@ inline const QColor InsuredColour(188, 211, 194);
 inline const QColor ComputedPercentColour(0, 128, 255);
 inline const QColor Maroon(128, 0, 0);
 
-inline bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
+using tarvan::windows::isEnter;
 
 // The item classes that are not insured, in the spellings the catalogue holds.
 inline bool nonInsured(const QString &articl)

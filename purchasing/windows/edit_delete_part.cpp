@@ -17,6 +17,7 @@
 #include "purchasing/windows/document_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -31,13 +32,9 @@
 
 using namespace tarvan;
 using namespace tarvan::purchasing;
+using tarvan::windows::isEnter;
 
 namespace {
-
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 QString sessionKey()
 {

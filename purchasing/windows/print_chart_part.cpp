@@ -7,7 +7,7 @@
 #include "purchasing/year_chart.h"
 #include "db/database.h"
 #include "reporting/fallback_pdf.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 

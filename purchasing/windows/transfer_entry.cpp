@@ -16,7 +16,7 @@
 #include "purchasing/transfer_search.h"
 #include "purchasing/windows/transfer_delete_window.h"
 #include "purchasing/windows/transfer_duplicate_window.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"

@@ -6,7 +6,7 @@
 #include "db/text_fold.h"
 #include "shell/attendance_list.h"
 #include "reporting/report_request.h"
-#include "reporting/windows/form69.h"
+#include "reporting/windows/prescription_report_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"

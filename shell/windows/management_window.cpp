@@ -11,7 +11,7 @@
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "reporting/report_request.h"
-#include "reporting/windows/form69.h"
+#include "reporting/windows/prescription_report_window.h"
 #include "shell/stock_zeroing.h"
 #include "shell/session.h"
 #include "shell/users.h"

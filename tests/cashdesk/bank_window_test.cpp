@@ -6,7 +6,7 @@
 #include "cashdesk/windows/ledger_refusals.h"
 #include "db_fixture.h"
 #include "ledger_fixture.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "screen_driver.h"
 #include "shell/access_code.h"
 #include "shell/session.h"

@@ -6,7 +6,7 @@
 #include "db_fixture.h"
 #include "ledger_fixture.h"
 #include "platform/keyboard_layout.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "screen_driver.h"
 #include "shell/session.h"
 #include "shell/windows/openers.h"

@@ -4,9 +4,9 @@
 // grids carry Persian titles, and a larger screen gives the lists the room.
 #include "catalogue/item_entry.h"
 #include "catalogue/windows/catalogue_window.h"
-#include "catalogue/windows/form124.h"
-#include "catalogue/windows/form126.h"
-#include "catalogue/windows/form91.h"
+#include "catalogue/windows/service_price_list_window.h"
+#include "catalogue/windows/sales_analysis_window.h"
+#include "catalogue/windows/drug_price_list_window.h"
 #include "db/database.h"
 #include "db_fixture.h"
 #include "shell/messages.h"

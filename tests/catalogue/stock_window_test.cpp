@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/stock_control.h"
 #include "catalogue/stock_taking.h"
-#include "catalogue/windows/form126.h"
+#include "catalogue/windows/sales_analysis_window.h"
 #include "catalogue/windows/stock_panels.h"
 #include "catalogue/windows/stock_window_texts.h"
 #include "db/database.h"

@@ -2,7 +2,7 @@
 #include "test_helpers.h"
 #include "catalogue/panel_texts.h"
 #include "catalogue/price_lists.h"
-#include "catalogue/windows/form124.h"
+#include "catalogue/windows/service_price_list_window.h"
 #include "catalogue/windows/workbook_chooser.h"
 #include "db/database.h"
 #include "db_fixture.h"

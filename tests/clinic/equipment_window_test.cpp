@@ -7,7 +7,7 @@
 #include "db_fixture.h"
 #include "equipment_fixture.h"
 #include "platform/settings.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "screen_driver.h"
 #include "shell/job_rights.h"
 #include "shell/messages.h"

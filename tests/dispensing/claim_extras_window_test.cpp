@@ -6,8 +6,8 @@
 #include "db/database.h"
 #include "db_fixture.h"
 #include "dispensing/windows/claim_extras.h"
-#include "dispensing/windows/form115.h"
-#include "dispensing/windows/form93.h"
+#include "dispensing/windows/card_scheme_file_window.h"
+#include "dispensing/windows/claim_transfer_window.h"
 #include "insurers/plan_names.h"
 #include "insurers/monthly_list.h"
 #include "reporting/report_template.h"
@@ -15,8 +15,8 @@
 #include "test_helpers.h"
 #include "screen_driver.h"
 #include "test_registry.h"
-#include "ui_form115.h"
-#include "ui_form93.h"
+#include "ui_card_scheme_file_window.h"
+#include "ui_claim_transfer_window.h"
 #include "ui_insurer_names_panel.h"
 
 #include <QApplication>

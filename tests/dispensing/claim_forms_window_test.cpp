@@ -2,13 +2,13 @@
 #include "db/database.h"
 #include "data_fixture.h"
 #include "db_fixture.h"
-#include "dispensing/windows/form139.h"
+#include "dispensing/windows/monthly_claim_forms_window.h"
 #include "insurers/plan_names.h"
 #include "reporting/report_template.h"
 #include "shell/session.h"
 #include "screen_driver.h"
 #include "test_registry.h"
-#include "ui_form139.h"
+#include "ui_monthly_claim_forms_window.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -15,9 +15,9 @@
 #include "ui_claims_page.h"
 #include "ui_dispensing_window.h"
 
-#include "dispensing/windows/form135.h"
-#include "reporting/windows/form70.h"
-#include "ui_form135.h"
+#include "dispensing/windows/prescription_control_window.h"
+#include "reporting/windows/main_report_window.h"
+#include "ui_prescription_control_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

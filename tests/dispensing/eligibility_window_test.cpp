@@ -3,7 +3,7 @@
 #include "db_fixture.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/eligibility_part.h"
-#include "dispensing/windows/form103.h"
+#include "dispensing/windows/insurance_exit_dialog.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"

@@ -5,7 +5,7 @@
 #include "dispensing/coverage_decision.h"
 #include "dispensing/token_clock.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form153.h"
+#include "dispensing/windows/eprescription_log_window.h"
 #include "dispensing/windows/handover_part.h"
 #include "dispensing/windows/prescriber_part.h"
 #include "dispensing/windows/prescription_saving.h"

@@ -8,7 +8,7 @@
 #include "dispensing/coverage_decision.h"
 #include "dispensing/windows/dispensing_header.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form34.h"
+#include "dispensing/windows/item_already_listed_dialog.h"
 #include "insurers/health_record_work_rows.h"
 #include "insurers/windows/health_record_window.h"
 #include "shell/messages.h"

@@ -4,17 +4,17 @@
 #include "geometry_check.h"
 #include "dispensing/patient_registry.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form107.h"
-#include "dispensing/windows/form108.h"
-#include "dispensing/windows/form120.h"
-#include "dispensing/windows/form138.h"
-#include "dispensing/windows/form78.h"
+#include "dispensing/windows/repeat_prescription_dialog.h"
+#include "dispensing/windows/validity_before_visit_dialog.h"
+#include "dispensing/windows/missing_serial_dialog.h"
+#include "dispensing/windows/patient_register_window.h"
+#include "dispensing/windows/doctor_code_taken_dialog.h"
 #include "insurers/plan_names.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"
-#include "ui_form138.h"
+#include "ui_patient_register_window.h"
 
 #include <QApplication>
 #include <QComboBox>

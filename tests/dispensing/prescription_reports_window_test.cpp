@@ -8,7 +8,7 @@
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/item_search_strip.h"
-#include "reporting/windows/form69.h"
+#include "reporting/windows/prescription_report_window.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "geometry_check.h"

@@ -3,7 +3,7 @@
 #include "db_fixture.h"
 #include "dispensing/reception_queue.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form107.h"
+#include "dispensing/windows/repeat_prescription_dialog.h"
 #include "dispensing/windows/reception_part.h"
 #include "shell/messages.h"
 #include "shell/session.h"

@@ -6,7 +6,7 @@
 #include "dispensing/sale_type.h"
 #include "dispensing/strip_tools.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/form30.h"
+#include "dispensing/windows/sale_type_delete_dialog.h"
 #include "dispensing/windows/sale_type_picker.h"
 #include "dispensing/windows/item_search_strip.h"
 #include "shell/messages.h"

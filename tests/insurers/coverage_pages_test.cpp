@@ -10,7 +10,7 @@
 #include "insurers/coverage_exceptions.h"
 #include "insurers/plan_names.h"
 #include "insurers/windows/coverage_exceptions_page.h"
-#include "insurers/windows/form81.h"
+#include "insurers/windows/duplicate_coverage_dialog.h"
 #include "screen_driver.h"
 #include "shell/messages.h"
 #include "test_helpers.h"

@@ -9,7 +9,7 @@
 #include "db/database.h"
 #include "geometry_check.h"
 #include "journey_support.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "shell/users.h"
 #include "test_registry.h"
 

@@ -4,7 +4,7 @@
 #include "reporting/amount_in_words.h"
 #include "reporting/report_dispatch.h"
 #include "reporting/report_template.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "db_fixture.h"

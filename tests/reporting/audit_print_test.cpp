@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db_fixture.h"
-#include "reporting/windows/form69.h"
+#include "reporting/windows/prescription_report_window.h"
 #include "shell/attendance.h"
 #include "shell/messages.h"
 #include "shell/session.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db_fixture.h"
-#include "reporting/windows/form95.h"
-#include "reporting/windows/form96.h"
+#include "reporting/windows/barcode_sheet_window.h"
+#include "reporting/windows/barcode_labels_window.h"
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "test_helpers.h"

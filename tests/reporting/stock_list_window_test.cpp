@@ -3,7 +3,7 @@
 #include "catalogue/windows/catalogue_window.h"
 #include "db/database.h"
 #include "db_fixture.h"
-#include "reporting/windows/form70.h"
+#include "reporting/windows/main_report_window.h"
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "shell/session.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reporting/windows/form69.h"
-#include "reporting/windows/form70.h"
-#include "reporting/windows/form95.h"
-#include "reporting/windows/form96.h"
+#include "reporting/windows/prescription_report_window.h"
+#include "reporting/windows/main_report_window.h"
+#include "reporting/windows/barcode_sheet_window.h"
+#include "reporting/windows/barcode_labels_window.h"
 #include "shell/windows/window_fit.h"
 #include "geometry_check.h"
 #include "test_helpers.h"

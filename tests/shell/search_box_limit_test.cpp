@@ -2,12 +2,12 @@
 // Every box whose text runs a search takes at most a hundred characters as typed, so a
 // pasted or held-down text can never build a pattern the database refuses.
 #include "catalogue/windows/catalogue_window.h"
-#include "catalogue/windows/form124.h"
-#include "catalogue/windows/form126.h"
-#include "catalogue/windows/form91.h"
+#include "catalogue/windows/service_price_list_window.h"
+#include "catalogue/windows/sales_analysis_window.h"
+#include "catalogue/windows/drug_price_list_window.h"
 #include "db/text_fold.h"
 #include "db_fixture.h"
-#include "reporting/windows/form96.h"
+#include "reporting/windows/barcode_labels_window.h"
 #include "shell/messages.h"
 #include "shell/windows/phone_book_window.h"
 #include "test_registry.h"
