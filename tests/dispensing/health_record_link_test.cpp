@@ -9,12 +9,15 @@
 #include "dispensing/windows/dispensing_header.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/item_already_listed_dialog.h"
+#include "dispensing/windows/line_dialogs.h"
 #include "insurers/health_record_work_rows.h"
 #include "insurers/windows/health_record_window.h"
 #include "shell/messages.h"
+#include "shell/options.h"
 #include "test_registry.h"
 #include "insurers/windows/health_record_work_part.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,6 +35,11 @@ qint64 addItem(const QString &name)
     const qint64 key = test::insertItem(name, QStringLiteral("TAB"), QStringLiteral("10"), 1000);
     test::setItem(key, QStringLiteral("\"SALE\" = '1000', \"ARTICL\" = '-', \"SUPDRU\" = 50, \"STODRU\" = 50, \"SUPPLY\" = 50"));
     return key;
+}
+
+qint64 workingLines()
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"C\" WHERE \"OPRATO\" = ?"), {Operator}).toLongLong();
 }
 
 } // namespace
@@ -84,6 +92,9 @@ private slots:
     void cleanup()
     {
         Form34()->hide();
+        Form113()->hide();
+        if (m_db)
+            Options::instance().set(QStringLiteral("APRIN10"), QStringLiteral("TAR1"), false);
         Form143()->hide();
         Form143()->resetHandOff();
         m_window.reset();
@@ -112,9 +123,38 @@ private slots:
         Form34()->BitBtn1->click();
         QCOMPARE(health::workRows(Operator).size(), 1);
 
-        // A new prescription ends the hand-off: the next line registers nothing.
+        // A new prescription ends the hand-off: the flag goes back to "0" and the next line,
+        // stored in the dispensing window, registers nothing.
         m_window->part<DispensingHeader>()->focusQuickSwitchBox();
         QVERIFY(!Form143()->handOffActive());
+        QCOMPARE(Form143()->findChild<QLineEdit *>(QStringLiteral("Edit51"))->text(), QStringLiteral("0"));
+        for (const char *panel : {"Panel1", "Panel3", "Panel4"})
+            m_window->findChild<QWidget *>(QLatin1String(panel))->setEnabled(true);
+        box("Edit47")->setText(coverage_texts::ArmedForcesPlans.at(0));
+        const qint64 linesBefore = workingLines();
+        typeLine(addItem(QStringLiteral("BROM")), QStringLiteral("2"));
+        QCOMPARE(workingLines(), linesBefore + 1);
+        QCOMPARE(health::workRows(Operator).size(), 1);
+        QVERIFY(Form143()->isHidden());
+    }
+
+    // The stock warning refuses the line: its work row goes and the health-record window
+    // stays hidden.
+    void stockWarningLeavesNoRow_data() { test::addEngineRows(); }
+    void stockWarningLeavesNoRow()
+    {
+        open();
+        Options::instance().set(QStringLiteral("APRIN10"), QStringLiteral("TAR1"), true);
+        const qint64 item = addItem(QStringLiteral("BROM"));
+        test::setItem(item, QStringLiteral("\"SUPDRU\" = 0"));
+        typeLine(item, QStringLiteral("2"));
+        QVERIFY(Form113()->isVisible());
+        QTest::mouseClick(Form113()->Button1, Qt::LeftButton);
+        QVERIFY(Form113()->isHidden());
+        QCOMPARE(workingLines(), 0);
+        QVERIFY(health::workRows(Operator).isEmpty());
+        QVERIFY(Form143()->isHidden());
+        QVERIFY(Form143()->handOffActive()); // the hand-off goes on for the next line
     }
 
     // The head's plan and insured number: the dispensing window starts a prescription on the
@@ -133,6 +173,27 @@ private slots:
         QTRY_COMPARE(box("Edit47")->text(), QStringLiteral("PLAN-11"));
         QCOMPARE(box("MaskEdit18")->text(), QStringLiteral("7788990011"));
         QVERIFY(!Form143()->handOffActive()); // a new prescription ends the item hand-off
+    }
+
+    // In correction mode the head's hand-off switches the plan over the working
+    // prescription: its lines stay.
+    void headHandOffInCorrectionModeKeepsTheLines_data() { test::addEngineRows(); }
+    void headHandOffInCorrectionModeKeepsTheLines()
+    {
+        open();
+        test::addPlan(test::quickPlan(QStringLiteral("PLAN-11"), 11, test::organisationPays()));
+        typeLine(addItem(QStringLiteral("AMOXI")), QStringLiteral("3"));
+        QCOMPARE(workingLines(), 1);
+        m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox19"))->setChecked(true);
+        const auto head = [](const char *name) { return Form143()->findChild<QLineEdit *>(QLatin1String(name)); };
+        head("Edit67")->setText(QStringLiteral("1"));
+        head("Edit68")->setText(QStringLiteral("26.1"));
+        head("Edit61")->setText(QStringLiteral("7788990011"));
+        Form143()->findChild<QPushButton *>(QStringLiteral("Button62"))->click();
+        QTRY_COMPARE(box("Edit47")->text(), QStringLiteral("PLAN-11"));
+        QCOMPARE(box("MaskEdit18")->text(), QStringLiteral("7788990011"));
+        QCOMPARE(workingLines(), 1);
+        QVERIFY(Form143()->handOffActive()); // no new prescription: the item hand-off goes on
     }
 
     void escapeFromRegisterLeavesNoRow_data() { test::addEngineRows(); }

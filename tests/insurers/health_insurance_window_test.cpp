@@ -483,8 +483,14 @@ private slots:
         open();
         startHealthWindow();
         db::exec(QStringLiteral("INSERT INTO \"CINTERNET\" (\"NAME1\", \"OPRATO\") VALUES ('theirs', '')"));
+        // A working line written while this window was open (by the hand-off) shows in the
+        // dispensing window's lines once F9 brings it back.
+        const int linesBefore = d()->DBGrid2->model() ? d()->DBGrid2->model()->rowCount() : 0;
+        db::exec(QStringLiteral("INSERT INTO \"C\" (\"COD1\", \"OPRATO\") VALUES (1, ?)"), {Operator});
         QTest::keyClick(Form131(), Qt::Key_F9);
         QVERIFY(Form131()->isHidden());
+        QVERIFY(d()->DBGrid2->model());
+        QCOMPARE(d()->DBGrid2->model()->rowCount(), linesBefore + 1);
         QCOMPARE(h()->Edit5->text(), QStringLiteral("0"));
         QCOMPARE(rows("CINTERNET", "NAME1", QStringLiteral("theirs")), 1);
         QVERIFY(d()->Panel73->isHidden());
