@@ -83,6 +83,17 @@ class HealthRecordLinkTest : public QObject
         QTest::keyClick(box("MaskEdit3"), Qt::Key_Return);
     }
 
+    // The head of an insurer "1", fund "26.1" prescription (quick code 11) handed over by
+    // the health-record window's Button62.
+    static void handHeadOver()
+    {
+        const auto head = [](const char *name) { return Form143()->findChild<QLineEdit *>(QLatin1String(name)); };
+        head("Edit67")->setText(QStringLiteral("1"));
+        head("Edit68")->setText(QStringLiteral("26.1"));
+        head("Edit61")->setText(QStringLiteral("7788990011"));
+        Form143()->findChild<QPushButton *>(QStringLiteral("Button62"))->click();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -165,11 +176,7 @@ private slots:
     {
         open();
         test::addPlan(test::quickPlan(QStringLiteral("PLAN-11"), 11, test::organisationPays()));
-        const auto head = [](const char *name) { return Form143()->findChild<QLineEdit *>(QLatin1String(name)); };
-        head("Edit67")->setText(QStringLiteral("1"));
-        head("Edit68")->setText(QStringLiteral("26.1"));
-        head("Edit61")->setText(QStringLiteral("7788990011"));
-        Form143()->findChild<QPushButton *>(QStringLiteral("Button62"))->click();
+        handHeadOver();
         QTRY_COMPARE(box("Edit47")->text(), QStringLiteral("PLAN-11"));
         QCOMPARE(box("MaskEdit18")->text(), QStringLiteral("7788990011"));
         QVERIFY(!Form143()->handOffActive()); // a new prescription ends the item hand-off
@@ -185,11 +192,7 @@ private slots:
         typeLine(addItem(QStringLiteral("AMOXI")), QStringLiteral("3"));
         QCOMPARE(workingLines(), 1);
         m_window->findChild<QCheckBox *>(QStringLiteral("CheckBox19"))->setChecked(true);
-        const auto head = [](const char *name) { return Form143()->findChild<QLineEdit *>(QLatin1String(name)); };
-        head("Edit67")->setText(QStringLiteral("1"));
-        head("Edit68")->setText(QStringLiteral("26.1"));
-        head("Edit61")->setText(QStringLiteral("7788990011"));
-        Form143()->findChild<QPushButton *>(QStringLiteral("Button62"))->click();
+        handHeadOver();
         QTRY_COMPARE(box("Edit47")->text(), QStringLiteral("PLAN-11"));
         QCOMPARE(box("MaskEdit18")->text(), QStringLiteral("7788990011"));
         QCOMPARE(workingLines(), 1);
