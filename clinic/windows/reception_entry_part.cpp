@@ -15,6 +15,7 @@
 #include "ui_reception_fee_panel.h"
 #include "ui_reception_staff_panel.h"
 #include "ui_reception_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QKeyEvent>
 #include <QStandardItemModel>
@@ -27,11 +28,6 @@ namespace {
 
 // The width the notes box unfolds to.
 constexpr int NotesWidth = 892;
-
-bool isEnter(const QKeyEvent *key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
 
 // The number boxes take digits, ".", the blank, Backspace, Enter, Esc and the control
 // codes 16 to 18 (and Edit15 the minus sign); anything else is dropped.
@@ -108,7 +104,7 @@ bool ReceptionEntryPart::eventFilter(QObject *watched, QEvent *event)
         if (!numberBoxTakes(key, watched == m_strip->Edit15))
             return true;
     }
-    if (!isEnter(key))
+    if (!windows::isEnter(key))
         return false;
     // Enter walks the strip.
     const std::pair<QObject *, QWidget *> chain[] = {

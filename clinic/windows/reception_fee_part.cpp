@@ -13,6 +13,7 @@
 #include "ui_reception_entry_strip.h"
 #include "ui_reception_fee_panel.h"
 #include "ui_reception_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QKeyEvent>
 #include <QStandardItemModel>
@@ -37,13 +38,6 @@ void setBase(QWidget *box, const QColor &base, const QColor &text)
     box->setPalette(p);
 }
 
-bool isEnter(const QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 } // namespace
 
@@ -101,7 +95,7 @@ bool ReceptionFeePart::eventFilter(QObject *watched, QEvent *event)
             colourAmountBox(static_cast<QWidget *>(watched), event->type() == QEvent::FocusIn);
         return false;
     }
-    if (!isEnter(event))
+    if (!windows::isEnterPress(event))
         return false;
     if (watched == m_ui->DBGrid6) {
         DBGrid6Pick();

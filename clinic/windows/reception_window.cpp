@@ -17,6 +17,7 @@
 #include "ui_reception_entry_strip.h"
 #include "ui_reception_fee_panel.h"
 #include "ui_reception_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -39,13 +40,6 @@ QString cellText(const QSqlRecord &row, const QString &column)
     return v.isNull() ? QString() : v.toString();
 }
 
-bool isEnterKey(const QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 } // namespace
 
@@ -308,7 +302,7 @@ void TForm97::F9Key()
 
 bool TForm97::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isEnterKey(event)) {
+    if (windows::isEnterPress(event)) {
         if (watched == m_ui->Panel4->ui()->Edit11) {
             Edit11Enter();
             return true;

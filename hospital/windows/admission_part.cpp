@@ -196,7 +196,7 @@ bool AdmissionPart::eventFilter(QObject *watched, QEvent *event)
 bool AdmissionPart::handleKey(QWidget *box, int key)
 {
     Ui::HospitalAdmissionScreen &a = m_s.admission;
-    const bool enter = isEnterKey(key);
+    const bool enter = windows::isEnter(key);
     const bool esc = key == Qt::Key_Escape;
     if (!enter && !esc)
         return false;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the hospital window's boxes share: the colour a box takes while typed into and when
-// left (colours as the Parts give them, blue-green-red), and the keys that count as Enter.
+// left (colours as the Parts give them, blue-green-red), and the keys that count as Enter
+// (shell/windows/entry_keys.h).
 #include "shell/colours.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -16,11 +18,6 @@ inline void paintBox(QWidget *box, int bgr)
     QPalette p = box->palette();
     p.setColor(QPalette::Base, fromBgr(bgr));
     box->setPalette(p);
-}
-
-inline bool isEnterKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace tarvan::hospital

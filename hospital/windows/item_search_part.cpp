@@ -296,7 +296,7 @@ bool ItemSearchPart::handleKey(QWidget *w, int key, bool release)
     if (w == e.DBGrid1) {
         if (release)
             return false;
-        if (isEnterKey(key)) {
+        if (windows::isEnter(key)) {
             e.MaskEdit3->setFocus();
             return true;
         }
@@ -307,7 +307,7 @@ bool ItemSearchPart::handleKey(QWidget *w, int key, bool release)
         return false;
     }
     if (w == e.Edit161) {
-        if (!release && isEnterKey(key)) {
+        if (!release && windows::isEnter(key)) {
             if (!currentCode().isEmpty())
                 e.MaskEdit3->setFocus();
             return true;
@@ -342,7 +342,7 @@ bool ItemSearchPart::handleKey(QWidget *w, int key, bool release)
     }
     if (release)
         return false;
-    if (isEnterKey(key)) {
+    if (windows::isEnter(key)) {
         moveTo(enterMove(which, edit->text().isEmpty()));
         return true;
     }

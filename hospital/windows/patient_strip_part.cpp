@@ -197,7 +197,7 @@ bool PatientStripPart::eventFilter(QObject *watched, QEvent *event)
             e.DBGrid7->setFocus();
             return true;
         }
-        if (isEnterKey(k->key())) {
+        if (windows::isEnter(k->key())) {
             choose(w == e.DBGrid7);
             return true;
         }

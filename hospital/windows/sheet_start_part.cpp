@@ -183,7 +183,7 @@ bool SheetStartPart::eventFilter(QObject *watched, QEvent *event)
             if (k->modifiers() & ~Qt::KeypadModifier)
                 return false;
             // Enter goes on with the place; other keys do nothing here.
-            if (isEnterKey(k->key()))
+            if (windows::isEnter(k->key()))
                 continuation(false);
             return k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab;
         }
@@ -204,7 +204,7 @@ bool SheetStartPart::eventFilter(QObject *watched, QEvent *event)
             const auto *k = static_cast<QKeyEvent *>(event);
             if (k->modifiers() & ~Qt::KeypadModifier)
                 return false;
-            if (isEnterKey(k->key())) {
+            if (windows::isEnter(k->key())) {
                 choose(kind);
                 return true;
             }

@@ -8,7 +8,7 @@
 #include "insurers/health_record_texts.h"
 #include "insurers/health_record_work_rows.h"
 #include "insurers/windows/health_record_dispensing_side.h"
-#include "insurers/windows/health_record_keys.h"
+#include "shell/windows/entry_keys.h"
 #include "insurers/windows/health_record_head_panel.h"
 #include "insurers/windows/health_record_window.h"
 #include "insurers/windows/health_record_work_part.h"
@@ -124,7 +124,7 @@ HealthRecordHeadPart::HealthRecordHeadPart(TForm143 *window)
 
 bool HealthRecordHeadPart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->DBGrid4 && isEnterKey(event)) {
+    if (watched == m_ui->DBGrid4 && windows::isEnterPress(event)) {
         applyCodeListRow();
         return true;
     }

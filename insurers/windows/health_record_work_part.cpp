@@ -6,7 +6,7 @@
 #include "insurers/health_record_save.h"
 #include "insurers/health_record_work_rows.h"
 #include "insurers/windows/health_record_dispensing_side.h"
-#include "insurers/windows/health_record_keys.h"
+#include "shell/windows/entry_keys.h"
 #include "insurers/windows/health_record_fetch_part.h"
 #include "insurers/windows/health_record_head_panel.h"
 #include "insurers/windows/health_record_window.h"
@@ -221,7 +221,7 @@ void HealthRecordWorkPart::Button15Click()
 
 bool HealthRecordWorkPart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isEnterKey(event)) {
+    if (windows::isEnterPress(event)) {
         if (watched == m_ui->Edit88) {
             if (m_drugs->rowCount() > 0)
                 m_ui->DBGrid3->setFocus(Qt::OtherFocusReason);
