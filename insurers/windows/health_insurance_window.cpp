@@ -19,6 +19,7 @@
 #include "shell/windows/window_registry.h"
 #include "ui_health_insurance_fetch.h"
 #include "ui_health_insurance_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -200,14 +201,8 @@ void TForm131::keyPressEvent(QKeyEvent *event)
         {Qt::Key_F9, &TForm131::Button4Click},
         {Qt::Key_F6, &TForm131::toggleDeveloperPanel},
     };
-    if (event->modifiers() == Qt::NoModifier) {
-        for (const auto &[key, action] : keys)
-            if (event->key() == key) {
-                (this->*action)();
-                return;
-            }
-    }
-    QWidget::keyPressEvent(event);
+    if (!windows::runKeyAction(this, keys, event))
+        QWidget::keyPressEvent(event);
 }
 
 void TForm131::escapeKey()

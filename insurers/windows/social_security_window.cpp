@@ -18,6 +18,7 @@
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_social_security_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -418,14 +419,8 @@ void TForm148::keyPressEvent(QKeyEvent *event)
         {Qt::Key_F9, &TForm148::F9Key},
         {Qt::Key_F6, &TForm148::toggleDeveloperPanel},
     };
-    if (event->modifiers() == Qt::NoModifier) {
-        for (const auto &[key, action] : keys)
-            if (event->key() == key) {
-                (this->*action)();
-                return;
-            }
-    }
-    QWidget::keyPressEvent(event);
+    if (!windows::runKeyAction(this, keys, event))
+        QWidget::keyPressEvent(event);
 }
 
 void TForm148::Button14Click()
