@@ -366,8 +366,8 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"tj.pdf"_s);
         QVERIFY(reporting::writeReportPdf(*rendered, pdf));
-        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
-            QSKIP("pdftotext is not installed");
+        // pdftotext comes with the project's test dependencies: without it the report is unread.
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
         const QString text = programOutput(u"pdftotext"_s, {pdf, u"-"_s});
         for (const char *expected : {"EQ-100", "DEFIB", "EQ-555", "SUCTION", "14020315"})
             QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
