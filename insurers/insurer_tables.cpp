@@ -6,6 +6,7 @@
 #include "insurers/health_insurance_tables.h"
 #include "insurers/social_security_tables.h"
 #include "insurers/health_record_tables.h"
+#include "insurers/transfer_settings.h"
 
 namespace tarvan::db {
 
@@ -173,6 +174,7 @@ void declareInsurerTables(Schema &schema)
     declareHealthInsuranceTables(schema);
     declareSocialSecurityTables(schema);
     declareHealthRecordTables(schema);
+    declareTransferTables(schema);
 }
 
 } // namespace tarvan::db

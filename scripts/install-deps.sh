@@ -10,7 +10,7 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-psql libgl-dev libqt6opengl6-dev libxkbcommon-dev
   libsodium-dev libicu-dev libfreexl-dev libxlsxwriter-dev libzint-dev
   libarchive-dev libturbojpeg0-dev mdbtools-dev pxlib-dev libkainjow-mustache-dev
-  libbenchmark-dev libsqlite3-dev libpq-dev poppler-utils zbar-tools python3-openpyxl
+  libbenchmark-dev libsqlite3-dev libpq-dev poppler-utils zbar-tools python3-openpyxl openssl
   postgresql postgresql-client
   fonts-noto-core
   xvfb openbox

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "insurers/plan_names.h"
+#include "insurers/windows/prescription_transfer_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "ui_claims_page.h"
@@ -58,6 +59,8 @@ ClaimsPage::ClaimsPage(QWidget *parent)
             [this](const QModelIndex &current) { choosePlan(current.row()); });
     connect(ui->Button36, &QPushButton::clicked, this, &ClaimsPage::openPlanList);
     connect(ui->Button37, &QPushButton::clicked, this, &ClaimsPage::leave);
+    // "HIX": the prescription transfer window, the dispensing window disabled until it returns.
+    connect(ui->Button130, &QPushButton::clicked, this, [this] { Form136()->open(window()); });
 
     m_periodBoxes = {ui->ComboBox12, ui->ComboBox11, ui->ComboBox9, ui->ComboBox15, ui->ComboBox14, ui->ComboBox13};
     for (QComboBox *box : std::as_const(m_periodBoxes)) {

@@ -47,6 +47,7 @@
 #include "insurers/windows/plan_in_use_dialog.h"
 #include "insurers/windows/social_security_token_wait.h"
 #include "insurers/windows/social_security_window.h"
+#include "insurers/windows/prescription_transfer_window.h"
 #include "purchasing/windows/delete_question.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
@@ -175,6 +176,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
         {QStringLiteral("TForm126"), [] { return static_cast<QWidget *>(Form126()); }},
+        {QStringLiteral("TForm136"), [] { return static_cast<QWidget *>(Form136()); }},
     };
     return build(firstOrder(), built);
 }
