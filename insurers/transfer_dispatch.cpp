@@ -53,7 +53,7 @@ QString transferAddressRefusal(const QString &address)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https") || (scheme == QLatin1String("http") && isLoopbackHost(url.host())))
         return {};
-    return QStringLiteral(u"آدرس سايت بايد با https آغاز شود تا نسخه ها و کدهاي ملي رمزشده ارسال شوند؛ هيچ نسخه اي ارسال نشد.");
+    return QStringLiteral(u"آدرس سايت امن (رمزگذاري شده) نيست: نسخه ها و کدهاي ملي فقط از راه امن ارسال مي شوند؛ هيچ نسخه اي ارسال نشد.");
 }
 
 bool answerAccepted(int httpStatus, const QByteArray &body)

@@ -126,7 +126,7 @@ void InsurerNamesPanel::reload()
 {
     QSignalBlocker block(m_model);
     m_model->clear();
-    m_model->setHorizontalHeaderLabels({u"NAMEBEME"_s});
+    m_model->setHorizontalHeaderLabels({u"نام بيمه"_s});
     m_keys.clear();
     try {
         for (const insurers::InsurerName &row : insurers::insurerNameRows()) {

@@ -131,7 +131,7 @@ void ClaimsPage::openPlanList()
         Messages::tell(e.persianMessage(), Messages::Icon::Warning);
     }
     m_planModel->clear();
-    m_planModel->setHorizontalHeaderLabels({QStringLiteral("NOF")});
+    m_planModel->setHorizontalHeaderLabels({QStringLiteral(u"نام بيمه طرف قرارداد")});
     for (const insurers::ClaimPlan &p : std::as_const(m_plans))
         m_planModel->appendRow(new QStandardItem(p.name));
     for (int r = 0; r < m_planModel->rowCount(); ++r)

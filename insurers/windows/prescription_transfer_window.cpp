@@ -81,8 +81,12 @@ TForm136::TForm136(QWidget *parent)
     for (QLineEdit *box : {m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4, m_ui->DBEdit6, m_ui->DBEdit7})
         box->installEventFilter(this);
 
-    // The design keeps its size, grown to what the panels need.
+    // The design keeps its size, grown to what the panels need when all they hold is shown.
+    m_ui->Panel12->show();
+    m_ui->Memo3->show();
     const QSize panels = m_ui->Panel7->sizeHint().expandedTo(m_ui->Panel11->sizeHint());
+    m_ui->Panel12->hide();
+    m_ui->Memo3->hide();
     const QSize least = minimumSizeHint().expandedTo(panels + QSize(2 * PanelMargin, 2 * PanelMargin));
     setMinimumSize(least);
     resize(least.expandedTo(QSize(578, 297)));
