@@ -30,6 +30,7 @@
 #include "dispensing/line_registration.h"
 #include "dispensing/prescription_save.h"
 #include "insurers/claim_file.h"
+#include "insurers/transfer_selection.h"
 #include "purchasing/registration.h"
 #include "purchasing/transfer_registration.h"
 
@@ -863,6 +864,50 @@ void claimFileOfAMonth(benchmark::State &state, DataSet &data, bool bare)
     }
 }
 
+// ---- prescription transfer -----------------------------------------------------------------
+
+// The transfer's selection of one day, 08:00:00 to 12:00:00: every insured prescription of
+// the listed plans, none of whose insured items lacks a generic code.
+void transferSelectionOfADay(benchmark::State &state, DataSet &data, bool bare)
+{
+    const QString day = QStringLiteral("14030701");
+    int expected = 0;
+    for (int n = 1; n <= bench::SavedPrescriptions; ++n)
+        expected += bench::visitDayOf(n) == day.toStdString() ? 1 : 0;
+    std::string bareSql = "SELECT \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"NOEFRO\", \"NUMBEM\", \"TARIW1\", "
+                          "\"NUMSAF\", \"NUNZAM\", \"TAKHAS\", \"JAMBEM\", \"HAGHFA\", \"SAHMBE\" FROM \"C2\" "
+                          "WHERE \"TARIK1\" >= ? AND \"TARIK1\" <= ? AND \"SAATSA\" >= ? AND \"SAATSA\" <= ? AND (";
+    bench::Params params{day.toStdString(), day.toStdString(), "08:00:00", "12:00:00"};
+    for (const insurers::TransferPlan &plan : insurers::transferPlans()) {
+        bareSql += params.size() > 4 ? " OR \"NOEFRO\" LIKE ?" : "\"NOEFRO\" LIKE ?";
+        params.emplace_back(plan.name.toStdString() + "%");
+    }
+    bareSql += ") AND NOT EXISTS (SELECT 1 FROM \"C22\" JOIN \"D\" ON \"C22\".\"COD1\" = \"D\".\"COD1\" "
+               "WHERE \"C22\".\"NUMFA\" = \"C2\".\"NUMFA\" AND REPLACE(TRIM(\"D\".\"COD5\"), '0', '') = '' "
+               "AND \"D\".\"ARTICL\" <> ?) ORDER BY \"TARIK1\", \"SAATSA\", \"NUMFA\"";
+    params.emplace_back("غيربيمه اي");
+    StatementCount count(state, data, bare);
+    for (auto _ : state) {
+        int rows = 0;
+        count([&] {
+            if (bare) {
+                rows = data.bare().run(bareSql, params, [](const bench::Row &row) {
+                    for (int c = 0; c < row.columns(); ++c)
+                        benchmark::DoNotOptimize(row.text(c));
+                });
+                return;
+            }
+            rows = int(insurers::selectTransferPrescriptions({day, day, QStringLiteral("08:00:00"),
+                                                              QStringLiteral("12:00:00")})
+                           .heads.size());
+        });
+        if (rows != expected) {
+            state.SkipWithError("unexpected selection");
+            break;
+        }
+    }
+}
+
 // ---- start-up --------------------------------------------------------------------------------
 
 // The program started on the data set, timed from its start to its painted sign-in window
@@ -1002,6 +1047,7 @@ void registerAll(const std::vector<int> &sizes)
         {"transfer_of_ten_rows", transferOfTenRows, 15, true},
         {"stock_report", stockReport, 5, true},
         {"claim_file_of_a_month", claimFileOfAMonth, 5, true},
+        {"transfer_selection_of_a_day", transferSelectionOfADay, 15, true},
         {"login_window_painted", loginWindowPainted, 5, false},
     };
     for (const int items : sizes) {

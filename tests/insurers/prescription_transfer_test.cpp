@@ -366,6 +366,8 @@ private slots:
                                                QStringLiteral("77"), QStringLiteral("20201105090703045"),
                                                QStringLiteral("E-20201105090703045"));
         QCOMPARE(server.requests().at(0).body, first.toUtf8());
+        // The booklet page was never stored: it is written as 0.
+        QVERIFY(first.contains(QStringLiteral("\"insuranceBookletPageNumber\":0,")));
         QCOMPARE(m_generator->senders.last(), QByteArray("77"));
 
         // Only the accepted ones are recorded; a second run skips and names them.
