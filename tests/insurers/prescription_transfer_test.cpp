@@ -338,14 +338,21 @@ private slots:
         run.setClock([] { return QDateTime(QDate(2020, 11, 5), QTime(9, 7, 3, 45)); });
         QSignalSpy finished(&run, &TransferRun::finished);
         QSignalSpy sending(&run, &TransferRun::sending);
-        // The window keeps running while a reply is awaited.
+        // The window keeps running while a reply is awaited: a timer fires after the first
+        // request has left and before the loop ends.
         int ticks = 0;
+        int ticksAtFirstRequest = -1;
         QTimer timer;
         connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        connect(&server, &FakeHttpServer::requestReceived, [&] {
+            if (ticksAtFirstRequest < 0)
+                ticksAtFirstRequest = ticks;
+        });
         timer.start(0);
         QCOMPARE(run.start(), QString());
+        QCOMPARE(server.requests().size(), 0);
         QVERIFY(finished.wait(10000));
-        QVERIFY(ticks > 0);
+        QVERIFY(ticksAtFirstRequest >= 0 && ticks > ticksAtFirstRequest);
         QCOMPARE(sending.size(), 3);
         QCOMPARE(run.acceptedCount(), 2);
         QCOMPARE(run.answerText(), QStringLiteral(R"({"TYPE":"Ordinary"})"));
