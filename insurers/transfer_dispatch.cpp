@@ -83,8 +83,11 @@ TransferRun::TransferRun(QList<TransferHead> heads, QObject *parent)
 
 TransferRun::~TransferRun()
 {
-    if (m_reply)
+    // A run given up stops where it is: the aborted request's end must not send the next.
+    if (m_reply) {
+        m_reply->disconnect(this);
         m_reply->abort();
+    }
 }
 
 QString TransferRun::start()

@@ -433,6 +433,18 @@ private slots:
         QCOMPARE(absent.start(), TransferIdentifierAbsentMessage);
         QTest::qWait(100);
         QCOMPARE(server.requests().size(), 3);
+
+        // A run given up while a request waits sends nothing more.
+        m_generator->absent = false;
+        server.script({{200, "OK", {}, {}, true}});
+        {
+            TransferRun givenUp(heads);
+            QSignalSpy received(&server, &FakeHttpServer::requestReceived);
+            QCOMPARE(givenUp.start(), QString());
+            QVERIFY(received.wait(5000));
+        }
+        QTest::qWait(200);
+        QCOMPARE(server.requests().size(), 4);
     }
 
     void standInGenerator()
