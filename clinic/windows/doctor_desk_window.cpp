@@ -210,9 +210,17 @@ void TForm110::openFromMain()
     windows::bringToFront(this);
 }
 
+QString TForm110::testFolder()
+{
+    return Settings::value(QStringLiteral("site/deskTestFolder")).toString();
+}
+
 void TForm110::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The test strip checks the picture path when a workstation is set up; it shows only
+    // where the settings name its folder of test files.
+    m_ui->Panel32->setVisible(!testFolder().isEmpty());
     refreshDateAndUser();
     m_ui->Edit4->clear();
     telling([this] { m_ui->Edit4->setText(desk::workGroupOf(m_doctor)); });
@@ -615,7 +623,7 @@ void TForm110::testStripButton(int button)
         return;
     }
     // The other buttons work on fixed files of the test folder; without one they do nothing.
-    const QString folder = Settings::value(QStringLiteral("site/deskTestFolder")).toString();
+    const QString folder = testFolder();
     if (folder.isEmpty())
         return;
     const QImage &drawn = canvasView()->canvas().image();

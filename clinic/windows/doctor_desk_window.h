@@ -80,6 +80,7 @@ private:
     void setFrames(bool examining, bool calling);
     QByteArray canvasJpeg() const;
     tarvan::clinic::PictureScheme pictureSlots() const;
+    static QString testFolder();
     DeskCanvas *canvasView() const;
 
     std::unique_ptr<Ui::TForm110> m_ui;

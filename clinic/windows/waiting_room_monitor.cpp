@@ -62,12 +62,10 @@ TForm111::TForm111(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     colours.setColor(QPalette::Base, fromBgr(GridBgr));
     colours.setColor(QPalette::Text, fromBgr(TextBgr));
     grid->setPalette(colours);
-    // Display widths in characters, as the design gives them.
-    const int widths[] = {4, 13, 7, 16, 4};
-    const int character = QFontMetrics(grid->font()).averageCharWidth();
-    for (int c = 0; c < 5; ++c)
-        grid->setColumnWidth(c, (widths[c] + 2) * character);
-    grid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    // The columns share the screen's width, so that the queue number is never cut off.
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->horizontalHeader()->setMinimumSectionSize(QFontMetrics(grid->horizontalHeader()->font()).horizontalAdvance(
+        QStringLiteral("رديف")) + 16);
     grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height() + 8);
 
     m_ui->Edit2->setFont(monitorFont(titr, 21, base));

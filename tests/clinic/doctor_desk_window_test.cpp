@@ -193,6 +193,7 @@ private slots:
         Session::instance().setNowFunction([] { return QDateTime::currentDateTime(); });
         Settings::setValue(QStringLiteral("site/siteMode"), false);
         Settings::setValue(QStringLiteral("site/scannedFilesFolder"), QString());
+        Settings::setValue(QStringLiteral("site/deskTestFolder"), QString());
         Session::instance().loadInstallationSettings();
         Messages::setHandler([](const Messages::Request &) { return true; });
         m_db.reset();
@@ -447,7 +448,13 @@ private slots:
         QCOMPARE(m_told, QStringList{desk::PictureNotRead});
         QCOMPARE(canvas()->canvas().image().size(), QSize(90, 70));
 
-        // The test strip's Button27: refused to a doctor, allowed to a manager.
+        // The test strip shows only where a test folder is set; its Button27 is refused to a
+        // doctor and allowed to a manager.
+        QVERIFY(!ctl(w, "Panel32")->isVisible());
+        Settings::setValue(QStringLiteral("site/deskTestFolder"), m_folder.path() + QStringLiteral("/test/"));
+        w->hide();
+        openDesk();
+        QVERIFY(ctl(w, "Panel32")->isVisible());
         click("Button8");
         drawStroke({QPoint(100, 100), QPoint(200, 200)});
         click("Button27");
