@@ -6,6 +6,7 @@
 // doctor is keyed by the signed-in user's two names: `NAMEPZ` the family name and `NAMEPZB`
 // the first name, both compared.
 #include "clinic/picture_files.h"
+#include "clinic/reception_texts.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,7 +18,7 @@ namespace tarvan::clinic::desk {
 
 // The status texts of `VISITSHOD1`, stored and compared exactly.
 inline const QString Waiting = QStringLiteral("-");
-inline const QString Visited = QStringLiteral("ويزيت گرديد");
+inline const QString &Visited = reception_texts::Visited;
 inline const QString Cancelled = QStringLiteral("انصراف");
 
 // The monitor's status texts.

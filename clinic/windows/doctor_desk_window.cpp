@@ -5,6 +5,7 @@
 #include "clinic/windows/doctor_desk_canvas.h"
 #include "db/database.h"
 #include "db/text_fold.h"
+#include "insurers/windows/page_style.h"
 #include "platform/keyboard_layout.h"
 #include "platform/settings.h"
 #include "shell/access_code.h"
@@ -27,6 +28,7 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic;
+using tarvan::insurers::tellingErrors;
 using desk::DayList;
 using desk::Desk;
 using desk::DeskState;
@@ -70,19 +72,6 @@ void paint(QWidget *w, QPalette::ColorRole role, const QColor &colour)
     QPalette p = w->palette();
     p.setColor(role, colour);
     w->setPalette(p);
-}
-
-// Runs a step that reads or writes the database; a failure is told, in Persian.
-template <typename Step>
-bool telling(Step step)
-{
-    try {
-        step();
-        return true;
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        return false;
-    }
 }
 
 std::optional<QImage> readPicture(const QString &file)
@@ -223,7 +212,7 @@ void TForm110::showEvent(QShowEvent *event)
     m_ui->Panel32->setVisible(!testFolder().isEmpty());
     refreshDateAndUser();
     m_ui->Edit4->clear();
-    telling([this] { m_ui->Edit4->setText(desk::workGroupOf(m_doctor)); });
+    tellingErrors([this] { m_ui->Edit4->setText(desk::workGroupOf(m_doctor)); });
 }
 
 void TForm110::changeEvent(QEvent *event)
@@ -237,7 +226,7 @@ void TForm110::refreshDateAndUser()
 {
     m_ui->MaskEdit1->setText(Session::instance().persianDate());
     m_ui->Edit11->setText(Session::instance().clockText());
-    telling([this] { m_doctor = desk::doctorOfUser(Session::instance().userId()); });
+    tellingErrors([this] { m_doctor = desk::doctorOfUser(Session::instance().userId()); });
     m_ui->Edit8->setText(m_doctor.name + QLatin1Char(' ') + m_doctor.family);
 }
 
@@ -281,7 +270,7 @@ bool TForm110::eventFilter(QObject *watched, QEvent *event)
 void TForm110::showRows(std::function<QList<QSqlRecord>()> reader)
 {
     QList<QSqlRecord> rows;
-    if (!telling([&] { rows = reader(); }))
+    if (!tellingErrors([&] { rows = reader(); }))
         return;
     m_reload = std::move(reader);
     m_rows = rows;
@@ -312,7 +301,7 @@ void TForm110::Edit275Enter()
 {
     const QString typed = m_ui->Edit275->text();
     std::optional<QList<QSqlRecord>> found;
-    if (!telling([&] { found = desk::findByQueueNumber(m_doctor, deskDate(), typed); }))
+    if (!tellingErrors([&] { found = desk::findByQueueNumber(m_doctor, deskDate(), typed); }))
         return;
     if (!found) {
         Messages::tell(desk::QueueNumberNotWhole, Messages::Icon::Warning);
@@ -398,7 +387,7 @@ void TForm110::status(Desk::Status button)
     if (!row)
         return;
     Desk::StatusOutcome outcome = Desk::StatusOutcome::Nothing;
-    if (!telling([&] { outcome = m_desk.status(button, *row, m_doctor); }))
+    if (!tellingErrors([&] { outcome = m_desk.status(button, *row, m_doctor); }))
         return;
     if (outcome == Desk::StatusOutcome::Nothing)
         return;
@@ -532,22 +521,27 @@ void TForm110::showThumbnails()
     }
 }
 
-void TForm110::loadSlot(int thumbnail)
+std::optional<QImage> TForm110::slotPicture(QChar letter) const
 {
     const auto row = currentRow();
     if (!row)
-        return;
-    const QChar letter = QStringLiteral("ABC").at(thumbnail);
+        return std::nullopt;
     const QString file = storedPicture(pictureSlots(), desk::admissionKey(*row), letter);
     if (file.isEmpty())
-        return;
-    const auto picture = readPicture(file);
-    if (!picture) {
+        return std::nullopt;
+    auto picture = readPicture(file);
+    if (!picture)
         Messages::tell(desk::PictureNotRead, Messages::Icon::Warning);
-        return;
+    return picture;
+}
+
+void TForm110::loadSlot(int thumbnail)
+{
+    const QChar letter = QStringLiteral("ABC").at(thumbnail);
+    if (const auto picture = slotPicture(letter)) {
+        canvasView()->load(*picture);
+        m_ui->Edit20->setText(letter);
     }
-    canvasView()->load(*picture);
-    m_ui->Edit20->setText(letter);
 }
 
 // The monitor
@@ -565,7 +559,7 @@ void TForm110::announce(bool calling)
         return;
     setFrames(!calling, calling);
     const QString number = cellText(*row, "NUMBERPZ");
-    if (!telling([&] {
+    if (!tellingErrors([&] {
             desk::announce(m_doctor, cellText(*row, "TAKHASOSPZ"), calling ? desk::Calling : desk::Examining, number);
         }))
         return;
@@ -579,7 +573,7 @@ void TForm110::Button88Click()
 {
     m_ui->Edit21->clear();
     setFrames(false, false);
-    telling([this] { desk::leaveMonitor(m_doctor); });
+    tellingErrors([this] { desk::leaveMonitor(m_doctor); });
     windows::returnToMainWindow(this);
 }
 
@@ -604,19 +598,11 @@ void TForm110::testStripButton(int button)
         return;
     }
     if (button == 7) { // Button26: slot "A" through a bitmap beside the pictures, then the visited list
-        if (!row)
+        const auto picture = slotPicture(QLatin1Char('A'));
+        if (!picture)
             return;
-        const qint64 key = desk::admissionKey(*row);
-        const QString file = storedPicture(pictureSlots(), key, QLatin1Char('A'));
-        if (file.isEmpty())
-            return;
-        const auto picture = readPicture(file);
-        if (!picture) {
-            Messages::tell(desk::PictureNotRead, Messages::Icon::Warning);
-            return;
-        }
-        const QString bitmap =
-            Session::instance().scannedFilesFolder() + QStringLiteral("BMP/") + QString::number(key) + QStringLiteral("A.BMP");
+        const QString bitmap = Session::instance().scannedFilesFolder() + QStringLiteral("BMP/") +
+                               QString::number(desk::admissionKey(*row)) + QStringLiteral("A.BMP");
         if (picture->save(bitmap, "BMP"))
             canvasView()->load(QImage(bitmap));
         Button21Click();

@@ -6,6 +6,7 @@
 // the statements are in the clinic's desk logic.
 #include "clinic/doctor_desk.h"
 
+#include <QImage>
 #include <QList>
 #include <QSqlRecord>
 #include <QWidget>
@@ -76,6 +77,8 @@ private:
     void announce(bool calling);
     void afterPicture();
     void showThumbnails();
+    // The current row's picture of the slot; a picture that cannot be read is told.
+    std::optional<QImage> slotPicture(QChar letter) const;
     void setDeskColours(std::optional<bool> penPanelOnDesk);
     void setFrames(bool examining, bool calling);
     QByteArray canvasJpeg() const;

@@ -2,6 +2,7 @@
 #include "clinic/windows/waiting_room_monitor.h"
 
 #include "db/database.h"
+#include "insurers/windows/page_style.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -119,11 +120,7 @@ void TForm111::reload()
 
 void TForm111::Button1Click()
 {
-    try {
-        desk::resetMonitor();
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    insurers::tellingErrors([] { desk::resetMonitor(); });
     reload();
 }
 
