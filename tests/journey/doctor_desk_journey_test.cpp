@@ -93,7 +93,7 @@ void doctorsDay(Engine engine)
     QVERIFY(registerFirstManager(u"modir"_s, u"ramz1403"_s).done);
     QVERIFY(registerUser({{}, Family, Name, u"doctor"_s, u"23"_s}, u"ramz23"_s).done);
     const qint64 first = admit(3);
-    const qint64 second = admit(5);
+    admit(5);
     QVERIFY(typeText(u"doctor"_s));
     QVERIFY(pressKey(Qt::Key_Return));
     QVERIFY(typeText(u"ramz23"_s));
@@ -181,7 +181,6 @@ void doctorsDay(Engine engine)
     QCOMPARE(rows->model()->index(0, 4).data().toString(), u"5"_s);
     QCOMPARE(rows->model()->index(0, 3).data().toString(), clinic::desk::Calling);
     run.step(u"monitor-shows-call"_s);
-    Q_UNUSED(second);
     QVERIFY2(deskOffences(run).isEmpty(), qPrintable(deskOffences(run).join(QLatin1Char('\n'))));
 }
 
