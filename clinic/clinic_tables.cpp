@@ -95,6 +95,16 @@ void declareClinicTables(Schema &schema)
                     << typed("NUMBERPZ", ColumnType::BigInt) << text("TOZIHAT", 500);
     letters.indexes = {Index{{QStringLiteral("TRIKHA")}}};
     schema.add(letters);
+
+    // The waiting-room monitor: one row per doctor announcing at a desk, kept unique by the
+    // doctor's two names so that an announcement is one insert-or-update.
+    TableDecl monitor;
+    monitor.name = QStringLiteral("PMANITOR");
+    monitor.columns = {text("NAMEPZ", 50), text("SHOMARE2", 50), text("NAMEPZB", 50), text("TAHKASOS", 50),
+                       text("MOGEAT", 70), text("SHOMARE1", 50), text("NAMEBEMAR", 50), text("NAMEBEMARB", 50)};
+    monitor.indexes = {Index{{QStringLiteral("NAMEPZ"), QStringLiteral("NAMEPZB")}, true, false,
+                             QStringLiteral("ix_PMANITOR_doctor")}};
+    schema.add(monitor);
 }
 
 // What the reception deleted or changed: each row is written in the transaction of the

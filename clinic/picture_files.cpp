@@ -37,6 +37,22 @@ QList<QString> storedPictures(const PictureScheme &scheme, qint64 key)
     return files;
 }
 
+QString storedPicture(const PictureScheme &scheme, qint64 key, QChar letter)
+{
+    return storedFile(scheme, key, letter);
+}
+
+QString writePicture(const PictureScheme &scheme, qint64 key, QChar letter, const QByteArray &bytes)
+{
+    QString file = storedFile(scheme, key, letter);
+    if (file.isEmpty())
+        file = pictureFile(scheme, key, letter);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return {};
+    return file;
+}
+
 PictureIntake takeInPicture(const PictureScheme &scheme, qint64 key, const QString &intakeFile)
 {
     if (!QFileInfo(intakeFile).isFile())

@@ -3,6 +3,7 @@
 // Pictures kept as files beside the database: one file per slot of a record, named by a
 // folder text, the record's key in decimal digits, the slot letter and an extension, joined
 // with nothing in between (the folder is taken as typed, its final separator included).
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -19,6 +20,11 @@ struct PictureScheme {
 QString pictureFile(const PictureScheme &scheme, qint64 key, QChar letter);
 // The stored file of each slot, in the order of the letters; an empty path where none is.
 QList<QString> storedPictures(const PictureScheme &scheme, qint64 key);
+// The stored file of one slot; empty when the slot is free.
+QString storedPicture(const PictureScheme &scheme, qint64 key, QChar letter);
+// Writes the slot's file whole or not at all, replacing the stored one (in whatever letter
+// case it was stored). Returns the file written; empty when it could not be written.
+QString writePicture(const PictureScheme &scheme, qint64 key, QChar letter, const QByteArray &bytes);
 
 struct PictureIntake {
     enum class Outcome { Stored, NoIntake, Full, NotRead, NotWritten } outcome = Outcome::NoIntake;

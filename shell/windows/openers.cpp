@@ -5,9 +5,11 @@
 #include "cashdesk/windows/finance_window.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/sales_analysis_window.h"
+#include "clinic/windows/doctor_desk_window.h"
 #include "clinic/windows/equipment_window.h"
 #include "clinic/windows/reception_window.h"
 #include "clinic/windows/service_counter_window.h"
+#include "clinic/windows/waiting_room_monitor.h"
 #include "dispensing/windows/claim_transfer_window.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/outpatient_opener.h"
@@ -97,6 +99,8 @@ void installOpeners()
 
     setOpener(QStringLiteral("Button12"), [] { Form97()->openFromMain(); }); // the clinic reception
     setOpener(QStringLiteral("Button23"), [] { Form114()->openFromMain(); }); // the equipment register
+    setOpener(QStringLiteral("Button20"), [] { Form110()->openFromMain(); }); // the doctor's desk
+    setOpener(QStringLiteral("Button22"), [] { Form111()->openFromMain(); }); // the waiting-room monitor
 
     // The work-group buttons: the service counter on today's admissions of the member's
     // group (the main window has looked the member up and set the group's code). The

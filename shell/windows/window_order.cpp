@@ -10,10 +10,12 @@
 #include "catalogue/windows/drug_price_list_window.h"
 #include "catalogue/windows/sales_analysis_window.h"
 #include "catalogue/windows/service_price_list_window.h"
+#include "clinic/windows/doctor_desk_window.h"
 #include "clinic/windows/equipment_window.h"
 #include "clinic/windows/reception_window.h"
 #include "clinic/windows/service_browser_window.h"
 #include "clinic/windows/service_counter_window.h"
+#include "clinic/windows/waiting_room_monitor.h"
 #include "dispensing/windows/all_lines_uninsured_dialog.h"
 #include "dispensing/windows/card_scheme_file_window.h"
 #include "dispensing/windows/claim_transfer_window.h"
@@ -177,6 +179,8 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
         {QStringLiteral("TForm126"), [] { return static_cast<QWidget *>(Form126()); }},
         {QStringLiteral("TForm136"), [] { return static_cast<QWidget *>(Form136()); }},
+        {QStringLiteral("TForm110"), [] { return static_cast<QWidget *>(Form110()); }},
+        {QStringLiteral("TForm111"), [] { return static_cast<QWidget *>(Form111()); }},
     };
     return build(firstOrder(), built);
 }
