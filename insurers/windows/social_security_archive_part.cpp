@@ -47,18 +47,31 @@ SocialArchivePart::SocialArchivePart(TForm148 *window)
         connect(box, &QLineEdit::returnPressed, this, [this, box = box, kind = kind] { search(kind, box->text()); });
 }
 
+void SocialArchivePart::cover(bool shown)
+{
+    // The archive covers the header, the lines and the totals while it is shown. What goes
+    // away goes first, so that the window never holds both at once and grows off the screen.
+    const QList<QWidget *> covered{m_ui->Panel3, m_ui->Panel4, m_ui->DBGrid1, m_ui->Panel5};
+    if (shown) {
+        for (QWidget *w : covered)
+            w->hide();
+        m_ui->Panel11->show();
+    } else {
+        m_ui->Panel11->hide();
+        for (QWidget *w : covered)
+            w->show();
+    }
+}
+
 void SocialArchivePart::Button37Click()
 {
-    // The archive takes the lines' place while it is shown.
-    m_ui->DBGrid1->hide();
-    m_ui->Panel11->show();
+    cover(true);
     m_ui->Edit11->setFocus();
 }
 
 void SocialArchivePart::Button40Click()
 {
-    m_ui->Panel11->hide();
-    m_ui->DBGrid1->show();
+    cover(false);
     m_ui->DBGrid1->setFocus();
 }
 

@@ -28,6 +28,8 @@ public:
     void Button41Click(); // removal of the current registration
     void Button42Click(); // reactivation of the current unit code
     void search(SocialArchiveSearch kind, const QString &typed);
+    // Shows the archive over the work area, or takes it away.
+    void cover(bool shown);
 
 private:
     void showCurrentRow();

@@ -25,6 +25,8 @@
 #include "shell/windows/entry_keys.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -35,6 +37,7 @@ using namespace tarvan::insurers;
 namespace {
 
 const QString Otc = QStringLiteral("OTC");
+constexpr qint64 ActivationWaitMs = 1000;
 const QString NoHead = QStringLiteral(u"براي اين کد رهگيري نسخه اي در سامانه تامين اجتماعي يافت نشد");
 const QString BadTrackingCode = QStringLiteral(u"کد رهگيري بايد فقط رقم باشد");
 
@@ -106,8 +109,19 @@ TForm148::TForm148(QWidget *parent)
     // Esc, which no key of the window takes, leaves as F9 does.
     tarvan::windows::leaveOnEscape(this, [this] { F9Key(); });
 
-    socialSecurityClient().setRunner([](const std::function<void()> &call) {
+    socialSecurityClient().setRunner([this](const std::function<void()> &call) {
+        const bool active = isActiveWindow();
         runBehindWaitWindow(call, Form147()->isVisible());
+        // The wait window hands the keyboard back only when the window manager says so; a
+        // message told right after the call must find this window active, or it would give
+        // the keyboard back to another window when it closes.
+        if (active && isVisible() && !isActiveWindow()) {
+            activateWindow();
+            QElapsedTimer waited;
+            waited.start();
+            while (!isActiveWindow() && waited.elapsed() < ActivationWaitMs)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
     });
 }
 
@@ -147,9 +161,9 @@ void TForm148::hideEvent(QHideEvent *event)
     Timer1->stop();
     Timer2->stop();
     // The next opening starts on the lines, without the last result or archive search.
-    for (QWidget *panel : {m_ui->Panel2, m_ui->Panel10, m_ui->Panel11})
+    for (QWidget *panel : {m_ui->Panel2, m_ui->Panel10})
         panel->hide();
-    m_ui->DBGrid1->show();
+    m_archive->cover(false);
     QWidget::hideEvent(event);
 }
 
