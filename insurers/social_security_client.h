@@ -47,9 +47,28 @@ public:
     SocialReply headsByTrackingCode(const QString &nationalCode, const QString &trackingCode,
                                     social_security::TGetHeadPrescsOut &result);
     SocialReply detailsOfPrescription(const QString &headEprscId, social_security::TGetDetailsOfPrescOut &result);
+    SocialReply headsOfPatient(const QString &nationalCode, social_security::TGetHeadPrescsOut &result);
+    SocialReply postPrescription(const social_security::TPostPrescIN &request,
+                                 social_security::TPostPrescOut &result);
+    SocialReply postWithWarnings(const QString &temporarySubmittingCode, social_security::TPostPrescOut &result);
+    SocialReply inquireUnitCode(const social_security::TInquiryBarcodeIN &request, QString &result);
+    SocialReply reactivateUnitCode(const QString &prescriptionId, QString &result);
+    SocialReply referBack(const QString &headEprscId, const QString &comment, QString &result);
+    SocialReply postPaperPrescription(const social_security::TPostNonElectronicPrescIN &request,
+                                      social_security::TPostNonElectronicPrescOut &result);
+    SocialReply removePrescription(const QString &requestId, QString &result);
+    SocialReply patientInfo(const QString &nationalCode, social_security::TPatientInfoOut &result);
+    SocialReply drugInstructions(social_security::TGetDrugInstructionOut &result);
+    SocialReply drugAmounts(social_security::TGetDrugAmountOut &result);
+    SocialReply drugList(social_security::TGetDrugListOut &result);
+    SocialReply sendOneTimeCode(const QString &patientMobile, const QString &headId, QString &result);
 
 private:
     void run(const std::function<void()> &call);
+    // Runs one operation with the reply's three outs, the kept token and the flags.
+    using Operation = std::function<void(social_security::SocialSecurityService &, SocialReply &, const QString &token,
+                                         const social_security::CallFlags &)>;
+    SocialReply reply(const Operation &operation);
 
     std::shared_ptr<social_security::SocialSecurityService> m_service;
     Runner m_runner;

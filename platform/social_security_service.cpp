@@ -118,6 +118,141 @@ void read(const QJsonObject &o, TGetDetailsOfPrescOut &r)
     r.Count = countOf(o, lines.size());
 }
 
+void read(const QJsonObject &o, TPostPrescOut &r)
+{
+    text(o, "RequestId", r.RequestId);
+    text(o, "RequestPrice", r.RequestPrice);
+    text(o, "Regdate", r.Regdate);
+    text(o, "PhaRequestPrice", r.PhaRequestPrice);
+    text(o, "IsNotePatient", r.IsNotePatient);
+    text(o, "CustServiceType", r.CustServiceType);
+    text(o, "CustServiceName", r.CustServiceName);
+    text(o, "TemporarySubmittingCode", r.TemporarySubmittingCode);
+    const QJsonArray items = list(o, "Items");
+    for (const QJsonValue &v : items) {
+        const QJsonObject i = objectOf(v);
+        TPostPrescItem item;
+        text(i, "DrugCode", item.DrugCode);
+        text(i, "UnitPhaItemPrice", item.UnitPhaItemPrice);
+        text(i, "UnitItemPrice", item.UnitItemPrice);
+        text(i, "RequestedCount", item.RequestedCount);
+        text(i, "Franshiz", item.Franshiz);
+        text(i, "ItemIsnotePatient", item.ItemIsnotePatient);
+        text(i, "ItemsubsidyPrice", item.ItemsubsidyPrice);
+        text(i, "Withoutfranshiz", item.Withoutfranshiz);
+        text(i, "SumIsnotePatient", item.SumIsnotePatient);
+        r.Items << item;
+    }
+    r.Count = countOf(o, items.size());
+}
+
+template<typename Lookup>
+void readCodeDescs(const QJsonObject &o, Lookup &r)
+{
+    const QJsonArray items = list(o, "Items");
+    for (const QJsonValue &v : items) {
+        const QJsonObject i = objectOf(v);
+        TCodeDesc entry;
+        text(i, "Code", entry.Code);
+        text(i, "Desc", entry.Desc);
+        r.Items << entry;
+    }
+    r.Count = countOf(o, items.size());
+}
+
+void read(const QJsonObject &o, TGetDrugInstructionOut &r)
+{
+    readCodeDescs(o, r);
+}
+
+void read(const QJsonObject &o, TGetDrugAmountOut &r)
+{
+    readCodeDescs(o, r);
+}
+
+void read(const QJsonObject &o, TGetDrugListOut &r)
+{
+    const QJsonArray drugs = list(o, "Drugs");
+    for (const QJsonValue &v : drugs) {
+        TDrugInfo drug;
+        read(objectOf(v), drug);
+        r.Drugs << drug;
+    }
+    r.Count = countOf(o, drugs.size());
+}
+
+void read(const QJsonObject &o, TPatientInfoOut &r)
+{
+    text(o, "statusDesc", r.statusDesc);
+    text(o, "firstName", r.firstName);
+    text(o, "lastName", r.lastName);
+    text(o, "birthDate", r.birthDate);
+    text(o, "trackingCode", r.trackingCode);
+    text(o, "hasHealthDeserve", r.hasHealthDeserve);
+    const QJsonArray problems = list(o, "problems");
+    for (const QJsonValue &v : problems) {
+        const QJsonObject p = objectOf(v);
+        TPatientProblem problem;
+        text(p, "Code", problem.Code);
+        text(p, "problemType", problem.problemType);
+        text(p, "section", problem.section);
+        text(p, "description", problem.description);
+        text(p, "technicalInfo", problem.technicalInfo);
+        r.problems << problem;
+    }
+    r.Count = countOf(o, problems.size());
+}
+
+void read(const QJsonObject &o, TPostNonElectronicPrescOut &r)
+{
+    TGetDetailsOfPrescOut lines;
+    read(o, lines);
+    r.Count = lines.Count;
+    r.Lines = lines.Lines;
+}
+
+template<typename Record>
+void readResult(const QJsonValue &v, Record &r)
+{
+    read(v.toObject(), r);
+}
+
+// An operation that answers with one text.
+void readResult(const QJsonValue &v, QString &r)
+{
+    if (v.isUndefined() || v.isNull())
+        return;
+    if (!v.isString())
+        throw BadReply{};
+    r = v.toString();
+}
+
+QVariantMap drugInputs(const TDrugInfo &d)
+{
+    return {{QStringLiteral("DrugCode"), d.DrugCode},
+            {QStringLiteral("DrugName"), d.DrugName},
+            {QStringLiteral("DrugForm"), d.DrugForm},
+            {QStringLiteral("RequestedCount"), d.RequestedCount},
+            {QStringLiteral("MaxDrugPrice"), d.MaxDrugPrice},
+            {QStringLiteral("PhaDrugPrice"), d.PhaDrugPrice},
+            {QStringLiteral("InsuranceStatus"), d.InsuranceStatus},
+            {QStringLiteral("IsInDoctorSpecialty"), d.IsInDoctorSpecialty},
+            {QStringLiteral("RequiresBarcodeInquiry"), d.RequiresBarcodeInquiry},
+            {QStringLiteral("NeededToHaveFile"), d.NeededToHaveFile},
+            {QStringLiteral("HospitalDrug"), d.HospitalDrug},
+            {QStringLiteral("MaxAge"), d.MaxAge},
+            {QStringLiteral("MaxCount"), d.MaxCount},
+            {QStringLiteral("OtpNeeded"), d.OtpNeeded},
+            {QStringLiteral("GovsubsidyPrice"), d.GovsubsidyPrice}};
+}
+
+RecordedCall recorded(const char *operation, QVariantMap inputs, const QString &token, bool showInput,
+                      bool showOutput, bool testMode)
+{
+    inputs.insert(QStringLiteral("Token"), token);
+    return RecordedCall{QString::fromLatin1(operation), inputs, showInput, showOutput, testMode};
+}
+
 } // namespace
 
 LocalSocialSecurityService::LocalSocialSecurityService()
@@ -163,7 +298,7 @@ void LocalSocialSecurityService::call(const RecordedCall &call, qint32 &status, 
     status = a->contains(QStringLiteral("status")) ? a->value(QStringLiteral("status")).toInt()
                                                     : (error.isEmpty() ? 1 : 0);
     try {
-        read(a->value(QStringLiteral("result")).toObject(), result);
+        readResult(a->value(QStringLiteral("result")), result);
     } catch (const BadReply &) {
         result = Record{};
         status = 0;
@@ -206,6 +341,139 @@ void LocalSocialSecurityService::GetDetailsOfPresc(qint32 &status, QString &erro
     const QVariantMap inputs{{QStringLiteral("HeadEprscId"), headEprscId}, {QStringLiteral("Token"), token}};
     call(RecordedCall{QStringLiteral("GetDetailsOfPresc"), inputs, showInput, showOutput, testMode}, status, error,
          warning, result);
+}
+
+void LocalSocialSecurityService::GetHeadPrescs(qint32 &status, QString &error, QString &warning,
+                                               const QString &nationalCode, const QString &token, bool showInput,
+                                               bool showOutput, bool testMode, TGetHeadPrescsOut &result)
+{
+    call(recorded("GetHeadPrescs", {{QStringLiteral("NationalCode"), nationalCode}}, token, showInput, showOutput,
+                  testMode),
+         status, error, warning, result);
+}
+
+void LocalSocialSecurityService::PostPresc(qint32 &status, QString &error, QString &warning,
+                                           const TPostPrescIN &request, const QString &token, bool showInput,
+                                           bool showOutput, bool testMode, TPostPrescOut &result)
+{
+    QVariantList drugs;
+    for (const TDrugInfo &d : request.DrugList)
+        drugs << drugInputs(d);
+    const QVariantMap inputs{{QStringLiteral("ElectronicPrescHead"), request.ElectronicPrescHead},
+                             {QStringLiteral("DrugList"), drugs},
+                             {QStringLiteral("OtpCode"), request.OtpCode},
+                             {QStringLiteral("Extra"), request.Extra},
+                             {QStringLiteral("BarcodeList"), request.BarcodeList}};
+    call(recorded("PostPresc", inputs, token, showInput, showOutput, testMode), status, error, warning, result);
+}
+
+void LocalSocialSecurityService::PostPrescWithWarnings(qint32 &status, QString &error, QString &warning,
+                                                       const QString &temporarySubmittingCode, const QString &token,
+                                                       bool showInput, bool showOutput, bool testMode,
+                                                       TPostPrescOut &result)
+{
+    call(recorded("PostPrescWithWarnings", {{QStringLiteral("TemporarySubmittingCode"), temporarySubmittingCode}},
+                  token, showInput, showOutput, testMode),
+         status, error, warning, result);
+}
+
+void LocalSocialSecurityService::InquiryBarcode(qint32 &status, QString &error, QString &warning,
+                                                const TInquiryBarcodeIN &request, const QString &token,
+                                                bool showInput, bool showOutput, bool testMode, QString &result)
+{
+    const QVariantMap inputs{{QStringLiteral("DrugCode"), request.DrugCode},
+                             {QStringLiteral("BarcodeCount"), request.BarcodeCount},
+                             {QStringLiteral("Identifier"), request.Identifier},
+                             {QStringLiteral("HeadEprscId"), request.HeadEprscId}};
+    call(recorded("InquiryBarcode", inputs, token, showInput, showOutput, testMode), status, error, warning, result);
+}
+
+void LocalSocialSecurityService::ReactivationBarcode(qint32 &status, QString &error, QString &warning,
+                                                     const QString &prescriptionId, const QString &token,
+                                                     bool showInput, bool showOutput, bool testMode, QString &result)
+{
+    call(recorded("ReactivationBarcode", {{QStringLiteral("PrescriptionId"), prescriptionId}}, token, showInput,
+                  showOutput, testMode),
+         status, error, warning, result);
+}
+
+void LocalSocialSecurityService::PostReferedPresc(qint32 &status, QString &error, QString &warning,
+                                                  const QString &headEprscId, const QString &comment,
+                                                  const QString &token, bool showInput, bool showOutput,
+                                                  bool testMode, QString &result)
+{
+    call(recorded("PostReferedPresc",
+                  {{QStringLiteral("HeadEprscId"), headEprscId}, {QStringLiteral("Comment"), comment}}, token,
+                  showInput, showOutput, testMode),
+         status, error, warning, result);
+}
+
+void LocalSocialSecurityService::PostNonElectronicPresc(qint32 &status, QString &error, QString &warning,
+                                                        const TPostNonElectronicPrescIN &request,
+                                                        const QString &token, bool showInput, bool showOutput,
+                                                        bool testMode, TPostNonElectronicPrescOut &result)
+{
+    QVariantList lines;
+    for (const TNonElectronicLine &l : request.Lines)
+        lines << QVariantMap{{QStringLiteral("DrugCode"), l.DrugCode},     {QStringLiteral("SrvQty"), l.SrvQty},
+                             {QStringLiteral("TimesAday"), l.TimesAday},   {QStringLiteral("Dose"), l.Dose},
+                             {QStringLiteral("Repeat"), l.Repeat},         {QStringLiteral("DrugInstId"), l.DrugInstId}};
+    const QVariantMap inputs{{QStringLiteral("NationalCode"), request.NationalCode},
+                             {QStringLiteral("DocId"), request.DocId},
+                             {QStringLiteral("Mobile"), request.Mobile},
+                             {QStringLiteral("BookletSerial"), request.BookletSerial},
+                             {QStringLiteral("PrescDate"), request.PrescDate},
+                             {QStringLiteral("Lines"), lines}};
+    call(recorded("PostNonElectronicPresc", inputs, token, showInput, showOutput, testMode), status, error, warning,
+         result);
+}
+
+void LocalSocialSecurityService::RemovePresc(qint32 &status, QString &error, QString &warning,
+                                             const QString &requestId, const QString &token, bool showInput,
+                                             bool showOutput, bool testMode, QString &result)
+{
+    call(recorded("RemovePresc", {{QStringLiteral("RequestId"), requestId}}, token, showInput, showOutput, testMode),
+         status, error, warning, result);
+}
+
+void LocalSocialSecurityService::PatientInfo(qint32 &status, QString &error, QString &warning,
+                                             const QString &nationalCode, const QString &token, bool showInput,
+                                             bool showOutput, bool testMode, TPatientInfoOut &result)
+{
+    call(recorded("PatientInfo", {{QStringLiteral("NationalCode"), nationalCode}}, token, showInput, showOutput,
+                  testMode),
+         status, error, warning, result);
+}
+
+void LocalSocialSecurityService::GetDrugInstruction(qint32 &status, QString &error, QString &warning,
+                                                    const QString &token, bool showInput, bool showOutput,
+                                                    bool testMode, TGetDrugInstructionOut &result)
+{
+    call(recorded("GetDrugInstruction", {}, token, showInput, showOutput, testMode), status, error, warning, result);
+}
+
+void LocalSocialSecurityService::GetDrugAmount(qint32 &status, QString &error, QString &warning, const QString &token,
+                                               bool showInput, bool showOutput, bool testMode,
+                                               TGetDrugAmountOut &result)
+{
+    call(recorded("GetDrugAmount", {}, token, showInput, showOutput, testMode), status, error, warning, result);
+}
+
+void LocalSocialSecurityService::GetDrugList(qint32 &status, QString &error, QString &warning, const QString &token,
+                                             bool showInput, bool showOutput, bool testMode, TGetDrugListOut &result)
+{
+    call(recorded("GetDrugList", {}, token, showInput, showOutput, testMode), status, error, warning, result);
+}
+
+void LocalSocialSecurityService::PostDrugOtp(qint32 &status, QString &error, QString &warning,
+                                             const QString &patientMobile, const QString &headId,
+                                             const QString &token, bool showInput, bool showOutput, bool testMode,
+                                             QString &result)
+{
+    call(recorded("PostDrugOtp",
+                  {{QStringLiteral("PatientMobile"), patientMobile}, {QStringLiteral("HeadId"), headId}}, token,
+                  showInput, showOutput, testMode),
+         status, error, warning, result);
 }
 
 std::shared_ptr<LocalSocialSecurityService> socialSecurityService()

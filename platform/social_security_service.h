@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace tarvan::social_security {
@@ -81,6 +82,120 @@ struct TGetDetailsOfPrescOut {
     QList<TPrescLine> Lines; // as many as the answer carried
 };
 
+// The unit code of one pack, asked about before it is handed out.
+struct TInquiryBarcodeIN {
+    QString DrugCode;     // Barcode.DrugCode
+    QString BarcodeCount; // Barcode.BarcodeCount
+    QString Identifier;   // Barcode.Identifier
+    QString HeadEprscId;
+};
+
+struct TPostPrescIN {
+    static constexpr int Capacity = 100; // of drug lines and of unit codes alike
+    QString ElectronicPrescHead;
+    QList<TDrugInfo> DrugList;
+    QString OtpCode;
+    QString Extra;
+    QStringList BarcodeList;
+};
+
+struct TPostPrescItem {
+    QString DrugCode;
+    QString UnitPhaItemPrice;
+    QString UnitItemPrice;
+    QString RequestedCount;
+    QString Franshiz;
+    QString ItemIsnotePatient;
+    QString ItemsubsidyPrice;
+    QString Withoutfranshiz;
+    QString SumIsnotePatient;
+};
+
+struct TPostPrescOut {
+    static constexpr int Capacity = 100;
+    QString RequestId;
+    QString RequestPrice;
+    QString Regdate;
+    QString PhaRequestPrice;
+    QString IsNotePatient;
+    QString CustServiceType;
+    QString CustServiceName;
+    QString TemporarySubmittingCode;
+    qint32 Count = 0;
+    QList<TPostPrescItem> Items; // as many as the answer carried
+};
+
+// One entry of the instruction and amount look-ups.
+struct TCodeDesc {
+    QString Code;
+    QString Desc;
+};
+
+struct TGetDrugInstructionOut {
+    static constexpr int Capacity = 501;
+    qint32 Count = 0;
+    QList<TCodeDesc> Items;
+};
+
+struct TGetDrugAmountOut {
+    static constexpr int Capacity = 501;
+    qint32 Count = 0;
+    QList<TCodeDesc> Items;
+};
+
+// The drug list's entries carry the first thirteen fields of the drug record.
+struct TGetDrugListOut {
+    static constexpr int Capacity = 5370;
+    qint32 Count = 0;
+    QList<TDrugInfo> Drugs;
+};
+
+struct TPatientProblem {
+    QString Code;
+    QString problemType;
+    QString section;
+    QString description;
+    QString technicalInfo;
+};
+
+struct TPatientInfoOut {
+    static constexpr int Capacity = 100;
+    QString statusDesc;
+    qint32 Count = 0; // problems used
+    QList<TPatientProblem> problems;
+    QString firstName;
+    QString lastName;
+    QString birthDate;
+    QString trackingCode;
+    QString hasHealthDeserve;
+};
+
+struct TNonElectronicLine {
+    QString DrugCode;
+    QString SrvQty;
+    QString TimesAday;
+    QString Dose;
+    QString Repeat;
+    QString DrugInstId;
+};
+
+struct TPostNonElectronicPrescIN {
+    static constexpr int Capacity = 100;
+    QString NationalCode;
+    QString DocId;
+    QString Mobile;
+    QString BookletSerial;
+    QString PrescDate;
+    QList<TNonElectronicLine> Lines;
+};
+
+// Its entries are lines as GetDetailsOfPresc gives them (without the last two drug fields).
+struct TPostNonElectronicPrescOut {
+    static constexpr int Capacity = 100;
+    qint32 Count = 0;
+    QList<TPrescLine> Lines;
+};
+
 // The three call flags every call passes.
 struct CallFlags {
     bool showInput = true;
@@ -102,6 +217,43 @@ public:
     virtual void GetDetailsOfPresc(qint32 &status, QString &error, QString &warning, const QString &headEprscId,
                                    const QString &token, bool showInput, bool showOutput, bool testMode,
                                    TGetDetailsOfPrescOut &result) = 0;
+    virtual void GetHeadPrescs(qint32 &status, QString &error, QString &warning, const QString &nationalCode,
+                               const QString &token, bool showInput, bool showOutput, bool testMode,
+                               TGetHeadPrescsOut &result) = 0;
+    virtual void PostPresc(qint32 &status, QString &error, QString &warning, const TPostPrescIN &request,
+                           const QString &token, bool showInput, bool showOutput, bool testMode,
+                           TPostPrescOut &result) = 0;
+    virtual void PostPrescWithWarnings(qint32 &status, QString &error, QString &warning,
+                                       const QString &temporarySubmittingCode, const QString &token, bool showInput,
+                                       bool showOutput, bool testMode, TPostPrescOut &result) = 0;
+    virtual void InquiryBarcode(qint32 &status, QString &error, QString &warning, const TInquiryBarcodeIN &request,
+                                const QString &token, bool showInput, bool showOutput, bool testMode,
+                                QString &result) = 0;
+    virtual void ReactivationBarcode(qint32 &status, QString &error, QString &warning, const QString &prescriptionId,
+                                     const QString &token, bool showInput, bool showOutput, bool testMode,
+                                     QString &result) = 0;
+    virtual void PostReferedPresc(qint32 &status, QString &error, QString &warning, const QString &headEprscId,
+                                  const QString &comment, const QString &token, bool showInput, bool showOutput,
+                                  bool testMode, QString &result) = 0;
+    virtual void PostNonElectronicPresc(qint32 &status, QString &error, QString &warning,
+                                        const TPostNonElectronicPrescIN &request, const QString &token, bool showInput,
+                                        bool showOutput, bool testMode, TPostNonElectronicPrescOut &result) = 0;
+    virtual void RemovePresc(qint32 &status, QString &error, QString &warning, const QString &requestId,
+                             const QString &token, bool showInput, bool showOutput, bool testMode,
+                             QString &result) = 0;
+    virtual void PatientInfo(qint32 &status, QString &error, QString &warning, const QString &nationalCode,
+                             const QString &token, bool showInput, bool showOutput, bool testMode,
+                             TPatientInfoOut &result) = 0;
+    virtual void GetDrugInstruction(qint32 &status, QString &error, QString &warning, const QString &token,
+                                    bool showInput, bool showOutput, bool testMode,
+                                    TGetDrugInstructionOut &result) = 0;
+    virtual void GetDrugAmount(qint32 &status, QString &error, QString &warning, const QString &token,
+                               bool showInput, bool showOutput, bool testMode, TGetDrugAmountOut &result) = 0;
+    virtual void GetDrugList(qint32 &status, QString &error, QString &warning, const QString &token, bool showInput,
+                             bool showOutput, bool testMode, TGetDrugListOut &result) = 0;
+    virtual void PostDrugOtp(qint32 &status, QString &error, QString &warning, const QString &patientMobile,
+                             const QString &headId, const QString &token, bool showInput, bool showOutput,
+                             bool testMode, QString &result) = 0;
 };
 
 // The local stand-in, the only implementation here: no insurer service is reached. It
@@ -114,6 +266,13 @@ public:
 // of lines "Lines", each line with its drug record as "DrugInfo", and "Count" defaults to
 // the list's length. The inputs are named NationalCode, TrackingCode, HeadEprscId and
 // Token, and for TokenFetch username, password, softwareClientId, softwareClientSecret.
+// The other operations name their inputs as the library does (PatientMobile, HeadId,
+// RequestId, PrescriptionId, TemporarySubmittingCode, Comment); a record sent is given
+// field by field (PostPresc: ElectronicPrescHead, OtpCode, Extra, DrugList as a list of
+// drug records, BarcodeList as a list of texts; InquiryBarcode: DrugCode, BarcodeCount,
+// Identifier, HeadEprscId; PostNonElectronicPresc: its head fields and Lines). A result
+// that is one text is "result" as a text; the lists of a result are "Items" (line results,
+// look-up entries), "Drugs" (the drug list), "problems" and "Lines".
 class LocalSocialSecurityService final : public SocialSecurityService
 {
 public:
@@ -134,6 +293,40 @@ public:
     void GetDetailsOfPresc(qint32 &status, QString &error, QString &warning, const QString &headEprscId,
                            const QString &token, bool showInput, bool showOutput, bool testMode,
                            TGetDetailsOfPrescOut &result) override;
+    void GetHeadPrescs(qint32 &status, QString &error, QString &warning, const QString &nationalCode,
+                       const QString &token, bool showInput, bool showOutput, bool testMode,
+                       TGetHeadPrescsOut &result) override;
+    void PostPresc(qint32 &status, QString &error, QString &warning, const TPostPrescIN &request, const QString &token,
+                   bool showInput, bool showOutput, bool testMode, TPostPrescOut &result) override;
+    void PostPrescWithWarnings(qint32 &status, QString &error, QString &warning, const QString &temporarySubmittingCode,
+                               const QString &token, bool showInput, bool showOutput, bool testMode,
+                               TPostPrescOut &result) override;
+    void InquiryBarcode(qint32 &status, QString &error, QString &warning, const TInquiryBarcodeIN &request,
+                        const QString &token, bool showInput, bool showOutput, bool testMode,
+                        QString &result) override;
+    void ReactivationBarcode(qint32 &status, QString &error, QString &warning, const QString &prescriptionId,
+                             const QString &token, bool showInput, bool showOutput, bool testMode,
+                             QString &result) override;
+    void PostReferedPresc(qint32 &status, QString &error, QString &warning, const QString &headEprscId,
+                          const QString &comment, const QString &token, bool showInput, bool showOutput,
+                          bool testMode, QString &result) override;
+    void PostNonElectronicPresc(qint32 &status, QString &error, QString &warning,
+                                const TPostNonElectronicPrescIN &request, const QString &token, bool showInput,
+                                bool showOutput, bool testMode, TPostNonElectronicPrescOut &result) override;
+    void RemovePresc(qint32 &status, QString &error, QString &warning, const QString &requestId, const QString &token,
+                     bool showInput, bool showOutput, bool testMode, QString &result) override;
+    void PatientInfo(qint32 &status, QString &error, QString &warning, const QString &nationalCode,
+                     const QString &token, bool showInput, bool showOutput, bool testMode,
+                     TPatientInfoOut &result) override;
+    void GetDrugInstruction(qint32 &status, QString &error, QString &warning, const QString &token, bool showInput,
+                            bool showOutput, bool testMode, TGetDrugInstructionOut &result) override;
+    void GetDrugAmount(qint32 &status, QString &error, QString &warning, const QString &token, bool showInput,
+                       bool showOutput, bool testMode, TGetDrugAmountOut &result) override;
+    void GetDrugList(qint32 &status, QString &error, QString &warning, const QString &token, bool showInput,
+                     bool showOutput, bool testMode, TGetDrugListOut &result) override;
+    void PostDrugOtp(qint32 &status, QString &error, QString &warning, const QString &patientMobile,
+                     const QString &headId, const QString &token, bool showInput, bool showOutput, bool testMode,
+                     QString &result) override;
 
 private:
     template<typename Record>

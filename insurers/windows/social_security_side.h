@@ -26,6 +26,9 @@ public:
     virtual void hideMessagePanel() = 0;
     // Back to the dispensing window, its hand-off list and working lines read again.
     virtual void returnFromSocialSecurity() = 0;
+    // The developer panel's eligibility answer copied into the dispensing window's
+    // eligibility text; a side without that text ignores it.
+    virtual void showEligibilityText(const QString &text) { Q_UNUSED(text); }
 };
 
 } // namespace tarvan::insurers

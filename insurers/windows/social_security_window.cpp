@@ -8,7 +8,11 @@
 #include "insurers/social_security_work.h"
 #include "insurers/windows/developer_access.h"
 #include "insurers/windows/health_insurance_wait.h"
+#include "insurers/windows/social_security_archive_part.h"
+#include "insurers/windows/social_security_developer_part.h"
 #include "insurers/windows/social_security_lines.h"
+#include "insurers/windows/social_security_registration_part.h"
+#include "insurers/windows/social_security_unit_code_part.h"
 #include "insurers/windows/social_security_side.h"
 #include "insurers/windows/social_security_token_wait.h"
 #include "platform/social_security_service.h"
@@ -20,6 +24,9 @@
 #include "ui_social_security_window.h"
 #include "shell/windows/entry_keys.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -30,6 +37,7 @@ using namespace tarvan::insurers;
 namespace {
 
 const QString Otc = QStringLiteral("OTC");
+constexpr qint64 ActivationWaitMs = 1000;
 const QString NoHead = QStringLiteral(u"براي اين کد رهگيري نسخه اي در سامانه تامين اجتماعي يافت نشد");
 const QString BadTrackingCode = QStringLiteral(u"کد رهگيري بايد فقط رقم باشد");
 
@@ -88,11 +96,32 @@ TForm148::TForm148(QWidget *parent)
     connect(m_ui->Button61, &QPushButton::clicked, this, [this] { m_ui->Panel16->hide(); });
     connect(m_ui->Button21, &QPushButton::clicked, this, [this] { m_ui->Panel8->hide(); });
     connect(m_ui->DeleteLineButton, &QPushButton::clicked, this, &TForm148::deleteCurrentLine);
+    connect(m_ui->Button38, &QPushButton::clicked, this, [this] { m_ui->Panel10->hide(); });
+    for (QCheckBox *flag : {m_ui->CH_ShowInput, m_ui->CH_ShowOutput, m_ui->CH_TestMode})
+        connect(flag, &QCheckBox::toggled, this, [this] {
+            socialSecurityClient().setFlags({m_ui->CH_ShowInput->isChecked(), m_ui->CH_ShowOutput->isChecked(),
+                                             m_ui->CH_TestMode->isChecked()});
+        });
+    m_unitCodes = new SocialUnitCodePart(this);
+    m_registration = new SocialRegistrationPart(this);
+    m_archive = new SocialArchivePart(this);
+    m_developer = new SocialDeveloperPart(this);
     // Esc, which no key of the window takes, leaves as F9 does.
     tarvan::windows::leaveOnEscape(this, [this] { F9Key(); });
 
-    socialSecurityClient().setRunner([](const std::function<void()> &call) {
+    socialSecurityClient().setRunner([this](const std::function<void()> &call) {
+        const bool active = isActiveWindow();
         runBehindWaitWindow(call, Form147()->isVisible());
+        // The wait window hands the keyboard back only when the window manager says so; a
+        // message told right after the call must find this window active, or it would give
+        // the keyboard back to another window when it closes.
+        if (active && isVisible() && !isActiveWindow()) {
+            activateWindow();
+            QElapsedTimer waited;
+            waited.start();
+            while (!isActiveWindow() && waited.elapsed() < ActivationWaitMs)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
     });
 }
 
@@ -131,7 +160,10 @@ void TForm148::hideEvent(QHideEvent *event)
 {
     Timer1->stop();
     Timer2->stop();
-    m_ui->Panel2->hide();
+    // The next opening starts on the lines, without the last result or archive search.
+    for (QWidget *panel : {m_ui->Panel2, m_ui->Panel10})
+        panel->hide();
+    m_archive->cover(false);
     QWidget::hideEvent(event);
 }
 
@@ -250,7 +282,7 @@ void TForm148::credentialExit(QLineEdit *box)
 
 QList<QWidget *> TForm148::sidePanels() const
 {
-    return {m_ui->Panel1, m_ui->Panel2, m_ui->Panel8, m_ui->Panel16, m_ui->Panel11, m_ui->Panel10};
+    return {m_ui->Panel1, m_ui->Panel2, m_ui->Panel8, m_ui->Panel16, m_ui->Panel10};
 }
 
 bool TForm148::eventFilter(QObject *watched, QEvent *event)
@@ -415,6 +447,9 @@ void TForm148::keyPressEvent(QKeyEvent *event)
 {
     // The keys whose buttons belong to later roads do nothing until those roads exist.
     static const QList<std::pair<int, void (TForm148::*)()>> keys{
+        {Qt::Key_F1, &TForm148::F1Key},
+        {Qt::Key_F4, &TForm148::F4Key},
+        {Qt::Key_F8, &TForm148::F8Key},
         {Qt::Key_F7, &TForm148::Button14Click},
         {Qt::Key_F9, &TForm148::F9Key},
         {Qt::Key_F6, &TForm148::toggleDeveloperPanel},
@@ -427,6 +462,29 @@ void TForm148::Button14Click()
 {
     m_ui->Panel16->show();
     m_ui->Edit53->setFocus();
+}
+
+void TForm148::F1Key()
+{
+    m_ui->Button9->click();
+}
+
+void TForm148::F4Key()
+{
+    m_ui->Button23->click();
+}
+
+void TForm148::F8Key()
+{
+    m_ui->Button12->click();
+}
+
+std::optional<SocialLine> TForm148::currentLine() const
+{
+    const int row = m_ui->DBGrid1->currentIndex().row();
+    if (row < 0 || row >= m_lines->lines().size())
+        return std::nullopt;
+    return m_lines->lines().at(row);
 }
 
 void TForm148::F9Key()

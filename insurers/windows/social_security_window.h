@@ -2,6 +2,7 @@
 #pragma once
 // The social-security e-prescription window: the start-up's clean work area, the token
 // and the credentials, the fetch by tracking code, the lines and their pricing and totals.
+// Its unit codes, registration, archive and developer panel are parts of their own.
 // The lines grid is SocialLinesModel; the rules and the tables are in insurers/social_security_*.
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,11 @@ class TForm148;
 namespace tarvan::insurers {
 class SocialSecuritySide;
 class SocialLinesModel;
+struct SocialLine;
+class SocialUnitCodePart;
+class SocialRegistrationPart;
+class SocialArchivePart;
+class SocialDeveloperPart;
 } // namespace tarvan::insurers
 
 class TForm148 : public QWidget
@@ -52,6 +58,18 @@ public:
     QTimer *Timer1;
     QTimer *Timer2;
 
+    // What the window's parts share.
+    QString operatorKey() const;
+    // Runs database work; a failure is told and false comes back.
+    bool database(const std::function<void()> &work);
+    void reloadLines();
+    // The current line of the lines grid, nothing on an empty grid.
+    std::optional<tarvan::insurers::SocialLine> currentLine() const;
+    tarvan::insurers::SocialUnitCodePart *unitCodes() const { return m_unitCodes; }
+    tarvan::insurers::SocialRegistrationPart *registration() const { return m_registration; }
+    tarvan::insurers::SocialArchivePart *archive() const { return m_archive; }
+    tarvan::insurers::SocialDeveloperPart *developer() const { return m_developer; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -59,25 +77,29 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QString operatorKey() const;
     QList<QWidget *> sidePanels() const;
     void clearHeader();
-    void reloadLines();
     void showCurrentLine();
     void credentialExit(QLineEdit *box);
     void Edit1Change();
     void Edit1Enter();
     void Edit2Change();
+    void F1Key();
+    void F4Key();
+    void F8Key();
     void F9Key();
     void toggleDeveloperPanel();
     void deleteCurrentLine();
-    bool database(const std::function<void()> &work);
 
     std::unique_ptr<Ui::TForm148> m_ui;
     tarvan::insurers::SocialLinesModel *m_lines;
     tarvan::insurers::SocialSecuritySide *m_side = nullptr;
     std::function<std::optional<QString>()> m_accessCodePrompt;
     QList<QLineEdit *> m_credentials;
+    tarvan::insurers::SocialUnitCodePart *m_unitCodes;
+    tarvan::insurers::SocialRegistrationPart *m_registration;
+    tarvan::insurers::SocialArchivePart *m_archive;
+    tarvan::insurers::SocialDeveloperPart *m_developer;
 };
 
 TForm148 *Form148();

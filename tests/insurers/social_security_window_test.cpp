@@ -8,6 +8,7 @@
 #include "dispensing/windows/ui_dispensing_window.h"
 #include "insurers/social_security_client.h"
 #include "insurers/social_security_settings.h"
+#include "insurers/windows/social_security_developer_part.h"
 #include "insurers/windows/social_security_lines.h"
 #include "insurers/windows/social_security_token_wait.h"
 #include "insurers/windows/social_security_window.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QLabel>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -61,6 +63,35 @@ const QByteArray GoodService = R"({
            "MaxDrugPrice": "50", "RequiresBarcodeInquiry": "0"}, "TotalNumber": "1", "AvailableCount": "1"}]}},
       {"status": 2, "error": "E", "warning": "W"}]
 })";
+
+// The same service, with the registration road: unit codes, registration, removal, the
+// one-time code and one look-up.
+QByteArray registrationService()
+{
+    QByteArray script = GoodService;
+    script.chop(script.size() - script.lastIndexOf('}'));
+    script += R"(,
+  "InquiryBarcode": [
+      {"match": {"Identifier": "REFUSEDREFUSEDREFUSE"}, "status": 0, "error": "used", "warning": ""},
+      {"match": {"Identifier": "89012345678901234567"}, "result": "PID-38\nmore"},
+      {"result": "PID-20\nmore"}],
+  "ReactivationBarcode": [{"match": {"PrescriptionId": "PID-20"}, "result": "ok"},
+                          {"status": 0, "error": "no", "warning": ""}],
+  "PostDrugOtp": [{"match": {"PatientMobile": "0", "HeadId": "H1"}, "status": 0, "error": "bad mobile", "warning": ""},
+                  {"match": {"PatientMobile": "09121234567", "HeadId": "H1"}, "result": "sent"}],
+  "PostPresc": [{"match": {"ElectronicPrescHead": "H1"}, "status": 0, "error": "", "warning": "check",
+                 "result": {"RequestId": "", "TemporarySubmittingCode": "TMP",
+                            "Items": [{"DrugCode": "40001", "Franshiz": "30.5", "ItemIsnotePatient": "2468.5",
+                                       "SumIsnotePatient": "140"}]}}],
+  "PostPrescWithWarnings": [{"match": {"TemporarySubmittingCode": "TMP"},
+                 "result": {"RequestId": "R1", "Regdate": "1403/03/01", "PhaRequestPrice": "200",
+                            "IsNotePatient": "60", "TemporarySubmittingCode": "TMP",
+                            "Items": [{"DrugCode": "40001", "Franshiz": "30", "SumIsnotePatient": "140"}]}}],
+  "RemovePresc": [{"match": {"RequestId": "R1"}, "result": "removed"}],
+  "GetDrugInstruction": [{"result": {"Count": 0}}]
+})";
+    return script;
+}
 
 social_security::LocalSocialSecurityService &service()
 {
@@ -154,6 +185,16 @@ class SocialSecurityWindowTest : public QObject
         box->selectAll();
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // A key typed in the social-security window, where its focus is.
+    void press(Qt::Key key)
+    {
+        // A service call's wait window hands the keyboard back when it closes.
+        Form148()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form148()));
+        QWidget *focus = Form148()->focusWidget();
+        QTest::keyClick(focus ? focus : s()->Edit2, key);
     }
 
     SocialLinesModel *lines() const { return qobject_cast<SocialLinesModel *>(s()->DBGrid1->model()); }
@@ -383,6 +424,189 @@ private slots:
         QTRY_COMPARE(lines()->lines().at(0).value("RequestedCount").toDouble(), 0.0);
         QTest::mouseClick(s()->Button15, Qt::LeftButton);
         QCOMPARE(s()->TotalPrice->text(), QStringLiteral("0"));
+    }
+
+    // F8, a table of scans typed and entered, the list, the double click and a reactivation.
+    void unitCodesFromScans()
+    {
+        open(test::Engine::SQLite, registrationService());
+        startSocialWindow();
+        typeAndEnter(s()->Edit2, Patient);
+        typeAndEnter(s()->Edit24, QStringLiteral("555"));
+        QCOMPARE(lines()->rowCount(), 2);
+        const qint64 firstLine = lines()->lines().at(0).key;
+        s()->DBGrid1->setFocus();
+        QTest::keyClick(s()->DBGrid1, Qt::Key_F8);
+        QVERIFY(s()->Panel8->isVisible());
+        QTRY_COMPARE(Form148()->focusWidget(), s()->Edit6);
+        QCOMPARE(s()->DBEdit4->text(), QStringLiteral("A"));
+
+        const QString digits = QStringLiteral("0123456789").repeated(4);
+        const auto scan = [&](const QString &text) {
+            m_told.clear();
+            service().clearCalls();
+            typeAndEnter(s()->Edit6, text);
+            QTRY_COMPARE(Form148()->focusWidget(), s()->Edit7);
+            typeAndEnter(s()->Edit7, QStringLiteral("1"));
+        };
+        // Lengths that hold no unit code: no call, no word, the length shown.
+        for (const int length : {19, 21, 34}) {
+            scan(digits.left(length));
+            QCOMPARE(operationsCalled(), QStringList());
+            QCOMPARE(m_told, QStringList());
+            QCOMPARE(s()->Label38->text(), QString::number(length));
+        }
+        // 20 characters as they are, then 38 cut to characters 19 to 38.
+        scan(digits.left(20));
+        QCOMPARE(service().calls().first().inputs.value(QStringLiteral("Identifier")).toString(), digits.left(20));
+        QCOMPARE(m_told, QStringList{QStringLiteral(u"بارکد با موفقيت استعلام گرديد")});
+        QCOMPARE(s()->Edit6->text(), QString());
+        QTRY_COMPARE(Form148()->focusWidget(), s()->Edit6);
+        scan(digits.left(38));
+        const QVariantMap sent = service().calls().first().inputs;
+        QCOMPARE(sent.value(QStringLiteral("Identifier")).toString(), QStringLiteral("89012345678901234567"));
+        QCOMPARE(sent.value(QStringLiteral("DrugCode")).toString(), QStringLiteral("40001"));
+        QCOMPARE(sent.value(QStringLiteral("HeadEprscId")).toString(), QStringLiteral("H1"));
+        QCOMPARE(sent.value(QStringLiteral("BarcodeCount")).toString(), QStringLiteral("1"));
+        QCOMPARE(s()->E_PrescriptionId->text(), QStringLiteral("PID-38"));
+        QCOMPARE(s()->DBGrid3->model()->rowCount(), 2);
+        QCOMPARE(s()->DBGrid3->currentIndex().row(), 1);
+        QSqlQuery q = db::exec(QStringLiteral("SELECT \"HeadEprscId\", \"DrugCode\", \"Identifier\", \"s2\", "
+                                              "\"BarcodeCount\", \"b1\", \"s7\", \"OPRATO\" FROM \"taminbarcod\" "
+                                              "ORDER BY \"PRIMAR\" DESC"));
+        QVERIFY(q.next());
+        const QVariantList row{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                               q.value(3).toString(), q.value(4).toDouble(), q.value(5).toLongLong(),
+                               q.value(6).toString(), q.value(7).toString()};
+        QCOMPARE(row, (QVariantList{QStringLiteral("H1"), QStringLiteral("40001"),
+                                    QStringLiteral("89012345678901234567"), QStringLiteral("89012345678901234567"),
+                                    1.0, firstLine, QStringLiteral("PID-38"), Operator}));
+        q.finish();
+
+        // A refusal keeps the rows and leaves the code in the box.
+        scan(QStringLiteral("REFUSEDREFUSEDREFUSE"));
+        QCOMPARE(m_told, QStringList{QStringLiteral(u"ارور: used\n\nهشدار: ")});
+        QCOMPARE(rows("taminbarcod", Operator), 2);
+        QCOMPARE(s()->Edit6->text(), QStringLiteral("REFUSEDREFUSEDREFUSE"));
+
+        // A double click takes the row's identifier; the reactivation deletes only that row.
+        const QRect first = s()->DBGrid3->visualRect(s()->DBGrid3->model()->index(0, 0));
+        QTest::mouseClick(s()->DBGrid3->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseDClick(s()->DBGrid3->viewport(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(s()->E_PrescriptionId->text(), QStringLiteral("PID-20"));
+        m_told.clear();
+        QTest::mouseClick(s()->Button22, Qt::LeftButton);
+        QCOMPARE(m_told, QStringList{QStringLiteral(u"بارکد با موفقيت فعال گرديد")});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"s7\" FROM \"taminbarcod\"")).toString(), QStringLiteral("PID-38"));
+        QCOMPARE(rows("taminbarcod", Operator), 1);
+        QCOMPARE(s()->DBGrid3->model()->rowCount(), 1);
+    }
+
+    // The one-time code, F1 refused with warnings, F4, the archive and its removal.
+    void registrationRoad_data() { test::addEngineRows(); }
+    void registrationRoad()
+    {
+        open(test::engineFromData(), registrationService());
+        startSocialWindow();
+        typeAndEnter(s()->Edit2, Patient);
+        typeAndEnter(s()->Edit24, QStringLiteral("555"));
+
+        // "ارسال همراه  OTP" with the start-up's "0", then with a mobile typed.
+        m_told.clear();
+        QTest::mouseClick(s()->Button51, Qt::LeftButton);
+        QCOMPARE(m_told, QStringList{QStringLiteral(u"ارور: bad mobile\n\nهشدار: ")});
+        QCOMPARE(s()->E_PatientMobile->text(), QStringLiteral("0"));
+        QCOMPARE(s()->E_HeadId->text(), QStringLiteral("H1"));
+        s()->Edit3->setFocus();
+        s()->Edit3->selectAll();
+        QTest::keyClicks(s()->Edit3, QStringLiteral("09121234567"));
+        m_told.clear();
+        QTest::mouseClick(s()->Button51, Qt::LeftButton);
+        QCOMPARE(m_told, QStringList{QStringLiteral(u"شماره همراه باموفقيت ارسال گرديد")});
+        QCOMPARE(s()->RE_Log->toPlainText(), QStringLiteral("sent"));
+
+        // F1: refused with warnings, the amounts written, the temporary code kept.
+        m_told.clear();
+        press(Qt::Key_F1);
+        QCOMPARE(m_told.size(), 1);
+        QVERIFY(m_told.first().contains(QStringLiteral("check")));
+        QCOMPARE(s()->E_TemporarySubmittingCode->text(), QStringLiteral("TMP"));
+        QCOMPARE(s()->Edit3->text(), QString());
+        QCOMPARE(s()->Edit4->text(), QString());
+        QCOMPARE(lines()->lines().at(0).value("ASD").toString(), QStringLiteral("30/5"));
+        QCOMPARE(lines()->lines().at(0).value("SAHMSA").toLongLong(), 2468);
+        QVERIFY(s()->Panel10->isHidden());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"taminc2save\"")).toLongLong(), 0);
+
+        // F4 registers with that code.
+        m_told.clear();
+        press(Qt::Key_F4);
+        QCOMPARE(m_told, QStringList());
+        QVERIFY(s()->Panel10->isVisible());
+        QCOMPARE(s()->RichEdit1->toPlainText(), QStringLiteral(u"نسخه باموفقيت ثبت گرديد\nثبت:R1"));
+        QTRY_COMPARE(Form148()->focusWidget(), s()->Button43);
+        QCOMPARE(s()->E_RequestId->text(), QStringLiteral("R1"));
+        QCOMPARE(s()->Edit18->text(), QStringLiteral("1403/03/01"));
+        QCOMPARE(s()->TotalPrice->text(), QStringLiteral("200"));
+        QTest::mouseClick(s()->Button38, Qt::LeftButton);
+        QVERIFY(s()->Panel10->isHidden());
+
+        // The archive: found by its request id, its account and tracking code shown.
+        QTest::mouseClick(s()->Button37, Qt::LeftButton);
+        QVERIFY(s()->Panel11->isVisible());
+        QVERIFY(s()->DBGrid1->isHidden());
+        QTRY_COMPARE(Form148()->focusWidget(), s()->Edit11);
+        typeAndEnter(s()->Edit12, QStringLiteral("R1"));
+        QCOMPARE(s()->Edit19->text(), QStringLiteral("1"));
+        QCOMPARE(s()->DBEdit13->text(), QStringLiteral("555"));
+        QVERIFY(s()->DBRichEdit1->toPlainText().startsWith(QStringLiteral("RequestId:")));
+        typeAndEnter(s()->Edit12, QStringLiteral("R9"));
+        QCOMPARE(s()->Edit19->text(), QStringLiteral("0"));
+        typeAndEnter(s()->Edit15, QStringLiteral("4567"));
+        QCOMPARE(s()->Edit19->text(), QStringLiteral("1"));
+
+        // Its removal.
+        m_told.clear();
+        QTest::mouseClick(s()->Button41, Qt::LeftButton);
+        QCOMPARE(m_told, QStringList{QStringLiteral(u"نسخه با موفقيت حذف شد")});
+        QCOMPARE(s()->RichEdit1->toPlainText(), QStringLiteral("removed\nStatus:1\nWarning:\nError:"));
+        QTRY_COMPARE(Form148()->focusWidget(), s()->Button38);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"taminc2save\"")).toLongLong(), 0);
+        QTest::mouseClick(s()->Button40, Qt::LeftButton);
+        QVERIFY(s()->Panel11->isHidden());
+        QVERIFY(s()->DBGrid1->isVisible());
+    }
+
+    void developerButtonsNeedTheRight()
+    {
+        open(test::Engine::SQLite, registrationService());
+        startSocialWindow();
+        int asked = 0;
+        Form148()->setAccessCodePrompt([&] {
+            ++asked;
+            return std::optional<QString>(QStringLiteral("wrong"));
+        });
+        service().clearCalls();
+        press(Qt::Key_F6);
+        QCOMPARE(asked, 1);
+        QVERIFY(s()->Panel2->isHidden());
+        QTest::mouseClick(s()->Button33, Qt::LeftButton);
+        Form148()->developer()->Button33Click();
+        QCOMPARE(operationsCalled(), QStringList());
+
+        // The developer's job code gives the right: a look-up with Count 0 logs the status only.
+        Session::instance().signIn(QString(), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"),
+                                   QStringLiteral("1"));
+        press(Qt::Key_F6);
+        QVERIFY(s()->Panel2->isVisible());
+        QTest::qWait(50); // the panel opens at its top first
+        s()->SideScroll->ensureWidgetVisible(s()->Button33);
+        QTRY_VERIFY(!s()->Button33->visibleRegion().isEmpty());
+        QTest::mouseClick(s()->Button33, Qt::LeftButton);
+        QCOMPARE(operationsCalled(), QStringList{QStringLiteral("GetDrugInstruction")});
+        QCOMPARE(s()->RE_Log->toPlainText().split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Status:1"), QStringLiteral("Warning:"), QStringLiteral("Error:")}));
+        Form148()->setAccessCodePrompt({});
     }
 
     void keysFollowTheShownPanel()

@@ -3,8 +3,9 @@
 // Ctrl+D and the quick code "99" each open the social-security window, whose start-up
 // fetches a token from the sample answers; a national code and a tracking code typed and
 // Enter fetch the prescription's lines; a tracking code with letters and a refused fetch
-// are told and write nothing; "توکن" on the dispensing window's message panel fetches a
-// token; F9 goes back.
+// are told and write nothing; F8 records a pack's unit code; F1 is answered with warnings,
+// F4 registers and the archive shows the registration; "توکن" on the dispensing window's
+// message panel fetches a token; F9 goes back.
 #include "db/database.h"
 #include "insurers/social_security_settings.h"
 #include "journey_support.h"
@@ -44,6 +45,14 @@ bool startUpDone(QWidget *window)
 int workLines(const QString &operatorKey)
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"taminc2\" WHERE \"OPRATO\" = ?"), {operatorKey}).toInt();
+}
+
+qint64 rowsOf(const char *table, const QString &operatorKey = {})
+{
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table));
+    if (operatorKey.isEmpty())
+        return db::scalar(sql).toLongLong();
+    return db::scalar(sql + QStringLiteral(" WHERE \"OPRATO\" = ?"), {operatorKey}).toLongLong();
 }
 
 int tokenFetches()
@@ -113,6 +122,7 @@ void runSocialSecurityJourney(Engine engine)
     QCOMPARE(workLines(operatorKey), 0);
 
     // The sample prescription.
+    QVERIFY(waitActive(social));
     QVERIFY(clickAndType(box(social, "Edit24"), QString()));
     QVERIFY(pressKey(Qt::Key_A, Qt::ControlModifier));
     QVERIFY(typeText(QStringLiteral("123456")));
@@ -123,6 +133,65 @@ void runSocialSecurityJourney(Engine engine)
     QCOMPARE(box(social, "EHeadEprscId")->text(), QStringLiteral("9000123"));
     QVERIFY(reachable(control(social, QStringLiteral("DBGrid1"))));
     run.step(QStringLiteral("lines"));
+
+    // F8: a pack's unit code scanned and its count typed; the service accepts it.
+    QVERIFY(waitActive(social));
+    QVERIFY(pressKey(Qt::Key_F8));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel8"))->isVisible());
+    QVERIFY(waitFocus(box(social, "Edit6")));
+    JOURNEY_REACH(run, control(social, QStringLiteral("DBGrid3")), QStringLiteral("the unit-code list is out of reach"));
+    QVERIFY(typeText(QStringLiteral("12345678901234567890")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(box(social, "Edit7")));
+    QVERIFY(typeText(QStringLiteral("1")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(rowsOf("taminbarcod", operatorKey), 1);
+    QTRY_COMPARE(run.messages().texts().size(), told + 3);
+    run.step(QStringLiteral("unit-code"));
+    QVERIFY(waitActive(social));
+    QVERIFY(pressKey(Qt::Key_F9));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel8"))->isHidden());
+
+    // F1: the service answers with warnings; the message is answered by its key, nothing is
+    // archived and the unit code stays.
+    QVERIFY(waitActive(social));
+    QVERIFY(pressKey(Qt::Key_F1));
+    QTRY_COMPARE(run.messages().texts().size(), told + 4);
+    QVERIFY(run.messages().texts().last().contains(QStringLiteral(u"تجويز ماهانه")));
+    QCOMPARE(box(social, "E_TemporarySubmittingCode")->text(), QStringLiteral("TMP-9000123"));
+    QCOMPARE(rowsOf("taminc2save"), 0);
+    QCOMPARE(rowsOf("taminbarcod", operatorKey), 1);
+    run.step(QStringLiteral("warnings"));
+
+    // F4 registers despite the warnings: the result panel waits on its hand-over button.
+    QVERIFY(waitActive(social));
+    QVERIFY(pressKey(Qt::Key_F4));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel10"))->isVisible());
+    QCOMPARE(rowsOf("taminc2save"), 1);
+    QCOMPARE(rowsOf("taminbarcodsave1"), 1);
+    QCOMPARE(rowsOf("taminbarcod", operatorKey), 0);
+    QCOMPARE(box(social, "E_RequestId")->text(), QStringLiteral("R-9000123"));
+    JOURNEY_REACH(run, control(social, QStringLiteral("Button43")), QStringLiteral("the hand-over button is out of reach"));
+    QVERIFY(waitFocus(control(social, QStringLiteral("Button43"))));
+    run.step(QStringLiteral("registered"));
+    QVERIFY(clickReaches(control(social, QStringLiteral("Button38"))));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel10"))->isHidden());
+
+    // The archive: the registration found by its request id, with its tracking code and unit code.
+    QVERIFY(clickReaches(control(social, QStringLiteral("Button37"))));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel11"))->isVisible());
+    QVERIFY(clickAndType(box(social, "Edit12"), QStringLiteral("R-9000123")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(box(social, "Edit19")->text(), QStringLiteral("1"));
+    QCOMPARE(box(social, "DBEdit13")->text(), QStringLiteral("123456"));
+    auto *codes = qobject_cast<QAbstractItemView *>(control(social, QStringLiteral("DBGrid9")));
+    QCOMPARE(codes->model()->rowCount(), 1);
+    JOURNEY_REACH(run, control(social, QStringLiteral("DBGrid8")), QStringLiteral("the archive list is out of reach"));
+    JOURNEY_REACH(run, codes, QStringLiteral("the archived unit codes are out of reach"));
+    JOURNEY_REACH(run, control(social, QStringLiteral("Button41")), QStringLiteral("the archive's removal is out of reach"));
+    run.step(QStringLiteral("archive"));
+    QVERIFY(clickReaches(control(social, QStringLiteral("Button40"))));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel11"))->isHidden());
 
     // The credentials panel and, for the manager, the developer panel lie inside the screen.
     QVERIFY(clickReaches(control(social, QStringLiteral("Button3"))));
