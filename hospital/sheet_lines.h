@@ -34,6 +34,7 @@ QuantityRead readLineQuantity(const QString &typed);
 namespace line_texts {
 inline const QString NotANumber = QStringLiteral(u"تعداد بايد عدد باشد؛ رديفي اضافه نشد.");
 inline const QString TooManyDecimals = QStringLiteral(u"تعداد حداکثر دو رقم اعشار مي پذيرد؛ رديفي اضافه نشد.");
+inline const QString ItemMissing = QStringLiteral(u"اين کالا در بانک اطلاعاتي نيست؛ رديفي اضافه نشد.");
 inline const QString PriceTooLarge = QStringLiteral(u"مبلغ رديف بيش از حد بزرگ است؛ رديفي اضافه نشد.");
 } // namespace line_texts
 
