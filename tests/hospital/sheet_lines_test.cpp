@@ -6,10 +6,13 @@
 #include "db_fixture.h"
 #include "hospital/sheet_lines.h"
 #include "hospital/sheet_posting.h"
+#include "hospital/discharge.h"
 #include "hospital/sheet_totals.h"
 #include "stay_fixture.h"
 #include "test_registry.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QTest>
 
 using namespace tarvan;
@@ -114,6 +117,57 @@ void setFees(const QVariantMap &values)
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         db::exec(QStringLiteral("UPDATE \"CHAGHF\" SET %1 = ?").arg(db::quoted(it.key())), {it.value()});
 }
+
+// A workstation of its own operator posting sheets of two items to one stay, until the
+// stay is discharged. Arguments: the stay, the two items, the sheets to post.
+int postSheets(const QStringList &args)
+{
+    try {
+        test::connectChild(args);
+        const qint64 stay = args.value(args.size() - 5).toLongLong();
+        const qint64 first = args.value(args.size() - 4).toLongLong();
+        const qint64 second = args.value(args.size() - 3).toLongLong();
+        const int sheets = args.value(args.size() - 2).toInt();
+        const QString me = QStringLiteral("op ") + args.last();
+        for (int i = 0; i < sheets; ++i) {
+            for (qint64 code : {second, first}) {
+                NewSheetLine l = line(code, "1", stay);
+                l.operatorKey = me;
+                addSheetLine(l);
+            }
+            SheetPostRequest r = request(stay);
+            r.operatorKey = me;
+            if (postHospitalSheet(r).outcome != PostOutcome::Posted)
+                break;
+        }
+        db::Database::close();
+        return 0;
+    } catch (const std::exception &e) {
+        qWarning("posting failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("post-sheets", postSheets)
+
+// The first workstation discharges the stay a moment after the others begin posting to it.
+int postOrDischarge(const QStringList &args)
+{
+    if (args.last() != QLatin1String("0"))
+        return postSheets(args);
+    try {
+        test::connectChild(args);
+        QThread::msleep(150);
+        const qint64 stay = args.value(args.size() - 5).toLongLong();
+        const DischargeResult r = dischargeStay(stay, QStringLiteral("1403/05/03"), QStringLiteral("12:00:00"),
+                                                QStringLiteral("discharger"));
+        db::Database::close();
+        return r.outcome == StayOutcome::Done ? 0 : 3;
+    } catch (const std::exception &e) {
+        qWarning("discharge failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("post-or-discharge", postOrDischarge)
 
 } // namespace
 
@@ -493,6 +547,43 @@ private slots:
         QCOMPARE(header("NBKHSH"), Ward);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NBKHSH\" FROM \"AA22\" WHERE \"NUMFA\" = ?"), {c.number}).toString(),
                  QStringLiteral("-"));
+    }
+
+    // Several workstations posting sheets of the same items to one stay at once lose no
+    // stock move and repeat no number; a discharge racing them stamps every sheet posted.
+    void concurrentPostings_data() { test::addEngineRows(); }
+    void concurrentPostings()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 stay = openStay();
+        const qint64 a = item(QStringLiteral("Alpha"), {{QStringLiteral("SUPDRU"), 100}, {QStringLiteral("STODRU"), 100},
+                                                          {QStringLiteral("SUPPLY"), 100}});
+        const qint64 b = item(QStringLiteral("Beta"), {{QStringLiteral("SUPDRU"), 100}, {QStringLiteral("STODRU"), 100},
+                                                         {QStringLiteral("SUPPLY"), 100}});
+        const QStringList args = fixture.childArguments()
+            << QString::number(stay) << QString::number(a) << QString::number(b) << QStringLiteral("4");
+        QCOMPARE(test::runChildren(QStringLiteral("post-sheets"), args, 3), (QList<int>{0, 0, 0}));
+        QCOMPARE(count("AA2"), qint64(12));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(DISTINCT \"NUMFA\") FROM \"AA2\"")).toLongLong(), qint64(12));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(DISTINCT \"RNOSHK\") FROM \"AA2\" WHERE \"COD\" = ?"),
+                            {QString::number(stay)})
+                     .toLongLong(),
+                 qint64(12));
+        QCOMPARE(number(itemValue(a, "SUPDRU")), QStringLiteral("88"));
+        QCOMPARE(number(itemValue(b, "SUPPLY")), QStringLiteral("88"));
+
+        // Postings racing the stay's discharge: each sheet is stamped or was refused.
+        db::exec(QStringLiteral("INSERT INTO \"ATAKHT\" (\"A1\", \"A2\") VALUES ('301', '*')"));
+        QStringList racing = args;
+        racing.last() = QStringLiteral("8");
+        const QList<int> codes = test::runChildren(QStringLiteral("post-or-discharge"), racing, 3);
+        QCOMPARE(codes.count(0), 3);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"AA2\" WHERE \"COD\" = ? AND \"TT\" = '-'"),
+                            {QString::number(stay)})
+                     .toLongLong(),
+                 qint64(0));
+        const qint64 posted = count("AA2");
+        QCOMPARE(number(itemValue(a, "SUPDRU")), QString::number(100 - posted));
     }
 
     // Refusals and failures leave every table as it was.
