@@ -53,7 +53,7 @@ static void runHospitalSheetJourney(Engine engine)
                                 "WHERE \"COD1\" = ?"),
                  {code});
     const auto stock = [](qint64 code, const char *column) {
-        return db::scalar(QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD1\" = ?").arg(QLatin1String(column)), {code})
+        return db::scalar(QStringLiteral("SELECT \"%1\" FROM \"D\" WHERE \"COD1\" = ?").arg(QLatin1String(column)), {code})
             .toString()
             .toDouble();
     };
