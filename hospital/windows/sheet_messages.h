@@ -11,26 +11,15 @@ class TForm44;
 class TForm61;
 } // namespace Ui
 
-#define TARVAN_SHEET_MESSAGE(Class)                                                                                \
-    class Class : public StayMessage                                                                               \
-    {                                                                                                              \
-    public:                                                                                                        \
-        explicit Class(QWidget *parent = nullptr);                                                                 \
-        ~Class() override;                                                                                         \
-        QList<QAbstractButton *> buttons() const override;                                                         \
-        std::unique_ptr<Ui::Class> ui;                                                                             \
-    };
-
 // A return of an item the stay never received.
-TARVAN_SHEET_MESSAGE(TForm40)
+TARVAN_STAY_MESSAGE(TForm40)
 // The item is already on a line of the sheet.
-TARVAN_SHEET_MESSAGE(TForm43)
+TARVAN_STAY_MESSAGE(TForm43)
 // A return above what the stay has left of the item (Edit1 the return, Edit2 what is left).
-TARVAN_SHEET_MESSAGE(TForm44)
+TARVAN_STAY_MESSAGE(TForm44)
 // A quantity above the prescribing ceiling (Edit1 the quantity, Edit2 the ceiling).
-TARVAN_SHEET_MESSAGE(TForm61)
+TARVAN_STAY_MESSAGE(TForm61)
 
-#undef TARVAN_SHEET_MESSAGE
 
 TForm40 *Form40();
 TForm43 *Form43();
