@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <tuple>
 
 
 using namespace tarvan;
@@ -54,6 +55,7 @@ class HospitalSheetLinesWindowTest : public QObject
 
     std::unique_ptr<test::DbFixture> m_db;
     QStringList m_told;
+    qint64 m_stay = 0;
 
     template <typename W = QWidget>
     W *control(const char *name) { return Form38()->findChild<W *>(QLatin1String(name)); }
@@ -104,7 +106,7 @@ private slots:
                                    QStringLiteral("sara"), QStringLiteral("8"));
         windows::installOpeners();
         hospital::addName(hospital::NameList::Wards, u8("بخش جراحي"));
-        db::insertReturningKey(
+        m_stay = db::insertReturningKey(
             QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"PZ\", \"TB\", \"SB\", \"TT\", "
                            "\"ST\", \"STAR\") VALUES ('301', ?, ?, '120', '4', ?, 'SS', '-', '1403/02/10', '10:00:00', '-', '-', '*')"),
             QStringLiteral("COD"), {u8("رضايي"), u8("علي"), u8("بخش جراحي")});
@@ -225,6 +227,37 @@ private slots:
         test::clickAt(control("CheckBox4"));
         QVERIFY(control<QCheckBox>("CheckBox4")->isChecked());
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"1DR3\" FROM \"hospital_AA\"")).toString().toDouble(), 8.0);
+    }
+
+    // A return is measured against what the stay has left of the item: 5 received, 2
+    // returned, a return of 4 is refused showing 3, a return of 3 is taken.
+    void returnAboveWhatIsLeft()
+    {
+        db::exec(QStringLiteral("DELETE FROM \"AA22\" WHERE \"COD1\" = 11"));
+        for (const auto &[numfa, quantity, kind] : {std::tuple{901, 5, u"عادي"}, std::tuple{902, 2, u"مرجوعي"}})
+            db::exec(QStringLiteral("INSERT INTO \"AA22\" (\"NUMFA\", \"RADEF\", \"COD\", \"COD1\", \"NAMBER\", \"MARJOO\") "
+                                    "VALUES (?, 1, ?, 11, ?, ?)"),
+                     {numfa, QString::number(m_stay), quantity, QString::fromUtf16(kind)});
+        startSheet();
+        auto *kind = control<QComboBox>("ComboBox12");
+        QVERIFY(test::clickAt(kind));
+        kind->hidePopup();
+        press(Qt::Key_Down);
+        QCOMPARE(kind->currentText(), u8("مرجوعي"));
+        press(Qt::Key_Return);
+        QCOMPARE(focus(), control("MaskEdit3"));
+        enterLine(QStringLiteral("Alpha"), QStringLiteral("4"));
+        TForm44 *refusal = Form44();
+        QTRY_VERIFY(refusal->isVisible());
+        QCOMPARE(refusal->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), QStringLiteral("4"));
+        QCOMPARE(refusal->findChild<QLineEdit *>(QStringLiteral("Edit2"))->text(), QStringLiteral("3"));
+        test::clickAt(refusal->findChild<QPushButton *>(QStringLiteral("BitBtn1")));
+        QTRY_VERIFY(!refusal->isVisible());
+        QCOMPARE(lines(), 0);
+        QCOMPARE(focus(), control("Edit7"));
+        enterLine(QStringLiteral("Alpha"), QStringLiteral("3"));
+        QTRY_COMPARE(lines(), 1);
+        QVERIFY(!kind->isEnabled());
     }
 
     // F3 with no line does nothing; removing line 2 of 3 renumbers; the last line's removal
