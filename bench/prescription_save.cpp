@@ -7,11 +7,11 @@
 #include "db/process_heap.h"
 #include "db/schema.h"
 #include "db/transaction.h"
+#include "bench/support/document_database.h"
 #include "dispensing/coverage_decision.h"
 #include "dispensing/prescription_save.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -32,52 +32,9 @@ void fillItems()
     tx.commit();
 }
 
-struct BenchDatabase {
-    QTemporaryDir dir;
-    db::ConnectionSettings settings;
-
-    explicit BenchDatabase(bool postgres)
-    {
-        if (postgres) {
-            settings = db::ConnectionSettings::fromPostgresDescription(qEnvironmentVariable("TARVAN_TEST_PG"));
-            const QString admin = QStringLiteral("bench_admin");
-            db::Database::open(settings, admin);
-            settings.schema = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
-            db::exec(QStringLiteral("CREATE SCHEMA \"%1\"").arg(settings.schema), {}, db::Database::connection(admin));
-            db::Database::close(admin);
-        } else {
-            settings = db::ConnectionSettings::sqlite(dir.path() + QStringLiteral("/bench.sqlite"));
-        }
-        use();
-        db::Schema::instance().apply();
-        fillItems();
-    }
-    ~BenchDatabase()
-    {
-        db::Database::close();
-        if (!settings.schema.isEmpty()) {
-            db::ConnectionSettings server = settings;
-            server.schema.clear();
-            const QString admin = QStringLiteral("bench_admin");
-            db::Database::open(server, admin);
-            db::exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(settings.schema), {}, db::Database::connection(admin));
-            db::Database::close(admin);
-        }
-    }
-    // The save works on the default connection.
-    void use() { db::Database::open(settings); }
-};
-
-// Built once per engine for all the runs google benchmark makes; dropped at the end of main.
-std::unique_ptr<BenchDatabase> databases[2];
-
 void database(bool postgres)
 {
-    auto &d = databases[postgres ? 1 : 0];
-    if (!d)
-        d = std::make_unique<BenchDatabase>(postgres);
-    else
-        d->use();
+    bench::useDocumentDatabase(postgres, fillItems);
 }
 
 void SavePrescriptionOfFiveLines(benchmark::State &state, bool postgres)
@@ -123,7 +80,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (auto &d : databases)
-        d.reset();
+    for (bool postgres : {false, true})
+        bench::documentDatabase(postgres).reset();
     return 0;
 }

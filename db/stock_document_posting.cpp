@@ -69,6 +69,16 @@ std::optional<Location> locationFromRowText(const QString &text)
     return locationFromLineName(text);
 }
 
+std::optional<Location> locationFromDispensingName(const QString &text)
+{
+    if (text == locations::pharmacy())
+        return Location::Pharmacy;
+    for (int n = 1; n <= 7; ++n)
+        if (text == locations::subPharmacy(n))
+            return Location(int(Location::SubPharmacy1) + n - 1);
+    return std::nullopt;
+}
+
 QString lineNameOf(Location location)
 {
     switch (location) {

@@ -24,6 +24,9 @@ QString lineNameOf(Location location); // empty for the sub-pharmacies
 // The location of a purchase or return row: the whole text compared exactly, blanks and
 // case included, so "داروخانه فرعي1" or " انبار1" is no location.
 std::optional<Location> locationFromRowText(const QString &text);
+// The location of a hospital sheet line: "داروخانه" or one of the seven sub-pharmacies
+// "داروخانه فرعي1" .. "داروخانه فرعي7", compared exactly. The stores are no such location.
+std::optional<Location> locationFromDispensingName(const QString &text);
 
 // An item's counters: the eleven location counters and the four totals, by column name.
 struct StockCounters {

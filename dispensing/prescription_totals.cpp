@@ -262,9 +262,10 @@ private:
         const bool twoBands = (mainKind == KindNormal && same(f.meghda, f.dr1))
                               || (mainKind == KindDayAndNight && same(f.meghd1, f.dr2));
         const bool night = isNight();
+        const FeeBand band = feeBandOf(f, night);
 
         Rials lower;
-        if (!amount(night ? f.meghd1 : f.meghda, lower))
+        if (!amount(band.threshold, lower))
             return false;
         if (base < lower) {
             // The fixed-or-percent choice always reads the day value.
@@ -283,14 +284,14 @@ private:
                 out.fee = *share;
             }
         } else if (twoBands) {
-            if (!amount(night ? f.besht1 : f.beshta, out.fee))
+            if (!amount(band.atOrAbove, out.fee))
                 return false;
         } else {
             Rials upper;
             if (!amount(night ? f.dr2 : f.dr1, upper))
                 return false;
             if (base > upper) {
-                if (!amount(night ? f.besht1 : f.beshta, out.fee))
+                if (!amount(band.atOrAbove, out.fee))
                     return false;
             } else {
                 Rials middle;
@@ -629,6 +630,11 @@ AmountText feeAmountOf(const QString &stored)
     if (const std::optional<Rials> value = parseTypedRials(stored))
         return AmountText(*value);
     return AmountText::unreadableText(stored);
+}
+
+FeeBand feeBandOf(const FeeSettings &f, bool night)
+{
+    return night ? FeeBand{f.meghd1, f.kamta1, f.besht1} : FeeBand{f.meghda, f.kamtar, f.beshta};
 }
 
 FeeSettings readFeeSettings()

@@ -80,6 +80,14 @@ struct FeeSettings {
 // A stored fee amount: whole rials, or the text kept when it is none.
 AmountText feeAmountOf(const QString &stored);
 
+// One tariff's band of the fixed fee, by day (MEGHDA, KAMTAR, BESHTA) or by night (1MEGHD,
+// 1KAMTA, 1BESHT): the threshold on the fee base, the fee below it and the fee at or above
+// it. The outpatient and the hospital fee choose from it alike.
+struct FeeBand {
+    AmountText threshold, below, atOrAbove;
+};
+FeeBand feeBandOf(const FeeSettings &fees, bool night);
+
 // The sale type (insurer plan) as the totals need it.
 struct TotalsPlan {
     QString saleType;          // CNOEFR.NOF

@@ -5,6 +5,7 @@
 #include "hospital/windows/item_search_part.h"
 #include "hospital/windows/patient_strip_part.h"
 #include "hospital/windows/settings_part.h"
+#include "hospital/windows/sheet_lines_part.h"
 #include "hospital/windows/sheet_start_part.h"
 
 #include "db/database.h"
@@ -51,12 +52,15 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
     m_sheet = new SheetStartPart(*m_s, *m_items, *m_strip, this,
                                  [this](const HospitalSettings &read) { m_settings = read; });
     m_settingsPanel = new SettingsPart(*m_s, this);
+    m_lines = new SheetLinesPart(*m_s, *m_items, *m_strip, *m_sheet, m_settings, this);
+    connect(m_sheet, &SheetStartPart::sheetStarted, this, [this] { m_lines->resetForNewSheet(false); });
     connect(m_items, &ItemSearchPart::currentItemChanged, this, [this](const QString &code) { Edit109 = code; });
     // The admission screen opens with the entry screen reset for a new sheet and the fee and
     // stock settings read again.
     connect(m_s->entry.Button30, &QAbstractButton::clicked, this, [this] {
         Ui::HospitalEntryScreen &entry = m_s->entry;
         m_sheet->resetEntryScreen();
+        m_lines->resetForNewSheet(false);
         entry.Edit29->clear();
         entry.Button30->setEnabled(true);
         entry.Button26->setEnabled(true);

@@ -22,6 +22,7 @@ class ItemSearchPart;
 class PatientStripPart;
 class SheetStartPart;
 class SettingsPart;
+class SheetLinesPart;
 }
 
 class TForm38 : public QWidget
@@ -80,6 +81,7 @@ private:
     tarvan::hospital::PatientStripPart *m_strip = nullptr;
     tarvan::hospital::SheetStartPart *m_sheet = nullptr;
     tarvan::hospital::SettingsPart *m_settingsPanel = nullptr;
+    tarvan::hospital::SheetLinesPart *m_lines = nullptr;
     QList<std::pair<QWidget *, QWidget *>> m_layers; // full-window panel and its layer, bottom first
     QTimer m_timer1;
     QStringList m_pool;

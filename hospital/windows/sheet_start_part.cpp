@@ -95,6 +95,7 @@ void SheetStartPart::start(SheetStartKind kind)
         if (other != kind)
             picker(other)->hide();
     resetEntryScreen();
+    emit sheetStarted();
     m_s.admission.Edit9->clear();
     m_s.admission.Edit47->clear();
     e.Button26->setEnabled(false);

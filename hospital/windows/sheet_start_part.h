@@ -35,6 +35,10 @@ public:
     // The sheet kind (Edit89): "A", "B" or "C", empty before the first choice.
     QString Edit89;
 
+signals:
+    // A start button began a new sheet: the line entry's own boxes go back to their start.
+    void sheetStarted();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -36,6 +36,7 @@ private:
 };
 
 // Each message is its own window class over its own form; they differ only in their form.
+// The sheet's messages (sheet_messages.h) are made the same way.
 #define TARVAN_STAY_MESSAGE(Class)                                                                                 \
     class Class : public StayMessage                                                                               \
     {                                                                                                              \
@@ -57,7 +58,6 @@ TARVAN_STAY_MESSAGE(TForm48)
 // Delete the stay? No (0) or yes (1).
 TARVAN_STAY_MESSAGE(TForm49)
 
-#undef TARVAN_STAY_MESSAGE
 
 TForm13 *Form13();
 TForm41 *Form41();

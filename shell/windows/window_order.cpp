@@ -41,6 +41,7 @@
 #include "dispensing/windows/validity_before_visit_dialog.h"
 #include "hospital/windows/hospital_window.h"
 #include "hospital/windows/stay_messages.h"
+#include "hospital/windows/sheet_messages.h"
 #include "insurers/windows/duplicate_coverage_dialog.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_token_wait.h"
@@ -161,6 +162,10 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm47"), [] { return static_cast<QWidget *>(Form47()); }},
         {QStringLiteral("TForm48"), [] { return static_cast<QWidget *>(Form48()); }},
         {QStringLiteral("TForm49"), [] { return static_cast<QWidget *>(Form49()); }},
+        {QStringLiteral("TForm40"), [] { return static_cast<QWidget *>(Form40()); }},
+        {QStringLiteral("TForm43"), [] { return static_cast<QWidget *>(Form43()); }},
+        {QStringLiteral("TForm44"), [] { return static_cast<QWidget *>(Form44()); }},
+        {QStringLiteral("TForm61"), [] { return static_cast<QWidget *>(Form61()); }},
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
         {QStringLiteral("TForm131"), [] { return static_cast<QWidget *>(Form131()); }},
         {QStringLiteral("TForm133"), [] { return static_cast<QWidget *>(Form133()); }},

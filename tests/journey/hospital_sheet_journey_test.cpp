@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A hospital dispenser (job code "8") signs in, opens the hospital window with F9 of the main
 // window, opens the settings panel with "#" and the management access code, starts a ward
-// sheet with Shift+F3 for a patient admitted earlier, and finds an item by typing into a
-// search box, taking it with Enter, by keys only.
+// sheet with Shift+F3 for a patient admitted earlier, finds an item by typing into a search
+// box, enters two lines from a sub-pharmacy and posts the sheet with F1, then posts a second
+// sheet from the main pharmacy after a failed posting changed nothing, by keys only.
 #include "db/database.h"
 #include "db_fixture.h"
 #include "hospital/name_lists.h"
+#include "hospital/sheet_posting.h"
 #include "journey_support.h"
 #include "shell/access_code.h"
 #include "shell/users.h"
@@ -13,6 +15,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -41,7 +45,21 @@ static void runHospitalSheetJourney(Engine engine)
                        "\"ST\", \"STAR\") VALUES ('301', ?, ?, '120', '4', ?, ?, '-', '1403/02/10', '10:00:00', '-', '-', '*')"),
         QStringLiteral("COD"), {QStringLiteral(u"رضايي"), QStringLiteral(u"علي"), surgery, QStringLiteral(u"آزاد")});
     const qint64 amoxicillin = insertItem(QStringLiteral("Amoxicillin"));
-    insertItem(QStringLiteral("Aspirin"));
+    const qint64 aspirin = insertItem(QStringLiteral("Aspirin"));
+    for (qint64 code : {amoxicillin, aspirin})
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"DR2\" = 10, \"SUPDRU\" = 20, \"STO1\" = 0, \"STO2\" = 0, "
+                                "\"STO3\" = 0, \"SUPSTO\" = 0, \"STODRU\" = 20, \"DRTOTA\" = 10, \"SUPPLY\" = 30, "
+                                "\"DR1\" = 0, \"DR3\" = 0, \"DR4\" = 0, \"DR5\" = 0, \"DR6\" = 0, \"DR7\" = 0 "
+                                "WHERE \"COD1\" = ?"),
+                 {code});
+    const auto stock = [](qint64 code, const char *column) {
+        return db::scalar(QStringLiteral("SELECT \"%1\" FROM \"D\" WHERE \"COD1\" = ?").arg(QLatin1String(column)), {code})
+            .toString()
+            .toDouble();
+    };
+    const auto rows = [](const char *table) {
+        return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))).toLongLong();
+    };
     const qint64 items = db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"D\"")).toLongLong();
 
     QWidget *login = topWindow("TForm8");
@@ -116,6 +134,104 @@ static void runHospitalSheetJourney(Engine engine)
     QVERIFY(waitFocus(at("MaskEdit3")));
     QCOMPARE(box("DBEdit1")->text(), QString::number(amoxicillin));
     run.step(QStringLiteral("item-taken"));
+
+    // Tab on to the location box; "2" names the second sub-pharmacy; Esc on the add button
+    // goes back to the trade name, Enter on to the quantity.
+    auto *location = qobject_cast<QComboBox *>(at("ComboBox8"));
+    for (int i = 0; i < 6 && QApplication::focusWidget() != location && QApplication::focusWidget() != location->lineEdit(); ++i)
+        QVERIFY(pressKey(Qt::Key_Tab));
+    QVERIFY(QApplication::focusWidget() == location || QApplication::focusWidget() == location->lineEdit());
+    QVERIFY(typeText(QStringLiteral("2")));
+    QCOMPARE(location->currentText(), QStringLiteral(u"داروخانه فرعي2"));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(at("Button4")));
+    QVERIFY(pressKey(Qt::Key_Escape));
+    QVERIFY(waitFocus(at("Edit2")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(at("MaskEdit3")));
+
+    // Letters pasted into the quantity: a Persian message, no line.
+    QGuiApplication::clipboard()->setText(QStringLiteral("2a"));
+    QVERIFY(pressKey(Qt::Key_V, Qt::ControlModifier));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_VERIFY(!run.messages().texts().isEmpty());
+    run.check(run.messages().takeTexts().join(QString()).contains(QStringLiteral(u"تعداد")),
+              QStringLiteral("the quantity \"2a\" was not refused with a message"));
+    QCOMPARE(rows("hospital_AA"), qint64(0));
+    QVERIFY(waitActive(hospital));
+    qobject_cast<QLineEdit *>(at("MaskEdit3"))->selectAll();
+    QVERIFY(typeText(QStringLiteral("2")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(rows("hospital_AA"), qint64(1));
+    QVERIFY(waitFocus(at("Edit7")));
+    QVERIFY(pressKey(Qt::Key_Return)); // empty: on to the trade name
+    QVERIFY(waitFocus(at("Edit2")));
+    QVERIFY(typeText(QStringLiteral("asp")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(at("MaskEdit3")));
+    QVERIFY(typeText(QStringLiteral("3")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(rows("hospital_AA"), qint64(2));
+    QCOMPARE(box("Edit68")->text(), QStringLiteral("50000"));
+    QVERIFY(!box("Edit17")->text().isEmpty());
+    for (const char *name : {"DBGrid2", "Panel4", "Edit68", "Edit17", "Button3", "ComboBox8", "Button4", "MaskEdit3"})
+        QVERIFY2(reachable(at(name)), name);
+    run.step(QStringLiteral("two-lines"));
+
+    // A failure inside the posting leaves every table as it was.
+    hospital::setAfterStockMoveHook([] { throw db::DbError(QStringLiteral("injected")); });
+    QVERIFY(pressKey(Qt::Key_F1));
+    hospital::setAfterStockMoveHook({});
+    QTRY_VERIFY(!run.messages().texts().isEmpty());
+    run.messages().takeTexts();
+    QVERIFY(waitActive(hospital));
+    QCOMPARE(stock(amoxicillin, "DR2"), 10.0);
+    QCOMPARE(rows("AA2"), qint64(0));
+    QCOMPARE(rows("AA22"), qint64(0));
+    QCOMPARE(rows("hospital_AA"), qint64(2));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"AAAAA\"")).toLongLong(), qint64(0));
+
+    QVERIFY(pressKey(Qt::Key_F1));
+    QTRY_COMPARE(rows("AA2"), qint64(1));
+    QCOMPARE(rows("AA22"), qint64(2));
+    QCOMPARE(stock(amoxicillin, "DR2"), 8.0);
+    QCOMPARE(stock(aspirin, "DR2"), 7.0);
+    QCOMPARE(stock(aspirin, "SUPPLY"), 27.0);
+    QVERIFY(waitFocus(at("Edit29")));
+    QCOMPARE(box("Edit178")->text(), QStringLiteral("1"));
+    run.step(QStringLiteral("sheet-posted"));
+
+    // The next sheet of the same place and patient, from the main pharmacy.
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(at("Edit181")));
+    QVERIFY(typeText(QStringLiteral("4")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(at("Edit7")));
+    QCOMPARE(box("Edit63")->text(), QStringLiteral("2"));
+    QCOMPARE(location->currentText(), QStringLiteral(u"داروخانه فرعي2"));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(at("Edit2")));
+    QVERIFY(typeText(QStringLiteral("amox")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(at("MaskEdit3")));
+    for (int i = 0; i < 6 && QApplication::focusWidget() != location && QApplication::focusWidget() != location->lineEdit(); ++i)
+        QVERIFY(pressKey(Qt::Key_Tab));
+    QVERIFY(typeText(QStringLiteral("0")));
+    QCOMPARE(location->currentText(), QStringLiteral(u"داروخانه"));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(pressKey(Qt::Key_Escape));
+    QVERIFY(waitFocus(at("Edit2")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(at("MaskEdit3")));
+    QVERIFY(typeText(QStringLiteral("1")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(rows("hospital_AA"), qint64(1));
+    QVERIFY(pressKey(Qt::Key_F1));
+    QTRY_COMPARE(rows("AA2"), qint64(2));
+    QCOMPARE(stock(amoxicillin, "SUPDRU"), 19.0);
+    QCOMPARE(stock(amoxicillin, "DR2"), 8.0);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT \"RNOSHK\" FROM \"AA2\" WHERE \"NUMFA\" = 2")).toString(), QStringLiteral("2"));
+    run.step(QStringLiteral("second-sheet-posted"));
     QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
 }
 

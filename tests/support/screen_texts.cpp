@@ -56,6 +56,8 @@ const QSet<QString> &allowedWords()
         QStringLiteral("D"),
         // the equipment register's two buttons that empty its device and repair boxes
         QStringLiteral("RESET"),
+        // the hospital lines grid's column of the outside-coverage mark
+        QStringLiteral("K"),
     };
     return words;
 }

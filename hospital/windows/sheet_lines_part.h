@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The line entry, totals and document buttons of the sheet entry screen: the quantity box
+// with its keys and its pricing, the location and the sheet's kind, group and side list,
+// the add button with its refusals, the lines grid, the totals, the removal mode, the
+// posting and the abandon.
+#include "hospital/hospital_settings.h"
+#include "hospital/sheet_lines.h"
+
+#include <QObject>
+#include <optional>
+
+class QStandardItemModel;
+class QWidget;
+
+namespace tarvan::hospital {
+
+struct HospitalScreens;
+class ItemSearchPart;
+class PatientStripPart;
+class SheetStartPart;
+
+class SheetLinesPart : public QObject
+{
+    Q_OBJECT
+public:
+    SheetLinesPart(HospitalScreens &s, ItemSearchPart &items, PatientStripPart &strip, SheetStartPart &sheet,
+                   const HospitalSettings &settings, QWidget *window);
+    ~SheetLinesPart() override;
+
+    // The boxes of this part back to a new sheet: totals, notes, kind, group, location.
+    void resetForNewSheet(bool keepSideList);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void MaskEdit3Enter();
+    void MaskEdit3KeyEnter();
+    void MaskEdit3Exit();
+    void Button4Click();
+    void endOfAttempt();
+    void refused();
+    void refreshLines();
+    void recalcTotals();
+    void clearTotals();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void leaveRemovalMode();
+    void Button3Click();
+    void Button2Click();
+    void setCovered(bool covered);
+    bool stockKeeping() const;
+
+    HospitalScreens &m_s;
+    ItemSearchPart &m_items;
+    PatientStripPart &m_strip;
+    SheetStartPart &m_sheet;
+    const HospitalSettings &m_settings;
+    QWidget *m_window;
+    QStandardItemModel *m_lines;
+    LinePrice m_price;
+    QString m_pricedText; // the quantity text the price belongs to
+    bool m_removing = false;
+    QList<std::pair<QWidget *, bool>> m_coveredButtons; // shown flags before the cover
+};
+
+} // namespace tarvan::hospital

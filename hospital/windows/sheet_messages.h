@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The refusals and the warning of the sheet's line entry: small tool windows over the
+// hospital window, window-modal and shown without waiting; their button does the clean-up.
+#include "hospital/windows/stay_messages.h"
+
+namespace Ui {
+class TForm40;
+class TForm43;
+class TForm44;
+class TForm61;
+} // namespace Ui
+
+// A return of an item the stay never received.
+TARVAN_STAY_MESSAGE(TForm40)
+// The item is already on a line of the sheet.
+TARVAN_STAY_MESSAGE(TForm43)
+// A return above what the stay has left of the item (Edit1 the return, Edit2 what is left).
+TARVAN_STAY_MESSAGE(TForm44)
+// A quantity above the prescribing ceiling (Edit1 the quantity, Edit2 the ceiling).
+TARVAN_STAY_MESSAGE(TForm61)
+
+
+TForm40 *Form40();
+TForm43 *Form43();
+TForm44 *Form44();
+TForm61 *Form61();
