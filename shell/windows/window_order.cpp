@@ -40,6 +40,7 @@
 #include "hospital/windows/hospital_window.h"
 #include "hospital/windows/stay_messages.h"
 #include "insurers/windows/duplicate_coverage_dialog.h"
+#include "insurers/windows/health_insurance_code_notice.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_token_wait.h"
 #include "insurers/windows/health_insurance_window.h"
@@ -175,6 +176,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},
         {QStringLiteral("TForm126"), [] { return static_cast<QWidget *>(Form126()); }},
+        {QStringLiteral("TForm144"), [] { return static_cast<QWidget *>(Form144()); }},
     };
     return build(firstOrder(), built);
 }
