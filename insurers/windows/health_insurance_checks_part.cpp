@@ -71,12 +71,12 @@ void TForm131::setUpChecks()
                            m_checks->TotalsButton, m_checks->UnitCodesButton, m_checks->Button68, m_checks->Button6})
         m_ui->Panel9Buttons->insertWidget(at++, b);
     m_ui->Panel12Layout->addWidget(m_checks->Edit42);
-    int cell = 6;
-    for (QPushButton *b : {m_checks->Button33, m_checks->Button29, m_checks->Button66, m_checks->Button71,
-                           m_checks->Button87}) {
-        m_ui->DeveloperButtons->addWidget(b, cell / 2, cell % 2);
-        ++cell;
-    }
+    // A third column beside the session buttons keeps the panel inside the screen.
+    const QList<std::pair<QPushButton *, std::pair<int, int>>> developer{
+        {m_checks->Button33, {0, 2}}, {m_checks->Button29, {1, 2}}, {m_checks->Button66, {2, 1}},
+        {m_checks->Button71, {2, 2}}, {m_checks->Button87, {3, 0}}};
+    for (const auto &[button, cell] : developer)
+        m_ui->DeveloperButtons->addWidget(button, cell.first, cell.second);
     delete holder;
 
     m_products = new QStandardItemModel(this);
