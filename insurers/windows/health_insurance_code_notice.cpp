@@ -2,6 +2,7 @@
 #include "insurers/windows/health_insurance_code_notice.h"
 
 #include "insurers/windows/health_insurance_window.h"
+#include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_health_insurance_code_notice.h"
 
@@ -11,6 +12,7 @@ TForm144::TForm144(QWidget *parent)
 {
     m_ui->setupUi(this);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm144::Button1Click);
+    tarvan::windows::leaveOnEscape(this, [this] { Button1Click(); });
 }
 
 TForm144::~TForm144() = default;
