@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db_fixture.h"
+#include "health_insurance_check_lines.h"
 #include "insurers/health_insurance_checks.h"
 #include "insurers/unit_codes.h"
 #include "test_registry.h"
@@ -17,24 +18,14 @@ namespace {
 
 const QString Operator = QStringLiteral("a b");
 
-// One line of the operator; `values` names the columns set besides the key ones.
 qint64 addLine(const QVariantMap &values, const QString &op = Operator)
 {
-    QStringList columns{QStringLiteral("\"OPRATO\""), QStringLiteral("\"b1\"")};
-    QVariantList bound{op, 0};
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        columns << db::quoted(it.key());
-        bound << it.value();
-    }
-    return db::insertReturningKey(QStringLiteral("INSERT INTO \"CINTERNET\" (%1) VALUES (%2)")
-                                      .arg(columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
-                                  QStringLiteral("PRIMAR"), bound);
+    return test::addHealthLine(op, values);
 }
 
 QVariant column(qint64 key, const char *name)
 {
-    return db::scalar(QStringLiteral("SELECT \"%1\" FROM \"CINTERNET\" WHERE \"PRIMAR\" = ?").arg(QLatin1String(name)),
-                      {key});
+    return test::healthLineColumn(key, name);
 }
 
 IrcProduct product(const QString &irc, qint32 price)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db_fixture.h"
+#include "health_insurance_check_lines.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/ui_dispensing_window.h"
 #include "insurers/health_insurance_settings.h"
@@ -53,21 +54,12 @@ health_insurance::LocalHealthInsuranceService &service()
 
 qint64 addLine(const QVariantMap &values, const QString &op = Operator)
 {
-    QStringList columns{QStringLiteral("\"OPRATO\""), QStringLiteral("\"b1\""), QStringLiteral("\"COD1\"")};
-    QVariantList bound{op, 0, 0};
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        columns << db::quoted(it.key());
-        bound << it.value();
-    }
-    return db::insertReturningKey(QStringLiteral("INSERT INTO \"CINTERNET\" (%1) VALUES (%2)")
-                                      .arg(columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
-                                  QStringLiteral("PRIMAR"), bound);
+    return test::addHealthLine(op, values);
 }
 
 QVariant column(qint64 key, const char *name)
 {
-    return db::scalar(QStringLiteral("SELECT \"%1\" FROM \"CINTERNET\" WHERE \"PRIMAR\" = ?").arg(QLatin1String(name)),
-                      {key});
+    return test::healthLineColumn(key, name);
 }
 
 QList<tarvan::RecordedCall> callsOf(const QString &operation)
