@@ -278,6 +278,16 @@ private slots:
         QCOMPARE(h()->Edit58->text(), QStringLiteral("0"));
         QCOMPARE(h()->DBEdit9->text(), QString()); // no totals
         QCOMPARE(m_told, QStringList{QStringLiteral("paper refused")});
+
+        // Every line answered: a pause after each line, then the totals.
+        db::exec(QStringLiteral("UPDATE \"CINTERNET\" SET \"a2\" = 'IRC5' WHERE \"a2\" = 'IRC2'"));
+        service().clearCalls();
+        keyToWindow(Qt::Key_F5);
+        const auto all = callsOf(QStringLiteral("CheckSubscriptionPaper"));
+        QCOMPARE(all.size(), 3);
+        for (int i = 1; i < all.size(); ++i)
+            QVERIFY(all.at(i).atMs - all.at(i - 1).atMs >= PauseMs - 50);
+        QCOMPARE(h()->DBEdit9->text(), QStringLiteral("0"));
     }
 
     void electronicLoopPacesLooksUpAndChecksEveryLine()
