@@ -30,8 +30,14 @@ void TForm144::Button1Click()
 {
     hide();
     Form131()->setEnabled(true);
-    Form131()->show();
-    Form131()->activateWindow();
+    // The paper check loop shows this window over the health-insurance window; opened on
+    // its own it leaves to the main window as every window does.
+    if (Form131()->isVisible()) {
+        Form131()->raise();
+        Form131()->activateWindow();
+    } else {
+        tarvan::windows::returnToMainWindow(this);
+    }
 }
 
 TForm144 *Form144()
