@@ -111,6 +111,110 @@ CallResult HealthInsuranceClient::fetchPrescription(const QString &printCode, Fl
     return {error.isEmpty(), error, true};
 }
 
+template<typename Call>
+CallResult HealthInsuranceClient::sessionCall(const Call &call)
+{
+    QString error;
+    const THeader header = m_header;
+    const QString sessionId = m_user.sessionId;
+    const QString citizenId = m_citizen.citizenSessionId;
+    run([&] { call(*m_service, header, sessionId, citizenId, error); });
+    return {error.isEmpty(), error, true};
+}
+
+CallResult HealthInsuranceClient::searchByGenericCode(const QString &genericCode, Flags flags,
+                                                      TSearchIrcProductByGenericCodeResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.SearchIrcProductByGenericCode(h, sid, cid, genericCode, error, flags.showInput, flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::quickSearchIrc(const QString &text, qint32 pageSize, Flags flags,
+                                                 TQuickSearchIRCProduct &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.QuickSearchIRCProduct(h, sid, cid, text, pageSize, error, flags.showInput, flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::quickSearchGeneric(const QString &text, qint32 pageSize, Flags flags,
+                                                     TQuickSearchGenericProduct &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.QuickSearchGenericProduct(h, sid, cid, text, pageSize, error, flags.showInput, flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::genericCodeOfIrc(const QString &ircCode, Flags flags,
+                                                   TFetchGenericCodeByIRCCodeResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.FetchGenericCodeByIRCCode(h, sid, cid, ircCode, error, flags.showInput, flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::cofamily(const QString &genericCode, Flags flags,
+                                           TFetchIrcCofamilyByGenericResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.FetchIrcCofamilyByGeneric(h, sid, cid, genericCode, error, flags.showInput, flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::paperCheck(const QString &samadCode, const TSubInfoWrapper &line, Flags flags,
+                                             TCheckSubscriptionPaperResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.CheckSubscriptionPaper(h, sid, cid, samadCode, line, error, flags.showInput, flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::paperPriceCheck(const QString &samadCode, const QString &checkCode, qint32 price,
+                                                  Flags flags, TCheckSubscriptionPaperResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.CheckSubscriptionPaperPrice(h, sid, cid, samadCode, checkCode, price, error, flags.showInput,
+                                      flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::deliverCheck(const TCheckSubscriptionDeliver &line, Flags flags,
+                                               TCheckSubscriptionDeliverResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.CheckSubscriptionDeliver(h, sid, cid, line, error, flags.showInput, flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::deliverPriceCheck(const QString &printCode, const QString &checkCode, qint32 price,
+                                                    Flags flags, TCheckSubscriptionDeliverPriceResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.CheckSubscriptionDeliverPrice(h, sid, cid, printCode, checkCode, price, error, flags.showInput,
+                                        flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::inquireUid(const QString &checkCode, qint32 count, const QString &uid, Flags flags,
+                                             TInquerySubscriptionByUidResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.InquerySubscriptionByUid(h, sid, cid, checkCode, count, uid, error, flags.showInput, flags.showOutput,
+                                   answer);
+    });
+}
+
 HealthInsuranceClient &healthInsuranceClient()
 {
     static HealthInsuranceClient client(healthInsuranceService());

@@ -50,6 +50,29 @@ public:
     // kept in any case (empty after a refusal).
     CallResult fetchPrescription(const QString &printCode, Flags flags);
 
+    // The line checks, searches and unit-code inquiry, with the kept header and session ids.
+    // Each returns the service's answer; the CallResult says whether it was given.
+    CallResult searchByGenericCode(const QString &genericCode, Flags flags,
+                                   health_insurance::TSearchIrcProductByGenericCodeResult &answer);
+    CallResult quickSearchIrc(const QString &text, qint32 pageSize, Flags flags,
+                              health_insurance::TQuickSearchIRCProduct &answer);
+    CallResult quickSearchGeneric(const QString &text, qint32 pageSize, Flags flags,
+                                  health_insurance::TQuickSearchGenericProduct &answer);
+    CallResult genericCodeOfIrc(const QString &ircCode, Flags flags,
+                                health_insurance::TFetchGenericCodeByIRCCodeResult &answer);
+    CallResult cofamily(const QString &genericCode, Flags flags,
+                        health_insurance::TFetchIrcCofamilyByGenericResult &answer);
+    CallResult paperCheck(const QString &samadCode, const health_insurance::TSubInfoWrapper &line, Flags flags,
+                          health_insurance::TCheckSubscriptionPaperResult &answer);
+    CallResult paperPriceCheck(const QString &samadCode, const QString &checkCode, qint32 price, Flags flags,
+                               health_insurance::TCheckSubscriptionPaperResult &answer);
+    CallResult deliverCheck(const health_insurance::TCheckSubscriptionDeliver &line, Flags flags,
+                            health_insurance::TCheckSubscriptionDeliverResult &answer);
+    CallResult deliverPriceCheck(const QString &printCode, const QString &checkCode, qint32 price, Flags flags,
+                                 health_insurance::TCheckSubscriptionDeliverPriceResult &answer);
+    CallResult inquireUid(const QString &checkCode, qint32 count, const QString &uid, Flags flags,
+                          health_insurance::TInquerySubscriptionByUidResult &answer);
+
     const health_insurance::THeader &header() const { return m_header; }
     const health_insurance::TToken &tokenRecord() const { return m_token; }
     const health_insurance::TUserSession &userRecord() const { return m_user; }
@@ -62,6 +85,9 @@ public:
 
 private:
     void run(const std::function<void()> &call);
+    // Runs one call that takes the header and both session ids.
+    template<typename Call>
+    CallResult sessionCall(const Call &call);
 
     std::shared_ptr<health_insurance::HealthInsuranceService> m_service;
     Runner m_runner;

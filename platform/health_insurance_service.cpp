@@ -237,6 +237,181 @@ void read(const QJsonObject &o, TFetchPrescriptionInfoByPrintCodeResult &r)
     }
 }
 
+bool readFlag(const QJsonObject &o, const char *name)
+{
+    const QJsonValue v = o.value(QLatin1String(name));
+    if (v.isUndefined() || v.isNull())
+        return false;
+    if (!v.isBool())
+        throw BadReply{};
+    return v.toBool();
+}
+
+QJsonObject member(const QJsonObject &o, const char *name)
+{
+    const QJsonValue v = o.value(QLatin1String(name));
+    if (v.isUndefined() || v.isNull())
+        return {};
+    return objectOf(v);
+}
+
+void read(const QJsonObject &o, TPriceInfo &r)
+{
+    const Fields c(member(o, "calculated"));
+    c.whole("total", r.calculated.total);
+    c.whole("orgAmount", r.calculated.orgAmount);
+    c.whole("yaranehPart", r.calculated.yaranehPart);
+    c.whole("sisadDahPart", r.calculated.sisadDahPart);
+    c.whole("totalSubsidy", r.calculated.totalSubsidy);
+    c.whole("insuredAmount", r.calculated.insuredAmount);
+    c.whole("lastPrice", r.calculated.lastPrice);
+    c.whole("kFaniOrgAmount", r.calculated.kFaniOrgAmount);
+    c.whole("KHerfeyieOrgAmount", r.calculated.KHerfeyieOrgAmount);
+    c.whole("KBihooshiOrgAmount", r.calculated.KBihooshiOrgAmount);
+    const Fields t(member(o, "tariffInfo"));
+    TTariffInfo &ti = r.tariffInfo;
+    t.whole("yaranehPart", ti.yaranehPart);
+    t.whole("basePrice", ti.basePrice);
+    t.real("maxCoveredCount", ti.maxCoveredCount);
+    t.whole("ihioBasePrice", ti.ihioBasePrice);
+    t.whole("orgShare", ti.orgShare);
+    t.whole("sisadDahPart", ti.sisadDahPart);
+    t.whole("unitSubsidy", ti.unitSubsidy);
+    t.text("serviceNN", ti.serviceNN);
+    t.text("hasHash", ti.hasHash);
+    t.text("Ownershiptype", ti.Ownershiptype);
+    t.text("zaribKFani", ti.zaribKFani);
+    t.text("zaribKHerfeyie", ti.zaribKHerfeyie);
+    t.text("zaribKBihooshi", ti.zaribKBihooshi);
+    t.whole("Ownership", ti.Ownership);
+    t.whole("kHerfeyie", ti.kHerfeyie);
+    t.whole("kFani", ti.kFani);
+    t.whole("kBihooshi", ti.kBihooshi);
+    t.whole("kIHIOHerfeyie", ti.kIHIOHerfeyie);
+    t.whole("kIHIOFani", ti.kIHIOFani);
+    t.whole("kIHIOBihooshi", ti.kIHIOBihooshi);
+    const Fields f(o);
+    f.whole("resultCode", r.resultCode);
+    f.text("resultMessage", r.resultMessage);
+    f.real("maxCoveredCount", r.maxCoveredCount);
+}
+
+void read(const QJsonObject &o, TCheckSubscriptionPaperResult &r)
+{
+    const Fields f(o);
+    r.isAllowed = readFlag(o, "isAllowed");
+    f.text("hasContract", r.hasContract);
+    f.text("message", r.message);
+    f.text("checkCode", r.checkCode);
+    f.text("shouldSendToEsalat", r.shouldSendToEsalat);
+    read(member(o, "priceInfo"), r.priceInfo);
+    f.real("maxCoveredCount", r.maxCoveredCount);
+}
+
+void read(const QJsonObject &o, TCheckSubscriptionDeliverResult &r)
+{
+    const Fields f(o);
+    f.text("checkCode", r.checkCode);
+    f.text("contract", r.contract);
+    r.allowed = readFlag(o, "allowed");
+    r.shouldSendToEsalat = readFlag(o, "shouldSendToEsalat");
+    f.real("maxCoveredCount", r.maxCoveredCount);
+    read(member(o, "priceInfo"), r.priceInfo);
+    for (const QJsonValue &v : f.list("messages", TCheckSubscriptionDeliverResult::MessageCapacity)) {
+        if (!v.isString())
+            throw BadReply{};
+        r.messages << v.toString();
+    }
+}
+
+void read(const QJsonObject &o, TCheckSubscriptionDeliverPriceResult &r)
+{
+    const Fields f(o);
+    r.isAllowed = readFlag(o, "isAllowed");
+    f.text("hasContract", r.hasContract);
+    r.shouldSendToEsalat = readFlag(o, "shouldSendToEsalat");
+    f.text("message", r.message);
+    f.text("checkCode", r.checkCode);
+    f.real("maxCoveredCount", r.maxCoveredCount);
+    read(member(o, "priceInfo"), r.priceInfo);
+}
+
+QList<IrcProduct> readIrcProducts(const QJsonObject &o)
+{
+    QList<IrcProduct> products;
+    for (const QJsonValue &v : Fields(o).list("products", ProductCapacity)) {
+        const QJsonObject p = objectOf(v);
+        const Fields f(p);
+        IrcProduct product;
+        product.isDefault = readFlag(p, "isDefault");
+        f.text("fullName", product.fullName);
+        f.text("shortName", product.shortName);
+        f.text("nationalNumber", product.nationalNumber);
+        f.text("interfaceName", product.interfaceName);
+        f.text("description", product.description);
+        f.whole("basePrice", product.basePrice);
+        product.isCovered = readFlag(p, "isCovered");
+        product.isSpecialDisease = readFlag(p, "isSpecialDisease");
+        f.text("shape", product.shape);
+        products << product;
+    }
+    return products;
+}
+
+void read(const QJsonObject &o, TSearchIrcProductByGenericCodeResult &r)
+{
+    r.products = readIrcProducts(o);
+}
+
+void read(const QJsonObject &o, TFetchIrcCofamilyByGenericResult &r)
+{
+    r.products = readIrcProducts(o);
+}
+
+QList<QuickProduct> readQuickProducts(const QJsonObject &o)
+{
+    QList<QuickProduct> products;
+    for (const QJsonValue &v : Fields(o).list("products", ProductCapacity)) {
+        const Fields f(objectOf(v));
+        QuickProduct p;
+        f.text("fullName", p.fullName);
+        f.text("shortName", p.shortName);
+        f.text("nationalNumber", p.nationalNumber);
+        f.text("genericCode", p.genericCode);
+        f.text("interfaceName", p.interfaceName);
+        f.text("description", p.description);
+        f.text("isCovered", p.isCovered);
+        f.text("isSpecialDisease", p.isSpecialDisease);
+        f.text("shape", p.shape);
+        f.whole("NORepeat", p.NORepeat);
+        f.text("hint", p.hint);
+        products << p;
+    }
+    return products;
+}
+
+void read(const QJsonObject &o, TQuickSearchIRCProduct &r)
+{
+    r.products = readQuickProducts(o);
+}
+
+void read(const QJsonObject &o, TQuickSearchGenericProduct &r)
+{
+    r.products = readQuickProducts(o);
+}
+
+void read(const QJsonObject &o, TFetchGenericCodeByIRCCodeResult &r)
+{
+    Fields(o).text("genericCode", r.genericCode);
+}
+
+void read(const QJsonObject &o, TInquerySubscriptionByUidResult &r)
+{
+    const Fields f(o);
+    f.whole("status", r.status);
+    f.text("text", r.text);
+}
+
 } // namespace
 
 LocalHealthInsuranceService::LocalHealthInsuranceService()
@@ -346,6 +521,158 @@ void LocalHealthInsuranceService::FetchPrescriptionInfoByPrintCode(
                                            {QStringLiteral("PrintCode"), printCode}},
                                           header);
     call(QStringLiteral("FetchPrescriptionInfoByPrintCode"), inputs, showInput, showOutput, error, result);
+}
+
+namespace {
+
+QVariantMap sessionInputs(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
+                          QVariantMap inputs)
+{
+    inputs.insert(QStringLiteral("SessionId"), sessionId);
+    inputs.insert(QStringLiteral("CitizenSessionId"), citizenSessionId);
+    return withHeader(std::move(inputs), header);
+}
+
+} // namespace
+
+void LocalHealthInsuranceService::SearchIrcProductByGenericCode(
+    const THeader &header, const QString &sessionId, const QString &citizenSessionId, const QString &genericCode,
+    QString &error, bool showInput, bool showOutput, TSearchIrcProductByGenericCodeResult &result)
+{
+    call(QStringLiteral("SearchIrcProductByGenericCode"),
+         sessionInputs(header, sessionId, citizenSessionId, {{QStringLiteral("GenericCode"), genericCode}}),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::QuickSearchIRCProduct(const THeader &header, const QString &sessionId,
+                                                        const QString &citizenSessionId, const QString &text,
+                                                        qint32 pageSize, QString &error, bool showInput,
+                                                        bool showOutput, TQuickSearchIRCProduct &result)
+{
+    call(QStringLiteral("QuickSearchIRCProduct"),
+         sessionInputs(header, sessionId, citizenSessionId,
+                       {{QStringLiteral("Text"), text}, {QStringLiteral("PageSize"), pageSize}}),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::QuickSearchGenericProduct(const THeader &header, const QString &sessionId,
+                                                            const QString &citizenSessionId, const QString &text,
+                                                            qint32 pageSize, QString &error, bool showInput,
+                                                            bool showOutput, TQuickSearchGenericProduct &result)
+{
+    call(QStringLiteral("QuickSearchGenericProduct"),
+         sessionInputs(header, sessionId, citizenSessionId,
+                       {{QStringLiteral("Text"), text}, {QStringLiteral("PageSize"), pageSize}}),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::FetchGenericCodeByIRCCode(const THeader &header, const QString &sessionId,
+                                                            const QString &citizenSessionId, const QString &ircCode,
+                                                            QString &error, bool showInput, bool showOutput,
+                                                            TFetchGenericCodeByIRCCodeResult &result)
+{
+    call(QStringLiteral("FetchGenericCodeByIRCCode"),
+         sessionInputs(header, sessionId, citizenSessionId, {{QStringLiteral("IrcCode"), ircCode}}), showInput,
+         showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::FetchIrcCofamilyByGeneric(const THeader &header, const QString &sessionId,
+                                                            const QString &citizenSessionId,
+                                                            const QString &genericCode, QString &error,
+                                                            bool showInput, bool showOutput,
+                                                            TFetchIrcCofamilyByGenericResult &result)
+{
+    call(QStringLiteral("FetchIrcCofamilyByGeneric"),
+         sessionInputs(header, sessionId, citizenSessionId, {{QStringLiteral("GenericCode"), genericCode}}),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::CheckSubscriptionPaper(const THeader &header, const QString &sessionId,
+                                                         const QString &citizenSessionId, const QString &samadCode,
+                                                         const TSubInfoWrapper &line, QString &error,
+                                                         bool showInput, bool showOutput,
+                                                         TCheckSubscriptionPaperResult &result)
+{
+    const QVariantMap inputs{{QStringLiteral("SamadCode"), samadCode},
+                             {QStringLiteral("Line.numberOfRequest"), line.numberOfRequest},
+                             {QStringLiteral("Line.numberOfDelivery"), line.numberOfDelivery},
+                             {QStringLiteral("Line.ircCode"), line.ircCode},
+                             {QStringLiteral("Line.ircCode2"), line.ircCode2},
+                             {QStringLiteral("Line.kind"), line.kind},
+                             {QStringLiteral("Line.checkCodeCopy"), line.checkCodeCopy},
+                             {QStringLiteral("Line.consumption"), line.consumption},
+                             {QStringLiteral("Line.amountPerDose"), line.amountPerDose},
+                             {QStringLiteral("Line.numberOfPeriod"), line.numberOfPeriod},
+                             {QStringLiteral("Line.combinationNumber"), line.combinationNumber},
+                             {QStringLiteral("Line.freeSale"), line.freeSale},
+                             {QStringLiteral("Line.lineCount"), line.lineCount},
+                             {QStringLiteral("Line.checkCodes"), line.checkCodes}};
+    call(QStringLiteral("CheckSubscriptionPaper"), sessionInputs(header, sessionId, citizenSessionId, inputs),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::CheckSubscriptionPaperPrice(const THeader &header, const QString &sessionId,
+                                                              const QString &citizenSessionId,
+                                                              const QString &samadCode, const QString &checkCode,
+                                                              qint32 price, QString &error, bool showInput,
+                                                              bool showOutput, TCheckSubscriptionPaperResult &result)
+{
+    call(QStringLiteral("CheckSubscriptionPaperPrice"),
+         sessionInputs(header, sessionId, citizenSessionId,
+                       {{QStringLiteral("SamadCode"), samadCode},
+                        {QStringLiteral("CheckCode"), checkCode},
+                        {QStringLiteral("Price"), price}}),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::CheckSubscriptionDeliver(const THeader &header, const QString &sessionId,
+                                                           const QString &citizenSessionId,
+                                                           const TCheckSubscriptionDeliver &line, QString &error,
+                                                           bool showInput, bool showOutput,
+                                                           TCheckSubscriptionDeliverResult &result)
+{
+    const QVariantMap inputs{{QStringLiteral("PrintCode"), line.printCode},
+                             {QStringLiteral("Line.count"), line.count},
+                             {QStringLiteral("Line.ircCode"), line.ircCode},
+                             {QStringLiteral("Line.kind"), line.kind},
+                             {QStringLiteral("Line.description"), line.description},
+                             {QStringLiteral("Line.consumption"), line.consumption},
+                             {QStringLiteral("Line.amountPerDose"), line.amountPerDose},
+                             {QStringLiteral("Line.numberOfPeriod"), line.numberOfPeriod},
+                             {QStringLiteral("Line.combinationNumber"), line.combinationNumber},
+                             {QStringLiteral("Line.freeSale"), line.freeSale},
+                             {QStringLiteral("Line.checkCode"), line.checkCode},
+                             {QStringLiteral("Line.uidCount"), line.uidCount},
+                             {QStringLiteral("Line.uids"), line.uids}};
+    call(QStringLiteral("CheckSubscriptionDeliver"), sessionInputs(header, sessionId, citizenSessionId, inputs),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::CheckSubscriptionDeliverPrice(
+    const THeader &header, const QString &sessionId, const QString &citizenSessionId, const QString &printCode,
+    const QString &checkCode, qint32 price, QString &error, bool showInput, bool showOutput,
+    TCheckSubscriptionDeliverPriceResult &result)
+{
+    call(QStringLiteral("CheckSubscriptionDeliverPrice"),
+         sessionInputs(header, sessionId, citizenSessionId,
+                       {{QStringLiteral("PrintCode"), printCode},
+                        {QStringLiteral("CheckCode"), checkCode},
+                        {QStringLiteral("Price"), price}}),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::InquerySubscriptionByUid(const THeader &header, const QString &sessionId,
+                                                           const QString &citizenSessionId,
+                                                           const QString &checkCode, qint32 count, const QString &uid,
+                                                           QString &error, bool showInput, bool showOutput,
+                                                           TInquerySubscriptionByUidResult &result)
+{
+    call(QStringLiteral("InquerySubscriptionByUid"),
+         sessionInputs(header, sessionId, citizenSessionId,
+                       {{QStringLiteral("CheckCode"), checkCode},
+                        {QStringLiteral("Count"), count},
+                        {QStringLiteral("Uid"), uid}}),
+         showInput, showOutput, error, result);
 }
 
 std::shared_ptr<LocalHealthInsuranceService> healthInsuranceService()

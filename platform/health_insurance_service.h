@@ -5,6 +5,7 @@
 // the inputs, Error, ShowInput, ShowOutput, Result). An empty Error means success. The
 // records keep the library's field names and list capacities; their byte layout is the
 // library's business and is not reproduced.
+#include "platform/health_insurance_check_records.h"
 #include "platform/service_answer_book.h"
 
 #include <QList>
@@ -185,6 +186,46 @@ public:
                                                   const QString &citizenSessionId, const QString &printCode,
                                                   QString &error, bool showInput, bool showOutput,
                                                   TFetchPrescriptionInfoByPrintCodeResult &result) = 0;
+    virtual void SearchIrcProductByGenericCode(const THeader &header, const QString &sessionId,
+                                               const QString &citizenSessionId, const QString &genericCode,
+                                               QString &error, bool showInput, bool showOutput,
+                                               TSearchIrcProductByGenericCodeResult &result) = 0;
+    virtual void QuickSearchIRCProduct(const THeader &header, const QString &sessionId,
+                                       const QString &citizenSessionId, const QString &text, qint32 pageSize,
+                                       QString &error, bool showInput, bool showOutput,
+                                       TQuickSearchIRCProduct &result) = 0;
+    virtual void QuickSearchGenericProduct(const THeader &header, const QString &sessionId,
+                                           const QString &citizenSessionId, const QString &text, qint32 pageSize,
+                                           QString &error, bool showInput, bool showOutput,
+                                           TQuickSearchGenericProduct &result) = 0;
+    virtual void FetchGenericCodeByIRCCode(const THeader &header, const QString &sessionId,
+                                           const QString &citizenSessionId, const QString &ircCode, QString &error,
+                                           bool showInput, bool showOutput, TFetchGenericCodeByIRCCodeResult &result) = 0;
+    virtual void FetchIrcCofamilyByGeneric(const THeader &header, const QString &sessionId,
+                                           const QString &citizenSessionId, const QString &genericCode,
+                                           QString &error, bool showInput, bool showOutput,
+                                           TFetchIrcCofamilyByGenericResult &result) = 0;
+    virtual void CheckSubscriptionPaper(const THeader &header, const QString &sessionId,
+                                        const QString &citizenSessionId, const QString &samadCode,
+                                        const TSubInfoWrapper &line, QString &error, bool showInput, bool showOutput,
+                                        TCheckSubscriptionPaperResult &result) = 0;
+    virtual void CheckSubscriptionPaperPrice(const THeader &header, const QString &sessionId,
+                                             const QString &citizenSessionId, const QString &samadCode,
+                                             const QString &checkCode, qint32 price, QString &error, bool showInput,
+                                             bool showOutput, TCheckSubscriptionPaperResult &result) = 0;
+    virtual void CheckSubscriptionDeliver(const THeader &header, const QString &sessionId,
+                                          const QString &citizenSessionId, const TCheckSubscriptionDeliver &line,
+                                          QString &error, bool showInput, bool showOutput,
+                                          TCheckSubscriptionDeliverResult &result) = 0;
+    virtual void CheckSubscriptionDeliverPrice(const THeader &header, const QString &sessionId,
+                                               const QString &citizenSessionId, const QString &printCode,
+                                               const QString &checkCode, qint32 price, QString &error,
+                                               bool showInput, bool showOutput,
+                                               TCheckSubscriptionDeliverPriceResult &result) = 0;
+    virtual void InquerySubscriptionByUid(const THeader &header, const QString &sessionId,
+                                          const QString &citizenSessionId, const QString &checkCode, qint32 count,
+                                          const QString &uid, QString &error, bool showInput, bool showOutput,
+                                          TInquerySubscriptionByUidResult &result) = 0;
 
     // True while no insurer service answers but a local stand-in: whatever it answers was
     // never asked of an insurer, and the window says so.
@@ -201,7 +242,9 @@ public:
 // its inputs, all of them or some. An answer holds "error" (text) or "result" (the
 // record's fields by their names), and may hold "delayMs". The inputs are named
 // Terminal, User, Password, NationalCode, MedicalCouncilNumber, VisitDate, PartnerType,
-// PrintCode, and Token, SessionId, CitizenSessionId for the session values the call carries.
+// PrintCode, GenericCode, IrcCode, Text, PageSize, SamadCode, CheckCode, Price, Count, Uid,
+// the fields of a line's record by their names (Line.numberOfDelivery, ...; its lists as
+// lists of texts), and Token, SessionId, CitizenSessionId for the session values the call carries.
 // A result with more entries than its record holds, or a number field that is no whole
 // number, is a bad reply: the call answers an Error and no result.
 class LocalHealthInsuranceService final : public HealthInsuranceService
@@ -231,6 +274,46 @@ public:
                                           const QString &citizenSessionId, const QString &printCode, QString &error,
                                           bool showInput, bool showOutput,
                                           TFetchPrescriptionInfoByPrintCodeResult &result) override;
+    void SearchIrcProductByGenericCode(const THeader &header, const QString &sessionId,
+                                               const QString &citizenSessionId, const QString &genericCode,
+                                               QString &error, bool showInput, bool showOutput,
+                                               TSearchIrcProductByGenericCodeResult &result) override;
+    void QuickSearchIRCProduct(const THeader &header, const QString &sessionId,
+                                       const QString &citizenSessionId, const QString &text, qint32 pageSize,
+                                       QString &error, bool showInput, bool showOutput,
+                                       TQuickSearchIRCProduct &result) override;
+    void QuickSearchGenericProduct(const THeader &header, const QString &sessionId,
+                                           const QString &citizenSessionId, const QString &text, qint32 pageSize,
+                                           QString &error, bool showInput, bool showOutput,
+                                           TQuickSearchGenericProduct &result) override;
+    void FetchGenericCodeByIRCCode(const THeader &header, const QString &sessionId,
+                                           const QString &citizenSessionId, const QString &ircCode, QString &error,
+                                           bool showInput, bool showOutput, TFetchGenericCodeByIRCCodeResult &result) override;
+    void FetchIrcCofamilyByGeneric(const THeader &header, const QString &sessionId,
+                                           const QString &citizenSessionId, const QString &genericCode,
+                                           QString &error, bool showInput, bool showOutput,
+                                           TFetchIrcCofamilyByGenericResult &result) override;
+    void CheckSubscriptionPaper(const THeader &header, const QString &sessionId,
+                                        const QString &citizenSessionId, const QString &samadCode,
+                                        const TSubInfoWrapper &line, QString &error, bool showInput, bool showOutput,
+                                        TCheckSubscriptionPaperResult &result) override;
+    void CheckSubscriptionPaperPrice(const THeader &header, const QString &sessionId,
+                                             const QString &citizenSessionId, const QString &samadCode,
+                                             const QString &checkCode, qint32 price, QString &error, bool showInput,
+                                             bool showOutput, TCheckSubscriptionPaperResult &result) override;
+    void CheckSubscriptionDeliver(const THeader &header, const QString &sessionId,
+                                          const QString &citizenSessionId, const TCheckSubscriptionDeliver &line,
+                                          QString &error, bool showInput, bool showOutput,
+                                          TCheckSubscriptionDeliverResult &result) override;
+    void CheckSubscriptionDeliverPrice(const THeader &header, const QString &sessionId,
+                                               const QString &citizenSessionId, const QString &printCode,
+                                               const QString &checkCode, qint32 price, QString &error,
+                                               bool showInput, bool showOutput,
+                                               TCheckSubscriptionDeliverPriceResult &result) override;
+    void InquerySubscriptionByUid(const THeader &header, const QString &sessionId,
+                                          const QString &citizenSessionId, const QString &checkCode, qint32 count,
+                                          const QString &uid, QString &error, bool showInput, bool showOutput,
+                                          TInquerySubscriptionByUidResult &result) override;
     bool isStandIn() const override { return true; }
 
 private:

@@ -88,9 +88,13 @@ std::optional<QJsonObject> ServiceAnswerBook::answer(const RecordedCall &call, Q
 {
     error.clear();
     QByteArray data;
+    RecordedCall recorded = call;
+    recorded.atMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count();
     {
         std::lock_guard lock(d->mutex);
-        d->calls << call;
+        d->calls << recorded;
         data = d->script;
     }
     if (data.isEmpty()) {

@@ -25,6 +25,7 @@ struct RecordedCall {
     bool showInput = false;
     bool showOutput = false;
     bool testMode = false;
+    qint64 atMs = 0; // when the call arrived, on a steady clock in milliseconds
 };
 
 class ServiceAnswerBook

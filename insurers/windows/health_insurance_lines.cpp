@@ -165,6 +165,13 @@ qint64 HealthLinesPart::currentKey() const
     return row >= 0 && row < m_model->lines().size() ? m_model->lines().at(row).key : 0;
 }
 
+void HealthLinesPart::selectKey(qint64 key)
+{
+    for (int row = 0; row < m_model->lines().size(); ++row)
+        if (m_model->lines().at(row).key == key)
+            goToRow(row, m_ui->DBGrid1->currentIndex().column());
+}
+
 void HealthLinesPart::showCurrentLine()
 {
     const int row = m_ui->DBGrid1->currentIndex().row();

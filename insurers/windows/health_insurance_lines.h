@@ -40,6 +40,9 @@ public:
     // Reads the operator's lines again, keeping the current row where it can.
     void reload();
     const HealthLinesModel *model() const { return m_model; }
+    // The key of the grid's current line, 0 when none; the line of `key` made current.
+    qint64 currentKey() const;
+    void selectKey(qint64 key);
 
     void ComboBox1Choice();
     void ComboBox1Enter();
@@ -52,7 +55,6 @@ protected:
 
 private:
     void showCurrentLine();
-    qint64 currentKey() const;
     bool write(LineText which, const QString &text);
     void goToRow(int row, int column);
 

@@ -10,6 +10,7 @@
 #include "insurers/windows/page_style.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "shell/messages.h"
+#include "ui_health_insurance_checks.h"
 #include "ui_health_insurance_window.h"
 
 #include <QTimer>
@@ -181,10 +182,10 @@ void TForm131::Timer1Timer()
     if (!tellingErrors([&] { deleteUnitCodes(op); }))
         return;
     m_ui->Button44->hide();
-    m_ui->ButtonPaperStart->hide();
+    m_checks->Button36->hide();
     m_ui->Button56->show();
     m_ui->Button57->show();
-    m_ui->ButtonElectronicStart->show();
+    m_checks->Button65->show();
     setProgress(100);
     m_ui->Panel17->hide();
     // The window keeps the keyboard, whatever the opener did after showing it.

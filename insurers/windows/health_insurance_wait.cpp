@@ -5,7 +5,9 @@
 #include "ui_health_insurance_wait_dialog.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 
 ServiceWaitDialog::ServiceWaitDialog(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint), m_ui(std::make_unique<Ui::ServiceWaitDialog>())
@@ -18,10 +20,11 @@ ServiceWaitDialog::~ServiceWaitDialog() = default;
 
 namespace tarvan::insurers {
 
-void runBehindWaitWindow(const std::function<void()> &call, bool ownWaitWindowShown)
+void runBehindWaitWindow(const std::function<void()> &call, bool ownWaitWindowShown, QWidget *askedBy)
 {
-    // The window that asked gets the keyboard back afterwards.
-    const QPointer<QWidget> caller = QApplication::activeWindow();
+    // The window that asked gets the keyboard back afterwards. Between two calls in a row
+    // no window may be active yet, so the asker is named where it is known.
+    const QPointer<QWidget> caller = askedBy ? askedBy : QApplication::activeWindow();
     std::unique_ptr<ServiceWaitDialog> wait;
     if (!ownWaitWindowShown) {
         wait = std::make_unique<ServiceWaitDialog>(caller);
@@ -33,6 +36,21 @@ void runBehindWaitWindow(const std::function<void()> &call, bool ownWaitWindowSh
         if (caller)
             caller->activateWindow();
     }
+}
+
+void pauseBehindWaitWindow(int ms, QWidget *askedBy)
+{
+    if (ms <= 0)
+        return;
+    const QPointer<QWidget> caller = askedBy;
+    auto wait = std::make_unique<ServiceWaitDialog>(caller);
+    wait->show();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    wait.reset();
+    if (caller)
+        caller->activateWindow();
 }
 
 } // namespace tarvan::insurers

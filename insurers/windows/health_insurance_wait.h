@@ -25,7 +25,12 @@ private:
 namespace tarvan::insurers {
 
 // Runs `call` on a worker thread; a modal wait window is shown meanwhile unless
-// `ownWaitWindowShown` is true.
-void runBehindWaitWindow(const std::function<void()> &call, bool ownWaitWindowShown);
+// `ownWaitWindowShown` is true. The keyboard goes back to `caller` afterwards, or to the
+// window active when the call began.
+void runBehindWaitWindow(const std::function<void()> &call, bool ownWaitWindowShown, QWidget *caller = nullptr);
+
+// A paced loop's pause: the wait window shows for `ms` milliseconds while the program keeps
+// painting and the user's input waits; then the keyboard goes back to `caller`.
+void pauseBehindWaitWindow(int ms, QWidget *caller);
 
 } // namespace tarvan::insurers

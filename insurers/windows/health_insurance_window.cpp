@@ -18,6 +18,7 @@
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_health_insurance_fetch.h"
+#include "ui_health_insurance_checks.h"
 #include "ui_health_insurance_window.h"
 #include "shell/windows/entry_keys.h"
 
@@ -70,9 +71,10 @@ TForm131::TForm131(QWidget *parent)
     connect(m_ui->Button17, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button17Click); });
     connect(m_ui->Button7, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button7Click); });
     setUpFetch();
+    setUpChecks();
 
-    healthInsuranceClient().setRunner([](const std::function<void()> &call) {
-        runBehindWaitWindow(call, Form149()->isVisible() || Form151()->isVisible());
+    healthInsuranceClient().setRunner([this](const std::function<void()> &call) {
+        runBehindWaitWindow(call, Form149()->isVisible() || Form151()->isVisible(), isVisible() ? this : nullptr);
     });
 }
 
@@ -109,6 +111,11 @@ void TForm131::openFromDispensing()
     show();
     raise();
     activateWindow();
+    m_lines->reload();
+}
+
+void TForm131::reloadLines()
+{
     m_lines->reload();
 }
 
@@ -184,6 +191,13 @@ void TForm131::settingsBoxExit(QLineEdit *box)
 
 bool TForm131::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_ui->DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DBGrid1Enter();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_settingsBoxes.contains(box))
             settingsBoxExit(box);
@@ -198,7 +212,9 @@ void TForm131::keyPressEvent(QKeyEvent *event)
     // The keys whose buttons belong to later roads do nothing until those roads exist.
     static const QList<std::pair<int, void (TForm131::*)()>> keys{
         {Qt::Key_F1, &TForm131::F1Key},
-        {Qt::Key_F9, &TForm131::Button4Click},
+        {Qt::Key_F3, &TForm131::SearchPanelClick},
+        {Qt::Key_F5, &TForm131::F5Key},
+        {Qt::Key_F9, &TForm131::F9Key},
         {Qt::Key_F6, &TForm131::toggleDeveloperPanel},
     };
     if (!windows::runKeyAction(this, keys, event))
@@ -209,6 +225,10 @@ void TForm131::escapeKey()
 {
     if (!m_ui->Panel8->isHidden())
         m_ui->Panel8->hide();
+    else if (!m_ui->Panel11->isHidden())
+        m_ui->Panel11->hide();
+    else if (!m_ui->Panel13->isHidden())
+        m_ui->Panel13->hide();
     else if (!m_ui->Panel15->isHidden())
         closeDeveloperPanel();
     else
@@ -264,8 +284,8 @@ void TForm131::Button4Click()
     m_lines->reload();
     m_ui->Edit5->setText(QStringLiteral("0"));
     closeDeveloperPanel();
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->Panel2), static_cast<QWidget *>(m_ui->ButtonPaperStart),
-                       static_cast<QWidget *>(m_ui->ButtonElectronicStart)})
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->Panel2), static_cast<QWidget *>(m_checks->Button36),
+                       static_cast<QWidget *>(m_checks->Button65)})
         w->hide();
     // Back to the window that opened this one: the dispensing window, else the main window.
     const bool toDispensing = m_openedFromDispensing && m_side;

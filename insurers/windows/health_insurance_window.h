@@ -5,6 +5,7 @@
 // lines grid and its editor are HealthLinesPart; the session operations are in
 // health_insurance_sessions.cpp.
 #include <QList>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -12,9 +13,11 @@
 
 class QTimer;
 class QLineEdit;
+class QStandardItemModel;
 namespace Ui {
 class TForm131;
 class HealthInsuranceFetch;
+class HealthInsuranceChecks;
 }
 
 namespace tarvan::insurers {
@@ -34,6 +37,10 @@ public:
     // The controls of the fetch and the hand-off: the result panel's contents, the
     // hand-off button of the line panel and the developer fetch button.
     Ui::HealthInsuranceFetch *fetchUi() const { return m_fetch.get(); }
+    // The controls of the line checks, the product search, the unit codes and the totals.
+    Ui::HealthInsuranceChecks *checksUi() const { return m_checks.get(); }
+    // Tests shorten the pauses of the check loops (3000 ms and 900 ms).
+    void setCheckPauses(int electronicMs, int paperMs);
     void setDispensingSide(tarvan::insurers::DispensingSide *side) { m_side = side; }
     tarvan::insurers::DispensingSide *dispensingSide() const { return m_side; }
     // Tests answer the developer panel's access-code question.
@@ -41,6 +48,7 @@ public:
 
     // What the dispensing window does with the window.
     void openFromDispensing();               // "خدمات الکترونيک": show, then the start-up
+    void reloadLines();                      // the operator's lines read again
     void loadSettingsBoxes();                // the seven boxes from the settings row
     void clearPatientBoxes();                // Edit68, Edit28, Edit40, Edit29, Edit27
     void setPatientSerial(const QString &serial); // Edit27, the citizen session's input
@@ -72,6 +80,29 @@ public:
     bool Button77Click();    // "انتقال به تاروان": the hand-off; false when it stopped
     void Button78Click();    // "F1 انتقال به تاروان"
 
+    // The line checks (health_insurance_checks_part.cpp).
+    void Button33Click();   // paper rules check of the grid's line
+    void Button29Click();   // paper price check of the grid's line
+    void Button65Click();   // "F5 start": the electronic check loop
+    void Button36Click();   // "F5 start": the paper check loop
+    void Button68Click();   // price re-check of the electronic road
+    void Button6Click();    // price re-check of the paper road
+    void Button66Click();   // developer: price check of the grid's line
+    void Button71Click();   // developer: co-family list in the log
+    void Button87Click();   // developer: the line check's variant on the grid's line
+    void TotalsClick();     // "محاسبات"
+    void DBGrid1Enter();    // Enter in the lines grid: the re-check of its line
+    // The product search panel.
+    void SearchPanelClick();   // "F3 جستجو"
+    void SearchGenericClick(); // by generic code, into the operator's product list
+    void QuickIrcClick();
+    void QuickGenericClick();
+    void GenericOfIrcClick();
+    // The unit codes of the grid's line.
+    void UnitCodesClick();     // "ثيت کد اصالت"
+    void UnitCodeSaveClick();  // "ثبت"
+    void UnitCodeDeleteClick();
+
     QTimer *Timer1;
 
 protected:
@@ -96,9 +127,42 @@ private:
     void developerCall(void (TForm131::*operation)());
     void setUpFetch();
     void F1Key();
+    void F5Key();
+    void F9Key();
+    void setUpChecks();
+
+    // How one check ended: written, refused by the service, or stopped before any call (a
+    // bad input or a database error); a loop goes on after a refusal and ends on a stop.
+    enum class CheckOutcome { Written, Refused, Stopped };
+    CheckOutcome lineCheck(qint64 key);               // the line check of the electronic road
+    CheckOutcome paperCheck(qint64 key);              // the rules check of a paper line
+    CheckOutcome paperPriceCheck(qint64 key);         // the price check of a paper line
+    CheckOutcome priceCheckOneLine(qint64 key);       // the electronic price check of a line
+    QString cheapestCofamily(const QString &genericCode);
+    void secondPass();
+    void recheckTrigger(qint64 key, bool totalsAfter);
+    void recheckOneLine(qint64 key, bool totalsAfter);
+    void pause(int ms);
+    void rememberClickedLine();
+    void showProductList();
+    void showUnitCodes();
+    int gridRowOf(qint64 key) const;
 
     std::unique_ptr<Ui::TForm131> m_ui;
     std::unique_ptr<Ui::HealthInsuranceFetch> m_fetch;
+    std::unique_ptr<Ui::HealthInsuranceChecks> m_checks;
+    QStandardItemModel *m_products = nullptr;  // the product list's grid
+    QStandardItemModel *m_unitCodes = nullptr; // the unit codes' grid
+    // The re-check's state: the line is not covered (keep its own count and price), send
+    // the check code of the fetch, recompute the totals afterwards.
+    bool m_notCovered = false;
+    bool m_fetchCheckCode = false;
+    // The count to deliver and the service price of the line last clicked in the grid.
+    QVariant m_clickedToDeliver;
+    QVariant m_clickedSitePrice;
+    int m_loopLineCount = 0;
+    int m_electronicPauseMs = 3000;
+    int m_paperPauseMs = 900;
     tarvan::insurers::HealthLinesPart *m_lines;
     tarvan::insurers::DispensingSide *m_side = nullptr;
     std::function<std::optional<QString>()> m_accessCodePrompt;

@@ -43,6 +43,7 @@
 #include "hospital/windows/stay_messages.h"
 #include "hospital/windows/sheet_messages.h"
 #include "insurers/windows/duplicate_coverage_dialog.h"
+#include "insurers/windows/health_insurance_code_notice.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_token_wait.h"
 #include "insurers/windows/health_insurance_window.h"
@@ -186,6 +187,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm136"), [] { return static_cast<QWidget *>(Form136()); }},
         {QStringLiteral("TForm110"), [] { return static_cast<QWidget *>(Form110()); }},
         {QStringLiteral("TForm111"), [] { return static_cast<QWidget *>(Form111()); }},
+        {QStringLiteral("TForm144"), [] { return static_cast<QWidget *>(Form144()); }},
     };
     return build(firstOrder(), built);
 }
