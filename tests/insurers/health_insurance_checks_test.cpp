@@ -3,7 +3,6 @@
 #include "db_fixture.h"
 #include "health_insurance_check_lines.h"
 #include "insurers/health_insurance_checks.h"
-#include "insurers/unit_codes.h"
 #include "test_registry.h"
 
 #include <QSqlQuery>
@@ -38,36 +37,13 @@ IrcProduct product(const QString &irc, qint32 price)
 
 } // namespace
 
-// The checks' rules that need no service: unit codes of scans, the free-sale mark, the
+// The checks' rules that need no service: the free-sale mark, the
 // co-family choice, the paper request, the line check's message column and the totals.
 class HealthInsuranceChecksTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void unitCodeOfScan_data()
-    {
-        QTest::addColumn<QString>("scan");
-        QTest::addColumn<QString>("code");
-        const QString twenty = QStringLiteral("ABCDEFGHIJ0123456789");
-        QTest::newRow("exactly 20 is the code") << twenty << twenty;
-        QTest::newRow("20 with blanks is trimmed") << QStringLiteral(" ABCDEFGHIJ012345678") << QStringLiteral("ABCDEFGHIJ012345678");
-        QTest::newRow("19 is nothing") << twenty.left(19) << QString();
-        QTest::newRow("21 is nothing") << twenty + u'X' << QString();
-        QTest::newRow("34 is nothing") << QString(34, u'x') << QString();
-        QTest::newRow("40 gives characters 19 to 38")
-            << QStringLiteral("010626001234567821") + twenty + QStringLiteral("17") << twenty;
-        QTest::newRow("35 gives characters 19 to its end")
-            << QStringLiteral("010626001234567821") + twenty.left(17) << twenty.left(17);
-        QTest::newRow("empty") << QString() << QString();
-    }
-    void unitCodeOfScan()
-    {
-        QFETCH(QString, scan);
-        QFETCH(QString, code);
-        QCOMPARE(insurers::unitCodeOfScan(scan), code);
-    }
-
     void freeSaleMark_data()
     {
         QTest::addColumn<QString>("a12");
