@@ -29,7 +29,9 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/options.h"
+#include "ui_cap_exceeded_dialog.h"
 #include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -397,7 +399,7 @@ void LineEntry::showCapWindow(const QString &requested, const QString &cap)
         [this] {
             // The units up to the cap are charged to the insurer, the rest as non-insured.
             m_ui->Edit376->setText(One);
-            m_ui->Edit218->setText(Form112()->Edit2->text());
+            m_ui->Edit218->setText(Form112()->ui()->Edit2->text());
             registerInsuredPart();
         });
 }
@@ -1078,7 +1080,7 @@ bool LineEntry::quantityKey(QKeyEvent *event, QLineEdit *target, bool quantityBo
 {
     const int key = event->key();
     const QString typed = event->text();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (tarvan::windows::isEnter(key)) {
         if (quantityBox)
             quantityEnterKey();
         else
