@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts the service counter and its browser store, compare or say.
+#include "db/common_texts.h"
 #include "shell/clinic_site.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ inline const QString &DentistGroup = tarvan::DentistGroup;
 inline const QString ManagerJobCode = QStringLiteral("1");
 
 // The question before a price-list row or a saved prescription is deleted.
-inline const QString DeleteQuestion = QStringLiteral(u"آيا براي حذف مطمئن هستيد؟");
+inline const QString &DeleteQuestion = common_texts::DeleteQuestion;
 inline const QString DeleteYes = QStringLiteral(u"بله");
 inline const QString DeleteNo = QStringLiteral(u"خير");
 

@@ -4,6 +4,7 @@
 // how the Enter key of that box routes the line. Both are functions of the values the
 // window gathers (item row, plan row, price-list row, exception row, the line's fields);
 // the window shows the results and asks the questions they name.
+#include "db/common_texts.h"
 #include "db/item_vocabulary.h"
 #include "db/quantity.h"
 #include "db/typed_number.h"
@@ -164,16 +165,10 @@ inline const QString ConfirmCaption = QStringLiteral(u":تعهدبيمه"); // T
 inline const QString ChargeInsured = QStringLiteral(u"بيمه اي حساب گردد"); // TForm33.BitBtn1
 inline const QString ChargeFree = QStringLiteral(u"آزادحساب گردد"); // TForm33.BitBtn2
 inline const QString NoSalePrice = QStringLiteral(u"براي كالاي مورد نظر قيمت فروش ثبت نگرديده امكان ثبت نمي باشد."); // TForm92.Label1
-inline const QString GoBack = QStringLiteral(u"بازگشت"); // TForm92.BitBtn1
-inline const QString CapExceeded = QStringLiteral(u"مقدار درخواست از سقف  تجويز بيشتر است"); // TForm112
-inline const QString CapRequested = QStringLiteral(u"مقداردرخواست");
-inline const QString CapLimit = QStringLiteral(u"سقف تجويز");
-inline const QString CapContinue = QStringLiteral(u"ادامه");
-inline const QString CapExcessNonInsured = QStringLiteral(u"مازاد غير بيمه اي حساب گردد");
 inline const QString StockBecomesZero = QStringLiteral(u"موجودي کالا صفر مي شود"); // TForm113
 inline const QString StockIssuePurchase = QStringLiteral(u"ابتدا درقسمت فاکتور هاي خريد براي کالاي مورد نظرفاکتورخريد صادرکنيد"); // TForm113
 inline const QString Continue = QStringLiteral(u"ادامه");
-inline const QString AlreadyOnPrescription = QStringLiteral(u"نام اين کالا قبلا ثبت گرديده است."); // TForm34
+inline const QString &AlreadyOnPrescription = common_texts::ItemAlreadyListed; // TForm34
 } // namespace coverage_texts
 
 // The item as the decision reads it. A price is empty when the item has none; a counter

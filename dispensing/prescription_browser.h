@@ -2,6 +2,7 @@
 #pragma once
 // The saved-prescription browser: who may delete, edit and sum, today's list of saved
 // prescription headers, and the entry state the page leaves behind.
+#include "db/common_texts.h"
 #include "dispensing/prescription_dates.h"
 
 #include <QAbstractTableModel>
@@ -15,7 +16,7 @@ namespace tarvan::dispensing {
 
 namespace browser_texts {
 // The question before a deletion, with its two answers.
-inline const QString ConfirmDeletion = QStringLiteral(u"آيا براي حذف مطمئن هستيد؟");
+inline const QString &ConfirmDeletion = common_texts::DeleteQuestion;
 inline const QString Yes = QStringLiteral(u"بله");
 inline const QString No = QStringLiteral(u"خير");
 } // namespace browser_texts

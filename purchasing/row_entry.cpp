@@ -3,6 +3,7 @@
 
 #include "catalogue/item_reader.h"
 #include "catalogue/price_log.h"
+#include "db/common_texts.h"
 #include "db/money.h"
 #include "db/schema.h"
 #include "db/stock_counters.h"
@@ -93,7 +94,7 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
     const std::optional<catalogue::Item> item = catalogue::readItem(row.code, catalogue::ItemView::Prices);
     if (!item)
         throw db::DbError(QStringLiteral("item %1 missing").arg(row.code),
-                          QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(row.code));
+                          common_texts::ItemCodeUnknown.arg(row.code));
     const QString itemSale1 = catalogue::shownNumber(item->sale1);
     const bool nonInsured = isNonInsured(item->articl);
 
@@ -180,7 +181,7 @@ std::optional<QString> setItemPrice(qint64 code, ItemPrice which, const QString 
     db::Transaction tx;
     const std::optional<catalogue::Item> item = catalogue::readItem(code, catalogue::ItemView::Prices);
     if (!item)
-        return QStringLiteral("کالايي با کد %1 در فهرست کالاها نيست.").arg(code);
+        return common_texts::ItemCodeUnknown.arg(code);
     const QString name1 = item->name1;
     if (approved)
         db::execCached(QStringLiteral("UPDATE \"D\" SET \"SALE1\" = ? WHERE \"COD1\" = ?"), {*price, code});

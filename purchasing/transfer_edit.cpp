@@ -10,6 +10,7 @@
 #include "purchasing/transfer_registration.h"
 #include "purchasing/transfer_stock.h"
 #include "shell/persian_calendar.h"
+#include "purchasing/purchasing_texts.h"
 
 #include <QSqlRecord>
 #include <algorithm>
@@ -40,7 +41,7 @@ Quantity quantityOf(const QVariantMap &r)
 db::DbError rowError(qint64 code, const QString &why)
 {
     return db::DbError(QStringLiteral("transfer row of item %1: %2").arg(code).arg(why),
-                       QStringLiteral(u"کالاي با کد %1: %2؛ چيزي تغيير نکرد.").arg(code).arg(why));
+                       purchasing_texts::ItemRowUnchanged.arg(code).arg(why));
 }
 
 void checkItems(const Rows &rows, const CountersOf &countersOf)

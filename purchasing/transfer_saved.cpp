@@ -8,6 +8,7 @@
 #include "db/statement_cache.h"
 #include "db/transaction.h"
 #include "purchasing/transfer_stock.h"
+#include "purchasing/purchasing_texts.h"
 
 #include <QSqlRecord>
 #include <algorithm>
@@ -21,7 +22,7 @@ using namespace transfersql;
 db::DbError rowError(qint64 code, const QString &why)
 {
     return db::DbError(QStringLiteral("saved transfer row of item %1: %2").arg(code).arg(why),
-                       QStringLiteral(u"کالاي با کد %1: %2؛ چيزي تغيير نکرد.").arg(code).arg(why));
+                       purchasing_texts::ItemRowUnchanged.arg(code).arg(why));
 }
 
 } // namespace

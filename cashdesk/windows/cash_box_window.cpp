@@ -22,6 +22,7 @@
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
 #include "shell/windows/window_leaving.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -803,7 +804,7 @@ bool TForm53::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool enter = tarvan::windows::isEnter(key);
         if (watched == m_ui->DBGrid3 && enter) {
             enterInGrid();
             return true;

@@ -11,6 +11,7 @@
 #include "shell/session.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/date_box.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -392,7 +393,7 @@ bool CashLedgerPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (tarvan::windows::isEnter(key)) {
             if (watched == m_ui->MaskEdit46) {
                 m_ui->Edit40->setFocus();
                 return true;

@@ -9,6 +9,7 @@
 #include "shell/session.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/date_box.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QKeyEvent>
 
@@ -106,7 +107,7 @@ bool CashReportPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (tarvan::windows::isEnter(key)) {
             if (watched == m_ui->MaskEdit42) {
                 m_ui->MaskEdit43->setFocus();
                 return true;

@@ -3,6 +3,7 @@
 
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -125,7 +126,7 @@ bool DatePickerGroup::eventFilter(QObject *watched, QEvent *event)
         const auto chain = m_chains.constFind(box);
         if (chain == m_chains.constEnd())
             break;
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool enter = tarvan::windows::isEnter(key->key());
         const bool esc = key->key() == Qt::Key_Escape;
         if ((enter && chain->enter) || (esc && chain->esc)) {
             if (enter && chain->before)

@@ -25,6 +25,7 @@
 #include "ui_finance_window.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/date_box.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -180,7 +181,7 @@ bool TForm71::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool enter = tarvan::windows::isEnter(key->key());
         if ((w == ui.Edit4 || w == ui.Edit5 || w == ui.Edit6 || w == ui.Edit8 || w == ui.Edit9)
             && digitBoxRefuses(key))
             return true;

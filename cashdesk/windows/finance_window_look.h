@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QString>
 #include <QWidget>
+#include "shell/windows/entry_keys.h"
 
 namespace finance_look {
 
@@ -24,8 +25,7 @@ inline void paint(QWidget *w, const QColor &colour)
 inline bool digitBoxRefuses(const QKeyEvent *key)
 {
     const QString text = key->text();
-    if (text.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return
-        || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape)
+    if (text.isEmpty() || key->key() == Qt::Key_Backspace || tarvan::windows::isEnter(key->key()) || key->key() == Qt::Key_Escape)
         return false;
     for (const QChar c : text)
         if (!(c == QLatin1Char(' ') || (c.isDigit() && c.digitValue() >= 0)))

@@ -23,6 +23,7 @@
 #include "ui_national_panel.h"
 #include "ui_side_buttons.h"
 #include "ui_stock_counter_panel.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -716,7 +717,7 @@ bool CataloguePanels::eventFilter(QObject *watched, QEvent *event)
             takeProducer();
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (tarvan::windows::isEnter(key)) {
                 takeProducer();
                 return true;
             }

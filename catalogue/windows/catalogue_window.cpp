@@ -21,6 +21,7 @@
 #include "ui_catalogue_window.h"
 #include "ui_side_buttons.h"
 #include "shell/windows/entry_focus.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -806,7 +807,7 @@ bool TForm2::entryKey(QWidget *box, QKeyEvent *key)
 {
     Ui::TForm2 *u = m_ui.get();
     const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
-    const bool enter = plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    const bool enter = plain && (tarvan::windows::isEnter(key->key()));
     const bool escape = key->key() == Qt::Key_Escape;
     const bool card = u->EditPanel->isAncestorOf(box);
 
@@ -971,7 +972,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::KeyPress && watched == m_ui->DBGrid1 && key->modifiers() == Qt::NoModifier) {
             // While a cell is being edited its editor has the keys; these reach the list itself.
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (tarvan::windows::isEnter(key->key())) {
                 Button1Click();
                 return true;
             }

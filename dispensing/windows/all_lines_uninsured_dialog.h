@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "dispensing/windows/save_notices.h"
+#include <memory>
 
-class QLabel;
+namespace Ui {
+class TForm85;
+}
+
 class TForm29;
 class QPushButton;
 
@@ -14,16 +18,16 @@ class TForm85 : public tarvan::dispensing::SaveNoticeWindow
     Q_OBJECT
 public:
     explicit TForm85(QWidget *parent = nullptr);
+    ~TForm85() override;
+    Ui::TForm85 *ui() const { return m_ui.get(); }
     // `dispensing` is the dispensing window, disabled while this is shown.
     void showFor(TForm29 *dispensing);
 
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr; // the plan's name, standing in the gap of Label2
-    QPushButton *BitBtn1 = nullptr;
-
 public slots:
     void BitBtn1Click();
+
+private:
+    std::unique_ptr<Ui::TForm85> m_ui;
 };
 
 TForm85 *Form85();

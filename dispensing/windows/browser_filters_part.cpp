@@ -11,6 +11,7 @@
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_focus.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -292,7 +293,7 @@ bool BrowserFilters::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool enter = tarvan::windows::isEnter(key);
         if (inCombo) {
             if (enter) {
                 ui->MaskEdit37->setFocus(Qt::TabFocusReason);

@@ -8,6 +8,7 @@
 #include "shell/windows/window_registry.h"
 #include "ui_card_scheme_file_window.h"
 #include "shell/windows/window_leaving.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -99,7 +100,7 @@ bool TForm115::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool enter = tarvan::windows::isEnter(key);
         if (enter && watched == m_ui->DBGrid3) {
             takeCentre();
             return true;

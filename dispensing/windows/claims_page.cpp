@@ -8,6 +8,7 @@
 #include "shell/session.h"
 #include "ui_claims_page.h"
 #include "shell/windows/entry_focus.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -253,7 +254,7 @@ bool ClaimsPage::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_ui->DBGrid7) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (tarvan::windows::isEnter(key)) {
                 closePlanGrid(false);
                 return true;
             }

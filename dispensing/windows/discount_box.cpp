@@ -7,6 +7,7 @@
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -83,7 +84,7 @@ bool DiscountBox::eventFilter(QObject *watched, QEvent *event)
             const auto *key = static_cast<QKeyEvent *>(event);
             if (!keeps(key->key(), key->text()))
                 return true;
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (tarvan::windows::isEnter(key->key())) {
                 FocusWinControl(m_window->isOnScreen(ui->Button3) ? static_cast<QWidget *>(ui->Button3)
                                                                   : static_cast<QWidget *>(ui->Button12));
                 return true;

@@ -19,6 +19,7 @@
 #include "shell/windows/date_box.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -278,7 +279,7 @@ bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
 {
     auto *ke = static_cast<QKeyEvent *>(event);
     const int key = ke->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool enter = tarvan::windows::isEnter(key);
     const bool esc = key == Qt::Key_Escape;
 
     for (int i = 2; i <= 7; ++i) {

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/free_price_dialog.h"
+#include "ui_free_price_dialog.h"
 
 #include "shell/colours.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <utility>
 
 TForm140::TForm140(QWidget *parent)
-    : LineMessageWindow(parent)
+    : LineMessageWindow(parent), m_ui(std::make_unique<Ui::TForm140>())
 {
-    setObjectName(QStringLiteral("TForm140"));
+    m_ui->setupUi(this);
     setWindowFlag(Qt::WindowCloseButtonHint, true);
     QPalette p = palette();
     p.setColor(QPalette::Window, tarvan::fromBgr(16744448));
@@ -24,18 +25,13 @@ TForm140::TForm140(QWidget *parent)
     bold.setBold(true);
     setFont(bold);
     resize(480, 128);
-    auto *row = new QHBoxLayout(this);
-    Button1 = new QPushButton(QString::fromUtf16(u"تغيير قيمت آزاد موقت"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QString::fromUtf16(u"تغيير قيمت آزاد دائمي"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    for (QPushButton *b : {Button1, Button2}) {
-        row->addWidget(b);
+    for (QPushButton *b : {m_ui->Button1, m_ui->Button2})
         b->installEventFilter(this);
-    }
-    connect(Button1, &QPushButton::clicked, this, &TForm140::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm140::Button2Click);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm140::Button1Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm140::Button2Click);
 }
+
+TForm140::~TForm140() = default;
 
 void TForm140::showFor(QWidget *caller, bool permanentAllowed, std::function<void()> temporary,
                        std::function<void()> permanent, std::function<void()> closed)
@@ -45,9 +41,9 @@ void TForm140::showFor(QWidget *caller, bool permanentAllowed, std::function<voi
     m_temporary = std::move(temporary);
     m_permanent = std::move(permanent);
     m_closed = std::move(closed);
-    Button2->setEnabled(permanentAllowed);
+    m_ui->Button2->setEnabled(permanentAllowed);
     // The permanent change is offered first, where the user may make it.
-    openFor(caller, permanentAllowed ? Button2 : Button1);
+    openFor(caller, permanentAllowed ? m_ui->Button2 : m_ui->Button1);
 }
 
 void TForm140::Button1Click()
@@ -57,7 +53,7 @@ void TForm140::Button1Click()
 
 void TForm140::Button2Click()
 {
-    if (Button2->isEnabled())
+    if (m_ui->Button2->isEnabled())
         end(std::exchange(m_permanent, {}));
 }
 
@@ -86,10 +82,10 @@ bool TForm140::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == Button1)
+        if (tarvan::windows::isEnter(key)) {
+            if (watched == m_ui->Button1)
                 Button1Click();
-            else if (watched == Button2)
+            else if (watched == m_ui->Button2)
                 Button2Click();
             return true;
         }

@@ -12,6 +12,7 @@
 #include "shell/session.h"
 #include "shell/windows/window_registry.h"
 #include "ui_goods_in_prescriptions_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -91,7 +92,7 @@ bool TForm132::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (tarvan::windows::isEnter(key)) {
             if (watched == m_ui->MaskEdit1)
                 m_ui->MaskEdit2->setFocus();
             else if (watched == m_ui->MaskEdit2)

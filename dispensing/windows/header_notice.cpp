@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/header_notice.h"
+#include "ui_header_notice.h"
 
 #include "dispensing/doctors.h"
 #include "shell/windows/window_registry.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <utility>
 
 namespace tarvan::dispensing {
 
-namespace {
-const QString ContinueText = QStringLiteral(u"ادامه");
-} // namespace
-
 HeaderNotice::HeaderNotice(const QStringList &lines, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_ui(std::make_unique<Ui::HeaderNotice>())
 {
+    Q_ASSERT(!lines.isEmpty() && lines.size() <= 2);
+    m_ui->setupUi(this);
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(windows::noticeTitle());
     setPalette(QPalette(QColor(0xC7, 0xD3, 0xD3)));
@@ -26,26 +24,24 @@ HeaderNotice::HeaderNotice(const QStringList &lines, QWidget *parent)
     QFont f(QStringLiteral("Tahoma"));
     f.setBold(true);
     setFont(f);
-    auto *layout = new QVBoxLayout(this);
-    int i = 1;
-    for (const QString &line : lines) {
-        auto *label = new QLabel(line, this);
-        label->setObjectName(QStringLiteral("Label%1").arg(i++));
-        label->setAlignment(Qt::AlignCenter);
-        layout->addWidget(label);
-        m_labels << label;
-    }
-    m_button = new QPushButton(ContinueText, this);
-    m_button->setObjectName(QStringLiteral("BitBtn1"));
-    layout->addWidget(m_button, 0, Qt::AlignHCenter);
-    connect(m_button, &QPushButton::clicked, this, &HeaderNotice::BitBtn1Click);
+    m_ui->Label1->setText(lines.value(0));
+    m_ui->Label2->setText(lines.value(1));
+    m_ui->Label2->setVisible(lines.size() > 1);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &HeaderNotice::BitBtn1Click);
+}
+
+HeaderNotice::~HeaderNotice() = default;
+
+QPushButton *HeaderNotice::button() const
+{
+    return m_ui->BitBtn1;
 }
 
 QStringList HeaderNotice::lines() const
 {
-    QStringList texts;
-    for (const QLabel *label : m_labels)
-        texts << label->text();
+    QStringList texts{m_ui->Label1->text()};
+    if (!m_ui->Label2->isHidden())
+        texts << m_ui->Label2->text();
     return texts;
 }
 
@@ -53,7 +49,7 @@ void HeaderNotice::showOver(QWidget *caller, bool disableCaller, std::function<v
 {
     m_caller = caller;
     m_afterClose = std::move(afterClose);
-    m_opening.open(this, caller, m_button, disableCaller, m_button);
+    m_opening.open(this, caller, m_ui->BitBtn1, disableCaller, m_ui->BitBtn1);
 }
 
 void HeaderNotice::BitBtn1Click()

@@ -9,9 +9,13 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
-class QLabel;
 class QPushButton;
+
+namespace Ui {
+class HeaderNotice;
+}
 
 namespace tarvan::dispensing {
 
@@ -19,13 +23,16 @@ class HeaderNotice : public QWidget
 {
     Q_OBJECT
 public:
+    // One or two lines.
     HeaderNotice(const QStringList &lines, QWidget *parent = nullptr);
+    ~HeaderNotice() override;
+    Ui::HeaderNotice *ui() const { return m_ui.get(); }
 
     // Shows the notice over `caller`. With `disableCaller` the caller stays disabled
     // until the notice closes; `afterClose` runs once when it does.
     void showOver(QWidget *caller, bool disableCaller, std::function<void()> afterClose = {});
 
-    QPushButton *button() const { return m_button; }
+    QPushButton *button() const;
     QStringList lines() const;
 
 public slots:
@@ -35,8 +42,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QList<QLabel *> m_labels;
-    QPushButton *m_button = nullptr;
+    std::unique_ptr<Ui::HeaderNotice> m_ui;
     QPointer<QWidget> m_caller;
     std::function<void()> m_afterClose;
     windows::NoticeOpening m_opening;

@@ -14,6 +14,7 @@
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -494,7 +495,7 @@ void ItemSearchStrip::exchangeQuantity()
 bool ItemSearchStrip::handleKey(QObject *watched, int key, bool release)
 {
     Ui::TForm29 *ui = m_ui;
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool enter = tarvan::windows::isEnter(key);
     const bool escape = key == Qt::Key_Escape;
     const bool searchBox = isSearchBox(watched);
     const bool priceBox = watched == m_ui->Edit307 || watched == m_ui->Edit310;

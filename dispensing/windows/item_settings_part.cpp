@@ -12,6 +12,7 @@
 #include "shell/messages.h"
 #include "shell/windows/window_fit.h"
 #include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -172,7 +173,7 @@ bool ItemSettings::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (tarvan::windows::isEnter(key)) {
             Edit242KeyPress();
             return true;
         }

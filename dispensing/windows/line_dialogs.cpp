@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/line_dialogs.h"
+#include "ui_cap_exceeded_dialog.h"
+#include "ui_stock_warning_dialog.h"
 
-#include "dispensing/coverage_decision.h"
 #include "shell/windows/window_registry.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <utility>
-
-using namespace tarvan::dispensing::coverage_texts;
 
 namespace tarvan::dispensing {
 
@@ -37,51 +33,28 @@ void LineMessageWindow::finish(const std::function<void()> &next)
 } // namespace tarvan::dispensing
 
 TForm112::TForm112(QWidget *parent)
-    : LineMessageWindow(parent)
+    : LineMessageWindow(parent), m_ui(std::make_unique<Ui::TForm112>())
 {
-    setObjectName(QStringLiteral("TForm112"));
-    auto *grid = new QGridLayout(this);
-    Label1 = new QLabel(CapExceeded, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont big = Label1->font();
+    m_ui->setupUi(this);
+    QFont big = m_ui->Label1->font();
     big.setPointSizeF(big.pointSizeF() * 2);
     big.setBold(true);
-    Label1->setFont(big);
-    grid->addWidget(Label1, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(CapRequested, this), 1, 0);
-    grid->addWidget(new QLabel(CapLimit, this), 1, 2);
-    Edit1 = new QLineEdit(this);
-    Edit2 = new QLineEdit(this);
-    Edit3 = new QLineEdit(this);
-    int column = 0;
-    for (QLineEdit *e : {Edit1, Edit2, Edit3})
-        e->setReadOnly(true);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    grid->addWidget(Edit1, 2, column++);
-    grid->addWidget(new QLabel(QStringLiteral(">"), this), 2, column++);
-    grid->addWidget(Edit2, 2, column);
-    grid->addWidget(Edit3, 3, 0, 1, 3);
-    Button1 = new QPushButton(CapContinue, this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(CapExcessNonInsured, this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    grid->addWidget(Button1, 4, 0);
-    grid->addWidget(Button2, 4, 2);
-    connect(Button1, &QPushButton::clicked, this, &TForm112::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm112::Button2Click);
+    m_ui->Label1->setFont(big);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm112::Button1Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm112::Button2Click);
 }
+
+TForm112::~TForm112() = default;
 
 void TForm112::showCap(QWidget *caller, const QString &item, const QString &requested, const QString &cap,
                        std::function<void()> back, std::function<void()> split)
 {
-    Edit1->setText(requested);
-    Edit2->setText(cap);
-    Edit3->setText(item);
+    m_ui->Edit1->setText(requested);
+    m_ui->Edit2->setText(cap);
+    m_ui->Edit3->setText(item);
     m_back = std::move(back);
     m_split = std::move(split);
-    openFor(caller, Button1, Button1);
+    openFor(caller, m_ui->Button1, m_ui->Button1);
 }
 
 void TForm112::Button1Click()
@@ -95,40 +68,28 @@ void TForm112::Button2Click()
 }
 
 TForm113::TForm113(QWidget *parent)
-    : LineMessageWindow(parent)
+    : LineMessageWindow(parent), m_ui(std::make_unique<Ui::TForm113>())
 {
-    setObjectName(QStringLiteral("TForm113"));
+    m_ui->setupUi(this);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::red);
     setPalette(p);
     setAutoFillBackground(true);
-    auto *grid = new QGridLayout(this);
-    Label1 = new QLabel(StockBecomesZero, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(StockIssuePurchase, this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Button1 = new QPushButton(Continue, this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(Edit1, 2, 0);
-    grid->addWidget(Button1, 3, 0);
-    connect(Button1, &QPushButton::clicked, this, &TForm113::Button1Click);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm113::Button1Click);
 }
+
+TForm113::~TForm113() = default;
 
 void TForm113::showFor(QWidget *caller, const QString &itemName)
 {
-    Edit1->setText(itemName);
-    openFor(caller, Button1, Button1);
+    m_ui->Edit1->setText(itemName);
+    openFor(caller, m_ui->Button1, m_ui->Button1);
 }
 
 void TForm113::Button1Click()
 {
     // The line is not registered; the dispenser may press the register button again.
-    Edit1->clear();
+    m_ui->Edit1->clear();
     finish({});
 }
 

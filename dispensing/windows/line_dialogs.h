@@ -8,10 +8,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
+
+namespace Ui {
+class TForm112;
+class TForm113;
+} // namespace Ui
 
 namespace tarvan::dispensing {
 
@@ -42,23 +46,19 @@ class TForm112 : public tarvan::dispensing::LineMessageWindow
     Q_OBJECT
 public:
     explicit TForm112(QWidget *parent = nullptr);
+    ~TForm112() override;
+    Ui::TForm112 *ui() const { return m_ui.get(); }
     // `back`: the dispenser corrects the quantity; `split`: the units above the cap are
     // charged as non-insured.
     void showCap(QWidget *caller, const QString &item, const QString &requested, const QString &cap,
                  std::function<void()> back, std::function<void()> split);
-
-    QLabel *Label1 = nullptr;
-    QLineEdit *Edit1 = nullptr; // requested quantity
-    QLineEdit *Edit2 = nullptr; // prescribing cap
-    QLineEdit *Edit3 = nullptr; // item name
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
 
 public slots:
     void Button1Click();
     void Button2Click();
 
 private:
+    std::unique_ptr<Ui::TForm112> m_ui;
     std::function<void()> m_back, m_split;
 };
 
@@ -68,15 +68,15 @@ class TForm113 : public tarvan::dispensing::LineMessageWindow
     Q_OBJECT
 public:
     explicit TForm113(QWidget *parent = nullptr);
+    ~TForm113() override;
+    Ui::TForm113 *ui() const { return m_ui.get(); }
     void showFor(QWidget *caller, const QString &itemName);
-
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QPushButton *Button1 = nullptr;
 
 public slots:
     void Button1Click();
+
+private:
+    std::unique_ptr<Ui::TForm113> m_ui;
 };
 
 TForm112 *Form112();

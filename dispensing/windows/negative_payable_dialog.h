@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "dispensing/windows/save_notices.h"
+#include <memory>
 
-class QLabel;
+namespace Ui {
+class TForm106;
+}
+
 class QPushButton;
 
 // A negative payable cannot be saved or printed.
@@ -11,13 +15,15 @@ class TForm106 : public tarvan::dispensing::SaveNoticeWindow
     Q_OBJECT
 public:
     explicit TForm106(QWidget *parent = nullptr);
+    ~TForm106() override;
+    Ui::TForm106 *ui() const { return m_ui.get(); }
     void showFor(QWidget *caller);
-
-    QLabel *Label1 = nullptr;
-    QPushButton *Button1 = nullptr;
 
 public slots:
     void Button1Click();
+
+private:
+    std::unique_ptr<Ui::TForm106> m_ui;
 };
 
 TForm106 *Form106();

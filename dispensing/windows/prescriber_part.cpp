@@ -8,6 +8,7 @@
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QKeyEvent>
 #include <QStandardItemModel>
@@ -61,7 +62,7 @@ bool PrescriberPart::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool enter = tarvan::windows::isEnter(key->key());
     if (watched == m_ui->MaskEdit20 && key->key() == Qt::Key_Escape) {
         MaskEdit20Esc();
         return false; // the header still keeps the key from the box

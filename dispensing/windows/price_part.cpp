@@ -17,6 +17,7 @@
 #include "shell/session.h"
 #include "shell/windows/window_fit.h"
 #include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -232,7 +233,7 @@ void PriceChanges::changeFreePrice(bool permanent)
 bool PriceChanges::priceKey(QKeyEvent *event, void (PriceChanges::*enter)())
 {
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (tarvan::windows::isEnter(key)) {
         (this->*enter)();
         return true;
     }
@@ -275,7 +276,7 @@ bool PriceChanges::eventFilter(QObject *watched, QEvent *event)
             Edit258Exit();
         else if (type == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (tarvan::windows::isEnter(key)) {
                 focusQuantity();
                 return true;
             }

@@ -6,6 +6,7 @@
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "ui_producer_sales_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -48,7 +49,7 @@ bool TForm134::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (tarvan::windows::isEnter(key)) {
             if (watched == m_ui->MaskEdit1) {
                 m_ui->MaskEdit2->setFocus();
                 return true;

@@ -19,13 +19,8 @@
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
-#include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QSet>
 #include <QTableView>
 #include <QLineEdit>
@@ -60,18 +55,21 @@ public:
         , m_ui(window->ui())
         , m_page(window->ui()->Panel8)
     {
-        build();
+        for (QLineEdit *box : {m_ui->MaskEdit46, m_ui->MaskEdit47}) {
+            header::paint(box, header::NormalColour);
+            box->installEventFilter(this);
+        }
         window->setHandler(QStringLiteral("Button33Click"), [this] { open(); });
         window->setHandler(QStringLiteral("Button42Click"), [this] { prescriptionsReport(); });
         window->setHandler(QStringLiteral("Button43Click"), [this] { leave(); });
         window->setHandler(QStringLiteral("Button45Click"), [this] { salesReport(QStringLiteral("B")); });
         window->setHandler(QStringLiteral("Button90Click"), [this] { stockRequest(QStringLiteral("Q")); });
         window->setHandler(QStringLiteral("Button91Click"), [this] { shortageReport(); });
-        connect(m_Button46, &QPushButton::clicked, this, [this] { salesReport(QStringLiteral("H")); });
-        connect(m_Button89, &QPushButton::clicked, this, [this] { stockRequest(QStringLiteral("P")); });
-        connect(m_Button117, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AA")); });
-        connect(m_Button118, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAB")); });
-        connect(m_Button119, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAF")); });
+        connect(m_ui->Button46, &QPushButton::clicked, this, [this] { salesReport(QStringLiteral("H")); });
+        connect(m_ui->Button89, &QPushButton::clicked, this, [this] { stockRequest(QStringLiteral("P")); });
+        connect(m_ui->Button117, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AA")); });
+        connect(m_ui->Button118, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAB")); });
+        connect(m_ui->Button119, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAF")); });
         connect(m_page->ui()->Button125, &QPushButton::clicked, this, [this] { Form132()->openFrom(m_window); });
     }
 
@@ -79,14 +77,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *box = qobject_cast<QLineEdit *>(watched);
-        if (box && (box == m_MaskEdit46 || box == m_MaskEdit47)) {
+        if (box && (box == m_ui->MaskEdit46 || box == m_ui->MaskEdit47)) {
             if (event->type() == QEvent::FocusIn) {
                 header::paint(box, header::FocusColour);
             } else if (event->type() == QEvent::FocusOut) {
                 header::paint(box, header::NormalColour);
-                (box == m_MaskEdit46 ? m_Edit204 : m_Edit205)->setText(slashedReportDate(digitsOf(box->text())));
-            } else if (box == m_MaskEdit46 && windows::isEnterPress(event)) {
-                m_MaskEdit47->setFocus();
+                (box == m_ui->MaskEdit46 ? m_ui->Edit204 : m_ui->Edit205)->setText(slashedReportDate(digitsOf(box->text())));
+            } else if (box == m_ui->MaskEdit46 && windows::isEnterPress(event)) {
+                m_ui->MaskEdit47->setFocus();
                 return true;
             }
         }
@@ -94,116 +92,6 @@ protected:
     }
 
 private:
-    template <typename W>
-    W *named(W *w, const char *name)
-    {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    }
-
-    QRadioButton *radio(const char *name, const QString &caption, bool checked)
-    {
-        auto *r = named(new QRadioButton(caption), name);
-        r->setChecked(checked);
-        return r;
-    }
-
-    QGroupBox *choice(const char *name, QRadioButton *first, QRadioButton *second)
-    {
-        auto *box = named(new QGroupBox, name);
-        auto *l = new QHBoxLayout(box);
-        l->addWidget(first);
-        l->addWidget(second);
-        return box;
-    }
-
-    QLineEdit *dateBox(const char *name)
-    {
-        auto *box = named(new QLineEdit, name);
-        box->setInputMask(QStringLiteral("9999/99/99; "));
-        box->setLayoutDirection(Qt::LeftToRight);
-        box->setMaximumWidth(100);
-        box->setAutoFillBackground(true);
-        header::paint(box, header::NormalColour);
-        box->installEventFilter(this);
-        return box;
-    }
-
-    QLineEdit *hiddenBox(const char *name)
-    {
-        auto *box = named(new QLineEdit, name);
-        box->hide();
-        return box;
-    }
-
-    // The page's three groups in the frame of the window's form; the buttons the window's
-    // keys press stay the form's own and move into their groups.
-    void build()
-    {
-        QGridLayout *grid = m_ui->Panel16Layout;
-        for (QWidget *w : {m_ui->Button42, m_ui->Button45, m_ui->Button90, m_ui->Button91, m_ui->Button43})
-            grid->removeWidget(w);
-
-        m_Button117 = named(new QPushButton(QStringLiteral(u"گزارش خلاصه نسخه ها")), "Button117");
-        m_Button118 = named(new QPushButton(QStringLiteral(u"گزارش نسخ ترکيبي")), "Button118");
-        m_Button119 = named(new QPushButton(QStringLiteral(u"گزارش کالادرنسخه")), "Button119");
-        m_RadioButton5 = radio("RadioButton5", QStringLiteral(u"انگليسي"), false);
-        m_RadioButton6 = radio("RadioButton6", QStringLiteral(u"فارسي"), true);
-        auto *panel39 = named(new QFrame, "Panel39");
-        panel39->setFrameShape(QFrame::StyledPanel);
-        auto *l39 = new QGridLayout(panel39);
-        l39->addWidget(m_ui->Button42, 0, 0);
-        l39->addWidget(choice("GroupBox2", m_RadioButton5, m_RadioButton6), 0, 1);
-        l39->addWidget(m_Button117, 1, 0);
-        l39->addWidget(m_Button118, 1, 1);
-        l39->addWidget(m_Button119, 2, 0);
-
-        m_Button46 = named(new QPushButton(QStringLiteral(u"F2 گزارش فروش")), "Button46");
-        m_RadioButton9 = radio("RadioButton9", QStringLiteral(u"انگليسي"), false);
-        m_RadioButton10 = radio("RadioButton10", QStringLiteral(u"فارسي"), true);
-        m_CheckBox20 = named(new QCheckBox(QStringLiteral(u"گزارش با بارکد")), "CheckBox20");
-        m_MaskEdit46 = dateBox("MaskEdit46");
-        m_MaskEdit47 = dateBox("MaskEdit47");
-        m_Edit204 = hiddenBox("Edit204");
-        m_Edit205 = hiddenBox("Edit205");
-        m_Edit193 = hiddenBox("Edit193");
-        auto *panel41 = named(new QFrame, "Panel41");
-        panel41->setFrameShape(QFrame::StyledPanel);
-        auto *l41 = new QGridLayout(panel41);
-        l41->addWidget(new QLabel(QStringLiteral(u":ازتاريخ")), 0, 0);
-        l41->addWidget(m_MaskEdit46, 0, 1);
-        l41->addWidget(new QLabel(QStringLiteral(u":تا تاريخ")), 0, 2);
-        l41->addWidget(m_MaskEdit47, 0, 3);
-        l41->addWidget(m_ui->Button45, 1, 0, 1, 2);
-        l41->addWidget(m_Button46, 1, 2, 1, 2);
-        l41->addWidget(choice("GroupBox5", m_RadioButton9, m_RadioButton10), 2, 0, 1, 3);
-        l41->addWidget(m_CheckBox20, 2, 3);
-        for (QWidget *w : {m_Edit204, m_Edit205, m_Edit193})
-            l41->addWidget(w, 3, 0);
-
-        m_Button89 = named(new QPushButton(QStringLiteral(u"F4 گزارش درخواست کالا از انبار")), "Button89");
-        m_RadioButton13 = radio("RadioButton13", QStringLiteral(u"دارو "), true);
-        m_RadioButton14 = radio("RadioButton14", QStringLiteral(u"آرايشي وتجهيزات"), false);
-        m_ProgressBar3 = named(new QProgressBar, "ProgressBar3");
-        m_ProgressBar3->setRange(0, 3000);
-        m_ProgressBar3->hide();
-        m_ui->Button91->setText(QStringLiteral(u"F6 گزارش سفارش خريدبا اطلاعات آخرين خريدومقدار مصرف تا امروز"));
-        m_ui->Button91->hide();
-        auto *panel53 = named(new QFrame, "Panel53");
-        panel53->setFrameShape(QFrame::StyledPanel);
-        auto *l53 = new QGridLayout(panel53);
-        l53->addWidget(m_Button89, 0, 0);
-        l53->addWidget(m_ui->Button90, 1, 0);
-        l53->addWidget(m_ui->Button91, 2, 0);
-        l53->addWidget(choice("GroupBox7", m_RadioButton13, m_RadioButton14), 0, 1, 2, 1);
-        l53->addWidget(m_ProgressBar3, 2, 1);
-
-        grid->addWidget(panel39, 0, 0);
-        grid->addWidget(panel41, 0, 1);
-        grid->addWidget(panel53, 0, 2);
-        grid->addWidget(m_ui->Button43, 0, 3, Qt::AlignBottom);
-    }
-
     void open()
     {
         m_ui->Panel16->show();
@@ -247,20 +135,20 @@ private:
 
     QString prescriptionsLanguage() const
     {
-        return checkedOf({m_RadioButton5, QLatin1String("RadioButton5")},
-                         {m_RadioButton6, QLatin1String("RadioButton6")});
+        return checkedOf({m_ui->RadioButton5, QLatin1String("RadioButton5")},
+                         {m_ui->RadioButton6, QLatin1String("RadioButton6")});
     }
 
     QString salesLanguage() const
     {
-        return checkedOf({m_RadioButton9, QLatin1String("RadioButton9")},
-                         {m_RadioButton10, QLatin1String("RadioButton10")});
+        return checkedOf({m_ui->RadioButton9, QLatin1String("RadioButton9")},
+                         {m_ui->RadioButton10, QLatin1String("RadioButton10")});
     }
 
     QString requestKind() const
     {
-        return checkedOf({m_RadioButton13, QLatin1String("RadioButton13")},
-                         {m_RadioButton14, QLatin1String("RadioButton14")});
+        return checkedOf({m_ui->RadioButton13, QLatin1String("RadioButton13")},
+                         {m_ui->RadioButton14, QLatin1String("RadioButton14")});
     }
 
     // Runs one report: the code is left in the hidden box as the window always kept it, and
@@ -268,7 +156,7 @@ private:
     template <typename Write>
     void run(const QString &code, QSet<QString> options, Write write)
     {
-        m_Edit193->setText(code);
+        m_ui->Edit193->setText(code);
         options.remove(QString());
         ReportData data;
         try {
@@ -281,7 +169,7 @@ private:
         Form69()->showRequest(ReportRequest{Viewer::Prescription, QStringLiteral("TForm29"), QStringLiteral("Edit193"),
                                             code, options},
                               data);
-        m_Edit193->clear();
+        m_ui->Edit193->clear();
     }
 
     void prescriptionsReport()
@@ -315,12 +203,12 @@ private:
     void salesReport(const QString &code)
     {
         QSet<QString> options{salesLanguage()};
-        if (m_CheckBox20->isChecked())
+        if (m_ui->CheckBox20->isChecked())
             options << QStringLiteral("CheckBox20");
         if (!Form1()->ui()->Panel3->isHidden())
             options << QStringLiteral("Form1.Panel3");
-        const QString from = digitsOf(m_MaskEdit46->text());
-        const QString to = digitsOf(m_MaskEdit47->text());
+        const QString from = digitsOf(m_ui->MaskEdit46->text());
+        const QString to = digitsOf(m_ui->MaskEdit47->text());
         run(code, options, [&](ReportData &data) {
             data = dispensing::salesReport(from, to, stamp());
             return true;
@@ -337,13 +225,13 @@ private:
 
     void shortageReport()
     {
-        m_ProgressBar3->setValue(0);
-        m_ProgressBar3->show();
+        m_ui->ProgressBar3->setValue(0);
+        m_ui->ProgressBar3->show();
         run(QStringLiteral("Y"), {requestKind()}, [&](ReportData &data) {
-            m_ProgressBar3->setValue(300);
+            m_ui->ProgressBar3->setValue(300);
             const ShortageReport report =
-                dispensing::shortageReport(stamp(), [this](int at) { m_ProgressBar3->setValue(at); });
-            m_ProgressBar3->hide();
+                dispensing::shortageReport(stamp(), [this](int at) { m_ui->ProgressBar3->setValue(at); });
+            m_ui->ProgressBar3->hide();
             data = report.data;
             // The item list shows the short items until the next item search.
             if (auto *strip = m_window->part<ItemSearchStrip>())
@@ -356,25 +244,6 @@ private:
     Ui::TForm29 *m_ui;
     BrowserPage *m_page;
     QString m_editTitle; // the header's edit-state text of the last run
-
-    QPushButton *m_Button46 = nullptr;
-    QPushButton *m_Button89 = nullptr;
-    QPushButton *m_Button117 = nullptr;
-    QPushButton *m_Button118 = nullptr;
-    QPushButton *m_Button119 = nullptr;
-    QRadioButton *m_RadioButton5 = nullptr;
-    QRadioButton *m_RadioButton6 = nullptr;
-    QRadioButton *m_RadioButton9 = nullptr;
-    QRadioButton *m_RadioButton10 = nullptr;
-    QRadioButton *m_RadioButton13 = nullptr;
-    QRadioButton *m_RadioButton14 = nullptr;
-    QCheckBox *m_CheckBox20 = nullptr;
-    QLineEdit *m_MaskEdit46 = nullptr;
-    QLineEdit *m_MaskEdit47 = nullptr;
-    QLineEdit *m_Edit204 = nullptr;
-    QLineEdit *m_Edit205 = nullptr;
-    QLineEdit *m_Edit193 = nullptr;
-    QProgressBar *m_ProgressBar3 = nullptr;
 };
 
 } // namespace

@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/sale_type_delete_dialog.h"
 #include "ui_dispensing_window.h"
+#include "ui_sale_type_delete_dialog.h"
 #include "insurers/windows/plan_editor_page.h"
 
 #include "db/database.h"
 #include "dispensing/sale_type.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/strip_texts.h"
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-namespace T = tarvan::dispensing::strip_texts;
-
-TForm30::TForm30(QWidget *parent) : QDialog(parent)
+TForm30::TForm30(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui::TForm30>())
 {
-    setObjectName(QStringLiteral("TForm30"));
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
     setLayoutDirection(Qt::RightToLeft);
@@ -33,22 +28,11 @@ TForm30::TForm30(QWidget *parent) : QDialog(parent)
     setAutoFillBackground(true);
     resize(216, 108);
 
-    Label1 = new QLabel(T::confirmDelete(), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    BitBtn2 = new QPushButton(T::yes(), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1 = new QPushButton(T::no(), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addLayout(buttons);
-
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm30::BitBtn2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm30::BitBtn1Click);
+    connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TForm30::BitBtn2Click);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm30::BitBtn1Click);
 }
+
+TForm30::~TForm30() = default;
 
 void TForm30::askToDelete(const QString &planCode, QWidget *caller, const QList<QWidget *> &disabledAfter,
                           QWidget *backButton)
@@ -60,7 +44,7 @@ void TForm30::askToDelete(const QString &planCode, QWidget *caller, const QList<
         m_disabledAfter << button;
     m_backButton = backButton ? backButton : (caller ? nullptr : static_cast<QWidget *>(Form29()->ui()->Panel22->backButton()));
     // "خير" is the default: Enter keeps the plan.
-    m_opening.open(this, m_caller, BitBtn1, true, BitBtn1);
+    m_opening.open(this, m_caller, m_ui->BitBtn1, true, m_ui->BitBtn1);
 }
 
 void TForm30::BitBtn2Click()

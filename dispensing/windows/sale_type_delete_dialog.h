@@ -7,10 +7,13 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <memory>
 
-class QLabel;
-class QPushButton;
 class QWidget;
+
+namespace Ui {
+class TForm30;
+}
 
 class TForm30 : public QDialog
 {
@@ -18,6 +21,8 @@ class TForm30 : public QDialog
 
 public:
     explicit TForm30(QWidget *parent = nullptr);
+    ~TForm30() override;
+    Ui::TForm30 *ui() const { return m_ui.get(); }
 
     // Shows the question for the plan whose code the editor shows (its code box) without
     // waiting for it and disables the calling window (the dispensing window by default)
@@ -26,10 +31,6 @@ public:
     void askToDelete(const QString &planCode, QWidget *caller = nullptr, const QList<QWidget *> &disabledAfter = {},
                      QWidget *backButton = nullptr);
     QString planCode() const { return m_planCode; }
-
-    QLabel *Label1;
-    QPushButton *BitBtn1; // "خير"
-    QPushButton *BitBtn2; // "بله"
 
 public slots:
     void BitBtn2Click();
@@ -45,6 +46,8 @@ protected:
 
 private:
     void backToEditor();
+
+    std::unique_ptr<Ui::TForm30> m_ui;
 
     QString m_planCode;
     QPointer<QWidget> m_caller;

@@ -17,6 +17,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/ui_main_window.h"
 #include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -398,7 +399,7 @@ void SaleTypePickerPart::finalKeyStep()
 void SaleTypePickerPart::Edit47KeyPress(int key)
 {
     Ui::TForm29 *ui = m_window->ui();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool enter = tarvan::windows::isEnter(key);
     const bool escape = key == Qt::Key_Escape;
     const QString name = ui->Edit47->text();
     if (escape && !name.isEmpty()) {
@@ -473,7 +474,7 @@ bool SaleTypePickerPart::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_grid) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (tarvan::windows::isEnter(key)) {
                 takeCurrentRow(false);
                 return true;
             }
@@ -498,7 +499,7 @@ bool SaleTypePickerPart::eventFilter(QObject *watched, QEvent *event)
             // Enter, Esc and typed characters reach the key handler; Tab and the other
             // navigation keys keep their own meaning.
             const auto *key = static_cast<QKeyEvent *>(event);
-            const bool handled = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+            const bool handled = tarvan::windows::isEnter(key->key())
                                  || key->key() == Qt::Key_Escape
                                  || (!key->text().isEmpty() && key->text().at(0).isPrint());
             if (!handled)

@@ -5,6 +5,12 @@
 // window is hidden.
 #include "dispensing/windows/line_dialogs.h"
 
+#include <memory>
+
+namespace Ui {
+class SaveQuestion;
+}
+
 namespace tarvan::dispensing {
 
 class SaveQuestion : public LineMessageWindow
@@ -12,13 +18,11 @@ class SaveQuestion : public LineMessageWindow
     Q_OBJECT
 public:
     SaveQuestion(const QString &question, int width, QWidget *parent = nullptr);
+    ~SaveQuestion() override;
+    Ui::SaveQuestion *ui() const { return m_ui.get(); }
     // `yes` saves, `no` abandons. Asked again while open, the window keeps the steps it was
     // first given.
     void ask(std::function<void()> yes, std::function<void()> no);
-
-    QLabel *Label1 = nullptr;
-    QPushButton *BitBtn1 = nullptr; // "بله"
-    QPushButton *BitBtn2 = nullptr; // "خير"
 
 public slots:
     void BitBtn1Click();
@@ -29,6 +33,7 @@ protected:
     void dismiss();
 
 private:
+    std::unique_ptr<Ui::SaveQuestion> m_ui;
     std::function<void()> m_yes, m_no;
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/save_typed_price_dialog.h"
+#include "ui_save_question.h"
 
 #include "shell/windows/window_registry.h"
 
@@ -11,14 +12,14 @@ TForm84::TForm84(QWidget *parent)
     : SaveQuestion(QString::fromUtf16(u"آيا تغيير قيمت در بانك اطلاعاتي ثبت گردد؟"), 272, parent)
 {
     setObjectName(QStringLiteral("TForm84"));
-    BitBtn2->installEventFilter(this);
+    ui()->BitBtn2->installEventFilter(this);
 }
 
 bool TForm84::eventFilter(QObject *watched, QEvent *event)
 {
     // Leaving "خير" with the keyboard closes the window with nothing saved. A click on
     // "بله" also takes the focus from "خير"; that press must still count.
-    if (watched == BitBtn2 && event->type() == QEvent::FocusOut && isVisible()) {
+    if (watched == ui()->BitBtn2 && event->type() == QEvent::FocusOut && isVisible()) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
             dismiss();

@@ -9,6 +9,7 @@
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -263,7 +264,7 @@ bool TemplatePart::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_ui->DBGrid15 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (tarvan::windows::isEnter(key)) {
             loadTemplate();
             return true;
         }

@@ -385,6 +385,27 @@ TotalsRequest WorkingLineEdits::totalsRequest() const
     return r;
 }
 
+void showTotalsBoxes(Ui::TForm29 *ui, const PrescriptionTotals::Texts &x, bool highestLineNumber)
+{
+    if (highestLineNumber)
+        ui->Edit20->setText(x.highestLineNumber);
+    const std::pair<QLineEdit *, QString> fields[] = {
+        {ui->Edit68, x.goodsSum}, {ui->MaskEdit6, x.priceDifference}, {ui->MaskEdit1, x.organisationShare},
+        {ui->MaskEdit2, x.insuredShare}, {ui->Edit69, x.freePart}, {ui->Edit65, x.differencePlusGoods},
+        {ui->Edit222, x.feeBase}, {ui->Edit368, x.feeMode}, {ui->MaskEdit12, x.fee},
+        {ui->MaskEdit7, x.discount}, {ui->Edit17, x.grandTotal}, {ui->MaskEdit24, x.sharesTotal},
+    };
+    for (const auto &[box, value] : fields)
+        box->setText(value);
+    const std::pair<QLineEdit *, const std::optional<QString> *> present[] = {
+        {ui->Edit67, &x.remainder}, {ui->Edit285, &x.insuredFeePart},
+        {ui->MaskEdit13, &x.payable}, {ui->Edit325, &x.payableDisplay},
+    };
+    for (const auto &[box, value] : present)
+        if (*value)
+            box->setText(**value);
+}
+
 void WorkingLineEdits::showTotals(const PrescriptionTotals &t, TotalsCaller caller)
 {
     const TotalsCallerSteps steps = stepsFor(caller);
@@ -394,29 +415,7 @@ void WorkingLineEdits::showTotals(const PrescriptionTotals &t, TotalsCaller call
     if (steps.hideQuantityPanel)
         m_ui->Panel61->hide();
     // A setting that does not read stops the run; what was worked out before it is shown.
-    const PrescriptionTotals::Texts &x = t.texts;
-    if (steps.refreshHighestLineNumber)
-        m_ui->Edit20->setText(x.highestLineNumber);
-    m_ui->Edit68->setText(x.goodsSum);
-    m_ui->MaskEdit6->setText(x.priceDifference);
-    m_ui->MaskEdit1->setText(x.organisationShare);
-    m_ui->MaskEdit2->setText(x.insuredShare);
-    m_ui->Edit69->setText(x.freePart);
-    m_ui->Edit65->setText(x.differencePlusGoods);
-    m_ui->Edit222->setText(x.feeBase);
-    m_ui->Edit368->setText(x.feeMode);
-    m_ui->MaskEdit12->setText(x.fee);
-    m_ui->MaskEdit7->setText(x.discount);
-    m_ui->Edit17->setText(x.grandTotal);
-    m_ui->MaskEdit24->setText(x.sharesTotal);
-    if (x.remainder)
-        m_ui->Edit67->setText(*x.remainder);
-    if (x.insuredFeePart)
-        m_ui->Edit285->setText(*x.insuredFeePart);
-    if (x.payable)
-        m_ui->MaskEdit13->setText(*x.payable);
-    if (x.payableDisplay)
-        m_ui->Edit325->setText(*x.payableDisplay);
+    showTotalsBoxes(m_ui, t.texts, steps.refreshHighestLineNumber);
     if (!t.error.isEmpty()) {
         Messages::tell(t.error, Messages::Icon::Error);
         return;

@@ -20,6 +20,10 @@ class QWidget;
 
 namespace tarvan::dispensing {
 
+// Writes the prescription's worked-out sums into their boxes of the dispensing window; the
+// highest line number only with `highestLineNumber`.
+void showTotalsBoxes(Ui::TForm29 *ui, const PrescriptionTotals::Texts &x, bool highestLineNumber);
+
 // The operator's working lines as DBGrid2 shows them, in line-number order.
 class WorkingLinesModel : public QAbstractTableModel
 {

@@ -1,29 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/continue_message.h"
+#include "ui_continue_message.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QWindow>
 
-ContinueMessage::ContinueMessage(const QString &objectName, const QString &text, QWidget *parent) : QDialog(parent)
+ContinueMessage::ContinueMessage(const QString &objectName, const QString &text, QWidget *parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::ContinueMessage>())
 {
     setObjectName(objectName);
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(tarvan::windows::noticeTitle());
-    Label1 = new QLabel(text, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Button1 = new QPushButton(QStringLiteral("ادامه"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Button1);
-    connect(Button1, &QPushButton::clicked, this, &ContinueMessage::Button1Click);
+    m_ui->Label1->setText(text);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &ContinueMessage::Button1Click);
 }
+
+ContinueMessage::~ContinueMessage() = default;
 
 void ContinueMessage::showFor(QWidget *caller)
 {
@@ -34,7 +30,7 @@ void ContinueMessage::showFor(QWidget *caller)
         if (QWindow *own = windowHandle())
             own->setTransientParent(m_caller->window()->windowHandle());
     }
-    m_opening.open(this, caller, Button1, true, Button1);
+    m_opening.open(this, caller, m_ui->Button1, true, m_ui->Button1);
 }
 
 void ContinueMessage::Button1Click()

@@ -6,9 +6,11 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <memory>
 
-class QLabel;
-class QPushButton;
+namespace Ui {
+class ContinueMessage;
+}
 
 class ContinueMessage : public QDialog
 {
@@ -16,10 +18,9 @@ class ContinueMessage : public QDialog
 
 public:
     ContinueMessage(const QString &objectName, const QString &text, QWidget *parent = nullptr);
+    ~ContinueMessage() override;
+    Ui::ContinueMessage *ui() const { return m_ui.get(); }
     void showFor(QWidget *caller);
-
-    QLabel *Label1 = nullptr;
-    QPushButton *Button1 = nullptr; // "ادامه"
 
 public slots:
     void Button1Click();
@@ -28,6 +29,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    std::unique_ptr<Ui::ContinueMessage> m_ui;
     QPointer<QWidget> m_caller;
     tarvan::windows::NoticeOpening m_opening;
 };

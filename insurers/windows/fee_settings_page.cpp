@@ -9,6 +9,7 @@
 #include "shell/session.h"
 #include "ui_fee_settings_page.h"
 #include "ui_item_count_fee_page.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -225,7 +226,7 @@ bool FeeSettingsPage::eventFilter(QObject *watched, QEvent *event)
     const bool isSwitch = watched == m_ui->DBComboBox1 || watched == m_ui->DBComboBox2;
     if (type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (tarvan::windows::isEnter(key)) {
             if (watched == m_ui->Edit304) {
                 Edit304Enter();
                 return true;

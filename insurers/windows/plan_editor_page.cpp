@@ -13,6 +13,7 @@
 #include "shell/access_code.h"
 #include "shell/messages.h"
 #include "ui_plan_editor_page.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -435,7 +436,7 @@ bool PlanEditorPage::eventFilter(QObject *watched, QEvent *event)
     const auto type = event->type();
     if (type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool enter = tarvan::windows::isEnter(key);
         if (watched == m_ui->DBGrid5) {
             if (key == Qt::Key_Escape) {
                 gridEscape();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/delete_question.h"
 
+#include "db/common_texts.h"
 #include "shell/messages.h"
 #include "shell/windows/notice_window.h"
 #include "shell/windows/window_registry.h"
@@ -12,7 +13,7 @@ DeleteQuestion::DeleteQuestion(QWidget *parent) : QWidget(parent)
 
 bool DeleteQuestion::ask() const
 {
-    return tarvan::Messages::ask(QStringLiteral("آيا براي حذف مطمئن هستيد؟"), QStringLiteral("بله"),
+    return tarvan::Messages::ask(tarvan::common_texts::DeleteQuestion, QStringLiteral("بله"),
                                  QStringLiteral("خير"), true);
 }
 

@@ -14,6 +14,7 @@
 #include "purchasing/saved_documents.h"
 #include "purchasing/row_amounts.h"
 #include "purchasing/row_entry.h"
+#include "db/common_texts.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "purchasing/suppliers.h"
@@ -467,7 +468,7 @@ void DocumentWindow::addRow()
         if (added.outcome == AddOutcome::Duplicate) {
             duplicate = true;
             Messages::notice(purchase ? QStringLiteral("TForm9") : QStringLiteral("TForm14"),
-                             QStringLiteral("نام اين کالا قبلا ثبت گرديده است."), QStringLiteral("ادامه"));
+                             tarvan::common_texts::ItemAlreadyListed, QStringLiteral("ادامه"));
         } else if (added.outcome == AddOutcome::Added) {
             m_c.Edit20->setText(QString::number(added.radef));
             reloadWorkingRows();

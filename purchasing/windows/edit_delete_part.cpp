@@ -18,6 +18,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
+#include "db/common_texts.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -594,7 +595,7 @@ void EditDeletePart::rewriteCurrentRow(bool newQuantity)
         return;
     }
     if (added.outcome == AddOutcome::Duplicate)
-        Messages::notice(QStringLiteral("TForm9"), QStringLiteral("نام اين کالا قبلا ثبت گرديده است."),
+        Messages::notice(QStringLiteral("TForm9"), tarvan::common_texts::ItemAlreadyListed,
                          QStringLiteral("ادامه"));
     if (added.outcome != AddOutcome::Added) {
         w->emptyTypedRow();

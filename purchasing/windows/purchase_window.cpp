@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "shell/windows/date_box.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -190,7 +191,7 @@ bool TForm5::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(event)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        if (tarvan::windows::isEnter(k)) {
             if (watched == m_ui->MaskEdit14) {
                 m_ui->MaskEdit11->setFocus(Qt::OtherFocusReason);
                 return true;

@@ -7,14 +7,13 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_update_window.h"
+#include "ui_updater_window.h"
 #include "shell/windows/window_leaving.h"
 
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <climits>
 
 using namespace tarvan;
@@ -30,17 +29,15 @@ std::function<bool(const QString &, const QString &)> &programStarter()
 
 } // namespace
 
-TUpdater::TUpdater(update::Config config, QWidget *parent) : QDialog(parent), m_config(std::move(config))
+TUpdater::TUpdater(update::Config config, QWidget *parent)
+    : QDialog(parent), m_config(std::move(config)), m_ui(std::make_unique<Ui::TUpdater>())
 {
-    setObjectName(QStringLiteral("TUpdater"));
+    m_ui->setupUi(this);
     setWindowTitle(QStringLiteral("برنامه به روز رساني"));
     setLayoutDirection(Qt::RightToLeft);
-    auto *layout = new QVBoxLayout(this);
-    m_gauge = new QProgressBar(this);
-    m_gauge->setObjectName(QStringLiteral("Gauge1"));
-    m_gauge->setValue(0);
-    layout->addWidget(m_gauge);
 }
+
+TUpdater::~TUpdater() = default;
 
 void TUpdater::showEvent(QShowEvent *event)
 {
@@ -55,13 +52,13 @@ void TUpdater::DoUpdate()
 {
     update::Updater updater(m_config);
     connect(&updater, &update::Updater::transferStarted, this, [this](qint64 total) {
-        m_gauge->setValue(0);
-        m_gauge->setMaximum(total > 0 ? int(qMin<qint64>(total, INT_MAX)) : 0);
+        m_ui->Gauge1->setValue(0);
+        m_ui->Gauge1->setMaximum(total > 0 ? int(qMin<qint64>(total, INT_MAX)) : 0);
     });
     connect(&updater, &update::Updater::transferProgress, this, [this](qint64 done, qint64 total) {
         if (total > 0) {
-            m_gauge->setMaximum(int(qMin<qint64>(total, INT_MAX)));
-            m_gauge->setValue(int(qMin<qint64>(done, INT_MAX)));
+            m_ui->Gauge1->setMaximum(int(qMin<qint64>(total, INT_MAX)));
+            m_ui->Gauge1->setValue(int(qMin<qint64>(done, INT_MAX)));
         }
     });
     m_result = updater.run();

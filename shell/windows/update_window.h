@@ -8,12 +8,12 @@
 #include <memory>
 
 class QLabel;
-class QProgressBar;
 class QStandardItemModel;
 class QTableView;
 
 namespace Ui {
 class TForm130;
+class TUpdater;
 }
 
 // The small window that runs one update and shows the transfer's progress; made for each run.
@@ -22,6 +22,7 @@ class TUpdater : public QDialog
     Q_OBJECT
 public:
     explicit TUpdater(tarvan::update::Config config, QWidget *parent = nullptr);
+    ~TUpdater() override;
 
     bool succeeded() const { return m_success; }
     const tarvan::update::Result &result() const { return m_result; }
@@ -35,7 +36,7 @@ protected:
 private:
     tarvan::update::Config m_config;
     tarvan::update::Result m_result;
-    QProgressBar *m_gauge = nullptr;
+    std::unique_ptr<Ui::TUpdater> m_ui;
     bool m_success = false;
     bool m_started = false;
 };

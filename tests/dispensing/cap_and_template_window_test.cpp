@@ -16,6 +16,8 @@
 #include "dispensing/windows/line_entry.h"
 #include "shell/messages.h"
 #include "test_registry.h"
+#include "ui_insured_or_free_dialog.h"
+#include "ui_no_sale_price_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -489,7 +491,7 @@ private slots:
         const qint64 third = addItem(QStringLiteral("THIRD"), 100);
         m.typeLine(asked, QStringLiteral("2"));
         QVERIFY(Form33()->isVisible());
-        QTest::mouseClick(Form33()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Form33()->ui()->BitBtn1, Qt::LeftButton);
         QCOMPARE(lines().size(), 1);
 
         enterTemplate(QStringLiteral("NERVES"), {{first, 1}, {asked, 3}, {third, 1}});
@@ -501,7 +503,7 @@ private slots:
         // Nothing is deleted before the merged line is registered.
         QCOMPARE(itemsAndQuantities(), (QStringList{QStringLiteral("%1:2").arg(asked), QStringLiteral("%1:1").arg(first)}));
 
-        QTest::mouseClick(Form33()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Form33()->ui()->BitBtn1, Qt::LeftButton);
         QCOMPARE(itemsAndQuantities(), (QStringList{QStringLiteral("%1:1").arg(first), QStringLiteral("%1:5").arg(asked)}));
         QCOMPARE(lines().first().number, 1);
         QCOMPARE(lines().last().number, 2);
@@ -534,7 +536,7 @@ private slots:
         enterTemplate(QStringLiteral("DRESSING"), {{first, 1}, {unpriced, 3}});
         QTest::keyClick(m.grid("DBGrid15"), Qt::Key_Return);
         QVERIFY(Form92()->isVisible());
-        QTest::mouseClick(Form92()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Form92()->ui()->BitBtn1, Qt::LeftButton);
         click("Button102");
         QVERIFY(m.control("Panel59")->isHidden());
         QCOMPARE(m.window->currentItem(), unpriced);

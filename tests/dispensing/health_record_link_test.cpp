@@ -10,12 +10,14 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/item_already_listed_dialog.h"
 #include "dispensing/windows/line_dialogs.h"
+#include "ui_stock_warning_dialog.h"
 #include "insurers/health_record_work_rows.h"
 #include "insurers/windows/health_record_window.h"
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "test_registry.h"
 #include "insurers/windows/health_record_work_part.h"
+#include "ui_item_already_listed_dialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -131,7 +133,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         typeLine(item, QStringLiteral("5"));
         QVERIFY(Form34()->isVisible());
-        Form34()->BitBtn1->click();
+        Form34()->ui()->BitBtn1->click();
         QCOMPARE(health::workRows(Operator).size(), 1);
 
         // A new prescription ends the hand-off: the flag goes back to "0" and the next line,
@@ -160,7 +162,7 @@ private slots:
         test::setItem(item, QStringLiteral("\"SUPDRU\" = 0"));
         typeLine(item, QStringLiteral("2"));
         QVERIFY(Form113()->isVisible());
-        QTest::mouseClick(Form113()->Button1, Qt::LeftButton);
+        QTest::mouseClick(Form113()->ui()->Button1, Qt::LeftButton);
         QVERIFY(Form113()->isHidden());
         QCOMPARE(workingLines(), 0);
         QVERIFY(health::workRows(Operator).isEmpty());

@@ -10,12 +10,17 @@
 #include "dispensing/windows/item_already_listed_dialog.h"
 #include "dispensing/windows/no_sale_price_dialog.h"
 #include "dispensing/windows/line_dialogs.h"
+#include "ui_cap_exceeded_dialog.h"
+#include "ui_stock_warning_dialog.h"
 #include "dispensing/windows/line_entry.h"
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"
 #include "shell/tariff_rules.h"
 #include "test_registry.h"
+#include "ui_insured_or_free_dialog.h"
+#include "ui_item_already_listed_dialog.h"
+#include "ui_no_sale_price_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -366,11 +371,11 @@ private slots:
         const qint64 item = addItem(QStringLiteral("NEURO"), SpecialistOnly);
         typeLine(item, QStringLiteral("2"));
         QVERIFY(Form33()->isVisible());
-        QCOMPARE(Form33()->Label1->text(), SpecialistOnly);
+        QCOMPARE(Form33()->ui()->Label1->text(), SpecialistOnly);
         QVERIFY(!w()->isEnabled());
         QVERIFY(lines().isEmpty());
 
-        (free ? Form33()->BitBtn2 : Form33()->BitBtn1)->click();
+        (free ? Form33()->ui()->BitBtn2 : Form33()->ui()->BitBtn1)->click();
         QVERIFY(!Form33()->isVisible());
         QVERIFY(w()->isEnabled());
         const QList<Line> rows = lines();
@@ -414,12 +419,12 @@ private slots:
         typeLine(item, QStringLiteral("2"));
         typeLine(item, QStringLiteral("5"));
         QVERIFY(Form34()->isVisible());
-        QCOMPARE(Form34()->Label1->text(), AlreadyOnPrescription);
+        QCOMPARE(Form34()->ui()->Label1->text(), AlreadyOnPrescription);
         QVERIFY(!w()->isEnabled());
         QCOMPARE(lines().size(), 1);
         QCOMPARE(lines()[0].quantity, QStringLiteral("2"));
 
-        Form34()->BitBtn1->click();
+        Form34()->ui()->BitBtn1->click();
         QVERIFY(w()->isEnabled());
         QCOMPARE(w()->currentItem(), 0);
         QVERIFY(text("MaskEdit3").isEmpty());
@@ -469,15 +474,15 @@ private slots:
                 ctl<QTableView>("DBGrid2")->setCurrentIndex(ctl<QTableView>("DBGrid2")->model()->index(row, 0));
         part()->Button145Click();
         QVERIFY(Form113()->isVisible());
-        QCOMPARE(Form113()->Edit1->text(), QStringLiteral("BROM"));
+        QCOMPARE(Form113()->ui()->Edit1->text(), QStringLiteral("BROM"));
         rows = lines();
         QCOMPARE(rows.size(), 2);
         QVERIFY(std::any_of(rows.cbegin(), rows.cend(), [kept](const Line &l) {
             return l.primar == kept && l.condition == QLatin1String("-") && l.organisation == 900;
         }));
-        Form113()->Button1->click();
+        Form113()->ui()->Button1->click();
         QVERIFY(w()->isEnabled());
-        QVERIFY(Form113()->Edit1->text().isEmpty());
+        QVERIFY(Form113()->ui()->Edit1->text().isEmpty());
     }
 
     void scanRegistersOrWaitsForTheQuantity_data() { test::addEngineRows(); }
@@ -501,10 +506,10 @@ private slots:
         box("MaskEdit3")->setText(QStringLiteral("1"));
         part()->continueAfterScan();
         QVERIFY(Form92()->isVisible());
-        QCOMPARE(Form92()->Label1->text(), NoSalePrice);
+        QCOMPARE(Form92()->ui()->Label1->text(), NoSalePrice);
         QVERIFY(!w()->isEnabled());
         QCOMPARE(lines().size(), 1);
-        Form92()->BitBtn1->click();
+        Form92()->ui()->BitBtn1->click();
         QVERIFY(w()->isEnabled());
         QCOMPARE(w()->focusWidget(), static_cast<QWidget *>(ctl<QLineEdit>("MaskEdit3")));
         QCOMPARE(text("Edit66"), QStringLiteral("-")); // the decision ran again for the item
@@ -515,7 +520,7 @@ private slots:
         box("MaskEdit3")->setText(QStringLiteral("1"));
         part()->continueAfterScan();
         QVERIFY(Form33()->isVisible());
-        QCOMPARE(Form33()->Label1->text(), SpecialistOnly);
+        QCOMPARE(Form33()->ui()->Label1->text(), SpecialistOnly);
         QCOMPARE(lines().size(), 1);
     }
 
@@ -560,11 +565,11 @@ private slots:
             w()->setCurrentItem(item);
             QTest::keyClicks(ctl<QLineEdit>("MaskEdit3"), QStringLiteral("3"));
             QVERIFY(Form112()->isVisible());
-            QCOMPARE(Form112()->Edit1->text(), QStringLiteral("3"));
-            QCOMPARE(Form112()->Edit2->text(), QStringLiteral("2"));
-            QCOMPARE(Form112()->Edit3->text(), QStringLiteral("AMOXI"));
+            QCOMPARE(Form112()->ui()->Edit1->text(), QStringLiteral("3"));
+            QCOMPARE(Form112()->ui()->Edit2->text(), QStringLiteral("2"));
+            QCOMPARE(Form112()->ui()->Edit3->text(), QStringLiteral("AMOXI"));
             QVERIFY(!w()->isEnabled());
-            Form112()->Button2->click();
+            Form112()->ui()->Button2->click();
         } else {
             w()->setCurrentItem(item);
             QTest::keyClicks(ctl<QLineEdit>("MaskEdit3"), QStringLiteral("3"));
@@ -598,8 +603,8 @@ private slots:
         w()->setCurrentItem(item);
         QTest::keyClicks(ctl<QLineEdit>("MaskEdit3"), QStringLiteral("5"));
         QVERIFY(Form112()->isVisible());
-        QCOMPARE(Form112()->Edit2->text(), QStringLiteral("4"));
-        Form112()->Button1->click();
+        QCOMPARE(Form112()->ui()->Edit2->text(), QStringLiteral("4"));
+        Form112()->ui()->Button1->click();
         QVERIFY(w()->isEnabled());
         QCOMPARE(w()->focusWidget(), static_cast<QWidget *>(ctl<QLineEdit>("MaskEdit3")));
         QVERIFY(lines().isEmpty());

@@ -23,6 +23,7 @@
 #include "test_registry.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
+#include "ui_negative_payable_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -287,7 +288,7 @@ private slots:
                 if (payable == u"-1"_s) {
                     QVERIFY2(Form106()->isVisible(), p.name);
                     QVERIFY(!m_window->isEnabled());
-                    QTest::mouseClick(Form106()->Button1, Qt::LeftButton);
+                    QTest::mouseClick(Form106()->ui()->Button1, Qt::LeftButton);
                     QVERIFY(m_window->isEnabled());
                 } else {
                     QVERIFY2(m_told.size() == 1, p.name);

@@ -15,6 +15,8 @@
 #include "shell/options.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "ui_free_price_dialog.h"
+#include "ui_save_question.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -222,7 +224,7 @@ private slots:
         item = addItem(QStringLiteral("CODEINE"), 12000, QStringLiteral("20000"));
         w()->setCurrentItem(item);
         permanentFirstPrice(QStringLiteral("15000"));
-        QTest::mouseClick(Form84()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Form84()->ui()->BitBtn1, Qt::LeftButton);
         QVERIFY(!Form84()->isVisible());
         QCOMPARE(column(item, "SALE1"), QStringLiteral("15000"));
         QCOMPARE(logOf(item), (QList<LogRow>{{firstPrice(), QStringLiteral("15000"), QStringLiteral("12000"), permanent}}));
@@ -232,7 +234,7 @@ private slots:
 
         // "خير" keeps everything.
         permanentFirstPrice(QStringLiteral("17000"));
-        QTest::mouseClick(Form84()->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(Form84()->ui()->BitBtn2, Qt::LeftButton);
         QCOMPARE(column(item, "SALE1"), QStringLiteral("15000"));
         QCOMPARE(logOf(item).size(), 1);
         QVERIFY(box("Edit238")->isHidden());
@@ -241,7 +243,7 @@ private slots:
         item = addItem(QStringLiteral("DIAZEPAM"), 12000, QStringLiteral("20000"));
         w()->setCurrentItem(item);
         freePrice(QStringLiteral("18000"));
-        QTest::mouseClick(Form140()->Button1, Qt::LeftButton);
+        QTest::mouseClick(Form140()->ui()->Button1, Qt::LeftButton);
         QVERIFY(!Form140()->isVisible());
         QVERIFY(w()->isEnabled());
         QCOMPARE(column(item, "SALE"), QStringLiteral("20000"));
@@ -262,8 +264,8 @@ private slots:
         item = addItem(QStringLiteral("EPHEDRINE"), 12000, QStringLiteral("20000"));
         w()->setCurrentItem(item);
         freePrice(QStringLiteral("18000"));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form140()->Button2));
-        QTest::keyClick(Form140()->Button2, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form140()->ui()->Button2));
+        QTest::keyClick(Form140()->ui()->Button2, Qt::Key_Return);
         QCOMPARE(column(item, "SALE"), QStringLiteral("18000"));
         QCOMPARE(logOf(item), (QList<LogRow>{{secondPrice(), QStringLiteral("20000"), QStringLiteral("18000"), free}}));
 
@@ -276,7 +278,7 @@ private slots:
         retype(box("DBEdit64"), QStringLiteral("13000"));
         permanentFirstPrice(QString());
         QCOMPARE(box("Edit238")->text(), QStringLiteral("13000"));
-        QTest::mouseClick(Form84()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Form84()->ui()->BitBtn1, Qt::LeftButton);
         QCOMPARE(column(item, "SALE1"), QStringLiteral("13000"));
         QCOMPARE(logOf(item), (QList<LogRow>{{firstPrice(), QStringLiteral("12000"), QStringLiteral("13000"), temporary},
                                              {firstPrice(), QStringLiteral("13000"), QStringLiteral("12000"), permanent}}));
@@ -285,7 +287,7 @@ private slots:
         item = addItem(QStringLiteral("GLUCAGON"), 12000, QStringLiteral("20000"));
         w()->setCurrentItem(item);
         permanentFirstPrice(QStringLiteral("12 3"));
-        QTest::mouseClick(Form84()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Form84()->ui()->BitBtn1, Qt::LeftButton);
         QCOMPARE(m_told, QStringList{notAnIntegerMessage(QStringLiteral("12 3"))});
         QCOMPARE(column(item, "SALE1"), QStringLiteral("12000"));
         QCOMPARE(logOf(item), QList<LogRow>{});
@@ -330,17 +332,17 @@ private slots:
             retype(box("DBEdit64"), QStringLiteral("13000"));
             permanentFirstPrice(QString());
             QVERIFY2(box("Edit238")->isReadOnly() == !c.editable, qPrintable(label));
-            QTest::mouseClick(Form84()->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(Form84()->ui()->BitBtn1, Qt::LeftButton);
             QVERIFY2((column(item, "SALE1") == QStringLiteral("13000")) == c.writes, qPrintable(label));
 
             freePrice(QStringLiteral("18000"));
-            QVERIFY2(Form140()->Button2->isEnabled() == c.permanentFree, qPrintable(label));
+            QVERIFY2(Form140()->ui()->Button2->isEnabled() == c.permanentFree, qPrintable(label));
             QTRY_COMPARE(QApplication::focusWidget(),
-                         static_cast<QWidget *>(c.permanentFree ? Form140()->Button2 : Form140()->Button1));
-            QTest::mouseClick(Form140()->Button2, Qt::LeftButton);
+                         static_cast<QWidget *>(c.permanentFree ? Form140()->ui()->Button2 : Form140()->ui()->Button1));
+            QTest::mouseClick(Form140()->ui()->Button2, Qt::LeftButton);
             QVERIFY2(Form140()->isVisible() == !c.permanentFree, qPrintable(label));
             if (Form140()->isVisible())
-                QTest::mouseClick(Form140()->Button1, Qt::LeftButton);
+                QTest::mouseClick(Form140()->ui()->Button1, Qt::LeftButton);
             QVERIFY2((column(item, "SALE") == QStringLiteral("18000")) == c.permanentFree, qPrintable(label));
         }
         QCOMPARE(m_told, QStringList{});
@@ -369,7 +371,7 @@ private slots:
         QTest::mouseClick(box("DBEdit64"), Qt::LeftButton);
         retype(box("DBEdit64"), QStringLiteral("13000"));
         freePrice(QStringLiteral("18000"));
-        QTest::mouseClick(Form140()->Button2, Qt::LeftButton);
+        QTest::mouseClick(Form140()->ui()->Button2, Qt::LeftButton);
         expected[QStringLiteral("SALE")] = QStringLiteral("18000");
         QCOMPARE(rowOf(item), expected);
 
@@ -379,7 +381,7 @@ private slots:
         retype(box("Edit242"), QStringLiteral("7788"));
         QTest::keyClick(box("Edit242"), Qt::Key_Return);
         QVERIFY(Form87()->isVisible());
-        QTest::mouseClick(Form87()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Form87()->ui()->BitBtn1, Qt::LeftButton);
         expected[QStringLiteral("COD2")] = QStringLiteral("7788");
         QCOMPARE(rowOf(item), expected);
         QCOMPARE(w()->currentItem(), item);
@@ -419,7 +421,7 @@ private slots:
         for (const QChar digit : QString::fromUtf16(u"۹۹۱۱"))
             QTest::sendKeyEvent(QTest::Click, box("Edit242"), Qt::Key_unknown, QString(digit), Qt::NoModifier);
         QTest::keyClick(box("Edit242"), Qt::Key_Return);
-        QTest::mouseClick(Form87()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Form87()->ui()->BitBtn1, Qt::LeftButton);
         QCOMPARE(column(item, "COD2"), QStringLiteral("9911"));
         QVERIFY(box("Edit242")->isHidden());
         QCOMPARE(box("Edit7")->text(), QStringLiteral("9911"));
@@ -498,7 +500,7 @@ private slots:
         QTRY_COMPARE(w()->currentItem(), item);
 
         freePrice(QStringLiteral("21000"));
-        QTest::mouseClick(Form140()->Button2, Qt::LeftButton);
+        QTest::mouseClick(Form140()->ui()->Button2, Qt::LeftButton);
         QCOMPARE(column(item, "SALE"), QStringLiteral("21000"));
 
         backInWindow();
@@ -507,14 +509,14 @@ private slots:
         QCOMPARE(fits("first price box"), QString());
         retype(box("Edit238"), QStringLiteral("14000"));
         QTest::keyClick(box("Edit238"), Qt::Key_Return);
-        QTest::mouseClick(Form84()->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Form84()->ui()->BitBtn1, Qt::LeftButton);
         QCOMPARE(column(item, "SALE1"), QStringLiteral("14000"));
 
         backInWindow();
         QTest::mouseClick(button("Button71"), Qt::LeftButton);
         QCOMPARE(fits("optional code box"), QString());
         QTest::keyClick(box("Edit242"), Qt::Key_Return);
-        QTest::mouseClick(Form87()->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(Form87()->ui()->BitBtn2, Qt::LeftButton);
         QVERIFY(box("Edit242")->isHidden());
         backInWindow();
         QTest::mouseClick(button("Button84"), Qt::LeftButton);

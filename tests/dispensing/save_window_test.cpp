@@ -13,6 +13,8 @@
 #include "dispensing/windows/prescription_saving.h"
 #include "shell/messages.h"
 #include "test_registry.h"
+#include "ui_all_lines_uninsured_dialog.h"
+#include "ui_negative_payable_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,11 +135,11 @@ private slots:
         fillHeader(QStringLiteral("-1"));
         w()->Button3Click();
         QVERIFY(Form106()->isVisible());
-        QCOMPARE(Form106()->Label1->text(), save_texts::NegativePayable);
+        QCOMPARE(Form106()->ui()->Label1->text(), save_texts::NegativePayable);
         QVERIFY(!w()->isEnabled());
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 0);
         QCOMPARE(pharmacy(a), QStringLiteral("10"));
-        QTest::mouseClick(Form106()->Button1, Qt::LeftButton);
+        QTest::mouseClick(Form106()->ui()->Button1, Qt::LeftButton);
         QVERIFY(w()->isEnabled());
         QVERIFY(!Form106()->isVisible());
     }
@@ -187,8 +189,8 @@ private slots:
         TForm85 *notice = Form85();
         QVERIFY(notice->isVisible());
         QVERIFY(!w()->isEnabled());
-        QCOMPARE(notice->Label3->text(), coverage_texts::UninsuredSaleTypes.at(2));
-        QTest::mouseClick(notice->BitBtn1, Qt::LeftButton);
+        QCOMPARE(notice->ui()->Label3->text(), coverage_texts::UninsuredSaleTypes.at(2));
+        QTest::mouseClick(notice->ui()->BitBtn1, Qt::LeftButton);
         QVERIFY(w()->isEnabled());
         QVERIFY(!notice->isVisible());
         QVERIFY(box<QCheckBox>("CheckBox19")->isChecked());

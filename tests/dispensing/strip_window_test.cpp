@@ -12,6 +12,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "ui_sale_type_delete_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -706,8 +707,8 @@ private slots:
             question.askToDelete(QString::number(code), &editor.window, {editor.remove, editor.fee}, editor.back);
             QVERIFY(question.isVisible());
             QVERIFY(!editor.window.isEnabled());
-            QCOMPARE(question.Label1->text(), QStringLiteral("آيا براي حذف مطمئن هستيد؟"));
-            question.BitBtn2->click();
+            QCOMPARE(question.ui()->Label1->text(), QStringLiteral("آيا براي حذف مطمئن هستيد؟"));
+            question.ui()->BitBtn2->click();
             QVERIFY(question.isHidden());
             QVERIFY(editor.window.isEnabled());
             QVERIFY(!editor.remove->isEnabled());
@@ -731,7 +732,7 @@ private slots:
         // Only the buttons end the question.
         question.close();
         QVERIFY(question.isVisible());
-        question.BitBtn1->click();
+        question.ui()->BitBtn1->click();
         QVERIFY(question.isHidden());
         QVERIFY(editor.window.isEnabled());
         QVERIFY(!editor.remove->isEnabled());
@@ -740,11 +741,11 @@ private slots:
         // A code that is not a number stops with the conversion message; the question stays.
         Editor other;
         question.askToDelete(QStringLiteral("6x"), &other.window, {other.remove, other.fee}, other.back);
-        question.BitBtn2->click();
+        question.ui()->BitBtn2->click();
         QCOMPARE(m_told, QStringList{QStringLiteral("'6x' is not a valid integer value")});
         QVERIFY(question.isVisible());
         QVERIFY(!other.window.isEnabled());
-        question.BitBtn1->click();
+        question.ui()->BitBtn1->click();
         QVERIFY(other.window.isEnabled());
         QCOMPARE(plans(60), 1);
     }

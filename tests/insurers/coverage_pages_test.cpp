@@ -18,6 +18,7 @@
 #include "dispensing/windows/ui_browser_page.h"
 #include "ui_coverage_exceptions_page.h"
 #include "dispensing/windows/ui_dispensing_window.h"
+#include "ui_continue_message.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -230,7 +231,7 @@ private slots:
         QVERIFY(Form81()->isVisible());
         QVERIFY(!m_window->isEnabled());
         QCOMPARE(rows(), 1);
-        click(Form81()->Button1);
+        click(Form81()->ui()->Button1);
         QVERIFY(m_window->isEnabled());
 
         // The group: first and third boxes, a refused price first.

@@ -14,6 +14,8 @@
 #include "ui_fee_settings_page.h"
 #include "ui_item_count_fee_page.h"
 #include "ui_plan_editor_page.h"
+#include "ui_continue_message.h"
+#include "dispensing/windows/ui_sale_type_delete_dialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -229,7 +231,7 @@ private slots:
         QVERIFY(Form82()->isVisible());
         QVERIFY(!Form30()->isVisible());
         QVERIFY(!p.window.isEnabled());
-        clickAt(Form82()->Button1);
+        clickAt(Form82()->ui()->Button1);
         QVERIFY(p.window.isEnabled());
         QVERIFY(!Form82()->isVisible());
         QCOMPARE(nameOf(57), QStringLiteral("COVERED"));
@@ -240,7 +242,7 @@ private slots:
         QWidget *took = clickAt(p.ui()->Button28);
         QVERIFY2(took == p.ui()->Button28, took ? qPrintable(took->objectName()) : "nothing");
         QVERIFY(Form30()->isVisible());
-        clickAt(Form30()->BitBtn2);
+        clickAt(Form30()->ui()->BitBtn2);
         QVERIFY(!Form30()->isVisible());
         QVERIFY(db::scalar(QStringLiteral("SELECT 1 FROM \"CNOEFR\" WHERE \"COD\" = 56")).isNull());
         QCOMPARE(p.grid()->model()->rowCount(), 2);
@@ -253,7 +255,7 @@ private slots:
         p.selectPlanRow(55);
         p.unlock();
         clickAt(p.ui()->Button28);
-        clickAt(Form30()->BitBtn2);
+        clickAt(Form30()->ui()->BitBtn2);
         QCOMPARE(nameOf(55), QStringLiteral("SHIPPED"));
         QVERIFY2(p.told.isEmpty(), qPrintable(p.told.join(u'|')));
         QVERIFY(!Form30()->isVisible());
