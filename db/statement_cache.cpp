@@ -2,6 +2,7 @@
 #include "db/statement_cache.h"
 
 #include "db/error_text.h"
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -165,6 +166,7 @@ void insertRowsCached(const QString &table, const QStringList &columns, const QL
 void clearStatementCache(const QString &connectionName)
 {
     cache().remove(connectionName);
+    clearNativeStatements(connectionName);
 }
 
 quint64 statementsRun()
