@@ -275,6 +275,19 @@ RowReader readCached(const QString &sql, const QVariantList &params, const QSqlD
     return RowReader(std::move(statement));
 }
 
+qsizetype RowReader::rowsChanged() const
+{
+    return m_query ? m_query->numRowsAffected() : qsizetype(sqlite3_changes64(m_native->connection));
+}
+
+qsizetype writeCached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    RowReader r = readCached(sql, params, db);
+    while (r.next()) {
+    }
+    return r.rowsChanged();
+}
+
 void clearNativeStatements(const QString &connectionName)
 {
     nativeCache().remove(connectionName);

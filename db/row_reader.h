@@ -34,6 +34,9 @@ public:
     // The result's columns by name.
     QSqlRecord record() const;
 
+    // Rows the statement changed, once it has run to its end.
+    qsizetype rowsChanged() const;
+
     struct Native;
 
 private:
@@ -49,6 +52,10 @@ private:
 // text; a nested read of the same text gets a statement of its own). Throws DbError.
 RowReader readCached(const QString &sql, const QVariantList &params = {},
                      const QSqlDatabase &db = Database::connection());
+
+// Runs a statement that changes rows, as readCached; the number of rows it changed.
+qsizetype writeCached(const QString &sql, const QVariantList &params = {},
+                      const QSqlDatabase &db = Database::connection());
 
 // Finalizes the engine statements kept for a connection; called wherever its cache is
 // cleared, before the connection closes.
