@@ -2,15 +2,19 @@
 #include "db/row_reader.h"
 
 #include "db/error_text.h"
+#include "db/transaction.h"
 
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace tarvan::db {
 
@@ -34,9 +38,212 @@ struct RowReader::Native {
     }
 };
 
+// A server result, read whole: its rows stay with the client library until it is dropped.
+struct RowReader::Server {
+    PGresult *result = nullptr;
+    int row = -1;
+    int rows = 0;
+    std::vector<int> types; // per column, the value type Qt's driver gives it
+    QSqlRecord record;
+
+    Server() = default;
+    Server(const Server &) = delete;
+    Server &operator=(const Server &) = delete;
+    ~Server() { PQclear(result); }
+};
+
 namespace {
 
 using Native = RowReader::Native;
+
+// A statement prepared on the server under a name of its own, with the value types of its
+// columns; `viaQt` when a column's values are ones Qt converts its own way.
+struct ServerStatement {
+    PGconn *connection = nullptr;
+    QByteArray name;
+    int parameters = 0;
+    bool viaQt = false;
+    std::vector<int> types;
+    QSqlRecord record;
+};
+using ServerCache = QHash<QString, QHash<QString, std::shared_ptr<ServerStatement>>>;
+
+ServerCache &serverCache()
+{
+    static thread_local ServerCache c;
+    return c;
+}
+
+PGconn *serverHandle(const QSqlDatabase &db)
+{
+    if (Database::dialectOf(db) != Dialect::PostgreSQL)
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
+// The value type Qt's PostgreSQL driver gives a column of this type; none for the types it
+// converts to dates, times or bytes.
+std::optional<int> serverValueType(Oid type)
+{
+    switch (type) {
+    case 16: return QMetaType::Bool;                   // bool
+    case 20: return QMetaType::LongLong;               // int8
+    case 21: case 23: case 26: case 24: case 28: case 29: return QMetaType::Int; // int2, int4, oid, regproc, xid, cid
+    case 700: case 701: case 1700: return QMetaType::Double; // float4, float8, numeric
+    case 17: case 1082: case 1083: case 1266: case 1114: case 1184: return std::nullopt;
+    default: return QMetaType::QString;
+    }
+}
+
+// The statement with its '?' marks numbered as the server wants them ($1, $2 ...); marks
+// inside quoted texts and names stay.
+QByteArray numberedMarks(const QString &sql, int &marks)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    QChar quote;
+    marks = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('?')) {
+            out += QLatin1Char('$') + QString::number(++marks);
+            continue;
+        }
+        out += c;
+    }
+    return out.toUtf8();
+}
+
+DbError serverError(const PGresult *result, PGconn *connection, const QString &sql)
+{
+    const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const QString text = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(connection)).trimmed();
+    const QSqlError error(text, QStringLiteral("Unable to execute statement"), QSqlError::StatementError,
+                          QString::fromLatin1(state ? state : ""));
+    qCWarning(lcDatabase).noquote() << "statement failed:" << textWithoutValues(error.text()) << "| statement:" << sql;
+    return DbError::fromDriver(error, Dialect::PostgreSQL);
+}
+
+std::shared_ptr<ServerStatement> prepareOnServer(PGconn *connection, const QString &sql)
+{
+    static thread_local quint64 names = 0;
+    auto statement = std::make_shared<ServerStatement>();
+    statement->connection = connection;
+    statement->name = "tarvan_read_" + QByteArray::number(++names);
+    const QByteArray text = numberedMarks(sql, statement->parameters);
+    PGresult *prepared = PQprepare(connection, statement->name.constData(), text.constData(), 0, nullptr);
+    const bool ok = PQresultStatus(prepared) == PGRES_COMMAND_OK;
+    if (!ok) {
+        const DbError error = serverError(prepared, connection, sql);
+        PQclear(prepared);
+        throw error;
+    }
+    PQclear(prepared);
+    PGresult *described = PQdescribePrepared(connection, statement->name.constData());
+    if (PQresultStatus(described) != PGRES_COMMAND_OK) {
+        const DbError error = serverError(described, connection, sql);
+        PQclear(described);
+        throw error;
+    }
+    for (int c = 0; c < PQnfields(described); ++c) {
+        const std::optional<int> type = serverValueType(PQftype(described, c));
+        statement->viaQt = statement->viaQt || !type;
+        statement->types.push_back(type.value_or(QMetaType::QString));
+        statement->record.append(QSqlField(QString::fromUtf8(PQfname(described, c)), QMetaType(statement->types.back())));
+    }
+    PQclear(described);
+    countPrepared();
+    return statement;
+}
+
+// Values the server statement takes as text exactly as Qt's driver would spell them.
+bool bindsOnServer(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QString: return true;
+    default: return false;
+    }
+}
+
+QByteArray serverText(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong: return QByteArray::number(v.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return QByteArray::number(v.toULongLong());
+    case QMetaType::Double: return QByteArray::number(v.toDouble(), 'g', 17);
+    default: return static_cast<const QString *>(v.constData())->toUtf8();
+    }
+}
+
+bool isNullValue(const QVariant &v)
+{
+    return v.isNull() || (v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->isNull());
+}
+
+// Runs the statement on the server; nothing when the connection cannot take it now (it is
+// still reading another result, or the values or columns are ones Qt converts).
+std::unique_ptr<RowReader::Server> runOnServer(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    PGconn *connection = serverHandle(db);
+    if (!connection || PQstatus(connection) != CONNECTION_OK)
+        return nullptr;
+    const PGTransactionStatusType state = PQtransactionStatus(connection);
+    if (state != PQTRANS_IDLE && state != PQTRANS_INTRANS)
+        return nullptr;
+    if (!std::all_of(params.cbegin(), params.cend(), bindsOnServer))
+        return nullptr;
+    std::shared_ptr<ServerStatement> &slot = serverCache()[db.connectionName()][sql];
+    if (slot && slot->connection != connection)
+        slot.reset();
+    if (!slot)
+        slot = prepareOnServer(connection, sql);
+    const std::shared_ptr<ServerStatement> statement = slot;
+    if (statement->viaQt)
+        return nullptr;
+    if (statement->parameters != params.size())
+        throw DbError(QStringLiteral("Parameter count mismatch"));
+    std::vector<QByteArray> texts(std::size_t(params.size()));
+    std::vector<const char *> values(std::size_t(params.size()), nullptr);
+    for (int i = 0; i < params.size(); ++i) {
+        if (isNullValue(params.at(i)))
+            continue;
+        texts[std::size_t(i)] = serverText(params.at(i));
+        values[std::size_t(i)] = texts[std::size_t(i)].constData();
+    }
+    PGresult *result = PQexecPrepared(connection, statement->name.constData(), int(params.size()), values.data(),
+                                      nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        const DbError error = serverError(result, connection, sql);
+        PQclear(result);
+        // A dropped connection outside a transaction is the statement cache's to recover.
+        if (PQstatus(connection) != CONNECTION_OK && !Transaction::isActive(db))
+            return nullptr;
+        throw error;
+    }
+    countStatement();
+    auto server = std::make_unique<RowReader::Server>();
+    server->result = result;
+    server->rows = PQntuples(result);
+    server->types = statement->types;
+    server->record = statement->record;
+    return server;
+}
 // connection name -> statement text -> statement; per thread, as the statement cache.
 using NativeCache = QHash<QString, QHash<QString, std::shared_ptr<Native>>>;
 
@@ -153,8 +360,10 @@ RowReader::RowReader(std::shared_ptr<Native> native) : m_native(std::move(native
     m_native->inUse = true;
 }
 
+RowReader::RowReader(std::unique_ptr<Server> server) : m_server(std::move(server)) {}
+
 RowReader::RowReader(RowReader &&other) noexcept
-    : m_query(std::move(other.m_query)), m_native(std::move(other.m_native))
+    : m_query(std::move(other.m_query)), m_native(std::move(other.m_native)), m_server(std::move(other.m_server))
 {
     other.m_query.reset();
 }
@@ -172,6 +381,14 @@ bool RowReader::next()
 {
     if (m_query)
         return m_query->next();
+    if (m_server) {
+        if (m_server->row + 1 >= m_server->rows) {
+            m_server->row = m_server->rows;
+            return false;
+        }
+        ++m_server->row;
+        return true;
+    }
     const int rc = sqlite3_step(m_native->statement);
     m_native->columnsAgain();
     if (rc == SQLITE_ROW)
@@ -183,6 +400,8 @@ bool RowReader::next()
 
 int RowReader::columnCount() const
 {
+    if (m_server)
+        return int(m_server->types.size());
     return m_query ? m_query->record().count() : m_native->columns;
 }
 
@@ -201,6 +420,22 @@ QVariant RowReader::value(int column) const
 {
     if (m_query)
         return m_query->value(column);
+    if (m_server) {
+        const Server &r = *m_server;
+        if (column < 0 || column >= int(r.types.size()) || r.row < 0 || r.row >= r.rows)
+            return {};
+        const int type = r.types[std::size_t(column)];
+        if (PQgetisnull(r.result, r.row, column))
+            return QVariant(QMetaType(type));
+        const char *text = PQgetvalue(r.result, r.row, column);
+        switch (type) {
+        case QMetaType::Bool: return QVariant(text[0] == 't');
+        case QMetaType::Int: return QVariant(int(std::strtol(text, nullptr, 10)));
+        case QMetaType::LongLong: return QVariant(qlonglong(std::strtoll(text, nullptr, 10)));
+        case QMetaType::Double: return QVariant(QByteArray::fromRawData(text, qsizetype(qstrlen(text))).toDouble());
+        default: return QVariant(QString::fromUtf8(text, PQgetlength(r.result, r.row, column)));
+        }
+    }
     sqlite3_stmt *s = m_native->statement;
     if (column < 0 || column >= m_native->columns)
         return {};
@@ -219,6 +454,8 @@ bool RowReader::isNull(int column) const
 {
     if (m_query)
         return m_query->value(column).isNull();
+    if (m_server)
+        return PQgetisnull(m_server->result, m_server->row, column) != 0;
     return sqlite3_column_type(m_native->statement, column) == SQLITE_NULL;
 }
 
@@ -226,6 +463,8 @@ QString RowReader::text(int column) const
 {
     if (m_query)
         return m_query->value(column).toString();
+    if (m_server)
+        return value(column).toString();
     sqlite3_stmt *s = m_native->statement;
     switch (sqlite3_column_type(s, column)) {
     case SQLITE_TEXT: {
@@ -241,6 +480,8 @@ QSqlRecord RowReader::record() const
 {
     if (m_query)
         return m_query->record();
+    if (m_server)
+        return m_server->record;
     if (!m_native->record) {
         QSqlRecord r;
         for (int i = 0; i < m_native->columns; ++i) {
@@ -255,6 +496,11 @@ QSqlRecord RowReader::record() const
 
 RowReader readCached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
 {
+    if (db.isValid() && db.isOpen() && Database::dialectOf(db) == Dialect::PostgreSQL) {
+        if (std::unique_ptr<RowReader::Server> server = runOnServer(db, sql, params))
+            return RowReader(std::move(server));
+        return RowReader(execCached(sql, params, db));
+    }
     sqlite3 *connection = db.isValid() && db.isOpen() ? sqliteHandle(db) : nullptr;
     if (!connection || !std::all_of(params.cbegin(), params.cend(), bindsNatively))
         return RowReader(execCached(sql, params, db));
@@ -277,6 +523,8 @@ RowReader readCached(const QString &sql, const QVariantList &params, const QSqlD
 
 qsizetype RowReader::rowsChanged() const
 {
+    if (m_server)
+        return QByteArray(PQcmdTuples(m_server->result)).toLongLong();
     return m_query ? m_query->numRowsAffected() : qsizetype(sqlite3_changes64(m_native->connection));
 }
 
@@ -291,6 +539,7 @@ qsizetype writeCached(const QString &sql, const QVariantList &params, const QSql
 void clearNativeStatements(const QString &connectionName)
 {
     nativeCache().remove(connectionName);
+    serverCache().remove(connectionName);
 }
 
 } // namespace tarvan::db

@@ -2,13 +2,16 @@
 #pragma once
 // The read path of the busiest look-ups (a scan, an item by its code, a page of a list, a
 // report over every item): a statement prepared once per connection whose rows are read by
-// position. On SQLite the rows come straight off the engine's own statement on the
-// connection Qt opened (the same library, connection and transaction, values always
-// bound), which spares the copies Qt's classes make of every row: each value is made once,
-// as Qt's SQLite driver would make it. On PostgreSQL, and for values Qt converts in ways of
-// its own, it is the statement cache.
+// position. The rows come straight off the engine's own client library on the connection
+// Qt opened (the same library, connection and transaction, values always bound), which
+// spares the copies Qt's classes make of every row: each value is made once, as Qt's
+// driver would make it. On PostgreSQL the values travel as bound parameters of a prepared
+// statement (Qt's driver sends them spelled out in an EXECUTE, parsed at every run). Values
+// Qt converts in ways of its own (dates, bytes), a connection still reading another
+// result, and a dropped server connection go through the statement cache.
 #include "db/statement_cache.h"
 
+#include <memory>
 #include <optional>
 
 namespace tarvan::db {
@@ -38,14 +41,17 @@ public:
     qsizetype rowsChanged() const;
 
     struct Native;
+    struct Server;
 
 private:
     friend RowReader readCached(const QString &, const QVariantList &, const QSqlDatabase &);
     explicit RowReader(CachedQuery query);
     explicit RowReader(std::shared_ptr<Native> native);
+    explicit RowReader(std::unique_ptr<Server> server);
 
     std::optional<CachedQuery> m_query;
     std::shared_ptr<Native> m_native;
+    std::unique_ptr<Server> m_server;
 };
 
 // Runs a reading statement with bound values (prepared once per connection, keyed by its

@@ -19,11 +19,11 @@ const QString All = QStringLiteral("SELECT * FROM \"ROWS_T\" WHERE \"K\" >= ? OR
 void fill()
 {
     db::exec(QStringLiteral("CREATE TABLE \"ROWS_T\" (\"K\" INTEGER, \"N\" BIGINT, \"R\" DOUBLE PRECISION, "
-                            "\"T\" VARCHAR(40), \"E\" VARCHAR(10))"));
-    db::exec(QStringLiteral("INSERT INTO \"ROWS_T\" (\"K\", \"N\", \"R\", \"T\", \"E\") VALUES (?, ?, ?, ?, ?)"),
-             {1, qint64(9007199254740993), 2.5, QStringLiteral(u"آموکسی سیلین"), QString()});
-    db::exec(QStringLiteral("INSERT INTO \"ROWS_T\" (\"K\", \"N\", \"R\", \"T\", \"E\") VALUES (?, ?, ?, ?, ?)"),
-             {2, QVariant(), QVariant(), QStringLiteral(""), QStringLiteral("x")});
+                            "\"T\" VARCHAR(40), \"E\" VARCHAR(10), \"M\" NUMERIC(19,2))"));
+    const QString insert =
+        QStringLiteral("INSERT INTO \"ROWS_T\" (\"K\", \"N\", \"R\", \"T\", \"E\", \"M\") VALUES (?, ?, ?, ?, ?, ?)");
+    db::exec(insert, {1, qint64(9007199254740993), 2.5, QStringLiteral(u"آموکسی سیلین"), QString(), 12.25});
+    db::exec(insert, {2, QVariant(), QVariant(), QStringLiteral(""), QStringLiteral("x"), QVariant()});
 }
 
 QStringList texts(db::RowReader r, int column)
@@ -61,14 +61,14 @@ private slots:
             }
         }
         db::RowReader read = db::readCached(All, {1});
-        QCOMPARE(read.columnCount(), 5);
-        QCOMPARE(read.record().count(), 5);
-        for (int c = 0; c < 5; ++c)
+        QCOMPARE(read.columnCount(), 6);
+        QCOMPARE(read.record().count(), 6);
+        for (int c = 0; c < 6; ++c)
             QCOMPARE(read.record().fieldName(c), columns.fieldName(c));
         QCOMPARE(want.size(), 2);
         for (int row = 0; row < want.size(); ++row) {
             QVERIFY(read.next());
-            for (int c = 0; c < 5; ++c) {
+            for (int c = 0; c < 6; ++c) {
                 const QVariant &expected = want.at(row).at(c);
                 const QVariant got = read.value(c);
                 QVERIFY2(got.isNull() == expected.isNull(), qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(c)));
@@ -134,13 +134,13 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::readCached(QStringLiteral("SELECT \"K\" FROM \"NO_SUCH_T\" WHERE \"K\" = ?"), {1}));
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::readCached(All, {1, 2}).next());
 
-        QCOMPARE(db::readCached(All, {1}).record().count(), 5);
+        QCOMPARE(db::readCached(All, {1}).record().count(), 6);
         db::exec(QStringLiteral("ALTER TABLE \"ROWS_T\" ADD COLUMN \"W\" INTEGER"));
         {
             db::RowReader r = db::readCached(All, {1});
             QVERIFY(r.next());
-            QCOMPARE(r.record().count(), 6);
-            QCOMPARE(r.record().fieldName(5), QStringLiteral("W"));
+            QCOMPARE(r.record().count(), 7);
+            QCOMPARE(r.record().fieldName(6), QStringLiteral("W"));
         }
 
         db::Database::close();
