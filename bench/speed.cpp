@@ -21,6 +21,7 @@
 #include "catalogue/item_search.h"
 #include "catalogue/item_search_model.h"
 #include "catalogue/stock_reports.h"
+#include "db/item_vocabulary.h"
 #include "db/process_heap.h"
 #include "db/transaction.h"
 #include "dispensing/coverage_decision.h"
@@ -147,54 +148,71 @@ void catalogueOneLetter(benchmark::State &state, DataSet &data, bool bare)
 
 // ---- the barcode at the counter --------------------------------------------------------------
 
-// The item columns a scan uses, as the bare side reads them.
-struct ScannedItem {
-    std::int64_t code = 0;
-    std::string name, condition, secondPrice;
-    std::int64_t salePrice = 0;
-    double pharmacyStock = 0, totalStock = 0;
-};
-
-const QStringList &scannedColumns()
+// A scan in the dispensing strip: the strip's look-up among the items in use, shown in the
+// strip's list (the row its current item comes from).
+catalogue::Search scanSearch(const std::string &barcode)
 {
-    static const QStringList columns{QStringLiteral("COD1"),  QStringLiteral("NAME1"),  QStringLiteral("ARTICL"),
-                                     QStringLiteral("SALE1"), QStringLiteral("SALE"),   QStringLiteral("SUPDRU"),
-                                     QStringLiteral("SUPPLY")};
-    return columns;
+    return stripBarcodeLookup(QString::fromStdString(barcode), items::inUse()).search;
 }
 
-// The program's barcode statement through the C API, reading what the scan uses.
+// The columns of the strip's row a line is made from, where they stand in the row.
+struct RowColumns {
+    std::vector<int> at;
+    explicit RowColumns(const catalogue::Search &search) : at(positionsIn(search, lineColumns())) {}
+    static const QStringList &lineColumns()
+    {
+        static const QStringList columns{QStringLiteral("COD1"), QStringLiteral("NAME1"), QStringLiteral("ARTICL"),
+                                         QStringLiteral("SALE1"), QStringLiteral("SALE")};
+        return columns;
+    }
+};
+
+// The item of a line as both sides hand it to the coverage and amounts rules.
+struct ScannedItem {
+    qint64 code = 0;
+    QString name, condition, salePrice, secondPrice;
+};
+
+// The program's barcode statement through the C API, every column of its rows read as a
+// list shows them; `item` takes the line's columns of the row found.
 class BareBarcode
 {
 public:
     BareBarcode()
     {
-        const catalogue::Search probe = catalogue::barcodeSearch(MissingBarcode);
+        const catalogue::Search probe = scanSearch(MissingBarcode.toStdString());
         m_sql = probe.sql.toStdString();
-        m_marks = probe.params.size();
-        m_at = positionsIn(probe, scannedColumns());
+        m_params = bench::paramsOf(probe.params);
+        for (qsizetype i = 0; i < probe.params.size(); ++i)
+            m_isCode.push_back(probe.params.at(i).toString() == MissingBarcode);
+        m_columns = RowColumns(probe).at;
     }
-    int look(BareConnection &c, const std::string &barcode, ScannedItem *item = nullptr) const
+    int look(BareConnection &c, const std::string &barcode, ScannedItem *item = nullptr)
     {
-        return c.run(m_sql, Params(m_marks, Param(barcode)), [&](const Row &r) {
-            ScannedItem read{r.integer(m_at[0]), std::string(r.text(m_at[1])), std::string(r.text(m_at[2])),
-                             std::string(r.text(m_at[4])), r.integer(m_at[3]), r.real(m_at[5]), r.real(m_at[6])};
-            if (item)
-                *item = std::move(read);
-            else
-                benchmark::DoNotOptimize(read);
+        for (std::size_t i = 0; i < m_params.size(); ++i)
+            if (m_isCode[i])
+                m_params[i] = Param(barcode);
+        return c.run(m_sql, m_params, [&](const Row &r) {
+            for (int i = 0; i < r.columns(); ++i)
+                benchmark::DoNotOptimize(r.text(i).data());
+            if (item) {
+                const auto text = [&](int n) { return QString::fromUtf8(r.text(m_columns[std::size_t(n)])); };
+                *item = {r.integer(m_columns[0]), text(1), text(2), text(3), text(4)};
+            }
         });
     }
 
 private:
     std::string m_sql;
-    qsizetype m_marks = 0;
-    std::vector<int> m_at;
+    Params m_params;
+    std::vector<bool> m_isCode;
+    std::vector<int> m_columns;
 };
 
 void barcodeLookUp(benchmark::State &state, DataSet &data, bool bare, bool hit)
 {
-    const BareBarcode bareBarcode;
+    BareBarcode bareBarcode;
+    ItemStripList list([](const QString &) { return std::optional<QString>(); });
     int code = 1;
     StatementCount count(state, data, bare);
     for (auto _ : state) {
@@ -202,8 +220,12 @@ void barcodeLookUp(benchmark::State &state, DataSet &data, bool bare, bool hit)
         code = code % data.items() + 1;
         int found = 0;
         count([&] {
-            found = bare ? bareBarcode.look(data.bare(), barcode)
-                         : int(catalogue::rows(catalogue::barcodeLookup(QString::fromStdString(barcode)).search).size());
+            if (bare) {
+                found = bareBarcode.look(data.bare(), barcode);
+                return;
+            }
+            list.show(scanSearch(barcode));
+            found = list.rowCount();
         });
         if (found != (hit ? 1 : 0)) {
             state.SkipWithError("unexpected look-up result");
@@ -215,14 +237,14 @@ void barcodeLookUp(benchmark::State &state, DataSet &data, bool bare, bool hit)
 void barcodeHit(benchmark::State &state, DataSet &data, bool bare) { barcodeLookUp(state, data, bare, true); }
 void barcodeMiss(benchmark::State &state, DataSet &data, bool bare) { barcodeLookUp(state, data, bare, false); }
 
-LineRequest lineRequestFor(const QVariantMap &row)
+LineRequest lineRequestFor(const ScannedItem &item)
 {
     CoverageInput in;
-    in.item.key = row.value(QStringLiteral("COD1")).toString();
-    in.item.name = row.value(QStringLiteral("NAME1")).toString();
-    in.item.condition = row.value(QStringLiteral("ARTICL")).toString();
-    in.item.salePrice = parseAmount(row.value(QStringLiteral("SALE1")).toString());
-    in.item.secondPrice = parseAmount(row.value(QStringLiteral("SALE")).toString());
+    in.item.key = QString::number(item.code);
+    in.item.name = item.name;
+    in.item.condition = item.condition;
+    in.item.salePrice = parseAmount(item.salePrice);
+    in.item.secondPrice = parseAmount(item.secondPrice);
     in.saleType = salePlan();
     in.plan = PlanRow{Quantity::fromUnits(90), Quantity::fromUnits(10), {}};
     const CoverageDecision decision = decideCoverage(in);
@@ -239,7 +261,7 @@ LineRequest lineRequestFor(const QVariantMap &row)
 
     LineRequest request;
     request.operatorKey = Operator;
-    request.itemKey = in.item.key.toLongLong();
+    request.itemKey = item.code;
     request.quantity = amounts.quantity;
     request.saleType = salePlan();
     request.coverageState = decision.coverageState;
@@ -249,32 +271,40 @@ LineRequest lineRequestFor(const QVariantMap &row)
     return request;
 }
 
+// The line's columns of the strip's current row.
+ScannedItem scannedItemOf(const ItemStripList &list, const std::vector<int> &at)
+{
+    const auto value = [&](std::size_t n) { return list.data(list.index(0, at[n])); };
+    return {value(0).toLongLong(), value(1).toString(), value(2).toString(), value(3).toString(), value(4).toString()};
+}
+
 void clearWorkingLines()
 {
     db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"OPRATO\" = ?"), {Operator});
 }
 
 // The bare scan: the look-up, the next line number, the line, the totals, in one transaction.
-void bareScan(BareConnection &c, const BareBarcode &look, const std::string &barcode)
+void bareScan(BareConnection &c, BareBarcode &look, const std::string &barcode)
 {
     c.begin();
     ScannedItem item;
     if (look.look(c, barcode, &item) != 1)
         throw bench::BareError("barcode not found");
     // The same coverage and amounts the program computes.
-    const LineRequest r = lineRequestFor({{QStringLiteral("COD1"), qint64(item.code)},
-                                          {QStringLiteral("NAME1"), QString::fromStdString(item.name)},
-                                          {QStringLiteral("ARTICL"), QString::fromStdString(item.condition)},
-                                          {QStringLiteral("SALE1"), qint64(item.salePrice)},
-                                          {QStringLiteral("SALE"), QString::fromStdString(item.secondPrice)}});
+    const LineRequest r = lineRequestFor(item);
     const std::string op = Operator.toStdString();
     const std::int64_t number =
         c.integer("SELECT COALESCE(MAX(\"RADEF\"), 0) + 1 FROM \"C\" WHERE \"OPRATO\" = ?", {op});
+    double pharmacyStock = 0, totalStock = 0;
+    c.run("SELECT \"SUPDRU\", \"SUPPLY\" FROM \"D\" WHERE \"COD1\" = ?", {std::int64_t(item.code)}, [&](const Row &row) {
+        pharmacyStock = row.real(0);
+        totalStock = row.real(1);
+    });
     c.run("INSERT INTO \"C\" (\"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"SALE\", \"SALTOT\", \"SAHMSA\", \"SAHMBE\", "
           "\"NOEFRO\", \"SUPDRU\", \"SUPPLY\", \"OPRATO\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-          {number, item.code, item.name, 2, r.amounts.unitPrice.value(), r.amounts.lineTotal.value(),
-           r.amounts.organisationShare.value(), r.amounts.insuredShare.value(), salePlan().toStdString(),
-           item.pharmacyStock, item.totalStock, op});
+          {number, std::int64_t(item.code), item.name.toStdString(), 2, r.amounts.unitPrice.value(),
+           r.amounts.lineTotal.value(), r.amounts.organisationShare.value(), r.amounts.insuredShare.value(),
+           salePlan().toStdString(), pharmacyStock, totalStock, op});
     c.run("SELECT \"SALTOT\", \"SAHMSA\", \"SAHMBE\", \"AKHTEL\", \"ARTICL\" FROM \"C\" WHERE \"OPRATO\" = ? "
           "ORDER BY \"RADEF\"",
           {op}, [](const Row &row) { benchmark::DoNotOptimize(row.integer(0)); });
@@ -284,7 +314,9 @@ void bareScan(BareConnection &c, const BareBarcode &look, const std::string &bar
 void scanToRegisteredLine(benchmark::State &state, DataSet &data, bool bare)
 {
     clearWorkingLines();
-    const BareBarcode bareBarcode;
+    BareBarcode bareBarcode;
+    ItemStripList list([](const QString &) { return std::optional<QString>(); });
+    const RowColumns columns(scanSearch(MissingBarcode.toStdString()));
     TotalsRequest totals;
     totals.saleType = salePlan();
     int code = 1;
@@ -298,10 +330,10 @@ void scanToRegisteredLine(benchmark::State &state, DataSet &data, bool bare)
                     bareScan(data.bare(), bareBarcode, barcode);
                     return;
                 }
-                const auto found = catalogue::rows(catalogue::barcodeLookup(QString::fromStdString(barcode)).search);
-                if (found.isEmpty())
+                list.show(scanSearch(barcode));
+                if (list.rowCount() == 0)
                     throw bench::BareError("barcode not found");
-                benchmark::DoNotOptimize(registerLine(lineRequestFor(found.first()), totals));
+                benchmark::DoNotOptimize(registerLine(lineRequestFor(scannedItemOf(list, columns.at)), totals));
             });
         } catch (const std::exception &e) {
             state.SkipWithError(e.what());

@@ -4,6 +4,7 @@
 
 #include "catalogue/item_search.h"
 #include "db/database.h"
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/text_fold.h"
@@ -134,7 +135,7 @@ const ViewStatements &statementsOf(ItemView view)
     return statements[std::size_t(view)];
 }
 
-Item itemFrom(const db::CachedQuery &query, ItemView view)
+Item itemFrom(const db::RowReader &query, ItemView view)
 {
     Item item;
     int position = 0;
@@ -182,7 +183,7 @@ std::optional<Quantity> Item::counter(const QString &column) const
 
 std::optional<Item> readItem(qint64 code, ItemView view)
 {
-    db::CachedQuery query = db::execCached(statementsOf(view).byCode, {code});
+    db::RowReader query = db::readCached(statementsOf(view).byCode, {code});
     if (!query.next())
         return std::nullopt;
     return itemFrom(query, view);
@@ -190,7 +191,7 @@ std::optional<Item> readItem(qint64 code, ItemView view)
 
 std::optional<Item> readItemByGenericCode(const QString &genericCode, ItemView view)
 {
-    db::CachedQuery query = db::execCached(
+    db::RowReader query = db::readCached(
         QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD5\" = ? ORDER BY \"COD1\"").arg(selectListOf(view)),
         {genericCode});
     if (!query.next())
@@ -207,7 +208,7 @@ QList<Item> itemsByBarcode(const QString &code, ItemView view, const QString *us
 {
     const QSqlDatabase db = db::Database::connection();
     const Search lookUp = barcodeSearch(code, usable, view, db::Database::dialectOf(db));
-    db::CachedQuery query = db::execCached(lookUp.sql, lookUp.params, db);
+    db::RowReader query = db::readCached(lookUp.sql, lookUp.params, db);
     QList<Item> out;
     while (query.next())
         out << itemFrom(query, view);

@@ -5,6 +5,7 @@
 #include "db/dialect.h"
 #include "db/number_prefix.h"
 #include "db/prefix_range.h"
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/text_fold.h"
@@ -297,9 +298,11 @@ QSqlQuery run(const Search &search)
 
 namespace {
 
+// The statements are written with upper-case keywords. A case-blind search folded every
+// character of a look-up's text of some thousands at every scan.
 bool isPaged(const Search &search)
 {
-    return search.kind == Search::Kind::Query && search.sql.contains(QLatin1String(" ORDER BY "), Qt::CaseInsensitive);
+    return search.kind == Search::Kind::Query && search.sql.contains(QLatin1String(" ORDER BY "));
 }
 
 template <typename Query>
@@ -354,7 +357,7 @@ Page readPage(const Search &search, qsizetype offset, qsizetype count)
         QSqlQuery query = db::exec(statement.sql, statement.params);
         readInto(query, page, paged, count);
     } else {
-        db::CachedQuery query = db::execCached(statement.sql, statement.params);
+        db::RowReader query = db::readCached(statement.sql, statement.params);
         readInto(query, page, paged, count);
     }
     return page;
@@ -369,7 +372,7 @@ bool hasRows(const Search &search)
         first.sql += QStringLiteral(" LIMIT 1");
     if (search.planForValues && db::Database::dialect() == db::Dialect::PostgreSQL)
         return db::exec(first.sql, first.params).next();
-    return db::execCached(first.sql, first.params).next();
+    return db::readCached(first.sql, first.params).next();
 }
 
 QList<QVariantMap> rows(const Search &search)

@@ -6,6 +6,7 @@
 #include "catalogue/stock_common.h"
 #include "catalogue/value_lists.h"
 #include "db/item_vocabulary.h"
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "reporting/report_dispatch.h"
@@ -158,7 +159,7 @@ QList<QVariantMap> stockListRows(const Search &listed, const QString &groupRadio
         sql += u" WHERE TRIM(%1) = ?"_s.arg(db::quoted(u"GROHKA"_s));
         params << *group;
     }
-    QSqlQuery q = db::exec(sql, params);
+    db::RowReader q = db::readCached(sql, params);
     // Each row's map is built by appending its columns in key order, so no column is
     // searched for.
     std::vector<int> byName(columns.size());

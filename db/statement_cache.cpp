@@ -2,6 +2,7 @@
 #include "db/statement_cache.h"
 
 #include "db/error_text.h"
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -106,7 +107,7 @@ CachedQuery execCached(const QString &sql, const QVariantList &params, const QSq
 
 QVariant scalarCached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
 {
-    CachedQuery q = execCached(sql, params, db);
+    RowReader q = readCached(sql, params, db);
     if (!q.next())
         return {};
     return q.value(0);
@@ -115,17 +116,10 @@ QVariant scalarCached(const QString &sql, const QVariantList &params, const QSql
 qint64 insertReturningKeyCached(const QString &insertSql, const QString &keyColumn, const QVariantList &params,
                                 const QSqlDatabase &db)
 {
-    if (Database::dialectOf(db) == Dialect::PostgreSQL) {
-        CachedQuery q = execCached(insertSql + QStringLiteral(" RETURNING \"") + keyColumn + QLatin1Char('"'), params, db);
-        if (!q.next())
-            throw DbError(QStringLiteral("insert returned no key"));
-        return q.value(0).toLongLong();
-    }
-    CachedQuery q = execCached(insertSql, params, db);
-    const QVariant id = q.lastInsertId();
-    if (!id.isValid())
+    RowReader q = readCached(insertSql + QStringLiteral(" RETURNING \"") + keyColumn + QLatin1Char('"'), params, db);
+    if (!q.next())
         throw DbError(QStringLiteral("insert returned no key"));
-    return id.toLongLong();
+    return q.value(0).toLongLong();
 }
 
 void insertRowsCached(const QString &table, const QStringList &columns, const QList<QVariantList> &rows,
@@ -165,6 +159,7 @@ void insertRowsCached(const QString &table, const QStringList &columns, const QL
 void clearStatementCache(const QString &connectionName)
 {
     cache().remove(connectionName);
+    clearNativeStatements(connectionName);
 }
 
 quint64 statementsRun()

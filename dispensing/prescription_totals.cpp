@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/item_vocabulary.h"
+#include "db/row_reader.h"
 #include "db/sale_type_names.h"
 #include "db/statement_cache.h"
 #include "db/schema.h"
@@ -502,10 +503,10 @@ DiscountEntry discountOnExit(const QString &text)
 
 QList<TotalsLine> readWorkingLines(const QString &operatorKey)
 {
-    db::CachedQuery q = db::execCached(QStringLiteral("SELECT \"RADEF\", \"SALTOT\", \"AKHTEL\", \"SAHMSA\", \"SAHMBE\", "
-                                                      "\"SATOTM\", \"GROHKA\", \"TARKEB\" FROM \"C\" WHERE \"OPRATO\" = ? "
-                                                      "ORDER BY \"RADEF\", \"PRIMAR\""),
-                                       {operatorKey});
+    db::RowReader q = db::readCached(QStringLiteral("SELECT \"RADEF\", \"SALTOT\", \"AKHTEL\", \"SAHMSA\", \"SAHMBE\", "
+                                                    "\"SATOTM\", \"GROHKA\", \"TARKEB\" FROM \"C\" WHERE \"OPRATO\" = ? "
+                                                    "ORDER BY \"RADEF\", \"PRIMAR\""),
+                                     {operatorKey});
     QList<TotalsLine> lines;
     while (q.next()) {
         TotalsLine line;
@@ -534,26 +535,30 @@ struct SettingsTable {
     QStringList columns;
 };
 
-QList<SettingsTable> settingsTables()
+// Built once: every registered line reads the settings.
+const QList<SettingsTable> &settingsTables()
 {
-    QStringList byRows;
-    for (int n : RowFeeColumns)
-        byRows << QStringLiteral("B%1").arg(n);
-    byRows << QStringLiteral("B39");
-    return {
-        {"CHAGHF",
-         {QStringLiteral("MEGHDA"), QStringLiteral("KAMTAR"), QStringLiteral("BESHTA"), QStringLiteral("1MEGHD"),
-          QStringLiteral("1KAMTA"), QStringLiteral("1BESHT"), QStringLiteral("KAMTARKHAS"), QStringLiteral("BESHTAKHAS"),
-          QStringLiteral("1KAMTAKHAS"), QStringLiteral("HAGHT"), QStringLiteral("CAHGFN"), QStringLiteral("CAFOTC"),
-          QStringLiteral("OTC"), QStringLiteral("DRGSTO")}},
-        {"insurers_AAA", {QStringLiteral("DR1"), QStringLiteral("DR2")}},
-        {"BARCOD1", byRows},
-    };
+    static const QList<SettingsTable> tables = [] {
+        QStringList byRows;
+        for (int n : RowFeeColumns)
+            byRows << QStringLiteral("B%1").arg(n);
+        byRows << QStringLiteral("B39");
+        return QList<SettingsTable>{
+            {"CHAGHF",
+             {QStringLiteral("MEGHDA"), QStringLiteral("KAMTAR"), QStringLiteral("BESHTA"), QStringLiteral("1MEGHD"),
+              QStringLiteral("1KAMTA"), QStringLiteral("1BESHT"), QStringLiteral("KAMTARKHAS"), QStringLiteral("BESHTAKHAS"),
+              QStringLiteral("1KAMTAKHAS"), QStringLiteral("HAGHT"), QStringLiteral("CAHGFN"), QStringLiteral("CAFOTC"),
+              QStringLiteral("OTC"), QStringLiteral("DRGSTO")}},
+            {"insurers_AAA", {QStringLiteral("DR1"), QStringLiteral("DR2")}},
+            {"BARCOD1", byRows},
+        };
+    }();
+    return tables;
 }
 
 const QStringList PlanColumns{QStringLiteral("PRDAHK"), QStringLiteral("S1")};
 
-QString settingsSql(bool withPlan)
+QString settingsStatement(bool withPlan)
 {
     QStringList selected;
     QStringList joins;
@@ -576,6 +581,12 @@ QString settingsSql(bool withPlan)
         .arg(selected.join(QStringLiteral(", ")), joins.join(QString()));
 }
 
+const QString &settingsSql(bool withPlan)
+{
+    static const QString statements[] = {settingsStatement(false), settingsStatement(true)};
+    return statements[withPlan ? 1 : 0];
+}
+
 struct Settings {
     FeeSettings fees;
     TotalsPlan plan;
@@ -583,8 +594,8 @@ struct Settings {
 
 Settings readSettings(const std::optional<QString> &planSaleType)
 {
-    db::CachedQuery q = db::execCached(settingsSql(planSaleType.has_value()),
-                                       planSaleType ? QVariantList{*planSaleType} : QVariantList{});
+    db::RowReader q = db::readCached(settingsSql(planSaleType.has_value()),
+                                     planSaleType ? QVariantList{*planSaleType} : QVariantList{});
     const bool found = q.next();
     QMap<QString, QString> row;
     int i = 0;
@@ -663,14 +674,18 @@ void renumberWorkingLines(const QString &operatorKey)
     // come first on SQLite and last on PostgreSQL, as each engine orders NULL; lines
     // already in place are not written.
     const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
-    const QString number = postgres ? QStringLiteral("COALESCE(%1.\"RADEF\", 2147483647)")
-                                    : QStringLiteral("COALESCE(%1.\"RADEF\", -2147483648)");
-    const QString place = QStringLiteral("(SELECT COUNT(*) FROM \"C\" AS \"O\" WHERE \"O\".\"OPRATO\" = \"C\".\"OPRATO\" "
-                                         "AND (%1 < %2 OR (%1 = %2 AND \"O\".\"PRIMAR\" <= \"C\".\"PRIMAR\")))")
-                              .arg(number.arg(QStringLiteral("\"O\"")), number.arg(QStringLiteral("\"C\"")));
-    db::execCached(QStringLiteral("UPDATE \"C\" SET \"RADEF\" = %1 WHERE \"OPRATO\" = ? AND \"RADEF\" %2 %1")
-                       .arg(place, postgres ? QStringLiteral("IS DISTINCT FROM") : QStringLiteral("IS NOT")),
-                   {operatorKey});
+    const auto place = [](bool onServer) {
+        const QString number = onServer ? QStringLiteral("COALESCE(%1.\"RADEF\", 2147483647)")
+                                        : QStringLiteral("COALESCE(%1.\"RADEF\", -2147483648)");
+        return QStringLiteral("(SELECT COUNT(*) FROM \"C\" AS \"O\" WHERE \"O\".\"OPRATO\" = \"C\".\"OPRATO\" "
+                              "AND (%1 < %2 OR (%1 = %2 AND \"O\".\"PRIMAR\" <= \"C\".\"PRIMAR\")))")
+            .arg(number.arg(QStringLiteral("\"O\"")), number.arg(QStringLiteral("\"C\"")));
+    };
+    static const QString statements[] = {
+        QStringLiteral("UPDATE \"C\" SET \"RADEF\" = %1 WHERE \"OPRATO\" = ? AND \"RADEF\" IS NOT %1").arg(place(false)),
+        QStringLiteral("UPDATE \"C\" SET \"RADEF\" = %1 WHERE \"OPRATO\" = ? AND \"RADEF\" IS DISTINCT FROM %1")
+            .arg(place(true))};
+    db::writeCached(statements[postgres ? 1 : 0], {operatorKey});
 }
 
 PrescriptionTotals recalcPrescriptionTotals(const TotalsRequest &request)

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/quantity.h"
+#include "db/row_reader.h"
 #include "db/statement_cache.h"
 #include "db/typed_number.h"
 #include "insurers/markup_text.h"
@@ -22,11 +23,24 @@ const QString NonInsured = QStringLiteral("غيربيمه اي");
 const QString PayerOrganisation = QStringLiteral("سازمان");
 const QString PayerShared = QStringLiteral("مشترک");
 
-// An element of the file; its value goes through the tagged files' one rule.
+// An element of the file written at the end of `out`; its value goes through the tagged
+// files' one rule.
+void appendElement(QString &out, const char *tag, const QString &value)
+{
+    out += QLatin1Char('<');
+    out += QLatin1String(tag);
+    out += QLatin1Char('>');
+    out += markupText(value);
+    out += QLatin1String("</");
+    out += QLatin1String(tag);
+    out += QLatin1Char('>');
+}
+
 QString element(const char *tag, const QString &value)
 {
-    const QString t = QString::fromLatin1(tag);
-    return QLatin1Char('<') + t + QLatin1Char('>') + markupText(value) + QStringLiteral("</") + t + QLatin1Char('>');
+    QString out;
+    appendElement(out, tag, value);
+    return out;
 }
 
 QString number(qint64 value)
@@ -77,7 +91,7 @@ struct RegistryRow {
 QList<RegistryRow> registryRows(const QString &sql, const QVariantList &params)
 {
     QList<RegistryRow> rows;
-    db::CachedQuery q = db::execCached(sql, params);
+    db::RowReader q = db::readCached(sql, params);
     while (q.next())
         rows << RegistryRow{q.value(0).toLongLong(), q.value(1).toString(), q.value(2)};
     return rows;
@@ -154,7 +168,7 @@ QHash<qint64, QList<ClaimLine>> linesOfSelection(const ClaimSelection &selection
                                        "ORDER BY l.\"NUMFA\", l.\"RADEF\", l.\"PRIMAR\"")
                             .arg(condition);
     QHash<qint64, QList<ClaimLine>> lines;
-    db::CachedQuery q = db::execCached(sql, params);
+    db::RowReader q = db::readCached(sql, params);
     QList<ClaimLine> *current = nullptr;
     qint64 currentNumber = 0;
     while (q.next()) {
@@ -229,10 +243,14 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     // The month is read in four statements (threshold, prescriptions, their patients, their
     // lines with the items' generic codes), whatever its size.
     const QHash<QString, QList<RegistryRow>> registry = registryOfSelection(sel);
-    QSqlQuery rows = selectClaimPrescriptions(
-        sel, {QStringLiteral("NUMFA"), QStringLiteral("TARIWW"), QStringLiteral("TARIK1"), QStringLiteral("TARIAT"),
-              QStringLiteral("NUMBEM"), QStringLiteral("NUMSAF"), QStringLiteral("NUNZAM"), QStringLiteral("JAMBEM"),
-              QStringLiteral("SAHMBE"), QStringLiteral("SAHMSA"), QStringLiteral("HAGHFA")});
+    QVariantList selectionParams;
+    const QString selectionSql = claimPrescriptionsSql(
+        sel,
+        {QStringLiteral("NUMFA"), QStringLiteral("TARIWW"), QStringLiteral("TARIK1"), QStringLiteral("TARIAT"),
+         QStringLiteral("NUMBEM"), QStringLiteral("NUMSAF"), QStringLiteral("NUNZAM"), QStringLiteral("JAMBEM"),
+         QStringLiteral("SAHMBE"), QStringLiteral("SAHMSA"), QStringLiteral("HAGHFA")},
+        selectionParams);
+    db::RowReader rows = db::readCached(selectionSql, selectionParams);
     struct Prescription {
         qint64 number;
         QString record;
@@ -270,15 +288,23 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
                 organisation += fee * *s / 100;
             }
             const QString insuranceNumber = shown(rows.value(cInsNo));
-            QString record = element("SQ", number(sequence)) + element("ND", shown(rows.value(cVisit)).left(8))
-                             + element("RD", shown(rows.value(cReg)).left(8)) + element("VD", shown(rows.value(cValid)).left(8))
-                             + element("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())))
-                             + element("PT", request.plan.insuranceType)
-                             + element("SN", insuranceNumber) + element("RN", shown(rows.value(cPage)))
-                             + element("PC", claimPrescriberNumber(sel.plan, shown(rows.value(cCouncil))));
+            QString record;
+            record.reserve(400);
+            const auto put = [&record](const char *tag, const QString &value) { appendElement(record, tag, value); };
+            put("SQ", number(sequence));
+            put("ND", shown(rows.value(cVisit)).left(8));
+            put("RD", shown(rows.value(cReg)).left(8));
+            put("VD", shown(rows.value(cValid)).left(8));
+            put("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())));
+            put("PT", request.plan.insuranceType);
+            put("SN", insuranceNumber);
+            put("RN", shown(rows.value(cPage)));
+            put("PC", claimPrescriberNumber(sel.plan, shown(rows.value(cCouncil))));
             if (!request.councilNumber.isEmpty())
-                record += element("MC", request.councilNumber);
-            record += element("PP", number(total)) + element("PS", number(patient)) + element("IS", number(organisation));
+                put("MC", request.councilNumber);
+            put("PP", number(total));
+            put("PS", number(patient));
+            put("IS", number(organisation));
             prescriptions.push_back({rows.value(cNumber).toLongLong(), record, fee, patientZero});
         }
     }
@@ -317,15 +343,7 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     const QHash<qint64, QList<ClaimLine>> lines = linesOfSelection(sel);
     // Each item's generic code, as the file shows it.
     QHash<qint64, QString> genericCodes;
-    const auto put = [&text](const char *tag, const QString &value) {
-        text += QLatin1Char('<');
-        text += QLatin1String(tag);
-        text += QLatin1Char('>');
-        text += markupText(value);
-        text += QLatin1String("</");
-        text += QLatin1String(tag);
-        text += QLatin1Char('>');
-    };
+    const auto put = [&text](const char *tag, const QString &value) { appendElement(text, tag, value); };
     int done = 0;
     for (const Prescription &p : std::as_const(prescriptions)) {
         text += QLatin1String("<X>\r\n<PH>\r\n");

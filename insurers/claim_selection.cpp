@@ -72,15 +72,20 @@ QString claimSelectionCondition(const ClaimSelection &s, QVariantList &params)
     return condition;
 }
 
-QSqlQuery selectClaimPrescriptions(const ClaimSelection &s, const QStringList &columns)
+QString claimPrescriptionsSql(const ClaimSelection &s, const QStringList &columns, QVariantList &params)
 {
     QStringList selected;
     for (const QString &c : columns)
         selected << db::quoted(c);
+    return QStringLiteral("SELECT %1 FROM \"C2\" WHERE ")
+               .arg(selected.isEmpty() ? QStringLiteral("*") : selected.join(QStringLiteral(", ")))
+           + claimSelectionCondition(s, params) + QStringLiteral(" ORDER BY \"TARIWW\", \"SHOMAR\"");
+}
+
+QSqlQuery selectClaimPrescriptions(const ClaimSelection &s, const QStringList &columns)
+{
     QVariantList params;
-    const QString sql = QStringLiteral("SELECT %1 FROM \"C2\" WHERE ")
-                            .arg(selected.isEmpty() ? QStringLiteral("*") : selected.join(QStringLiteral(", ")))
-                        + claimSelectionCondition(s, params) + QStringLiteral(" ORDER BY \"TARIWW\", \"SHOMAR\"");
+    const QString sql = claimPrescriptionsSql(s, columns, params);
     return db::exec(sql, params);
 }
 

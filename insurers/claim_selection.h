@@ -54,6 +54,8 @@ struct ClaimSelection {
 
 // Runs the selection; the rows carry the named columns of C2, every column without names.
 QSqlQuery selectClaimPrescriptions(const ClaimSelection &selection, const QStringList &columns = {});
+// The statement selectClaimPrescriptions runs, its values appended to `params`.
+QString claimPrescriptionsSql(const ClaimSelection &selection, const QStringList &columns, QVariantList &params);
 // The selection's condition on C2 (its columns named unqualified), with its values appended
 // to `params`; for statements that read the selected prescriptions' lines or patients.
 QString claimSelectionCondition(const ClaimSelection &selection, QVariantList &params);

@@ -1,0 +1,545 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/row_reader.h"
+
+#include "db/error_text.h"
+#include "db/transaction.h"
+
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace tarvan::db {
+
+// One engine statement. Qt's SQLite driver and this file load the same shared SQLite
+// library, so the connection handle Qt hands out is one this code may use.
+struct RowReader::Native {
+    sqlite3 *connection = nullptr;
+    sqlite3_stmt *statement = nullptr;
+    bool inUse = false;
+    int columns = 0;
+    std::optional<QSqlRecord> record;
+
+    void columnsAgain();
+    Native() = default;
+    Native(const Native &) = delete;
+    Native &operator=(const Native &) = delete;
+    ~Native()
+    {
+        if (statement)
+            sqlite3_finalize(statement);
+    }
+};
+
+// A server result, read whole: its rows stay with the client library until it is dropped.
+struct RowReader::Server {
+    PGresult *result = nullptr;
+    int row = -1;
+    int rows = 0;
+    std::vector<int> types; // per column, the value type Qt's driver gives it
+    QSqlRecord record;
+
+    Server() = default;
+    Server(const Server &) = delete;
+    Server &operator=(const Server &) = delete;
+    ~Server() { PQclear(result); }
+};
+
+namespace {
+
+using Native = RowReader::Native;
+
+// A statement prepared on the server under a name of its own, with the value types of its
+// columns; `viaQt` when a column's values are ones Qt converts its own way.
+struct ServerStatement {
+    PGconn *connection = nullptr;
+    QByteArray name;
+    int parameters = 0;
+    bool viaQt = false;
+    std::vector<int> types;
+    QSqlRecord record;
+};
+using ServerCache = QHash<QString, QHash<QString, std::shared_ptr<ServerStatement>>>;
+
+ServerCache &serverCache()
+{
+    static thread_local ServerCache c;
+    return c;
+}
+
+PGconn *serverHandle(const QSqlDatabase &db)
+{
+    if (Database::dialectOf(db) != Dialect::PostgreSQL)
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
+// The value type Qt's PostgreSQL driver gives a column of this type; none for the types it
+// converts to dates, times or bytes.
+std::optional<int> serverValueType(Oid type)
+{
+    switch (type) {
+    case 16: return QMetaType::Bool;                   // bool
+    case 20: return QMetaType::LongLong;               // int8
+    case 21: case 23: case 26: case 24: case 28: case 29: return QMetaType::Int; // int2, int4, oid, regproc, xid, cid
+    case 700: case 701: case 1700: return QMetaType::Double; // float4, float8, numeric
+    case 17: case 1082: case 1083: case 1266: case 1114: case 1184: return std::nullopt;
+    default: return QMetaType::QString;
+    }
+}
+
+// The statement with its '?' marks numbered as the server wants them ($1, $2 ...); marks
+// inside quoted texts and names stay.
+QByteArray numberedMarks(const QString &sql, int &marks)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    QChar quote;
+    marks = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('?')) {
+            out += QLatin1Char('$') + QString::number(++marks);
+            continue;
+        }
+        out += c;
+    }
+    return out.toUtf8();
+}
+
+DbError serverError(const PGresult *result, PGconn *connection, const QString &sql)
+{
+    const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const QString text = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(connection)).trimmed();
+    const QSqlError error(text, QStringLiteral("Unable to execute statement"), QSqlError::StatementError,
+                          QString::fromLatin1(state ? state : ""));
+    qCWarning(lcDatabase).noquote() << "statement failed:" << textWithoutValues(error.text()) << "| statement:" << sql;
+    return DbError::fromDriver(error, Dialect::PostgreSQL);
+}
+
+std::shared_ptr<ServerStatement> prepareOnServer(PGconn *connection, const QString &sql)
+{
+    static thread_local quint64 names = 0;
+    auto statement = std::make_shared<ServerStatement>();
+    statement->connection = connection;
+    statement->name = "tarvan_read_" + QByteArray::number(++names);
+    const QByteArray text = numberedMarks(sql, statement->parameters);
+    PGresult *prepared = PQprepare(connection, statement->name.constData(), text.constData(), 0, nullptr);
+    const bool ok = PQresultStatus(prepared) == PGRES_COMMAND_OK;
+    if (!ok) {
+        const DbError error = serverError(prepared, connection, sql);
+        PQclear(prepared);
+        throw error;
+    }
+    PQclear(prepared);
+    PGresult *described = PQdescribePrepared(connection, statement->name.constData());
+    if (PQresultStatus(described) != PGRES_COMMAND_OK) {
+        const DbError error = serverError(described, connection, sql);
+        PQclear(described);
+        throw error;
+    }
+    for (int c = 0; c < PQnfields(described); ++c) {
+        const std::optional<int> type = serverValueType(PQftype(described, c));
+        statement->viaQt = statement->viaQt || !type;
+        statement->types.push_back(type.value_or(QMetaType::QString));
+        statement->record.append(QSqlField(QString::fromUtf8(PQfname(described, c)), QMetaType(statement->types.back())));
+    }
+    PQclear(described);
+    countPrepared();
+    return statement;
+}
+
+// Values the server statement takes as text exactly as Qt's driver would spell them.
+bool bindsOnServer(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QString: return true;
+    default: return false;
+    }
+}
+
+QByteArray serverText(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong: return QByteArray::number(v.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return QByteArray::number(v.toULongLong());
+    case QMetaType::Double: return QByteArray::number(v.toDouble(), 'g', 17);
+    default: return static_cast<const QString *>(v.constData())->toUtf8();
+    }
+}
+
+bool isNullValue(const QVariant &v)
+{
+    return v.isNull() || (v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->isNull());
+}
+
+// Runs the statement on the server; nothing when the connection cannot take it now (it is
+// still reading another result, or the values or columns are ones Qt converts).
+std::unique_ptr<RowReader::Server> runOnServer(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    PGconn *connection = serverHandle(db);
+    if (!connection || PQstatus(connection) != CONNECTION_OK)
+        return nullptr;
+    const PGTransactionStatusType state = PQtransactionStatus(connection);
+    if (state != PQTRANS_IDLE && state != PQTRANS_INTRANS)
+        return nullptr;
+    if (!std::all_of(params.cbegin(), params.cend(), bindsOnServer))
+        return nullptr;
+    std::shared_ptr<ServerStatement> &slot = serverCache()[db.connectionName()][sql];
+    if (slot && slot->connection != connection)
+        slot.reset();
+    if (!slot)
+        slot = prepareOnServer(connection, sql);
+    const std::shared_ptr<ServerStatement> statement = slot;
+    if (statement->viaQt)
+        return nullptr;
+    if (statement->parameters != params.size())
+        throw DbError(QStringLiteral("Parameter count mismatch"));
+    std::vector<QByteArray> texts(std::size_t(params.size()));
+    std::vector<const char *> values(std::size_t(params.size()), nullptr);
+    for (int i = 0; i < params.size(); ++i) {
+        if (isNullValue(params.at(i)))
+            continue;
+        texts[std::size_t(i)] = serverText(params.at(i));
+        values[std::size_t(i)] = texts[std::size_t(i)].constData();
+    }
+    PGresult *result = PQexecPrepared(connection, statement->name.constData(), int(params.size()), values.data(),
+                                      nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        const DbError error = serverError(result, connection, sql);
+        PQclear(result);
+        // A dropped connection outside a transaction is the statement cache's to recover.
+        if (PQstatus(connection) != CONNECTION_OK && !Transaction::isActive(db))
+            return nullptr;
+        throw error;
+    }
+    countStatement();
+    auto server = std::make_unique<RowReader::Server>();
+    server->result = result;
+    server->rows = PQntuples(result);
+    server->types = statement->types;
+    server->record = statement->record;
+    return server;
+}
+// connection name -> statement text -> statement; per thread, as the statement cache.
+using NativeCache = QHash<QString, QHash<QString, std::shared_ptr<Native>>>;
+
+NativeCache &nativeCache()
+{
+    static thread_local NativeCache c;
+    return c;
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    if (Database::dialectOf(db) != Dialect::SQLite)
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Values the engine statement binds exactly as Qt's driver binds them; anything else (dates,
+// unsigned 64-bit numbers, the program's own value types) goes through Qt.
+bool bindsNatively(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QByteArray: return true;
+    default: return false;
+    }
+}
+
+DbError engineError(sqlite3 *connection, const QString &sql)
+{
+    const QSqlError error(QString::fromUtf8(sqlite3_errmsg(connection)), QStringLiteral("Unable to execute statement"),
+                          QSqlError::StatementError, QString::number(sqlite3_extended_errcode(connection)));
+    qCWarning(lcDatabase).noquote() << "statement failed:" << textWithoutValues(error.text()) << "| statement:" << sql;
+    return DbError::fromDriver(error, Dialect::SQLite);
+}
+
+std::shared_ptr<Native> prepareNative(sqlite3 *connection, const QString &sql, bool persistent)
+{
+    auto n = std::make_shared<Native>();
+    n->connection = connection;
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(connection, text.constData(), int(text.size()),
+                                      persistent ? SQLITE_PREPARE_PERSISTENT : 0, &n->statement, nullptr);
+    if (rc != SQLITE_OK || !n->statement)
+        throw engineError(connection, sql);
+    n->columns = sqlite3_column_count(n->statement);
+    countPrepared();
+    return n;
+}
+
+void bind(Native &n, const QVariantList &params, const QString &sql)
+{
+    sqlite3_stmt *s = n.statement;
+    if (sqlite3_bind_parameter_count(s) != params.size())
+        throw DbError(QStringLiteral("Parameter count mismatch"));
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &v = params.at(i);
+        const int at = i + 1;
+        int rc = SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::Bool: rc = sqlite3_bind_int(s, at, v.toInt()); break;
+        case QMetaType::UInt:
+        case QMetaType::LongLong: rc = sqlite3_bind_int64(s, at, v.toLongLong()); break;
+        case QMetaType::Double: rc = sqlite3_bind_double(s, at, v.toDouble()); break;
+        case QMetaType::QString: {
+            const QString *t = static_cast<const QString *>(v.constData());
+            rc = t->isNull() ? sqlite3_bind_null(s, at)
+                             : sqlite3_bind_text16(s, at, t->utf16(), int(t->size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray *b = static_cast<const QByteArray *>(v.constData());
+            rc = b->isNull() ? sqlite3_bind_null(s, at)
+                             : sqlite3_bind_blob(s, at, b->constData(), int(b->size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: rc = sqlite3_bind_null(s, at); break;
+        }
+        if (rc != SQLITE_OK)
+            throw engineError(n.connection, sql);
+    }
+}
+
+int columnTypeOf(const char *declared)
+{
+    const QString type = QString::fromUtf8(declared).toLower();
+    if (type == QLatin1String("integer") || type == QLatin1String("int"))
+        return QMetaType::Int;
+    if (type == QLatin1String("double") || type == QLatin1String("float") || type == QLatin1String("real")
+        || type.startsWith(QLatin1String("numeric")))
+        return QMetaType::Double;
+    if (type == QLatin1String("blob"))
+        return QMetaType::QByteArray;
+    if (type == QLatin1String("boolean") || type == QLatin1String("bool"))
+        return QMetaType::Bool;
+    return QMetaType::QString;
+}
+
+} // namespace
+
+RowReader::RowReader(CachedQuery query) : m_query(std::move(query)) {}
+
+RowReader::RowReader(std::shared_ptr<Native> native) : m_native(std::move(native))
+{
+    m_native->inUse = true;
+}
+
+RowReader::RowReader(std::unique_ptr<Server> server) : m_server(std::move(server)) {}
+
+RowReader::RowReader(RowReader &&other) noexcept
+    : m_query(std::move(other.m_query)), m_native(std::move(other.m_native)), m_server(std::move(other.m_server))
+{
+    other.m_query.reset();
+}
+
+RowReader::~RowReader()
+{
+    if (!m_native)
+        return;
+    // Ends the read: the statement lets go of its snapshot of the file.
+    sqlite3_reset(m_native->statement);
+    m_native->inUse = false;
+}
+
+bool RowReader::next()
+{
+    if (m_query)
+        return m_query->next();
+    if (m_server) {
+        if (m_server->row + 1 >= m_server->rows) {
+            m_server->row = m_server->rows;
+            return false;
+        }
+        ++m_server->row;
+        return true;
+    }
+    const int rc = sqlite3_step(m_native->statement);
+    m_native->columnsAgain();
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw engineError(m_native->connection, QString::fromUtf8(sqlite3_sql(m_native->statement)));
+}
+
+int RowReader::columnCount() const
+{
+    if (m_server)
+        return int(m_server->types.size());
+    return m_query ? m_query->record().count() : m_native->columns;
+}
+
+// A statement whose table changed is prepared again by the engine: its columns are taken
+// again with it.
+void RowReader::Native::columnsAgain()
+{
+    const int count = sqlite3_column_count(statement);
+    if (count != columns) {
+        columns = count;
+        record.reset();
+    }
+}
+
+QVariant RowReader::value(int column) const
+{
+    if (m_query)
+        return m_query->value(column);
+    if (m_server) {
+        const Server &r = *m_server;
+        if (column < 0 || column >= int(r.types.size()) || r.row < 0 || r.row >= r.rows)
+            return {};
+        const int type = r.types[std::size_t(column)];
+        if (PQgetisnull(r.result, r.row, column))
+            return QVariant(QMetaType(type));
+        const char *text = PQgetvalue(r.result, r.row, column);
+        switch (type) {
+        case QMetaType::Bool: return QVariant(text[0] == 't');
+        case QMetaType::Int: return QVariant(int(std::strtol(text, nullptr, 10)));
+        case QMetaType::LongLong: return QVariant(qlonglong(std::strtoll(text, nullptr, 10)));
+        case QMetaType::Double: return QVariant(QByteArray::fromRawData(text, qsizetype(qstrlen(text))).toDouble());
+        default: return QVariant(QString::fromUtf8(text, PQgetlength(r.result, r.row, column)));
+        }
+    }
+    sqlite3_stmt *s = m_native->statement;
+    if (column < 0 || column >= m_native->columns)
+        return {};
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(s, column)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(s, column));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(s, column)),
+                                   sqlite3_column_bytes(s, column)));
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    default: return QVariant(text(column));
+    }
+}
+
+bool RowReader::isNull(int column) const
+{
+    if (m_query)
+        return m_query->value(column).isNull();
+    if (m_server)
+        return PQgetisnull(m_server->result, m_server->row, column) != 0;
+    return sqlite3_column_type(m_native->statement, column) == SQLITE_NULL;
+}
+
+QString RowReader::text(int column) const
+{
+    if (m_query)
+        return m_query->value(column).toString();
+    if (m_server)
+        return value(column).toString();
+    sqlite3_stmt *s = m_native->statement;
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_TEXT: {
+        const void *t = sqlite3_column_text16(s, column);
+        return QString(static_cast<const QChar *>(t), sqlite3_column_bytes16(s, column) / int(sizeof(QChar)));
+    }
+    case SQLITE_NULL: return QString();
+    default: return value(column).toString();
+    }
+}
+
+QSqlRecord RowReader::record() const
+{
+    if (m_query)
+        return m_query->record();
+    if (m_server)
+        return m_server->record;
+    if (!m_native->record) {
+        QSqlRecord r;
+        for (int i = 0; i < m_native->columns; ++i) {
+            QString name = QString::fromUtf8(sqlite3_column_name(m_native->statement, i));
+            name.remove(QLatin1Char('"'));
+            r.append(QSqlField(name, QMetaType(columnTypeOf(sqlite3_column_decltype(m_native->statement, i)))));
+        }
+        m_native->record = r;
+    }
+    return *m_native->record;
+}
+
+RowReader readCached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    if (db.isValid() && db.isOpen() && Database::dialectOf(db) == Dialect::PostgreSQL) {
+        if (std::unique_ptr<RowReader::Server> server = runOnServer(db, sql, params))
+            return RowReader(std::move(server));
+        return RowReader(execCached(sql, params, db));
+    }
+    sqlite3 *connection = db.isValid() && db.isOpen() ? sqliteHandle(db) : nullptr;
+    if (!connection || !std::all_of(params.cbegin(), params.cend(), bindsNatively))
+        return RowReader(execCached(sql, params, db));
+    std::shared_ptr<Native> &slot = nativeCache()[db.connectionName()][sql];
+    // A statement of an earlier connection of the same name is of no use.
+    if (slot && !slot->inUse && slot->connection != connection)
+        slot.reset();
+    std::shared_ptr<Native> statement;
+    if (slot && slot->inUse) {
+        statement = prepareNative(connection, sql, false); // nested: one of its own
+    } else {
+        if (!slot)
+            slot = prepareNative(connection, sql, true);
+        statement = slot;
+    }
+    bind(*statement, params, sql);
+    countStatement();
+    return RowReader(std::move(statement));
+}
+
+qsizetype RowReader::rowsChanged() const
+{
+    if (m_server)
+        return QByteArray(PQcmdTuples(m_server->result)).toLongLong();
+    return m_query ? m_query->numRowsAffected() : qsizetype(sqlite3_changes64(m_native->connection));
+}
+
+qsizetype writeCached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    RowReader r = readCached(sql, params, db);
+    while (r.next()) {
+    }
+    return r.rowsChanged();
+}
+
+void clearNativeStatements(const QString &connectionName)
+{
+    nativeCache().remove(connectionName);
+    serverCache().remove(connectionName);
+}
+
+} // namespace tarvan::db

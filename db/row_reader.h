@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The read path of the busiest look-ups (a scan, an item by its code, a page of a list, a
+// report over every item): a statement prepared once per connection whose rows are read by
+// position. The rows come straight off the engine's own client library on the connection
+// Qt opened (the same library, connection and transaction, values always bound), which
+// spares the copies Qt's classes make of every row: each value is made once, as Qt's
+// driver would make it. On PostgreSQL the values travel as bound parameters of a prepared
+// statement (Qt's driver sends them spelled out in an EXECUTE, parsed at every run). Values
+// Qt converts in ways of its own (dates, bytes), a connection still reading another
+// result, and a dropped server connection go through the statement cache.
+#include "db/statement_cache.h"
+
+#include <memory>
+#include <optional>
+
+namespace tarvan::db {
+
+class RowReader
+{
+public:
+    RowReader(RowReader &&other) noexcept;
+    RowReader &operator=(RowReader &&) = delete;
+    RowReader(const RowReader &) = delete;
+    RowReader &operator=(const RowReader &) = delete;
+    ~RowReader();
+
+    // The next row; false past the last. Throws DbError when the engine fails.
+    bool next();
+    int columnCount() const;
+    // The value as Qt's driver gives it (whole numbers as qlonglong, reals as double,
+    // texts as QString, NULL as a null QVariant).
+    QVariant value(int column) const;
+    bool isNull(int column) const;
+    // A text column as text (NULL as empty text).
+    QString text(int column) const;
+    // The result's columns by name.
+    QSqlRecord record() const;
+
+    // Rows the statement changed, once it has run to its end.
+    qsizetype rowsChanged() const;
+
+    struct Native;
+    struct Server;
+
+private:
+    friend RowReader readCached(const QString &, const QVariantList &, const QSqlDatabase &);
+    explicit RowReader(CachedQuery query);
+    explicit RowReader(std::shared_ptr<Native> native);
+    explicit RowReader(std::unique_ptr<Server> server);
+
+    std::optional<CachedQuery> m_query;
+    std::shared_ptr<Native> m_native;
+    std::unique_ptr<Server> m_server;
+};
+
+// Runs a reading statement with bound values (prepared once per connection, keyed by its
+// text; a nested read of the same text gets a statement of its own). Throws DbError.
+RowReader readCached(const QString &sql, const QVariantList &params = {},
+                     const QSqlDatabase &db = Database::connection());
+
+// Runs a statement that changes rows, as readCached; the number of rows it changed.
+qsizetype writeCached(const QString &sql, const QVariantList &params = {},
+                      const QSqlDatabase &db = Database::connection());
+
+// Finalizes the engine statements kept for a connection; called wherever its cache is
+// cleared, before the connection closes.
+void clearNativeStatements(const QString &connectionName);
+
+} // namespace tarvan::db

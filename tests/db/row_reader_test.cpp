@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "db/database.h"
+#include "db/row_reader.h"
+#include "db/transaction.h"
+#include "db_fixture.h"
+#include "test_registry.h"
+
+#include <QDate>
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace tarvan;
+using tarvan::test::DbFixture;
+
+namespace {
+
+const QString All = QStringLiteral("SELECT * FROM \"ROWS_T\" WHERE \"K\" >= ? ORDER BY \"K\"");
+
+void fill()
+{
+    db::exec(QStringLiteral("CREATE TABLE \"ROWS_T\" (\"K\" INTEGER, \"N\" BIGINT, \"R\" DOUBLE PRECISION, "
+                            "\"T\" VARCHAR(40), \"E\" VARCHAR(10), \"M\" NUMERIC(19,2))"));
+    const QString insert =
+        QStringLiteral("INSERT INTO \"ROWS_T\" (\"K\", \"N\", \"R\", \"T\", \"E\", \"M\") VALUES (?, ?, ?, ?, ?, ?)");
+    db::exec(insert, {1, qint64(9007199254740993), 2.5, QStringLiteral(u"آموکسی سیلین"), QString(), 12.25});
+    db::exec(insert, {2, QVariant(), QVariant(), QStringLiteral(""), QStringLiteral("x"), QVariant()});
+}
+
+QStringList texts(db::RowReader r, int column)
+{
+    QStringList out;
+    while (r.next())
+        out << r.text(column);
+    return out;
+}
+
+} // namespace
+
+class RowReaderTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Every row and column read by position carries the value, type and nullness Qt's own
+    // driver gives for it, and the columns carry their names.
+    void valuesAsQtGivesThem_data() { test::addEngineRows(); }
+    void valuesAsQtGivesThem()
+    {
+        DbFixture fixture(test::engineFromData());
+        fill();
+        // Qt's rows are taken first: a server connection reads one result at a time.
+        QList<QVariantList> want;
+        QSqlRecord columns;
+        {
+            QSqlQuery qt = db::exec(All, {1});
+            columns = qt.record();
+            while (qt.next()) {
+                QVariantList row;
+                for (int c = 0; c < columns.count(); ++c)
+                    row << qt.value(c);
+                want << row;
+            }
+        }
+        db::RowReader read = db::readCached(All, {1});
+        QCOMPARE(read.columnCount(), 6);
+        QCOMPARE(read.record().count(), 6);
+        for (int c = 0; c < 6; ++c)
+            QCOMPARE(read.record().fieldName(c), columns.fieldName(c));
+        QCOMPARE(want.size(), 2);
+        for (int row = 0; row < want.size(); ++row) {
+            QVERIFY(read.next());
+            for (int c = 0; c < 6; ++c) {
+                const QVariant &expected = want.at(row).at(c);
+                const QVariant got = read.value(c);
+                QVERIFY2(got.isNull() == expected.isNull(), qPrintable(QStringLiteral("row %1 column %2").arg(row).arg(c)));
+                QCOMPARE(got.typeId(), expected.typeId());
+                QCOMPARE(got, expected);
+                QCOMPARE(read.isNull(c), expected.isNull());
+                QCOMPARE(read.text(c), expected.toString());
+            }
+        }
+        QVERIFY(!read.next());
+    }
+
+    // Values bind as Qt binds them: a null text is NULL, numbers are numbers, and the
+    // values Qt converts its own way (dates, unsigned numbers) still reach the statement.
+    void boundValues_data() { test::addEngineRows(); }
+    void boundValues()
+    {
+        DbFixture fixture(test::engineFromData());
+        fill();
+        const QString byText = QStringLiteral("SELECT \"K\" FROM \"ROWS_T\" WHERE \"E\" = ? OR (\"E\" IS NULL AND ? = 1)");
+        QCOMPARE(texts(db::readCached(byText, {QStringLiteral("x"), 0}), 0), QStringList{QStringLiteral("2")});
+        QCOMPARE(texts(db::readCached(byText, {QString(), 1}), 0), QStringList{QStringLiteral("1")});
+        const QString byNumber = QStringLiteral("SELECT \"K\" FROM \"ROWS_T\" WHERE \"N\" = ? OR \"R\" = ?");
+        QCOMPARE(texts(db::readCached(byNumber, {qint64(9007199254740993), 0.0}), 0), QStringList{QStringLiteral("1")});
+        QCOMPARE(texts(db::readCached(byNumber, {qulonglong(7), 2.5}), 0), QStringList{QStringLiteral("1")});
+        QCOMPARE(texts(db::readCached(QStringLiteral("SELECT \"K\" FROM \"ROWS_T\" WHERE \"K\" = ? AND CAST(? AS VARCHAR(30)) IS NOT NULL"),
+                                      {1, QDate(2024, 1, 2)}),
+                       0),
+                 QStringList{QStringLiteral("1")});
+    }
+
+    // Reads within a transaction see its writes; a read nested in a read of the same text
+    // leaves the outer one where it was; the statement is used again afterwards.
+    void transactionsAndNesting_data() { test::addEngineRows(); }
+    void transactionsAndNesting()
+    {
+        DbFixture fixture(test::engineFromData());
+        fill();
+        {
+            db::Transaction tx;
+            db::exec(QStringLiteral("UPDATE \"ROWS_T\" SET \"T\" = ? WHERE \"K\" = ?"), {QStringLiteral("new"), 2});
+            QCOMPARE(texts(db::readCached(All, {2}), 3), QStringList{QStringLiteral("new")});
+        } // rolled back
+        QCOMPARE(texts(db::readCached(All, {2}), 3), QStringList{QString()});
+
+        db::RowReader outer = db::readCached(All, {1});
+        QVERIFY(outer.next());
+        QCOMPARE(outer.value(0).toLongLong(), 1);
+        QCOMPARE(texts(db::readCached(All, {2}), 0), QStringList{QStringLiteral("2")});
+        if (db::Database::dialect() == db::Dialect::SQLite) {
+            QVERIFY(outer.next());
+            QCOMPARE(outer.value(0).toLongLong(), 2);
+        }
+    }
+
+    // A failing statement is an error, not an empty result; a table that changes and a
+    // connection opened again are read afresh.
+    void errorsAndChanges_data() { test::addEngineRows(); }
+    void errorsAndChanges()
+    {
+        DbFixture fixture(test::engineFromData());
+        fill();
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::readCached(QStringLiteral("SELECT \"K\" FROM \"NO_SUCH_T\" WHERE \"K\" = ?"), {1}));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::readCached(All, {1, 2}).next());
+
+        QCOMPARE(db::readCached(All, {1}).record().count(), 6);
+        db::exec(QStringLiteral("ALTER TABLE \"ROWS_T\" ADD COLUMN \"W\" INTEGER"));
+        {
+            db::RowReader r = db::readCached(All, {1});
+            QVERIFY(r.next());
+            QCOMPARE(r.record().count(), 7);
+            QCOMPARE(r.record().fieldName(6), QStringLiteral("W"));
+        }
+
+        db::Database::close();
+        db::Database::open(fixture.settings());
+        QCOMPARE(texts(db::readCached(All, {2}), 4), QStringList{QStringLiteral("x")});
+    }
+};
+
+TARVAN_TEST(RowReaderTest)
+#include "row_reader_test.moc"
