@@ -65,13 +65,13 @@ LetterRegistration registerLetter(const ReferralLetter &l, const QString &date, 
         return result;
     const OptionalTyped<qint64> age = parseOptionalWholeNumber(l.age);
     if (age.refused() || (age.value && (*age.value < INT_MIN || *age.value > INT_MAX))) {
-        result.outcome = Registration::BadAge;
+        result.outcome = LetterOutcome::BadAge;
         result.message = referral_texts::AgeNotWhole;
         return result;
     }
     const OptionalTyped<qint64> queue = parseOptionalWholeNumber(l.queueNumber);
     if (queue.refused()) {
-        result.outcome = Registration::BadQueueNumber;
+        result.outcome = LetterOutcome::BadQueueNumber;
         result.message = referral_texts::QueueNumberNotWhole;
         return result;
     }
@@ -103,7 +103,7 @@ LetterRegistration registerLetter(const ReferralLetter &l, const QString &date, 
                        "\"TAKHASOSPZ\", \"paziresh\", \"CN\", \"NUMBERPZ\", \"TOZIHAT\", \"PZMOAREF\", \"TRIKHA\", "
                        "\"SAATA\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         QStringLiteral("PRIMAR"), values);
-    result.outcome = Registration::Registered;
+    result.outcome = LetterOutcome::Registered;
     return result;
 }
 

@@ -37,9 +37,9 @@ struct ReferralLetter {
     QString notes;           // TOZIHAT
 };
 
-enum class Registration { NoKind, BadAge, BadQueueNumber, Registered };
+enum class LetterOutcome { NoKind, BadAge, BadQueueNumber, Registered };
 struct LetterRegistration {
-    Registration outcome = Registration::NoKind;
+    LetterOutcome outcome = LetterOutcome::NoKind;
     qint64 key = 0;
     QString message; // the Persian refusal of a bad number
 };

@@ -64,6 +64,9 @@ TForm104::TForm104(QWidget *parent)
     m_ui->DBGrid4->setModel(m_letterModel);
     for (int i = 0; i < letterColumns().size(); ++i)
         m_ui->DBGrid4->setColumnHidden(i, letterColumns().at(i).title.isEmpty());
+    // Scaled from its design width, so that it fills the screen's work area as a maximised
+    // window does.
+    windows::scaleToScreen(this);
 
     const struct {
         PickList list;
@@ -146,10 +149,15 @@ TForm104::TForm104(QWidget *parent)
 
 TForm104::~TForm104() = default;
 
+TForm97 *TForm104::reception() const
+{
+    return m_reception ? m_reception : Form97();
+}
+
 void TForm104::openFromReception(TForm97 *reception)
 {
     m_reception = reception;
-    showMaximized();
+    show();
     windows::bringToFront(this);
     const QString count = reception->ui()->Edit26->text();
     if (!count.isEmpty() && count != QLatin1String("0")) {
@@ -269,16 +277,16 @@ void TForm104::Button6Click()
     l.receptionist = m_ui->Edit12->text();
     l.referringDoctor = m_ui->Edit10->text();
     l.notes = m_ui->Memo1->toPlainText();
-    const ChangeStamp stamp = Form97()->stamp();
+    const ChangeStamp stamp = reception()->stamp();
     LetterRegistration result;
     if (!tellingErrors([&] { result = registerLetter(l, stamp.date, stamp.time); }))
         return;
-    if (result.outcome == Registration::BadAge || result.outcome == Registration::BadQueueNumber) {
+    if (result.outcome == LetterOutcome::BadAge || result.outcome == LetterOutcome::BadQueueNumber) {
         Messages::tell(result.message, Messages::Icon::Warning);
-        (result.outcome == Registration::BadAge ? m_ui->Edit16 : m_ui->Edit6)->setFocus();
+        (result.outcome == LetterOutcome::BadAge ? m_ui->Edit16 : m_ui->Edit6)->setFocus();
         return;
     }
-    if (result.outcome != Registration::Registered)
+    if (result.outcome != LetterOutcome::Registered)
         return;
     tellingErrors([&] { showLetters(lettersOn(stamp.date)); });
     m_listOpen = true;
@@ -387,7 +395,7 @@ void TForm104::Button8Click()
     m_ui->Edit17->setText(QStringLiteral("A"));
     const Session &session = Session::instance();
     ReportHeader header{session.pharmacyName(), session.persianDate(), reportDate(false), reportDate(true),
-                        Form97()->stamp().receptionist};
+                        reception()->stamp().receptionist};
     reporting::ReportData data;
     const bool written = tellingErrors([&] {
         writeReportHeader(session.operatorKey(), header);

@@ -60,6 +60,8 @@ private:
     void hideCorrection();
     int currentLetter() const;
     QString reportDate(bool to) const;
+    // The reception that opened the window: its date, clock and responsible person.
+    TForm97 *reception() const;
 
     std::unique_ptr<Ui::TForm104> m_ui;
     QStandardItemModel *m_letterModel;

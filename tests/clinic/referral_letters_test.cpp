@@ -29,7 +29,7 @@ qint64 registered(const QString &date, const QString &booklet = {})
     l.kind = Kind;
     l.booklet = booklet;
     const LetterRegistration r = registerLetter(l, date, QStringLiteral("10:00:00"));
-    if (r.outcome != Registration::Registered)
+    if (r.outcome != LetterOutcome::Registered)
         qFatal("letter not registered");
     return r.key;
 }
@@ -54,13 +54,13 @@ private slots:
     {
         DbFixture fixture(test::engineFromData());
         ReferralLetter nothing;
-        QCOMPARE(registerLetter(nothing, Day, QStringLiteral("10:00:00")).outcome, Registration::NoKind);
+        QCOMPARE(registerLetter(nothing, Day, QStringLiteral("10:00:00")).outcome, LetterOutcome::NoKind);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"PZ4\"")).toInt(), 0);
 
         ReferralLetter l;
         l.kind = Kind;
         const LetterRegistration r = registerLetter(l, Day, QStringLiteral("10:20:30"));
-        QCOMPARE(r.outcome, Registration::Registered);
+        QCOMPARE(r.outcome, LetterOutcome::Registered);
         const QSqlRecord row = letterRow(r.key);
         QCOMPARE(row.value(QStringLiteral("MOAREFE")).toString(), Kind);
         QCOMPARE(row.value(QStringLiteral("TRIKHA")).toString(), Day);
@@ -90,11 +90,11 @@ private slots:
         QTest::addColumn<QString>("age");
         QTest::addColumn<QString>("queue");
         QTest::addColumn<int>("outcome");
-        QTest::newRow("age with a letter") << "12a" << "" << int(Registration::BadAge);
-        QTest::newRow("age with a fraction") << "3.5" << "" << int(Registration::BadAge);
-        QTest::newRow("age beyond the column") << "99999999999" << "" << int(Registration::BadAge);
-        QTest::newRow("queue with a letter") << "12" << "x1" << int(Registration::BadQueueNumber);
-        QTest::newRow("both empty") << "" << "" << int(Registration::Registered);
+        QTest::newRow("age with a letter") << "12a" << "" << int(LetterOutcome::BadAge);
+        QTest::newRow("age with a fraction") << "3.5" << "" << int(LetterOutcome::BadAge);
+        QTest::newRow("age beyond the column") << "99999999999" << "" << int(LetterOutcome::BadAge);
+        QTest::newRow("queue with a letter") << "12" << "x1" << int(LetterOutcome::BadQueueNumber);
+        QTest::newRow("both empty") << "" << "" << int(LetterOutcome::Registered);
     }
     void numbersThatAreNotWhole()
     {
@@ -108,7 +108,7 @@ private slots:
         l.queueNumber = queue;
         const LetterRegistration r = registerLetter(l, Day, QStringLiteral("10:00:00"));
         QCOMPARE(int(r.outcome), outcome);
-        const bool stored = r.outcome == Registration::Registered;
+        const bool stored = r.outcome == LetterOutcome::Registered;
         QCOMPARE(r.message.isEmpty(), stored);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"PZ4\"")).toInt(), stored ? 1 : 0);
     }
