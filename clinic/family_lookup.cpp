@@ -2,6 +2,7 @@
 #include "clinic/family_lookup.h"
 
 #include "clinic/insured_register.h"
+#include "dispensing/eligibility_lookup.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/typed_number.h"
@@ -75,10 +76,17 @@ const QStringList &receptionFamilyColumns()
 
 QString receptionFamilyTitle(const QString &column)
 {
+    // The register's own column names are never shown: the other columns take the titles the
+    // dispensing window's family grid gives them.
     static const QHash<QString, QString> titles{{QStringLiteral("Firstname"), QStringLiteral(u"نام")},
                                                 {QStringLiteral("Lastname"), QStringLiteral(u"نام خانوادگي")},
-                                                {QStringLiteral("FatherName"), QStringLiteral(u"نام پدر")}};
-    return titles.value(column, column);
+                                                {QStringLiteral("FatherName"), QStringLiteral(u"نام پدر")},
+                                                {QStringLiteral("primar"), QStringLiteral(u"رديف")},
+                                                {QStringLiteral("IDPerson"), QStringLiteral(u"شناسه فرد")},
+                                                {QStringLiteral("IDPerson_1"), QStringLiteral(u"شناسه فرد استخدام")},
+                                                {QStringLiteral("Expr1"), QStringLiteral(u"شناسه فرد ۱")},
+                                                {QStringLiteral("Expr2"), QStringLiteral(u"شناسه فرد ۲")}};
+    return titles.value(column, dispensing::familyColumnTitle(column));
 }
 
 QList<QSqlRecord> receptionFamily(const QString &typedPersonnelNumber)

@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(boxText(w, "Edit45"), QStringLiteral(u"مرد"));
         // The second child has no employment row: its employment columns are empty.
         const int statusColumn = 63;
-        QCOMPARE(family()->model()->headerData(statusColumn, Qt::Horizontal).toString(), QStringLiteral("StatusCode"));
+        QCOMPARE(family()->model()->headerData(statusColumn, Qt::Horizontal).toString(), QStringLiteral(u"کد وضعيت"));
         QCOMPARE(cell(family(), 0, statusColumn), QStringLiteral("2"));
         QVERIFY(cell(family(), 3, statusColumn).isEmpty());
 
