@@ -11,6 +11,7 @@
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/window_fit.h"
+#include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_referral_window.h"
 #include "ui_reception_window.h"
@@ -145,6 +146,8 @@ TForm104::TForm104(QWidget *parent)
                            m_ui->Edit10, m_ui->MaskEdit3})
         box->installEventFilter(this);
     m_ui->DBMemo1->installEventFilter(this);
+    // Esc leaves as "بازگشت" does, the reception enabled again.
+    windows::leaveOnEscape(this, [this] { Button1Click(); });
 }
 
 TForm104::~TForm104() = default;
