@@ -2,6 +2,8 @@
 #include "clinic/clinic_staff.h"
 
 #include "db/database.h"
+#include "db/dialect.h"
+#include "db/text_fold.h"
 #include "db/saved_text.h"
 #include "db/transaction.h"
 #include "shell/attendance.h"
@@ -50,6 +52,16 @@ QList<StaffRow> staffList()
 {
     QList<StaffRow> rows;
     for (QSqlQuery q = db::exec(StaffListSql); q.next();)
+        rows << staffRow(q);
+    return rows;
+}
+
+QList<StaffRow> staffByLastNamePrefix(const QString &typed)
+{
+    QList<StaffRow> rows;
+    const QString sql = QStringLiteral("SELECT %1 FROM \"ppezeshk\" WHERE %2 ORDER BY \"id\"")
+                            .arg(StaffColumns, db::startsWithIgnoringCase(QStringLiteral("NAMEPZB")));
+    for (QSqlQuery q = db::exec(sql, {db::prefixPattern(searchText(foldInput(typed)))}); q.next();)
         rows << staffRow(q);
     return rows;
 }

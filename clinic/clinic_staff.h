@@ -21,6 +21,9 @@ struct StaffRow {
 
 // Every staff row, by work group and last name.
 QList<StaffRow> staffList();
+// The staff rows whose last name begins with the typed text (all of them for an empty text),
+// in the order they were registered.
+QList<StaffRow> staffByLastNamePrefix(const QString &typed);
 // The first staff row whose personal code is `typedCode`; nothing for an empty text.
 std::optional<StaffRow> staffByCode(const QString &typedCode);
 

@@ -105,6 +105,25 @@ void declareClinicTables(Schema &schema)
     monitor.indexes = {Index{{QStringLiteral("NAMEPZ"), QStringLiteral("NAMEPZB")}, true, false,
                              QStringLiteral("ix_PMANITOR_doctor")}};
     schema.add(monitor);
+
+    // The pick lists of the referral letters: kinds, contracted centres and specialties.
+    for (const auto &[table, column] : {std::pair{"PZ1", "MOAREFI"}, std::pair{"PZ2", "MARAKZ"},
+                                        std::pair{"PZ3", "TAKHASOS"}}) {
+        TableDecl picks;
+        picks.name = QString::fromLatin1(table);
+        picks.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true}, text(column, 200)};
+        schema.add(picks);
+    }
+
+    // The referral report's header, one row per operator, so that two workstations printing
+    // at once each print their own dates.
+    TableDecl referralHeader;
+    referralHeader.name = QStringLiteral("PZPRIN1");
+    referralHeader.columns = {columns::identityKey("id"), text("OPRATO", 100)};
+    for (const char *name : {"NBE", "TAREKHP", "TAREKH1", "TAREKH2", "OPERATOR"})
+        referralHeader.columns << text(name, 100);
+    referralHeader.indexes = {Index{{QStringLiteral("OPRATO")}, true}};
+    schema.add(referralHeader);
 }
 
 // What the reception deleted or changed: each row is written in the transaction of the

@@ -37,29 +37,6 @@ const QStringList EmployeeColumns = {
     QStringLiteral("AccountCode"), QStringLiteral("mobile"), QStringLiteral("StatusCode"),
     QStringLiteral("RetierDate"), QStringLiteral("salaried")};
 
-// The name of the code table's row whose keys equal the row's values; empty when a value is
-// null or no row matches.
-QString codeName(const QString &table, const QStringList &keys, const QVariantList &values)
-{
-    QStringList where;
-    for (int i = 0; i < keys.size(); ++i) {
-        if (values.value(i).isNull() || values.value(i).toString().isEmpty())
-            return {};
-        where << db::quoted(keys.at(i)) + QStringLiteral(" = ?");
-    }
-    QVariantList bound;
-    for (const QVariant &v : values) {
-        bool ok = false;
-        const qint64 n = v.toString().toLongLong(&ok);
-        if (!ok)
-            return {};
-        bound << n;
-    }
-    return db::scalar(QStringLiteral("SELECT \"Name\" FROM %1 WHERE %2").arg(db::quoted(table), where.join(QStringLiteral(" AND "))),
-                      bound)
-        .toString();
-}
-
 QVariant value(const QSqlRecord &row, const QString &column)
 {
     return row.indexOf(column) < 0 ? QVariant() : row.value(column);
@@ -170,45 +147,13 @@ ServiceData serviceDataOf(const QSqlRecord &first)
 {
     const auto v = [&first](const char *column) { return value(first, QString::fromLatin1(column)); };
     ServiceData s;
-    s.management = codeName(QStringLiteral("NTbl_ManageMent"), {QStringLiteral("IDCo")}, {v("IDManagement")});
-    s.company = codeName(QStringLiteral("NTbl_Company"), {QStringLiteral("IDMg")}, {v("IDCompany")});
-    s.city = codeName(QStringLiteral("NTbl_City"), {QStringLiteral("IDCity")}, {v("IDWorkCity")});
-    s.validityCentre = codeName(QStringLiteral("NTbl_ValidCenter"), {QStringLiteral("IDValidCenter")}, {v("IDValidCenter")});
-    s.employmentType = codeName(QStringLiteral("NTbl_EmployeeType"), {QStringLiteral("IDGrade"), QStringLiteral("IDSJ")},
+    s.management = insured::codeName(QStringLiteral("NTbl_ManageMent"), {QStringLiteral("IDCo")}, {v("IDManagement")});
+    s.company = insured::codeName(QStringLiteral("NTbl_Company"), {QStringLiteral("IDMg")}, {v("IDCompany")});
+    s.city = insured::codeName(QStringLiteral("NTbl_City"), {QStringLiteral("IDCity")}, {v("IDWorkCity")});
+    s.validityCentre = insured::codeName(QStringLiteral("NTbl_ValidCenter"), {QStringLiteral("IDValidCenter")}, {v("IDValidCenter")});
+    s.employmentType = insured::codeName(QStringLiteral("NTbl_EmployeeType"), {QStringLiteral("IDGrade"), QStringLiteral("IDSJ")},
                                 {v("IDGrade"), v("IDEmployeeType")});
     return s;
-}
-
-std::optional<QString> statusText(const QString &statusCode)
-{
-    if (statusCode == QLatin1String("1"))
-        return eligibility_texts::Employed;
-    if (statusCode == QLatin1String("2"))
-        return eligibility_texts::Retired;
-    if (statusCode == QLatin1String("3"))
-        return eligibility_texts::Other;
-    return std::nullopt;
-}
-
-QString exitReasonName(const QSqlRecord &row)
-{
-    return codeName(QStringLiteral("NTbl_ExitReason"), {QStringLiteral("IDGrade"), QStringLiteral("IDExitReason")},
-                    {value(row, QStringLiteral("IDGrade")), value(row, QStringLiteral("IDExitReason"))});
-}
-
-QString relationName(const QString &relation)
-{
-    return codeName(QStringLiteral("NTbl_Relation"), {QStringLiteral("IDSJ")}, {relation});
-}
-
-std::optional<int> ageInYears(const QString &prescriptionDate, const QString &birthDate)
-{
-    bool okDate = false, okBirth = false;
-    const int year = prescriptionDate.left(4).toInt(&okDate);
-    const int born = birthDate.left(4).toInt(&okBirth);
-    if (!okDate || !okBirth)
-        return std::nullopt;
-    return year - born;
 }
 
 bool keepsRightToCare(const QString &exitReason)
@@ -218,24 +163,8 @@ bool keepsRightToCare(const QString &exitReason)
 
 std::optional<int> relationColour(const QString &relation)
 {
-    if (relation == QLatin1String("1"))
-        return 3713208;
-    if (relation == QLatin1String("2"))
-        return 9997015;
-    if (relation == QLatin1String("3"))
-        return 13874700;
-    if (relation == QLatin1String("4") || relation == QLatin1String("5") || relation == QLatin1String("6")
-        || relation == QLatin1String("7"))
-        return 4042809;
-    if (relation == QLatin1String("8") || relation == QLatin1String("0"))
-        return 8388863;
-    return std::nullopt;
-}
-
-QString shownText(const QSqlRecord &row, const QString &column)
-{
-    const QVariant v = value(row, column);
-    return v.isNull() ? QString() : v.toString();
+    // Members outside the family proper (0 and 8) in this window's own colour.
+    return insured::relationColour(relation, 8388863);
 }
 
 } // namespace tarvan::dispensing

@@ -3,6 +3,7 @@
 #include "clinic/windows/reception_entry_part.h"
 
 #include "clinic/admission_registration.h"
+#include "clinic/windows/reception_family_part.h"
 #include "clinic/windows/reception_fee_part.h"
 #include "clinic/windows/reception_staff_part.h"
 #include "clinic/windows/reception_window.h"
@@ -309,6 +310,7 @@ void ReceptionEntryPart::Button19Click()
     e.age = m_strip->Edit31->text();
     e.sex = m_strip->ComboBox1->currentText();
     e.planName = m_strip->Edit28->text();
+    e.company = m_ui->DBEdit27->text();
     e.specialtyCode = m_strip->Edit38->text();
     e.councilNumber = m_strip->Edit43->text();
     e.operatorFamily = session.family();
@@ -358,6 +360,7 @@ void ReceptionEntryPart::afterRegistration(bool registered)
         m_strip->ComboBox1->setCurrentIndex(-1);
         m_strip->ComboBox1->clearEditText();
         m_window->feePart()->hideFeePanel();
+        m_window->familyPart()->clearFamily();
         m_ui->DBGrid6->hide();
         m_ui->Edit1->setFocus();
     }

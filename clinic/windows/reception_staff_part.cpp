@@ -2,13 +2,20 @@
 #include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_staff_part.h"
 
+#include "clinic/windows/reception_entry_part.h"
 #include "clinic/windows/reception_fee_part.h"
 #include "clinic/windows/reception_window.h"
+#include "clinic/reception_texts.h"
 #include "insurers/windows/page_style.h"
+#include "shell/access_code.h"
+#include "shell/windows/entry_keys.h"
+#include "ui_reception_entry_strip.h"
 #include "ui_reception_fee_panel.h"
 #include "ui_reception_staff_panel.h"
 #include "ui_reception_window.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QStandardItemModel>
 
 using tarvan::insurers::tellingErrors;
@@ -64,7 +71,65 @@ ReceptionStaffPart::ReceptionStaffPart(TForm97 *window)
             [this] { m_panel->DBGrid5->edit(m_panel->DBGrid5->currentIndex()); });
     connect(m_panel->DBNavigator4Cancel, &QToolButton::clicked, this, &ReceptionStaffPart::loadGroups);
     connect(m_panel->DBNavigator4Post, &QToolButton::clicked, this, &ReceptionStaffPart::loadGroups);
+    connect(m_panel->Edit22, &QLineEdit::textChanged, this, &ReceptionStaffPart::Edit22Change);
+    connect(m_panel->DBGrid3, &QAbstractItemView::doubleClicked, this, &ReceptionStaffPart::DBGrid3DblClick);
+    // Any change of the code box locks the lists again; only Enter with the right code opens them.
+    connect(m_panel->Edit21, &QLineEdit::textChanged, this, [this] {
+        if (m_unlocked)
+            setUnlocked(false);
+    });
+    for (QWidget *control : {static_cast<QWidget *>(m_panel->Edit22), static_cast<QWidget *>(m_panel->DBGrid3),
+                             static_cast<QWidget *>(m_panel->Edit21)})
+        control->installEventFilter(this);
     setUnlocked(false);
+}
+
+bool ReceptionStaffPart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!windows::isEnterPress(event))
+        return false;
+    if (watched == m_panel->Edit22) {
+        m_panel->DBGrid3->setFocus();
+        return true;
+    }
+    if (watched == m_panel->DBGrid3) {
+        // An Enter that a cell's editor let through ends the edit; it picks nobody.
+        if (QApplication::focusWidget() != m_panel->DBGrid3)
+            return false;
+        DBGrid3DblClick();
+        return true;
+    }
+    if (watched == m_panel->Edit21) {
+        Edit21Enter();
+        return true;
+    }
+    return false;
+}
+
+void ReceptionStaffPart::Edit22Change()
+{
+    tellingErrors([this] { m_staff = staffByLastNamePrefix(m_panel->Edit22->text()); });
+    showStaff();
+    if (!m_staff.isEmpty())
+        makeCurrentRow(m_panel->DBGrid3, 0);
+}
+
+void ReceptionStaffPart::DBGrid3DblClick()
+{
+    const int row = m_panel->DBGrid3->currentIndex().row();
+    if (row < 0 || row >= m_staff.size())
+        return;
+    // The personal code is kept only as its hash: a picked doctor's admission carries none.
+    m_window->entryPart()->fillDoctor(m_staff.at(row), reception_texts::NoDoctorCode);
+    m_panel->Edit21->clear();
+    Button16Click();
+    Button3Click();
+    m_window->ui()->Panel4->ui()->Edit15->setFocus();
+}
+
+void ReceptionStaffPart::Edit21Enter()
+{
+    setUnlocked(checkManagementAccessCode(m_panel->Edit21->text()));
 }
 
 void ReceptionStaffPart::Button16Click()
@@ -103,8 +168,8 @@ void ReceptionStaffPart::setUnlocked(bool unlocked)
     m_panel->DBNavigator2->setVisible(unlocked);
     m_panel->DBNavigator4->setVisible(unlocked);
     m_panel->DBGrid5->setVisible(unlocked);
-    m_panel->DBGrid3->setEditTriggers(unlocked ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                                     | QAbstractItemView::AnyKeyPressed
+    // A double click picks the doctor, locked or not.
+    m_panel->DBGrid3->setEditTriggers(unlocked ? QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                                : QAbstractItemView::NoEditTriggers);
     m_panel->DBGrid5->setEditTriggers(unlocked ? QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                                : QAbstractItemView::NoEditTriggers);
@@ -115,6 +180,11 @@ void ReceptionStaffPart::setUnlocked(bool unlocked)
 void ReceptionStaffPart::loadStaff()
 {
     tellingErrors([this] { m_staff = staffList(); });
+    showStaff();
+}
+
+void ReceptionStaffPart::showStaff()
+{
     m_loading = true;
     m_staffModel->removeRows(0, m_staffModel->rowCount());
     for (const StaffRow &r : m_staff)

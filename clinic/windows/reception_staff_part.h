@@ -22,6 +22,9 @@ class ReceptionStaffPart : public QObject
 {
     Q_OBJECT
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public:
     explicit ReceptionStaffPart(TForm97 *window);
 
@@ -33,6 +36,9 @@ public:
     void setUnlocked(bool unlocked);
     bool isUnlocked() const { return m_unlocked; }
     void DBGrid5DblClick(); // file the current staff row under the current work group
+    void Edit22Change();    // the doctors whose last name begins with the typed text
+    void DBGrid3DblClick(); // the current doctor into the admission (Enter does the same)
+    void Edit21Enter();     // the management access code unlocks the editing
 
     // The navigators of the staff rows and of the work groups.
     void insertStaffRow();
@@ -42,6 +48,7 @@ public:
 
 private:
     void loadStaff();
+    void showStaff();
     void loadGroups();
     void staffEdited(QStandardItem *item);
     void groupEdited(QStandardItem *item);

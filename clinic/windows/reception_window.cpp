@@ -2,11 +2,14 @@
 #include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_window.h"
 
+#include "clinic/family_lookup.h"
 #include "clinic/reception_texts.h"
+#include "clinic/windows/reception_family_part.h"
 #include "clinic/windows/reception_entry_part.h"
 #include "clinic/windows/reception_fee_part.h"
 #include "clinic/windows/reception_keys.h"
 #include "clinic/windows/reception_staff_part.h"
+#include "clinic/windows/referral_window.h"
 #include "insurers/windows/page_style.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
@@ -63,6 +66,7 @@ TForm97::TForm97(QWidget *parent)
     m_entry = new ReceptionEntryPart(this);
     m_fees = new ReceptionFeePart(this);
     m_staff = new ReceptionStaffPart(this);
+    m_family = new ReceptionFamilyPart(this);
 
     connect(m_clock, &QTimer::timeout, this, &TForm97::Timer1Timer);
     m_clock->start(1000);
@@ -74,6 +78,7 @@ TForm97::TForm97(QWidget *parent)
     connect(m_ui->Edit27, &QLineEdit::textChanged, this, &TForm97::Edit27Change);
     connect(m_ui->Button12, &QPushButton::clicked, this, &TForm97::Button12Click);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm97::Button1Click);
+    connect(m_ui->Button25, &QPushButton::clicked, this, &TForm97::Button25Click);
     connect(m_ui->DBNavigator3First, &QToolButton::clicked, this, [this] { makeCurrentRow(m_ui->DBGrid4, 0); });
     connect(m_ui->DBNavigator3Prior, &QToolButton::clicked, this,
             [this] { makeCurrentRow(m_ui->DBGrid4, qMax(0, m_ui->DBGrid4->currentIndex().row() - 1)); });
@@ -95,6 +100,7 @@ TForm97::~TForm97()
     // The parts watch the form's controls: they go first, so that no control, closing with
     // the focus, reaches a part through a form already gone. Found by type, not remembered,
     // since a part may have gone before.
+    qDeleteAll(findChildren<ReceptionFamilyPart *>(QString(), Qt::FindDirectChildrenOnly));
     qDeleteAll(findChildren<ReceptionStaffPart *>(QString(), Qt::FindDirectChildrenOnly));
     qDeleteAll(findChildren<ReceptionFeePart *>(QString(), Qt::FindDirectChildrenOnly));
     qDeleteAll(findChildren<ReceptionEntryPart *>(QString(), Qt::FindDirectChildrenOnly));
@@ -134,6 +140,15 @@ void TForm97::FormShow()
     m_ui->Edit2->setText(Session::instance().persianDate());
     putReceptionistBack();
     applyUserRights();
+    m_ui->Edit1->setFocus();
+    // Only the user the setting names edits the clinic's booklet notes; a later user of the
+    // same run does not inherit the button.
+    m_ui->Button28->setVisible(Session::instance().userName() == notesEditorUserName());
+}
+
+void TForm97::takePersonnelNumber(const QString &personnelNumber)
+{
+    m_ui->Edit1->setText(personnelNumber);
     m_ui->Edit1->setFocus();
 }
 
@@ -284,6 +299,11 @@ void TForm97::DBEdit23Enter()
         showAdmissions(rows);
         makeCurrentRow(m_ui->DBGrid4, row);
     }
+}
+
+void TForm97::Button25Click()
+{
+    Form104()->openFromReception(this);
 }
 
 void TForm97::Button1Click()

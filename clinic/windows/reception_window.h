@@ -21,6 +21,7 @@ class QTimer;
 
 namespace tarvan::clinic {
 class ReceptionEntryPart;
+class ReceptionFamilyPart;
 class ReceptionFeePart;
 class ReceptionStaffPart;
 }
@@ -37,9 +38,14 @@ public:
     tarvan::clinic::ReceptionEntryPart *entryPart() const { return m_entry; }
     tarvan::clinic::ReceptionFeePart *feePart() const { return m_fees; }
     tarvan::clinic::ReceptionStaffPart *staffPart() const { return m_staff; }
+    tarvan::clinic::ReceptionFamilyPart *familyPart() const { return m_family; }
 
     // The main window's clinic button: shows the window in front.
     void openFromMain();
+
+    // The triage window's hand-back: the caller's personnel number put into the look-up box,
+    // with the focus there; the receptionist's Enter looks the family up.
+    void takePersonnelNumber(const QString &personnelNumber);
 
     // The day's list: shows the rows with the last one current, and the count.
     void showAdmissions(const QList<QSqlRecord> &rows);
@@ -62,6 +68,7 @@ public:
     void Button12Click(); // edit the booklet number and notes
     void DBEdit23Enter();  // store them
     void Button1Click();
+    void Button25Click(); // "E": the referral letters of the selected admission
     void F9Key();
 
 signals:
@@ -85,6 +92,7 @@ private:
     tarvan::clinic::ReceptionEntryPart *m_entry;
     tarvan::clinic::ReceptionFeePart *m_fees;
     tarvan::clinic::ReceptionStaffPart *m_staff;
+    tarvan::clinic::ReceptionFamilyPart *m_family;
     bool m_syncingDate = false;
 };
 

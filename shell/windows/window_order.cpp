@@ -13,6 +13,7 @@
 #include "clinic/windows/doctor_desk_window.h"
 #include "clinic/windows/equipment_window.h"
 #include "clinic/windows/reception_window.h"
+#include "clinic/windows/referral_window.h"
 #include "clinic/windows/service_browser_window.h"
 #include "clinic/windows/service_counter_window.h"
 #include "clinic/windows/waiting_room_monitor.h"
@@ -149,6 +150,8 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm100"), [] { return static_cast<QWidget *>(Form100()); }},
         {QStringLiteral("TForm101"), [] { return static_cast<QWidget *>(Form101()); }},
         {QStringLiteral("TForm103"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form103()); }},
+        {QStringLiteral("TForm104"), [] { return static_cast<QWidget *>(Form104()); }},
+        {QStringLiteral("TForm105"), [] { return static_cast<QWidget *>(Form105()); }},
         {QStringLiteral("TForm106"), [] { return static_cast<QWidget *>(Form106()); }},
         {QStringLiteral("TForm107"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form107()); }},
         {QStringLiteral("TForm108"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form108()); }},

@@ -437,7 +437,8 @@ private slots:
         auto *staff = ctl<QTableView>(w, "DBGrid3");
         QCOMPARE(staff->model()->rowCount(), 2);
         QVERIFY(ctl(w, "DBGrid5")->isHidden());
-        w->staffPart()->setUnlocked(true); // the unlock box belongs to the look-up
+        typeInto(ctl(w, "Edit21"), ManagementCode);
+        QVERIFY(pressKey(Qt::Key_Return));
         QVERIFY(!ctl(w, "DBGrid5")->isHidden());
 
         // Insert a row and type its last name, then give it a code.

@@ -57,7 +57,7 @@ const QHash<QString, QString> &escapeKept()
                                    "TForm81", "TForm82", "TForm84", "TForm85", "TForm87", "TForm92", "TForm103", "TForm106",
                                    "TForm107", "TForm108", "TForm112", "TForm113", "TForm120", "TForm140"})
             list.insert(QLatin1String(notice), QStringLiteral("a notice, answered where it is raised"));
-        for (const char *holder : {"TForm11", "TForm20", "TForm68", "TForm72", "TForm80", "TForm101"})
+        for (const char *holder : {"TForm11", "TForm20", "TForm68", "TForm72", "TForm80", "TForm101", "TForm105"})
             list.insert(QLatin1String(holder), QStringLiteral("never shown: it carries texts and values for others"));
         return list;
     }();

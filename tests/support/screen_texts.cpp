@@ -54,6 +54,8 @@ const QSet<QString> &allowedWords()
         QStringLiteral("CC"), QStringLiteral("GR"), QStringLiteral("KG"),
         // the clinic reception's one-letter button that empties its entry strip
         QStringLiteral("D"),
+        // the clinic reception's one-letter button that opens the referral letters
+        QStringLiteral("E"),
         // the equipment register's two buttons that empty its device and repair boxes
         QStringLiteral("RESET"),
         // the hospital lines grid's column of the outside-coverage mark
