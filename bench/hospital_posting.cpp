@@ -88,12 +88,5 @@ BENCHMARK_CAPTURE(PostSheetOfTenLines, postgresql, true)->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    tarvan::db::keepFreedHeap();
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (bool postgres : {false, true})
-        bench::documentDatabase(postgres).reset();
-    return 0;
+    return tarvan::bench::runDocumentBenchmarks(argc, argv);
 }

@@ -4,10 +4,12 @@
 // file, or a new schema on the PostgreSQL server that TARVAN_TEST_PG names, filled once by
 // the benchmark and dropped at the end.
 #include "db/database.h"
+#include "db/process_heap.h"
 #include "db/schema.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 
@@ -64,6 +66,20 @@ inline void useDocumentDatabase(bool postgres, const std::function<void()> &fill
         d = std::make_unique<DocumentDatabase>(postgres, fill);
     else
         d->use();
+}
+
+// The main of a document benchmark: runs the registered benchmarks, then drops both
+// engines' databases.
+inline int runDocumentBenchmarks(int argc, char **argv)
+{
+    db::keepFreedHeap();
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (bool postgres : {false, true})
+        documentDatabase(postgres).reset();
+    return 0;
 }
 
 } // namespace tarvan::bench
