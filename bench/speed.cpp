@@ -30,6 +30,8 @@
 #include "dispensing/line_amounts.h"
 #include "dispensing/line_registration.h"
 #include "dispensing/prescription_save.h"
+#include "hospital/hospital_markers.h"
+#include "hospital/sheet_posting.h"
 #include "insurers/claim_file.h"
 #include "insurers/transfer_selection.h"
 #include "purchasing/registration.h"
@@ -724,6 +726,150 @@ void transferOfTenRows(benchmark::State &state, DataSet &data, bool bare)
         [&] { return purchasing::registerTransfer(header).registered; });
 }
 
+// ---- hospital sheets of ten lines ---------------------------------------------------------------
+
+// The open stay every sheet is posted to, made once per data set (untimed).
+qint64 benchStay()
+{
+    const QString open = QString::fromUtf8(hospital::markers::EmptyText);
+    qint64 stay = db::scalar(QStringLiteral("SELECT MIN(\"COD\") FROM \"A\" WHERE \"TT\" = ?"), {open}).toLongLong();
+    if (stay == 0) {
+        db::exec(QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"TB\", \"SB\", "
+                                "\"TT\", \"ST\", \"STAR\") VALUES ('1', 'N', 'F', '120', '4', 'W', 'SS', '1403/02/10', "
+                                "'10:00:00', ?, '-', '*')"),
+                 {open});
+        stay = db::scalar(QStringLiteral("SELECT MIN(\"COD\") FROM \"A\" WHERE \"TT\" = ?"), {open}).toLongLong();
+    }
+    db::exec(QStringLiteral("INSERT INTO \"AAAAA\" (\"PRIMAR\") SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM \"AAAAA\")"));
+    return stay;
+}
+
+// Half the lines from the main pharmacy, half from the first sub-pharmacy.
+void typeSheetLines(int items, qint64 stay)
+{
+    db::Transaction tx;
+    for (int r = 1; r <= DocumentRows; ++r)
+        db::execCached(QStringLiteral("INSERT INTO \"hospital_AA\" (\"OPRATO\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", "
+                                      "\"SALE\", \"SALTOT\", \"ANTGAL\", \"COD\", \"NBKHSH\") VALUES (?, ?, ?, 'ITEM', 2, "
+                                      "1000, 2000, ?, ?, 'W')"),
+                       {Operator, r, (r * 3997) % items + 1,
+                        r % 2 ? QStringLiteral(u"داروخانه") : QStringLiteral(u"داروخانه فرعي1"), QString::number(stay)});
+    tx.commit();
+}
+
+hospital::SheetPostRequest sheetRequest(qint64 stay)
+{
+    hospital::SheetPostRequest request;
+    request.operatorKey = Operator;
+    request.sheetKind = QStringLiteral("A");
+    request.place = QStringLiteral("W");
+    request.stay = stay;
+    request.date = QStringLiteral("1403/02/15");
+    request.time = QStringLiteral("10:00:00");
+    request.goods = Rials(20000);
+    request.payable = Rials(20000);
+    return request;
+}
+
+// The counter a sheet line's dispensing place moves: the pharmacy's or a sub-pharmacy's.
+std::string dispensingColumn(const std::string &lineName)
+{
+    const std::string sub = "داروخانه فرعي";
+    if (lineName.rfind(sub, 0) == 0 && lineName.size() > sub.size())
+        return "DR" + lineName.substr(sub.size());
+    return "SUPDRU";
+}
+
+// The bare sheet posting: the stay read and locked, the working lines, each line's stock (in
+// item order, which locks the items in code order), the number, the sheet's number within
+// the stay, the header, the posted lines with their snapshots, the working lines removed.
+void bareSheet(BareConnection &c, const hospital::SheetPostRequest &request)
+{
+    const std::string op = request.operatorKey.toStdString(), date = request.date.toStdString(),
+                      time = request.time.toStdString(), kind = request.sheetKind.toStdString();
+    const std::string dash = hospital::markers::EmptyText;
+    c.begin();
+    std::vector<std::string> stay;
+    c.run(std::string("SELECT \"NB\", \"NK\", \"N\", \"P\", \"R\", \"TB\", \"SB\", \"T\", \"TT\" FROM \"A\" WHERE \"COD\" = ?")
+              + (c.postgres() ? " FOR UPDATE" : ""),
+          {std::int64_t(request.stay)}, [&](const Row &r) {
+              for (int i = 0; i < 9; ++i)
+                  stay.emplace_back(r.text(i));
+          });
+    if (stay.empty() || stay[8] != dash)
+        throw bench::BareError("the stay is not open");
+    static const std::vector<std::string> copied{"RADEF",  "COD1",   "NAME1",  "NAME3",  "FORM",   "DOZ",    "FORM1",
+                                                 "DOZ1",   "NAMBER", "SALE",   "SALTOT", "ANTGAL", "GROHKA", "ARTICL",
+                                                 "TARKEB", "KHAREJ", "MARJOO", "TAKNOS", "AHKTELAF"};
+    static const std::vector<std::string> stayColumns{"COD", "R", "NK", "N", "P", "NB", "TB", "SB", "NBKHSH"};
+    struct Working {
+        Params values; // the copied and stay columns, as read
+        std::int64_t code;
+        double quantity;
+        std::string location;
+        Snapshot stock;
+    };
+    std::vector<Working> rows;
+    c.run("SELECT " + joined(copied) + ", " + joined(stayColumns)
+              + " FROM \"hospital_AA\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"",
+          {op}, [&](const Row &r) {
+              Working w{{}, r.integer(1), r.real(8), std::string(r.text(11)), {}};
+              for (int i = 0; i < r.columns(); ++i)
+                  w.values.push_back(r.isNull(i) ? Param() : Param(r.text(i)));
+              rows.push_back(std::move(w));
+          });
+    if (rows.empty())
+        throw bench::BareError("no working lines");
+    std::vector<Working *> byItem;
+    for (Working &w : rows)
+        byItem.push_back(&w);
+    std::stable_sort(byItem.begin(), byItem.end(), [](const Working *a, const Working *b) { return a->code < b->code; });
+    for (Working *w : byItem)
+        w->stock = moveStock(c, dispensingColumn(w->location), -w->quantity, w->code);
+    const std::int64_t number = c.integer("UPDATE \"AAAAA\" SET \"PRIMAR\" = \"PRIMAR\" + 1 RETURNING \"PRIMAR\"");
+    const std::string stayCode = std::to_string(request.stay);
+    const std::int64_t sheet =
+        c.integer("SELECT COUNT(*) FROM \"AA2\" WHERE \"COD\" = ? AND \"BB\" = ?", {stayCode, kind}) + 1;
+    const std::string normal = hospital::markers::Normal;
+    c.run("INSERT INTO \"AA2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"TARIK1\", \"SAATSA\", \"NUMEOP\", \"NBKHSH\", "
+          "\"NB\", \"COD\", \"NK\", \"N\", \"P\", \"R\", \"TB\", \"SB\", \"T\", \"TT\", \"GHABEL\", \"HAGHFA\", \"JAMBAH\", "
+          "\"TOZHAT\", \"BB\", \"RNOSHK\", \"AHKTELAF\", \"LEISTJ\", \"MARJOO\", \"TAKNOS\", \"ROWVER\") VALUES ("
+              + marks(28) + ")",
+          {number, std::to_string(number), date, "14030215", time, op, request.place.toStdString(), stay[0], stayCode,
+           stay[1], stay[2], stay[3], stay[4], stay[5], stay[6], stay[7], dash, request.payable.toSqlValue().toLongLong(),
+           0, request.goods.toSqlValue().toLongLong(), dash, kind, std::to_string(sheet), 0,
+           std::string(hospital::markers::NotOnSideList), normal, normal, 1});
+    // The snapshot columns of a posted line, as positions in counterColumns().
+    static const std::vector<std::size_t> snapshot{4, 5, 6, 7, 8, 9, 10, 11, 0, 12, 13, 14};
+    std::vector<std::string> snapshotNames;
+    for (std::size_t i : snapshot)
+        snapshotNames.push_back(counterColumns()[i]);
+    const std::string saved = "INSERT INTO \"AA22\" (\"NUMFA\", \"TARIKH\", \"SAAT\", \"TARIK1\", \"BB\", \"T\", \"STAR\", "
+                              + joined(copied) + ", " + joined(stayColumns) + ", " + joined(snapshotNames) + ", "
+                              + joined(snapshotNames, "1") + ") VALUES ("
+                              + marks(7 + copied.size() + stayColumns.size() + 2 * snapshot.size()) + ")";
+    for (const Working &w : rows) {
+        Params values{number, date, time, "14030215", kind, stay[7], "*"};
+        values.insert(values.end(), w.values.begin(), w.values.end());
+        for (std::size_t i : snapshot)
+            values.push_back(w.stock.before[i]);
+        for (std::size_t i : snapshot)
+            values.push_back(w.stock.after[i]);
+        c.run(saved, values);
+    }
+    c.run("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ?", {op});
+    c.commit();
+}
+
+void hospitalSheetOfTenLines(benchmark::State &state, DataSet &data, bool bare)
+{
+    const hospital::SheetPostRequest request = sheetRequest(benchStay());
+    documentStep(
+        state, data, bare, QStringLiteral("hospital_AA"), [](int items) { typeSheetLines(items, benchStay()); },
+        [&] { bareSheet(data.bare(), request); },
+        [&] { return hospital::postHospitalSheet(request).outcome == hospital::PostOutcome::Posted; });
+}
+
 // ---- reports ------------------------------------------------------------------------------
 
 // The stock report over the whole item list (the catalogue listing every item), as the
@@ -1077,6 +1223,7 @@ void registerAll(const std::vector<int> &sizes)
         {"save_of_five_lines", saveOfFiveLines, 15, true},
         {"purchase_invoice_of_ten_rows", purchaseOfTenRows, 15, true},
         {"transfer_of_ten_rows", transferOfTenRows, 15, true},
+        {"hospital_sheet_of_ten_lines", hospitalSheetOfTenLines, 15, true},
         {"stock_report", stockReport, 5, true},
         {"claim_file_of_a_month", claimFileOfAMonth, 5, true},
         {"transfer_selection_of_a_day", transferSelectionOfADay, 15, true},
