@@ -17,7 +17,7 @@ void scaleToScreen(QWidget *window)
         return;
     const QRect area = screen->availableGeometry();
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
-    const int roomWidth = area.width() - FrameSideAllowance;
+    const int roomWidth = area.width();
     const int roomHeight = area.height() - FrameAllowance;
 
     int width = scaledDesignWidth(screen->geometry().width(), window->width());
@@ -26,7 +26,7 @@ void scaleToScreen(QWidget *window)
     height = std::min(std::max(height, least.height()), roomHeight);
     window->resize(width, height);
 
-    const int x = area.x() + FrameSideAllowance / 2 + std::max(0, (roomWidth - width) / 2);
+    const int x = area.x() + std::max(0, (roomWidth - width) / 2);
     const int y = area.y() + std::max(0, (roomHeight - height) / 2);
     window->move(x, y);
 }

@@ -7,8 +7,6 @@ namespace tarvan::windows {
 
 // Room a window manager's title bar and frame take above and around a window's client area.
 inline constexpr int FrameAllowance = 32;
-// Room the frame's left and right borders take beside a window's client area.
-inline constexpr int FrameSideAllowance = 8;
 
 // Windows are drawn for an 800-pixel-wide screen and grow with the real one, but never
 // beyond the screen's work area nor below what their layout needs; the window is then
