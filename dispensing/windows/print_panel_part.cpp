@@ -25,9 +25,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,7 +73,6 @@ PrintPanelPart::PrintPanelPart(TForm29 *window)
     : QObject(window), m_window(window), m_ui(window->ui())
 {
     setObjectName(QStringLiteral("PrintPanelPart"));
-    buildPanel();
     if (m_ui->Edit337->text().isEmpty())
         m_ui->Edit337->setText(QStringLiteral("0"));
     if (m_ui->Button23->text().isEmpty())
@@ -93,20 +89,23 @@ PrintPanelPart::PrintPanelPart(TForm29 *window)
     window->setHandler(QStringLiteral("Button41Click"), [this] { hidePanel(); });
     connect(m_ui->Button39, &QPushButton::clicked, this, &PrintPanelPart::showPanel);
     connect(m_ui->Button40, &QPushButton::clicked, this, &PrintPanelPart::showPanel);
-    connect(Button98, &QPushButton::clicked, this, &PrintPanelPart::Button98Click);
-    connect(Button138, &QPushButton::clicked, this, &PrintPanelPart::Button138Click);
+    connect(m_ui->Button98, &QPushButton::clicked, this, &PrintPanelPart::Button98Click);
+    connect(m_ui->Button138, &QPushButton::clicked, this, &PrintPanelPart::Button138Click);
     const std::pair<QPushButton *, QString> letters[] = {
-        {Button152, LetterCardTerminal}, {Button153, LetterMobileTerminal}, {Button154, LetterCash}, {Button155, LetterDeposit}};
+        {m_ui->Button152, LetterCardTerminal},
+        {m_ui->Button153, LetterMobileTerminal},
+        {m_ui->Button154, LetterCash},
+        {m_ui->Button155, LetterDeposit}};
     for (const auto &[button, letter] : letters)
         connect(button, &QPushButton::clicked, this, [this, letter] { m_ui->Edit377->setText(letter); });
 
     // The radio interlocks: choosing the invoice moves to print, choosing the preview brings
     // back the prescription.
     // (Ticking the other button of a group is what unticks one.)
-    connect(m_ui->RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton7->setChecked(true); });
-    connect(RadioButton8, &QRadioButton::clicked, this, [this] { m_ui->RadioButton4->setChecked(true); });
-    for (QWidget *w : std::initializer_list<QWidget *>{RadioButton7, RadioButton8, m_ui->CheckBox3, m_ui->CheckBox11,
-                                                       m_ui->CheckBox16, m_ui->CheckBox12})
+    connect(m_ui->RadioButton3, &QRadioButton::clicked, this, [this] { m_ui->RadioButton7->setChecked(true); });
+    connect(m_ui->RadioButton8, &QRadioButton::clicked, this, [this] { m_ui->RadioButton4->setChecked(true); });
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->RadioButton7, m_ui->RadioButton8, m_ui->CheckBox3,
+                                                       m_ui->CheckBox11, m_ui->CheckBox16, m_ui->CheckBox12})
         w->installEventFilter(this);
 
     // The panel goes when the focus leaves it for another control of the window.
@@ -118,87 +117,12 @@ PrintPanelPart::PrintPanelPart(TForm29 *window)
     });
 }
 
-void PrintPanelPart::buildPanel()
-{
-    QWidget *panel = m_ui->Panel38;
-    auto *grid = qobject_cast<QGridLayout *>(panel->layout());
-    const auto group = [panel](const char *name, QRadioButton *first, QRadioButton *second) {
-        auto *box = new QGroupBox(panel);
-        box->setObjectName(QLatin1String(name));
-        auto *row = new QHBoxLayout(box);
-        row->addWidget(first);
-        row->addWidget(second);
-        return box;
-    };
-    const auto radio = [panel](const char *name, const QString &caption) {
-        auto *r = new QRadioButton(caption, panel);
-        r->setObjectName(QLatin1String(name));
-        return r;
-    };
-    const auto button = [panel](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, panel);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-
-    m_ui->RadioButton3->setText(QStringLiteral(u"پيش نمايش نسخه"));
-    m_ui->RadioButton4->setText(QStringLiteral(u"چاپ"));
-    RadioButton7 = radio("RadioButton7", QStringLiteral(u"گزارش نسخه"));
-    RadioButton8 = radio("RadioButton8", QStringLiteral(u"فاکتورفروش"));
-    RadioButton1 = radio("RadioButton1", QStringLiteral(u"انگليسي"));
-    RadioButton2 = radio("RadioButton2", QStringLiteral(u"فارسي"));
-    m_ui->CheckBox3->setText(QStringLiteral(u"چاپ نسخه طرف قرارداد"));
-    m_ui->CheckBox3->setChecked(true);
-    m_ui->CheckBox11->setText(QStringLiteral(u"چاپ نسخه مخصوص بيمار"));
-    m_ui->CheckBox16->setText(QStringLiteral(u"چاپ متن نسخه"));
-    CheckBox14 = new QCheckBox(QStringLiteral(u"چاپ نسخه دفترچه قديمي تامين اجتماعي"), panel);
-    CheckBox14->setObjectName(QStringLiteral("CheckBox14"));
-    // Kept off the screen's width: only the keyboard reaches it.
-    CheckBox14->setFixedWidth(0);
-    Button98 = button("Button98", QStringLiteral(u"چاپ متن"));
-    Button138 = button("Button138", QStringLiteral(u"تنظيم پوز"));
-    Button152 = button("Button152", QStringLiteral(u"پوز"));
-    Button153 = button("Button153", QStringLiteral(u"سيار"));
-    Button154 = button("Button154", QStringLiteral(u"نقدي"));
-    Button155 = button("Button155", QStringLiteral(u"واريزي"));
-
-    grid->addWidget(group("GroupBox3", m_ui->RadioButton3, m_ui->RadioButton4), 0, 0, 1, 2);
-    grid->addWidget(group("GroupBox4", RadioButton7, RadioButton8), 0, 2, 1, 2);
-    grid->addWidget(group("GroupBox1", RadioButton1, RadioButton2), 0, 4, 1, 2);
-    // Ticked once each sits in its own group, where one button of the group stays ticked.
-    m_ui->RadioButton4->setChecked(true);
-    RadioButton7->setChecked(true);
-    RadioButton1->setChecked(true);
-    grid->addWidget(m_ui->CheckBox3, 1, 0);
-    grid->addWidget(m_ui->CheckBox11, 1, 1);
-    grid->addWidget(m_ui->CheckBox16, 1, 2);
-    grid->addWidget(m_ui->CheckBox12, 1, 3);
-    grid->addWidget(CheckBox14, 1, 4);
-    grid->addWidget(m_ui->CheckBox17, 1, 5);
-    grid->addWidget(Button98, 2, 0);
-    grid->addWidget(m_ui->Button136, 2, 1);
-    grid->addWidget(m_ui->Button162, 2, 2);
-    grid->addWidget(m_ui->Button41, 2, 5);
-    grid->addWidget(m_ui->Edit377, 3, 0);
-    grid->addWidget(Button152, 3, 1);
-    grid->addWidget(Button153, 3, 2);
-    grid->addWidget(Button154, 3, 3);
-    grid->addWidget(Button155, 3, 4);
-    grid->addWidget(m_ui->Button141, 4, 0, 1, 2);
-    grid->addWidget(Button138, 4, 2);
-    m_ui->Edit377->setVisible(true);
-    m_ui->Button136->setVisible(true);
-    m_ui->Button162->setVisible(true);
-    m_ui->Button141->setVisible(true);
-    grid->setRowStretch(5, 1);
-}
-
 bool PrintPanelPart::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == RadioButton7)
+        if (watched == m_ui->RadioButton7)
             m_ui->RadioButton4->setChecked(true);
-        else if (watched == RadioButton8)
+        else if (watched == m_ui->RadioButton8)
             m_ui->RadioButton3->setChecked(true);
     } else if (event->type() == QEvent::FocusOut) {
         if (auto *box = qobject_cast<QCheckBox *>(watched))
@@ -384,10 +308,10 @@ void PrintPanelPart::print(PrintKind kind)
     }
 
     TemplateChoiceInput in;
-    in.printMode = m_ui->RadioButton4->isChecked() && RadioButton7->isChecked();
+    in.printMode = m_ui->RadioButton4->isChecked() && m_ui->RadioButton7->isChecked();
     in.contractCopy = m_ui->CheckBox3->isChecked();
     in.patientCopy = m_ui->CheckBox11->isChecked();
-    in.oldBooklet = CheckBox14->isChecked();
+    in.oldBooklet = m_ui->CheckBox14->isChecked();
     in.code = m_ui->Edit249->text();
     in.file = m_ui->Edit251->text();
     in.payer = m_ui->Edit281->text();
@@ -403,7 +327,7 @@ void PrintPanelPart::print(PrintKind kind)
         if (!printTemplate(name, data))
             return;
 
-    const bool preview = m_ui->RadioButton3->isChecked(), invoice = RadioButton8->isChecked();
+    const bool preview = m_ui->RadioButton3->isChecked(), invoice = m_ui->RadioButton8->isChecked();
     if (preview != invoice)
         handToViewer(data);
 }
@@ -430,8 +354,9 @@ void PrintPanelPart::handToViewer(const reporting::ReportData &data)
     request.caller = QStringLiteral("TForm29");
     request.selector = QStringLiteral("Panel38");
     const std::pair<QAbstractButton *, const char *> states[] = {
-        {m_ui->RadioButton3, "RadioButton3"}, {m_ui->RadioButton4, "RadioButton4"}, {RadioButton7, "RadioButton7"},
-        {RadioButton8, "RadioButton8"},       {RadioButton1, "RadioButton1"},       {RadioButton2, "RadioButton2"}};
+        {m_ui->RadioButton3, "RadioButton3"}, {m_ui->RadioButton4, "RadioButton4"},
+        {m_ui->RadioButton7, "RadioButton7"}, {m_ui->RadioButton8, "RadioButton8"},
+        {m_ui->RadioButton1, "RadioButton1"}, {m_ui->RadioButton2, "RadioButton2"}};
     for (const auto &[control, name] : states)
         if (control->isChecked())
             request.options.insert(QLatin1String(name));
@@ -453,7 +378,7 @@ void PrintPanelPart::Button98Click()
         tellError(e);
         return;
     }
-    printTemplate(RadioButton1->isChecked() ? QStringLiteral("B-EN1") : QStringLiteral("B-F1"), data);
+    printTemplate(m_ui->RadioButton1->isChecked() ? QStringLiteral("B-EN1") : QStringLiteral("B-F1"), data);
     if (Options::instance().isSet(QStringLiteral("APRIN1"), QStringLiteral("N")))
         m_ui->CheckBox16->setChecked(false);
 }

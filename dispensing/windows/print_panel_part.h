@@ -45,23 +45,10 @@ public:
     using PrintSink = std::function<void(const reporting::RenderedReport &)>;
     static void setPrintSink(PrintSink sink);
 
-    QCheckBox *CheckBox14 = nullptr;
-    QRadioButton *RadioButton1 = nullptr; // "انگليسي"
-    QRadioButton *RadioButton2 = nullptr; // "فارسي"
-    QRadioButton *RadioButton7 = nullptr; // "گزارش نسخه"
-    QRadioButton *RadioButton8 = nullptr; // "فاکتورفروش"
-    QPushButton *Button98 = nullptr;
-    QPushButton *Button138 = nullptr;
-    QPushButton *Button152 = nullptr;
-    QPushButton *Button153 = nullptr;
-    QPushButton *Button154 = nullptr;
-    QPushButton *Button155 = nullptr;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildPanel();
     void storeOption(QCheckBox *box);
     bool printTemplate(const QString &name, const reporting::ReportData &data);
     void handToViewer(const reporting::ReportData &data);

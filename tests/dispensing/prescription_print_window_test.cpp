@@ -350,12 +350,12 @@ private slots:
         QTest::qWait(50);
         const QStringList offences = test::geometryOffences(m_window.get(), QRect(0, 0, 1366, 768));
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(u'\n')));
-        QVERIFY(ui()->RadioButton4->isChecked() && panel()->RadioButton7->isChecked() && panel()->RadioButton1->isChecked());
-        click(panel()->RadioButton8);
-        QVERIFY(panel()->RadioButton8->isChecked() && ui()->RadioButton4->isChecked() && !ui()->RadioButton3->isChecked());
+        QVERIFY(ui()->RadioButton4->isChecked() && ui()->RadioButton7->isChecked() && ui()->RadioButton1->isChecked());
+        click(ui()->RadioButton8);
+        QVERIFY(ui()->RadioButton8->isChecked() && ui()->RadioButton4->isChecked() && !ui()->RadioButton3->isChecked());
         click(ui()->RadioButton3);
-        QVERIFY(ui()->RadioButton3->isChecked() && panel()->RadioButton7->isChecked() && !panel()->RadioButton8->isChecked());
-        click(panel()->RadioButton2);
+        QVERIFY(ui()->RadioButton3->isChecked() && ui()->RadioButton7->isChecked() && !ui()->RadioButton8->isChecked());
+        click(ui()->RadioButton2);
         QVERIFY(ui()->RadioButton3->isChecked()); // the language is a group of its own
 
         ui()->CheckBox11->setChecked(true);
@@ -370,7 +370,7 @@ private slots:
         Form69()->hide();
 
         openPanel();
-        click(panel()->RadioButton8); // print with the invoice, still Persian
+        click(ui()->RadioButton8); // print with the invoice, still Persian
         key(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(m_told, QStringList{reporting::noReportMessage()});
         QVERIFY(!Form69()->isVisible());
@@ -418,16 +418,16 @@ private slots:
     void paymentLetters()
     {
         openPanel();
-        click(panel()->Button154);
+        click(ui()->Button154);
         QCOMPARE(ui()->Edit377->text(), u"N"_s);
-        click(panel()->Button152);
+        click(ui()->Button152);
         QCOMPARE(ui()->Edit377->text(), u"$"_s);
-        click(panel()->Button153);
+        click(ui()->Button153);
         QCOMPARE(ui()->Edit377->text(), u"s"_s);
-        click(panel()->Button155);
+        click(ui()->Button155);
         QCOMPARE(ui()->Edit377->text(), u"M"_s);
-        click(panel()->Button154);
-        click(panel()->Button152);
+        click(ui()->Button154);
+        click(ui()->Button152);
 
         const qint64 a = test::stockedItem(u"A"_s, {.pharmacy = 10});
         addLine(1, a, u"A"_s);
@@ -534,7 +534,7 @@ private slots:
     void terminalSettings()
     {
         openPanel();
-        click(panel()->Button138);
+        click(ui()->Button138);
         QVERIFY(Form142()->isVisible());
         Form142()->hide();
     }
