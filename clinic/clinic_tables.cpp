@@ -124,6 +124,33 @@ void declareClinicTables(Schema &schema)
         referralHeader.columns << text(name, 100);
     referralHeader.indexes = {Index{{QStringLiteral("OPRATO")}, true}};
     schema.add(referralHeader);
+
+    // The headers of the reception's list reports and of its direct prints, one row per
+    // operator: `OPRATO` keys the row, `OPERATOR` is the receptionist printed.
+    TableDecl listHeader;
+    listHeader.name = QStringLiteral("PPRIN1");
+    listHeader.columns = {columns::identityKey("id"), text("OPRATO", 100)};
+    for (const char *name : {"NBE", "TAREKHP", "TAREKH1", "TAREKH2", "OPERATOR"})
+        listHeader.columns << text(name, 100);
+    listHeader.indexes = {Index{{QStringLiteral("OPRATO")}, true}};
+    schema.add(listHeader);
+    TableDecl printHeader;
+    printHeader.name = QStringLiteral("PPRIN2");
+    printHeader.columns = {columns::identityKey("id"), text("OPRATO", 100)};
+    for (const char *name : {"NBE", "TAREKGZ", "OPERATOR"})
+        printHeader.columns << text(name, 100);
+    printHeader.indexes = {Index{{QStringLiteral("OPRATO")}, true}};
+    schema.add(printHeader);
+
+    // Booklet notes, one row per insured person as three texts identify them.
+    TableDecl bookletNotes;
+    bookletNotes.name = QStringLiteral("PMHALI");
+    bookletNotes.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+                            text("NUMBERDAFTACHH", 50), text("NAME", 50), text("NAMEB", 50), text("TAREKH", 50),
+                            text("TOZEHAT", 200)};
+    bookletNotes.indexes = {Index{{QStringLiteral("NUMBERDAFTACHH"), QStringLiteral("NAME"), QStringLiteral("NAMEB")},
+                                  true}};
+    schema.add(bookletNotes);
 }
 
 // What the reception deleted or changed: each row is written in the transaction of the
