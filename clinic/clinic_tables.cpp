@@ -115,32 +115,21 @@ void declareClinicTables(Schema &schema)
         schema.add(picks);
     }
 
-    // The referral report's header, one row per operator, so that two workstations printing
-    // at once each print their own dates.
-    TableDecl referralHeader;
-    referralHeader.name = QStringLiteral("PZPRIN1");
-    referralHeader.columns = {columns::identityKey("id"), text("OPRATO", 100)};
-    for (const char *name : {"NBE", "TAREKHP", "TAREKH1", "TAREKH2", "OPERATOR"})
-        referralHeader.columns << text(name, 100);
-    referralHeader.indexes = {Index{{QStringLiteral("OPRATO")}, true}};
-    schema.add(referralHeader);
-
-    // The headers of the reception's list reports and of its direct prints, one row per
-    // operator: `OPRATO` keys the row, `OPERATOR` is the receptionist printed.
-    TableDecl listHeader;
-    listHeader.name = QStringLiteral("PPRIN1");
-    listHeader.columns = {columns::identityKey("id"), text("OPRATO", 100)};
-    for (const char *name : {"NBE", "TAREKHP", "TAREKH1", "TAREKH2", "OPERATOR"})
-        listHeader.columns << text(name, 100);
-    listHeader.indexes = {Index{{QStringLiteral("OPRATO")}, true}};
-    schema.add(listHeader);
-    TableDecl printHeader;
-    printHeader.name = QStringLiteral("PPRIN2");
-    printHeader.columns = {columns::identityKey("id"), text("OPRATO", 100)};
-    for (const char *name : {"NBE", "TAREKGZ", "OPERATOR"})
-        printHeader.columns << text(name, 100);
-    printHeader.indexes = {Index{{QStringLiteral("OPRATO")}, true}};
-    schema.add(printHeader);
+    // The report headers, one row per operator keyed by `OPRATO` (`OPERATOR` is the
+    // receptionist printed), so that two workstations printing at once each print their own:
+    // the referral report's, the reception's list reports' and its direct prints'.
+    const auto operatorHeader = [&schema](const char *table, std::initializer_list<const char *> names) {
+        TableDecl header;
+        header.name = QString::fromLatin1(table);
+        header.columns = {columns::identityKey("id"), text("OPRATO", 100)};
+        for (const char *name : names)
+            header.columns << text(name, 100);
+        header.indexes = {Index{{QStringLiteral("OPRATO")}, true}};
+        schema.add(header);
+    };
+    operatorHeader("PZPRIN1", {"NBE", "TAREKHP", "TAREKH1", "TAREKH2", "OPERATOR"});
+    operatorHeader("PPRIN1", {"NBE", "TAREKHP", "TAREKH1", "TAREKH2", "OPERATOR"});
+    operatorHeader("PPRIN2", {"NBE", "TAREKGZ", "OPERATOR"});
 
     // Booklet notes, one row per insured person as three texts identify them.
     TableDecl bookletNotes;

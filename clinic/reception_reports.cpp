@@ -38,24 +38,6 @@ QString startOf(const QString &typed, bool digits = false)
     return escapeLike(searchText(digits ? foldDigits(typed) : foldInput(typed))) + QLatin1Char('%');
 }
 
-void replaceOperatorRow(const QString &table, const QString &operatorKey, const QStringList &columns,
-                        const QStringList &values)
-{
-    QVariantList bound{operatorKey};
-    QStringList quotedColumns{QStringLiteral("\"OPRATO\"")};
-    for (int i = 0; i < columns.size(); ++i) {
-        quotedColumns << db::quoted(columns.at(i));
-        bound << db::cutSavedText(table, columns.at(i), values.at(i));
-    }
-    const QString marks = QStringLiteral("?, ").repeated(bound.size() - 1) + QLatin1Char('?');
-    db::Transaction tx;
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(table)), {operatorKey});
-    db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(db::quoted(table), quotedColumns.join(QStringLiteral(", ")), marks),
-             bound);
-    tx.commit();
-}
-
 } // namespace
 
 QList<QSqlRecord> receptionList(ReceptionList list, const ListBoxes &b)
@@ -128,7 +110,7 @@ std::optional<ReportChoice> reportChoiceOf(const QString &radioButton)
 
 void writeListHeader(const QString &operatorKey, const ListHeader &h)
 {
-    replaceOperatorRow(QStringLiteral("PPRIN1"), operatorKey,
+    replaceOperatorHeader(QStringLiteral("PPRIN1"), operatorKey,
                        {QStringLiteral("NBE"), QStringLiteral("TAREKHP"), QStringLiteral("TAREKH1"),
                         QStringLiteral("TAREKH2"), QStringLiteral("OPERATOR")},
                        {h.centreName, h.printDate, h.from, h.to, h.receptionist});
@@ -154,7 +136,7 @@ QString directPrintTemplate(DirectPrint print)
 reporting::ReportData directPrintData(DirectPrint print, qint64 key, const QString &operatorKey,
                                       const PrintHeader &h)
 {
-    replaceOperatorRow(QStringLiteral("PPRIN2"), operatorKey,
+    replaceOperatorHeader(QStringLiteral("PPRIN2"), operatorKey,
                        {QStringLiteral("NBE"), QStringLiteral("TAREKGZ"), QStringLiteral("OPERATOR")},
                        {h.centreName, h.printDate, h.receptionist});
     reporting::ReportData data;
@@ -175,6 +157,24 @@ reporting::ReportData directPrintData(DirectPrint print, qint64 key, const QStri
         break;
     }
     return data;
+}
+
+void replaceOperatorHeader(const QString &table, const QString &operatorKey, const QStringList &columns,
+                           const QStringList &values)
+{
+    QVariantList bound{operatorKey};
+    QStringList quotedColumns{QStringLiteral("\"OPRATO\"")};
+    for (int i = 0; i < columns.size(); ++i) {
+        quotedColumns << db::quoted(columns.at(i));
+        bound << db::cutSavedText(table, columns.at(i), values.at(i));
+    }
+    const QString marks = QStringLiteral("?, ").repeated(bound.size() - 1) + QLatin1Char('?');
+    db::Transaction tx;
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(table)), {operatorKey});
+    db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(db::quoted(table), quotedColumns.join(QStringLiteral(", ")), marks),
+             bound);
+    tx.commit();
 }
 
 QList<QVariantMap> reportRows(const QList<QSqlRecord> &rows)

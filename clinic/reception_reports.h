@@ -87,6 +87,11 @@ struct PrintHeader {
 reporting::ReportData directPrintData(DirectPrint print, qint64 key, const QString &operatorKey,
                                       const PrintHeader &header);
 
+// Replaces the operator's row of a per-operator header table (keyed by `OPRATO`) with these
+// columns' values, each cut to its column, in one transaction. Throws db::DbError.
+void replaceOperatorHeader(const QString &table, const QString &operatorKey, const QStringList &columns,
+                           const QStringList &values);
+
 // Rows as the report templates take them.
 QList<QVariantMap> reportRows(const QList<QSqlRecord> &rows);
 
