@@ -4,6 +4,7 @@
 #include "clinic/clinic_staff.h"
 #include "clinic/insured_register.h"
 #include "clinic/person_details.h"
+#include "clinic/reception_reports.h"
 #include "clinic/windows/reception_window.h"
 #include "clinic_window_support.h"
 #include "db_fixture.h"
@@ -198,22 +199,28 @@ private slots:
         QCOMPARE(countOf(QStringLiteral("PPRIN1")), 0);
         QVERIFY(!Form70()->isVisible());
 
-        for (const auto &[radio, templateName, rows] :
-             {std::tuple{"RadioButton1", QStringLiteral("P\\DARNANGH2"), 2},
-              std::tuple{"RadioButton16", QStringLiteral("P\\DARNANGH34-1"), 1}}) {
-            QVERIFY(clickReaches(ctl(w, radio)));
+        // Every choice runs its list and shows its template over that list's rows (the
+        // pharmacy's for the last), and is unchecked afterwards.
+        ListBoxes range;
+        range.from = QStringLiteral("1402/12/01");
+        range.to = QStringLiteral("1402/12/15");
+        for (const ReportChoice &choice : reportChoices()) {
+            const QByteArray radio = choice.radioButton.toLatin1();
+            QVERIFY(clickReaches(ctl(w, radio.constData())));
             QVERIFY(clickReaches(ctl(w, "Button10")));
-            QVERIFY(QTest::qWaitFor([] { return Form70()->isVisible(); }));
+            QVERIFY2(QTest::qWaitFor([] { return Form70()->isVisible(); }), radio.constData());
             const auto &report = Form70()->currentReport();
             QVERIFY(report);
-            QCOMPARE(report->templateName, templateName);
-            QCOMPARE(report->html.count(QStringLiteral("<tr>")) - 1, rows);
+            QCOMPARE(report->templateName, choice.templateName);
+            QCOMPARE(report->html.count(QStringLiteral("<tr>")) - 1, receptionList(choice.list, range).size());
             QVERIFY(report->html.contains(QStringLiteral("1402/12/01")));
-            QVERIFY(!ctl<QRadioButton>(w, radio)->isChecked());
+            QVERIFY(!ctl<QRadioButton>(w, radio.constData())->isChecked());
             Form70()->close();
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
         }
+        QCOMPARE(receptionList(ReceptionList::PharmacyCosts, range).size(), 1);
+        QCOMPARE(receptionList(ReceptionList::Visits, range).size(), 2);
         QCOMPARE(countOf(QStringLiteral("PPRIN1")), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"OPERATOR\" FROM \"PPRIN1\"")).toString(), text("Edit12"));
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('|'))));
