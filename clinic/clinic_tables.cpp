@@ -115,15 +115,31 @@ void declareClinicTables(Schema &schema)
         schema.add(picks);
     }
 
-    // The referral report's header, one row per operator, so that two workstations printing
-    // at once each print their own dates.
-    TableDecl referralHeader;
-    referralHeader.name = QStringLiteral("PZPRIN1");
-    referralHeader.columns = {columns::identityKey("id"), text("OPRATO", 100)};
-    for (const char *name : {"NBE", "TAREKHP", "TAREKH1", "TAREKH2", "OPERATOR"})
-        referralHeader.columns << text(name, 100);
-    referralHeader.indexes = {Index{{QStringLiteral("OPRATO")}, true}};
-    schema.add(referralHeader);
+    // The report headers, one row per operator keyed by `OPRATO` (`OPERATOR` is the
+    // receptionist printed), so that two workstations printing at once each print their own:
+    // the referral report's, the reception's list reports' and its direct prints'.
+    const auto operatorHeader = [&schema](const char *table, std::initializer_list<const char *> names) {
+        TableDecl header;
+        header.name = QString::fromLatin1(table);
+        header.columns = {columns::identityKey("id"), text("OPRATO", 100)};
+        for (const char *name : names)
+            header.columns << text(name, 100);
+        header.indexes = {Index{{QStringLiteral("OPRATO")}, true}};
+        schema.add(header);
+    };
+    operatorHeader("PZPRIN1", {"NBE", "TAREKHP", "TAREKH1", "TAREKH2", "OPERATOR"});
+    operatorHeader("PPRIN1", {"NBE", "TAREKHP", "TAREKH1", "TAREKH2", "OPERATOR"});
+    operatorHeader("PPRIN2", {"NBE", "TAREKGZ", "OPERATOR"});
+
+    // Booklet notes, one row per insured person as three texts identify them.
+    TableDecl bookletNotes;
+    bookletNotes.name = QStringLiteral("PMHALI");
+    bookletNotes.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+                            text("NUMBERDAFTACHH", 50), text("NAME", 50), text("NAMEB", 50), text("TAREKH", 50),
+                            text("TOZEHAT", 200)};
+    bookletNotes.indexes = {Index{{QStringLiteral("NUMBERDAFTACHH"), QStringLiteral("NAME"), QStringLiteral("NAMEB")},
+                                  true}};
+    schema.add(bookletNotes);
 }
 
 // What the reception deleted or changed: each row is written in the transaction of the

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/referral_letters.h"
 
+#include "clinic/reception_reports.h"
+
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/saved_text.h"
-#include "db/transaction.h"
 #include "db/typed_number.h"
 #include "shell/persian_calendar.h"
 
@@ -19,10 +20,6 @@ const QString Letters = QStringLiteral("PZ4");
 const QString ListSql = QStringLiteral("SELECT * FROM \"PZ4\" WHERE %1 ORDER BY \"PRIMAR\"");
 const QString CorrectSql = QStringLiteral("UPDATE \"PZ4\" SET \"TOZIHAT\" = ?, \"TRIKHA\" = ? WHERE \"PRIMAR\" = ?");
 const QString DeleteSql = QStringLiteral("DELETE FROM \"PZ4\" WHERE \"PRIMAR\" = ?");
-const QString DeleteHeaderSql = QStringLiteral("DELETE FROM \"PZPRIN1\" WHERE \"OPRATO\" = ?");
-const QString InsertHeaderSql = QStringLiteral(
-    "INSERT INTO \"PZPRIN1\" (\"OPRATO\", \"NBE\", \"TAREKHP\", \"TAREKH1\", \"TAREKH2\", \"OPERATOR\") "
-    "VALUES (?, ?, ?, ?, ?, ?)");
 const QString HeaderSql = QStringLiteral(
     "SELECT \"NBE\", \"TAREKHP\", \"TAREKH1\", \"TAREKH2\", \"OPERATOR\" FROM \"PZPRIN1\" WHERE \"OPRATO\" = ?");
 
@@ -194,14 +191,10 @@ void deletePickRow(PickList list, qint64 key)
 
 void writeReportHeader(const QString &operatorKey, const ReportHeader &h)
 {
-    const auto text = [](const char *column, const QString &value) {
-        return db::cutSavedText(QStringLiteral("PZPRIN1"), QString::fromLatin1(column), value);
-    };
-    db::Transaction tx;
-    db::exec(DeleteHeaderSql, {operatorKey});
-    db::exec(InsertHeaderSql, {operatorKey, text("NBE", h.centreName), text("TAREKHP", h.printDate),
-                               text("TAREKH1", h.from), text("TAREKH2", h.to), text("OPERATOR", h.receptionist)});
-    tx.commit();
+    replaceOperatorHeader(QStringLiteral("PZPRIN1"), operatorKey,
+                          {QStringLiteral("NBE"), QStringLiteral("TAREKHP"), QStringLiteral("TAREKH1"),
+                           QStringLiteral("TAREKH2"), QStringLiteral("OPERATOR")},
+                          {h.centreName, h.printDate, h.from, h.to, h.receptionist});
 }
 
 std::optional<ReportHeader> reportHeaderOf(const QString &operatorKey)

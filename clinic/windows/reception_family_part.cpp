@@ -100,10 +100,8 @@ void ReceptionFamilyPart::Edit1Enter()
         m_ui->DBEdit35->setText(d.employmentType);
     });
     m_ui->DBText5->setText(insured::shownText(first, QStringLiteral("ExpDate")));
-    m_ui->Edit35->setText(memberStatusText(first));
-    m_ui->Edit45->setText(insured::shownText(first, QStringLiteral("Sex")));
-    if (showsExitReason(m_ui->Edit35->text()))
-        tellingErrors([&] { m_ui->DBEdit22->setText(insured::exitReasonName(first)); });
+    // Entering the grid emptied the status; the loaded member's details come back.
+    emit memberChanged();
 }
 
 void ReceptionFamilyPart::showFamily()
@@ -140,6 +138,15 @@ void ReceptionFamilyPart::currentMemberChanged()
     const QSqlRecord member = has ? m_family.at(row) : QSqlRecord();
     m_ui->DBEdit1->setText(insured::shownText(member, QStringLiteral("IDRelation")));
     m_ui->DBEdit20->setText(insured::shownText(member, QStringLiteral("BirthDate")));
+    emit memberChanged();
+}
+
+std::optional<QSqlRecord> ReceptionFamilyPart::currentMember() const
+{
+    const int row = m_ui->DBGrid1->currentIndex().row();
+    if (row < 0 || row >= m_family.size())
+        return std::nullopt;
+    return m_family.at(row);
 }
 
 void ReceptionFamilyPart::DBEdit1Change()

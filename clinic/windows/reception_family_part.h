@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QSqlRecord>
+#include <optional>
 
 class TForm97;
 class QStandardItemModel;
@@ -29,6 +30,12 @@ public:
     // The family grid emptied, as a registered admission leaves it.
     void clearFamily();
     int familySize() const { return int(m_family.size()); }
+    // The member of the current row, if any.
+    std::optional<QSqlRecord> currentMember() const;
+
+signals:
+    // The current member changed, or the family was loaded again.
+    void memberChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -131,10 +131,18 @@ void ReceptionFeePart::reloadFees(std::optional<qint64> keepRow)
 
 std::optional<qint64> ReceptionFeePart::currentFeeRow() const
 {
+    const std::optional<QSqlRecord> fee = currentFee();
+    if (!fee)
+        return std::nullopt;
+    return fee->value(QStringLiteral("PRIM")).toLongLong();
+}
+
+std::optional<QSqlRecord> ReceptionFeePart::currentFee() const
+{
     const int row = m_panel->DBGrid7->currentIndex().row();
     if (row < 0 || row >= m_feeRows.size())
         return std::nullopt;
-    return m_feeRows.at(row).value(QStringLiteral("PRIM")).toLongLong();
+    return m_feeRows.at(row);
 }
 
 void ReceptionFeePart::hideFeePanel()

@@ -37,6 +37,8 @@ public:
     void hideFeePanel();
     // Whether the access code typed into Edit17 was confirmed with Enter and not changed since.
     bool accessCodeConfirmed() const { return m_codeConfirmed; }
+    // The current row of the fee grid.
+    std::optional<QSqlRecord> currentFee() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -8,6 +8,8 @@
 #include "clinic/windows/reception_entry_part.h"
 #include "clinic/windows/reception_fee_part.h"
 #include "clinic/windows/reception_keys.h"
+#include "clinic/windows/reception_person_part.h"
+#include "clinic/windows/reception_report_part.h"
 #include "clinic/windows/reception_staff_part.h"
 #include "clinic/windows/referral_window.h"
 #include "insurers/windows/page_style.h"
@@ -67,6 +69,8 @@ TForm97::TForm97(QWidget *parent)
     m_fees = new ReceptionFeePart(this);
     m_staff = new ReceptionStaffPart(this);
     m_family = new ReceptionFamilyPart(this);
+    m_report = new ReceptionReportPart(this);
+    m_person = new ReceptionPersonPart(this);
 
     connect(m_clock, &QTimer::timeout, this, &TForm97::Timer1Timer);
     m_clock->start(1000);
@@ -100,6 +104,8 @@ TForm97::~TForm97()
     // The parts watch the form's controls: they go first, so that no control, closing with
     // the focus, reaches a part through a form already gone. Found by type, not remembered,
     // since a part may have gone before.
+    qDeleteAll(findChildren<ReceptionPersonPart *>(QString(), Qt::FindDirectChildrenOnly));
+    qDeleteAll(findChildren<ReceptionReportPart *>(QString(), Qt::FindDirectChildrenOnly));
     qDeleteAll(findChildren<ReceptionFamilyPart *>(QString(), Qt::FindDirectChildrenOnly));
     qDeleteAll(findChildren<ReceptionStaffPart *>(QString(), Qt::FindDirectChildrenOnly));
     qDeleteAll(findChildren<ReceptionFeePart *>(QString(), Qt::FindDirectChildrenOnly));
@@ -200,7 +206,7 @@ void TForm97::MaskEdit3Change()
     Edit27Change();
 }
 
-void TForm97::showAdmissions(const QList<QSqlRecord> &rows)
+void TForm97::showAdmissions(const QList<QSqlRecord> &rows, bool counted)
 {
     m_dayRows = rows;
     m_dayModel->removeRows(0, m_dayModel->rowCount());
@@ -217,9 +223,10 @@ void TForm97::showAdmissions(const QList<QSqlRecord> &rows)
         }
         m_dayModel->appendRow(items);
     }
-    m_ui->Edit26->setText(QString::number(rows.size()));
+    if (counted)
+        m_ui->Edit26->setText(QString::number(rows.size()));
     if (!rows.isEmpty())
-        makeCurrentRow(m_ui->DBGrid4, rows.size() - 1);
+        makeCurrentRow(m_ui->DBGrid4, counted ? rows.size() - 1 : 0);
     emit currentAdmissionChanged();
 }
 
@@ -314,7 +321,9 @@ void TForm97::Button1Click()
 
 void TForm97::F9Key()
 {
-    if (m_ui->Panel5->isVisible())
+    if (m_report->panelShown())
+        m_report->Button8Click();
+    else if (m_ui->Panel5->isVisible())
         m_staff->Button3Click();
     else
         Button1Click();

@@ -23,6 +23,8 @@ namespace tarvan::clinic {
 class ReceptionEntryPart;
 class ReceptionFamilyPart;
 class ReceptionFeePart;
+class ReceptionPersonPart;
+class ReceptionReportPart;
 class ReceptionStaffPart;
 }
 
@@ -39,6 +41,8 @@ public:
     tarvan::clinic::ReceptionFeePart *feePart() const { return m_fees; }
     tarvan::clinic::ReceptionStaffPart *staffPart() const { return m_staff; }
     tarvan::clinic::ReceptionFamilyPart *familyPart() const { return m_family; }
+    tarvan::clinic::ReceptionReportPart *reportPart() const { return m_report; }
+    tarvan::clinic::ReceptionPersonPart *personPart() const { return m_person; }
 
     // The main window's clinic button: shows the window in front.
     void openFromMain();
@@ -47,8 +51,9 @@ public:
     // with the focus there; the receptionist's Enter looks the family up.
     void takePersonnelNumber(const QString &personnelNumber);
 
-    // The day's list: shows the rows with the last one current, and the count.
-    void showAdmissions(const QList<QSqlRecord> &rows);
+    // The day's list: shows the rows with the last one current, and the count; a list that
+    // is not counted keeps the count box and starts at its first row.
+    void showAdmissions(const QList<QSqlRecord> &rows, bool counted = true);
     void reloadDayList(tarvan::clinic::ListOrder order = tarvan::clinic::ListOrder::ByKey);
     // The current admission of the day's list.
     std::optional<QSqlRecord> currentAdmission() const;
@@ -93,6 +98,8 @@ private:
     tarvan::clinic::ReceptionFeePart *m_fees;
     tarvan::clinic::ReceptionStaffPart *m_staff;
     tarvan::clinic::ReceptionFamilyPart *m_family;
+    tarvan::clinic::ReceptionReportPart *m_report;
+    tarvan::clinic::ReceptionPersonPart *m_person;
     bool m_syncingDate = false;
 };
 

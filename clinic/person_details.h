@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the reception shows of the current member of a looked-up family: the service status
+// (kept from the member before when the code is unknown), the exit reason, the sex text, the
+// age by the year numbers, and the booklet notes kept per insured person (`PMHALI`).
+#include <QSqlRecord>
+#include <QString>
+#include <optional>
+
+namespace tarvan::clinic {
+
+namespace person_texts {
+inline const QString AgeNotReadable =
+    QStringLiteral(u"سال تولد يا سال تاريخ كاري چهار رقم نيست؛ سن حساب نشد.");
+} // namespace person_texts
+
+// An insured person as the booklet notes identify them: three texts matched exactly.
+struct NotesPerson {
+    QString booklet;   // NUMBERDAFTACHH, the personnel number
+    QString firstName; // NAME
+    QString lastName;  // NAMEB
+};
+
+struct BookletNotes {
+    QString validUntil; // TAREKH, as the masked box shows it
+    QString notes;      // TOZEHAT
+};
+
+struct PersonDetails {
+    NotesPerson person;                // Edit42, Edit41, Edit40
+    QString status;                    // Edit35
+    std::optional<QString> exitReason; // DBEdit22; nothing leaves the box as it was
+    QString sex;                       // Edit45
+    std::optional<BookletNotes> notes; // DBEdit31, DBMemo2; nothing when none are kept
+};
+
+// The details of a member of the family list. `shownStatus` is what the status box holds: a
+// status code other than 1 to 3 (a family member without an employment row has none) keeps
+// it, and the exit reason is looked up for every status but "شاغل". Throws db::DbError.
+PersonDetails personDetails(const QSqlRecord &member, const QString &shownStatus);
+
+// The age in whole years by the year numbers: the first four characters of each date; nothing
+// when either holds anything but four digits.
+std::optional<int> personAge(const QString &workingDate, const QString &birthDate);
+
+// The notes kept for a person. Throws db::DbError.
+std::optional<BookletNotes> bookletNotesOf(const NotesPerson &person);
+// Registers notes for a person who has none; false, writing nothing, when the booklet number
+// is empty or the person has notes already. Throws db::DbError.
+bool registerBookletNotes(const NotesPerson &person, const BookletNotes &notes);
+// Replaces the notes of `current` (the person the details were shown for) by the boxes'
+// person and notes, making the row when there is none; false, writing nothing, when the
+// boxes' booklet number is empty. Throws db::DbError.
+bool overwriteBookletNotes(const NotesPerson &current, const NotesPerson &typed, const BookletNotes &notes);
+
+} // namespace tarvan::clinic
