@@ -13,6 +13,7 @@
 #include "shell/windows/entry_keys.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStandardItemModel>
 
 namespace tarvan::dispensing {
@@ -143,9 +144,12 @@ void PrescriberPart::DBGrid26Take()
     // on with the items.
     const int type = m_ui->ComboBox17->currentIndex();
     const QString partnerType = type < 0 ? QString() : m_ui->ComboBox17->itemData(type).toString();
-    Form150()->start(partnerType, [this] {
-        m_w->activateWindow();
-        FocusWinControl(m_ui->Edit2);
+    // The window may be gone by the time the answer has been shown.
+    Form150()->start(partnerType, [part = QPointer<PrescriberPart>(this)] {
+        if (!part)
+            return;
+        part->m_w->activateWindow();
+        FocusWinControl(part->m_ui->Edit2);
     });
 }
 
