@@ -55,13 +55,21 @@ void TForm131::setUpRegistration()
     auto *holder = new QWidget(this);
     m_registration->setupUi(holder);
     // Each control goes to the panel it belongs to.
-    m_ui->Panel6Layout->addWidget(m_registration->ResultExtras);
+    // Beside the sequence and tracking code, so that the panel fits above the line editor.
+    m_fetch->ResultLayout->addWidget(m_registration->ResultExtras, 0, 2, m_fetch->ResultLayout->rowCount(), 1);
     m_ui->Panel14Layout->addWidget(m_registration->ListContents);
     m_ui->Panel12Layout->addWidget(m_registration->Button20);
     m_ui->Panel13Layout->addWidget(m_registration->Button86);
+    // The developer panel keeps its size: these buttons take the width their cell has and
+    // show their whole caption as a tip.
+    for (QPushButton *b : {m_registration->Button69, m_registration->Button45, m_registration->ListDeveloperButton}) {
+        b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
+        b->setMinimumWidth(60);
+        b->setToolTip(b->text());
+    }
     m_ui->DeveloperButtons->addWidget(m_registration->Button69, 3, 1);
     m_ui->DeveloperButtons->addWidget(m_registration->Button45, 3, 2);
-    m_ui->DeveloperButtons->addWidget(m_registration->ListDeveloperButton, 4, 0, 1, 3);
+    m_ui->FlagsRow->addWidget(m_registration->ListDeveloperButton, 1);
     delete holder;
 
     m_delivered = new QStandardItemModel(this);
