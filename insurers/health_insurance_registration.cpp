@@ -2,7 +2,6 @@
 #include "insurers/health_insurance_registration.h"
 
 #include "db/database.h"
-#include "db/quantity.h"
 #include "db/saved_text.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
@@ -52,15 +51,16 @@ QString cut(const QString &table, const char *column, const QString &text)
     return db::cutSavedText(table, QString::fromLatin1(column), text);
 }
 
-// A count as the two-decimal count columns keep it; the service's count when it does not fit.
-QVariant countValue(double count)
+// Replaces the operator's rows of a table in one transaction: `deleteSql` takes the
+// operator key, `insertSql` one row of `rows`.
+void replaceOperatorRows(const QString &deleteSql, const QString &insertSql, const QString &operatorKey,
+                         const QList<QVariantList> &rows)
 {
-    const std::optional<Quantity> q = Quantity::fromVariant(QVariant(count));
-    if (!q)
-        throw db::DbError(QStringLiteral("count %1 does not fit").arg(count),
-                          QStringLiteral(u"تعداد «%1» در نسخه دريافتي نامعتبر است؛ چيزي تغيير نکرد.")
-                              .arg(shortestDecimal(count)));
-    return shortestDecimal(double(q->hundredths()) / 100.0);
+    db::Transaction tx;
+    db::exec(deleteSql, {operatorKey});
+    for (const QVariantList &row : rows)
+        db::exec(insertSql, row);
+    tx.commit();
 }
 
 } // namespace
@@ -271,13 +271,11 @@ void replaceDeliveredList(const QString &operatorKey, const TFetchSamadCodeListF
                              ++key,
                              cut(Delivered, "R", e.checkCode)};
     }
-    db::Transaction tx;
-    db::exec(QStringLiteral("DELETE FROM \"insurers_APRIN1\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    for (const QVariantList &row : std::as_const(rows))
-        db::exec(QStringLiteral("INSERT INTO \"insurers_APRIN1\" (\"NK\", \"N\", \"RP\", \"NB\", \"M\", \"NBE\", \"T\", "
-                                "\"P\", \"SN\", \"OPRATO\", \"PRIMAR\", \"R\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 row);
-    tx.commit();
+    replaceOperatorRows(QStringLiteral("DELETE FROM \"insurers_APRIN1\" WHERE \"OPRATO\" = ?"),
+                        QStringLiteral("INSERT INTO \"insurers_APRIN1\" (\"NK\", \"N\", \"RP\", \"NB\", \"M\", \"NBE\", "
+                                       "\"T\", \"P\", \"SN\", \"OPRATO\", \"PRIMAR\", \"R\") "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        operatorKey, rows);
 }
 
 void deleteDeliveredList(const QString &operatorKey)
@@ -347,22 +345,19 @@ void replaceWithDeliveredLines(const QString &operatorKey, const TFetchPrescript
     QList<QVariantList> rows;
     for (const DeliveredPrescriptionItem &item : answer.items)
         rows << QVariantList{cut(Lines, "NAME1", item.name),
-                             countValue(item.prescribedCount),
-                             countValue(item.deliveredCount),
+                             storedCount(item.prescribedCount),
+                             storedCount(item.deliveredCount),
                              operatorKey,
                              item.total,
                              qint64(std::llround(item.insuredShare)),
                              db::savedText(Lines, QStringLiteral("COD5"), item.genericCode),
                              db::savedText(Lines, QStringLiteral("a2"), item.irc),
                              db::savedText(Lines, QStringLiteral("a1"), item.shape)};
-    db::Transaction tx;
-    db::exec(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    for (const QVariantList &row : std::as_const(rows))
-        db::exec(QStringLiteral("INSERT INTO \"CINTERNET\" (\"COD1\", \"NAME1\", \"RADEF\", \"NAMBER\", \"SALEINTERNET\", "
-                                "\"OPRATO\", \"CONTOROL1\", \"CONTOROL2\", \"TEDADJAM\", \"COD5\", \"a2\", \"a1\") "
-                                "VALUES (1, ?, 1, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
-                 row);
-    tx.commit();
+    replaceOperatorRows(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"),
+                        QStringLiteral("INSERT INTO \"CINTERNET\" (\"COD1\", \"NAME1\", \"RADEF\", \"NAMBER\", "
+                                       "\"SALEINTERNET\", \"OPRATO\", \"CONTOROL1\", \"CONTOROL2\", \"TEDADJAM\", "
+                                       "\"COD5\", \"a2\", \"a1\") VALUES (1, ?, 1, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
+                        operatorKey, rows);
 }
 
 QStringList deliveredViewLog(const TFetchPrescriptionDeliveredByCheckCodeResult &answer)

@@ -819,6 +819,26 @@ void LocalHealthInsuranceService::InquerySubscriptionByUid(const THeader &header
          showInput, showOutput, error, result);
 }
 
+namespace {
+
+// A registration's inputs: the print or Samad code under its name, then the item list.
+QVariantMap deliveryInputs(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
+                           const char *codeName, const QString &code, const TDeliveredPrescriptions &items)
+{
+    return sessionInputs(header, sessionId, citizenSessionId,
+                         {{QString::fromLatin1(codeName), code},
+                          {QStringLiteral("ItemCount"), qint32(items.items.size())},
+                          {QStringLiteral("Items"), itemInputs(items)}});
+}
+
+// The inputs of the calls on one delivered prescription, which take no citizen session.
+QVariantMap checkCodeInputs(const THeader &header, const QString &sessionId, const QString &checkCode)
+{
+    return withHeader({{QStringLiteral("SessionId"), sessionId}, {QStringLiteral("CheckCode"), checkCode}}, header);
+}
+
+} // namespace
+
 void LocalHealthInsuranceService::ConfirmDeliverPrescription(const THeader &header, const QString &sessionId,
                                                              const QString &citizenSessionId,
                                                              const QString &printCode,
@@ -827,11 +847,8 @@ void LocalHealthInsuranceService::ConfirmDeliverPrescription(const THeader &head
                                                              TDeliverPrescriptionByPrintCodeResult &result)
 {
     call(QStringLiteral("ConfirmDeliverPrescription"),
-         sessionInputs(header, sessionId, citizenSessionId,
-                       {{QStringLiteral("PrintCode"), printCode},
-                        {QStringLiteral("ItemCount"), qint32(items.items.size())},
-                        {QStringLiteral("Items"), itemInputs(items)}}),
-         showInput, showOutput, error, result);
+         deliveryInputs(header, sessionId, citizenSessionId, "PrintCode", printCode, items), showInput, showOutput,
+         error, result);
 }
 
 void LocalHealthInsuranceService::DeliverPrescriptionByPrintCode(const THeader &header, const QString &sessionId,
@@ -842,11 +859,8 @@ void LocalHealthInsuranceService::DeliverPrescriptionByPrintCode(const THeader &
                                                                  TDeliverPrescriptionByPrintCodeResult &result)
 {
     call(QStringLiteral("DeliverPrescriptionByPrintCode"),
-         sessionInputs(header, sessionId, citizenSessionId,
-                       {{QStringLiteral("PrintCode"), printCode},
-                        {QStringLiteral("ItemCount"), qint32(items.items.size())},
-                        {QStringLiteral("Items"), itemInputs(items)}}),
-         showInput, showOutput, error, result);
+         deliveryInputs(header, sessionId, citizenSessionId, "PrintCode", printCode, items), showInput, showOutput,
+         error, result);
 }
 
 void LocalHealthInsuranceService::ConfirmDeliverPrescriptionPaper(const THeader &header, const QString &sessionId,
@@ -857,11 +871,8 @@ void LocalHealthInsuranceService::ConfirmDeliverPrescriptionPaper(const THeader 
                                                                   TDeliveredPrescriptionResult &result)
 {
     call(QStringLiteral("ConfirmDeliverPrescriptionPaper"),
-         sessionInputs(header, sessionId, citizenSessionId,
-                       {{QStringLiteral("SamadCode"), samadCode},
-                        {QStringLiteral("ItemCount"), qint32(items.items.size())},
-                        {QStringLiteral("Items"), itemInputs(items)}}),
-         showInput, showOutput, error, result);
+         deliveryInputs(header, sessionId, citizenSessionId, "SamadCode", samadCode, items), showInput, showOutput,
+         error, result);
 }
 
 void LocalHealthInsuranceService::GeneratePaperSamadCode(const THeader &header, const QString &sessionId,
@@ -915,7 +926,7 @@ void LocalHealthInsuranceService::FetchPrescriptionDeliveredByCheckCode(
     bool showOutput, TFetchPrescriptionDeliveredByCheckCodeResult &result)
 {
     call(QStringLiteral("FetchPrescriptionDeliveredByCheckCode"),
-         withHeader({{QStringLiteral("SessionId"), sessionId}, {QStringLiteral("CheckCode"), checkCode}}, header),
+         checkCodeInputs(header, sessionId, checkCode),
          showInput, showOutput, error, result);
 }
 
@@ -927,7 +938,7 @@ void LocalHealthInsuranceService::DeletePrescriptionDeliveredByCheckCode(const T
 {
     TextAnswer answer;
     call(QStringLiteral("DeletePrescriptionDeliveredByCheckCode"),
-         withHeader({{QStringLiteral("SessionId"), sessionId}, {QStringLiteral("CheckCode"), checkCode}}, header),
+         checkCodeInputs(header, sessionId, checkCode),
          showInput, showOutput, error, answer);
     result = answer.text;
 }
@@ -941,7 +952,7 @@ void LocalHealthInsuranceService::PrintPrescriptionDeliveredByCheckCode(const TH
     result.clear();
     PrintAnswer answer;
     call(QStringLiteral("PrintPrescriptionDeliveredByCheckCode"),
-         withHeader({{QStringLiteral("SessionId"), sessionId}, {QStringLiteral("CheckCode"), checkCode}}, header),
+         checkCodeInputs(header, sessionId, checkCode),
          showInput, showOutput, error, answer);
     if (!error.isEmpty())
         return;

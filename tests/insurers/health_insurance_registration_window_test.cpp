@@ -182,6 +182,7 @@ class HealthInsuranceRegistrationWindowTest : public QObject
 
     void click(QAbstractButton *button)
     {
+        QVERIFY(QTest::qWaitForWindowActive(button->window()));
         QVERIFY(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
     }

@@ -6,6 +6,7 @@
 // closed; last a paper registration the service refuses, which says so in Persian and hands
 // nothing over. The stand-in answers from the repository's sample file.
 #include "db/database.h"
+#include "health_insurance_journey_steps.h"
 #include "journey_support.h"
 #include "platform/health_insurance_service.h"
 #include "platform/settings.h"
@@ -28,23 +29,6 @@ using namespace tarvan;
 using namespace tarvan::test;
 
 namespace {
-
-bool waitHidden(QWidget *window)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        if (window && window->isHidden())
-            return true;
-        settle(100);
-    }
-    return false;
-}
-
-bool onScreen(QWidget *w)
-{
-    return w->screen()->availableGeometry().contains(QRect(w->mapToGlobal(QPoint()), w->size()));
-}
 
 QString text(QWidget *window, const char *name)
 {
@@ -82,27 +66,14 @@ void runRegistrationJourney(Engine engine)
         Settings::setValue(QString::fromLatin1(health_insurance::keys::PdfFolder), QString());
     });
 
-    QVERIFY(pressKey(Qt::Key_F1));
-    QWidget *dispensing = topWindow("TForm29");
-    QVERIFY(run.activate(dispensing, QStringLiteral("a window opened from the main window is not activated")));
-    QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit214")), QStringLiteral("77")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QWidget *health = topWindow("TForm131");
-    QVERIFY(health);
-    QVERIFY(waitActive(health));
-    QTRY_VERIFY_WITH_TIMEOUT(control(health, QStringLiteral("Button57"))->isVisible()
-                                 && control(health, QStringLiteral("Panel17"))->isHidden(),
-                             10000);
-    QVERIFY(waitFocus(control(health, QStringLiteral("Edit27"))));
-    QVERIFY(typeText(QStringLiteral("0012345678")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(waitFocus(control(health, QStringLiteral("Edit70"))));
-    QVERIFY(typeText(QStringLiteral("123456")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(waitHidden(topWindow("TForm151")));
-    auto *grid = qobject_cast<QAbstractItemView *>(control(health, QStringLiteral("DBGrid1")));
-    QTRY_COMPARE(grid->model()->rowCount(), 2);
-    QVERIFY(waitActive(health));
+    QWidget *health = nullptr;
+    openHealthInsuranceFromStart(run, health);
+    if (!health)
+        return;
+    QAbstractItemView *grid = nullptr;
+    fetchSamplePrescription(health, grid);
+    if (!grid)
+        return;
     QVERIFY(clickRow(grid, 0));
     QVERIFY(pressKey(Qt::Key_F5));
     QTRY_COMPARE(text(health, "DBEdit9"), QStringLiteral("30000"));
