@@ -2,6 +2,7 @@
 #include "data_fixture.h"
 #include "db/database.h"
 #include "db_fixture.h"
+#include "health_insurance_test_rows.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/ui_dispensing_window.h"
 #include "insurers/health_insurance_settings.h"
@@ -30,6 +31,9 @@
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
+using tarvan::test::lineNames;
+using tarvan::test::operationsCalled;
+using tarvan::test::service;
 
 namespace {
 
@@ -76,19 +80,6 @@ const QByteArray Service = R"({
       {"error": "not deleted"}]
 })";
 
-health_insurance::LocalHealthInsuranceService &service()
-{
-    return *health_insurance::healthInsuranceService();
-}
-
-QStringList operationsCalled()
-{
-    QStringList names;
-    for (const auto &call : service().calls())
-        names << call.operation;
-    return names;
-}
-
 qint64 addLine(const QString &op, const QVariant &covered, const QString &checkCode, const QString &mark = {},
                const QString &name = QStringLiteral("x"))
 {
@@ -102,16 +93,6 @@ void addUid(const QString &op, qint64 line, const QString &code, const QString &
 {
     db::exec(QStringLiteral("INSERT INTO \"APRIN7\" (\"NBE\", \"TARHK1\", \"TARHK2\", \"OPRATO\") VALUES (?, ?, ?, ?)"),
              {code, count, QString::number(line), op});
-}
-
-QStringList lineNames(const QString &op = Operator)
-{
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"NAME1\" FROM \"CINTERNET\" WHERE \"OPRATO\" = ? ORDER BY \"PRIMAR\""),
-                           {op});
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
 }
 
 } // namespace
@@ -549,7 +530,7 @@ private slots:
         QCOMPARE(list->model()->rowCount(), 0);
         fetchList();
         click(r()->Button38);
-        QCOMPARE(lineNames(), QStringList{QStringLiteral("MINE")});
+        QCOMPARE(lineNames(Operator), QStringList{QStringLiteral("MINE")});
 
         // A refused view leaves the lines and the road.
         click(r()->Button20);
@@ -557,7 +538,7 @@ private slots:
         clickRow(list, 2);
         click(r()->Button58);
         QCOMPARE(h()->Label35->text(), QStringLiteral("view refused"));
-        QCOMPARE(lineNames(), QStringList{QStringLiteral("MINE")});
+        QCOMPARE(lineNames(Operator), QStringList{QStringLiteral("MINE")});
         QVERIFY(h()->Button56->isVisible());
         QVERIFY(h()->Button44->isHidden());
 
@@ -567,7 +548,7 @@ private slots:
         clickRow(list, 1);
         click(r()->Button58);
         QCOMPARE(service().calls().last().inputs.value(QStringLiteral("CheckCode")).toString(), QStringLiteral("C-R"));
-        QCOMPARE(lineNames(), QStringList{QStringLiteral("VIEWED")});
+        QCOMPARE(lineNames(Operator), QStringList{QStringLiteral("VIEWED")});
         QCOMPARE(h()->DBGrid1->model()->rowCount(), 1);
         QVERIFY(h()->Button44->isVisible());
         QVERIFY(c()->Button6->isVisible());
@@ -586,12 +567,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), r()->Edit50);
         QTest::keyClick(r()->Edit50, Qt::Key_Escape);
         QVERIFY(h()->Panel14->isHidden());
-        QCOMPARE(lineNames(), QStringList());
+        QCOMPARE(lineNames(Operator), QStringList());
         QCOMPARE(h()->DBGrid1->model()->rowCount(), 0);
         addLine(Operator, 1, QStringLiteral("K"), {}, QStringLiteral("LATER"));
         click(r()->Button20);
         click(r()->Button38);
-        QCOMPARE(lineNames(), QStringList{QStringLiteral("LATER")});
+        QCOMPARE(lineNames(Operator), QStringList{QStringLiteral("LATER")});
     }
 
     void pdfOpensOnlyASavedPdfInItsFolder()
