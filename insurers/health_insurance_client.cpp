@@ -215,6 +215,97 @@ CallResult HealthInsuranceClient::inquireUid(const QString &checkCode, qint32 co
     });
 }
 
+CallResult HealthInsuranceClient::confirmDeliver(const QString &printCode, const TDeliverPrescriptionByPrintCode &items,
+                                                 Flags flags, TDeliverPrescriptionByPrintCodeResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.ConfirmDeliverPrescription(h, sid, cid, printCode, items, error, flags.showInput, flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::deliverByPrintCode(const QString &printCode,
+                                                     const TDeliverPrescriptionByPrintCode &items, Flags flags,
+                                                     TDeliverPrescriptionByPrintCodeResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.DeliverPrescriptionByPrintCode(h, sid, cid, printCode, items, error, flags.showInput, flags.showOutput,
+                                         answer);
+    });
+}
+
+CallResult HealthInsuranceClient::confirmDeliverPaper(const QString &samadCode, const TDeliveredPrescriptions &items,
+                                                      Flags flags, TDeliveredPrescriptionResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.ConfirmDeliverPrescriptionPaper(h, sid, cid, samadCode, items, error, flags.showInput, flags.showOutput,
+                                          answer);
+    });
+}
+
+CallResult HealthInsuranceClient::paperSamadCode(const TGeneratePaperSamadCode &input, Flags flags,
+                                                 TGeneratePaperSamadCodeResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.GeneratePaperSamadCode(h, sid, cid, input, error, flags.showInput, flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::reactivateUid(const QString &checkCode, qint32 count, const QString &uid,
+                                                Flags flags, TReactiveSubscriptionByUidResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.ReactiveSubscriptionByUid(h, sid, cid, checkCode, count, uid, error, flags.showInput, flags.showOutput,
+                                    answer);
+    });
+}
+
+template<typename Call>
+CallResult HealthInsuranceClient::userCall(const Call &call)
+{
+    QString error;
+    const THeader header = m_header;
+    const QString sessionId = m_user.sessionId;
+    run([&] { call(*m_service, header, sessionId, error); });
+    return {error.isEmpty(), error, true};
+}
+
+CallResult HealthInsuranceClient::deliveredList(const QString &nationalCode, const QString &fromDate,
+                                                const QString &toDate, qint32 startRow, qint32 count, Flags flags,
+                                                TFetchSamadCodeListForDeliveredPrescriptionResult &answer)
+{
+    return userCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, QString &error) {
+        s.FetchSamadCodeListForDeliveredPrescription(h, sid, nationalCode, fromDate, toDate, startRow, count, error,
+                                                     flags.showInput, flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::deliveredPrescription(const QString &checkCode, Flags flags,
+                                                        TFetchPrescriptionDeliveredByCheckCodeResult &answer)
+{
+    return userCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, QString &error) {
+        s.FetchPrescriptionDeliveredByCheckCode(h, sid, checkCode, error, flags.showInput, flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::deleteDelivered(const QString &checkCode, Flags flags, QString &answer)
+{
+    return userCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, QString &error) {
+        s.DeletePrescriptionDeliveredByCheckCode(h, sid, checkCode, error, flags.showInput, flags.showOutput, answer);
+    });
+}
+
+CallResult HealthInsuranceClient::printDelivered(const QString &checkCode, Flags flags, QString &pdfFile)
+{
+    return userCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, QString &error) {
+        s.PrintPrescriptionDeliveredByCheckCode(h, sid, checkCode, error, flags.showInput, flags.showOutput, pdfFile);
+    });
+}
+
 HealthInsuranceClient &healthInsuranceClient()
 {
     static HealthInsuranceClient client(healthInsuranceService());

@@ -73,6 +73,28 @@ public:
     CallResult inquireUid(const QString &checkCode, qint32 count, const QString &uid, Flags flags,
                           health_insurance::TInquerySubscriptionByUidResult &answer);
 
+    // The registrations, the paper Samad code and the reactivation of a unit code, with the
+    // kept header and session ids.
+    CallResult confirmDeliver(const QString &printCode, const health_insurance::TDeliverPrescriptionByPrintCode &items,
+                              Flags flags, health_insurance::TDeliverPrescriptionByPrintCodeResult &answer);
+    CallResult deliverByPrintCode(const QString &printCode,
+                                  const health_insurance::TDeliverPrescriptionByPrintCode &items, Flags flags,
+                                  health_insurance::TDeliverPrescriptionByPrintCodeResult &answer);
+    CallResult confirmDeliverPaper(const QString &samadCode, const health_insurance::TDeliveredPrescriptions &items,
+                                   Flags flags, health_insurance::TDeliveredPrescriptionResult &answer);
+    CallResult paperSamadCode(const health_insurance::TGeneratePaperSamadCode &input, Flags flags,
+                              health_insurance::TGeneratePaperSamadCodeResult &answer);
+    CallResult reactivateUid(const QString &checkCode, qint32 count, const QString &uid, Flags flags,
+                             health_insurance::TReactiveSubscriptionByUidResult &answer);
+    // The delivered prescriptions, with the kept header and user session only.
+    CallResult deliveredList(const QString &nationalCode, const QString &fromDate, const QString &toDate,
+                             qint32 startRow, qint32 count, Flags flags,
+                             health_insurance::TFetchSamadCodeListForDeliveredPrescriptionResult &answer);
+    CallResult deliveredPrescription(const QString &checkCode, Flags flags,
+                                     health_insurance::TFetchPrescriptionDeliveredByCheckCodeResult &answer);
+    CallResult deleteDelivered(const QString &checkCode, Flags flags, QString &answer);
+    CallResult printDelivered(const QString &checkCode, Flags flags, QString &pdfFile);
+
     const health_insurance::THeader &header() const { return m_header; }
     const health_insurance::TToken &tokenRecord() const { return m_token; }
     const health_insurance::TUserSession &userRecord() const { return m_user; }
@@ -88,6 +110,9 @@ private:
     // Runs one call that takes the header and both session ids.
     template<typename Call>
     CallResult sessionCall(const Call &call);
+    // Runs one call that takes the header and the user session id only.
+    template<typename Call>
+    CallResult userCall(const Call &call);
 
     std::shared_ptr<health_insurance::HealthInsuranceService> m_service;
     Runner m_runner;

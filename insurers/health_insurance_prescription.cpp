@@ -34,6 +34,15 @@ QString shortestDecimal(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
+QString storedCount(double count)
+{
+    // The count columns keep two decimals; the count is written as they keep it.
+    const std::optional<Quantity> q = Quantity::fromVariant(QVariant(count));
+    if (!q)
+        throw countRefused(count);
+    return shortestDecimal(double(q->hundredths()) / 100.0);
+}
+
 FetchedHeader fetchedHeader(const TFetchPrescriptionInfoByPrintCodeResult &answer)
 {
     return {answer.samadCode, answer.creationDate, answer.contractPartyName, QString::number(answer.noMedicalSystem),
@@ -45,11 +54,7 @@ FetchedLine fetchedLine(const SubscriptionInfo &item)
     FetchedLine l;
     l.genericCode = item.serviceGenericCode;
     l.name = item.serviceFullName;
-    // The count columns keep two decimals; the count is written as they keep it.
-    const std::optional<Quantity> count = Quantity::fromVariant(QVariant(item.numberOfRequest));
-    if (!count)
-        throw countRefused(item.numberOfRequest);
-    l.count = shortestDecimal(double(count->hundredths()) / 100.0);
+    l.count = storedCount(item.numberOfRequest);
     l.shape = item.shape;
     l.instruction = item.consumption;
     l.dose = item.amountPerDose;

@@ -13,6 +13,9 @@ namespace tarvan::insurers {
 
 // A number in its shortest decimal form: 2 as "2", 0.5 as "0.5", 2.5 as "2.5".
 QString shortestDecimal(double value);
+// A count from the service as the two-decimal count columns keep it; throws db::DbError
+// with a Persian message when they cannot hold it.
+QString storedCount(double count);
 
 // What the fetched prescription writes into the window's header.
 struct FetchedHeader {

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/health_insurance_service.h"
 
+#include "platform/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
@@ -412,6 +417,145 @@ void read(const QJsonObject &o, TInquerySubscriptionByUidResult &r)
     f.text("text", r.text);
 }
 
+void read(const QJsonObject &o, TDeliverPrescriptionByPrintCodeResult &r)
+{
+    const Fields f(o);
+    f.whole("sequenceNumber", r.sequenceNumber);
+    f.text("checkCode", r.checkCode);
+    for (const QJsonValue &v : f.list("messages", TDeliverPrescriptionByPrintCodeResult::MessageCapacity)) {
+        const Fields m(objectOf(v));
+        DeliveryMessage message;
+        m.text("text", message.text);
+        m.text("type", message.type);
+        r.messages << message;
+    }
+}
+
+void read(const QJsonObject &o, TDeliveredPrescriptionResult &r)
+{
+    const Fields f(o);
+    f.whole("sequenceNumber", r.sequenceNumber);
+    f.text("checkCode", r.checkCode);
+    f.whole("trackingCode", r.trackingCode);
+    f.text("message", r.message);
+}
+
+void read(const QJsonObject &o, TGeneratePaperSamadCodeResult &r)
+{
+    const Fields f(o);
+    f.text("samadCode", r.samadCode);
+    f.text("message", r.message);
+}
+
+void read(const QJsonObject &o, TReactiveSubscriptionByUidResult &r)
+{
+    const Fields f(o);
+    f.whole("status", r.status);
+    f.text("text", r.text);
+}
+
+void read(const QJsonObject &o, TFetchSamadCodeListForDeliveredPrescriptionResult &r)
+{
+    for (const QJsonValue &v :
+         Fields(o).list("entries", TFetchSamadCodeListForDeliveredPrescriptionResult::EntryCapacity)) {
+        const Fields e(objectOf(v));
+        DeliveredListEntry entry;
+        e.whole("rowNum", entry.rowNum);
+        e.text("prescriptionType", entry.prescriptionType);
+        e.text("deliveredDate", entry.deliveredDate);
+        e.text("nationalNumber", entry.nationalNumber);
+        e.text("productName", entry.productName);
+        e.whole("sequenceNumber", entry.sequenceNumber);
+        e.text("picture", entry.picture);
+        e.text("samadStatus", entry.samadStatus);
+        e.text("checkCode", entry.checkCode);
+        e.text("dto", entry.dto);
+        e.text("gender", entry.gender);
+        e.text("name", entry.name);
+        e.text("lastName", entry.lastName);
+        e.whole("age", entry.age);
+        e.text("relationType", entry.relationType);
+        e.text("validTo", entry.validTo);
+        e.text("trackingCode", entry.trackingCode);
+        r.entries << entry;
+    }
+}
+
+void read(const QJsonObject &o, TFetchPrescriptionDeliveredByCheckCodeResult &r)
+{
+    const Fields f(o);
+    f.text("prescriptionDate", r.prescriptionDate);
+    f.text("samadCode", r.samadCode);
+    f.text("prescriberName", r.prescriberName);
+    f.whole("medicalCouncilNumber", r.medicalCouncilNumber);
+    f.text("partnerText", r.partnerText);
+    for (const QJsonValue &v : f.list("items", TFetchPrescriptionDeliveredByCheckCodeResult::ItemCapacity)) {
+        const Fields i(objectOf(v));
+        DeliveredPrescriptionItem item;
+        i.real("deliveredCount", item.deliveredCount);
+        i.real("prescribedCount", item.prescribedCount);
+        i.real("total", item.total);
+        i.real("insuredShare", item.insuredShare);
+        i.text("name", item.name);
+        i.text("shape", item.shape);
+        i.text("genericCode", item.genericCode);
+        i.text("irc", item.irc);
+        r.items << item;
+    }
+    for (const QJsonValue &v :
+         f.list("unreferencedIds", TFetchPrescriptionDeliveredByCheckCodeResult::UnreferencedCapacity)) {
+        const double d = v.toDouble(0.5);
+        if (!v.isDouble() || d != double(qint32(d)))
+            throw BadReply{};
+        r.unreferencedIds << qint32(d);
+    }
+}
+
+// The text answer of the deletion.
+struct TextAnswer {
+    QString text;
+};
+
+void read(const QJsonObject &o, TextAnswer &r)
+{
+    Fields(o).text("text", r.text);
+}
+
+// The print's answer: a file to save into the PDF folder, or a name given back as it is.
+struct PrintAnswer {
+    QString fileName;
+    QString content;
+    QString path;
+    bool givesPath = false;
+};
+
+void read(const QJsonObject &o, PrintAnswer &r)
+{
+    const Fields f(o);
+    f.text("fileName", r.fileName);
+    f.text("content", r.content);
+    r.givesPath = o.contains(QStringLiteral("path"));
+    f.text("path", r.path);
+    // Only a plain name is saved: the data never chooses another folder.
+    if (r.fileName.contains(u'/') || r.fileName.contains(u'\\') || r.fileName == QStringLiteral("..")
+        || r.fileName == QStringLiteral("."))
+        throw BadReply{};
+}
+
+// The item list as the recorded call names it: per item its check code, "|", then its
+// unit codes as "uid*count" joined by ",".
+QStringList itemInputs(const TDeliveredPrescriptions &items)
+{
+    QStringList list;
+    for (const DeliveredItem &item : items.items) {
+        QStringList uids;
+        for (const DeliveredUid &u : item.uids)
+            uids << u.uid + u'*' + QString::number(u.count);
+        list << item.checkCode + u'|' + uids.join(u',');
+    }
+    return list;
+}
+
 } // namespace
 
 LocalHealthInsuranceService::LocalHealthInsuranceService()
@@ -673,6 +817,158 @@ void LocalHealthInsuranceService::InquerySubscriptionByUid(const THeader &header
                         {QStringLiteral("Count"), count},
                         {QStringLiteral("Uid"), uid}}),
          showInput, showOutput, error, result);
+}
+
+namespace {
+
+// A registration's inputs: the print or Samad code under its name, then the item list.
+QVariantMap deliveryInputs(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
+                           const char *codeName, const QString &code, const TDeliveredPrescriptions &items)
+{
+    return sessionInputs(header, sessionId, citizenSessionId,
+                         {{QString::fromLatin1(codeName), code},
+                          {QStringLiteral("ItemCount"), qint32(items.items.size())},
+                          {QStringLiteral("Items"), itemInputs(items)}});
+}
+
+// The inputs of the calls on one delivered prescription, which take no citizen session.
+QVariantMap checkCodeInputs(const THeader &header, const QString &sessionId, const QString &checkCode)
+{
+    return withHeader({{QStringLiteral("SessionId"), sessionId}, {QStringLiteral("CheckCode"), checkCode}}, header);
+}
+
+} // namespace
+
+void LocalHealthInsuranceService::ConfirmDeliverPrescription(const THeader &header, const QString &sessionId,
+                                                             const QString &citizenSessionId,
+                                                             const QString &printCode,
+                                                             const TDeliverPrescriptionByPrintCode &items,
+                                                             QString &error, bool showInput, bool showOutput,
+                                                             TDeliverPrescriptionByPrintCodeResult &result)
+{
+    call(QStringLiteral("ConfirmDeliverPrescription"),
+         deliveryInputs(header, sessionId, citizenSessionId, "PrintCode", printCode, items), showInput, showOutput,
+         error, result);
+}
+
+void LocalHealthInsuranceService::DeliverPrescriptionByPrintCode(const THeader &header, const QString &sessionId,
+                                                                 const QString &citizenSessionId,
+                                                                 const QString &printCode,
+                                                                 const TDeliverPrescriptionByPrintCode &items,
+                                                                 QString &error, bool showInput, bool showOutput,
+                                                                 TDeliverPrescriptionByPrintCodeResult &result)
+{
+    call(QStringLiteral("DeliverPrescriptionByPrintCode"),
+         deliveryInputs(header, sessionId, citizenSessionId, "PrintCode", printCode, items), showInput, showOutput,
+         error, result);
+}
+
+void LocalHealthInsuranceService::ConfirmDeliverPrescriptionPaper(const THeader &header, const QString &sessionId,
+                                                                  const QString &citizenSessionId,
+                                                                  const QString &samadCode,
+                                                                  const TDeliveredPrescriptions &items,
+                                                                  QString &error, bool showInput, bool showOutput,
+                                                                  TDeliveredPrescriptionResult &result)
+{
+    call(QStringLiteral("ConfirmDeliverPrescriptionPaper"),
+         deliveryInputs(header, sessionId, citizenSessionId, "SamadCode", samadCode, items), showInput, showOutput,
+         error, result);
+}
+
+void LocalHealthInsuranceService::GeneratePaperSamadCode(const THeader &header, const QString &sessionId,
+                                                         const QString &citizenSessionId,
+                                                         const TGeneratePaperSamadCode &input, QString &error,
+                                                         bool showInput, bool showOutput,
+                                                         TGeneratePaperSamadCodeResult &result)
+{
+    call(QStringLiteral("GeneratePaperSamadCode"),
+         sessionInputs(header, sessionId, citizenSessionId,
+                       {{QStringLiteral("MedicalCouncilNumber"), input.medicalCouncilNumber},
+                        {QStringLiteral("VisitDate"), input.visitDate},
+                        {QStringLiteral("PartnerType"), input.partnerType},
+                        {QStringLiteral("Reserved"), input.reserved},
+                        {QStringLiteral("ContractingPartyId"), input.contractingPartyId}}),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::ReactiveSubscriptionByUid(const THeader &header, const QString &sessionId,
+                                                            const QString &citizenSessionId,
+                                                            const QString &checkCode, qint32 count,
+                                                            const QString &uid, QString &error, bool showInput,
+                                                            bool showOutput, TReactiveSubscriptionByUidResult &result)
+{
+    call(QStringLiteral("ReactiveSubscriptionByUid"),
+         sessionInputs(header, sessionId, citizenSessionId,
+                       {{QStringLiteral("CheckCode"), checkCode},
+                        {QStringLiteral("Count"), count},
+                        {QStringLiteral("Uid"), uid}}),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::FetchSamadCodeListForDeliveredPrescription(
+    const THeader &header, const QString &sessionId, const QString &nationalCode, const QString &fromDate,
+    const QString &toDate, qint32 startRow, qint32 count, QString &error, bool showInput, bool showOutput,
+    TFetchSamadCodeListForDeliveredPrescriptionResult &result)
+{
+    call(QStringLiteral("FetchSamadCodeListForDeliveredPrescription"),
+         withHeader({{QStringLiteral("SessionId"), sessionId},
+                     {QStringLiteral("NationalCode"), nationalCode},
+                     {QStringLiteral("FromDate"), fromDate},
+                     {QStringLiteral("ToDate"), toDate},
+                     {QStringLiteral("StartRow"), startRow},
+                     {QStringLiteral("Count"), count}},
+                    header),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::FetchPrescriptionDeliveredByCheckCode(
+    const THeader &header, const QString &sessionId, const QString &checkCode, QString &error, bool showInput,
+    bool showOutput, TFetchPrescriptionDeliveredByCheckCodeResult &result)
+{
+    call(QStringLiteral("FetchPrescriptionDeliveredByCheckCode"),
+         checkCodeInputs(header, sessionId, checkCode),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::DeletePrescriptionDeliveredByCheckCode(const THeader &header,
+                                                                         const QString &sessionId,
+                                                                         const QString &checkCode, QString &error,
+                                                                         bool showInput, bool showOutput,
+                                                                         QString &result)
+{
+    TextAnswer answer;
+    call(QStringLiteral("DeletePrescriptionDeliveredByCheckCode"),
+         checkCodeInputs(header, sessionId, checkCode),
+         showInput, showOutput, error, answer);
+    result = answer.text;
+}
+
+void LocalHealthInsuranceService::PrintPrescriptionDeliveredByCheckCode(const THeader &header,
+                                                                        const QString &sessionId,
+                                                                        const QString &checkCode, QString &error,
+                                                                        bool showInput, bool showOutput,
+                                                                        QString &result)
+{
+    result.clear();
+    PrintAnswer answer;
+    call(QStringLiteral("PrintPrescriptionDeliveredByCheckCode"),
+         checkCodeInputs(header, sessionId, checkCode),
+         showInput, showOutput, error, answer);
+    if (!error.isEmpty())
+        return;
+    if (answer.givesPath || answer.fileName.isEmpty()) {
+        result = answer.path;
+        return;
+    }
+    const QString folder = Settings::value(QString::fromLatin1(keys::PdfFolder)).toString();
+    QFile file(QDir(folder).filePath(answer.fileName));
+    if (folder.isEmpty() || !QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(answer.content.toUtf8()) < 0) {
+        error = service_texts::PdfNotSaved;
+        return;
+    }
+    file.close();
+    result = QFileInfo(file).absoluteFilePath();
 }
 
 std::shared_ptr<LocalHealthInsuranceService> healthInsuranceService()

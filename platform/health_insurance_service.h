@@ -6,6 +6,7 @@
 // records keep the library's field names and list capacities; their byte layout is the
 // library's business and is not reproduced.
 #include "platform/health_insurance_check_records.h"
+#include "platform/health_insurance_delivery_records.h"
 #include "platform/service_answer_book.h"
 
 #include <QList>
@@ -226,6 +227,47 @@ public:
                                           const QString &citizenSessionId, const QString &checkCode, qint32 count,
                                           const QString &uid, QString &error, bool showInput, bool showOutput,
                                           TInquerySubscriptionByUidResult &result) = 0;
+    // The registrations of a dispensed prescription, the paper Samad code, the
+    // reactivation of a unit code, and the delivered prescriptions' list, view, print and
+    // deletion. The last four take the header and the session id only.
+    virtual void ConfirmDeliverPrescription(const THeader &header, const QString &sessionId,
+                                            const QString &citizenSessionId, const QString &printCode,
+                                            const TDeliverPrescriptionByPrintCode &items, QString &error,
+                                            bool showInput, bool showOutput,
+                                            TDeliverPrescriptionByPrintCodeResult &result) = 0;
+    virtual void DeliverPrescriptionByPrintCode(const THeader &header, const QString &sessionId,
+                                                const QString &citizenSessionId, const QString &printCode,
+                                                const TDeliverPrescriptionByPrintCode &items, QString &error,
+                                                bool showInput, bool showOutput,
+                                                TDeliverPrescriptionByPrintCodeResult &result) = 0;
+    virtual void ConfirmDeliverPrescriptionPaper(const THeader &header, const QString &sessionId,
+                                                 const QString &citizenSessionId, const QString &samadCode,
+                                                 const TDeliveredPrescriptions &items, QString &error, bool showInput,
+                                                 bool showOutput, TDeliveredPrescriptionResult &result) = 0;
+    virtual void GeneratePaperSamadCode(const THeader &header, const QString &sessionId,
+                                        const QString &citizenSessionId, const TGeneratePaperSamadCode &input,
+                                        QString &error, bool showInput, bool showOutput,
+                                        TGeneratePaperSamadCodeResult &result) = 0;
+    virtual void ReactiveSubscriptionByUid(const THeader &header, const QString &sessionId,
+                                           const QString &citizenSessionId, const QString &checkCode, qint32 count,
+                                           const QString &uid, QString &error, bool showInput, bool showOutput,
+                                           TReactiveSubscriptionByUidResult &result) = 0;
+    virtual void FetchSamadCodeListForDeliveredPrescription(const THeader &header, const QString &sessionId,
+                                                            const QString &nationalCode, const QString &fromDate,
+                                                            const QString &toDate, qint32 startRow, qint32 count,
+                                                            QString &error, bool showInput, bool showOutput,
+                                                            TFetchSamadCodeListForDeliveredPrescriptionResult &result) = 0;
+    virtual void FetchPrescriptionDeliveredByCheckCode(const THeader &header, const QString &sessionId,
+                                                       const QString &checkCode, QString &error, bool showInput,
+                                                       bool showOutput,
+                                                       TFetchPrescriptionDeliveredByCheckCodeResult &result) = 0;
+    virtual void DeletePrescriptionDeliveredByCheckCode(const THeader &header, const QString &sessionId,
+                                                        const QString &checkCode, QString &error, bool showInput,
+                                                        bool showOutput, QString &result) = 0;
+    // The result is the full name of the PDF file the service saved.
+    virtual void PrintPrescriptionDeliveredByCheckCode(const THeader &header, const QString &sessionId,
+                                                       const QString &checkCode, QString &error, bool showInput,
+                                                       bool showOutput, QString &result) = 0;
 
     // True while no insurer service answers but a local stand-in: whatever it answers was
     // never asked of an insurer, and the window says so.
@@ -247,6 +289,10 @@ public:
 // lists of texts), and Token, SessionId, CitizenSessionId for the session values the call carries.
 // A result with more entries than its record holds, or a number field that is no whole
 // number, is a bad reply: the call answers an Error and no result.
+// The registrations name their item list Items (a list of texts "checkCode|uid:count,...").
+// PrintPrescriptionDeliveredByCheckCode answers {"fileName": plain name, "content": text}:
+// the stand-in saves that file into the folder of the setting "healthInsurance/pdfFolder"
+// and returns its full name; {"path": text} returns the text as it is, saving nothing.
 class LocalHealthInsuranceService final : public HealthInsuranceService
 {
 public:
@@ -314,6 +360,43 @@ public:
                                           const QString &citizenSessionId, const QString &checkCode, qint32 count,
                                           const QString &uid, QString &error, bool showInput, bool showOutput,
                                           TInquerySubscriptionByUidResult &result) override;
+    void ConfirmDeliverPrescription(const THeader &header, const QString &sessionId,
+                                            const QString &citizenSessionId, const QString &printCode,
+                                            const TDeliverPrescriptionByPrintCode &items, QString &error,
+                                            bool showInput, bool showOutput,
+                                            TDeliverPrescriptionByPrintCodeResult &result) override;
+    void DeliverPrescriptionByPrintCode(const THeader &header, const QString &sessionId,
+                                                const QString &citizenSessionId, const QString &printCode,
+                                                const TDeliverPrescriptionByPrintCode &items, QString &error,
+                                                bool showInput, bool showOutput,
+                                                TDeliverPrescriptionByPrintCodeResult &result) override;
+    void ConfirmDeliverPrescriptionPaper(const THeader &header, const QString &sessionId,
+                                                 const QString &citizenSessionId, const QString &samadCode,
+                                                 const TDeliveredPrescriptions &items, QString &error, bool showInput,
+                                                 bool showOutput, TDeliveredPrescriptionResult &result) override;
+    void GeneratePaperSamadCode(const THeader &header, const QString &sessionId,
+                                        const QString &citizenSessionId, const TGeneratePaperSamadCode &input,
+                                        QString &error, bool showInput, bool showOutput,
+                                        TGeneratePaperSamadCodeResult &result) override;
+    void ReactiveSubscriptionByUid(const THeader &header, const QString &sessionId,
+                                           const QString &citizenSessionId, const QString &checkCode, qint32 count,
+                                           const QString &uid, QString &error, bool showInput, bool showOutput,
+                                           TReactiveSubscriptionByUidResult &result) override;
+    void FetchSamadCodeListForDeliveredPrescription(const THeader &header, const QString &sessionId,
+                                                            const QString &nationalCode, const QString &fromDate,
+                                                            const QString &toDate, qint32 startRow, qint32 count,
+                                                            QString &error, bool showInput, bool showOutput,
+                                                            TFetchSamadCodeListForDeliveredPrescriptionResult &result) override;
+    void FetchPrescriptionDeliveredByCheckCode(const THeader &header, const QString &sessionId,
+                                                       const QString &checkCode, QString &error, bool showInput,
+                                                       bool showOutput,
+                                                       TFetchPrescriptionDeliveredByCheckCodeResult &result) override;
+    void DeletePrescriptionDeliveredByCheckCode(const THeader &header, const QString &sessionId,
+                                                        const QString &checkCode, QString &error, bool showInput,
+                                                        bool showOutput, QString &result) override;
+    void PrintPrescriptionDeliveredByCheckCode(const THeader &header, const QString &sessionId,
+                                                       const QString &checkCode, QString &error, bool showInput,
+                                                       bool showOutput, QString &result) override;
     bool isStandIn() const override { return true; }
 
 private:
@@ -329,6 +412,8 @@ std::shared_ptr<LocalHealthInsuranceService> healthInsuranceService();
 
 namespace keys {
 inline constexpr const char *DataFile = "healthInsurance/dataFile";
+// The folder the service saves the PDF files of registered prescriptions into.
+inline constexpr const char *PdfFolder = "healthInsurance/pdfFolder";
 } // namespace keys
 
 // The Error texts of the stand-in itself.
@@ -337,6 +422,7 @@ inline const QString NotConfigured = QStringLiteral(u"هيچ سرويس بيمه
 inline const QString BadDataFile = QStringLiteral(u"فايل پاسخهاي سرويس بيمه سلامت خوانده نشد");
 inline const QString NoAnswer = QStringLiteral(u"سرويس بيمه سلامت براي اين درخواست پاسخي ندارد");
 inline const QString BadReply = QStringLiteral(u"پاسخ سرويس بيمه سلامت نامعتبر است");
+inline const QString PdfNotSaved = QStringLiteral(u"فايل PDF نسخه در پوشه فايلهاي PDF ذخيره نشد");
 } // namespace service_texts
 
 // What the window shows while the stand-in answers.

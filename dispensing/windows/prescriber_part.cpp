@@ -6,11 +6,14 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/health_insurance_link.h"
 #include "dispensing/windows/window_helpers.h"
+#include "insurers/windows/health_insurance_samad_wait.h"
+#include "insurers/windows/health_insurance_window.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStandardItemModel>
 
 namespace tarvan::dispensing {
@@ -125,6 +128,8 @@ bool PrescriberPart::takePrescriber()
     if (!m_handoff)
         m_handoff = HealthInsuranceHandoff{};
     m_handoff->contractingParty = m_prescribers.at(row).contractingParty;
+    if (auto *link = m_w->part<HealthInsuranceLink>())
+        link->healthWindow()->setPrescriberParty(m_handoff->contractingParty);
     m_ui->Memo2->hide();
     m_ui->Panel71->hide();
     m_ui->DBGrid26->hide();
@@ -133,14 +138,24 @@ bool PrescriberPart::takePrescriber()
 
 void PrescriberPart::DBGrid26Take()
 {
-    // The paper-code request waits for the health-insurance window; the dispenser goes on
-    // with the items, where that request would leave the cursor.
-    if (takePrescriber())
-        FocusWinControl(m_ui->Edit2);
+    if (!takePrescriber())
+        return;
+    // The paper prescription's Samad code, behind its wait window; the dispenser then goes
+    // on with the items.
+    const int type = m_ui->ComboBox17->currentIndex();
+    const QString partnerType = type < 0 ? QString() : m_ui->ComboBox17->itemData(type).toString();
+    // The window may be gone by the time the answer has been shown.
+    Form150()->start(partnerType, [part = QPointer<PrescriberPart>(this)] {
+        if (!part)
+            return;
+        part->m_w->activateWindow();
+        FocusWinControl(part->m_ui->Edit2);
+    });
 }
 
 void PrescriberPart::ComboBox17KeyPress()
 {
+    // The prescriber without a code request.
     if (takePrescriber())
         FocusWinControl(m_ui->Edit2);
 }

@@ -61,10 +61,12 @@ QString TForm131::patientFamilyName() const
 
 void TForm131::F1Key()
 {
-    // The registration buttons join this key with the registration.
+    // With a registration's result shown F1 hands it over; otherwise it registers.
     if (!m_ui->Panel6->isHidden()) {
         m_fetch->Button78->setFocus(Qt::OtherFocusReason);
         Button78Click();
+    } else {
+        registerByF1();
     }
 }
 
@@ -120,6 +122,7 @@ void TForm131::Button84Click()
     const auto &answer = healthInsuranceClient().prescriptionRecord();
     if (!tellingErrors([&] { replaceWithFetchedLines(operatorKey(), answer); }))
         return;
+    m_listState.forget();
     const FetchedHeader header = fetchedHeader(answer);
     m_ui->Edit68->setText(header.samadCode);
     m_ui->Edit28->setText(header.creationDate);

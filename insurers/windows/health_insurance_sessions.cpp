@@ -152,6 +152,7 @@ void TForm131::Timer1Timer()
         return;
     for (QLineEdit *box : {m_ui->Edit28, m_ui->Edit40, m_ui->Edit29, m_ui->Edit27, m_ui->Edit70})
         box->clear();
+    m_listState.forget();
     if (!tellingErrors([&] { deleteHealthLines(op); }))
         return;
     m_lines->reload();

@@ -10,6 +10,7 @@
 #include "insurers/windows/health_insurance_dispensing_side.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_lines.h"
+#include "insurers/windows/health_insurance_samad_wait.h"
 #include "insurers/windows/health_insurance_wait.h"
 #include "insurers/windows/health_insurance_token_wait.h"
 #include "shell/hidden_settings_code.h"
@@ -19,6 +20,7 @@
 #include "shell/windows/window_registry.h"
 #include "ui_health_insurance_fetch.h"
 #include "ui_health_insurance_checks.h"
+#include "ui_health_insurance_registration.h"
 #include "ui_health_insurance_window.h"
 #include "shell/windows/entry_keys.h"
 
@@ -72,9 +74,10 @@ TForm131::TForm131(QWidget *parent)
     connect(m_ui->Button7, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button7Click); });
     setUpFetch();
     setUpChecks();
+    setUpRegistration();
 
     healthInsuranceClient().setRunner([this](const std::function<void()> &call) {
-        runBehindWaitWindow(call, Form149()->isVisible() || Form151()->isVisible(), isVisible() ? this : nullptr);
+        runBehindWaitWindow(call, Form149()->isVisible() || Form151()->isVisible() || Form150()->isVisible(), isVisible() ? this : nullptr);
     });
 }
 
@@ -209,10 +212,10 @@ bool TForm131::eventFilter(QObject *watched, QEvent *event)
 
 void TForm131::keyPressEvent(QKeyEvent *event)
 {
-    // The keys whose buttons belong to later roads do nothing until those roads exist.
     static const QList<std::pair<int, void (TForm131::*)()>> keys{
         {Qt::Key_F1, &TForm131::F1Key},
         {Qt::Key_F3, &TForm131::SearchPanelClick},
+        {Qt::Key_F4, &TForm131::F4Key},
         {Qt::Key_F5, &TForm131::F5Key},
         {Qt::Key_F9, &TForm131::F9Key},
         {Qt::Key_F6, &TForm131::toggleDeveloperPanel},
@@ -231,6 +234,8 @@ void TForm131::escapeKey()
         m_ui->Panel13->hide();
     else if (!m_ui->Panel15->isHidden())
         closeDeveloperPanel();
+    else if (!m_ui->Panel14->isHidden())
+        Button38Click();
     else
         Button4Click();
 }

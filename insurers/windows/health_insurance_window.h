@@ -4,6 +4,8 @@
 // operator's lines, the connection settings and the return to the dispensing window. The
 // lines grid and its editor are HealthLinesPart; the session operations are in
 // health_insurance_sessions.cpp.
+#include "insurers/health_insurance_registration.h"
+
 #include <QList>
 #include <QVariant>
 #include <QWidget>
@@ -18,6 +20,7 @@ namespace Ui {
 class TForm131;
 class HealthInsuranceFetch;
 class HealthInsuranceChecks;
+class HealthInsuranceRegistration;
 }
 
 namespace tarvan::insurers {
@@ -103,6 +106,26 @@ public:
     void UnitCodeSaveClick();  // "ثبت"
     void UnitCodeDeleteClick();
 
+    // The registrations, the paper Samad code, the delivered list and the PDF prints
+    // (health_insurance_registration_part.cpp).
+    Ui::HealthInsuranceRegistration *registrationUi() const { return m_registration.get(); }
+    void Button56Click();  // "F1 ثبت نسخه الکترونيک"
+    void Button44Click();  // "F1 ثبت نسخه کاغذي"
+    void Button69Click();  // developer: the electronic registration through DeliverPrescriptionByPrintCode
+    // The Samad code of a paper prescription, pressed by its wait window; `partnerType` is
+    // the dispensing window's prescriber group.
+    void aGeneratePaperSamadCode(const QString &partnerType);
+    void setPrescriberParty(const QString &contractingParty); // Edit61, from the dispensing window
+    void Button86Click();  // "فعال سازي بارکد"
+    void Button20Click();  // "ليست نسخ"
+    void Button52Click();  // "باز يابي ليست نسخ"
+    void Button58Click();  // "مشاهده نسخ"
+    void Button54Click();  // "چاپ نسخه" of the list
+    void Button53Click();  // "F4 چاپ نسخه ثبت شده"
+    void Button38Click();  // "باز گشت" of the list
+    void DeleteClick();    // "حذف نسخه"
+    void ListDeveloperClick(); // developer: the delivered list in the log
+
     QTimer *Timer1;
 
 protected:
@@ -130,6 +153,12 @@ private:
     void F5Key();
     void F9Key();
     void setUpChecks();
+    void setUpRegistration();
+    void registerByF1();
+    void F4Key();
+    void printDelivered(const QString &checkCode);
+    void showDeliveredList();
+    void switchToElectronicRoad(bool electronic);
 
     // How one check ended: written, refused by the service, or stopped before any call (a
     // bad input or a database error); a loop goes on after a refusal and ends on a stop.
@@ -151,6 +180,10 @@ private:
     std::unique_ptr<Ui::TForm131> m_ui;
     std::unique_ptr<Ui::HealthInsuranceFetch> m_fetch;
     std::unique_ptr<Ui::HealthInsuranceChecks> m_checks;
+    std::unique_ptr<Ui::HealthInsuranceRegistration> m_registration;
+    QStandardItemModel *m_delivered = nullptr; // the delivered list's grid
+    QList<tarvan::insurers::DeliveredRow> m_deliveredRows;
+    tarvan::insurers::DeliveredListState m_listState;
     QStandardItemModel *m_products = nullptr;  // the product list's grid
     QStandardItemModel *m_unitCodes = nullptr; // the unit codes' grid
     // The re-check's state: the line is not covered (keep its own count and price), send

@@ -6,6 +6,7 @@
 #include "platform/computer_name.h"
 #include "platform/keyboard_layout.h"
 #include "platform/settings.h"
+#include "platform/shell_open.h"
 #include "shell/access_code.h"
 #include "shell/clinic_site.h"
 #include "shell/messages.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QInputDialog>
 #include <QMouseEvent>
 #include <QStandardItemModel>
@@ -470,7 +470,7 @@ void TForm1::Label26Click()
 {
     const QString address = tarvan::Settings::value(QStringLiteral("site/vendorWebPage")).toString();
     if (!address.isEmpty())
-        QDesktopServices::openUrl(QUrl(address));
+        tarvan::shellOpen(QUrl(address));
 }
 
 void TForm1::departmentCounter(const QString &entry, const QString &warning, const QString &group)

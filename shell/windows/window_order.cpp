@@ -46,6 +46,7 @@
 #include "insurers/windows/duplicate_coverage_dialog.h"
 #include "insurers/windows/health_insurance_code_notice.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
+#include "insurers/windows/health_insurance_samad_wait.h"
 #include "insurers/windows/health_insurance_token_wait.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/health_record_window.h"
@@ -181,6 +182,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm143"), [] { return static_cast<QWidget *>(Form143()); }},
         {QStringLiteral("TForm149"), [] { return static_cast<QWidget *>(Form149()); }},
         {QStringLiteral("TForm151"), [] { return static_cast<QWidget *>(Form151()); }},
+        {QStringLiteral("TForm150"), [] { return static_cast<QWidget *>(Form150()); }},
         {QStringLiteral("TForm148"), [] { return static_cast<QWidget *>(Form148()); }},
         {QStringLiteral("TForm147"), [] { return static_cast<QWidget *>(Form147()); }},
         {QStringLiteral("TForm153"), [] { return static_cast<QWidget *>(Form153()); }},

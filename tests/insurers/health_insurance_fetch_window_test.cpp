@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db_fixture.h"
+#include "health_insurance_test_rows.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/ui_dispensing_window.h"
 #include "insurers/health_insurance_settings.h"
@@ -26,6 +27,9 @@
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
+using tarvan::test::lineNames;
+using tarvan::test::operationsCalled;
+using tarvan::test::service;
 
 namespace {
 
@@ -58,21 +62,6 @@ const QByteArray Service = R"({
              "consumption": "Once a day", "numberOfPeriod": 1, "checkCode": "K3"}]}},
       {"error": "no such prescription"}]
 })";
-
-health_insurance::LocalHealthInsuranceService &service()
-{
-    return *health_insurance::healthInsuranceService();
-}
-
-QStringList lineNames(const QString &op = Operator)
-{
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"NAME1\" FROM \"CINTERNET\" WHERE \"OPRATO\" = ? ORDER BY \"PRIMAR\""),
-                           {op});
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
-}
 
 } // namespace
 
@@ -197,7 +186,7 @@ private slots:
                                           QStringLiteral("FetchPrescriptionInfoByPrintCode")}));
         QCOMPARE(service().calls().at(1).inputs.value(QStringLiteral("PrintCode")).toString(), QStringLiteral("123456"));
         QCOMPARE(service().calls().at(1).inputs.value(QStringLiteral("CitizenSessionId")).toString(), QStringLiteral("C1"));
-        QCOMPARE(lineNames(), (QStringList{QStringLiteral("AMOXI SUSP"), QStringLiteral("ACETAMINOPHEN")}));
+        QCOMPARE(lineNames(Operator), (QStringList{QStringLiteral("AMOXI SUSP"), QStringLiteral("ACETAMINOPHEN")}));
         QCOMPARE(h()->DBGrid1->model()->rowCount(), 2);
         QCOMPARE(headerBoxes(), (QStringList{QStringLiteral("S9"), QStringLiteral("14030215"), QStringLiteral("Dr Karimi"),
                                              QStringLiteral("1234"), QStringLiteral("0218877 GP")}));
@@ -210,7 +199,7 @@ private slots:
         // A second fetch replaces every line, one added by hand too.
         db::exec(QStringLiteral("INSERT INTO \"CINTERNET\" (\"NAME1\", \"OPRATO\") VALUES ('by hand', ?)"), {Operator});
         fetch(QStringLiteral("654321"));
-        QCOMPARE(lineNames(), QStringList{QStringLiteral("ASPIRIN")});
+        QCOMPARE(lineNames(Operator), QStringList{QStringLiteral("ASPIRIN")});
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"a6\" FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {Operator}).toString(),
                  QStringLiteral(u"هر روز 1 "));
         const QStringList kept = headerBoxes();
@@ -219,7 +208,7 @@ private slots:
         // the Error stands in Label35 only.
         for (const QString &code : {QStringLiteral("999999"), QStringLiteral("12ab56")}) {
             fetch(code);
-            QCOMPARE(lineNames(), QStringList{QStringLiteral("ASPIRIN")});
+            QCOMPARE(lineNames(Operator), QStringList{QStringLiteral("ASPIRIN")});
             QCOMPARE(headerBoxes(), kept);
             QCOMPARE(h()->Label35->text(), QStringLiteral("no such prescription"));
             QCOMPARE(m_told, QStringList());
@@ -229,7 +218,7 @@ private slots:
         // A refused citizen session shows its message; the import still runs.
         fetch(QStringLiteral("123456"), QStringLiteral("1111111111"));
         QCOMPARE(m_told, QStringList{QStringLiteral("unknown patient")});
-        QCOMPARE(lineNames().size(), 2);
+        QCOMPARE(lineNames(Operator).size(), 2);
     }
 
     void developerFetchAndPrintListTheAnswer()
@@ -261,7 +250,7 @@ private slots:
         QCOMPARE(h()->Label35->text(), QStringLiteral("no such prescription"));
         QCOMPARE(h()->Memo1->toPlainText(), QString());
         // Neither wrote a line or a header box.
-        QCOMPARE(lineNames(), QStringList{QStringLiteral("ASPIRIN")});
+        QCOMPARE(lineNames(Operator), QStringList{QStringLiteral("ASPIRIN")});
         QCOMPARE(headerBoxes(), header);
     }
 

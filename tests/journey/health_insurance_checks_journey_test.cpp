@@ -6,6 +6,7 @@
 // check) that leave the line as it was and say so in Persian. The stand-in answers from the
 // repository's sample file, as an installation that names it would.
 #include "db/database.h"
+#include "health_insurance_journey_steps.h"
 #include "journey_support.h"
 #include "platform/health_insurance_service.h"
 #include "platform/settings.h"
@@ -34,23 +35,6 @@ QVariant firstLine(const char *column)
 {
     return db::scalar(QStringLiteral("SELECT \"%1\" FROM \"CINTERNET\" WHERE \"a2\" = '6260012345678'")
                           .arg(QLatin1String(column)));
-}
-
-bool waitHidden(QWidget *window)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        if (window && window->isHidden())
-            return true;
-        settle(100);
-    }
-    return false;
-}
-
-bool onScreen(QWidget *w)
-{
-    return w->screen()->availableGeometry().contains(QRect(w->mapToGlobal(QPoint()), w->size()));
 }
 
 // The sample's answers with the line check's answer replaced, as a data file of `dir`.
@@ -82,27 +66,14 @@ void runChecksJourney(Engine engine)
     run.messages().takeTexts(); // the sign-in's own question
     useHealthInsuranceSample();
 
-    QVERIFY(pressKey(Qt::Key_F1));
-    QWidget *dispensing = topWindow("TForm29");
-    QVERIFY(run.activate(dispensing, QStringLiteral("a window opened from the main window is not activated")));
-    QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit214")), QStringLiteral("77")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QWidget *health = topWindow("TForm131");
-    QVERIFY(health);
-    QVERIFY(waitActive(health));
-    QTRY_VERIFY_WITH_TIMEOUT(control(health, QStringLiteral("Button57"))->isVisible()
-                                 && control(health, QStringLiteral("Panel17"))->isHidden(),
-                             10000);
-    QVERIFY(waitFocus(control(health, QStringLiteral("Edit27"))));
-    QVERIFY(typeText(QStringLiteral("0012345678")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(waitFocus(control(health, QStringLiteral("Edit70"))));
-    QVERIFY(typeText(QStringLiteral("123456")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(waitHidden(topWindow("TForm151")));
-    auto *grid = qobject_cast<QAbstractItemView *>(control(health, QStringLiteral("DBGrid1")));
-    QTRY_COMPARE(grid->model()->rowCount(), 2);
-    QVERIFY(waitActive(health));
+    QWidget *health = nullptr;
+    openHealthInsuranceFromStart(run, health);
+    if (!health)
+        return;
+    QAbstractItemView *grid = nullptr;
+    fetchSamplePrescription(health, grid);
+    if (!grid)
+        return;
     run.step(QStringLiteral("fetched"));
 
     // The paper rules check and price check of the first line, from the developer panel.
