@@ -14,7 +14,7 @@ namespace {
 
 const QString NoAddress = QStringLiteral(u"نشاني سايت تامين اجتماعي در تنظيمات برنامه تعيين نشده است");
 const QString NotEncrypted =
-    QStringLiteral(u"نشاني سايت تامين اجتماعي بايد با https آغاز شود؛ نام کاربر و رمز از راه ناامن فرستاده نمي شود");
+    QStringLiteral(u"نشاني سايت تامين اجتماعي امن نيست؛ نام کاربر و رمز فقط از راه رمزگذاري شده فرستاده مي شود");
 
 // A text as a JavaScript string literal: JSON's quoting, so quotes, backslashes and line
 // breaks stay characters of the value.

@@ -43,7 +43,9 @@ TRegisterInSiteForm::TRegisterInSiteForm(const QString &baseAddress, QWidget *pa
       m_ui(std::make_unique<Ui::TRegisterInSiteForm>()), m_base(baseAddress), m_poll(new QTimer(this))
 {
     m_ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    // A window of its own (window managers do not maximize dialogs), modal all the same.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
     tarvan::windows::scaleToScreen(this);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -83,6 +85,8 @@ TRegisterInSiteForm::~TRegisterInSiteForm() = default;
 void TRegisterInSiteForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Once mapped: a window manager may drop a maximized state asked for before the map.
+    QTimer::singleShot(0, this, [this] { setWindowState(windowState() | Qt::WindowMaximized); });
     if (!m_running && !m_cancel)
         Timer1->start();
 }
