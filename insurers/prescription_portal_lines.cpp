@@ -12,15 +12,6 @@ namespace tarvan::insurers {
 
 namespace {
 
-int gridColumn(const char *name)
-{
-    const QList<LineGridColumn> &columns = lineGridColumns();
-    for (int i = 0; i < columns.size(); ++i)
-        if (qstrcmp(columns[i].column, name) == 0)
-            return i;
-    return -1;
-}
-
 // The record's fields are whole numbers; a stored fraction goes to the nearest whole.
 qint32 whole(const QVariant &value)
 {
@@ -31,9 +22,9 @@ qint32 whole(const QVariant &value)
 
 QList<portal::PortalLine> readPortalLines(const QString &operatorKey, const QList<qint64> &portalKeys)
 {
-    static const int code = gridColumn("COD5");
-    static const int timesADay = gridColumn("TEDADROZE");
-    static const int dose = gridColumn("TEDADJAM");
+    static const int code = lineGridColumnIndex("COD5");
+    static const int timesADay = lineGridColumnIndex("TEDADROZE");
+    static const int dose = lineGridColumnIndex("TEDADJAM");
     QList<portal::PortalLine> lines;
     for (const HealthLine &l : readHealthLines(operatorKey, portalKeys))
         lines << portal::PortalLine{l.key,

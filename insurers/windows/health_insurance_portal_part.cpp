@@ -33,15 +33,6 @@ PortalOpener &opener()
     return o;
 }
 
-int gridColumn(const char *name)
-{
-    const QList<LineGridColumn> &columns = lineGridColumns();
-    for (int i = 0; i < columns.size(); ++i)
-        if (qstrcmp(columns[i].column, name) == 0)
-            return i;
-    return -1;
-}
-
 void tellDbError(const db::DbError &e)
 {
     Messages::tell(e.persianMessage(), Messages::Icon::Error);
@@ -195,7 +186,7 @@ void HealthPortalPart::lockColumns(bool locked)
         m_ui->DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
         return;
     }
-    model->setEditableColumns({gridColumn("TEDADROZE"), gridColumn("TEDADJAM")},
+    model->setEditableColumns({lineGridColumnIndex("TEDADROZE"), lineGridColumnIndex("TEDADJAM")},
                               [this](qint64 key, const char *column, const QString &typed) {
                                   return writeCount(key, column, typed);
                               });

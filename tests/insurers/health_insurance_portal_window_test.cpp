@@ -46,14 +46,6 @@ QVariant column(qint64 key, const char *name)
                       {key});
 }
 
-int gridColumn(const char *name)
-{
-    for (int i = 0; i < lineGridColumns().size(); ++i)
-        if (qstrcmp(lineGridColumns().at(i).column, name) == 0)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 class HealthInsurancePortalWindowTest : public QObject
@@ -226,7 +218,7 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), h()->DBGrid1);
         QCOMPARE(h()->DBGrid1->currentIndex().row(), 0);
-        QCOMPARE(h()->DBGrid1->currentIndex().column(), gridColumn("SALEINTERNET"));
+        QCOMPARE(h()->DBGrid1->currentIndex().column(), lineGridColumnIndex("SALEINTERNET"));
 
         // The portal "types" a changed price on the second drug and one drug more.
         m_portalTypes = [](TPrescriptionInfo &info) {
@@ -256,15 +248,15 @@ private slots:
         QCOMPARE(model->rowCount(), 3);
         const qint64 added = db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"CINTERNET\" WHERE \"COD5\" = 'N9'")).toLongLong();
         QCOMPARE(column(added, "CONTOROL1").toInt(), 3);
-        QCOMPARE(model->index(2, gridColumn("COD5")).data().toString(), QStringLiteral("N9"));
+        QCOMPARE(model->index(2, lineGridColumnIndex("COD5")).data().toString(), QStringLiteral("N9"));
         for (int c = 0; c < model->columnCount(); ++c) {
             const bool editable = model->flags(model->index(2, c)) & Qt::ItemIsEditable;
-            QCOMPARE(editable, c == gridColumn("TEDADROZE") || c == gridColumn("TEDADJAM"));
+            QCOMPARE(editable, c == lineGridColumnIndex("TEDADROZE") || c == lineGridColumnIndex("TEDADJAM"));
         }
 
         // A count typed into the added line's cell.
         h()->DBGrid1->setFocus();
-        h()->DBGrid1->setCurrentIndex(model->index(2, gridColumn("TEDADJAM")));
+        h()->DBGrid1->setCurrentIndex(model->index(2, lineGridColumnIndex("TEDADJAM")));
         QTest::keyClick(h()->DBGrid1, Qt::Key_F2);
         QWidget *editor = QApplication::focusWidget();
         QVERIFY(editor && editor != h()->DBGrid1);
