@@ -11,6 +11,8 @@ int main(int argc, char **argv)
     if (const int rc = tarvan::outside::runReaderIfAsked(argc, argv); rc >= 0)
         return rc;
     tarvan::db::keepFreedHeap();
+    // The portal window's embedded browser shares the program's graphics contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvan"));
     QApplication::setApplicationName(QStringLiteral("tarvan"));

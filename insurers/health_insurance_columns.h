@@ -61,4 +61,14 @@ inline const QList<LineGridColumn> &lineGridColumns()
     return columns;
 }
 
+// The position of `column` in the grid, -1 when the grid does not show it.
+inline int lineGridColumnIndex(const char *column)
+{
+    const QList<LineGridColumn> &columns = lineGridColumns();
+    for (int i = 0; i < columns.size(); ++i)
+        if (qstrcmp(columns[i].column, column) == 0)
+            return i;
+    return -1;
+}
+
 } // namespace tarvan::insurers

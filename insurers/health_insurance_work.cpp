@@ -12,7 +12,7 @@
 
 namespace tarvan::insurers {
 
-QList<HealthLine> readHealthLines(const QString &operatorKey)
+QList<HealthLine> readHealthLines(const QString &operatorKey, const QList<qint64> &portalKeys)
 {
     const QList<LineGridColumn> &shown = lineGridColumns();
     QStringList columns{QStringLiteral("PRIMAR"), QStringLiteral("NAMBER"), QStringLiteral("a7"), QStringLiteral("SALE"),
@@ -24,9 +24,22 @@ QList<HealthLine> readHealthLines(const QString &operatorKey)
     QStringList quotedColumns;
     for (const QString &c : std::as_const(columns))
         quotedColumns << db::quoted(c);
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"CINTERNET\" WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-                               .arg(quotedColumns.join(QStringLiteral(", "))),
-                           {operatorKey});
+    QString portalRows;
+    QVariantList params{operatorKey};
+    if (!portalKeys.isEmpty()) {
+        QStringList marks;
+        for (const qint64 key : portalKeys) {
+            marks << QStringLiteral("?");
+            params << key;
+        }
+        portalRows = QStringLiteral(" OR (\"PRIMAR\" IN (%1) AND (\"OPRATO\" IS NULL OR \"OPRATO\" = ''))")
+                         .arg(marks.join(QStringLiteral(", ")));
+    }
+    params << operatorKey;
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"CINTERNET\" WHERE \"OPRATO\" = ?%2 "
+                                          "ORDER BY CASE WHEN \"OPRATO\" = ? THEN 0 ELSE 1 END, \"RADEF\", \"PRIMAR\"")
+                               .arg(quotedColumns.join(QStringLiteral(", ")), portalRows),
+                           params);
     QList<HealthLine> lines;
     while (q.next()) {
         HealthLine l;

@@ -29,7 +29,9 @@ struct HealthLine {
     QVariantList cells;
 };
 
-QList<HealthLine> readHealthLines(const QString &operatorKey);
+// The operator's lines, then the keyless lines among `portalKeys` (rows this workstation's
+// portal comparison added).
+QList<HealthLine> readHealthLines(const QString &operatorKey, const QList<qint64> &portalKeys = {});
 
 // The texts the line editor writes into one line of the operator.
 enum class LineText { Shape, Instruction, Dose }; // a1, b5, a3

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-tools-dev qt6-tools-dev-tools qt6-webengine-dev
   libqt6sql6-sqlite libqt6sql6-psql libgl-dev libqt6opengl6-dev libxkbcommon-dev
   libsodium-dev libicu-dev libfreexl-dev libxlsxwriter-dev libzint-dev
   libarchive-dev libturbojpeg0-dev mdbtools-dev pxlib-dev libkainjow-mustache-dev

@@ -90,6 +90,11 @@ QString HealthInsuranceLink::visitDate() const
     return m_ui->MaskEdit22->text();
 }
 
+QString HealthInsuranceLink::nationalCode() const
+{
+    return m_ui->MaskEdit18->text();
+}
+
 void HealthInsuranceLink::receivePatient(const insurers::PatientHandover &patient)
 {
     if (auto *header = m_w->part<DispensingHeader>())

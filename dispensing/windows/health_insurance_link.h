@@ -46,6 +46,7 @@ public:
     QString operatorKey() const override;
     QString prescriberNumber() const override;
     QString visitDate() const override;
+    QString nationalCode() const override;
     void receivePatient(const insurers::PatientHandover &patient) override;
     void clearPatientMemo() override;
     void showPrescriberList() override;

@@ -34,6 +34,7 @@ public:
     virtual QString operatorKey() const = 0;
     virtual QString prescriberNumber() const = 0; // the council-number box as typed
     virtual QString visitDate() const = 0;        // yyyy/mm/dd
+    virtual QString nationalCode() const = 0;     // the national-code box as typed
     // The citizen session's patient: validity boxes with their steps, names, summary memo
     // and the prescriber and patient panel.
     virtual void receivePatient(const PatientHandover &patient) = 0;

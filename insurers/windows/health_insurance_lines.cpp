@@ -90,6 +90,29 @@ QVariant HealthLinesModel::headerData(int section, Qt::Orientation orientation, 
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+Qt::ItemFlags HealthLinesModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && m_editable.contains(index.column()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool HealthLinesModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= m_lines.size() || !m_editable.contains(index.column())
+        || !m_writer)
+        return false;
+    // The writer reads the lines again when it wrote.
+    return m_writer(m_lines.at(index.row()).key, lineGridColumns().at(index.column()).column, value.toString());
+}
+
+void HealthLinesModel::setEditableColumns(QList<int> columns, CellWriter writer)
+{
+    m_editable = std::move(columns);
+    m_writer = std::move(writer);
+}
+
 HealthLinesPart::HealthLinesPart(Ui::TForm131 *ui, std::function<QString()> operatorKey, QObject *parent)
     : QObject(parent), m_ui(ui), m_operatorKey(std::move(operatorKey)), m_model(new HealthLinesModel(this))
 {
@@ -143,7 +166,7 @@ void HealthLinesPart::reload()
 {
     const int row = m_ui->DBGrid1->currentIndex().row();
     try {
-        m_model->setLines(readHealthLines(m_operatorKey()));
+        m_model->setLines(readHealthLines(m_operatorKey(), m_portalRows ? *m_portalRows : QList<qint64>{}));
     } catch (const db::DbError &e) {
         m_model->setLines({});
         tellDbError(e);

@@ -26,9 +26,18 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+
+    // The columns a person may edit in the grid, with what writes a typed cell (false when
+    // nothing was written); none by default.
+    using CellWriter = std::function<bool(qint64 lineKey, const char *column, const QString &typed)>;
+    void setEditableColumns(QList<int> columns, CellWriter writer);
 
 private:
     QList<HealthLine> m_lines;
+    QList<int> m_editable;
+    CellWriter m_writer;
 };
 
 class HealthLinesPart : public QObject
@@ -43,6 +52,9 @@ public:
     // The key of the grid's current line, 0 when none; the line of `key` made current.
     qint64 currentKey() const;
     void selectKey(qint64 key);
+    // The keyless lines the portal comparison added are listed after the operator's.
+    void setPortalRows(const QList<qint64> *keys) { m_portalRows = keys; }
+    HealthLinesModel *model() { return m_model; }
 
     void ComboBox1Choice();
     void ComboBox1Enter();
@@ -61,6 +73,7 @@ private:
     Ui::TForm131 *m_ui;
     std::function<QString()> m_operatorKey;
     HealthLinesModel *m_model;
+    const QList<qint64> *m_portalRows = nullptr;
 };
 
 } // namespace tarvan::insurers

@@ -10,6 +10,7 @@
 #include "insurers/windows/health_insurance_dispensing_side.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_lines.h"
+#include "insurers/windows/health_insurance_portal_part.h"
 #include "insurers/windows/health_insurance_samad_wait.h"
 #include "insurers/windows/health_insurance_wait.h"
 #include "insurers/windows/health_insurance_token_wait.h"
@@ -42,6 +43,8 @@ TForm131::TForm131(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_lines = new HealthLinesPart(m_ui.get(), [this] { return operatorKey(); }, this);
+    m_portal = new HealthPortalPart(this, m_ui.get(), m_lines, m_portalRows, [this] { return operatorKey(); },
+                                    [this] { return m_side; });
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
@@ -220,6 +223,13 @@ void TForm131::keyPressEvent(QKeyEvent *event)
         {Qt::Key_F9, &TForm131::F9Key},
         {Qt::Key_F6, &TForm131::toggleDeveloperPanel},
     };
+    // F7 shows the portal panel; while it shows, F1 and F9 are its buttons.
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F7) {
+        m_portal->F7Key();
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && m_portal->portalKey(event->key()))
+        return;
     if (!windows::runKeyAction(this, keys, event))
         QWidget::keyPressEvent(event);
 }

@@ -26,6 +26,7 @@ class HealthInsuranceRegistration;
 namespace tarvan::insurers {
 class DispensingSide;
 class HealthLinesPart;
+class HealthPortalPart;
 struct CallResult;
 } // namespace tarvan::insurers
 
@@ -197,6 +198,7 @@ private:
     int m_electronicPauseMs = 3000;
     int m_paperPauseMs = 900;
     tarvan::insurers::HealthLinesPart *m_lines;
+    tarvan::insurers::HealthPortalPart *m_portal; // F7: the social-security portal panel
     tarvan::insurers::DispensingSide *m_side = nullptr;
     std::function<std::optional<QString>()> m_accessCodePrompt;
     QList<qint64> m_portalRows; // keyless lines this window's portal comparison added

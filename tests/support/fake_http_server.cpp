@@ -129,9 +129,14 @@ void FakeHttpServer::read(QTcpSocket *socket)
         if (a.never)
             continue;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + a.reason + "\r\n";
-        for (const auto &h : a.headers)
+        bool typed = false; // an answer may name its own content type (a web page)
+        for (const auto &h : a.headers) {
             out += h.first + ": " + h.second + "\r\n";
-        out += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(a.body.size()) + "\r\n\r\n";
+            typed = typed || h.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        }
+        if (!typed)
+            out += "Content-Type: application/json\r\n";
+        out += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n\r\n";
         out += a.body;
         socket->write(out);
     }
