@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/stock_counters.h"
+#include "db/statement_cache.h"
 #include "db/stock_document_posting.h"
 #include "hospital/hospital_markers.h"
 
@@ -157,6 +158,19 @@ void appendSnapshot(QVariantList &values, const db::StockMove &move)
         values << move.before.value(c).toSqlValue();
     for (const QString &c : sheetSnapshotColumns())
         values << move.after.value(c).toSqlValue();
+}
+
+QList<QVariantList> valueRows(const QString &sql, const QVariantList &params, int columns)
+{
+    QList<QVariantList> rows;
+    db::CachedQuery q = db::execCached(sql, params);
+    while (q.next()) {
+        QVariantList values;
+        for (int i = 0; i < columns; ++i)
+            values << q.value(i);
+        rows << values;
+    }
+    return rows;
 }
 
 QString quotedColumns(const QStringList &columns)

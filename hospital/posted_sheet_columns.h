@@ -40,6 +40,9 @@ QString postedLineInsert(bool snapshot);
 // Appends a line's snapshot of its move: the counters before, then after.
 void appendSnapshot(QVariantList &values, const db::StockMove &move);
 
+// The rows of a statement, each as its first `columns` values. Throws db::DbError.
+QList<QVariantList> valueRows(const QString &sql, const QVariantList &params, int columns);
+
 // "\"A\", \"B\", ..."
 QString quotedColumns(const QStringList &columns);
 // "?, ?, ..."

@@ -26,16 +26,11 @@ QString typedDigits(const QString &box)
     return foldDigits(searchText(box));
 }
 
-QList<PostedSheet> sheetsOf(db::CachedQuery &q)
+QList<PostedSheet> sheetsOf(const QString &sql, const QVariantList &params)
 {
     QList<PostedSheet> out;
-    const int n = int(postedSheetColumns().size());
-    while (q.next()) {
-        QVariantList values;
-        for (int i = 0; i < n; ++i)
-            values << q.value(i);
-        out << postedSheetFrom(values);
-    }
+    for (const QVariantList &row : valueRows(sql, params, int(postedSheetColumns().size())))
+        out << postedSheetFrom(row);
     return out;
 }
 
@@ -94,25 +89,21 @@ SheetQuery sheetFilterQuery(const SheetFilter &f)
 QList<PostedSheet> filterPostedSheets(const SheetFilter &f)
 {
     const SheetQuery query = sheetFilterQuery(f);
-    db::CachedQuery q = db::execCached(query.sql, query.params);
-    return sheetsOf(q);
+    return sheetsOf(query.sql, query.params);
 }
 
 QList<PostedSheet> postedSheetsDischarged(const QString &discharge)
 {
-    db::CachedQuery q = db::execCached(
-        QStringLiteral("SELECT %1 FROM \"AA2\" WHERE \"TT\" = ? "
-                       "ORDER BY \"TARIKS\", \"SAATSA\", \"TB\", \"P\", \"RNOSHK\", \"NUMFA\"")
-            .arg(postedSheetSelectList()),
-        {discharge});
-    return sheetsOf(q);
+    return sheetsOf(QStringLiteral("SELECT %1 FROM \"AA2\" WHERE \"TT\" = ? "
+                                   "ORDER BY \"TARIKS\", \"SAATSA\", \"TB\", \"P\", \"RNOSHK\", \"NUMFA\"")
+                        .arg(postedSheetSelectList()),
+                    {discharge});
 }
 
 std::optional<PostedSheet> readPostedSheet(qint64 number)
 {
-    db::CachedQuery q = db::execCached(
-        QStringLiteral("SELECT %1 FROM \"AA2\" WHERE \"NUMFA\" = ?").arg(postedSheetSelectList()), {number});
-    const QList<PostedSheet> found = sheetsOf(q);
+    const QList<PostedSheet> found =
+        sheetsOf(QStringLiteral("SELECT %1 FROM \"AA2\" WHERE \"NUMFA\" = ?").arg(postedSheetSelectList()), {number});
     if (found.isEmpty())
         return std::nullopt;
     return found.first();

@@ -81,6 +81,19 @@ LineMove lineMoveFrom(const QVariant &item, const QVariant &quantity, const QVar
     return LineMove{item.toLongLong(), Quantity::fromVariant(quantity).value_or(Quantity()), location.toString()};
 }
 
+// The stock moves of a sheet's lines, in line order: the posted lines of a sheet, or an
+// operator's edit copy.
+QList<LineMove> lineMoves(const QString &table, const QString &keyColumn, const QVariant &key)
+{
+    QList<LineMove> moves;
+    for (const QVariantList &row : valueRows(QStringLiteral("SELECT \"COD1\", \"NAMBER\", \"ANTGAL\" FROM %1 WHERE %2 = ? "
+                                                            "ORDER BY \"RADEF\", \"PRIMAR\"")
+                                                 .arg(db::quoted(table), db::quoted(keyColumn)),
+                                             {key}, 3))
+        moves << lineMoveFrom(row.at(0), row.at(1), row.at(2));
+    return moves;
+}
+
 // Locks every item of the lines in code order; the first missing from D refuses.
 std::optional<SheetChangeResult> lockLineItems(db::StockDocumentPosting &posting, const QList<LineMove> &lines)
 {
@@ -127,19 +140,10 @@ SheetEditLoad loadSheetForEdit(const QString &operatorKey, qint64 number)
     // A copy left by an edit that never ended would otherwise be given back again.
     dropWorkingAndEditCopy(operatorKey);
     const QStringList &columns = editLineColumns();
-    QList<QVariantList> lines;
-    {
-        db::CachedQuery q = db::execCached(QStringLiteral("SELECT %1 FROM \"AA22\" WHERE \"NUMFA\" = ? "
-                                                          "ORDER BY \"RADEF\", \"PRIMAR\"")
-                                               .arg(quotedColumns(columns)),
-                                           {number});
-        while (q.next()) {
-            QVariantList values;
-            for (int i = 0; i < columns.size(); ++i)
-                values << q.value(i);
-            lines << values;
-        }
-    }
+    const QList<QVariantList> lines = valueRows(QStringLiteral("SELECT %1 FROM \"AA22\" WHERE \"NUMFA\" = ? "
+                                                               "ORDER BY \"RADEF\", \"PRIMAR\"")
+                                                    .arg(quotedColumns(columns)),
+                                                {number}, int(columns.size()));
     const qsizetype radef = columns.indexOf(QStringLiteral("RADEF"));
     const qsizetype location = columns.indexOf(QStringLiteral("ANTGAL"));
     const qsizetype insurer = columns.indexOf(QStringLiteral("NB"));
@@ -184,28 +188,14 @@ SheetChangeResult saveSheetEdit(const SheetEditSave &r)
     const qsizetype item = columns.indexOf(QStringLiteral("COD1"));
     const qsizetype quantity = columns.indexOf(QStringLiteral("NAMBER"));
     const qsizetype location = columns.indexOf(QStringLiteral("ANTGAL"));
-    QList<QVariantList> working;
-    QList<LineMove> newLines, oldLines;
-    {
-        db::CachedQuery q = db::execCached(QStringLiteral("SELECT %1 FROM \"hospital_AA\" WHERE \"OPRATO\" = ? "
-                                                          "ORDER BY \"RADEF\", \"PRIMAR\"")
-                                               .arg(quotedColumns(columns)),
-                                           {r.operatorKey});
-        while (q.next()) {
-            QVariantList values;
-            for (int i = 0; i < columns.size(); ++i)
-                values << q.value(i);
-            working << values;
-            newLines << lineMoveFrom(values.at(item), values.at(quantity), values.at(location));
-        }
-    }
-    {
-        db::CachedQuery q = db::execCached(QStringLiteral("SELECT \"COD1\", \"NAMBER\", \"ANTGAL\" FROM \"hospital_AAA\" "
-                                                          "WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\""),
-                                           {r.operatorKey});
-        while (q.next())
-            oldLines << lineMoveFrom(q.value(0), q.value(1), q.value(2));
-    }
+    const QList<QVariantList> working = valueRows(QStringLiteral("SELECT %1 FROM \"hospital_AA\" WHERE \"OPRATO\" = ? "
+                                                                 "ORDER BY \"RADEF\", \"PRIMAR\"")
+                                                      .arg(quotedColumns(columns)),
+                                                  {r.operatorKey}, int(columns.size()));
+    QList<LineMove> newLines;
+    for (const QVariantList &w : working)
+        newLines << lineMoveFrom(w.at(item), w.at(quantity), w.at(location));
+    const QList<LineMove> oldLines = lineMoves(QStringLiteral("hospital_AAA"), QStringLiteral("OPRATO"), r.operatorKey);
 
     db::StockDocumentPosting posting;
     if (const auto refused = lockLineItems(posting, newLines + oldLines))
@@ -273,14 +263,7 @@ SheetChangeResult deletePostedSheet(const SheetDeleteRequest &r)
     if (!header.isOpen())
         return refusal(SheetChangeOutcome::NotOpen, change_texts::NotOpen);
 
-    QList<LineMove> lines;
-    {
-        db::CachedQuery q = db::execCached(QStringLiteral("SELECT \"COD1\", \"NAMBER\", \"ANTGAL\" FROM \"AA22\" "
-                                                          "WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\""),
-                                           {r.number});
-        while (q.next())
-            lines << lineMoveFrom(q.value(0), q.value(1), q.value(2));
-    }
+    const QList<LineMove> lines = lineMoves(QStringLiteral("AA22"), QStringLiteral("NUMFA"), r.number);
     db::StockDocumentPosting posting;
     if (const auto refused = lockLineItems(posting, lines))
         return *refused;

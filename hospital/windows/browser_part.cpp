@@ -543,8 +543,9 @@ void BrowserPart::Button15Click()
 void BrowserPart::Button12Click()
 {
     Ui::HospitalEntryScreen &e = m_s.entry;
-    // F1 presses the save whenever its button is not hidden; only a loaded sheet is saved.
-    if (m_mode != Mode::Edit || !m_loaded || e.Button12->isHidden() || !e.Button12->isEnabled())
+    // F1 presses the save whenever its button is not hidden, at the window's first show
+    // too: only a loaded sheet is saved.
+    if (m_mode != Mode::Edit || !m_loaded || e.Button12->isHidden())
         return;
     SheetEditSave r;
     r.operatorKey = Session::instance().operatorKey();
@@ -573,7 +574,11 @@ void BrowserPart::Button12Click()
         return;
     }
     leaveSheet();
-    // The list after a save: the sheets not yet discharged, in registration order.
+    beginBatch();
+    resetFilterBoxes(false);
+    endBatch(false);
+    // The list after a save: the sheets not yet discharged, in registration order; the kind
+    // filter set back runs the filter only when it had been changed.
     try {
         m_rows = postedSheetsDischarged(QString::fromUtf8(markers::EmptyText));
     } catch (const db::DbError &err) {
@@ -582,6 +587,9 @@ void BrowserPart::Button12Click()
     }
     showRows(int(m_rows.size()) - 1);
     m_s.browser.Edit23->setText(QString::number(m_rows.size()));
+    beginBatch();
+    setKindNormal();
+    endBatch();
     m_s.browser.Edit15->setFocus();
 }
 

@@ -282,6 +282,7 @@ void SheetLinesPart::Button4Click()
     line.sheetKind = m_sheet.Edit89;
     line.stay = m_strip.chosenStay();
     line.stockKeeping = stockKeeping();
+    line.editedSheet = m_edited;
     AddResult result;
     try {
         result = addSheetLine(line);

@@ -16,6 +16,7 @@
 #include "shell/windows/management_window.h"
 #include "shell/windows/openers.h"
 #include "test_registry.h"
+#include "window_driver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -28,38 +29,16 @@
 using namespace tarvan;
 using namespace tarvan::test::sheets;
 
-namespace {
-
-qint64 rowsOf(const char *table)
-{
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoted(QLatin1String(table)))).toLongLong();
-}
-
-} // namespace
-
-class HospitalBrowserWindowTest : public QObject
+class HospitalBrowserWindowTest : public test::HospitalWindowDriver
 {
     Q_OBJECT
 
-    std::unique_ptr<test::DbFixture> m_db;
-    QStringList m_told;
     qint64 m_stay = 0;
     qint64 m_alpha = 0;
     QList<qint64> m_sheets;
 
-    template <typename W = QWidget>
-    W *control(const char *name) { return Form38()->findChild<W *>(QLatin1String(name)); }
-    QString text(const char *name) { return control<QLineEdit>(name)->text(); }
-    bool shown(const char *name) { return !control(name)->isHidden(); }
-    QWidget *focus() { return QApplication::focusWidget(); }
     int listed() { return control<QAbstractItemView>("DBGrid3")->model()->rowCount(); }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QVERIFY(test::pressKey(key, modifiers));
-        test::settle();
-    }
-    void type(const QString &t) { QVERIFY(test::typeText(t)); }
-    // Clicks the listed row whose file number is `caseRecord`.
+    // Clicks the listed row of the sheet numbered `shomar`.
     void clickRow(const QString &shomar)
     {
         auto *grid = control<QAbstractItemView>("DBGrid3");
@@ -76,16 +55,7 @@ class HospitalBrowserWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_db = std::make_unique<test::DbFixture>(test::Engine::SQLite);
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
-        Session::instance().setNowFunction([] { return QDateTime(QDate(2025, 2, 28), QTime(10, 15, 0)); });
-        Session::instance().refreshDate();
-        Session::instance().signIn(QStringLiteral("5"), QStringLiteral("Karimi"), QStringLiteral("Sara"),
-                                   QStringLiteral("sara"), QStringLiteral("8"));
-        windows::installOpeners();
+        startSession(QTime(10, 15, 0));
         hospital::addName(hospital::NameList::Wards, Ward);
         hospital::addName(hospital::NameList::Wards, QStringLiteral(u"بخش داخلي"));
         m_stay = openStay();
@@ -103,17 +73,7 @@ private slots:
                  {QStringLiteral("O'Neil"), m_sheets.at(1)});
     }
 
-    void init()
-    {
-        m_told.clear();
-        Form1()->show();
-        Form1()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form1()));
-        Form38()->openFromMain();
-        QVERIFY(QTest::qWaitForWindowExposed(Form38()));
-        Form38()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));
-    }
+    void init() { showHospitalWindow(); }
 
     void cleanup()
     {
@@ -136,7 +96,7 @@ private slots:
         const QVariant before = itemValue(m_alpha, "DR2");
         press(Qt::Key_F1);
         QCOMPARE(itemValue(m_alpha, "DR2"), before);
-        QCOMPARE(rowsOf("AA2"), qint64(4));
+        QCOMPARE(count("AA2"), qint64(4));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"AA2\" WHERE \"VRAISH\" = ?"), {QStringLiteral(u"ويرايش")})
                      .toLongLong(),
                  0LL);
@@ -188,6 +148,47 @@ private slots:
         QCOMPARE(text("Edit23"), QString());
     }
 
+    // "S" sorts until the next keystroke; leaving the from-date completes the day; the
+    // prescription-number box keeps narrowing after a new opening.
+    void sortRangeAndKeptBoxes()
+    {
+        press(Qt::Key_F5);
+        QCOMPARE(listed(), 3);
+        const auto firstShown = [this] { return control<QAbstractItemView>("DBGrid3")->model()->index(0, 0).data().toString(); };
+        QCOMPARE(firstShown(), QString::number(m_sheets.at(0)));
+        control<QPushButton>("Button100")->click(); // a button that takes no focus
+        QCOMPARE(firstShown(), QString::number(m_sheets.at(1))); // O'Neil before the Persian names
+        type(QStringLiteral("1"));
+        QCOMPARE(firstShown(), QString::number(m_sheets.at(0)));
+        control<QLineEdit>("Edit15")->clear();
+
+        QVERIFY(test::clickAt(control("MaskEdit37")));
+        press(Qt::Key_Home);
+        type(QStringLiteral("14031210"));
+        press(Qt::Key_Return);
+        QCOMPARE(focus(), control("MaskEdit38"));
+        QCOMPARE(text("MaskEdit38"), QStringLiteral("1403/12/10"));
+        QCOMPARE(text("MaskEdit14"), QStringLiteral("00:00:00"));
+        QCOMPARE(text("MaskEdit2"), QStringLiteral("23:59:59"));
+        QCOMPARE(listed(), 3);
+
+        // Shift+Tab from the file number: the sheet row, then the prescription number.
+        QVERIFY(test::clickAt(control("Edit15")));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focus(), control("Edit164"));
+        type(QString::number(m_sheets.at(1)));
+        QCOMPARE(listed(), 1);
+        press(Qt::Key_F9);
+        QVERIFY(control("Panel8")->isHidden());
+        press(Qt::Key_F5);
+        QCOMPARE(text("Edit164"), QString::number(m_sheets.at(1)));
+        QCOMPARE(text("MaskEdit37"), QStringLiteral("//"));
+        QCOMPARE(listed(), 1);
+        control<QLineEdit>("Edit164")->clear();
+        QCOMPARE(listed(), 3);
+    }
+
     // Review shows the sheet's lines and posts nothing; F9 removes them and leaves F3 and F7 off.
     void review()
     {
@@ -198,10 +199,10 @@ private slots:
         QVERIFY(shown("Button14"));
         QCOMPARE(control<QAbstractItemView>("DBGrid2")->model()->rowCount(), 1);
         QCOMPARE(control<QComboBox>("ComboBox8")->currentText(), QStringLiteral(u"داروخانه فرعي2"));
-        QCOMPARE(rowsOf("hospital_AA"), 1LL);
+        QCOMPARE(count("hospital_AA"), 1LL);
         press(Qt::Key_F9);
         QVERIFY(shown("Panel8"));
-        QCOMPARE(rowsOf("hospital_AA"), 0LL);
+        QCOMPARE(count("hospital_AA"), 0LL);
         QVERIFY(!control("Button11")->isEnabled());
         QVERIFY(!control("Button15")->isEnabled());
     }
@@ -220,7 +221,7 @@ private slots:
         QVERIFY(shown("Button12"));
         QVERIFY(shown("Panel2Edit"));
         QCOMPARE(text("Edit163"), QString::number(edited));
-        QCOMPARE(rowsOf("hospital_AAA"), 1LL);
+        QCOMPARE(count("hospital_AAA"), 1LL);
         QVERIFY(test::clickAt(control("Memo1")));
         press(Qt::Key_A, Qt::ControlModifier);
         press(Qt::Key_Delete);
@@ -230,7 +231,7 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"VRAISH\" FROM \"AA2\" WHERE \"NUMFA\" = ?"), {edited}).toString(),
                  QStringLiteral(u"ويرايش"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"TOZHAT\" FROM \"AA2\" WHERE \"NUMFA\" = ?"), {edited}).toString(), QString());
-        QCOMPARE(rowsOf("hospital_AA") + rowsOf("hospital_AAA"), 0LL);
+        QCOMPARE(count("hospital_AA") + count("hospital_AAA"), 0LL);
         QCOMPARE(number(itemValue(m_alpha, "DR2")), QStringLiteral("30"));
 
         const qint64 deleted = m_sheets.at(2);
@@ -239,13 +240,13 @@ private slots:
         QTRY_VERIFY(Form45()->isVisible());
         press(Qt::Key_Escape);
         QTRY_VERIFY(!Form45()->isVisible());
-        QCOMPARE(rowsOf("ZAA2"), 0LL);
+        QCOMPARE(count("ZAA2"), 0LL);
         QCOMPARE(focus(), control("Button10"));
         clickRow(QString::number(deleted));
         press(Qt::Key_F3);
         QTRY_VERIFY(Form45()->isVisible());
         QVERIFY(test::clickAt(Form45()->findChild<QPushButton *>(QStringLiteral("BitBtn2"))));
-        QTRY_COMPARE(rowsOf("ZAA2"), 1LL);
+        QTRY_COMPARE(count("ZAA2"), 1LL);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"AA2\" WHERE \"NUMFA\" = ?"), {deleted}).toLongLong(), 0LL);
         QCOMPARE(number(itemValue(m_alpha, "DR2")), QStringLiteral("35"));
         QCOMPARE(focus(), control("Edit15"));
