@@ -34,12 +34,20 @@ db::RowVersion headerVersion()
     return db::RowVersion(QStringLiteral("AA2"), QStringLiteral("NUMFA"), QStringLiteral("ROWVER"));
 }
 
-// Why a claim of the header by its row version failed: it is gone, or it was changed.
-SheetChangeResult claimRefused(qint64 number)
+// The header a claim by its row version returned, or why it is refused: it is gone, it
+// was changed since it was read, or its patient was discharged.
+std::optional<SheetChangeResult> claimRefusal(const std::optional<QVariantList> &claimed, qint64 number,
+                                              PostedSheet &header)
 {
-    if (headerVersion().current(number))
-        return refusal(SheetChangeOutcome::ChangedElsewhere, change_texts::ChangedElsewhere);
-    return refusal(SheetChangeOutcome::Gone, change_texts::Gone);
+    if (!claimed) {
+        if (headerVersion().current(number))
+            return refusal(SheetChangeOutcome::ChangedElsewhere, change_texts::ChangedElsewhere);
+        return refusal(SheetChangeOutcome::Gone, change_texts::Gone);
+    }
+    header = postedSheetFrom(*claimed);
+    if (!header.isOpen())
+        return refusal(SheetChangeOutcome::NotOpen, change_texts::NotOpen);
+    return std::nullopt;
 }
 
 // A text to bind: never a null string, which would bind as NULL.
@@ -176,13 +184,10 @@ SheetChangeResult saveSheetEdit(const SheetEditSave &r)
     db::Transaction tx;
     // The claim comes first: of two workstations saving one sheet, the second finds the
     // version raised and writes nothing.
-    const std::optional<QVariantList> claimed = headerVersion().updateReturning(r.number, r.loadedVersion, {},
-                                                                                postedSheetColumns());
-    if (!claimed)
-        return claimRefused(r.number);
-    const PostedSheet header = postedSheetFrom(*claimed);
-    if (!header.isOpen())
-        return refusal(SheetChangeOutcome::NotOpen, change_texts::NotOpen);
+    PostedSheet header;
+    if (const auto refused = claimRefusal(
+            headerVersion().updateReturning(r.number, r.loadedVersion, {}, postedSheetColumns()), r.number, header))
+        return *refused;
 
     const QStringList &columns = editLineColumns();
     const qsizetype item = columns.indexOf(QStringLiteral("COD1"));
@@ -255,13 +260,10 @@ SheetChangeResult deletePostedSheet(const SheetDeleteRequest &r)
     db::Transaction tx;
     // The claim comes first: of two workstations deleting one sheet, the second finds it
     // gone and puts no stock back.
-    const std::optional<QVariantList> claimed = headerVersion().deleteReturning(r.number, r.listedVersion,
-                                                                                postedSheetColumns());
-    if (!claimed)
-        return claimRefused(r.number);
-    const PostedSheet header = postedSheetFrom(*claimed);
-    if (!header.isOpen())
-        return refusal(SheetChangeOutcome::NotOpen, change_texts::NotOpen);
+    PostedSheet header;
+    if (const auto refused = claimRefusal(headerVersion().deleteReturning(r.number, r.listedVersion, postedSheetColumns()),
+                                          r.number, header))
+        return *refused;
 
     const QList<LineMove> lines = lineMoves(QStringLiteral("AA22"), QStringLiteral("NUMFA"), r.number);
     db::StockDocumentPosting posting;

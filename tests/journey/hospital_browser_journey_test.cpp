@@ -76,18 +76,8 @@ static void runHospitalBrowserJourney(Engine engine)
         return db::scalar(QStringLiteral("SELECT \"DR2\" FROM \"D\" WHERE \"COD1\" = ?"), {amoxicillin}).toString().toDouble();
     };
 
-    QWidget *login = topWindow("TForm8");
-    QVERIFY(waitActive(login));
-    QVERIFY(typeText(QStringLiteral("sara")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(typeText(QStringLiteral("ramz1404")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QWidget *main = topWindow("TForm1");
-    QVERIFY(waitActive(main));
-    QVERIFY(pressKey(Qt::Key_F9));
-    QWidget *hospital = topWindow("TForm38");
+    QWidget *hospital = signInAndOpenHospital(QStringLiteral("sara"), QStringLiteral("ramz1404"));
     QVERIFY(hospital);
-    QVERIFY(waitActive(hospital));
     const auto at = [hospital](const char *name) { return control(hospital, QLatin1String(name)); };
     const auto box = [&](const char *name) { return qobject_cast<QLineEdit *>(at(name)); };
     // The sheets are posted on the day the window shows.
