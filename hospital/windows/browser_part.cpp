@@ -116,6 +116,7 @@ BrowserPart::BrowserPart(HospitalScreens &s, ItemSearchPart &items, PatientStrip
     for (QComboBox *box : {b.ComboBox10, b.ComboBox9, b.ComboBox11, b.ComboBox14}) {
         box->setInsertPolicy(QComboBox::NoInsert);
         box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
         paintBox(box, FilterLeftColour);
         windows::installEntryFocus(box);
     }
@@ -793,6 +794,10 @@ bool BrowserPart::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() != QEvent::KeyPress)
         return false;
+    // The keys typed into a list's text reach its box.
+    for (QComboBox *box : {b.ComboBox10, b.ComboBox9, b.ComboBox11, b.ComboBox14})
+        if (watched == box->lineEdit())
+            watched = box;
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;

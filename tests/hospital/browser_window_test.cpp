@@ -114,6 +114,15 @@ private slots:
         QCOMPARE(listed(), 3);
         QCOMPARE(text("Edit23"), QStringLiteral("3"));
         QVERIFY(test::reachable(control("DBGrid3")));
+        // Enter walks the filter boxes and comes back to the file number.
+        const char *walk[] = {"Edit14", "MaskEdit8", "MaskEdit9", "Edit13", "MaskEdit41", "MaskEdit39", "MaskEdit40",
+                              "ComboBox10", "ComboBox9", "ComboBox11", "ComboBox14", "MaskEdit37", "MaskEdit38",
+                              "MaskEdit14", "MaskEdit2", "Edit15"};
+        for (const char *name : walk) {
+            press(Qt::Key_Return);
+            QVERIFY2(focus() == control(name) || focus()->parentWidget() == control(name), name);
+        }
+        QCOMPARE(listed(), 3);
         type(QStringLiteral("120"));
         QCOMPARE(listed(), 3); // 120 and 1207
         type(QStringLiteral("7"));
