@@ -12,6 +12,7 @@
 #include "db/transaction.h"
 #include "db/typed_number.h"
 #include "hospital/hospital_markers.h"
+#include "hospital/posted_sheet_columns.h"
 #include "hospital/sheet_rules.h"
 #include "hospital/sheet_start.h"
 #include "hospital/stay_dates.h"
@@ -33,42 +34,9 @@ QString orDefault(const QString &text, const QString &fallback)
     return text.trimmed().isEmpty() ? fallback : text;
 }
 
-// The columns a posted line copies from its working line, in this order.
-const QStringList CopiedColumns{
-    QStringLiteral("RADEF"),  QStringLiteral("COD1"),   QStringLiteral("NAME1"),  QStringLiteral("NAME3"),
-    QStringLiteral("FORM"),   QStringLiteral("DOZ"),    QStringLiteral("FORM1"),  QStringLiteral("DOZ1"),
-    QStringLiteral("NAMBER"), QStringLiteral("SALE"),   QStringLiteral("SALTOT"), QStringLiteral("ANTGAL"),
-    QStringLiteral("GROHKA"), QStringLiteral("ARTICL"), QStringLiteral("TARKEB"), QStringLiteral("KHAREJ"),
-    QStringLiteral("MARJOO"), QStringLiteral("TAKNOS"), QStringLiteral("AHKTELAF")};
-// The stay and place of an "A" or "B" line, copied too.
-const QStringList StayColumns{QStringLiteral("COD"), QStringLiteral("R"),  QStringLiteral("NK"),
-                              QStringLiteral("N"),   QStringLiteral("P"),  QStringLiteral("NB"),
-                              QStringLiteral("TB"),  QStringLiteral("SB"), QStringLiteral("NBKHSH")};
-
-const QStringList &snapshotColumns()
-{
-    static const QStringList columns = db::subPharmacyCounters()
-        + QStringList{QStringLiteral("SUPSTO"), db::pharmacyCounter(), QStringLiteral("STODRU"), QStringLiteral("DRTOTA"),
-                      QStringLiteral("SUPPLY")};
-    return columns;
-}
-
-QString placeholders(qsizetype n)
-{
-    return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
-}
-
-QString quotedList(const QStringList &columns)
-{
-    QStringList out;
-    for (const QString &c : columns)
-        out << db::quoted(c);
-    return out.join(QStringLiteral(", "));
-}
-
 struct WorkingLine {
-    QVariantList copied; // CopiedColumns
-    QVariantList stay;   // StayColumns
+    QVariantList copied; // postedLineColumns()
+    QVariantList stay;   // lineStayColumns()
     qint64 item = 0;
     Quantity quantity;
     QString location;
@@ -79,6 +47,12 @@ struct WorkingLine {
 void setAfterStockMoveHook(std::function<void()> hook)
 {
     afterStockMoveHook() = std::move(hook);
+}
+
+void runAfterStockMoveHook()
+{
+    if (afterStockMoveHook())
+        afterStockMoveHook()();
 }
 
 SheetPostResult postHospitalSheet(const SheetPostRequest &r)
@@ -126,14 +100,14 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
     {
         db::CachedQuery q = db::execCached(QStringLiteral("SELECT %1, %2 FROM \"hospital_AA\" WHERE \"OPRATO\" = ? "
                                                           "ORDER BY \"RADEF\", \"PRIMAR\"")
-                                               .arg(quotedList(CopiedColumns), quotedList(StayColumns)),
+                                               .arg(quotedColumns(postedLineColumns()), quotedColumns(lineStayColumns())),
                                            {r.operatorKey});
         while (q.next()) {
             WorkingLine l;
-            for (int i = 0; i < CopiedColumns.size(); ++i)
+            for (int i = 0; i < postedLineColumns().size(); ++i)
                 l.copied << q.value(i);
-            for (int i = 0; i < StayColumns.size(); ++i)
-                l.stay << q.value(CopiedColumns.size() + i);
+            for (int i = 0; i < lineStayColumns().size(); ++i)
+                l.stay << q.value(postedLineColumns().size() + i);
             l.item = q.value(1).toLongLong();
             l.quantity = Quantity::fromVariant(q.value(8)).value_or(Quantity());
             l.location = q.value(11).toString();
@@ -162,8 +136,7 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
             moves << posting.move(l.item, where.value_or(db::Location::Pharmacy), delta);
         }
     }
-    if (afterStockMoveHook())
-        afterStockMoveHook()();
+    runAfterStockMoveHook();
 
     const qint64 number = posting.nextNumber(QStringLiteral("AAAAA"), QStringLiteral("PRIMAR"));
     const qint64 sheetNumber = nextSheetNumber(r.sheetKind, r.stay, r.place);
@@ -186,34 +159,16 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
         orDefault(r.sideList, QString::fromUtf8(markers::NotOnSideList)),
         orDefault(r.lineKind, QString::fromUtf8(markers::Normal)),
         orDefault(foldInput(r.group), QString::fromUtf8(markers::Normal)), db::RowVersion::FirstSaved};
-    db::exec(QStringLiteral("INSERT INTO \"AA2\" (%1) VALUES (%2)").arg(quotedList(headerColumns), placeholders(header.size())),
+    db::exec(QStringLiteral("INSERT INTO \"AA2\" (%1) VALUES (%2)").arg(quotedColumns(headerColumns), placeholderList(header.size())),
              header);
 
-    QStringList lineColumns = QStringList{QStringLiteral("NUMFA"), QStringLiteral("TARIKH"), QStringLiteral("SAAT"),
-                                          QStringLiteral("TARIK1"), QStringLiteral("BB"), QStringLiteral("T"),
-                                          QStringLiteral("STAR")}
-        + CopiedColumns + StayColumns;
-    if (r.stockKeeping) {
-        for (const QString &c : snapshotColumns())
-            lineColumns << c;
-        for (const QString &c : snapshotColumns())
-            lineColumns << QStringLiteral("1") + c;
-    }
-    const QString insertLine = QStringLiteral("INSERT INTO \"AA22\" (%1) VALUES (%2)")
-                                   .arg(quotedList(lineColumns), placeholders(lineColumns.size()));
-    const QVariantList consumablesStay{QStringLiteral("0"), QStringLiteral("0"), Dash, Dash, Dash, Dash,
-                                       QString::fromUtf8(markers::EmptyDate), QString::fromUtf8(markers::EmptyTime), Dash};
+    const QString insertLine = postedLineInsert(r.stockKeeping);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const WorkingLine &l = lines.at(i);
         QVariantList values{number, r.date, r.time, digits, r.sheetKind, stay.at(8), QStringLiteral("*")};
-        values << l.copied << (consumables ? consumablesStay : l.stay);
-        if (r.stockKeeping) {
-            const db::StockMove &m = moves.at(i);
-            for (const QString &c : snapshotColumns())
-                values << m.before.value(c).toSqlValue();
-            for (const QString &c : snapshotColumns())
-                values << m.after.value(c).toSqlValue();
-        }
+        values << l.copied << (consumables ? consumablesLineStay() : l.stay);
+        if (r.stockKeeping)
+            appendSnapshot(values, moves.at(i));
         db::execCached(insertLine, values);
     }
     db::execCached(QStringLiteral("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ?"), {r.operatorKey});

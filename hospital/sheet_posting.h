@@ -55,5 +55,7 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &request);
 // A step run inside the posting's transaction right after the stock has moved; whatever it
 // throws rolls the posting back. For tests that show the posting is all or nothing.
 void setAfterStockMoveHook(std::function<void()> hook);
+// Runs that step; the edit save and the deletion of a posted sheet run it too.
+void runAfterStockMoveHook();
 
 } // namespace tarvan::hospital

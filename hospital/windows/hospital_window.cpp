@@ -2,6 +2,7 @@
 #include "hospital/windows/hospital_window.h"
 #include "hospital/windows/hospital_screens.h"
 #include "hospital/windows/admission_part.h"
+#include "hospital/windows/browser_part.h"
 #include "hospital/windows/item_search_part.h"
 #include "hospital/windows/patient_strip_part.h"
 #include "hospital/windows/settings_part.h"
@@ -54,6 +55,17 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
     m_settingsPanel = new SettingsPart(*m_s, this);
     m_lines = new SheetLinesPart(*m_s, *m_items, *m_strip, *m_sheet, m_settings, this);
     connect(m_sheet, &SheetStartPart::sheetStarted, this, [this] { m_lines->resetForNewSheet(false); });
+    // The browser shows and hides itself: its buttons first check what may be left.
+    m_browser = new BrowserPart(
+        *m_s, *m_items, *m_strip, *m_sheet, *m_lines, m_settings, this,
+        [this](QWidget *panel, bool show) { switchPanel(panel, show); },
+        [this] {
+            try {
+                m_settings = readHospitalSettings();
+            } catch (const db::DbError &e) {
+                Messages::tell(e.persianMessage(), Messages::Icon::Error);
+            }
+        });
     connect(m_items, &ItemSearchPart::currentItemChanged, this, [this](const QString &code) { Edit109 = code; });
     // The admission screen opens with the entry screen reset for a new sheet and the fee and
     // stock settings read again.
@@ -193,7 +205,6 @@ void TForm38::connectPanelButtons()
     } switches[] = {
         {s.entry.Button26, s.window.Panel22, true},    {s.settings.Button27, s.window.Panel22, false},
         {s.entry.Button30, s.window.Panel18, true},    {s.admission.Button39, s.window.Panel18, false},
-        {s.entry.Button9, s.window.Panel8, true},      {s.browser.Button10, s.window.Panel8, false},
         {s.browser.Button19, s.window.Panel15, true},  {s.chart.Button20, s.window.Panel15, false},
         {s.browser.Button46, s.window.Panel38, true},  {s.goods.Button54, s.window.Panel38, false},
         {s.entry.Button116, s.window.Panel61, true},   {s.quantity.Button114, s.window.Panel61, false},

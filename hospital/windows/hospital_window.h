@@ -18,6 +18,7 @@ class QAbstractButton;
 namespace tarvan::hospital {
 struct HospitalScreens;
 class AdmissionPart;
+class BrowserPart;
 class ItemSearchPart;
 class PatientStripPart;
 class SheetStartPart;
@@ -82,6 +83,7 @@ private:
     tarvan::hospital::SheetStartPart *m_sheet = nullptr;
     tarvan::hospital::SettingsPart *m_settingsPanel = nullptr;
     tarvan::hospital::SheetLinesPart *m_lines = nullptr;
+    tarvan::hospital::BrowserPart *m_browser = nullptr;
     QList<std::pair<QWidget *, QWidget *>> m_layers; // full-window panel and its layer, bottom first
     QTimer m_timer1;
     QStringList m_pool;

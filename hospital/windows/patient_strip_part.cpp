@@ -162,6 +162,12 @@ void PatientStripPart::showChosen(const StayRow *stay)
     e.DBEdit356->setReadOnly(m_chosen == 0);
 }
 
+void PatientStripPart::showStay(const StayRow &stay)
+{
+    collapse();
+    showChosen(&stay);
+}
+
 void PatientStripPart::DBEdit356Exit()
 {
     if (m_chosen == 0 || m_s.entry.DBEdit356->text() == m_bed)

@@ -30,6 +30,9 @@ public:
     void clear();
     // The stay the sheet carries, 0 without one.
     qint64 chosenStay() const { return m_chosen; }
+    // Shows a posted sheet's stay in the collapsed strip, as if it had been chosen: its
+    // boxes, and the bed box editing it (a sheet without a stay has no bed to edit).
+    void showStay(const StayRow &stay);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -110,6 +110,11 @@ bool SheetLinesPart::stockKeeping() const
     return m_settings.stockSwitch != QString::fromUtf8(markers::No);
 }
 
+void SheetLinesPart::setEditedSheet(std::optional<qint64> number)
+{
+    m_edited = number;
+}
+
 void SheetLinesPart::resetForNewSheet(bool keepSideList)
 {
     Ui::HospitalEntryScreen &e = m_s.entry;
@@ -277,6 +282,7 @@ void SheetLinesPart::Button4Click()
     line.sheetKind = m_sheet.Edit89;
     line.stay = m_strip.chosenStay();
     line.stockKeeping = stockKeeping();
+    line.editedSheet = m_edited;
     AddResult result;
     try {
         result = addSheetLine(line);
@@ -407,8 +413,9 @@ void SheetLinesPart::recalcTotals()
     r.lineKind = e.ComboBox12->currentText();
     r.sheetKind = m_sheet.Edit89;
     r.caseRecord = e.DBEdit8->text();
-    r.date = e.Edit12->text();
-    r.time = e.Edit11->text();
+    r.date = m_edited ? e.DBEdit68->text() : e.Edit12->text();
+    r.time = m_edited ? e.DBEdit67->text() : e.Edit11->text();
+    r.editedSheet = m_edited;
     r.nightFlag = Session::instance().nightTariff();
     r.previousFee = parseTypedRials(e.MaskEdit12->text());
     SheetTotals t;

@@ -30,6 +30,12 @@ public:
 
     // The boxes of this part back to a new sheet: totals, notes, kind, group, location.
     void resetForNewSheet(bool keepSideList);
+    // While a posted sheet is edited its totals count the patient's sheets registered
+    // before it, on its registration date and at its registration time (the registration
+    // boxes); nothing ends the edit.
+    void setEditedSheet(std::optional<qint64> number);
+    // The lines grid read again.
+    void refreshLines();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,7 +47,6 @@ private:
     void Button4Click();
     void endOfAttempt();
     void refused();
-    void refreshLines();
     void recalcTotals();
     void clearTotals();
     void Button6Click();
@@ -63,6 +68,7 @@ private:
     LinePrice m_price;
     QString m_pricedText; // the quantity text the price belongs to
     bool m_removing = false;
+    std::optional<qint64> m_edited;
     QList<std::pair<QWidget *, bool>> m_coveredButtons; // shown flags before the cover
 };
 

@@ -8,6 +8,7 @@ namespace Ui {
 class TForm40;
 class TForm43;
 class TForm44;
+class TForm45;
 class TForm61;
 } // namespace Ui
 
@@ -17,6 +18,8 @@ TARVAN_STAY_MESSAGE(TForm40)
 TARVAN_STAY_MESSAGE(TForm43)
 // A return above what the stay has left of the item (Edit1 the return, Edit2 what is left).
 TARVAN_STAY_MESSAGE(TForm44)
+// Delete the posted sheet? No (0: the first button, Enter and Esc) or yes (1).
+TARVAN_STAY_MESSAGE(TForm45)
 // A quantity above the prescribing ceiling (Edit1 the quantity, Edit2 the ceiling).
 TARVAN_STAY_MESSAGE(TForm61)
 
@@ -24,4 +27,5 @@ TARVAN_STAY_MESSAGE(TForm61)
 TForm40 *Form40();
 TForm43 *Form43();
 TForm44 *Form44();
+TForm45 *Form45();
 TForm61 *Form61();

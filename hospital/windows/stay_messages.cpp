@@ -6,6 +6,7 @@
 #include "ui_sheet_count_warning.h"
 #include "ui_stay_delete_question.h"
 #include "ui_stay_has_sheets.h"
+#include "shell/windows/notice_window.h"
 #include "shell/windows/window_registry.h"
 
 StayMessage::StayMessage(QWidget *parent) : QDialog(parent)
@@ -49,16 +50,19 @@ void StayMessage::answer(int index)
 {
     hide();
     setResult(index);
-    // The keyboard goes back to the window the message stood over.
-    if (QWidget *over = parentWidget()) {
-        over->activateWindow();
-        over->raise();
-    }
     // The callback may show this message again.
     std::function<void(int)> answered = std::move(m_answered);
     m_answered = nullptr;
     if (answered)
         answered(index);
+    if (isVisible())
+        return;
+    // The keyboard goes back to the window the message stood over, to the control the
+    // answer's steps chose there, also when the window manager hands the activation to a
+    // window behind once the message is unmapped.
+    if (QWidget *over = parentWidget())
+        m_return.remember(over);
+    m_return.giveBack();
 }
 
 #define STAY_MESSAGE(Class, ...)                                                                                   \

@@ -2,6 +2,8 @@
 #pragma once
 // The admission screen's messages and questions: small tool windows over the hospital
 // window, window-modal and shown without waiting; the answer comes back through a callback.
+#include "shell/windows/notice_window.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <functional>
@@ -33,6 +35,7 @@ protected:
 private:
     void answer(int index);
     std::function<void(int)> m_answered;
+    tarvan::windows::KeyboardReturn m_return;
 };
 
 // Each message is its own window class over its own form; they differ only in their form.

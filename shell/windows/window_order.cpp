@@ -170,6 +170,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm40"), [] { return static_cast<QWidget *>(Form40()); }},
         {QStringLiteral("TForm43"), [] { return static_cast<QWidget *>(Form43()); }},
         {QStringLiteral("TForm44"), [] { return static_cast<QWidget *>(Form44()); }},
+        {QStringLiteral("TForm45"), [] { return static_cast<QWidget *>(Form45()); }},
         {QStringLiteral("TForm61"), [] { return static_cast<QWidget *>(Form61()); }},
         {QStringLiteral("TForm130"), [] { return static_cast<QWidget *>(Form130()); }},
         {QStringLiteral("TForm131"), [] { return static_cast<QWidget *>(Form131()); }},

@@ -8,6 +8,7 @@
 #include "hospital/sheet_posting.h"
 #include "hospital/discharge.h"
 #include "hospital/sheet_totals.h"
+#include "sheet_fixture.h"
 #include "stay_fixture.h"
 #include "test_registry.h"
 
@@ -19,67 +20,13 @@ using namespace tarvan;
 using namespace tarvan::hospital;
 using namespace tarvan::test::stays;
 using tarvan::test::DbFixture;
+using namespace tarvan::test::sheets;
 
 namespace {
-
-const QString Me = QStringLiteral("Karimi Sara");
-const QString Ward = QStringLiteral(u"بخش جراحي");
 
 std::optional<Rials> money(qint64 v)
 {
     return Rials(v);
-}
-
-Quantity qty(const char *text)
-{
-    return *Quantity::parse(QString::fromLatin1(text));
-}
-
-// An item with its counters; every other counter 0.
-qint64 item(const QString &name, const QVariantMap &columns = {})
-{
-    const qint64 code = test::insertItem(name);
-    db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = 0, \"STO1\" = 0, \"STO2\" = 0, \"STO3\" = 0, \"DR1\" = 0, "
-                            "\"DR2\" = 0, \"DR3\" = 0, \"DR4\" = 0, \"DR5\" = 0, \"DR6\" = 0, \"DR7\" = 0, \"SUPSTO\" = 0, "
-                            "\"STODRU\" = 0, \"DRTOTA\" = 0, \"SUPPLY\" = 0, \"GROHKA\" = ? WHERE \"COD1\" = ?"),
-             {QStringLiteral(u"دارو"), code});
-    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-        db::exec(QStringLiteral("UPDATE \"D\" SET %1 = ? WHERE \"COD1\" = ?").arg(db::quoted(it.key())), {it.value(), code});
-    return code;
-}
-
-QVariant itemValue(qint64 code, const char *column)
-{
-    return db::scalar(QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD1\" = ?").arg(db::quoted(QLatin1String(column))), {code});
-}
-
-QString number(const QVariant &v)
-{
-    return v.isNull() ? QStringLiteral("null") : Quantity::fromVariant(v).value_or(Quantity()).toDisplayString();
-}
-
-qint64 openStay(const QString &insurer = QStringLiteral("SS"), const QString &caseRecord = QStringLiteral("120"))
-{
-    return db::insertReturningKey(
-        QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"PZ\", \"TB\", \"SB\", \"TT\", "
-                       "\"ST\", \"STAR\") VALUES ('301', ?, ?, ?, '4', ?, ?, '-', '1403/02/10', '10:00:00', '-', '-', '*')"),
-        QStringLiteral("COD"), {QStringLiteral(u"رضايي"), QStringLiteral(u"علي"), caseRecord, Ward, insurer});
-}
-
-NewSheetLine line(qint64 code, const char *quantity, qint64 stay, const QString &location = QStringLiteral(u"داروخانه"))
-{
-    NewSheetLine l;
-    l.operatorKey = Me;
-    l.item = code;
-    l.quantity = qty(quantity);
-    l.price.priced = true;
-    l.price.unit = Rials(1000);
-    l.price.total = *l.quantity.times(Rials(1000), Rounding::HalfEven);
-    l.location = location;
-    l.place = Ward;
-    l.sheetKind = QStringLiteral("A");
-    l.stay = stay;
-    return l;
 }
 
 // A posted line of the stay: `returned` makes it a return line.
@@ -89,25 +36,6 @@ void postedLine(qint64 numfa, qint64 stay, qint64 code, const char *quantity, bo
                             "VALUES (?, 1, ?, ?, ?, ?)"),
              {numfa, QString::number(stay), code, qty(quantity).toSqlValue(),
               returned ? QStringLiteral(u"مرجوعي") : QStringLiteral(u"عادي")});
-}
-
-SheetPostRequest request(qint64 stay, const QString &kind = QStringLiteral("A"))
-{
-    SheetPostRequest r;
-    r.operatorKey = Me;
-    r.sheetKind = kind;
-    r.place = Ward;
-    r.stay = stay;
-    r.date = QStringLiteral("1403/05/02");
-    r.time = QStringLiteral("10:15:00");
-    r.goods = Rials(2000);
-    r.payable = Rials(2000);
-    return r;
-}
-
-qint64 count(const char *table)
-{
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoted(QLatin1String(table)))).toLongLong();
 }
 
 void setFees(const QVariantMap &values)

@@ -14,6 +14,7 @@
 #include "shell/windows/openers.h"
 #include "stay_fixture.h"
 #include "test_registry.h"
+#include "window_driver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -49,27 +50,14 @@ qint64 countOf(const char *table)
 
 } // namespace
 
-class HospitalSheetLinesWindowTest : public QObject
+class HospitalSheetLinesWindowTest : public test::HospitalWindowDriver
 {
     Q_OBJECT
 
-    std::unique_ptr<test::DbFixture> m_db;
-    QStringList m_told;
     qint64 m_stay = 0;
 
-    template <typename W = QWidget>
-    W *control(const char *name) { return Form38()->findChild<W *>(QLatin1String(name)); }
-    QString text(const char *name) { return control<QLineEdit>(name)->text(); }
-    bool shown(const char *name) { return !control(name)->isHidden(); }
-    QWidget *focus() { return QApplication::focusWidget(); }
     int lines() { return control<QAbstractItemView>("DBGrid2")->model()->rowCount(); }
 
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QVERIFY(test::pressKey(key, modifiers));
-        test::settle();
-    }
-    void type(const QString &t) { QVERIFY(test::typeText(t)); }
 
     // Shift+F3, the ward by Enter, the patient by bed 4: the focus in the optional-code box.
     void startSheet()
@@ -95,16 +83,7 @@ class HospitalSheetLinesWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_db = std::make_unique<test::DbFixture>(test::Engine::SQLite);
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
-        Session::instance().setNowFunction([] { return QDateTime(QDate(2025, 2, 28), QTime(10, 15, 0)); });
-        Session::instance().refreshDate();
-        Session::instance().signIn(QStringLiteral("5"), QStringLiteral("Karimi"), QStringLiteral("Sara"),
-                                   QStringLiteral("sara"), QStringLiteral("8"));
-        windows::installOpeners();
+        startSession(QTime(10, 15, 0));
         hospital::addName(hospital::NameList::Wards, u8("بخش جراحي"));
         m_stay = db::insertReturningKey(
             QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"PZ\", \"TB\", \"SB\", \"TT\", "
@@ -116,17 +95,7 @@ private slots:
         db::exec(QStringLiteral("UPDATE \"D\" SET \"DR3\" = 10, \"DRTOTA\" = 10, \"SUPPLY\" = 10 WHERE \"COD1\" = 13"));
     }
 
-    void init()
-    {
-        m_told.clear();
-        Form1()->show();
-        Form1()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form1()));
-        Form38()->openFromMain();
-        QVERIFY(QTest::qWaitForWindowExposed(Form38()));
-        Form38()->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));
-    }
+    void init() { showHospitalWindow(); }
 
     void cleanup()
     {

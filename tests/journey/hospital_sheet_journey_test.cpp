@@ -62,18 +62,8 @@ static void runHospitalSheetJourney(Engine engine)
     };
     const qint64 items = db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"D\"")).toLongLong();
 
-    QWidget *login = topWindow("TForm8");
-    QVERIFY(waitActive(login));
-    QVERIFY(typeText(QStringLiteral("sara")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(typeText(QStringLiteral("ramz1404")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QWidget *main = topWindow("TForm1");
-    QVERIFY(waitActive(main));
-    QVERIFY(pressKey(Qt::Key_F9));
-    QWidget *hospital = topWindow("TForm38");
+    QWidget *hospital = signInAndOpenHospital(QStringLiteral("sara"), QStringLiteral("ramz1404"));
     QVERIFY(hospital);
-    QVERIFY(waitActive(hospital));
     const auto at = [hospital](const char *name) { return control(hospital, QLatin1String(name)); };
     const auto box = [&](const char *name) { return qobject_cast<QLineEdit *>(at(name)); };
     run.step(QStringLiteral("entry-screen"));

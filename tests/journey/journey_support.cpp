@@ -151,6 +151,15 @@ QWidget *topWindow(const char *className)
     return nullptr;
 }
 
+QWidget *signInAndOpenHospital(const QString &user, const QString &password)
+{
+    if (!waitActive(topWindow("TForm8")) || !typeText(user) || !pressKey(Qt::Key_Return) || !typeText(password)
+        || !pressKey(Qt::Key_Return) || !waitActive(topWindow("TForm1")) || !pressKey(Qt::Key_F9))
+        return nullptr;
+    QWidget *hospital = topWindow("TForm38");
+    return waitActive(hospital) ? hospital : nullptr;
+}
+
 void signInFirstManager(ProgramRun &run, const QString &user, const QString &password)
 {
     // The sign-in window comes up first, with the cursor in the user name.

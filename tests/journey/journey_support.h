@@ -84,6 +84,10 @@ QWidget *topWindow(const char *className);
 // not come up.
 void signInFirstManager(ProgramRun &run, const QString &user, const QString &password);
 
+// A registered user signs in by keys and presses F9 in the main window: the hospital
+// window, once it is active; nullptr when any step fails.
+QWidget *signInAndOpenHospital(const QString &user, const QString &password);
+
 // The health-insurance service's stand-in answering from the repository's sample file, and
 // the sample's terminal, users and passwords in the connection settings.
 void useHealthInsuranceSample();
