@@ -39,6 +39,9 @@ void paintBackground(QWidget *w, int bgr)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, fromBgr(bgr));
+    // Headings stay readable on the dark blues.
+    if (fromBgr(bgr).lightness() < 110)
+        p.setColor(QPalette::WindowText, Qt::white);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -152,6 +155,7 @@ void TForm117::buildRows()
         auto *layout = new QHBoxLayout(line);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(2);
+        line->setContentsMargins(0, 0, 0, 0);
         // The picker's dependent rows (2 to 4 under row 1, 6 to 8 under row 5) stand further in.
         if (row.group == 0 && ((row.place >= 2 && row.place <= 4) || (row.place >= 6 && row.place <= 8)))
             layout->addSpacing(40);
