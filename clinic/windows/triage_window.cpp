@@ -11,6 +11,7 @@
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/window_fit.h"
+#include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_triage_window.h"
 
@@ -139,6 +140,8 @@ TForm117::TForm117(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
         box->installEventFilter(this);
 
     m_tables = new TriageTablesPart(this);
+    // Esc that no row or box takes leaves the window, as the close button does.
+    windows::leaveOnEscape(this, [this] { Button19Click(); });
     render();
 }
 
@@ -407,7 +410,12 @@ void TForm117::Button43Click()
 
 void TForm117::Button19Click()
 {
-    close();
+    // Back to the reception that opened the call, else to the main window.
+    hide();
+    if (Form97()->isVisible())
+        windows::bringToFront(Form97());
+    else
+        windows::returnToMainWindow(this);
 }
 
 void TForm117::Button42Click()
