@@ -392,6 +392,32 @@ private slots:
         QCOMPARE(focused(), w->ui()->Edit2);
     }
 
+    void centreBoxes()
+    {
+        ON_TRIAGE_SCREEN();
+        signIn(QStringLiteral("1"));
+        open(Caller, true);
+        // A manager's edit is stored when the box is left; the clinic-code box shows the same column.
+        QVERIFY(clickReaches(w->ui()->DBEdit3));
+        QVERIFY(typeText(QStringLiteral("North")));
+        QVERIFY(clickReaches(w->ui()->DBEdit5));
+        QCOMPARE(readCentre().name, QStringLiteral("North"));
+        QVERIFY(typeText(QStringLiteral("Clinic")));
+        QVERIFY(clickReaches(w->ui()->Edit7));
+        QCOMPARE(readCentre().clinic, QStringLiteral("Clinic"));
+        QCOMPARE(w->ui()->DBEdit6->text(), QStringLiteral("Clinic"));
+        // For another job code the boxes stay read-only and nothing is written.
+        w->hide();
+        signIn(QStringLiteral("24"));
+        open(Caller, false);
+        QVERIFY(w->ui()->DBEdit4->isReadOnly());
+        QVERIFY(clickReaches(w->ui()->DBEdit4));
+        typeText(QStringLiteral("9")); // a read-only box takes no text
+        QVERIFY(clickReaches(w->ui()->Edit7));
+        QCOMPARE(w->ui()->DBEdit4->text(), QString());
+        QCOMPARE(readCentre().code, QString());
+    }
+
     void outcomeEditor_data()
     {
         QTest::addColumn<int>("choice");
