@@ -15,6 +15,7 @@ using columns::typed;
 static void declareInsuredRegister(Schema &schema);
 static void declareReceptionLogs(Schema &schema);
 void declareServiceTables(Schema &schema);
+void declareTriageTables(Schema &schema);
 
 void declareClinicTables(Schema &schema)
 {
@@ -82,6 +83,7 @@ void declareClinicTables(Schema &schema)
 
     declareInsuredRegister(schema);
     declareServiceTables(schema);
+    declareTriageTables(schema);
 
     // Referral letters.
     TableDecl letters;

@@ -62,6 +62,7 @@ void Session::loadInstallationSettings()
     m_pharmacyName = s->value(QStringLiteral("site/pharmacyName")).toString();
     m_siteMode = s->value(QStringLiteral("site/siteMode"), false).toBool();
     m_cashierMode = s->value(QStringLiteral("site/cashierMode"), false).toBool();
+    m_influenzaTriage = s->value(QStringLiteral("clinic/influenzaTriage"), false).toBool();
     m_scannedFilesFolder = s->value(QStringLiteral("site/scannedFilesFolder")).toString();
     m_picturesFolder = s->value(QStringLiteral("site/picturesFolder")).toString();
     m_pictureIntakeFile = s->value(QStringLiteral("site/pictureIntakeFile"), QStringLiteral("c:/0.jpg")).toString();

@@ -54,6 +54,8 @@ public:
     // Site settings of the installation, fixed for the run.
     bool siteMode() const { return m_siteMode; }
     bool cashierMode() const { return m_cashierMode; }
+    // A workstation that takes influenza triage calls: the reception shows its triage button.
+    bool influenzaTriage() const { return m_influenzaTriage; }
     QString scannedFilesFolder() const { return m_scannedFilesFolder; }
     QString picturesFolder() const { return m_picturesFolder; }
     // The file a new X-ray picture is taken in from (this workstation's scanner writes it).
@@ -90,6 +92,7 @@ private:
     QString m_pharmacyKind;
     bool m_siteMode = false;
     bool m_cashierMode = false;
+    bool m_influenzaTriage = false;
     QString m_scannedFilesFolder, m_picturesFolder, m_pictureIntakeFile;
 };
 

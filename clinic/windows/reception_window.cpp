@@ -12,6 +12,7 @@
 #include "clinic/windows/reception_report_part.h"
 #include "clinic/windows/reception_staff_part.h"
 #include "clinic/windows/referral_window.h"
+#include "clinic/windows/triage_window.h"
 #include "insurers/windows/page_style.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
@@ -83,6 +84,7 @@ TForm97::TForm97(QWidget *parent)
     connect(m_ui->Button12, &QPushButton::clicked, this, &TForm97::Button12Click);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm97::Button1Click);
     connect(m_ui->Button25, &QPushButton::clicked, this, &TForm97::Button25Click);
+    connect(m_ui->Button34, &QPushButton::clicked, this, &TForm97::Button34Click);
     connect(m_ui->DBNavigator3First, &QToolButton::clicked, this, [this] { makeCurrentRow(m_ui->DBGrid4, 0); });
     connect(m_ui->DBNavigator3Prior, &QToolButton::clicked, this,
             [this] { makeCurrentRow(m_ui->DBGrid4, qMax(0, m_ui->DBGrid4->currentIndex().row() - 1)); });
@@ -150,6 +152,9 @@ void TForm97::FormShow()
     // Only the user the setting names edits the clinic's booklet notes; a later user of the
     // same run does not inherit the button.
     m_ui->Button28->setVisible(Session::instance().userName() == notesEditorUserName());
+    // Only a triage workstation takes influenza calls.
+    m_ui->Button34->setVisible(Session::instance().influenzaTriage());
+    m_ui->Button34->setEnabled(Session::instance().influenzaTriage());
 }
 
 void TForm97::takePersonnelNumber(const QString &personnelNumber)
@@ -311,6 +316,16 @@ void TForm97::DBEdit23Enter()
 void TForm97::Button25Click()
 {
     Form104()->openFromReception(this);
+}
+
+void TForm97::Button34Click()
+{
+    if (!Session::instance().influenzaTriage())
+        return;
+    const Ui::ReceptionEntryStrip *strip = m_ui->Panel4->ui();
+    Form117()->openFromReception({m_ui->Edit2->text(), strip->Edit5->text(), strip->Edit6->text(), strip->Edit7->text(),
+                                  strip->Edit8->text(), strip->Edit31->text(), strip->Edit12->text()},
+                                 Session::instance().jobCode() == QLatin1String("1"));
 }
 
 void TForm97::Button1Click()

@@ -74,6 +74,7 @@ public:
     void DBEdit23Enter();  // store them
     void Button1Click();
     void Button25Click(); // "E": the referral letters of the selected admission
+    void Button34Click(); // the influenza triage for the patient in the entry strip
     void F9Key();
 
 signals:

@@ -16,6 +16,7 @@
 #include "clinic/windows/referral_window.h"
 #include "clinic/windows/service_browser_window.h"
 #include "clinic/windows/service_counter_window.h"
+#include "clinic/windows/triage_window.h"
 #include "clinic/windows/waiting_room_monitor.h"
 #include "dispensing/windows/all_lines_uninsured_dialog.h"
 #include "dispensing/windows/card_scheme_file_window.h"
@@ -194,6 +195,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm110"), [] { return static_cast<QWidget *>(Form110()); }},
         {QStringLiteral("TForm111"), [] { return static_cast<QWidget *>(Form111()); }},
         {QStringLiteral("TForm144"), [] { return static_cast<QWidget *>(Form144()); }},
+        {QStringLiteral("TForm117"), [] { return static_cast<QWidget *>(Form117()); }},
     };
     return build(firstOrder(), built);
 }

@@ -60,6 +60,8 @@ const QSet<QString> &allowedWords()
         QStringLiteral("RESET"),
         // the hospital lines grid's column of the outside-coverage mark
         QStringLiteral("K"),
+        // the influenza triage codes shown by the outcome editor's choices (A, C, D are above)
+        QStringLiteral("B"),
     };
     return words;
 }

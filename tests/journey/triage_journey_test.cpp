@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The influenza triage from the program's start on a triage workstation: the clinic cash desk
+// opens the reception, the patient typed into the entry strip goes to the triage window with
+// the button "آنفلوانزا", and the call runs by keys only: the header's Enter chain into the
+// group picker, a group opened from it, rows answered with Enter, Backspace and the arrow
+// keys up to a result panel, and F9 back.
+#include "clinic/triage_rows.h"
+#include "db/database.h"
+#include "journey_support.h"
+#include "shell/colours.h"
+#include "shell/users.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace tarvan;
+using namespace tarvan::test;
+
+namespace {
+
+QLineEdit *box(QWidget *window, const char *name)
+{
+    return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)));
+}
+
+bool focusIs(QWidget *window, const char *name)
+{
+    return waitFocus(control(window, QString::fromLatin1(name)));
+}
+
+bool answered(QWidget *triage, const char *answerBox, const char *text, int colour)
+{
+    QLineEdit *b = box(triage, answerBox);
+    return b && b->text() == QLatin1String(text) && b->palette().color(QPalette::Base) == fromBgr(colour);
+}
+
+void triageCall(Engine engine)
+{
+    if (!journeyOnScreen())
+        return;
+    ProgramRun run(engine, QStringLiteral("triage"),
+                   {{QStringLiteral("site/siteMode"), true}, {QStringLiteral("clinic/influenzaTriage"), true}});
+    QVERIFY(run.started());
+    for (int k = 1; k <= clinic::triage::RowCount; ++k)
+        db::exec(QStringLiteral("INSERT INTO \"ANFOLANZA2\" (\"COD\", \"NAMEALAEM\", \"RADEF\") VALUES (?, ?, ?)"),
+                 {QString::number(1000 + k), QStringLiteral(u"علامت %1").arg(k), k});
+    QVERIFY(waitActive(topWindow("TForm8")));
+    QVERIFY(registerFirstManager(QStringLiteral("modir"), QStringLiteral("ramz1403")).done);
+    QVERIFY(registerUser({{}, QStringLiteral(u"صادقي"), QStringLiteral(u"مينا"), QStringLiteral("sandogh"),
+                          QStringLiteral("24")},
+                         QStringLiteral("ramz24"))
+                .done);
+    QVERIFY(typeText(QStringLiteral("sandogh")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(typeText(QStringLiteral("ramz24")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QWidget *main = topWindow("TForm1");
+    QVERIFY(waitActive(main));
+
+    QWidget *clinicButton = control(main, QStringLiteral("Button12"));
+    JOURNEY_REACH(run, clinicButton, QStringLiteral("the clinic button cannot be reached"));
+    QVERIFY(clickReaches(clinicButton));
+    QWidget *reception = topWindow("TForm97");
+    QVERIFY(reception && run.activate(reception, QStringLiteral("the reception is not activated")));
+    run.step(QStringLiteral("reception"));
+    QVERIFY(clickAndType(control(reception, QStringLiteral("Edit6")), QStringLiteral(u"سارا")));
+    QVERIFY(clickAndType(control(reception, QStringLiteral("Edit7")), QStringLiteral(u"محمدي")));
+    QWidget *opener = control(reception, QStringLiteral("Button34"));
+    JOURNEY_REACH(run, opener, QStringLiteral("the triage button cannot be reached"));
+    QVERIFY(clickReaches(opener));
+    QWidget *triage = topWindow("TForm117");
+    QVERIFY(triage && run.activate(triage, QStringLiteral("the triage window is not activated")));
+    QVERIFY(run.fitsOnScreen(triage, QStringLiteral("the triage window is larger than the screen")));
+    QCOMPARE(box(triage, "Edit2")->text(), QStringLiteral(u"سارا"));
+    QCOMPARE(box(triage, "Edit3")->text(), QStringLiteral(u"محمدي"));
+    QCOMPARE(box(triage, "Edit510")->text(), QStringLiteral("-"));
+    QCOMPARE(box(triage, "Edit509")->text(), QStringLiteral(u"علامت 1"));
+    QVERIFY(focusIs(triage, "Edit7"));
+    run.step(QStringLiteral("triage-opened"));
+
+    // The header's Enter chain reaches the picker's first row.
+    for (const char *next : {"Edit547", "Edit988", "Edit509"}) {
+        QVERIFY(pressKey(Qt::Key_Return));
+        QVERIFY2(focusIs(triage, next), next);
+    }
+    // Picker: N0 on row 1 leads to row 5, N0 on row 5 to row 9, YES there opens group 1.
+    QVERIFY(pressKey(Qt::Key_Backspace));
+    QVERIFY(focusIs(triage, "Edit522"));
+    QVERIFY(pressKey(Qt::Key_Backspace));
+    QVERIFY(focusIs(triage, "Edit534"));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(focusIs(triage, "Edit10"));
+    QCOMPARE(box(triage, "Edit52")->text(), QStringLiteral("1"));
+    run.step(QStringLiteral("group-1"));
+    // Question 1: N0 on the first row, a letter and an arrow key move on and change nothing.
+    QVERIFY(pressKey(Qt::Key_Backspace));
+    QVERIFY(answered(triage, "Edit11", "N0", 15770354));
+    QVERIFY(focusIs(triage, "Edit13"));
+    QVERIFY(clickReaches(control(triage, QStringLiteral("Edit10"))));
+    QVERIFY(typeText(QStringLiteral("a")));
+    QVERIFY(answered(triage, "Edit11", "N0", 15770354));
+    QVERIFY(focusIs(triage, "Edit13"));
+    QVERIFY(pressKey(Qt::Key_Down));
+    QVERIFY(focusIs(triage, "Edit16"));
+    for (const char *next : {"Edit19", "Edit22", "Edit25", "Edit28"}) {
+        QVERIFY(pressKey(Qt::Key_Backspace));
+        QVERIFY2(focusIs(triage, next), next);
+    }
+    // N0 on the last row goes to question 2; YES there shows result A.
+    QVERIFY(pressKey(Qt::Key_Backspace));
+    QVERIFY(focusIs(triage, "Edit31"));
+    run.step(QStringLiteral("question-2"));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(focusIs(triage, "Button9"));
+    QVERIFY(control(triage, QStringLiteral("Panel13"))->isVisible());
+    run.step(QStringLiteral("result-A"));
+    // F9 back: the group closed and its answers reset; the result stays until its back button.
+    QVERIFY(pressKey(Qt::Key_F9));
+    QTRY_VERIFY(!control(triage, QStringLiteral("Panel4"))->isVisible());
+    QVERIFY(answered(triage, "Edit11", "-", 15263976));
+    QVERIFY(answered(triage, "Edit535", "YES", 11522401));
+    QVERIFY(control(triage, QStringLiteral("Panel13"))->isVisible());
+    run.step(QStringLiteral("back"));
+    QVERIFY(clickReaches(control(triage, QStringLiteral("Button10"))));
+    QVERIFY(!control(triage, QStringLiteral("Panel13"))->isVisible());
+    run.step(QStringLiteral("result-left"));
+    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+}
+
+} // namespace
+
+class TriageJourneyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void triageCall() { ::triageCall(Engine::SQLite); }
+};
+
+class TriagePostgresJourneyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void triageCall()
+    {
+        if (!journeyPostgresNamed())
+            return;
+        ::triageCall(Engine::PostgreSQL);
+    }
+};
+
+TARVAN_TEST(TriageJourneyTest)
+TARVAN_TEST(TriagePostgresJourneyTest)
+#include "triage_journey_test.moc"
