@@ -9,7 +9,6 @@
 #include "clinic/clinic_staff.h"
 #include "clinic/referral_letters.h"
 #include "db/database.h"
-#include "geometry_check.h"
 #include "journey_support.h"
 #include "shell/session.h"
 #include "test_registry.h"
@@ -70,26 +69,6 @@ bool typeDate(QWidget *box, const QString &digits)
     return replaceText(box, QString()) && pressKey(Qt::Key_Home) && typeText(digits);
 }
 
-bool inside(QWidget *window)
-{
-    const QRect frame = window->frameGeometry();
-    if (usableScreenArea().contains(frame))
-        return true;
-    qWarning("%s frame %d,%d %dx%d", window->metaObject()->className(), frame.x(), frame.y(), frame.width(),
-             frame.height());
-    return false;
-}
-
-// The main window in site mode is taller than the screen on its own account.
-QStringList lookupOffences(const ProgramRun &run)
-{
-    QStringList found;
-    for (const QString &offence : run.geometryOffences())
-        if (!offence.contains(QLatin1String(" TForm1 ")) && !offence.contains(QLatin1String(" TForm1/")))
-            found << offence;
-    return found;
-}
-
 } // namespace
 
 void lookUpAndRefer(Engine engine)
@@ -110,7 +89,7 @@ void lookUpAndRefer(Engine engine)
     QWidget *r = topWindow("TForm97");
     QVERIFY(r);
     QVERIFY(run.activate(r, QStringLiteral("the reception is not activated when opened")));
-    QVERIFY2(inside(r), "the reception is not inside the screen");
+    QVERIFY(run.fitsOnScreen(r, QStringLiteral("the reception is not inside the screen")));
 
     // The family by personnel number and Enter: four members, the grid takes the focus.
     QVERIFY(replaceText(control(r, QStringLiteral("Edit1")), RetiredFamily));
@@ -154,7 +133,7 @@ void lookUpAndRefer(Engine engine)
     QWidget *referral = topWindow("TForm104");
     QVERIFY(referral);
     QVERIFY(run.activate(referral, QStringLiteral("the referral window is not activated when opened")));
-    QVERIFY2(inside(referral), "the referral window is not inside the screen");
+    QVERIFY(run.fitsOnScreen(referral, QStringLiteral("the referral window is not inside the screen")));
     QVERIFY(!r->isEnabled());
     run.step(QStringLiteral("referral-opened"));
 
@@ -224,7 +203,7 @@ void lookUpAndRefer(Engine engine)
     QTRY_VERIFY(r->isEnabled());
     QVERIFY(activateAfterClose(r));
     run.step(QStringLiteral("back-in-reception"));
-    QVERIFY2(lookupOffences(run).isEmpty(), qPrintable(lookupOffences(run).join(QLatin1Char('\n'))));
+    QVERIFY2(run.geometryOffencesBesideMain().isEmpty(), qPrintable(run.geometryOffencesBesideMain().join(QLatin1Char('\n'))));
 }
 
 class ClinicLookupJourneyTest : public QObject
