@@ -65,8 +65,8 @@ TForm104::TForm104(QWidget *parent)
     m_ui->DBGrid4->setModel(m_letterModel);
     for (int i = 0; i < letterColumns().size(); ++i)
         m_ui->DBGrid4->setColumnHidden(i, letterColumns().at(i).title.isEmpty());
-    // Scaled from its design width, so that it fills the screen's work area as a maximised
-    // window does.
+    // Scaled from its design width like every window; it is shown maximised, so that the
+    // window manager fits its frame, borders included, into the screen's work area.
     windows::scaleToScreen(this);
 
     const struct {
@@ -160,7 +160,7 @@ TForm97 *TForm104::reception() const
 void TForm104::openFromReception(TForm97 *reception)
 {
     m_reception = reception;
-    show();
+    showMaximized();
     windows::bringToFront(this);
     const QString count = reception->ui()->Edit26->text();
     if (!count.isEmpty() && count != QLatin1String("0")) {

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +27,16 @@ void ReportViewer::attach(QPrintPreviewWidget *preview, QWidget *printButton, QW
     m_preview = preview;
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportViewer::paint);
     if (auto *b = qobject_cast<QAbstractButton *>(printButton))
-        connect(b, &QAbstractButton::clicked, this, [this] { m_preview->print(); });
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            // The preview's own printer has nowhere to go without a printer and would print
+            // nothing, silently: then the report goes to a PDF file whose path is told.
+            if (QPrinterInfo::defaultPrinter().isNull()) {
+                if (m_current)
+                    printReportDirect(*m_current);
+                return;
+            }
+            m_preview->print();
+        });
     if (auto *b = qobject_cast<QAbstractButton *>(exportButton))
         connect(b, &QAbstractButton::clicked, this, &ReportViewer::exportPdf);
 }

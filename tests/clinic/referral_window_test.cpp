@@ -15,6 +15,7 @@
 #include "reporting/windows/report_output.h"
 #include "screen_driver.h"
 #include "shell/session.h"
+#include "shell/windows/window_fit.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -156,10 +158,16 @@ private slots:
         QCOMPARE(text(r, "Edit16"), QStringLiteral("0"));
         QCOMPARE(ctl<QTableView>(r, "DBGrid1")->model()->rowCount(), 1);
         QVERIFY(!r->letterListOpen());
-        QVERIFY2(usableScreenArea().contains(r->frameGeometry()),
+        // Maximised, the window manager keeps its frame inside the work area (the journey checks
+        // that on a desktop with a task bar); its layout must fit there.
+        QVERIFY(r->isMaximized());
+        QVERIFY2(r->screen()->availableGeometry().contains(r->frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4 min %5").arg(r->frameGeometry().x()).arg(r->frameGeometry().y())
                                 .arg(r->frameGeometry().width()).arg(r->frameGeometry().height())
                                 .arg(r->minimumSizeHint().height())));
+        const QSize least = r->minimumSizeHint().expandedTo(r->minimumSize());
+        QVERIFY(least.width() <= usableScreenArea().width()
+                && least.height() <= usableScreenArea().height() - windows::FrameAllowance);
         saveScreenshot(QStringLiteral("clinic-referral"));
 
         // Typed and picked boxes stay for the next opening; with nothing listed nothing is copied.

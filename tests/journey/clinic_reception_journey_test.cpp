@@ -90,17 +90,6 @@ void typePatient(QWidget *r, const QString &doctorCode)
     QVERIFY(pressKey(Qt::Key_Return));
 }
 
-// What the geometry check found on the reception. The main window in site mode is taller than
-// the screen on its own account; that is not this journey's to judge.
-QStringList receptionOffences(const ProgramRun &run)
-{
-    QStringList found;
-    for (const QString &offence : run.geometryOffences())
-        if (!offence.contains(QLatin1String(" TForm1 ")) && !offence.contains(QLatin1String(" TForm1/")))
-            found << offence;
-    return found;
-}
-
 QString cell(QTableView *grid, int row, int column)
 {
     return grid->model()->index(row, column).data().toString();
@@ -160,7 +149,7 @@ void admitAndTakeFees(Engine engine)
     QCOMPARE(count("PPDARMANGAH"), 1);
     QCOMPARE(count("PDARMANGAH"), 2);
     run.step(QStringLiteral("tariff-refused"));
-    QVERIFY2(receptionOffences(run).isEmpty(), qPrintable(receptionOffences(run).join(QLatin1Char('\n'))));
+    QVERIFY2(run.geometryOffencesBesideMain().isEmpty(), qPrintable(run.geometryOffencesBesideMain().join(QLatin1Char('\n'))));
 }
 
 class ClinicReceptionJourneyTest : public QObject
@@ -212,7 +201,7 @@ private slots:
             QVERIFY2(!control(r, QString::fromLatin1(name))->isEnabled(), name);
         QVERIFY(pressKey(Qt::Key_F6));
         QVERIFY(control(r, QStringLiteral("DBGrid6"))->isHidden());
-        QVERIFY2(receptionOffences(run).isEmpty(), qPrintable(receptionOffences(run).join(QLatin1Char('\n'))));
+        QVERIFY2(run.geometryOffencesBesideMain().isEmpty(), qPrintable(run.geometryOffencesBesideMain().join(QLatin1Char('\n'))));
     }
 };
 

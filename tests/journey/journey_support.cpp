@@ -134,6 +134,15 @@ bool journeyOnScreen()
     return false;
 }
 
+QStringList ProgramRun::geometryOffencesBesideMain() const
+{
+    QStringList found;
+    for (const QString &offence : geometryOffences())
+        if (!offence.contains(QLatin1String(" TForm1 ")) && !offence.contains(QLatin1String(" TForm1/")))
+            found << offence;
+    return found;
+}
+
 bool journeyPostgresNamed()
 {
     if (DbFixture::postgresAvailable())

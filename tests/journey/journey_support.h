@@ -40,6 +40,9 @@ public:
     void step(const QString &name);
     // The geometry offences seen so far, prefixed by their step.
     QStringList geometryOffences() const { return m_offences.filter(QStringLiteral(": geometry: ")); }
+    // The same without the main window's: in site mode it is taller than the screen on its own
+    // account, which is no journey's to judge but the main window's own.
+    QStringList geometryOffencesBesideMain() const;
     // Every offence seen so far, prefixed by its step. A run that ends with offences nobody
     // has looked at fails its test.
     QStringList offences() const { return m_offences; }

@@ -57,15 +57,6 @@ qint64 count(const char *table)
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))).toLongLong();
 }
 
-QStringList counterOffences(const ProgramRun &run)
-{
-    QStringList found;
-    for (const QString &offence : run.geometryOffences())
-        if (!offence.contains(QLatin1String(" TForm1 ")) && !offence.contains(QLatin1String(" TForm1/")))
-            found << offence;
-    return found;
-}
-
 QLineEdit *box(QWidget *window, const char *name)
 {
     return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)));
@@ -197,7 +188,7 @@ void counterDay(Engine engine)
     run.step(QStringLiteral("deleted"));
     QVERIFY(pressKey(Qt::Key_F9));
     QTRY_VERIFY(!b->isVisible());
-    QVERIFY2(counterOffences(run).isEmpty(), qPrintable(counterOffences(run).join(QLatin1Char('\n'))));
+    QVERIFY2(run.geometryOffencesBesideMain().isEmpty(), qPrintable(run.geometryOffencesBesideMain().join(QLatin1Char('\n'))));
 }
 
 class ServiceCounterJourneyTest : public QObject

@@ -12,11 +12,12 @@
 #include "test_helpers.h"
 #include "test_registry.h"
 
+#include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,6 +50,34 @@ ReportData stockData()
                              {u"SUPPLY1"_s, u"7.00"_s}}};
     return data;
 }
+
+// A home folder of the test's own, so that the PDFs written for want of a printer land
+// there and nowhere else.
+class TemporaryHome
+{
+public:
+    TemporaryHome() : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(m_dir.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"config"_s)));
+    }
+    ~TemporaryHome()
+    {
+        qputenv("HOME", m_oldHome);
+        if (m_oldConfig.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    }
+    TemporaryHome(const TemporaryHome &) = delete;
+    TemporaryHome &operator=(const TemporaryHome &) = delete;
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldHome;
+    QByteArray m_oldConfig;
+};
 
 } // namespace
 
@@ -177,18 +206,7 @@ private slots:
     {
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("this machine has a printer");
-        QTemporaryDir home;
-        const QByteArray oldHome = qgetenv("HOME");
-        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u"config"_s)));
-        const auto restore = qScopeGuard([&] {
-            qputenv("HOME", oldHome);
-            if (oldConfig.isEmpty())
-                qunsetenv("XDG_CONFIG_HOME");
-            else
-                qputenv("XDG_CONFIG_HOME", oldConfig);
-        });
+        TemporaryHome home;
         test::ScriptedMessages messages;
         const auto receipt = renderReport(u"S\\A-F1"_s, ReportData{});
         QVERIFY(receipt.has_value());
@@ -226,6 +244,32 @@ private slots:
         QCOMPARE(viewer.currentReport()->templateName, u"D\\anbardari"_s);
         viewer.close();
         Messages::setHandler({});
+    }
+
+    // The viewer's own "چاپ" without a printer writes the report on show to a new PDF and
+    // tells its path, as a direct print does, rather than printing nowhere without a word.
+    void viewerPrintButtonWithoutPrinterWritesPdf()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a printer");
+        TemporaryHome home;
+        test::ScriptedMessages messages;
+        TForm70 viewer;
+        QVERIFY(viewer.showRequest(ReportRequest{Viewer::Main, u"TForm2"_s, u"Edit8"_s, u"YYY"_s, {}}, stockData()));
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        auto *print = viewer.findChild<QAbstractButton *>(u"PrintButton"_s);
+        QVERIFY(print && print->isVisible());
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(messages.told.size(), 1);
+        const QStringList pdfs = QDir(home.path() + u"/Documents/Tarvan"_s).entryList({u"*.pdf"_s}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QString pdf = home.path() + u"/Documents/Tarvan/"_s + pdfs.constFirst();
+        QVERIFY2(messages.told.constFirst().contains(pdf), qPrintable(messages.told.constFirst()));
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QString text = test::programOutput(u"pdftotext"_s, {pdf, u"-"_s});
+        QVERIFY2(text.contains(u"ASPIRIN"_s) && text.contains(u"CEFIXIME"_s), qPrintable(text));
+        viewer.close();
     }
 
     void serviceWindowGivesWords()

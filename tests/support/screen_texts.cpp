@@ -155,7 +155,9 @@ QStringList foreignWords(const QString &text)
     // A key with its modifiers ("Ctrl+A", "Shift+F1") names a key, whatever its letter.
     static const QRegularExpression keyCombination(QStringLiteral("\\b(?:Ctrl|Shift|Alt)\\s*\\+\\s*[A-Za-z0-9]+\\b"),
                                                    QRegularExpression::CaseInsensitiveOption);
-    const QString rest = QString(text).remove(keyCombination);
+    // A file's path ("/home/x/a.pdf", "C:\\x\\a.pdf") is the user's own disk, told as it is.
+    static const QRegularExpression filePath(QStringLiteral("\\S*[/\\\\]\\S*"));
+    const QString rest = QString(text).remove(keyCombination).remove(filePath);
     QStringList found;
     for (auto it = word.globalMatch(rest); it.hasNext();) {
         const QString w = it.next().captured();
