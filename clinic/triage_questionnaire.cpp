@@ -17,7 +17,7 @@ constexpr EscapeMove escapeMoves[] = {
     {"Edit1053", 0}, // group 6, question 2-4: back to the question's first row
 };
 
-const RowSpec &rowAt(int place)
+const RowDef &rowAt(int place)
 {
     return rowTable().at(place - 1);
 }
@@ -68,7 +68,7 @@ MissingPatientField missingForFinish(const QString &firstName, const QString &la
 
 int questionIndex(int group, const QString &number)
 {
-    const std::vector<QuestionSpec> &questions = questionTable();
+    const std::vector<QuestionDef> &questions = questionTable();
     for (int i = 0; i < int(questions.size()); ++i)
         if (questions[i].group == group && number == QLatin1String(questions[i].number))
             return i;
@@ -77,7 +77,7 @@ int questionIndex(int group, const QString &number)
 
 int resultIndex(const QString &panel)
 {
-    const std::vector<ResultSpec> &results = resultTable();
+    const std::vector<ResultDef> &results = resultTable();
     for (int i = 0; i < int(results.size()); ++i)
         if (panel == QLatin1String(results[i].panel))
             return i;
@@ -86,7 +86,7 @@ int resultIndex(const QString &panel)
 
 int groupOfPanel(const QString &panel)
 {
-    for (const GroupSpec &g : groupTable())
+    for (const GroupDef &g : groupTable())
         if (panel == QLatin1String(g.panel))
             return g.group;
     return 0;
@@ -104,10 +104,10 @@ bool Questionnaire::groupButtonEnabled(int group) const
 
 int Questionnaire::nextRow(int place) const
 {
-    const RowSpec &row = rowAt(place);
+    const RowDef &row = rowAt(place);
     if (row.group == 0)
         return place % PickerRowCount + 1;
-    const QuestionSpec &q = questionTable().at(row.question);
+    const QuestionDef &q = questionTable().at(row.question);
     return place == q.lastPlace ? q.firstPlace : place + 1;
 }
 
@@ -115,11 +115,11 @@ Focus Questionnaire::key(int place, RowKey key, const QString &callNumberBox)
 {
     if (place < 1 || place > RowCount)
         return {};
-    const RowSpec &row = rowAt(place);
+    const RowDef &row = rowAt(place);
     // The key first moves on to the next row; the answer then acts on the row pressed.
     Focus focus{Focus::Row, row.keyDown ? nextRow(place) : place};
     const bool picker = row.group == 0;
-    const QuestionSpec *question = picker ? nullptr : &questionTable().at(row.question);
+    const QuestionDef *question = picker ? nullptr : &questionTable().at(row.question);
     const bool last = question && place == question->lastPlace;
     Focus moved;
     switch (key) {
@@ -180,17 +180,17 @@ Focus Questionnaire::openGroup(int group)
 {
     if (group < 1 || group > GroupCount || (m_openGroup != 0 && m_openGroup != group))
         return {};
-    const GroupSpec &spec = groupTable().at(group - 1);
+    const GroupDef &def = groupTable().at(group - 1);
     m_openGroup = group;
     m_numberText[group - 1] = QString::number(group);
-    return enterQuestion(questionIndex(group, QLatin1String(spec.firstQuestion)));
+    return enterQuestion(questionIndex(group, QLatin1String(def.firstQuestion)));
 }
 
 Focus Questionnaire::enterQuestion(int question)
 {
     if (question < 0 || question >= int(questionTable().size()))
         return {};
-    const QuestionSpec &q = questionTable().at(question);
+    const QuestionDef &q = questionTable().at(question);
     m_current[q.group - 1] = question;
     return {Focus::Row, q.firstPlace};
 }
@@ -199,7 +199,7 @@ void Questionnaire::back()
 {
     if (m_openGroup == 0)
         return;
-    for (const RowSpec &row : rowTable())
+    for (const RowDef &row : rowTable())
         if (row.group == m_openGroup)
             set(row.place, Answer::Unanswered);
     m_numberText[m_openGroup - 1].clear();

@@ -6,9 +6,9 @@
 
 namespace tarvan::clinic::triage {
 
-const std::vector<RowSpec> &rowTable()
+const std::vector<RowDef> &rowTable()
 {
-    static const std::vector<RowSpec> rows{
+    static const std::vector<RowDef> rows{
         {1, 0, -1, "Edit509", "Edit510", "Edit511", "Edit1107", true},
         {2, 0, -1, "Edit513", "Edit514", "Edit512", "Edit1116", true},
         {3, 0, -1, "Edit516", "Edit517", "Edit515", "Edit1117", true},
@@ -285,9 +285,9 @@ const std::vector<RowSpec> &rowTable()
     return rows;
 }
 
-const std::vector<QuestionSpec> &questionTable()
+const std::vector<QuestionDef> &questionTable()
 {
-    static const std::vector<QuestionSpec> questions{
+    static const std::vector<QuestionDef> questions{
         {1, "1", "RadioButton1", "Panel5",
          "آياشما يا بيمارتحت مراقبت شمابه هريک ازعلائم زيرمبتلااست؟  1",
          nullptr,
@@ -504,9 +504,9 @@ const std::vector<QuestionSpec> &questionTable()
     return questions;
 }
 
-const std::vector<PickerRowSpec> &pickerTable()
+const std::vector<PickerRowDef> &pickerTable()
 {
-    static const std::vector<PickerRowSpec> picker{
+    static const std::vector<PickerRowDef> picker{
         {1, {StepKind::Row, 0, nullptr, nullptr, 2}, {StepKind::Row, 0, nullptr, nullptr, 5}},
         {2, {StepKind::OpenGroup, 3}, {StepKind::Row, 0, nullptr, nullptr, 3}},
         {3, {StepKind::OpenGroup, 6}, {StepKind::Row, 0, nullptr, nullptr, 4}},
@@ -522,9 +522,9 @@ const std::vector<PickerRowSpec> &pickerTable()
     return picker;
 }
 
-const std::vector<GroupSpec> &groupTable()
+const std::vector<GroupDef> &groupTable()
 {
-    static const std::vector<GroupSpec> groups{
+    static const std::vector<GroupDef> groups{
         {1, "Button1", "F1    گروه1", "Panel4", "Edit52", "1",
          "کودکان بالاي 5 سال و بالغين بدون ريسک فاکتور هاي مرتبط با آنفلوانزا  بترتيب شماره پرسيده شود "},
         {2, "Button2", "F2   گروه2", "Panel18", "Edit145", "1",
@@ -543,9 +543,9 @@ const std::vector<GroupSpec> &groupTable()
     return groups;
 }
 
-const std::vector<ResultSpec> &resultTable()
+const std::vector<ResultDef> &resultTable()
 {
-    static const std::vector<ResultSpec> results{
+    static const std::vector<ResultDef> results{
         {"Panel41", -1, "D1", "3", "DBMemo5", "a5", "Button22", "Button23"},
         {"Panel58", 16750383, "C", "2 3", "DBMemo12", "a12", "Button31", "Button30"},
         {"Panel16", 65535, "B", "1 2 3 4 5 6 7", "DBMemo1", "a1", "Button16", "Button15"},
@@ -562,10 +562,10 @@ const std::vector<ResultSpec> &resultTable()
     return results;
 }
 
-const std::vector<OutcomeChoiceSpec> &outcomeChoices()
+const std::vector<OutcomeChoiceDef> &outcomeChoices()
 {
     // In the editor strip's tab order.
-    static const std::vector<OutcomeChoiceSpec> choices{
+    static const std::vector<OutcomeChoiceDef> choices{
         {"RadioButton58", "B", "a1", "DBMemo1", "Panel16"},
         {"RadioButton59", "A", "a3", "DBMemo2", "Panel13"},
         {"RadioButton60", "C 1 4", "a2", "DBMemo3", "Panel17"},

@@ -33,7 +33,7 @@ struct Step {
 // One answer row: its place in the symptom list (1..272), its group (0 for the picker) and
 // question (index into questionTable(), -1 for the picker), its four boxes, and whether a
 // key first moves the focus to the question's next row.
-struct RowSpec {
+struct RowDef {
     int place;
     int group;
     int question;
@@ -44,7 +44,7 @@ struct RowSpec {
     bool keyDown;
 };
 
-struct QuestionSpec {
+struct QuestionDef {
     int group;
     const char *number;  // "1", "1-4" ...
     const char *radio;   // its radio button in the question list
@@ -57,13 +57,13 @@ struct QuestionSpec {
     Step no;  // N0 on the last row
 };
 
-struct PickerRowSpec {
+struct PickerRowDef {
     int row;
     Step yes;
     Step no;
 };
 
-struct GroupSpec {
+struct GroupDef {
     int group;
     const char *button;
     const char *caption;
@@ -73,7 +73,7 @@ struct GroupSpec {
     const char *heading;
 };
 
-struct ResultSpec {
+struct ResultDef {
     const char *panel;
     int colour; // a colour number; -1: the window's colour
     const char *code;
@@ -84,7 +84,7 @@ struct ResultSpec {
     const char *back;
 };
 
-struct OutcomeChoiceSpec {
+struct OutcomeChoiceDef {
     const char *radio;
     const char *caption;
     const char *column;
@@ -92,11 +92,11 @@ struct OutcomeChoiceSpec {
     const char *panel;
 };
 
-const std::vector<RowSpec> &rowTable();                // index place - 1
-const std::vector<QuestionSpec> &questionTable();      // in each group's tab order
-const std::vector<PickerRowSpec> &pickerTable();       // index row - 1
-const std::vector<GroupSpec> &groupTable();            // index group - 1
-const std::vector<ResultSpec> &resultTable();          // in the order F1 looks for a panel on show
-const std::vector<OutcomeChoiceSpec> &outcomeChoices(); // in the editor strip's tab order
+const std::vector<RowDef> &rowTable();                // index place - 1
+const std::vector<QuestionDef> &questionTable();      // in each group's tab order
+const std::vector<PickerRowDef> &pickerTable();       // index row - 1
+const std::vector<GroupDef> &groupTable();            // index group - 1
+const std::vector<ResultDef> &resultTable();          // in the order F1 looks for a panel on show
+const std::vector<OutcomeChoiceDef> &outcomeChoices(); // in the editor strip's tab order
 
 } // namespace tarvan::clinic::triage

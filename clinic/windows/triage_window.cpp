@@ -152,7 +152,7 @@ TForm117::~TForm117()
 
 void TForm117::buildRows()
 {
-    for (const RowSpec &row : rowTable()) {
+    for (const RowDef &row : rowTable()) {
         QWidget *host = row.group == 0 ? m_ui->PickerRows : m_ui.get()->*questionControls()[row.question].rows;
         auto *line = new QWidget(host);
         auto *layout = new QHBoxLayout(line);

@@ -117,13 +117,13 @@ const PickerText pickerTexts[] = {
 
 int placeOfLabel(const char *label)
 {
-    for (const RowSpec &r : rowTable())
+    for (const RowDef &r : rowTable())
         if (qstrcmp(r.label, label) == 0)
             return r.place;
     return 0;
 }
 
-const QuestionSpec &questionAt(int group, const QString &number)
+const QuestionDef &questionAt(int group, const QString &number)
 {
     return questionTable().at(questionIndex(group, number));
 }
@@ -166,7 +166,7 @@ void checkPath(const Questionnaire &call, const Focus &focus, int group, const Q
         QCOMPARE(focus, rowFocus(questionAt(target, m.captured(2)).firstPlace));
         QCOMPARE(call.groupNumberText(group), QString());
         QCOMPARE(call.groupNumberText(target), QString::number(target));
-        for (const RowSpec &r : rowTable())
+        for (const RowDef &r : rowTable())
             if (r.group == group)
                 QCOMPARE(call.answer(r.place), Answer::Unanswered);
         QCOMPARE(call.resultOnShow(), -1);
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(int(rowTable().size()), RowCount);
         QSet<QString> names;
         for (int k = 1; k <= RowCount; ++k) {
-            const RowSpec &r = rowTable().at(k - 1);
+            const RowDef &r = rowTable().at(k - 1);
             QCOMPARE(r.place, k);
             for (const char *name : {r.label, r.answer, r.number, r.code}) {
                 QVERIFY2(!names.contains(QLatin1String(name)), name);
@@ -201,7 +201,7 @@ private slots:
         }
         int questionsSeen = 0;
         for (const GroupPlaces &g : placesOfGroups) {
-            for (const RowSpec &r : rowTable())
+            for (const RowDef &r : rowTable())
                 QCOMPARE(r.group == g.group, r.place >= g.first && r.place <= g.last);
             if (g.group == 0)
                 continue;
@@ -210,7 +210,7 @@ private slots:
                 const QStringList range = numberAndRange[1].split(QLatin1Char('-'));
                 const int index = questionIndex(g.group, numberAndRange[0]);
                 QVERIFY2(index >= 0, qPrintable(part));
-                const QuestionSpec &q = questionTable().at(index);
+                const QuestionDef &q = questionTable().at(index);
                 QCOMPARE(q.firstPlace, range[0].toInt());
                 QCOMPARE(q.lastPlace, range.value(1, range[0]).toInt());
                 for (int p = q.firstPlace; p <= q.lastPlace; ++p)
@@ -284,13 +284,13 @@ private slots:
         QFETCH(QString, focusResult);
         const int place = placeOfLabel(label.toLatin1().constData());
         QVERIFY(place > 0);
-        const RowSpec &spec = rowTable().at(place - 1);
-        Questionnaire call = callAt(spec.group, QLatin1String(questionTable().at(spec.question).number));
+        const RowDef &def = rowTable().at(place - 1);
+        Questionnaire call = callAt(def.group, QLatin1String(questionTable().at(def.question).number));
         // An earlier answer; a path it takes is left again, the answer staying.
         if (!before.isEmpty())
             call.key(place, before == QLatin1String("YES") ? RowKey::Enter : RowKey::Backspace, QStringLiteral("10"));
         call.leaveResult(call.resultOnShow());
-        call.enterQuestion(spec.question);
+        call.enterQuestion(def.question);
         const Focus focus = call.key(place, key, callNumber);
         QCOMPARE(call.answer(place), answer);
         QCOMPARE(answerText(answer), answer == Answer::Yes ? QStringLiteral("YES")
@@ -381,7 +381,7 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QString, yes);
         QFETCH(QString, no);
-        const QuestionSpec &q = questionAt(group, question);
+        const QuestionDef &q = questionAt(group, question);
         // YES on the top row (a row above the last where the question has more than one).
         {
             Questionnaire call = callAt(group, question);
@@ -442,7 +442,7 @@ private slots:
         const Focus f = call.key(placeOfLabel("Edit142"), RowKey::Backspace, {});
         QCOMPARE(call.openGroup(), 1);
         QCOMPARE(f, rowFocus(placeOfLabel("Edit31")));
-        for (const RowSpec &r : rowTable())
+        for (const RowDef &r : rowTable())
             if (r.group == 2)
                 QCOMPARE(call.answer(r.place), Answer::Unanswered);
     }

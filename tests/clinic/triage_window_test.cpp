@@ -47,7 +47,7 @@ void fillSymptoms(int count)
 
 int placeOf(const char *label)
 {
-    for (const RowSpec &r : rowTable())
+    for (const RowDef &r : rowTable())
         if (qstrcmp(r.label, label) == 0)
             return r.place;
     return 0;
@@ -433,14 +433,14 @@ private slots:
         QVERIFY(clickReaches(w->ui()->Button21));
         QVERIFY(w->ui()->Panel78->isVisible());
         QVERIFY(clickReaches(w->ui()->Button20));
-        const OutcomeChoiceSpec &spec = outcomeChoices()[choice];
-        auto *radio = w->findChild<QRadioButton *>(QLatin1String(spec.radio));
+        const OutcomeChoiceDef &def = outcomeChoices()[choice];
+        auto *radio = w->findChild<QRadioButton *>(QLatin1String(def.radio));
         QVERIFY(clickReaches(radio));
-        auto *panel = w->findChild<QWidget *>(QLatin1String(spec.panel));
-        auto *memo = w->findChild<QPlainTextEdit *>(QLatin1String(spec.memo));
+        auto *panel = w->findChild<QWidget *>(QLatin1String(def.panel));
+        auto *memo = w->findChild<QPlainTextEdit *>(QLatin1String(def.memo));
         QVERIFY(panel->isVisible());
-        for (const ResultSpec &r : resultTable())
-            if (qstrcmp(r.panel, spec.panel) != 0)
+        for (const ResultDef &r : resultTable())
+            if (qstrcmp(r.panel, def.panel) != 0)
                 QVERIFY(!w->findChild<QWidget *>(QLatin1String(r.panel))->isVisible());
         QVERIFY(!memo->isReadOnly());
         QVERIFY(clickReaches(memo));
@@ -449,13 +449,13 @@ private slots:
         QVERIFY(memo->isReadOnly());
         const QHash<QString, QString> texts = readOutcomeTexts();
         for (const QString &column : outcomeColumns())
-            QCOMPARE(texts.value(column), column == QLatin1String(spec.column) ? QStringLiteral("say %1").arg(choice) : QString());
+            QCOMPARE(texts.value(column), column == QLatin1String(def.column) ? QStringLiteral("say %1").arg(choice) : QString());
         // Leaving the memo without typing stores it unchanged; a read-only memo stores nothing.
         QVERIFY(clickReaches(radio));
         QVERIFY(clickReaches(memo));
         QVERIFY(clickReaches(w->ui()->Edit984));
         QVERIFY(memo->isReadOnly());
-        QCOMPARE(readOutcomeTexts().value(QLatin1String(spec.column)), QStringLiteral("say %1").arg(choice));
+        QCOMPARE(readOutcomeTexts().value(QLatin1String(def.column)), QStringLiteral("say %1").arg(choice));
         // After "بازگشت" of the strip the panel stays until its own back button.
         QVERIFY(clickReaches(w->ui()->Button32));
         QVERIFY(panel->isVisible());
