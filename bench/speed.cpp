@@ -919,7 +919,7 @@ void stockReport(benchmark::State &state, DataSet &data, bool bare)
             }
             catalogue::writeStockReportHeader(QStringLiteral("داروخانه"), QStringLiteral("1403/08/15"),
                                               QStringLiteral("همه"), Operator);
-            const QList<QVariantMap> printed =
+            const reporting::ReportTable printed =
                 catalogue::stockListRows(catalogue::allItems(), QStringLiteral("RadioButton4"), columns);
             rows = int(printed.size());
             benchmark::DoNotOptimize(db::exec(QStringLiteral("SELECT * FROM \"DPRIN1\" WHERE \"OPRATO\" = ?"), {Operator}).next());

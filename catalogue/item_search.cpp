@@ -299,10 +299,46 @@ QSqlQuery run(const Search &search)
 namespace {
 
 // The statements are written with upper-case keywords. A case-blind search folded every
-// character of a look-up's text of some thousands at every scan.
+// character of a look-up's text of some thousands at every scan; the order of a paged
+// statement closes it, so it is looked for from the end (a scan's text is some thousands of
+// characters, searched from its start at every look-up).
 bool isPaged(const Search &search)
 {
-    return search.kind == Search::Kind::Query && search.sql.contains(QLatin1String(" ORDER BY "));
+    return search.kind == Search::Kind::Query && search.sql.lastIndexOf(QStringView(u" ORDER BY ")) >= 0;
+}
+
+// The text of a statement with its page bounds. The same search is paged again and again (a
+// scan, the next page of a list): its paged text is kept, so that the statement cache finds
+// one shared text instead of a fresh copy of some thousands of characters each time.
+QString pagedText(const QString &sql)
+{
+    thread_local QString base;
+    thread_local QString paged;
+    if (!base.isSharedWith(sql) && base != sql) {
+        base = sql;
+        paged = sql + QStringLiteral(" LIMIT ? OFFSET ?");
+    }
+    return paged;
+}
+
+Search pageOf(const Search &search, bool paged, qsizetype offset, qsizetype count)
+{
+    if (!paged)
+        return search;
+    Search page = search;
+    page.sql = pagedText(search.sql);
+    page.pageEnds.clear();
+    if (count < 0) {
+        page.params << std::numeric_limits<qint64>::max() << qint64(offset);
+        return page;
+    }
+    // One row past those asked for tells whether more follow. The text stays the same for a
+    // page and for the rest, so a prepared statement serves both.
+    const qint64 end = qint64(offset) + qint64(count) + 1;
+    for (const int at : search.pageEnds)
+        page.params[at] = end;
+    page.params << qint64(count) + 1 << qint64(offset);
+    return page;
 }
 
 template <typename Query>
@@ -326,22 +362,7 @@ void readInto(Query &query, Page &page, bool paged, qsizetype count)
 
 Search pageOf(const Search &search, qsizetype offset, qsizetype count)
 {
-    if (!isPaged(search))
-        return search;
-    Search page = search;
-    page.sql += QStringLiteral(" LIMIT ? OFFSET ?");
-    page.pageEnds.clear();
-    if (count < 0) {
-        page.params << std::numeric_limits<qint64>::max() << qint64(offset);
-        return page;
-    }
-    // One row past those asked for tells whether more follow. The text stays the same for a
-    // page and for the rest, so a prepared statement serves both.
-    const qint64 end = qint64(offset) + qint64(count) + 1;
-    for (const int at : search.pageEnds)
-        page.params[at] = end;
-    page.params << qint64(count) + 1 << qint64(offset);
-    return page;
+    return pageOf(search, isPaged(search), offset, count);
 }
 
 Page readPage(const Search &search, qsizetype offset, qsizetype count)
@@ -352,7 +373,7 @@ Page readPage(const Search &search, qsizetype offset, qsizetype count)
     // Pages are only well defined in a fixed order; a search without one (an exact code, a
     // handful of rows) is read whole, in the order the engine gives it today.
     const bool paged = isPaged(search);
-    const Search statement = pageOf(search, offset, count);
+    const Search statement = pageOf(search, paged, offset, count);
     if (search.planForValues && db::Database::dialect() == db::Dialect::PostgreSQL) {
         QSqlQuery query = db::exec(statement.sql, statement.params);
         readInto(query, page, paged, count);
@@ -367,8 +388,9 @@ bool hasRows(const Search &search)
 {
     if (search.kind != Search::Kind::Query)
         return false;
-    Search first = pageOf(search, 0, 0);
-    if (!isPaged(search))
+    const bool paged = isPaged(search);
+    Search first = pageOf(search, paged, 0, 0);
+    if (!paged)
         first.sql += QStringLiteral(" LIMIT 1");
     if (search.planForValues && db::Database::dialect() == db::Dialect::PostgreSQL)
         return db::exec(first.sql, first.params).next();

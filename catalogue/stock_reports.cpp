@@ -136,12 +136,13 @@ QStringList stockListColumnsFor(const reporting::ReportRequest &request)
     return columns;
 }
 
-QList<QVariantMap> stockListRows(const Search &listed, const QString &groupRadio, const QStringList &columns,
+reporting::ReportTable stockListRows(const Search &listed, const QString &groupRadio, const QStringList &columns,
                                  const std::function<void(int rowsRead)> &progress)
 {
-    QList<QVariantMap> rows;
+    reporting::ReportTable table;
+    table.columns = columns;
     if (listed.kind != Search::Kind::Query)
-        return rows;
+        return table;
     // The radio captions are shortened ("تجهيزات"), so the group is known by the radio, not
     // by its caption.
     const QStringList &g = groups();
@@ -160,21 +161,20 @@ QList<QVariantMap> stockListRows(const Search &listed, const QString &groupRadio
         params << *group;
     }
     db::RowReader q = db::readCached(sql, params);
-    // Each row's map is built by appending its columns in key order, so no column is
-    // searched for.
-    std::vector<int> byName(columns.size());
-    for (int i = 0; i < int(byName.size()); ++i)
-        byName[i] = i;
-    std::sort(byName.begin(), byName.end(), [&](int a, int b) { return columns[a] < columns[b]; });
+    // The values by position: a map of the column names per item cost several times the
+    // reading of the item.
+    const int count = int(columns.size());
+    QList<QVariantList> &rows = table.rows;
     while (q.next()) {
-        QVariantMap row;
-        for (const int i : byName)
-            row.insert(row.cend(), columns[i], q.value(i));
-        rows << row;
+        QVariantList row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row.append(q.value(i));
+        rows.append(std::move(row));
         if (progress && rows.size() % StockListProgressStep == 0)
             progress(int(rows.size()));
     }
-    return rows;
+    return table;
 }
 
 int buildMovementCard(const MovementCardInput &in)

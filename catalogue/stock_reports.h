@@ -42,9 +42,10 @@ inline constexpr int StockListProgressStep = 2000;
 
 // The rows a stock list of the chosen group prints, in the order the catalogue lists them:
 // the items that `listed` (the list's search) finds, all of them for "all groups", else those
-// whose GROHKA is that group. Only `columns` are read, in one pass over the search;
-// `progress` hears the rows read so far every StockListProgressStep rows. Throws db::DbError.
-QList<QVariantMap> stockListRows(const Search &listed, const QString &groupRadio, const QStringList &columns,
+// whose GROHKA is that group. Only `columns` are read, in one pass over the search, each row's
+// values in the order of `columns`; `progress` hears the rows read so far every
+// StockListProgressStep rows. Throws db::DbError.
+reporting::ReportTable stockListRows(const Search &listed, const QString &groupRadio, const QStringList &columns,
                                  const std::function<void(int rowsRead)> &progress = {});
 
 struct MovementCardInput {

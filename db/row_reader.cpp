@@ -79,7 +79,10 @@ PGconn *serverHandle(const QSqlDatabase &db)
     if (Database::dialectOf(db) != Dialect::PostgreSQL)
         return nullptr;
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    // Qt names the handle's type by the structure the client library's typedef stands for
+    // ("pg_conn*"); "PGconn*" is what a driver that registers the typedef would say.
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
         return nullptr;
     return *static_cast<PGconn *const *>(handle.constData());
 }
@@ -431,7 +434,10 @@ QVariant RowReader::value(int column) const
         switch (type) {
         case QMetaType::Bool: return QVariant(text[0] == 't');
         case QMetaType::Int: return QVariant(int(std::strtol(text, nullptr, 10)));
-        case QMetaType::LongLong: return QVariant(qlonglong(std::strtoll(text, nullptr, 10)));
+        // As Qt's driver: a whole number of eight bytes that is not negative comes unsigned.
+        case QMetaType::LongLong:
+            return text[0] == '-' ? QVariant(qlonglong(std::strtoll(text, nullptr, 10)))
+                                  : QVariant(qulonglong(std::strtoull(text, nullptr, 10)));
         case QMetaType::Double: return QVariant(QByteArray::fromRawData(text, qsizetype(qstrlen(text))).toDouble());
         default: return QVariant(QString::fromUtf8(text, PQgetlength(r.result, r.row, column)));
         }

@@ -7,6 +7,17 @@
 
 namespace tarvan::reporting {
 
+QVariantMap ReportTable::row(qsizetype at) const
+{
+    QVariantMap out;
+    if (at < 0 || at >= rows.size())
+        return out;
+    const QVariantList &values = rows.at(at);
+    for (qsizetype c = 0; c < columns.size() && c < values.size(); ++c)
+        out.insert(columns.at(c), values.at(c));
+    return out;
+}
+
 QList<QVariantMap> rowsOf(const QString &sql, const QVariantList &params)
 {
     QList<QVariantMap> rows;

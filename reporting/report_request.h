@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace tarvan::reporting {
@@ -22,10 +23,25 @@ struct ReportRequest {
                              // controls the report depends on ("RadioButton5", "Form1.Panel3")
 };
 
+// Rows read by position, their column names given once: a list of many thousand rows (the
+// stock lists over every item) costs one value per cell this way, where a map of names per
+// row cost several times the reading of the rows.
+struct ReportTable {
+    QStringList columns;
+    QList<QVariantList> rows;
+
+    bool isEmpty() const { return rows.isEmpty(); }
+    qsizetype size() const { return rows.size(); }
+    // One row as column name to value; empty outside the table.
+    QVariantMap row(qsizetype at) const;
+};
+
 // The data a template is filled from: the rows of the caller's query (the report's first
-// table) and the header tables the caller wrote (by table name, each a list of rows).
+// table) and the header tables the caller wrote (by table name, each a list of rows). A long
+// list comes as `table` instead of `rows`; a template reads both forms alike.
 struct ReportData {
     QList<QVariantMap> rows;
+    ReportTable table;
     QMap<QString, QList<QVariantMap>> headers;
 };
 

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <kainjow/mustache.hpp>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 namespace mstch = kainjow::mustache;
@@ -37,6 +39,25 @@ mstch::data toData(const QList<QVariantMap> &rows)
     mstch::list list;
     for (const QVariantMap &row : rows)
         list.push_back(toData(row));
+    return list;
+}
+
+// Each row of a table as the map form gives it: its column names made once for all rows; of
+// two columns of one name the later wins, as in a row's map.
+mstch::data toData(const ReportTable &table)
+{
+    std::vector<std::string> names;
+    names.reserve(std::size_t(table.columns.size()));
+    for (const QString &c : table.columns)
+        names.push_back(c.toStdString());
+    mstch::list list;
+    list.reserve(std::size_t(table.rows.size()));
+    for (const QVariantList &values : table.rows) {
+        mstch::data row(mstch::data::type::object);
+        for (std::size_t c = 0; c < names.size() && c < std::size_t(values.size()); ++c)
+            row[names[c]] = toData(values.at(qsizetype(c)));
+        list.push_back(std::move(row));
+    }
     return list;
 }
 
@@ -133,8 +154,9 @@ std::optional<RenderedReport> renderReport(const QString &templateName, const Re
     mstch::object context;
     for (auto it = data.headers.cbegin(); it != data.headers.cend(); ++it)
         context.emplace(it.key().toStdString(), toData(it.value()));
-    context.emplace("rows", toData(data.rows));
-    context.emplace("hasRows", mstch::data(!data.rows.isEmpty()));
+    const bool byPosition = data.rows.isEmpty() && !data.table.isEmpty();
+    context.emplace("rows", byPosition ? toData(data.table) : toData(data.rows));
+    context.emplace("hasRows", mstch::data(!data.rows.isEmpty() || !data.table.isEmpty()));
 
     RenderedReport out;
     out.templateName = templateName;

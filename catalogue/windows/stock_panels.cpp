@@ -142,7 +142,7 @@ void StockReportPanel::stockReport(const QString &code)
     const bool written = guarded([&] {
         writeStockReportHeader(s.pharmacyName(), s.persianDate(), m_Edit18->text(), s.operatorKey());
         if (m_list.search)
-            data.rows = stockListRows(m_list.search(), choice.groupRadio, stockListColumnsFor(request), progress);
+            data.table = stockListRows(m_list.search(), choice.groupRadio, stockListColumnsFor(request), progress);
         data.headers.insert(QStringLiteral("DPRIN1"), operatorHeader());
     });
     if (barShown) {

@@ -33,6 +33,14 @@ QStringList names(const QList<QVariantMap> &rows)
     return out;
 }
 
+QStringList names(const reporting::ReportTable &table)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < table.size(); ++i)
+        out << table.row(i).value(u"NAME1"_s).toString();
+    return out;
+}
+
 } // namespace
 
 class StockListRowsTest : public QObject
@@ -49,19 +57,21 @@ private slots:
         items(count);
         const Search listed{Search::Kind::Query, u"SELECT * FROM \"D\" WHERE \"SUPDRU\" > ? ORDER BY \"NAME1\" DESC"_s, {2}};
         QList<int> heard;
-        const QList<QVariantMap> rows =
+        const reporting::ReportTable rows =
             stockListRows(listed, u"RadioButton4"_s, stockListColumns(), [&](int read) { heard << read; });
 
         const QList<QVariantMap> shown = catalogue::rows(listed);
         QCOMPARE(rows.size(), count - 2);
         QCOMPARE(names(rows), names(shown));
         const QStringList columns = stockListColumns();
+        QCOMPARE(rows.columns, columns);
         for (int i : {0, 1, int(rows.size()) - 1}) {
+            QCOMPARE(rows.rows.at(i).size(), columns.size());
+            const QVariantMap row = rows.row(i);
             for (const QString &c : columns) {
-                QVERIFY2(rows.at(i).contains(c), qPrintable(c));
-                QCOMPARE(rows.at(i).value(c), shown.at(i).value(c));
+                QVERIFY2(row.contains(c), qPrintable(c));
+                QCOMPARE(row.value(c), shown.at(i).value(c));
             }
-            QCOMPARE(rows.at(i).size(), columns.size());
         }
         QCOMPARE(heard, (QList<int>{StockListProgressStep, 2 * StockListProgressStep}));
     }

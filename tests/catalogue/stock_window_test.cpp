@@ -453,8 +453,8 @@ private slots:
         QStringList codes;
         for (const auto &[request, data] : catalogue.shown) {
             codes << request.code;
-            QCOMPARE(data.rows.size(), 1);
-            QCOMPARE(data.rows.first().value(u"NAME1"_s).toString(), u"ASPIRIN"_s);
+            QCOMPARE(data.table.size(), 1);
+            QCOMPARE(data.table.row(0).value(u"NAME1"_s).toString(), u"ASPIRIN"_s);
             QCOMPARE(data.headers.value(u"DPRIN1"_s).size(), 1);
             QCOMPARE(data.headers.value(u"DPRIN1"_s).first().value(u"GROHKA"_s).toString(), T::groupAll());
         }

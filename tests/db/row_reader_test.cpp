@@ -81,6 +81,24 @@ private slots:
         QVERIFY(!read.next());
     }
 
+    // On a server the rows come off a statement prepared under a name of its own, read
+    // from the client library's result, not through Qt's driver (which spells the values
+    // out in an EXECUTE the server parses at every run).
+    void serverReadsItsOwnStatement_data() { test::addEngineRows(); }
+    void serverReadsItsOwnStatement()
+    {
+        DbFixture fixture(test::engineFromData());
+        if (db::Database::dialect() != db::Dialect::PostgreSQL)
+            QSKIP("a server statement");
+        fill();
+        QCOMPARE(texts(db::readCached(All, {2}), 0), QStringList{QStringLiteral("2")});
+        const QString prepared = QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name LIKE 'tarvan_read_%' "
+                                                "AND statement LIKE '%ROWS_T%'");
+        QCOMPARE(db::scalar(prepared).toInt(), 1);
+        QCOMPARE(texts(db::readCached(All, {1}), 0), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(db::scalar(prepared).toInt(), 1);
+    }
+
     // Values bind as Qt binds them: a null text is NULL, numbers are numbers, and the
     // values Qt converts its own way (dates, unsigned numbers) still reach the statement.
     void boundValues_data() { test::addEngineRows(); }

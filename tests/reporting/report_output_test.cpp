@@ -28,6 +28,7 @@
 #include <QTextCursor>
 #include <QTextBlock>
 #include <QPrinter>
+#include <algorithm>
 
 using namespace tarvan;
 using namespace tarvan::reporting;
@@ -97,6 +98,42 @@ private slots:
         QVERIFY(!renderReport(u"D\\no-such-template"_s, stockData(), &error).has_value());
         QVERIFY(!error.isEmpty());
         QVERIFY(!renderReport(u"..\\..\\etc\\passwd"_s, stockData(), &error).has_value());
+    }
+
+    // Rows handed over by position fill a template exactly as the same rows as maps do, with
+    // their columns in any order; the later of two columns of one name wins, as in a map.
+    void rowsByPositionFillLikeMaps()
+    {
+        const ReportData maps = stockData();
+        ReportData table;
+        table.headers = maps.headers;
+        table.table.columns = maps.rows.first().keys();
+        std::reverse(table.table.columns.begin(), table.table.columns.end());
+        for (const QVariantMap &row : maps.rows) {
+            QVariantList values;
+            for (const QString &c : std::as_const(table.table.columns))
+                values << row.value(c);
+            table.table.rows << values;
+        }
+        const auto byMaps = renderReport(u"D\\anbardari"_s, maps);
+        const auto byPosition = renderReport(u"D\\anbardari"_s, table);
+        QVERIFY(byMaps && byPosition);
+        QVERIFY(byPosition->html.contains(u"CEFIXIME &lt;x&gt;"_s));
+        QCOMPARE(byPosition->html, byMaps->html);
+        QCOMPARE(table.table.row(1), maps.rows.at(1));
+
+        table.table.columns << u"NAME1"_s;
+        table.table.rows.first() << u"LATER"_s;
+        QCOMPARE(table.table.row(0).value(u"NAME1"_s).toString(), u"LATER"_s);
+        QVERIFY(renderReport(u"D\\anbardari"_s, table)->html.contains(u"LATER"_s));
+
+        // No rows in either form: the template's empty case, as before.
+        ReportData none;
+        none.headers = maps.headers;
+        none.table.columns = table.table.columns;
+        ReportData empty;
+        empty.headers = maps.headers;
+        QCOMPARE(renderReport(u"D\\anbardari"_s, none)->html, renderReport(u"D\\anbardari"_s, empty)->html);
     }
 
     // A report asked for in Persian has Persian column titles: every template that a Persian
