@@ -27,15 +27,6 @@ const QString NotInsured = QStringLiteral(u"غيربيمه اي");
 const QString OrdinaryPlan = QStringLiteral(u"تامين اجتماعي-بيماران عادي");
 const QString DefaultFigure = QStringLiteral("70");
 
-QString tooManyText(const QString &field, int capacity)
-{
-    return QStringLiteral(u"پاسخ سرويس تامين اجتماعي نامعتبر است: «%1» بيش از %2 رديف دارد").arg(field).arg(capacity);
-}
-
-QString notNumberText(const QString &field, const QString &value)
-{
-    return QStringLiteral(u"پاسخ سرويس تامين اجتماعي نامعتبر است: «%1» عدد نيست (%2)").arg(field, value);
-}
 
 // The number columns of a fetched line, read from the service's text.
 struct NumberField {
@@ -193,6 +184,16 @@ std::optional<QString> badHeadsReply(const TGetHeadPrescsOut &answer)
     if (answer.Count < 0)
         return notNumberText(QStringLiteral("Count"), QString::number(answer.Count));
     return std::nullopt;
+}
+
+QString tooManyText(const QString &field, int capacity)
+{
+    return QStringLiteral(u"پاسخ سرويس تامين اجتماعي نامعتبر است: «%1» بيش از %2 رديف دارد").arg(field).arg(capacity);
+}
+
+QString notNumberText(const QString &field, const QString &value)
+{
+    return QStringLiteral(u"پاسخ سرويس تامين اجتماعي نامعتبر است: «%1» عدد نيست (%2)").arg(field, value);
 }
 
 std::optional<QString> replaceWithFetchedLines(const QString &operatorKey, const TGetDetailsOfPrescOut &answer)

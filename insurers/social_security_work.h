@@ -31,6 +31,11 @@ void deleteSocialHeads(const QString &operatorKey);
 // reply is sound.
 std::optional<QString> badHeadsReply(const social_security::TGetHeadPrescsOut &answer);
 
+// The Persian messages of a reply the window cannot use: a list longer than its record
+// holds, a number field that is no number.
+QString tooManyText(const QString &field, int capacity);
+QString notNumberText(const QString &field, const QString &value);
+
 // Replaces the operator's lines and unit codes with the first Count lines of a granted
 // answer, each with its RequestedCount (AvailableCount, or 0 where InsuranceStatus is "0"),
 // and prices them: all in one transaction. A reply with more lines than the record holds,
