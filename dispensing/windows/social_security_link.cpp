@@ -17,9 +17,15 @@
 #include "ui_patient_register_window.h"
 #include "insurers/windows/ui_social_security_window.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace tarvan::dispensing {
+
+namespace {
+constexpr qint64 ActivationWaitMs = 1000;
+} // namespace
 
 SocialSecurityLink::SocialSecurityLink(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
 {
@@ -131,12 +137,25 @@ void SocialSecurityLink::returnFromSocialSecurity(PlanStep step)
     auto *header = m_w->part<DispensingHeader>();
     if (!header)
         return;
-    header->focusQuickSwitchBox();
-    m_ui->Edit214->setText(QStringLiteral("5"));
-    if (step == PlanStep::ApplyAndContinue)
-        m_ui->Edit380->setText(QStringLiteral("1"));
-    // The Enter comes once the social-security window has closed and this one is back.
-    QTimer::singleShot(0, header, [header] { header->confirmQuickSwitchCode(); });
+    // The code and its Enter come once the social-security window has closed and this one is
+    // back: an entry into the quick-switch box starts a new prescription, so the code is
+    // written after it.
+    QTimer::singleShot(0, header, [this, header, step] {
+        // A message the serial box may tell must find this window active, or the keyboard
+        // would go nowhere when it closes.
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_w->isActiveWindow() && waited.elapsed() < ActivationWaitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        header->focusQuickSwitchBox();
+        // The box may still hold the code that chose the plan before: written anew, it is
+        // looked up again.
+        m_ui->Edit214->clear();
+        m_ui->Edit214->setText(QStringLiteral("5"));
+        if (step == PlanStep::ApplyAndContinue)
+            m_ui->Edit380->setText(QStringLiteral("1"));
+        header->confirmQuickSwitchCode();
+    });
 }
 
 void SocialSecurityLink::showEligibilityText(const QString &text)

@@ -60,6 +60,10 @@ const QSet<QString> &allowedWords()
         QStringLiteral("RESET"),
         // the hospital lines grid's column of the outside-coverage mark
         QStringLiteral("K"),
+        // the social-security window's serum-set and text-log buttons, and the age the patient
+        // register computes ("%d year %d month %d day"), all written so in the pharmacy's program
+        QStringLiteral("SET"), QStringLiteral("OF"), QStringLiteral("SERUM"), QStringLiteral("TEXT"),
+        QStringLiteral("YEAR"), QStringLiteral("MONTH"), QStringLiteral("DAY"),
     };
     return words;
 }
