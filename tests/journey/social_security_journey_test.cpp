@@ -210,8 +210,13 @@ void runSocialSecurityJourney(Engine engine)
     QTRY_VERIFY(!social->isVisible());
     QVERIFY(activateAfterClose(dispensing) && waitActive(dispensing));
 
-    // The quick code "99" opens it again; the token is fresh, so none is fetched.
-    QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit214")), QStringLiteral("99")));
+    // F9 after a fetch wrote the plan's quick code "5" into the quick-switch box. The quick
+    // code "99" opens the window again; the token is fresh, so none is fetched.
+    QTRY_COMPARE(box(dispensing, "Edit214")->text(), QStringLiteral("5"));
+    QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit214")), QString()));
+    QVERIFY(pressKey(Qt::Key_End));
+    QVERIFY(pressKey(Qt::Key_Home, Qt::ShiftModifier));
+    QVERIFY(typeText(QStringLiteral("99")));
     QVERIFY(pressKey(Qt::Key_Return));
     QTRY_VERIFY(social->isVisible());
     QVERIFY(startUpDone(social));
