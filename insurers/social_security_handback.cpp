@@ -6,9 +6,9 @@
 #include "db/transaction.h"
 #include "db/typed_number.h"
 #include "dispensing/eprescription_handoff.h"
+#include "insurers/social_security_work.h"
 
 #include <QSqlQuery>
-#include <cmath>
 #include <limits>
 
 namespace tarvan::insurers {
@@ -19,11 +19,6 @@ const QString HandOver = QStringLiteral("PADRES");
 const QString WorkingLines = QStringLiteral("C");
 const QString MidwifePrefix = QStringLiteral(u"م-");
 constexpr int DoctorCodeWidth = 10;
-
-QString textOf(const QVariant &value)
-{
-    return value.isNull() ? QString() : value.toString();
-}
 
 // A stored figure as a whole number, an exact half to the even neighbour; 0 when empty.
 qint64 whole(const QVariant &value)
@@ -43,18 +38,6 @@ QVariant integerColumn(qint64 value)
 QString cut(const char *column, const QString &text)
 {
     return db::cutSavedText(HandOver, QString::fromLatin1(column), text);
-}
-
-// A stored figure as the text the grid shows: whole numbers without a fraction.
-QString figureText(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    bool ok = false;
-    const double d = value.toDouble(&ok);
-    if (!ok)
-        return value.toString();
-    return d == std::trunc(d) && std::abs(d) < 1e15 ? QString::number(qint64(d)) : QString::number(d, 'g', 15);
 }
 
 } // namespace
@@ -82,7 +65,7 @@ SocialHandBackRow socialHandBackRow(const SocialHandBackLine &line, HandBackFrom
     r.genericCode = cut("ADRES3", line.genericCode);
     const qint64 requested = whole(line.requested);
     const bool organisationPaysNothing =
-        from == HandBackFrom::ResultPanel && !line.organisation.isNull() && figureText(line.organisation) == u"0";
+        from == HandBackFrom::ResultPanel && !line.organisation.isNull() && socialFigureText(line.organisation) == u"0";
     r.approved = organisationPaysNothing ? 0 : requested;
     r.price = whole(line.maxPrice);
     // A line with nothing requested is handed as not covered, whatever the service said.
@@ -90,11 +73,11 @@ SocialHandBackRow socialHandBackRow(const SocialHandBackLine &line, HandBackFrom
     if (nothingRequested)
         r.coverage = QStringLiteral("1");
     else
-        r.coverage = figureText(line.insuranceStatus) == u"1" ? QStringLiteral("0") : QStringLiteral("1");
+        r.coverage = socialFigureText(line.insuranceStatus) == u"1" ? QStringLiteral("0") : QStringLiteral("1");
     r.instruction = cut("ADRES8", line.instruction);
     r.prescribed = cut("ADRES9", QString::number(whole(line.total)));
     if (from == HandBackFrom::ResultPanel)
-        r.subsidy = cut("ADRES10", figureText(line.subsidy));
+        r.subsidy = cut("ADRES10", socialFigureText(line.subsidy));
     return r;
 }
 
@@ -109,16 +92,16 @@ int handBackSocialLines(const QString &operatorKey, const QString &requestId, Ha
     QList<SocialHandBackLine> lines;
     while (q.next()) {
         SocialHandBackLine l;
-        l.itemCode = textOf(q.value(0));
-        l.name = textOf(q.value(1));
-        l.genericCode = textOf(q.value(2));
+        l.itemCode = socialText(q.value(0));
+        l.name = socialText(q.value(1));
+        l.genericCode = socialText(q.value(2));
         l.requested = q.value(3);
         l.maxPrice = q.value(4);
         l.insuranceStatus = q.value(5);
         l.total = q.value(6);
         l.organisation = q.value(7);
         l.subsidy = q.value(8);
-        l.instruction = textOf(q.value(9));
+        l.instruction = socialText(q.value(9));
         lines << l;
     }
     q.finish();

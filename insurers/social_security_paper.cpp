@@ -23,23 +23,6 @@ using social_security::TDrugInfo;
 constexpr int BookletSerialLength = 18;
 const QString Lines = QStringLiteral("taminc2");
 
-QString textOf(const QVariant &value)
-{
-    return value.isNull() ? QString() : value.toString();
-}
-
-// A stored figure as the service reads it: whole numbers without a fraction, "." otherwise.
-QString figureText(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    bool ok = false;
-    const double d = value.toDouble(&ok);
-    if (!ok)
-        return value.toString();
-    return d == std::trunc(d) && std::abs(d) < 1e15 ? QString::number(qint64(d)) : QString::number(d, 'g', 15);
-}
-
 QString orDefault(const QString &text, const char *fallback)
 {
     return text.isEmpty() ? QString::fromLatin1(fallback) : text;
@@ -93,12 +76,12 @@ std::optional<social_security::TPostNonElectronicPrescIN> paperRequest(const QSt
             return std::nullopt;
         }
         social_security::TNonElectronicLine line;
-        line.DrugCode = textOf(q.value(0));
-        line.SrvQty = figureText(q.value(1));
-        line.TimesAday = orDefault(textOf(q.value(2)), "170");
-        line.Dose = textOf(q.value(3));
-        line.Repeat = orDefault(figureText(q.value(4)), "1");
-        line.DrugInstId = orDefault(textOf(q.value(5)), "77");
+        line.DrugCode = socialText(q.value(0));
+        line.SrvQty = socialFigureText(q.value(1));
+        line.TimesAday = orDefault(socialText(q.value(2)), "170");
+        line.Dose = socialText(q.value(3));
+        line.Repeat = orDefault(socialFigureText(q.value(4)), "1");
+        line.DrugInstId = orDefault(socialText(q.value(5)), "77");
         request.Lines << line;
     }
     if (request.Lines.isEmpty())
@@ -206,7 +189,7 @@ QList<PickEntry> readPickList(PickList list)
                                     db::quoted(QString::fromLatin1(tables[int(list)]))));
     QList<PickEntry> entries;
     while (q.next())
-        entries << PickEntry{textOf(q.value(0)), textOf(q.value(1))};
+        entries << PickEntry{socialText(q.value(0)), socialText(q.value(1))};
     return entries;
 }
 
@@ -226,7 +209,7 @@ std::optional<QString> addAccessoryLine(const QString &operatorKey, const QStrin
     db::exec(QStringLiteral("INSERT INTO \"taminc2\" (\"COD5\", \"COD1\", \"NAME1\", \"RequestedCount\", \"TotalNumber\", "
                             "\"PhaDrugPrice\", \"MaxDrugPrice\", \"InsuranceStatus\", \"IsInDoctorSpecialty\", \"OPRATO\") "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, 1, 1, ?)"),
-             {textOf(item.at(0)), textOf(item.at(1)), db::cutSavedText(Lines, QStringLiteral("NAME1"), textOf(item.at(2))),
+             {socialText(item.at(0)), socialText(item.at(1)), db::cutSavedText(Lines, QStringLiteral("NAME1"), socialText(item.at(2))),
               *count.value, *count.value, storedWholeNumber(item.at(3)).value_or(0),
               double(storedWholeNumber(item.at(3)).value_or(0)), operatorKey});
     return std::nullopt;

@@ -4,9 +4,9 @@
 #include "db/database.h"
 #include "db/saved_text.h"
 #include "db/transaction.h"
+#include "insurers/social_security_work.h"
 
 #include <QSqlQuery>
-#include <cmath>
 
 namespace tarvan::insurers {
 
@@ -15,22 +15,6 @@ namespace {
 const QString FixedLine = QStringLiteral("970095");
 const QString PrintHeader = QStringLiteral("BPRIN1");
 constexpr int RuleLength = 185;
-
-QString textOf(const QVariant &value)
-{
-    return value.isNull() ? QString() : value.toString();
-}
-
-QString figureText(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    bool ok = false;
-    const double d = value.toDouble(&ok);
-    if (!ok)
-        return value.toString();
-    return d == std::trunc(d) && std::abs(d) < 1e15 ? QString::number(qint64(d)) : QString::number(d, 'g', 15);
-}
 
 } // namespace
 
@@ -74,7 +58,7 @@ reporting::ReportData socialPrintData(const QString &operatorKey, const SocialPr
                                   {operatorKey, FixedLine});
     for (QVariantMap &line : data.rows)
         for (const char *figure : {"RequestedCount", "TotalNumber", "AvailableCount", "MaxDrugPrice"})
-            line.insert(QString::fromLatin1(figure), figureText(line.value(QString::fromLatin1(figure))));
+            line.insert(QString::fromLatin1(figure), socialFigureText(line.value(QString::fromLatin1(figure))));
     return data;
 }
 
@@ -100,7 +84,7 @@ bool writeSocialLog(const QString &operatorKey, const SocialLogHead &head)
                            {operatorKey, FixedLine});
     QList<SocialLogLine> lines;
     while (q.next())
-        lines << SocialLogLine{textOf(q.value(0)), figureText(q.value(1)), textOf(q.value(2))};
+        lines << SocialLogLine{socialText(q.value(0)), socialFigureText(q.value(1)), socialText(q.value(2))};
     q.finish();
     db::Transaction tx;
     // The log is written only where it has been started: an empty log stays empty.

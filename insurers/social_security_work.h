@@ -31,6 +31,11 @@ void deleteSocialHeads(const QString &operatorKey);
 // reply is sound.
 std::optional<QString> badHeadsReply(const social_security::TGetHeadPrescsOut &answer);
 
+// A stored value as text: NULL is empty. The figure variant gives a stored whole number
+// without its fraction (a stored 1.0 reads "1"), as flags are compared and figures sent.
+QString socialText(const QVariant &value);
+QString socialFigureText(const QVariant &value);
+
 // The Persian messages of a reply the window cannot use: a list longer than its record
 // holds, a number field that is no number.
 QString tooManyText(const QString &field, int capacity);

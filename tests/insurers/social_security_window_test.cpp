@@ -73,13 +73,19 @@ const QByteArray GoodService = R"({
       {"status": 2, "error": "E", "warning": "W"}]
 })";
 
+// The good service with more operations: `more` is their JSON members.
+QByteArray serviceWith(const char *more)
+{
+    QByteArray script = GoodService;
+    script.chop(script.size() - script.lastIndexOf('}'));
+    return script + ",\n" + more + "\n}";
+}
+
 // The same service, with the registration road: unit codes, registration, removal, the
 // one-time code and one look-up.
 QByteArray registrationService()
 {
-    QByteArray script = GoodService;
-    script.chop(script.size() - script.lastIndexOf('}'));
-    script += R"(,
+    return serviceWith(R"(
   "InquiryBarcode": [
       {"match": {"Identifier": "REFUSEDREFUSEDREFUSE"}, "status": 0, "error": "used", "warning": ""},
       {"match": {"Identifier": "89012345678901234567"}, "result": "PID-38\nmore"},
@@ -97,33 +103,25 @@ QByteArray registrationService()
                             "IsNotePatient": "60", "TemporarySubmittingCode": "TMP",
                             "Items": [{"DrugCode": "40001", "Franshiz": "30", "SumIsnotePatient": "140"}]}}],
   "RemovePresc": [{"match": {"RequestId": "R1"}, "result": "removed"}],
-  "GetDrugInstruction": [{"result": {"Count": 0}}]
-})";
-    return script;
+  "GetDrugInstruction": [{"result": {"Count": 0}}])");
 }
 
 // The same service, with the paper registration's answers.
 QByteArray paperService()
 {
-    QByteArray script = GoodService;
-    script.chop(script.size() - script.lastIndexOf('}'));
-    script += R"(,
+    return serviceWith(R"(
   "PostNonElectronicPresc": [
       {"match": {"NationalCode": "0099999999"}, "status": 0, "error": "refused", "warning": ""},
       {"result": {"Lines": [{"HeadId": "P1", "DrugInfo": {"DrugCode": "40001", "DrugForm": "TAB",
           "MaxDrugPrice": "100", "InsuranceStatus": "1", "IsInDoctorSpecialty": "1", "RequiresBarcodeInquiry": "0",
           "NeededToHaveFile": "0", "HospitalDrug": "0", "MaxAge": "0", "MaxCount": "2"},
-          "TotalNumber": "3", "AvailableCount": "1", "DrugInstruction": "d"}]}}]
-})";
-    return script;
+          "TotalNumber": "3", "AvailableCount": "1", "DrugInstruction": "d"}]}}])");
 }
 
 // The same service, with the eligibility answers.
 QByteArray eligibilityService()
 {
-    QByteArray script = GoodService;
-    script.chop(script.size() - script.lastIndexOf('}'));
-    script += R"(,
+    return serviceWith(R"(
   "PatientInfo": [
       {"match": {"NationalCode": "0012345678"}, "result": {"firstName": "Ali", "lastName": "Ahmadi",
        "birthDate": "13650412", "trackingCode": "77", "hasHealthDeserve": "true"}},
@@ -132,9 +130,7 @@ QByteArray eligibilityService()
       {"match": {"NationalCode": "0000000001"}, "result": {"firstName": "Bad", "lastName": "Date",
        "birthDate": "1365041", "hasHealthDeserve": "true"}},
       {"status": 0, "error": "E", "warning": "W", "result": {"problems": [
-          {"Code": "404", "problemType": "patient", "section": "S", "description": "none", "technicalInfo": "T"}]}}]
-})";
-    return script;
+          {"Code": "404", "problemType": "patient", "section": "S", "description": "none", "technicalInfo": "T"}]}}])");
 }
 
 social_security::LocalSocialSecurityService &service()
