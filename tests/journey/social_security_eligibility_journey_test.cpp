@@ -9,6 +9,7 @@
 #include "insurers/plan_names.h"
 #include "insurers/social_security_settings.h"
 #include "journey_support.h"
+#include "social_security_journey_support.h"
 #include "platform/settings.h"
 #include "platform/social_security_service.h"
 #include "test_helpers.h"
@@ -28,21 +29,6 @@ using namespace tarvan;
 using namespace tarvan::test;
 
 namespace {
-
-bool startUpDone(QWidget *window)
-{
-    auto *startUp = window->findChild<QTimer *>(QStringLiteral("Timer1"));
-    auto *check = window->findChild<QTimer *>(QStringLiteral("Timer2"));
-    QWidget *wait = topWindow("TForm147");
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        if (startUp && check && !startUp->isActive() && !check->isActive() && (!wait || !wait->isVisible()))
-            return true;
-        settle(100);
-    }
-    return false;
-}
 
 QLineEdit *box(QWidget *window, const char *name)
 {
@@ -155,7 +141,7 @@ void runEligibilityJourney(Engine engine)
     QVERIFY(pressKey(Qt::Key_D, Qt::ControlModifier));
     QWidget *social = topWindow("TForm148");
     QVERIFY(social);
-    QVERIFY(startUpDone(social));
+    QVERIFY(socialStartUpDone(social));
     QVERIFY(run.activate(social, QStringLiteral("the social-security window is not activated")));
     // The silent check left its national code in the box.
     QCOMPARE(box(social, "Edit2")->text(), QStringLiteral("0099999999"));

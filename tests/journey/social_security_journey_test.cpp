@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "insurers/social_security_settings.h"
 #include "journey_support.h"
+#include "social_security_journey_support.h"
 #include "platform/settings.h"
 #include "platform/social_security_service.h"
 #include "test_helpers.h"
@@ -25,22 +26,6 @@ using namespace tarvan;
 using namespace tarvan::test;
 
 namespace {
-
-// The start-up has run and its token check with it.
-bool startUpDone(QWidget *window)
-{
-    auto *startUp = window->findChild<QTimer *>(QStringLiteral("Timer1"));
-    auto *check = window->findChild<QTimer *>(QStringLiteral("Timer2"));
-    QWidget *wait = topWindow("TForm147");
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        if (startUp && check && !startUp->isActive() && !check->isActive() && (!wait || !wait->isVisible()))
-            return true;
-        settle(100);
-    }
-    return false;
-}
 
 int workLines(const QString &operatorKey)
 {
@@ -95,7 +80,7 @@ void runSocialSecurityJourney(Engine engine)
     QVERIFY(pressKey(Qt::Key_D, Qt::ControlModifier));
     QWidget *social = topWindow("TForm148");
     QVERIFY(social);
-    QVERIFY(startUpDone(social));
+    QVERIFY(socialStartUpDone(social));
     QVERIFY(run.activate(social, QStringLiteral("the social-security window is not activated")));
     QCOMPARE(tokenFetches(), 1);
     QVERIFY(control(social, QStringLiteral("lblStandIn"))->isVisible());
@@ -219,7 +204,7 @@ void runSocialSecurityJourney(Engine engine)
     QVERIFY(typeText(QStringLiteral("99")));
     QVERIFY(pressKey(Qt::Key_Return));
     QTRY_VERIFY(social->isVisible());
-    QVERIFY(startUpDone(social));
+    QVERIFY(socialStartUpDone(social));
     QVERIFY(run.activate(social, QStringLiteral("the quick code does not bring the window up")));
     QCOMPARE(tokenFetches(), 1);
     run.step(QStringLiteral("quick-code"));
