@@ -937,6 +937,22 @@ private slots:
         QTest::mouseClick(s()->Button61, Qt::LeftButton);
         QVERIFY(s()->Panel16->isHidden());
 
+        // Typed usage: Enter in the times box goes to the instruction box, whose Enter saves
+        // both and moves to the next line.
+        s()->DBGrid1->setCurrentIndex(lines()->index(0, 0));
+        s()->DBEdit10->setFocus();
+        s()->DBEdit10->selectAll();
+        QTest::keyClicks(s()->DBEdit10, QStringLiteral("4"));
+        QTest::keyClick(s()->DBEdit10, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), s()->DBEdit9);
+        QCOMPARE(column(0, "DOZ1"), QStringLiteral("4"));
+        s()->DBEdit9->selectAll();
+        QTest::keyClicks(s()->DBEdit9, QStringLiteral("9"));
+        QTest::keyClick(s()->DBEdit9, Qt::Key_Return);
+        QCOMPARE(column(0, "FORM1"), QStringLiteral("9"));
+        QCOMPARE(s()->DBGrid1->currentIndex().row(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), s()->DBEdit10);
+
         // "text" fills the empty centre name and comments; an empty log stays empty.
         s()->EcustName->clear();
         s()->mcomments->clear();
