@@ -27,15 +27,6 @@ const QString NotInsured = QStringLiteral(u"غيربيمه اي");
 const QString OrdinaryPlan = QStringLiteral(u"تامين اجتماعي-بيماران عادي");
 const QString DefaultFigure = QStringLiteral("70");
 
-QString tooManyText(const QString &field, int capacity)
-{
-    return QStringLiteral(u"پاسخ سرويس تامين اجتماعي نامعتبر است: «%1» بيش از %2 رديف دارد").arg(field).arg(capacity);
-}
-
-QString notNumberText(const QString &field, const QString &value)
-{
-    return QStringLiteral(u"پاسخ سرويس تامين اجتماعي نامعتبر است: «%1» عدد نيست (%2)").arg(field, value);
-}
 
 // The number columns of a fetched line, read from the service's text.
 struct NumberField {
@@ -117,22 +108,6 @@ void deleteLinesAndUnitCodes(const QString &operatorKey)
     db::exec(QStringLiteral("DELETE FROM \"taminc2\" WHERE \"OPRATO\" = ?"), {operatorKey});
 }
 
-QString textOf(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-// The text a flag column is compared by: a stored 1.0 reads "1".
-QString flagText(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (ok && v.typeId() != QMetaType::QString && d == double(qint64(d)))
-        return QString::number(qint64(d));
-    return v.toString().trimmed();
-}
 
 } // namespace
 
@@ -166,7 +141,7 @@ int prepareSocialWork(const QString &operatorKey)
         QVariantMap row;
         row.insert(QStringLiteral("COD5"), item ? item->cod5 : QStringLiteral("0"));
         row.insert(QStringLiteral("COD1"), item ? QString::number(item->cod1) : QString());
-        row.insert(QStringLiteral("NAME1"), textOf(line.at(1)));
+        row.insert(QStringLiteral("NAME1"), socialText(line.at(1)));
         row.insert(QStringLiteral("RequestedCount"), line.at(2));
         row.insert(QStringLiteral("TotalNumber"), line.at(2));
         row.insert(QStringLiteral("PhaDrugPrice"), line.at(3));
@@ -193,6 +168,32 @@ std::optional<QString> badHeadsReply(const TGetHeadPrescsOut &answer)
     if (answer.Count < 0)
         return notNumberText(QStringLiteral("Count"), QString::number(answer.Count));
     return std::nullopt;
+}
+
+QString socialText(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString socialFigureText(const QVariant &v)
+{
+    if (v.isNull())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && v.typeId() != QMetaType::QString && d == double(qint64(d)))
+        return QString::number(qint64(d));
+    return v.toString().trimmed();
+}
+
+QString tooManyText(const QString &field, int capacity)
+{
+    return QStringLiteral(u"پاسخ سرويس تامين اجتماعي نامعتبر است: «%1» بيش از %2 رديف دارد").arg(field).arg(capacity);
+}
+
+QString notNumberText(const QString &field, const QString &value)
+{
+    return QStringLiteral(u"پاسخ سرويس تامين اجتماعي نامعتبر است: «%1» عدد نيست (%2)").arg(field, value);
 }
 
 std::optional<QString> replaceWithFetchedLines(const QString &operatorKey, const TGetDetailsOfPrescOut &answer)
@@ -228,7 +229,7 @@ void priceSocialLines(const QString &operatorKey)
                            {operatorKey});
     QList<std::pair<qint64, QString>> lines;
     while (q.next())
-        lines << std::pair{q.value(0).toLongLong(), textOf(q.value(1))};
+        lines << std::pair{q.value(0).toLongLong(), socialText(q.value(1))};
     q.finish();
     for (const auto &[key, genericCode] : std::as_const(lines)) {
         qint64 price = 0;
@@ -369,7 +370,7 @@ void deleteSocialLine(const QString &operatorKey, qint64 lineKey)
 
 QString socialCellText(const char *column, const QVariant &value)
 {
-    const QString t = flagText(value);
+    const QString t = socialFigureText(value);
     const auto is = [&t](const char *word) { return t.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
     const QByteArray c(column);
     if (c == "InsuranceStatus")
@@ -393,9 +394,9 @@ QString socialCellText(const char *column, const QVariant &value)
 
 LineInk socialLineInk(const QVariant &insuranceStatus, const QVariant &requiresBarcodeInquiry)
 {
-    if (flagText(requiresBarcodeInquiry) == QLatin1String("1"))
+    if (socialFigureText(requiresBarcodeInquiry) == QLatin1String("1"))
         return LineInk::Blue;
-    if (flagText(insuranceStatus) == QLatin1String("0"))
+    if (socialFigureText(insuranceStatus) == QLatin1String("0"))
         return LineInk::Red;
     return LineInk::Black;
 }

@@ -31,6 +31,16 @@ void deleteSocialHeads(const QString &operatorKey);
 // reply is sound.
 std::optional<QString> badHeadsReply(const social_security::TGetHeadPrescsOut &answer);
 
+// A stored value as text: NULL is empty. The figure variant gives a stored whole number
+// without its fraction (a stored 1.0 reads "1"), as flags are compared and figures sent.
+QString socialText(const QVariant &value);
+QString socialFigureText(const QVariant &value);
+
+// The Persian messages of a reply the window cannot use: a list longer than its record
+// holds, a number field that is no number.
+QString tooManyText(const QString &field, int capacity);
+QString notNumberText(const QString &field, const QString &value);
+
 // Replaces the operator's lines and unit codes with the first Count lines of a granted
 // answer, each with its RequestedCount (AvailableCount, or 0 where InsuranceStatus is "0"),
 // and prices them: all in one transaction. A reply with more lines than the record holds,

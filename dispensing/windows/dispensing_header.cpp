@@ -10,6 +10,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/floating_panel.h"
 #include "dispensing/windows/health_insurance_link.h"
+#include "dispensing/windows/social_security_link.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "dispensing/working_lines.h"
@@ -305,9 +306,14 @@ bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
                 link->serialEnter();
             serialEnter();
         }
-        // Esc opens the patient's session with the health-insurance service; the
-        // social-security eligibility check has a road of its own.
-        if (esc && link && !isSocialSecurityPlan(m_ui->Edit47->text())) {
+        // Esc opens the patient's session with the health-insurance service, or under a
+        // social-security plan the silent eligibility check.
+        if (esc && isSocialSecurityPlan(m_ui->Edit47->text())) {
+            if (auto *social = m_w->part<SocialSecurityLink>())
+                social->startEligibilityCheck();
+            return true;
+        }
+        if (esc && link) {
             link->openCitizenSession();
             return true;
         }

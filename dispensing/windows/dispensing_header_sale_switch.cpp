@@ -4,8 +4,10 @@
 #include "dispensing/windows/dispensing_header.h"
 #include "dispensing/windows/health_insurance_link.h"
 #include "dispensing/windows/health_record_link.h"
+#include "dispensing/windows/social_security_link.h"
 
 #include "db/database.h"
+#include "dispensing/line_amounts.h"
 #include "dispensing/sale_type.h"
 #include "dispensing/sale_type_switch.h"
 #include "dispensing/windows/dispensing_header_common.h"
@@ -175,6 +177,14 @@ bool DispensingHeader::Edit214Key(int key, const QString &text)
                 const HandedPatientNames names = link->handedPatientNames();
                 m_ui->Edit9->setText(names.firstName);
                 m_ui->Edit54->setText(names.familyName);
+            }
+        }
+        // After the social-security window, the names of its prescription.
+        if (isSocialSecurityPlan(m_ui->Edit47->text())) {
+            if (auto *social = m_w->part<SocialSecurityLink>()) {
+                const auto [firstName, familyName] = social->handedPatientNames();
+                m_ui->Edit9->setText(firstName);
+                m_ui->Edit54->setText(familyName);
             }
         }
     }

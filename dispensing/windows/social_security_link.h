@@ -2,7 +2,8 @@
 #pragma once
 // The dispensing window's connections to the social-security window: "تامين الکترونيک"
 // (Ctrl+D and the quick code "99"), "توکن" on the message panel, the national code emptied
-// after a new save, and what the social-security window reads and asks of this window.
+// after a new save, the silent eligibility check from the serial box, and what the
+// social-security window reads and asks of this window.
 #include "insurers/windows/social_security_side.h"
 
 #include <QObject>
@@ -39,7 +40,19 @@ public:
     void startTokenClock() override;
     void fillEmptyTokenLabel() override;
     void hideMessagePanel() override;
-    void returnFromSocialSecurity() override;
+    void returnFromSocialSecurity(PlanStep step) override;
+    void showEligibilityText(const QString &text) override;
+    void showEligibilityPanel() override;
+    void hideDoctorSpecialtyPanel() override;
+    void setBirthDate(const QString &date) override;
+    QString registryAge(const std::optional<QString> &birthDate) override;
+    void setPatientNames(const QString &firstName, const QString &lastName) override;
+    void showHandBack(const HandBackLabels &labels) override;
+
+    // Esc in the serial box under a social-security plan: the silent eligibility check.
+    void startEligibilityCheck();
+    // The patient's names of the social-security window, for the quick switch.
+    std::pair<QString, QString> handedPatientNames();
 
 private:
     TForm29 *m_w;

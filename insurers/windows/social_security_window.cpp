@@ -4,18 +4,25 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "insurers/social_security_client.h"
+#include "insurers/social_security_eligibility.h"
+#include "insurers/social_security_handback.h"
+#include "insurers/social_security_prints.h"
 #include "insurers/social_security_settings.h"
 #include "insurers/social_security_work.h"
 #include "insurers/windows/developer_access.h"
 #include "insurers/windows/health_insurance_wait.h"
 #include "insurers/windows/social_security_archive_part.h"
 #include "insurers/windows/social_security_developer_part.h"
+#include "insurers/windows/social_security_eligibility_wait.h"
 #include "insurers/windows/social_security_lines.h"
+#include "insurers/windows/social_security_paper_part.h"
 #include "insurers/windows/social_security_registration_part.h"
 #include "insurers/windows/social_security_unit_code_part.h"
 #include "insurers/windows/social_security_side.h"
 #include "insurers/windows/social_security_token_wait.h"
 #include "platform/social_security_service.h"
+#include "reporting/report_template.h"
+#include "reporting/windows/report_output.h"
 #include "shell/hidden_settings_code.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -96,7 +103,18 @@ TForm148::TForm148(QWidget *parent)
     connect(m_ui->Button61, &QPushButton::clicked, this, [this] { m_ui->Panel16->hide(); });
     connect(m_ui->Button21, &QPushButton::clicked, this, [this] { m_ui->Panel8->hide(); });
     connect(m_ui->DeleteLineButton, &QPushButton::clicked, this, &TForm148::deleteCurrentLine);
-    connect(m_ui->Button38, &QPushButton::clicked, this, [this] { m_ui->Panel10->hide(); });
+    connect(m_ui->Button38, &QPushButton::clicked, this, [this] {
+        m_ui->RichEdit1->clear();
+        m_ui->Panel10->hide();
+        update();
+    });
+    connect(m_ui->Button28, &QPushButton::clicked, this, &TForm148::Button28Click);
+    connect(m_ui->Button39, &QPushButton::clicked, this, &TForm148::Button39Click);
+    connect(m_ui->Button43, &QPushButton::clicked, this, &TForm148::Button43Click);
+    connect(m_ui->Button44, &QPushButton::clicked, this, [this] { print(int(SocialPrint::PrescribingA5)); });
+    connect(m_ui->Button45, &QPushButton::clicked, this, [this] { print(int(SocialPrint::PrescribingReceipt)); });
+    connect(m_ui->Button46, &QPushButton::clicked, this, [this] { print(int(SocialPrint::DeliveryA4)); });
+    connect(m_ui->Button48, &QPushButton::clicked, this, &TForm148::Button48Click);
     for (QCheckBox *flag : {m_ui->CH_ShowInput, m_ui->CH_ShowOutput, m_ui->CH_TestMode})
         connect(flag, &QCheckBox::toggled, this, [this] {
             socialSecurityClient().setFlags({m_ui->CH_ShowInput->isChecked(), m_ui->CH_ShowOutput->isChecked(),
@@ -106,12 +124,13 @@ TForm148::TForm148(QWidget *parent)
     m_registration = new SocialRegistrationPart(this);
     m_archive = new SocialArchivePart(this);
     m_developer = new SocialDeveloperPart(this);
+    m_paper = new SocialPaperPart(this);
     // Esc, which no key of the window takes, leaves as F9 does.
     tarvan::windows::leaveOnEscape(this, [this] { F9Key(); });
 
     socialSecurityClient().setRunner([this](const std::function<void()> &call) {
         const bool active = isActiveWindow();
-        runBehindWaitWindow(call, Form147()->isVisible());
+        runBehindWaitWindow(call, Form147()->isVisible() || Form146()->isVisible());
         // The wait window hands the keyboard back only when the window manager says so; a
         // message told right after the call must find this window active, or it would give
         // the keyboard back to another window when it closes.
@@ -415,6 +434,8 @@ void TForm148::showCurrentLine()
     m_ui->LineInstruction->setText(shown("DrugInstruction"));
     m_ui->LineForm->setText(shown("FORM"));
     m_ui->LineMaxCount->setText(shown("MaxCount"));
+    if (m_paper)
+        m_paper->showLine();
 }
 
 void TForm148::Button15Click()
@@ -452,6 +473,10 @@ void TForm148::keyPressEvent(QKeyEvent *event)
         {Qt::Key_F8, &TForm148::F8Key},
         {Qt::Key_F7, &TForm148::Button14Click},
         {Qt::Key_F9, &TForm148::F9Key},
+        {Qt::Key_F10, &TForm148::Button28Click},
+        {Qt::Key_F5, &TForm148::F5Key},
+        {Qt::Key_F11, &TForm148::F11Key},
+        {Qt::Key_F12, &TForm148::F12Key},
         {Qt::Key_F6, &TForm148::toggleDeveloperPanel},
     };
     if (!windows::runKeyAction(this, keys, event))
@@ -467,6 +492,23 @@ void TForm148::Button14Click()
 void TForm148::F1Key()
 {
     m_ui->Button9->click();
+}
+
+void TForm148::F5Key()
+{
+    // The opener hides the paper button for a sale without prescription.
+    if (!m_ui->Button24->isHidden())
+        m_ui->Button24->click();
+}
+
+void TForm148::F11Key()
+{
+    m_ui->Button31->click();
+}
+
+void TForm148::F12Key()
+{
+    m_ui->Button30->click();
 }
 
 void TForm148::F4Key()
@@ -509,12 +551,157 @@ void TForm148::toggleDeveloperPanel()
 
 void TForm148::Button26Click()
 {
+    returnToDispensing(m_ui->Edit20->text() == QLatin1String("1") ? SocialSecuritySide::PlanStep::Apply
+                                                                   : SocialSecuritySide::PlanStep::None);
+}
+
+void TForm148::returnToDispensing(SocialSecuritySide::PlanStep step)
+{
     Timer2->stop();
+    m_ui->Label41->hide();
     close();
     if (m_side)
-        m_side->returnFromSocialSecurity();
+        m_side->returnFromSocialSecurity(step);
     else
         tarvan::windows::returnToMainWindow(this);
+}
+
+// --- eligibility ----------------------------------------------------------------------------
+
+void TForm148::Button28Click()
+{
+    const bool silent = m_ui->Edit9->text() == QLatin1String("1");
+    m_ui->Panel10->setVisible(!silent);
+    m_ui->RichEdit1->clear();
+    social_security::TPatientInfoOut info;
+    const SocialReply reply = socialSecurityClient().patientInfo(foldDigits(m_ui->Edit2->text()).trimmed(), info);
+    const EligibilityAnswer answer = eligibilityAnswer(reply, info);
+    m_ui->RichEdit1->setPlainText(answer.text);
+    // A birth date the dispensing window cannot take leaves its box and the age as they were.
+    if (answer.birthDate && m_side) {
+        m_side->setBirthDate(*answer.birthDate);
+        m_ui->Label41->show();
+        m_ui->Label41->setText(m_side->registryAge(answer.entitled ? answer.birthDate : std::nullopt));
+    }
+    if (m_side)
+        m_side->showEligibilityText(m_ui->RichEdit1->toPlainText());
+    if (!silent) {
+        m_ui->Button38->setFocus();
+        return;
+    }
+    // A refusal leaves what the dispenser typed.
+    if (answer.granted && m_side) {
+        m_side->setPatientNames(foldInput(answer.firstName), foldInput(answer.lastName));
+        if (answer.birthDate)
+            m_side->setBirthDate(*answer.birthDate);
+    }
+    m_ui->RichEdit1->clear();
+}
+
+void TForm148::silentEligibilityCheck(const QString &nationalCode)
+{
+    m_ui->Edit2->setText(foldDigits(nationalCode));
+    if (m_side && !m_side->tokenClockRunning()) {
+        m_side->startTokenClock();
+        SocialCredentials credentials;
+        database([&] { credentials = readSocialCredentials(); });
+        m_ui->E_SoftwareClientID->setText(credentials.clientId);
+        m_ui->E_SoftwareClientSecret->setText(credentials.clientSecret);
+        m_ui->E_username->setText(credentials.username);
+        m_ui->E_Password->setText(credentials.password);
+        Button1Click();
+    }
+    m_ui->Edit9->setText(QStringLiteral("1"));
+    Button28Click();
+    m_ui->Edit9->clear();
+    update();
+}
+
+// --- hand-back --------------------------------------------------------------------------------
+
+void TForm148::Button39Click()
+{
+    handBack(false);
+}
+
+void TForm148::Button43Click()
+{
+    handBack(true);
+}
+
+void TForm148::handBack(bool fromResultPanel)
+{
+    if (fromResultPanel)
+        m_ui->RichEdit1->clear();
+    const QString key = operatorKey();
+    const QString requestId = m_ui->E_RequestId->text();
+    if (!database([&] {
+            handBackSocialLines(key, requestId, fromResultPanel ? HandBackFrom::ResultPanel : HandBackFrom::LinesPanel);
+        }))
+        return;
+    if (m_side) {
+        SocialSecuritySide::HandBackLabels labels;
+        labels.nationalCode = m_ui->Edit2->text();
+        labels.doctorCode = socialHandBackDoctorCode(m_ui->dEocId->text());
+        labels.requestId = requestId;
+        labels.doctorName = m_ui->EdoctorFullName->text();
+        if (fromResultPanel)
+            labels.prescriptionDate = m_ui->Edit18->text();
+        else if (m_ui->Button24->isHidden() && !m_ui->EprescDate->text().isEmpty())
+            labels.prescriptionDate = m_ui->EprescDate->text().left(8);
+        labels.organisationShare = m_ui->TotalOrganisation->text();
+        m_side->showHandBack(labels);
+    }
+    m_ui->Panel10->hide();
+    // F9 and this button's own step ask for the same plan: it is applied once, and from this
+    // button the serial box then continues by itself.
+    SocialSecuritySide::PlanStep step = SocialSecuritySide::PlanStep::None;
+    if (m_ui->Edit20->text() == QLatin1String("1"))
+        step = fromResultPanel ? SocialSecuritySide::PlanStep::Apply : SocialSecuritySide::PlanStep::ApplyAndContinue;
+    returnToDispensing(step);
+}
+
+// --- prints and text log ------------------------------------------------------------------
+
+void TForm148::print(int layout)
+{
+    const SocialPrintHead head{m_ui->EdocSpec->text(),  m_ui->EpatientFirstName->text(),
+                               m_ui->EpatientLastName->text(), m_ui->EprescDate->text(),
+                               m_ui->dEocId->text(),    m_ui->Edit2->text()};
+    reporting::ReportData data;
+    const QString key = operatorKey();
+    if (!database([&] { data = socialPrintData(key, head); }))
+        return;
+    QString error;
+    const auto report = reporting::renderReport(socialPrintTemplate(SocialPrint(layout)), data, &error);
+    if (!report) {
+        Messages::tell(error, Messages::Icon::Error);
+        return;
+    }
+    reporting::printReportDirect(*report);
+}
+
+void TForm148::Button48Click()
+{
+    if (m_ui->EcustName->text().isEmpty())
+        m_ui->EcustName->setText(QStringLiteral("-"));
+    if (m_ui->mcomments->toPlainText().isEmpty())
+        m_ui->mcomments->setPlainText(QStringLiteral("-"));
+    SocialLogHead head;
+    head.patientFirstName = m_ui->EpatientFirstName->text();
+    head.patientLastName = m_ui->EpatientLastName->text();
+    head.nationalCode = m_ui->Edit2->text();
+    head.prescDate = m_ui->EprescDate->text();
+    head.headId = m_ui->EHeadEprscId->text();
+    head.doctorName = m_ui->EdoctorFullName->text();
+    head.doctorId = m_ui->dEocId->text();
+    head.doctorSpecialty = m_ui->EdocSpec->text();
+    head.centreName = m_ui->EcustName->text();
+    head.comments = m_ui->mcomments->toPlainText();
+    const QString key = operatorKey();
+    database([&] { writeSocialLog(key, head); });
+    if (m_lines->rowCount() > 0)
+        m_ui->DBGrid1->setCurrentIndex(m_lines->index(0, 0));
 }
 
 TForm148 *Form148()

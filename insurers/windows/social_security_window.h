@@ -4,6 +4,8 @@
 // and the credentials, the fetch by tracking code, the lines and their pricing and totals.
 // Its unit codes, registration, archive and developer panel are parts of their own.
 // The lines grid is SocialLinesModel; the rules and the tables are in insurers/social_security_*.
+#include "insurers/windows/social_security_side.h"
+
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -16,13 +18,13 @@ class TForm148;
 }
 
 namespace tarvan::insurers {
-class SocialSecuritySide;
 class SocialLinesModel;
 struct SocialLine;
 class SocialUnitCodePart;
 class SocialRegistrationPart;
 class SocialArchivePart;
 class SocialDeveloperPart;
+class SocialPaperPart;
 } // namespace tarvan::insurers
 
 class TForm148 : public QWidget
@@ -51,9 +53,16 @@ public:
     void Button14Click(); // the accessories panel
     void Button15Click(); // totals
     void Button26Click(); // back to the dispensing window
+    void Button28Click(); // eligibility check
+    void Button39Click(); // hand-back from the lines panel
+    void Button43Click(); // hand-back from the result panel
+    void Button48Click(); // the text log
     void Button50Click(); // fetch by tracking code
     void Timer1Timer();   // start-up
     void Timer2Timer();   // the second token check
+    // The eligibility check of the wait window: the national code into Edit2, a token first
+    // when the dispensing window's clock has stopped, then the check without the result panel.
+    void silentEligibilityCheck(const QString &nationalCode);
 
     QTimer *Timer1;
     QTimer *Timer2;
@@ -69,6 +78,7 @@ public:
     tarvan::insurers::SocialRegistrationPart *registration() const { return m_registration; }
     tarvan::insurers::SocialArchivePart *archive() const { return m_archive; }
     tarvan::insurers::SocialDeveloperPart *developer() const { return m_developer; }
+    tarvan::insurers::SocialPaperPart *paper() const { return m_paper; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -86,9 +96,15 @@ private:
     void Edit2Change();
     void F1Key();
     void F4Key();
+    void F5Key();
+    void F11Key();
+    void F12Key();
     void F8Key();
     void F9Key();
     void toggleDeveloperPanel();
+    void handBack(bool fromResultPanel);
+    void print(int layout);
+    void returnToDispensing(tarvan::insurers::SocialSecuritySide::PlanStep step);
     void deleteCurrentLine();
 
     std::unique_ptr<Ui::TForm148> m_ui;
@@ -100,6 +116,7 @@ private:
     tarvan::insurers::SocialRegistrationPart *m_registration;
     tarvan::insurers::SocialArchivePart *m_archive;
     tarvan::insurers::SocialDeveloperPart *m_developer;
+    tarvan::insurers::SocialPaperPart *m_paper = nullptr;
 };
 
 TForm148 *Form148();

@@ -52,6 +52,7 @@
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/health_record_window.h"
 #include "insurers/windows/plan_in_use_dialog.h"
+#include "insurers/windows/social_security_eligibility_wait.h"
 #include "insurers/windows/social_security_token_wait.h"
 #include "insurers/windows/social_security_window.h"
 #include "insurers/windows/prescription_transfer_window.h"
@@ -187,6 +188,7 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm150"), [] { return static_cast<QWidget *>(Form150()); }},
         {QStringLiteral("TForm148"), [] { return static_cast<QWidget *>(Form148()); }},
         {QStringLiteral("TForm147"), [] { return static_cast<QWidget *>(Form147()); }},
+        {QStringLiteral("TForm146"), [] { return static_cast<QWidget *>(Form146()); }},
         {QStringLiteral("TForm153"), [] { return static_cast<QWidget *>(Form153()); }},
         {QStringLiteral("TfrmPosInterface"), [] { return static_cast<QWidget *>(createPosInterface()); }},
         {QStringLiteral("TForm124"), [] { return static_cast<QWidget *>(Form124()); }},

@@ -2,13 +2,21 @@
 #include "data_fixture.h"
 #include "db/database.h"
 #include "db_fixture.h"
+#include "dispensing/patient_registry.h"
 #include "dispensing/token_clock.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/patient_register_window.h"
 #include "dispensing/windows/prescriber_part.h"
 #include "dispensing/windows/ui_dispensing_window.h"
+#include "dispensing/windows/ui_patient_register_window.h"
+#include "insurers/social_security_eligibility.h"
+#include "insurers/social_security_paper.h"
+#include "insurers/windows/social_security_paper_part.h"
+#include "insurers/plan_names.h"
 #include "insurers/social_security_client.h"
 #include "insurers/social_security_settings.h"
 #include "insurers/windows/social_security_developer_part.h"
+#include "insurers/windows/social_security_eligibility_wait.h"
 #include "insurers/windows/social_security_lines.h"
 #include "insurers/windows/social_security_token_wait.h"
 #include "insurers/windows/social_security_window.h"
@@ -24,6 +32,7 @@
 #include <QBrush>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -64,13 +73,19 @@ const QByteArray GoodService = R"({
       {"status": 2, "error": "E", "warning": "W"}]
 })";
 
+// The good service with more operations: `more` is their JSON members.
+QByteArray serviceWith(const char *more)
+{
+    QByteArray script = GoodService;
+    script.chop(script.size() - script.lastIndexOf('}'));
+    return script + ",\n" + more + "\n}";
+}
+
 // The same service, with the registration road: unit codes, registration, removal, the
 // one-time code and one look-up.
 QByteArray registrationService()
 {
-    QByteArray script = GoodService;
-    script.chop(script.size() - script.lastIndexOf('}'));
-    script += R"(,
+    return serviceWith(R"(
   "InquiryBarcode": [
       {"match": {"Identifier": "REFUSEDREFUSEDREFUSE"}, "status": 0, "error": "used", "warning": ""},
       {"match": {"Identifier": "89012345678901234567"}, "result": "PID-38\nmore"},
@@ -88,9 +103,34 @@ QByteArray registrationService()
                             "IsNotePatient": "60", "TemporarySubmittingCode": "TMP",
                             "Items": [{"DrugCode": "40001", "Franshiz": "30", "SumIsnotePatient": "140"}]}}],
   "RemovePresc": [{"match": {"RequestId": "R1"}, "result": "removed"}],
-  "GetDrugInstruction": [{"result": {"Count": 0}}]
-})";
-    return script;
+  "GetDrugInstruction": [{"result": {"Count": 0}}])");
+}
+
+// The same service, with the paper registration's answers.
+QByteArray paperService()
+{
+    return serviceWith(R"(
+  "PostNonElectronicPresc": [
+      {"match": {"NationalCode": "0099999999"}, "status": 0, "error": "refused", "warning": ""},
+      {"result": {"Lines": [{"HeadId": "P1", "DrugInfo": {"DrugCode": "40001", "DrugForm": "TAB",
+          "MaxDrugPrice": "100", "InsuranceStatus": "1", "IsInDoctorSpecialty": "1", "RequiresBarcodeInquiry": "0",
+          "NeededToHaveFile": "0", "HospitalDrug": "0", "MaxAge": "0", "MaxCount": "2"},
+          "TotalNumber": "3", "AvailableCount": "1", "DrugInstruction": "d"}]}}])");
+}
+
+// The same service, with the eligibility answers.
+QByteArray eligibilityService()
+{
+    return serviceWith(R"(
+  "PatientInfo": [
+      {"match": {"NationalCode": "0012345678"}, "result": {"firstName": "Ali", "lastName": "Ahmadi",
+       "birthDate": "13650412", "trackingCode": "77", "hasHealthDeserve": "true"}},
+      {"match": {"NationalCode": "0012345679"}, "result": {"firstName": "Sara", "lastName": "Rad",
+       "birthDate": "13700101", "trackingCode": "78", "hasHealthDeserve": "True"}},
+      {"match": {"NationalCode": "0000000001"}, "result": {"firstName": "Bad", "lastName": "Date",
+       "birthDate": "1365041", "hasHealthDeserve": "true"}},
+      {"status": 0, "error": "E", "warning": "W", "result": {"problems": [
+          {"Code": "404", "problemType": "patient", "section": "S", "description": "none", "technicalInfo": "T"}]}}])");
 }
 
 social_security::LocalSocialSecurityService &service()
@@ -575,6 +615,355 @@ private slots:
         QTest::mouseClick(s()->Button40, Qt::LeftButton);
         QVERIFY(s()->Panel11->isHidden());
         QVERIFY(s()->DBGrid1->isVisible());
+    }
+
+    // F10 in the window: the answer in the result panel and in the dispensing window's
+    // eligibility text, the birth date and the registry's age; a refusal and a birth date
+    // that is not eight digits change no box.
+    void eligibilityCheckInTheWindow_data() { test::addEngineRows(); }
+    void eligibilityCheckInTheWindow()
+    {
+        open(test::engineFromData(), eligibilityService());
+        startSocialWindow();
+        d()->MaskEdit10->setText(QStringLiteral("1300/01/01"));
+        dispensing::Form138()->ui()->MaskEdit1->setText(QStringLiteral("1360/05/05"));
+        const QString today = Session::instance().persianDate();
+        const auto check = [&](const QString &nationalCode) {
+            typeAndEnter(s()->Edit2, nationalCode);
+            press(Qt::Key_F10);
+            QVERIFY(s()->Panel10->isVisible());
+            QTRY_COMPARE(Form148()->focusWidget(), s()->Button38);
+            QCOMPARE(d()->RichEdit1->toPlainText(), s()->RichEdit1->toPlainText());
+        };
+
+        // "True" is not entitled: the registry keeps its own birth date for the age.
+        check(QStringLiteral("0012345679"));
+        QVERIFY(s()->RichEdit1->toPlainText().endsWith(QStringLiteral(u"\n\nاستحقاق درمان :  ندارد")));
+        QCOMPARE(d()->MaskEdit10->text(), QStringLiteral("1370/01/01"));
+        QCOMPARE(dispensing::Form138()->ui()->MaskEdit1->text(), QStringLiteral("1360/05/05"));
+        QVERIFY(s()->Label41->isVisible());
+        QCOMPARE(s()->Label41->text(), dispensing::patientAge(QStringLiteral("1360/05/05"), today).text);
+
+        check(Patient);
+        QCOMPARE(s()->RichEdit1->toPlainText(),
+                 QStringLiteral(u"نام                :  Ali\n\nنام خانوادگي :  Ahmadi\n\nتاريخ تولد       :  13650412\n\n"
+                                u"کد رهگيري     :   77\n\nاستحقاق درمان  :  دارد"));
+        QCOMPARE(d()->MaskEdit10->text(), QStringLiteral("1365/04/12"));
+        QCOMPARE(dispensing::Form138()->ui()->MaskEdit1->text(), QStringLiteral("1365/04/12"));
+        const QString age = dispensing::patientAge(QStringLiteral("1365/04/12"), today).text;
+        QCOMPARE(s()->Label41->text(), age);
+
+        check(QStringLiteral("0000000001"));
+        QVERIFY(s()->RichEdit1->toPlainText().endsWith(eligibility_texts::BadBirthDate));
+        QCOMPARE(d()->MaskEdit10->text(), QStringLiteral("1365/04/12"));
+        QCOMPARE(s()->Label41->text(), age);
+
+        check(QStringLiteral("0099999999"));
+        QCOMPARE(s()->RichEdit1->toPlainText(),
+                 QStringLiteral("0 : Code:404\n0 : problemType:patient\n0 : section:S\n0 : none\n0 : technicalInfo:T\n"
+                                "---------------------------------\nStatus:0\nWarning:W\nError:E"));
+        QCOMPARE(d()->MaskEdit10->text(), QStringLiteral("1365/04/12"));
+        QCOMPARE(m_told, QStringList());
+
+        QTest::keyClick(s()->Button38, Qt::Key_Space);
+        QVERIFY(s()->Panel10->isHidden());
+        QCOMPARE(s()->RichEdit1->toPlainText(), QString());
+        // F9 hides the age (the unit-code panel an earlier test may have left open goes first).
+        s()->Panel8->hide();
+        s()->Edit2->setFocus();
+        QTest::keyClick(s()->Edit2, Qt::Key_F9);
+        QTRY_VERIFY(!Form148()->isVisible());
+        QVERIFY(s()->Label41->isHidden());
+    }
+
+    // Esc in the dispensing window's serial box under each social-security plan: the wait
+    // window, a token only when the clock has stopped, the answer on the eligibility panel.
+    void silentCheckFromTheSerialBox_data() { test::addEngineRows(); }
+    void silentCheckFromTheSerialBox()
+    {
+        open(test::engineFromData(), eligibilityService());
+        // A new serial empties the birth date: the typed date comes after it.
+        const auto esc = [&](const QString &plan, const QString &serial) {
+            service().clearCalls();
+            d()->Panel74->hide();
+            d()->Edit47->setText(plan);
+            d()->Panel18->setEnabled(true);
+            d()->MaskEdit18->setText(serial);
+            d()->MaskEdit10->setText(QStringLiteral("1300/01/01"));
+            d()->Edit9->setText(QStringLiteral("typed"));
+            d()->Edit54->setText(QStringLiteral("name"));
+            d()->MaskEdit18->setFocus();
+            QTest::keyClick(d()->MaskEdit18, Qt::Key_Escape);
+        };
+        const QStringList plans{plan_names::SocialNormal,          plan_names::SocialMidwife,
+                                plan_names::SocialSpecial,         plan_names::SocialKidneyTransplant,
+                                plan_names::SocialMs,              plan_names::SocialCancer};
+        bool first = true;
+        for (const QString &plan : plans) {
+            esc(plan, QStringLiteral("001234567812345678"));
+            QTRY_VERIFY(d()->Panel74->isVisible());
+            QVERIFY(!Form146()->isVisible());
+            QVERIFY(!Form148()->isVisible());
+            // The token comes first only while the clock was stopped; it runs afterwards.
+            QCOMPARE(operationsCalled(), first ? (QStringList{QStringLiteral("TokenFetch"), QStringLiteral("PatientInfo")})
+                                               : QStringList{QStringLiteral("PatientInfo")});
+            QCOMPARE(service().calls().last().inputs.value(QStringLiteral("NationalCode")).toString(), Patient);
+            QVERIFY(clock()->tokenFresh());
+            first = false;
+            QTRY_COMPARE(QApplication::focusWidget(), d()->Button148);
+            QCOMPARE(s()->Edit9->text(), QString());
+            QCOMPARE(d()->Edit9->text(), QStringLiteral("Ali"));
+            QCOMPARE(d()->Edit54->text(), QStringLiteral("Ahmadi"));
+            QCOMPARE(d()->MaskEdit10->text(), QStringLiteral("1365/04/12"));
+            QVERIFY(d()->RichEdit1->toPlainText().endsWith(QStringLiteral(u"استحقاق درمان  :  دارد")));
+            QCOMPARE(s()->RichEdit1->toPlainText(), QString());
+            QTest::keyClick(d()->Button148, Qt::Key_Space);
+            QVERIFY(d()->Panel74->isHidden());
+        }
+
+        // A refusal leaves what the dispenser typed and shows why.
+        esc(plan_names::SocialNormal, QStringLiteral("0099999999"));
+        QTRY_VERIFY(d()->Panel74->isVisible());
+        QCOMPARE(d()->Edit9->text(), QStringLiteral("typed"));
+        QCOMPARE(d()->Edit54->text(), QStringLiteral("name"));
+        QCOMPARE(d()->MaskEdit10->text(), QStringLiteral("1300/01/01"));
+        QVERIFY(d()->RichEdit1->toPlainText().endsWith(QStringLiteral("Status:0\nWarning:W\nError:E")));
+        QCOMPARE(m_told, QStringList());
+
+        // Under another plan Esc is not this check.
+        d()->Panel74->hide();
+        esc(plan_names::ServicesGovernment, Patient);
+        QTest::qWait(100);
+        QVERIFY(!operationsCalled().contains(QStringLiteral("PatientInfo")));
+        QVERIFY(d()->Panel74->isHidden());
+    }
+
+    // "انتقال به تاروان" and F9 after a fetch: the rows and the panel, the working lines, the
+    // plan of quick code "5" applied once, the names of the prescription; without a fetch
+    // neither touches the sale type.
+    void handBackToTheDispensingWindow_data()
+    {
+        test::addEngineRows();
+    }
+    void handBackToTheDispensingWindow()
+    {
+        open(test::engineFromData());
+        // The ordinary social-security plan answers the quick code "5".
+        test::addPlan(test::quickPlan(SocialPlan, 5, QStringLiteral(u"مشترک")));
+        const QString planFive = SocialPlan;
+        const auto fetched = [&] {
+            d()->Edit47->setText(QStringLiteral("OTC"));
+            startSocialWindow();
+            typeAndEnter(s()->Edit2, Patient);
+            typeAndEnter(s()->Edit24, QStringLiteral("555"));
+            QCOMPARE(s()->Edit20->text(), QStringLiteral("1"));
+            d()->Edit214->clear();
+            d()->Edit380->setText(QStringLiteral("0"));
+            d()->Label287->setText(QStringLiteral("kept"));
+        };
+
+        // From the lines panel: the serial box goes on once by itself.
+        fetched();
+        QTest::mouseClick(s()->Button39, Qt::LeftButton);
+        QTRY_VERIFY(!Form148()->isVisible());
+        QTRY_COMPARE(d()->Edit47->text(), planFive);
+        QTRY_COMPARE(d()->Edit380->text(), QStringLiteral("0"));
+        QCOMPARE(d()->Edit214->text(), QStringLiteral("5"));
+        QVERIFY(d()->Panel73->isVisible());
+        QCOMPARE(d()->DBGrid27->model()->rowCount(), 2);
+        QCOMPARE(d()->Edit381->text(), QStringLiteral("T"));
+        QCOMPARE(d()->Label286->text(), Patient);
+        QCOMPARE(d()->Label288->text(), QStringLiteral("4567"));
+        QCOMPARE(d()->Label298->text(), QStringLiteral("Reza Karimi"));
+        QCOMPARE(d()->Label287->text(), QStringLiteral("14030301")); // the paper button was hidden for "OTC"
+        QCOMPARE(d()->MaskEdit20->text(), QStringLiteral("4567"));
+        QCOMPARE(d()->Edit9->text(), QStringLiteral("Ali"));
+        QCOMPARE(d()->Edit54->text(), QStringLiteral("Ahmadi"));
+
+        // F9: the plan applied, the national-code box not asked to go on.
+        fetched();
+        press(Qt::Key_F9);
+        QTRY_VERIFY(!Form148()->isVisible());
+        QTRY_COMPARE(d()->Edit47->text(), planFive);
+        QCOMPARE(d()->Edit214->text(), QStringLiteral("5"));
+        QCOMPARE(d()->Edit380->text(), QStringLiteral("0"));
+        QCOMPARE(d()->Label287->text(), QStringLiteral("kept"));
+        QCOMPARE(d()->Edit381->text(), QStringLiteral("T"));
+
+        // Without a fetch nothing touches the sale type; without rows the panel hides.
+        d()->Edit47->setText(QStringLiteral("OTC"));
+        startSocialWindow();
+        db::exec(QStringLiteral("DELETE FROM \"PADRES\""));
+        d()->Edit214->setText(QStringLiteral("x"));
+        const QString saleType = d()->Edit47->text();
+        press(Qt::Key_F9);
+        QTRY_VERIFY(!Form148()->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(d()->Edit47->text(), saleType);
+        QCOMPARE(d()->Edit214->text(), QStringLiteral("x"));
+        QVERIFY(d()->Panel73->isHidden());
+        QCOMPARE(d()->Edit381->text(), QStringLiteral("T"));
+    }
+
+    // After a registration, the result panel's button hands the registration's figures.
+    void handBackFromTheResultPanel()
+    {
+        open(test::Engine::SQLite, registrationService());
+        startSocialWindow();
+        typeAndEnter(s()->Edit2, Patient);
+        typeAndEnter(s()->Edit24, QStringLiteral("555"));
+        press(Qt::Key_F1);
+        press(Qt::Key_F4);
+        QTRY_COMPARE(Form148()->focusWidget(), s()->Button43);
+        d()->Edit380->setText(QStringLiteral("0"));
+        QTest::keyClick(s()->Button43, Qt::Key_Space);
+        QTRY_VERIFY(!Form148()->isVisible());
+        QTRY_COMPARE(d()->Edit214->text(), QStringLiteral("5"));
+        QCOMPARE(d()->Label289->text(), QStringLiteral("R1"));
+        QCOMPARE(d()->Label287->text(), QStringLiteral("1403/03/01"));
+        QCOMPARE(d()->Label294->text(), s()->TotalOrganisation->text());
+        QCOMPARE(d()->Edit380->text(), QStringLiteral("0"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"ADRES10\" FROM \"PADRES\" ORDER BY \"ADRES\" LIMIT 1")).toString(),
+                 socialCellText("TTY", lines()->lines().at(0).value("TTY")));
+    }
+
+    // The usage fields by their keys and boxes, F5 and the accessories panel.
+    void paperPrescriptionByKeys()
+    {
+        open(test::Engine::SQLite, paperService());
+        for (const auto &[other, zaman] : {std::pair{"3", "three times"}, std::pair{"2", "twice"}})
+            db::exec(QStringLiteral("INSERT INTO \"taminzaman\" (\"other\", \"zaman\") VALUES (?, ?)"),
+                     {QString::fromLatin1(other), QString::fromLatin1(zaman)});
+        db::exec(QStringLiteral("INSERT INTO \"taminmeghdar\" (\"other\", \"meghdar\") VALUES ('12', 'after food')"));
+        db::exec(QStringLiteral("INSERT INTO \"taminshekl\" (\"other\", \"shape\") VALUES ('S', 'shape')"));
+        startSocialWindow();
+        for (const auto &[code, count] : {std::pair{"40001", 2}, std::pair{"40002", 1}})
+            db::exec(QStringLiteral("INSERT INTO \"taminc2\" (\"COD5\", \"NAME1\", \"RequestedCount\", \"OPRATO\") "
+                                    "VALUES (?, 'x', ?, ?)"),
+                     {QString::fromLatin1(code), count, Operator});
+        Form148()->reloadLines();
+        typeAndEnter(s()->Edit2, Patient);
+        const auto column = [&](int row, const char *name) { return lines()->lines().at(row).value(name).toString(); };
+
+        // F12 picks DOZ1 and opens the F11 list, which picks FORM1 and moves to the next line.
+        QTableView *times = Form148()->paper()->DBGrid7;
+        QTableView *instructions = Form148()->paper()->DBGrid6;
+        press(Qt::Key_F12);
+        QTRY_COMPARE(QApplication::focusWidget(), times);
+        QTest::keyClick(times, Qt::Key_Down);
+        QTest::keyClick(times, Qt::Key_Return);
+        QVERIFY(times->isHidden());
+        QCOMPARE(column(0, "DOZ1"), QStringLiteral("2"));
+        QTRY_COMPARE(QApplication::focusWidget(), instructions);
+        QTest::keyClick(instructions, Qt::Key_Return);
+        QCOMPARE(column(0, "FORM1"), QStringLiteral("12"));
+        QCOMPARE(s()->DBGrid1->currentIndex().row(), 1);
+        // The shapes list writes nothing.
+        QTest::mouseClick(s()->Button32, Qt::LeftButton);
+        QTableView *shapes = Form148()->paper()->DBGrid5;
+        QTRY_COMPARE(QApplication::focusWidget(), shapes);
+        QTest::keyClick(shapes, Qt::Key_Return);
+        QVERIFY(shapes->isHidden());
+        QCOMPARE(column(1, "FORM1"), QString());
+        // The dose text and the repeat are saved when their boxes are left.
+        s()->DBEdit5->setFocus();
+        QTest::keyClicks(s()->DBEdit5, QStringLiteral("half"));
+        QTest::keyClick(s()->DBEdit5, Qt::Key_Tab);
+        QCOMPARE(column(1, "NAME3"), QStringLiteral("half"));
+        s()->DBEdit11->setFocus();
+        QTest::keyClicks(s()->DBEdit11, QStringLiteral("2"));
+        s()->DBGrid1->setFocus();
+        QCOMPARE(column(1, "FGH"), QStringLiteral("2"));
+
+        // F5: the lines sent with their usage, the answer written back.
+        service().clearCalls();
+        press(Qt::Key_F5);
+        QCOMPARE(operationsCalled(), QStringList{QStringLiteral("PostNonElectronicPresc")});
+        const QVariantList sent = service().calls().first().inputs.value(QStringLiteral("Lines")).toList();
+        QCOMPARE(sent.size(), 2);
+        const QVariantMap first = sent.at(0).toMap();
+        QCOMPARE(first.value(QStringLiteral("TimesAday")).toString(), QStringLiteral("2"));
+        QCOMPARE(first.value(QStringLiteral("DrugInstId")).toString(), QStringLiteral("12"));
+        QCOMPARE(first.value(QStringLiteral("Repeat")).toString(), QStringLiteral("1"));
+        const QVariantMap second = sent.at(1).toMap();
+        QCOMPARE(second.value(QStringLiteral("Dose")).toString(), QStringLiteral("half"));
+        QCOMPARE(second.value(QStringLiteral("Repeat")).toString(), QStringLiteral("2"));
+        QCOMPARE(second.value(QStringLiteral("TimesAday")).toString(), QStringLiteral("170"));
+        QCOMPARE(second.value(QStringLiteral("DrugInstId")).toString(), QStringLiteral("77"));
+        QCOMPARE(s()->E_HeadEprscId->text(), QStringLiteral("P1"));
+        QCOMPARE(s()->EHeadEprscId->text(), QStringLiteral("P1"));
+        QCOMPARE(column(0, "RequestedCount"), QStringLiteral("1"));
+
+        // A refusal is told and changes no line; more than 100 lines are refused before a call.
+        m_told.clear();
+        typeAndEnter(s()->Edit2, QStringLiteral("0099999999"));
+        press(Qt::Key_F5);
+        QCOMPARE(m_told, QStringList{QStringLiteral(u"ارور: refused\n\nهشدار: ")});
+        QCOMPARE(column(0, "RequestedCount"), QStringLiteral("1"));
+        for (int i = 0; i < 99; ++i)
+            db::exec(QStringLiteral("INSERT INTO \"taminc2\" (\"COD5\", \"RequestedCount\", \"OPRATO\") VALUES ('5', 1, ?)"),
+                     {Operator});
+        m_told.clear();
+        service().clearCalls();
+        press(Qt::Key_F5);
+        QCOMPARE(m_told, QStringList{paper_texts::TooManyLines});
+        QCOMPARE(operationsCalled(), QStringList());
+        db::exec(QStringLiteral("DELETE FROM \"taminc2\" WHERE \"COD5\" = '5'"));
+
+        // F7: the water preset, a count that is no number, then the line.
+        const qint64 water = test::stockedItem(QStringLiteral("WATER"), {});
+        test::setItem(water, QStringLiteral("\"COD5\" = '01311', \"SALE1\" = 900"));
+        press(Qt::Key_F7);
+        QTRY_VERIFY(s()->Panel16->isVisible());
+        QTest::mouseClick(s()->Button63, Qt::LeftButton);
+        QCOMPARE(s()->Edit53->text(), QStringLiteral("01311"));
+        QTRY_COMPARE(QApplication::focusWidget(), s()->Edit55);
+        m_told.clear();
+        QTest::keyClicks(s()->Edit55, QStringLiteral("a"));
+        QTest::keyClick(s()->Edit55, Qt::Key_Return);
+        QCOMPARE(m_told, QStringList{paper_texts::BadCount});
+        QCOMPARE(lines()->rowCount(), 2);
+        s()->Edit55->setText(QStringLiteral("3"));
+        QTest::keyClick(s()->Edit55, Qt::Key_Return);
+        QCOMPARE(lines()->rowCount(), 3);
+        QCOMPARE(column(2, "COD5"), QStringLiteral("01311"));
+        QCOMPARE(column(2, "PhaDrugPrice"), QStringLiteral("900"));
+        QTest::mouseClick(s()->Button70, Qt::LeftButton);
+        QCOMPARE(s()->Edit53->text(), QStringLiteral("66661"));
+        m_told.clear();
+        QTest::keyClick(s()->Edit55, Qt::Key_Return);
+        QCOMPARE(m_told, QStringList{paper_texts::UnknownItem});
+        QCOMPARE(lines()->rowCount(), 3);
+        QTest::mouseClick(s()->Button61, Qt::LeftButton);
+        QVERIFY(s()->Panel16->isHidden());
+
+        // Typed usage: Enter in the times box goes to the instruction box, whose Enter saves
+        // both and moves to the next line.
+        s()->DBGrid1->setCurrentIndex(lines()->index(0, 0));
+        s()->DBEdit10->setFocus();
+        s()->DBEdit10->selectAll();
+        QTest::keyClicks(s()->DBEdit10, QStringLiteral("4"));
+        QTest::keyClick(s()->DBEdit10, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), s()->DBEdit9);
+        QCOMPARE(column(0, "DOZ1"), QStringLiteral("4"));
+        s()->DBEdit9->selectAll();
+        QTest::keyClicks(s()->DBEdit9, QStringLiteral("9"));
+        QTest::keyClick(s()->DBEdit9, Qt::Key_Return);
+        QCOMPARE(column(0, "FORM1"), QStringLiteral("9"));
+        QCOMPARE(s()->DBGrid1->currentIndex().row(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), s()->DBEdit10);
+
+        // "text" fills the empty centre name and comments; an empty log stays empty.
+        s()->EcustName->clear();
+        s()->mcomments->clear();
+        QTest::mouseClick(s()->Button48, Qt::LeftButton);
+        QCOMPARE(s()->EcustName->text(), QStringLiteral("-"));
+        QCOMPARE(s()->mcomments->toPlainText(), QStringLiteral("-"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"ANFOLANZA8\"")).toInt(), 0);
+        // A print leaves one header row for the operator.
+        db::exec(QStringLiteral("INSERT INTO \"BPRIN1\" (\"NBE\", \"OPRATO\") VALUES ('left', ?)"), {Operator});
+        QTest::mouseClick(s()->Button44, Qt::LeftButton);
+        QCOMPARE(rows("BPRIN1", Operator), 1);
     }
 
     void developerButtonsNeedTheRight()

@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "insurers/social_security_settings.h"
 #include "journey_support.h"
+#include "social_security_journey_support.h"
 #include "platform/settings.h"
 #include "platform/social_security_service.h"
 #include "test_helpers.h"
@@ -25,22 +26,6 @@ using namespace tarvan;
 using namespace tarvan::test;
 
 namespace {
-
-// The start-up has run and its token check with it.
-bool startUpDone(QWidget *window)
-{
-    auto *startUp = window->findChild<QTimer *>(QStringLiteral("Timer1"));
-    auto *check = window->findChild<QTimer *>(QStringLiteral("Timer2"));
-    QWidget *wait = topWindow("TForm147");
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        if (startUp && check && !startUp->isActive() && !check->isActive() && (!wait || !wait->isVisible()))
-            return true;
-        settle(100);
-    }
-    return false;
-}
 
 int workLines(const QString &operatorKey)
 {
@@ -95,7 +80,7 @@ void runSocialSecurityJourney(Engine engine)
     QVERIFY(pressKey(Qt::Key_D, Qt::ControlModifier));
     QWidget *social = topWindow("TForm148");
     QVERIFY(social);
-    QVERIFY(startUpDone(social));
+    QVERIFY(socialStartUpDone(social));
     QVERIFY(run.activate(social, QStringLiteral("the social-security window is not activated")));
     QCOMPARE(tokenFetches(), 1);
     QVERIFY(control(social, QStringLiteral("lblStandIn"))->isVisible());
@@ -210,11 +195,16 @@ void runSocialSecurityJourney(Engine engine)
     QTRY_VERIFY(!social->isVisible());
     QVERIFY(activateAfterClose(dispensing) && waitActive(dispensing));
 
-    // The quick code "99" opens it again; the token is fresh, so none is fetched.
-    QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit214")), QStringLiteral("99")));
+    // F9 after a fetch wrote the plan's quick code "5" into the quick-switch box. The quick
+    // code "99" opens the window again; the token is fresh, so none is fetched.
+    QTRY_COMPARE(box(dispensing, "Edit214")->text(), QStringLiteral("5"));
+    QVERIFY(clickAndType(control(dispensing, QStringLiteral("Edit214")), QString()));
+    QVERIFY(pressKey(Qt::Key_End));
+    QVERIFY(pressKey(Qt::Key_Home, Qt::ShiftModifier));
+    QVERIFY(typeText(QStringLiteral("99")));
     QVERIFY(pressKey(Qt::Key_Return));
     QTRY_VERIFY(social->isVisible());
-    QVERIFY(startUpDone(social));
+    QVERIFY(socialStartUpDone(social));
     QVERIFY(run.activate(social, QStringLiteral("the quick code does not bring the window up")));
     QCOMPARE(tokenFetches(), 1);
     run.step(QStringLiteral("quick-code"));

@@ -62,6 +62,10 @@ const QSet<QString> &allowedWords()
         QStringLiteral("K"),
         // the influenza triage codes shown by the outcome editor's choices (A, C, D are above)
         QStringLiteral("B"),
+        // the social-security window's serum-set and text-log buttons, and the age the patient
+        // register computes ("%d year %d month %d day"), all written so in the pharmacy's program
+        QStringLiteral("SET"), QStringLiteral("OF"), QStringLiteral("SERUM"), QStringLiteral("TEXT"),
+        QStringLiteral("YEAR"), QStringLiteral("MONTH"), QStringLiteral("DAY"),
     };
     return words;
 }

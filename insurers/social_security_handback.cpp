@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/social_security_handback.h"
+
+#include "db/database.h"
+#include "db/saved_text.h"
+#include "db/transaction.h"
+#include "db/typed_number.h"
+#include "dispensing/eprescription_handoff.h"
+#include "insurers/social_security_work.h"
+
+#include <QSqlQuery>
+#include <limits>
+
+namespace tarvan::insurers {
+
+namespace {
+
+const QString HandOver = QStringLiteral("PADRES");
+const QString WorkingLines = QStringLiteral("C");
+const QString MidwifePrefix = QStringLiteral(u"م-");
+constexpr int DoctorCodeWidth = 10;
+
+// A stored figure as a whole number, an exact half to the even neighbour; 0 when empty.
+qint64 whole(const QVariant &value)
+{
+    return storedWholeNumber(value).value_or(0);
+}
+
+// An integer column takes the value whole, or the hand-back stops before writing.
+QVariant integerColumn(qint64 value)
+{
+    if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
+        throw db::DbError(QStringLiteral("hand-over value %1 out of range").arg(value),
+                          QStringLiteral(u"عدد «%1» در رديفهاي انتقال به تاروان نمي گنجد؛ چيزي ثبت نشد.").arg(value));
+    return QVariant(qint32(value));
+}
+
+QString cut(const char *column, const QString &text)
+{
+    return db::cutSavedText(HandOver, QString::fromLatin1(column), text);
+}
+
+} // namespace
+
+QString socialHandBackDoctorCode(const QString &doctorId)
+{
+    QString code = doctorId.left(DoctorCodeWidth);
+    if (code.size() == DoctorCodeWidth && code.startsWith(u'0') && code != QString(DoctorCodeWidth, u'0')) {
+        int zeros = 0;
+        while (zeros < code.size() && code.at(zeros) == u'0')
+            ++zeros;
+        code = code.mid(zeros);
+    }
+    const int star = code.indexOf(u'*', 1);
+    if (star >= 1 && star < DoctorCodeWidth)
+        code = MidwifePrefix + code.left(star);
+    return code.left(DoctorCodeWidth);
+}
+
+SocialHandBackRow socialHandBackRow(const SocialHandBackLine &line, HandBackFrom from)
+{
+    SocialHandBackRow r;
+    r.itemCode = cut("ADRES1", line.itemCode);
+    r.name = cut("ADRES2", line.name);
+    r.genericCode = cut("ADRES3", line.genericCode);
+    const qint64 requested = whole(line.requested);
+    const bool organisationPaysNothing =
+        from == HandBackFrom::ResultPanel && !line.organisation.isNull() && socialFigureText(line.organisation) == u"0";
+    r.approved = organisationPaysNothing ? 0 : requested;
+    r.price = whole(line.maxPrice);
+    // A line with nothing requested is handed as not covered, whatever the service said.
+    const bool nothingRequested = line.requested.isNull() || line.requested.toDouble() == 0;
+    if (nothingRequested)
+        r.coverage = QStringLiteral("1");
+    else
+        r.coverage = socialFigureText(line.insuranceStatus) == u"1" ? QStringLiteral("0") : QStringLiteral("1");
+    r.instruction = cut("ADRES8", line.instruction);
+    r.prescribed = cut("ADRES9", QString::number(whole(line.total)));
+    if (from == HandBackFrom::ResultPanel)
+        r.subsidy = cut("ADRES10", socialFigureText(line.subsidy));
+    return r;
+}
+
+int handBackSocialLines(const QString &operatorKey, const QString &requestId, HandBackFrom from)
+{
+    db::Transaction tx;
+    db::exec(QStringLiteral("DELETE FROM \"PADRES\" WHERE \"ADRES6\" = ?"), {operatorKey});
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD1\", \"NAME1\", \"COD5\", \"RequestedCount\", \"MaxDrugPrice\", "
+                                          "\"InsuranceStatus\", \"TotalNumber\", \"DRTOTA\", \"TTY\", \"DrugInstruction\" "
+                                          "FROM \"taminc2\" WHERE \"OPRATO\" = ? ORDER BY \"PRIMAR\""),
+                           {operatorKey});
+    QList<SocialHandBackLine> lines;
+    while (q.next()) {
+        SocialHandBackLine l;
+        l.itemCode = socialText(q.value(0));
+        l.name = socialText(q.value(1));
+        l.genericCode = socialText(q.value(2));
+        l.requested = q.value(3);
+        l.maxPrice = q.value(4);
+        l.insuranceStatus = q.value(5);
+        l.total = q.value(6);
+        l.organisation = q.value(7);
+        l.subsidy = q.value(8);
+        l.instruction = socialText(q.value(9));
+        lines << l;
+    }
+    q.finish();
+    for (const SocialHandBackLine &l : std::as_const(lines)) {
+        const SocialHandBackRow r = socialHandBackRow(l, from);
+        db::exec(QStringLiteral("INSERT INTO \"PADRES\" (\"ADRES1\", \"ADRES2\", \"ADRES3\", \"ADRES4\", \"ADRES5\", "
+                                "\"ADRES6\", \"ADRES7\", \"ADRES8\", \"ADRES9\", \"ADRES10\") "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {r.itemCode, r.name, r.genericCode, integerColumn(r.approved), integerColumn(r.price), operatorKey,
+                  r.coverage, r.instruction, r.prescribed, r.subsidy});
+    }
+    db::exec(QStringLiteral("UPDATE \"C\" SET \"DOZ1\" = ? WHERE \"OPRATO\" = ?"),
+             {db::cutSavedText(WorkingLines, QStringLiteral("DOZ1"), requestId), operatorKey});
+    for (const SocialHandBackLine &l : std::as_const(lines)) {
+        const std::optional<qint64> item = storedWholeNumber(l.itemCode);
+        if (!item)
+            continue;
+        const QVariant first = db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"C\" WHERE \"OPRATO\" = ? AND \"COD1\" = ? "
+                                                         "ORDER BY \"PRIMAR\" LIMIT 1"),
+                                          {operatorKey, *item});
+        if (first.isValid() && !first.isNull())
+            dispensing::setLineInstructions(operatorKey, first.toLongLong(),
+                                            db::cutSavedText(WorkingLines, QStringLiteral("FORM1"), l.instruction));
+    }
+    tx.commit();
+    return int(lines.size());
+}
+
+} // namespace tarvan::insurers

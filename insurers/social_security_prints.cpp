@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/social_security_prints.h"
+
+#include "db/database.h"
+#include "db/saved_text.h"
+#include "db/transaction.h"
+#include "insurers/social_security_work.h"
+
+#include <QSqlQuery>
+
+namespace tarvan::insurers {
+
+namespace {
+
+const QString FixedLine = QStringLiteral("970095");
+const QString PrintHeader = QStringLiteral("BPRIN1");
+constexpr int RuleLength = 185;
+
+} // namespace
+
+QString socialPrintTemplate(SocialPrint print)
+{
+    switch (print) {
+    case SocialPrint::PrescribingA5:
+        return QStringLiteral("C\\printtajvizA5");
+    case SocialPrint::PrescribingReceipt:
+        return QStringLiteral("C\\printtajvizfish");
+    case SocialPrint::DeliveryA4:
+        break;
+    }
+    return QStringLiteral("C\\printtahvila4");
+}
+
+reporting::ReportData socialPrintData(const QString &operatorKey, const SocialPrintHead &head)
+{
+    const auto cut = [](const char *column, const QString &text) {
+        return db::cutSavedText(PrintHeader, QString::fromLatin1(column), text);
+    };
+    QVariantMap row{{QStringLiteral("NUMFAM"), cut("NUMFAM", head.doctorSpecialty)},
+                    {QStringLiteral("NBE"), cut("NBE", head.patientFirstName)},
+                    {QStringLiteral("TARIKG"), cut("TARIKG", head.patientLastName)},
+                    {QStringLiteral("JAFARS"), cut("JAFARS", head.prescDate)},
+                    {QStringLiteral("username"), cut("username", head.doctorId)},
+                    {QStringLiteral("TARIKH"), cut("TARIKH", head.nationalCode)},
+                    {QStringLiteral("OPRATO"), operatorKey}};
+    db::Transaction tx;
+    db::exec(QStringLiteral("DELETE FROM \"BPRIN1\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::exec(QStringLiteral("INSERT INTO \"BPRIN1\" (\"NUMFAM\", \"NBE\", \"TARIKG\", \"JAFARS\", \"username\", \"TARIKH\", "
+                            "\"OPRATO\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             {row.value(QStringLiteral("NUMFAM")), row.value(QStringLiteral("NBE")), row.value(QStringLiteral("TARIKG")),
+              row.value(QStringLiteral("JAFARS")), row.value(QStringLiteral("username")),
+              row.value(QStringLiteral("TARIKH")), operatorKey});
+    tx.commit();
+    reporting::ReportData data;
+    data.headers.insert(PrintHeader, {row});
+    data.rows = reporting::rowsOf(QStringLiteral("SELECT * FROM \"taminc2\" WHERE \"OPRATO\" = ? AND "
+                                                 "(\"COD5\" IS NULL OR \"COD5\" <> ?) ORDER BY \"PRIMAR\""),
+                                  {operatorKey, FixedLine});
+    for (QVariantMap &line : data.rows)
+        for (const char *figure : {"RequestedCount", "TotalNumber", "AvailableCount", "MaxDrugPrice"})
+            line.insert(QString::fromLatin1(figure), socialFigureText(line.value(QString::fromLatin1(figure))));
+    return data;
+}
+
+QString socialLogText(const SocialLogHead &h, const QList<SocialLogLine> &lines)
+{
+    const QString rule(RuleLength, u'-');
+    QString text = QStringLiteral(u"تامين اجتماعي                    ") + rule;
+    text += QStringLiteral(u" نام بيمار: ") + h.patientFirstName + QStringLiteral(u"  ") + h.patientLastName + QStringLiteral(u"          کد ملي بيمار:   ") + h.nationalCode
+            + QStringLiteral(u"           تاريخ نسخه:  ") + h.prescDate + QStringLiteral(u"    کد رهگيري:  ") + h.headId + rule;
+    text += QStringLiteral(u" نام پزشک: ") + h.doctorName + QStringLiteral(u"      کد نظامپزشکي:   ") + h.doctorId + QStringLiteral(u"           تخصص:  ") + h.doctorSpecialty
+            + QStringLiteral(u"        نام مرکز:  ") + h.centreName + QStringLiteral(u"             تعداد اقلام در نسخه: ") + QString::number(lines.size())
+            + QStringLiteral(u" ") + rule;
+    for (const SocialLogLine &l : lines)
+        text += l.name + QStringLiteral(u"               | ") + l.total + QStringLiteral(u" | ") + l.instruction + rule;
+    text += QStringLiteral(u" توضيحات پزشک: ") + h.comments + QStringLiteral(u"      ");
+    return text;
+}
+
+bool writeSocialLog(const QString &operatorKey, const SocialLogHead &head)
+{
+    QSqlQuery q = db::exec(QStringLiteral("SELECT \"NAME1\", \"TotalNumber\", \"DrugInstruction\" FROM \"taminc2\" "
+                                          "WHERE \"OPRATO\" = ? AND (\"COD5\" IS NULL OR \"COD5\" <> ?) ORDER BY \"PRIMAR\""),
+                           {operatorKey, FixedLine});
+    QList<SocialLogLine> lines;
+    while (q.next())
+        lines << SocialLogLine{socialText(q.value(0)), socialFigureText(q.value(1)), socialText(q.value(2))};
+    q.finish();
+    db::Transaction tx;
+    // The log is written only where it has been started: an empty log stays empty.
+    if (!db::scalar(QStringLiteral("SELECT 1 FROM \"ANFOLANZA8\" LIMIT 1")).isValid())
+        return false;
+    db::exec(QStringLiteral("INSERT INTO \"ANFOLANZA8\" (\"a1\") VALUES (?)"), {socialLogText(head, lines)});
+    tx.commit();
+    return true;
+}
+
+} // namespace tarvan::insurers
