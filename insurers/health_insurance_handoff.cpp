@@ -9,7 +9,6 @@
 #include "insurers/health_insurance_prescription.h"
 
 #include <QSqlQuery>
-#include <limits>
 
 namespace tarvan::insurers {
 
@@ -49,15 +48,6 @@ std::optional<double> realOf(const QVariant &value)
     return ok ? std::optional<double>(d) : std::nullopt;
 }
 
-// An integer column takes the value whole, or the hand-off stops before writing.
-QVariant integerColumn(qint64 value)
-{
-    if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
-        throw db::DbError(QStringLiteral("hand-over value %1 out of range").arg(value),
-                          QStringLiteral(u"عدد «%1» در رديفهاي انتقال به تاروان نمي گنجد؛ چيزي ثبت نشد.").arg(value));
-    return QVariant(qint32(value));
-}
-
 } // namespace
 
 HandOffRowValues handOffRow(const HandOffLine &line)
@@ -92,7 +82,7 @@ HandOffRowValues handOffRow(const HandOffLine &line)
     else
         r.coverage = QStringLiteral("0");
 
-    r.dosage = cut("ADRES8",
+    r.instruction = cut("ADRES8",
                    handOffDosageText(line.instruction) + u' ' + line.dose + u' ' + decimalText(line.perPeriod),
                    FlagWidth);
     return r;
@@ -129,26 +119,19 @@ int handOffLines(const QString &operatorKey, const QString &trackingCode)
         l.perPeriod = realOf(q.value(11));
         lines << l;
     }
-    for (const HandOffLine &l : std::as_const(lines)) {
-        const HandOffRowValues r = handOffRow(l);
-        db::exec(QStringLiteral("INSERT INTO \"PADRES\" (\"ADRES1\", \"ADRES2\", \"ADRES3\", \"ADRES4\", \"ADRES5\", "
-                                "\"ADRES6\", \"ADRES7\", \"ADRES8\", \"ADRES9\", \"ADRES10\") "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {r.itemCode, r.name, r.genericCode, integerColumn(r.approved), integerColumn(r.price), operatorKey,
-                  r.coverage, r.dosage, r.prescribed, r.subsidy});
-    }
+    QList<HandOffRowValues> rows;
+    for (const HandOffLine &l : std::as_const(lines))
+        rows << handOffRow(l);
+    insertHandOverRows(operatorKey, rows);
     db::exec(QStringLiteral("UPDATE \"C\" SET \"DOZ1\" = ? WHERE \"OPRATO\" = ?"),
              {db::cutSavedText(WorkingLines, QStringLiteral("DOZ1"), trackingCode), operatorKey});
     for (const HandOffLine &l : std::as_const(lines)) {
         const std::optional<qint64> item = storedWholeNumber(l.itemCode);
         if (!item)
             continue;
-        const QVariant first = db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"C\" WHERE \"OPRATO\" = ? AND \"COD1\" = ? "
-                                                         "ORDER BY \"PRIMAR\" LIMIT 1"),
-                                          {operatorKey, *item});
-        if (first.isValid() && !first.isNull())
+        if (const std::optional<qint64> first = firstWorkingLineOf(operatorKey, *item))
             db::exec(QStringLiteral("UPDATE \"C\" SET \"FORM1\" = ? WHERE \"PRIMAR\" = ?"),
-                     {workingLineDosage(l), first});
+                     {workingLineDosage(l), *first});
     }
     tx.commit();
     return int(lines.size());

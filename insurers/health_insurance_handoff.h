@@ -5,6 +5,7 @@
 // receive the tracking code and the dosage texts. Rows of other operators are never read
 // or changed.
 #include "db/quantity.h"
+#include "insurers/hand_over_rows.h"
 
 #include <QString>
 #include <QVariant>
@@ -28,19 +29,11 @@ struct HandOffLine {
     std::optional<double> perPeriod;    // TEDADROZE
 };
 
-// The hand-over row a line gives, each text already cut to what the window writes.
-struct HandOffRowValues {
-    QString itemCode;     // ADRES1
-    QString name;         // ADRES2
-    QString genericCode;  // ADRES3
-    qint64 approved = 0;  // ADRES4: none when the organisation pays nothing, else the covered
-                          // count, else the prescribed count, as whole numbers
-    qint64 price = 0;     // ADRES5
-    QString coverage;     // ADRES7: "1" not covered, "2" free sale only, "0" covered
-    QString dosage;       // ADRES8
-    QString prescribed;   // ADRES9
-    QString subsidy;      // ADRES10
-};
+// The hand-over row a line gives, each text already cut to what the window writes:
+// `approved` is none when the organisation pays nothing, else the covered count, else the
+// prescribed count, as whole numbers; `coverage` is "1" not covered, "2" free sale only,
+// "0" covered; `instruction` is the dosage text.
+using HandOffRowValues = HandOverRowValues;
 HandOffRowValues handOffRow(const HandOffLine &line);
 
 // The dosage text a working line of the item receives (FORM1): the Persian frequency

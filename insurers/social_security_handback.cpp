@@ -9,7 +9,6 @@
 #include "insurers/social_security_work.h"
 
 #include <QSqlQuery>
-#include <limits>
 
 namespace tarvan::insurers {
 
@@ -24,15 +23,6 @@ constexpr int DoctorCodeWidth = 10;
 qint64 whole(const QVariant &value)
 {
     return storedWholeNumber(value).value_or(0);
-}
-
-// An integer column takes the value whole, or the hand-back stops before writing.
-QVariant integerColumn(qint64 value)
-{
-    if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
-        throw db::DbError(QStringLiteral("hand-over value %1 out of range").arg(value),
-                          QStringLiteral(u"عدد «%1» در رديفهاي انتقال به تاروان نمي گنجد؛ چيزي ثبت نشد.").arg(value));
-    return QVariant(qint32(value));
 }
 
 QString cut(const char *column, const QString &text)
@@ -105,25 +95,18 @@ int handBackSocialLines(const QString &operatorKey, const QString &requestId, Ha
         lines << l;
     }
     q.finish();
-    for (const SocialHandBackLine &l : std::as_const(lines)) {
-        const SocialHandBackRow r = socialHandBackRow(l, from);
-        db::exec(QStringLiteral("INSERT INTO \"PADRES\" (\"ADRES1\", \"ADRES2\", \"ADRES3\", \"ADRES4\", \"ADRES5\", "
-                                "\"ADRES6\", \"ADRES7\", \"ADRES8\", \"ADRES9\", \"ADRES10\") "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {r.itemCode, r.name, r.genericCode, integerColumn(r.approved), integerColumn(r.price), operatorKey,
-                  r.coverage, r.instruction, r.prescribed, r.subsidy});
-    }
+    QList<SocialHandBackRow> rows;
+    for (const SocialHandBackLine &l : std::as_const(lines))
+        rows << socialHandBackRow(l, from);
+    insertHandOverRows(operatorKey, rows);
     db::exec(QStringLiteral("UPDATE \"C\" SET \"DOZ1\" = ? WHERE \"OPRATO\" = ?"),
              {db::cutSavedText(WorkingLines, QStringLiteral("DOZ1"), requestId), operatorKey});
     for (const SocialHandBackLine &l : std::as_const(lines)) {
         const std::optional<qint64> item = storedWholeNumber(l.itemCode);
         if (!item)
             continue;
-        const QVariant first = db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"C\" WHERE \"OPRATO\" = ? AND \"COD1\" = ? "
-                                                         "ORDER BY \"PRIMAR\" LIMIT 1"),
-                                          {operatorKey, *item});
-        if (first.isValid() && !first.isNull())
-            dispensing::setLineInstructions(operatorKey, first.toLongLong(),
+        if (const std::optional<qint64> first = firstWorkingLineOf(operatorKey, *item))
+            dispensing::setLineInstructions(operatorKey, *first,
                                             db::cutSavedText(WorkingLines, QStringLiteral("FORM1"), l.instruction));
     }
     tx.commit();

@@ -4,6 +4,8 @@
 // (taminc2) become the hand-over rows (PADRES), and the operator's working lines (C)
 // receive the request identifier and the service's drug instructions. Rows of other
 // operators are never read or changed. No widgets.
+#include "insurers/hand_over_rows.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -32,18 +34,10 @@ struct SocialHandBackLine {
     QString instruction;  // DrugInstruction
 };
 
-// The hand-over row a line gives, each text already cut to its column.
-struct SocialHandBackRow {
-    QString itemCode;    // ADRES1
-    QString name;        // ADRES2
-    QString genericCode; // ADRES3
-    qint64 approved = 0; // ADRES4: the count, none from the result panel when the organisation pays nothing
-    qint64 price = 0;    // ADRES5
-    QString coverage;    // ADRES7: "1" nothing requested or not covered, "0" covered
-    QString instruction; // ADRES8
-    QString prescribed;  // ADRES9
-    QString subsidy;     // ADRES10: from the result panel only
-};
+// The hand-over row a line gives, each text already cut to its column: `approved` is the
+// count, none from the result panel when the organisation pays nothing; `coverage` is "1"
+// nothing requested or not covered, "0" covered; `subsidy` comes from the result panel only.
+using SocialHandBackRow = HandOverRowValues;
 SocialHandBackRow socialHandBackRow(const SocialHandBackLine &line, HandBackFrom from);
 
 // The hand-back, in one transaction: the operator's hand-over rows replaced by one row per

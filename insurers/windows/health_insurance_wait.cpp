@@ -5,6 +5,7 @@
 #include "ui_health_insurance_wait_dialog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -20,6 +21,26 @@ ServiceWaitDialog::~ServiceWaitDialog() = default;
 
 namespace tarvan::insurers {
 
+namespace {
+
+constexpr qint64 ActivationWaitMs = 1000;
+
+// The wait window hands the keyboard back only when the window manager says so. A message
+// told right after the call must find the asker active, or closing that message would give
+// the keyboard to whichever window the window manager chose meanwhile.
+void giveKeyboardBack(QWidget *caller)
+{
+    if (!caller || !caller->isVisible())
+        return;
+    caller->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!caller->isActiveWindow() && waited.elapsed() < ActivationWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
+
+} // namespace
+
 void runBehindWaitWindow(const std::function<void()> &call, bool ownWaitWindowShown, QWidget *askedBy)
 {
     // The window that asked gets the keyboard back afterwards. Between two calls in a row
@@ -33,8 +54,7 @@ void runBehindWaitWindow(const std::function<void()> &call, bool ownWaitWindowSh
     runOffThread(call);
     if (wait) {
         wait.reset();
-        if (caller)
-            caller->activateWindow();
+        giveKeyboardBack(caller);
     }
 }
 
@@ -49,8 +69,7 @@ void pauseBehindWaitWindow(int ms, QWidget *askedBy)
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     wait.reset();
-    if (caller)
-        caller->activateWindow();
+    giveKeyboardBack(caller);
 }
 
 } // namespace tarvan::insurers

@@ -160,7 +160,7 @@ private slots:
         const HandOffRowValues r = handOffRow(line);
         QCOMPARE(r.approved, approved);
         QCOMPARE(r.coverage, coverage);
-        QCOMPARE(r.dosage, dosage);
+        QCOMPARE(r.instruction, dosage);
     }
 
     void handOffCutsItsTexts()
@@ -174,7 +174,7 @@ private slots:
         const HandOffRowValues r = handOffRow(l);
         QCOMPARE(r.name, QString(30, u'ن'));
         QCOMPARE(r.genericCode, QStringLiteral("1234567890"));
-        QCOMPARE(r.dosage.size(), 50);
+        QCOMPARE(r.instruction.size(), 50);
         QCOMPARE(r.subsidy, QString(50, u'9'));
         QCOMPARE(r.itemCode, QStringLiteral("12"));
         QCOMPARE(r.prescribed, QStringLiteral("2.5"));

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tarvan::insurers {
+
+// One row of the dispensing window's hand-over table, each text already cut to its column.
+// Both insurers' e-prescription windows hand their lines over through it.
+struct HandOverRowValues {
+    QString itemCode;     // ADRES1
+    QString name;         // ADRES2
+    QString genericCode;  // ADRES3
+    qint64 approved = 0;  // ADRES4, whole
+    qint64 price = 0;     // ADRES5, whole
+    QString coverage;     // ADRES7
+    QString instruction;  // ADRES8
+    QString prescribed;   // ADRES9
+    QString subsidy;      // ADRES10
+};
+
+// Writes the operator's hand-over rows, inside the caller's transaction. A count or price
+// beyond the integer columns throws db::DbError with a Persian message before anything of
+// that row is written.
+void insertHandOverRows(const QString &operatorKey, const QList<HandOverRowValues> &rows);
+
+// The key of the operator's first working line of an item, if there is one.
+std::optional<qint64> firstWorkingLineOf(const QString &operatorKey, qint64 itemCode);
+
+} // namespace tarvan::insurers
