@@ -3,6 +3,7 @@
 // two-letter family-name prefix with the other boxes as the browser leaves them when it
 // opens (today's date, discharge "-", kind "عادي"). Measured beside its floor: the same
 // statement with the same values run through SQLite's C API on the same file.
+#include "bench/support/random_words.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/transaction.h"
@@ -23,10 +24,7 @@ const QString Today = QStringLiteral("1403/07/15");
 
 QString word(QRandomGenerator &random, int length)
 {
-    QString w;
-    for (int i = 0; i < length; ++i)
-        w += QLatin1Char(char('a' + random.bounded(26)));
-    return w;
+    return bench::randomWord(random, length, 'a');
 }
 
 struct BenchDatabase {

@@ -3,6 +3,7 @@
 // trade-name prefix with the other boxes empty (the first screen of the result grid), and a
 // barcode that only the tenth barcode column holds. Each is measured beside its floor: the
 // same statement with the same values run through SQLite's C API on the same file.
+#include "bench/support/random_words.h"
 #include "catalogue/item_search_model.h"
 #include "db/database.h"
 #include "db/schema.h"
@@ -25,10 +26,7 @@ QString Prefix; // the first three letters of one generated name
 
 QString word(QRandomGenerator &random, int length)
 {
-    QString w;
-    for (int i = 0; i < length; ++i)
-        w += QLatin1Char(char('A' + random.bounded(26)));
-    return w;
+    return bench::randomWord(random, length);
 }
 
 struct BenchDatabase {

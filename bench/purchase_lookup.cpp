@@ -2,6 +2,7 @@
 // The purchase window's item lookup on an item master of realistic size: the longest paths
 // of the trade-name box's search and the search of all the boxes at once. Each iteration
 // runs the statements and reads every row the grid would show.
+#include "bench/support/random_words.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/transaction.h"
@@ -23,10 +24,7 @@ const QString OptionalCode = QStringLiteral("zqxwvutsrqpo"); // a COD2 of twelve
 
 QString word(QRandomGenerator &random, int length)
 {
-    QString w;
-    for (int i = 0; i < length; ++i)
-        w += QLatin1Char(char('A' + random.bounded(26)));
-    return w;
+    return bench::randomWord(random, length);
 }
 
 struct BenchDatabase {

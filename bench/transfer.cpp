@@ -3,6 +3,7 @@
 // (checks, both stock passes, number, header, saved rows, working rows removed, in one
 // transaction) and the name box's main search with a three-letter prefix, reading every row
 // the grid shows. SQLite always; PostgreSQL too when TARVAN_TEST_PG names a server.
+#include "bench/support/random_words.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tables.h"
@@ -26,10 +27,7 @@ const QString Operator = QStringLiteral("bench");
 
 QString word(QRandomGenerator &random, int length)
 {
-    QString w;
-    for (int i = 0; i < length; ++i)
-        w += QLatin1Char(char('A' + random.bounded(26)));
-    return w;
+    return bench::randomWord(random, length);
 }
 
 QList<qint64> items;
