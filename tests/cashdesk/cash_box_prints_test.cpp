@@ -120,8 +120,7 @@ private slots:
         // Printed at once without a dialog: here, with no printer, into a file it names.
         const QString file = printedFile();
         QVERIFY2(!file.isEmpty(), qPrintable(m_messages->told.join(u'\n')));
-        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
-            QSKIP("pdftotext is not installed");
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
         // The receipt is the Persian one unless English is chosen in the print options.
         const QString pdf = pdfText(file);
         QVERIFY2(pdf.contains(u"10004"_s) && pdf.contains(u"ASPIR"_s) && pdf.contains(u"5000"_s) && !pdf.contains(u"Payable"_s),

@@ -247,8 +247,7 @@ private slots:
         QCOMPARE(empty.headers.value(u"SPRIN2"_s).value(0).value(u"GHABEL"_s).toString(), QString());
         QVERIFY(empty.rows.isEmpty());
 
-        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
-            QSKIP("pdftotext is not installed");
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
         for (const bool english : {true, false}) {
             const auto rendered = reporting::renderReport(receiptTemplate(english), data);
             QVERIFY(rendered.has_value());
@@ -301,8 +300,7 @@ private slots:
 
     void cashReportsRenderTheirHeaderAndRows()
     {
-        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
-            QSKIP("pdftotext is not installed");
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
         test::DbFixture db;
         insertStampedSales();
         CashReportInput in = firstThreeDays();

@@ -181,8 +181,7 @@ private slots:
         QCOMPARE(data.rows.size(), 2);
         QCOMPARE(data.rows.at(1).value(QStringLiteral("NAME1")).toString(), QStringLiteral("CEFIXIME"));
 
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext is not installed");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext is not installed");
         QTemporaryDir dir;
         const QString text = pdfText(purchase ? QStringLiteral("FA\\A-F1") : QStringLiteral("BA\\A-F1"), data, dir);
         for (const QString &expected : {QStringLiteral("AMOXICILLIN"), QStringLiteral("CEFIXIME"), QStringLiteral("S-77"),
@@ -286,8 +285,7 @@ private slots:
     // The Persian lists on paper.
     void listPdf()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext is not installed");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext is not installed");
         DbFixture fixture;
         QTemporaryDir dir;
         for (Family family : {Family::Purchase, Family::Return}) {

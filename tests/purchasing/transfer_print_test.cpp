@@ -106,8 +106,7 @@ private slots:
             const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
             QVERIFY(reporting::writeReportPdf(*rendered, pdf));
             QVERIFY(QFileInfo(pdf).size() > 0);
-            if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-                QSKIP("pdftotext is not installed");
+            QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext is not installed");
             const QString text = test::programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
             for (const QString &e : expected)
                 QVERIFY2(text.contains(e), qPrintable(text));

@@ -228,8 +228,7 @@ private slots:
         const QString pdf = dir.filePath(u"out.pdf"_s);
         QVERIFY(writeReportPdf(*r, pdf));
         QVERIFY(QFileInfo(pdf).size() > 0);
-        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
-            QSKIP("pdftotext is not installed");
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
         const QString text = test::programOutput(u"pdftotext"_s, {pdf, u"-"_s});
         QVERIFY2(text.contains(u"ASPIRIN"_s), qPrintable(text));
         QVERIFY(text.contains(u"CEFIXIME"_s));
@@ -302,8 +301,7 @@ private slots:
         QCOMPARE(pdfs.size(), 1);
         const QString pdf = home.path() + u"/Documents/Tarvan/"_s + pdfs.constFirst();
         QVERIFY2(messages.told.constFirst().contains(pdf), qPrintable(messages.told.constFirst()));
-        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
-            QSKIP("pdftotext is not installed");
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
         const QString text = test::programOutput(u"pdftotext"_s, {pdf, u"-"_s});
         QVERIFY2(text.contains(u"ASPIRIN"_s) && text.contains(u"CEFIXIME"_s), qPrintable(text));
         viewer.close();

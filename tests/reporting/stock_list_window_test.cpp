@@ -170,8 +170,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"CD-F1.pdf"_s);
         QVERIFY(reporting::writeReportPdf(*report, pdf));
-        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
-            QSKIP("pdftotext is not installed");
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
         const QString text = test::programOutput(u"pdftotext"_s, {pdf, u"-"_s});
         QVERIFY2(text.contains(u"ASPIRIN"_s), qPrintable(text));
         QVERIFY(!text.contains(u"GAUZE"_s));
