@@ -121,13 +121,7 @@ void reportsAndPrints(Engine engine)
     QVERIFY2(told.startsWith(reporting::noPrinterMessage(QString())) && told.endsWith(QStringLiteral(".pdf")),
              qPrintable(told));
     QVERIFY(QFile::remove(told.mid(reporting::noPrinterMessage(QString()).size())));
-    // The message ends with the PDF's path, whose folder names are the system's, not words
-    // to translate; every other fault of the message windows still counts.
-    QStringList faults = run.messages().takeFaults();
-    faults.removeIf([](const QString &fault) {
-        return fault.startsWith(QLatin1Char('"') + reporting::noPrinterMessage(QString()).left(20))
-               && fault.contains(QStringLiteral("holds Latin words"));
-    });
+    const QStringList faults = run.messages().takeFaults();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"PPRIN2\"")).toInt(), 1);
     run.step(QStringLiteral("queue-number-printed"));
