@@ -3,6 +3,7 @@
 // outpatient prescriptions: the rows each writes for its operator, the range rules, the
 // labels, the printed lines and their templates, on SQLite and PostgreSQL.
 #include "db/database.h"
+#include "db/schema.h"
 #include "db_fixture.h"
 #include "hospital/hospital_markers.h"
 #include "hospital/sales_breakdowns.h"
@@ -132,6 +133,7 @@ class HospitalSalesBreakdownsTest : public QObject
 private slots:
     // A box with letters or a day that does not exist refuses the run and writes nothing;
     // both boxes empty do nothing at all; Persian digits and the slashes of the box read.
+    // On each engine there is.
     void rangeOfTheBoxes_data()
     {
         QTest::addColumn<QString>("from");
@@ -154,17 +156,26 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(int, outcome);
-        DbFixture fixture;
-        salesFixture();
-        for (Breakdown kind : {Breakdown::ByCount, Breakdown::ByPrice, Breakdown::ByDocument}) {
-            const HospitalReport report = salesBreakdown(kind, from, to, Stamp);
-            QCOMPARE(int(report.outcome), outcome);
-            QCOMPARE(report.opensViewer(), outcome == int(HospitalReport::Outcome::Shown));
-            if (outcome == int(HospitalReport::Outcome::Refused))
-                QCOMPARE(report.message, badRangeMessage());
-            if (outcome != int(HospitalReport::Outcome::Shown)) {
-                QCOMPARE(rowCount("APRIN9") + rowCount("APRIN11") + rowCount("hospital_APRIN10"), 0LL);
-                QVERIFY(report.data.rows.isEmpty());
+        QList<test::Engine> engines{test::Engine::SQLite};
+        if (DbFixture::postgresAvailable())
+            engines << test::Engine::PostgreSQL;
+        for (test::Engine engine : engines) {
+            DbFixture fixture(engine);
+            salesFixture();
+            // The operator's last report stays when a run is refused.
+            for (const char *table : {"APRIN9", "APRIN11", "hospital_APRIN10"})
+                db::exec(QStringLiteral("INSERT INTO %1 (\"OPRATO\") VALUES (?)").arg(db::quoted(QLatin1String(table))),
+                         {Me});
+            for (Breakdown kind : {Breakdown::ByCount, Breakdown::ByPrice, Breakdown::ByDocument}) {
+                const HospitalReport report = salesBreakdown(kind, from, to, Stamp);
+                QCOMPARE(int(report.outcome), outcome);
+                QCOMPARE(report.opensViewer(), outcome == int(HospitalReport::Outcome::Shown));
+                if (outcome == int(HospitalReport::Outcome::Refused))
+                    QCOMPARE(report.message, badRangeMessage());
+                if (outcome != int(HospitalReport::Outcome::Shown)) {
+                    QCOMPARE(rowCount("APRIN9") + rowCount("APRIN11") + rowCount("hospital_APRIN10"), 3LL);
+                    QVERIFY(report.data.rows.isEmpty());
+                }
             }
         }
     }
