@@ -83,6 +83,14 @@ QString emptyIfNull(const QString &text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// Runs a statement whose "%1" stands for the range condition on its table's TARIK1.
+QSqlQuery overRange(const QString &sql, const Range &range, bool numberDate)
+{
+    QVariantList params;
+    const QString where = range.condition(numberDate, params);
+    return db::exec(sql.arg(where), params);
+}
+
 QString quantityText(const QVariant &value)
 {
     return Quantity::fromVariant(value).value_or(Quantity()).toDisplayString();
@@ -251,13 +259,10 @@ ReportData itemBreakdown(Breakdown kind, const Range &range, const ReportStamp &
     db::Transaction tx;
     db::exec(QStringLiteral("DELETE FROM \"APRIN9\" WHERE \"OPRATO\" = ?"), {stamp.operatorKey});
     {
-        QVariantList params;
-        const QString where = range.condition(false, params);
-        QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD1\", \"MARJOO\", \"BB\", SUM(\"NAMBER\"), SUM(\"SALTOT\") "
-                                              "FROM \"AA22\" WHERE %1 GROUP BY \"COD1\", \"MARJOO\", \"BB\", \"TARIK1\" "
-                                              "ORDER BY \"TARIK1\", \"COD1\", \"BB\", \"MARJOO\"")
-                                   .arg(where),
-                               params);
+        QSqlQuery q = overRange(QStringLiteral("SELECT \"COD1\", \"MARJOO\", \"BB\", SUM(\"NAMBER\"), SUM(\"SALTOT\") "
+                                               "FROM \"AA22\" WHERE %1 GROUP BY \"COD1\", \"MARJOO\", \"BB\", \"TARIK1\" "
+                                               "ORDER BY \"TARIK1\", \"COD1\", \"BB\", \"MARJOO\""),
+                                range, false);
         while (q.next())
             written << hospitalCountRow(kind, QString::number(q.value(0).toLongLong()), q.value(1).toString(),
                                         q.value(2).toString(), quantityText(q.value(3)), amountText(q.value(4)),
@@ -265,12 +270,9 @@ ReportData itemBreakdown(Breakdown kind, const Range &range, const ReportStamp &
     }
     writeHeader(range, stamp);
     {
-        QVariantList params;
-        const QString where = range.condition(true, params);
-        QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD1\", SUM(\"NAMBER\"), SUM(\"SALTOT\") FROM \"C22\" "
-                                              "WHERE %1 GROUP BY \"COD1\", \"TARIK1\" ORDER BY \"TARIK1\", \"COD1\"")
-                                   .arg(where),
-                               params);
+        QSqlQuery q = overRange(QStringLiteral("SELECT \"COD1\", SUM(\"NAMBER\"), SUM(\"SALTOT\") FROM \"C22\" "
+                                               "WHERE %1 GROUP BY \"COD1\", \"TARIK1\" ORDER BY \"TARIK1\", \"COD1\""),
+                                range, true);
         while (q.next())
             written << outpatientCountRow(kind, QString::number(q.value(0).toLongLong()), quantityText(q.value(1)),
                                           amountText(q.value(2)), stamp.operatorKey);
@@ -352,14 +354,11 @@ ReportData documentBreakdown(const Range &range, const ReportStamp &stamp)
     QList<QVariantMap> written;
     db::Transaction tx;
     {
-        QVariantList params;
-        const QString where = range.condition(false, params);
-        QSqlQuery q = db::exec(QStringLiteral("SELECT \"BB\", \"MARJOO\", SUM(\"JAMBAH\"), SUM(\"GHABEL\"), "
-                                              "SUM(\"HAGHFA\"), COUNT(\"JAMBAH\") FROM \"AA2\" WHERE %1 "
-                                              "GROUP BY \"BB\", \"MARJOO\", \"TARIK1\" "
-                                              "ORDER BY \"BB\", \"MARJOO\", \"TARIK1\"")
-                                   .arg(where),
-                               params);
+        QSqlQuery q = overRange(QStringLiteral("SELECT \"BB\", \"MARJOO\", SUM(\"JAMBAH\"), SUM(\"GHABEL\"), "
+                                               "SUM(\"HAGHFA\"), COUNT(\"JAMBAH\") FROM \"AA2\" WHERE %1 "
+                                               "GROUP BY \"BB\", \"MARJOO\", \"TARIK1\" "
+                                               "ORDER BY \"BB\", \"MARJOO\", \"TARIK1\""),
+                                range, false);
         while (q.next()) {
             const QString type = q.value(1).toString();
             QVariantMap row{{QStringLiteral("OPRATO"), stamp.operatorKey}};
@@ -378,13 +377,10 @@ ReportData documentBreakdown(const Range &range, const ReportStamp &stamp)
     db::exec(QStringLiteral("DELETE FROM \"APRIN11\" WHERE \"OPRATO\" = ?"), {stamp.operatorKey});
     writeHeader(range, stamp);
     {
-        QVariantList params;
-        const QString where = range.condition(false, params);
-        QSqlQuery q = db::exec(QStringLiteral("SELECT \"NOEFRO\", SUM(\"JAMBAH\"), SUM(\"JAMTOT\"), SUM(\"HAGHFA\"), "
-                                              "COUNT(\"JAMBAH\") FROM \"C2\" WHERE %1 GROUP BY \"NOEFRO\", \"TARIK1\" "
-                                              "ORDER BY \"NOEFRO\", \"TARIK1\"")
-                                   .arg(where),
-                               params);
+        QSqlQuery q = overRange(QStringLiteral("SELECT \"NOEFRO\", SUM(\"JAMBAH\"), SUM(\"JAMTOT\"), SUM(\"HAGHFA\"), "
+                                               "COUNT(\"JAMBAH\") FROM \"C2\" WHERE %1 GROUP BY \"NOEFRO\", \"TARIK1\" "
+                                               "ORDER BY \"NOEFRO\", \"TARIK1\""),
+                                range, false);
         while (q.next())
             written << QVariantMap{{QStringLiteral("BB"), QString::fromUtf8(markers::Outpatient)},
                                    {QStringLiteral("JAMBAH"), amountText(q.value(1))},

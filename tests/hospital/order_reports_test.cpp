@@ -9,6 +9,7 @@
 #include "hospital/sales_breakdowns.h"
 #include "reporting/report_template.h"
 #include "reporting/windows/report_output.h"
+#include "sales_fixture.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 
@@ -21,6 +22,7 @@
 using namespace tarvan;
 using namespace tarvan::hospital;
 using tarvan::test::DbFixture;
+using namespace tarvan::test::sales;
 
 namespace {
 
@@ -37,39 +39,18 @@ void item(qint64 code, const QString &usable, const QString &supply, const QStri
              {code, usable, supply, minimum});
 }
 
+qint64 nextSheet()
+{
+    static qint64 sheet = 0;
+    return ++sheet;
+}
+
 void purchase(qint64 invoice, qint64 code, const QString &date, const QString &quantity, qint64 unit,
               const QString &seller)
 {
     db::exec(QStringLiteral("INSERT INTO \"FA2-2\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAMBER\", \"BUYUNI\", \"BUYTOT\", "
                             "\"TARIKH\", \"NUMEFR\") VALUES (?, 1, ?, ?, ?, ?, ?, ?)"),
              {invoice, code, quantity, unit, unit * quantity.toLongLong(), date, seller});
-}
-
-void hospitalLine(qint64 code, const QString &day, const QString &quantity)
-{
-    static int sheet = 0;
-    db::exec(QStringLiteral("INSERT INTO \"AA22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"MARJOO\", \"BB\", \"TARIK1\", "
-                            "\"NAMBER\", \"SALTOT\") VALUES (?, 1, ?, ?, 'A', ?, ?, 0)"),
-             {++sheet, code, Normal, day, quantity});
-}
-
-void outpatientLine(qint64 code, qint64 day, const QString &quantity)
-{
-    db::exec(QStringLiteral("INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAMBER\", \"SALTOT\", \"TARIK1\") "
-                            "VALUES (1, 1, ?, ?, 0, ?)"),
-             {code, quantity, day});
-}
-
-QStringList rowsAsText(const QList<QVariantMap> &rows, const QStringList &columns)
-{
-    QStringList out;
-    for (const QVariantMap &row : rows) {
-        QStringList cells;
-        for (const QString &c : columns)
-            cells << row.value(c).toString();
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
 }
 
 QStringList column(const QString &sql, const QVariantList &params = {})
@@ -101,14 +82,14 @@ void shortageFixture()
     item(7, InUse, QStringLiteral("9"), QStringLiteral("10"));
 
     purchase(10, 1, QStringLiteral("1403/03/10"), QStringLiteral("20"), 50, QStringLiteral("S1"));
-    hospitalLine(1, QStringLiteral("14030309"), QStringLiteral("9"));
-    hospitalLine(1, QStringLiteral("14030310"), QStringLiteral("2"));
-    hospitalLine(1, QStringLiteral("14030312"), QStringLiteral("1.5"));
-    outpatientLine(1, 14030312, QStringLiteral("3"));
-    outpatientLine(1, 14030401, QStringLiteral("1"));
+    hospitalLine(nextSheet(), 1, Normal, QStringLiteral("A"), QStringLiteral("14030309"), QStringLiteral("9"));
+    hospitalLine(nextSheet(), 1, Normal, QStringLiteral("A"), QStringLiteral("14030310"), QStringLiteral("2"));
+    hospitalLine(nextSheet(), 1, Normal, QStringLiteral("A"), QStringLiteral("14030312"), QStringLiteral("1.5"));
+    outpatientLine(1, 1, 14030312, QStringLiteral("3"));
+    outpatientLine(1, 1, 14030401, QStringLiteral("1"));
 
-    hospitalLine(2, QStringLiteral("14011101"), QStringLiteral("2"));
-    outpatientLine(2, 14000101, QStringLiteral("6"));
+    hospitalLine(nextSheet(), 2, Normal, QStringLiteral("A"), QStringLiteral("14011101"), QStringLiteral("2"));
+    outpatientLine(1, 2, 14000101, QStringLiteral("6"));
 
     purchase(14, 4, QStringLiteral("1403/02/02"), QStringLiteral("8"), 10, QStringLiteral("FIRST"));
     purchase(15, 4, QStringLiteral("1403/02/02"), QStringLiteral("9"), 11, QStringLiteral("LATER"));
@@ -242,8 +223,8 @@ private slots:
                  QStringList{QStringLiteral("PHARMACY-SHIFA")});
 
         // A sale in both places on one day gives a row from each.
-        hospitalLine(3, QStringLiteral("14030520"), QStringLiteral("4"));
-        outpatientLine(3, 14030520, QStringLiteral("5"));
+        hospitalLine(nextSheet(), 3, Normal, QStringLiteral("A"), QStringLiteral("14030520"), QStringLiteral("4"));
+        outpatientLine(1, 3, 14030520, QStringLiteral("5"));
         const HospitalReport both = purchaseOrderWithLastPurchase(Stamp);
         QCOMPARE(rowsAsText(both.data.rows, OrderColumns).filter(QRegularExpression(QStringLiteral("^3\\|"))),
                  (QStringList{QStringLiteral("3|0|0000/00/00|0|0|-|4|true"), QStringLiteral("3|0|0000/00/00|0|0|-|5|")}));

@@ -9,6 +9,7 @@
 #include "hospital/sales_breakdowns.h"
 #include "reporting/report_template.h"
 #include "reporting/windows/report_output.h"
+#include "sales_fixture.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 
@@ -21,6 +22,7 @@
 using namespace tarvan;
 using namespace tarvan::hospital;
 using tarvan::test::DbFixture;
+using namespace tarvan::test::sales;
 
 namespace {
 
@@ -29,22 +31,6 @@ const QString Other = QStringLiteral("Ahmadi Ali");
 const ReportStamp Stamp{Me, QStringLiteral("PHARMACY-SHIFA"), QStringLiteral("1403/06/01")};
 const QString Normal = QString::fromUtf8(markers::Normal);
 const QString Returned = QString::fromUtf8(markers::Return);
-
-void hospitalLine(qint64 sheet, qint64 code, const QString &type, const QString &kind, const QString &day,
-                  const QString &quantity, qint64 amount)
-{
-    static int row = 0;
-    db::exec(QStringLiteral("INSERT INTO \"AA22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"MARJOO\", \"BB\", \"TARIK1\", "
-                            "\"NAMBER\", \"SALTOT\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-             {sheet, ++row, code, type, kind, day, quantity, amount});
-}
-
-void outpatientLine(qint64 prescription, qint64 code, qint64 day, const QString &quantity, qint64 amount)
-{
-    db::exec(QStringLiteral("INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAMBER\", \"SALTOT\", \"TARIK1\") "
-                            "VALUES (?, 1, ?, ?, ?, ?)"),
-             {prescription, code, quantity, amount, day});
-}
 
 void hospitalSheet(qint64 sheet, const QString &kind, const QString &type, const QString &day, qint64 goods,
                    qint64 payable, qint64 fee)
@@ -88,18 +74,6 @@ QStringList sorted(QStringList list)
 {
     list.sort();
     return list;
-}
-
-QStringList lines(const QList<QVariantMap> &rows, const QStringList &columns)
-{
-    QStringList out;
-    for (const QVariantMap &row : rows) {
-        QStringList cells;
-        for (const QString &c : columns)
-            cells << row.value(c).toString();
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
 }
 
 qint64 rowCount(const char *table)
@@ -216,9 +190,9 @@ private slots:
         const QStringList columns{QStringLiteral("COD1"), QStringLiteral("NAME1"), QStringLiteral("BBA"),
                                   QStringLiteral("BBB"), QStringLiteral("BBC"), QStringLiteral("AAD"),
                                   QStringLiteral("TADI"), QStringLiteral("NAMBER")};
-        QCOMPARE(lines(count.data.rows, columns),
+        QCOMPARE(rowsAsText(count.data.rows, columns),
                  (QStringList{QStringLiteral("11|ALPHA|3.50|3|4|5|15.50|23.50"), QStringLiteral("12||0|0|0|6|6|6")}));
-        QCOMPARE(lines(count.data.headers.value(QStringLiteral("TOTALS")), columns),
+        QCOMPARE(rowsAsText(count.data.headers.value(QStringLiteral("TOTALS")), columns),
                  QStringList{QStringLiteral("||3.50|3|4|11|21.50|29.50")});
 
         const HospitalReport price =
@@ -235,8 +209,8 @@ private slots:
                          + QStringLiteral(" MBBA=1 MSALTO=1000 NAMBER=1 TMARJOO=1"),
                      QStringLiteral("BB=Z COD1=11 NAMBER=7"),
                  }));
-        QCOMPARE(lines(price.data.rows, {QStringLiteral("COD1"), QStringLiteral("ASALTO"), QStringLiteral("MBBA"),
-                                         QStringLiteral("TMARJOO"), QStringLiteral("MSALTO")}),
+        QCOMPARE(rowsAsText(price.data.rows, {QStringLiteral("COD1"), QStringLiteral("ASALTO"), QStringLiteral("MBBA"),
+                                              QStringLiteral("TMARJOO"), QStringLiteral("MSALTO")}),
                  (QStringList{QStringLiteral("11|15,500|1|1|1,000"), QStringLiteral("12|6,000|0|0|0")}));
         QCOMPARE(storedRows(QStringLiteral("APRIN9"), Other), QStringList{QStringLiteral("COD1=77")});
     }
@@ -265,7 +239,7 @@ private slots:
             const HospitalReport r = salesBreakdown(Breakdown::ByCount, QString::fromLatin1(c.from),
                                                     QString::fromLatin1(c.to), Stamp);
             QVERIFY(r.opensViewer());
-            QCOMPARE(lines(r.data.rows, {QStringLiteral("COD1"), QStringLiteral("NAMBER")}), c.lines);
+            QCOMPARE(rowsAsText(r.data.rows, {QStringLiteral("COD1"), QStringLiteral("NAMBER")}), c.lines);
             const qint64 stored =
                 db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"APRIN9\" WHERE \"OPRATO\" = ?"), {Me}).toLongLong();
             QCOMPARE(stored == 0, c.lines.isEmpty());
@@ -330,7 +304,7 @@ private slots:
 
         const QStringList columns{QStringLiteral("BB"), QStringLiteral("MARJOO"), QStringLiteral("JAMBAH"),
                                   QStringLiteral("HAGHFA"), QStringLiteral("GABEL"), QStringLiteral("TEDAD")};
-        QCOMPARE(lines(r.data.rows, columns),
+        QCOMPARE(rowsAsText(r.data.rows, columns),
                  (QStringList{
                      QStringLiteral(u"نسخ بيماران بستري|عادي|35,000|4,000|31,000|3"),
                      QStringLiteral(u"نسخ بيماران بستري مرجوعي|مرجوعي|-3,000|0|-3,000|1"),
@@ -340,8 +314,8 @@ private slots:
                      QStringLiteral(u"سرپايي|عادي|7,000|1,500|8,500|3"),
                      QStringLiteral(u"|||||"),
                  }));
-        QCOMPARE(lines(r.data.headers.value(QStringLiteral("TOTALS")), {QStringLiteral("JAMBAH"), QStringLiteral("GABEL"),
-                                                                        QStringLiteral("TEDAD")}),
+        QCOMPARE(rowsAsText(r.data.headers.value(QStringLiteral("TOTALS")),
+                            {QStringLiteral("JAMBAH"), QStringLiteral("GABEL"), QStringLiteral("TEDAD")}),
                  QStringList{QStringLiteral("3,000,038,400|3,000,035,900|10")});
     }
 
