@@ -141,9 +141,10 @@ ReportData prescriptionsReport(const QList<qint64> &numbers, const QString &edit
         db::exec(QStringLiteral("UPDATE \"C2\" SET \"OPRATO\" = ? WHERE \"NUMFA\" IN (%1)").arg(marks), params);
     });
     replaceOperatorRow(QStringLiteral("CPRIN2"),
-                  {QStringLiteral("NBE"), QStringLiteral("OPRATO"), QStringLiteral("NOESAN"), QStringLiteral("NOEFRO"),
-                   QStringLiteral("TARIKG")},
-                  {stamp.pharmacyName, stamp.operatorKey, editTitle, saleType, stamp.reportDate}, stamp.operatorKey);
+                       {QStringLiteral("NBE"), QStringLiteral("OPRATO"), QStringLiteral("NOESAN"),
+                        QStringLiteral("NOEFRO"), QStringLiteral("TARIKG")},
+                       {stamp.pharmacyName, stamp.operatorKey, editTitle, saleType, stamp.reportDate},
+                       stamp.operatorKey);
     tx.commit();
 
     ReportData data;
@@ -165,11 +166,11 @@ ReportData salesReport(const QString &fromDigits, const QString &toDigits, const
     db::exec(QStringLiteral("UPDATE \"C22\" SET \"OPRATO\" = ? WHERE ") + LineDateRange,
              {stamp.operatorKey, fromDigits, toDigits});
     replaceOperatorRow(QStringLiteral("CPRIN3"),
-                  {QStringLiteral("TARKH1"), QStringLiteral("TARKH2"), QStringLiteral("TARIKG"), QStringLiteral("NBE"),
-                   QStringLiteral("OPRATO")},
-                  {slashedReportDate(fromDigits), slashedReportDate(toDigits), stamp.reportDate, stamp.pharmacyName,
-                   stamp.operatorKey},
-                  stamp.operatorKey);
+                       {QStringLiteral("TARKH1"), QStringLiteral("TARKH2"), QStringLiteral("TARIKG"),
+                        QStringLiteral("NBE"), QStringLiteral("OPRATO")},
+                       {slashedReportDate(fromDigits), slashedReportDate(toDigits), stamp.reportDate,
+                        stamp.pharmacyName, stamp.operatorKey},
+                       stamp.operatorKey);
     tx.commit();
 
     ReportData data;
@@ -185,7 +186,7 @@ namespace {
 void writeStockHeader(const ReportStamp &stamp, const OrderTables &tables)
 {
     replaceOperatorRow(tables.header, {QStringLiteral("TARIKG"), QStringLiteral("NBE"), QStringLiteral("OPRATO")},
-                  {stamp.reportDate, stamp.pharmacyName, stamp.operatorKey}, stamp.operatorKey);
+                       {stamp.reportDate, stamp.pharmacyName, stamp.operatorKey}, stamp.operatorKey);
 }
 
 // The operator's rows of a table that holds one row per operator.
