@@ -118,7 +118,8 @@ bool ProgramRun::activate(QWidget *window, const QString &fault)
 bool ProgramRun::fitsOnScreen(QWidget *window, const QString &fault)
 {
     const QRect area = usableScreenArea();
-    const QRect frame = window->frameGeometry();
+    // As the geometry check: a maximised window's frame is the window manager's to report.
+    const QRect frame = window->isMaximized() ? window->geometry() : window->frameGeometry();
     return check(area.contains(frame), fault + QStringLiteral(" (%1x%2)").arg(frame.width()).arg(frame.height()));
 }
 

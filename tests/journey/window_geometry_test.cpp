@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QHash>
-#include <QDeadlineTimer>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -141,14 +140,7 @@ private slots:
         const windows::WindowCreation creation = allWindows().at(index);
         QWidget *window = open(creation);
         QVERIFY(window->isVisible());
-        // The window manager reports a maximised window's frame extents after it has placed
-        // it; a loaded machine can read the frame of the moment before, so the verdict waits
-        // for the placement to settle.
-        QStringList offences = geometryOffences(window);
-        for (QDeadlineTimer settled(3000); !offences.isEmpty() && !settled.hasExpired();) {
-            QTest::qWait(50);
-            offences = geometryOffences(window);
-        }
+        const QStringList offences = geometryOffences(window);
         saveScreenshot(QStringLiteral("window-") + creation.className);
         QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
     }

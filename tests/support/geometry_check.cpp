@@ -224,7 +224,11 @@ QStringList geometryOffences(const QWidget *window, const QRect &area)
     QStringList offences;
     if (!window->isVisible())
         return {QStringLiteral("not shown: %1").arg(controlPath(window))};
-    const QRect frame = window->frameGeometry();
+    // A maximised window's decorations are the window manager's: it may report the frame
+    // extents of the window before it was maximised for a while (a bottom handle that a
+    // maximised window no longer has). What the program decides is the window itself, which
+    // still overflows the work area when its layout cannot shrink to it.
+    const QRect frame = window->isMaximized() ? window->geometry() : window->frameGeometry();
     if (clearlyOutside(frame, area))
         offences << QStringLiteral("window larger than the screen or off it: %1 frame [%2,%3 %4x%5], screen area [%6,%7 %8x%9]")
                         .arg(controlPath(window))
