@@ -47,6 +47,8 @@ void showMonthTotals(QChartView *view, const QList<MonthTotal> &months, const Mo
     auto *set = new QBarSet(QString());
     if (look.barColour.isValid())
         set->setColor(look.barColour);
+    // The marks stand above the bars, on the plot's white: the set's own white would hide them.
+    set->setLabelColor(Qt::black);
     QStringList labels;
     qint64 highest = 0;
     for (const MonthTotal &m : months) {
@@ -62,10 +64,6 @@ void showMonthTotals(QChartView *view, const QList<MonthTotal> &months, const Mo
     }
     auto *series = new QBarSeries;
     series->append(set);
-    series->setLabelsVisible(true);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    series->setLabelsPrecision(18);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(series);
     auto *x = new QBarCategoryAxis;
     x->append(labels);
@@ -76,6 +74,12 @@ void showMonthTotals(QChartView *view, const QList<MonthTotal> &months, const Mo
     y->setRange(0, highest > 0 ? qreal(highest) * 1.15 : 1.0);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
+    // The marks above the bars: set once the series is in the chart, which draws them only
+    // then.
+    series->setLabelsFormat(QStringLiteral("@value"));
+    series->setLabelsPrecision(18);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsVisible(true);
     QChart *old = view->chart();
     view->setChart(chart);
     delete old;

@@ -14,6 +14,11 @@
 #include "test_registry.h"
 #include "window_driver.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
@@ -243,6 +248,18 @@ private slots:
             return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"ANMAH\" WHERE \"OPRATO\" = ?"), {Me}).toLongLong();
         };
         QCOMPARE(mine(), 12);
+        // Twelve bars in month order, named under the axis by their totals, marked in black.
+        QChart *chart = control<QChartView>("DBChart1")->chart();
+        auto *series = qobject_cast<QBarSeries *>(chart->series().value(0));
+        QVERIFY(series && series->isLabelsVisible());
+        QBarSet *bars = series->barSets().value(0);
+        const int month = today.mid(5, 2).toInt() - 1;
+        QCOMPARE(bars->count(), 12);
+        QCOMPARE(bars->at(month), 2000.0);
+        QCOMPARE(bars->labelColor(), QColor(Qt::black));
+        QCOMPARE(qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0))->categories().at(month),
+                 QStringLiteral("2000"));
+        QCOMPARE(chart->title(), QStringLiteral(u"نمودارمبلغ ماهيانه از نسخه هاي بيمارستاني "));
         press(Qt::Key_F10);
         QCOMPARE(mine(), 12);
         // The return sheet stays out: this month holds the ordinary sheet's 2000.
