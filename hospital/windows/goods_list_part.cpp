@@ -40,9 +40,12 @@ GoodsListPart::GoodsListPart(HospitalScreens &s, QWidget *window) : QObject(wind
     grid->setColumnCount(int(std::size(Columns)));
     QStringList titles;
     const int charWidth = QFontMetrics(grid->font()).averageCharWidth();
+    const QFontMetrics titleMetrics(grid->horizontalHeader()->font());
     for (int i = 0; i < int(std::size(Columns)); ++i) {
         titles << QString::fromUtf16(Columns[i].title);
-        grid->setColumnWidth(i, (Columns[i].width + 2) * charWidth);
+        // At least as wide as its title.
+        grid->setColumnWidth(i, std::max((Columns[i].width + 2) * charWidth,
+                                         titleMetrics.horizontalAdvance(titles.last()) + 3 * charWidth));
     }
     grid->setHorizontalHeaderLabels(titles);
     grid->horizontalHeader()->setStretchLastSection(true);

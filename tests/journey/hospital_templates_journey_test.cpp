@@ -2,8 +2,8 @@
 // A hospital dispenser (job code "8") signs in, opens the hospital window with F9 of the main
 // window, starts a ward sheet, applies a prescription template from F6's panel (a multiplier
 // that is no number refused first), posts the sheet with F1, and from the invoice browser
-// draws the yearly chart with F10, prints it with F2 and leaves it with F9, by keys and
-// clicks only.
+// draws the yearly chart with F10, prints it with F2 and leaves it with F9, then opens the
+// dispensed-goods list with Ctrl+Ins, by keys and clicks only.
 #include "db/database.h"
 #include "db_fixture.h"
 #include "hospital/name_lists.h"
@@ -142,6 +142,27 @@ static void runHospitalTemplatesJourney(Engine engine)
     QVERIFY(waitFocus(at("Button10")));
     QCOMPARE(rows("ANMAH"), qint64(0));
     run.step(QStringLiteral("chart-left"));
+
+    // Ctrl+Ins: the goods dispensed to open stays, narrowed as a name is typed; F9 leaves.
+    QVERIFY(pressKey(Qt::Key_Insert, Qt::ControlModifier));
+    QTRY_VERIFY(!at("Panel38")->isHidden());
+    QVERIFY(waitFocus(at("Edit94")));
+    auto *goods = qobject_cast<QAbstractItemView *>(at("DBGrid18"));
+    QCOMPARE(goods->model()->rowCount(), 2);
+    for (const char *name : {"Panel38", "Panel39", "DBGrid18", "Edit94", "Edit93", "Edit92", "Edit90", "MaskEdit4",
+                             "Edit91", "Button54"})
+        QVERIFY2(reachable(at(name)), name);
+    QVERIFY(typeText(QStringLiteral("hep")));
+    QCOMPARE(goods->model()->rowCount(), 1);
+    run.step(QStringLiteral("goods-list"));
+    QVERIFY(pressKey(Qt::Key_F9));
+    QTRY_VERIFY(at("Panel38")->isHidden());
+    QVERIFY(pressKey(Qt::Key_Insert, Qt::ControlModifier));
+    QTRY_VERIFY(!at("Panel38")->isHidden());
+    QCOMPARE(box("Edit94")->text(), QString());
+    QCOMPARE(goods->model()->rowCount(), 2);
+    QVERIFY(pressKey(Qt::Key_F9));
+    QTRY_VERIFY(at("Panel38")->isHidden());
     QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
 }
 
