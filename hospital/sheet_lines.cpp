@@ -217,8 +217,9 @@ AddResult addSheetLine(const NewSheetLine &line)
             return r;
         }
     }
-    if (db::execCached(QStringLiteral("SELECT 1 FROM \"hospital_AA\" WHERE \"OPRATO\" = ? AND \"COD1\" = ? LIMIT 1"),
-                       {line.operatorKey, line.item})
+    if (db::execCached(QStringLiteral("SELECT 1 FROM \"hospital_AA\" WHERE \"OPRATO\" = ? AND \"COD1\" = ? "
+                                      "AND \"PRIMAR\" <> ? LIMIT 1"),
+                       {line.operatorKey, line.item, line.replacing.value_or(0)})
             .next()) {
         r.outcome = AddOutcome::Duplicate;
         return r;
@@ -293,9 +294,12 @@ AddResult addSheetLine(const NewSheetLine &line)
                        .arg(quotedColumns.join(QStringLiteral(", ")),
                             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                    values);
+    if (line.replacing)
+        db::execCached(QStringLiteral("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ? AND \"PRIMAR\" = ?"),
+                       {line.operatorKey, *line.replacing});
     renumberSheetLines(line.operatorKey);
     tx.commit();
-    r.lineNumber = number;
+    r.lineNumber = line.replacing ? number - 1 : number;
     return r;
 }
 

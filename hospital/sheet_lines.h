@@ -109,6 +109,9 @@ struct NewSheetLine {
     bool stockKeeping = true; // CANBAR.ANBAR is not "خير"
     // While a posted sheet is edited its own lines are left out of the return check.
     std::optional<qint64> editedSheet;
+    // The operator's line (PRIMAR) this one replaces: left out of the duplicate check and
+    // deleted when this line is added, in the same transaction.
+    std::optional<qint64> replacing;
 };
 
 enum class AddOutcome {

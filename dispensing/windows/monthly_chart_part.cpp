@@ -6,23 +6,16 @@
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "reporting/fallback_pdf.h"
+#include "reporting/windows/month_chart.h"
 #include "shell/messages.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 #include "ui_monthly_chart_part.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
 #include <QChartView>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QValueAxis>
 
 namespace tarvan::dispensing {
 
@@ -52,16 +45,6 @@ public:
         window->setHandler(QStringLiteral("Button19Click"), [this] { draw(); });
         window->setHandler(QStringLiteral("Button20Click"), [this] { back(); });
         connect(m_ui.Button21, &QPushButton::clicked, this, [this] { print(); });
-    }
-
-    void printOn(QPrinter &printer)
-    {
-        const QPageLayout::Orientation before = printer.pageLayout().orientation();
-        printer.setPageOrientation(QPageLayout::Landscape);
-        QPainter painter(&printer);
-        m_ui.DBChart1->render(&painter, QRectF(painter.viewport()), QRect(), Qt::KeepAspectRatio);
-        painter.end();
-        printer.setPageOrientation(before);
     }
 
 private:
@@ -100,59 +83,17 @@ private:
         ui->Panel8->ui()->Button10->setFocus();
     }
 
-    void print()
-    {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (!info.isNull()) {
-            QPrinter printer(info, QPrinter::HighResolution);
-            printOn(printer);
-            return;
-        }
-        const reporting::FallbackPdf pdf = reporting::newFallbackPdf(QStringLiteral("monthly-chart"));
-        if (!pdf.ok()) {
-            Messages::tell(pdf.error, Messages::Icon::Error);
-            return;
-        }
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf.path);
-        printOn(printer);
-        Messages::tell(reporting::noPrinterMessage(pdf.path), Messages::Icon::Information);
-    }
+    void print() { reporting::printChartDirect(m_ui.DBChart1, QStringLiteral("monthly-chart")); }
 
     // One bar a month in month order, each marked with its value; an empty sum stands at 0.
     void showBars(const QList<MonthBar> &bars)
     {
-        auto *chart = new QChart;
-        chart->setTitle(monthlyChartTitle());
-        chart->legend()->hide();
-        auto *set = new QBarSet(QString());
-        QStringList months;
-        qint64 highest = 0;
-        for (const MonthBar &bar : bars) {
-            const qint64 value = bar.sum.toLongLong();
-            *set << qreal(value);
-            months << bar.month;
-            highest = qMax(highest, value);
-        }
-        auto *series = new QBarSeries;
-        series->setObjectName(QStringLiteral("Series1"));
-        series->append(set);
-        series->setLabelsVisible(true);
-        series->setLabelsPrecision(18);
-        chart->addSeries(series);
-        auto *x = new QBarCategoryAxis;
-        x->append(months);
-        chart->addAxis(x, Qt::AlignBottom);
-        series->attachAxis(x);
-        auto *y = new QValueAxis;
-        y->setLabelFormat(QStringLiteral("%.0f"));
-        y->setRange(0, qMax<qreal>(1, qreal(highest) * 1.1));
-        chart->addAxis(y, Qt::AlignLeft);
-        series->attachAxis(y);
-        QChart *old = m_ui.DBChart1->chart();
-        m_ui.DBChart1->setChart(chart);
-        delete old;
+        QList<reporting::MonthTotal> months;
+        for (const MonthBar &bar : bars)
+            months << reporting::MonthTotal{bar.month, bar.sum};
+        reporting::MonthChartLook look;
+        look.title = monthlyChartTitle();
+        reporting::showMonthTotals(m_ui.DBChart1, months, look);
     }
 
     TForm29 *m_window;

@@ -8,6 +8,9 @@
 #include "hospital/windows/settings_part.h"
 #include "hospital/windows/sheet_lines_part.h"
 #include "hospital/windows/sheet_start_part.h"
+#include "hospital/windows/templates_part.h"
+#include "hospital/windows/chart_part.h"
+#include "hospital/windows/goods_list_part.h"
 
 #include "db/database.h"
 #include "hospital/hidden_panel_actions.h"
@@ -67,6 +70,10 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
             }
         });
     connect(m_items, &ItemSearchPart::currentItemChanged, this, [this](const QString &code) { Edit109 = code; });
+    const auto panelSwitch = [this](QWidget *panel, bool show) { switchPanel(panel, show); };
+    m_templates = new TemplatesPart(*m_s, *m_items, *m_lines, this, panelSwitch);
+    m_chart = new ChartPart(*m_s, this, panelSwitch);
+    m_goods = new GoodsListPart(*m_s, this);
     // The admission screen opens with the entry screen reset for a new sheet and the fee and
     // stock settings read again.
     connect(m_s->entry.Button30, &QAbstractButton::clicked, this, [this] {

@@ -24,6 +24,9 @@ class PatientStripPart;
 class SheetStartPart;
 class SettingsPart;
 class SheetLinesPart;
+class TemplatesPart;
+class ChartPart;
+class GoodsListPart;
 }
 
 class TForm38 : public QWidget
@@ -84,6 +87,9 @@ private:
     tarvan::hospital::SettingsPart *m_settingsPanel = nullptr;
     tarvan::hospital::SheetLinesPart *m_lines = nullptr;
     tarvan::hospital::BrowserPart *m_browser = nullptr;
+    tarvan::hospital::TemplatesPart *m_templates = nullptr;
+    tarvan::hospital::ChartPart *m_chart = nullptr;
+    tarvan::hospital::GoodsListPart *m_goods = nullptr;
     QList<std::pair<QWidget *, QWidget *>> m_layers; // full-window panel and its layer, bottom first
     QTimer m_timer1;
     QStringList m_pool;

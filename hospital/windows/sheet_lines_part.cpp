@@ -269,11 +269,22 @@ void SheetLinesPart::Button4Click()
         endOfAttempt();
         return;
     }
+    registerLine(*quantity.value, m_price, std::nullopt);
+}
+
+bool SheetLinesPart::registerLine(Quantity quantity, const LinePrice &price, std::optional<qint64> replacing)
+{
+    Ui::HospitalEntryScreen &e = m_s.entry;
+    const QString code = m_items.currentCode();
+    const QString place = e.Edit29->text();
+    if (m_removing || code.isEmpty() || place.isEmpty() || e.ComboBox8->currentText().isEmpty() || !price.priced)
+        return false;
     NewSheetLine line;
     line.operatorKey = Session::instance().operatorKey();
     line.item = code.toLongLong();
-    line.quantity = *quantity.value;
-    line.price = m_price;
+    line.quantity = quantity;
+    line.price = price;
+    line.replacing = replacing;
     line.location = e.ComboBox8->currentText();
     line.lineKind = e.ComboBox12->currentText();
     line.group = e.ComboBox13->currentText();
@@ -288,7 +299,7 @@ void SheetLinesPart::Button4Click()
         result = addSheetLine(line);
     } catch (const db::DbError &err) {
         Messages::tell(err.persianMessage(), Messages::Icon::Error);
-        return;
+        return false;
     }
     e.ComboBox13->setEnabled(false);
     switch (result.outcome) {
@@ -298,7 +309,7 @@ void SheetLinesPart::Button4Click()
             m_s.entry.DBEdit64->clear();
             m_items.focusStartField();
         });
-        return;
+        return false;
     case AddOutcome::NotReceived:
         Form40()->showOver(m_window, [this](int) {
             refused();
@@ -307,7 +318,7 @@ void SheetLinesPart::Button4Click()
             else
                 m_s.entry.Edit2->setFocus();
         });
-        return;
+        return false;
     case AddOutcome::ReturnExceeds:
         Form44()->ui->Edit1->setText(line.quantity.toDisplayString());
         Form44()->ui->Edit2->setText(result.received.toDisplayString());
@@ -320,11 +331,11 @@ void SheetLinesPart::Button4Click()
             else
                 m_s.entry.Edit7->setFocus();
         });
-        return;
+        return false;
     case AddOutcome::ItemMissing:
         Messages::tell(line_texts::ItemMissing, Messages::Icon::Warning);
         endOfAttempt();
-        return;
+        return false;
     case AddOutcome::Added:
         break;
     }
@@ -342,6 +353,7 @@ void SheetLinesPart::Button4Click()
     e.Button6->show();
     e.Button6->setEnabled(true);
     endOfAttempt();
+    return true;
 }
 
 void SheetLinesPart::refused()

@@ -36,6 +36,11 @@ public:
     void setEditedSheet(std::optional<qint64> number);
     // The lines grid read again.
     void refreshLines();
+    // Registers the current item with this quantity and price as the add button does: the
+    // checks and their refusal windows, then the screen after an add. `replacing` is the
+    // operator's earlier line of the item that the new line takes the place of. False when
+    // nothing was added.
+    bool registerLine(Quantity quantity, const LinePrice &price, std::optional<qint64> replacing);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

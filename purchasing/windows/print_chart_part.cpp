@@ -6,15 +6,11 @@
 #include "purchasing/windows/document_window.h"
 #include "purchasing/year_chart.h"
 #include "db/database.h"
-#include "reporting/fallback_pdf.h"
 #include "reporting/windows/main_report_window.h"
+#include "reporting/windows/month_chart.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
 #include <QChartView>
 #include <QFocusEvent>
 #include <QEvent>
@@ -24,13 +20,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <utility>
@@ -52,6 +46,14 @@ void connectClick(QPushButton *button, PrintChartPart *part, const std::function
 {
     if (button)
         QObject::connect(button, &QPushButton::clicked, part, action);
+}
+
+tarvan::reporting::MonthChartLook yearChartLook(bool purchase)
+{
+    tarvan::reporting::MonthChartLook look;
+    look.title = purchase ? QStringLiteral("نمودارمبلغ ماهيانه از فاکتورهاي خريد")
+                          : QStringLiteral("نمودارمبلغ ماهيانه از فاکتورهاي برگشت خريد ");
+    return look;
 }
 
 } // namespace
@@ -87,12 +89,8 @@ PrintChartPart::PrintChartPart(DocumentWindow *window, const PrintChartControls 
     m_c.Panel15->hide();
     window->installEventFilter(this);
 
-    auto *chart = new QChart;
-    chart->setTitle(purchase ? QStringLiteral("نمودارمبلغ ماهيانه از فاکتورهاي خريد")
-                             : QStringLiteral("نمودارمبلغ ماهيانه از فاکتورهاي برگشت خريد "));
-    chart->legend()->hide();
     m_view = m_c.DBChart1;
-    m_view->setChart(chart);
+    tarvan::reporting::showMonthTotals(m_view, {}, yearChartLook(purchase));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFocusPolicy(Qt::NoFocus);
     // The window's keys reach it from the chart as from any other control.
@@ -216,38 +214,10 @@ void PrintChartPart::showChart()
     } catch (const std::exception &e) {
         tellError(e);
     }
-    QChart *chart = m_view->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    auto *set = new QBarSet(QString());
-    QStringList months;
-    qint64 highest = 0;
-    for (const purchasing::MonthSum &m : std::as_const(sums)) {
-        const qint64 total = m.total.toLongLong();
-        *set << double(total);
-        months << m.month;
-        highest = std::max(highest, total);
-    }
-    auto *series = new QBarSeries;
-    series->append(set);
-    series->setLabelsVisible(true);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    series->setLabelsPrecision(15);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    chart->addSeries(series);
-    auto *x = new QBarCategoryAxis;
-    x->append(months);
-    auto *y = new QValueAxis;
-    y->setRange(0, highest > 0 ? double(highest) * 1.15 : 1.0);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
-    chart->legend()->hide();
+    QList<tarvan::reporting::MonthTotal> months;
+    for (const purchasing::MonthSum &m : std::as_const(sums))
+        months << tarvan::reporting::MonthTotal{m.month, m.total};
+    tarvan::reporting::showMonthTotals(m_view, months, yearChartLook(purchase));
 
     m_c.Panel15->setGeometry(m_window->rect());
     m_c.Panel15->show();
@@ -268,7 +238,7 @@ void PrintChartPart::leaveChart()
     } catch (const std::exception &e) {
         tellError(e);
     }
-    m_view->chart()->removeAllSeries();
+    tarvan::reporting::showMonthTotals(m_view, {}, yearChartLook(purchase));
     m_c.Panel15->hide();
     if (QWidget *back = m_window->controls().Button10)
         back->setFocus(Qt::OtherFocusReason);
@@ -276,38 +246,12 @@ void PrintChartPart::leaveChart()
 
 void PrintChartPart::printChartOn(QWidget *chart, QPrinter &printer)
 {
-    const QPageLayout::Orientation before = printer.pageLayout().orientation();
-    printer.setPageOrientation(QPageLayout::Landscape);
-    {
-        QPainter painter(&printer);
-        const QRect page = painter.viewport();
-        QSize size = chart->size();
-        size.scale(page.size(), Qt::KeepAspectRatio);
-        painter.setViewport(page.x(), page.y(), size.width(), size.height());
-        painter.setWindow(chart->rect());
-        chart->render(&painter);
-    }
-    printer.setPageOrientation(before);
+    tarvan::reporting::printLandscape(chart, printer);
 }
 
 void PrintChartPart::printChart()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QString pdf;
-    // Without a printer the chart goes to a PDF file the user is told of.
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        const tarvan::reporting::FallbackPdf file = tarvan::reporting::newFallbackPdf(QStringLiteral("tarvan-chart"));
-        if (!file.ok()) {
-            Messages::tell(file.error, Messages::Icon::Error);
-            return;
-        }
-        pdf = file.path;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    }
-    printChartOn(m_view, printer);
-    if (!pdf.isEmpty())
-        Messages::tell(tarvan::reporting::noPrinterMessage(pdf));
+    tarvan::reporting::printChartDirect(m_view, QStringLiteral("tarvan-chart"));
 }
 
 void PrintChartPart::importInvoices()
