@@ -21,6 +21,8 @@ class AdmissionPart;
 class BrowserPart;
 class ItemSearchPart;
 class PatientStripPart;
+class PrintPart;
+class ReportsPart;
 class SheetStartPart;
 class SettingsPart;
 class SheetLinesPart;
@@ -84,6 +86,8 @@ private:
     tarvan::hospital::SettingsPart *m_settingsPanel = nullptr;
     tarvan::hospital::SheetLinesPart *m_lines = nullptr;
     tarvan::hospital::BrowserPart *m_browser = nullptr;
+    tarvan::hospital::PrintPart *m_print = nullptr;
+    tarvan::hospital::ReportsPart *m_reports = nullptr;
     QList<std::pair<QWidget *, QWidget *>> m_layers; // full-window panel and its layer, bottom first
     QTimer m_timer1;
     QStringList m_pool;

@@ -37,6 +37,10 @@ public:
     // The lines grid read again.
     void refreshLines();
 
+signals:
+    // A new sheet was posted under `number` (the automatic print follows it).
+    void sheetPosted(qint64 number);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
