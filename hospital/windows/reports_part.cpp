@@ -60,8 +60,8 @@ ReportsPart::ReportsPart(HospitalScreens &s, BrowserPart &browser, QWidget *wind
         paintBox(box, RangeLeftColour);
         windows::installEntryFocus(box);
     }
-    r.MaskEdit10->installEventFilter(this);
-    r.MaskEdit15->installEventFilter(this);
+    for (QLineEdit *box : {r.MaskEdit10, r.MaskEdit11, r.MaskEdit15, r.MaskEdit16})
+        box->installEventFilter(this);
     m_s.browser.Button18->installEventFilter(this);
 }
 
@@ -73,6 +73,14 @@ QString ReportsPart::reportCode() const
 bool ReportsPart::eventFilter(QObject *watched, QEvent *event)
 {
     Ui::HospitalReportButtons &r = m_s.reports;
+    // An empty date box entered or clicked anywhere takes the typing from its first digit:
+    // the mask would otherwise leave the cursor where the click fell, past the blanks.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)
+        && (watched == r.MaskEdit10 || watched == r.MaskEdit11 || watched == r.MaskEdit15 || watched == r.MaskEdit16)) {
+        auto *box = static_cast<QLineEdit *>(watched);
+        if (digitsOf(box->text()).isEmpty())
+            QMetaObject::invokeMethod(box, [box] { box->setCursorPosition(0); }, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (watched == r.MaskEdit10 && windows::isEnter(key)) {

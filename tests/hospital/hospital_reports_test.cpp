@@ -76,9 +76,12 @@ void postedLine(qint64 numfa, int row, qint64 code, const QString &name, qint64 
 QList<PostedSheet> listed()
 {
     QList<PostedSheet> sheets;
+    QList<qint64> numbers;
     QSqlQuery q = db::exec(u"SELECT \"NUMFA\" FROM \"AA2\" ORDER BY \"NUMFA\""_s);
     while (q.next())
-        sheets << *readPostedSheet(q.value(0).toLongLong());
+        numbers << q.value(0).toLongLong();
+    for (qint64 n : numbers)
+        sheets << *readPostedSheet(n);
     sortForPatientBill(sheets);
     return sheets;
 }
