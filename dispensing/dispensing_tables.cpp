@@ -113,7 +113,8 @@ TableDecl savedPrescriptionLines()
         text("TARIKH", 15), text("SAAT", 15), typed("TARIK1", ColumnType::BigInt),
         text("NUMEBK", 100), text("NUMEBB", 100), text("OPRATO", 100),
     };
-    t.indexes = {Index{{QStringLiteral("NUMFA")}}, Index{{QStringLiteral("COD1")}}};
+    // The hospital's sales breakdowns read the lines of a range of days.
+    t.indexes = {Index{{QStringLiteral("NUMFA")}}, Index{{QStringLiteral("COD1")}}, Index{{QStringLiteral("TARIK1")}}};
     return t;
 }
 

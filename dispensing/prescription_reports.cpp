@@ -49,18 +49,6 @@ void inChunks(const QList<qint64> &numbers, Step step)
     }
 }
 
-void replaceHeader(const QString &table, const QStringList &columns, const QVariantList &values,
-                   const QString &operatorKey)
-{
-    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(table)), {operatorKey});
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(db::quoted(table), quotedColumns.join(QLatin1Char(',')), placeholders(columns.size())),
-             values);
-}
-
 QList<QVariantMap> headerRows(const QString &table, const QString &operatorKey)
 {
     return rowsOf(QStringLiteral("SELECT * FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"PRIMAR\"").arg(db::quoted(table)),
@@ -106,6 +94,22 @@ QString quantityText(const QVariant &value, const QString &fallback)
 
 } // namespace
 
+void replaceOperatorRow(const QString &table, const QStringList &columns, const QVariantList &values,
+                        const QString &operatorKey)
+{
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(table)), {operatorKey});
+    db::exec(insertSql(table, columns), values);
+}
+
+QString insertSql(const QString &table, const QStringList &columns)
+{
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << db::quoted(c);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(db::quoted(table), quotedColumns.join(QLatin1Char(',')), placeholders(columns.size()));
+}
+
 QString editStateTitle(const QString &choice, const QString &previous)
 {
     if (choice.isEmpty())
@@ -136,10 +140,11 @@ ReportData prescriptionsReport(const QList<qint64> &numbers, const QString &edit
         params.prepend(stamp.operatorKey);
         db::exec(QStringLiteral("UPDATE \"C2\" SET \"OPRATO\" = ? WHERE \"NUMFA\" IN (%1)").arg(marks), params);
     });
-    replaceHeader(QStringLiteral("CPRIN2"),
-                  {QStringLiteral("NBE"), QStringLiteral("OPRATO"), QStringLiteral("NOESAN"), QStringLiteral("NOEFRO"),
-                   QStringLiteral("TARIKG")},
-                  {stamp.pharmacyName, stamp.operatorKey, editTitle, saleType, stamp.reportDate}, stamp.operatorKey);
+    replaceOperatorRow(QStringLiteral("CPRIN2"),
+                       {QStringLiteral("NBE"), QStringLiteral("OPRATO"), QStringLiteral("NOESAN"),
+                        QStringLiteral("NOEFRO"), QStringLiteral("TARIKG")},
+                       {stamp.pharmacyName, stamp.operatorKey, editTitle, saleType, stamp.reportDate},
+                       stamp.operatorKey);
     tx.commit();
 
     ReportData data;
@@ -160,12 +165,12 @@ ReportData salesReport(const QString &fromDigits, const QString &toDigits, const
     db::Transaction tx;
     db::exec(QStringLiteral("UPDATE \"C22\" SET \"OPRATO\" = ? WHERE ") + LineDateRange,
              {stamp.operatorKey, fromDigits, toDigits});
-    replaceHeader(QStringLiteral("CPRIN3"),
-                  {QStringLiteral("TARKH1"), QStringLiteral("TARKH2"), QStringLiteral("TARIKG"), QStringLiteral("NBE"),
-                   QStringLiteral("OPRATO")},
-                  {slashedReportDate(fromDigits), slashedReportDate(toDigits), stamp.reportDate, stamp.pharmacyName,
-                   stamp.operatorKey},
-                  stamp.operatorKey);
+    replaceOperatorRow(QStringLiteral("CPRIN3"),
+                       {QStringLiteral("TARKH1"), QStringLiteral("TARKH2"), QStringLiteral("TARIKG"),
+                        QStringLiteral("NBE"), QStringLiteral("OPRATO")},
+                       {slashedReportDate(fromDigits), slashedReportDate(toDigits), stamp.reportDate,
+                        stamp.pharmacyName, stamp.operatorKey},
+                       stamp.operatorKey);
     tx.commit();
 
     ReportData data;
@@ -178,10 +183,16 @@ ReportData salesReport(const QString &fromDigits, const QString &toDigits, const
 
 namespace {
 
-void writeStockHeader(const ReportStamp &stamp)
+void writeStockHeader(const ReportStamp &stamp, const OrderTables &tables)
 {
-    replaceHeader(QStringLiteral("APRIN12"), {QStringLiteral("TARIKG"), QStringLiteral("NBE"), QStringLiteral("OPRATO")},
-                  {stamp.reportDate, stamp.pharmacyName, stamp.operatorKey}, stamp.operatorKey);
+    replaceOperatorRow(tables.header, {QStringLiteral("TARIKG"), QStringLiteral("NBE"), QStringLiteral("OPRATO")},
+                       {stamp.reportDate, stamp.pharmacyName, stamp.operatorKey}, stamp.operatorKey);
+}
+
+// The operator's rows of a table that holds one row per operator.
+QList<QVariantMap> operatorRows(const QString &table, const QString &operatorKey)
+{
+    return rowsOf(QStringLiteral("SELECT * FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(table)), {operatorKey});
 }
 
 struct Purchase {
@@ -215,6 +226,30 @@ std::optional<Purchase> lastPurchase(qint64 code)
     return p;
 }
 
+// Each day's consumption of the item in one source from the purchase day on, by day; a
+// start that is not a date of the source's kind counts every day.
+QStringList dailyConsumption(const ConsumptionSource &source, qint64 code, const QString &startDigits)
+{
+    QString sql = QStringLiteral("SELECT SUM(\"NAMBER\") FROM %1 WHERE \"COD1\" = ?").arg(db::quoted(source.table));
+    QVariantList params{code};
+    if (source.numberDate) {
+        if (const std::optional<qint64> start = parseWholeNumber(startDigits, Sign::NotNegative)) {
+            sql += QStringLiteral(" AND \"TARIK1\" >= ?");
+            params << *start;
+        } else {
+            sql += QStringLiteral(" AND \"TARIK1\" IS NOT NULL");
+        }
+    } else {
+        sql += QStringLiteral(" AND \"TARIK1\" >= ?");
+        params << nonNull(startDigits);
+    }
+    QStringList days;
+    QSqlQuery q = db::exec(sql + QStringLiteral(" GROUP BY \"TARIK1\" ORDER BY \"TARIK1\""), params);
+    while (q.next())
+        days << quantityText(q.value(0), QStringLiteral("0"));
+    return days;
+}
+
 } // namespace
 
 namespace {
@@ -233,18 +268,19 @@ QVariantList shortageParams()
     return {items::inUse()};
 }
 
-ReportData stockRequestReport(const ReportStamp &stamp)
+ReportData stockRequestReport(const ReportStamp &stamp, const OrderTables &tables)
 {
     db::Transaction tx;
-    writeStockHeader(stamp);
+    writeStockHeader(stamp, tables);
     tx.commit();
     ReportData data;
-    data.rows = headerRows(QStringLiteral("APRIN12"), stamp.operatorKey);
+    data.rows = operatorRows(tables.header, stamp.operatorKey);
     data.headers.insert(QStringLiteral("APRIN12"), data.rows);
     return data;
 }
 
-ShortageReport shortageReport(const ReportStamp &stamp, const std::function<void(int)> &progress)
+ShortageReport shortageReport(const ReportStamp &stamp, const std::function<void(int)> &progress,
+                              const OrderTables &tables)
 {
     const auto tell = [&progress](int at) {
         if (progress)
@@ -252,8 +288,8 @@ ShortageReport shortageReport(const ReportStamp &stamp, const std::function<void
     };
     ShortageReport report;
     db::Transaction tx;
-    writeStockHeader(stamp);
-    db::exec(QStringLiteral("DELETE FROM \"APRIN13\" WHERE \"OPRATO\" = ?"), {stamp.operatorKey});
+    writeStockHeader(stamp, tables);
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(tables.rows)), {stamp.operatorKey});
 
     QList<qint64> codes;
     {
@@ -271,32 +307,34 @@ ShortageReport shortageReport(const ReportStamp &stamp, const std::function<void
 
     int bar = 100;
     tell(bar);
-    const QString insert = QStringLiteral("INSERT INTO \"APRIN13\" (\"COD1\", \"NAMBER\", \"TARIKH\", \"BUYUNI\", "
-                                          "\"BUYTOT\", \"NUMEFR\", \"NAMBE1\", \"OPRATO\") VALUES (?,?,?,?,?,?,?,?)");
+    const QStringList columns{QStringLiteral("COD1"),   QStringLiteral("NAMBER"), QStringLiteral("TARIKH"),
+                              QStringLiteral("BUYUNI"), QStringLiteral("BUYTOT"), QStringLiteral("NUMEFR"),
+                              QStringLiteral("NAMBE1"), QStringLiteral("OPRATO")};
+    const QString insert = insertSql(tables.rows, columns);
     for (qint64 code : std::as_const(codes)) {
-        const std::optional<Purchase> bought = lastPurchase(code);
-        const Purchase p = bought.value_or(Purchase{});
-        QStringList days;
-        {
-            QSqlQuery q = db::exec(QStringLiteral("SELECT SUM(\"NAMBER\") FROM \"C22\" WHERE \"COD1\" = ? "
-                                                  "AND CAST(\"TARIK1\" AS TEXT) >= ? "
-                                                  "GROUP BY \"TARIK1\" ORDER BY \"TARIK1\""),
-                                   {code, nonNull(p.startDigits)});
-            while (q.next())
-                days << quantityText(q.value(0), QStringLiteral("0"));
+        const Purchase p = lastPurchase(code).value_or(Purchase{});
+        for (const ConsumptionSource &source : tables.sources) {
+            QStringList days = dailyConsumption(source, code, p.startDigits);
+            if (days.isEmpty())
+                days << QStringLiteral("0");
+            for (const QString &dispensed : std::as_const(days)) {
+                const QVariantList values{QString::number(code), p.quantity, p.date,   p.unitPrice,
+                                          p.total,              p.seller,   dispensed, stamp.operatorKey};
+                db::exec(insert, values);
+                QVariantMap row;
+                for (qsizetype i = 0; i < columns.size(); ++i)
+                    row.insert(columns.at(i), values.at(i));
+                if (!source.flag.isEmpty())
+                    row.insert(source.flag, true);
+                report.data.rows << row;
+            }
         }
-        if (days.isEmpty())
-            days << QStringLiteral("0");
-        for (const QString &dispensed : std::as_const(days))
-            db::exec(insert, {QString::number(code), p.quantity, p.date, p.unitPrice, p.total, p.seller, dispensed,
-                              stamp.operatorKey});
         bar += 4;
         tell(bar);
     }
     tx.commit();
 
-    report.data.rows = headerRows(QStringLiteral("APRIN13"), stamp.operatorKey);
-    report.data.headers.insert(QStringLiteral("APRIN12"), headerRows(QStringLiteral("APRIN12"), stamp.operatorKey));
+    report.data.headers.insert(QStringLiteral("APRIN12"), operatorRows(tables.header, stamp.operatorKey));
     return report;
 }
 

@@ -21,6 +21,14 @@ struct ReportStamp {
     QString reportDate; // yyyy/mm/dd
 };
 
+// Replaces the operator's rows of a print table by one row, `columns` taking `values`; the
+// caller holds the transaction. Every report keeps to its operator's rows, so that two
+// workstations reporting at once each print their own.
+void replaceOperatorRow(const QString &table, const QStringList &columns, const QVariantList &values,
+                        const QString &operatorKey);
+// "INSERT INTO table (columns) VALUES (?, ...)", the names quoted.
+QString insertSql(const QString &table, const QStringList &columns);
+
 // The edit-state text of the prescriptions report's header by the browser's edit-state
 // choice: all, edited or not edited; any other text keeps the previous run's `previous`.
 QString editStateTitle(const QString &choice, const QString &previous);
@@ -43,19 +51,39 @@ reporting::ReportData summaryReport(const QList<qint64> &numbers);
 // the header under "CPRIN3".
 reporting::ReportData salesReport(const QString &fromDigits, const QString &toDigits, const ReportStamp &stamp);
 
+// Saved lines whose daily sums of NAMBER count as an item's consumption, by COD1 and TARIK1
+// (yyyymmdd, a number where `numberDate`, else text). The report's rows of a source carry
+// `flag` (when named) as a true value, by which a template tells the sources apart.
+struct ConsumptionSource {
+    QString table;
+    bool numberDate = false;
+    QString flag;
+};
+
+// The print tables of the order reports and the consumption they count: the outpatient
+// counter's own by default; the hospital has tables of its own and counts its posted lines
+// before the outpatient ones.
+struct OrderTables {
+    QString header = QStringLiteral("APRIN12");
+    QString rows = QStringLiteral("APRIN13");
+    QList<ConsumptionSource> sources{{QStringLiteral("C22"), true}};
+};
+
 // The warehouse request and the purchase order: the operator's header row alone, which is
 // also the report's data.
-reporting::ReportData stockRequestReport(const ReportStamp &stamp);
+reporting::ReportData stockRequestReport(const ReportStamp &stamp, const OrderTables &tables = {});
 
 // The purchase order with the last purchase and the consumption since: the header row and
-// the operator's rows, one group per item in use below its minimum stock. `items` is how
-// many items were listed; with none the viewer is not shown. `progress` is told the bar's
-// position (100 at the start, 4 more per item).
+// the operator's rows, one group per item in use below its minimum stock, and within it one
+// group per consumption source (a day's sum a row, or one row of "0"), in the order written.
+// `items` is how many items were listed; with none the viewer is not shown. `progress` is
+// told the bar's position (100 at the start, 4 more per item).
 struct ShortageReport {
     reporting::ReportData data;
     int items = 0;
 };
-ShortageReport shortageReport(const ReportStamp &stamp, const std::function<void(int)> &progress = {});
+ShortageReport shortageReport(const ReportStamp &stamp, const std::function<void(int)> &progress = {},
+                              const OrderTables &tables = {});
 // The items that report lists (every column of the item master), for the item search list
 // to show afterwards; bind `shortageParams()`.
 QString shortageItemsSql();
