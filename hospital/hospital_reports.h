@@ -5,8 +5,8 @@
 // transaction, leaves every other operator's rows alone, and returns the data its template
 // is filled from. Every function that writes throws db::DbError and then writes nothing.
 #include "db/money.h"
-#include "dispensing/prescription_reports.h"
 #include "hospital/discharge_bill.h"
+#include "hospital/hospital_report.h"
 #include "hospital/posted_sheets.h"
 #include "reporting/report_request.h"
 
@@ -16,8 +16,6 @@
 #include <optional>
 
 namespace tarvan::hospital {
-
-using dispensing::ReportStamp;
 
 namespace report_texts {
 inline const QString SheetsCount = QStringLiteral(u":تعدادبرگه");
@@ -95,8 +93,7 @@ PatientBill patientBill(const QList<PostedSheet> &listed, const std::optional<Po
 reporting::ReportData dischargedPatients(const QString &from, const QString &to, const ReportStamp &stamp);
 
 // A date box of a report range holds a whole yyyy/mm/dd date or no digit at all (its mask's
-// blanks); anything else is refused with this message.
+// blanks); anything else is refused with the breakdowns' message (badRangeMessage()).
 bool isReportRangeDate(const QString &text);
-inline const QString BadRangeMessage = QStringLiteral(u"تاريخ وارد شده معتبر نيست؛ گزارشي چاپ نشد.");
 
 } // namespace tarvan::hospital

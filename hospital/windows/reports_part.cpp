@@ -6,6 +6,9 @@
 #include "hospital/windows/report_viewers.h"
 
 #include "db/database.h"
+#include "dispensing/prescription_reports.h"
+#include "hospital/order_reports.h"
+#include "hospital/sales_breakdowns.h"
 #include "db/text_fold.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -13,6 +16,7 @@
 #include "shell/windows/entry_keys.h"
 
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QSignalBlocker>
 
 namespace tarvan::hospital {
@@ -56,6 +60,44 @@ ReportsPart::ReportsPart(HospitalScreens &s, BrowserPart &browser, QWidget *wind
     connect(r.Button83, &QPushButton::clicked, this, [this] { sheets(true); });
     connect(r.Button84, &QPushButton::clicked, this, &ReportsPart::Button84Click);
     connect(r.Button85, &QPushButton::clicked, this, &ReportsPart::Button85Click);
+    const auto breakdown = [this](Breakdown kind) {
+        const Ui::HospitalReportButtons &p = m_s.reports;
+        try {
+            showReport(salesBreakdown(kind, digitsOf(p.MaskEdit15->text()), digitsOf(p.MaskEdit16->text()), stamp()));
+        } catch (const db::DbError &err) {
+            Messages::tell(err.persianMessage(), Messages::Icon::Error);
+        }
+        p.MaskEdit15->setFocus();
+    };
+    connect(r.Button86, &QPushButton::clicked, this, [breakdown] { breakdown(Breakdown::ByCount); });
+    connect(r.Button87, &QPushButton::clicked, this, [breakdown] { breakdown(Breakdown::ByPrice); });
+    connect(r.Button88, &QPushButton::clicked, this, [breakdown] { breakdown(Breakdown::ByDocument); });
+    const auto order = [this](const std::function<HospitalReport()> &run) {
+        try {
+            showReport(run());
+        } catch (const db::DbError &err) {
+            Messages::tell(err.persianMessage(), Messages::Icon::Error);
+        }
+    };
+    connect(r.Button89, &QPushButton::clicked, this, [this, order] { order([this] { return warehouseRequest(stamp()); }); });
+    connect(r.Button90, &QPushButton::clicked, this, [this, order] { order([this] { return purchaseOrder(stamp()); }); });
+    connect(r.Button91, &QPushButton::clicked, this, [this, order] {
+        QProgressBar *bar = m_s.reports.ProgressBar2;
+        bar->setValue(0);
+        bar->show();
+        order([this, bar] {
+            return purchaseOrderWithLastPurchase(stamp(), [bar](int position) {
+                bar->setMaximum(std::max(bar->maximum(), position));
+                bar->setValue(position);
+            });
+        });
+        bar->hide();
+    });
+    // The hidden display dates follow the two boxes.
+    connect(r.MaskEdit15, &QLineEdit::textChanged, this,
+            [this] { m_s.reports.Edit153->setText(dispensing::slashedReportDate(digitsOf(m_s.reports.MaskEdit15->text()))); });
+    connect(r.MaskEdit16, &QLineEdit::textChanged, this,
+            [this] { m_s.reports.Edit155->setText(dispensing::slashedReportDate(digitsOf(m_s.reports.MaskEdit16->text()))); });
     for (QLineEdit *box : {r.MaskEdit10, r.MaskEdit11, r.MaskEdit15, r.MaskEdit16}) {
         paintBox(box, RangeLeftColour);
         windows::installEntryFocus(box);
@@ -102,7 +144,9 @@ bool ReportsPart::eventFilter(QObject *watched, QEvent *event)
 ReportStamp ReportsPart::stamp() const
 {
     const Session &session = Session::instance();
-    return ReportStamp{session.operatorKey(), session.pharmacyName(), m_s.entry.Edit12->text()};
+    // A workstation without a pharmacy name still prints: the header rows take an empty text.
+    const auto text = [](const QString &t) { return t.isNull() ? QStringLiteral("") : t; };
+    return ReportStamp{text(session.operatorKey()), text(session.pharmacyName()), text(m_s.entry.Edit12->text())};
 }
 
 void ReportsPart::Button18Click()
@@ -232,7 +276,7 @@ void ReportsPart::Button85Click()
     const QString to = r.MaskEdit11->displayText();
     if (!isReportRangeDate(from) || !isReportRangeDate(to)) {
         r.Edit150->clear();
-        Messages::tell(BadRangeMessage, Messages::Icon::Warning);
+        Messages::tell(badRangeMessage(), Messages::Icon::Warning);
         r.MaskEdit10->setFocus();
         return;
     }
@@ -244,6 +288,27 @@ void ReportsPart::Button85Click()
         return;
     }
     showCodedReport(data);
+}
+
+void ReportsPart::showReport(const HospitalReport &report)
+{
+    Ui::HospitalReportButtons &r = m_s.reports;
+    switch (report.outcome) {
+    case HospitalReport::Outcome::NoRange:
+        r.MaskEdit15->setFocus();
+        return;
+    case HospitalReport::Outcome::Refused:
+        Messages::tell(report.message, Messages::Icon::Warning);
+        return;
+    case HospitalReport::Outcome::NoViewer:
+        // Written, with nothing to show: the code waits for the next showing.
+        r.Edit150->setText(report.code);
+        return;
+    case HospitalReport::Outcome::Shown:
+        r.Edit150->setText(report.code);
+        showCodedReport(report.data);
+        return;
+    }
 }
 
 void ReportsPart::showCodedReport(const reporting::ReportData &data)

@@ -35,6 +35,8 @@ private:
     void sheets(bool sheetsReport);
     void Button84Click();
     void Button85Click();
+    // The sales breakdowns and the order reports: each hands back the code of its report.
+    void showReport(const HospitalReport &report);
     // Shows TForm67 with the code now in Edit150 and empties it, whatever the outcome.
     void showCodedReport(const reporting::ReportData &data);
     // Empties the browser's document-kind filter, which lists every kind again.

@@ -133,7 +133,7 @@ int reportRepeatedly(const QStringList &args)
         return 1;
     }
 }
-TARVAN_CHILD("report-repeatedly", reportRepeatedly)
+TARVAN_CHILD("bill-and-goods-lists", reportRepeatedly)
 
 } // namespace
 
@@ -406,7 +406,7 @@ private slots:
         sheet(1, u"A"_s, Normal, Normal, 2000, u"1403/02/11"_s);
         sheet(2, u"A"_s, ReturnKind, Normal, 500, u"1403/02/12"_s);
         insert(u"hospital_APRIN4"_s, {{u"OPRATO"_s, u"Discharger"_s}, {u"GHABEL"_s, u"55"_s}});
-        QCOMPARE(test::runChildren(u"report-repeatedly"_s, fixture.childArguments(), 2), (QList<int>{0, 0}));
+        QCOMPARE(test::runChildren(u"bill-and-goods-lists"_s, fixture.childArguments(), 2), (QList<int>{0, 0}));
         for (const QString &op : {Me, Other}) {
             QCOMPARE(rowsOf("hospital_APRIN5", op), 1LL);
             QCOMPARE(rowsOf("hospital_APRIN4", op), 2LL);
@@ -460,10 +460,19 @@ private slots:
         } else if (name.startsWith(u"D-"_s)) {
             data.rows = {sheetRow};
             expected = {u"8801"_s, u"Rezaei"_s, u"4500"_s};
-        } else {
+        } else if (name.startsWith(u"A"_s) || name.startsWith(u"C-"_s)) {
             data.rows = {sheetRow};
             data.headers.insert(u"items"_s, {line});
             expected = {u"Serum"_s, u"7001"_s};
+        } else {
+            // The breakdowns and order reports: one row of their print table, every field it
+            // prints filled, the item code among them.
+            QVariantMap row;
+            for (const QString &field : reporting::templateFields(u"A\\"_s + name))
+                row.insert(field, field == u"COD1"_s ? u"7001"_s : u"12"_s);
+            data.rows = {row};
+            if (row.contains(u"COD1"_s))
+                expected = {u"7001"_s};
         }
         for (const QString &table : {u"APRIN1"_s, u"APRIN2"_s, u"APRIN3"_s, u"APRIN6"_s, u"APRIN7"_s, u"APRINT"_s,
                                      u"APRIN10"_s, u"APRIN12"_s})

@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "db_fixture.h"
 #include "hospital/hospital_reports.h"
+#include "hospital/sales_breakdowns.h"
 #include "hospital/name_lists.h"
 #include "hospital/report_choice.h"
 #include "hospital/windows/hospital_window.h"
@@ -189,7 +190,7 @@ private slots:
         type(QStringLiteral("1403ab05"));
         press(Qt::Key_F9, Qt::ShiftModifier);
         QCOMPARE(m_told.size(), 1);
-        QCOMPARE(m_told.first(), hospital::BadRangeMessage);
+        QCOMPARE(m_told.first(), hospital::badRangeMessage());
         QVERIFY(!Form67()->isVisible());
         m_told.clear();
         control<QLineEdit>("MaskEdit10")->home(false);
@@ -202,6 +203,39 @@ private slots:
         QTRY_VERIFY(Form67()->isVisible());
         QCOMPARE(Form67()->shownTemplate(), QStringLiteral("A\\F-F"));
         QCOMPARE(rows("hospital_APRIN8"), 1);
+    }
+
+    // F6 without a range only moves to the from-date; with it, the count breakdown in
+    // TForm67. F11 the warehouse request; Ctrl+F2 with no short item opens no viewer.
+    void breakdownsAndOrders()
+    {
+        press(Qt::Key_F5);
+        press(Qt::Key_F2);
+        press(Qt::Key_F6);
+        QCOMPARE(focus(), control("MaskEdit15"));
+        QVERIFY(!Form67()->isVisible());
+        type(QStringLiteral("14030501"));
+        QCOMPARE(text("Edit153"), QStringLiteral("1403/05/01"));
+        press(Qt::Key_F6);
+        QTRY_VERIFY(Form67()->isVisible());
+        QCOMPARE(Form67()->shownTemplate(), QStringLiteral("A\\G-EN1"));
+        QCOMPARE(text("Edit150"), QString());
+        QCOMPARE(rows("hospital_APRIN10"), 1);
+        Form67()->close();
+        Form38()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));
+
+        press(Qt::Key_F11);
+        QTRY_VERIFY(Form67()->isVisible());
+        QCOMPARE(Form67()->shownTemplate(), QStringLiteral("A\\I-EN1"));
+        Form67()->close();
+        Form38()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));
+
+        press(Qt::Key_F2, Qt::ControlModifier);
+        QVERIFY(!Form67()->isVisible());
+        QCOMPARE(text("Edit150"), QStringLiteral("M"));
+        QCOMPARE(rows("hospital_APRIN12"), 1);
     }
 
     // F2 on the entry screen twice keeps one print row; preview opens TForm63; the

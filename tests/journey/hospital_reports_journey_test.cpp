@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "db_fixture.h"
 #include "hospital/hospital_reports.h"
+#include "hospital/sales_breakdowns.h"
 #include "hospital/name_lists.h"
 #include "hospital/sheet_lines.h"
 #include "hospital/sheet_posting.h"
@@ -159,7 +160,7 @@ static void runHospitalReportsJourney(Engine engine)
     run.messages().takeTexts();
     QVERIFY(clickAndType(at("MaskEdit10"), QStringLiteral("1403ab")));
     QVERIFY(pressKey(Qt::Key_F9, Qt::ShiftModifier));
-    QTRY_VERIFY(run.messages().texts().contains(hospital::BadRangeMessage));
+    QTRY_VERIFY(run.messages().texts().contains(hospital::badRangeMessage()));
     QCOMPARE(rows("hospital_APRIN7"), 0LL);
     QCOMPARE(rows("hospital_APRIN8"), 0LL);
     run.step(QStringLiteral("bad-range"));
