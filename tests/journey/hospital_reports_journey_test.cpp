@@ -9,8 +9,6 @@
 #include "hospital/hospital_reports.h"
 #include "hospital/sales_breakdowns.h"
 #include "hospital/name_lists.h"
-#include "hospital/sheet_lines.h"
-#include "hospital/sheet_posting.h"
 #include "journey_support.h"
 #include "shell/users.h"
 #include "test_helpers.h"
@@ -70,29 +68,6 @@ static void runHospitalReportsJourney(Engine engine)
                             "\"SUPSTO\" = 0, \"STODRU\" = 0, \"DRTOTA\" = 40, \"SUPPLY\" = 40, \"DR1\" = 0, \"DR3\" = 0, "
                             "\"DR4\" = 0, \"DR5\" = 0, \"DR6\" = 0, \"DR7\" = 0 WHERE \"COD1\" = ?"),
              {amoxicillin});
-    const auto postSheet = [&](const QString &date, const QString &time) {
-        hospital::NewSheetLine l;
-        l.operatorKey = QStringLiteral("poster");
-        l.item = amoxicillin;
-        l.quantity = *Quantity::parse(QStringLiteral("5"));
-        l.price.priced = true;
-        l.price.unit = Rials(1000);
-        l.price.total = Rials(5000);
-        l.location = QStringLiteral(u"داروخانه فرعي2");
-        l.place = surgery;
-        l.sheetKind = QStringLiteral("A");
-        l.stay = stay;
-        hospital::addSheetLine(l);
-        hospital::SheetPostRequest r;
-        r.operatorKey = QStringLiteral("poster");
-        r.sheetKind = QStringLiteral("A");
-        r.place = surgery;
-        r.stay = stay;
-        r.date = date;
-        r.time = time;
-        r.goods = r.payable = Rials(5000);
-        return hospital::postHospitalSheet(r).number;
-    };
     const auto rows = [](const char *table) {
         return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))).toLongLong();
     };
@@ -102,8 +77,8 @@ static void runHospitalReportsJourney(Engine engine)
     const auto at = [hospital](const char *name) { return control(hospital, QLatin1String(name)); };
     const auto box = [&](const char *name) { return qobject_cast<QLineEdit *>(at(name)); };
     const QString today = box("Edit12")->text();
-    postSheet(today, QStringLiteral("09:00:00"));
-    postSheet(today, QStringLiteral("11:00:00"));
+    postFiveOnWardSheet(stay, amoxicillin, surgery, today, QStringLiteral("09:00:00"));
+    postFiveOnWardSheet(stay, amoxicillin, surgery, today, QStringLiteral("11:00:00"));
     auto *grid = qobject_cast<QAbstractItemView *>(at("DBGrid3"));
     run.step(QStringLiteral("entry-screen"));
 
