@@ -110,7 +110,7 @@ private slots:
     }
 
     // F2 over the browser: the panel, its buttons by the current sheet's kind, the fees of
-    // the list added up beyond 32 bits; F9 closes it.
+    // the list added up beyond 32 bits; F9 closes it; F1 the goods request.
     void panelByKind()
     {
         press(Qt::Key_F5);
@@ -135,6 +135,13 @@ private slots:
         QVERIFY(!control("Button81")->isEnabled());
         QVERIFY(!control("Button82")->isEnabled());
         QVERIFY(control("Button83")->isEnabled());
+
+        // F1: the goods request of the ward, detailed by default, always previewed; the panel closes.
+        press(Qt::Key_F1);
+        QTRY_VERIFY(Form59()->isVisible());
+        QCOMPARE(Form59()->shownTemplate(), QStringLiteral("A\\AA-EN1"));
+        QVERIFY(!shown("Panel14"));
+        QCOMPARE(rows("hospital_APRIN2"), 1);
     }
 
     // F10: the patient bill in TForm67, its code used once; F4: the prescriptions report.
