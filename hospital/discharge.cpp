@@ -21,28 +21,10 @@ qint64 countPlace(const QString &stayKey, const char *prefix)
         .toLongLong();
 }
 
-// The sheet columns the bill copies, in the bill's order; amounts as the text of the number.
-const QStringList BillColumns{
-    QStringLiteral("TARIKS"), QStringLiteral("TARIK1"), QStringLiteral("SAATSA"), QStringLiteral("NUMEOP"),
-    QStringLiteral("NBKHSH"), QStringLiteral("NB"),     QStringLiteral("COD"),    QStringLiteral("NK"),
-    QStringLiteral("N"),      QStringLiteral("P"),      QStringLiteral("R"),      QStringLiteral("TB"),
-    QStringLiteral("SB"),     QStringLiteral("GHABEL"), QStringLiteral("HAGHFA"), QStringLiteral("DASTMO"),
-    QStringLiteral("JAMBAH"), QStringLiteral("TOZHAT"), QStringLiteral("BB"),     QStringLiteral("RNOSHK"),
-    QStringLiteral("LEISTJ"), QStringLiteral("MARJOO"), QStringLiteral("TAKNOS")};
-
 void fillBill(const QString &stayKey, const QString &operatorKey)
 {
     db::exec(QStringLiteral("DELETE FROM \"hospital_APRIN4\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    QStringList targets{QStringLiteral("\"OPRATO\"")};
-    QStringList sources{QStringLiteral("?")};
-    for (const QString &c : BillColumns) {
-        targets << QStringLiteral("\"%1\"").arg(c);
-        sources << QStringLiteral("CAST(\"%1\" AS TEXT)").arg(c);
-    }
-    db::exec(QStringLiteral("INSERT INTO \"hospital_APRIN4\" (%1) SELECT %2 FROM \"AA2\" WHERE \"COD\" = ? "
-                            "ORDER BY \"NUMFA\"")
-                 .arg(targets.join(QStringLiteral(", ")), sources.join(QStringLiteral(", "))),
-             {operatorKey, stayKey});
+    copySheetsToBill(operatorKey, QStringLiteral("\"COD\" = ?"), {stayKey});
 }
 
 } // namespace

@@ -26,7 +26,30 @@ BillGroup group(const QString &condition, const QVariantList &params, const QSql
     return g;
 }
 
+// The sheet columns the bill copies, in the bill's order; amounts as the text of the number.
+const QStringList BillColumns{
+    QStringLiteral("TARIKS"), QStringLiteral("TARIK1"), QStringLiteral("SAATSA"), QStringLiteral("NUMEOP"),
+    QStringLiteral("NBKHSH"), QStringLiteral("NB"),     QStringLiteral("COD"),    QStringLiteral("NK"),
+    QStringLiteral("N"),      QStringLiteral("P"),      QStringLiteral("R"),      QStringLiteral("TB"),
+    QStringLiteral("SB"),     QStringLiteral("GHABEL"), QStringLiteral("HAGHFA"), QStringLiteral("DASTMO"),
+    QStringLiteral("JAMBAH"), QStringLiteral("TOZHAT"), QStringLiteral("BB"),     QStringLiteral("RNOSHK"),
+    QStringLiteral("LEISTJ"), QStringLiteral("MARJOO"), QStringLiteral("TAKNOS")};
+
 } // namespace
+
+void copySheetsToBill(const QString &operatorKey, const QString &condition, const QVariantList &params,
+                      const QSqlDatabase &db)
+{
+    QStringList targets{QStringLiteral("\"OPRATO\"")};
+    QStringList sources{QStringLiteral("?")};
+    for (const QString &c : BillColumns) {
+        targets << QStringLiteral("\"%1\"").arg(c);
+        sources << QStringLiteral("CAST(\"%1\" AS TEXT)").arg(c);
+    }
+    db::exec(QStringLiteral("INSERT INTO \"hospital_APRIN4\" (%1) SELECT %2 FROM \"AA2\" WHERE %3 ORDER BY \"NUMFA\"")
+                 .arg(targets.join(QStringLiteral(", ")), sources.join(QStringLiteral(", ")), condition),
+             QVariantList{operatorKey} + params, db);
+}
 
 BillGroups billGroups(const QString &operatorKey, const QSqlDatabase &db)
 {

@@ -4,6 +4,7 @@
 // The discharge writes the total into the stay; the patient bill prints the same groups.
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
 #include "db/database.h"
 
@@ -24,6 +25,11 @@ struct BillGroups {
     // Ward, operating-room and single-prescription payables less the returns.
     qint64 total() const { return ward.payable + operatingRoom.payable + singles.payable - returns.payable; }
 };
+
+// Copies the posted sheets (AA2) that `condition` selects into the operator's bill, each
+// column as text, in number order.
+void copySheetsToBill(const QString &operatorKey, const QString &condition, const QVariantList &params,
+                      const QSqlDatabase &db = db::Database::connection());
 
 BillGroups billGroups(const QString &operatorKey, const QSqlDatabase &db = db::Database::connection());
 

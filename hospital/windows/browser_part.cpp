@@ -13,6 +13,7 @@
 #include "db/text_fold.h"
 #include "db/typed_number.h"
 #include "hospital/hospital_markers.h"
+#include "hospital/hospital_reports.h"
 #include "hospital/name_lists.h"
 #include "hospital/sheet_changes.h"
 #include "hospital/sheet_rules.h"
@@ -283,6 +284,24 @@ void BrowserPart::setCurrent(int row)
     if (index.isValid())
         grid->scrollTo(index);
     currentChanged();
+}
+
+std::optional<PostedSheet> BrowserPart::currentSheet() const
+{
+    if (m_current < 0 || m_current >= m_rows.size())
+        return std::nullopt;
+    return m_rows.at(m_current);
+}
+
+void BrowserPart::selectRow(int row)
+{
+    setCurrent(row);
+}
+
+void BrowserPart::sortByDateAndTime()
+{
+    sortForPatientBill(m_rows);
+    showRows(int(m_rows.size()) - 1);
 }
 
 void BrowserPart::currentChanged()

@@ -38,6 +38,12 @@ public:
     // The listed sheets and the current one (-1 without).
     const QList<PostedSheet> &rows() const { return m_rows; }
     int currentRow() const { return m_current; }
+    // The current sheet, nothing without one.
+    std::optional<PostedSheet> currentSheet() const;
+    // Makes a listed sheet the current one (the reports panel walks to the last).
+    void selectRow(int row);
+    // The list sorted by registration date and time (the patient bill), the last current.
+    void sortByDateAndTime();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

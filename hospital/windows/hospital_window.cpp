@@ -5,6 +5,8 @@
 #include "hospital/windows/browser_part.h"
 #include "hospital/windows/item_search_part.h"
 #include "hospital/windows/patient_strip_part.h"
+#include "hospital/windows/print_part.h"
+#include "hospital/windows/reports_part.h"
 #include "hospital/windows/settings_part.h"
 #include "hospital/windows/sheet_lines_part.h"
 #include "hospital/windows/sheet_start_part.h"
@@ -69,6 +71,9 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
                 Messages::tell(e.persianMessage(), Messages::Icon::Error);
             }
         });
+    m_print = new PrintPart(*m_s, *m_browser, *m_strip, this);
+    connect(m_lines, &SheetLinesPart::sheetPosted, m_print, &PrintPart::sheetPosted);
+    m_reports = new ReportsPart(*m_s, *m_browser, this, [this](QWidget *panel, bool show) { switchPanel(panel, show); });
     connect(m_items, &ItemSearchPart::currentItemChanged, this, [this](const QString &code) { Edit109 = code; });
     const auto panelSwitch = [this](QWidget *panel, bool show) { switchPanel(panel, show); };
     m_templates = new TemplatesPart(*m_s, *m_items, *m_lines, this, panelSwitch);

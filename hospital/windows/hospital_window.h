@@ -21,6 +21,8 @@ class AdmissionPart;
 class BrowserPart;
 class ItemSearchPart;
 class PatientStripPart;
+class PrintPart;
+class ReportsPart;
 class SheetStartPart;
 class SettingsPart;
 class SheetLinesPart;
@@ -90,6 +92,8 @@ private:
     tarvan::hospital::TemplatesPart *m_templates = nullptr;
     tarvan::hospital::ChartPart *m_chart = nullptr;
     tarvan::hospital::GoodsListPart *m_goods = nullptr;
+    tarvan::hospital::PrintPart *m_print = nullptr;
+    tarvan::hospital::ReportsPart *m_reports = nullptr;
     QList<std::pair<QWidget *, QWidget *>> m_layers; // full-window panel and its layer, bottom first
     QTimer m_timer1;
     QStringList m_pool;

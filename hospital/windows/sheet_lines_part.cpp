@@ -614,6 +614,7 @@ void SheetLinesPart::Button3Click()
     e.Button26->setEnabled(true);
     e.Button30->setEnabled(true);
     e.Edit29->setFocus();
+    emit sheetPosted(posted.number);
 }
 
 void SheetLinesPart::Button2Click()

@@ -42,6 +42,10 @@ public:
     // nothing was added.
     bool registerLine(Quantity quantity, const LinePrice &price, std::optional<qint64> replacing);
 
+signals:
+    // A new sheet was posted under `number` (the automatic print follows it).
+    void sheetPosted(qint64 number);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

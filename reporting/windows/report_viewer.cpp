@@ -50,8 +50,13 @@ bool ReportViewer::showRequest(const ReportRequest &request, const ReportData &d
         Messages::tell(noReportMessage(), Messages::Icon::Warning);
         return false;
     }
+    return showTemplate(row->templateName, data);
+}
+
+bool ReportViewer::showTemplate(const QString &templateName, const ReportData &data)
+{
     QString error;
-    std::optional<RenderedReport> rendered = renderReport(row->templateName, data, &error);
+    std::optional<RenderedReport> rendered = renderReport(templateName, data, &error);
     if (!rendered) {
         Messages::tell(error, Messages::Icon::Error);
         return false;

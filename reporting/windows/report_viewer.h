@@ -21,6 +21,9 @@ public:
     // Dispatches and shows the report; an unmatched request or a template error is told to
     // the user and shows nothing. Returns whether a report is shown.
     bool showRequest(const ReportRequest &request, const ReportData &data);
+    // Fills and shows a template the caller has already chosen; a template error is told to
+    // the user and shows nothing.
+    bool showTemplate(const QString &templateName, const ReportData &data);
 
     // The report on show (empty before the first one).
     const std::optional<RenderedReport> &currentReport() const { return m_current; }

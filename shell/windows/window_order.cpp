@@ -42,6 +42,7 @@
 #include "dispensing/windows/save_typed_price_dialog.h"
 #include "dispensing/windows/validity_before_visit_dialog.h"
 #include "hospital/windows/hospital_window.h"
+#include "hospital/windows/report_viewers.h"
 #include "hospital/windows/stay_messages.h"
 #include "hospital/windows/sheet_messages.h"
 #include "insurers/windows/duplicate_coverage_dialog.h"
@@ -223,6 +224,13 @@ QList<WindowCreation> secondCreationList()
         {QStringLiteral("TForm52"), [] { return static_cast<QWidget *>(Form52()); }},
         {QStringLiteral("TForm53"), [] { return static_cast<QWidget *>(Form53()); }},
         {QStringLiteral("TForm54"), [] { return static_cast<QWidget *>(Form54()); }},
+        {QStringLiteral("TForm59"), [] { return static_cast<QWidget *>(Form59()); }},
+        {QStringLiteral("TForm62"), [] { return static_cast<QWidget *>(Form62()); }},
+        {QStringLiteral("TForm63"), [] { return static_cast<QWidget *>(Form63()); }},
+        {QStringLiteral("TForm64"), [] { return static_cast<QWidget *>(Form64()); }},
+        {QStringLiteral("TForm65"), [] { return static_cast<QWidget *>(Form65()); }},
+        {QStringLiteral("TForm66"), [] { return static_cast<QWidget *>(Form66()); }},
+        {QStringLiteral("TForm67"), [] { return static_cast<QWidget *>(Form67()); }},
         {QStringLiteral("TForm68"), [] { return static_cast<QWidget *>(Form68()); }},
         {QStringLiteral("TForm69"), [] { return static_cast<QWidget *>(Form69()); }},
         {QStringLiteral("TForm70"), [] { return static_cast<QWidget *>(Form70()); }},

@@ -5,8 +5,6 @@
 #include "db/database.h"
 #include "db_fixture.h"
 #include "hospital/name_lists.h"
-#include "hospital/sheet_lines.h"
-#include "hospital/sheet_posting.h"
 #include "journey_support.h"
 #include "shell/users.h"
 #include "test_registry.h"
@@ -46,28 +44,8 @@ static void runHospitalBrowserJourney(Engine engine)
              {amoxicillin});
     QList<qint64> sheets;
     const auto postSheet = [&](const QString &date) {
-        hospital::NewSheetLine l;
-        l.operatorKey = QStringLiteral("poster");
-        l.item = amoxicillin;
-        l.quantity = *Quantity::parse(QStringLiteral("5"));
-        l.price.priced = true;
-        l.price.unit = Rials(1000);
-        l.price.total = Rials(5000);
-        l.location = QStringLiteral(u"داروخانه فرعي2");
-        l.place = surgery;
-        l.sheetKind = QStringLiteral("A");
-        l.stay = stay;
-        hospital::addSheetLine(l);
-        hospital::SheetPostRequest r;
-        r.operatorKey = QStringLiteral("poster");
-        r.sheetKind = QStringLiteral("A");
-        r.place = surgery;
-        r.stay = stay;
-        r.date = date;
-        r.time = QStringLiteral("09:00:00");
-        r.goods = r.payable = Rials(5000);
-        r.notes = QStringLiteral("first note");
-        sheets << hospital::postHospitalSheet(r).number;
+        sheets << postFiveOnWardSheet(stay, amoxicillin, surgery, date, QStringLiteral("09:00:00"),
+                                      QStringLiteral("first note"));
     };
     const auto rows = [](const char *table) {
         return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))).toLongLong();

@@ -2,6 +2,8 @@
 #include "journey_support.h"
 
 #include "db/database.h"
+#include "hospital/sheet_lines.h"
+#include "hospital/sheet_posting.h"
 #include "insurers/health_insurance_settings.h"
 #include "platform/health_insurance_service.h"
 #include "platform/settings.h"
@@ -187,6 +189,33 @@ void signInFirstManager(ProgramRun &run, const QString &user, const QString &pas
     QVERIFY(waitActive(topWindow("TForm1")));
     QVERIFY(!login->isVisible());
     run.step(QStringLiteral("main-window"));
+}
+
+qint64 postFiveOnWardSheet(qint64 stay, qint64 item, const QString &ward, const QString &date, const QString &time,
+                           const QString &notes)
+{
+    hospital::NewSheetLine l;
+    l.operatorKey = QStringLiteral("poster");
+    l.item = item;
+    l.quantity = *Quantity::parse(QStringLiteral("5"));
+    l.price.priced = true;
+    l.price.unit = Rials(1000);
+    l.price.total = Rials(5000);
+    l.location = QStringLiteral(u"داروخانه فرعي2");
+    l.place = ward;
+    l.sheetKind = QStringLiteral("A");
+    l.stay = stay;
+    hospital::addSheetLine(l);
+    hospital::SheetPostRequest r;
+    r.operatorKey = QStringLiteral("poster");
+    r.sheetKind = QStringLiteral("A");
+    r.place = ward;
+    r.stay = stay;
+    r.date = date;
+    r.time = time;
+    r.goods = r.payable = Rials(5000);
+    r.notes = notes;
+    return hospital::postHospitalSheet(r).number;
 }
 
 QWidget *control(QWidget *window, const QString &name)

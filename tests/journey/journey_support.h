@@ -95,6 +95,10 @@ QWidget *signInAndOpenHospital(const QString &user, const QString &password);
 // the sample's terminal, users and passwords in the connection settings.
 void useHealthInsuranceSample();
 
+// A ward sheet posted by another workstation ("poster") for the stay: five of the item at
+// 1000 rials from the second sub-pharmacy, on the date and time; returns its number.
+qint64 postFiveOnWardSheet(qint64 stay, qint64 item, const QString &ward, const QString &date,
+                           const QString &time, const QString &notes = QString());
 // The control named `name` inside `window`, or nullptr.
 QWidget *control(QWidget *window, const QString &name);
 // After another window closes, the window manager hands the activation back; the offscreen
