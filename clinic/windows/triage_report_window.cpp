@@ -23,6 +23,8 @@ void TForm118::showWithoutReport()
     if (isVisible())
         close();
     m_ui->CRViewer91->updatePreview();
+    m_withoutReport = true;
+    m_return.remember();
     showMaximized();
     raise();
     activateWindow();
@@ -31,8 +33,12 @@ void TForm118::showWithoutReport()
 void TForm118::closeEvent(QCloseEvent *event)
 {
     ReportViewer::closeEvent(event);
-    if (event->isAccepted())
-        emit closed();
+    if (!event->isAccepted())
+        return;
+    if (m_withoutReport)
+        m_return.giveBack();
+    m_withoutReport = false;
+    emit closed();
 }
 
 TForm118 *Form118()

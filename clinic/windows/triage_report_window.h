@@ -30,6 +30,9 @@ protected:
 
 private:
     std::unique_ptr<Ui::TForm118> m_ui;
+    // Shown without a report, the window gives the keyboard back itself.
+    bool m_withoutReport = false;
+    tarvan::windows::KeyboardReturn m_return;
 };
 
 TForm118 *Form118();
