@@ -102,8 +102,9 @@ TForm119::TForm119(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("TForm119"));
-    // "بازگشت" is the way out.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // No border icons: "بازگشت" is the way out. A plain window, so that the window manager
+    // maximises it (a tool window keeps the size it was made with).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_ui->MaskEdit1->setInputMask(QStringLiteral("9999/99/99"));
     m_ui->MaskEdit2->setInputMask(QStringLiteral("99:99"));
     for (const TextBox &t : TextBoxes)
