@@ -67,9 +67,10 @@ void declareTriageTables(Schema &schema)
                      text("A2", 50),
                      typed("B", ColumnType::Integer),
                      typed("B1", ColumnType::Integer)};
-    // The search runs over a range of call dates; answers and follow-ups find their call by
-    // its number, which is never given twice.
-    calls.indexes = {Index{{QStringLiteral("TAREKHTAMAS"), QStringLiteral("PRIMAR")}},
+    // The search runs over a range of call dates, mostly with a family name typed: the index
+    // holds the name, so the range is filtered without reading the calls it passes over.
+    // Answers and follow-ups find their call by its number, which is never given twice.
+    calls.indexes = {Index{{QStringLiteral("TAREKHTAMAS"), QStringLiteral("NAMEKHANEVADGIBEMAR")}},
                      Index{{QStringLiteral("SHOMARH")}, true}};
     schema.add(calls);
 
