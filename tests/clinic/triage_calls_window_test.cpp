@@ -375,7 +375,11 @@ private slots:
         QVERIFY(db::scalar(u"SELECT \"HOSHYAR2\" FROM \"clinic_ANFOLANZA9\""_s).isNull());
 
         // The search panel's print with no choice still shows no report after a follow-up print.
-        QVERIFY(!panel()->RadioButton57->isChecked() && !panel()->RadioButton55->isChecked());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(clickReaches(panel()->Button49));
+        QVERIFY(QTest::qWaitFor([] { return Form118()->isVisible(); }));
+        QVERIFY(!Form118()->currentReport());
+        closeReport();
     }
 
     void followUpClosedToSomeJobs_data()
