@@ -138,9 +138,7 @@ SavedCall saveCall(const CallToSave &call, const std::function<void()> &afterRec
         columns << QStringLiteral("TRYAJ");
         values << *call.triageCode;
     }
-    const QString insert = QStringLiteral("INSERT INTO \"ANFOLANZA4\" (%1) VALUES (%2)")
-                               .arg(quotedColumns(columns), QStringList(columns.size(), QStringLiteral("?")).join(u", "));
-    saved.key = db::insertReturningKey(insert, QStringLiteral("PRIMAR"), values);
+    saved.key = db::insertReturningKey(insertStatement(CallTable, columns), QStringLiteral("PRIMAR"), values);
     if (afterRecord)
         afterRecord();
 
@@ -216,6 +214,12 @@ void updateCallColumn(qint64 key, CallColumn column, const QString &typed)
     const QString text = stored(name, typed, phone);
     db::exec(QStringLiteral("UPDATE \"ANFOLANZA4\" SET %1 = ? WHERE \"PRIMAR\" = ?").arg(db::quoted(name)),
              {text.isEmpty() ? QVariant() : QVariant(text), key});
+}
+
+QString insertStatement(const QString &table, const QStringList &columns)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(db::quoted(table), quotedColumns(columns), QStringList(columns.size(), QStringLiteral("?")).join(u", "));
 }
 
 const QList<GridColumn> &callListColumns()

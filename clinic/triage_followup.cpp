@@ -2,7 +2,6 @@
 #include "clinic/triage_followup.h"
 
 #include "clinic/masked_texts.h"
-#include "clinic/record_rows.h"
 #include "clinic/triage_calls.h"
 #include "db/database.h"
 #include "db/saved_text.h"
@@ -200,9 +199,7 @@ FollowUpSave saveNewFollowUp(qint64 callKey, qint64 callNumber, const QString &f
     QStringList columns = {QStringLiteral("SHOMAR.AGDAM"), QStringLiteral("SHOMARH")};
     QVariantList values = {number, callNumber};
     collect(boxes, today, false, columns, values);
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(db::quoted(FollowUpTable), quotedColumns(columns),
-                                    QStringList(columns.size(), QStringLiteral("?")).join(u", "));
+    const QString insert = insertStatement(FollowUpTable, columns);
     try {
         db::Transaction transaction;
         saved.key = db::insertReturningKey(insert, QStringLiteral("PRIMAR"), values);
