@@ -11,6 +11,7 @@
 #include "clinic_window_support.h"
 #include "db/database.h"
 #include "db_fixture.h"
+#include "platform/keyboard_layout.h"
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -253,6 +254,11 @@ private slots:
                                 panel()->MaskEdit3}) {
             key(Qt::Key_Return);
             QCOMPARE(focused(), next);
+            // The triage code is typed in Latin letters; the names after it in Persian.
+            if (next == panel()->Edit796)
+                QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::English);
+            if (next == panel()->Edit794)
+                QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::Persian);
         }
         QVERIFY(!panel()->Button47->isEnabled());
 
