@@ -95,6 +95,24 @@ qint64 followUpCount()
     return db::scalar(u"SELECT COUNT(*) FROM \"clinic_ANFOLANZA9\""_s).toLongLong();
 }
 
+// A second workstation: saves follow-up 1 of the call named by key and number; 0 when saved,
+// 3 when refused as another workstation's.
+int saveFollowUpOne(const QStringList &args)
+{
+    try {
+        test::connectChild(args);
+        const FollowUpSave saved =
+            saveNewFollowUp(args.at(2).toLongLong(), args.at(3).toLongLong(), u"1"_s, visit(), u"1"_s,
+                            u"1402/03/12"_s);
+        db::Database::close();
+        return saved.refused == FollowUpRefusal::None ? 0 : saved.refused == FollowUpRefusal::Duplicate ? 3 : 2;
+    } catch (const std::exception &e) {
+        qWarning("follow-up failed: %s", e.what());
+        return 1;
+    }
+}
+TARVAN_CHILD("save-follow-up-one", saveFollowUpOne)
+
 } // namespace
 
 Q_DECLARE_METATYPE(CallFilter)
@@ -293,6 +311,22 @@ private slots:
         QCOMPARE(saveNewFollowUp(key, number, u"1"_s, visit(), u"1"_s, u"1402/03/12"_s).refused,
                  FollowUpRefusal::Duplicate);
         QCOMPARE(followUpCount(), 1);
+    }
+
+    void twoWorkstationsOneFollowUp_data() { addEngineRows(); }
+    void twoWorkstationsOneFollowUp()
+    {
+        DbFixture fixture(engineFromData());
+        storeCalls();
+        const QSqlRecord call = callTagged("late");
+        QList<int> codes = runChildren(u"save-follow-up-one"_s,
+                                       fixture.childArguments() + QStringList{call.value(u"PRIMAR"_s).toString(),
+                                                                              call.value(u"SHOMARH"_s).toString()},
+                                       2);
+        std::sort(codes.begin(), codes.end());
+        QCOMPARE(codes, QList<int>({0, 3}));
+        QCOMPARE(followUpCount(), 1);
+        QCOMPARE(aghdamOf("late"), u"1"_s);
     }
 };
 
