@@ -114,6 +114,11 @@ const QList<DispatchRow> &mainViewerRows()
         {Viewer::Main, 48, u"TForm71"_s, u"Panel13"_s, {u"RadioButton20"_s}, {}, {}, {}, u"S\\B-CH8"_s, u"HCHECH"_s},
         {Viewer::Main, 48, u"TForm71"_s, u"Panel13"_s, {u"RadioButton21"_s}, {}, {}, {}, u"S\\B-CH9"_s, u"HCHECH"_s},
         {Viewer::Main, 48, u"TForm71"_s, u"Panel13"_s, {u"RadioButton22"_s}, {}, {}, {}, u"S\\B-CH10"_s, u"HCHECH"_s},
+        {Viewer::Main, 49, u"TForm117"_s, u"Panel3"_s, {u"RadioButton57"_s}, {}, {}, {}, u"ANFOLANZA\\A1"_s, u"ANFOLANZA5"_s},
+        {Viewer::Main, 49, u"TForm117"_s, u"Panel3"_s, {u"RadioButton56"_s}, {}, {}, {}, u"ANFOLANZA\\A2"_s, u"ANFOLANZA4"_s},
+        {Viewer::Main, 49, u"TForm117"_s, u"Panel3"_s, {u"RadioButton55"_s}, {}, {}, {}, u"ANFOLANZA\\A3"_s, u"ANFOLANZA5"_s},
+        {Viewer::Main, 49, u"TForm117"_s, u"Panel3"_s, {u"RadioButton53"_s}, {}, {}, {}, u"ANFOLANZA\\A4"_s, u"ANFOLANZA4"_s},
+        {Viewer::Main, 50, u"TForm119"_s, u"Button5"_s, {}, {}, {}, {}, u"ANFOLANZA\\A5"_s, u"clinic_ANFOLANZA9"_s},
     };
     return rows;
 }

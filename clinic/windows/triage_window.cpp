@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/windows/triage_window.h"
 
+#include "clinic/triage_calls.h"
 #include "clinic/triage_store.h"
 #include "clinic/windows/reception_window.h"
+#include "clinic/windows/triage_search_part.h"
 #include "clinic/windows/triage_tables_part.h"
 #include "clinic/windows/triage_window_controls.h"
 #include "db/text_fold.h"
 #include "insurers/windows/page_style.h"
 #include "shell/colours.h"
+#include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/window_fit.h"
@@ -140,6 +143,7 @@ TForm117::TForm117(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
         box->installEventFilter(this);
 
     m_tables = new TriageTablesPart(this);
+    m_search = new TriageSearchPart(this);
     // Esc that no row or box takes leaves the window, as the close button does.
     windows::leaveOnEscape(this, [this] { Button19Click(); });
     render();
@@ -312,9 +316,11 @@ void TForm117::openFromReception(const TriageCaller &caller, bool manager)
 
 void TForm117::render()
 {
-    const bool tables = m_ui->Panel78->isVisibleTo(this);
+    // The search panel lies over the whole window, as the symptom tables lie under the header.
+    const bool search = !m_ui->Panel3->isHidden();
+    const bool tables = search || m_ui->Panel78->isVisibleTo(this);
     const int open = m_call.openGroup();
-    m_ui->Panel1->setVisible(!tables);
+    m_ui->Panel1->setVisible(!search && !m_ui->Panel78->isVisibleTo(this));
     m_ui->Panel2->setVisible(!tables && open == 0);
     for (int g = 1; g <= GroupCount; ++g) {
         const GroupControls &c = groupControls()[g - 1];
@@ -418,14 +424,56 @@ void TForm117::Button19Click()
         windows::returnToMainWindow(this);
 }
 
-void TForm117::Button42Click()
+bool TForm117::Button42Click()
 {
-    // The call's saving belongs to the save of the calls, not built yet: nothing is stored.
+    CallToSave call;
+    call.boxes = {m_ui->Edit1->text(),      m_ui->Edit2->text(),      m_ui->Edit3->text(),
+                  m_ui->Edit547->text(),    m_ui->Edit988->text(),    m_ui->Edit4->text(),
+                  m_ui->Edit5->text(),      m_ui->ComboBox1->currentText(), m_ui->Edit7->text(),
+                  m_ui->Edit8->text(),      m_ui->Edit9->text(),      m_ui->MaskEdit1->displayText(),
+                  m_ui->MaskEdit2->displayText()};
+    QStringList panelsOnShow;
+    for (int r = 0; r < int(resultTable().size()); ++r)
+        if (!(m_ui.get()->*resultControls()[r].panel)->isHidden())
+            panelsOnShow << QLatin1String(resultTable()[r].panel);
+    call.triageCode = triageCodeOf(panelsOnShow);
+    std::array<bool, GroupCount> groupShown{};
+    for (int g = 0; g < GroupCount; ++g)
+        groupShown[g] = !(m_ui.get()->*groupControls()[g].panel)->isHidden();
+    for (const int place : savedPlaces(groupShown)) {
+        const RowBoxes &row = m_rows.at(place - 1);
+        call.rows << AnsweredRow{row.label->text(), row.code->text(), row.answer->text()};
+    }
+    SavedCall saved;
+    if (!tellingErrors([&] { saved = saveCall(call); }))
+        return false;
+    switch (saved.refused) {
+    case CallRefusal::FirstName:
+        m_ui->Edit2->setFocus();
+        return false;
+    case CallRefusal::LastName:
+        m_ui->Edit3->setFocus();
+        return false;
+    case CallRefusal::Sex:
+        m_ui->ComboBox1->setFocus();
+        return false;
+    case CallRefusal::Age:
+        Messages::tell(ageRefusalMessage(), Messages::Icon::Warning);
+        m_ui->Edit5->setFocus();
+        return false;
+    case CallRefusal::None:
+        break;
+    }
+    m_ui->DBEdit1->setText(QString::number(saved.callNumber));
+    m_ui->Edit797->setText(QString::number(saved.callNumber));
+    m_ui->DBEdit2->setText(QString::number(saved.cycle));
+    m_ui->Edit989->setText(QString::number(saved.cycle));
+    return true;
 }
 
 void TForm117::Button29Click()
 {
-    // The search and report panel of saved calls is not built yet.
+    m_search->Button29Click();
 }
 
 void TForm117::finishResult(int result)
@@ -443,7 +491,9 @@ void TForm117::finishResult(int result)
     case MissingPatientField::None:
         break;
     }
-    Button42Click();
+    // A call that could not be saved stays on screen for the operator to mend.
+    if (!Button42Click())
+        return;
     Button43Click();
     Button8Click();
     leaveResult(result);

@@ -16,6 +16,7 @@ class TForm117;
 class QLineEdit;
 
 namespace tarvan::clinic {
+class TriageSearchPart;
 class TriageTablesPart;
 }
 
@@ -56,13 +57,16 @@ public:
     void Button8Click();  // F9 back
     void Button43Click(); // cancel
     void Button19Click(); // close
-    void Button42Click(); // save: the call's saving is not connected yet
-    void Button29Click(); // search panel: not connected yet
+    // Saves the call on screen; false when a refusal or a failure kept it from being saved.
+    bool Button42Click();
+    void Button29Click(); // the search panel
     void openGroup(int group);    // Button1Click .. Button7Click, F2 .. F7
     void finishResult(int result); // the finish buttons
     void leaveResult(int result);  // the back buttons
     void Action1Execute();         // F1
     void Edit1Enter();             // the personnel number handed back to the reception
+
+    tarvan::clinic::TriageSearchPart *searchPart() const { return m_search; }
 
     // Used by the symptom-tables part.
     void showOutcome(int result);
@@ -97,6 +101,7 @@ private:
     tarvan::clinic::triage::Questionnaire m_call;
     std::array<RowBoxes, tarvan::clinic::triage::RowCount> m_rows{};
     tarvan::clinic::TriageTablesPart *m_tables = nullptr;
+    tarvan::clinic::TriageSearchPart *m_search = nullptr;
     QString m_centreShown[4];
 };
 

@@ -16,6 +16,8 @@
 #include "clinic/windows/referral_window.h"
 #include "clinic/windows/service_browser_window.h"
 #include "clinic/windows/service_counter_window.h"
+#include "clinic/windows/triage_followup_window.h"
+#include "clinic/windows/triage_report_window.h"
 #include "clinic/windows/triage_window.h"
 #include "clinic/windows/waiting_room_monitor.h"
 #include "dispensing/windows/all_lines_uninsured_dialog.h"
@@ -199,6 +201,8 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm111"), [] { return static_cast<QWidget *>(Form111()); }},
         {QStringLiteral("TForm144"), [] { return static_cast<QWidget *>(Form144()); }},
         {QStringLiteral("TForm117"), [] { return static_cast<QWidget *>(Form117()); }},
+        {QStringLiteral("TForm118"), [] { return static_cast<QWidget *>(Form118()); }},
+        {QStringLiteral("TForm119"), [] { return static_cast<QWidget *>(Form119()); }},
     };
     return build(firstOrder(), built);
 }

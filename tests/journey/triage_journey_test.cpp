@@ -3,7 +3,11 @@
 // opens the reception, the patient typed into the entry strip goes to the triage window with
 // the button "آنفلوانزا", and the call runs by keys only: the header's Enter chain into the
 // group picker, a group opened from it, rows answered with Enter, Backspace and the arrow
-// keys up to a result panel, and F9 back.
+// keys up to a result panel, and F9 back. A second pass reaches a result again and finishes
+// it with F1, which saves the call (refused first for an age that is no whole number); the
+// search panel lists the call, a report is printed through the report window, and the
+// call's follow-up visit is filled and stored.
+#include "clinic/triage_calls.h"
 #include "clinic/triage_rows.h"
 #include "db/database.h"
 #include "journey_support.h"
@@ -12,6 +16,7 @@
 #include "test_registry.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -126,6 +131,87 @@ void triageCall(Engine engine)
     QVERIFY(clickReaches(control(triage, QStringLiteral("Button10"))));
     QVERIFY(!control(triage, QStringLiteral("Panel13"))->isVisible());
     run.step(QStringLiteral("result-left"));
+
+    // Group 1 again, to result A, finished by F1: the sex is asked for first.
+    QVERIFY(clickReaches(control(triage, QStringLiteral("Button1"))));
+    QVERIFY(focusIs(triage, "Edit10"));
+    for (int k = 0; k < 7; ++k)
+        QVERIFY(pressKey(Qt::Key_Backspace));
+    QVERIFY(focusIs(triage, "Edit31"));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(focusIs(triage, "Button9"));
+    QVERIFY(clickReaches(control(triage, QStringLiteral("Edit5"))));
+    QVERIFY(pressKey(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(typeText(QStringLiteral("3.5")));
+    QVERIFY(pressKey(Qt::Key_F1));
+    QVERIFY(focusIs(triage, "ComboBox1"));
+    QVERIFY(pressKey(Qt::Key_Down));
+    // An age of 3.5: told, nothing stored, no number used, the call still on screen.
+    QVERIFY(pressKey(Qt::Key_F1));
+    QTRY_VERIFY(run.messages().texts().contains(clinic::triage::ageRefusalMessage()));
+    QVERIFY(focusIs(triage, "Edit5"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"ANFOLANZA4\"")).toInt(), 0);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT \"SHOMARH\" FROM \"ANFOLANZA6\"")).toInt(), 0);
+    QVERIFY(control(triage, QStringLiteral("Panel13"))->isVisible());
+    run.step(QStringLiteral("age-refused"));
+    QVERIFY(pressKey(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(typeText(QStringLiteral("34")));
+    QVERIFY(pressKey(Qt::Key_F1));
+    QTRY_COMPARE(box(triage, "Edit797")->text(), QStringLiteral("1"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT \"TRYAJ\" FROM \"ANFOLANZA4\" WHERE \"SHOMARH\" = 1")).toString(),
+             QStringLiteral("A"));
+    QVERIFY(!control(triage, QStringLiteral("Panel13"))->isVisible());
+    QCOMPARE(box(triage, "Edit2")->text(), QString());
+    run.step(QStringLiteral("call-saved"));
+
+    // The search panel lists the call.
+    QWidget *search = control(triage, QStringLiteral("Button29"));
+    JOURNEY_REACH(run, search, QStringLiteral("the search button cannot be reached"));
+    QVERIFY(clickReaches(search));
+    QVERIFY(focusIs(triage, "MaskEdit3"));
+    QVERIFY(typeText(QStringLiteral("13000101")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(focusIs(triage, "MaskEdit4"));
+    QVERIFY(typeText(QStringLiteral("15001229")));
+    QTRY_COMPARE(box(triage, "Edit1016")->text(), QStringLiteral("1"));
+    run.step(QStringLiteral("search"));
+
+    // The triage report through the report window, closed with Esc.
+    QVERIFY(clickReaches(control(triage, QStringLiteral("RadioButton56"))));
+    QVERIFY(clickReaches(control(triage, QStringLiteral("Button49"))));
+    QWidget *report = topWindow("TForm118");
+    QVERIFY(report && run.activate(report, QStringLiteral("the report window is not activated")));
+    QVERIFY(run.fitsOnScreen(report, QStringLiteral("the report window is larger than the screen")));
+    run.step(QStringLiteral("report"));
+    QVERIFY(pressKey(Qt::Key_Escape));
+    QTRY_VERIFY(!report->isVisible());
+    QVERIFY(activateAfterClose(triage));
+
+    // The follow-up visit of the listed call.
+    QWidget *results = control(triage, QStringLiteral("Button33"));
+    JOURNEY_REACH(run, results, QStringLiteral("the follow-up button cannot be reached"));
+    QVERIFY(clickReaches(results));
+    QWidget *followUp = topWindow("TForm119");
+    QVERIFY(followUp && run.activate(followUp, QStringLiteral("the follow-up window is not activated")));
+    QVERIFY(run.fitsOnScreen(followUp, QStringLiteral("the follow-up window is larger than the screen")));
+    QVERIFY(clickReaches(control(followUp, QStringLiteral("MaskEdit1"))));
+    QVERIFY(pressKey(Qt::Key_Home));
+    QVERIFY(typeText(QStringLiteral("14050925")));
+    QVERIFY(clickReaches(control(followUp, QStringLiteral("MaskEdit2"))));
+    QVERIFY(pressKey(Qt::Key_Home));
+    QVERIFY(typeText(QStringLiteral("1030")));
+    auto *alert = qobject_cast<QCheckBox *>(control(followUp, QStringLiteral("CheckBox8")));
+    QVERIFY(alert && clickAt(alert, QPoint(alert->width() - 8, alert->height() / 2)) == alert);
+    QTRY_VERIFY(alert->isChecked());
+    run.step(QStringLiteral("follow-up"));
+    QVERIFY(clickReaches(control(followUp, QStringLiteral("Button2"))));
+    QTRY_VERIFY(!followUp->isVisible());
+    QCOMPARE(db::scalar(QStringLiteral("SELECT \"HOSHYAR2\" FROM \"clinic_ANFOLANZA9\" WHERE \"SHOMARH\" = 1")).toString(),
+             QStringLiteral("TRUE"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT \"AGHDAM\" FROM \"ANFOLANZA4\" WHERE \"SHOMARH\" = 1")).toString(),
+             QStringLiteral("1"));
+    QVERIFY(activateAfterClose(triage));
+    run.step(QStringLiteral("follow-up-saved"));
     QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
 }
 

@@ -59,7 +59,7 @@ private slots:
                 QVERIFY2(got->step <= row.step, qPrintable(row.templateName));
             }
         }
-        QCOMPARE(mainViewerRows().size(), 103);
+        QCOMPARE(mainViewerRows().size(), 108);
         QCOMPARE(prescriptionViewerRows().size(), 30);
     }
 

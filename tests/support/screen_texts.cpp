@@ -66,6 +66,9 @@ const QSet<QString> &allowedWords()
         // register computes ("%d year %d month %d day"), all written so in the pharmacy's program
         QStringLiteral("SET"), QStringLiteral("OF"), QStringLiteral("SERUM"), QStringLiteral("TEXT"),
         QStringLiteral("YEAR"), QStringLiteral("MONTH"), QStringLiteral("DAY"),
+        // the triage follow-up's findings: the central nervous system and the influenza
+        // strain ("H1N1", read as two words), written so on the clinic's forms
+        QStringLiteral("CNS"), QStringLiteral("H1"), QStringLiteral("N1"),
     };
     return words;
 }

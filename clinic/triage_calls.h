@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Saved triage calls: numbering and storing a call with its answers, the search of saved
+// calls and the answers of one call, and the two columns the search panel edits in place.
+// A call is tied to its answers and follow-ups by its call number `SHOMARH` alone.
+#include "clinic/triage_rows.h"
+#include "shell/grid_column.h"
+
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace tarvan::clinic::triage {
+
+inline const QString CallTable = QStringLiteral("ANFOLANZA4");
+inline const QString AnswerTable = QStringLiteral("ANFOLANZA5");
+inline const QString CallCounterTable = QStringLiteral("ANFOLANZA6");
+inline const QString CycleCounterTable = QStringLiteral("ANFOLANZA7");
+
+// The cycling number runs 1 .. 10 and then starts again at 0.
+inline constexpr int CycleWrapsAt = 11;
+
+// The code written for a call: of the result panels on show (by name), the one that comes
+// last in the precedence "D" < "D1" < "D2" < "B" < "A" < "C"; nothing when none is on show.
+std::optional<QString> triageCodeOf(const QStringList &panelsOnShow);
+
+// The places of the answer rows a save considers, in the order it writes them: the picker's
+// rows 1 to 4, 6 to 11 and then 5, then each group's rows in ascending order, only for the
+// groups whose panel is on show (index group - 1).
+QList<int> savedPlaces(const std::array<bool, GroupCount> &groupShown);
+
+// What the header boxes hold, as shown (masked boxes with their separators and blanks).
+struct CallBoxes {
+    QString personnelNumber; // Edit1
+    QString firstName;       // Edit2
+    QString lastName;        // Edit3
+    QString phone;           // Edit547
+    QString address;         // Edit988
+    QString relation;        // Edit4
+    QString age;             // Edit5
+    QString sex;             // ComboBox1
+    QString callerFirstName; // Edit7
+    QString callerLastName;  // Edit8
+    QString operatorName;    // Edit9
+    QString callTime;        // MaskEdit1
+    QString callDate;        // MaskEdit2
+};
+
+// One questionnaire row: its symptom text, its code and its answer box ("-", "YES", "N0").
+struct AnsweredRow {
+    QString text;
+    QString code;
+    QString answer;
+};
+
+struct CallToSave {
+    CallBoxes boxes;
+    std::optional<QString> triageCode;
+    QList<AnsweredRow> rows; // in the save's order; rows still at "-" are skipped
+};
+
+// Why a save wrote nothing: the box to focus.
+enum class CallRefusal { None, FirstName, LastName, Sex, Age };
+
+struct SavedCall {
+    CallRefusal refused = CallRefusal::None;
+    qint64 callNumber = 0; // SHOMARH
+    int cycle = 0;         // SHOMARHDOVOM
+    qint64 key = 0;        // PRIMAR of the call record
+};
+
+// Told when the age box holds anything but a whole number.
+QString ageRefusalMessage();
+
+// Saves a call: the refusals first (empty first name, family name or sex, an age that is
+// no whole number) write nothing; else the two counters move, the call record and its
+// answer rows are written, all in one transaction, so a failure (a DbError thrown) uses up
+// no number. `afterRecord` runs inside the transaction once the record is written (tests
+// make it fail).
+SavedCall saveCall(const CallToSave &call, const std::function<void()> &afterRecord = {});
+
+// The search panel's filter boxes: the two dates as shown, the five prefixes as typed.
+struct CallFilter {
+    QString fromDate;
+    QString toDate;
+    QString personnelNumber;
+    QString triageCode;
+    QString firstName;
+    QString lastName;
+    QString sex;
+};
+
+// The calls of the date range (dates compared as text, both ends included) whose five
+// columns begin with their boxes' texts, without case; an empty box passes every call,
+// one whose column is unset among them. Ordered by date unless `ordered` is false.
+QList<QSqlRecord> searchCalls(const CallFilter &filter, bool ordered = true);
+// Every call of the date range, by date, whatever the prefixes.
+QList<QSqlRecord> callsOfRange(const QString &fromDate, const QString &toDate);
+// The answers of a call whose answer begins with `answerPrefix`, without case.
+QList<QSqlRecord> answersOfCall(qint64 callNumber, const QString &answerPrefix);
+// Every answer of a call.
+QList<QSqlRecord> allAnswersOfCall(qint64 callNumber);
+// Every answer row of every call of the date range, by date.
+QList<QSqlRecord> answersOfRange(const QString &fromDate, const QString &toDate);
+// One call by its key; nothing when it is gone.
+std::optional<QSqlRecord> callByKey(qint64 key);
+
+// The telephone and address boxes of the search panel: each writes its own column of its
+// call (typed text folded and cut to the column), so another workstation's change of the
+// call's other columns stays.
+enum class CallColumn { Phone, Address };
+void updateCallColumn(qint64 key, CallColumn column, const QString &typed);
+
+// "INSERT INTO table (columns) VALUES (?, ...)" for the quoted table and columns.
+QString insertStatement(const QString &table, const QStringList &columns);
+
+// The calls list's columns with their titles, right to left as the grid shows them, and
+// the answers list's; the columns loaded but not shown carry no title.
+const QList<GridColumn> &callListColumns();
+const QList<GridColumn> &answerListColumns();
+
+} // namespace tarvan::clinic::triage
