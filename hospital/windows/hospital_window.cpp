@@ -3,6 +3,8 @@
 #include "hospital/windows/hospital_screens.h"
 #include "hospital/windows/admission_part.h"
 #include "hospital/windows/browser_part.h"
+#include "hospital/windows/corrections_part.h"
+#include "hospital/windows/coverage_part.h"
 #include "hospital/windows/item_search_part.h"
 #include "hospital/windows/patient_strip_part.h"
 #include "hospital/windows/settings_part.h"
@@ -67,6 +69,8 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
             }
         });
     connect(m_items, &ItemSearchPart::currentItemChanged, this, [this](const QString &code) { Edit109 = code; });
+    new CoveragePart(*m_s, this);
+    new CorrectionsPart(*m_s, *m_items, *m_lines, this);
     // The admission screen opens with the entry screen reset for a new sheet and the fee and
     // stock settings read again.
     connect(m_s->entry.Button30, &QAbstractButton::clicked, this, [this] {
