@@ -47,13 +47,15 @@ CorrectionsPart::CorrectionsPart(HospitalScreens &s, ItemSearchPart &items, Shee
     Ui::HospitalEntryScreen &e = m_s.entry;
     m_ui.setupUi(m_holder);
     m_holder->hide();
-    // The second price and the "V" of the sale price stand beside the sale price; the
-    // code's "V" and its box beside the optional-code search box.
+    // The price box opens in the place of the sale price it corrects; the corrections
+    // stand in the current item's row, which has room for them on the smallest screen.
+    e.Panel3Row1->removeWidget(e.Edit26);
     const int sale = e.Panel3Row1->indexOf(e.DBEdit64);
-    e.Panel3Row1->insertWidget(sale + 1, m_ui.DBEdit344);
-    e.Panel3Row1->insertWidget(sale + 2, m_ui.Button102);
-    e.Edit7Column->insertWidget(0, m_ui.Button103);
-    e.Edit7Column->addWidget(m_ui.Edit168);
+    e.Panel3Row1->insertWidget(sale + 1, e.Edit26);
+    e.Panel3Row1->insertWidget(sale + 2, m_ui.DBEdit344);
+    e.Panel3Row1->insertWidget(sale + 3, m_ui.Button102);
+    e.Panel3Row1->insertWidget(sale + 4, m_ui.Button103);
+    e.Panel3Row1->insertWidget(sale + 5, m_ui.Edit168);
     for (QPushButton *v : {m_ui.Button102, m_ui.Button103}) {
         v->setMaximumWidth(26);
         v->setFocusPolicy(Qt::ClickFocus);
@@ -120,6 +122,7 @@ void CorrectionsPart::Button102Click()
 {
     if (m_item <= 0 || priceLocked())
         return;
+    m_s.entry.DBEdit64->hide();
     m_s.entry.Edit26->show();
     m_s.entry.Edit26->setFocus();
 }
@@ -155,6 +158,7 @@ void CorrectionsPart::priceAnswered(int answer)
     // What the box holds afterwards is the item's sale price as stored.
     e.Edit26->setText(e.DBEdit64->text());
     e.Edit26->hide();
+    e.DBEdit64->show();
     e.MaskEdit3->setFocus();
 }
 
