@@ -30,7 +30,6 @@ namespace {
 
 const QString UpdateSale1 = QStringLiteral("UPDATE \"D\" SET \"SALE1\" = ? WHERE \"COD1\" = ?");
 const QString UpdateSale = QStringLiteral("UPDATE \"D\" SET \"SALE\" = ? WHERE \"COD1\" = ?");
-const QString UpdateCod2 = QStringLiteral("UPDATE \"D\" SET \"COD2\" = ? WHERE \"COD1\" = ?");
 const QString UpdateFollowUp =
     QStringLiteral("UPDATE \"D\" SET \"K\" = ?, \"K1\" = ?, \"K2\" = ? WHERE \"COD1\" = ?");
 const QString SelectCashStatus = QStringLiteral(
@@ -64,14 +63,6 @@ QString loggedPrice(std::optional<Rials> price)
 }
 
 } // namespace
-
-bool priceLockApplies(bool optionOn, const QString &jobCode, const QString &itemName)
-{
-    if (!optionOn || jobCode == QLatin1String("1") || jobCode == QLatin1String("25"))
-        return false;
-    return itemName != QLatin1String("FREE") && itemName != QLatin1String("FREE1")
-           && itemName != QLatin1String("FREE2");
-}
 
 bool logTemporaryFirstPrice(const PricedItem &item, Rials before, Rials typed)
 {
@@ -115,11 +106,6 @@ bool savePermanentFreePrice(const PricedItem &item, Rials typed)
     db::exec(UpdateSale, {typed.toString(), item.code});
     tx.commit();
     return logged;
-}
-
-void saveOptionalCode(qint64 item, const QString &code)
-{
-    db::exec(UpdateCod2, {code, item});
 }
 
 std::optional<FollowUpSettings> readFollowUpSettings(qint64 item)

@@ -4,6 +4,7 @@
 // two sale prices (for the line at hand or for good), its optional code and its follow-up
 // settings. Every write of D here is one UPDATE of the changed columns by COD1, so that a
 // stock move posted meanwhile by another workstation is never written back over.
+#include "catalogue/item_corrections.h"
 #include "db/money.h"
 
 #include <QList>
@@ -18,10 +19,9 @@ QString permanentFirstPrice(); // "ثبت نسخه قيمت دائم"
 QString freePrice();           // "ثبت نسخه"
 } // namespace price_texts
 
-// Whether the management lock holds for the user and the item: the option "price changes
-// only with the management code" is on, the user's job code is neither "1" nor "25" and
-// the item is not one of the free-text items "FREE", "FREE1", "FREE2".
-bool priceLockApplies(bool optionOn, const QString &jobCode, const QString &itemName);
+// The management lock and the optional code are the catalogue's, shared with the hospital.
+using catalogue::priceLockApplies;
+using catalogue::saveOptionalCode;
 
 // The item the change is made for.
 struct PricedItem {
@@ -45,9 +45,6 @@ bool logTemporaryFreePrice(const PricedItem &item, Rials before, Rials typed);
 // The free price made permanent: D.SALE := typed, with its log row in the same transaction
 // when it differs from the stored price. Returns whether a row was logged. Throws DbError.
 bool savePermanentFreePrice(const PricedItem &item, Rials typed);
-
-// D.COD2 := code. Throws DbError.
-void saveOptionalCode(qint64 item, const QString &code);
 
 // The follow-up settings of an item: K the follow-up item's COD1 (empty: none), K1 "*" or
 // empty, K2 "$" (follow-up dispensed twice) or empty.

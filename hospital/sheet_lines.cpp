@@ -351,3 +351,67 @@ int removeSheetLine(const QString &operatorKey, qint64 key)
 }
 
 } // namespace tarvan::hospital
+
+namespace tarvan::hospital {
+
+CorrectResult correctSheetLine(const LineCorrection &c)
+{
+    CorrectResult r;
+    db::Transaction tx;
+    QSqlQuery line = db::exec(QStringLiteral("SELECT \"COD1\", \"MARJOO\", \"ANTGAL\", \"COD\" FROM \"hospital_AA\" "
+                                             "WHERE \"OPRATO\" = ? AND \"PRIMAR\" = ?"),
+                              {c.operatorKey, c.key});
+    if (!line.next()) {
+        r.outcome = CorrectOutcome::LineMissing;
+        return r;
+    }
+    const qint64 item = storedWholeNumber(line.value(0)).value_or(0);
+    const bool isReturn = line.value(1).toString() == ReturnKind;
+    const QString location = line.value(2).toString();
+    const qint64 stay = storedWholeNumber(line.value(3)).value_or(0);
+    // A return line may hold at most what the stay has left of the item.
+    if (isReturn && stay != 0) {
+        const std::optional<Quantity> left = receivedByStay(stay, item, c.editedSheet);
+        if (!left || *left < c.quantity) {
+            r.outcome = CorrectOutcome::ReturnExceeds;
+            r.received = left.value_or(Quantity());
+            return r;
+        }
+    }
+    const QVariantMap stored = catalogue::readItemRow(item);
+    if (stored.isEmpty()) {
+        r.outcome = CorrectOutcome::ItemMissing;
+        return r;
+    }
+    QHash<QString, Quantity> before;
+    QHash<QString, bool> present;
+    for (const QString &col : snapshotColumns()) {
+        const std::optional<Quantity> v = Quantity::fromVariant(stored.value(col));
+        before.insert(col, v.value_or(Quantity()));
+        present.insert(col, v.has_value());
+    }
+    const QHash<QString, Quantity> after = countersAfterLine(before, location, c.quantity, isReturn);
+    QStringList sets{QStringLiteral("\"NAMBER\" = ?"), QStringLiteral("\"SALE\" = ?"), QStringLiteral("\"SALTOT\" = ?"),
+                     QStringLiteral("\"AHKTELAF\" = ?")};
+    QVariantList values{c.quantity.toSqlValue(), c.price.unit.toSqlValue(), c.price.total.toSqlValue(),
+                        c.price.difference.value_or(Rials()).toSqlValue()};
+    for (const QString &col : snapshotColumns()) {
+        const bool sub = db::subPharmacyCounters().contains(col);
+        sets << QStringLiteral("%1 = ?").arg(db::quoted(col));
+        values << ((sub || present.value(col)) ? before.value(col).toSqlValue() : numberOrNull(std::nullopt));
+        sets << QStringLiteral("%1 = ?").arg(db::quoted(QStringLiteral("1") + col));
+        if (!c.stockKeeping)
+            values << (sub ? Quantity().toSqlValue() : numberOrNull(std::nullopt));
+        else
+            values << after.value(col).toSqlValue();
+    }
+    values << c.operatorKey << c.key;
+    db::exec(QStringLiteral("UPDATE \"hospital_AA\" SET %1 WHERE \"OPRATO\" = ? AND \"PRIMAR\" = ?")
+                 .arg(sets.join(QStringLiteral(", "))),
+             values);
+    renumberSheetLines(c.operatorKey);
+    tx.commit();
+    return r;
+}
+
+} // namespace tarvan::hospital

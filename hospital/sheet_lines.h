@@ -156,3 +156,32 @@ int removeSheetLine(const QString &operatorKey, qint64 key);
 void renumberSheetLines(const QString &operatorKey);
 
 } // namespace tarvan::hospital
+
+namespace tarvan::hospital {
+
+// ---- Correcting a line's quantity ------------------------------------------------------
+
+struct LineCorrection {
+    QString operatorKey;
+    qint64 key = 0; // PRIMAR of the working line
+    Quantity quantity;
+    LinePrice price; // worked out for the new quantity
+    bool stockKeeping = true;
+    std::optional<qint64> editedSheet;
+};
+enum class CorrectOutcome {
+    Corrected,
+    ReturnExceeds, // a return line raised above what is left with the stay (TForm44)
+    LineMissing,   // the line is gone
+    ItemMissing,   // the item left the item master meanwhile
+};
+struct CorrectResult {
+    CorrectOutcome outcome = CorrectOutcome::Corrected;
+    Quantity received; // what is left with the stay, for TForm44
+};
+// The line's quantity, price, total, difference and stock before and after rewritten in
+// place, keeping its number, coverage and kind; a return line first passes the return
+// check. One transaction with the renumbering. Throws db::DbError.
+CorrectResult correctSheetLine(const LineCorrection &c);
+
+} // namespace tarvan::hospital

@@ -3,6 +3,8 @@
 #include "hospital/windows/hospital_screens.h"
 #include "hospital/windows/admission_part.h"
 #include "hospital/windows/browser_part.h"
+#include "hospital/windows/corrections_part.h"
+#include "hospital/windows/coverage_part.h"
 #include "hospital/windows/item_search_part.h"
 #include "hospital/windows/patient_strip_part.h"
 #include "hospital/windows/print_part.h"
@@ -79,6 +81,8 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
     m_templates = new TemplatesPart(*m_s, *m_items, *m_lines, this, panelSwitch);
     m_chart = new ChartPart(*m_s, this, panelSwitch);
     m_goods = new GoodsListPart(*m_s, this);
+    new CoveragePart(*m_s, this);
+    new CorrectionsPart(*m_s, *m_items, *m_lines, this);
     // The admission screen opens with the entry screen reset for a new sheet and the fee and
     // stock settings read again.
     connect(m_s->entry.Button30, &QAbstractButton::clicked, this, [this] {

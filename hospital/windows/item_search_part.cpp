@@ -42,14 +42,7 @@ ItemSearchPart::ItemSearchPart(HospitalScreens &s, QWidget *window)
     : QObject(window)
     , m_s(s)
     , m_window(window)
-    , m_list(new dispensing::ItemStripList(
-          [](const QString &field) -> std::optional<QString> {
-              for (const GridColumn &c : kGridColumns)
-                  if (field == QLatin1String(c.field))
-                      return QString::fromUtf16(c.title);
-              return std::nullopt;
-          },
-          this))
+    , m_list(makeItemList(this))
 {
     Ui::HospitalEntryScreen &e = m_s.entry;
     e.DBGrid1->setModel(m_list);
@@ -195,9 +188,25 @@ void ItemSearchPart::showRows()
 
 void ItemSearchPart::layoutColumns()
 {
-    QTableView *grid = m_s.entry.DBGrid1;
+    layoutItemColumns(m_s.entry.DBGrid1, m_list);
+}
+
+dispensing::ItemStripList *ItemSearchPart::makeItemList(QObject *parent)
+{
+    return new dispensing::ItemStripList(
+        [](const QString &field) -> std::optional<QString> {
+            for (const GridColumn &c : kGridColumns)
+                if (field == QLatin1String(c.field))
+                    return QString::fromUtf16(c.title);
+            return std::nullopt;
+        },
+        parent);
+}
+
+void ItemSearchPart::layoutItemColumns(QTableView *grid, const dispensing::ItemStripList *list)
+{
     QHeaderView *header = grid->horizontalHeader();
-    const QSqlRecord record = m_list->record();
+    const QSqlRecord record = list->record();
     for (int i = 0; i < record.count(); ++i)
         grid->setColumnHidden(i, true);
     int visual = 0;
@@ -226,6 +235,21 @@ bool ItemSearchPart::itemCurrent() const
 QString ItemSearchPart::currentCode() const
 {
     return shown(currentValue(QStringLiteral("COD1")));
+}
+
+void ItemSearchPart::rereadCurrent()
+{
+    QTableView *grid = m_s.entry.DBGrid1;
+    const QModelIndex current = grid->currentIndex();
+    try {
+        m_list->setSearch(m_list->search(), current.row() + 1);
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }
+    layoutColumns();
+    if (current.isValid() && current.row() < m_list->rowCount())
+        grid->setCurrentIndex(m_list->index(current.row(), current.column()));
+    currentChanged();
 }
 
 void ItemSearchPart::currentChanged()

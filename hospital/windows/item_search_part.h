@@ -9,6 +9,7 @@
 #include <QObject>
 
 class QLineEdit;
+class QTableView;
 class QWidget;
 
 namespace tarvan::dispensing {
@@ -38,6 +39,13 @@ public:
     void Button106Click();
     // The current item's computer code, empty without one.
     QString currentCode() const;
+    // The current item read again from the item master, staying the current row.
+    void rereadCurrent();
+
+    // An item list with the search grid's titles, and its columns in the grid's order; the
+    // coverage entry lists the items the same way.
+    static dispensing::ItemStripList *makeItemList(QObject *parent);
+    static void layoutItemColumns(QTableView *grid, const dispensing::ItemStripList *list);
 
 signals:
     void currentItemChanged(const QString &code);

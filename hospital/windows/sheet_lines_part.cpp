@@ -447,6 +447,12 @@ void SheetLinesPart::recalcTotals()
     e.Edit20->setText(QString::number(t.highestLine + 1));
 }
 
+void SheetLinesPart::linesChanged()
+{
+    refreshLines();
+    recalcTotals();
+}
+
 void SheetLinesPart::clearTotals()
 {
     Ui::HospitalEntryScreen &e = m_s.entry;

@@ -36,6 +36,11 @@ public:
     void setEditedSheet(std::optional<qint64> number);
     // The lines grid read again.
     void refreshLines();
+    // A line changed in place: the grid and the totals read again.
+    void linesChanged();
+    // The posted sheet being edited, if any, and whether stock is kept.
+    std::optional<qint64> editedSheet() const { return m_edited; }
+    bool stockKeeping() const;
     // Registers the current item with this quantity and price as the add button does: the
     // checks and their refusal windows, then the screen after an add. `replacing` is the
     // operator's earlier line of the item that the new line takes the place of. False when
@@ -65,7 +70,6 @@ private:
     void Button3Click();
     void Button2Click();
     void setCovered(bool covered);
-    bool stockKeeping() const;
 
     HospitalScreens &m_s;
     ItemSearchPart &m_items;

@@ -47,6 +47,7 @@
 #include "hospital/windows/report_viewers.h"
 #include "hospital/windows/stay_messages.h"
 #include "hospital/windows/sheet_messages.h"
+#include "hospital/windows/correction_messages.h"
 #include "insurers/windows/duplicate_coverage_dialog.h"
 #include "insurers/windows/health_insurance_code_notice.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
@@ -148,7 +149,9 @@ QList<WindowCreation> firstCreationList()
         {QStringLiteral("TForm82"), [] { return static_cast<QWidget *>(Form82()); }},
         {QStringLiteral("TForm84"), [] { return static_cast<QWidget *>(Form84()); }},
         {QStringLiteral("TForm85"), [] { return static_cast<QWidget *>(Form85()); }},
+        {QStringLiteral("TForm86"), [] { return static_cast<QWidget *>(Form86()); }},
         {QStringLiteral("TForm87"), [] { return static_cast<QWidget *>(Form87()); }},
+        {QStringLiteral("TForm89"), [] { return static_cast<QWidget *>(Form89()); }},
         {QStringLiteral("TForm92"), [] { return static_cast<QWidget *>(Form92()); }},
         {QStringLiteral("TForm93"), [] { return static_cast<QWidget *>(tarvan::dispensing::Form93()); }},
         {QStringLiteral("TForm97"), [] { return static_cast<QWidget *>(Form97()); }},
@@ -229,6 +232,7 @@ QList<WindowCreation> secondCreationList()
         {QStringLiteral("TForm53"), [] { return static_cast<QWidget *>(Form53()); }},
         {QStringLiteral("TForm54"), [] { return static_cast<QWidget *>(Form54()); }},
         {QStringLiteral("TForm59"), [] { return static_cast<QWidget *>(Form59()); }},
+        {QStringLiteral("TForm60"), [] { return static_cast<QWidget *>(Form60()); }},
         {QStringLiteral("TForm62"), [] { return static_cast<QWidget *>(Form62()); }},
         {QStringLiteral("TForm63"), [] { return static_cast<QWidget *>(Form63()); }},
         {QStringLiteral("TForm64"), [] { return static_cast<QWidget *>(Form64()); }},
