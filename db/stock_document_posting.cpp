@@ -90,27 +90,51 @@ QString lineNameOf(Location location)
     }
 }
 
-bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes, const QSqlDatabase &db,
-                    QVariantList *after, const QList<ItemAssignment> &extra)
+namespace {
+
+// The text of one movement UPDATE and where its values go: each "?" of a changed counter
+// takes the change of the location at that index of locationCounters(), in the order the
+// text names them; the extra columns' values and the item's code follow.
+struct CounterStatement {
+    QString sql;
+    QList<int> changeAt;
+};
+
+// Every stock move of every document runs one of a handful of texts (one per set of changed
+// counters and extra columns). Writing the text out cost as much as running it, so each
+// distinct text is written once per thread and kept; the values are always bound.
+CounterStatement counterStatement(const QHash<QString, CounterChange> &changes,
+                                         const QList<ItemAssignment> &extra)
 {
     const QStringList &locations = locationCounters();
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        if (!locations.contains(it.key()))
-            throw DbError(QStringLiteral("not a location counter: %1").arg(it.key()));
-    for (const ItemAssignment &a : extra)
-        if (stockCounterColumns().contains(a.column))
-            throw DbError(QStringLiteral("a stock counter written beside the movement rule: %1").arg(a.column));
-    if (changes.isEmpty() && extra.isEmpty())
-        return true;
+    QString key;
+    key.reserve(2 * locations.size() + 8);
+    for (int i = 0; i < locations.size(); ++i) {
+        const auto change = changes.constFind(locations.at(i));
+        if (change != changes.cend()) {
+            key += QChar(u'a' + i);
+            key += QChar(change->kind == CounterChange::Kind::Set ? u'=' : u'+');
+        }
+    }
+    for (const ItemAssignment &a : extra) {
+        key += QChar(u'\x1e');
+        key += a.column;
+        key += QChar(u'\x1f');
+        key += a.expression;
+    }
+    thread_local QHash<QString, CounterStatement> statements;
+    const auto found = statements.constFind(key);
+    if (found != statements.cend())
+        return *found;
 
     // Every right-hand side of one UPDATE sees the row as it was, so each total is written
     // out from the old counters with the changed ones replaced by their new values.
-    QVariantList params;
+    CounterStatement statement;
     const auto term = [&](const QString &column) {
         const auto change = changes.constFind(column);
         if (change == changes.cend())
             return QStringLiteral("COALESCE(%1, 0)").arg(quoted(column));
-        params << change->value.toSqlValue();
+        statement.changeAt << int(locations.indexOf(column));
         if (change->kind == CounterChange::Kind::Set)
             return QStringLiteral("CAST(? AS NUMERIC)");
         return QStringLiteral("(COALESCE(%1, 0) + CAST(? AS NUMERIC))").arg(quoted(column));
@@ -121,24 +145,52 @@ bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &change
             assignments << QStringLiteral("%1 = %2").arg(quoted(column), stockTotalSql({column, {column}}, term));
     for (const StockTotal &total : stockTotals())
         assignments << QStringLiteral("%1 = %2").arg(quoted(total.column), stockTotalSql(total, term));
-    for (const ItemAssignment &a : extra) {
+    for (const ItemAssignment &a : extra)
         assignments << QStringLiteral("%1 = %2").arg(quoted(a.column), a.expression);
-        params << a.params;
-    }
-    params << itemCode;
     QStringList cols;
     for (const QString &c : stockCounterColumns())
         cols << quoted(c);
     // The counters after come back with the change itself (RETURNING, on both engines).
-    CachedQuery q = execCached(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %4")
-                                   .arg(quoted(QStringLiteral("D")), assignments.join(QStringLiteral(", ")),
-                                        quoted(QStringLiteral("COD1")), cols.join(QStringLiteral(", "))),
-                               params, db);
+    statement.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %4")
+                        .arg(quoted(QStringLiteral("D")), assignments.join(QStringLiteral(", ")),
+                             quoted(QStringLiteral("COD1")), cols.join(QStringLiteral(", ")));
+    return *statements.insert(key, statement);
+}
+
+} // namespace
+
+bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes, const QSqlDatabase &db,
+                    QVariantList *after, const QList<ItemAssignment> &extra)
+{
+    const QStringList &locations = locationCounters();
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        if (!locations.contains(it.key()))
+            throw DbError(QStringLiteral("not a location counter: %1").arg(it.key()));
+    if (!extra.isEmpty()) {
+        static const QStringList counters = stockCounterColumns();
+        for (const ItemAssignment &a : extra)
+            if (counters.contains(a.column))
+                throw DbError(QStringLiteral("a stock counter written beside the movement rule: %1").arg(a.column));
+    }
+    if (changes.isEmpty() && extra.isEmpty())
+        return true;
+
+    const CounterStatement statement = counterStatement(changes, extra);
+    QVariantList params;
+    params.reserve(statement.changeAt.size() + extra.size() + 1);
+    for (const int at : statement.changeAt)
+        params << changes.value(locations.at(at)).value.toSqlValue();
+    for (const ItemAssignment &a : extra)
+        params << a.params;
+    params << itemCode;
+    CachedQuery q = execCached(statement.sql, params, db);
     if (!q.next())
         return false;
     if (after) {
         after->clear();
-        for (int i = 0; i < cols.size(); ++i)
+        const int columns = int(locations.size() + stockTotals().size());
+        after->reserve(columns);
+        for (int i = 0; i < columns; ++i)
             *after << q.value(i);
     }
     return true;
