@@ -2,6 +2,7 @@
 #include "db/stock_document_posting.h"
 #include "db/common_texts.h"
 
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/stock_counters.h"
@@ -183,7 +184,7 @@ bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &change
     for (const ItemAssignment &a : extra)
         params << a.params;
     params << itemCode;
-    CachedQuery q = execCached(statement.sql, params, db);
+    RowReader q = readCached(statement.sql, params, db);
     if (!q.next())
         return false;
     if (after) {
@@ -207,7 +208,7 @@ std::optional<QVariantList> StockDocumentPosting::storedCountersNow(qint64 itemC
                       .arg(cols.join(QStringLiteral(", ")), quoted(QStringLiteral("D")), quoted(QStringLiteral("COD1")));
     if (lockRow && Database::dialectOf(m_db) == Dialect::PostgreSQL)
         sql += QStringLiteral(" FOR UPDATE");
-    CachedQuery q = execCached(sql, {itemCode}, m_db);
+    RowReader q = readCached(sql, {itemCode}, m_db);
     if (!q.next())
         return std::nullopt;
     QVariantList values;
@@ -287,7 +288,7 @@ void StockDocumentPosting::lockItems(const QList<qint64> &codes)
             sql += QStringLiteral(" FOR UPDATE");
         for (qsizetype i = from; i < from + count; ++i)
             m_items.insert(fresh.at(i), LockedItem());
-        CachedQuery q = execCached(sql, params, m_db);
+        RowReader q = readCached(sql, params, m_db);
         while (q.next()) {
             LockedItem &item = m_items[q.value(0).toLongLong()];
             item.found = true;
@@ -369,7 +370,7 @@ qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QStri
     // SQLite BEGIN IMMEDIATE already holds the database's write lock.
     const QString bump = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 RETURNING %2").arg(table, col);
     {
-        QSqlQuery q = exec(bump, {}, m_db);
+        RowReader q = readCached(bump, {}, m_db);
         if (q.next())
             return q.value(0).toLongLong();
     }
@@ -381,7 +382,7 @@ qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QStri
         exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (0) ON CONFLICT DO NOTHING").arg(table, col), {}, m_db);
     else
         exec(QStringLiteral("INSERT INTO %1 (%2) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM %1)").arg(table, col), {}, m_db);
-    QSqlQuery again = exec(bump, {}, m_db);
+    RowReader again = readCached(bump, {}, m_db);
     if (again.next())
         return again.value(0).toLongLong();
     throw DbError(QStringLiteral("counter %1 has no row").arg(counterTable));
