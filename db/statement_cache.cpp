@@ -151,7 +151,7 @@ void insertRowsCached(const QString &table, const QStringList &columns, const QL
                 throw DbError(QStringLiteral("a row of %1 values for %2 columns").arg(rows.at(i).size()).arg(columns.size()));
             params << rows.at(i);
         }
-        execCached(head + QStringList(int(size), one).join(QStringLiteral(", ")), params, db);
+        writeCached(head + QStringList(int(size), one).join(QStringLiteral(", ")), params, db);
         from += size;
     }
 }

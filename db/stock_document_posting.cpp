@@ -2,6 +2,7 @@
 #include "db/stock_document_posting.h"
 #include "db/common_texts.h"
 
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/stock_counters.h"
@@ -90,27 +91,51 @@ QString lineNameOf(Location location)
     }
 }
 
-bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes, const QSqlDatabase &db,
-                    QVariantList *after, const QList<ItemAssignment> &extra)
+namespace {
+
+// The text of one movement UPDATE and where its values go: each "?" of a changed counter
+// takes the change of the location at that index of locationCounters(), in the order the
+// text names them; the extra columns' values and the item's code follow.
+struct CounterStatement {
+    QString sql;
+    QList<int> changeAt;
+};
+
+// Every stock move of every document runs one of a handful of texts (one per set of changed
+// counters and extra columns). Writing the text out cost as much as running it, so each
+// distinct text is written once per thread and kept; the values are always bound.
+CounterStatement counterStatement(const QHash<QString, CounterChange> &changes,
+                                         const QList<ItemAssignment> &extra)
 {
     const QStringList &locations = locationCounters();
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        if (!locations.contains(it.key()))
-            throw DbError(QStringLiteral("not a location counter: %1").arg(it.key()));
-    for (const ItemAssignment &a : extra)
-        if (stockCounterColumns().contains(a.column))
-            throw DbError(QStringLiteral("a stock counter written beside the movement rule: %1").arg(a.column));
-    if (changes.isEmpty() && extra.isEmpty())
-        return true;
+    QString key;
+    key.reserve(2 * locations.size() + 8);
+    for (int i = 0; i < locations.size(); ++i) {
+        const auto change = changes.constFind(locations.at(i));
+        if (change != changes.cend()) {
+            key += QChar(u'a' + i);
+            key += QChar(change->kind == CounterChange::Kind::Set ? u'=' : u'+');
+        }
+    }
+    for (const ItemAssignment &a : extra) {
+        key += QChar(u'\x1e');
+        key += a.column;
+        key += QChar(u'\x1f');
+        key += a.expression;
+    }
+    thread_local QHash<QString, CounterStatement> statements;
+    const auto found = statements.constFind(key);
+    if (found != statements.cend())
+        return *found;
 
     // Every right-hand side of one UPDATE sees the row as it was, so each total is written
     // out from the old counters with the changed ones replaced by their new values.
-    QVariantList params;
+    CounterStatement statement;
     const auto term = [&](const QString &column) {
         const auto change = changes.constFind(column);
         if (change == changes.cend())
             return QStringLiteral("COALESCE(%1, 0)").arg(quoted(column));
-        params << change->value.toSqlValue();
+        statement.changeAt << int(locations.indexOf(column));
         if (change->kind == CounterChange::Kind::Set)
             return QStringLiteral("CAST(? AS NUMERIC)");
         return QStringLiteral("(COALESCE(%1, 0) + CAST(? AS NUMERIC))").arg(quoted(column));
@@ -121,24 +146,52 @@ bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &change
             assignments << QStringLiteral("%1 = %2").arg(quoted(column), stockTotalSql({column, {column}}, term));
     for (const StockTotal &total : stockTotals())
         assignments << QStringLiteral("%1 = %2").arg(quoted(total.column), stockTotalSql(total, term));
-    for (const ItemAssignment &a : extra) {
+    for (const ItemAssignment &a : extra)
         assignments << QStringLiteral("%1 = %2").arg(quoted(a.column), a.expression);
-        params << a.params;
-    }
-    params << itemCode;
     QStringList cols;
     for (const QString &c : stockCounterColumns())
         cols << quoted(c);
     // The counters after come back with the change itself (RETURNING, on both engines).
-    CachedQuery q = execCached(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %4")
-                                   .arg(quoted(QStringLiteral("D")), assignments.join(QStringLiteral(", ")),
-                                        quoted(QStringLiteral("COD1")), cols.join(QStringLiteral(", "))),
-                               params, db);
+    statement.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %4")
+                        .arg(quoted(QStringLiteral("D")), assignments.join(QStringLiteral(", ")),
+                             quoted(QStringLiteral("COD1")), cols.join(QStringLiteral(", ")));
+    return *statements.insert(key, statement);
+}
+
+} // namespace
+
+bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes, const QSqlDatabase &db,
+                    QVariantList *after, const QList<ItemAssignment> &extra)
+{
+    const QStringList &locations = locationCounters();
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        if (!locations.contains(it.key()))
+            throw DbError(QStringLiteral("not a location counter: %1").arg(it.key()));
+    if (!extra.isEmpty()) {
+        static const QStringList counters = stockCounterColumns();
+        for (const ItemAssignment &a : extra)
+            if (counters.contains(a.column))
+                throw DbError(QStringLiteral("a stock counter written beside the movement rule: %1").arg(a.column));
+    }
+    if (changes.isEmpty() && extra.isEmpty())
+        return true;
+
+    const CounterStatement statement = counterStatement(changes, extra);
+    QVariantList params;
+    params.reserve(statement.changeAt.size() + extra.size() + 1);
+    for (const int at : statement.changeAt)
+        params << changes.value(locations.at(at)).value.toSqlValue();
+    for (const ItemAssignment &a : extra)
+        params << a.params;
+    params << itemCode;
+    RowReader q = readCached(statement.sql, params, db);
     if (!q.next())
         return false;
     if (after) {
         after->clear();
-        for (int i = 0; i < cols.size(); ++i)
+        const int columns = int(locations.size() + stockTotals().size());
+        after->reserve(columns);
+        for (int i = 0; i < columns; ++i)
             *after << q.value(i);
     }
     return true;
@@ -155,7 +208,7 @@ std::optional<QVariantList> StockDocumentPosting::storedCountersNow(qint64 itemC
                       .arg(cols.join(QStringLiteral(", ")), quoted(QStringLiteral("D")), quoted(QStringLiteral("COD1")));
     if (lockRow && Database::dialectOf(m_db) == Dialect::PostgreSQL)
         sql += QStringLiteral(" FOR UPDATE");
-    CachedQuery q = execCached(sql, {itemCode}, m_db);
+    RowReader q = readCached(sql, {itemCode}, m_db);
     if (!q.next())
         return std::nullopt;
     QVariantList values;
@@ -235,7 +288,7 @@ void StockDocumentPosting::lockItems(const QList<qint64> &codes)
             sql += QStringLiteral(" FOR UPDATE");
         for (qsizetype i = from; i < from + count; ++i)
             m_items.insert(fresh.at(i), LockedItem());
-        CachedQuery q = execCached(sql, params, m_db);
+        RowReader q = readCached(sql, params, m_db);
         while (q.next()) {
             LockedItem &item = m_items[q.value(0).toLongLong()];
             item.found = true;
@@ -317,7 +370,7 @@ qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QStri
     // SQLite BEGIN IMMEDIATE already holds the database's write lock.
     const QString bump = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 RETURNING %2").arg(table, col);
     {
-        QSqlQuery q = exec(bump, {}, m_db);
+        RowReader q = readCached(bump, {}, m_db);
         if (q.next())
             return q.value(0).toLongLong();
     }
@@ -329,7 +382,7 @@ qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QStri
         exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (0) ON CONFLICT DO NOTHING").arg(table, col), {}, m_db);
     else
         exec(QStringLiteral("INSERT INTO %1 (%2) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM %1)").arg(table, col), {}, m_db);
-    QSqlQuery again = exec(bump, {}, m_db);
+    RowReader again = readCached(bump, {}, m_db);
     if (again.next())
         return again.value(0).toLongLong();
     throw DbError(QStringLiteral("counter %1 has no row").arg(counterTable));

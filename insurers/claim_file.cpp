@@ -143,20 +143,23 @@ QHash<QString, QList<RegistryRow>> registryOfSelection(const ClaimSelection &sel
     return registry;
 }
 
-// An insured line of a selected prescription as the claim lists it.
-struct ClaimLine {
-    QVariant item;      // COD1
-    QVariant generic;   // the item's COD5; NULL when the item is unknown
-    QVariant prescribed; // TAGHAZ
-    QVariant dispensed;  // NAMBER
-    QVariant total;      // SALTOT
-    QVariant organisation; // SAHMSA
-    QVariant patient;      // SAHMBE
+// The insured lines of every selected prescription, each written out as its record of the
+// file with its item's generic code, in line order: one statement for the whole selection.
+// The lines come ordered by prescription, so each prescription's records are one stretch of
+// one text; a container per prescription cost more than reading the rows.
+struct SelectionLines {
+    QString text;
+    QHash<qint64, std::pair<qsizetype, qsizetype>> stretches; // prescription -> start, length
+    QStringView of(qint64 prescription) const
+    {
+        const auto found = stretches.constFind(prescription);
+        if (found == stretches.cend())
+            return {};
+        return QStringView(text).mid(found->first, found->second);
+    }
 };
 
-// The insured lines of every selected prescription, each with its item's generic code, by
-// prescription number, in line order: one statement for the whole selection.
-QHash<qint64, QList<ClaimLine>> linesOfSelection(const ClaimSelection &selection)
+SelectionLines linesOfSelection(const ClaimSelection &selection, const QString &decimalSeparator)
 {
     QVariantList params;
     const QString condition = claimSelectionCondition(selection, params);
@@ -167,19 +170,39 @@ QHash<qint64, QList<ClaimLine>> linesOfSelection(const ClaimSelection &selection
                                        "WHERE l.\"NUMFA\" IN (SELECT \"NUMFA\" FROM \"C2\" WHERE %1) AND l.\"ARTICL\" <> ? "
                                        "ORDER BY l.\"NUMFA\", l.\"RADEF\", l.\"PRIMAR\"")
                             .arg(condition);
-    QHash<qint64, QList<ClaimLine>> lines;
+    SelectionLines lines;
+    // Each item's generic code, as the file shows it.
+    QHash<qint64, QString> genericCodes;
+    const auto put = [&lines](const char *tag, const QString &value) { appendElement(lines.text, tag, value); };
     db::RowReader q = db::readCached(sql, params);
-    QList<ClaimLine> *current = nullptr;
-    qint64 currentNumber = 0;
+    qint64 current = 0;
+    qsizetype start = -1;
+    const auto close = [&] {
+        if (start >= 0)
+            lines.stretches.insert(current, {start, lines.text.size() - start});
+    };
     while (q.next()) {
         const qint64 number = q.value(0).toLongLong();
-        if (!current || number != currentNumber) {
-            current = &lines[number];
-            current->reserve(8);
-            currentNumber = number;
+        if (start < 0 || number != current) {
+            close();
+            current = number;
+            start = lines.text.size();
         }
-        current->push_back({q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6), q.value(7)});
+        const QVariant item = q.value(1);
+        const qint64 code = item.toLongLong();
+        auto found = genericCodes.constFind(code);
+        if (found == genericCodes.cend())
+            found = genericCodes.insert(code, shown(item.isNull() ? QVariant() : q.value(2)));
+        lines.text += QLatin1String("<MH>");
+        put("MG", *found);
+        put("MD", quantityText(q.value(3), decimalSeparator));
+        put("MR", quantityText(q.value(4), decimalSeparator));
+        put("MP", shown(q.value(5)));
+        put("MI", shown(q.value(6)));
+        put("MS", shown(q.value(7)));
+        lines.text += QLatin1String("</MH>\r\n");
     }
+    close();
     return lines;
 }
 
@@ -251,13 +274,15 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
          QStringLiteral("SAHMBE"), QStringLiteral("SAHMSA"), QStringLiteral("HAGHFA")},
         selectionParams);
     db::RowReader rows = db::readCached(selectionSql, selectionParams);
+    // The prescriptions' records, one after another in one text.
     struct Prescription {
         qint64 number;
-        QString record;
+        qsizetype start, length; // of its record in `records`
         qint64 fee;
         bool patientShareZero;
     };
     QList<Prescription> prescriptions;
+    QString records;
     {
         const QSqlRecord rec = rows.record();
         const int cNumber = rec.indexOf(QStringLiteral("NUMFA")), cVisit = rec.indexOf(QStringLiteral("TARIWW")),
@@ -288,9 +313,8 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
                 organisation += fee * *s / 100;
             }
             const QString insuranceNumber = shown(rows.value(cInsNo));
-            QString record;
-            record.reserve(400);
-            const auto put = [&record](const char *tag, const QString &value) { appendElement(record, tag, value); };
+            const qsizetype start = records.size();
+            const auto put = [&records](const char *tag, const QString &value) { appendElement(records, tag, value); };
             put("SQ", number(sequence));
             put("ND", shown(rows.value(cVisit)).left(8));
             put("RD", shown(rows.value(cReg)).left(8));
@@ -305,7 +329,7 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             put("PP", number(total));
             put("PS", number(patient));
             put("IS", number(organisation));
-            prescriptions.push_back({rows.value(cNumber).toLongLong(), record, fee, patientZero});
+            prescriptions.push_back({rows.value(cNumber).toLongLong(), start, records.size() - start, fee, patientZero});
         }
     }
     file.prescriptions = int(prescriptions.size());
@@ -340,29 +364,13 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
                              element("RC", number(file.prescriptions)), QString(), element("FD", sel.from.left(8)),
                              QString(), element("TD", sel.to.left(8)), QString(), QStringLiteral("</HR>")})
         line(l);
-    const QHash<qint64, QList<ClaimLine>> lines = linesOfSelection(sel);
-    // Each item's generic code, as the file shows it.
-    QHash<qint64, QString> genericCodes;
-    const auto put = [&text](const char *tag, const QString &value) { appendElement(text, tag, value); };
+    const SelectionLines lines = linesOfSelection(sel, request.decimalSeparator);
     int done = 0;
     for (const Prescription &p : std::as_const(prescriptions)) {
         text += QLatin1String("<X>\r\n<PH>\r\n");
-        line(p.record);
+        line(QStringView(records).mid(p.start, p.length));
         text += QLatin1String("</PH>\r\n<BY>\r\n");
-        for (const ClaimLine &l : lines.value(p.number)) {
-            const qint64 code = l.item.toLongLong();
-            auto found = genericCodes.constFind(code);
-            if (found == genericCodes.cend())
-                found = genericCodes.insert(code, shown(l.item.isNull() ? QVariant() : l.generic));
-            text += QLatin1String("<MH>");
-            put("MG", *found);
-            put("MD", quantityText(l.prescribed, request.decimalSeparator));
-            put("MR", quantityText(l.dispensed, request.decimalSeparator));
-            put("MP", shown(l.total));
-            put("MI", shown(l.organisation));
-            put("MS", shown(l.patient));
-            text += QLatin1String("</MH>\r\n");
-        }
+        text += lines.of(p.number);
         const bool veteranRecord = request.veteranFee && p.patientShareZero;
         // With the veterans' rule the fee is claimed whole from the insurer; the shared
         // record would bill it a second time.

@@ -50,6 +50,57 @@ private slots:
         }
     }
 
+    // Moves of different shapes one after another on one connection: several counters at
+    // once, the same counters added to and then set, with and without a written column.
+    // Each must bind its own values to its own counters, whatever ran before it.
+    void movesOfEveryShapeKeepTheirValues_data() { test::addEngineRows(); }
+    void movesOfEveryShapeKeepTheirValues()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 item = test::insertItem(QStringLiteral("ITEM"));
+        using Kind = db::CounterChange::Kind;
+        const QString pharmacy = db::pharmacyCounter(), store1 = QStringLiteral("STO1"), sub7 = QStringLiteral("DR7");
+        struct Step {
+            QHash<QString, db::CounterChange> changes;
+            QString buy; // written beside the counters when not empty
+        };
+        const QList<Step> steps{
+            {{{pharmacy, {Kind::Add, Quantity::fromUnits(10)}}, {store1, {Kind::Add, Quantity::fromUnits(3)}}}, {}},
+            {{{store1, {Kind::Add, Quantity::fromUnits(-1)}}, {pharmacy, {Kind::Add, Quantity::fromUnits(5)}}}, {}},
+            {{{pharmacy, {Kind::Set, Quantity::fromUnits(7)}}, {store1, {Kind::Add, Quantity::fromUnits(2)}}}, {}},
+            {{{pharmacy, {Kind::Add, Quantity::fromUnits(1)}}, {store1, {Kind::Set, Quantity::fromUnits(9)}}}, {}},
+            {{{sub7, {Kind::Add, Quantity::fromHundredths(250)}}, {store1, {Kind::Add, Quantity::fromUnits(1)}}},
+             QStringLiteral("1200")},
+            {{{sub7, {Kind::Add, Quantity::fromHundredths(250)}}, {store1, {Kind::Add, Quantity::fromUnits(1)}}}, {}},
+            {{{sub7, {Kind::Set, Quantity()}}}, QStringLiteral("900")},
+        };
+        QHash<QString, Quantity> expected;
+        for (const QString &location : db::locationCounters())
+            expected.insert(location, Quantity());
+        QString buy;
+        for (qsizetype s = 0; s < steps.size(); ++s) {
+            const Step &step = steps.at(s);
+            QList<db::ItemAssignment> extra;
+            if (!step.buy.isEmpty()) {
+                extra << db::ItemAssignment{QStringLiteral("BUY"), QStringLiteral("?"), {step.buy.toLongLong()}};
+                buy = step.buy;
+            }
+            db::Transaction tx;
+            QVariantList after;
+            QVERIFY(db::changeCounters(item, step.changes, db::Database::connection(), &after, extra));
+            tx.commit();
+            for (auto it = step.changes.cbegin(); it != step.changes.cend(); ++it)
+                expected[it.key()] = it->kind == Kind::Set ? it->value : expected.value(it.key()) + it->value;
+            db::recomputeStockTotals(expected);
+            const QStringList columns = db::stockCounterColumns();
+            for (int i = 0; i < columns.size(); ++i)
+                QVERIFY2(Quantity::fromVariant(after.at(i)).value_or(Quantity()) == expected.value(columns.at(i)),
+                         qPrintable(QStringLiteral("%1 after step %2").arg(columns.at(i)).arg(s + 1)));
+            QCOMPARE(db::scalar(QStringLiteral("SELECT \"BUY\" FROM \"D\" WHERE \"COD1\" = ?"), {item}).toLongLong(),
+                     buy.toLongLong());
+        }
+    }
+
     // The totals sum exactly their locations; the location list is the table's.
     void totalsSumTheirLocations()
     {

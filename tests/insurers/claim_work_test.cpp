@@ -319,7 +319,12 @@ private slots:
             const quint64 before = db::statementsRun();
             const ClaimFile file = buildClaimFile(r);
             const quint64 sent = db::statementsRun() - before;
-            if (!file.ok() || file.prescriptions != prescriptions || file.bytes.count("<MG>44556</MG>") != prescriptions)
+            // Each prescription lists its own two lines, in line order, and then its fee.
+            const QByteArray ownLines = "<BY>\r\n<MH><MG>11223</MG><MD>1</MD><MR>1</MR><MP>1000</MP><MI>900</MI><MS>100</MS>"
+                                        "</MH>\r\n<MH><MG>44556</MG><MD>2</MD><MR>2</MR><MP>2000</MP><MI>1800</MI>"
+                                        "<MS>200</MS></MH>\r\n<MH><MG>6666";
+            if (!file.ok() || file.prescriptions != prescriptions || file.bytes.count("<MG>44556</MG>") != prescriptions
+                || file.bytes.count(ownLines) != prescriptions)
                 qFatal("claim file of %d prescriptions not built", prescriptions);
             return sent;
         };
