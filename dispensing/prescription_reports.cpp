@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/item_vocabulary.h"
 #include "db/schema.h"
 #include "db/quantity.h"
@@ -53,12 +54,7 @@ void replaceHeader(const QString &table, const QStringList &columns, const QVari
                    const QString &operatorKey)
 {
     db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(table)), {operatorKey});
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(db::quoted(table), quotedColumns.join(QLatin1Char(',')), placeholders(columns.size())),
-             values);
+    db::exec(db::insertStatement(table, columns), values);
 }
 
 QList<QVariantMap> headerRows(const QString &table, const QString &operatorKey)

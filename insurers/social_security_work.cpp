@@ -4,6 +4,7 @@
 #include "catalogue/item_reader.h"
 #include "catalogue/generic_code_item.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
@@ -89,17 +90,7 @@ std::optional<QString> lineValues(const TPrescLine &line, QVariantMap &row)
 
 void insertLine(const QVariantMap &row)
 {
-    QStringList columns;
-    QStringList marks;
-    QVariantList values;
-    for (auto it = row.begin(); it != row.end(); ++it) {
-        columns << db::quoted(it.key());
-        marks << QStringLiteral("?");
-        values << it.value();
-    }
-    db::exec(QStringLiteral("INSERT INTO \"taminc2\" (%1) VALUES (%2)")
-                 .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-             values);
+    db::exec(db::insertStatement(QStringLiteral("taminc2"), row.keys()), row.values());
 }
 
 void deleteLinesAndUnitCodes(const QString &operatorKey)
