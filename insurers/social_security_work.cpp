@@ -320,14 +320,19 @@ QVariant SocialLine::value(const char *column) const
     return {};
 }
 
-QList<SocialLine> readSocialLines(const QString &operatorKey)
+QList<SocialLine> readSocialLines(const QString &operatorKey, SocialLineSet set)
 {
     QStringList names;
     for (const SocialColumn &c : socialGridColumns())
         names << db::quoted(QString::fromLatin1(c.name));
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"taminc2\" WHERE \"OPRATO\" = ? ORDER BY \"PRIMAR\"")
-                               .arg(names.join(QStringLiteral(", "))),
-                           {operatorKey});
+    const bool withoutFixed = set == SocialLineSet::WithoutFixedLine;
+    QVariantList values{operatorKey};
+    if (withoutFixed)
+        values << QString::fromLatin1(SocialFixedLineCode);
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"taminc2\" WHERE \"OPRATO\" = ?%2 ORDER BY \"PRIMAR\"")
+                               .arg(names.join(QStringLiteral(", ")),
+                                    withoutFixed ? QStringLiteral(" AND (\"COD5\" IS NULL OR \"COD5\" <> ?)") : QString()),
+                           values);
     const int keyColumn = int(names.indexOf(QStringLiteral("\"PRIMAR\"")));
     QList<SocialLine> out;
     while (q.next()) {
@@ -340,16 +345,20 @@ QList<SocialLine> readSocialLines(const QString &operatorKey)
     return out;
 }
 
-bool setSocialRequestedCount(const QString &operatorKey, qint64 lineKey, const QString &typed)
+std::optional<Quantity> socialRequestedCount(const QString &typed)
 {
     const std::optional<Quantity> count = parseTypedQuantity(typed);
     if (!count || *count < Quantity())
-        return false;
+        return std::nullopt;
+    return count;
+}
+
+void setSocialRequestedCount(const QString &operatorKey, qint64 lineKey, Quantity count)
+{
     db::Transaction tx;
     db::exec(QStringLiteral("UPDATE \"taminc2\" SET \"RequestedCount\" = ? WHERE \"PRIMAR\" = ? AND \"OPRATO\" = ?"),
-             {count->toString().toDouble(), lineKey, operatorKey});
+             {count.toString().toDouble(), lineKey, operatorKey});
     tx.commit();
-    return true;
 }
 
 void deleteSocialLine(const QString &operatorKey, qint64 lineKey)
