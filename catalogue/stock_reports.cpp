@@ -5,6 +5,7 @@
 
 #include "catalogue/stock_common.h"
 #include "catalogue/value_lists.h"
+#include "db/insert_statement.h"
 #include "db/item_vocabulary.h"
 #include "db/row_reader.h"
 #include "db/schema.h"
@@ -32,15 +33,7 @@ void deleteForOperator(const QString &tableName, const QString &operatorKey)
 
 void insertRow(const QString &tableName, const QVariantMap &values)
 {
-    QStringList cols;
-    QVariantList params;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        cols << db::quoted(it.key());
-        params << it.value();
-    }
-    db::exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table(tableName), cols.join(u", "_s),
-                                                     QStringList(cols.size(), u"?"_s).join(u", "_s)),
-             params);
+    db::exec(db::insertStatement(tableName, values.keys()), values.values());
 }
 
 QString text(const QVariant &v)

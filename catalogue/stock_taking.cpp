@@ -3,6 +3,7 @@
 
 #include "catalogue/item_reader.h"
 #include "catalogue/stock_common.h"
+#include "db/insert_statement.h"
 #include "db/item_vocabulary.h"
 #include "db/schema.h"
 #include "db/transaction.h"
@@ -64,8 +65,7 @@ bool saveStockBeforeCount()
     QSqlQuery q = db::exec(u"SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4"_s.arg(
                                cols.join(u", "_s), table(u"D"_s), db::quoted(u"USABLE"_s), db::quoted(u"COD1"_s)),
                            {items::inUse()});
-    const QString insert = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
-        table(u"D1"_s), cols.join(u", "_s), QStringList(cols.size(), u"?"_s).join(u", "_s));
+    const QString insert = db::insertStatement(u"D1"_s, kCopied);
     // Read the whole list first: a result still being read is not shared with the inserts.
     QList<QVariantList> copies;
     while (q.next()) {

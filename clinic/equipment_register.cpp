@@ -5,6 +5,7 @@
 #include "clinic/record_rows.h"
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 
@@ -122,12 +123,6 @@ QString folded(const QString &table, const QString &column, const QString &typed
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-QString insertSql(const QString &table, const QStringList &columns)
-{
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(db::quoted(table), quotedColumns(columns), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-}
-
 const QString DevicesOfCentreSql =
     QStringLiteral("SELECT * FROM \"clinic_TJ1\" WHERE \"CODMARKAZ\" = ? ORDER BY \"PRIMAR\"");
 const QString DeleteDeviceSql = QStringLiteral("DELETE FROM \"clinic_TJ1\" WHERE \"PRIMAR\" = ?");
@@ -189,7 +184,7 @@ Saved saveDevice(const BoxTexts &boxes)
             return {column, 0};
     for (const QString &column : DeviceFlags)
         values << (boxes.ticked.contains(column) ? Ticked : NotTicked);
-    static const QString sql = insertSql(DeviceTable, DeviceTexts + DeviceFlags);
+    static const QString sql = db::insertStatement(DeviceTable, DeviceTexts + DeviceFlags);
     return {std::nullopt, db::insertReturningKey(sql, QStringLiteral("PRIMAR"), values)};
 }
 
@@ -248,7 +243,7 @@ Saved saveRepair(std::optional<qint64> device, const QHash<QString, QString> &te
     for (const QString &column : RepairRequired)
         if (stored.value(column).trimmed().isEmpty())
             return {column, 0};
-    static const QString sql = insertSql(RepairTable, QStringList{QStringLiteral("PRIMAR1")} + RepairTexts);
+    static const QString sql = db::insertStatement(RepairTable, QStringList{QStringLiteral("PRIMAR1")} + RepairTexts);
     return {std::nullopt, db::insertReturningKey(sql, QStringLiteral("PRIMAR"), values)};
 }
 

@@ -2,6 +2,7 @@
 #include "clinic/reception_reports.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
@@ -163,17 +164,11 @@ void replaceOperatorHeader(const QString &table, const QString &operatorKey, con
                            const QStringList &values)
 {
     QVariantList bound{operatorKey};
-    QStringList quotedColumns{QStringLiteral("\"OPRATO\"")};
-    for (int i = 0; i < columns.size(); ++i) {
-        quotedColumns << db::quoted(columns.at(i));
+    for (int i = 0; i < columns.size(); ++i)
         bound << db::cutSavedText(table, columns.at(i), values.at(i));
-    }
-    const QString marks = QStringLiteral("?, ").repeated(bound.size() - 1) + QLatin1Char('?');
     db::Transaction tx;
     db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(table)), {operatorKey});
-    db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(db::quoted(table), quotedColumns.join(QStringLiteral(", ")), marks),
-             bound);
+    db::exec(db::insertStatement(table, QStringList{QStringLiteral("OPRATO")} + columns), bound);
     tx.commit();
 }
 

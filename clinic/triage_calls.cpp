@@ -3,6 +3,7 @@
 
 #include "clinic/record_rows.h"
 #include "clinic/triage_questionnaire.h"
+#include "db/insert_statement.h"
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/saved_text.h"
@@ -138,7 +139,7 @@ SavedCall saveCall(const CallToSave &call, const std::function<void()> &afterRec
         columns << QStringLiteral("TRYAJ");
         values << *call.triageCode;
     }
-    saved.key = db::insertReturningKey(insertStatement(CallTable, columns), QStringLiteral("PRIMAR"), values);
+    saved.key = db::insertReturningKey(db::insertStatement(CallTable, columns), QStringLiteral("PRIMAR"), values);
     if (afterRecord)
         afterRecord();
 
@@ -214,12 +215,6 @@ void updateCallColumn(qint64 key, CallColumn column, const QString &typed)
     const QString text = stored(name, typed, phone);
     db::exec(QStringLiteral("UPDATE \"ANFOLANZA4\" SET %1 = ? WHERE \"PRIMAR\" = ?").arg(db::quoted(name)),
              {text.isEmpty() ? QVariant() : QVariant(text), key});
-}
-
-QString insertStatement(const QString &table, const QStringList &columns)
-{
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(db::quoted(table), quotedColumns(columns), QStringList(columns.size(), QStringLiteral("?")).join(u", "));
 }
 
 const QList<GridColumn> &callListColumns()

@@ -115,9 +115,6 @@ std::optional<QSqlRecord> callByKey(qint64 key);
 enum class CallColumn { Phone, Address };
 void updateCallColumn(qint64 key, CallColumn column, const QString &typed);
 
-// "INSERT INTO table (columns) VALUES (?, ...)" for the quoted table and columns.
-QString insertStatement(const QString &table, const QStringList &columns);
-
 // The calls list's columns with their titles, right to left as the grid shows them, and
 // the answers list's; the columns loaded but not shown carry no title.
 const QList<GridColumn> &callListColumns();

@@ -3,6 +3,7 @@
 
 #include "clinic/masked_texts.h"
 #include "clinic/triage_calls.h"
+#include "db/insert_statement.h"
 #include "db/database.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
@@ -199,7 +200,7 @@ FollowUpSave saveNewFollowUp(qint64 callKey, qint64 callNumber, const QString &f
     QStringList columns = {QStringLiteral("SHOMAR.AGDAM"), QStringLiteral("SHOMARH")};
     QVariantList values = {number, callNumber};
     collect(boxes, today, false, columns, values);
-    const QString insert = insertStatement(FollowUpTable, columns);
+    const QString insert = db::insertStatement(FollowUpTable, columns);
     try {
         db::Transaction transaction;
         saved.key = db::insertReturningKey(insert, QStringLiteral("PRIMAR"), values);

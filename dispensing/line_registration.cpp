@@ -3,6 +3,7 @@
 
 #include "catalogue/item_reader.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/stock_document_posting.h"
@@ -158,13 +159,13 @@ RegistrationResult writeLine(const LineRequest &r)
     QStringList marks;
     QVariantList values;
     auto put = [&](const char *column, const QVariant &value) {
-        columns << quoted(QString::fromLatin1(column));
+        columns << QString::fromLatin1(column);
         marks << QStringLiteral("?");
         values << value;
     };
 
     // The line comes after the operator's last one; the number is taken in the insert itself.
-    columns << quoted(QStringLiteral("RADEF"));
+    columns << QStringLiteral("RADEF");
     marks << QStringLiteral("(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2 WHERE %3 = ?)")
                  .arg(quoted(QStringLiteral("RADEF")), quoted(QStringLiteral("C")), quoted(QStringLiteral("OPRATO")));
     values << r.operatorKey;
@@ -237,10 +238,8 @@ RegistrationResult writeLine(const LineRequest &r)
         put("TAGHAZ", requested->toSqlValue());
     put("OPRATO", r.operatorKey);
 
-    result.primar = db::insertReturningKeyCached(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                               .arg(quoted(QStringLiteral("C")), columns.join(QStringLiteral(", ")),
-                                                    marks.join(QStringLiteral(", "))),
-                                           QStringLiteral("PRIMAR"), values);
+    result.primar = db::insertReturningKeyCached(db::insertStatement(QStringLiteral("C"), columns, marks),
+                                                 QStringLiteral("PRIMAR"), values);
     renumberWorkingLines(r.operatorKey);
     result.lineNumber = db::scalarCached(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                        .arg(quoted(QStringLiteral("RADEF")), quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/transaction.h"
@@ -65,18 +66,13 @@ QString storedValue(const PatientRow &row, int i)
 
 qint64 insertRow(const PatientRow &row)
 {
-    QStringList marks;
     QStringList names;
     QVariantList values;
     for (int i = 0; i < PatientFieldCount; ++i) {
-        names << db::quoted(patientColumns().at(i));
-        marks << QStringLiteral("?");
+        names << patientColumns().at(i);
         values << storedValue(row, i);
     }
-    return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(db::quoted(Table), names.join(QStringLiteral(", ")),
-                                           marks.join(QStringLiteral(", "))),
-                                  Key, values);
+    return db::insertReturningKey(db::insertStatement(Table, names), Key, values);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "catalogue/item_reader.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/quantity.h"
 #include "db/schema.h"
 #include "db/stock_document_posting.h"
@@ -120,7 +121,7 @@ void archive(const QSqlRecord &header, const DeletionRequest &request)
     const auto put = [&](const QString &column, const QString &value) {
         if (value.isEmpty())
             return; // an empty value leaves the column unset
-        columns << db::quoted(column);
+        columns << column;
         values << value;
     };
     for (const QString &column : archivedColumns())
@@ -129,11 +130,7 @@ void archive(const QSqlRecord &header, const DeletionRequest &request)
     put(QStringLiteral("OPRATO"), request.operatorName);
     put(QStringLiteral("SAATSV"), request.time);
     put(QStringLiteral("TARIKV"), request.today);
-    QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    db::exec(QStringLiteral("INSERT INTO \"ZC2\" (%1) VALUES (%2)").arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-             values);
+    db::exec(db::insertStatement(QStringLiteral("ZC2"), columns), values);
 }
 
 QString failureMessage(const db::DbError &error)

@@ -2,6 +2,7 @@
 #include "dispensing/prescription_print.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
@@ -61,18 +62,15 @@ namespace {
 
 void insertRow(const QString &table, const QStringList &known, const PrintColumns &values)
 {
-    QStringList names, marks;
+    QStringList names;
     QVariantList params;
     for (const auto &[column, value] : values) {
         if (!known.contains(column))
             continue;
-        names << db::quoted(column);
-        marks << QStringLiteral("?");
+        names << column;
         params << value;
     }
-    db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(db::quoted(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-             params);
+    db::exec(db::insertStatement(table, names), params);
 }
 
 } // namespace

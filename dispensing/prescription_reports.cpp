@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/item_vocabulary.h"
 #include "db/schema.h"
 #include "db/quantity.h"
@@ -98,16 +99,7 @@ void replaceOperatorRow(const QString &table, const QStringList &columns, const 
                         const QString &operatorKey)
 {
     db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(table)), {operatorKey});
-    db::exec(insertSql(table, columns), values);
-}
-
-QString insertSql(const QString &table, const QStringList &columns)
-{
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(db::quoted(table), quotedColumns.join(QLatin1Char(',')), placeholders(columns.size()));
+    db::exec(db::insertStatement(table, columns), values);
 }
 
 QString editStateTitle(const QString &choice, const QString &previous)
@@ -310,7 +302,7 @@ ShortageReport shortageReport(const ReportStamp &stamp, const std::function<void
     const QStringList columns{QStringLiteral("COD1"),   QStringLiteral("NAMBER"), QStringLiteral("TARIKH"),
                               QStringLiteral("BUYUNI"), QStringLiteral("BUYTOT"), QStringLiteral("NUMEFR"),
                               QStringLiteral("NAMBE1"), QStringLiteral("OPRATO")};
-    const QString insert = insertSql(tables.rows, columns);
+    const QString insert = db::insertStatement(tables.rows, columns);
     for (qint64 code : std::as_const(codes)) {
         const Purchase p = lastPurchase(code).value_or(Purchase{});
         for (const ConsumptionSource &source : tables.sources) {

@@ -26,8 +26,6 @@ struct ReportStamp {
 // workstations reporting at once each print their own.
 void replaceOperatorRow(const QString &table, const QStringList &columns, const QVariantList &values,
                         const QString &operatorKey);
-// "INSERT INTO table (columns) VALUES (?, ...)", the names quoted.
-QString insertSql(const QString &table, const QStringList &columns);
 
 // The edit-state text of the prescriptions report's header by the browser's edit-state
 // choice: all, edited or not edited; any other text keeps the previous run's `previous`.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/prescription_save.h"
 
+#include "db/insert_statement.h"
 #include "db/quantity.h"
 #include "db/row_version.h"
 #include "db/schema.h"
@@ -519,8 +520,7 @@ Statement headerInsert(const QList<Assignment> &header)
         columns << a.column;
         insert.params << a.value;
     }
-    insert.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(C2(), joinedQuoted(columns), placeholders(int(columns.size())));
+    insert.sql = db::insertStatement(QStringLiteral("C2"), columns);
     return insert;
 }
 

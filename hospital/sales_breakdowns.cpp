@@ -2,6 +2,7 @@
 #include "hospital/sales_breakdowns.h"
 
 #include "catalogue/item_reader.h"
+#include "db/insert_statement.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/money.h"
@@ -175,7 +176,7 @@ void insertRow(const QString &table, const QStringList &columns, const QVariantM
     // A column the row leaves unset reads empty, as the table's default.
     for (const QString &c : columns)
         values << emptyIfNull(row.value(c).toString());
-    db::exec(dispensing::insertSql(table, columns), values);
+    db::exec(db::insertStatement(table, columns), values);
 }
 
 // The quantity columns that the printed line of an item adds up, and its amount columns.

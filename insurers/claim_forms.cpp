@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "insurers/plan_names.h"
@@ -31,18 +32,14 @@ void clearFormRows(const QString &operatorKey)
 void insertFormRow(const QVariantMap &values, const QString &operatorKey)
 {
     QStringList names;
-    QStringList marks;
     QVariantList params;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        names << db::quoted(it.key());
-        marks << u"?"_s;
+        names << it.key();
         params << (it.value().isNull() ? QVariant(QString()) : it.value());
     }
-    names << u"\"OPRATO\""_s;
-    marks << u"?"_s;
+    names << u"OPRATO"_s;
     params << operatorKey;
-    db::exec(u"INSERT INTO \"PCARTSALAMATpzeshk2\" (%1) VALUES (%2)"_s.arg(names.join(u", "_s), marks.join(u", "_s)),
-             params);
+    db::exec(db::insertStatement(u"PCARTSALAMATpzeshk2"_s, names), params);
 }
 
 namespace {

@@ -55,7 +55,7 @@ QString fundName(qint32 fundId)
 
 QString fundLine(qint32 fundId)
 {
-    return QStringLiteral(u"شناسه صندوق: ") + fundName(fundId);
+    return FundLinePrefix + fundName(fundId);
 }
 
 namespace {

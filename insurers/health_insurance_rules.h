@@ -16,7 +16,9 @@ namespace tarvan::insurers {
 
 // The Persian name of a fund id, empty for an id not in the list.
 QString fundName(qint32 fundId);
-// "شناسه صندوق: " and the fund's name, the fourth line of the summary and the current-line
+// The words before the fund's name in its line.
+inline const QString FundLinePrefix = QStringLiteral(u"شناسه صندوق: ");
+// FundLinePrefix and the fund's name, the fourth line of the summary and the current-line
 // panel's label.
 QString fundLine(qint32 fundId);
 

@@ -3,6 +3,7 @@
 
 #include "catalogue/item_search.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "insurers/health_record_helpers.h"
@@ -79,11 +80,9 @@ void replaceItems(const QString &operatorKey, const QList<PrescribedItemRow> &ro
 {
     QStringList names;
     for (const ItemColumn &c : ItemColumns)
-        names << db::quoted(QLatin1String(c.name));
-    names << db::quoted(QStringLiteral("OPRATO"));
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(db::quoted(QStringLiteral("APRIN4")), names.join(QLatin1Char(',')),
-                                    QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        names << QLatin1String(c.name);
+    names << QStringLiteral("OPRATO");
+    const QString insert = db::insertStatement(QStringLiteral("APRIN4"), names);
 
     db::Transaction transaction;
     db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")

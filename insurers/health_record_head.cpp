@@ -3,6 +3,7 @@
 
 #include "catalogue/item_search.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/money.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
@@ -45,8 +46,6 @@ const LineColumn LineColumns[] = {
     {"A1", &WorkRow::A1},
     {"A2", &WorkRow::A2},
 };
-
-QString placeholders(qsizetype n) { return QStringList(n, QStringLiteral("?")).join(QLatin1Char(',')); }
 
 QString numberText(const std::optional<qint64> &n) { return n ? QString::number(*n) : QString(); }
 
@@ -106,22 +105,16 @@ QStringList archivedHeadColumns()
 qint64 archiveHead(const HeadTexts &head, const QString &operatorKey)
 {
     const QStringList columns = archivedHeadColumns();
-    QStringList names;
     QVariantList values;
-    for (const QString &c : columns) {
-        names << q(c);
+    for (const QString &c : columns)
         values << foldInput(head.value(c));
-    }
     db::Transaction transaction;
-    const qint64 key = db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                  .arg(q("ANFOLANZA444"), names.join(QLatin1Char(',')),
-                                                       placeholders(names.size())),
+    const qint64 key = db::insertReturningKey(db::insertStatement(QStringLiteral("ANFOLANZA444"), columns),
                                               QStringLiteral("HEADID"), values);
-    QStringList lineNames{q("HEADID"), q("HID")};
+    QStringList lineNames{QStringLiteral("HEADID"), QStringLiteral("HID")};
     for (const LineColumn &c : LineColumns)
-        lineNames << q(c.name);
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(q("ANFOLANZA44"), lineNames.join(QLatin1Char(',')), placeholders(lineNames.size()));
+        lineNames << QLatin1String(c.name);
+    const QString insert = db::insertStatement(QStringLiteral("ANFOLANZA44"), lineNames);
     const QString hid = foldInput(head.value(QStringLiteral("HID")));
     for (const WorkRow &row : workRows(operatorKey)) {
         QVariantList v{key, hid};
@@ -181,9 +174,11 @@ int reviewArchivedLines(qint64 headId, const QString &operatorKey)
         v << operatorKey;
         rows << v;
     }
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (%4)")
-                               .arg(q("ANFOLANZA4S"), names.join(QLatin1Char(',')), q("OPRATOR"),
-                                    placeholders(names.size() + 1));
+    QStringList inserted;
+    for (const LineColumn &c : LineColumns)
+        inserted << QLatin1String(c.name);
+    inserted << QStringLiteral("OPRATOR");
+    const QString insert = db::insertStatement(QStringLiteral("ANFOLANZA4S"), inserted);
     for (const QVariantList &v : rows)
         db::exec(insert, v);
     transaction.commit();

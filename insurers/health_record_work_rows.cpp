@@ -3,6 +3,7 @@
 
 #include "catalogue/item_search.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -96,13 +97,11 @@ void insertRow(const WorkRow &row, qint64 &key)
     QStringList names;
     QVariantList values;
     for (const RowColumn &c : RowColumns) {
-        names << q(c.name);
+        names << QLatin1String(c.name);
         values << (c.text ? QVariant(row.*(c.text)) : numberValue(row.*(c.number)));
     }
-    key = db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(table(), names.join(QLatin1Char(',')),
-                                          QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-                                 QStringLiteral("PRIMAR"), values);
+    key = db::insertReturningKey(db::insertStatement(QStringLiteral("ANFOLANZA4S"), names), QStringLiteral("PRIMAR"),
+                                 values);
 }
 
 const GridColumn *gridColumn(const QString &name)

@@ -68,7 +68,7 @@ std::optional<social_security::TPostNonElectronicPrescIN> paperRequest(const QSt
     QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD5\", \"RequestedCount\", \"DOZ1\", \"NAME3\", \"FGH\", \"FORM1\" "
                                           "FROM \"taminc2\" WHERE \"OPRATO\" = ? AND \"RequestedCount\" <> 0 "
                                           "AND \"COD5\" <> ? ORDER BY \"PRIMAR\""),
-                           {operatorKey, QString::fromLatin1(PaperFixedLineCode)});
+                           {operatorKey, QString::fromLatin1(SocialFixedLineCode)});
     social_security::TPostNonElectronicPrescIN request;
     while (q.next()) {
         if (request.Lines.size() == request.Capacity) {
@@ -127,7 +127,7 @@ std::optional<QString> applyPaperAnswer(const QString &operatorKey,
                         db::cutSavedText(Lines, QStringLiteral("DrugInstruction"), line.DrugInstruction));
         entries << e;
     }
-    const QString fixed = QString::fromLatin1(PaperFixedLineCode);
+    const QString fixed = QString::fromLatin1(SocialFixedLineCode);
     db::Transaction tx;
     for (const AnswerEntry &e : std::as_const(entries)) {
         headId = e.headId;

@@ -19,9 +19,6 @@ inline const QString UnknownItem = QStringLiteral(u"کالايي با اين ک�
 inline const QString BadRepeat = QStringLiteral(u"تکرار بايد عدد باشد؛ ثبت نشد.");
 } // namespace paper_texts
 
-// The line the service never receives (it is priced at the pharmacy's own price).
-inline constexpr const char *PaperFixedLineCode = "970095";
-
 // The head of the request, from the window's boxes.
 struct PaperHead {
     QString nationalCode; // Edit2

@@ -12,7 +12,7 @@ namespace tarvan::insurers {
 
 namespace {
 
-const QString FixedLine = QStringLiteral("970095");
+const QString FixedLine = QString::fromLatin1(SocialFixedLineCode);
 const QString PrintHeader = QStringLiteral("BPRIN1");
 constexpr int RuleLength = 185;
 

@@ -4,6 +4,7 @@
 #include "catalogue/item_reader.h"
 #include "catalogue/generic_code_item.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
@@ -89,17 +90,7 @@ std::optional<QString> lineValues(const TPrescLine &line, QVariantMap &row)
 
 void insertLine(const QVariantMap &row)
 {
-    QStringList columns;
-    QStringList marks;
-    QVariantList values;
-    for (auto it = row.begin(); it != row.end(); ++it) {
-        columns << db::quoted(it.key());
-        marks << QStringLiteral("?");
-        values << it.value();
-    }
-    db::exec(QStringLiteral("INSERT INTO \"taminc2\" (%1) VALUES (%2)")
-                 .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-             values);
+    db::exec(db::insertStatement(QStringLiteral("taminc2"), row.keys()), row.values());
 }
 
 void deleteLinesAndUnitCodes(const QString &operatorKey)
@@ -329,14 +320,19 @@ QVariant SocialLine::value(const char *column) const
     return {};
 }
 
-QList<SocialLine> readSocialLines(const QString &operatorKey)
+QList<SocialLine> readSocialLines(const QString &operatorKey, SocialLineSet set)
 {
     QStringList names;
     for (const SocialColumn &c : socialGridColumns())
         names << db::quoted(QString::fromLatin1(c.name));
-    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"taminc2\" WHERE \"OPRATO\" = ? ORDER BY \"PRIMAR\"")
-                               .arg(names.join(QStringLiteral(", "))),
-                           {operatorKey});
+    const bool withoutFixed = set == SocialLineSet::WithoutFixedLine;
+    QVariantList values{operatorKey};
+    if (withoutFixed)
+        values << QString::fromLatin1(SocialFixedLineCode);
+    QSqlQuery q = db::exec(QStringLiteral("SELECT %1 FROM \"taminc2\" WHERE \"OPRATO\" = ?%2 ORDER BY \"PRIMAR\"")
+                               .arg(names.join(QStringLiteral(", ")),
+                                    withoutFixed ? QStringLiteral(" AND (\"COD5\" IS NULL OR \"COD5\" <> ?)") : QString()),
+                           values);
     const int keyColumn = int(names.indexOf(QStringLiteral("\"PRIMAR\"")));
     QList<SocialLine> out;
     while (q.next()) {
@@ -349,16 +345,20 @@ QList<SocialLine> readSocialLines(const QString &operatorKey)
     return out;
 }
 
-bool setSocialRequestedCount(const QString &operatorKey, qint64 lineKey, const QString &typed)
+std::optional<Quantity> socialRequestedCount(const QString &typed)
 {
     const std::optional<Quantity> count = parseTypedQuantity(typed);
     if (!count || *count < Quantity())
-        return false;
+        return std::nullopt;
+    return count;
+}
+
+void setSocialRequestedCount(const QString &operatorKey, qint64 lineKey, Quantity count)
+{
     db::Transaction tx;
     db::exec(QStringLiteral("UPDATE \"taminc2\" SET \"RequestedCount\" = ? WHERE \"PRIMAR\" = ? AND \"OPRATO\" = ?"),
-             {count->toString().toDouble(), lineKey, operatorKey});
+             {count.toString().toDouble(), lineKey, operatorKey});
     tx.commit();
-    return true;
 }
 
 void deleteSocialLine(const QString &operatorKey, qint64 lineKey)

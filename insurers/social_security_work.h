@@ -4,6 +4,7 @@
 // service sends, their pricing from the item master and the coverage exceptions, the
 // totals, and how the lines grid reads them. Every work row is selected, deleted and summed
 // by the operator key compared for equality. No widgets.
+#include "db/quantity.h"
 #include "platform/social_security_service.h"
 
 #include <QList>
@@ -70,16 +71,25 @@ struct SocialColumn {
 };
 const QList<SocialColumn> &socialGridColumns();
 
+// The line the service never receives: it is priced at the pharmacy's own price, and
+// neither printed nor written into the text log.
+inline constexpr const char *SocialFixedLineCode = "970095";
+
 struct SocialLine {
     qint64 key = 0;
     QVariantList values; // by socialGridColumns()
     QVariant value(const char *column) const;
 };
-QList<SocialLine> readSocialLines(const QString &operatorKey);
+// Which of the operator's lines the grid shows: all, or all but the fixed line (after the
+// text log, until the grid is read again).
+enum class SocialLineSet { All, WithoutFixedLine };
+QList<SocialLine> readSocialLines(const QString &operatorKey, SocialLineSet set = SocialLineSet::All);
 
-// The count to hand out, typed in the grid. False (and nothing written) for a text that is
-// no count. Throws db::DbError.
-bool setSocialRequestedCount(const QString &operatorKey, qint64 lineKey, const QString &typed);
+// The count to hand out as typed in the grid; nothing for a text that is no count or a
+// negative one.
+std::optional<Quantity> socialRequestedCount(const QString &typed);
+// Saves the count to hand out of one of the operator's lines. Throws db::DbError.
+void setSocialRequestedCount(const QString &operatorKey, qint64 lineKey, Quantity count);
 
 // "حذف رديف": deletes one of the operator's lines. Throws db::DbError.
 void deleteSocialLine(const QString &operatorKey, qint64 lineKey);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/document_delete.h"
 
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/transaction.h"
@@ -50,7 +51,7 @@ Deletion deleteDocument(Family family, qint64 numfa, qint64 listedVersion, const
     for (int i = 0; i < archived.size(); ++i)
         archive << (i < 9 ? orNull(header->at(i)) : orZero(header->at(i)));
     archive << eightDigitDate(stamps.today) << stamps.operatorName << stamps.clock << stamps.today;
-    db::execCached(insertSql(purchase ? QStringLiteral("ZFA2") : QStringLiteral("ZBA2"),
+    db::execCached(db::insertStatement(purchase ? QStringLiteral("ZFA2") : QStringLiteral("ZBA2"),
                              archived + QStringList{QStringLiteral("TARIK1"), QStringLiteral("OPRATO"),
                                                     QStringLiteral("SAATV"), QStringLiteral("TARIKV")}),
                    archive);

@@ -2,6 +2,7 @@
 #include "purchasing/document_edit.h"
 
 #include "catalogue/item_reader.h"
+#include "db/insert_statement.h"
 #include "db/money.h"
 #include "db/schema.h"
 #include "db/tables.h"
@@ -224,7 +225,7 @@ EditSave saveEdit(Family family, qint64 numfa, qint64 loadedVersion, const EditB
                                   QStringLiteral("SAATV"),  QStringLiteral("TARIKV"), QStringLiteral("SHOMAR"),
                                   QStringLiteral("NUMEOP"), QStringLiteral("SAAT"),   QStringLiteral("TARIKM"),
                                   headerVersionColumn()};
-        result.numfa = db::insertReturningKeyCached(insertSql(QStringLiteral("BA2"), columns), QStringLiteral("NUMFA"),
+        result.numfa = db::insertReturningKeyCached(db::insertStatement(QStringLiteral("BA2"), columns), QStringLiteral("NUMFA"),
                                                     edited + QVariantList{shomar, stored("NUMEOP"), stored("SAAT"),
                                                                           stored("TARIKM"), loadedVersion + 1});
     }

@@ -53,13 +53,6 @@ QString savedRowsTable(Family family)
     return family == Family::Purchase ? QStringLiteral("FA2-2") : QStringLiteral("BA2-2");
 }
 
-QString insertSql(const QString &table, const QStringList &columns)
-{
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(db::quoted(table), columnList(columns),
-             QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-}
-
 QString headerVersionColumn()
 {
     return QStringLiteral("ROWVER");

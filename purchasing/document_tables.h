@@ -18,9 +18,6 @@ QString editCopyTable(Family family);  // FAA, BAA
 QString headerTable(Family family);    // FA2, BA2
 QString savedRowsTable(Family family); // FA2-2, BA2-2
 
-// "INSERT INTO table (columns) VALUES (?, ...)", every name quoted.
-QString insertSql(const QString &table, const QStringList &columns);
-
 // The version guard of a family's saved headers (key NUMFA).
 db::RowVersion headerVersion(Family family);
 // The column every saved header keeps its version in.

@@ -2,6 +2,7 @@
 #include "purchasing/registration.h"
 
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/money.h"
 #include "db/schema.h"
 #include "db/tables.h"
@@ -122,12 +123,12 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
     if (purchase) {
         headerColumns << QStringLiteral("NUMFA") << QStringLiteral("STOCKMOVED");
         headerValues << result.number << 1;
-        db::execCached(insertSql(QStringLiteral("FA2"), headerColumns), headerValues);
+        db::execCached(db::insertStatement(QStringLiteral("FA2"), headerColumns), headerValues);
         documentKey = result.number;
     } else {
         headerColumns << QStringLiteral("TARIKM");
         headerValues << textOrNull(boxes.referenceDate);
-        documentKey = db::insertReturningKeyCached(insertSql(QStringLiteral("BA2"), headerColumns),
+        documentKey = db::insertReturningKeyCached(db::insertStatement(QStringLiteral("BA2"), headerColumns),
                                                    QStringLiteral("NUMFA"), headerValues);
     }
     result.key = documentKey.toLongLong();
@@ -151,7 +152,7 @@ Registration registerDocument(Family family, const DocumentBoxes &boxes, const s
         ledger << QStringLiteral("NUMEOP");
         ledgerValues << textOrNull(op);
     }
-    db::execCached(insertSql(QStringLiteral("HESAAB"), ledger), ledgerValues);
+    db::execCached(db::insertStatement(QStringLiteral("HESAAB"), ledger), ledgerValues);
 
     deleteWorkingRows(family, op);
     tx.commit();

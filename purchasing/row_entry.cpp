@@ -4,6 +4,7 @@
 #include "catalogue/item_reader.h"
 #include "catalogue/price_log.h"
 #include "db/common_texts.h"
+#include "db/insert_statement.h"
 #include "db/money.h"
 #include "db/schema.h"
 #include "db/stock_counters.h"
@@ -126,13 +127,7 @@ AddedRow addWorkingRow(Family family, const RowInput &row)
         columns << c << QStringLiteral("1") + c;
         values << before.value(c).toSqlValue() << afterRow.value(c).toSqlValue();
     }
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    db::execCached(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(table, quotedColumns.join(QStringLiteral(", ")),
-                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-             values);
+    db::execCached(db::insertStatement(workingTable(family), columns), values);
 
     // Renumber 1, 2, 3 ... in row order; the new row has the greatest number so far.
     QList<qint64> order;

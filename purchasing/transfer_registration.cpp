@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/transfer_registration.h"
+#include "db/insert_statement.h"
 #include "purchasing/transfer_sql.h"
 
 #include "db/dialect.h"
@@ -92,7 +93,7 @@ TransferRegistration registerTransfer(const TransferHeader &header, const std::f
         r.last = postLocationStep(posting, r.code, r.columns.value(QStringLiteral("1ANTGA")).toString(), r.quantity);
 
     TransferRegistration result{true, posting.nextNumber(QStringLiteral("MMMMM"), QStringLiteral("RPIMAR"))};
-    db::execCached(insertSql(QStringLiteral("M2"),
+    db::execCached(db::insertStatement(QStringLiteral("M2"),
                              {QStringLiteral("NUMFA"), QStringLiteral("SHOMAR"), QStringLiteral("NUMFAM"),
                               QStringLiteral("NUMEOP"), QStringLiteral("TARIKH"), QStringLiteral("TARIK1"),
                               QStringLiteral("SAAT"), QStringLiteral("TOZIHT"), headerVersionColumn()}),

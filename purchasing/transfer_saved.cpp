@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/transfer_saved.h"
+#include "db/insert_statement.h"
 #include "purchasing/transfer_sql.h"
 
 #include "db/dialect.h"
@@ -107,7 +108,7 @@ void deleteSavedTransfer(qint64 number, qint64 listedVersion, const DeletionStam
                           QStringLiteral(u"برگه انتقال %1 در ايستگاه ديگري حذف شده است؛ چيزي تغيير نکرد.").arg(number));
     }
     const QVariantList &h = *header;
-    db::execCached(insertSql(QStringLiteral("ZM2"),
+    db::execCached(db::insertStatement(QStringLiteral("ZM2"),
                              {QStringLiteral("NUMFAM"), QStringLiteral("SHOMAR"), QStringLiteral("NUMEOP"),
                               QStringLiteral("SAAT"), QStringLiteral("TARIKH"), QStringLiteral("TARIK1"),
                               QStringLiteral("TOZIHT"), QStringLiteral("OPRATO"), QStringLiteral("SAATV"),

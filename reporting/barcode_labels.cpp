@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporting/barcode_labels.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -63,20 +64,16 @@ void writeLabelSheet(const QString &code, const std::array<bool, LabelPositions>
     for (int i = 1; i <= LabelPositions; ++i) {
         const bool on = ticked[size_t(i - 1)];
         for (int col : {2 * i - 1, 2 * i}) {
-            const QString name = db::quoted(u"B%1"_s.arg(col));
+            const QString name = u"B%1"_s.arg(col);
             columns << name;
-            assignments << name + u" = ?"_s;
+            assignments << db::quoted(name) + u" = ?"_s;
             values << (on ? (col % 2 ? labelBarcodeText(code) : code) : QString());
         }
     }
     db::Transaction tx;
     const qint64 rows = db::scalar(u"SELECT COUNT(*) FROM \"BARCOD\""_s).toLongLong();
     if (rows == 0) {
-        QStringList marks;
-        for (int i = 0; i < columns.size(); ++i)
-            marks << u"?"_s;
-        db::exec(u"INSERT INTO \"BARCOD\" (%1) VALUES (%2)"_s.arg(columns.join(u", "_s), marks.join(u", "_s)),
-                 values);
+        db::exec(db::insertStatement(u"BARCOD"_s, columns), values);
     } else {
         db::exec(u"UPDATE \"BARCOD\" SET %1"_s.arg(assignments.join(u", "_s)), values);
     }

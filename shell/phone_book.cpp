@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
@@ -66,16 +67,8 @@ QVariantList phoneValues(const QStringList &values)
 
 qint64 addPhoneBookRow(const QStringList &values)
 {
-    QStringList columns;
-    QStringList marks;
-    for (const QString &column : phoneBookColumns()) {
-        columns << quoted(column);
-        marks << QStringLiteral("?");
-    }
-    return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(quoted(QStringLiteral("T")), columns.join(QStringLiteral(", ")),
-                                           marks.join(QStringLiteral(", "))),
-                                  QStringLiteral("PRIMAR"), phoneValues(values));
+    return db::insertReturningKey(db::insertStatement(QStringLiteral("T"), phoneBookColumns()), QStringLiteral("PRIMAR"),
+                                  phoneValues(values));
 }
 
 void updatePhoneBookRow(qint64 key, const QStringList &values)

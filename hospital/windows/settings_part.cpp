@@ -3,11 +3,13 @@
 #include "hospital/windows/box_paint.h"
 #include "hospital/windows/hospital_screens.h"
 
+#include "db/common_texts.h"
 #include "db/database.h"
 #include "platform/keyboard_layout.h"
 #include "shell/access_code.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
+#include "shell/windows/entry_keys.h"
 
 #include <algorithm>
 
@@ -22,7 +24,6 @@ namespace tarvan::hospital {
 namespace {
 
 constexpr int LeftColour = 16117479;
-const QString DeleteRowQuestion = QStringLiteral(u"اين رديف حذف شود؟");
 
 void tellFailure(const db::DbError &e)
 {
@@ -154,7 +155,7 @@ void SettingsPart::removeRow(const ListEditor &editor)
 {
     const int row = editor.grid->currentRow();
     QTableWidgetItem *item = row >= 0 ? editor.grid->item(row, 0) : nullptr;
-    if (!item || !Messages::ask(DeleteRowQuestion))
+    if (!item || !Messages::ask(common_texts::DeleteQuestion))
         return;
     try {
         if (const qint64 key = item->data(Qt::UserRole).toLongLong(); key > 0)
@@ -223,14 +224,12 @@ bool SettingsPart::eventFilter(QObject *watched, QEvent *event)
 {
     Ui::HospitalSettingsPanel &p = m_s.settings;
     if (watched == p.Edit53) {
-        if (event->type() == QEvent::KeyPress) {
-            const auto *k = static_cast<QKeyEvent *>(event);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                Edit53Enter();
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut
-                   && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
+        if (windows::isEnterPress(event)) {
+            Edit53Enter();
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
             p.Edit53->clear();
             paintBox(p.Edit53, LeftColour);
         }

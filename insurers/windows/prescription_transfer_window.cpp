@@ -7,6 +7,7 @@
 #include "platform/transfer_identifier.h"
 #include "shell/hidden_settings_code.h"
 #include "shell/messages.h"
+#include "shell/windows/entry_keys.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_prescription_transfer_window.h"
@@ -24,14 +25,6 @@ namespace {
 
 // Room around a panel shown over the window.
 constexpr int PanelMargin = 8;
-
-bool isEnter(const QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 } // namespace
 
@@ -310,7 +303,7 @@ void TForm136::resizeEvent(QResizeEvent *event)
 
 bool TForm136::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->MaskEdit1 && isEnter(event)) {
+    if (watched == m_ui->MaskEdit1 && tarvan::windows::isEnterPress(event)) {
         m_ui->MaskEdit2->setFocus();
         return true;
     }

@@ -24,11 +24,13 @@ SocialLinesModel::SocialLinesModel(OperatorKey operatorKey, QObject *parent)
             m_countColumn = i;
 }
 
-void SocialLinesModel::reload()
+void SocialLinesModel::reload(SocialLineSet set)
 {
-    QList<SocialLine> lines = readSocialLines(m_operatorKey());
+    submit();
+    QList<SocialLine> lines = readSocialLines(m_operatorKey(), set);
     beginResetModel();
     m_lines = std::move(lines);
+    m_editedRow = -1;
     endResetModel();
 }
 
@@ -56,10 +58,15 @@ QVariant SocialLinesModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_lines.size())
         return {};
     const SocialLine &line = m_lines.at(index.row());
+    const bool edited = index.row() == m_editedRow && index.column() == m_countColumn;
     switch (role) {
     case Qt::DisplayRole:
+        if (edited)
+            return m_editedCount.toDisplayString();
         return socialCellText(socialGridColumns().at(index.column()).name, line.values.value(index.column()));
     case Qt::EditRole:
+        if (edited)
+            return m_editedCount.toDisplayString();
         return line.values.value(index.column()).toString();
     case Qt::BackgroundRole:
         return QBrush(QColor(193, 255, 255));
@@ -94,22 +101,57 @@ bool SocialLinesModel::setData(const QModelIndex &index, const QVariant &value, 
 {
     if (role != Qt::EditRole || index.column() != m_countColumn || index.row() >= m_lines.size())
         return false;
-    const qint64 key = m_lines.at(index.row()).key;
+    const std::optional<Quantity> count = socialRequestedCount(value.toString());
+    if (!count) {
+        Messages::tell(BadCount, Messages::Icon::Warning);
+        return false;
+    }
+    // Another line's typed count is saved first, as moving to another line does.
+    if (m_editedRow >= 0 && m_editedRow != index.row() && !submit())
+        return false;
+    m_editedRow = index.row();
+    m_editedCount = *count;
+    emit dataChanged(index, index);
+    return true;
+}
+
+bool SocialLinesModel::submit()
+{
+    if (m_editedRow < 0)
+        return true;
+    const int row = m_editedRow;
+    m_editedRow = -1;
+    bool saved = true;
     try {
-        if (!setSocialRequestedCount(m_operatorKey(), key, value.toString())) {
-            Messages::tell(BadCount, Messages::Icon::Warning);
-            return false;
-        }
+        setSocialRequestedCount(m_operatorKey(), m_lines.at(row).key, m_editedCount);
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        saved = false;
+    }
+    refreshLine(row);
+    return saved;
+}
+
+void SocialLinesModel::revert()
+{
+    const int row = m_editedRow;
+    m_editedRow = -1;
+    if (row >= 0)
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void SocialLinesModel::refreshLine(int row)
+{
+    const qint64 key = m_lines.at(row).key;
+    try {
         const QList<SocialLine> fresh = readSocialLines(m_operatorKey());
         for (const SocialLine &line : fresh)
             if (line.key == key)
-                m_lines[index.row()] = line;
+                m_lines[row] = line;
     } catch (const db::DbError &e) {
         Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        return false;
     }
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
-    return true;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 } // namespace tarvan::insurers

@@ -31,6 +31,7 @@
 #include "ui_social_security_window.h"
 #include "shell/windows/entry_keys.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -65,8 +66,18 @@ TForm148::TForm148(QWidget *parent)
                                    | QAbstractItemView::AnyKeyPressed);
     for (int c = m_lines->hiddenFrom(); c < m_lines->columnCount(); ++c)
         m_ui->DBGrid1->setColumnHidden(c, true);
+    // A typed count is saved by Enter in the grid, by leaving the grid and by moving to
+    // another line; the grid's editor only hands it to the line.
+    connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, m_lines,
+            &SocialLinesModel::submit);
     connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TForm148::showCurrentLine);
+    m_ui->DBGrid1->installEventFilter(this);
+    m_leavingGrid = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        const auto inGrid = [this](QWidget *w) { return w && (w == m_ui->DBGrid1 || m_ui->DBGrid1->isAncestorOf(w)); };
+        if (inGrid(old) && !inGrid(now))
+            m_lines->submit();
+    });
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
@@ -144,7 +155,11 @@ TForm148::TForm148(QWidget *parent)
     });
 }
 
-TForm148::~TForm148() = default;
+TForm148::~TForm148()
+{
+    // The controls go before the window does; a focus change on the way must not reach them.
+    disconnect(m_leavingGrid);
+}
 
 void TForm148::setAccessCodePrompt(std::function<std::optional<QString>()> prompt)
 {
@@ -316,6 +331,8 @@ bool TForm148::eventFilter(QObject *watched, QEvent *event)
                 QTimer::singleShot(0, this, [this, panel] { m_ui->SideScroll->verticalScrollBar()->setValue(panel->y()); });
         }
     }
+    if (watched == m_ui->DBGrid1 && windows::isEnterPress(event))
+        m_lines->submit();
     if (event->type() == QEvent::FocusOut) {
         if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_credentials.contains(box))
             credentialExit(box);
@@ -479,6 +496,9 @@ void TForm148::keyPressEvent(QKeyEvent *event)
         {Qt::Key_F12, &TForm148::F12Key},
         {Qt::Key_F6, &TForm148::toggleDeveloperPanel},
     };
+    // What a key starts reads the lines as they are saved.
+    if (std::any_of(keys.begin(), keys.end(), [event](const auto &k) { return k.first == event->key(); }))
+        m_lines->submit();
     if (!windows::runKeyAction(this, keys, event))
         QWidget::keyPressEvent(event);
 }
@@ -683,6 +703,8 @@ void TForm148::print(int layout)
 
 void TForm148::Button48Click()
 {
+    // The grid shows what the log holds, without the fixed line, until it is read again.
+    database([&] { m_lines->reload(SocialLineSet::WithoutFixedLine); });
     if (m_ui->EcustName->text().isEmpty())
         m_ui->EcustName->setText(QStringLiteral("-"));
     if (m_ui->mcomments->toPlainText().isEmpty())
@@ -702,6 +724,7 @@ void TForm148::Button48Click()
     database([&] { writeSocialLog(key, head); });
     if (m_lines->rowCount() > 0)
         m_ui->DBGrid1->setCurrentIndex(m_lines->index(0, 0));
+    showCurrentLine();
 }
 
 TForm148 *Form148()

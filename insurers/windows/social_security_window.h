@@ -117,6 +117,7 @@ private:
     tarvan::insurers::SocialArchivePart *m_archive;
     tarvan::insurers::SocialDeveloperPart *m_developer;
     tarvan::insurers::SocialPaperPart *m_paper = nullptr;
+    QMetaObject::Connection m_leavingGrid;
 };
 
 TForm148 *Form148();

@@ -175,6 +175,36 @@ private slots:
             QVERIFY2(scale > 1.3, qPrintable(QString::number(scale)));
     }
 
+    // The eligibility and hand-over panels beside the work area on a laptop screen: the
+    // header keeps every box readable (its minimum still fits, no box over another).
+    void sidePanelsLeaveTheHeaderWhole()
+    {
+        const QRect available(0, 0, 1366, 740);
+        openOn(available, 1366);
+        const QSize room(available.width() - 8, available.height() - 36);
+        for (const char *name : {"Panel2", "Panel17", "Panel18", "Panel19", "Panel20"})
+            ctl(name)->setEnabled(true);
+        ctl<QLineEdit>("MaskEdit18")->setText(QStringLiteral("001234567812345678"));
+        for (const char *panel : {"Panel74", "Panel73"}) {
+            ctl(panel)->show();
+            QTest::qWait(20);
+            const QSize need = w()->minimumSizeHint();
+            QVERIFY2(need.width() <= room.width(), qPrintable(QStringLiteral("%1 needs %2 px").arg(QLatin1String(panel)).arg(need.width())));
+            QCOMPARE(w()->size(), room);
+            QStringList faults = geometryFaults(w());
+            for (const QString &offence : test::geometryOffences(w()))
+                if (offence.startsWith(QLatin1String("cuts its text")) || offence.startsWith(QLatin1String("overlap")))
+                    faults << offence;
+            QVERIFY2(faults.isEmpty(), qPrintable(QLatin1String(panel) + QLatin1Char(' ') + faults.join(QLatin1Char('\n'))));
+            for (const char *box : {"MaskEdit18", "MaskEdit22", "MaskEdit33", "MaskEdit23", "MaskEdit34", "Edit18", "MaskEdit5"}) {
+                auto *edit = ctl<QLineEdit>(box);
+                QVERIFY2(edit->width() >= edit->minimumSizeHint().width() && edit->width() >= edit->minimumWidth(),
+                         qPrintable(QStringLiteral("%1 beside %2: %3 px").arg(QLatin1String(box), QLatin1String(panel)).arg(edit->width())));
+            }
+            ctl(panel)->hide();
+        }
+    }
+
     // A cash sale driven by keys and clicks on a laptop screen: after the picker opens, after
     // the sale type, with an item found and its coverage strip shown, and after a line, the
     // window still fits its work area and no control lies off screen or over another.

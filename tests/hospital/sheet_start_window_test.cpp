@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start of a hospital sheet on the entry screen, driven by real keys and clicks: the
 // three starts with their pickers, the patient strip, the settings panel and the item search.
+#include "db/common_texts.h"
 #include "db/database.h"
 #include "db_fixture.h"
 #include "hospital/name_lists.h"
@@ -314,7 +315,7 @@ private slots:
         QCOMPARE(hospital::names(hospital::NameList::Wards).size(), 3);
         // Delete asks first.
         test::clickAt(control("DBNavigator4Delete"));
-        QCOMPARE(m_told.last(), u8("اين رديف حذف شود؟"));
+        QCOMPARE(m_told.last(), common_texts::DeleteQuestion);
         QCOMPARE(hospital::names(hospital::NameList::Wards).size(), 2);
 
         // Leaving the editor locks the panel.

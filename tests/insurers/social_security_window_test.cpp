@@ -466,6 +466,111 @@ private slots:
         QCOMPARE(s()->TotalPrice->text(), QStringLiteral("0"));
     }
 
+    // A count typed in the grid waits on its line: Enter in the grid, leaving the grid or
+    // moving to another line saves it; Esc in the cell drops it; a text that is no count is
+    // told and leaves the line as it was.
+    void typedCountWaitsForEnterOrLeaving()
+    {
+        open();
+        startSocialWindow();
+        typeAndEnter(s()->Edit2, Patient);
+        typeAndEnter(s()->Edit24, QStringLiteral("555"));
+        QCOMPARE(lines()->rowCount(), 2);
+        const int column = 2; // "تحويل"
+        const auto stored = [&](int row) {
+            return db::scalar(QStringLiteral("SELECT \"RequestedCount\" FROM \"taminc2\" WHERE \"PRIMAR\" = ?"),
+                              {lines()->lines().at(row).key})
+                .toDouble();
+        };
+        const auto shown = [&](int row) { return lines()->index(row, column).data().toString(); };
+        // Types into the count cell of the first line, from the grid, and leaves the cell by
+        // `leaveCell`, sent to the cell's editor.
+        const auto typeCount = [&](const QString &text, Qt::Key leaveCell) {
+            s()->DBGrid1->setFocus();
+            s()->DBGrid1->setCurrentIndex(lines()->index(0, column));
+            QTest::keyClicks(s()->DBGrid1, text);
+            QWidget *editor = QApplication::focusWidget();
+            QVERIFY(editor && s()->DBGrid1->isAncestorOf(editor));
+            QTest::keyClick(editor, leaveCell);
+        };
+        QCOMPARE(stored(0), 2.0);
+
+        // Leaving the cell keeps the count on the line; Enter in the grid saves it.
+        typeCount(QStringLiteral("3"), Qt::Key_Tab);
+        QCOMPARE(shown(0), QStringLiteral("3"));
+        QVERIFY(lines()->editing());
+        QCOMPARE(stored(0), 2.0);
+        QCOMPARE(QApplication::focusWidget(), s()->DBGrid1);
+        QTest::keyClick(s()->DBGrid1, Qt::Key_Return);
+        QCOMPARE(stored(0), 3.0);
+        QVERIFY(!lines()->editing());
+
+        // Clicking a box outside the grid saves it.
+        typeCount(QStringLiteral("1"), Qt::Key_Tab);
+        QCOMPARE(stored(0), 3.0);
+        QTest::mouseClick(s()->Edit24, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), s()->Edit24);
+        QCOMPARE(stored(0), 1.0);
+
+        // Moving to the next line saves it.
+        typeCount(QStringLiteral("4"), Qt::Key_Tab);
+        QCOMPARE(stored(0), 1.0);
+        QTest::keyClick(s()->DBGrid1, Qt::Key_Down);
+        QCOMPARE(s()->DBGrid1->currentIndex().row(), 1);
+        QCOMPARE(stored(0), 4.0);
+
+        // Esc in the cell drops the typed count; Enter in the cell saves at once.
+        typeCount(QStringLiteral("7"), Qt::Key_Escape);
+        QVERIFY(Form148()->isVisible());
+        QCOMPARE(shown(0), QStringLiteral("4"));
+        QTest::keyClick(s()->DBGrid1, Qt::Key_Return);
+        QCOMPARE(stored(0), 4.0);
+        typeCount(QStringLiteral("5"), Qt::Key_Return);
+        QTRY_COMPARE(stored(0), 5.0);
+
+        // A text that is no count is told; the line keeps its count.
+        m_told.clear();
+        typeCount(QStringLiteral("x"), Qt::Key_Return);
+        QTRY_COMPARE(m_told, QStringList{QStringLiteral(u"تعداد تحويل بايد عددي بزرگتر يا مساوي صفر باشد")});
+        QVERIFY(!lines()->editing());
+        QCOMPARE(shown(0), QStringLiteral("5"));
+        QCOMPARE(stored(0), 5.0);
+    }
+
+    // "text" shows the lines without the fixed line until the grid is read again, and logs
+    // them into a log that holds a row.
+    void textLogShowsTheLinesWithoutTheFixedLine()
+    {
+        open();
+        startSocialWindow();
+        for (const auto &[code, name] : {std::pair{"40001", "A"}, std::pair{"970095", "FIXED"}, std::pair{"40002", "B"}})
+            db::exec(QStringLiteral("INSERT INTO \"taminc2\" (\"COD5\", \"NAME1\", \"RequestedCount\", \"OPRATO\") "
+                                    "VALUES (?, ?, 1, ?)"),
+                     {QString::fromLatin1(code), QString::fromLatin1(name), Operator});
+        db::exec(QStringLiteral("INSERT INTO \"ANFOLANZA8\" (\"a1\") VALUES ('started')"));
+        Form148()->reloadLines();
+        const auto codes = [&] {
+            QStringList out;
+            for (const SocialLine &line : lines()->lines())
+                out << line.value("COD5").toString();
+            return out;
+        };
+        QCOMPARE(codes(), (QStringList{"40001", "970095", "40002"}));
+        s()->DBGrid1->setCurrentIndex(lines()->index(2, 0));
+
+        QTest::mouseClick(s()->Button48, Qt::LeftButton);
+        QCOMPARE(codes(), (QStringList{"40001", "40002"}));
+        QCOMPARE(s()->DBGrid1->currentIndex().row(), 0);
+        const QString logged =
+            db::scalar(QStringLiteral("SELECT \"a1\" FROM \"ANFOLANZA8\" WHERE \"a1\" <> 'started'")).toString();
+        QVERIFY(logged.contains(QStringLiteral(u"تعداد اقلام در نسخه: 2 ")));
+        QVERIFY(!logged.contains(QStringLiteral("FIXED")));
+
+        // Pricing reads the grid again: the fixed line is back.
+        QTest::mouseClick(s()->Button7, Qt::LeftButton);
+        QCOMPARE(codes(), (QStringList{"40001", "970095", "40002"}));
+    }
+
     // F8, a table of scans typed and entered, the list, the double click and a reactivation.
     void unitCodesFromScans()
     {

@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "insurers/plan_names.h"
 #include "insurers/social_security_settings.h"
+#include "geometry_check.h"
 #include "journey_support.h"
 #include "social_security_journey_support.h"
 #include "platform/settings.h"
@@ -104,10 +105,10 @@ void runEligibilityJourney(Engine engine)
                 ->toPlainText()
                 .endsWith(QStringLiteral(u"استحقاق درمان  :  دارد")));
     JOURNEY_REACH(run, ok, QStringLiteral("the eligibility panel's OK is out of reach"));
-    // The dispensing header's own date and serial boxes narrow while a side panel shows (a
-    // fault of that header, reported apart): the panel is checked here, and pictured.
+    // The header keeps its boxes whole beside the panel (the step checks every shown control).
     QVERIFY(onScreen(panel));
     saveScreenshot(shot(engine, "04-eligible"));
+    run.step(QStringLiteral("eligible"));
     QVERIFY(pressKey(Qt::Key_Space));
     QTRY_VERIFY(panel->isHidden());
 
@@ -192,6 +193,8 @@ void runEligibilityJourney(Engine engine)
     JOURNEY_REACH(run, rows, QStringLiteral("the handed rows are out of reach"));
     QVERIFY(onScreen(handOff));
     saveScreenshot(shot(engine, "08-handed-back"));
+    const QStringList beside = test::geometryOffencesOfShownWindows();
+    QVERIFY2(beside.isEmpty(), qPrintable(beside.join(QLatin1Char('\n'))));
 
     QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
 }
