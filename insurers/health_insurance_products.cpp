@@ -66,9 +66,9 @@ std::optional<Quantity> typedCount(const QString &typed)
     return parseTypedQuantity(foldDigits(typed));
 }
 
-QString notCountText(const QString &typed)
+QString notCountText()
 {
-    return QStringLiteral(u"تعداد «%1» عدد نيست؛ رديفي افزوده نشد").arg(typed.trimmed());
+    return QStringLiteral(u"تعداد وارد شده عدد نيست؛ رديفي افزوده نشد");
 }
 
 qint64 transferProduct(const QString &operatorKey, const ProductRow &product, const QString &genericCode,

@@ -43,7 +43,7 @@ QString writeChosenProduct(const QString &operatorKey, qint64 key, const Product
 // A count typed into the transfer or ancillary count box; nothing when it is no number.
 std::optional<Quantity> typedCount(const QString &typed);
 // The refusal of a count that is no number.
-QString notCountText(const QString &typed);
+QString notCountText();
 
 // F8: inserts `product` as a new line of the operator with `count` to deliver and its generic
 // code; returns the new line's key. A price that is no whole number inserts nothing and

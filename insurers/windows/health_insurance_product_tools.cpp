@@ -13,6 +13,7 @@
 #include "ui_health_insurance_tools.h"
 #include "ui_health_insurance_window.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QStandardItemModel>
 
@@ -64,18 +65,29 @@ HealthProductTools::HealthProductTools(TForm131 *window, Ui::HealthInsuranceTool
 {
     Ui::TForm131 *ui = m_window->ui();
     Ui::HealthInsuranceChecks *checks = m_window->checksUi();
-    // The brand panel covers the whole window while it shows.
-    ui->SideColumn->removeWidget(ui->Panel21);
-    ui->Panel21->setParent(m_window);
-    ui->Panel21->hide();
     ui->Panel21Layout->addWidget(m_tools->BrandContents);
     ui->Panel11Layout->addWidget(m_tools->SearchToolsContents);
+    // One low row, so that the panel keeps inside a small screen.
+    for (QWidget *w : {static_cast<QWidget *>(m_tools->Button72), static_cast<QWidget *>(m_tools->Button74),
+                       static_cast<QWidget *>(m_tools->ComboBox5), static_cast<QWidget *>(m_tools->Edit65)})
+        w->setMaximumHeight(26);
     ui->Panel16Layout->addWidget(m_tools->AncillaryContents);
-    ui->Panel9Layout->addWidget(m_tools->ToolRow, 3, 0, 1, 9);
+    // The line panel's tools join its buttons; the log, the prints and the rural-plan check
+    // share the totals' row.
+    int at = ui->Panel9Buttons->indexOf(ui->ButtonsSpacer);
+    for (QPushButton *b : {m_tools->Button104, m_tools->Button60, m_tools->Button73})
+        ui->Panel9Buttons->insertWidget(at++, b);
+    at = 0;
+    for (QPushButton *b : {m_tools->Button92, m_tools->Button96, m_tools->Button97})
+        ui->Panel12Layout->insertWidget(at++, b);
     ui->Panel12Layout->addWidget(m_tools->Button91);
+    // The copy of a chosen code's list stands beside the result text.
+    QGridLayout *search = checks->SearchLayout;
+    search->removeWidget(checks->RichEdit1);
+    search->addWidget(checks->RichEdit1, 4, 0, 1, 2);
+    search->addWidget(m_tools->Memo6, 4, 2, 1, 2);
     m_tools->DBGrid6->setModel(m_brands);
     m_tools->DBGrid7->setModel(m_pharmacy);
-    m_window->installEventFilter(this);
 
     connect(m_tools->Button104, &QPushButton::clicked, this, &HealthProductTools::Button104Click);
     connect(m_tools->Button105, &QPushButton::clicked, ui->Panel21, &QWidget::hide);
@@ -108,8 +120,6 @@ QString HealthProductTools::operatorKey() const
 
 bool HealthProductTools::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Resize && !m_window->ui()->Panel21->isHidden())
-        placeBrandPanel();
     if (!isEnter(event))
         return false;
     if (watched == m_tools->DBGrid6) {
@@ -140,20 +150,12 @@ bool HealthProductTools::closeOpenPanel()
 
 // --- brand choice --------------------------------------------------------------------------
 
-void HealthProductTools::placeBrandPanel()
-{
-    QWidget *panel = m_window->ui()->Panel21;
-    panel->setGeometry(m_window->rect());
-    panel->raise();
-}
-
 void HealthProductTools::Button104Click()
 {
     const qint64 key = m_lines->currentKey();
     std::optional<CheckLine> line;
     if (key == 0 || !tellingErrors([&] { line = readCheckLine(operatorKey(), key); }) || !line)
         return;
-    placeBrandPanel();
     m_window->ui()->Panel21->show();
     m_window->checksUi()->Edit30->setText(line->genericCode);
     m_window->SearchGenericClick();
@@ -274,7 +276,7 @@ void HealthProductTools::Button83Click()
         return;
     const std::optional<Quantity> count = typedCount(typed);
     if (!count) {
-        Messages::tell(notCountText(typed), Messages::Icon::Error);
+        Messages::tell(notCountText(), Messages::Icon::Error);
         return;
     }
     const QString op = operatorKey();
@@ -321,7 +323,7 @@ void HealthProductTools::Button62Click()
     const QString typedCountText = m_tools->Edit55->text();
     const std::optional<Quantity> count = typedCount(typedCountText);
     if (!count) {
-        Messages::tell(notCountText(typedCountText), Messages::Icon::Error);
+        Messages::tell(notCountText(), Messages::Icon::Error);
         return;
     }
     const QString code = foldDigits(m_tools->Edit53->text()).trimmed();

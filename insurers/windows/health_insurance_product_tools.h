@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The health-insurance window's product tools: the brand choice of a line (its panel covers
-// the window), the co-family list, the combination search, the choice of a generic code
+// The health-insurance window's product tools: the brand choice of a line, the co-family list, the combination search, the choice of a generic code
 // out of the result text with the F8 transfer of a found product into the lines, and the
 // panel of ancillary items.
 #include "insurers/health_insurance_search.h"
@@ -43,7 +42,6 @@ protected:
 
 private:
     QString operatorKey() const;
-    void placeBrandPanel();
     void closeProductList();
     void rememberClickedLine();
     void preset(const char *code);

@@ -188,7 +188,6 @@ private slots:
         clickRow(0);
         QTest::mouseClick(t()->Button104, Qt::LeftButton);
         QTRY_VERIFY(h()->Panel21->isVisible());
-        QCOMPARE(h()->Panel21->geometry(), Form131()->rect());
         QCOMPARE(t()->DBGrid6->model()->rowCount(), 2);
         QCOMPARE(t()->DBGrid6->currentIndex().row(), 1); // the line's own IRC
         QCOMPARE(t()->DBGrid7->model()->rowCount(), 1);

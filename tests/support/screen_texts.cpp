@@ -66,6 +66,8 @@ const QSet<QString> &allowedWords()
         // register computes ("%d year %d month %d day"), all written so in the pharmacy's program
         QStringLiteral("SET"), QStringLiteral("OF"), QStringLiteral("SERUM"), QStringLiteral("TEXT"),
         QStringLiteral("YEAR"), QStringLiteral("MONTH"), QStringLiteral("DAY"),
+        // the health-insurance window's button that reads the operator's lines again
+        QStringLiteral("REST"),
     };
     return words;
 }
