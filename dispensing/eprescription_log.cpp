@@ -2,6 +2,7 @@
 #include "dispensing/eprescription_log.h"
 
 #include "db/database.h"
+#include "db/transaction.h"
 
 #include <QSqlQuery>
 
@@ -14,6 +15,16 @@ void trimEPrescriptionLog()
                             "AND (SELECT COUNT(*) FROM \"ANFOLANZA8\") > %2")
                  .arg(TrimmedEntries)
                  .arg(LogKeptEntries));
+}
+
+bool appendEPrescriptionLog(const QString &text)
+{
+    db::Transaction tx;
+    if (!db::scalar(QStringLiteral("SELECT 1 FROM \"ANFOLANZA8\" LIMIT 1")).isValid())
+        return false;
+    db::exec(QStringLiteral("INSERT INTO \"ANFOLANZA8\" (\"a1\") VALUES (?)"), {text});
+    tx.commit();
+    return true;
 }
 
 QList<qint64> ePrescriptionLogKeys()

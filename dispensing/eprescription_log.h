@@ -16,6 +16,11 @@ inline constexpr int TrimmedEntries = 50;
 // db::DbError.
 void trimEPrescriptionLog();
 
+// Appends an entry, only when the log already holds one (the log is written only where it
+// has been started: an empty log stays empty); true when the entry was written. Throws
+// db::DbError.
+bool appendEPrescriptionLog(const QString &text);
+
 // The keys of the entries, oldest first. Throws db::DbError.
 QList<qint64> ePrescriptionLogKeys();
 

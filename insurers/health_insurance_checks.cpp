@@ -437,7 +437,7 @@ QString cheapestCofamilyIrc(const QList<IrcProduct> &products)
     return irc;
 }
 
-QStringList cofamilyLog(const QList<IrcProduct> &products)
+QStringList cofamilyLog(const QList<IrcProduct> &products, int ruleLength)
 {
     const auto word = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
     QStringList log;
@@ -449,7 +449,7 @@ QStringList cofamilyLog(const QList<IrcProduct> &products)
             << QStringLiteral("basePrice : ") + QString::number(p.basePrice)
             << QStringLiteral("state.isCovered : ") + word(p.isCovered)
             << QStringLiteral("state.isSpecialDisease : ") + word(p.isSpecialDisease)
-            << QStringLiteral("state.shape : ") + p.shape << QString(34, u'-');
+            << QStringLiteral("state.shape : ") + p.shape << QString(ruleLength, u'-');
     }
     return log;
 }

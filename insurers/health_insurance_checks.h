@@ -97,8 +97,9 @@ QStringList deliverPriceLog(const health_insurance::TCheckSubscriptionDeliverPri
 std::optional<QString> cofamilyLookupCode(const QString &irc);
 // The IRC of the first product of the lowest price that is not 0; "0" when none.
 QString cheapestCofamilyIrc(const QList<health_insurance::IrcProduct> &products);
-// The co-family list as the log lists it, each product followed by a rule of 34 "-".
-QStringList cofamilyLog(const QList<health_insurance::IrcProduct> &products);
+// The co-family list as the log lists it, each product followed by a rule of `ruleLength`
+// "-" (34 in the log, 68 in the search panel's result text).
+QStringList cofamilyLog(const QList<health_insurance::IrcProduct> &products, int ruleLength = 34);
 // a2 := irc; a7 := 0 unless the irc is "0".
 void writeLineIrc(const QString &operatorKey, qint64 key, const QString &irc);
 

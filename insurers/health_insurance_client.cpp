@@ -149,6 +149,15 @@ CallResult HealthInsuranceClient::quickSearchGeneric(const QString &text, qint32
     });
 }
 
+CallResult HealthInsuranceClient::quickSearchCombination(const QString &text, const QString &kind, qint32 pageSize,
+                                                         Flags flags, TQuickSearchCombinationResult &answer)
+{
+    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
+                           QString &error) {
+        s.QuickSearchCombination(h, sid, cid, text, kind, pageSize, error, flags.showInput, flags.showOutput, answer);
+    });
+}
+
 CallResult HealthInsuranceClient::genericCodeOfIrc(const QString &ircCode, Flags flags,
                                                    TFetchGenericCodeByIRCCodeResult &answer)
 {

@@ -58,6 +58,8 @@ public:
                               health_insurance::TQuickSearchIRCProduct &answer);
     CallResult quickSearchGeneric(const QString &text, qint32 pageSize, Flags flags,
                                   health_insurance::TQuickSearchGenericProduct &answer);
+    CallResult quickSearchCombination(const QString &text, const QString &kind, qint32 pageSize, Flags flags,
+                                      health_insurance::TQuickSearchCombinationResult &answer);
     CallResult genericCodeOfIrc(const QString &ircCode, Flags flags,
                                 health_insurance::TFetchGenericCodeByIRCCodeResult &answer);
     CallResult cofamily(const QString &genericCode, Flags flags,

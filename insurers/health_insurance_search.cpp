@@ -20,7 +20,7 @@ QString word(bool b)
 
 } // namespace
 
-QStringList genericSearchListing(const QList<IrcProduct> &products)
+QStringList genericSearchListing(const QList<IrcProduct> &products, int ruleLength)
 {
     QStringList lines;
     for (const IrcProduct &p : products)
@@ -28,7 +28,7 @@ QStringList genericSearchListing(const QList<IrcProduct> &products)
               << QStringLiteral("shortName ") + p.shortName << QStringLiteral("nationalNumber ") + p.nationalNumber
               << QStringLiteral("interfaceName ") + p.interfaceName << QStringLiteral("description ") + p.description
               << QStringLiteral("basePrice ") + QString::number(p.basePrice) << QStringLiteral("shape ") + p.shape
-              << QStringLiteral("isCovered ") + word(p.isCovered) << QString(72, u'-');
+              << QStringLiteral("isCovered ") + word(p.isCovered) << QString(ruleLength, u'-');
     return lines;
 }
 
@@ -37,7 +37,9 @@ QString quickIrcSeparator()
     return QStringLiteral("-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*--*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*");
 }
 
-QStringList quickIrcListing(const QList<QuickProduct> &products)
+namespace {
+
+QStringList quickListing(const QList<QuickProduct> &products, const QString &separator)
 {
     QStringList lines;
     for (const QuickProduct &p : products)
@@ -46,8 +48,20 @@ QStringList quickIrcListing(const QList<QuickProduct> &products)
               << QStringLiteral("genericCode ") + p.genericCode << QStringLiteral("interfaceName ") + p.interfaceName
               << QStringLiteral("description ") + p.description << QStringLiteral("shape ") + p.shape
               << QStringLiteral("isCovered ") + p.isCovered
-              << QStringLiteral("isSpecialDisease ") + p.isSpecialDisease << quickIrcSeparator();
+              << QStringLiteral("isSpecialDisease ") + p.isSpecialDisease << separator;
     return lines;
+}
+
+} // namespace
+
+QStringList quickIrcListing(const QList<QuickProduct> &products)
+{
+    return quickListing(products, quickIrcSeparator());
+}
+
+QStringList combinationListing(const QList<QuickProduct> &products)
+{
+    return quickListing(products, QString(31, u'-'));
 }
 
 QStringList quickGenericListing(const QList<QuickProduct> &products)

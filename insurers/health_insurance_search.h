@@ -12,10 +12,14 @@
 
 namespace tarvan::insurers {
 
-// The result list of the search by generic code, each product followed by a rule of 72 "-".
-QStringList genericSearchListing(const QList<health_insurance::IrcProduct> &products);
+// The result list of the search by generic code, each product followed by a rule of
+// `ruleLength` "-" (72 in the result text, 31 in the copy of a chosen code's list).
+QStringList genericSearchListing(const QList<health_insurance::IrcProduct> &products, int ruleLength = 72);
 // The result lists of the two quick searches.
 QStringList quickIrcListing(const QList<health_insurance::QuickProduct> &products);
+// The combination search's list: the quick IRC listing's lines, each product followed by a
+// rule of 31 "-".
+QStringList combinationListing(const QList<health_insurance::QuickProduct> &products);
 QStringList quickGenericListing(const QList<health_insurance::QuickProduct> &products);
 // The separator of the quick IRC listing, where the list turns blue again.
 QString quickIrcSeparator();

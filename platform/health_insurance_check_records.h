@@ -168,6 +168,11 @@ struct TQuickSearchGenericProduct {
     QList<QuickProduct> products; // at most ProductCapacity
 };
 
+// The combination search's answer (the products' hint stays empty).
+struct TQuickSearchCombinationResult {
+    QList<QuickProduct> products; // at most ProductCapacity
+};
+
 struct TFetchGenericCodeByIRCCodeResult {
     QString genericCode;
 };

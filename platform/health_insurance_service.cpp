@@ -405,6 +405,11 @@ void read(const QJsonObject &o, TQuickSearchGenericProduct &r)
     r.products = readQuickProducts(o);
 }
 
+void read(const QJsonObject &o, TQuickSearchCombinationResult &r)
+{
+    r.products = readQuickProducts(o);
+}
+
 void read(const QJsonObject &o, TFetchGenericCodeByIRCCodeResult &r)
 {
     Fields(o).text("genericCode", r.genericCode);
@@ -707,6 +712,19 @@ void LocalHealthInsuranceService::QuickSearchGenericProduct(const THeader &heade
     call(QStringLiteral("QuickSearchGenericProduct"),
          sessionInputs(header, sessionId, citizenSessionId,
                        {{QStringLiteral("Text"), text}, {QStringLiteral("PageSize"), pageSize}}),
+         showInput, showOutput, error, result);
+}
+
+void LocalHealthInsuranceService::QuickSearchCombination(const THeader &header, const QString &sessionId,
+                                                         const QString &citizenSessionId, const QString &text,
+                                                         const QString &kind, qint32 pageSize, QString &error,
+                                                         bool showInput, bool showOutput,
+                                                         TQuickSearchCombinationResult &result)
+{
+    call(QStringLiteral("QuickSearchCombination"),
+         sessionInputs(header, sessionId, citizenSessionId,
+                       {{QStringLiteral("Text"), text}, {QStringLiteral("Kind"), kind},
+                        {QStringLiteral("PageSize"), pageSize}}),
          showInput, showOutput, error, result);
 }
 

@@ -199,6 +199,11 @@ public:
                                            const QString &citizenSessionId, const QString &text, qint32 pageSize,
                                            QString &error, bool showInput, bool showOutput,
                                            TQuickSearchGenericProduct &result) = 0;
+    // `kind`: "G" searches by generic code, "I" by IRC.
+    virtual void QuickSearchCombination(const THeader &header, const QString &sessionId,
+                                        const QString &citizenSessionId, const QString &text, const QString &kind,
+                                        qint32 pageSize, QString &error, bool showInput, bool showOutput,
+                                        TQuickSearchCombinationResult &result) = 0;
     virtual void FetchGenericCodeByIRCCode(const THeader &header, const QString &sessionId,
                                            const QString &citizenSessionId, const QString &ircCode, QString &error,
                                            bool showInput, bool showOutput, TFetchGenericCodeByIRCCodeResult &result) = 0;
@@ -284,7 +289,7 @@ public:
 // its inputs, all of them or some. An answer holds "error" (text) or "result" (the
 // record's fields by their names), and may hold "delayMs". The inputs are named
 // Terminal, User, Password, NationalCode, MedicalCouncilNumber, VisitDate, PartnerType,
-// PrintCode, GenericCode, IrcCode, Text, PageSize, SamadCode, CheckCode, Price, Count, Uid,
+// PrintCode, GenericCode, IrcCode, Text, Kind, PageSize, SamadCode, CheckCode, Price, Count, Uid,
 // the fields of a line's record by their names (Line.numberOfDelivery, ...; its lists as
 // lists of texts), and Token, SessionId, CitizenSessionId for the session values the call carries.
 // A result with more entries than its record holds, or a number field that is no whole
@@ -332,6 +337,9 @@ public:
                                            const QString &citizenSessionId, const QString &text, qint32 pageSize,
                                            QString &error, bool showInput, bool showOutput,
                                            TQuickSearchGenericProduct &result) override;
+    void QuickSearchCombination(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
+                                const QString &text, const QString &kind, qint32 pageSize, QString &error,
+                                bool showInput, bool showOutput, TQuickSearchCombinationResult &result) override;
     void FetchGenericCodeByIRCCode(const THeader &header, const QString &sessionId,
                                            const QString &citizenSessionId, const QString &ircCode, QString &error,
                                            bool showInput, bool showOutput, TFetchGenericCodeByIRCCodeResult &result) override;

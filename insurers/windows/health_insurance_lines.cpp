@@ -2,15 +2,19 @@
 #include "insurers/windows/health_insurance_lines.h"
 
 #include "db/database.h"
+#include "insurers/health_insurance_checks.h"
 #include "insurers/health_insurance_columns.h"
+#include "insurers/health_insurance_products.h"
 #include "insurers/health_insurance_rules.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "ui_health_insurance_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace tarvan::insurers {
 
@@ -132,11 +136,23 @@ HealthLinesPart::HealthLinesPart(Ui::TForm131 *ui, std::function<QString()> oper
     }
     connect(m_ui->ComboBox1, &QComboBox::activated, this, &HealthLinesPart::ComboBox1Choice);
     connect(m_ui->ComboBox2, &QComboBox::activated, this, &HealthLinesPart::ComboBox2Choice);
+    // A choice picked from the open list is told apart from one typed into the closed box.
+    m_frequencyList = m_ui->ComboBox2->view();
+    m_frequencyList->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &HealthLinesPart::focusMoved);
     connect(m_ui->ComboBox3, &QComboBox::activated, this, &HealthLinesPart::ComboBox3Choice);
 }
 
 bool HealthLinesPart::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_frequencyList) {
+        // The list closes before the box tells its choice: the mark lasts until then.
+        if (event->type() == QEvent::Show)
+            m_frequencyListOpen = true;
+        else if (event->type() == QEvent::Hide)
+            QTimer::singleShot(0, this, [this] { m_frequencyListOpen = false; });
+        return false;
+    }
     // An editable box's keys reach its line first.
     const auto is = [watched](QComboBox *box) { return watched == box || watched == box->lineEdit(); };
     if (is(m_ui->ComboBox1) && event->type() == QEvent::FocusOut
@@ -248,9 +264,56 @@ void HealthLinesPart::ComboBox2Choice()
     const QString text = m_ui->ComboBox2->currentText();
     if (text.isEmpty())
         return;
+    // Picked from the list: the service's English word where it has one, any other choice as
+    // it was chosen; typed into the box: the item's value.
+    std::optional<QString> word;
+    if (m_frequencyListOpen) {
+        QString chosen = text;
+        for (const InstructionChoice &choice : instructionChoices())
+            if (!choice.shown.isEmpty() && choice.shown == text)
+                chosen = choice.stored;
+        word = frequencyWord(chosen);
+    }
+    const bool picked = m_frequencyListOpen;
     const int row = m_ui->DBGrid1->currentIndex().row();
-    if (write(LineText::Instruction, instructionValue(text)))
+    if (write(LineText::Instruction, word ? *word : instructionValue(text)))
         goToRow(row + 1, m_ui->DBGrid1->currentIndex().column());
+    if (picked)
+        m_ui->ComboBox2->setCurrentIndex(-1);
+}
+
+void HealthLinesPart::focusMoved(QWidget *from, QWidget *to)
+{
+    // Focus that goes nowhere is the window going inactive or closing, no leaving of a box.
+    if (!to)
+        return;
+    const auto inside = [](QWidget *box, QWidget *w) { return w && (w == box || box->isAncestorOf(w)); };
+    for (QComboBox *box : {m_ui->ComboBox2, m_ui->ComboBox3}) {
+        // A box's own list is a window of its own: moving into it is no leaving.
+        const bool intoList = from && to->window() != from->window();
+        if (inside(box, from) && !inside(box, to) && !intoList)
+            ComboBox1Exit();
+    }
+    if (inside(m_ui->ComboBox3, to) && !inside(m_ui->ComboBox3, from))
+        ComboBox3Enter();
+}
+
+void HealthLinesPart::ComboBox3Enter()
+{
+    QString form;
+    const qint64 key = currentKey();
+    try {
+        if (const std::optional<CheckLine> line = key ? readCheckLine(m_operatorKey(), key) : std::nullopt)
+            form = line->shape;
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    const QString typed = m_ui->ComboBox3->currentText();
+    const QSignalBlocker quiet(m_ui->ComboBox3);
+    m_ui->ComboBox3->clear();
+    m_ui->ComboBox3->addItems(amountItems(form));
+    m_ui->ComboBox3->setCurrentIndex(-1);
+    m_ui->ComboBox3->setEditText(typed);
 }
 
 void HealthLinesPart::ComboBox3Choice()

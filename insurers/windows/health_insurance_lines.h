@@ -8,6 +8,8 @@
 #include <QObject>
 #include <functional>
 
+class QWidget;
+
 namespace Ui {
 class TForm131;
 }
@@ -61,11 +63,15 @@ public:
     void ComboBox1Exit();
     void ComboBox2Choice();
     void ComboBox3Choice();
+    void ComboBox3Enter(); // the amount list of the line's dosage form
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Leaving the frequency or the amount box empties the line editor's three boxes;
+    // entering the amount box fills its list.
+    void focusMoved(QWidget *from, QWidget *to);
     void showCurrentLine();
     bool write(LineText which, const QString &text);
     void goToRow(int row, int column);
@@ -74,6 +80,8 @@ private:
     std::function<QString()> m_operatorKey;
     HealthLinesModel *m_model;
     const QList<qint64> *m_portalRows = nullptr;
+    QObject *m_frequencyList = nullptr; // the frequency box's list
+    bool m_frequencyListOpen = false; // the frequency box's list shows, or has just closed
 };
 
 } // namespace tarvan::insurers

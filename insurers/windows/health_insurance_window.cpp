@@ -11,6 +11,8 @@
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "insurers/windows/health_insurance_portal_part.h"
+#include "insurers/windows/health_insurance_print_tools.h"
+#include "insurers/windows/health_insurance_product_tools.h"
 #include "insurers/windows/health_insurance_samad_wait.h"
 #include "insurers/windows/health_insurance_wait.h"
 #include "insurers/windows/health_insurance_token_wait.h"
@@ -22,6 +24,7 @@
 #include "ui_health_insurance_fetch.h"
 #include "ui_health_insurance_checks.h"
 #include "ui_health_insurance_registration.h"
+#include "ui_health_insurance_tools.h"
 #include "ui_health_insurance_window.h"
 #include "shell/windows/entry_keys.h"
 
@@ -78,6 +81,12 @@ TForm131::TForm131(QWidget *parent)
     setUpFetch();
     setUpChecks();
     setUpRegistration();
+    m_tools = std::make_unique<Ui::HealthInsuranceTools>();
+    auto *toolsHolder = new QWidget(this);
+    m_tools->setupUi(toolsHolder);
+    m_productTools = new HealthProductTools(this, m_tools.get(), m_lines);
+    m_printTools = new HealthPrintTools(this, m_tools.get(), m_lines);
+    delete toolsHolder;
 
     healthInsuranceClient().setRunner([this](const std::function<void()> &call) {
         runBehindWaitWindow(call, Form149()->isVisible() || Form151()->isVisible() || Form150()->isVisible(), isVisible() ? this : nullptr);
@@ -230,12 +239,16 @@ void TForm131::keyPressEvent(QKeyEvent *event)
     }
     if (event->modifiers() == Qt::NoModifier && m_portal->portalKey(event->key()))
         return;
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F8 && m_productTools->F8Key())
+        return;
     if (!windows::runKeyAction(this, keys, event))
         QWidget::keyPressEvent(event);
 }
 
 void TForm131::escapeKey()
 {
+    if (m_productTools->closeOpenPanel())
+        return;
     if (!m_ui->Panel8->isHidden())
         m_ui->Panel8->hide();
     else if (!m_ui->Panel11->isHidden())

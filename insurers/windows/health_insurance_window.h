@@ -21,12 +21,15 @@ class TForm131;
 class HealthInsuranceFetch;
 class HealthInsuranceChecks;
 class HealthInsuranceRegistration;
+class HealthInsuranceTools;
 }
 
 namespace tarvan::insurers {
 class DispensingSide;
 class HealthLinesPart;
 class HealthPortalPart;
+class HealthProductTools;
+class HealthPrintTools;
 struct CallResult;
 } // namespace tarvan::insurers
 
@@ -43,6 +46,11 @@ public:
     Ui::HealthInsuranceFetch *fetchUi() const { return m_fetch.get(); }
     // The controls of the line checks, the product search, the unit codes and the totals.
     Ui::HealthInsuranceChecks *checksUi() const { return m_checks.get(); }
+    // The brand choice, the search panel's tools, the ancillary items, the prints and the
+    // text log (health_insurance_product_tools.cpp, health_insurance_print_tools.cpp).
+    Ui::HealthInsuranceTools *toolsUi() const { return m_tools.get(); }
+    QString operatorKey() const;
+    void showProductList(); // the operator's product list into the search panel's grid
     // Tests shorten the pauses of the check loops (3000 ms and 900 ms).
     void setCheckPauses(int electronicMs, int paperMs);
     void setDispensingSide(tarvan::insurers::DispensingSide *side) { m_side = side; }
@@ -136,7 +144,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QString operatorKey() const;
     void report(const tarvan::insurers::CallResult &result, bool setsFlag);
     void passPatient();
     void setProgress(int value);
@@ -174,7 +181,6 @@ private:
     void recheckOneLine(qint64 key, bool totalsAfter);
     void pause(int ms);
     void rememberClickedLine();
-    void showProductList();
     void showUnitCodes();
     int gridRowOf(qint64 key) const;
 
@@ -182,6 +188,7 @@ private:
     std::unique_ptr<Ui::HealthInsuranceFetch> m_fetch;
     std::unique_ptr<Ui::HealthInsuranceChecks> m_checks;
     std::unique_ptr<Ui::HealthInsuranceRegistration> m_registration;
+    std::unique_ptr<Ui::HealthInsuranceTools> m_tools;
     QStandardItemModel *m_delivered = nullptr; // the delivered list's grid
     QList<tarvan::insurers::DeliveredRow> m_deliveredRows;
     tarvan::insurers::DeliveredListState m_listState;
@@ -199,6 +206,8 @@ private:
     int m_paperPauseMs = 900;
     tarvan::insurers::HealthLinesPart *m_lines;
     tarvan::insurers::HealthPortalPart *m_portal; // F7: the social-security portal panel
+    tarvan::insurers::HealthProductTools *m_productTools;
+    tarvan::insurers::HealthPrintTools *m_printTools;
     tarvan::insurers::DispensingSide *m_side = nullptr;
     std::function<std::optional<QString>()> m_accessCodePrompt;
     QList<qint64> m_portalRows; // keyless lines this window's portal comparison added

@@ -69,6 +69,8 @@ const QSet<QString> &allowedWords()
         // the triage follow-up's findings: the central nervous system and the influenza
         // strain ("H1N1", read as two words), written so on the clinic's forms
         QStringLiteral("CNS"), QStringLiteral("H1"), QStringLiteral("N1"),
+        // the health-insurance window's button that reads the operator's lines again
+        QStringLiteral("REST"),
     };
     return words;
 }

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "insurers/health_insurance_prints.h"
+
+#include "db/database.h"
+#include "db/quantity.h"
+#include "db/saved_text.h"
+#include "db/text_fold.h"
+#include "db/transaction.h"
+#include "dispensing/eprescription_log.h"
+
+#include <QSqlQuery>
+
+namespace tarvan::insurers {
+
+namespace {
+
+const QString PrintHeader = QStringLiteral("BPRIN1");
+
+} // namespace
+
+QString drugGroupText()
+{
+    return QStringLiteral(u"دارو");
+}
+
+QString ruralPlanText()
+{
+    return QStringLiteral(u"خدمات درماني-بيمه روستايي سطح يکم.");
+}
+
+QList<qint64> markRuralExclusions(const QString &operatorKey, const QString &drugGroup, const QString &planName)
+{
+    QList<std::pair<qint64, QVariant>> lines;
+    {
+        QSqlQuery q = db::exec(QStringLiteral("SELECT \"PRIMAR\", \"COD5\" FROM \"CINTERNET\" WHERE \"OPRATO\" = ? "
+                                              "ORDER BY \"PRIMAR\""),
+                               {operatorKey});
+        while (q.next())
+            lines.append({q.value(0).toLongLong(), q.value(1)});
+    }
+    const QString groupPrefix = escapeLike(drugGroup) + u'%';
+    const QString planPrefix = escapeLike(planName) + u'%';
+    QList<qint64> marked;
+    db::Transaction tx;
+    for (const auto &[key, genericCode] : std::as_const(lines)) {
+        if (genericCode.isNull())
+            continue;
+        // Several drug items may share a generic code: the first by item code decides.
+        const QVariant item = db::scalar(QStringLiteral("SELECT \"COD1\" FROM \"D\" WHERE \"COD5\" = ? AND "
+                                                        "\"GROHKA\" LIKE ? ESCAPE '\\' ORDER BY \"COD1\" LIMIT 1"),
+                                         {genericCode.toString(), groupPrefix});
+        if (!item.isValid() || item.isNull())
+            continue;
+        const QVariant excluded = db::scalar(QStringLiteral("SELECT 1 FROM \"CKHARG\" WHERE \"COD1\" = ? AND "
+                                                            "\"NUMEBE\" LIKE ? ESCAPE '\\' LIMIT 1"),
+                                             {item.toLongLong(), planPrefix});
+        if (!excluded.isValid())
+            continue;
+        db::exec(QStringLiteral("UPDATE \"CINTERNET\" SET \"NAMBER\" = 0, \"a5\" = 'false' "
+                                "WHERE \"PRIMAR\" = ? AND \"OPRATO\" = ?"),
+                 {key, operatorKey});
+        marked << key;
+    }
+    tx.commit();
+    return marked;
+}
+
+QString healthLogText(const HealthLogHead &h, const QList<HealthLogLine> &lines)
+{
+    const QString rule(182, u'-');
+    QString text = QStringLiteral(u"خدمات درماني                ") + rule;
+    text += QStringLiteral(u" نام بيمار: ") + h.firstName + QStringLiteral("  ") + h.familyName
+            + QStringLiteral(u"          کد ملي بيمار:   ") + h.nationalCode + QStringLiteral(u"           تاريخ نسخه:  ") + h.date
+            + QStringLiteral(u"    کد رهگيري:  ") + h.trackingCode + rule;
+    text += QStringLiteral(u" نام پزشک: ") + h.doctorName + QStringLiteral(u"      کد نظامپزشکي:   ") + h.councilNumber
+            + QStringLiteral(u"           تخصص:  ") + h.specialty + QStringLiteral(u"           تعداد اقلام در نسخه: ")
+            + QString::number(lines.size()) + u' ' + rule;
+    for (const HealthLogLine &l : lines)
+        text += l.name + QStringLiteral("   | ") + l.count + QStringLiteral(" | ") + l.instruction + QString(169, u'-');
+    return text;
+}
+
+bool writeHealthLog(const QString &operatorKey, const HealthLogHead &head)
+{
+    QList<HealthLogLine> lines;
+    {
+        QSqlQuery q = db::exec(QStringLiteral("SELECT \"NAME1\", \"NAMBER\", \"b5\" FROM \"CINTERNET\" "
+                                              "WHERE \"OPRATO\" = ? ORDER BY \"PRIMAR\""),
+                               {operatorKey});
+        while (q.next())
+            lines << HealthLogLine{q.value(0).toString(), Quantity::displayTextOf(q.value(1)), q.value(2).toString()};
+    }
+    return dispensing::appendEPrescriptionLog(healthLogText(head, lines));
+}
+
+QString healthPrintTemplate(HealthPrint print)
+{
+    return print == HealthPrint::A5 ? QStringLiteral("C\\KprinttajvizA5") : QStringLiteral("C\\Kprinttajvizfish");
+}
+
+reporting::ReportData healthPrintData(const QString &operatorKey, const HealthPrintHead &head)
+{
+    const auto cut = [](const char *column, const QString &text) {
+        return db::cutSavedText(PrintHeader, QString::fromLatin1(column), text);
+    };
+    const QVariantMap row{{QStringLiteral("NUMFAM"), cut("NUMFAM", head.prescriber)},
+                          {QStringLiteral("NBE"), cut("NBE", head.firstName)},
+                          {QStringLiteral("TARIKG"), cut("TARIKG", head.familyName)},
+                          {QStringLiteral("JAFARS"), cut("JAFARS", head.date)},
+                          {QStringLiteral("username"), cut("username", head.councilNumber)},
+                          {QStringLiteral("TARIKH"), cut("TARIKH", head.nationalCode)},
+                          {QStringLiteral("OPRATO"), operatorKey}};
+    db::Transaction tx;
+    db::exec(QStringLiteral("DELETE FROM \"BPRIN1\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::exec(QStringLiteral("INSERT INTO \"BPRIN1\" (\"NUMFAM\", \"NBE\", \"TARIKG\", \"JAFARS\", \"username\", "
+                            "\"TARIKH\", \"OPRATO\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             {row.value(QStringLiteral("NUMFAM")), row.value(QStringLiteral("NBE")),
+              row.value(QStringLiteral("TARIKG")), row.value(QStringLiteral("JAFARS")),
+              row.value(QStringLiteral("username")), row.value(QStringLiteral("TARIKH")), operatorKey});
+    tx.commit();
+    reporting::ReportData data;
+    data.headers.insert(PrintHeader, {row});
+    data.rows = reporting::rowsOf(QStringLiteral("SELECT * FROM \"CINTERNET\" WHERE \"OPRATO\" = ? "
+                                                 "ORDER BY \"PRIMAR\""),
+                                  {operatorKey});
+    for (QVariantMap &line : data.rows)
+        for (const char *count : {"NAMBER", "SALEINTERNET", "a7"})
+            line.insert(QString::fromLatin1(count), Quantity::displayTextOf(line.value(QString::fromLatin1(count))));
+    return data;
+}
+
+} // namespace tarvan::insurers
