@@ -139,6 +139,13 @@ RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::fun
         qint64 number = 0;
         try {
             db::Transaction tx;
+            // On PostgreSQL two workstations registering for one doctor and day queue here
+            // until the first commits, so the second reads the number the first took; SQLite's
+            // write transaction already keeps them apart.
+            if (db::Database::dialect() == db::Dialect::PostgreSQL)
+                db::scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(?, 0))"),
+                           {QStringLiteral("queue number\x1f%1\x1f%2\x1f%3").arg(date, doctorFirst,
+                                                                                doctorLast)});
             number = nextQueueNumber(date, doctorFirst, doctorLast);
             admission[9] = number;
             const qint64 key = db::insertReturningKey(InsertAdmissionSql, QStringLiteral("PRIMAR"), admission);

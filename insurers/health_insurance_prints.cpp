@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/health_insurance_prints.h"
 
+#include "dispensing/prescription_reports.h"
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/saved_text.h"
@@ -111,12 +112,7 @@ reporting::ReportData healthPrintData(const QString &operatorKey, const HealthPr
                           {QStringLiteral("TARIKH"), cut("TARIKH", head.nationalCode)},
                           {QStringLiteral("OPRATO"), operatorKey}};
     db::Transaction tx;
-    db::exec(QStringLiteral("DELETE FROM \"BPRIN1\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    db::exec(QStringLiteral("INSERT INTO \"BPRIN1\" (\"NUMFAM\", \"NBE\", \"TARIKG\", \"JAFARS\", \"username\", "
-                            "\"TARIKH\", \"OPRATO\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
-             {row.value(QStringLiteral("NUMFAM")), row.value(QStringLiteral("NBE")),
-              row.value(QStringLiteral("TARIKG")), row.value(QStringLiteral("JAFARS")),
-              row.value(QStringLiteral("username")), row.value(QStringLiteral("TARIKH")), operatorKey});
+    dispensing::replaceOperatorRow(QStringLiteral("BPRIN1"), row.keys(), row.values(), operatorKey);
     tx.commit();
     reporting::ReportData data;
     data.headers.insert(PrintHeader, {row});

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/social_security_prints.h"
 
+#include "dispensing/eprescription_log.h"
+#include "dispensing/prescription_reports.h"
 #include "db/database.h"
 #include "db/saved_text.h"
 #include "db/transaction.h"
@@ -44,12 +46,7 @@ reporting::ReportData socialPrintData(const QString &operatorKey, const SocialPr
                     {QStringLiteral("TARIKH"), cut("TARIKH", head.nationalCode)},
                     {QStringLiteral("OPRATO"), operatorKey}};
     db::Transaction tx;
-    db::exec(QStringLiteral("DELETE FROM \"BPRIN1\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    db::exec(QStringLiteral("INSERT INTO \"BPRIN1\" (\"NUMFAM\", \"NBE\", \"TARIKG\", \"JAFARS\", \"username\", \"TARIKH\", "
-                            "\"OPRATO\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
-             {row.value(QStringLiteral("NUMFAM")), row.value(QStringLiteral("NBE")), row.value(QStringLiteral("TARIKG")),
-              row.value(QStringLiteral("JAFARS")), row.value(QStringLiteral("username")),
-              row.value(QStringLiteral("TARIKH")), operatorKey});
+    dispensing::replaceOperatorRow(QStringLiteral("BPRIN1"), row.keys(), row.values(), operatorKey);
     tx.commit();
     reporting::ReportData data;
     data.headers.insert(PrintHeader, {row});
@@ -86,13 +83,7 @@ bool writeSocialLog(const QString &operatorKey, const SocialLogHead &head)
     while (q.next())
         lines << SocialLogLine{socialText(q.value(0)), socialFigureText(q.value(1)), socialText(q.value(2))};
     q.finish();
-    db::Transaction tx;
-    // The log is written only where it has been started: an empty log stays empty.
-    if (!db::scalar(QStringLiteral("SELECT 1 FROM \"ANFOLANZA8\" LIMIT 1")).isValid())
-        return false;
-    db::exec(QStringLiteral("INSERT INTO \"ANFOLANZA8\" (\"a1\") VALUES (?)"), {socialLogText(head, lines)});
-    tx.commit();
-    return true;
+    return dispensing::appendEPrescriptionLog(socialLogText(head, lines));
 }
 
 } // namespace tarvan::insurers
