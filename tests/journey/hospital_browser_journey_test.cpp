@@ -26,17 +26,8 @@ static void runHospitalBrowserJourney(Engine engine)
                                                     : QStringLiteral("hospital-browser-postgresql"));
     QVERIFY(run.started());
     // Earlier: the dispenser was registered, a patient admitted and three sheets posted today.
-    QVERIFY(registerFirstManager(QStringLiteral("modir"), QStringLiteral("ramz1403")).done);
-    QVERIFY(registerUser(UserRow{QString(), QStringLiteral("Karimi"), QStringLiteral("Sara"), QStringLiteral("sara"),
-                                 QStringLiteral("8")},
-                         QStringLiteral("ramz1404"))
-                .done);
-    const QString surgery = QStringLiteral(u"بخش جراحي");
-    hospital::addName(hospital::NameList::Wards, surgery);
-    const qint64 stay = db::insertReturningKey(
-        QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"PZ\", \"TB\", \"SB\", \"TT\", "
-                       "\"ST\", \"STAR\") VALUES ('301', ?, ?, '120', '4', ?, ?, '-', '1403/02/10', '10:00:00', '-', '-', '*')"),
-        QStringLiteral("COD"), {QStringLiteral("O'Neil"), QStringLiteral(u"علي"), surgery, QStringLiteral(u"آزاد")});
+    const QString surgery = SurgeryWard;
+    const qint64 stay = admitToSurgery(QStringLiteral("O'Neil"), QStringLiteral(u"علي"));
     const qint64 amoxicillin = insertItem(QStringLiteral("Amoxicillin"));
     db::exec(QStringLiteral("UPDATE \"D\" SET \"DR2\" = 40, \"SUPDRU\" = 0, \"STO1\" = 0, \"STO2\" = 0, \"STO3\" = 0, "
                             "\"SUPSTO\" = 0, \"STODRU\" = 0, \"DRTOTA\" = 40, \"SUPPLY\" = 40, \"DR1\" = 0, \"DR3\" = 0, "

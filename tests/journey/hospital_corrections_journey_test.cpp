@@ -29,19 +29,9 @@ static void runHospitalCorrectionsJourney(Engine engine)
                                                     : QStringLiteral("hospital-corrections-postgresql"));
     QVERIFY(run.started());
     // Earlier: the dispenser was registered, a patient admitted, an insurer contracted.
-    QVERIFY(registerFirstManager(QStringLiteral("modir"), QStringLiteral("ramz1403")).done);
-    QVERIFY(registerUser(UserRow{QString(), QStringLiteral("Karimi"), QStringLiteral("Sara"), QStringLiteral("sara"),
-                                 QStringLiteral("8")},
-                         QStringLiteral("ramz1404"))
-                .done);
-    const QString surgery = QStringLiteral(u"بخش جراحي");
     const QString insurer = QStringLiteral(u"بيمه ايران");
-    hospital::addName(hospital::NameList::Wards, surgery);
     QCOMPARE(hospital::addInsurer(insurer), hospital::InsurerOutcome::Done);
-    db::insertReturningKey(
-        QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"PZ\", \"TB\", \"SB\", \"TT\", "
-                       "\"ST\", \"STAR\") VALUES ('301', ?, ?, '120', '4', ?, ?, '-', '1403/02/10', '10:00:00', '-', '-', '*')"),
-        QStringLiteral("COD"), {QStringLiteral(u"رضايي"), QStringLiteral(u"علي"), surgery, QStringLiteral(u"آزاد")});
+    admitToSurgery(QStringLiteral(u"رضايي"), QStringLiteral(u"علي"));
     const qint64 amoxicillin = insertItem(QStringLiteral("Amoxicillin"), QStringLiteral("CAP"), QStringLiteral("500MG"), 1000);
     db::exec(QStringLiteral("UPDATE \"D\" SET \"USABLE\" = ?, \"SUPDRU\" = 50, \"STODRU\" = 50, \"SUPPLY\" = 50 "
                             "WHERE \"COD1\" = ?"),

@@ -31,17 +31,8 @@ static void runHospitalTemplatesJourney(Engine engine)
     QVERIFY(run.started());
     // Earlier: the dispenser was registered, a patient admitted to bed 4 of the surgery ward,
     // and the usual drugs of an angiography kept as a template.
-    QVERIFY(registerFirstManager(QStringLiteral("modir"), QStringLiteral("ramz1403")).done);
-    QVERIFY(registerUser(UserRow{QString(), QStringLiteral("Karimi"), QStringLiteral("Sara"), QStringLiteral("sara"),
-                                 QStringLiteral("8")},
-                         QStringLiteral("ramz1404"))
-                .done);
-    const QString surgery = QStringLiteral(u"بخش جراحي");
-    hospital::addName(hospital::NameList::Wards, surgery);
-    db::insertReturningKey(
-        QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"PZ\", \"TB\", \"SB\", \"TT\", "
-                       "\"ST\", \"STAR\") VALUES ('301', ?, ?, '120', '4', ?, ?, '-', '1403/02/10', '10:00:00', '-', '-', '*')"),
-        QStringLiteral("COD"), {QStringLiteral(u"رضايي"), QStringLiteral(u"علي"), surgery, QStringLiteral(u"آزاد")});
+    const QString surgery = SurgeryWard;
+    admitToSurgery(QStringLiteral(u"رضايي"), QStringLiteral(u"علي"));
     const qint64 heparin = insertItem(QStringLiteral("Heparin"), QStringLiteral("AMP"), QStringLiteral("5000U"), 2000);
     const qint64 aspirin = insertItem(QStringLiteral("Aspirin"), QStringLiteral("TAB"), QStringLiteral("80MG"), 100);
     for (qint64 code : {heparin, aspirin})

@@ -2,6 +2,7 @@
 #include "journey_support.h"
 
 #include "db/database.h"
+#include "hospital/name_lists.h"
 #include "hospital/sheet_lines.h"
 #include "hospital/sheet_posting.h"
 #include "insurers/health_insurance_settings.h"
@@ -10,6 +11,7 @@
 #include "test_helpers.h"
 #include "geometry_check.h"
 #include "screen_texts.h"
+#include "shell/users.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/startup.h"
 
@@ -189,6 +191,26 @@ void signInFirstManager(ProgramRun &run, const QString &user, const QString &pas
     QVERIFY(waitActive(topWindow("TForm1")));
     QVERIFY(!login->isVisible());
     run.step(QStringLiteral("main-window"));
+}
+
+qint64 admitToSurgery(const QString &familyName, const QString &firstName)
+{
+    if (!registerFirstManager(QStringLiteral("modir"), QStringLiteral("ramz1403")).done) {
+        QTest::qFail("the manager could not be registered", __FILE__, __LINE__);
+        return 0;
+    }
+    const UserChange added = registerUser(
+        UserRow{QString(), QStringLiteral("Karimi"), QStringLiteral("Sara"), QStringLiteral("sara"), QStringLiteral("8")},
+        QStringLiteral("ramz1404"));
+    if (!added.done) {
+        QTest::qFail(qPrintable(added.message), __FILE__, __LINE__);
+        return 0;
+    }
+    hospital::addName(hospital::NameList::Wards, SurgeryWard);
+    return db::insertReturningKey(
+        QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"PZ\", \"TB\", \"SB\", \"TT\", "
+                       "\"ST\", \"STAR\") VALUES ('301', ?, ?, '120', '4', ?, ?, '-', '1403/02/10', '10:00:00', '-', '-', '*')"),
+        QStringLiteral("COD"), {familyName, firstName, SurgeryWard, QStringLiteral(u"آزاد")});
 }
 
 qint64 postFiveOnWardSheet(qint64 stay, qint64 item, const QString &ward, const QString &date, const QString &time,

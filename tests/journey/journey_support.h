@@ -95,6 +95,13 @@ QWidget *signInAndOpenHospital(const QString &user, const QString &password);
 // the sample's terminal, users and passwords in the connection settings.
 void useHealthInsuranceSample();
 
+// Earlier, at the hospital: the manager ("modir") registered the dispenser "sara" (job code
+// "8", password "ramz1404"), the surgery ward was listed and the patient was admitted to its
+// bed 4 on 1403/02/10 under the free plan. Returns the stay's key; a failed registration
+// fails the test and returns 0.
+inline const QString SurgeryWard = QStringLiteral(u"بخش جراحي");
+qint64 admitToSurgery(const QString &familyName, const QString &firstName);
+
 // A ward sheet posted by another workstation ("poster") for the stay: five of the item at
 // 1000 rials from the second sub-pharmacy, on the date and time; returns its number.
 qint64 postFiveOnWardSheet(qint64 stay, qint64 item, const QString &ward, const QString &date,
