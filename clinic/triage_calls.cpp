@@ -25,9 +25,8 @@ const char *const CodePrecedence[] = {"Panel70", "Panel26", "Panel60", "Panel14"
 const QString NextCallNumberSql =
     QStringLiteral("UPDATE \"ANFOLANZA6\" SET \"SHOMARH\" = \"SHOMARH\" + 1 RETURNING \"SHOMARH\"");
 const QString NextCycleSql = QStringLiteral(
-    "UPDATE \"ANFOLANZA7\" SET \"SHOMARHDOVOM\" = CASE WHEN \"SHOMARHDOVOM\" + 1 = %1 THEN 0 ELSE \"SHOMARHDOVOM\" + 1 END "
-    "RETURNING \"SHOMARHDOVOM\"")
-                                 .arg(CycleWrapsAt);
+    "UPDATE \"ANFOLANZA7\" SET \"SHOMARHDOVOM\" = CASE WHEN \"SHOMARHDOVOM\" + 1 = ? THEN 0 ELSE \"SHOMARHDOVOM\" + 1 END "
+    "RETURNING \"SHOMARHDOVOM\"");
 const QString InsertAnswerSql =
     QStringLiteral("INSERT INTO \"ANFOLANZA5\" (\"NAMEALAEM\", \"COD\", \"SHOMARH\", \"SHOMARHDOVOM\", \"TAREKHTAMAS\", "
                    "\"javab\") VALUES (?, ?, ?, ?, ?, ?)");
@@ -37,9 +36,9 @@ const QString RangeWhere = QStringLiteral(" WHERE \"TAREKHTAMAS\" >= ? AND \"TAR
 const QString ByDate = QStringLiteral(" ORDER BY \"TAREKHTAMAS\", \"PRIMAR\"");
 
 // A counter's new value; its row must be there (a new database is given it).
-qint64 bumped(const QString &sql, const QString &table)
+qint64 bumped(const QString &sql, const QString &table, const QVariantList &params = {})
 {
-    QSqlQuery q = db::exec(sql);
+    QSqlQuery q = db::exec(sql, params);
     if (!q.next() || q.value(0).isNull())
         throw db::DbError(QStringLiteral("counter %1 has no row").arg(table),
                           QStringLiteral(u"شمارنده تماسها در بانک اطلاعات نيست؛ تماس ثبت نشد."));
@@ -115,7 +114,7 @@ SavedCall saveCall(const CallToSave &call, const std::function<void()> &afterRec
 
     db::Transaction transaction;
     saved.callNumber = bumped(NextCallNumberSql, CallCounterTable);
-    saved.cycle = int(bumped(NextCycleSql, CycleCounterTable));
+    saved.cycle = int(bumped(NextCycleSql, CycleCounterTable, {CycleWrapsAt}));
 
     set("SHOMAREPERSONELY", b.personnelNumber, true);
     set("NAMEBEMAR", b.firstName);

@@ -84,12 +84,11 @@ private slots:
     // On a server the rows come off a statement prepared under a name of its own, read
     // from the client library's result, not through Qt's driver (which spells the values
     // out in an EXECUTE the server parses at every run).
-    void serverReadsItsOwnStatement_data() { test::addEngineRows(); }
     void serverReadsItsOwnStatement()
     {
-        DbFixture fixture(test::engineFromData());
-        if (db::Database::dialect() != db::Dialect::PostgreSQL)
-            QSKIP("a server statement");
+        if (!DbFixture::postgresAvailable())
+            QFAIL("no PostgreSQL server is named by TARVAN_TEST_PG");
+        DbFixture fixture(test::Engine::PostgreSQL);
         fill();
         QCOMPARE(texts(db::readCached(All, {2}), 0), QStringList{QStringLiteral("2")});
         const QString prepared = QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name LIKE 'tarvan_read_%' "
