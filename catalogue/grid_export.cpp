@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/grid_export.h"
+#include "platform/shown_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,7 @@ bool isFraction(const QVariant &v)
 
 QString failed(const QString &path)
 {
-    return QStringLiteral("فايل اکسل نوشته نشد: %1").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("فايل اکسل نوشته نشد: %1").arg(shownPath(path));
 }
 
 // The longest text a cell of the format holds.
@@ -55,7 +56,7 @@ QString cellNotWritten(int row, int column, const QString &path)
     return QStringLiteral("خانه رديف %1، ستون %2 در فايل اکسل نوشته نشد؛ فايل %3 نوشته نشد.")
         .arg(row)
         .arg(column)
-        .arg(QDir::toNativeSeparators(path));
+        .arg(shownPath(path));
 }
 
 } // namespace

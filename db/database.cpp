@@ -6,6 +6,7 @@
 #include "db/statement_cache.h"
 #include "db/transaction.h"
 #include "platform/settings.h"
+#include "platform/shown_path.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -63,7 +64,7 @@ int sqliteCode(const QSqlError &error)
 DbError sqliteFailure(const QString &path, const QString &reason, const QString &driverText = {})
 {
     return DbError(QStringLiteral("cannot open database %1: %2").arg(path, driverText.isEmpty() ? reason : driverText),
-                   QStringLiteral("بانک اطلاعاتي %1 باز نشد: %2").arg(QDir::toNativeSeparators(path), reason));
+                   QStringLiteral("بانک اطلاعاتي %1 باز نشد: %2").arg(shownPath(path), reason));
 }
 
 QString sqliteReason(const QSqlError &error)
@@ -97,15 +98,15 @@ void checkSqliteLocation(const QString &path)
             existing = QFileInfo(existing).absolutePath();
         const QString reason = QFileInfo(existing).isDir()
                                    ? QStringLiteral("پوشه %1 ساخته نشد؛ اجازه نوشتن در پوشه %2 نيست.")
-                                         .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(existing))
+                                         .arg(shownPath(folder), shownPath(existing))
                                    : QStringLiteral("پوشه %1 ساخته نشد؛ %2 يک فايل است، نه پوشه.")
-                                         .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(existing));
+                                         .arg(shownPath(folder), shownPath(existing));
         throw sqliteFailure(path, reason);
     }
     // SQLite writes its journal files beside the database, so the folder must be writable
     // even when the file already exists.
     if (!QFileInfo(folder).isWritable())
-        throw sqliteFailure(path, QStringLiteral("اجازه نوشتن در پوشه %1 نيست.").arg(QDir::toNativeSeparators(folder)));
+        throw sqliteFailure(path, QStringLiteral("اجازه نوشتن در پوشه %1 نيست.").arg(shownPath(folder)));
     if (file.exists() && !file.isWritable())
         throw sqliteFailure(path, QStringLiteral("فايل فقط خواندني است و نمي توان در آن نوشت."));
 }
@@ -463,7 +464,7 @@ ConnectionSettings ConnectionSettings::sqlite(const QString &path)
 QString Database::openingText(const ConnectionSettings &settings)
 {
     if (settings.dialect == Dialect::SQLite)
-        return QStringLiteral("در حال باز کردن بانک اطلاعاتي %1 ...").arg(QDir::toNativeSeparators(settings.sqlitePath));
+        return QStringLiteral("در حال باز کردن بانک اطلاعاتي %1 ...").arg(shownPath(settings.sqlitePath));
     return QStringLiteral("در حال اتصال به بانک اطلاعاتي %1 روي سرور %2، درگاه %3 ...")
         .arg(settings.databaseName, persianHost(settings), QString::number(settings.port));
 }

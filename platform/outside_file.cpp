@@ -3,6 +3,7 @@
 #include "db/common_texts.h"
 
 #include "platform/outside_formats.h"
+#include "platform/shown_path.h"
 #include "platform/process_limits.h"
 
 #include <QCoreApplication>
@@ -31,11 +32,6 @@ constexpr qint64 MaxAnswerBytes = 256LL * 1024 * 1024;
 constexpr int ReaderFailed = 3;
 
 std::atomic<int> waitMilliseconds{ReaderWaitMilliseconds};
-
-QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 QString messageFor(Refusal why, const Request &request)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporting/fallback_pdf.h"
+#include "platform/shown_path.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -61,14 +62,14 @@ FallbackPdf newFallbackPdf(const QString &baseName)
             break; // not a taken name: the folder cannot be written
     }
     out.error = QStringLiteral("چاپگري پيدا نشد و فايل PDF در پوشه %1 ساخته نشد؛ چيزي چاپ نشد.")
-                    .arg(QDir::toNativeSeparators(folder));
+                    .arg(shownPath(folder));
     return out;
 }
 
 QString noPrinterMessage(const QString &path)
 {
     return QStringLiteral("چاپگري پيدا نشد؛ به جاي چاپ، فايل PDF در اين مسير نوشته شد: %1")
-        .arg(QDir::toNativeSeparators(path));
+        .arg(shownPath(path));
 }
 
 } // namespace tarvan::reporting

@@ -75,8 +75,8 @@ class ReceptionReportWindowTest : public QObject
     QString printedPdf() const
     {
         for (const QString &told : m_told)
-            if (told.endsWith(QStringLiteral(".pdf")))
-                return told.mid(told.lastIndexOf(QStringLiteral(": ")) + 2);
+            if (const QString path = pathToldIn(told); path.endsWith(QStringLiteral(".pdf")))
+                return path;
         return {};
     }
 

@@ -328,7 +328,10 @@ private slots:
         for (const char *name : {"Button13", "Edit17", "Edit27", "Edit29", "Button21", "Button35"})
             QCOMPARE(ctl(w, name)->isEnabled(), allowed);
         QCOMPARE(ctl(w, "Button20")->isEnabled(), allowed);
-        typeInto(ctl(w, "Edit27"), QStringLiteral("1402/12/15"));
+        if (allowed)
+            typeInto(ctl(w, "Edit27"), QStringLiteral("1402/12/15"));
+        else
+            QVERIFY(!clickReaches(ctl(w, "Edit27"))); // greyed out: the unlock code cannot be typed
         QCOMPARE(ctl(w, "Button9")->isEnabled(), allowed);
         QVERIFY(pressKey(Qt::Key_F6));
         QVERIFY(pressKey(Qt::Key_F11));

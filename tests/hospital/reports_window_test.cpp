@@ -57,16 +57,9 @@ class HospitalReportsWindowTest : public test::HospitalWindowDriver
     // The path of the PDF the last print told about.
     QString toldPdf()
     {
-        for (auto it = m_told.crbegin(); it != m_told.crend(); ++it) {
-            const qsizetype at = it->indexOf(QStringLiteral(".pdf"));
-            if (at < 0)
-                continue;
-            const qsizetype start = it->lastIndexOf(QLatin1Char('/'), at);
-            qsizetype from = start;
-            while (from > 0 && !it->at(from - 1).isSpace())
-                --from;
-            return it->mid(from, at + 4 - from);
-        }
+        for (auto it = m_told.crbegin(); it != m_told.crend(); ++it)
+            if (const QString path = test::pathToldIn(*it); path.endsWith(QStringLiteral(".pdf")))
+                return path;
         return {};
     }
     QString pdfText(const QString &path)

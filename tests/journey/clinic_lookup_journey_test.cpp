@@ -10,6 +10,7 @@
 #include "clinic/referral_letters.h"
 #include "db/database.h"
 #include "journey_support.h"
+#include "test_helpers.h"
 #include "shell/session.h"
 #include "test_registry.h"
 
@@ -183,7 +184,7 @@ void lookUpAndRefer(Engine engine)
     QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "the journey expects a machine without a printer");
     QTRY_VERIFY(!run.messages().texts().filter(QStringLiteral(".pdf")).isEmpty());
     const QString told = run.messages().texts().filter(QStringLiteral(".pdf")).constFirst();
-    const QString pdf = told.mid(told.lastIndexOf(QStringLiteral(": ")) + 2).trimmed();
+    const QString pdf = pathToldIn(told);
     QVERIFY2(QFile::exists(pdf), qPrintable(told));
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "pdftotext is needed");
     QProcess reader;

@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "reporting/fallback_pdf.h"
 #include "journey_support.h"
+#include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QApplication>
@@ -118,9 +119,9 @@ void reportsAndPrints(Engine engine)
     QVERIFY(pressKey(Qt::Key_F4));
     QTRY_VERIFY(run.messages().texts().size() > toldBefore);
     const QString told = run.messages().texts().last();
-    QVERIFY2(told.startsWith(reporting::noPrinterMessage(QString())) && told.endsWith(QStringLiteral(".pdf")),
+    QVERIFY2(told == reporting::noPrinterMessage(pathToldIn(told)) && pathToldIn(told).endsWith(QStringLiteral(".pdf")),
              qPrintable(told));
-    QVERIFY(QFile::remove(told.mid(reporting::noPrinterMessage(QString()).size())));
+    QVERIFY(QFile::remove(pathToldIn(told)));
     const QStringList faults = run.messages().takeFaults();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"PPRIN2\"")).toInt(), 1);

@@ -88,23 +88,6 @@ bool chooseSaleType(ProgramRun &run, QWidget *dispensing, const QString &name)
     return text(dispensing, "Edit47") == name;
 }
 
-// A line by the start of the item's name in the brand-name box, then its quantity.
-bool sellLine(QWidget *dispensing, const QString &name, const QString &quantity, int linesAfter)
-{
-    if (!clickAndType(control(dispensing, QStringLiteral("Edit2")), name.left(5)))
-        return false;
-    settle(800); // the search runs once typing pauses
-    if (text(dispensing, "DBEdit2") != name)
-        return false;
-    pressKey(Qt::Key_Return);
-    if (!waitFocus(control(dispensing, QStringLiteral("MaskEdit3"))))
-        return false;
-    typeText(quantity);
-    pressKey(Qt::Key_Return);
-    settle(300);
-    return cell(QStringLiteral("SELECT COUNT(*) FROM \"C\"")) == QString::number(linesAfter);
-}
-
 // The catalogue (F10): an item saved without its commitment condition is refused with a
 // message naming the box; with the ordinary condition, the first of the list, it is saved.
 void enterItems(ProgramRun &run, const QStringList &names)
@@ -116,10 +99,7 @@ void enterItems(ProgramRun &run, const QStringList &names)
     QVERIFY(condition);
     QCOMPARE(condition->itemText(0), QStringLiteral("-"));
     for (const QString &name : names) {
-        QVERIFY(clickAndType(control(catalogue, QStringLiteral("Edit1")), name));
-        QVERIFY(chooseInComboBox(catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox1")), QStringLiteral("دارو")));
-        QVERIFY(chooseInComboBox(catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox3")), QStringLiteral("دارد")));
-        QVERIFY(clickAndType(control(catalogue, QStringLiteral("MaskEdit7")), QStringLiteral("10000")));
+        QVERIFY(typeCatalogueItem(catalogue, name));
         if (name == names.first()) {
             run.messages().takeTexts();
             QVERIFY(pressKey(Qt::Key_F1));
@@ -138,14 +118,6 @@ void enterItems(ProgramRun &run, const QStringList &names)
     QVERIFY(pressKey(Qt::Key_F9));
     QVERIFY(!catalogue->isVisible());
     QVERIFY(activateAfterClose(Form1()));
-}
-
-void setPharmacyStock(const QString &name, int quantity)
-{
-    // The stock counts are the starting point of the day, not what this journey checks.
-    db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = ?, \"STODRU\" = ?, \"SUPPLY\" = ?, \"SUPSTO\" = 0, "
-                            "\"DRTOTA\" = 0 WHERE \"NAME1\" = ?"),
-             {quantity, quantity, quantity, name});
 }
 
 QString stockOf(const QString &name)

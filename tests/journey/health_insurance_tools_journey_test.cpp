@@ -3,7 +3,8 @@
 // quick code "77", the sample prescription fetched by its print code, the brand choice of
 // the first line taken by Enter, the F8 transfer of a found product (after a count with
 // letters is refused in Persian), an ancillary item by "ثبت کالا", the text log and the two
-// prints by their buttons.
+// prints by their buttons; back at the dispensing window, a counter line of the item entered
+// in the catalogue at the start, and the log read back in its viewer.
 #include "db/database.h"
 #include "health_insurance_journey_steps.h"
 #include "journey_support.h"
@@ -13,12 +14,15 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace tarvan;
 using namespace tarvan::test;
 
 namespace {
+
+const QString CounterItem = QStringLiteral("VITAMIN C");
 
 int lineCount()
 {
@@ -41,6 +45,10 @@ void runToolsJourney(Engine engine)
     if (QTest::currentTestFailed())
         return;
     run.messages().takeTexts(); // the sign-in's own question
+    enterCatalogueItems({CounterItem});
+    if (QTest::currentTestFailed())
+        return;
+    setPharmacyStock(CounterItem, 20);
     useHealthInsuranceSample();
 
     QWidget *health = nullptr;
@@ -134,9 +142,30 @@ void runToolsJourney(Engine engine)
     }
     run.step(QStringLiteral("printed"));
 
-    // The log holds the prescription's text, as its viewer reads it.
-    const QVariant logged = db::scalar(QStringLiteral("SELECT \"a1\" FROM \"ANFOLANZA8\" ORDER BY \"PRIMAR\" DESC LIMIT 1"));
-    QVERIFY(logged.toString().contains(QStringLiteral("ACETAMINOPHEN")));
+    // Back at the dispensing window, its log button opens the viewer on the newest row: the
+    // prescription's text.
+    QWidget *dispensing = topWindow("TForm29");
+    QVERIFY(pressKey(Qt::Key_F9));
+    QTRY_VERIFY(!health->isVisible());
+    QVERIFY(activateAfterClose(dispensing));
+    QVERIFY(waitActive(dispensing));
+    // The totals strip, where the log button sits, opens once a line is registered: a counter
+    // sale of the item entered at the start.
+    const int workingLines = db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"C\"")).toInt();
+    QVERIFY2(sellLine(dispensing, CounterItem, QStringLiteral("1"), workingLines + 1), "a counter line");
+    QWidget *logButton = control(dispensing, QStringLiteral("Button161"));
+    JOURNEY_REACH(run, logButton, QStringLiteral("the log button cannot be reached"));
+    QVERIFY(clickReaches(logButton));
+    QWidget *viewer = topWindow("TForm153");
+    QVERIFY(viewer);
+    QTRY_VERIFY(viewer->isVisible());
+    QVERIFY(run.check(onScreen(viewer), QStringLiteral("the log viewer falls off the screen")));
+    auto *memo = qobject_cast<QPlainTextEdit *>(control(viewer, QStringLiteral("DBMemo1")));
+    QVERIFY(memo);
+    QTRY_VERIFY(memo->toPlainText().contains(QStringLiteral("ACETAMINOPHEN")));
+    run.step(QStringLiteral("log-viewer"));
+    QVERIFY(clickReaches(control(viewer, QStringLiteral("Button2"))));
+    QTRY_VERIFY(!viewer->isVisible());
 
     const QStringList offences = run.geometryOffences();
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));

@@ -29,15 +29,9 @@ namespace {
 // The PDF path the last message names.
 QString toldPdf(const QStringList &texts)
 {
-    for (auto it = texts.crbegin(); it != texts.crend(); ++it) {
-        const qsizetype at = it->indexOf(QStringLiteral(".pdf"));
-        if (at < 0)
-            continue;
-        qsizetype from = it->lastIndexOf(QLatin1Char('/'), at);
-        while (from > 0 && !it->at(from - 1).isSpace())
-            --from;
-        return it->mid(from, at + 4 - from);
-    }
+    for (auto it = texts.crbegin(); it != texts.crend(); ++it)
+        if (const QString path = pathToldIn(*it); path.endsWith(QStringLiteral(".pdf")))
+            return path;
     return {};
 }
 

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 
@@ -328,6 +329,58 @@ bool chooseInComboBox(QComboBox *box, const QString &text)
     clickAt(list->viewport(), list->visualRect(entry).center());
     settle(100);
     return box->currentIndex() == index;
+}
+
+bool typeCatalogueItem(QWidget *catalogue, const QString &name)
+{
+    return clickAndType(control(catalogue, QStringLiteral("Edit1")), name)
+        && chooseInComboBox(catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox1")), QStringLiteral(u"دارو"))
+        && chooseInComboBox(catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox3")), QStringLiteral(u"دارد"))
+        && clickAndType(control(catalogue, QStringLiteral("MaskEdit7")), QStringLiteral("10000"));
+}
+
+void enterCatalogueItems(const QStringList &names)
+{
+    QVERIFY(pressKey(Qt::Key_F10));
+    QWidget *catalogue = topWindow("TForm2");
+    QVERIFY(catalogue && waitActive(catalogue));
+    auto *condition = catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+    QVERIFY(condition);
+    for (const QString &name : names) {
+        QVERIFY(typeCatalogueItem(catalogue, name));
+        QVERIFY(chooseInComboBox(condition, QStringLiteral("-")));
+        QVERIFY(pressKey(Qt::Key_F1));
+        settle(300);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"D\" WHERE \"NAME1\" = ?"), {name}).toInt(), 1);
+    }
+    QVERIFY(pressKey(Qt::Key_F9));
+    QVERIFY(!catalogue->isVisible());
+    QVERIFY(activateAfterClose(topWindow("TForm1")));
+}
+
+void setPharmacyStock(const QString &name, int quantity)
+{
+    // The stock counts are the starting point of the day, not what a journey checks.
+    db::exec(QStringLiteral("UPDATE \"D\" SET \"SUPDRU\" = ?, \"STODRU\" = ?, \"SUPPLY\" = ?, \"SUPSTO\" = 0, "
+                            "\"DRTOTA\" = 0 WHERE \"NAME1\" = ?"),
+             {quantity, quantity, quantity, name});
+}
+
+bool sellLine(QWidget *dispensing, const QString &name, const QString &quantity, int linesAfter)
+{
+    if (!clickAndType(control(dispensing, QStringLiteral("Edit2")), name.left(5)))
+        return false;
+    settle(800); // the search runs once typing pauses
+    auto *brand = qobject_cast<QLineEdit *>(control(dispensing, QStringLiteral("DBEdit2")));
+    if (!brand || brand->text() != name)
+        return false;
+    pressKey(Qt::Key_Return);
+    if (!waitFocus(control(dispensing, QStringLiteral("MaskEdit3"))))
+        return false;
+    typeText(quantity);
+    pressKey(Qt::Key_Return);
+    settle(300);
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"C\"")).toInt() == linesAfter;
 }
 
 void useHealthInsuranceSample()

@@ -106,6 +106,16 @@ qint64 admitToSurgery(const QString &familyName, const QString &firstName);
 // 1000 rials from the second sub-pharmacy, on the date and time; returns its number.
 qint64 postFiveOnWardSheet(qint64 stay, qint64 item, const QString &ward, const QString &date,
                            const QString &time, const QString &notes = QString());
+// In the catalogue window: the item's name, group "دارو", in use and the price 10000 typed in.
+bool typeCatalogueItem(QWidget *catalogue, const QString &name);
+// The catalogue (F10) from the main window: each item typed in, the first condition "-"
+// chosen and saved with F1; F9 back to the main window. Fails the test when a step fails.
+void enterCatalogueItems(const QStringList &names);
+// The pharmacy's stock of the item, as a day's starting point.
+void setPharmacyStock(const QString &name, int quantity);
+// In the dispensing window: a line by the start of the item's name in the brand-name box,
+// then its quantity; true when the working lines then number `linesAfter`.
+bool sellLine(QWidget *dispensing, const QString &name, const QString &quantity, int linesAfter);
 // The control named `name` inside `window`, or nullptr.
 QWidget *control(QWidget *window, const QString &name);
 // After another window closes, the window manager hands the activation back; the offscreen

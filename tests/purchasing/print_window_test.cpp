@@ -271,7 +271,7 @@ private slots:
         // No printer here: F2 writes a landscape PDF and names it.
         key(w.get(), Qt::Key_F2);
         QCOMPARE(m_told.size(), 1);
-        const QString pdf = m_told.first().mid(m_told.first().indexOf(QLatin1Char('/')));
+        const QString pdf = test::pathToldIn(m_told.first());
         QVERIFY2(QFile::exists(pdf), qPrintable(m_told.first()));
         if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
             const QString info = test::programOutput(QStringLiteral("pdfinfo"), {pdf});

@@ -130,7 +130,8 @@ bool clickReaches(QWidget *target)
     QPointer<QWidget> aim(target);
     const QPoint global = target ? target->mapToGlobal(visiblePart(target).center()) : QPoint();
     QWidget *under = target && target->isVisible() ? QApplication::widgetAt(global) : nullptr;
-    const bool reaches = under && (under == target || target->isAncestorOf(under));
+    // A greyed-out control lies under the pointer but takes no click.
+    const bool reaches = under && (under == target || target->isAncestorOf(under)) && under->isEnabled();
     if (reaches)
         clickAt(target);
     return reaches;

@@ -35,7 +35,8 @@ QWidget *clickAt(QWidget *target, std::optional<QPoint> offset = std::nullopt,
                  Qt::MouseButton button = Qt::LeftButton, bool doubleClick = false);
 // Whether a person can click `target`: shown, on the screen and not covered.
 bool reachable(QWidget *target);
-// Clicks `target` and tells whether the click reached it (or a control inside it).
+// Clicks `target` and tells whether the click reached it (or a control inside it) and it was
+// enabled to take it.
 bool clickReaches(QWidget *target);
 
 // The folder screenshots go to; created on first use.

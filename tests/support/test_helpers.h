@@ -66,6 +66,10 @@ QString runningTestFunction();
 // a compiler cache may have made relative.
 QString sourceFile(const QString &pathFromRoot);
 
+// The file path a message names (shownPath() sets it apart from the Persian words); empty
+// when the message names none. With several, the last.
+QString pathToldIn(const QString &message);
+
 // Deletes a window's parts (its children that are neither widgets, actions nor layouts)
 // before the window goes: the parts filter the window's controls, so they must not outlive
 // them whatever the order of teardown.
