@@ -11,6 +11,7 @@
 #include "screen_driver.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "told_path.h"
 #include "window_helpers.h"
 
 #include <QApplication>
@@ -78,8 +79,8 @@ class CashBoxPrintsTest : public QObject
     QString printedFile()
     {
         for (const QString &m : std::as_const(m_messages->told))
-            if (const qsizetype at = m.indexOf(u": /"_s); at >= 0)
-                return m.mid(at + 2).trimmed();
+            if (const QString path = test::pathToldIn(m); !path.isEmpty())
+                return path;
         return QString();
     }
 

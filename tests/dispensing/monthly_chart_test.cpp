@@ -168,7 +168,7 @@ private slots:
         QVERIFY(print);
         QTest::mouseClick(print, Qt::LeftButton);
         QCOMPARE(m_told.size(), 1);
-        const QString path = m_told.first().section(u": "_s, -1);
+        const QString path = test::pathToldIn(m_told.first());
         QFile pdf(path);
         QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(path));
         const QByteArray bytes = pdf.readAll();

@@ -14,13 +14,6 @@
 
 namespace tarvan::test {
 
-QString pathToldIn(const QString &message)
-{
-    const qsizetype start = message.lastIndexOf(QChar(0x2066));
-    const qsizetype end = message.indexOf(QChar(0x2069), start + 1);
-    return start < 0 || end < 0 ? QString() : message.mid(start + 1, end - start - 1);
-}
-
 QString programOutput(const QString &program, const QStringList &args)
 {
     QProcess p;

@@ -3,6 +3,7 @@
 // Small helpers that several test programs share: scripted messages, child programs and
 // test runs on a screen of another size.
 #include "shell/messages.h"
+#include "told_path.h"
 
 #include <QObject>
 #include <QString>
@@ -65,10 +66,6 @@ QString runningTestFunction();
 // the tree's absolute path given at build time, not through the test's own file name, which
 // a compiler cache may have made relative.
 QString sourceFile(const QString &pathFromRoot);
-
-// The file path a message names (shownPath() sets it apart from the Persian words); empty
-// when the message names none. With several, the last.
-QString pathToldIn(const QString &message);
 
 // Deletes a window's parts (its children that are neither widgets, actions nor layouts)
 // before the window goes: the parts filter the window's controls, so they must not outlive
