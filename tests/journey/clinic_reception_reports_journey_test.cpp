@@ -58,7 +58,7 @@ bool lookUp(QWidget *r, const QString &number)
 QStringList receptionOffences(const ProgramRun &run)
 {
     QStringList found;
-    for (const QString &offence : run.geometryOffences())
+    for (const QString &offence : run.offences())
         if (!offence.contains(QLatin1String(" TForm1 ")) && !offence.contains(QLatin1String(" TForm1/")))
             found << offence;
     return found;

@@ -51,7 +51,7 @@ QString visit(qint64 key)
 QStringList deskOffences(const ProgramRun &run)
 {
     QStringList found;
-    for (const QString &offence : run.geometryOffences())
+    for (const QString &offence : run.offences())
         if (!offence.contains(QLatin1String(" TForm1 ")) && !offence.contains(QLatin1String(" TForm1/")))
             found << offence;
     return found;

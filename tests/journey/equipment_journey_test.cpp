@@ -36,7 +36,7 @@ qint64 count(const QString &table)
 QStringList registerOffences(const ProgramRun &run)
 {
     QStringList found;
-    for (const QString &offence : run.geometryOffences())
+    for (const QString &offence : run.offences())
         if (!offence.contains(QLatin1String(" TForm1 ")) && !offence.contains(QLatin1String(" TForm1/")))
             found << offence;
     return found;

@@ -144,7 +144,7 @@ void runChecksJourney(Engine engine)
     }
     useHealthInsuranceSample();
 
-    const QStringList offences = run.geometryOffences();
+    const QStringList offences = run.offences();
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 

@@ -158,13 +158,8 @@ void runFetchJourney(Engine engine)
     QCOMPARE(rows(dispensing, "DBGrid27"), 2);
     QCOMPARE(qobject_cast<QLineEdit *>(control(dispensing, QStringLiteral("Edit381")))->text(), QStringLiteral("K"));
     settle(300);
-    // The dispensing header's own date and name boxes overlap once a plan has filled them,
-    // whatever filled it (a fault of that header, reported apart); the hand-over panel and
-    // its list are checked here instead, and the screen is pictured.
-    const QRect screen = panel->screen()->availableGeometry();
-    QVERIFY(screen.contains(QRect(panel->mapToGlobal(QPoint()), panel->size())));
-    QVERIFY(reachable(control(dispensing, QStringLiteral("DBGrid27"))));
-    saveScreenshot(QStringLiteral("health-fetch-%1-05-handed-off").arg(engine == Engine::SQLite ? "sqlite" : "postgresql"));
+    JOURNEY_REACH(run, control(dispensing, QStringLiteral("DBGrid27")), QStringLiteral("the handed rows are out of reach"));
+    run.step(QStringLiteral("handed-off"));
 
     // The header went on by itself to the council number; Enter takes the doctor.
     QVERIFY(waitFocus(control(dispensing, QStringLiteral("MaskEdit20"))));
@@ -181,9 +176,9 @@ void runFetchJourney(Engine engine)
     QVERIFY(waitFocus(control(dispensing, QStringLiteral("MaskEdit3"))));
     QVERIFY(pressKey(Qt::Key_Return));
     QTRY_COMPARE(rows(dispensing, "DBGrid2"), 1);
-    saveScreenshot(QStringLiteral("health-fetch-%1-06-line").arg(engine == Engine::SQLite ? "sqlite" : "postgresql"));
+    run.step(QStringLiteral("line"));
 
-    const QStringList offences = run.geometryOffences();
+    const QStringList offences = run.offences();
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 

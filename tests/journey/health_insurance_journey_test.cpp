@@ -130,7 +130,7 @@ void runHealthInsuranceJourney(Engine engine)
     QTRY_VERIFY(!health->isVisible());
     QVERIFY(backAtDispensing(dispensing));
 
-    const QStringList offences = run.geometryOffences();
+    const QStringList offences = run.offences();
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 

@@ -263,7 +263,7 @@ void runPortalJourney(Engine engine)
     QTRY_VERIFY(!health->isVisible());
     QVERIFY(run.activate(dispensing, QStringLiteral("the dispensing window does not come back after the portal")));
 
-    const QStringList offences = run.geometryOffences();
+    const QStringList offences = run.offences();
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 

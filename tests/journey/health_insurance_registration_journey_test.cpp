@@ -147,7 +147,7 @@ void runRegistrationJourney(Engine engine)
     QVERIFY(waitActive(health));
     run.step(QStringLiteral("refused"));
 
-    const QStringList offences = run.geometryOffences();
+    const QStringList offences = run.offences();
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 

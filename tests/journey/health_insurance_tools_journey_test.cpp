@@ -167,7 +167,7 @@ void runToolsJourney(Engine engine)
     QVERIFY(clickReaches(control(viewer, QStringLiteral("Button2"))));
     QTRY_VERIFY(!viewer->isVisible());
 
-    const QStringList offences = run.geometryOffences();
+    const QStringList offences = run.offences();
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 

@@ -235,7 +235,7 @@ void runHealthRecordJourney(Engine engine)
     QCOMPARE(library->calls(QStringLiteral("SaveDispensedPrescription")).size(), 1);
     run.step(QStringLiteral("saved"));
 
-    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 } // namespace

@@ -119,7 +119,7 @@ static void runHospitalBrowserJourney(Engine engine)
     QVERIFY(waitFocus(at("Edit15")));
     QCOMPARE(grid->model()->rowCount(), 2);
     run.step(QStringLiteral("deleted"));
-    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 class HospitalBrowserJourney : public QObject

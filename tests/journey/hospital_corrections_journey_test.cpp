@@ -136,7 +136,7 @@ static void runHospitalCorrectionsJourney(Engine engine)
     QCOMPARE(box("Edit68")->text(), QStringLiteral("3000"));
     run.step(QStringLiteral("line-at-new-price"));
     QVERIFY(run.messages().texts().isEmpty());
-    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 class HospitalCorrectionsJourney : public QObject

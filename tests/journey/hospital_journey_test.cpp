@@ -58,7 +58,7 @@ static void runHospitalJourney(Engine engine)
     QCOMPARE(box("Edit11")->text().size(), 8);
     for (const char *name : {"Edit8", "Edit12", "Edit11", "Button2"})
         QVERIFY2(reachable(control(hospital, QLatin1String(name))), name);
-    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 
     // The admission screen: a patient admitted under the pool's first free number by keys,
     // then discharged with the notes of its sheet.
@@ -113,7 +113,7 @@ static void runHospitalJourney(Engine engine)
     QCOMPARE(db::scalar(QStringLiteral("SELECT \"A2\" FROM \"ATAKHT\" WHERE \"A1\" = '301'")).toString(),
              QStringLiteral("-"));
     run.step(QStringLiteral("discharged"));
-    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
     QVERIFY(pressKey(Qt::Key_F9)); // back to the entry screen
     QVERIFY(!control(hospital, QStringLiteral("Panel18"))->isVisible());
 

@@ -123,7 +123,7 @@ static void runHospitalReportsJourney(Engine engine)
     QCOMPARE(rows("hospital_APRIN7"), 0LL);
     QCOMPARE(rows("hospital_APRIN8"), 0LL);
     run.step(QStringLiteral("bad-range"));
-    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 class HospitalReportsJourney : public QObject

@@ -222,7 +222,7 @@ static void runHospitalSheetJourney(Engine engine)
     QCOMPARE(stock(amoxicillin, "DR2"), 8.0);
     QCOMPARE(db::scalar(QStringLiteral("SELECT \"RNOSHK\" FROM \"AA2\" WHERE \"NUMFA\" = 2")).toString(), QStringLiteral("2"));
     run.step(QStringLiteral("second-sheet-posted"));
-    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 class HospitalSheetJourney : public QObject

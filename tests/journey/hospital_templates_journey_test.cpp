@@ -154,7 +154,7 @@ static void runHospitalTemplatesJourney(Engine engine)
     QCOMPARE(goods->model()->rowCount(), 2);
     QVERIFY(pressKey(Qt::Key_F9));
     QTRY_VERIFY(at("Panel38")->isHidden());
-    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 class HospitalTemplatesJourney : public QObject

@@ -368,8 +368,9 @@ static void runSaleJourney(Engine engine)
         QCOMPARE(cell(QStringLiteral("SELECT \"SUPDRU\" FROM \"D\" WHERE \"NAME1\" = ?"), {items().at(i).name}).toDouble(),
                  left.at(i));
 
-    // From the sale type to the saved prescription the dispensing window fitted the screen.
-    QStringList dispensingOffences = run.geometryOffences().filter(QStringLiteral("TForm29"));
+    // From the sale type to the saved prescription the dispensing window fitted the screen,
+    // cut no text and showed no Latin caption.
+    QStringList dispensingOffences = run.offences().filter(QStringLiteral("TForm29"));
     QVERIFY2(dispensingOffences.isEmpty(), qPrintable(dispensingOffences.join(QLatin1Char('\n'))));
 
     // The same prescription reopened for correction (F4, then F7 on it): the second

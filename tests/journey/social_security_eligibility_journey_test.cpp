@@ -196,7 +196,7 @@ void runEligibilityJourney(Engine engine)
     const QStringList beside = test::geometryOffencesOfShownWindows();
     QVERIFY2(beside.isEmpty(), qPrintable(beside.join(QLatin1Char('\n'))));
 
-    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 } // namespace

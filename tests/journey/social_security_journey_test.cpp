@@ -220,7 +220,7 @@ void runSocialSecurityJourney(Engine engine)
     QTRY_VERIFY(panel->isHidden());
     run.step(QStringLiteral("token-button"));
 
-    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 } // namespace

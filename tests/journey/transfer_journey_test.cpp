@@ -148,7 +148,7 @@ void runTransferJourney(Engine engine)
     QVERIFY(reachable(control(dispensing, QStringLiteral("Button130"))));
     run.step(QStringLiteral("back"));
 
-    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 } // namespace

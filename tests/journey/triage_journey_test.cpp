@@ -212,7 +212,7 @@ void triageCall(Engine engine)
              QStringLiteral("1"));
     QVERIFY(activateAfterClose(triage));
     run.step(QStringLiteral("follow-up-saved"));
-    QVERIFY2(run.geometryOffences().isEmpty(), qPrintable(run.geometryOffences().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 } // namespace
