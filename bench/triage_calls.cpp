@@ -60,14 +60,18 @@ struct BenchDatabase {
         }
         // Fifteen answers a call, written by the database from the calls themselves.
         QStringList rows;
-        for (int k = 1; k <= AnswersEach; ++k)
-            rows << QStringLiteral("SELECT %1 AS k").arg(k);
+        QVariantList answerNumbers;
+        for (int k = 1; k <= AnswersEach; ++k) {
+            rows << QStringLiteral("SELECT CAST(? AS INTEGER) AS k");
+            answerNumbers << k;
+        }
         db::exec(QStringLiteral("INSERT INTO \"ANFOLANZA5\" (\"NAMEALAEM\", \"COD\", \"SHOMARH\", \"SHOMARHDOVOM\", "
                                 "\"TAREKHTAMAS\", \"javab\") SELECT 'symptom ' || r.k, 'C' || r.k, c.\"SHOMARH\", "
                                 "c.\"SHOMARHDOVOM\", c.\"TAREKHTAMAS\", CASE WHEN r.k % 3 = 0 THEN 'YES' ELSE 'N0' END "
                                 "FROM \"ANFOLANZA4\" c CROSS JOIN (")
-                 + rows.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") r"));
-        db::exec(QStringLiteral("UPDATE \"ANFOLANZA6\" SET \"SHOMARH\" = %1").arg(CallCount));
+                     + rows.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") r"),
+                 answerNumbers);
+        db::exec(QStringLiteral("UPDATE \"ANFOLANZA6\" SET \"SHOMARH\" = ?"), {CallCount});
         tx.commit();
         db::exec(QStringLiteral("ANALYZE"));
     }

@@ -7,6 +7,7 @@
 #include "db/item_vocabulary.h"
 #include "db/schema.h"
 #include "db/quantity.h"
+#include "db/saved_text.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
 
@@ -100,6 +101,25 @@ void replaceOperatorRow(const QString &table, const QStringList &columns, const 
 {
     db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(db::quoted(table)), {operatorKey});
     db::exec(db::insertStatement(table, columns), values);
+}
+
+QVariantMap replaceInsurerPrintHead(const QString &operatorKey, const InsurerPrintHead &head)
+{
+    const QString table = QStringLiteral("BPRIN1");
+    const auto cut = [&table](const char *column, const QString &text) {
+        return db::cutSavedText(table, QString::fromLatin1(column), text);
+    };
+    const QVariantMap row{{QStringLiteral("NUMFAM"), cut("NUMFAM", head.prescriber)},
+                          {QStringLiteral("NBE"), cut("NBE", head.firstName)},
+                          {QStringLiteral("TARIKG"), cut("TARIKG", head.familyName)},
+                          {QStringLiteral("JAFARS"), cut("JAFARS", head.date)},
+                          {QStringLiteral("username"), cut("username", head.councilNumber)},
+                          {QStringLiteral("TARIKH"), cut("TARIKH", head.nationalCode)},
+                          {QStringLiteral("OPRATO"), operatorKey}};
+    db::Transaction tx;
+    replaceOperatorRow(table, row.keys(), row.values(), operatorKey);
+    tx.commit();
+    return row;
 }
 
 QString editStateTitle(const QString &choice, const QString &previous)

@@ -27,6 +27,19 @@ struct ReportStamp {
 void replaceOperatorRow(const QString &table, const QStringList &columns, const QVariantList &values,
                         const QString &operatorKey);
 
+// The head of an insurer's prescription print, the operator's one row of "BPRIN1".
+struct InsurerPrintHead {
+    QString prescriber;    // NUMFAM
+    QString firstName;     // NBE
+    QString familyName;    // TARIKG
+    QString date;          // JAFARS
+    QString councilNumber; // username
+    QString nationalCode;  // TARIKH
+};
+// Replaces the operator's "BPRIN1" rows by the head (each text cut to its column), other
+// operators' rows untouched, in one transaction; returns the row as written.
+QVariantMap replaceInsurerPrintHead(const QString &operatorKey, const InsurerPrintHead &head);
+
 // The edit-state text of the prescriptions report's header by the browser's edit-state
 // choice: all, edited or not edited; any other text keeps the previous run's `previous`.
 QString editStateTitle(const QString &choice, const QString &previous);

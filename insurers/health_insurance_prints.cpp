@@ -4,7 +4,6 @@
 #include "dispensing/prescription_reports.h"
 #include "db/database.h"
 #include "db/quantity.h"
-#include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "dispensing/eprescription_log.h"
@@ -101,19 +100,7 @@ QString healthPrintTemplate(HealthPrint print)
 
 reporting::ReportData healthPrintData(const QString &operatorKey, const HealthPrintHead &head)
 {
-    const auto cut = [](const char *column, const QString &text) {
-        return db::cutSavedText(PrintHeader, QString::fromLatin1(column), text);
-    };
-    const QVariantMap row{{QStringLiteral("NUMFAM"), cut("NUMFAM", head.prescriber)},
-                          {QStringLiteral("NBE"), cut("NBE", head.firstName)},
-                          {QStringLiteral("TARIKG"), cut("TARIKG", head.familyName)},
-                          {QStringLiteral("JAFARS"), cut("JAFARS", head.date)},
-                          {QStringLiteral("username"), cut("username", head.councilNumber)},
-                          {QStringLiteral("TARIKH"), cut("TARIKH", head.nationalCode)},
-                          {QStringLiteral("OPRATO"), operatorKey}};
-    db::Transaction tx;
-    dispensing::replaceOperatorRow(QStringLiteral("BPRIN1"), row.keys(), row.values(), operatorKey);
-    tx.commit();
+    const QVariantMap row = dispensing::replaceInsurerPrintHead(operatorKey, head);
     reporting::ReportData data;
     data.headers.insert(PrintHeader, {row});
     data.rows = reporting::rowsOf(QStringLiteral("SELECT * FROM \"CINTERNET\" WHERE \"OPRATO\" = ? "

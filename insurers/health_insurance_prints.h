@@ -7,6 +7,7 @@
 // (the operator's print header in BPRIN1 and the lines). No widgets. Every statement keys
 // the lines by the operator key compared for equality; functions that touch the database
 // throw db::DbError.
+#include "dispensing/prescription_reports.h"
 #include "reporting/report_request.h"
 
 #include <QList>
@@ -52,15 +53,9 @@ bool writeHealthLog(const QString &operatorKey, const HealthLogHead &head);
 enum class HealthPrint { A5, Receipt };
 QString healthPrintTemplate(HealthPrint print);
 
-// The print header's values.
-struct HealthPrintHead {
-    QString prescriber;    // Label70 -> NUMFAM
-    QString firstName;     // Edit75 -> NBE
-    QString familyName;    // Edit77 -> TARIKG
-    QString date;          // Edit28 -> JAFARS
-    QString councilNumber; // Edit29 -> username
-    QString nationalCode;  // Edit27 -> TARIKH
-};
+// The print header's values: Label70, Edit75, Edit77, Edit28, Edit29 and Edit27 of the
+// window, in that order.
+using HealthPrintHead = dispensing::InsurerPrintHead;
 // Replaces the operator's print header rows by one (other operators' rows untouched), in
 // one transaction, and returns what the templates print: the header as table "BPRIN1" and
 // the operator's lines.

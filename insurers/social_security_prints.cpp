@@ -4,8 +4,6 @@
 #include "dispensing/eprescription_log.h"
 #include "dispensing/prescription_reports.h"
 #include "db/database.h"
-#include "db/saved_text.h"
-#include "db/transaction.h"
 #include "insurers/social_security_work.h"
 
 #include <QSqlQuery>
@@ -35,19 +33,9 @@ QString socialPrintTemplate(SocialPrint print)
 
 reporting::ReportData socialPrintData(const QString &operatorKey, const SocialPrintHead &head)
 {
-    const auto cut = [](const char *column, const QString &text) {
-        return db::cutSavedText(PrintHeader, QString::fromLatin1(column), text);
-    };
-    QVariantMap row{{QStringLiteral("NUMFAM"), cut("NUMFAM", head.doctorSpecialty)},
-                    {QStringLiteral("NBE"), cut("NBE", head.patientFirstName)},
-                    {QStringLiteral("TARIKG"), cut("TARIKG", head.patientLastName)},
-                    {QStringLiteral("JAFARS"), cut("JAFARS", head.prescDate)},
-                    {QStringLiteral("username"), cut("username", head.doctorId)},
-                    {QStringLiteral("TARIKH"), cut("TARIKH", head.nationalCode)},
-                    {QStringLiteral("OPRATO"), operatorKey}};
-    db::Transaction tx;
-    dispensing::replaceOperatorRow(QStringLiteral("BPRIN1"), row.keys(), row.values(), operatorKey);
-    tx.commit();
+    const QVariantMap row = dispensing::replaceInsurerPrintHead(
+        operatorKey, {head.doctorSpecialty, head.patientFirstName, head.patientLastName, head.prescDate, head.doctorId,
+                      head.nationalCode});
     reporting::ReportData data;
     data.headers.insert(PrintHeader, {row});
     data.rows = reporting::rowsOf(QStringLiteral("SELECT * FROM \"taminc2\" WHERE \"OPRATO\" = ? AND "

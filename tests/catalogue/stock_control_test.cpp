@@ -17,14 +17,14 @@ using namespace tarvan::catalogue;
 using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
 using tarvan::test::documentRow;
-using tarvan::test::insert;
+using tarvan::test::insertRow;
 using tarvan::test::prescription;
 
 namespace {
 
 void line(qint64 number, qint64 code, const QString &day, const QString &quantity, qint64 sale)
 {
-    insert(u"C22"_s, {{u"NUMFA"_s, number}, {u"COD1"_s, code}, {u"TARIKH"_s, day}, {u"SAAT"_s, u"11:00:00"_s},
+    insertRow(u"C22"_s, {{u"NUMFA"_s, number}, {u"COD1"_s, code}, {u"TARIKH"_s, day}, {u"SAAT"_s, u"11:00:00"_s},
                       {u"NAMBER"_s, quantity}, {u"SALE"_s, sale}, {u"SALE1"_s, sale}, {u"AKHTEL"_s, 0},
                       {u"MOSHAB"_s, u"-"_s}, {u"NUMEBK"_s, u"12"_s}, {u"NUMEBB"_s, u"34"_s}});
 }
@@ -60,8 +60,8 @@ private slots:
         line(2, a, u"1402/02/06"_s, u"1"_s, 2000);
         // Returned to the supplier out of the store, not the pharmacy.
         documentRow(u"BA2-2"_s, a, u"1402/02/07"_s, u"5"_s, 1200, u"انبار1"_s);
-        insert(u"M2"_s, {{u"NUMFA"_s, 1}, {u"TARIKH"_s, u"1402/03/01"_s}});
-        insert(u"M22"_s, {{u"NUMFA"_s, 1}, {u"COD1"_s, a}, {u"NAMBER"_s, u"2"_s}, {u"ANTGAL"_s, u"انبار1"_s},
+        insertRow(u"M2"_s, {{u"NUMFA"_s, 1}, {u"TARIKH"_s, u"1402/03/01"_s}});
+        insertRow(u"M22"_s, {{u"NUMFA"_s, 1}, {u"COD1"_s, a}, {u"NAMBER"_s, u"2"_s}, {u"ANTGAL"_s, u"انبار1"_s},
                           {u"1ANTGA"_s, u"داروخانه"_s}});
         // Outside the period.
         documentRow(u"FA2-2"_s, a, u"1403/01/01"_s, u"50"_s, 900, u"داروخانه"_s);
@@ -300,7 +300,7 @@ private slots:
         documentRow(u"BA2-2"_s, a, u"1402/01/06"_s, u"1"_s, 1000, u"داروخانه"_s);
         prescription(77, u"آزاد"_s, u"1402/01/07"_s);
         line(77, a, u"1402/01/07"_s, u"1"_s, 700);
-        insert(u"AA22"_s, {{u"NUMFA"_s, 5}, {u"COD1"_s, a}, {u"TARIKH"_s, u"1402/01/08"_s}, {u"NAMBER"_s, u"1"_s},
+        insertRow(u"AA22"_s, {{u"NUMFA"_s, 5}, {u"COD1"_s, a}, {u"TARIKH"_s, u"1402/01/08"_s}, {u"NAMBER"_s, u"1"_s},
                            {u"SALE"_s, 900}, {u"N"_s, u"Ali"_s}, {u"NK"_s, u"Rezaei"_s}});
         QCOMPARE(buildMovementCard({QString::number(a), u""_s, u"1402/01/31"_s, u"t"_s, u"P"_s, u"op"_s}), 4);
         const reporting::ReportData data = movementCardData(u"op"_s);

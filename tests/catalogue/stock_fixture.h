@@ -9,24 +9,10 @@
 
 namespace tarvan::test {
 
-inline void insert(const QString &table, const QVariantMap &values)
-{
-    QStringList cols;
-    QVariantList params;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        cols << db::quoted(it.key());
-        params << it.value();
-    }
-    db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(db::quoted(table), cols.join(QStringLiteral(", ")),
-                      QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-             params);
-}
-
 inline void documentRow(const QString &table, qint64 code, const QString &day, const QString &number, qint64 price,
                         const QString &location)
 {
-    insert(table, {{QStringLiteral("NUMFA"), 1}, {QStringLiteral("COD1"), code}, {QStringLiteral("TARIKH"), day},
+    insertRow(table, {{QStringLiteral("NUMFA"), 1}, {QStringLiteral("COD1"), code}, {QStringLiteral("TARIKH"), day},
                    {QStringLiteral("SAAT"), QStringLiteral("10:00:00")}, {QStringLiteral("NAMBER"), number},
                    {QStringLiteral("BUYUNI"), price}, {QStringLiteral("ANTGAL"), location},
                    {QStringLiteral("NUMEFR"), QStringLiteral("seller")}});
@@ -34,7 +20,7 @@ inline void documentRow(const QString &table, qint64 code, const QString &day, c
 
 inline void prescription(qint64 number, const QString &kind, const QString &day)
 {
-    insert(QStringLiteral("C2"), {{QStringLiteral("NUMFA"), number}, {QStringLiteral("NOEFRO"), kind},
+    insertRow(QStringLiteral("C2"), {{QStringLiteral("NUMFA"), number}, {QStringLiteral("NOEFRO"), kind},
                                   {QStringLiteral("TARIKS"), day}, {QStringLiteral("HAGHFA"), 500},
                                   {QStringLiteral("DASTMO"), 100}});
 }

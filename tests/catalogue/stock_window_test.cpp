@@ -41,7 +41,7 @@ using namespace tarvan::catalogue;
 using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
 using tarvan::test::documentRow;
-using tarvan::test::insert;
+using tarvan::test::insertRow;
 using tarvan::test::prescription;
 namespace T = tarvan::catalogue::stocktexts;
 
@@ -49,7 +49,7 @@ namespace {
 
 void line(qint64 number, qint64 code, const QString &day, const QString &quantity, qint64 sale)
 {
-    insert(u"C22"_s, {{u"NUMFA"_s, number}, {u"COD1"_s, code}, {u"TARIKH"_s, day}, {u"SAAT"_s, u"11:00:00"_s},
+    insertRow(u"C22"_s, {{u"NUMFA"_s, number}, {u"COD1"_s, code}, {u"TARIKH"_s, day}, {u"SAAT"_s, u"11:00:00"_s},
                       {u"NAMBER"_s, quantity}, {u"SALE"_s, sale}, {u"SALE1"_s, sale}, {u"AKHTEL"_s, 0},
                       {u"MOSHAB"_s, u"-"_s}, {u"NUMEBK"_s, u"12"_s}, {u"NUMEBB"_s, u"34"_s},
                       {u"NAME1"_s, u"ITEM"_s}, {u"GROHKA"_s, u"دارو"_s}});
@@ -436,7 +436,7 @@ private slots:
         const qint64 a = test::insertItem(u"ASPIRIN"_s);
         test::insertItem(u"IDLE"_s);
         db::exec(u"UPDATE \"D\" SET \"SUPPLY\" = 12 WHERE \"COD1\" = ?"_s, {a});
-        insert(u"DPRIN1"_s, {{u"NBE"_s, u"old"_s}, {u"OPRATO"_s, Session::instance().operatorKey()}});
+        insertRow(u"DPRIN1"_s, {{u"NBE"_s, u"old"_s}, {u"OPRATO"_s, Session::instance().operatorKey()}});
         FakeCatalogue catalogue;
         catalogue.listed = {catalogue::Search::Kind::Query, u"SELECT * FROM \"D\" WHERE \"COD1\" = ?"_s, {a}};
         StockReportPanel p(catalogue.list());

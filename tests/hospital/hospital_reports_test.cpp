@@ -36,24 +36,11 @@ ReportStamp stamp(const QString &op = Me)
     return ReportStamp{op, u"Pharmacy Shafa"_s, u"1403/05/10"_s};
 }
 
-void insert(const QString &table, const QVariantMap &columns)
-{
-    QStringList names;
-    QVariantList values;
-    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
-        names << db::quoted(it.key());
-        values << it.value();
-    }
-    db::exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(db::quoted(table), names.join(u", "_s),
-                                                      QStringList(values.size(), u"?"_s).join(u", "_s)),
-             values);
-}
-
 // A posted header of the stay "7" (case record 120, admitted 1403/02/10).
 void sheet(qint64 numfa, const QString &kind, const QString &lineKind, const QString &group, qint64 payable,
            const QString &date, const QString &caseRecord = u"120"_s)
 {
-    insert(u"AA2"_s, {{u"NUMFA"_s, numfa},       {u"SHOMAR"_s, QString::number(numfa)},
+    test::insertRow(u"AA2"_s, {{u"NUMFA"_s, numfa},       {u"SHOMAR"_s, QString::number(numfa)},
                       {u"BB"_s, kind},           {u"MARJOO"_s, lineKind},
                       {u"TAKNOS"_s, group},      {u"GHABEL"_s, payable},
                       {u"JAMBAH"_s, payable},    {u"HAGHFA"_s, 10},
@@ -67,7 +54,7 @@ void sheet(qint64 numfa, const QString &kind, const QString &lineKind, const QSt
 void postedLine(qint64 numfa, int row, qint64 code, const QString &name, qint64 amount, const QString &outside,
                 const QString &lineKind = QString())
 {
-    insert(u"AA22"_s, {{u"NUMFA"_s, numfa},   {u"RADEF"_s, row},       {u"COD1"_s, code},
+    test::insertRow(u"AA22"_s, {{u"NUMFA"_s, numfa},   {u"RADEF"_s, row},       {u"COD1"_s, code},
                        {u"NAME1"_s, name},    {u"NAMBER"_s, 2},        {u"SALE"_s, amount / 2},
                        {u"SALTOT"_s, amount}, {u"KHAREJ"_s, outside},  {u"MARJOO"_s, lineKind.isEmpty() ? Normal : lineKind},
                        {u"COD"_s, u"7"_s},    {u"TB"_s, u"1403/02/10"_s}});
@@ -254,7 +241,7 @@ private slots:
         postedLine(5, 1, 13, u"Splint"_s, 1000, u"K"_s);
         postedLine(6, 1, 13, u"Splint"_s, 1000, u"K"_s, ReturnKind);
         // Another operator's discharge bill stays.
-        insert(u"hospital_APRIN4"_s, {{u"OPRATO"_s, Other}, {u"GHABEL"_s, u"55"_s}});
+        test::insertRow(u"hospital_APRIN4"_s, {{u"OPRATO"_s, Other}, {u"GHABEL"_s, u"55"_s}});
 
         const QList<PostedSheet> sheets = listed();
         const PatientBill bill = hospital::patientBill(sheets, sheets.last(), stamp());
@@ -324,8 +311,8 @@ private slots:
     void invoicePrint()
     {
         DbFixture fixture(test::engineFromData());
-        insert(u"hospital_APRIN1"_s, {{u"OPRATO"_s, Other}, {u"NK"_s, u"Other's"_s}});
-        insert(u"hospital_AA"_s, {{u"OPRATO"_s, Me}, {u"RADEF"_s, 1}, {u"COD1"_s, 11}, {u"NAME1"_s, u"Serum"_s}});
+        test::insertRow(u"hospital_APRIN1"_s, {{u"OPRATO"_s, Other}, {u"NK"_s, u"Other's"_s}});
+        test::insertRow(u"hospital_AA"_s, {{u"OPRATO"_s, Me}, {u"RADEF"_s, 1}, {u"COD1"_s, 11}, {u"NAME1"_s, u"Serum"_s}});
         InvoiceHeader h;
         h.familyName = u"Rezaei"_s;
         h.sheetNumber = u"44"_s;
@@ -357,14 +344,14 @@ private slots:
     {
         DbFixture fixture(test::engineFromData());
         const auto stay = [](const char *file, const char *discharged) {
-            insert(u"A"_s, {{u"R"_s, QString::fromLatin1(file)}, {u"NK"_s, u"Patient"_s},
+            test::insertRow(u"A"_s, {{u"R"_s, QString::fromLatin1(file)}, {u"NK"_s, u"Patient"_s},
                             {u"TT"_s, QString::fromLatin1(discharged)}});
         };
         stay("301", "1403/05/02");
         stay("302", "1403/05/20");
         stay("303", "-");
         stay("304", "0000/00/00");
-        insert(u"hospital_APRIN8"_s, {{u"OPRATO"_s, Other}, {u"R"_s, u"999"_s}});
+        test::insertRow(u"hospital_APRIN8"_s, {{u"OPRATO"_s, Other}, {u"R"_s, u"999"_s}});
         const reporting::ReportData data = hospital::dischargedPatients(u"1403/05/01"_s, u"1403/05/10"_s, stamp());
         QCOMPARE(data.rows.size(), 1);
         QCOMPARE(data.rows.first().value(u"R"_s).toString(), u"301"_s);
@@ -405,7 +392,7 @@ private slots:
         DbFixture fixture(test::engineFromData());
         sheet(1, u"A"_s, Normal, Normal, 2000, u"1403/02/11"_s);
         sheet(2, u"A"_s, ReturnKind, Normal, 500, u"1403/02/12"_s);
-        insert(u"hospital_APRIN4"_s, {{u"OPRATO"_s, u"Discharger"_s}, {u"GHABEL"_s, u"55"_s}});
+        test::insertRow(u"hospital_APRIN4"_s, {{u"OPRATO"_s, u"Discharger"_s}, {u"GHABEL"_s, u"55"_s}});
         QCOMPARE(test::runChildren(u"bill-and-goods-lists"_s, fixture.childArguments(), 2), (QList<int>{0, 0}));
         for (const QString &op : {Me, Other}) {
             QCOMPARE(rowsOf("hospital_APRIN5", op), 1LL);

@@ -26,20 +26,6 @@ using tarvan::test::DbFixture;
 
 namespace {
 
-void insertInto(const QString &table, const QVariantMap &values)
-{
-    QStringList names;
-    QStringList marks;
-    QVariantList params;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        names << db::quoted(it.key());
-        marks << u"?"_s;
-        params << it.value();
-    }
-    db::exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(db::quoted(table), names.join(u", "_s), marks.join(u", "_s)),
-             params);
-}
-
 qint64 g_number = 0;
 
 // A saved prescription of the period "14020101".."14020131"; returns its number.
@@ -57,13 +43,13 @@ qint64 prescription(const QString &plan, const QVariant &firstName, const QStrin
         more.insert(u"SAHMBE"_s, 100);
     if (!more.contains(u"JAMBEM"_s))
         more.insert(u"JAMBEM"_s, insurerShare + 100);
-    insertInto(u"C2"_s, more);
+    test::insertRow(u"C2"_s, more);
     return number;
 }
 
 void line(qint64 number, int row, const QString &name, qint64 total, const QString &quantity = u"1"_s)
 {
-    insertInto(u"C22"_s, {{u"NUMFA"_s, number}, {u"RADEF"_s, row}, {u"NAME1"_s, name}, {u"SALTOT"_s, total},
+    test::insertRow(u"C22"_s, {{u"NUMFA"_s, number}, {u"RADEF"_s, row}, {u"NAME1"_s, name}, {u"SALTOT"_s, total},
                           {u"NAMBER"_s, quantity}});
 }
 
@@ -334,17 +320,17 @@ private slots:
         DbFixture fixture(test::engineFromData());
         const QString oil = plan_names::OilCompany;
         const QString other = u"بيمه د'انا"_s; // a quote in the name must not break anything
-        insertInto(u"PNAMEBEME"_s, {{u"NAMEBEME"_s, oil}});
-        insertInto(u"PNAMEBEME"_s, {{u"NAMEBEME"_s, other}});
+        test::insertRow(u"PNAMEBEME"_s, {{u"NAMEBEME"_s, oil}});
+        test::insertRow(u"PNAMEBEME"_s, {{u"NAMEBEME"_s, other}});
         const QString known = u"کريمي - حسن"_s;
         const QString unknown = u"O'Neil-Tom"_s;
-        insertInto(u"CNEZAM"_s, {{u"NAMEPE"_s, known}, {u"CODNEZ"_s, u"555"_s}});
+        test::insertRow(u"CNEZAM"_s, {{u"NAMEPE"_s, known}, {u"CODNEZ"_s, u"555"_s}});
 
         const auto sale = [](const QString &doctor, const QString &plan, const QVariant &first, const QString &date) {
             return prescription(plan, first, u"14020101"_s, 0, {{u"NUMEPZ"_s, doctor}, {u"TARIKS"_s, date}});
         };
         const auto priced = [](qint64 number, qint64 price) {
-            insertInto(u"C22"_s, {{u"NUMFA"_s, number}, {u"SALE1"_s, price}});
+            test::insertRow(u"C22"_s, {{u"NUMFA"_s, number}, {u"SALE1"_s, price}});
         };
         // Known doctor, oil company: three marked prescriptions on two days, seven lines.
         const qint64 m1 = sale(known, oil, u"*علي"_s, u"1402/01/02"_s);
@@ -363,16 +349,16 @@ private slots:
         sale(unknown, other, u"سارا"_s, u"1402/01/05"_s);
 
         // Admissions: the known doctor's council number; one without a council number.
-        insertInto(u"PPDARMANGAH"_s, {{u"TRIKHP"_s, u"1402/01/02"_s}, {u"medical_id"_s, u"555"_s},
+        test::insertRow(u"PPDARMANGAH"_s, {{u"TRIKHP"_s, u"1402/01/02"_s}, {u"medical_id"_s, u"555"_s},
                                       {u"NAMEBEMAR"_s, u"*علي"_s}, {u"NOF"_s, oil}, {u"SHIFT"_s, u"12"_s}});
-        insertInto(u"PPDARMANGAH"_s, {{u"TRIKHP"_s, u"1402/01/03"_s}, {u"medical_id"_s, u"555"_s},
+        test::insertRow(u"PPDARMANGAH"_s, {{u"TRIKHP"_s, u"1402/01/03"_s}, {u"medical_id"_s, u"555"_s},
                                       {u"NAMEBEMAR"_s, u"*زهرا"_s}, {u"NOF"_s, oil}, {u"SHIFT"_s, u"13"_s}});
-        insertInto(u"PPDARMANGAH"_s, {{u"TRIKHP"_s, u"1402/01/03"_s}, {u"medical_id"_s, QString()},
+        test::insertRow(u"PPDARMANGAH"_s, {{u"TRIKHP"_s, u"1402/01/03"_s}, {u"medical_id"_s, QString()},
                                       {u"NAMEBEMAR"_s, u"سارا"_s}, {u"NOF"_s, other}, {u"SHIFT"_s, u"14"_s}});
         // Letters: by family-name prefix.
-        insertInto(u"PZ4"_s, {{u"TRIKHA"_s, u"1402/01/02"_s}, {u"NAMEPZB"_s, u"کريمي"_s},
+        test::insertRow(u"PZ4"_s, {{u"TRIKHA"_s, u"1402/01/02"_s}, {u"NAMEPZB"_s, u"کريمي"_s},
                               {u"NAMEBEMAR"_s, u"*علي"_s}, {u"NOF"_s, oil}, {u"MOAREFE"_s, u"معرفي نامه"_s}});
-        insertInto(u"PZ4"_s, {{u"TRIKHA"_s, u"1402/01/02"_s}, {u"NAMEPZB"_s, u"کريمي"_s},
+        test::insertRow(u"PZ4"_s, {{u"TRIKHA"_s, u"1402/01/02"_s}, {u"NAMEPZB"_s, u"کريمي"_s},
                               {u"NAMEBEMAR"_s, u"علي"_s}, {u"NOF"_s, oil},
                               {u"MOAREFE"_s, u"اعزام به بيمارستان"_s}});
 
@@ -433,7 +419,7 @@ private slots:
         prescription(plan_names::OilCompany, u"علي"_s, u"14020101"_s, 0,
                      {{u"NUMEPZ"_s, u"a-b"_s}, {u"TARIKS"_s, u"1402/01/02"_s}});
         QCOMPARE(buildDoctorStatistics(period, u"op1"_s), 0); // no insurer names
-        insertInto(u"PNAMEBEME"_s, {{u"NAMEBEME"_s, u"x"_s}});
+        test::insertRow(u"PNAMEBEME"_s, {{u"NAMEBEME"_s, u"x"_s}});
         QCOMPARE(buildDoctorStatistics({u"1403/01/01"_s, u"1403/01/08"_s, {}, {}}, u"op1"_s), 0);
     }
 };
@@ -479,7 +465,7 @@ private slots:
     {
         DbFixture fixture(test::engineFromData());
         const auto person = [](int number, const QString &first, int relation) {
-            insertInto(u"NPersonTbl"_s, {{u"PersonnelNo"_s, number}, {u"Firstname"_s, first},
+            test::insertRow(u"NPersonTbl"_s, {{u"PersonnelNo"_s, number}, {u"Firstname"_s, first},
                                          {u"RelationOrderNo"_s, relation}});
         };
         person(1234, u"علي"_s, 1);
@@ -488,7 +474,7 @@ private slots:
         person(777, u"سارا"_s, 3);
         const auto visit = [](const QString &name, const QString &number, const QString &date, const QString &time,
                               const QString &service, const QVariant &fee) {
-            insertInto(u"PPDARMANGAH"_s, {{u"NAMEBEMAR"_s, name}, {u"NUMBARDAFTAR"_s, number}, {u"TRIKHP"_s, date},
+            test::insertRow(u"PPDARMANGAH"_s, {{u"NAMEBEMAR"_s, name}, {u"NUMBARDAFTAR"_s, number}, {u"TRIKHP"_s, date},
                                           {u"SAATP"_s, time}, {u"SHIFT"_s, service}, {u"TAREFE"_s, fee}});
         };
         visit(u"*مريم"_s, u"555"_s, u"1402/01/06"_s, u"06:00:00"_s, u"101"_s, 1'500'000'000);
@@ -535,9 +521,9 @@ private slots:
     void markupInValuesReadsBack()
     {
         DbFixture fixture;
-        insertInto(u"NPersonTbl"_s, {{u"PersonnelNo"_s, 1}, {u"Firstname"_s, u"علي"_s}, {u"RelationOrderNo"_s, 1}});
+        test::insertRow(u"NPersonTbl"_s, {{u"PersonnelNo"_s, 1}, {u"Firstname"_s, u"علي"_s}, {u"RelationOrderNo"_s, 1}});
         const QString service = u"<b>\"5\"&amp;</MedicalService><PayMent>9"_s;
-        insertInto(u"PPDARMANGAH"_s, {{u"NAMEBEMAR"_s, u"*علي"_s}, {u"NUMBARDAFTAR"_s, u"1"_s},
+        test::insertRow(u"PPDARMANGAH"_s, {{u"NAMEBEMAR"_s, u"*علي"_s}, {u"NUMBARDAFTAR"_s, u"1"_s},
                                       {u"TRIKHP"_s, u"1402/01/05"_s}, {u"SAATP"_s, u"10:00:00"_s},
                                       {u"SHIFT"_s, service}, {u"TAREFE"_s, 5}});
         const QString centre = u"4<0>&"_s;
@@ -554,8 +540,8 @@ private slots:
     void characterWithoutByteStops()
     {
         DbFixture fixture;
-        insertInto(u"NPersonTbl"_s, {{u"PersonnelNo"_s, 1}, {u"Firstname"_s, u"علي"_s}, {u"RelationOrderNo"_s, 1}});
-        insertInto(u"PPDARMANGAH"_s, {{u"NAMEBEMAR"_s, u"*علي"_s}, {u"NUMBARDAFTAR"_s, u"1"_s},
+        test::insertRow(u"NPersonTbl"_s, {{u"PersonnelNo"_s, 1}, {u"Firstname"_s, u"علي"_s}, {u"RelationOrderNo"_s, 1}});
+        test::insertRow(u"PPDARMANGAH"_s, {{u"NAMEBEMAR"_s, u"*علي"_s}, {u"NUMBARDAFTAR"_s, u"1"_s},
                                       {u"TRIKHP"_s, u"1402/01/05"_s}, {u"SAATP"_s, u"10:00:00"_s},
                                       {u"SHIFT"_s, u"\u4e2d"_s}, {u"TAREFE"_s, 5}});
         const SchemeFile f = buildSchemeFile(u"1402/01/01"_s, u"1402/01/31"_s, u"40"_s);

@@ -2,6 +2,7 @@
 #pragma once
 // Health-insurance lines written and read straight in the table, for the checks' tests.
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 
 #include <QStringList>
@@ -13,15 +14,14 @@ namespace tarvan::test {
 // columns set.
 inline qint64 addHealthLine(const QString &op, const QVariantMap &values)
 {
-    QStringList columns{QStringLiteral("\"OPRATO\""), QStringLiteral("\"b1\""), QStringLiteral("\"COD1\"")};
+    QStringList columns{QStringLiteral("OPRATO"), QStringLiteral("b1"), QStringLiteral("COD1")};
     QVariantList bound{op, 0, 0};
     for (auto it = values.begin(); it != values.end(); ++it) {
-        columns << db::quoted(it.key());
+        columns << it.key();
         bound << it.value();
     }
-    return db::insertReturningKey(QStringLiteral("INSERT INTO \"CINTERNET\" (%1) VALUES (%2)")
-                                      .arg(columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
-                                  QStringLiteral("PRIMAR"), bound);
+    return db::insertReturningKey(db::insertStatement(QStringLiteral("CINTERNET"), columns), QStringLiteral("PRIMAR"),
+                                  bound);
 }
 
 inline QVariant healthLineColumn(qint64 key, const char *name)

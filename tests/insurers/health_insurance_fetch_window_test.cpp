@@ -13,6 +13,7 @@
 #include "screen_driver.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "health_insurance_window_steps.h"
 #include "test_registry.h"
 #include "ui_health_insurance_fetch.h"
 #include "ui_health_insurance_window.h"
@@ -97,11 +98,7 @@ class HealthInsuranceFetchWindowTest : public QObject
         m_dispensing->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_dispensing.get()));
         QCOMPARE(d()->Edit8->text(), Operator);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_dispensing.get(), Qt::Key_W,
-                        Qt::ControlModifier);
-        QTRY_VERIFY(Form131()->isVisible());
-        QTRY_VERIFY(!Form131()->Timer1->isActive());
-        QVERIFY(QTest::qWaitForWindowActive(Form131()));
+        QVERIFY(test::openedByCtrlW(m_dispensing.get()));
         QTRY_COMPARE(QApplication::focusWidget(), h()->Edit27);
         service().clearCalls();
         m_told.clear();

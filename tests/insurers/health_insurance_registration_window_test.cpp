@@ -13,6 +13,7 @@
 #include "platform/shell_open.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "health_insurance_window_steps.h"
 #include "test_registry.h"
 #include "ui_health_insurance_checks.h"
 #include "ui_health_insurance_fetch.h"
@@ -141,11 +142,7 @@ class HealthInsuranceRegistrationWindowTest : public QObject
     // Ctrl+W: the health-insurance window after its start-up, on the electronic road.
     void openHealthWindow()
     {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_dispensing.get(), Qt::Key_W,
-                        Qt::ControlModifier);
-        QTRY_VERIFY(Form131()->isVisible());
-        QTRY_VERIFY(!Form131()->Timer1->isActive());
-        QVERIFY(QTest::qWaitForWindowActive(Form131()));
+        QVERIFY(test::openedByCtrlW(m_dispensing.get()));
         Form131()->reloadLines();
         service().clearCalls();
         m_told.clear();

@@ -8,6 +8,7 @@
 #include "platform/health_insurance_service.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "health_insurance_window_steps.h"
 #include "test_registry.h"
 #include "ui_health_insurance_checks.h"
 #include "ui_health_insurance_tools.h"
@@ -113,11 +114,7 @@ class HealthInsuranceToolsWindowTest : public QObject
         m_dispensing->show();
         m_dispensing->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_dispensing.get()));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_dispensing.get(), Qt::Key_W,
-                        Qt::ControlModifier);
-        QTRY_VERIFY(Form131()->isVisible());
-        QTRY_VERIFY(!Form131()->Timer1->isActive());
-        QVERIFY(QTest::qWaitForWindowActive(Form131()));
+        QVERIFY(test::openedByCtrlW(m_dispensing.get()));
         Form131()->setCheckPauses(0, 0);
         service().clearCalls();
         m_told.clear();

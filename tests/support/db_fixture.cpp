@@ -4,6 +4,7 @@
 #include "shell/guess_delay.h"
 
 #include "db/doctor_fields.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/signin_lock.h"
 #include "shell/password_hash.h"
@@ -175,6 +176,11 @@ qint64 freshRowCount(const db::TableDecl &table)
     if (table.name == QLatin1String("CNEZAT") || table.name == QLatin1String("CNEZAG"))
         return db::doctorFieldSeed().size();
     return table.seedRows.size();
+}
+
+void insertRow(const QString &table, const QVariantMap &values)
+{
+    db::exec(db::insertStatement(table, values.keys()), values.values());
 }
 
 } // namespace tarvan::test

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantMap>
 #include <memory>
 
 namespace tarvan::test {
@@ -60,5 +61,8 @@ qint64 insertItem(const QString &name1, const QString &form = QStringLiteral("TA
 // The rows a table holds on a fresh database: its seed rows, or the reference rows written
 // after the tables are created (the doctors' specialties).
 qint64 freshRowCount(const db::TableDecl &table);
+
+// A row of `table` with the columns' values, as a test's fixture writes it.
+void insertRow(const QString &table, const QVariantMap &values);
 
 } // namespace tarvan::test
