@@ -7,6 +7,7 @@
 #include "screen_texts.h"
 #include "shell/windows/window_order.h"
 #include "test_registry.h"
+#include "window_states.h"
 
 #include <QApplication>
 #include <QHash>
@@ -18,21 +19,6 @@ using namespace tarvan;
 using namespace tarvan::test;
 
 namespace {
-
-// Windows the main window opens with a function key; the others are opened by other
-// windows and are shown directly here.
-const QHash<QString, Qt::Key> &mainWindowKeys()
-{
-    static const QHash<QString, Qt::Key> keys{
-        {QStringLiteral("TForm29"), Qt::Key_F1}, {QStringLiteral("TForm126"), Qt::Key_F2},
-        {QStringLiteral("TForm5"), Qt::Key_F3},  {QStringLiteral("TForm19"), Qt::Key_F4},
-        {QStringLiteral("TForm15"), Qt::Key_F5}, {QStringLiteral("TForm53"), Qt::Key_F6},
-        {QStringLiteral("TForm54"), Qt::Key_F7}, {QStringLiteral("TForm50"), Qt::Key_F8},
-        {QStringLiteral("TForm2"), Qt::Key_F10},  {QStringLiteral("TForm52"), Qt::Key_F11},
-        {QStringLiteral("TForm71"), Qt::Key_F12},
-    };
-    return keys;
-}
 
 // Windows Esc does not leave, and why: a Part gives Esc a meaning of its own there (which
 // the window keeps; where one button takes it, its caption says so), the window is a
@@ -64,11 +50,6 @@ const QHash<QString, QString> &escapeKept()
     return windows;
 }
 
-QList<windows::WindowCreation> allWindows()
-{
-    return windows::firstCreationList() + windows::secondCreationList();
-}
-
 // A row of the test's data for each window of the program that `keep` (when given) keeps,
 // named by its class, holding its place in allWindows().
 void addWindowRows(const std::function<bool(const QString &className)> &keep = {})
@@ -78,43 +59,6 @@ void addWindowRows(const std::function<bool(const QString &className)> &keep = {
     for (int i = 0; i < list.size(); ++i)
         if (!keep || keep(list.at(i).className))
             QTest::newRow(qPrintable(list.at(i).className)) << i;
-}
-
-// How the program makes the window of the class; empty when it makes none.
-windows::WindowCreation creationOf(const QString &className)
-{
-    windows::WindowCreation creation;
-    for (const windows::WindowCreation &c : allWindows())
-        if (c.className == className)
-            creation = c; // the last one, as the program makes a window listed twice
-    return creation;
-}
-
-// Opens the window as the program does and waits until it is on screen.
-QWidget *open(const windows::WindowCreation &creation)
-{
-    QWidget *main = topWindow("TForm1");
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w != main)
-            w->hide();
-    // The sign-in window hides the main window while it is shown.
-    if (!main->isVisible())
-        main->showMaximized();
-    main->activateWindow();
-    waitActive(main, 2000);
-    QWidget *window = creation.create();
-    if (const auto key = mainWindowKeys().constFind(creation.className); key != mainWindowKeys().constEnd()) {
-        pressKey(*key);
-    } else {
-        // As the window that opens it does: shown in front with the keyboard.
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
-    if (!QTest::qWaitForWindowExposed(window, 3000))
-        qWarning("%s did not come on screen", qPrintable(creation.className));
-    settle(200);
-    return window;
 }
 
 } // namespace
@@ -138,7 +82,7 @@ private slots:
     {
         QFETCH(int, index);
         const windows::WindowCreation creation = allWindows().at(index);
-        QWidget *window = open(creation);
+        QWidget *window = openAsProgramDoes(creation);
         QVERIFY(window->isVisible());
         const QStringList offences = geometryOffences(window);
         saveScreenshot(QStringLiteral("window-") + creation.className);
@@ -153,7 +97,7 @@ private slots:
     {
         QFETCH(int, index);
         const windows::WindowCreation creation = allWindows().at(index);
-        QWidget *window = open(creation);
+        QWidget *window = openAsProgramDoes(creation);
         QVERIFY(window->isVisible());
         const QStringList offences = foreignTextOffences(window);
         for (const QString &offence : offences)
@@ -171,7 +115,7 @@ private slots:
     {
         QFETCH(int, index);
         const windows::WindowCreation creation = allWindows().at(index);
-        QWidget *window = open(creation);
+        QWidget *window = openAsProgramDoes(creation);
         QVERIFY(window->isVisible());
         QVERIFY(waitActive(window, 3000));
         QVERIFY(pressKey(Qt::Key_Escape));
@@ -203,7 +147,7 @@ private slots:
         QFETCH(int, leaveKey);
         const windows::WindowCreation creation = creationOf(className);
         QVERIFY(creation.create);
-        QWidget *window = open(creation);
+        QWidget *window = openAsProgramDoes(creation);
         QVERIFY(waitActive(window, 3000));
         QVERIFY(pressKey(Qt::Key(leaveKey)));
         QTRY_VERIFY2_WITH_TIMEOUT(!window->isVisible(), "the window stays on screen", 3000);
@@ -216,63 +160,22 @@ private slots:
         QVERIFY(waitActive(phoneBook, 3000));
     }
 
-    // The panels a window shows over its own controls, each opened by the clicks a person
-    // makes ("dbl:" a double click), fit the screen like the window.
-    void everyPanelFits_data()
+    // Every panel, list and mode a person can open in a window (window_states_*.cpp), each
+    // reached from the freshly opened window by its keys and clicks, fits the screen like
+    // the window itself and speaks Persian.
+    void everyStateFits_data()
     {
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QStringList>("clicks");
-        const auto row = [](const char *name, const char *window, QStringList clicks) {
-            QTest::newRow(name) << QString::fromLatin1(window) << clicks;
-        };
-        row("TForm2 stock counters", "TForm2", {QStringLiteral("Button11")});
-        row("TForm2 stock reports", "TForm2", {QStringLiteral("Button16")});
-        row("TForm2 movement card", "TForm2", {QStringLiteral("Button22")});
-        row("TForm2 order planning", "TForm2", {QStringLiteral("Button31")});
-        row("TForm2 barcodes", "TForm2", {QStringLiteral("Button34")});
-        row("TForm2 producers", "TForm2", {QStringLiteral("Button30")});
-        row("TForm2 dose texts", "TForm2", {QStringLiteral("dbl:DBEdit16Display")});
-        row("TForm2 national list", "TForm2", {QStringLiteral("dbl:DBEdit16Display"), QStringLiteral("Button61")});
-        row("TForm2 insurance filter", "TForm2",
-            {QStringLiteral("dbl:DBEdit16Display"), QStringLiteral("Button61"), QStringLiteral("Button72")});
-        row("TForm126 technical fee", "TForm126", {QStringLiteral("Button1")});
-        row("TForm126 best sellers", "TForm126", {QStringLiteral("Button2")});
-        row("TForm126 stock control", "TForm126", {QStringLiteral("Button4")});
-        row("TForm95 hiding", "TForm95", {QStringLiteral("Button35")});
-        row("TForm71 supplier picker", "TForm71", {QStringLiteral("Button22")});
-        // The window stays open from row to row: the cheque print opens over the banks.
-        row("TForm71 cheques and banks", "TForm71", {QStringLiteral("Button9")});
-        row("TForm71 cheque print", "TForm71", {QStringLiteral("Button24")});
-        row("TForm53 print options", "TForm53", {QStringLiteral("Button14")});
-        row("TForm53 cash report", "TForm53", {QStringLiteral("Button15")});
-        row("TForm53 cash ledger titles", "TForm53", {QStringLiteral("Button1"), QStringLiteral("Button28")});
+        QTest::addColumn<int>("index");
+        const QList<WindowState> states = registeredWindowStates(Site::Pharmacy);
+        for (int i = 0; i < states.size(); ++i)
+            QTest::newRow(qPrintable(states.at(i).window + QLatin1Char(' ') + states.at(i).name)) << i;
     }
-    void everyPanelFits()
+    void everyStateFits()
     {
-        QFETCH(QString, className);
-        QFETCH(QStringList, clicks);
-        const windows::WindowCreation creation = creationOf(className);
-        QVERIFY(creation.create);
-        QWidget *window = open(creation);
-        QVERIFY(window->isVisible());
-        for (const QString &click : clicks) {
-            const bool twice = click.startsWith(QLatin1String("dbl:"));
-            QWidget *target = control(window, twice ? click.mid(4) : click);
-            QVERIFY2(target && target->isVisible(), qPrintable(click));
-            if (twice)
-                QTest::mouseDClick(target, Qt::LeftButton);
-            else
-                QTest::mouseClick(target, Qt::LeftButton);
-            settle(200);
-        }
-        // A panel shown by a click can make the window manager fit the window again after
-        // the click's own events, and a loaded machine can take seconds to do it: the window
-        // is measured once it has done so, or failed with what is still wrong.
-        (void)QTest::qWaitFor([window] { return geometryOffences(window).isEmpty(); }, 6000);
-        saveScreenshot(QStringLiteral("panel-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
-        const QStringList offences = geometryOffences(window);
-        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
+        QFETCH(int, index);
+        checkWindowState(registeredWindowStates(Site::Pharmacy).at(index));
     }
+
 };
 
 // On a 1920x1080 screen the windows the program maximises fill it, and none is left at a
@@ -303,7 +206,7 @@ private slots:
         QFETCH(QString, className);
         const windows::WindowCreation creation = creationOf(className);
         QVERIFY(creation.create);
-        QWidget *window = className == QLatin1String("TForm1") ? creation.create() : open(creation);
+        QWidget *window = className == QLatin1String("TForm1") ? creation.create() : openAsProgramDoes(creation);
         QVERIFY(window->isVisible());
         saveScreenshot(QStringLiteral("wide-") + className);
         const QRect area = usableScreenArea();
