@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Another workstation that writes to the test's SQLite database without pause: a child
+// copy of the test program types and registers purchases of three rows, one after the
+// other, until it is stopped, holding the write lock most of the time. A step of this
+// workstation that leaves a read of its own open into its write then fails at once
+// ("database is locked": SQLite does not wait for a lock that a reader wants to turn into a
+// writer's) instead of waiting its turn within the busy time-out, which `timed` catches.
+#include "db/database.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+#include <QTest>
+
+namespace tarvan::test {
+
+class DbFixture;
+
+class BusyWriter
+{
+public:
+    // Starts the writer on the fixture's database and returns once it has saved.
+    explicit BusyWriter(const DbFixture &fixture);
+    // Stops the writer if `stop` has not.
+    ~BusyWriter();
+    BusyWriter(const BusyWriter &) = delete;
+    BusyWriter &operator=(const BusyWriter &) = delete;
+
+    bool started() const { return m_started; }
+    // Returns once the writer holds the write lock (or after a while when it never does), so
+    // that the next step begins inside the writer's write: a step that keeps a read open
+    // into its own write then fails for certain, not by chance.
+    static void awaitItsWrite();
+    // Tells the writer to stop and waits for it; true when it ended well, having saved
+    // all along.
+    bool stop();
+    // The purchases saved so far (the writer's, and any of the test's own).
+    static qint64 savedPurchases();
+
+private:
+    QString m_path;
+    QString m_stopFile;
+    QProcess m_process;
+    bool m_started = false;
+    bool m_stopped = false;
+};
+
+// SQLite's busy time-out of the program's connections.
+inline constexpr qint64 BusyTimeoutMs = 30000;
+
+// Runs one step and checks that it came back well within the busy time-out, without a
+// database error. A failed check inside the step fails the test as usual. While a busy
+// writer runs, the step starts inside one of its writes.
+template <typename Step>
+void timed(const char *what, Step step)
+{
+    BusyWriter::awaitItsWrite();
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        step();
+    } catch (const db::DbError &e) {
+        QFAIL(qPrintable(QStringLiteral("%1 failed: %2").arg(QString::fromLatin1(what), e.driverText())));
+    }
+    QVERIFY2(clock.elapsed() < BusyTimeoutMs, what);
+}
+
+} // namespace tarvan::test
