@@ -27,8 +27,6 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic;
-using tarvan::test::BusyWriter;
-using tarvan::test::DbFixture;
 using tarvan::test::timed;
 namespace receptionFixture = tarvan::test::reception;
 namespace serviceFixture = tarvan::test::service;
@@ -39,8 +37,8 @@ namespace {
 const ChangeStamp Stamp{receptionFixture::Day1, QStringLiteral("11:30:00"), receptionFixture::Operator2};
 const QString Lab = QStringLiteral(u"آزمايشگاه");
 
-// The steps run more than once: a read left open fails only when the other workstation
-// commits between it and the write, which it nearly always does.
+// A few rounds: each step meets the other workstation at another point of its work, and
+// later rounds build on what earlier ones saved and removed.
 constexpr int Rounds = 3;
 
 } // namespace
@@ -49,28 +47,20 @@ class BusyClinicTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<DbFixture> m_fixture;
-    std::unique_ptr<BusyWriter> m_writer;
-    qint64 m_savedAtStart = 0;
+    std::unique_ptr<test::BusyDatabase> m_db;
 
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<DbFixture>(test::Engine::SQLite);
-        m_writer = std::make_unique<BusyWriter>(*m_fixture);
-        QVERIFY(m_writer->started());
-        m_savedAtStart = BusyWriter::savedPurchases();
+        m_db = std::make_unique<test::BusyDatabase>();
+        QVERIFY(m_db->started());
     }
 
     void cleanup()
     {
-        const qint64 saved = BusyWriter::savedPurchases();
-        const bool stopped = m_writer->stop();
-        m_writer.reset();
-        m_fixture.reset();
-        QVERIFY(stopped);
-        // The other workstation went on saving meanwhile.
-        QVERIFY2(saved > m_savedAtStart, qPrintable(QString::number(saved)));
+        const bool finished = m_db->finish();
+        m_db.reset();
+        QVERIFY(finished);
     }
 
     void reception()

@@ -6,6 +6,7 @@
 #include "db_fixture.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/ui_dispensing_window.h"
+#include "health_insurance_window_steps.h"
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/windows/health_insurance_wait.h"
@@ -92,10 +93,7 @@ class ServiceWaitTest : public QObject
     {
         QElapsedTimer clock;
         clock.start();
-        test::pressKey(Qt::Key_W, Qt::ControlModifier);
-        if (!QTest::qWaitFor([] { return Form131()->isVisible() && !Form131()->Timer1->isActive(); }, 20000))
-            return -1;
-        return clock.elapsed();
+        return test::openedByCtrlW(m_dispensing.get()) ? clock.elapsed() : -1;
     }
 
 private slots:

@@ -26,24 +26,6 @@ namespace {
 
 const QString Operator = QStringLiteral("احمدي علي");
 
-void typePurchaseRows(const QString &op, qint64 item, int rows)
-{
-    for (int r = 1; r <= rows; ++r)
-        db::exec(QStringLiteral("INSERT INTO \"FA\" (\"OPRATO\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"ANTGAL\", "
-                                "\"BUYUNI\", \"BUYTOT\") VALUES (?, ?, ?, 'ITEM', 1, ?, 100, 100)"),
-                 {op, r, item, QStringLiteral("انبار1")});
-}
-
-purchasing::DocumentBoxes boxes(const QString &op)
-{
-    purchasing::DocumentBoxes b;
-    b.operatorKey = op;
-    b.supplier = QStringLiteral("S");
-    b.date = QStringLiteral("1404/01/05");
-    b.goods = b.grand = QStringLiteral("300");
-    return b;
-}
-
 } // namespace
 
 class BusyDatabaseTest : public QObject
@@ -103,8 +85,8 @@ private slots:
                                    QStringLiteral("ahmadi"), QStringLiteral("1"));
         qint64 number = 0;
         timed("purchase", [&] {
-            typePurchaseRows(Operator, item, 3);
-            number = purchasing::registerDocument(purchasing::Family::Purchase, boxes(Operator)).number;
+            test::typePurchaseRows(Operator, item);
+            number = purchasing::registerDocument(purchasing::Family::Purchase, test::purchaseBoxes(Operator)).number;
         });
         qint64 version = 0;
         timed("edit load", [&] { version = purchasing::loadForEdit(purchasing::Family::Purchase, number, Operator).version; });

@@ -34,24 +34,6 @@ const QString Saver = QStringLiteral("WS SAVER");
 constexpr unsigned long TypingMs = 15;
 constexpr unsigned long GapMs = 4;
 
-void typePurchaseRows(qint64 item)
-{
-    for (int r = 1; r <= 3; ++r)
-        db::exec(QStringLiteral("INSERT INTO \"FA\" (\"OPRATO\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"ANTGAL\", "
-                                "\"BUYUNI\", \"BUYTOT\") VALUES (?, ?, ?, 'ITEM', 1, ?, 100, 100)"),
-                 {Saver, r, item, QStringLiteral("انبار1")});
-}
-
-purchasing::DocumentBoxes boxes()
-{
-    purchasing::DocumentBoxes b;
-    b.operatorKey = Saver;
-    b.supplier = QStringLiteral("S");
-    b.date = QStringLiteral("1404/01/05");
-    b.goods = b.grand = QStringLiteral("300");
-    return b;
-}
-
 // The other workstation ("--child steady-saver <engine> <db> <item> <stop file>").
 int saveSteadily(const QStringList &args)
 {
@@ -69,11 +51,11 @@ int saveSteadily(const QStringList &args)
             // workstation gets its turn in.
             {
                 db::Transaction typing;
-                typePurchaseRows(item);
+                typePurchaseRows(Saver, item);
                 QThread::msleep(TypingMs);
                 typing.commit();
             }
-            if (!purchasing::registerDocument(purchasing::Family::Purchase, boxes()).registered)
+            if (!purchasing::registerDocument(purchasing::Family::Purchase, purchaseBoxes(Saver)).registered)
                 return 2;
             QThread::msleep(GapMs);
         }
@@ -96,6 +78,46 @@ QString &runningWriterPath()
 const QString ProbeConnection = QStringLiteral("busy-writer-probe");
 
 } // namespace
+
+void typePurchaseRows(const QString &op, qint64 item)
+{
+    for (int r = 1; r <= 3; ++r)
+        db::exec(QStringLiteral("INSERT INTO \"FA\" (\"OPRATO\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"ANTGAL\", "
+                                "\"BUYUNI\", \"BUYTOT\") VALUES (?, ?, ?, 'ITEM', 1, ?, 100, 100)"),
+                 {op, r, item, QStringLiteral("انبار1")});
+}
+
+purchasing::DocumentBoxes purchaseBoxes(const QString &op)
+{
+    purchasing::DocumentBoxes b;
+    b.operatorKey = op;
+    b.supplier = QStringLiteral("S");
+    b.date = QStringLiteral("1404/01/05");
+    b.goods = b.grand = QStringLiteral("300");
+    return b;
+}
+
+BusyDatabase::BusyDatabase()
+    : m_fixture(std::make_unique<DbFixture>(Engine::SQLite)), m_writer(std::make_unique<BusyWriter>(*m_fixture))
+{
+    m_savedAtStart = BusyWriter::savedPurchases();
+}
+
+BusyDatabase::~BusyDatabase()
+{
+    m_writer.reset();
+}
+
+bool BusyDatabase::started() const
+{
+    return m_writer->started();
+}
+
+bool BusyDatabase::finish()
+{
+    const qint64 saved = BusyWriter::savedPurchases();
+    return m_writer->stop() && saved > m_savedAtStart;
+}
 
 void BusyWriter::awaitItsWrite()
 {

@@ -7,11 +7,13 @@
 // ("database is locked": SQLite does not wait for a lock that a reader wants to turn into a
 // writer's) instead of waiting its turn within the busy time-out, which `timed` catches.
 #include "db/database.h"
+#include "purchasing/registration.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QTest>
+#include <memory>
 
 namespace tarvan::test {
 
@@ -45,6 +47,27 @@ private:
     bool m_started = false;
     bool m_stopped = false;
 };
+
+// A fresh SQLite database for one test function's steps, with a busy writer on it.
+class BusyDatabase
+{
+public:
+    BusyDatabase();
+    ~BusyDatabase();
+    // Whether the writer is saving.
+    bool started() const;
+    // Stops the writer; true when it went on saving while the steps ran and ended well.
+    bool finish();
+
+private:
+    std::unique_ptr<DbFixture> m_fixture;
+    std::unique_ptr<BusyWriter> m_writer;
+    qint64 m_savedAtStart = 0;
+};
+
+// The rows a purchase is typed with, and its boxes, as the writer (or a test) types them.
+void typePurchaseRows(const QString &op, qint64 item);
+purchasing::DocumentBoxes purchaseBoxes(const QString &op);
 
 // SQLite's busy time-out of the program's connections.
 inline constexpr qint64 BusyTimeoutMs = 30000;
