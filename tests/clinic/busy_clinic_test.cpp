@@ -43,26 +43,11 @@ constexpr int Rounds = 3;
 
 } // namespace
 
-class BusyClinicTest : public QObject
+class BusyClinicTest : public test::BusyStepsTest
 {
     Q_OBJECT
 
-    std::unique_ptr<test::BusyDatabase> m_db;
-
 private slots:
-    void init()
-    {
-        m_db = std::make_unique<test::BusyDatabase>();
-        QVERIFY(m_db->started());
-    }
-
-    void cleanup()
-    {
-        const bool finished = m_db->finish();
-        m_db.reset();
-        QVERIFY(finished);
-    }
-
     void reception()
     {
         for (int round = 0; round < Rounds; ++round) {

@@ -42,26 +42,11 @@ const ReportStamp Stamp{sheets::Me, QStringLiteral("P"), QStringLiteral("1403/05
 
 } // namespace
 
-class BusyHospitalTest : public QObject
+class BusyHospitalTest : public test::BusyStepsTest
 {
     Q_OBJECT
 
-    std::unique_ptr<test::BusyDatabase> m_db;
-
 private slots:
-    void init()
-    {
-        m_db = std::make_unique<test::BusyDatabase>();
-        QVERIFY(m_db->started());
-    }
-
-    void cleanup()
-    {
-        const bool finished = m_db->finish();
-        m_db.reset();
-        QVERIFY(finished);
-    }
-
     void namesAndDoctors()
     {
         for (int round = 0; round < Rounds; ++round) {

@@ -119,6 +119,21 @@ bool BusyDatabase::finish()
     return m_writer->stop() && saved > m_savedAtStart;
 }
 
+BusyStepsTest::~BusyStepsTest() = default;
+
+void BusyStepsTest::init()
+{
+    m_database = std::make_unique<BusyDatabase>();
+    QVERIFY(m_database->started());
+}
+
+void BusyStepsTest::cleanup()
+{
+    const bool finished = m_database->finish();
+    m_database.reset();
+    QVERIFY(finished);
+}
+
 void BusyWriter::awaitItsWrite()
 {
     const QString path = runningWriterPath();

@@ -10,6 +10,7 @@
 #include "purchasing/registration.h"
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QTest>
@@ -63,6 +64,22 @@ private:
     std::unique_ptr<DbFixture> m_fixture;
     std::unique_ptr<BusyWriter> m_writer;
     qint64 m_savedAtStart = 0;
+};
+
+// The base of a test class whose every test function runs its steps on a fresh busy
+// database: the writer starts before the function and is stopped and checked after it.
+class BusyStepsTest : public QObject
+{
+    Q_OBJECT
+public:
+    ~BusyStepsTest() override;
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<BusyDatabase> m_database;
 };
 
 // The rows a purchase is typed with, and its boxes, as the writer (or a test) types them.
