@@ -13,6 +13,7 @@
 #include "insurers/windows/health_insurance_window.h"
 #include "platform/health_insurance_service.h"
 #include "platform/service_call_stop.h"
+#include "platform/settings.h"
 #include "screen_driver.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -21,10 +22,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
 
 using namespace tarvan;
 using namespace tarvan::insurers;
@@ -135,6 +142,26 @@ private slots:
         QVERIFY2(took >= ShortTimeoutMs - 100 && took < ShortTimeoutMs + 8000, qPrintable(QString::number(took)));
         QVERIFY2(m_told.contains(serviceTimedOutText()), qPrintable(m_told.join(u'\n')));
         QVERIFY(ticks.count >= (ShortTimeoutMs / 50) / 2);
+    }
+
+    // A data file that is a pipe nobody writes: refused at once with the stand-in's Persian
+    // message, nothing waits on the pipe, the timers tick on.
+    void pipeAsDataFileIsRefusedAtOnce()
+    {
+#if defined(Q_OS_UNIX)
+        setServiceCallTimeoutMs(60000);
+        open({});
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("answers.json"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        Settings::setValue(QString::fromLatin1(health_insurance::keys::DataFile), pipe);
+        Ticks ticks;
+        const qint64 took = startHealthWindow();
+        QVERIFY(took >= 0);
+        QVERIFY2(took < 10000, qPrintable(QString::number(took)));
+        QVERIFY2(m_told.contains(health_insurance::service_texts::BadDataFile), qPrintable(m_told.join(u'\n')));
+        QVERIFY(ticks.count > 0);
+#endif
     }
 
     // Esc while the call is out gives it up at once; keys meant for the windows behind the

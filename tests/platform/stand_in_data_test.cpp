@@ -28,8 +28,9 @@ using namespace tarvan;
 namespace {
 
 const QString DataFileKey = QStringLiteral("test/answers");
-const ServiceAnswerBook::Texts Texts{QStringLiteral("not configured"), QStringLiteral("bad data file"),
-                                     QStringLiteral("no answer")};
+const ServiceAnswerBook::Texts Texts{health_insurance::service_texts::NotConfigured,
+                                     health_insurance::service_texts::BadDataFile,
+                                     health_insurance::service_texts::NoAnswer};
 const QString NationalCode = QStringLiteral("0012345678");
 // The child's memory cap: the program's reading of an endless file dies here, not the machine.
 constexpr qint64 ChildMemoryBytes = 256LL * 1024 * 1024;
