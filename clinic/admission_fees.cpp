@@ -123,16 +123,24 @@ bool markReceived(qint64 feeRow, bool received)
 FeeChange removeFeeRow(qint64 feeRow, const QString &jobCode, const ChangeStamp &stamp)
 {
     const QVariantList stamped = stampValues(stamp);
-    QSqlQuery row = db::exec(FeeRowSql, {feeRow});
-    if (!row.next())
-        return FeeChange::Gone;
-    const QVariant admission = row.value(0);
-    if (row.value(1).toString() == reception_texts::EmergencyGroup && jobCode != ManagementJobCode)
-        return FeeChange::Refused;
-    if (admission.isNull() || row.value(2).toString() != reception_texts::AddedFeeRowTime)
-        return FeeChange::Refused;
-
+    // The row is read inside the transaction and read to its end: on SQLite a read still
+    // open when the write begins makes the write fail at once whenever another workstation
+    // has committed in between, instead of waiting its turn.
     db::Transaction tx;
+    QVariant admission;
+    QString group, time;
+    {
+        QSqlQuery row = db::exec(FeeRowSql, {feeRow});
+        if (!row.next())
+            return FeeChange::Gone;
+        admission = row.value(0);
+        group = row.value(1).toString();
+        time = row.value(2).toString();
+    }
+    if (group == reception_texts::EmergencyGroup && jobCode != ManagementJobCode)
+        return FeeChange::Refused;
+    if (admission.isNull() || time != reception_texts::AddedFeeRowTime)
+        return FeeChange::Refused;
     if (!lockAdmission(admission.toLongLong()).exists)
         return FeeChange::Gone;
     db::exec(LowerTotalSql, {feeRow, admission});

@@ -6,6 +6,7 @@
 
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 namespace tarvan::insurers {
 
@@ -321,14 +322,25 @@ HealthInsuranceClient &healthInsuranceClient()
     return client;
 }
 
-void runOffThread(const std::function<void()> &call)
+void runOffThread(const std::function<void()> &call, std::shared_ptr<ServiceCallStop> stop,
+                  QEventLoop::ProcessEventsFlags events)
 {
+    if (!stop)
+        stop = std::make_shared<ServiceCallStop>();
     QEventLoop loop;
-    QThread *worker = QThread::create(call);
+    QThread *worker = QThread::create([&call, stop] {
+        const ServiceCallStop::Scope scope(stop.get());
+        call();
+    });
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, [stop] { stop->stop(serviceTimedOutText()); });
+    timeout.start(serviceCallTimeoutMs());
     worker->start();
-    // Painting and timers go on; keys and clicks wait until the call has answered.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Painting and timers go on. The worker always comes back: once stopped, the stand-in
+    // answers at once. It is waited for, as the call writes into the caller's records.
+    loop.exec(events);
     worker->wait();
     delete worker;
 }

@@ -5,7 +5,9 @@
 // the window shows what the results say. Each call runs through the runner, which the
 // window sets to run it off the user-interface thread while a wait window holds the input.
 #include "platform/health_insurance_service.h"
+#include "platform/service_call_stop.h"
 
+#include <QEventLoop>
 #include <functional>
 #include <memory>
 
@@ -133,7 +135,11 @@ HealthInsuranceClient &healthInsuranceClient();
 QString notWholeNumberText(const QString &text);
 
 // Runs `call` on a worker thread and returns when it has ended; meanwhile the calling
-// thread keeps painting and firing its timers, and user input waits until it is over.
-void runOffThread(const std::function<void()> &call);
+// thread keeps painting and firing its timers and handles the events `events` lets through
+// (by default user input waits until the call is over). At the service time-out the call's
+// stop is stopped with the time-out's message, so that a stand-in gives its wait up and the
+// call answers with that message; the caller may stop `stop` sooner (a cancel).
+void runOffThread(const std::function<void()> &call, std::shared_ptr<ServiceCallStop> stop = {},
+                  QEventLoop::ProcessEventsFlags events = QEventLoop::ExcludeUserInputEvents);
 
 } // namespace tarvan::insurers

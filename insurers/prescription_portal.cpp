@@ -85,6 +85,35 @@ BaseAddress configuredBaseAddress()
     return checkBaseAddress(Settings::value(QString::fromLatin1(BaseAddressSetting)).toString());
 }
 
+QString originOf(const QUrl &address)
+{
+    const QString scheme = address.scheme().toLower();
+    if (scheme.isEmpty() || address.host().isEmpty())
+        return {};
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1;
+    QUrl origin;
+    origin.setScheme(scheme);
+    origin.setHost(address.host().toLower());
+    if (address.port() != -1 && address.port() != defaultPort)
+        origin.setPort(address.port());
+    return origin.toString(QUrl::FullyEncoded);
+}
+
+bool onPortalOrigin(const QUrl &page, const QString &base)
+{
+    const BaseAddress checked = checkBaseAddress(base);
+    if (!checked.ok())
+        return false;
+    const QString portal = originOf(QUrl(checked.address));
+    return !portal.isEmpty() && originOf(page) == portal;
+}
+
+QString notOnPortalText(const QUrl &page)
+{
+    return QStringLiteral(u"صفحه ورود از سايت تامين اجتماعي تنظيم شده نيست (%1)؛ نام کاربر و رمز در آن نوشته نشد.")
+        .arg(originOf(page).isEmpty() ? page.scheme() : originOf(page));
+}
+
 QString loginPage(const QString &base)
 {
     return base + QStringLiteral("/captchaCheck.aspx?pagename=");
@@ -126,10 +155,12 @@ QString closeMessageScript()
     return QStringLiteral("aspxPWCBClick(event, 'ctl00_msgMain_dlgMessageDialog', -1)");
 }
 
-QList<PortalStep> loginSteps(const QString &user, const QString &password)
+QList<PortalStep> loginSteps(const QString &user, const QString &password, const QString &base)
 {
-    return {script(setFieldScript(Frame::Top, QStringLiteral("ctl00_ContentPlaceHolder1_txtUID"), user)),
-            script(setFieldScript(Frame::Top, QStringLiteral("ctl00_ContentPlaceHolder1_txtPass"), password))};
+    const QString onPortal = QStringLiteral("if (window.location.origin === ") + quotedValue(originOf(QUrl(base)))
+                           + QStringLiteral(") ");
+    return {script(onPortal + setFieldScript(Frame::Top, QStringLiteral("ctl00_ContentPlaceHolder1_txtUID"), user)),
+            script(onPortal + setFieldScript(Frame::Top, QStringLiteral("ctl00_ContentPlaceHolder1_txtPass"), password))};
 }
 
 QList<PortalStep> registrationSteps(const TPrescriptionInfo &info)

@@ -7,6 +7,7 @@
 // the portal window only runs these steps.
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <optional>
 
 namespace tarvan::insurers::portal {
@@ -45,6 +46,16 @@ struct BaseAddress {
 BaseAddress checkBaseAddress(const QString &configured);
 BaseAddress configuredBaseAddress(); // the setting, checked
 
+// The origin of an address as a browser compares origins: the scheme, the host in lower
+// case and the port where it is not the scheme's own ("https://portal.example.ir",
+// "http://127.0.0.1:8080"); empty for an address that has none.
+QString originOf(const QUrl &address);
+// Whether the page the browser shows lies on the portal's own origin: the stored password
+// is typed into no other page, wherever a redirect or the page itself led.
+bool onPortalOrigin(const QUrl &page, const QString &base);
+// The refusal told when the login page ended elsewhere.
+QString notOnPortalText(const QUrl &page);
+
 QString loginPage(const QString &base);
 QString prescriptionPage(const QString &base);
 // Whether the browser already shows the prescription page (letter case ignored).
@@ -76,8 +87,9 @@ struct PortalStep {
     bool operator==(const PortalStep &) const = default;
 };
 
-// The login page's boxes filled with the call's user name and password.
-QList<PortalStep> loginSteps(const QString &user, const QString &password);
+// The login page's boxes filled with the call's user name and password. Each script checks
+// the page's origin itself before it types, as the page may move on after the window's check.
+QList<PortalStep> loginSteps(const QString &user, const QString &password, const QString &base);
 // The header fields and then every drug line typed into the prescription page, with the
 // page's own look-ups and add button in between.
 QList<PortalStep> registrationSteps(const TPrescriptionInfo &info);

@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace tarvan::health_insurance {
@@ -46,11 +45,10 @@ public:
         // library could give.
         if (!v.isDouble())
             throw BadReply{};
-        const double d = v.toDouble();
-        if (d != double(qint64(d)) || d < double(std::numeric_limits<Int>::min())
-            || d > double(std::numeric_limits<Int>::max()))
+        const std::optional<Int> n = wholeNumberOf<Int>(v.toDouble());
+        if (!n)
             throw BadReply{};
-        out = Int(qint64(d));
+        out = *n;
     }
 
     void real(const char *name, double &out) const

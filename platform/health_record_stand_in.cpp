@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/health_record_stand_in.h"
 
+#include "platform/data_file.h"
 #include "platform/health_record_documents.h"
 #include "platform/settings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <mutex>
@@ -96,10 +96,14 @@ std::optional<QJsonObject> LocalHealthRecordLibrary::document(Question question,
         return *it;
     if (m_folder.isEmpty() || !isPlainKey(key))
         return std::nullopt;
-    QFile file(QDir(m_folder).filePath(folderName(question) + QLatin1Char('/') + key + QStringLiteral(".json")));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxDocumentBytes)
+    // Checked before it is opened for good: a pipe or a device under the document's name
+    // would hold the window for ever.
+    const DataFile file = readDataFile(
+        QDir(m_folder).filePath(folderName(question) + QLatin1Char('/') + key + QStringLiteral(".json")),
+        MaxDocumentBytes);
+    if (!file.ok())
         return std::nullopt;
-    const QJsonDocument json = QJsonDocument::fromJson(file.read(MaxDocumentBytes));
+    const QJsonDocument json = QJsonDocument::fromJson(file.bytes);
     if (!json.isObject())
         return std::nullopt;
     return json.object();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/service_answer_book.h"
 
+#include "platform/data_file.h"
+#include "platform/service_call_stop.h"
 #include "platform/settings.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -20,21 +22,40 @@ bool matches(const QJsonObject &match, const QVariantMap &inputs)
         const QVariant sent = inputs.value(it.key());
         if (!sent.isValid())
             return false;
-        const QString wanted = it.value().isDouble() ? QString::number(qint64(it.value().toDouble()))
-                                                     : it.value().toString();
+        QString wanted = it.value().toString();
+        if (it.value().isDouble()) {
+            // A whole number compares as its digits; any other number (a fraction, 1e300) by
+            // its shortest decimal text, never cut to a whole number that it is not.
+            const double d = it.value().toDouble();
+            const std::optional<qint64> whole = wholeNumberOf<qint64>(d);
+            wanted = whole ? QString::number(*whole) : QString::number(d, 'g', QLocale::FloatingPointShortest);
+        }
         if (sent.toString() != wanted)
             return false;
     }
     return true;
 }
 
-void waitOut(int delayMs)
+// Waits `delayMs` on the thread that runs the call, as it would wait on the network. The
+// stop of the runner ends the wait at once; nothing waits past the service time-out. Gives
+// the reason when the call must fail instead of answering.
+std::optional<QString> waitOut(double delayMs)
 {
-    // The thread that runs the call waits here, as it would on the network.
-    std::mutex mutex;
-    std::condition_variable never;
-    std::unique_lock lock(mutex);
-    never.wait_for(lock, std::chrono::milliseconds(delayMs), [] { return false; });
+    const qint64 timeout = serviceCallTimeoutMs();
+    const bool timesOut = delayMs >= double(timeout);
+    const qint64 wait = timesOut ? timeout : qint64(delayMs);
+    if (ServiceCallStop *stop = ServiceCallStop::current()) {
+        if (std::optional<QString> reason = stop->sleep(wait))
+            return reason;
+    } else {
+        std::mutex mutex;
+        std::condition_variable never;
+        std::unique_lock lock(mutex);
+        never.wait_for(lock, std::chrono::milliseconds(wait), [] { return false; });
+    }
+    if (timesOut)
+        return serviceTimedOutText();
+    return std::nullopt;
 }
 
 } // namespace
@@ -97,18 +118,24 @@ std::optional<QJsonObject> ServiceAnswerBook::answer(const RecordedCall &call, Q
         d->calls << recorded;
         data = d->script;
     }
+    if (const ServiceCallStop *stop = ServiceCallStop::current()) {
+        if (std::optional<QString> reason = stop->reason()) {
+            error = *reason;
+            return std::nullopt;
+        }
+    }
     if (data.isEmpty()) {
         const QString path = Settings::value(d->dataFileKey).toString();
         if (path.isEmpty()) {
             error = d->texts.notConfigured;
             return std::nullopt;
         }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        DataFile file = readDataFile(path, MaxAnswerBookBytes);
+        if (!file.ok()) {
             error = d->texts.badDataFile;
             return std::nullopt;
         }
-        data = file.readAll();
+        data = std::move(file.bytes);
     }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
@@ -121,8 +148,13 @@ std::optional<QJsonObject> ServiceAnswerBook::answer(const RecordedCall &call, Q
         const QJsonObject a = value.toObject();
         if (!matches(a.value(QStringLiteral("match")).toObject(), call.inputs))
             continue;
-        if (const int delay = a.value(QStringLiteral("delayMs")).toInt(); delay > 0)
-            waitOut(delay);
+        // Read as a double: a delay beyond the integers (1e300) is a long delay, not none.
+        if (const QJsonValue delay = a.value(QStringLiteral("delayMs")); delay.isDouble() && delay.toDouble() > 0) {
+            if (std::optional<QString> reason = waitOut(delay.toDouble())) {
+                error = *reason;
+                return std::nullopt;
+            }
+        }
         return a;
     }
     error = d->texts.noAnswer;

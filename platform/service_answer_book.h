@@ -9,11 +9,17 @@
 // answers; a call takes the first answer whose "match" object (input name to value) fits
 // its inputs, all of them or some. Numbers and texts compare by their decimal text. An
 // answer may hold "delayMs"; the rest of it is read by the stand-in that asked.
+//
+// The data file is read only when it is a regular file under a size cap, a delay is waited
+// out at most up to the service time-out (the call then fails with its message), and a
+// stop of the runner that holds the call ends the wait at once.
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -27,6 +33,22 @@ struct RecordedCall {
     bool testMode = false;
     qint64 atMs = 0; // when the call arrived, on a steady clock in milliseconds
 };
+
+// A JSON number as a whole number of `Int`. The range is tested on the double before any
+// conversion (converting 1e300 to an integer is undefined): a fraction, a number beyond
+// `Int` or no number at all gives nothing.
+template<typename Int>
+std::optional<Int> wholeNumberOf(double d)
+{
+    // 2 to the power of the value bits is one past the largest value, and a double holds it exactly.
+    const double end = std::ldexp(1.0, std::numeric_limits<Int>::digits);
+    if (!(d >= double(std::numeric_limits<Int>::lowest()) && d < end) || d != std::trunc(d))
+        return std::nullopt;
+    return Int(d);
+}
+
+// The largest data file an answer book reads.
+inline constexpr qint64 MaxAnswerBookBytes = 8 * 1024 * 1024;
 
 class ServiceAnswerBook
 {
@@ -52,7 +74,8 @@ public:
     bool answering() const;
 
     // Records the call and finds its answer, after its delay; nothing, with `error` set to
-    // one of the texts, when there is none. Safe to call from any thread.
+    // one of the texts, when there is none, or to the time-out's message or the stop's
+    // reason when the answer did not come in time. Safe to call from any thread.
     std::optional<QJsonObject> answer(const RecordedCall &call, QString &error);
 
 private:

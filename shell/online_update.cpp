@@ -67,7 +67,8 @@ bool plainPart(const QString &part)
     return part != QLatin1String(".") && part != QLatin1String("..") && re.match(part).hasMatch();
 }
 
-// An archive entry's path is refused when it could leave the destination.
+// An archive entry's path is refused when it could leave the destination, or name the
+// destination itself ("." or "./"), which the library would replace by the entry.
 bool entryPathSafe(const QString &path)
 {
     if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')))
@@ -75,12 +76,13 @@ bool entryPathSafe(const QString &path)
     if (path.size() >= 2 && path.at(1) == QLatin1Char(':'))
         return false;
     const QStringList parts = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.isEmpty())
-        return false;
-    for (const QString &p : parts)
+    bool namesEntry = false;
+    for (const QString &p : parts) {
         if (p == QLatin1String(".."))
             return false;
-    return true;
+        namesEntry = namesEntry || p != QLatin1String(".");
+    }
+    return namesEntry;
 }
 
 bool removeEntry(const QFileInfo &info)
@@ -242,7 +244,14 @@ ExtractResult extractArchive(const QString &archivePath, const QString &destinat
             break;
         }
         const QString relative = QDir::cleanPath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
-        const QString target = dest.absoluteFilePath(relative);
+        const QString target = QDir::cleanPath(dest.absoluteFilePath(relative));
+        // Every entry lies strictly inside the destination: one that resolves to the
+        // destination itself would be written over it.
+        if (!target.startsWith(canonical + QLatin1Char('/'))) {
+            fail(UnsafeEntryText.arg(name));
+            ok = false;
+            break;
+        }
         archive_entry_update_pathname_utf8(entry, target.toUtf8().constData());
         const bool executable = (archive_entry_perm(entry) & 0111) != 0;
         archive_entry_set_perm(entry, type == AE_IFDIR || executable ? 0755 : 0644);

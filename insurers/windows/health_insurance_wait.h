@@ -18,6 +18,15 @@ public:
     explicit ServiceWaitDialog(QWidget *parent = nullptr);
     ~ServiceWaitDialog() override;
 
+    Ui::ServiceWaitDialog *ui() const { return m_ui.get(); }
+
+signals:
+    // The cancel button, Esc or the window's close.
+    void cancelled();
+
+protected:
+    void reject() override;
+
 private:
     std::unique_ptr<Ui::ServiceWaitDialog> m_ui;
 };
@@ -25,8 +34,10 @@ private:
 namespace tarvan::insurers {
 
 // Runs `call` on a worker thread; a modal wait window is shown meanwhile unless
-// `ownWaitWindowShown` is true. The keyboard goes back to `caller` afterwards, or to the
-// window active when the call began.
+// `ownWaitWindowShown` is true. The program's timers and painting go on; the user can only
+// give the call up: Esc, or the wait window's cancel button. A call given up, or one still
+// running at the service time-out, answers with the Persian reason as its error. The
+// keyboard goes back to `caller` afterwards, or to the window active when the call began.
 void runBehindWaitWindow(const std::function<void()> &call, bool ownWaitWindowShown, QWidget *caller = nullptr);
 
 // A paced loop's pause: the wait window shows for `ms` milliseconds while the program keeps

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/register_in_site_window.h"
 
+#include "shell/messages.h"
 #include "shell/windows/window_fit.h"
 #include "ui_register_in_site_window.h"
 
@@ -109,7 +110,15 @@ void TRegisterInSiteForm::Button1Click()
     m_running = true;
     navigate(QUrl(QStringLiteral("about:blank")), [this] {
         navigate(QUrl(loginPage(m_base)), [this] {
-            run(loginSteps(User, Password), [this] { emit loginFilled(); });
+            // A redirect may have taken the load to another site: the password is typed
+            // only into the configured portal's own pages.
+            const QUrl shown = m_ui->WebBrowser1->url();
+            if (!m_cancel && !onPortalOrigin(shown, m_base)) {
+                run({}, [] {});
+                tarvan::Messages::tell(notOnPortalText(shown), tarvan::Messages::Icon::Warning);
+                return;
+            }
+            run(loginSteps(User, Password, m_base), [this] { emit loginFilled(); });
         });
     });
 }

@@ -93,6 +93,30 @@ private slots:
             QVERIFY(!checked.refusal.isEmpty());
     }
 
+    // The stored password goes only into pages of the configured portal's own origin.
+    void portalOrigin_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("onPortal");
+        QTest::newRow("login page") << "https://portal.example.ir/app/captchaCheck.aspx?pagename=" << true;
+        QTest::newRow("other letter case") << "HTTPS://Portal.Example.IR/x" << true;
+        QTest::newRow("default port written") << "https://portal.example.ir:443/x" << true;
+        QTest::newRow("other port") << "https://portal.example.ir:8443/x" << false;
+        QTest::newRow("plain http") << "http://portal.example.ir/x" << false;
+        QTest::newRow("other host") << "https://portal.example.ir.evil.example/x" << false;
+        QTest::newRow("user part naming the portal") << "https://portal.example.ir@evil.example/x" << false;
+        QTest::newRow("blank page") << "about:blank" << false;
+        QTest::newRow("local file") << "file:///tmp/login.html" << false;
+    }
+    void portalOrigin()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, onPortal);
+        QCOMPARE(onPortalOrigin(QUrl(page), QStringLiteral("https://portal.example.ir/app")), onPortal);
+        // A base that is itself refused has no pages at all.
+        QVERIFY(!onPortalOrigin(QUrl(page), QStringLiteral("http://portal.example.ir")));
+    }
+
     void pages()
     {
         const QString base = QStringLiteral("https://p.example.ir");

@@ -4,6 +4,7 @@
 // look-ups waited for, the message box closed 21 times, and F9 ending an endless wait.
 #include "fake_http_server.h"
 #include "insurers/windows/register_in_site_window.h"
+#include "shell/messages.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 
@@ -181,6 +182,44 @@ private slots:
         for (const QString &entry : log)
             QVERIFY2(!entry.contains(QStringLiteral("Drug")) && !entry.contains(QStringLiteral("imgbtnAdd")),
                      qPrintable(entry));
+    }
+
+    // The login page redirected to another site: the password is typed nowhere, the user is
+    // told why, and the page's own copy of the login script types nothing there either.
+    void passwordStaysOffAnotherSite()
+    {
+        test::FakeHttpServer elsewhere;
+        elsewhere.script({{200, "OK", testPage(), {{"Content-Type", "text/html; charset=utf-8"}}}});
+        test::FakeHttpServer redirecting;
+        redirecting.script({{302, "Found", {}, {{"Location", elsewhere.url(QStringLiteral("/captchaCheck.aspx?pagename=")).toUtf8()}}}});
+        const QString portal = QStringLiteral("http://127.0.0.1:%1").arg(redirecting.port());
+        QStringList told;
+        Messages::setHandler([&told](const Messages::Request &r) {
+            told << r.text;
+            return true;
+        });
+        m_window = std::make_unique<TRegisterInSiteForm>(portal);
+        m_window->User = QStringLiteral("pharmacy");
+        m_window->Password = QStringLiteral("secret");
+        m_window->setPollInterval(20);
+        QSignalSpy filled(m_window.get(), &TRegisterInSiteForm::loginFilled);
+        m_window->show();
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, Patience);
+        Messages::setHandler({});
+        QVERIFY(told.first().contains(QStringLiteral(u"نوشته نشد")));
+        QVERIFY(told.first().contains(QString::number(elsewhere.port())));
+        QVERIFY(!m_window->busy());
+        QCOMPARE(filled.count(), 0);
+        QCOMPARE(field(m_window.get(), "ctl00_ContentPlaceHolder1_txtPass"), QString());
+        QCOMPARE(field(m_window.get(), "ctl00_ContentPlaceHolder1_txtUID"), QString());
+        for (const PortalStep &step : loginSteps(QStringLiteral("pharmacy"), QStringLiteral("secret"), portal))
+            evaluate(m_window.get(), step.script);
+        QCOMPARE(field(m_window.get(), "ctl00_ContentPlaceHolder1_txtPass"), QString());
+        // The same script types on the portal's own page.
+        for (const PortalStep &step : loginSteps(QStringLiteral("pharmacy"), QStringLiteral("secret"),
+                                                 QStringLiteral("http://127.0.0.1:%1").arg(elsewhere.port())))
+            evaluate(m_window.get(), step.script);
+        QCOMPARE(field(m_window.get(), "ctl00_ContentPlaceHolder1_txtPass"), QStringLiteral("secret"));
     }
 
     // F9 with the focus in the page, during the wait for the patient's name that the portal

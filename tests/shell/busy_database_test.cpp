@@ -2,6 +2,7 @@
 // A workstation's work on a SQLite database that another workstation writes to all the
 // time: every step that writes waits its turn within the busy time-out, none fails at once
 // because a read of its own was left open across the write.
+#include "busy_writer.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/signin_lock.h"
@@ -15,78 +16,15 @@
 #include "shell/users.h"
 #include "test_registry.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QTest>
-#include <QThread>
 
 using namespace tarvan;
 using tarvan::test::DbFixture;
+using tarvan::test::timed;
 
 namespace {
 
-// SQLite's busy time-out of the program's connections.
-constexpr qint64 BusyTimeoutMs = 30000;
-const QString Saver = QStringLiteral("WS SAVER");
 const QString Operator = QStringLiteral("احمدي علي");
-
-void typePurchaseRows(const QString &op, qint64 item, int rows)
-{
-    for (int r = 1; r <= rows; ++r)
-        db::exec(QStringLiteral("INSERT INTO \"FA\" (\"OPRATO\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"ANTGAL\", "
-                                "\"BUYUNI\", \"BUYTOT\") VALUES (?, ?, ?, 'ITEM', 1, ?, 100, 100)"),
-                 {op, r, item, QStringLiteral("انبار1")});
-}
-
-purchasing::DocumentBoxes boxes(const QString &op)
-{
-    purchasing::DocumentBoxes b;
-    b.operatorKey = op;
-    b.supplier = QStringLiteral("S");
-    b.date = QStringLiteral("1404/01/05");
-    b.goods = b.grand = QStringLiteral("300");
-    return b;
-}
-
-// The other workstation: registers purchases of three rows, one after the other, until the
-// stop file appears ("--child steady-saver <db> <item> <stop file> <index>").
-int saveSteadily(const QStringList &args)
-{
-    try {
-        test::connectChild(args);
-        const qint64 item = args.at(2).toLongLong();
-        const QString stop = args.at(3);
-        QDeadlineTimer limit(120000);
-        while (!QFile::exists(stop) && !limit.hasExpired()) {
-            typePurchaseRows(Saver, item, 3);
-            if (!purchasing::registerDocument(purchasing::Family::Purchase, boxes(Saver)).registered)
-                return 2;
-        }
-        db::Database::close();
-        return 0;
-    } catch (const std::exception &e) {
-        qWarning("saving workstation failed: %s", e.what());
-        return 1;
-    }
-}
-TARVAN_CHILD("steady-saver", saveSteadily)
-
-// Runs one step and checks that it came back well within the busy time-out.
-template <typename Step>
-void timed(const char *what, Step step)
-{
-    QElapsedTimer clock;
-    clock.start();
-    try {
-        step();
-    } catch (const db::DbError &e) {
-        QFAIL(qPrintable(QStringLiteral("%1 failed: %2").arg(QString::fromLatin1(what), e.driverText())));
-    }
-    QVERIFY2(clock.elapsed() < BusyTimeoutMs, what);
-}
 
 } // namespace
 
@@ -113,14 +51,8 @@ private slots:
         QVERIFY(registerUser(user, QStringLiteral("secret")).done);
         useLowestHashCost(true);
 
-        const QString stop = fixture.folder() + QStringLiteral("/stop");
-        QProcess saver;
-        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        saver.start(QCoreApplication::applicationFilePath(),
-                    QStringList{QStringLiteral("--child"), QStringLiteral("steady-saver")} + fixture.childArguments()
-                        + QStringList{QString::number(item), stop, QStringLiteral("0")});
-        QVERIFY(saver.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"FA2\"")).toInt() >= 3, 30000);
+        test::BusyWriter writer(fixture);
+        QVERIFY(writer.started());
 
         for (int i = 0; i < 4; ++i) {
             timed("sign-in", [] {
@@ -153,8 +85,8 @@ private slots:
                                    QStringLiteral("ahmadi"), QStringLiteral("1"));
         qint64 number = 0;
         timed("purchase", [&] {
-            typePurchaseRows(Operator, item, 3);
-            number = purchasing::registerDocument(purchasing::Family::Purchase, boxes(Operator)).number;
+            test::typePurchaseRows(Operator, item);
+            number = purchasing::registerDocument(purchasing::Family::Purchase, test::purchaseBoxes(Operator)).number;
         });
         qint64 version = 0;
         timed("edit load", [&] { version = purchasing::loadForEdit(purchasing::Family::Purchase, number, Operator).version; });
@@ -179,10 +111,7 @@ private slots:
                         .registered);
         });
 
-        QFile(stop).open(QIODevice::WriteOnly);
-        QVERIFY(saver.waitForFinished(60000));
-        QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(saver.exitCode(), 0);
+        QVERIFY(writer.stop());
     }
 };
 

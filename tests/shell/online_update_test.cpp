@@ -369,6 +369,60 @@ private slots:
         QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{u"kept.txt"_qs});
     }
 
+    // An entry that names the unpacking folder itself would be written over it, and a
+    // refused package would then leave a file where the folder was.
+    void refusesEntriesNamingTheFolderItself_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<bool>("directory");
+        QTest::newRow("dot file") << QByteArray(".") << false;
+        QTest::newRow("dot slash file") << QByteArray("./") << false;
+        QTest::newRow("dots") << QByteArray("././.") << false;
+        QTest::newRow("backslash") << QByteArray(".\\") << false;
+        QTest::newRow("dot folder") << QByteArray("./") << true;
+    }
+    void refusesEntriesNamingTheFolderItself()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(bool, directory);
+        QTemporaryDir work;
+        const QString archive = work.filePath(u"bad.tar"_qs);
+        QFile f(archive);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tarOf({{path, "evil", directory}, {"pack/run.sh", "#!/bin/sh\n"}}));
+        f.close();
+        const QString dest = work.filePath(u"out"_qs);
+        QVERIFY(QDir().mkpath(dest));
+        const ExtractResult r = extractArchive(archive, dest);
+        QVERIFY(!r.ok);
+        QVERIFY(r.message.contains(QString::fromLatin1(path)));
+        QVERIFY(QFileInfo(dest).isDir());
+        QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+        // Through the updater: refused before anything is replaced.
+        publish("10\nrun.sh\npack.tar\n", tarOf({{"pack/", {}, true}, {path, "evil", directory}, {"pack/run.sh", "#!/bin/sh\n"}}));
+        const Result u = Updater(config()).run();
+        QCOMPARE(u.outcome, Outcome::Failed);
+        QVERIFY(m_started.isEmpty());
+        QVERIFY(untouched(m_folder->path(), QStringLiteral("2")));
+    }
+
+    // Paths that pass through "." inside the folder are the folder's own files.
+    void acceptsEntriesThroughTheFolderItself()
+    {
+        QTemporaryDir work;
+        const QString archive = work.filePath(u"good.tar"_qs);
+        QFile f(archive);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tarOf({{"./pack/", {}, true}, {"./pack/./run.sh", "#!/bin/sh\n"}}));
+        f.close();
+        const QString dest = work.filePath(u"out"_qs);
+        QVERIFY(QDir().mkpath(dest));
+        const ExtractResult r = extractArchive(archive, dest);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QVERIFY(QFileInfo(dest + u"/pack/run.sh"_qs).isFile());
+    }
+
     void programMissingFromThePackage()
     {
         publish("10\nother.sh\npack.tar\n", goodPackage());
