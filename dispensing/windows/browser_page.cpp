@@ -137,16 +137,21 @@ void BrowserPage::returnFromPrescription(qint64 savedNumber)
 {
     show();
     if (savedNumber != 0) {
-        // The edit save lists the prescription it saved; the new current row takes the rule.
-        // The filters of the search before the edit no longer describe the list.
-        clearFilters(true);
+        // The edit save keeps the list as it was searched, read again so that the saved
+        // prescription shows as it is now, and makes that prescription the current row. A
+        // list never searched (an edit started elsewhere) shows that prescription alone.
         try {
-            m_list->listNumber(savedNumber);
+            if (m_list->isOpen()) {
+                m_list->refresh();
+            } else {
+                clearFilters(true);
+                m_list->listNumber(savedNumber);
+            }
         } catch (const db::DbError &e) {
             m_list->close();
             Messages::tell(e.persianMessage(), Messages::Icon::Warning);
         }
-        selectRow(0);
+        selectRow(qMax(m_list->rowOf(savedNumber), 0));
         showCount();
         return;
     }
