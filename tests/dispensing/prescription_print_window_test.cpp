@@ -115,6 +115,25 @@ class PrescriptionPrintWindowTest : public QObject
         QVERIFY(target);
         QTest::keyClick(target, Qt::Key(k), modifiers);
     }
+    static void signInOnTheFourthOfMay()
+    {
+        Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 5, 4), QTime(10, 0)); });
+        Session::instance().refreshDate();
+        Session::instance().signIn(QString(), u"SMITH"_s, u"JOHN"_s, u"sj"_s, u"1"_s);
+    }
+    // A cash prescription of today saved earlier, with its received letter and one line of
+    // two of the item.
+    static void storedPrescription(qint64 number, const QString &time, const QString &letter, qint64 item, const QString &name)
+    {
+        const QString today = Session::instance().persianDate();
+        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"TARIK1\", \"GHABEL\", \"JAMTOT\", "
+                 "\"NUMEOP\", \"NOEFRO\", \"DRYFT\", \"NUMEBK\", \"NUMEBB\", \"KASRMOJODI\", \"ROWVER\") "
+                 "VALUES (?, ?, ?, ?, ?, 6500, 7000, ?, 'OTC', ?, 'ALI', 'REZAEI', 1, 1)"_s,
+                 {number, number, today, time, QString(today).remove(u'/'), Operator, letter});
+        db::exec(u"INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\") "
+                 "VALUES (?, 1, ?, ?, 2, '-', 'OTC')"_s,
+                 {number, item, name});
+    }
     void click(QAbstractButton *button)
     {
         QVERIFY(button->isVisible());
@@ -510,18 +529,8 @@ private slots:
     // An edit keeps the stored letter unless a letter button is pressed before its save.
     void editKeepsTheStoredLetter()
     {
-        Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 5, 4), QTime(10, 0)); });
-        Session::instance().refreshDate();
-        Session::instance().signIn(QString(), u"SMITH"_s, u"JOHN"_s, u"sj"_s, u"1"_s);
-        const QString today = Session::instance().persianDate();
-        const qint64 item = test::stockedItem(u"A"_s, {.pharmacy = 10});
-        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"TARIK1\", \"GHABEL\", \"JAMTOT\", "
-                 "\"NUMEOP\", \"NOEFRO\", \"DRYFT\", \"NUMEBK\", \"NUMEBB\", \"KASRMOJODI\", \"ROWVER\") "
-                 "VALUES (52, 52, ?, '09:00:00', ?, 6500, 7000, ?, 'OTC', 'N', 'ALI', 'REZAEI', 1, 1)"_s,
-                 {today, QString(today).remove(u'/'), Operator});
-        db::exec(u"INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\") "
-                 "VALUES (52, 1, ?, 'A', 2, '-', 'OTC')"_s,
-                 {item});
+        signInOnTheFourthOfMay();
+        storedPrescription(52, u"09:00:00"_s, u"N"_s, test::stockedItem(u"A"_s, {.pharmacy = 10}), u"A"_s);
         ui()->Edit47->setFocus();
         key(Qt::Key_F4);
         key(Qt::Key_F7);
@@ -537,20 +546,10 @@ private slots:
     // print that one and prints nothing.
     void ctrlPInTheBrowserPrintsTheEditJustSaved()
     {
-        Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 5, 4), QTime(10, 0)); });
-        Session::instance().refreshDate();
-        Session::instance().signIn(QString(), u"SMITH"_s, u"JOHN"_s, u"sj"_s, u"1"_s);
-        const QString today = Session::instance().persianDate();
+        signInOnTheFourthOfMay();
         const qint64 item = test::stockedItem(u"EDITEDLINE"_s, {.pharmacy = 10});
-        for (const qint64 number : {52, 53}) {
-            db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"TARIK1\", \"GHABEL\", \"JAMTOT\", "
-                     "\"NUMEOP\", \"NOEFRO\", \"DRYFT\", \"NUMEBK\", \"NUMEBB\", \"KASRMOJODI\", \"ROWVER\") "
-                     "VALUES (?, ?, ?, ?, ?, 6500, 7000, ?, 'OTC', '-', 'ALI', 'REZAEI', 1, 1)"_s,
-                     {number, number, today, number == 52 ? u"09:00:00"_s : u"09:30:00"_s, QString(today).remove(u'/'), Operator});
-            db::exec(u"INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\") "
-                     "VALUES (?, 1, ?, 'EDITEDLINE', 2, '-', 'OTC')"_s,
-                     {number, item});
-        }
+        storedPrescription(52, u"09:00:00"_s, u"-"_s, item, u"EDITEDLINE"_s);
+        storedPrescription(53, u"09:30:00"_s, u"-"_s, item, u"EDITEDLINE"_s);
         ui()->Edit47->setFocus();
         key(Qt::Key_F4);
         BrowserPage *browser = ui()->Panel8;
