@@ -178,4 +178,9 @@ QString usableMissingNote()
     return QStringLiteral("«مورد مصرف» خالي است؛ پنجره هاي نسخه و خريد فقط کالاهايي را نشان مي دهند که «مورد مصرف» آنها «دارد» باشد.");
 }
 
+QString barcodeInSearchBoxMessage()
+{
+    return QStringLiteral(u"کادر سبز «بارکد» فقط کالا را جستجو مي کند؛ بارکد کالاي جديد در صفحه «ثبت بارکد» نوشته مي شود. بارکد به کادر 1 اين صفحه برده شد؛ براي ثبت کالا با اين بارکد دوباره F1 را بزنيد.");
+}
+
 } // namespace tarvan::catalogue

@@ -41,6 +41,11 @@ qint64 findDuplicate(const QString &name1, const QString &form, const QString &d
 // whose in-use value is "in use", so such an item is not found there.
 QString usableMissingNote();
 
+// Told when F1 finds a code in the green barcode box, which only searches, and none in the
+// barcode panel, whose boxes hold a new item's barcodes: the code is moved into the panel's
+// first box and the item is saved by the next F1.
+QString barcodeInSearchBoxMessage();
+
 // Checks the entry, refuses a duplicate and inserts the row, all in one transaction.
 // Database errors are thrown as db::DbError.
 EntryResult registerNewItem(const NewItem &item);

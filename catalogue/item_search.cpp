@@ -157,6 +157,18 @@ BarcodeResult barcodeLookup(const QString &typed, const QString *usable, Barcode
     return result;
 }
 
+QString barcodeNotFoundMessage(const QString &code)
+{
+    return QStringLiteral(u"کالايي با بارکد «%1» پيدا نشد.").arg(code);
+}
+
+QString barcodeNotLookedUpMessage(const QString &code)
+{
+    return QStringLiteral(u"بارکد «%1» %2 نويسه دارد و جستجو نشد: بارکد برچسب داروخانه 4 نويسه و بارکد بسته 12 نويسه يا بيشتر دارد.")
+        .arg(code)
+        .arg(code.size());
+}
+
 namespace {
 
 // The look-up's text for one engine, with or without the in-use test: one branch per column,

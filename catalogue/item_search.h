@@ -96,6 +96,10 @@ struct BarcodeResult {
     QString code;    // the code as looked up (what the box shows afterwards)
 };
 BarcodeResult barcodeLookup(const QString &typed, const QString *usable = nullptr, BarcodeOptions options = {});
+// What a barcode search that found nothing tells the user: no item carries the code, or the
+// code has a length that is not looked up (neither 4 nor 12 or more characters).
+QString barcodeNotFoundMessage(const QString &code);
+QString barcodeNotLookedUpMessage(const QString &code);
 
 // The look-up as one statement: the items whose BARCODn equals `code`, for the first n of
 // 1 .. 7 (1 .. 10 with all columns), in that order, that holds it in any item (among the

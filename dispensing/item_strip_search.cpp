@@ -351,4 +351,13 @@ StripBarcodeResult stripBarcodeLookup(const QString &typed, const QString &usabl
     return lookUpBarcode(code, usable);
 }
 
+QString stripBarcodeMissMessage(const QString &code, const QString &usable)
+{
+    const QList<QVariantMap> found = catalogue::rows(catalogue::barcodeSearch(code, nullptr, catalogue::ItemView::Listing));
+    if (found.isEmpty())
+        return catalogue::barcodeNotFoundMessage(code);
+    return QStringLiteral(u"کالاي «%1» بارکد «%2» را دارد، اما «مورد مصرف» آن «%3» نيست و در نسخه نمي آيد؛ آن را در کارت کالا (F10) درست کنيد.")
+        .arg(found.first().value(QStringLiteral("NAME1")).toString(), code, usable);
+}
+
 } // namespace tarvan::dispensing

@@ -77,6 +77,10 @@ struct StripBarcodeResult {
     QString code;
 };
 StripBarcodeResult stripBarcodeLookup(const QString &typed, const QString &usable);
+// What a scan that found no item tells the user: that no item carries the code, or, when an
+// item carries it whose in-use value is not the filter's, that this keeps it out of the
+// strip. Throws DbError.
+QString stripBarcodeMissMessage(const QString &code, const QString &usable);
 
 // The exact-price boxes: items whose first price SALE1 (or second price SALE) equals the
 // typed price, among the items of the in-use and group filters. Keep when the box is

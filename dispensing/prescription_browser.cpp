@@ -121,11 +121,25 @@ int PrescriptionList::listWhere(const QString &where, const QVariantList &params
     return fill(where, params, orderBy);
 }
 
+int PrescriptionList::refresh()
+{
+    if (!m_open)
+        return 0;
+    // Copies: fill keeps what it is given as the list's new listing.
+    const QString where = m_where, orderBy = m_orderBy, sortColumn = m_sortColumn;
+    const QVariantList params = m_params;
+    const int rows = fill(where, params, orderBy);
+    if (!sortColumn.isEmpty())
+        sortBy(sortColumn);
+    return rows;
+}
+
 void PrescriptionList::sortBy(const QString &column)
 {
     const int at = int(columns().indexOf(column));
     if (at < 0)
         return;
+    m_sortColumn = column;
     const auto less = [at](const QVariantList &a, const QVariantList &b) {
         const QVariant &x = a.at(at);
         const QVariant &y = b.at(at);
@@ -165,6 +179,10 @@ int PrescriptionList::fill(const QString &where, const QVariantList &params, con
     beginResetModel();
     m_rows = std::move(rows);
     m_open = true;
+    m_where = where;
+    m_params = params;
+    m_orderBy = orderBy;
+    m_sortColumn.clear();
     endResetModel();
     return int(m_rows.size());
 }

@@ -77,6 +77,10 @@ public:
     int listNumber(qint64 number);
     // Lists the prescriptions that pass `where` (bound `params`) in `orderBy`. Throws DbError.
     int listWhere(const QString &where, const QVariantList &params, const QString &orderBy);
+    // Lists again what was last listed, in the same order (and sort), so that a row changed
+    // since shows as it is now; a closed list stays closed. Returns the number of rows.
+    // Throws DbError.
+    int refresh();
     // Sorts the listed rows ascending by one column, numbers by value; equal rows keep
     // their order.
     void sortBy(const QString &column);
@@ -103,6 +107,9 @@ private:
     // Each row's values in the order of columns().
     QList<QVariantList> m_rows;
     bool m_open = false;
+    // The last listing and the sort applied to it since, for refresh().
+    QString m_where, m_orderBy, m_sortColumn;
+    QVariantList m_params;
 };
 
 } // namespace tarvan::dispensing

@@ -23,6 +23,14 @@ inline const QString NoStockSaleType = QStringLiteral("NIS");
 inline const QString Unpaid = QStringLiteral("-");
 // The document a failed save names to the user.
 inline const QString Document = QStringLiteral("نسخه");
+// Told once an edit is saved, with the prescription's number.
+inline QString editSaved(qint64 number)
+{
+    return QStringLiteral(u"ويرايش نسخه شماره %1 ثبت شد.").arg(number);
+}
+// Ctrl+P in the browser on a prescription other than the one just saved.
+inline const QString PrintFromBrowser =
+    QStringLiteral(u"براي چاپ اين نسخه آن را با F8 باز کنيد و Ctrl+P را بزنيد؛ در فهرست فقط نسخه اي که همين حالا ويرايش و ثبت شد با Ctrl+P چاپ مي شود.");
 } // namespace save_texts
 
 // A sale type whose name starts with the six letters of a return; a shorter name never is.

@@ -102,6 +102,19 @@ std::optional<PlanRow> planByRow(qint64 cod)
     return rowOf(q);
 }
 
+QString planFieldCaption(PlanField field)
+{
+    switch (field) {
+    case PlanField::Name: return QStringLiteral(u"نوع فروش");
+    case PlanField::Share: return QStringLiteral(u"درصد سهم سازمان");
+    case PlanField::IdentificationCode: return QStringLiteral(u"كدشناسايي داروخانه");
+    case PlanField::ClaimFileName: return QStringLiteral(u"نام فايل گزارش بيمه");
+    case PlanField::FeePayer: return QStringLiteral(u"پرداخت حق فني توسط");
+    case PlanField::None: break;
+    }
+    return {};
+}
+
 std::optional<int> insuredShareFor(const QString &organisationShare)
 {
     const std::optional<int> s = parseInt32(organisationShare);
@@ -113,9 +126,20 @@ std::optional<int> insuredShareFor(const QString &organisationShare)
 RegisterResult registerPlan(const NewPlan &plan)
 {
     RegisterResult result;
-    for (const QString *required : {&plan.prdahk, &plan.numeb, &plan.codb, &plan.s, &plan.s1, &plan.nof})
-        if (required->isEmpty())
+    const std::pair<PlanField, bool> required[] = {
+        {PlanField::Name, plan.nof.isEmpty()},
+        {PlanField::Share, plan.s.isEmpty() || plan.s1.isEmpty()},
+        {PlanField::IdentificationCode, plan.codb.isEmpty()},
+        {PlanField::ClaimFileName, plan.numeb.isEmpty()},
+        {PlanField::FeePayer, plan.prdahk.isEmpty()},
+    };
+    for (const auto &[field, empty] : required) {
+        if (empty) {
+            result.missing = field;
+            result.message = QStringLiteral(u"«%1» خالي است؛ نوع فروش ثبت نشد.").arg(planFieldCaption(field));
             return result;
+        }
+    }
     const std::optional<int> insured = insuredShareFor(plan.s);
     if (!insured) {
         result.outcome = RegisterResult::Outcome::Refused;

@@ -45,14 +45,23 @@ struct NewPlan {
     QString mrdp, mrpmm, mrpomo, mrpmtk; // optional
 };
 
+// The boxes a registration needs, in the page's Enter order: the name, the organisation's
+// share (the insured share follows from it), the identification code, the claim file name and
+// the fee payer.
+enum class PlanField { None, Name, Share, IdentificationCode, ClaimFileName, FeePayer };
+
 struct RegisterResult {
     enum class Outcome { Registered, MissingInput, Refused } outcome = Outcome::MissingInput;
     int codakh = 0;  // with Registered: the order code given
-    QString message; // with Refused
+    PlanField missing = PlanField::None; // with MissingInput: the first empty box
+    QString message; // with MissingInput and Refused
 };
-// A required box left empty is refused without a message (MissingInput); a contract code,
-// optional, that is typed but is not a whole number is refused with a message, as printing
-// reads it so. The order code is
+// The caption of the box on the page, as the user reads it.
+QString planFieldCaption(PlanField field);
+
+// A required box left empty is refused with a message naming the first empty one
+// (MissingInput); a contract code, optional, that is typed but is not a whole number is
+// refused with a message, as printing reads it so. The order code is
 // the highest one plus one (5 for the first plan), drawn inside the insert's transaction;
 // every plan registered here carries the program code "T00N00".
 RegisterResult registerPlan(const NewPlan &plan);

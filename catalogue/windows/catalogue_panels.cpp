@@ -170,9 +170,14 @@ void CataloguePanels::showItems(const Search &search, QLineEdit *count)
 
 void CataloguePanels::hideItemColumns(QTableView *view, const QStringList &shownColumns)
 {
+    // Without a list every column of the item shows; a barcode look-up's own columns, which
+    // are not the item's, have no title and stay hidden.
     const QSqlRecord record = m_window->itemModel()->record();
-    for (int c = 0; c < record.count(); ++c)
-        view->setColumnHidden(c, !shownColumns.isEmpty() && !shownColumns.contains(record.fieldName(c), Qt::CaseInsensitive));
+    for (int c = 0; c < record.count(); ++c) {
+        const QString name = record.fieldName(c);
+        view->setColumnHidden(c, shownColumns.isEmpty() ? tarvan::catalogue::itemColumnTitle(name).isEmpty()
+                                                        : !shownColumns.contains(name, Qt::CaseInsensitive));
+    }
 }
 
 // ---------------------------------------------------------------- stock panel

@@ -29,6 +29,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QSqlRecord>
+#include <algorithm>
 
 using namespace tarvan;
 using namespace tarvan::catalogue;
@@ -391,17 +392,19 @@ void TForm2::rerunSearch()
         m_ui->DBGrid1->setCurrentIndex(m_model->index(0, 0));
 }
 
-void TForm2::showSearch(const Search &search)
+bool TForm2::showSearch(const Search &search)
 {
     if (search.kind == Search::Kind::Keep)
-        return;
+        return true;
     try {
         m_model->show(search);
         if (m_model->rowCount() > 0)
             m_ui->DBGrid1->setCurrentIndex(m_model->index(0, 0));
     } catch (const db::DbError &error) {
         tellDbError(error);
+        return false;
     }
+    return true;
 }
 
 void TForm2::showLastOfAll()
@@ -472,6 +475,8 @@ void TForm2::Button1Click()
         missingBox->setFocus();
         return;
     }
+    if (barcodeLeftInSearchBox())
+        return;
     // Document windows offer only items in use: say so before an item without that value is saved.
     const QString question = item.usable.trimmed().isEmpty() ? texts::confirmSave() + QLatin1Char('\n') + usableMissingNote()
                                                              : texts::confirmSave();
@@ -668,17 +673,31 @@ void TForm2::Button34Click()
     m_ui->Edit28->setFocus();
 }
 
+bool TForm2::barcodeLeftInSearchBox()
+{
+    const QString code = m_ui->Edit17->text().trimmed();
+    const QList<QLineEdit *> panel{m_ui->Edit28, m_ui->Edit29, m_ui->Edit30, m_ui->Edit31, m_ui->Edit32};
+    if (code.isEmpty() || std::any_of(panel.cbegin(), panel.cend(), [](QLineEdit *b) { return !b->text().isEmpty(); }))
+        return false;
+    m_ui->Edit28->setText(cutBarcode(code));
+    // The panel and its box first: the message gives the keyboard back to the box it names.
+    Button34Click();
+    Messages::tell(barcodeInSearchBoxMessage(), Messages::Icon::Information);
+    return true;
+}
+
 void TForm2::Edit17KeyPress()
 {
     const BarcodeResult result = barcodeLookup(m_ui->Edit17->text());
-    if (result.search.kind == Search::Kind::Keep && result.code.isEmpty())
+    if (result.search.kind == Search::Kind::Keep) {
+        // A code of a length that is not looked up leaves the list as it was, and says so.
+        if (!result.code.isEmpty())
+            Messages::tell(barcodeNotLookedUpMessage(result.code), Messages::Icon::Warning);
         return;
-    m_ui->Edit17->setText(result.code);
-    try {
-        showSearch(result.search);
-    } catch (const db::DbError &error) {
-        tellDbError(error);
     }
+    m_ui->Edit17->setText(result.code);
+    if (showSearch(result.search) && m_model->rowCount() == 0)
+        Messages::tell(barcodeNotFoundMessage(result.code), Messages::Icon::Warning);
 }
 
 void TForm2::fillExpiryBoxes()

@@ -75,7 +75,8 @@ protected:
 
 private:
     void combinedSearch(bool withCod5);
-    void showSearch(const tarvan::catalogue::Search &search);
+    // False when the search failed (the user has been told).
+    bool showSearch(const tarvan::catalogue::Search &search);
     void showLastOfAll();
     // Runs the shown search again with the cursor on its first row.
     void rerunSearch();
@@ -87,6 +88,9 @@ private:
     tarvan::catalogue::NewItem entryItem() const;
     void tellDbError(const std::exception &error);
     void fillExpiryBoxes();
+    // F1 with a code in the green search box and none in the barcode panel: the code goes to
+    // the panel, which is shown, and the user is told; true when that happened.
+    bool barcodeLeftInSearchBox();
     void installStockPanels();
     // Persian titles and the grid's own column order on every new result.
     void titleGrid();

@@ -135,18 +135,21 @@ void BrowserPage::open()
 
 void BrowserPage::returnFromPrescription(qint64 savedNumber)
 {
+    if (savedNumber != 0 && !m_list->isOpen()) {
+        showPrescription(savedNumber);
+        return;
+    }
     show();
     if (savedNumber != 0) {
-        // The edit save lists the prescription it saved; the new current row takes the rule.
-        // The filters of the search before the edit no longer describe the list.
-        clearFilters(true);
+        // The list as it was searched, read again so that the saved prescription shows as it
+        // is now; its filters still describe it.
         try {
-            m_list->listNumber(savedNumber);
+            m_list->refresh();
         } catch (const db::DbError &e) {
             m_list->close();
             Messages::tell(e.persianMessage(), Messages::Icon::Warning);
         }
-        selectRow(0);
+        selectRow(qMax(m_list->rowOf(savedNumber), 0));
         showCount();
         return;
     }
@@ -155,6 +158,20 @@ void BrowserPage::returnFromPrescription(qint64 savedNumber)
     for (QWidget *b : {m_ui->Button11, m_ui->Button13, m_ui->Button15, m_ui->Button19})
         b->setEnabled(hasRow);
     m_ui->DBGrid3->setFocus();
+}
+
+void BrowserPage::showPrescription(qint64 number)
+{
+    show();
+    clearFilters(true);
+    try {
+        m_list->listNumber(number);
+    } catch (const db::DbError &e) {
+        m_list->close();
+        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+    }
+    selectRow(0);
+    showCount();
 }
 
 void BrowserPage::Button10Click()

@@ -54,8 +54,11 @@ public slots:
     // go, the filters are emptied and today's prescriptions are listed, the latest current.
     void open();
     // Back from review or edit: the page with its list and current row as they were. After
-    // an edit save (`savedNumber` not 0) the list holds that prescription.
+    // an edit save (`savedNumber` not 0) the list is read again, whole, with the saved
+    // prescription current; a list never searched shows that prescription alone.
     void returnFromPrescription(qint64 savedNumber);
+    // The page listing the one prescription `number`, current, its filters emptied.
+    void showPrescription(qint64 number);
     void Button10Click(); // leaving
     void Button11Click(); // delete
     void Button13Click(); // review

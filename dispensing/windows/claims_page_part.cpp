@@ -213,7 +213,7 @@ private:
     {
         BrowserPage *browser = m_window->ui()->Panel8;
         browser->ui()->MaskEdit8->setText(QString::number(number));
-        browser->returnFromPrescription(number);
+        browser->showPrescription(number);
         const bool found = browser->currentNumber() == number;
         if (found && !editLoadAllowed(managementCodeOnly(), Session::instance().jobCode())) {
             // The browser's rights rule holds here too; the control window stays.

@@ -432,6 +432,12 @@ QStringList TForm29::pressKey(const QString &key)
     return pressed;
 }
 
+void TForm29::printFromBrowser()
+{
+    if (auto *saves = part<tarvan::dispensing::PrescriptionSaving>())
+        saves->printFromBrowser(m_ui->Panel8->currentNumber());
+}
+
 void TForm29::clearStripsForSearch()
 {
     tarvan::dispensing::FocusWinControl(m_ui->Edit2);

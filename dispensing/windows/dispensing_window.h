@@ -143,6 +143,8 @@ public slots:
     void Button9Click();
     void openFoundItemInProductWindow();
     void switchBarcodeSaleMode();
+    // Ctrl+P in the browser: prints the prescription just saved there.
+    void printFromBrowser();
 
 protected:
     void showEvent(QShowEvent *event) override;

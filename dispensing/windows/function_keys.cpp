@@ -84,6 +84,8 @@ const QList<KeyRoute> &functionKeyRoutes()
         row("Ctrl+D", "Action19", C::Always, {}, PRESS(Button147Click)),
         row("Ctrl+P", "Action20", C::Shown, {UI_CONTROL(Button1)}, PRESS(Button1Click), nullptr, true),
         row("Ctrl+P", "Action20", C::Shown, {UI_CONTROL(Button23)}, PRESS(Button23Click)),
+        // In the browser, which hides both print buttons: the prescription just saved.
+        row("Ctrl+P", "Action20", C::Shown, {UI_CONTROL(Panel8)}, PRESS(printFromBrowser)),
     };
     return routes;
 }

@@ -440,10 +440,16 @@ void ItemSearchStrip::scan()
         return;
     }
     // The look-up is the list's own statement; a code that no barcode column holds ends
-    // the scan with the list empty.
+    // the scan with the list empty, and says so.
     showSearch(hit.search);
     if (hit.search.kind == catalogue::Search::Kind::Query && m_list->rowCount() == 0) {
         closeList();
+        try {
+            Messages::tell(stripBarcodeMissMessage(hit.code, m_ui->Edit21->text()), Messages::Icon::Warning);
+        } catch (const db::DbError &e) {
+            Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        }
+        FocusWinControl(scanBox);
         return;
     }
     refreshFromCurrent();

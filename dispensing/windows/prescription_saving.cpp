@@ -321,12 +321,30 @@ void PrescriptionSaving::saveEdit()
     }
     m_editing = false;
     m_ticket = {};
+    m_lastEditSaved = result.number;
     clearEntryBoxes(true);
     afterSaveCommon();
     m_ui->Edit18->setText(QString());
     showBrowserView();
     m_ui->Button14->setVisible(true);
     emit backToBrowser(result.number);
+    Messages::tell(save_texts::editSaved(result.number), Messages::Icon::Information);
+}
+
+void PrescriptionSaving::printFromBrowser(qint64 current)
+{
+    if (current == 0)
+        return;
+    if (current != m_lastEditSaved) {
+        Messages::tell(save_texts::PrintFromBrowser, Messages::Icon::Information);
+        return;
+    }
+    // Printed as F8 and Ctrl+P would print it: loaded for review, whose print reads the
+    // loaded header and lines, then the browser again.
+    if (!loadForReview(current))
+        return;
+    m_window->Button23Click();
+    leaveSavedPrescription();
 }
 
 void PrescriptionSaving::showBrowserView()

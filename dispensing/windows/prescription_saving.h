@@ -35,6 +35,12 @@ public:
     bool loadForReview(qint64 number);
 
     bool editing() const { return m_editing; }
+    // The prescription the last edit save saved (0 before one): Ctrl+P in the browser prints it.
+    qint64 lastEditSaved() const { return m_lastEditSaved; }
+    // Ctrl+P in the browser: the current prescription, when it is the one just saved, is
+    // printed as a loaded saved prescription prints, and the browser comes back; on another
+    // the user is told how to print it.
+    void printFromBrowser(qint64 current);
     const EditTicket &ticket() const { return m_ticket; }
 
 signals:
@@ -57,6 +63,7 @@ private:
     Ui::TForm29 *m_ui;
     EditTicket m_ticket;
     bool m_editing = false;
+    qint64 m_lastEditSaved = 0;
 };
 
 } // namespace tarvan::dispensing

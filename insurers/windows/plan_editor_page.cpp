@@ -116,10 +116,14 @@ PlanEditorPage::PlanEditorPage(QWidget *parent)
         order[i]->setProperty("enterNext", QVariant::fromValue<QObject *>(order[i + 1]));
         order[i]->installEventFilter(this);
     }
-    for (QWidget *box : findChildren<QLineEdit *>())
+    for (QWidget *box : findChildren<QLineEdit *>()) {
         colourByFocus(box);
-    for (QWidget *box : findChildren<QComboBox *>())
+        box->installEventFilter(this);
+    }
+    for (QWidget *box : findChildren<QComboBox *>()) {
         colourByFocus(box);
+        box->installEventFilter(this);
+    }
     for (QWidget *w : {static_cast<QWidget *>(m_ui->Edit53), static_cast<QWidget *>(m_ui->Button28),
                        static_cast<QWidget *>(m_ui->DBEdit262), static_cast<QWidget *>(m_ui->DBEdit264)})
         w->installEventFilter(this);
@@ -255,8 +259,19 @@ void PlanEditorPage::Button24Click()
     if (!tellingErrors([&] { result = registerPlan(p); }))
         return;
     switch (result.outcome) {
-    case RegisterResult::Outcome::MissingInput:
+    case RegisterResult::Outcome::MissingInput: {
+        // The cursor goes to the box that stops the registration, and the message, which
+        // gives the keyboard back where it found it, names the box.
+        const std::pair<PlanField, QWidget *> boxes[] = {
+            {PlanField::Name, m_ui->Edit50},          {PlanField::Share, m_ui->MaskEdit4},
+            {PlanField::IdentificationCode, m_ui->Edit239}, {PlanField::ClaimFileName, m_ui->Edit52},
+            {PlanField::FeePayer, m_ui->ComboBox1}};
+        for (const auto &[field, box] : boxes)
+            if (field == result.missing)
+                box->setFocus(Qt::OtherFocusReason);
+        Messages::tell(result.message, Messages::Icon::Warning);
         return;
+    }
     case RegisterResult::Outcome::Refused:
         Messages::tell(result.message, Messages::Icon::Warning);
         return;
@@ -434,6 +449,13 @@ void PlanEditorPage::gridEnter()
 bool PlanEditorPage::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
+    if (type == QEvent::MouseButtonPress) {
+        // A disabled box takes no click and the focus would stay in the box the person left,
+        // which would then take the typing meant for the clicked one.
+        if (auto *box = qobject_cast<QWidget *>(watched); box && !box->isEnabled() && isAncestorOf(box))
+            setFocus(Qt::MouseFocusReason);
+        return false;
+    }
     if (type == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         const bool enter = tarvan::windows::isEnter(key);

@@ -3,12 +3,14 @@
 #include "reporting/fallback_pdf.h"
 #include "shell/messages.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextFrame>
 #include <QUrl>
 #include <QWidget>
 #include <zint.h>
@@ -71,9 +73,43 @@ std::unique_ptr<QTextDocument> reportDocument(const RenderedReport &report)
     auto doc = std::make_unique<ReportDocument>();
     QTextOption option = doc->defaultTextOption();
     option.setTextDirection(Qt::RightToLeft);
+    // A line breaks only between words: a name, a code, an amount or a date is never cut in
+    // two, whatever the width of its cell. A column is then at least as wide as its longest
+    // word, and a table that needs more than the page is printed smaller (layOutPages).
+    option.setWrapMode(QTextOption::WordWrap);
     doc->setDefaultTextOption(option);
     doc->setHtml(report.html);
     return doc;
+}
+
+PrintLayout layOutPages(QTextDocument &doc, QPrinter &printer)
+{
+    // Laid out on the printer itself, with margins of 2 cm (in the document's units of 1/96
+    // inch, which the layout scales to the printer), as Qt's own print of a document does.
+    doc.documentLayout()->setPaintDevice(&printer);
+    QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+    const qreal margin = 2 / 2.54 * 96;
+    frame.setLeftMargin(margin);
+    frame.setRightMargin(margin);
+    frame.setTopMargin(margin);
+    frame.setBottomMargin(margin);
+    doc.rootFrame()->setFrameFormat(frame);
+    const QSizeF paper(printer.width(), printer.height());
+    PrintLayout out;
+    out.page = paper;
+    doc.setPageSize(out.page);
+    // Wider than the paper: the same page, larger by the document's width, printed scaled
+    // down to the paper. Laying out on the wider page can change the width a little (cells
+    // wrap anew), so the width is taken again.
+    for (int round = 0; round < 3; ++round) {
+        const qreal needed = doc.documentLayout()->documentSize().width();
+        if (needed <= out.page.width() + 0.5)
+            break;
+        out.scale = paper.width() / needed;
+        out.page = paper / out.scale;
+        doc.setPageSize(out.page);
+    }
+    return out;
 }
 
 void setUpPage(const RenderedReport &report, QPrinter &printer)
@@ -86,7 +122,36 @@ void printReport(const RenderedReport &report, QPrinter &printer)
 {
     setUpPage(report, printer);
     const std::unique_ptr<QTextDocument> doc = reportDocument(report);
-    doc->print(&printer);
+    QPainter painter(&printer);
+    if (!painter.isActive())
+        return;
+    const PrintLayout layout = layOutPages(*doc, printer);
+    const int pages = doc->pageCount();
+    // The page number stands at the foot of the page, right of the text, as in Qt's own print.
+    const QFont numberFont(doc->defaultFont(), &printer);
+    const qreal margin = 2 / 2.54 * printer.logicalDpiX();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            printer.newPage();
+        painter.save();
+        painter.scale(layout.scale, layout.scale);
+        const QRectF view(QPointF(0, page * layout.page.height()), layout.page);
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc->documentLayout()->draw(&painter, context);
+        painter.restore();
+        if (pages > 1) {
+            painter.setFont(numberFont);
+            const QString number = QString::number(page + 1);
+            const QFontMetricsF metrics(numberFont, &printer);
+            painter.drawText(QPointF(printer.width() - margin * layout.scale - metrics.horizontalAdvance(number),
+                                     printer.height() - margin * layout.scale / 2 + metrics.ascent() / 2),
+                             number);
+        }
+    }
 }
 
 bool writeReportPdf(const RenderedReport &report, const QString &path, QString *error)

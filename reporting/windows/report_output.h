@@ -3,6 +3,7 @@
 #include "reporting/report_template.h"
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QTextDocument>
 #include <memory>
@@ -17,8 +18,22 @@ namespace tarvan::reporting {
 QImage code39Image(const QString &code);
 
 // A rendered report as a right-to-left document; images named "code39:<code>" in the
-// template are drawn as Code 39 barcodes.
+// template are drawn as Code 39 barcodes. Every template's print follows one rule here: a
+// line breaks only between words, so a cell never cuts a name, a code, an amount or a date;
+// a column takes the width of its longest word, and a document too wide for its page is
+// printed smaller (layOutPages). Templates need no rule of their own for it.
 std::unique_ptr<QTextDocument> reportDocument(const RenderedReport &report);
+
+// How a report document lies on the printer's pages: `page` is the size of one page in the
+// printer's pixels before `scale`, which is below 1 when the document needed a wider page.
+struct PrintLayout {
+    QSizeF page;
+    qreal scale = 1;
+};
+// Lays the document out in pages for the printer (2 cm margins): on the paper's own page
+// when the document fits its width, else on a page as much wider as the document needs,
+// to be printed scaled down by `scale` so that nothing is cut off at the paper's edge.
+PrintLayout layOutPages(QTextDocument &doc, QPrinter &printer);
 
 // Sets the printer's page as the template asks: A4 or A5, upright or on its side.
 void setUpPage(const RenderedReport &report, QPrinter &printer);

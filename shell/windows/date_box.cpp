@@ -4,7 +4,11 @@
 #include "shell/date_typing.h"
 #include "shell/windows/box_text.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QValidator>
 
 namespace tarvan::windows {
@@ -27,7 +31,110 @@ public:
     }
 };
 
+bool maskedOrDate(const QLineEdit *box)
+{
+    return box && (!box->inputMask().isEmpty() || isDateBox(box));
+}
+
+// Nothing typed yet: a masked box shows only its separators and blanks.
+bool holdsNothing(const QLineEdit *box)
+{
+    for (const QChar c : box->text())
+        if (c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+// The first position of a masked box still showing the mask's blank, -1 when none does.
+int firstBlank(const QLineEdit *box)
+{
+    const QString mask = box->inputMask();
+    const qsizetype separator = mask.lastIndexOf(QLatin1Char(';'));
+    const QChar blank = separator >= 0 && separator + 1 < mask.size() ? mask.at(separator + 1) : QLatin1Char(' ');
+    return int(box->displayText().indexOf(blank));
+}
+
+class MaskedTyping : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::MouseButtonRelease)
+            return false;
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (!maskedOrDate(box) || box->isReadOnly() || !box->isEnabled())
+            return false;
+        if (type == QEvent::MouseButtonRelease) {
+            // The press has put the cursor where the click fell, past the blanks of an empty
+            // mask, where a digit has no place to go.
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && !box->hasSelectedText()
+                && holdsNothing(box))
+                box->setCursorPosition(0);
+            return false;
+        }
+        return typed(box, static_cast<QKeyEvent *>(event));
+    }
+
+private:
+    // A digit key: makes room for it where the box has none. True when the key was typed here.
+    static bool typed(QLineEdit *box, QKeyEvent *key)
+    {
+        const QString text = key->text();
+        if (text.size() != 1 || !text.at(0).isDigit()
+            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        const bool masked = !box->inputMask().isEmpty();
+        if (!box->hasSelectedText()) {
+            const int length = int(masked ? box->displayText().size() : box->text().size());
+            const bool full = masked || length >= box->maxLength();
+            if (full && box->cursorPosition() >= length) {
+                // At the end of a mask the first blank left takes it; with none, the box
+                // starts afresh.
+                const int blank = masked ? firstBlank(box) : -1;
+                if (blank < 0)
+                    box->clear();
+                box->setCursorPosition(qMax(blank, 0));
+            } else if (full && !masked) {
+                // The digit after the cursor (past a slash) makes way for the typed one.
+                int at = box->cursorPosition();
+                while (at < length && !box->text().at(at).isDigit())
+                    ++at;
+                if (at < length)
+                    box->setSelection(at, 1);
+            }
+        }
+        const QString ascii = QString::number(text.at(0).digitValue());
+        if (!masked || ascii == text)
+            return false;
+        box->insert(ascii);
+        return true;
+    }
+};
+
+QPointer<MaskedTyping> &maskedTyping()
+{
+    static QPointer<MaskedTyping> filter;
+    return filter;
+}
+
 } // namespace
+
+void installMaskedTyping()
+{
+    if (maskedTyping() || !qApp)
+        return;
+    maskedTyping() = new MaskedTyping(qApp);
+    qApp->installEventFilter(maskedTyping());
+}
+
+void removeMaskedTyping()
+{
+    delete maskedTyping();
+}
 
 void installDateBox(QLineEdit *box)
 {

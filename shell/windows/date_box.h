@@ -17,6 +17,16 @@ void fitWholeDate(QLineEdit *box);
 // Whether installDateBox made `box` a date box.
 bool isDateBox(const QLineEdit *box);
 
+// Typing into every masked box (an input mask) and date box of the program, for as long as
+// it is installed on the application (start-up installs it once):
+// - a click into an empty box puts the cursor at its first position, wherever the click fell;
+// - a digit never goes unseen: typed where a full box has no room (its cursor at the end) it
+//   starts the box afresh; in the middle of a full date box it takes the place of the digit
+//   after the cursor, as a masked box does; Persian and Arabic digits are typed as ASCII
+//   digits into a masked box, which takes no other.
+void installMaskedTyping();
+void removeMaskedTyping();
+
 // The longest text a date box holds, for measuring boxes.
 inline constexpr int DateTextLength = 10;
 

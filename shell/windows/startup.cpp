@@ -10,6 +10,7 @@
 #include "shell/windows/login_window.h"
 #include "shell/windows/main_window.h"
 #include "shell/tariff_rules.h"
+#include "shell/windows/date_box.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/openers.h"
 #include "shell/windows/splash_window.h"
@@ -90,6 +91,7 @@ bool startProgram()
         sinceStart().start();
     QApplication::setLayoutDirection(Qt::RightToLeft);
     applyPersianFont();
+    installMaskedTyping();
 
     // The splash goes up before the database is reached, so that a slow or silent server
     // leaves the user looking at what the program is waiting for.

@@ -262,11 +262,19 @@ private slots:
         QTest::mouseClick(ui()->Button15, Qt::LeftButton);
         QCOMPARE(edit.size(), 1);
         QCOMPARE(edit.at(0).at(0).toLongLong(), 1);
-        // After an edit save the list holds the saved prescription.
+        // After an edit save the list keeps its rows, read again, with the saved prescription
+        // current as it now stands.
         m_page->hide();
+        db::exec(QStringLiteral("UPDATE \"C2\" SET \"GHABEL\" = 777 WHERE \"NUMFA\" = 4"));
         m_page->returnFromPrescription(4);
-        QCOMPARE(m_page->list()->rowCount(), 1);
+        QCOMPARE(m_page->list()->rowCount(), 3);
+        QCOMPARE(ui()->Edit23->text(), QStringLiteral("3"));
         QCOMPARE(ui()->DBEdit75->text(), QStringLiteral("4"));
+        QCOMPARE(m_page->list()->valueAt(m_page->list()->rowOf(4), QStringLiteral("GHABEL")), QStringLiteral("777"));
+        // Shown for one prescription (the control window's edit), the list holds that one alone.
+        m_page->showPrescription(2);
+        QCOMPARE(m_page->list()->rowCount(), 1);
+        QCOMPARE(ui()->DBEdit75->text(), QStringLiteral("2"));
 
         setOption(true);
         signIn(QStringLiteral("7"));

@@ -156,6 +156,32 @@ private slots:
         QVERIFY(!list.isOpen());
     }
 
+    // Listing again after a save keeps the listing the user had (its day, its filter's bound
+    // values and the sort chosen on a column) and shows each row as it is now; a closed list
+    // stays closed.
+    void refreshKeepsTheListingAndItsSort_data() { test::addEngineRows(); }
+    void refreshKeepsTheListingAndItsSort()
+    {
+        DbFixture fixture(test::engineFromData());
+        insertHeader(1, QStringLiteral("1403/02/15"), QStringLiteral("12:00:00"), QStringLiteral("300"));
+        insertHeader(2, QStringLiteral("1403/02/15"), QStringLiteral("09:00:00"), QStringLiteral("200"));
+        insertHeader(3, QStringLiteral("1403/02/14"), QStringLiteral("10:00:00"));
+        PrescriptionList list;
+        QCOMPARE(list.refresh(), 0);
+        QVERIFY(!list.isOpen());
+        QCOMPARE(list.listDay(QStringLiteral("1403/02/15")), 2);
+        list.sortBy(QStringLiteral("GHABEL"));
+        QCOMPARE(list.numberAt(0), 2);
+        db::exec(QStringLiteral("UPDATE \"C2\" SET \"GHABEL\" = 900 WHERE \"NUMFA\" = 2"));
+        insertHeader(4, QStringLiteral("1403/02/15"), QStringLiteral("08:00:00"), QStringLiteral("250"));
+        QCOMPARE(list.refresh(), 3);
+        QCOMPARE(list.numberAt(0), 4);
+        QCOMPARE(list.numberAt(1), 1);
+        QCOMPARE(list.numberAt(2), 2);
+        QCOMPARE(list.valueAt(2, QStringLiteral("GHABEL")), QStringLiteral("900"));
+        QCOMPARE(list.rowOf(3), -1);
+    }
+
     void openingDropsOnlyThisOperatorsWorkingLines()
     {
         DbFixture fixture;

@@ -173,6 +173,22 @@ private slots:
         QCOMPARE(names(typed.search), QStringList{QStringLiteral("FOURTH")});
     }
 
+    // A scan that finds nothing says why: no item carries the code, or the item that carries
+    // it is kept out of the strip by its in-use value, which the message names with the item.
+    void scanMissSaysWhy_data() { test::addEngineRows(); }
+    void scanMissSaysWhy()
+    {
+        DbFixture fixture(test::engineFromData());
+        seedItems();
+        QCOMPARE(stripBarcodeMissMessage(QStringLiteral("6260000000000"), InUse),
+                 catalogue::barcodeNotFoundMessage(QStringLiteral("6260000000000")));
+        QVERIFY(names(stripBarcodeLookup(QStringLiteral("5555"), InUse).search).isEmpty());
+        const QString outOfUse = stripBarcodeMissMessage(QStringLiteral("5555"), InUse);
+        QVERIFY2(outOfUse.contains(QStringLiteral("AMOX OLD")) && outOfUse.contains(QStringLiteral("5555"))
+                     && outOfUse.contains(InUse),
+                 qPrintable(outOfUse));
+    }
+
     void boxSearches_data()
     {
         test::addEngineRows();

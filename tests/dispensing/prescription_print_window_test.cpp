@@ -9,6 +9,8 @@
 #include "db_fixture.h"
 #include "geometry_check.h"
 #include "dispensing/coverage_decision.h"
+#include "dispensing/prescription_browser.h"
+#include "dispensing/prescription_save.h"
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/negative_payable_dialog.h"
@@ -112,6 +114,25 @@ class PrescriptionPrintWindowTest : public QObject
         QWidget *target = QApplication::focusWidget();
         QVERIFY(target);
         QTest::keyClick(target, Qt::Key(k), modifiers);
+    }
+    static void signInOnTheFourthOfMay()
+    {
+        Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 5, 4), QTime(10, 0)); });
+        Session::instance().refreshDate();
+        Session::instance().signIn(QString(), u"SMITH"_s, u"JOHN"_s, u"sj"_s, u"1"_s);
+    }
+    // A cash prescription of today saved earlier, with its received letter and one line of
+    // two of the item.
+    static void storedPrescription(qint64 number, const QString &time, const QString &letter, qint64 item, const QString &name)
+    {
+        const QString today = Session::instance().persianDate();
+        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"TARIK1\", \"GHABEL\", \"JAMTOT\", "
+                 "\"NUMEOP\", \"NOEFRO\", \"DRYFT\", \"NUMEBK\", \"NUMEBB\", \"KASRMOJODI\", \"ROWVER\") "
+                 "VALUES (?, ?, ?, ?, ?, 6500, 7000, ?, 'OTC', ?, 'ALI', 'REZAEI', 1, 1)"_s,
+                 {number, number, today, time, QString(today).remove(u'/'), Operator, letter});
+        db::exec(u"INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\") "
+                 "VALUES (?, 1, ?, ?, 2, '-', 'OTC')"_s,
+                 {number, item, name});
     }
     void click(QAbstractButton *button)
     {
@@ -508,26 +529,56 @@ private slots:
     // An edit keeps the stored letter unless a letter button is pressed before its save.
     void editKeepsTheStoredLetter()
     {
-        Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 5, 4), QTime(10, 0)); });
-        Session::instance().refreshDate();
-        Session::instance().signIn(QString(), u"SMITH"_s, u"JOHN"_s, u"sj"_s, u"1"_s);
-        const QString today = Session::instance().persianDate();
-        const qint64 item = test::stockedItem(u"A"_s, {.pharmacy = 10});
-        db::exec(u"INSERT INTO \"C2\" (\"NUMFA\", \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"TARIK1\", \"GHABEL\", \"JAMTOT\", "
-                 "\"NUMEOP\", \"NOEFRO\", \"DRYFT\", \"NUMEBK\", \"NUMEBB\", \"KASRMOJODI\", \"ROWVER\") "
-                 "VALUES (52, 52, ?, '09:00:00', ?, 6500, 7000, ?, 'OTC', 'N', 'ALI', 'REZAEI', 1, 1)"_s,
-                 {today, QString(today).remove(u'/'), Operator});
-        db::exec(u"INSERT INTO \"C22\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"NAMBER\", \"MOSHAB\", \"NOEFRO\") "
-                 "VALUES (52, 1, ?, 'A', 2, '-', 'OTC')"_s,
-                 {item});
+        signInOnTheFourthOfMay();
+        storedPrescription(52, u"09:00:00"_s, u"N"_s, test::stockedItem(u"A"_s, {.pharmacy = 10}), u"A"_s);
         ui()->Edit47->setFocus();
         key(Qt::Key_F4);
         key(Qt::Key_F7);
         QVERIFY(ui()->Button12->isVisible());
         QCOMPARE(ui()->Edit377->text(), u"N"_s);
         key(Qt::Key_F1);
-        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+        QCOMPARE(m_told, QStringList{save_texts::editSaved(52)});
         QCOMPARE(db::scalar(u"SELECT \"DRYFT\" FROM \"C2\" WHERE \"NUMFA\" = 52"_s).toString(), u"N"_s);
+    }
+
+    // Ctrl+P in the browser right after an edit save prints the prescription just saved, as
+    // it now stands, and the browser keeps its list; on another prescription it says how to
+    // print that one and prints nothing.
+    void ctrlPInTheBrowserPrintsTheEditJustSaved()
+    {
+        signInOnTheFourthOfMay();
+        const qint64 item = test::stockedItem(u"EDITEDLINE"_s, {.pharmacy = 10});
+        storedPrescription(52, u"09:00:00"_s, u"-"_s, item, u"EDITEDLINE"_s);
+        storedPrescription(53, u"09:30:00"_s, u"-"_s, item, u"EDITEDLINE"_s);
+        ui()->Edit47->setFocus();
+        key(Qt::Key_F4);
+        BrowserPage *browser = ui()->Panel8;
+        QCOMPARE(browser->list()->rowCount(), 2);
+        browser->ui()->DBGrid3->setCurrentIndex(browser->list()->index(browser->list()->rowOf(52), 0));
+        key(Qt::Key_F7);
+        QVERIFY(ui()->Button12->isVisible());
+        key(Qt::Key_F1);
+        QCOMPARE(m_told, QStringList{save_texts::editSaved(52)});
+        QVERIFY(browser->isVisible());
+        QCOMPARE(browser->list()->rowCount(), 2);
+        QCOMPARE(browser->currentNumber(), 52);
+
+        m_told.clear();
+        ui()->RadioButton3->setChecked(true); // to the preview
+        key(Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(u'\n')));
+        QCOMPARE(staged("CPRIN1", "SHOMAR"), u"52"_s);
+        QVERIFY(Form69()->isVisible() && Form69()->currentReport().has_value());
+        QVERIFY(Form69()->currentReport()->html.contains(u"EDITEDLINE"_s));
+        Form69()->hide();
+        QVERIFY(browser->isVisible());
+        QCOMPARE(browser->list()->rowCount(), 2);
+        QCOMPARE(browser->currentNumber(), 52);
+
+        browser->ui()->DBGrid3->setCurrentIndex(browser->list()->index(browser->list()->rowOf(53), 0));
+        key(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(m_told, QStringList{save_texts::PrintFromBrowser});
+        QVERIFY(!Form69()->isVisible());
     }
 
     // "تنظيم پوز" opens this computer's terminal settings.

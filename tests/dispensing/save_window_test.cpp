@@ -232,7 +232,9 @@ private slots:
         set("Edit9", QStringLiteral("REZA"));
         QSignalSpy back(part(), &PrescriptionSaving::backToBrowser);
         w()->Button12Click();
-        QVERIFY2(m_told.size() == 1, qPrintable(m_told.join(QLatin1Char('\n'))));
+        // Said once saved, with the prescription's number.
+        QVERIFY2(m_told.size() == 2, qPrintable(m_told.join(QLatin1Char('\n'))));
+        QCOMPARE(m_told.last(), save_texts::editSaved(1));
         QCOMPARE(back.size(), 1);
         QCOMPARE(back.first().first().toLongLong(), qint64(1));
         QVERIFY(!part()->editing());

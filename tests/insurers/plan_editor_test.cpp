@@ -200,17 +200,27 @@ private slots:
         QCOMPARE(q.value(3).toInt(), 30);
         QCOMPARE(q.value(4).toString(), QStringLiteral("T00N00"));
 
-        // A required box left empty is ignored without a message; a share above 100 or a
-        // cap that is not whole rials is refused.
+        // A required box left empty is refused with a message naming that box (the insured
+        // share follows from the organisation's); a share above 100 or a cap that is not whole
+        // rials is refused.
         const auto count = [] { return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")).toInt(); };
-        for (QString NewPlan::*field : {&NewPlan::nof, &NewPlan::s, &NewPlan::s1, &NewPlan::codb, &NewPlan::numeb,
-                                         &NewPlan::prdahk}) {
+        const std::pair<QString NewPlan::*, PlanField> requiredBoxes[] = {
+            {&NewPlan::nof, PlanField::Name},           {&NewPlan::s, PlanField::Share},
+            {&NewPlan::s1, PlanField::Share},           {&NewPlan::codb, PlanField::IdentificationCode},
+            {&NewPlan::numeb, PlanField::ClaimFileName}, {&NewPlan::prdahk, PlanField::FeePayer}};
+        for (const auto &[field, box] : requiredBoxes) {
             NewPlan missing = fullPlan(QStringLiteral("C"));
             missing.*field = QString();
             const RegisterResult refused = registerPlan(missing);
             QCOMPARE(refused.outcome, RegisterResult::Outcome::MissingInput);
-            QVERIFY(refused.message.isEmpty());
+            QCOMPARE(refused.missing, box);
+            QVERIFY(refused.message.contains(QStringLiteral(u"«") + planFieldCaption(box) + QStringLiteral(u"»")));
         }
+        // With several empty, the first in the page's order is named.
+        NewPlan twoEmpty = fullPlan(QStringLiteral("C"));
+        twoEmpty.codb.clear();
+        twoEmpty.prdahk.clear();
+        QCOMPARE(registerPlan(twoEmpty).missing, PlanField::IdentificationCode);
         QCOMPARE(registerPlan(fullPlan(QStringLiteral("C"), QStringLiteral("101"))).outcome,
                  RegisterResult::Outcome::Refused);
         NewPlan badCap = fullPlan(QStringLiteral("C"));

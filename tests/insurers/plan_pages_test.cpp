@@ -149,10 +149,14 @@ private slots:
         pressKey(Qt::Key_Return); // no contract code
         QCOMPARE(QApplication::focusWidget(), p.ui()->ComboBox1);
 
-        // With the payer still empty the registration is ignored without a message.
+        // With the payer still empty the registration is refused with a message naming the
+        // box, which gets the cursor.
         clickAt(p.ui()->Button24);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")).toInt(), 0);
-        QVERIFY(p.told.isEmpty());
+        QCOMPARE(p.told.size(), 1);
+        QVERIFY(p.told.value(0).contains(planFieldCaption(PlanField::FeePayer)));
+        QCOMPARE(QApplication::focusWidget(), p.ui()->ComboBox1);
+        p.told.clear();
 
         clickAt(p.ui()->ComboBox1);
         settle();
@@ -293,6 +297,12 @@ private slots:
         p.ui()->DBEdit264->selectAll();
         typeText(QStringLiteral("85"));
         QCOMPARE(p.ui()->DBEdit265->text(), QStringLiteral("15"));
+        // A click on the disabled name box takes the typing nowhere: not into the share box
+        // the cursor was in.
+        clickAt(p.ui()->DBEdit262);
+        typeText(QStringLiteral("9"));
+        QCOMPARE(p.ui()->DBEdit264->text(), QStringLiteral("85"));
+        QCOMPARE(p.ui()->DBEdit262->text(), QStringLiteral("FREE"));
         clickAt(p.ui()->Button52);
         QVERIFY(!p.ui()->EditBoxes->isVisible());
         QVERIFY(p.grid()->isEnabled());

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A counter day on a fresh install, by keys and clicks only: a catalogue item that cannot be
-// saved says why, the sale-type list of a new database offers the counter sale, a sale is
-// corrected and the movement card shows the stock around the correction's own moves; the
-// browser's F2 and a deletion; the doctor row with its lists; the plan page.
+// saved says why, a new item's barcode typed into the green search box is taken to the
+// barcode panel and later scanned with F12, barcodes no item carries are said so; the
+// sale-type list of a new database offers the counter sale, a sale is corrected (the save
+// says its number, the browser keeps its list, Ctrl+P prints it) and the movement card, its
+// dates typed after a click, shows the stock around the correction's own moves; the browser's
+// F2 and a deletion; the doctor row with its lists; the plan page with its required boxes
+// named.
 #include "catalogue/item_entry.h"
+#include "catalogue/item_search.h"
 #include "db/database.h"
 #include "db/sale_type_names.h"
+#include "dispensing/prescription_save.h"
 #include "dispensing/windows/strip_texts.h"
+#include "insurers/plan_editor.h"
 #include "journey_support.h"
 #include "reporting/windows/report_viewer.h"
 #include "shell/windows/main_window.h"
@@ -88,9 +95,20 @@ bool chooseSaleType(ProgramRun &run, QWidget *dispensing, const QString &name)
     return text(dispensing, "Edit47") == name;
 }
 
+// Replaces the text of the box that has the focus by `text`, as a person does with End,
+// Shift+Home and typing.
+bool retype(const QString &text)
+{
+    return pressKey(Qt::Key_End) && pressKey(Qt::Key_Home, Qt::ShiftModifier) && typeText(text);
+}
+
 // The catalogue (F10): an item saved without its commitment condition is refused with a
 // message naming the box; with the ordinary condition, the first of the list, it is saved.
-void enterItems(ProgramRun &run, const QStringList &names)
+// The first item's barcode is typed where a newcomer looks first, the green "بارکد" box,
+// which only searches: F1 says so and takes the code to the barcode panel, where the next F1
+// saves it with the item. The green box then finds the item by it, and says when a code
+// finds nothing.
+void enterItems(ProgramRun &run, const QStringList &names, const QString &firstBarcode)
 {
     QVERIFY(pressKey(Qt::Key_F10));
     QWidget *catalogue = topWindow("TForm2");
@@ -98,6 +116,7 @@ void enterItems(ProgramRun &run, const QStringList &names)
     auto *condition = catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox2"));
     QVERIFY(condition);
     QCOMPARE(condition->itemText(0), QStringLiteral("-"));
+    QWidget *searchBox = control(catalogue, QStringLiteral("Edit17"));
     for (const QString &name : names) {
         QVERIFY(typeCatalogueItem(catalogue, name));
         if (name == names.first()) {
@@ -110,11 +129,38 @@ void enterItems(ProgramRun &run, const QStringList &names)
             QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"D\"")), QStringLiteral("0"));
         }
         QVERIFY(chooseInComboBox(condition, QStringLiteral("-")));
+        if (name == names.first()) {
+            QVERIFY(clickAndType(searchBox, firstBarcode));
+            QVERIFY(pressKey(Qt::Key_F1));
+            settle(300);
+            run.step(QStringLiteral("barcode-in-search-box"));
+            QVERIFY2(messageSeen(run, catalogue::barcodeInSearchBoxMessage()),
+                     "a barcode left in the green search box is not dropped without a word");
+            QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"D\"")), QStringLiteral("0"));
+            QVERIFY2(reachable(control(catalogue, QStringLiteral("Edit28"))), "the barcode panel is shown");
+            QCOMPARE(text(catalogue, "Edit28"), firstBarcode);
+            QCOMPARE(QApplication::focusWidget(), control(catalogue, QStringLiteral("Edit28")));
+        }
         QVERIFY(pressKey(Qt::Key_F1));
         settle(300);
         QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"D\" WHERE \"NAME1\" = ?"), {name}), QStringLiteral("1"));
     }
     run.step(QStringLiteral("items"));
+    QCOMPARE(cell(QStringLiteral("SELECT \"BARCOD1\" FROM \"D\" WHERE \"NAME1\" = ?"), {names.first()}), firstBarcode);
+
+    const QString unknown = QStringLiteral("6260000099999");
+    QVERIFY(clickAndType(searchBox, unknown));
+    QVERIFY(pressKey(Qt::Key_Return));
+    settle(300);
+    run.step(QStringLiteral("unknown-barcode"));
+    QVERIFY2(messageSeen(run, catalogue::barcodeNotFoundMessage(unknown)), "a barcode search that finds nothing says so");
+    QVERIFY(clickReaches(searchBox));
+    QVERIFY(retype(firstBarcode));
+    QVERIFY(pressKey(Qt::Key_Return));
+    settle(300);
+    auto *items = catalogue->findChild<QAbstractItemView *>(QStringLiteral("DBGrid1"));
+    QVERIFY(items && items->model()->rowCount() == 1);
+    run.step(QStringLiteral("barcode-found"));
     QVERIFY(pressKey(Qt::Key_F9));
     QVERIFY(!catalogue->isVisible());
     QVERIFY(activateAfterClose(Form1()));
@@ -127,6 +173,7 @@ QString stockOf(const QString &name)
 
 const QString ItemA = QStringLiteral("ACETAMINOPHEN");
 const QString ItemB = QStringLiteral("BROMHEXINE");
+const QString BarcodeA = QStringLiteral("6260000012347");
 
 // A counter sale on a fresh database, its correction and the movement card.
 void runCounterDay()
@@ -136,7 +183,7 @@ void runCounterDay()
     ProgramRun run(Engine::SQLite, QStringLiteral("counter"));
     QVERIFY(signedIn(run));
 
-    enterItems(run, {ItemA, ItemB});
+    enterItems(run, {ItemA, ItemB}, BarcodeA);
     if (QTest::currentTestFailed())
         return;
     setPharmacyStock(ItemA, 47);
@@ -151,7 +198,26 @@ void runCounterDay()
     QCOMPARE(text(dispensing, "MaskEdit13"), QString());
     QCOMPARE(text(dispensing, "Edit325"), QString());
 
-    QVERIFY2(sellLine(dispensing, ItemA, QStringLiteral("1"), 1), "first line");
+    // The first line by its barcode: F12 opens the scan box; a code no item carries says so,
+    // the new item's code registers it at once with the quantity 1.
+    QVERIFY(pressKey(Qt::Key_F12));
+    QWidget *scanBox = control(dispensing, QStringLiteral("Edit194"));
+    QVERIFY2(waitFocus(scanBox), "F12 opens the scan box");
+    const QString unknown = QStringLiteral("6260000088888");
+    QVERIFY(typeText(unknown));
+    QVERIFY(pressKey(Qt::Key_Return));
+    settle(300);
+    run.step(QStringLiteral("scan-unknown"));
+    QVERIFY2(messageSeen(run, catalogue::barcodeNotFoundMessage(unknown)), "a scan that finds nothing says so");
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C\"")), QStringLiteral("0"));
+    QVERIFY(waitFocus(scanBox));
+    QVERIFY(retype(BarcodeA));
+    QVERIFY(pressKey(Qt::Key_Return));
+    settle(300);
+    run.step(QStringLiteral("scanned"));
+    QCOMPARE(cell(QStringLiteral("SELECT \"NAME1\" FROM \"C\"")), ItemA);
+    QCOMPARE(cell(QStringLiteral("SELECT \"NAMBER\" FROM \"C\"")).toDouble(), 1.0);
+    QVERIFY(pressKey(Qt::Key_F12)); // the scan box closes
     QVERIFY2(sellLine(dispensing, ItemB, QStringLiteral("2"), 2), "second line");
 
     // The print panel ("F4" of the bottom bar) set to preview, then Ctrl+P: the report viewer
@@ -212,19 +278,9 @@ void runCounterDay()
     QVERIFY(pressKey(Qt::Key_F9)); // back to the browser
     QVERIFY(browser->isVisible());
 
-    // The second prescription deleted (F3): the first stays listed.
-    QVERIFY(clickRow(list, 1));
-    const QString second = text(dispensing, "DBEdit75");
-    QVERIFY(pressKey(Qt::Key_F3));
-    settle(300);
-    run.step(QStringLiteral("deleted"));
-    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C2\"")), QStringLiteral("1"));
-    QVERIFY(cell(QStringLiteral("SELECT \"NUMFA\" FROM \"C2\"")) != second);
-    QCOMPARE(list->model()->rowCount(), 1);
-    QCOMPARE(stockOf(ItemB).toDouble(), 86.0);
-
     // The first prescription corrected: its first item from 1 to 4, the second unchanged.
     QVERIFY(clickRow(list, 0));
+    const QString first = text(dispensing, "DBEdit75");
     QVERIFY(pressKey(Qt::Key_F7));
     settle(300);
     auto *lines = dispensing->findChild<QAbstractItemView *>(QStringLiteral("DBGrid2"));
@@ -235,18 +291,54 @@ void runCounterDay()
     QVERIFY(typeText(QStringLiteral("4")));
     QVERIFY(pressKey(Qt::Key_Return));
     run.step(QStringLiteral("quantity-changed"));
+    run.messages().takeTexts();
     QVERIFY(pressKey(Qt::Key_F1));
     settle(500);
     run.step(QStringLiteral("correction-saved"));
+    // The save says so with the prescription's number, and the browser keeps its whole list
+    // with the saved prescription current.
+    QVERIFY2(messageSeen(run, dispensing::save_texts::editSaved(first.toLongLong())), "the edit save says its number");
+    QVERIFY(browser->isVisible());
+    QCOMPARE(list->model()->rowCount(), 2);
+    QCOMPARE(text(dispensing, "DBEdit75"), first);
     QCOMPARE(stockOf(ItemA).toDouble(), 43.0);
-    QCOMPARE(stockOf(ItemB).toDouble(), 86.0);
+    QCOMPARE(stockOf(ItemB).toDouble(), 85.0);
     const auto snapshot = [](const QString &name) {
-        return cell(QStringLiteral("SELECT \"SUPPLY\" FROM \"C22\" WHERE \"NAME1\" = ?"), {name}) + QStringLiteral(" -> ")
-               + cell(QStringLiteral("SELECT \"1SUPPLY\" FROM \"C22\" WHERE \"NAME1\" = ?"), {name});
+        return cell(QStringLiteral("SELECT \"SUPPLY\" FROM \"C22\" WHERE \"NAME1\" = ? AND \"NUMFA\" = (SELECT MIN(\"NUMFA\") FROM \"C2\")"), {name})
+               + QStringLiteral(" -> ")
+               + cell(QStringLiteral("SELECT \"1SUPPLY\" FROM \"C22\" WHERE \"NAME1\" = ? AND \"NUMFA\" = (SELECT MIN(\"NUMFA\") FROM \"C2\")"), {name});
     };
     // Each line's before and after are the stock around the correction's own move.
     QCOMPARE(snapshot(ItemA).replace(QStringLiteral(".00"), QString()), QStringLiteral("46 -> 43"));
-    QCOMPARE(snapshot(ItemB).replace(QStringLiteral(".00"), QString()), QStringLiteral("86 -> 86"));
+    QCOMPARE(snapshot(ItemB).replace(QStringLiteral(".00"), QString()), QStringLiteral("85 -> 85"));
+
+    // Ctrl+P prints the prescription just saved, as it now stands (in preview, as the print
+    // panel was left), and the browser comes back with its list.
+    QVERIFY(pressKey(Qt::Key_P, Qt::ControlModifier));
+    settle(800);
+    QVERIFY2(viewer->isVisible(), "Ctrl+P after the edit save prints the saved prescription");
+    QVERIFY(viewer->currentReport().has_value());
+    QVERIFY(viewer->currentReport()->html.contains(ItemA) && viewer->currentReport()->html.contains(ItemB));
+    QVERIFY(viewer->currentReport()->html.contains(QStringLiteral("No: ") + first));
+    QVERIFY(waitActive(viewer));
+    run.step(QStringLiteral("edited-print-preview"));
+    viewer->close();
+    QVERIFY(run.activate(dispensing, QStringLiteral("closing the report viewer does not give the activation back to "
+                                                     "the dispensing window")));
+    QVERIFY2(browser->isVisible() && list->model()->rowCount() == 2, "the browser comes back with its list after the print");
+
+    // The second prescription deleted (F3): the first stays listed.
+    QVERIFY(clickRow(list, 1));
+    const QString second = text(dispensing, "DBEdit75");
+    QVERIFY(second != first);
+    QVERIFY(pressKey(Qt::Key_F3));
+    settle(300);
+    run.step(QStringLiteral("deleted"));
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"C2\"")), QStringLiteral("1"));
+    QCOMPARE(cell(QStringLiteral("SELECT \"NUMFA\" FROM \"C2\"")), first);
+    QCOMPARE(list->model()->rowCount(), 1);
+    QCOMPARE(stockOf(ItemA).toDouble(), 43.0);
+    QCOMPARE(stockOf(ItemB).toDouble(), 86.0);
 
     // The movement card (F10, then F7 on the item) in Persian shows the same.
     QVERIFY(pressKey(Qt::Key_F9));
@@ -264,11 +356,17 @@ void runCounterDay()
     QVERIFY(clickRow(items, 0));
     QVERIFY(pressKey(Qt::Key_F7));
     settle(200);
+    // Each date typed after a click into its box: the first box is empty, the second holds
+    // the first's date once Enter has copied it there, and a click at its end then typing
+    // gives the typed date, not the copied one.
     QVERIFY(clickAndType(control(catalogue, QStringLiteral("MaskEdit9")), QStringLiteral("1300/01/01")));
     QVERIFY(pressKey(Qt::Key_Return)); // copies the date into the second box and moves there
-    QVERIFY(pressKey(Qt::Key_End));
-    QVERIFY(pressKey(Qt::Key_Home, Qt::ShiftModifier));
-    QVERIFY(typeText(QStringLiteral("1499/12/29")));
+    auto *toDate = qobject_cast<QLineEdit *>(control(catalogue, QStringLiteral("MaskEdit10")));
+    QVERIFY(toDate);
+    QCOMPARE(toDate->text(), QStringLiteral("1300/01/01"));
+    QVERIFY(clickAt(toDate, QPoint(toDate->width() - 4, toDate->height() / 2)) == toDate);
+    QVERIFY(typeText(QStringLiteral("14991229")));
+    QCOMPARE(toDate->text(), QStringLiteral("1499/12/29"));
     QWidget *persian = control(catalogue, QStringLiteral("RadioButton8"));
     clickAt(persian, QPoint(persian->width() - 8, persian->height() / 2)); // on its circle
     QVERIFY(qobject_cast<QRadioButton *>(persian)->isChecked());
@@ -435,11 +533,31 @@ void runPlanPage()
     QVERIFY(note && reachable(note));
     QVERIFY(note->text().contains(saletypes::freePrescription()) && note->text().contains(saletypes::otc()));
 
+    // "ثبت" with a required box empty names the box and puts the cursor there: first the
+    // name, then, with the name and the share typed, the pharmacy's identification code.
+    QVERIFY(waitFocus(control(dispensing, QStringLiteral("Edit50"))));
+    run.messages().takeTexts();
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button24"))));
+    settle(300);
+    run.step(QStringLiteral("plan-without-name"));
+    QVERIFY2(!run.messages().takeTexts().filter(insurers::planFieldCaption(insurers::PlanField::Name)).isEmpty(),
+             "an empty plan name is named");
+    QVERIFY(waitFocus(control(dispensing, QStringLiteral("Edit50"))));
+    QVERIFY(typeText(QStringLiteral(u"آتيه")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(typeText(QStringLiteral("70")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button24"))));
+    settle(300);
+    run.step(QStringLiteral("plan-without-code"));
+    QVERIFY2(!run.messages().takeTexts().filter(insurers::planFieldCaption(insurers::PlanField::IdentificationCode)).isEmpty(),
+             "an empty identification code is named");
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")), QStringLiteral("0"));
+    QVERIFY2(waitFocus(control(dispensing, QStringLiteral("Edit239"))), "the cursor goes to the empty box");
+
     // A contract code that printing could not read is refused with a message; without one
     // (the code is optional) the plan is saved.
-    QVERIFY(waitFocus(control(dispensing, QStringLiteral("Edit50"))));
-    for (const QString &value : {QStringLiteral(u"آتيه"), QStringLiteral("70"), QStringLiteral("1"), QStringLiteral("ATIYEH"),
-                                 QStringLiteral("CB1")}) {
+    for (const QString &value : {QStringLiteral("1"), QStringLiteral("ATIYEH"), QStringLiteral("CB1")}) {
         QVERIFY(typeText(value));
         QVERIFY(pressKey(Qt::Key_Return));
     }

@@ -300,7 +300,10 @@ bool clickRow(QAbstractItemView *grid, int row, bool doubleClick)
     settle();
     QWidget *viewport = grid->viewport();
     const QRect visible = viewport->visibleRegion().boundingRect();
-    const QPoint at(visible.center().x(), grid->visualRect(index).center().y());
+    // On the row's first cell where it shows: columns that do not fill the grid leave empty
+    // space at its centre, where a click takes no row.
+    const QRect cell = grid->visualRect(index).intersected(visible);
+    const QPoint at(cell.isEmpty() ? visible.center().x() : cell.center().x(), grid->visualRect(index).center().y());
     QWidget *took = clickAt(viewport, at, Qt::LeftButton, doubleClick);
     return took == viewport && grid->currentIndex().row() == row;
 }

@@ -5,6 +5,7 @@
 #include "test_registry.h"
 
 #include <QLineEdit>
+#include <QWidget>
 #include <QTest>
 
 using namespace tarvan;
@@ -92,5 +93,94 @@ private slots:
     }
 };
 
+// Typing into masked and date boxes as the program has it: a click into an empty box starts at
+// its first position, and a digit typed where a box has no room is never dropped.
+class MaskedTypingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { windows::installMaskedTyping(); }
+    void cleanup() { windows::removeMaskedTyping(); }
+
+    void clickThenType_data()
+    {
+        QTest::addColumn<QString>("mask"); // empty: a date box
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("clickAt"); // 0: the box's left end, 1: its right end
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        const QString date = QStringLiteral("9999/99/99; ");
+        const QString time = QStringLiteral("99:99:99");
+        QTest::newRow("empty masked date, click at its end") << date << QString() << 1 << QStringLiteral("14030924")
+                                                             << QStringLiteral("1403/09/24");
+        QTest::newRow("empty masked time, click at its end") << time << QString() << 1 << QStringLiteral("102030")
+                                                             << QStringLiteral("10:20:30");
+        QTest::newRow("empty masked date with '_' blanks") << QStringLiteral("9999/99/99;_") << QString() << 1
+                                                           << QStringLiteral("14030924") << QStringLiteral("1403/09/24");
+        QTest::newRow("full masked date, click at its end") << date << QStringLiteral("1405/09/01") << 1
+                                                            << QStringLiteral("14050930") << QStringLiteral("1405/09/30");
+        QTest::newRow("masked date short of its last digit") << date << QStringLiteral("1403/09/2") << 1
+                                                             << QStringLiteral("4") << QStringLiteral("1403/09/24");
+        QTest::newRow("Persian digits into a mask") << date << QString() << 0 << QStringLiteral(u"۱۴۰۳۰۹۲۴")
+                                                    << QStringLiteral("1403/09/24");
+        QTest::newRow("full date box, click at its end") << QString() << QStringLiteral("1405/09/01") << 1
+                                                         << QStringLiteral("14050930") << QStringLiteral("1405/09/30");
+        QTest::newRow("date box, digits after a click at its start") << QString() << QStringLiteral("1405/09/01") << 0
+                                                                     << QStringLiteral("1406") << QStringLiteral("1406/09/01");
+        QTest::newRow("unfinished date box goes on") << QString() << QStringLiteral("1405/09") << 1
+                                                     << QStringLiteral("30") << QStringLiteral("1405/09/30");
+    }
+    void clickThenType()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, before);
+        QFETCH(int, clickAt);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QWidget window;
+        window.setLayoutDirection(Qt::LeftToRight);
+        auto *box = new QLineEdit(&window);
+        box->resize(160, 28);
+        if (mask.isEmpty())
+            windows::installDateBox(box);
+        else
+            box->setInputMask(mask);
+        box->setText(before);
+        auto *other = new QLineEdit(&window);
+        other->move(0, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        other->setFocus();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(clickAt == 0 ? 2 : box->width() - 3, box->height() / 2));
+        QVERIFY(box->hasFocus());
+        // Key by key with their text, as a keyboard of any layout sends them.
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(box->text(), after);
+    }
+
+    // Where a date box has room the digit is simply added; a full one takes a digit typed in
+    // its middle in place of the one after the cursor, past a slash.
+    void fullDateBoxOverwritesInTheMiddle()
+    {
+        QLineEdit box;
+        windows::installDateBox(&box);
+        box.setText(QStringLiteral("1405/09/01"));
+        box.show();
+        box.setCursorPosition(4); // before the slash
+        QTest::keyClicks(&box, QStringLiteral("10"));
+        QCOMPARE(box.text(), QStringLiteral("1405/10/01"));
+        // A plain box is left alone.
+        QLineEdit plain;
+        plain.setMaxLength(4);
+        plain.setText(QStringLiteral("1234"));
+        plain.show();
+        QTest::keyClicks(&plain, QStringLiteral("5"));
+        QCOMPARE(plain.text(), QStringLiteral("1234"));
+    }
+};
+
 TARVAN_TEST(DateBoxTest)
+TARVAN_TEST(MaskedTypingTest)
 #include "date_box_test.moc"
