@@ -7,6 +7,7 @@
 
 #include "db/database.h"
 #include "db/saved_text.h"
+#include "db/text_fold.h"
 #include "hospital/discharge.h"
 #include "hospital/sheet_rules.h"
 #include "hospital/stay_dates.h"
@@ -267,8 +268,8 @@ void AdmissionPart::Button30Click()
     const QString today = Session::instance().persianDate();
     fillDateBoxes(today, true, true);
     try {
-        if (const QString next = nextFreeFileNumber(); !next.isEmpty())
-            a.Edit81->setText(next);
+        // An empty pool shows no number: a number shown would be one already taken.
+        a.Edit81->setText(nextFreeFileNumber());
     } catch (const db::DbError &e) {
         tellFailure(e.persianMessage());
     }
@@ -809,7 +810,8 @@ void AdmissionPart::markNote(bool accounted)
 
 QString AdmissionPart::patientName(const StayEntry &entry)
 {
-    return (entry.firstName.trimmed() + QLatin1Char(' ') + entry.familyName.trimmed()).trimmed();
+    // As the stay keeps the names.
+    return foldInput(entry.firstName.trimmed() + QLatin1Char(' ') + entry.familyName.trimmed()).trimmed();
 }
 
 void AdmissionPart::alignListToFilters()
