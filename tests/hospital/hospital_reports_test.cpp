@@ -11,11 +11,11 @@
 #include "hospital/report_choice.h"
 #include "reporting/report_template.h"
 #include "reporting/windows/report_output.h"
+#include "printed_lines.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 
 #include <QRegularExpression>
-#include <algorithm>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -101,24 +101,6 @@ QString pdfText(const QString &templateName, const reporting::ReportData &data)
     if (!reporting::writeReportPdf(*rendered, pdf))
         return u"no pdf"_s;
     return test::programOutput(u"pdftotext"_s, {pdf, u"-"_s});
-}
-
-// The lines of a PDF's text as pdftotext gives them, each without its blanks: Arabic letters
-// come in their presentation forms, runs of either direction between direction marks, and a
-// bold word of a few letters often with blanks between its glyphs. A word broken across
-// lines is in no one line whole.
-QStringList printedLines(const QString &pdfText)
-{
-    QString text = pdfText.normalized(QString::NormalizationForm_KC);
-    static const QRegularExpression marks(u"[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"_s);
-    text.remove(marks);
-    QStringList lines;
-    for (QString line : text.split(u'\n', Qt::SkipEmptyParts)) {
-        line.remove(QRegularExpression(u"\\s"_s));
-        if (!line.isEmpty())
-            lines << line;
-    }
-    return lines;
 }
 
 // Each child runs its operator's patient bill and goods list many times over the same list.
@@ -539,7 +521,7 @@ private slots:
                                      u"APRIN10"_s, u"APRIN12"_s})
             data.headers.insert(table, {row});
         const QString text = pdfText(templateName, data);
-        const QStringList printed = printedLines(text);
+        const QStringList printed = test::printedLines(text);
         QStringList expected;
         for (const QVariant &v : row)
             if (v.typeId() != QMetaType::Bool)
@@ -554,9 +536,8 @@ private slots:
             expected << word;
         expected.removeDuplicates();
         // A word stands whole in one line, never in pieces on two.
-        for (const QString &word : expected)
-            QVERIFY2(std::any_of(printed.cbegin(), printed.cend(), [&](const QString &w) { return w.contains(word); }),
-                     qPrintable(name + u": \""_s + word + u"\" is broken in: "_s + text));
+        const QStringList broken = test::brokenWords(printed, expected);
+        QVERIFY2(broken.isEmpty(), qPrintable(name + u": broken "_s + broken.join(u", "_s) + u" in:\n"_s + text));
     }
 };
 
