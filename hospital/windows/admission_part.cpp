@@ -275,6 +275,8 @@ void AdmissionPart::Button30Click()
     }
     emptyEntry();
     emptyFilters();
+    // A picker left open when the screen was last left is closed.
+    m_pickers->closeAll();
     setMode(Mode::Entry);
     loadList(StayOrder::AdmissionDate);
     for (QPushButton *b : {a.Button47, a.Button37, a.Button41})

@@ -93,9 +93,19 @@ void AdmissionPickers::openWards()
     }
 }
 
+void AdmissionPickers::closeAll()
+{
+    Ui::HospitalAdmissionScreen &a = m_s.admission;
+    closePicker(a.DBGrid10);
+    closePicker(a.DBGrid11);
+    a.DoctorPicker->hide();
+}
+
 void AdmissionPickers::openPicker(QTableWidget *grid, const QStringList &names)
 {
     Ui::HospitalAdmissionScreen &a = m_s.admission;
+    // One picker at a time.
+    closeAll();
     grid->setRowCount(0);
     for (const QString &n : names) {
         grid->insertRow(grid->rowCount());
@@ -138,6 +148,7 @@ void AdmissionPickers::openDoctors()
 {
     Ui::HospitalAdmissionScreen &a = m_s.admission;
     QTableWidget *g = a.DBGrid23;
+    closeAll();
     QSignalBlocker block(g);
     g->setRowCount(0);
     try {

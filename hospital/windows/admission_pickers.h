@@ -26,6 +26,8 @@ public:
     void openInsurers();
     void openWards();
     void openDoctors();
+    // Closes whichever picker is open, taking nothing.
+    void closeAll();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
