@@ -130,14 +130,8 @@ bool AdmissionPart::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     // Ctrl+Ins clears what was typed, even from a box that would take it as "copy".
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto *k = static_cast<QKeyEvent *>(event);
-        if (k->key() == Qt::Key_Insert && k->modifiers() == Qt::ControlModifier) {
-            event->ignore();
-            return true;
-        }
-        return false;
-    }
+    if (event->type() == QEvent::ShortcutOverride)
+        return passCtrlInsert(event);
     if (event->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(event);
         if (k->modifiers() & ~(Qt::KeypadModifier))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hospital/windows/admission_pickers.h"
+#include "hospital/windows/box_paint.h"
 #include "hospital/windows/hospital_screens.h"
 
 #include "db/database.h"
@@ -207,14 +208,8 @@ bool AdmissionPickers::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     // Ctrl+Ins clears the entry (the screen's hot key), not a copy of the grid's cell.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto *k = static_cast<QKeyEvent *>(event);
-        if (k->key() == Qt::Key_Insert && k->modifiers() == Qt::ControlModifier) {
-            event->ignore();
-            return true;
-        }
-        return false;
-    }
+    if (event->type() == QEvent::ShortcutOverride)
+        return passCtrlInsert(event);
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *k = static_cast<QKeyEvent *>(event);

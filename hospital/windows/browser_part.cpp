@@ -776,14 +776,8 @@ bool BrowserPart::eventFilter(QObject *watched, QEvent *event)
     Ui::HospitalBrowserScreen &b = m_s.browser;
     // Ctrl+Ins opens the dispensed-goods list, even from a filter box that would take it as
     // "copy".
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto *k = static_cast<QKeyEvent *>(event);
-        if (k->key() == Qt::Key_Insert && k->modifiers() == Qt::ControlModifier) {
-            event->ignore();
-            return true;
-        }
-        return false;
-    }
+    if (event->type() == QEvent::ShortcutOverride)
+        return passCtrlInsert(event);
     if (watched == b.DBGrid3->viewport() && event->type() == QEvent::Resize) {
         // The grid's columns keep their design proportions across its width.
         const int width = b.DBGrid3->viewport()->width();
