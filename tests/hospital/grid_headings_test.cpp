@@ -64,6 +64,18 @@ class HospitalGridHeadingsTest : public test::HospitalWindowDriver
 
     QTableView *grid(const char *name) { return control<QTableView>(name); }
 
+    // The item search's columns over the one item, as the sheet and the coverage entry show them.
+    QList<Titled> itemColumns() const
+    {
+        return {{QStringLiteral(u"کداختياري"), QStringLiteral("A77")},
+                {QStringLiteral(u"نام تجاري کالا"), QStringLiteral("Amoxicillin")},
+                {QStringLiteral(u"شکل کالا"), QStringLiteral("CAP")},
+                {QStringLiteral(u"دوزکالا"), QStringLiteral("500MG")},
+                {QStringLiteral(u"نام ژنريک کالا"), QStringLiteral("Amoxil")},
+                {QStringLiteral(u"نام فارسي کالا"), Persian},
+                {QStringLiteral(u"کدکامپيوتر"), QString::number(m_item)}};
+    }
+
     // Each column of the grid that a person sees has a heading of the list, and the value of
     // the list under it; every heading of the list is shown.
     void checkTitled(const char *name, const QList<Titled> &expected)
@@ -268,13 +280,7 @@ private slots:
         press(Qt::Key_F9);
         press(Qt::Key_F1);
         type(QStringLiteral("Amox"));
-        checkTitled("DBGrid14", {{QStringLiteral(u"کداختياري"), QStringLiteral("A77")},
-                                 {QStringLiteral(u"نام تجاري کالا"), QStringLiteral("Amoxicillin")},
-                                 {QStringLiteral(u"شکل کالا"), QStringLiteral("CAP")},
-                                 {QStringLiteral(u"دوزکالا"), QStringLiteral("500MG")},
-                                 {QStringLiteral(u"نام ژنريک کالا"), QStringLiteral("Amoxil")},
-                                 {QStringLiteral(u"نام فارسي کالا"), Persian},
-                                 {QStringLiteral(u"کدکامپيوتر"), QString::number(m_item)}});
+        checkTitled("DBGrid14", itemColumns());
         press(Qt::Key_Insert, Qt::ControlModifier);
         checkTitled("DBGrid19", {{QStringLiteral(u"نام شرکت هاي بيمه طرف قرارداد"), Insurer}});
         press(Qt::Key_Return);
@@ -334,13 +340,7 @@ private slots:
         press(Qt::Key_Return);
         press(Qt::Key_Return); // the optional code, empty: on to the trade name
         type(QStringLiteral("Amox"));
-        checkTitled("DBGrid1", {{QStringLiteral(u"کداختياري"), QStringLiteral("A77")},
-                                {QStringLiteral(u"نام تجاري کالا"), QStringLiteral("Amoxicillin")},
-                                {QStringLiteral(u"شکل کالا"), QStringLiteral("CAP")},
-                                {QStringLiteral(u"دوزکالا"), QStringLiteral("500MG")},
-                                {QStringLiteral(u"نام ژنريک کالا"), QStringLiteral("Amoxil")},
-                                {QStringLiteral(u"نام فارسي کالا"), Persian},
-                                {QStringLiteral(u"کدکامپيوتر"), QString::number(m_item)}});
+        checkTitled("DBGrid1", itemColumns());
         press(Qt::Key_F6);
         checkTitled("DBGrid4", {{QStringLiteral(u"نام نسخه"), Template}});
         checkTitled("DBGrid27", {{QStringLiteral(u"کدکامپيوتر"), QString::number(m_item)},
