@@ -3,6 +3,7 @@
 
 #include "catalogue/item_reader.h"
 #include "db/database.h"
+#include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/stock_counters.h"
@@ -42,6 +43,19 @@ const QStringList &snapshotColumns()
 QVariant numberOrNull(const std::optional<Quantity> &value)
 {
     return value ? value->toSqlValue() : QVariant(QMetaType::fromType<QString>());
+}
+
+// The item's counters as stored, for a line's snapshot: the snapshot's columns (`stored`
+// tells which held a value) and the stores' counters that the totals are worked out from.
+QHash<QString, Quantity> storedCounters(const QVariantMap &item, QHash<QString, bool> &stored)
+{
+    QHash<QString, Quantity> counters;
+    for (const QString &c : snapshotColumns() + db::storeCounters()) {
+        const std::optional<Quantity> v = Quantity::fromVariant(item.value(c));
+        counters.insert(c, v.value_or(Quantity()));
+        stored.insert(c, v.has_value());
+    }
+    return counters;
 }
 
 } // namespace
@@ -173,13 +187,7 @@ QHash<QString, Quantity> countersAfterLine(const QHash<QString, Quantity> &befor
         const QString column = db::counterColumn(*where);
         after[column] = before.value(column) + (isReturn ? quantity : -quantity);
     }
-    Quantity subs;
-    for (const QString &c : db::subPharmacyCounters())
-        subs += after.value(c);
-    // The stores do not move: their total is kept as stored.
-    after[QStringLiteral("DRTOTA")] = subs;
-    after[QStringLiteral("STODRU")] = after.value(QStringLiteral("SUPSTO")) + after.value(db::pharmacyCounter());
-    after[QStringLiteral("SUPPLY")] = after.value(QStringLiteral("STODRU")) + subs;
+    db::recomputeStockTotals(after);
     return after;
 }
 
@@ -236,13 +244,8 @@ AddResult addSheetLine(const NewSheetLine &line)
     r.coverage = lineCoverage(item.value(QStringLiteral("ARTICL")).toString(), insurerEntry(line.item, insurer), insurer,
                               line.freeTicked);
 
-    QHash<QString, Quantity> before;
     QHash<QString, bool> stored;
-    for (const QString &c : snapshotColumns()) {
-        const std::optional<Quantity> v = Quantity::fromVariant(item.value(c));
-        before.insert(c, v.value_or(Quantity()));
-        stored.insert(c, v.has_value());
-    }
+    const QHash<QString, Quantity> before = storedCounters(item, stored);
     const int number = int(db::scalar(QStringLiteral("SELECT COALESCE(MAX(\"RADEF\"), 0) FROM \"hospital_AA\" WHERE \"OPRATO\" = ?"),
                                       {line.operatorKey})
                                .toLongLong())
@@ -262,7 +265,8 @@ AddResult addSheetLine(const NewSheetLine &line)
                         line.price.unit.toSqlValue(), line.price.total.toSqlValue(),
                         line.price.difference.value_or(Rials()).toSqlValue(), r.coverage, line.price.tarkeb(),
                         orDefault(line.lineKind, NormalKind), orDefault(foldInput(line.group), NormalKind), line.location,
-                        line.place, QStringLiteral("*")};
+                        db::savedText(QStringLiteral("hospital_AA"), QStringLiteral("NBKHSH"), line.place),
+                        QStringLiteral("*")};
     if (stay) {
         values << QString::number(stay->cod) << stay->fileNumber << stay->familyName << stay->firstName << stay->caseRecord
                << stay->insurer << stay->admissionDate << stay->admissionTime;
@@ -383,13 +387,8 @@ CorrectResult correctSheetLine(const LineCorrection &c)
         r.outcome = CorrectOutcome::ItemMissing;
         return r;
     }
-    QHash<QString, Quantity> before;
     QHash<QString, bool> present;
-    for (const QString &col : snapshotColumns()) {
-        const std::optional<Quantity> v = Quantity::fromVariant(stored.value(col));
-        before.insert(col, v.value_or(Quantity()));
-        present.insert(col, v.has_value());
-    }
+    const QHash<QString, Quantity> before = storedCounters(stored, present);
     const QHash<QString, Quantity> after = countersAfterLine(before, location, c.quantity, isReturn);
     QStringList sets{QStringLiteral("\"NAMBER\" = ?"), QStringLiteral("\"SALE\" = ?"), QStringLiteral("\"SALTOT\" = ?"),
                      QStringLiteral("\"AHKTELAF\" = ?")};

@@ -88,7 +88,9 @@ QString lineCoverage(const QString &articl, const std::optional<QString> &insure
                      bool freeTicked);
 
 // The item's counters after the line: its location's counter down by the quantity (up for
-// a return), the stores total kept, the other totals worked out again.
+// a return) and every total worked out again from the location counters, the stores' too,
+// as the posting moves them. `before` holds the location counters (a missing one counts as
+// 0) and the totals as stored.
 QHash<QString, Quantity> countersAfterLine(const QHash<QString, Quantity> &before, const QString &location,
                                            Quantity quantity, bool isReturn);
 

@@ -64,7 +64,9 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
         return out;
     };
     const bool consumables = r.sheetKind == sheet_kinds::Consumables;
-    if (r.place.trimmed().isEmpty() || r.sheetKind.isEmpty())
+    // The place as its sheets carry it, so that the count and the stored name agree.
+    const QString place = foldInput(r.place);
+    if (place.trimmed().isEmpty() || r.sheetKind.isEmpty())
         return refuse(PostOutcome::NoPlace, post_texts::NoPlace);
     if (!consumables && r.stay == 0)
         return refuse(PostOutcome::NoStay, post_texts::NoStay);
@@ -83,7 +85,7 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
                 QString::fromUtf8(markers::EmptyTime), QStringLiteral("")};
         // The sheets of one consumables place are counted one posting at a time.
         if (postgres)
-            db::exec(QStringLiteral("SELECT pg_advisory_xact_lock(3801, hashtext(?))"), {r.place});
+            db::exec(QStringLiteral("SELECT pg_advisory_xact_lock(3801, hashtext(?))"), {place});
     } else {
         QSqlQuery q = db::exec(QStringLiteral("SELECT \"NB\", \"NK\", \"N\", \"P\", \"R\", \"TB\", \"SB\", \"T\", \"TT\" "
                                               "FROM \"A\" WHERE \"COD\" = ?")
@@ -139,7 +141,7 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
     runAfterStockMoveHook();
 
     const qint64 number = posting.nextNumber(QStringLiteral("AAAAA"), QStringLiteral("PRIMAR"));
-    const qint64 sheetNumber = nextSheetNumber(r.sheetKind, r.stay, r.place);
+    const qint64 sheetNumber = nextSheetNumber(r.sheetKind, r.stay, place);
     const QString digits = dateDigits(r.date);
 
     const QStringList headerColumns{
@@ -151,7 +153,7 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
         QStringLiteral("TOZHAT"), QStringLiteral("BB"),     QStringLiteral("RNOSHK"), QStringLiteral("AHKTELAF"),
         QStringLiteral("LEISTJ"), QStringLiteral("MARJOO"), QStringLiteral("TAKNOS"), QStringLiteral("ROWVER")};
     const QVariantList header{
-        number, QString::number(number), r.date, digits, r.time, r.operatorKey, r.place,
+        number, QString::number(number), r.date, digits, r.time, r.operatorKey, place,
         stay.at(0), stay.at(1), stay.at(2), stay.at(3), stay.at(4), stay.at(5), stay.at(6), stay.at(7), stay.at(8),
         consumables ? QString::fromUtf8(markers::EmptyDate) : Dash,
         r.payable.toSqlValue(), r.fee.value_or(Rials()).toSqlValue(), r.goods.toSqlValue(),

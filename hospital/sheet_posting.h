@@ -46,6 +46,8 @@ inline const QString NoStay = QStringLiteral(u"بيمار انتخاب نشده 
 inline const QString StayNotOpen = QStringLiteral(u"اين بيمار ترخيص يا حذف شده است؛ چيزي ثبت نشد.");
 inline const QString BadDate = QStringLiteral(u"تاريخ فاکتور معتبر نيست؛ چيزي ثبت نشد.");
 inline const QString ItemMissing = QStringLiteral(u"کالاي با کد %1 در بانک اطلاعاتي نيست؛ چيزي ثبت نشد.");
+// Said after a posting: the sheet's number and its place among the stay's (or place's) sheets.
+inline const QString Posted = QStringLiteral(u"فاکتور شماره %1 با رديف نسخه %2 ثبت شد.");
 } // namespace post_texts
 
 // Posts the sheet. Refusals come back with their message and write nothing. Throws

@@ -3,8 +3,11 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "hospital/hospital_markers.h"
+
+#include <algorithm>
 
 namespace tarvan::hospital {
 
@@ -43,11 +46,26 @@ SheetStart startSheet(SheetStartKind start, const QString &operatorKey)
 
 qint64 nextSheetNumber(const QString &kind, qint64 stay, const QString &place)
 {
+    // A sheet number stays with its sheet: after a deletion the archived number is still
+    // taken, so the next sheet follows the highest number ever given, never a count.
     const bool byPlace = kind == sheet_kinds::Consumables;
-    const QString sql = byPlace
-        ? QStringLiteral("SELECT COUNT(*) FROM \"AA2\" WHERE \"NBKHSH\" = ? AND \"BB\" = ?")
-        : QStringLiteral("SELECT COUNT(*) FROM \"AA2\" WHERE \"COD\" = ? AND \"BB\" = ?");
-    return db::scalar(sql, {byPlace ? place : QString::number(stay), kind}).toLongLong() + 1;
+    const QString where = byPlace ? QStringLiteral("\"NBKHSH\" = ? AND \"BB\" = ?")
+                                  : QStringLiteral("\"COD\" = ? AND \"BB\" = ?");
+    // Only whole numbers count, so that a stray text in an old row breaks no posting.
+    const QString number = db::Database::dialect() == db::Dialect::PostgreSQL
+        ? QStringLiteral("CASE WHEN \"RNOSHK\" ~ '^[0-9]{1,15}$' THEN CAST(\"RNOSHK\" AS BIGINT) END")
+        : QStringLiteral("CASE WHEN \"RNOSHK\" <> '' AND \"RNOSHK\" NOT GLOB '*[^0-9]*' AND LENGTH(\"RNOSHK\") <= 15 "
+                         "THEN CAST(\"RNOSHK\" AS INTEGER) END");
+    // A sheet without a number (written before numbers were kept) still counts as one.
+    const QString sql = QStringLiteral("SELECT (SELECT MAX(n) FROM (SELECT %1 AS n FROM \"AA2\" WHERE %2 "
+                                       "UNION ALL SELECT %1 AS n FROM \"ZAA2\" WHERE %2) numbers), "
+                                       "(SELECT COUNT(*) FROM \"AA2\" WHERE %2)")
+                            .arg(number, where);
+    const QVariant key = byPlace ? QVariant(foldInput(place)) : QVariant(QString::number(stay));
+    QSqlQuery q = db::exec(sql, {key, kind, key, kind, key, kind});
+    if (!q.next())
+        return 1;
+    return std::max(q.value(0).toLongLong(), q.value(1).toLongLong()) + 1;
 }
 
 QList<StayRow> openStays(const OpenStaySearch &search)
@@ -77,7 +95,7 @@ bool stayTakeable(const StayRow &stay)
 
 bool setStayBed(qint64 stay, const QString &bed)
 {
-    QString stored = foldInput(bed).trimmed();
+    QString stored = db::savedText(QStringLiteral("A"), QStringLiteral("T"), foldInput(bed).trimmed());
     if (stored.isEmpty())
         stored = QString::fromUtf8(markers::EmptyText);
     return db::exec(QStringLiteral("UPDATE \"A\" SET \"T\" = ? WHERE \"COD\" = ?"), {stored, stay}).numRowsAffected() > 0;

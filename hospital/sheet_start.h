@@ -33,8 +33,9 @@ struct SheetStart {
 };
 SheetStart startSheet(SheetStartKind start, const QString &operatorKey);
 
-// The number a new sheet gets: the posted sheets of the same stay and kind ("A", "B"), or
-// of the same place and kind ("C"), counted exactly, plus 1. Throws db::DbError.
+// The number a new sheet gets: the highest number of the posted or deleted sheets of the
+// same stay and kind ("A", "B"), or of the same place and kind ("C"), plus 1 (at least the
+// count of the posted ones plus 1); 1 for the first. Throws db::DbError.
 qint64 nextSheetNumber(const QString &kind, qint64 stay, const QString &place);
 
 // The patient strip's search boxes, each a prefix of its column: the case-record number,

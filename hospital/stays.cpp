@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -57,20 +58,31 @@ QString orDash(const QString &text)
     return t.isEmpty() ? Dash : t;
 }
 
-// The entry as it is stored: texts folded, numbers in ASCII digits, empty boxes as "-".
+const QString StayTable = QStringLiteral("A");
+
+// A typed text as the stay's column stores it: folded, trimmed and within the column's
+// width (a longer text is refused with a Persian message, as db::DbError).
+QString saved(const char *column, const QString &typed, db::TextKind kind = db::TextKind::Words)
+{
+    const QString text = kind == db::TextKind::Digits ? foldDigits(typed) : foldInput(typed);
+    return db::savedText(StayTable, QString::fromLatin1(column), text.trimmed(), kind);
+}
+
+// The entry as it is stored: texts folded and bounded, numbers in ASCII digits, empty boxes
+// as "-". The operator's name is the session's, not typed: it is cut to the column.
 StayEntry folded(const StayEntry &e)
 {
     StayEntry f;
-    f.familyName = foldInput(e.familyName).trimmed();
-    f.firstName = foldInput(e.firstName).trimmed();
-    f.caseRecord = foldDigits(e.caseRecord).trimmed();
-    f.bed = orDash(foldInput(e.bed));
-    f.doctor = orDash(foldInput(e.doctor));
-    f.insurer = foldInput(e.insurer).trimmed();
-    f.ward = orDash(foldInput(e.ward));
-    f.admissionDate = orDash(foldDigits(e.admissionDate));
-    f.admissionTime = orDash(e.admissionTime);
-    f.operatorName = orDash(e.operatorName);
+    f.familyName = saved("NK", e.familyName);
+    f.firstName = saved("N", e.firstName);
+    f.caseRecord = saved("P", e.caseRecord, db::TextKind::Digits);
+    f.bed = orDash(saved("T", e.bed));
+    f.doctor = orDash(saved("PZ", e.doctor));
+    f.insurer = saved("NB", e.insurer);
+    f.ward = orDash(saved("B", e.ward));
+    f.admissionDate = orDash(saved("TB", e.admissionDate, db::TextKind::Digits));
+    f.admissionTime = orDash(saved("SB", e.admissionTime, db::TextKind::Digits));
+    f.operatorName = orDash(db::cutSavedText(StayTable, QStringLiteral("NP"), e.operatorName.trimmed()));
     return f;
 }
 
@@ -154,6 +166,10 @@ QString nextFreeFileNumber()
 
 StayResult admitStay(const StayEntry &entry)
 {
+    // Nothing can be admitted from an empty pool: said before anything else, so that a new
+    // installation learns it at its first admission.
+    if (nextFreeFileNumber().isEmpty())
+        return refused(StayOutcome::PoolEmpty, stay_texts::PoolEmpty);
     const StayEntry f = folded(entry);
     if (f.familyName.isEmpty() || f.firstName.isEmpty() || f.caseRecord.isEmpty() || f.insurer.isEmpty())
         return refused(StayOutcome::MissingField);

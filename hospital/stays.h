@@ -67,7 +67,19 @@ struct StayResult {
 };
 
 namespace stay_texts {
-inline const QString PoolEmpty = QStringLiteral(u"شماره فايل آزاد وجود ندارد؛ چيزي ثبت نشد.");
+// The pool is filled outside the program, by whoever installs it (the README's section on
+// the hospital's file numbers); the message says so, since no window of the program can.
+inline const QString PoolEmpty = QStringLiteral(
+    u"شماره فايل آزادي نمانده است؛ چيزي ثبت نشد. شماره هاي فايل بيمارستان را نصب کننده برنامه در بانک اطلاعاتي "
+    u"مي افزايد (راهنماي نصب، بخش «شماره هاي فايل بيمارستان»).");
+inline const QString Admitted = QStringLiteral(u"بيمار %1 با شماره فايل %2 پذيرش شد.");
+inline const QString Discharged = QStringLiteral(u"ترخيص %1 ثبت شد؛ جمع صورت حساب بيمار %2 ريال است.");
+// What an empty picker of the admission screen says about where its list is kept.
+inline const QString NoInsurers = QStringLiteral(
+    u"فهرست بيمه ها خالي است. بيمه هاي طرف قرارداد در صفحه جستجو (F5) با Ins، سپس Ctrl+Del و دکمه + ثبت مي شوند. "
+    u"Esc اين فهرست را مي بندد.");
+inline const QString NoWards = QStringLiteral(
+    u"فهرست بخش ها خالي است. بخش ها در تنظيمات (دکمه # با کد مديريت) ثبت مي شوند. Esc اين فهرست را مي بندد.");
 inline const QString BadDate = QStringLiteral(u"تاريخ معتبر نيست؛ چيزي ثبت نشد.");
 inline const QString BadCaseRecord = QStringLiteral(u"شماره پرونده بايد عدد باشد؛ چيزي ثبت نشد.");
 inline const QString StayNotOpen = QStringLiteral(u"اين بيمار ترخيص يا حذف شده است؛ چيزي ثبت نشد.");

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hospital/windows/admission_part.h"
+#include "hospital/windows/admission_pickers.h"
 #include "hospital/windows/box_paint.h"
 #include "hospital/windows/hospital_screens.h"
 #include "hospital/windows/stay_messages.h"
 
 #include "db/database.h"
+#include "db/saved_text.h"
+#include "db/text_fold.h"
 #include "hospital/discharge.h"
 #include "hospital/sheet_rules.h"
 #include "hospital/stay_dates.h"
@@ -39,18 +42,9 @@ AdmissionPart::AdmissionPart(HospitalScreens &s, QWidget *window)
     Ui::HospitalAdmissionScreen &a = m_s.admission;
     a.DBGrid8->setModel(m_list);
     a.DBGrid8->horizontalHeader()->hide();
-    a.DBGrid8->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     a.DBGrid8->setStyleSheet(QStringLiteral("QTableView { background: rgb(231,238,245); font-weight: bold; }"));
-    for (QTableWidget *g : {a.DBGrid10, a.DBGrid11, a.DBGrid23, m_s.notes.DBGrid24}) {
-        g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        g->verticalHeader()->hide();
-    }
-    a.DBGrid10->setColumnCount(1);
-    a.DBGrid10->setHorizontalHeaderLabels({QStringLiteral(u"نام بيمه")});
-    a.DBGrid11->setColumnCount(1);
-    a.DBGrid11->setHorizontalHeaderLabels({QStringLiteral(u"نام بخش")});
-    a.DBGrid23->setColumnCount(1);
-    a.DBGrid23->setHorizontalHeaderLabels({QStringLiteral(u"نام پزشک")});
+    m_s.notes.DBGrid24->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_s.notes.DBGrid24->verticalHeader()->hide();
     m_s.notes.DBGrid24->setColumnCount(7);
     m_s.notes.DBGrid24->setHorizontalHeaderLabels(
         {QStringLiteral(u"نام اپراتور"), QStringLiteral(u"تاريخ ثبت"), QStringLiteral(u"  ساعت ثبت   "),
@@ -65,6 +59,20 @@ AdmissionPart::AdmissionPart(HospitalScreens &s, QWidget *window)
         m->addItems(stayMonths());
     for (QComboBox *d : {a.ComboBox7, a.ComboBox4})
         d->addItems(stayDays());
+    // A box takes no more than its column of A holds.
+    const std::pair<QLineEdit *, const char *> widths[] = {
+        {a.Edit9, "NK"},    {a.Edit84, "N"},    {a.Edit85, "P"},    {a.Edit82, "T"},    {a.Edit83, "PZ"},
+        {a.Edit47, "NB"},   {a.Edit80, "B"},    {a.DBEdit46, "NK"}, {a.DBEdit47, "N"},  {a.DBEdit48, "P"},
+        {a.DBEdit49, "T"},  {a.DBEdit51, "PZ"}, {a.DBEdit74, "SB"}, {a.DBEdit80, "NP"}};
+    for (const auto &[box, column] : widths)
+        if (const int width = db::textWidth(QStringLiteral("A"), QString::fromLatin1(column)); width > 0)
+            box->setMaxLength(width);
+    // The list has no title row: each column stands under its filter box.
+    a.DBGrid8->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    a.DBGrid8->installEventFilter(this);
+    a.Panel34->installEventFilter(this);
+    m_pickers = new AdmissionPickers(m_s, window, [this] { return m_mode == Mode::Edit; },
+                                     [this](const QString &text) { tellFailure(text); });
     connectControls();
     watchBoxes();
 }
@@ -89,62 +97,6 @@ void AdmissionPart::connectControls()
     connect(m_s.notes.Button72, &QPushButton::clicked, this, &AdmissionPart::Button72Click);
     connect(m_s.notes.Button73, &QPushButton::clicked, this, [this] { markNote(true); });
     connect(m_s.notes.Button74, &QPushButton::clicked, this, [this] { markNote(false); });
-    connect(a.Button22, &QPushButton::clicked, this, [this] {
-        try {
-            openPicker(m_s.admission.DBGrid10, insurerNames());
-        } catch (const db::DbError &e) {
-            tellFailure(e.persianMessage());
-        }
-    });
-    connect(a.Button48, &QPushButton::clicked, this, [this] {
-        try {
-            openPicker(m_s.admission.DBGrid11, wardNames());
-        } catch (const db::DbError &e) {
-            tellFailure(e.persianMessage());
-        }
-    });
-    connect(a.Button70, &QPushButton::clicked, this, &AdmissionPart::openDoctors);
-    connect(a.DBGrid10, &QTableWidget::cellDoubleClicked, this, [this] { takeInsurer(false); });
-    connect(a.DBGrid11, &QTableWidget::cellDoubleClicked, this, [this] { takeWard(); });
-    connect(a.DBGrid23, &QTableWidget::cellDoubleClicked, this, [this] { takeDoctor(true); });
-    connect(a.DBGrid23, &QTableWidget::cellChanged, this, [this](int row, int) { doctorEdited(row); });
-    connect(a.NavInsert, &QPushButton::clicked, this, [this] {
-        QTableWidget *g = m_s.admission.DBGrid23;
-        g->insertRow(g->rowCount());
-        g->setCurrentCell(g->rowCount() - 1, 0);
-        g->editItem(g->item(g->rowCount() - 1, 0));
-        g->setFocus();
-    });
-    connect(a.NavDelete, &QPushButton::clicked, this, [this] {
-        QTableWidget *g = m_s.admission.DBGrid23;
-        const int row = g->currentRow();
-        if (row < 0)
-            return;
-        try {
-            if (QTableWidgetItem *it = g->item(row, 0); it && it->data(Qt::UserRole).toLongLong() > 0)
-                removeDoctor(it->data(Qt::UserRole).toLongLong());
-            g->removeRow(row);
-        } catch (const db::DbError &e) {
-            tellFailure(e.persianMessage());
-        }
-    });
-    const auto move = [this](int to) {
-        QTableWidget *g = m_s.admission.DBGrid23;
-        if (g->rowCount() > 0)
-            g->setCurrentCell(std::clamp(to, 0, g->rowCount() - 1), 0);
-    };
-    connect(a.NavFirst, &QPushButton::clicked, this, [move] { move(0); });
-    connect(a.NavLast, &QPushButton::clicked, this, [this, move] { move(m_s.admission.DBGrid23->rowCount() - 1); });
-    connect(a.NavPrior, &QPushButton::clicked, this, [this, move] { move(m_s.admission.DBGrid23->currentRow() - 1); });
-    connect(a.NavNext, &QPushButton::clicked, this, [this, move] { move(m_s.admission.DBGrid23->currentRow() + 1); });
-    connect(a.NavEdit, &QPushButton::clicked, this, [this] {
-        QTableWidget *g = m_s.admission.DBGrid23;
-        if (QTableWidgetItem *it = g->currentItem())
-            g->editItem(it);
-    });
-    connect(a.NavPost, &QPushButton::clicked, this, [this] { m_s.admission.DBGrid23->setFocus(); });
-    connect(a.NavCancel, &QPushButton::clicked, this, &AdmissionPart::openDoctors);
-
     connect(a.DBGrid8->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &AdmissionPart::currentRowChanged);
     connect(a.DBGrid8, &QTableView::clicked, this, &AdmissionPart::currentRowChanged);
@@ -162,8 +114,7 @@ void AdmissionPart::watchBoxes()
     for (QWidget *w : std::initializer_list<QWidget *>{
              a.Edit9, a.Edit84, a.Edit85, a.Edit82, a.Edit83, a.Edit47, a.Edit80, a.Edit81, a.Edit77, a.ComboBox5,
              a.ComboBox6, a.ComboBox7, a.ComboBox2, a.ComboBox3, a.ComboBox4, a.DBEdit46, a.DBEdit47, a.DBEdit48,
-             a.DBEdit49, a.DBEdit51, a.DBEdit65, a.DBEdit74, a.DBEdit80, a.Edit98, a.Button36, a.DBGrid10, a.DBGrid11,
-             a.DBGrid23, a.MaskEdit23, a.MaskEdit22, a.MaskEdit21, a.MaskEdit26, a.MaskEdit20, a.MaskEdit19,
+             a.DBEdit49, a.DBEdit51, a.DBEdit65, a.DBEdit74, a.DBEdit80, a.Edit98, a.Button36, a.MaskEdit23, a.MaskEdit22, a.MaskEdit21, a.MaskEdit26, a.MaskEdit20, a.MaskEdit19,
              a.MaskEdit18})
         w->installEventFilter(this);
 }
@@ -173,15 +124,14 @@ bool AdmissionPart::eventFilter(QObject *watched, QEvent *event)
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w)
         return false;
-    // Ctrl+Ins clears what was typed, even from a box that would take it as "copy".
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto *k = static_cast<QKeyEvent *>(event);
-        if (k->key() == Qt::Key_Insert && k->modifiers() == Qt::ControlModifier) {
-            event->ignore();
-            return true;
-        }
+    if ((w == m_s.admission.DBGrid8 || w == m_s.admission.Panel34)
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        alignListToFilters();
         return false;
     }
+    // Ctrl+Ins clears what was typed, even from a box that would take it as "copy".
+    if (event->type() == QEvent::ShortcutOverride)
+        return passCtrlInsert(event);
     if (event->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(event);
         if (k->modifiers() & ~(Qt::KeypadModifier))
@@ -200,19 +150,6 @@ bool AdmissionPart::handleKey(QWidget *box, int key)
     const bool esc = key == Qt::Key_Escape;
     if (!enter && !esc)
         return false;
-    // The pickers: Enter takes the current row.
-    if (box == a.DBGrid10 && enter) {
-        takeInsurer(true);
-        return true;
-    }
-    if (box == a.DBGrid11 && enter) {
-        takeWard();
-        return true;
-    }
-    if (box == a.DBGrid23 && enter) {
-        takeDoctor(true);
-        return true;
-    }
     if (box == a.Edit98 && enter) {
         a.Button39->setFocus();
         return true;
@@ -231,7 +168,7 @@ bool AdmissionPart::handleKey(QWidget *box, int key)
     if (enter) {
         if (box == a.Edit83) {
             if (a.Edit83->text().isEmpty())
-                openDoctors();
+                m_pickers->openDoctors();
             else
                 a.Edit47->setFocus();
             return true;
@@ -299,10 +236,10 @@ void AdmissionPart::paintFocus(QWidget *box, bool focused)
     }
     KeyboardLayout &layout = KeyboardLayout::instance();
     const QList<QWidget *> persian{a.Edit9, a.Edit84, a.DBEdit46, a.DBEdit47, a.DBEdit80, a.MaskEdit21,
-                                   a.MaskEdit26, a.MaskEdit20, a.DBGrid23, a.Edit77};
+                                   a.MaskEdit26, a.MaskEdit20, a.Edit77};
     if (persian.contains(box))
         layout.switchTo(focused || box == a.MaskEdit26 ? KeyboardLayout::Persian : KeyboardLayout::English);
-    if (box == a.DBGrid23 || box == a.DBGrid10 || box == a.DBGrid11 || box == a.Edit77)
+    if (box == a.Edit77)
         return;
     if (focused && box == a.DBEdit74)
         return;
@@ -325,13 +262,15 @@ void AdmissionPart::Button30Click()
     const QString today = Session::instance().persianDate();
     fillDateBoxes(today, true, true);
     try {
-        if (const QString next = nextFreeFileNumber(); !next.isEmpty())
-            a.Edit81->setText(next);
+        // An empty pool shows no number: a number shown would be one already taken.
+        a.Edit81->setText(nextFreeFileNumber());
     } catch (const db::DbError &e) {
         tellFailure(e.persianMessage());
     }
     emptyEntry();
     emptyFilters();
+    // A picker left open when the screen was last left is closed.
+    m_pickers->closeAll();
     setMode(Mode::Entry);
     loadList(StayOrder::AdmissionDate);
     for (QPushButton *b : {a.Button47, a.Button37, a.Button41})
@@ -428,13 +367,11 @@ StayEntry AdmissionPart::gatheredCorrection() const
 void AdmissionPart::Button34Click()
 {
     Ui::HospitalAdmissionScreen &a = m_s.admission;
-    if (a.Edit81->text().isEmpty()) {
-        a.Edit9->setFocus();
-        return;
-    }
+    // An empty file-number box is the empty pool: the admission itself says so.
+    const StayEntry entry = gatheredEntry();
     StayResult r;
     try {
-        r = admitStay(gatheredEntry());
+        r = admitStay(entry);
     } catch (const db::DbError &e) {
         tellFailure(e.persianMessage());
         return;
@@ -465,6 +402,7 @@ void AdmissionPart::Button34Click()
     emptyEntry();
     loadList(StayOrder::Stored);
     a.Edit9->setFocus();
+    Messages::tell(stay_texts::Admitted.arg(patientName(entry), r.fileNumber));
 }
 
 void AdmissionPart::Button35Click()
@@ -572,11 +510,12 @@ void AdmissionPart::showRows(const QList<StayRow> &rows, bool lastRow)
     m_rows = rows;
     m_list->clear();
     m_list->setColumnCount(7);
-    // Left to right: discharge date, admission date, insurer, first name, family name, case record, code.
+    // In the order of the filter boxes above them, from the right: code, case record, family
+    // name, first name, insurer, admission date, discharge date.
     for (const StayRow &r : rows) {
         QList<QStandardItem *> items;
-        for (const QString &t : {r.dischargeDate, r.admissionDate, r.insurer, r.firstName, r.familyName, r.caseRecord,
-                                 QString::number(r.cod)})
+        for (const QString &t : {QString::number(r.cod), r.caseRecord, r.familyName, r.firstName, r.insurer,
+                                 r.admissionDate, r.dischargeDate})
             items << new QStandardItem(t);
         for (int c = 0; c < items.size(); ++c) {
             items[c]->setTextAlignment(c >= 2 && c <= 4 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
@@ -586,6 +525,7 @@ void AdmissionPart::showRows(const QList<StayRow> &rows, bool lastRow)
         m_list->appendRow(items);
     }
     QTableView *grid = m_s.admission.DBGrid8;
+    alignListToFilters();
     if (!rows.isEmpty())
         grid->setCurrentIndex(m_list->index(lastRow ? rows.size() - 1 : 0, 0));
     currentRowChanged();
@@ -812,9 +752,11 @@ void AdmissionPart::finishDischarge()
         tellFailure(r.message);
         return;
     }
+    const QString patient = a.DBEdit47->text() + QLatin1Char(' ') + a.DBEdit46->text();
     Button49Click();
     fillDateBoxes(Session::instance().persianDate(), false, true);
     Button30Click();
+    Messages::tell(stay_texts::Discharged.arg(patient.trimmed(), QString::number(r.total)));
 }
 
 void AdmissionPart::Button71Click()
@@ -862,87 +804,36 @@ void AdmissionPart::markNote(bool accounted)
     g->item(row, 6)->setText(accounted ? QStringLiteral(u"محاسبه گرديد") : Dash);
 }
 
-void AdmissionPart::openPicker(QTableWidget *grid, const QStringList &names)
+QString AdmissionPart::patientName(const StayEntry &entry)
 {
-    grid->setRowCount(0);
-    for (const QString &n : names) {
-        grid->insertRow(grid->rowCount());
-        grid->setItem(grid->rowCount() - 1, 0, new QTableWidgetItem(n));
-    }
-    grid->show();
-    if (grid->rowCount() > 0)
-        grid->setCurrentCell(0, 0);
-    grid->setFocus();
+    // As the stay keeps the names.
+    return foldInput(entry.firstName.trimmed() + QLatin1Char(' ') + entry.familyName.trimmed()).trimmed();
 }
 
-void AdmissionPart::takeInsurer(bool moveOn)
+void AdmissionPart::alignListToFilters()
 {
     Ui::HospitalAdmissionScreen &a = m_s.admission;
-    if (QTableWidgetItem *it = a.DBGrid10->currentItem())
-        a.Edit47->setText(it->text());
-    a.DBGrid10->hide();
-    (moveOn ? a.Edit80 : a.Edit47)->setFocus();
-}
-
-void AdmissionPart::takeWard()
-{
-    Ui::HospitalAdmissionScreen &a = m_s.admission;
-    if (QTableWidgetItem *it = a.DBGrid11->currentItem())
-        a.Edit80->setText(it->text());
-    a.DBGrid11->hide();
-    a.Edit80->setFocus();
-}
-
-void AdmissionPart::openDoctors()
-{
-    Ui::HospitalAdmissionScreen &a = m_s.admission;
-    QTableWidget *g = a.DBGrid23;
-    QSignalBlocker block(g);
-    g->setRowCount(0);
-    try {
-        for (const DoctorRow &d : doctors()) {
-            g->insertRow(g->rowCount());
-            auto *it = new QTableWidgetItem(d.name);
-            it->setData(Qt::UserRole, d.key);
-            g->setItem(g->rowCount() - 1, 0, it);
-        }
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
-    }
-    a.DoctorPicker->show();
-    a.DBNavigator10->show();
-    if (g->rowCount() > 0)
-        g->setCurrentCell(0, 0);
-    g->setFocus();
-}
-
-void AdmissionPart::doctorEdited(int row)
-{
-    QTableWidget *g = m_s.admission.DBGrid23;
-    QTableWidgetItem *it = g->item(row, 0);
-    if (!it)
+    QTableView *grid = a.DBGrid8;
+    QWidget *viewport = grid->viewport();
+    const QLineEdit *filters[] = {a.MaskEdit23, a.MaskEdit22, a.MaskEdit21, a.MaskEdit26,
+                                  a.MaskEdit20, a.MaskEdit19, a.MaskEdit18};
+    if (m_list->columnCount() < 7 || viewport->width() <= 0)
         return;
-    try {
-        const qint64 key = it->data(Qt::UserRole).toLongLong();
-        if (key > 0) {
-            renameDoctor(key, it->text());
-        } else if (!it->text().trimmed().isEmpty()) {
-            QSignalBlocker block(g);
-            it->setData(Qt::UserRole, addDoctor(it->text()));
+    // Each column reaches from the middle of the gap before its filter box to the middle of
+    // the gap after it; the outer columns reach the viewport's edges. Measured from the
+    // viewport's right edge, where the first column starts.
+    const auto fromRight = [viewport](int globalX) { return viewport->width() - viewport->mapFromGlobal(QPoint(globalX, 0)).x(); };
+    int start = 0;
+    for (int c = 0; c < 7; ++c) {
+        int end = viewport->width();
+        if (c < 6) {
+            const QRect here(filters[c]->mapToGlobal(QPoint(0, 0)), filters[c]->size());
+            const QRect next(filters[c + 1]->mapToGlobal(QPoint(0, 0)), filters[c + 1]->size());
+            end = (fromRight(here.left()) + fromRight(next.right() + 1)) / 2;
         }
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
+        grid->horizontalHeader()->resizeSection(c, std::max(end - start, 20));
+        start = end;
     }
-}
-
-void AdmissionPart::takeDoctor(bool moveOn)
-{
-    Ui::HospitalAdmissionScreen &a = m_s.admission;
-    const QString name = a.DBGrid23->currentItem() ? a.DBGrid23->currentItem()->text() : QString();
-    a.DoctorPicker->hide();
-    (m_mode == Mode::Edit ? a.DBEdit51 : a.Edit83)->setText(name);
-    KeyboardLayout::instance().switchTo(KeyboardLayout::English);
-    (moveOn ? a.Edit47 : a.Edit83)->setFocus();
 }
 
 void AdmissionPart::showMessage(::StayMessage *message, std::function<void(int)> answered)

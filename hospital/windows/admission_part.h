@@ -18,6 +18,7 @@ class QWidget;
 namespace tarvan::hospital {
 
 struct HospitalScreens;
+class AdmissionPickers;
 
 class AdmissionPart : public QObject
 {
@@ -54,12 +55,8 @@ private:
     void markNote(bool accounted);
     void finishDischarge();
 
-    void openPicker(QTableWidget *grid, const QStringList &names);
-    void takeInsurer(bool moveOn);
-    void takeWard();
-    void openDoctors();
-    void takeDoctor(bool moveOn);
-    void doctorEdited(int row);
+    static QString patientName(const StayEntry &entry);
+    void alignListToFilters();
 
     void loadList(StayOrder order);
     void loadFiltered();
@@ -83,6 +80,7 @@ private:
     HospitalScreens &m_s;
     QWidget *m_window;
     QStandardItemModel *m_list;
+    AdmissionPickers *m_pickers = nullptr;
     QList<StayRow> m_rows;
     qint64 m_current = 0;
     Mode m_mode = Mode::Entry;

@@ -6,6 +6,7 @@
 #include "shell/colours.h"
 #include "shell/windows/entry_keys.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 #include <QWidget>
 
@@ -18,6 +19,18 @@ inline void paintBox(QWidget *box, int bgr)
     QPalette p = box->palette();
     p.setColor(QPalette::Base, fromBgr(bgr));
     box->setPalette(p);
+}
+
+// Ctrl+Ins is a hospital screen's own hot key: a box or grid that would take it as "copy" is
+// told to let it through. For the ShortcutOverride event an event filter sees; true when the
+// event was Ctrl+Ins and is handled.
+inline bool passCtrlInsert(QEvent *event)
+{
+    const auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() != Qt::Key_Insert || k->modifiers() != Qt::ControlModifier)
+        return false;
+    event->ignore();
+    return true;
 }
 
 } // namespace tarvan::hospital

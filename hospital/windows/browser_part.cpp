@@ -774,6 +774,10 @@ void BrowserPart::takeListName(QTableView *grid)
 bool BrowserPart::eventFilter(QObject *watched, QEvent *event)
 {
     Ui::HospitalBrowserScreen &b = m_s.browser;
+    // Ctrl+Ins opens the dispensed-goods list, even from a filter box that would take it as
+    // "copy".
+    if (event->type() == QEvent::ShortcutOverride)
+        return passCtrlInsert(event);
     if (watched == b.DBGrid3->viewport() && event->type() == QEvent::Resize) {
         // The grid's columns keep their design proportions across its width.
         const int width = b.DBGrid3->viewport()->width();

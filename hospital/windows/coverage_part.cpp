@@ -28,7 +28,7 @@ const char16_t *const InsurersTitle = u"نام شرکت هاي بيمه طرف �
 const char16_t *const PickerTitle = u"نام بيمه طرف قرارداد";
 const char16_t *const Usable = u"دارد";
 const char16_t *const ReviewTitles[] = {u"كدكامپيوتر", u"نام تجاري كالا", u"شكل كالا", u"دوزكالا", u"نام ژنريك كالا",
-                                        u"نام فارسي كالا", u"تعهدات وخارج ازتعهدات", u"SAL"};
+                                        u"نام فارسي كالا", u"تعهدات وخارج ازتعهدات", u"قيمت"};
 
 void tellDbError(const db::DbError &e)
 {

@@ -127,7 +127,7 @@ void GoodsListPart::show(const QList<GoodsLine> &lines)
     grid->setRowCount(int(lines.size()));
     for (int row = 0; row < lines.size(); ++row) {
         const GoodsLine &l = lines.at(row);
-        const QString texts[] = {l.name1, l.form, l.doz, l.quantity.toString(), l.antgal, l.n,
+        const QString texts[] = {l.name1, l.form, l.doz, l.quantity.toDisplayString(), l.antgal, l.n,
                                  l.nk,    l.p,    l.nbkhsh, l.r,                  l.marjoo};
         for (int column = 0; column < int(std::size(texts)); ++column) {
             auto *item = new QTableWidgetItem(texts[column]);

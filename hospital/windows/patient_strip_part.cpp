@@ -5,6 +5,7 @@
 #include "hospital/windows/item_search_part.h"
 
 #include "db/database.h"
+#include "db/saved_text.h"
 #include "hospital/sheet_start.h"
 #include "platform/keyboard_layout.h"
 #include "shell/colours.h"
@@ -43,12 +44,14 @@ PatientStripPart::PatientStripPart(HospitalScreens &s, ItemSearchPart &items, QW
     connect(e.DBGrid7, &QAbstractItemView::doubleClicked, this, [this] { choose(true); });
     for (QWidget *w : std::initializer_list<QWidget *>{e.Edit43, e.Edit44, e.Edit45, e.Edit181, e.DBGrid7, e.DBEdit356})
         w->installEventFilter(this);
+    // The bed is stored on the stay as typed here.
+    e.DBEdit356->setMaxLength(db::textWidth(QStringLiteral("A"), QStringLiteral("T")));
     showChosen(nullptr);
 }
 
 PatientStripPart::~PatientStripPart() = default;
 
-void PatientStripPart::open(const QString &kind, const QString &place, bool listOpenStays, bool focusCaseRecord)
+void PatientStripPart::open(const QString &kind, const QString &place, bool focusCaseRecord)
 {
     Ui::HospitalEntryScreen &e = m_s.entry;
     m_kind = kind;
@@ -59,12 +62,11 @@ void PatientStripPart::open(const QString &kind, const QString &place, bool list
     e.Panel1->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{e.Edit43, e.Edit44, e.Edit45, e.DBGrid7})
         w->show();
-    if (listOpenStays) {
-        try {
-            showRows(openStays());
-        } catch (const db::DbError &err) {
-            tellFailure(err);
-        }
+    // The open stays are listed at once, so that a patient is found without typing.
+    try {
+        showRows(openStays());
+    } catch (const db::DbError &err) {
+        tellFailure(err);
     }
     if (focusCaseRecord)
         e.Edit45->setFocus();

@@ -23,9 +23,9 @@ public:
     PatientStripPart(HospitalScreens &s, ItemSearchPart &items, QWidget *window);
     ~PatientStripPart() override;
 
-    // Opens the strip for a sheet of `kind` at `place`: the open stays listed when asked,
-    // the focus in the case-record box or in the bed search.
-    void open(const QString &kind, const QString &place, bool listOpenStays, bool focusCaseRecord);
+    // Opens the strip for a sheet of `kind` at `place`: the open stays listed, the focus in
+    // the case-record box or in the bed search.
+    void open(const QString &kind, const QString &place, bool focusCaseRecord);
     // Collapses the strip, forgets the chosen stay and empties its boxes.
     void clear();
     // The stay the sheet carries, 0 without one.

@@ -38,7 +38,8 @@ constexpr int OutsideText = 170;
 constexpr int CompoundText = 8293905;
 
 const char16_t *const GridTitles[] = {u"رديف", u"نام تجاري کالا", u"  شکل کالا  ", u"  دوزکالا  ", u"  تعداد  ",
-                                      u"  بهاءفروش واحد  ", u"  بهاءفروش کل  ", u"K", u"T"};
+                                      u"  بهاءفروش واحد  ", u"  بهاءفروش کل  ", u"خارج از تعهد",
+                                      u"اختلاف قيمت"};
 
 void paintText(QWidget *box, int bgr)
 {
@@ -621,6 +622,7 @@ void SheetLinesPart::Button3Click()
     e.Button30->setEnabled(true);
     e.Edit29->setFocus();
     emit sheetPosted(posted.number);
+    Messages::tell(post_texts::Posted.arg(posted.number).arg(posted.sheetNumber));
 }
 
 void SheetLinesPart::Button2Click()

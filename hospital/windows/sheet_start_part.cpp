@@ -6,6 +6,7 @@
 #include "hospital/windows/patient_strip_part.h"
 
 #include "db/database.h"
+#include "db/saved_text.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -46,6 +47,8 @@ SheetStartPart::SheetStartPart(HospitalScreens &s, ItemSearchPart &items, Patien
     connect(e.Button32, &QPushButton::clicked, this, [this] { start(SheetStartKind::OperatingRoom); });
     connect(e.Button50, &QPushButton::clicked, this, [this] { start(SheetStartKind::Consumables); });
     e.Edit29->installEventFilter(this);
+    // The place goes onto every line of the sheet.
+    e.Edit29->setMaxLength(db::textWidth(QStringLiteral("hospital_AA"), QStringLiteral("NBKHSH")));
     // The lines grid gives up its room to the raised result grid on a small screen.
     e.DBGrid2->setMinimumHeight(40);
     // Until a place is chosen there is nothing to enter lines for.
@@ -159,7 +162,7 @@ void SheetStartPart::continuation(bool focusCaseRecord)
         return;
     }
     if (Edit89 != sheet_kinds::Consumables) {
-        m_strip.open(Edit89, place, Edit89 == sheet_kinds::OperatingRoom, focusCaseRecord);
+        m_strip.open(Edit89, place, focusCaseRecord);
         return;
     }
     try {

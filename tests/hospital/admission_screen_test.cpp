@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -148,6 +149,8 @@ private slots:
         QCOMPARE(text("Edit81"), QStringLiteral("102"));
         QCOMPARE(text("Edit9"), QString());
         QCOMPARE(focus(), control("Edit9"));
+        // The admission is said, with the number the patient got.
+        QCOMPARE(m_told.last(), hospital::stay_texts::Admitted.arg(u8("علي رضايي"), QStringLiteral("101")));
 
         // The same patient again: TForm41, answered by Enter.
         typePatient(u8("رضايي"), u8("علي"), QStringLiteral("500"));
@@ -184,6 +187,8 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"STAR\" FROM \"A\"")).toString(), QStringLiteral("-"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"TT\" FROM \"A\"")).toString(), QStringLiteral("1403/12/10"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"TOTAL\" FROM \"A\"")).toLongLong(), qint64(1000));
+        // The bill's total is said, not only stored.
+        QCOMPARE(m_told.last(), hospital::stay_texts::Discharged.arg(u8("علي رضايي"), QStringLiteral("1000")));
         QCOMPARE(poolMark(QStringLiteral("101")), QStringLiteral("-"));
         QVERIFY(shown("Button34"));
         auto *grid = control<QTableView>("DBGrid8");
@@ -229,6 +234,49 @@ private slots:
         test::clickAt(Form49()->buttons().at(1)); // "بله"
         QTRY_VERIFY(!Form49()->isVisible());
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM \"A\"")), stays - 1);
+    }
+
+    // A new installation: no free file number and no insurer or ward yet. F1 says that the
+    // pool is empty and what fills it; the empty pickers say where their lists are kept and
+    // Esc closes them; nothing is written.
+    void emptyPoolAndListsSaySo()
+    {
+        db::exec(QStringLiteral("UPDATE \"ATAKHT\" SET \"A2\" = '*'"));
+        db::exec(QStringLiteral("DELETE FROM \"ABEMEH\""));
+        const qint64 stays = count(QStringLiteral("SELECT COUNT(*) FROM \"A\""));
+        openAdmission();
+        QCOMPARE(text("Edit81"), QString());
+        press(Qt::Key_F1);
+        QCOMPARE(m_told, QStringList{hospital::stay_texts::PoolEmpty});
+        QCOMPARE(focus(), control("Edit9"));
+
+        const auto emptyPicker = [&](const char *box, const char *grid, const QString &hint) {
+            control(box)->setFocus();
+            press(Qt::Key_Return);
+            QCOMPARE(focus(), control(grid));
+            QCOMPARE(control<QTableView>(grid)->model()->rowCount(), 0);
+            QVERIFY(test::reachable(control("PickerHint")));
+            QCOMPARE(control<QLabel>("PickerHint")->text(), hint);
+            press(Qt::Key_Escape);
+            QVERIFY(!shown(grid));
+            QVERIFY(!shown("PickerHint"));
+            QCOMPARE(focus(), control(box));
+        };
+        emptyPicker("Edit47", "DBGrid10", hospital::stay_texts::NoInsurers);
+        emptyPicker("Edit80", "DBGrid11", hospital::stay_texts::NoWards);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM \"A\"")), stays);
+
+        // The boxes take no more than the stay's columns hold.
+        control("Edit82")->setFocus();
+        type(QString(60, QLatin1Char('7')));
+        QCOMPARE(text("Edit82").size(), 50);
+        control("Edit9")->setFocus();
+        type(QString(510, QChar(0x0628)));
+        QCOMPARE(text("Edit9").size(), 500);
+
+        db::exec(QStringLiteral("UPDATE \"ATAKHT\" SET \"A2\" = '-' WHERE \"A1\" NOT IN "
+                                "(SELECT \"R\" FROM \"A\" WHERE \"STAR\" = '*')"));
+        db::exec(QStringLiteral("INSERT INTO \"ABEMEH\" (\"NUMEBE\") VALUES (?)"), {u8("تامين اجتماعي")});
     }
 
 private:

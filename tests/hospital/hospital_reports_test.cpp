@@ -11,9 +11,12 @@
 #include "hospital/report_choice.h"
 #include "reporting/report_template.h"
 #include "reporting/windows/report_output.h"
+#include "printed_lines.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -468,6 +471,73 @@ private slots:
         const QString text = pdfText(u"A\\"_s + name, data);
         for (const QString &e : expected)
             QVERIFY2(text.contains(e), qPrintable(name + u": "_s + text));
+    }
+
+    // Every field a template prints, filled with the widest a hospital writes there (long
+    // Persian names, ten-digit amounts, dates and times), reads back from the PDF with no word
+    // or number broken across lines: each word printed is one word of the PDF's text.
+    void printedWordsWhole_data() { templates_data(); }
+    void printedWordsWhole()
+    {
+        QFETCH(QString, name);
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(), "pdftotext is not installed");
+        const QString templateName = u"A\\"_s + name;
+        const auto valueOf = [](const QString &field) -> QString {
+            static const QSet<QString> amounts{u"GHABEL"_s, u"JAMBAH"_s, u"HAGHFA"_s, u"SALTOT"_s, u"SAL"_s, u"SALE"_s,
+                                               u"TOTAL"_s, u"BHZEND"_s, u"BKHARE"_s, u"BTNOS"_s, u"BNOS"_s,
+                                               u"BHAGHF"_s, u"BTOTAG"_s, u"BOTAGH"_s, u"BTAREF"_s, u"BTMARJ"_s,
+                                               u"BTAK"_s, u"AHKTELAF"_s, u"ASALTO"_s, u"MSALTO"_s, u"BUYTOT"_s,
+                                               u"BUYUNI"_s, u"GABEL"_s};
+            if (amounts.contains(field))
+                return u"3499995000"_s;
+            if (field.startsWith(u"TAR"_s) || field == u"TB"_s || field == u"TT"_s || field == u"TARIH1"_s)
+                return u"1403/05/02"_s;
+            if (field.startsWith(u"SAAT"_s) || field == u"SB"_s || field == u"ST"_s)
+                return u"09:45:00"_s;
+            if (field.startsWith(u"COD"_s) || field == u"P"_s || field == u"R"_s || field == u"RP"_s
+                || field == u"RNOSHK"_s || field == u"SHOMAR"_s || field == u"NUMFA"_s)
+                return u"1234567"_s;
+            if (field == u"NAMBER"_s || field.startsWith(u"T"_s) || field == u"TEDAD"_s)
+                return u"125"_s;
+            return u"بيمارستاني"_s;
+        };
+        QVariantMap row;
+        for (const QString &field : reporting::templateFields(templateName))
+            row.insert(field, valueOf(field));
+        // A field that only switches a part of the template on ({{#HOSPITAL}}...) switches it on.
+        QFile file(reporting::templatePath(templateName));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString own = QString::fromUtf8(file.readAll());
+        for (auto it = QRegularExpression(u"\\{\\{#(\\w+)\\}\\}"_s).globalMatch(own); it.hasNext();)
+            if (const QString field = it.next().captured(1);
+                !field.startsWith(u"APRIN"_s) && !QStringList{u"rows"_s, u"items"_s, u"lines"_s}.contains(field))
+                row.insert(field, true);
+        QVariantMap withLines = row;
+        withLines.insert(u"lines"_s, QVariantList{row, row});
+        reporting::ReportData data;
+        data.rows = {withLines, withLines};
+        data.headers.insert(u"items"_s, {row, row});
+        for (const QString &table : {u"APRIN1"_s, u"APRIN2"_s, u"APRIN3"_s, u"APRIN6"_s, u"APRIN7"_s, u"APRINT"_s,
+                                     u"APRIN10"_s, u"APRIN12"_s})
+            data.headers.insert(table, {row});
+        const QString text = pdfText(templateName, data);
+        const QStringList printed = test::printedLines(text);
+        QStringList expected;
+        for (const QVariant &v : row)
+            if (v.typeId() != QMetaType::Bool)
+                expected << v.toString();
+        // The template's own words: its titles and column headings.
+        // What prints only without rows, the tags, the fields and the entities are left out;
+        // a compound may break after its hyphen.
+        own.remove(QRegularExpression(u"\\{\\{\\^(\\w+)\\}\\}.*?\\{\\{/\\1\\}\\}"_s,
+                                      QRegularExpression::DotMatchesEverythingOption));
+        own.replace(QRegularExpression(u"\\{\\{[^}]*\\}\\}|<[^>]*>|&#?[a-zA-Z0-9]+;"_s), u" "_s);
+        for (const QString &word : own.split(QRegularExpression(u"[\\s():،,-]+"_s), Qt::SkipEmptyParts))
+            expected << word;
+        expected.removeDuplicates();
+        // A word stands whole in one line, never in pieces on two.
+        const QStringList broken = test::brokenWords(printed, expected);
+        QVERIFY2(broken.isEmpty(), qPrintable(name + u": broken "_s + broken.join(u", "_s) + u" in:\n"_s + text));
     }
 };
 

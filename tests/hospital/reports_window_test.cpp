@@ -129,10 +129,11 @@ private slots:
         QVERIFY(!control("Button82")->isEnabled());
         QVERIFY(control("Button83")->isEnabled());
 
-        // F1: the goods request of the ward, detailed by default, always previewed; the panel closes.
+        // F1: the goods request of the ward, in Persian and detailed by default, always
+        // previewed; the panel closes.
         press(Qt::Key_F1);
-        QTRY_VERIFY(Form59()->isVisible());
-        QCOMPARE(Form59()->shownTemplate(), QStringLiteral("A\\AA-EN1"));
+        QTRY_VERIFY(Form62()->isVisible());
+        QCOMPARE(Form62()->shownTemplate(), QStringLiteral("A\\AA-F1"));
         QVERIFY(!shown("Panel14"));
         QCOMPARE(rows("hospital_APRIN2"), 1);
     }
@@ -157,10 +158,17 @@ private slots:
         Form38()->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));
 
-        QVERIFY(test::clickReaches(control("RadioButton17")));
+        // Persian unless English is chosen.
         QVERIFY(test::clickReaches(control("Button82")));
         QTRY_VERIFY(Form66()->isVisible());
         QCOMPARE(Form66()->shownTemplate(), QStringLiteral("A\\D-F1"));
+        Form66()->close();
+        Form38()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));
+        QVERIFY(test::clickReaches(control("RadioButton16")));
+        QVERIFY(test::clickReaches(control("Button82")));
+        QTRY_VERIFY(Form66()->isVisible());
+        QCOMPARE(Form66()->shownTemplate(), QStringLiteral("A\\D-EN1"));
         QCOMPARE(rows("hospital_APRIN3"), 1);
     }
 
@@ -218,7 +226,7 @@ private slots:
         QCOMPARE(text("Edit153"), QStringLiteral("1403/05/01"));
         press(Qt::Key_F6);
         QTRY_VERIFY(Form67()->isVisible());
-        QCOMPARE(Form67()->shownTemplate(), QStringLiteral("A\\G-EN1"));
+        QCOMPARE(Form67()->shownTemplate(), QStringLiteral("A\\G-F1"));
         QCOMPARE(text("Edit150"), QString());
         QCOMPARE(rows("hospital_APRIN10"), 1);
         Form67()->close();
@@ -227,7 +235,7 @@ private slots:
 
         press(Qt::Key_F11);
         QTRY_VERIFY(Form67()->isVisible());
-        QCOMPARE(Form67()->shownTemplate(), QStringLiteral("A\\I-EN1"));
+        QCOMPARE(Form67()->shownTemplate(), QStringLiteral("A\\I-F1"));
         Form67()->close();
         Form38()->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form38()));

@@ -5,7 +5,9 @@
 #include "db/database.h"
 #include "db_fixture.h"
 #include "hospital/sheet_lines.h"
+#include "hospital/sheet_changes.h"
 #include "hospital/sheet_posting.h"
+#include "hospital/sheet_start.h"
 #include "hospital/discharge.h"
 #include "hospital/sheet_totals.h"
 #include "sheet_fixture.h"
@@ -475,6 +477,89 @@ private slots:
         QCOMPARE(header("NBKHSH"), Ward);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NBKHSH\" FROM \"AA22\" WHERE \"NUMFA\" = ?"), {c.number}).toString(),
                  QStringLiteral("-"));
+    }
+
+    // The working line shows the stock after it as the posting leaves it: with stored totals
+    // that disagree with the stores' counters, both work every total out again, so the line
+    // on screen and the posted line hold the same values.
+    void workingSnapshotAsPosted_data() { test::addEngineRows(); }
+    void workingSnapshotAsPosted()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 stay = openStay();
+        // The stores hold 7 + 2, but the stored totals say 3 (and so does everything above them).
+        const qint64 a = item(QStringLiteral("Alpha"), {{QStringLiteral("STO1"), 7}, {QStringLiteral("STO3"), 2},
+                                                          {QStringLiteral("SUPSTO"), 3}, {QStringLiteral("SUPDRU"), 5},
+                                                          {QStringLiteral("DR4"), 1}, {QStringLiteral("STODRU"), 8},
+                                                          {QStringLiteral("DRTOTA"), 0}, {QStringLiteral("SUPPLY"), 8}});
+        QCOMPARE(addSheetLine(line(a, "2", stay)).outcome, AddOutcome::Added);
+        const QStringList columns{QStringLiteral("SUPSTO"),  QStringLiteral("SUPDRU"),  QStringLiteral("STODRU"),
+                                  QStringLiteral("DRTOTA"),  QStringLiteral("SUPPLY"),  QStringLiteral("1SUPSTO"),
+                                  QStringLiteral("1SUPDRU"), QStringLiteral("1STODRU"), QStringLiteral("1DRTOTA"),
+                                  QStringLiteral("1SUPPLY"), QStringLiteral("1DR4")};
+        const auto snapshot = [&](const char *table) {
+            QStringList values;
+            for (const QString &c : columns)
+                values << number(db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE \"COD1\" = ?")
+                                                .arg(db::quoted(c), db::quoted(QLatin1String(table))),
+                                            {a}));
+            return values;
+        };
+        const QStringList working = snapshot("hospital_AA");
+        QCOMPARE(working, (QStringList{QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("0"),
+                                       QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("3"), QStringLiteral("12"),
+                                       QStringLiteral("1"), QStringLiteral("13"), QStringLiteral("1")}));
+        QCOMPARE(postHospitalSheet(request(stay)).outcome, PostOutcome::Posted);
+        QCOMPARE(snapshot("AA22"), working);
+        QCOMPARE(number(itemValue(a, "SUPPLY")), QStringLiteral("13"));
+    }
+
+    // A sheet keeps its number for good: after a deletion the next sheet follows the highest
+    // number the stay (or the consumables place) has given, posted or deleted, so no two
+    // live sheets share one. Each kind counts on its own.
+    void sheetNumbersAfterDeletion_data() { test::addEngineRows(); }
+    void sheetNumbersAfterDeletion()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 stay = openStay();
+        const qint64 a = item(QStringLiteral("Alpha"));
+        const auto post = [&](const QString &kind) {
+            const qint64 of = kind == QStringLiteral("C") ? 0 : stay;
+            addSheetLine(line(a, "1", of));
+            const SheetPostResult r = postHospitalSheet(request(of, kind));
+            return r.outcome == PostOutcome::Posted ? r.number : 0;
+        };
+        const auto remove = [](qint64 number) {
+            SheetDeleteRequest d;
+            d.operatorKey = Me;
+            d.number = number;
+            d.listedVersion = 1;
+            d.date = QStringLiteral("1403/05/03");
+            d.time = QStringLiteral("11:00:00");
+            return deletePostedSheet(d).done();
+        };
+        const auto live = [](const QString &kind) {
+            QStringList out;
+            QSqlQuery q = db::exec(QStringLiteral("SELECT \"RNOSHK\" FROM \"AA2\" WHERE \"BB\" = ? ORDER BY \"NUMFA\""), {kind});
+            while (q.next())
+                out << q.value(0).toString();
+            return out;
+        };
+        for (const QString &kind : {QStringLiteral("A"), QStringLiteral("C")}) {
+            QList<qint64> sheets;
+            for (int i = 0; i < 3; ++i)
+                sheets << post(kind);
+            QVERIFY(remove(sheets.at(1)));
+            sheets << post(kind);
+            QCOMPARE(live(kind), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")}));
+            // The last one deleted: its number is not given again either.
+            QVERIFY(remove(sheets.at(3)));
+            post(kind);
+            QCOMPARE(live(kind).last(), QStringLiteral("5"));
+            QCOMPARE(nextSheetNumber(kind, kind == QStringLiteral("C") ? 0 : stay, Ward), qint64(6));
+        }
+        // Another kind of the same stay starts at 1.
+        QCOMPARE(nextSheetNumber(QStringLiteral("B"), stay, Ward), qint64(1));
     }
 
     // Several workstations posting sheets of the same items to one stay at once lose no

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db_fixture.h"
 #include "hospital/name_lists.h"
+#include "hospital/sheet_posting.h"
 #include "hospital/windows/hospital_window.h"
 #include "hospital/windows/sheet_messages.h"
 #include "screen_driver.h"
@@ -155,9 +156,11 @@ private slots:
         press(Qt::Key_Tab);
         QTRY_COMPARE(lines(), 3);
 
-        // F1 posts; F1 again does nothing.
+        // F1 posts and says the sheet's numbers; F1 again does nothing.
+        m_told.clear();
         press(Qt::Key_F1);
         QCOMPARE(countOf("AA2"), qint64(1));
+        QCOMPARE(m_told, QStringList{hospital::post_texts::Posted.arg(1).arg(1)});
         QCOMPARE(countOf("AA22"), qint64(3));
         QCOMPARE(countOf("hospital_AA"), qint64(0));
         QVERIFY(!shown("Button3"));

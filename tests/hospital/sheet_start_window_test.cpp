@@ -162,6 +162,9 @@ private slots:
         QCOMPARE(focus(), control("Edit181"));
         QVERIFY(!enabled("Panel1"));
         QVERIFY(!enabled("Panel3"));
+        // Every open stay is listed before anything is typed.
+        QCOMPARE(rows("DBGrid7"), int(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"A\" WHERE \"STAR\" = '*'")).toLongLong()));
+        QVERIFY(rows("DBGrid7") > 1);
 
         type(QStringLiteral("3"));
         QCOMPARE(rows("DBGrid7"), 1); // the surgery ward's bed 3 alone
