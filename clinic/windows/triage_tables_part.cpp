@@ -184,6 +184,8 @@ void TriageTablesPart::Button21Click()
     if (!manager())
         return;
     m_ui->Panel78->show();
+    // A new installation has no slots yet: every answer row gets its own, empty, to fill.
+    tellingErrors([] { ensureSymptomSlots(); });
     loadOrder();
     loadReference();
     m_window->render();
@@ -192,6 +194,9 @@ void TriageTablesPart::Button21Click()
 void TriageTablesPart::Button39Click()
 {
     m_ui->Panel78->hide();
+    // What was written on the screen is asked from the next call on, without a restart.
+    m_window->Button41Click();
+    m_window->reloadOutcomeTexts();
     m_window->render();
 }
 
