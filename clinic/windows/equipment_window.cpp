@@ -211,6 +211,10 @@ void TForm114::setUpPicker(Picker &picker, const QString &nameTitle, const Recor
     };
     for (const auto &[button, tip] : tips)
         button->setToolTip(tip);
+    // The hint stands on the window's navy, beside the picker's grid.
+    QPalette light = picker.hint->palette();
+    light.setColor(QPalette::WindowText, Qt::white);
+    picker.hint->setPalette(light);
     picker.model = new QStandardItemModel(0, 3, this);
     picker.model->setHorizontalHeaderLabels({QString(), QStringLiteral(u"کد"), nameTitle});
     picker.navigator = new RecordNavigator(
