@@ -46,17 +46,6 @@ QString visit(qint64 key)
     return db::scalar(u"SELECT \"VISITSHOD1\" FROM \"PPDARMANGAH\" WHERE \"PRIMAR\" = ?"_s, {key}).toString();
 }
 
-// What the geometry check found besides the main window, which in site mode is taller than
-// the screen on its own account.
-QStringList deskOffences(const ProgramRun &run)
-{
-    QStringList found;
-    for (const QString &offence : run.offences())
-        if (!offence.contains(QLatin1String(" TForm1 ")) && !offence.contains(QLatin1String(" TForm1/")))
-            found << offence;
-    return found;
-}
-
 // Turns the mouse wheel over the widget under the pointer until `target` can be clicked.
 bool wheelUntilReachable(QWidget *over, QWidget *target)
 {
@@ -181,7 +170,7 @@ void doctorsDay(Engine engine)
     QCOMPARE(rows->model()->index(0, 4).data().toString(), u"5"_s);
     QCOMPARE(rows->model()->index(0, 3).data().toString(), clinic::desk::Calling);
     run.step(u"monitor-shows-call"_s);
-    QVERIFY2(deskOffences(run).isEmpty(), qPrintable(deskOffences(run).join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 class DoctorDeskJourneyTest : public QObject

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The equipment register from the program's start in site mode, signed in with the job code
-// "21": the main window's "تجهيزات", a place and a centre picked by a double click, a device
-// and one of its repairs stored by their buttons, the search listing the device and the print
-// showing the report viewer, by keys and clicks only; a choice box typed into takes nothing
-// and says so.
+// The equipment register of a new clinic from a fresh database in site mode, through the
+// windows only: the manager registers the equipment clerk (job code "21") under F7, the
+// program is started again and the clerk signs in; the main window's "تجهيزات" opens the
+// register; the empty place and centre pickers say how a row is added, and one of each is
+// added with their navigators and picked by a double click; a save without the device's
+// state is refused naming the box; a choice box typed into takes nothing and says so; the
+// device and one of its repairs are stored, the search lists the device and the print shows
+// it in the report viewer.
 #include "clinic/equipment_register.h"
 #include "clinic/equipment_texts.h"
-#include "db/database.h"
-#include "geometry_check.h"
-#include "journey_support.h"
+#include "fresh_clinic_steps.h"
 #include "reporting/windows/main_report_window.h"
-#include "shell/users.h"
 #include "test_registry.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -26,61 +27,72 @@ using namespace tarvan::clinic::equipment;
 
 namespace {
 
-qint64 count(const QString &table)
+QLineEdit *box(QWidget *window, const char *name)
 {
-    return db::scalar(u"SELECT COUNT(*) FROM \"%1\""_s.arg(table)).toLongLong();
+    return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)));
 }
 
-// What the geometry check found besides the main window, which in site mode is taller than
-// the screen on its own account.
-QStringList registerOffences(const ProgramRun &run)
+// In an open picker: "ثبت اطلاعات", "+", the code and the name typed into the new row's
+// cells, "✓"; then the row picked by a double click.
+bool addAndPick(ProgramRun &run, QWidget *r, const char *toggle, const char *navigator, const char *gridName,
+                const QString &code, const QString &name)
 {
-    QStringList found;
-    for (const QString &offence : run.offences())
-        if (!offence.contains(QLatin1String(" TForm1 ")) && !offence.contains(QLatin1String(" TForm1/")))
-            found << offence;
-    return found;
-}
-
-void signInAsEquipmentClerk(ProgramRun &run)
-{
-    QWidget *login = topWindow("TForm8");
-    QVERIFY(waitActive(login));
-    QVERIFY(registerFirstManager(u"modir"_s, u"ramz1403"_s).done);
-    QVERIFY(registerUser({{}, QStringLiteral(u"نوري"), QStringLiteral(u"حسن"), u"tajhiz"_s, u"21"_s}, u"ramz21"_s).done);
-    QVERIFY(typeText(u"tajhiz"_s));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(typeText(u"ramz21"_s));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(waitActive(topWindow("TForm1")));
-    run.step(u"signed-in"_s);
+    auto *grid = qobject_cast<QTableView *>(control(r, QString::fromLatin1(gridName)));
+    const QString nav = QString::fromLatin1(navigator);
+    if (!run.check(clickReaches(control(r, QString::fromLatin1(toggle))), u"\"ثبت اطلاعات\" cannot be clicked"_s)
+        || !run.check(clickReaches(control(r, nav + u"Insert"_s)), u"the picker's \"+\" cannot be clicked"_s))
+        return false;
+    const int row = grid->model()->rowCount() - 1;
+    if (!run.check(typeText(code) && pressKey(Qt::Key_Return) && clickCell(grid, row, 2) && typeText(name)
+                       && pressKey(Qt::Key_Return),
+                   u"the new row's cells cannot be typed into"_s))
+        return false;
+    run.step(u"picker-row-typed"_s);
+    if (!run.check(clickReaches(control(r, nav + u"Post"_s)), u"the picker's \"✓\" cannot be clicked"_s)
+        || !run.check(grid->model()->rowCount() == row + 1 && grid->model()->index(row, 2).data().toString() == name,
+                      u"the picker does not list the row stored"_s))
+        return false;
+    // The pick closes the picker, whose grid then keeps no current row.
+    clickRow(grid, row, true);
+    return run.check(!grid->isVisible(), u"a double click on the stored row does not pick it"_s);
 }
 
 } // namespace
 
-void registerADevice(Engine engine)
+void freshEquipment(Engine engine)
 {
-    ProgramRun run(engine, u"equipment-%1"_s.arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
+    if (!journeyOnScreen())
+        return;
+    ProgramRun run(engine, u"fresh-equipment-%1"_s.arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
                    {{u"site/siteMode"_s, true}});
     QVERIFY(run.started());
-    signInAsEquipmentClerk(run);
+    signInFirstManager(run, u"modir"_s, u"ramz1403"_s);
     if (QTest::currentTestFailed())
         return;
-    savePickRow(PickList::Places, {0, u"4"_s, QStringLiteral(u"اتاق عمل")});
-    savePickRow(PickList::Centres, {0, u"12"_s, QStringLiteral(u"درمانگاه مرکزي")});
+    if (!registerUserByKeys(run, QStringLiteral(u"حسن"), QStringLiteral(u"نوري"), u"tajhiz"_s, u"ramz21"_s, u"21"_s))
+        return;
 
-    QWidget *button = control(topWindow("TForm1"), u"Button23"_s);
+    // The clerk signs in at the next start.
+    QVERIFY(run.restart());
+    QVERIFY(waitActive(topWindow("TForm8")));
+    QVERIFY(typeText(u"tajhiz"_s));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(typeText(u"ramz21"_s));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QWidget *main = topWindow("TForm1");
+    QVERIFY(run.activate(main, u"the clerk's sign-in does not reach the main window"_s));
+    run.step(u"clerk-signed-in"_s);
+
+    QWidget *button = control(main, u"Button23"_s);
     JOURNEY_REACH(run, button, u"the main window's \"تجهيزات\" cannot be reached"_s);
-    QVERIFY(button->isEnabled());
     QVERIFY(clickReaches(button));
     QWidget *r = topWindow("TForm114");
     QVERIFY(r);
     QVERIFY(run.activate(r, u"the register is not activated when opened"_s));
     QVERIFY(run.fitsOnScreen(r, u"the register is larger than the screen"_s));
-    QVERIFY2(usableScreenArea().contains(r->frameGeometry()), "the register does not lie inside the screen");
     run.step(u"register-opened"_s);
 
-    // The device, by the Enter order.
+    // The device, by the Enter order, up to the place.
     QVERIFY(clickReaches(control(r, u"Edit1"_s)));
     for (const QString &text : {u"EQ-100"_s, u"DEFIB"_s, u"M2"_s, u"SN-1"_s, u"DE"_s, u"ACME"_s, u"14020315"_s}) {
         QVERIFY(typeText(text));
@@ -90,20 +102,32 @@ void registerADevice(Engine engine)
     QVERIFY(pressKey(Qt::Key_Return));
     auto *places = qobject_cast<QTableView *>(control(r, u"DBGrid4"_s));
     JOURNEY_REACH(run, places, u"the place picker does not show"_s);
-    run.step(u"place-picker"_s);
-    clickRow(places, 0, true); // the pick closes the picker: the grid keeps no current row
-    QCOMPARE(qobject_cast<QLineEdit *>(control(r, u"Edit8"_s))->text(), QStringLiteral(u"اتاق عمل"));
+    auto *hint = qobject_cast<QLabel *>(control(r, u"PlaceHint"_s));
+    JOURNEY_REACH(run, hint, u"the empty place picker says nothing of how a place is added"_s);
+    QVERIFY2(hint->text().contains(u"ثبت اطلاعات"_s), qPrintable(hint->text()));
+    run.step(u"place-picker-empty"_s);
+    if (!addAndPick(run, r, "Button6", "DBNavigator4", "DBGrid4", u"4"_s, QStringLiteral(u"اتاق عمل")))
+        return;
+    QCOMPARE(box(r, "Edit8")->text(), QStringLiteral(u"اتاق عمل"));
+    QCOMPARE(box(r, "Edit24")->text(), u"4"_s);
     QCOMPARE(QApplication::focusWidget(), control(r, u"Edit9"_s));
     QVERIFY(typeText(u"77100"_s));
     for (int i = 0; i < 9; ++i)
         QVERIFY(pressKey(Qt::Key_Return));
     QCOMPARE(QApplication::focusWidget(), control(r, u"Button3"_s));
     QVERIFY(pressKey(Qt::Key_Return));
-    auto *centres = qobject_cast<QTableView *>(control(r, u"DBGrid3"_s));
-    JOURNEY_REACH(run, centres, u"the centre picker does not show"_s);
-    clickRow(centres, 0, true);
-    QCOMPARE(qobject_cast<QLineEdit *>(control(r, u"Edit29"_s))->text(), u"12"_s);
+    JOURNEY_REACH(run, control(r, u"DBGrid3"_s), u"the centre picker does not show"_s);
+    if (!addAndPick(run, r, "Button7", "DBNavigator3", "DBGrid3", u"12"_s, QStringLiteral(u"درمانگاه مرکزي")))
+        return;
+    QCOMPARE(box(r, "Edit29")->text(), u"12"_s);
     QCOMPARE(QApplication::focusWidget(), control(r, u"MaskEdit2"_s));
+    run.step(u"place-and-centre-picked"_s);
+
+    // Without the device's state the save is refused, and says so.
+    QVERIFY(clickReaches(control(r, u"Button4"_s)));
+    QTRY_VERIFY(run.messages().texts().contains(missingDeviceBox(u"VAZEATFELIDASTGAH"_s)));
+    QTRY_COMPARE(QApplication::focusWidget(), control(r, u"ComboBox2"_s));
+    QCOMPARE(box(r, "Edit1")->text(), u"EQ-100"_s);
 
     // A choice box typed into takes nothing, and says so; a pick from its list stays.
     auto *state = qobject_cast<QComboBox *>(control(r, u"ComboBox2"_s));
@@ -114,9 +138,11 @@ void registerADevice(Engine engine)
     run.step(u"typed-choice-refused"_s);
     QVERIFY(chooseInComboBox(state, choiceItems(u"VAZEATFELIDASTGAH"_s).at(1)));
     QVERIFY(clickReaches(control(r, u"Button4"_s)));
-    QTRY_COMPARE(count(DeviceTable), qint64(1));
     auto *devices = qobject_cast<QTableView *>(control(r, u"DBGrid1"_s));
-    QCOMPARE(devices->model()->rowCount(), 1);
+    QTRY_COMPARE(devices->model()->rowCount(), 1);
+    QCOMPARE(devices->model()->index(0, 0).data().toString(), u"EQ-100"_s);
+    QVERIFY(box(r, "Edit1")->text().isEmpty());
+    QCOMPARE(box(r, "Edit29")->text(), u"12"_s); // the centre stays for the next device
     run.step(u"device-saved"_s);
 
     // A repair of the device just listed.
@@ -130,9 +156,9 @@ void registerADevice(Engine engine)
     QVERIFY(pressKey(Qt::Key_Return));
     QVERIFY(typeText(u"14021103"_s));
     QVERIFY(clickReaches(control(r, u"Button5"_s)));
-    QTRY_COMPARE(count(RepairTable), qint64(1));
-    QCOMPARE(db::scalar(u"SELECT \"PRIMAR1\" FROM \"TJ2\""_s).toLongLong(),
-             db::scalar(u"SELECT \"PRIMAR\" FROM \"clinic_TJ1\""_s).toLongLong());
+    auto *repairs = qobject_cast<QTableView *>(control(r, u"DBGrid2"_s));
+    QTRY_COMPARE(repairs->model()->rowCount(), 1);
+    QCOMPARE(repairs->model()->index(0, 2).data().toString(), u"NO POWER"_s);
     run.step(u"repair-saved"_s);
 
     // The search lists the device; the print shows it in the viewer.
@@ -147,30 +173,30 @@ void registerADevice(Engine engine)
     QVERIFY(pressKey(Qt::Key_Escape));
     QTRY_VERIFY(!viewer->isVisible());
     QVERIFY(activateAfterClose(r));
-    QVERIFY2(registerOffences(run).isEmpty(), qPrintable(registerOffences(run).join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
-class EquipmentJourneyTest : public QObject
+class FreshEquipmentJourney : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void registerADevice() { ::registerADevice(Engine::SQLite); }
+    void newClinicRegistersADevice() { ::freshEquipment(Engine::SQLite); }
 };
 
-class EquipmentPostgresJourneyTest : public QObject
+class FreshEquipmentPostgresJourney : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void registerADevice()
+    void newClinicRegistersADevice()
     {
         if (!journeyPostgresNamed())
             return;
-        ::registerADevice(Engine::PostgreSQL);
+        ::freshEquipment(Engine::PostgreSQL);
     }
 };
 
-TARVAN_TEST(EquipmentJourneyTest)
-TARVAN_TEST(EquipmentPostgresJourneyTest)
-#include "equipment_journey_test.moc"
+TARVAN_TEST(FreshEquipmentJourney)
+TARVAN_TEST(FreshEquipmentPostgresJourney)
+#include "fresh_equipment_journey_test.moc"
