@@ -3,6 +3,7 @@
 
 #include "clinic/masked_texts.h"
 #include "clinic/shortened_texts.h"
+#include "clinic/windows/told_when_active.h"
 #include "clinic/windows/triage_report_window.h"
 #include "clinic/windows/triage_search_part.h"
 #include "clinic/windows/triage_window.h"
@@ -224,8 +225,8 @@ void TForm119::finishSave(const FollowUpSave &saved)
         told += QLatin1Char('\n') + cut;
     Button4Click();
     Button1Click();
-    // Said back at the triage window, where the keyboard returns.
-    Messages::tell(told, saved.shortened.isEmpty() ? Messages::Icon::Information : Messages::Icon::Warning);
+    // Said back at the triage window, once the keyboard is there again.
+    tarvan::clinic::tellWhenActive(Form117(), told, saved.shortened.isEmpty() ? Messages::Icon::Information : Messages::Icon::Warning);
 }
 
 void TForm119::Button2Click()

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/windows/triage_window.h"
 
+#include "clinic/shortened_texts.h"
 #include "clinic/triage_calls.h"
 #include "clinic/triage_store.h"
 #include "clinic/windows/reception_window.h"
+#include "clinic/windows/told_when_active.h"
 #include "clinic/windows/triage_search_part.h"
 #include "clinic/windows/triage_tables_part.h"
 #include "clinic/windows/triage_window_controls.h"
@@ -328,7 +330,9 @@ void TForm117::tellWhereTextsAreFilled(bool manager)
         })
         || (!symptoms && !outcomes))
         return;
-    Messages::tell(emptyTextsMessage(symptoms, outcomes, manager), Messages::Icon::Warning);
+    const QString told = emptyTextsMessage(symptoms, outcomes, manager);
+    // Said once the window has the keyboard, which it gets back when the message is answered.
+    tellWhenActive(this, told, Messages::Icon::Warning);
 }
 
 void TForm117::render()
@@ -489,7 +493,7 @@ bool TForm117::Button42Click()
     m_ui->DBEdit2->setText(QString::number(saved.cycle));
     m_ui->Edit989->setText(QString::number(saved.cycle));
     QString told = callSavedMessage(saved.callNumber);
-    if (const QString cut = shortenedMessage(saved.shortened); !cut.isEmpty())
+    if (const QString cut = tarvan::clinic::shortenedMessage(saved.shortened); !cut.isEmpty())
         told += QLatin1Char('\n') + cut;
     Messages::tell(told, saved.shortened.isEmpty() ? Messages::Icon::Information : Messages::Icon::Warning);
     return true;
