@@ -6,6 +6,7 @@
 // a queue number with letters is refused in Persian.
 #include "clinic/doctor_desk.h"
 #include "db/database.h"
+#include "fresh_clinic_steps.h"
 #include "geometry_check.h"
 #include "journey_support.h"
 #include "shell/session.h"
@@ -155,16 +156,8 @@ void doctorsDay(Engine engine)
     // The monitor, from the main window's "مانيتور", shows the call within ten seconds.
     // The doctor leaves the desk open and switches to the main window, as the window
     // manager's Alt+Tab does.
-    main->raise();
-    main->activateWindow();
-    QVERIFY(run.activate(main, u"the main window does not come back to the front"_s));
-    QWidget *monitorButton = control(main, u"Button22"_s);
-    JOURNEY_REACH(run, monitorButton, u"the main window's \"مانيتور\" cannot be reached"_s);
-    QVERIFY(clickReaches(monitorButton));
-    QWidget *m = topWindow("TForm111");
+    QWidget *m = openFromMain(run, u"Button22"_s, u"مانيتور"_s, "TForm111");
     QVERIFY(m);
-    QVERIFY(run.activate(m, u"the monitor is not activated when opened"_s));
-    QVERIFY(run.fitsOnScreen(m, u"the monitor is larger than the screen"_s));
     auto *rows = qobject_cast<QTableView *>(control(m, u"DBGrid1"_s));
     QTRY_COMPARE_WITH_TIMEOUT(rows->model()->rowCount(), 1, 15000);
     QCOMPARE(rows->model()->index(0, 4).data().toString(), u"5"_s);

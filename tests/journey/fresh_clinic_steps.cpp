@@ -62,6 +62,38 @@ bool clickCell(QTableView *grid, int row, int column, bool twice)
     return took == viewport || viewport->isAncestorOf(took);
 }
 
+QWidget *signInAtNextStart(ProgramRun &run, const QString &user, const QString &password)
+{
+    if (!run.check(run.restart() && waitActive(topWindow("TForm8")), QStringLiteral("the sign-in does not come up")))
+        return nullptr;
+    if (!typeText(user) || !pressKey(Qt::Key_Return) || !typeText(password) || !pressKey(Qt::Key_Return))
+        return nullptr;
+    QWidget *main = topWindow("TForm1");
+    return run.activate(main, QStringLiteral("%1's sign-in does not reach the main window").arg(user)) ? main : nullptr;
+}
+
+QWidget *openFromMain(ProgramRun &run, const QString &button, const QString &caption, const char *windowClass)
+{
+    QWidget *main = topWindow("TForm1");
+    if (!main)
+        return nullptr;
+    main->raise();
+    main->activateWindow();
+    if (!run.activate(main, QStringLiteral("the main window does not come back to the front")))
+        return nullptr;
+    QWidget *opener = control(main, button);
+    if (!run.check(reachable(opener), QStringLiteral("the main window's \"%1\" cannot be reached").arg(caption))
+        || !clickReaches(opener))
+        return nullptr;
+    QWidget *window = topWindow(windowClass);
+    const QString what = QString::fromLatin1(windowClass);
+    if (!run.check(window != nullptr, QStringLiteral("\"%1\" opens no window").arg(caption))
+        || !run.activate(window, QStringLiteral("%1 is not activated when opened").arg(what))
+        || !run.fitsOnScreen(window, QStringLiteral("%1 is larger than the screen").arg(what)))
+        return nullptr;
+    return window;
+}
+
 QString toldContaining(ProgramRun &run, const QString &part)
 {
     const QStringList texts = run.messages().texts();

@@ -55,6 +55,13 @@ bool addStaffByKeys(ProgramRun &run, QWidget *reception, const QString &code, co
 bool admitByKeys(ProgramRun &run, QWidget *reception, const QString &doctorCode, const QString &amount,
                  int queueNumber);
 
+// The next start of the program: `user` signs in by keys. The main window, active; nullptr
+// when not.
+QWidget *signInAtNextStart(ProgramRun &run, const QString &user, const QString &password);
+// The main window brought back to the front and a window opened by a click on its button
+// `button` (captioned `caption`): the window, active and inside the screen; nullptr when not.
+QWidget *openFromMain(ProgramRun &run, const QString &button, const QString &caption, const char *windowClass);
+
 // Clicks the cell of a grid (scrolled into sight first); `twice` double-clicks it.
 bool clickCell(QTableView *grid, int row, int column, bool twice = false);
 // The text a message the program told holds; empty when none held it.

@@ -54,25 +54,11 @@ void freshDoctorDesk(Engine engine)
         return;
     run.step(u"admitted"_s);
 
-    // The doctor signs in at the next start.
-    QVERIFY(run.restart());
-    QVERIFY(waitActive(topWindow("TForm8")));
-    QVERIFY(typeText(u"doctor"_s));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(typeText(u"ramz23"_s));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QWidget *main = topWindow("TForm1");
-    QVERIFY(run.activate(main, u"the doctor's sign-in does not reach the main window"_s));
+    // The doctor signs in at the next start; the desk is the main window's "پزشک".
+    QVERIFY(signInAtNextStart(run, u"doctor"_s, u"ramz23"_s));
     run.step(u"doctor-signed-in"_s);
-
-    // The desk opens on the doctor's waiting patients.
-    QWidget *deskButton = control(main, u"Button20"_s);
-    JOURNEY_REACH(run, deskButton, u"the main window's \"پزشک\" cannot be reached"_s);
-    QVERIFY(clickReaches(deskButton));
-    QWidget *d = topWindow("TForm110");
+    QWidget *d = openFromMain(run, u"Button20"_s, u"پزشک"_s, "TForm110");
     QVERIFY(d);
-    QVERIFY(run.activate(d, u"the desk is not activated when opened"_s));
-    QVERIFY(run.fitsOnScreen(d, u"the desk is larger than the screen"_s));
     auto *grid = qobject_cast<QTableView *>(control(d, u"DBGrid11"_s));
     QVERIFY(run.check(grid->model()->rowCount() == 1, u"the desk does not open on the waiting patient"_s));
     QCOMPARE(text(d, "Edit6"), u"1"_s);
@@ -103,16 +89,8 @@ void freshDoctorDesk(Engine engine)
     QVERIFY(clickRow(grid, 0));
     QVERIFY(clickReaches(control(d, u"Button25"_s)));
     QCOMPARE(text(d, "Edit21"), u"1"_s);
-    main->raise();
-    main->activateWindow();
-    QVERIFY(run.activate(main, u"the main window does not come back to the front"_s));
-    QWidget *monitorButton = control(main, u"Button22"_s);
-    JOURNEY_REACH(run, monitorButton, u"the main window's \"مانيتور\" cannot be reached"_s);
-    QVERIFY(clickReaches(monitorButton));
-    QWidget *m = topWindow("TForm111");
+    QWidget *m = openFromMain(run, u"Button22"_s, u"مانيتور"_s, "TForm111");
     QVERIFY(m);
-    QVERIFY(run.activate(m, u"the monitor is not activated when opened"_s));
-    QVERIFY(run.fitsOnScreen(m, u"the monitor is larger than the screen"_s));
     auto *rows = qobject_cast<QTableView *>(control(m, u"DBGrid1"_s));
     QTRY_COMPARE_WITH_TIMEOUT(rows->model()->rowCount(), 1, 15000);
     QCOMPARE(rows->model()->index(0, 4).data().toString(), u"1"_s);

@@ -72,24 +72,11 @@ void freshEquipment(Engine engine)
     if (!registerUserByKeys(run, QStringLiteral(u"حسن"), QStringLiteral(u"نوري"), u"tajhiz"_s, u"ramz21"_s, u"21"_s))
         return;
 
-    // The clerk signs in at the next start.
-    QVERIFY(run.restart());
-    QVERIFY(waitActive(topWindow("TForm8")));
-    QVERIFY(typeText(u"tajhiz"_s));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(typeText(u"ramz21"_s));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QWidget *main = topWindow("TForm1");
-    QVERIFY(run.activate(main, u"the clerk's sign-in does not reach the main window"_s));
+    // The clerk signs in at the next start; the register is the main window's "تجهيزات".
+    QVERIFY(signInAtNextStart(run, u"tajhiz"_s, u"ramz21"_s));
     run.step(u"clerk-signed-in"_s);
-
-    QWidget *button = control(main, u"Button23"_s);
-    JOURNEY_REACH(run, button, u"the main window's \"تجهيزات\" cannot be reached"_s);
-    QVERIFY(clickReaches(button));
-    QWidget *r = topWindow("TForm114");
+    QWidget *r = openFromMain(run, u"Button23"_s, u"تجهيزات"_s, "TForm114");
     QVERIFY(r);
-    QVERIFY(run.activate(r, u"the register is not activated when opened"_s));
-    QVERIFY(run.fitsOnScreen(r, u"the register is larger than the screen"_s));
     run.step(u"register-opened"_s);
 
     // The device, by the Enter order, up to the place.
