@@ -92,6 +92,10 @@ void TriageTablesPart::connectNavigators()
         m_referenceRows.append(SymptomSlot{});
         step(m_ui->DBGrid1, m_reference, m_reference->rowCount() - 1);
         m_ui->DBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        // The new row's code is open for typing at once: a click on the already chosen cell
+        // would otherwise wait for a possible double click and lose the first keys.
+        m_ui->DBGrid1->setFocus();
+        m_ui->DBGrid1->edit(m_reference->index(m_reference->rowCount() - 1, 0));
     });
     connect(m_ui->DBNavigator1Delete, &QToolButton::clicked, this, [this] {
         const int row = currentRow(m_ui->DBGrid1);

@@ -515,6 +515,30 @@ private slots:
         QCOMPARE(w->codeBox(3)->text(), QStringLiteral("12"));
         QCOMPARE(w->labelBox(3)->text(), QStringLiteral("fever"));
     }
+    // A new reference row is typed as a person types it: "+", a click on its code cell and
+    // the code at once, a click on the text cell and the text; "✓" keeps both.
+    void referenceRowTypedByClicks()
+    {
+        ON_TRIAGE_SCREEN();
+        signIn(QStringLiteral("1"));
+        open(Caller, true);
+        QVERIFY(clickReaches(w->ui()->Button21));
+        QTableView *grid = w->ui()->DBGrid1;
+        QVERIFY(clickReaches(w->findChild<QWidget *>(QStringLiteral("DBNavigator1Insert"))));
+        const int row = grid->model()->rowCount() - 1;
+        const auto typeInto = [&](int column, const QString &text) {
+            const QModelIndex cell = grid->model()->index(row, column);
+            grid->scrollTo(cell);
+            return clickAt(grid->viewport(), grid->visualRect(cell).center()) && typeText(text);
+        };
+        QVERIFY(typeInto(0, QStringLiteral("S9")));
+        key(Qt::Key_Return);
+        QVERIFY(typeInto(1, QStringLiteral(u"تب")));
+        key(Qt::Key_Return);
+        QVERIFY(clickReaches(w->findChild<QWidget *>(QStringLiteral("DBNavigator1Post"))));
+        QCOMPARE(grid->model()->index(row, 0).data().toString(), QStringLiteral("S9"));
+        QCOMPARE(grid->model()->index(row, 1).data().toString(), QStringLiteral(u"تب"));
+    }
 };
 
 TARVAN_TEST(TriageWindowTest)
