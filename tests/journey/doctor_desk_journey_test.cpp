@@ -156,13 +156,7 @@ void doctorsDay(Engine engine)
     // The monitor, from the main window's "مانيتور", shows the call within ten seconds.
     // The doctor leaves the desk open and switches to the main window, as the window
     // manager's Alt+Tab does.
-    QWidget *m = openFromMain(run, u"Button22"_s, u"مانيتور"_s, "TForm111");
-    QVERIFY(m);
-    auto *rows = qobject_cast<QTableView *>(control(m, u"DBGrid1"_s));
-    QTRY_COMPARE_WITH_TIMEOUT(rows->model()->rowCount(), 1, 15000);
-    QCOMPARE(rows->model()->index(0, 4).data().toString(), u"5"_s);
-    QCOMPARE(rows->model()->index(0, 3).data().toString(), clinic::desk::Calling);
-    run.step(u"monitor-shows-call"_s);
+    QVERIFY(monitorShowsCall(run, u"5"_s));
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 

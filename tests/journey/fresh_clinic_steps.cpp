@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fresh_clinic_steps.h"
 
+#include "clinic/doctor_desk.h"
 #include "geometry_check.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -92,6 +94,21 @@ QWidget *openFromMain(ProgramRun &run, const QString &button, const QString &cap
         || !run.fitsOnScreen(window, QStringLiteral("%1 is larger than the screen").arg(what)))
         return nullptr;
     return window;
+}
+
+bool monitorShowsCall(ProgramRun &run, const QString &queueNumber)
+{
+    QWidget *monitor = openFromMain(run, QStringLiteral("Button22"), QStringLiteral(u"مانيتور"), "TForm111");
+    if (!monitor)
+        return false;
+    auto *rows = qobject_cast<QTableView *>(control(monitor, QStringLiteral("DBGrid1")));
+    QDeadlineTimer refresh(15000);
+    while (rows->model()->rowCount() != 1 && !refresh.hasExpired())
+        QTest::qWait(100);
+    const bool shown = rows->model()->rowCount() == 1 && rows->model()->index(0, 4).data().toString() == queueNumber
+                       && rows->model()->index(0, 3).data().toString() == clinic::desk::Calling;
+    run.step(QStringLiteral("monitor-shows-call"));
+    return run.check(shown, QStringLiteral("the monitor does not show the call of number %1").arg(queueNumber));
 }
 
 QString toldContaining(ProgramRun &run, const QString &part)

@@ -62,6 +62,10 @@ QWidget *signInAtNextStart(ProgramRun &run, const QString &user, const QString &
 // `button` (captioned `caption`): the window, active and inside the screen; nullptr when not.
 QWidget *openFromMain(ProgramRun &run, const QString &button, const QString &caption, const char *windowClass);
 
+// The main window's "مانيتور": the monitor opens and, within its refresh, lists one doctor
+// calling the patient of queue number `queueNumber`.
+bool monitorShowsCall(ProgramRun &run, const QString &queueNumber);
+
 // Clicks the cell of a grid (scrolled into sight first); `twice` double-clicks it.
 bool clickCell(QTableView *grid, int row, int column, bool twice = false);
 // The text a message the program told holds; empty when none held it.

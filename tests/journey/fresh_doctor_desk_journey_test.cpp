@@ -89,13 +89,7 @@ void freshDoctorDesk(Engine engine)
     QVERIFY(clickRow(grid, 0));
     QVERIFY(clickReaches(control(d, u"Button25"_s)));
     QCOMPARE(text(d, "Edit21"), u"1"_s);
-    QWidget *m = openFromMain(run, u"Button22"_s, u"مانيتور"_s, "TForm111");
-    QVERIFY(m);
-    auto *rows = qobject_cast<QTableView *>(control(m, u"DBGrid1"_s));
-    QTRY_COMPARE_WITH_TIMEOUT(rows->model()->rowCount(), 1, 15000);
-    QCOMPARE(rows->model()->index(0, 4).data().toString(), u"1"_s);
-    QCOMPARE(rows->model()->index(0, 3).data().toString(), clinic::desk::Calling);
-    run.step(u"monitor-shows-call"_s);
+    QVERIFY(monitorShowsCall(run, u"1"_s));
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
