@@ -62,8 +62,10 @@ RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::fun
     RegistrationResult result;
     result.entry = typed;
     AdmissionEntry &e = result.entry;
-    if (e.planName.isEmpty())
+    if (e.planName.isEmpty()) {
+        result.message = registration_texts::NoPlanChosen;
         return result;
+    }
     if (foldInput(e.workGroup) == reception_texts::ReceptionDeskGroup) {
         result.outcome = Registration::ReceptionDesk;
         return result;
@@ -71,10 +73,24 @@ RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::fun
     e.fileNumber = orDefault(e.fileNumber, QStringLiteral("-"));
     e.booklet = orDefault(e.booklet, QStringLiteral("10"));
     e.firstName = orDefault(e.firstName, QStringLiteral("-"));
-    for (const QString *required : {&e.fileNumber, &e.booklet, &e.firstName, &e.lastName, &e.date, &e.time,
-                                    &e.receptionist, &e.doctorFirstName, &e.doctorLastName, &e.specialty, &e.amount}) {
-        if (required->isEmpty()) {
+    // The required boxes in the order they are tested, each with what the user is told.
+    const std::pair<const QString *, QString> required[] = {
+        {&e.fileNumber, registration_texts::BoxEmpty.arg(QStringLiteral(u"ش پرونده"))},
+        {&e.booklet, registration_texts::BoxEmpty.arg(QStringLiteral(u"شماره دفترچه"))},
+        {&e.firstName, registration_texts::BoxEmpty.arg(QStringLiteral(u"نام"))},
+        {&e.lastName, registration_texts::BoxEmpty.arg(QStringLiteral(u"نام خانوادگي"))},
+        {&e.date, registration_texts::BoxEmpty.arg(QStringLiteral(u"تاريخ"))},
+        {&e.time, registration_texts::BoxEmpty.arg(QStringLiteral(u"ساعت"))},
+        {&e.receptionist, registration_texts::BoxEmpty.arg(QStringLiteral(u"پذيرش"))},
+        {&e.doctorFirstName, registration_texts::NoDoctorChosen},
+        {&e.doctorLastName, registration_texts::NoDoctorChosen},
+        {&e.specialty, registration_texts::BoxEmpty.arg(QStringLiteral(u"تخصص پزشک"))},
+        {&e.amount, registration_texts::BoxEmpty.arg(QStringLiteral(u"دريافتي"))},
+    };
+    for (const auto &[box, told] : required) {
+        if (box->isEmpty()) {
             result.outcome = Registration::MissingField;
+            result.message = told;
             return result;
         }
     }

@@ -48,7 +48,7 @@ struct RegistrationResult {
     Registration outcome = Registration::NoPlan;
     qint64 admission = 0;    // PRIMAR of the new admission
     qint64 queueNumber = 0;
-    QString message;         // BadNumber: what to tell the user
+    QString message;         // BadNumber, MissingField, NoPlan: what to tell the user
     // The strip after its defaults were written back ("-" file number, "10" booklet, "-"
     // first name), which the window shows on a refusal for a missing box.
     AdmissionEntry entry;
@@ -60,6 +60,16 @@ inline const QString AmountNotWhole = QStringLiteral(u"مبلغ دريافتي �
 inline const QString TechnicalFeeNotWhole = QStringLiteral(u"حق فني بايد عدد صحيح باشد؛ چيزي ثبت نشد.");
 inline const QString TariffNotWhole = QStringLiteral(u"تعرفه پزشک بايد عدد صحيح باشد؛ چيزي ثبت نشد.");
 inline const QString AgeNotWhole = QStringLiteral(u"سن بايد عدد صحيح باشد؛ چيزي ثبت نشد.");
+inline const QString NoPlanChosen =
+    QStringLiteral(u"نام بيمه انتخاب نشده است: کد بيمه را بنويسيد يا با F11 بيمه را برگزينيد؛ پذيرش ثبت نشد.");
+// A required box left empty: %1 is its label.
+inline const QString BoxEmpty = QStringLiteral(u"«%1» خالي است؛ پذيرش ثبت نشد.");
+// The doctor boxes are filled by choosing the doctor, never typed.
+inline const QString NoDoctorChosen =
+    QStringLiteral(u"پزشک انتخاب نشده است: کد پزشک را بنويسيد و Enter بزنيد يا با F2 پزشک را از فهرست برگزينيد؛ "
+                   u"پذيرش ثبت نشد.");
+// The confirmation: the patient, the doctor and the queue number.
+inline const QString Registered = QStringLiteral(u"پذيرش %1 براي %2 با شماره نوبت %3 ثبت شد.");
 } // namespace registration_texts
 
 // Registers the admission. `feeClock` gives the first fee row's time, read when that row is

@@ -5,6 +5,8 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/text_fold.h"
+#include "platform/settings.h"
+#include "platform/shown_path.h"
 #include "shell/clinic_site.h"
 
 #include <QFile>
@@ -171,9 +173,24 @@ PictureScheme slotScheme(const QString &folder)
     return {folder, QStringLiteral("ABC"), QStringLiteral(".JPG"), true};
 }
 
+bool hasPictureFolder(const PictureScheme &scheme)
+{
+    return !scheme.folder.trimmed().isEmpty();
+}
+
+QString noPictureFolderMessage()
+{
+    return QStringLiteral(u"پوشه تصاوير نسخه ها (پوشه پرونده هاي اسکن شده) تعيين نشده است؛ تصوير ذخيره نشد. "
+                          u"مدير سامانه نام پوشه را با جداکننده پاياني در پرونده تنظيمات برنامه %1 "
+                          u"زير کليد %2 مي نويسد و برنامه را دوباره باز مي کند.")
+        .arg(shownPath(Settings::filePath()), QChar(0x2066) + QStringLiteral("site/scannedFilesFolder") + QChar(0x2069));
+}
+
 Registration registerPicture(const PictureScheme &scheme, qint64 key, PictureKind kind, const QByteArray &jpeg,
                              const QString &clock)
 {
+    if (!hasPictureFolder(scheme))
+        return {Registration::Outcome::NoFolder, {}};
     const QString order = kind == PictureKind::Prescription ? QStringLiteral("ABC") : QStringLiteral("CBA");
     QChar letter;
     for (const QChar candidate : order)
@@ -207,7 +224,7 @@ Registration registerPicture(const PictureScheme &scheme, qint64 key, PictureKin
 
 bool resavePicture(const PictureScheme &scheme, qint64 key, QChar letter, const QByteArray &jpeg)
 {
-    return !writePicture(scheme, key, letter, jpeg).isEmpty();
+    return hasPictureFolder(scheme) && !writePicture(scheme, key, letter, jpeg).isEmpty();
 }
 
 void announce(const Doctor &doctor, const QString &specialty, const QString &status, const QString &queueNumber)

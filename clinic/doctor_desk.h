@@ -104,16 +104,24 @@ private:
 enum class PictureKind { Prescription, TestRequest };
 
 struct Registration {
-    enum class Outcome { Stored, Full, NotWritten, NotMarked } outcome = Outcome::Full;
+    enum class Outcome { Stored, Full, NotWritten, NotMarked, NoFolder } outcome = Outcome::Full;
     QChar letter;
 };
+
+// The scanned-files folder is set: without it a picture would land beside the program, so
+// nothing is written or read.
+bool hasPictureFolder(const PictureScheme &scheme);
+// Told when it is not: the setting and where it is written.
+QString noPictureFolderMessage();
+// With no folder set nothing is written (NoFolder).
 // Stores the JPEG picture in the admission's first free slot (A, B, C for a prescription;
 // C, B, A for a test request) and marks the admission visited; the first slot of the order
 // also sets the visit time. The file is written first; when the mark fails the file is
 // removed again and the admission stays as it was.
 Registration registerPicture(const PictureScheme &scheme, qint64 key, PictureKind kind, const QByteArray &jpeg,
                              const QString &clock);
-// Replaces (or creates) the slot's picture; the admission is not changed.
+// Replaces (or creates) the slot's picture; the admission is not changed. False, writing
+// nothing, with no folder set.
 bool resavePicture(const PictureScheme &scheme, qint64 key, QChar letter, const QByteArray &jpeg);
 
 // The doctor's picture slots of an admission: the scanned-files folder, "A" to "C", ".JPG"

@@ -169,6 +169,30 @@ QStringList choiceItems(const QString &column)
     return {};
 }
 
+QString missingDeviceBox(const QString &column)
+{
+    if (column == QLatin1String("MAHALNASB_D") || column == QLatin1String("CODMAHAL"))
+        return QStringLiteral(u"محل نصب انتخاب نشده است: دکمه «محل نصب» را بزنيد و محل را با دوبار کليک برگزينيد؛ "
+                              u"دستگاه ثبت نشد.");
+    if (column == QLatin1String("MARKAZDARMANI") || column == QLatin1String("CODMARKAZ"))
+        return QStringLiteral(u"مرکز درماني انتخاب نشده است: دکمه «نام مرکزدرماني» را بزنيد و مرکز را با دوبار کليک "
+                              u"برگزينيد؛ دستگاه ثبت نشد.");
+    for (const ListColumn &c : DeviceGrid)
+        if (c.column == column)
+            return QStringLiteral(u"«%1» خالي است؛ دستگاه ثبت نشد.").arg(c.title);
+    return QStringLiteral(u"دستگاه ثبت نشد.");
+}
+
+QString missingRepairBox(const QString &column)
+{
+    if (column == QLatin1String("CODSHENASAE"))
+        return QStringLiteral(u"دستگاهي از فهرست دستگاهها انتخاب نشده است؛ تعمير ثبت نشد.");
+    for (const ListColumn &c : RepairGrid)
+        if (c.column == column)
+            return QStringLiteral(u"«%1» خالي است؛ تعمير ثبت نشد.").arg(c.title);
+    return QStringLiteral(u"تعمير ثبت نشد.");
+}
+
 Saved saveDevice(const BoxTexts &boxes)
 {
     // Every text as it will be stored, so that a box holding only blanks counts as empty.
@@ -273,6 +297,11 @@ qint64 savePickRow(PickList list, const PickRow &row)
     const PickTable t = pickTable(list);
     const QString code = folded(t.table, QStringLiteral("COD"), row.code, false);
     const QString name = folded(t.table, t.nameColumn, row.name, false);
+    if (code.trimmed().isEmpty() || name.trimmed().isEmpty())
+        throw db::DbError(QStringLiteral("%1 row without code or name").arg(t.table),
+                          list == PickList::Places
+                              ? QStringLiteral(u"کد و نام محل نصب هر دو لازم است؛ رديف ثبت نشد.")
+                              : QStringLiteral(u"کد و نام مرکز درماني هر دو لازم است؛ رديف ثبت نشد."));
     if (row.key == 0)
         return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (\"COD\", %2) VALUES (?, ?)")
                                           .arg(db::quoted(t.table), db::quoted(t.nameColumn)),

@@ -61,6 +61,11 @@ struct Saved {
     qint64 key = 0;
 };
 
+// What a save that stopped at `column` tells: the box left empty, or for the place and the
+// centre (which are picked, never typed) the button that picks them; nothing was written.
+QString missingDeviceBox(const QString &column);
+QString missingRepairBox(const QString &column);
+
 // Adds a device from the boxes: dates as their digits ("14020315", "140203", "" for an
 // untouched box), every other text folded as typed text is, flags "TRUE" or "FALSE". A text
 // longer than its column throws db::DbError with a Persian message and writes nothing.
@@ -91,7 +96,8 @@ struct PickRow {
     QString name;   // MAHALNASB or NAMEDARMANGH
 };
 QList<PickRow> pickRows(PickList list);
-// Inserts (key 0) or changes a row; returns its key. Throws db::DbError.
+// Inserts (key 0) or changes a row; returns its key. Throws db::DbError, with a Persian
+// message when the code or the name is empty (a row nobody could tell from another).
 qint64 savePickRow(PickList list, const PickRow &row);
 void deletePickRow(PickList list, qint64 key);
 

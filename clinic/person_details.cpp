@@ -3,6 +3,7 @@
 
 #include "clinic/family_lookup.h"
 #include "clinic/insured_register.h"
+#include "clinic/shortened_texts.h"
 #include "db/database.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
@@ -50,6 +51,17 @@ bool fourDigits(const QString &text)
 }
 
 } // namespace
+
+QStringList shortenedBookletBoxes(const NotesPerson &person, const BookletNotes &notes)
+{
+    ShortenedTexts cut;
+    cut.keep(Notes, QStringLiteral("NUMBERDAFTACHH"), foldDigits(person.booklet), QStringLiteral(u"شماره دفترچه"));
+    cut.keep(Notes, QStringLiteral("NAME"), person.firstName, QStringLiteral(u"نام"));
+    cut.keep(Notes, QStringLiteral("NAMEB"), person.lastName, QStringLiteral(u"نام خانوادگي"));
+    cut.keep(Notes, QStringLiteral("TAREKH"), foldDigits(notes.validUntil), QStringLiteral(u"تاريخ اعتبار"));
+    cut.keep(Notes, QStringLiteral("TOZEHAT"), notes.notes, QStringLiteral(u"توضيحات"));
+    return cut.boxes();
+}
 
 PersonDetails personDetails(const QSqlRecord &member, const QString &shownStatus)
 {

@@ -5,6 +5,7 @@
 // age by the year numbers, and the booklet notes kept per insured person (`PMHALI`).
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tarvan::clinic {
@@ -52,5 +53,9 @@ bool registerBookletNotes(const NotesPerson &person, const BookletNotes &notes);
 // person and notes, making the row when there is none; false, writing nothing, when the
 // boxes' booklet number is empty. Throws db::DbError.
 bool overwriteBookletNotes(const NotesPerson &current, const NotesPerson &typed, const BookletNotes &notes);
+
+// The boxes whose text the notes' columns hold only in part, for the user to be told after a
+// save; empty when every text fits.
+QStringList shortenedBookletBoxes(const NotesPerson &person, const BookletNotes &notes);
 
 } // namespace tarvan::clinic

@@ -42,11 +42,20 @@ QString storedPicture(const PictureScheme &scheme, qint64 key, QChar letter)
     return storedFile(scheme, key, letter);
 }
 
+// A slot's name that is a link (a dangling one too) points outside the folder: a save through
+// it would replace whatever file it names, so none is written there.
+static bool isLink(const QString &file)
+{
+    return QFileInfo(file).isSymLink();
+}
+
 QString writePicture(const PictureScheme &scheme, qint64 key, QChar letter, const QByteArray &bytes)
 {
     QString file = storedFile(scheme, key, letter);
     if (file.isEmpty())
         file = pictureFile(scheme, key, letter);
+    if (isLink(file))
+        return {};
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         return {};
@@ -70,8 +79,9 @@ PictureIntake takeInPicture(const PictureScheme &scheme, qint64 key, const QStri
     // A JPEG starts with the start-of-image marker; anything else is not taken for one.
     if (bytes.size() < 4 || !bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3)))
         return {PictureIntake::Outcome::NotRead, letter};
-    QSaveFile out(pictureFile(scheme, key, letter));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    const QString target = pictureFile(scheme, key, letter);
+    QSaveFile out(target);
+    if (isLink(target) || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         return {PictureIntake::Outcome::NotWritten, letter};
     QFile::remove(intakeFile);
     return {PictureIntake::Outcome::Stored, letter};

@@ -23,14 +23,16 @@ QList<QString> storedPictures(const PictureScheme &scheme, qint64 key);
 // The stored file of one slot; empty when the slot is free.
 QString storedPicture(const PictureScheme &scheme, qint64 key, QChar letter);
 // Writes the slot's file whole or not at all, replacing the stored one (in whatever letter
-// case it was stored). Returns the file written; empty when it could not be written.
+// case it was stored). Returns the file written; empty when it could not be written or when
+// the slot's name is a link (it would write wherever the link points).
 QString writePicture(const PictureScheme &scheme, qint64 key, QChar letter, const QByteArray &bytes);
 
 struct PictureIntake {
     enum class Outcome { Stored, NoIntake, Full, NotRead, NotWritten } outcome = Outcome::NoIntake;
     QChar letter; // the slot stored into
 };
-// Stores the intake file as the record's first free slot and removes the intake file. With
+// Stores the intake file as the record's first free slot and removes the intake file (never
+// through a slot name that is a link: NotWritten). With
 // every slot taken the intake file stays where it is. A file that is no JPEG picture, or
 // cannot be read, is not stored.
 PictureIntake takeInPicture(const PictureScheme &scheme, qint64 key, const QString &intakeFile);

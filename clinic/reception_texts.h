@@ -28,4 +28,17 @@ inline const QString NoDoctorCode = QStringLiteral("-");
 // The clock of a fee row added after its admission; only such rows may be removed.
 inline const QString AddedFeeRowTime = QStringLiteral("00.00.00");
 
+// The staff list's unlock box and what the panel says about it.
+inline const QString AccessCodeNotSet = QStringLiteral(
+    u"کد دسترسي مديريت هنوز تعيين نشده است: مدير آن را در پنجره اصلي با F7 (مديريت) و سپس F4 (کددسترسي) تعيين مي کند.");
+inline const QString AccessCodeWrong = QStringLiteral(u"کد دسترسي مديريت درست نيست؛ فهرست باز نشد.");
+inline const QString StaffPickHint =
+    QStringLiteral(u"براي پذيرش، روي رديف پزشک دوبار کليک کنيد يا Enter بزنيد.");
+inline const QString StaffUnlockHint =
+    QStringLiteral(u"براي ويرايش فهرست، کد دسترسي مديريت را بنويسيد و Enter بزنيد.");
+inline const QString StaffListUnlockedHint = QStringLiteral(
+    u"فهرست براي ويرايش باز است: خانه اي را با يک کليک انتخاب کنيد، بنويسيد و با Enter ثبت کنيد؛ «+» پزشک تازه، "
+    u"«-» حذف پزشک. دوبار کليک روي گروه کاري، آن را به پزشک رديف انتخاب شده مي دهد؛ دوبار کليک روي رديف پزشک، "
+    u"او را براي پذيرش برمي گزيند.");
+
 } // namespace tarvan::reception_texts

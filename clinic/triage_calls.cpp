@@ -6,6 +6,7 @@
 #include "db/insert_statement.h"
 #include "db/database.h"
 #include "db/dialect.h"
+#include "clinic/shortened_texts.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -46,9 +47,29 @@ qint64 bumped(const QString &sql, const QString &table, const QVariantList &para
 }
 
 // A box's text as its column stores it: folded as typed text is and cut to the column.
-QString stored(const QString &column, const QString &typed, bool digits = false)
+QString storedText(const QString &column, const QString &typed, bool digits)
 {
     return db::cutSavedText(CallTable, column, digits ? foldDigits(typed) : typed);
+}
+
+// The boxes of the call record by column, as the user is told of a text that was cut.
+QString boxOf(const QString &column)
+{
+    static const QHash<QString, QString> boxes = {
+        {QStringLiteral("SHOMAREPERSONELY"), QStringLiteral(u"شماره پرسنلي")},
+        {QStringLiteral("NAMEBEMAR"), QStringLiteral(u"نام بيمار")},
+        {QStringLiteral("NAMEKHANEVADGIBEMAR"), QStringLiteral(u"نام خانوادگي بيمار")},
+        {QStringLiteral("SHOMARHTAMAS"), QStringLiteral(u"شماره تماس")},
+        {QStringLiteral("NESBAT"), QStringLiteral(u"نسبت")},
+        {QStringLiteral("GENSIT"), QStringLiteral(u"جنسيت")},
+        {QStringLiteral("ADRES"), QStringLiteral(u"آدرس")},
+        {QStringLiteral("NAMETAMAS"), QStringLiteral(u"نام تماس گيرنده")},
+        {QStringLiteral("NAMEKHANEVADGITAMAS"), QStringLiteral(u"نام خانوادگي تماس گيرنده")},
+        {QStringLiteral("OPRATOR"), QStringLiteral(u"نام اپراتور")},
+        {QStringLiteral("SAATTAMAS"), QStringLiteral(u"ساعت تماس")},
+        {QStringLiteral("TAREKHTAMAS"), QStringLiteral(u"تاريخ تماس")},
+    };
+    return boxes.value(column, column);
 }
 
 } // namespace
@@ -79,6 +100,27 @@ QString ageRefusalMessage()
     return QStringLiteral(u"سن بيمار بايد عددي صحيح باشد؛ تماس ثبت نشد.");
 }
 
+QString missingPatientMessage(CallRefusal refusal)
+{
+    switch (refusal) {
+    case CallRefusal::FirstName:
+        return QStringLiteral(u"«نام بيمار» خالي است؛ تماس ثبت نشد.");
+    case CallRefusal::LastName:
+        return QStringLiteral(u"«نام خانوادگي بيمار» خالي است؛ تماس ثبت نشد.");
+    case CallRefusal::Sex:
+        return QStringLiteral(u"جنسيت بيمار انتخاب نشده است: «جنسيت» را از فهرست آن برگزينيد؛ تماس ثبت نشد.");
+    case CallRefusal::None:
+    case CallRefusal::Age:
+        break;
+    }
+    return {};
+}
+
+QString callSavedMessage(qint64 callNumber)
+{
+    return QStringLiteral(u"تماس با شماره %1 ثبت شد.").arg(callNumber);
+}
+
 SavedCall saveCall(const CallToSave &call, const std::function<void()> &afterRecord)
 {
     const CallBoxes &b = call.boxes;
@@ -99,6 +141,11 @@ SavedCall saveCall(const CallToSave &call, const std::function<void()> &afterRec
         return saved;
 
     // The record's columns in the order of the boxes; an empty box leaves its column unset.
+    // A text longer than its column is kept as far as it goes, and the box is named after.
+    ShortenedTexts cut;
+    const auto stored = [&cut](const QString &column, const QString &typed, bool digits) {
+        return cut.keep(CallTable, column, digits ? foldDigits(typed) : typed, boxOf(column));
+    };
     QStringList columns;
     QVariantList values;
     const auto set = [&](const char *column, const QString &typed, bool digits = false) {
@@ -145,12 +192,13 @@ SavedCall saveCall(const CallToSave &call, const std::function<void()> &afterRec
     for (const AnsweredRow &row : call.rows) {
         if (row.answer == answerText(Answer::Unanswered))
             continue;
-        db::exec(InsertAnswerSql, {db::cutSavedText(AnswerTable, QStringLiteral("NAMEALAEM"), row.text),
-                                   db::cutSavedText(AnswerTable, QStringLiteral("COD"), row.code), saved.callNumber,
-                                   saved.cycle, callDate.isEmpty() ? QVariant() : QVariant(callDate),
+        db::exec(InsertAnswerSql, {cut.keep(AnswerTable, QStringLiteral("NAMEALAEM"), row.text, QStringLiteral(u"نام علائم")),
+                                   cut.keep(AnswerTable, QStringLiteral("COD"), row.code, QStringLiteral(u"کد علائم")),
+                                   saved.callNumber, saved.cycle, callDate.isEmpty() ? QVariant() : QVariant(callDate),
                                    db::cutSavedText(AnswerTable, QStringLiteral("javab"), row.answer)});
     }
     transaction.commit();
+    saved.shortened = cut.boxes();
     return saved;
 }
 
@@ -211,9 +259,18 @@ void updateCallColumn(qint64 key, CallColumn column, const QString &typed)
 {
     const bool phone = column == CallColumn::Phone;
     const QString name = phone ? QStringLiteral("SHOMARHTAMAS") : QStringLiteral("ADRES");
-    const QString text = stored(name, typed, phone);
+    const QString text = storedText(name, typed, phone);
     db::exec(QStringLiteral("UPDATE \"ANFOLANZA4\" SET %1 = ? WHERE \"PRIMAR\" = ?").arg(db::quoted(name)),
              {text.isEmpty() ? QVariant() : QVariant(text), key});
+}
+
+QString answerWord(const QString &stored)
+{
+    if (stored == answerText(Answer::Yes))
+        return QStringLiteral(u"بله");
+    if (stored == answerText(Answer::No))
+        return QStringLiteral(u"خير");
+    return stored;
 }
 
 const QList<GridColumn> &callListColumns()

@@ -71,10 +71,16 @@ struct SavedCall {
     qint64 callNumber = 0; // SHOMARH
     int cycle = 0;         // SHOMARHDOVOM
     qint64 key = 0;        // PRIMAR of the call record
+    QStringList shortened; // the boxes whose text was longer than its column and was cut
 };
 
 // Told when the age box holds anything but a whole number.
 QString ageRefusalMessage();
+// Told when a call is finished or saved without the patient's first name, family name or
+// sex (CallRefusal::FirstName .. Sex); empty for any other refusal.
+QString missingPatientMessage(CallRefusal refusal);
+// Told once a call is stored.
+QString callSavedMessage(qint64 callNumber);
 
 // Saves a call: the refusals first (empty first name, family name or sex, an age that is
 // no whole number) write nothing; else the two counters move, the call record and its
@@ -114,6 +120,10 @@ std::optional<QSqlRecord> callByKey(qint64 key);
 // call's other columns stays.
 enum class CallColumn { Phone, Address };
 void updateCallColumn(qint64 key, CallColumn column, const QString &typed);
+
+// A stored answer as the lists show it, in the words the operator speaks: "بله" for "YES",
+// "خير" for "N0"; anything else as stored.
+QString answerWord(const QString &stored);
 
 // The calls list's columns with their titles, right to left as the grid shows them, and
 // the answers list's; the columns loaded but not shown carry no title.

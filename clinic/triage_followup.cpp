@@ -2,6 +2,7 @@
 #include "clinic/triage_followup.h"
 
 #include "clinic/masked_texts.h"
+#include "clinic/shortened_texts.h"
 #include "clinic/triage_calls.h"
 #include "db/insert_statement.h"
 #include "db/database.h"
@@ -27,9 +28,22 @@ const QSet<QString> DigitColumns = {QStringLiteral("TEDHD.TANAFOS1"), QStringLit
                                     QStringLiteral("ZAMAN.SHOROE.BEMARI1"), QStringLiteral("ZAMAN.SHOROE.BEMARI2"),
                                     QStringLiteral("ZAMAN.SHOROE.BEMARI3")};
 
-QString stored(const QString &column, const QString &typed)
+// The header's boxes by column, as the user is told of a text that was cut; the findings'
+// columns take any length.
+QString boxOf(const QString &column)
 {
-    return db::cutSavedText(FollowUpTable, column, DigitColumns.contains(column) ? foldDigits(typed) : typed);
+    static const QHash<QString, QString> boxes = {
+        {QStringLiteral("TAREIKHVIZIT"), QStringLiteral(u"تاريخ ويزيت")},
+        {QStringLiteral("OPRATOR"), QStringLiteral(u"نام پزشک")},
+        {QStringLiteral("SAATVIZT"), QStringLiteral(u"ساعت ويزيت")},
+        {QStringLiteral("SHOMAR.AGDAM"), QStringLiteral(u"شماره اقدام")},
+    };
+    return boxes.value(column, column);
+}
+
+QString stored(ShortenedTexts &cut, const QString &column, const QString &typed)
+{
+    return cut.keep(FollowUpTable, column, DigitColumns.contains(column) ? foldDigits(typed) : typed, boxOf(column));
 }
 
 FollowUpRefusal refusalOf(const FollowUpBoxes &boxes, const QString &jobCode)
@@ -47,15 +61,16 @@ FollowUpRefusal refusalOf(const FollowUpBoxes &boxes, const QString &jobCode)
 
 // The header's and findings' values in save order. `every`: every finding column, unset when
 // empty or unticked; otherwise only the filled ones.
-void collect(const FollowUpBoxes &boxes, const QString &today, bool every, QStringList &columns, QVariantList &values)
+void collect(const FollowUpBoxes &boxes, const QString &today, bool every, QStringList &columns, QVariantList &values,
+             ShortenedTexts &cut)
 {
     const auto add = [&](const QString &column, const QVariant &value) {
         columns << column;
         values << value;
     };
-    add(QStringLiteral("TAREIKHVIZIT"), stored(QStringLiteral("TAREIKHVIZIT"), foldDigits(boxes.visitDate)));
-    add(QStringLiteral("OPRATOR"), stored(QStringLiteral("OPRATOR"), boxes.doctor));
-    add(QStringLiteral("SAATVIZT"), stored(QStringLiteral("SAATVIZT"), foldDigits(boxes.visitTime)));
+    add(QStringLiteral("TAREIKHVIZIT"), stored(cut, QStringLiteral("TAREIKHVIZIT"), foldDigits(boxes.visitDate)));
+    add(QStringLiteral("OPRATOR"), stored(cut, QStringLiteral("OPRATOR"), boxes.doctor));
+    add(QStringLiteral("SAATVIZT"), stored(cut, QStringLiteral("SAATVIZT"), foldDigits(boxes.visitTime)));
     add(QStringLiteral("TARIKHSABT"), today);
     const QSet<QString> flags(flagColumns().begin(), flagColumns().end());
     for (const QString &column : findingColumns()) {
@@ -63,7 +78,7 @@ void collect(const FollowUpBoxes &boxes, const QString &today, bool every, QStri
         if (flags.contains(column)) {
             if (boxes.ticked.contains(column))
                 value = FlagTicked;
-        } else if (const QString text = stored(column, boxes.texts.value(column)); !text.isEmpty()) {
+        } else if (const QString text = stored(cut, column, boxes.texts.value(column)); !text.isEmpty()) {
             value = text;
         } else if (householdColumns().contains(column)) {
             // The household's boxes are written on every save, empty or not.
@@ -159,6 +174,32 @@ QString followUpGoneMessage()
     return QStringLiteral(u"اين پيگيري ديگر در بانک اطلاعات نيست؛ تغييرات ثبت نشد.");
 }
 
+QString followUpRefusalMessage(FollowUpRefusal refusal)
+{
+    switch (refusal) {
+    case FollowUpRefusal::None:
+        return {};
+    case FollowUpRefusal::Patient:
+        return QStringLiteral(u"«نام بيمار» خالي است؛ پيگيري ثبت نشد.");
+    case FollowUpRefusal::VisitDate:
+        return QStringLiteral(u"«تاريخ ويزيت» خالي است؛ پيگيري ثبت نشد.");
+    case FollowUpRefusal::VisitTime:
+        return QStringLiteral(u"«ساعت ويزيت» خالي است؛ پيگيري ثبت نشد.");
+    case FollowUpRefusal::NotAllowed:
+        return QStringLiteral(u"کاربري با اين کد شغل پيگيري ثبت نمي کند؛ پيگيري ثبت نشد.");
+    case FollowUpRefusal::Duplicate:
+        return duplicateFollowUpMessage();
+    case FollowUpRefusal::Gone:
+        return followUpGoneMessage();
+    }
+    return {};
+}
+
+QString followUpSavedMessage(qint64 callNumber, const QString &followUpNumber)
+{
+    return QStringLiteral(u"پيگيري شماره %1 تماس %2 ثبت شد.").arg(foldDigits(followUpNumber).trimmed()).arg(callNumber);
+}
+
 bool maySaveFollowUps(const QString &jobCode)
 {
     return jobCode != QLatin1String("8") && jobCode != QLatin1String("3");
@@ -196,10 +237,11 @@ FollowUpSave saveNewFollowUp(qint64 callKey, qint64 callNumber, const QString &f
     saved.refused = refusalOf(boxes, jobCode);
     if (saved.refused != FollowUpRefusal::None)
         return saved;
-    const QString number = db::cutSavedText(FollowUpTable, QStringLiteral("SHOMAR.AGDAM"), foldDigits(followUpNumber));
+    ShortenedTexts cut;
+    const QString number = stored(cut, QStringLiteral("SHOMAR.AGDAM"), followUpNumber);
     QStringList columns = {QStringLiteral("SHOMAR.AGDAM"), QStringLiteral("SHOMARH")};
     QVariantList values = {number, callNumber};
-    collect(boxes, today, false, columns, values);
+    collect(boxes, today, false, columns, values, cut);
     const QString insert = db::insertStatement(FollowUpTable, columns);
     try {
         db::Transaction transaction;
@@ -212,9 +254,10 @@ FollowUpSave saveNewFollowUp(qint64 callKey, qint64 callNumber, const QString &f
         // Another workstation's follow-up of the same call and number, committed meanwhile,
         // is what the pair's unique index refused.
         if (!db::Transaction::isActive() && followUpExists(callNumber, number))
-            return {FollowUpRefusal::Duplicate, 0};
+            return {FollowUpRefusal::Duplicate, 0, {}};
         throw;
     }
+    saved.shortened = cut.boxes();
     return saved;
 }
 
@@ -225,9 +268,10 @@ FollowUpSave saveFollowUpChanges(qint64 followUpKey, const FollowUpBoxes &boxes,
     saved.refused = refusalOf(boxes, jobCode);
     if (saved.refused != FollowUpRefusal::None)
         return saved;
+    ShortenedTexts cut;
     QStringList columns;
     QVariantList values;
-    collect(boxes, today, true, columns, values);
+    collect(boxes, today, true, columns, values, cut);
     QStringList assignments;
     for (const QString &column : columns)
         assignments << db::quoted(column) + QStringLiteral(" = ?");
@@ -237,9 +281,10 @@ FollowUpSave saveFollowUpChanges(qint64 followUpKey, const FollowUpBoxes &boxes,
                                      .arg(db::quoted(FollowUpTable), assignments.join(u", ")),
                                  values);
     if (q.numRowsAffected() != 1)
-        return {FollowUpRefusal::Gone, 0};
+        return {FollowUpRefusal::Gone, 0, {}};
     transaction.commit();
     saved.key = followUpKey;
+    saved.shortened = cut.boxes();
     return saved;
 }
 

@@ -54,6 +54,9 @@ enum class FollowUpRefusal { None, Patient, VisitDate, VisitTime, NotAllowed, Du
 // Told for the two refusals that are not a box's.
 QString duplicateFollowUpMessage();
 QString followUpGoneMessage();
+// Told for every refusal: the box left empty, the right missing, or the two above; empty
+// for None.
+QString followUpRefusalMessage(FollowUpRefusal refusal);
 
 // Whether users of this job code may save follow-ups.
 bool maySaveFollowUps(const QString &jobCode);
@@ -64,7 +67,11 @@ std::optional<QSqlRecord> findFollowUp(qint64 callNumber, const QString &followU
 struct FollowUpSave {
     FollowUpRefusal refused = FollowUpRefusal::None;
     qint64 key = 0; // PRIMAR of the follow-up
+    QStringList shortened; // the boxes whose text was longer than its column and was cut
 };
+
+// Told once a follow-up of the call is stored.
+QString followUpSavedMessage(qint64 callNumber, const QString &followUpNumber);
 
 // A new follow-up of the call (`callKey`, `callNumber`) under `followUpNumber`, and the
 // call's AGHDAM set to that number, in one transaction. A new row sets only its filled

@@ -3,9 +3,12 @@
 
 #include "clinic/triage_rows.h"
 #include "db/database.h"
+#include "db/dialect.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
+#include "db/transaction.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 #include <stdexcept>
@@ -159,6 +162,56 @@ QList<SymptomSlot> orderRows(const std::optional<QString> &code)
     while (q.next())
         rows.append(slotFrom(q, true));
     return rows;
+}
+
+int ensureSymptomSlots()
+{
+    db::Transaction transaction;
+    // Two managers opening the screen at once make the slots once: on PostgreSQL the second
+    // waits here until the first has committed; SQLite's write transaction keeps them apart.
+    if (db::Database::dialect() == db::Dialect::PostgreSQL)
+        scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(?, 0))"), {QStringLiteral("triage slots")});
+    QSet<int> held;
+    QSqlQuery q = exec(QStringLiteral("SELECT \"RADEF\" FROM %1 WHERE \"RADEF\" IS NOT NULL").arg(quoted(OrderTable)));
+    while (q.next())
+        held.insert(q.value(0).toInt());
+    int made = 0;
+    const QString insert = QStringLiteral("INSERT INTO %1 (\"COD\", \"NAMEALAEM\", \"RADEF\") VALUES ('', '', ?)").arg(quoted(OrderTable));
+    for (int slot = 1; slot <= RowCount; ++slot)
+        if (!held.contains(slot)) {
+            exec(insert, {slot});
+            ++made;
+        }
+    transaction.commit();
+    return made;
+}
+
+bool symptomTextsMissing()
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE \"NAMEALAEM\" <> ''").arg(quoted(OrderTable))).toLongLong() == 0;
+}
+
+bool outcomeTextsMissing()
+{
+    const QHash<QString, QString> texts = readOutcomeTexts();
+    for (const QString &text : texts)
+        if (!text.trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+QString emptyTextsMessage(bool symptomsMissing, bool outcomesMissing, bool manager)
+{
+    QStringList told;
+    if (symptomsMissing)
+        told << QStringLiteral(u"متن علائم پرسشنامه هنوز نوشته نشده است و رديفهاي پرسشنامه خالي مي مانند.");
+    if (outcomesMissing)
+        told << QStringLiteral(u"متن اقدام نتيجه هاي ترياژ هنوز نوشته نشده است.");
+    const QString way = QStringLiteral(
+        u"در صفحه «ثبت وويرايش نام علائم» اين پنجره، علائم در «جدول مرجع» نوشته و با «ويرايش جدول ترتيب علائم "
+        u"ازجدول مرجع» در رديفهاي «جدول ترتيب علائم» گذاشته مي شوند، و متن اقدامها با «ويرايش متن پيغامها».");
+    told << (manager ? way : QStringLiteral(u"مدير (کد شغل 1) آنها را مي نويسد: ") + way);
+    return told.join(QLatin1Char(' '));
 }
 
 void copyReferenceIntoSlot(qint64 slotKey, qint64 referenceKey)

@@ -59,6 +59,18 @@ QList<SymptomSlot> referenceRows();
 // The order table in slot order; with a code, only the slots of exactly that code (an empty
 // code: the slots with no code).
 QList<SymptomSlot> orderRows(const std::optional<QString> &code = std::nullopt);
+// Makes the questionnaire's slots that are missing, one for each slot number 1 .. RowCount
+// that no row holds, empty; a new database gets all of them here, so that the upkeep screen
+// has a slot to fill for every answer row. Returns how many were made.
+int ensureSymptomSlots();
+// Whether the symptom list names no symptom yet, and whether no outcome has an action text:
+// the questionnaire then shows empty rows and results.
+bool symptomTextsMissing();
+bool outcomeTextsMissing();
+// What the window tells on opening while either is so: which texts are missing and where
+// they are written; `manager` (who reaches the upkeep screen) is told the way there, anyone
+// else who can.
+QString emptyTextsMessage(bool symptomsMissing, bool outcomesMissing, bool manager);
 // The copy button: the slot takes the reference row's code and text.
 void copyReferenceIntoSlot(qint64 slotKey, qint64 referenceKey);
 // Edits of the grids, posted one row at a time.

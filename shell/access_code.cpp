@@ -45,6 +45,15 @@ bool checkManagementAccessCode(const QString &typed)
     return false;
 }
 
+bool managementAccessCodeSet()
+{
+    try {
+        return !db::scalar(SelectCodeSql).toString().isEmpty();
+    } catch (const db::DbError &) {
+        return false;
+    }
+}
+
 void setManagementAccessCode(const QString &plain)
 {
     if (plain.isEmpty())

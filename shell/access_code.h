@@ -24,6 +24,9 @@ void setAccessCodeClock(std::function<qint64()> clock);
 // within the delay after a wrong code. Only a wrong typed code starts or grows the delay.
 bool checkManagementAccessCode(const QString &typed);
 
+// True when a code has been set (its hash is stored); false too when the table cannot be read.
+bool managementAccessCodeSet();
+
 // Stores the hash of `plain` as the code; an empty text changes nothing. Setting a code
 // also ends a running retry delay. Throws tarvan::db::DbError when it cannot be written.
 void setManagementAccessCode(const QString &plain);

@@ -87,6 +87,15 @@ std::optional<QImage> readPicture(const QString &file)
         .copy();
 }
 
+// The pictures' folder is set; otherwise the user is told which setting is missing.
+bool pictureFolderSet(const PictureScheme &scheme)
+{
+    if (desk::hasPictureFolder(scheme))
+        return true;
+    Messages::tell(desk::noPictureFolderMessage(), Messages::Icon::Warning);
+    return false;
+}
+
 int scaled(int design)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -197,6 +206,10 @@ void TForm110::openFromMain()
 {
     showMaximized();
     windows::bringToFront(this);
+    // The doctor opens the desk to see who is waiting: the list is there at once. A patient
+    // on the desk keeps the desk on that admission.
+    if (!m_desk.patient())
+        Button87Click();
 }
 
 QString TForm110::testFolder()
@@ -433,7 +446,7 @@ void TForm110::afterPicture()
 
 void TForm110::registerDrawing(desk::PictureKind kind)
 {
-    if (!m_desk.mayRegister())
+    if (!m_desk.mayRegister() || !pictureFolderSet(pictureSlots()))
         return;
     const QByteArray jpeg = canvasJpeg();
     if (jpeg.isEmpty()) {
@@ -444,6 +457,9 @@ void TForm110::registerDrawing(desk::PictureKind kind)
         desk::registerPicture(pictureSlots(), *m_desk.patient(), kind, jpeg, m_ui->Edit11->text());
     switch (done.outcome) {
     case desk::Registration::Outcome::Full:
+        return;
+    case desk::Registration::Outcome::NoFolder:
+        Messages::tell(desk::noPictureFolderMessage(), Messages::Icon::Warning);
         return;
     case desk::Registration::Outcome::NotWritten:
         Messages::tell(desk::PictureNotWritten, Messages::Icon::Error);
@@ -491,7 +507,7 @@ void TForm110::Button14Click()
 
 void TForm110::resave(QChar letter)
 {
-    if (!m_desk.patient())
+    if (!m_desk.patient() || !pictureFolderSet(pictureSlots()))
         return;
     const QByteArray jpeg = canvasJpeg();
     if (jpeg.isEmpty() || !desk::resavePicture(pictureSlots(), *m_desk.patient(), letter, jpeg)) {
@@ -509,9 +525,11 @@ void TForm110::showThumbnails()
     const auto row = currentRow();
     const QList<QLabel *> thumbs{m_ui->Image1, m_ui->Image2, m_ui->Image3};
     const QString letters = QStringLiteral("ABC");
+    // Without the folder no picture is looked for beside the program.
+    const bool folder = desk::hasPictureFolder(pictureSlots());
     for (int i = 0; i < 3; ++i) {
         thumbs[i]->clear();
-        if (!row)
+        if (!row || !folder)
             continue;
         const QString file = storedPicture(pictureSlots(), desk::admissionKey(*row), letters.at(i));
         if (file.isEmpty())
@@ -524,7 +542,7 @@ void TForm110::showThumbnails()
 std::optional<QImage> TForm110::slotPicture(QChar letter) const
 {
     const auto row = currentRow();
-    if (!row)
+    if (!row || !desk::hasPictureFolder(pictureSlots()))
         return std::nullopt;
     const QString file = storedPicture(pictureSlots(), desk::admissionKey(*row), letter);
     if (file.isEmpty())
@@ -588,7 +606,7 @@ void TForm110::testStripButton(int button)
     m_ui->StripCode->clear();
     const auto row = currentRow();
     if (button == 8) { // Button27: the canvas into slot "A" of the current row
-        if (!row)
+        if (!row || !pictureFolderSet(pictureSlots()))
             return;
         const QByteArray jpeg = canvasJpeg();
         if (jpeg.isEmpty() || writePicture(pictureSlots(), desk::admissionKey(*row), QLatin1Char('A'), jpeg).isEmpty())

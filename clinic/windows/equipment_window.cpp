@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -173,18 +174,18 @@ void TForm114::setUpNavigators()
     connect(u->DBNavigator2Delete, &QToolButton::clicked, this, &TForm114::removeCurrentRepair);
     connect(u->DBNavigator2Refresh, &QToolButton::clicked, this, &TForm114::showRepairs);
 
-    m_places = {PickList::Places, u->Panel6, u->DBGrid4, nullptr, nullptr};
+    m_places = {PickList::Places, u->Panel6, u->DBGrid4, nullptr, nullptr, u->DBNavigator4, u->PlaceHint};
     setUpPicker(m_places, u->Button2->text(),
                 {u->DBNavigator4First, u->DBNavigator4Prior, u->DBNavigator4Next, u->DBNavigator4Last,
                  u->DBNavigator4Insert, u->DBNavigator4Delete, u->DBNavigator4Edit, u->DBNavigator4Post,
                  u->DBNavigator4Cancel, u->DBNavigator4Refresh},
-                u->DBNavigator4, u->Button6);
-    m_centres = {PickList::Centres, u->Panel7, u->DBGrid3, nullptr, nullptr};
+                u->Button6);
+    m_centres = {PickList::Centres, u->Panel7, u->DBGrid3, nullptr, nullptr, u->DBNavigator3, u->CentreHint};
     setUpPicker(m_centres, QStringLiteral(u"نام درمانگاه"),
                 {u->DBNavigator3First, u->DBNavigator3Prior, u->DBNavigator3Next, u->DBNavigator3Last,
                  u->DBNavigator3Insert, u->DBNavigator3Delete, u->DBNavigator3Edit, u->DBNavigator3Post,
                  u->DBNavigator3Cancel, u->DBNavigator3Refresh},
-                u->DBNavigator3, u->Button7);
+                u->Button7);
 }
 
 void TForm114::moveWith(QTableView *grid, const std::array<QToolButton *, 4> &buttons)
@@ -198,8 +199,22 @@ void TForm114::moveWith(QTableView *grid, const std::array<QToolButton *, 4> &bu
 }
 
 void TForm114::setUpPicker(Picker &picker, const QString &nameTitle, const RecordNavigator::Buttons &buttons,
-                           QWidget *navigatorFrame, QPushButton *toggle)
+                           QPushButton *toggle)
 {
+    // The navigator's signs say what they do when the pointer rests on them.
+    const std::pair<QToolButton *, QString> tips[] = {
+        {buttons.first, QStringLiteral(u"رديف اول")},     {buttons.prior, QStringLiteral(u"رديف قبلي")},
+        {buttons.next, QStringLiteral(u"رديف بعدي")},     {buttons.last, QStringLiteral(u"رديف آخر")},
+        {buttons.insert, QStringLiteral(u"رديف تازه")},   {buttons.remove, QStringLiteral(u"حذف رديف")},
+        {buttons.edit, QStringLiteral(u"ويرايش رديف")},   {buttons.post, QStringLiteral(u"ثبت رديف")},
+        {buttons.cancel, QStringLiteral(u"انصراف")},      {buttons.refresh, QStringLiteral(u"بازخواني فهرست")},
+    };
+    for (const auto &[button, tip] : tips)
+        button->setToolTip(tip);
+    // The hint stands on the window's navy, beside the picker's grid.
+    QPalette light = picker.hint->palette();
+    light.setColor(QPalette::WindowText, Qt::white);
+    picker.hint->setPalette(light);
     picker.model = new QStandardItemModel(0, 3, this);
     picker.model->setHorizontalHeaderLabels({QString(), QStringLiteral(u"کد"), nameTitle});
     picker.navigator = new RecordNavigator(
@@ -216,7 +231,25 @@ void TForm114::setUpPicker(Picker &picker, const QString &nameTitle, const Recor
     picker.grid->horizontalHeader()->setStretchLastSection(true);
     connect(picker.grid, &QAbstractItemView::doubleClicked, this, [this, &picker](const QModelIndex &index) { pick(picker, index); });
     // "ثبت اطلاعات" shows or hides the navigator that adds, changes and deletes rows.
-    connect(toggle, &QPushButton::clicked, this, [navigatorFrame] { navigatorFrame->setVisible(navigatorFrame->isHidden()); });
+    connect(toggle, &QPushButton::clicked, this, [this, &picker] {
+        picker.navigatorFrame->setVisible(picker.navigatorFrame->isHidden());
+        showPickerHint(picker);
+    });
+}
+
+void TForm114::showPickerHint(const Picker &picker)
+{
+    // A new register has no places or centres yet: the picker says how one is added and
+    // how a row is picked, so that the way is found on the screen itself.
+    const bool empty = picker.model->rowCount() == 0;
+    QString hint;
+    if (picker.navigatorFrame->isHidden())
+        hint = empty ? QStringLiteral(u"فهرست خالي است: براي افزودن «ثبت اطلاعات» را بزنيد.")
+                     : QStringLiteral(u"براي انتخاب، روي رديف دوبار کليک کنيد؛ براي افزودن يا تغيير «ثبت اطلاعات» را بزنيد.");
+    else
+        hint = QStringLiteral(u"«+» رديف تازه؛ کد و نام را بنويسيد و با «✓» ثبت کنيد؛ «^» ويرايش، «-» حذف، «×» انصراف. "
+                              u"براي انتخاب، روي رديف دوبار کليک کنيد.");
+    picker.hint->setText(hint);
 }
 
 void TForm114::colourRequiredBoxes()
@@ -325,6 +358,7 @@ void TForm114::loadPicker(Picker &picker)
         if (!rows.isEmpty())
             picker.grid->setCurrentIndex(picker.model->index(0, 1));
     });
+    showPickerHint(picker);
 }
 
 bool TForm114::postPickRow(Picker &picker, int row, qint64 key)
@@ -368,6 +402,8 @@ void TForm114::Button4Click()
     if (!tellingErrors([&] { saved = saveDevice(boxes); }))
         return;
     if (saved.missing) {
+        // Said first, so that the focus lands on the box once the message is answered.
+        Messages::tell(missingDeviceBox(*saved.missing), Messages::Icon::Warning);
         if (QWidget *box = focusFor(*saved.missing, m_deviceBoxes))
             box->setFocus();
         return;
@@ -483,6 +519,7 @@ void TForm114::Button5Click()
     if (!tellingErrors([&] { saved = saveRepair(currentDeviceKey(), texts); }))
         return;
     if (saved.missing) {
+        Messages::tell(missingRepairBox(*saved.missing), Messages::Icon::Warning);
         if (QWidget *box = focusFor(*saved.missing, m_repairBoxes))
             box->setFocus();
         return;

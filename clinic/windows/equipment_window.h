@@ -19,6 +19,7 @@ class TForm114;
 }
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
@@ -72,13 +73,16 @@ private:
         QTableView *grid;
         QStandardItemModel *model;
         RecordNavigator *navigator;
+        QWidget *navigatorFrame;
+        QLabel *hint;
     };
 
     void setUpBoxes();
     void setUpChoiceBox(QComboBox *box, const QString &column);
     void setUpLists();
     void setUpPicker(Picker &picker, const QString &nameTitle, const RecordNavigator::Buttons &buttons,
-                     QWidget *navigatorFrame, QPushButton *toggle);
+                     QPushButton *toggle);
+    void showPickerHint(const Picker &picker);
     // The first, previous, next and last buttons of a list.
     void moveWith(QTableView *grid, const std::array<QToolButton *, 4> &buttons);
     void setUpNavigators();

@@ -18,6 +18,7 @@
 #include "ui_reception_window.h"
 #include "shell/windows/entry_keys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStandardItemModel>
 
@@ -29,6 +30,9 @@ namespace {
 
 // The width the notes box unfolds to.
 constexpr int NotesWidth = 892;
+
+// The doctor boxes once a doctor is chosen.
+const QColor ChosenDoctor(190, 235, 190);
 
 // The number boxes take digits, ".", the blank, Backspace, Enter, Esc and the control
 // codes 16 to 18 (and Edit15 the minus sign); anything else is dropped.
@@ -64,6 +68,15 @@ ReceptionEntryPart::ReceptionEntryPart(TForm97 *window)
     connect(m_strip->ComboBox1->lineEdit(), &QLineEdit::textEdited, m_strip->ComboBox1, &QComboBox::clearEditText,
             Qt::QueuedConnection);
     m_strip->ComboBox1->setCurrentIndex(-1);
+
+    // A chosen doctor stands out in the strip until the admission is made or the strip emptied.
+    connect(m_strip->Edit23, &QLineEdit::textChanged, this, [this](const QString &lastName) {
+        for (QLineEdit *box : {m_strip->Edit13, m_strip->Edit23, m_strip->Edit14}) {
+            QPalette p = box->palette();
+            p.setColor(QPalette::Base, lastName.isEmpty() ? QApplication::palette().color(QPalette::Base) : ChosenDoctor);
+            box->setPalette(p);
+        }
+    });
 
     auto *plans = new QStandardItemModel(0, 2, this);
     plans->setHorizontalHeaderLabels({QStringLiteral(u"كد"), QStringLiteral(u"نام بيمه")});
@@ -338,14 +351,22 @@ void ReceptionEntryPart::Button19Click()
         m_strip->Edit5->setText(result.entry.booklet);
         m_strip->Edit6->setText(result.entry.firstName);
         afterRegistration(false);
+        Messages::tell(result.message, Messages::Icon::Warning);
         return;
     case Registration::NoPlan:
         afterRegistration(false);
+        Messages::tell(result.message, Messages::Icon::Warning);
         return;
-    case Registration::Registered:
+    case Registration::Registered: {
         m_strip->Edit11->setText(QString::number(result.queueNumber));
+        const QString told = registration_texts::Registered.arg(
+            (e.firstName + QLatin1Char(' ') + e.lastName).trimmed(),
+            (e.doctorFirstName + QLatin1Char(' ') + e.doctorLastName).trimmed(), QString::number(result.queueNumber));
         afterRegistration(true);
+        // Said once the strip is ready for the next patient, where the keyboard goes back to.
+        Messages::tell(told, Messages::Icon::Information);
         return;
+    }
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/windows/reception_person_part.h"
 
+#include "clinic/shortened_texts.h"
 #include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_family_part.h"
 #include "clinic/windows/reception_window.h"
@@ -111,15 +112,28 @@ void ReceptionPersonPart::Button29Click()
 
 void ReceptionPersonPart::Button30Click()
 {
-    if (tellingErrors([&] { registerBookletNotes(typedPerson(), typedNotes()); }))
+    bool written = false;
+    if (tellingErrors([&] { written = registerBookletNotes(typedPerson(), typedNotes()); }))
         reloadNotes();
+    if (written)
+        tellShortened();
 }
 
 void ReceptionPersonPart::Button31Click()
 {
     const NotesPerson typed = typedPerson();
-    if (tellingErrors([&] { overwriteBookletNotes(m_shown.value_or(typed), typed, typedNotes()); }))
+    bool written = false;
+    if (tellingErrors([&] { written = overwriteBookletNotes(m_shown.value_or(typed), typed, typedNotes()); }))
         reloadNotes();
+    if (written)
+        tellShortened();
+}
+
+void ReceptionPersonPart::tellShortened() const
+{
+    const QString told = shortenedMessage(shortenedBookletBoxes(typedPerson(), typedNotes()));
+    if (!told.isEmpty())
+        Messages::tell(told, Messages::Icon::Warning);
 }
 
 } // namespace tarvan::clinic

@@ -36,6 +36,8 @@ protected:
 private:
     NotesPerson typedPerson() const;
     BookletNotes typedNotes() const;
+    // After a save: which boxes' texts the stored notes hold only in part.
+    void tellShortened() const;
     void showNotes(const std::optional<BookletNotes> &notes);
     void reloadNotes();
 

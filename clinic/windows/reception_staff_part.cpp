@@ -8,6 +8,7 @@
 #include "clinic/reception_texts.h"
 #include "insurers/windows/page_style.h"
 #include "shell/access_code.h"
+#include "shell/messages.h"
 #include "shell/windows/entry_keys.h"
 #include "ui_reception_entry_strip.h"
 #include "ui_reception_fee_panel.h"
@@ -124,12 +125,33 @@ void ReceptionStaffPart::DBGrid3DblClick()
     m_panel->Edit21->clear();
     Button16Click();
     Button3Click();
-    m_window->ui()->Panel4->ui()->Edit15->setFocus();
+    // The chosen doctor stands out in the strip, and the amount is typed next, over its "0".
+    QLineEdit *amount = m_window->ui()->Panel4->ui()->Edit15;
+    amount->setFocus();
+    amount->selectAll();
 }
 
 void ReceptionStaffPart::Edit21Enter()
 {
-    setUnlocked(checkManagementAccessCode(m_panel->Edit21->text()));
+    const bool unlocked = checkManagementAccessCode(m_panel->Edit21->text());
+    setUnlocked(unlocked);
+    if (!unlocked)
+        Messages::tell(managementAccessCodeSet() ? reception_texts::AccessCodeWrong : reception_texts::AccessCodeNotSet,
+                       Messages::Icon::Warning);
+}
+
+void ReceptionStaffPart::showHint()
+{
+    // What the panel is for and how it is worked, said on the panel itself: a new clinic's
+    // manager finds here that the list is unlocked by the management access code and where
+    // that code is set.
+    QString hint;
+    if (m_unlocked)
+        hint = reception_texts::StaffListUnlockedHint;
+    else
+        hint = reception_texts::StaffPickHint + QLatin1Char(' ')
+               + (managementAccessCodeSet() ? reception_texts::StaffUnlockHint : reception_texts::AccessCodeNotSet);
+    m_panel->StaffHint->setText(hint);
 }
 
 void ReceptionStaffPart::Button16Click()
@@ -143,6 +165,7 @@ void ReceptionStaffPart::Button16Click()
     m_panel->DBGrid3->setFocus();
     if (!m_staff.isEmpty())
         makeCurrentRow(m_panel->DBGrid3, 0);
+    showHint();
 }
 
 void ReceptionStaffPart::Button3Click()
@@ -175,6 +198,7 @@ void ReceptionStaffPart::setUnlocked(bool unlocked)
                                                : QAbstractItemView::NoEditTriggers);
     if (unlocked)
         loadGroups();
+    showHint();
 }
 
 void ReceptionStaffPart::loadStaff()

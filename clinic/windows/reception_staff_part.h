@@ -47,6 +47,7 @@ public:
     void deleteWorkGroup();
 
 private:
+    void showHint();
     void loadStaff();
     void showStaff();
     void loadGroups();

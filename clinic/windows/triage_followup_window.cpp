@@ -2,6 +2,8 @@
 #include "clinic/windows/triage_followup_window.h"
 
 #include "clinic/masked_texts.h"
+#include "clinic/shortened_texts.h"
+#include "clinic/windows/told_when_active.h"
 #include "clinic/windows/triage_report_window.h"
 #include "clinic/windows/triage_search_part.h"
 #include "clinic/windows/triage_window.h"
@@ -197,9 +199,10 @@ FollowUpBoxes TForm119::boxes() const
 
 bool TForm119::refused(FollowUpRefusal refusal)
 {
-    switch (refusal) {
-    case FollowUpRefusal::None:
+    if (refusal == FollowUpRefusal::None)
         return false;
+    Messages::tell(followUpRefusalMessage(refusal), Messages::Icon::Warning);
+    switch (refusal) {
     case FollowUpRefusal::Patient:
         m_ui->Edit19->setFocus();
         break;
@@ -209,16 +212,21 @@ bool TForm119::refused(FollowUpRefusal refusal)
     case FollowUpRefusal::VisitTime:
         m_ui->MaskEdit2->setFocus();
         break;
-    case FollowUpRefusal::NotAllowed:
-        break;
-    case FollowUpRefusal::Duplicate:
-        Messages::tell(duplicateFollowUpMessage(), Messages::Icon::Warning);
-        break;
-    case FollowUpRefusal::Gone:
-        Messages::tell(followUpGoneMessage(), Messages::Icon::Warning);
+    default:
         break;
     }
     return true;
+}
+
+void TForm119::finishSave(const FollowUpSave &saved)
+{
+    QString told = followUpSavedMessage(m_call.callNumber, m_call.followUpNumber);
+    if (const QString cut = tarvan::clinic::shortenedMessage(saved.shortened); !cut.isEmpty())
+        told += QLatin1Char('\n') + cut;
+    Button4Click();
+    Button1Click();
+    // Said back at the triage window, once the keyboard is there again.
+    tarvan::clinic::tellWhenActive(Form117(), told, saved.shortened.isEmpty() ? Messages::Icon::Information : Messages::Icon::Warning);
 }
 
 void TForm119::Button2Click()
@@ -232,8 +240,7 @@ void TForm119::Button2Click()
     if (refused(saved.refused))
         return;
     Form117()->searchPart()->refreshCurrentCall();
-    Button4Click();
-    Button1Click();
+    finishSave(saved);
 }
 
 void TForm119::Button3Click()
@@ -248,8 +255,7 @@ void TForm119::Button3Click()
         return;
     if (refused(saved.refused))
         return;
-    Button4Click();
-    Button1Click();
+    finishSave(saved);
 }
 
 void TForm119::Button4Click()

@@ -50,6 +50,8 @@ private:
     void fill(const QSqlRecord &row);
     // Focuses or tells what refused a save; false when nothing did.
     bool refused(tarvan::clinic::triage::FollowUpRefusal refusal);
+    // After a stored follow-up: the boxes cleared, back at the call, and the user told.
+    void finishSave(const tarvan::clinic::triage::FollowUpSave &saved);
     void enableSaves(bool newOne, bool changes);
 
     std::unique_ptr<Ui::TForm119> m_ui;

@@ -153,6 +153,11 @@ void TriageSearchPart::showAnswers(const QList<QSqlRecord> &rows)
 {
     m_answers = rows;
     windows::fillRecordGrid(m_answerModel, answerListColumns(), rows);
+    // The answers read as words; the stored "YES" and "N0" stay what reports and filters use.
+    for (int c = 0; c < answerListColumns().size(); ++c)
+        if (answerListColumns().at(c).column == QLatin1String("javab"))
+            for (int r = 0; r < m_answerModel->rowCount(); ++r)
+                m_answerModel->item(r, c)->setText(answerWord(m_answerModel->item(r, c)->text()));
 }
 
 void TriageSearchPart::postContact()

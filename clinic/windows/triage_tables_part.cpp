@@ -92,6 +92,10 @@ void TriageTablesPart::connectNavigators()
         m_referenceRows.append(SymptomSlot{});
         step(m_ui->DBGrid1, m_reference, m_reference->rowCount() - 1);
         m_ui->DBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        // The new row's code is open for typing at once: a click on the already chosen cell
+        // would otherwise wait for a possible double click and lose the first keys.
+        m_ui->DBGrid1->setFocus();
+        m_ui->DBGrid1->edit(m_reference->index(m_reference->rowCount() - 1, 0));
     });
     connect(m_ui->DBNavigator1Delete, &QToolButton::clicked, this, [this] {
         const int row = currentRow(m_ui->DBGrid1);
@@ -184,6 +188,8 @@ void TriageTablesPart::Button21Click()
     if (!manager())
         return;
     m_ui->Panel78->show();
+    // A new installation has no slots yet: every answer row gets its own, empty, to fill.
+    tellingErrors([] { ensureSymptomSlots(); });
     loadOrder();
     loadReference();
     m_window->render();
@@ -192,6 +198,9 @@ void TriageTablesPart::Button21Click()
 void TriageTablesPart::Button39Click()
 {
     m_ui->Panel78->hide();
+    // What was written on the screen is asked from the next call on, without a restart.
+    m_window->Button41Click();
+    m_window->reloadOutcomeTexts();
     m_window->render();
 }
 

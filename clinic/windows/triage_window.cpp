@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/windows/triage_window.h"
 
+#include "clinic/shortened_texts.h"
 #include "clinic/triage_calls.h"
 #include "clinic/triage_store.h"
 #include "clinic/windows/reception_window.h"
+#include "clinic/windows/told_when_active.h"
 #include "clinic/windows/triage_search_part.h"
 #include "clinic/windows/triage_tables_part.h"
 #include "clinic/windows/triage_window_controls.h"
@@ -311,7 +313,26 @@ void TForm117::openFromReception(const TriageCaller &caller, bool manager)
     m_ui->Edit4->setText(caller.relation);
     m_ui->Edit5->setText(caller.age);
     m_ui->Edit9->setText(caller.operatorName);
+    // A call is timed when it is taken; the operator may correct the time.
+    m_ui->MaskEdit1->setText(Session::instance().clockText());
     (m_ui->Edit2->text().isEmpty() ? m_ui->Edit2 : m_ui->Edit7)->setFocus();
+    tellWhereTextsAreFilled(manager);
+}
+
+void TForm117::tellWhereTextsAreFilled(bool manager)
+{
+    // A new installation has no symptom texts and no action texts: the rows and the result
+    // panels would stand empty. Whoever opens the window is told where they are written.
+    bool symptoms = false, outcomes = false;
+    if (!tellingErrors([&] {
+            symptoms = symptomTextsMissing();
+            outcomes = outcomeTextsMissing();
+        })
+        || (!symptoms && !outcomes))
+        return;
+    const QString told = emptyTextsMessage(symptoms, outcomes, manager);
+    // Said once the window has the keyboard, which it gets back when the message is answered.
+    tellWhenActive(this, told, Messages::Icon::Warning);
 }
 
 void TForm117::render()
@@ -449,12 +470,15 @@ bool TForm117::Button42Click()
         return false;
     switch (saved.refused) {
     case CallRefusal::FirstName:
+        Messages::tell(missingPatientMessage(saved.refused), Messages::Icon::Warning);
         m_ui->Edit2->setFocus();
         return false;
     case CallRefusal::LastName:
+        Messages::tell(missingPatientMessage(saved.refused), Messages::Icon::Warning);
         m_ui->Edit3->setFocus();
         return false;
     case CallRefusal::Sex:
+        Messages::tell(missingPatientMessage(saved.refused), Messages::Icon::Warning);
         m_ui->ComboBox1->setFocus();
         return false;
     case CallRefusal::Age:
@@ -468,6 +492,10 @@ bool TForm117::Button42Click()
     m_ui->Edit797->setText(QString::number(saved.callNumber));
     m_ui->DBEdit2->setText(QString::number(saved.cycle));
     m_ui->Edit989->setText(QString::number(saved.cycle));
+    QString told = callSavedMessage(saved.callNumber);
+    if (const QString cut = tarvan::clinic::shortenedMessage(saved.shortened); !cut.isEmpty())
+        told += QLatin1Char('\n') + cut;
+    Messages::tell(told, saved.shortened.isEmpty() ? Messages::Icon::Information : Messages::Icon::Warning);
     return true;
 }
 
@@ -478,14 +506,18 @@ void TForm117::Button29Click()
 
 void TForm117::finishResult(int result)
 {
+    // The finish refuses as the save does, and says which box it needs.
     switch (missingForFinish(m_ui->Edit2->text(), m_ui->Edit3->text(), m_ui->ComboBox1->currentText())) {
     case MissingPatientField::FirstName:
+        Messages::tell(missingPatientMessage(CallRefusal::FirstName), Messages::Icon::Warning);
         m_ui->Edit2->setFocus();
         return;
     case MissingPatientField::LastName:
+        Messages::tell(missingPatientMessage(CallRefusal::LastName), Messages::Icon::Warning);
         m_ui->Edit3->setFocus();
         return;
     case MissingPatientField::Sex:
+        Messages::tell(missingPatientMessage(CallRefusal::Sex), Messages::Icon::Warning);
         m_ui->ComboBox1->setFocus();
         return;
     case MissingPatientField::None:

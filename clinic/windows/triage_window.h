@@ -96,6 +96,7 @@ private:
     bool headerEnter(QObject *watched);
     void saveCentreBox(QObject *box);
     void readCentre();
+    void tellWhereTextsAreFilled(bool manager);
 
     std::unique_ptr<Ui::TForm117> m_ui;
     tarvan::clinic::triage::Questionnaire m_call;

@@ -202,9 +202,11 @@ void TForm1::applyJobCodeRights(const QSet<QString> &enabledEntries)
         (m_ui.get()->*entry.text.member)->setEnabled(on);
         (m_ui.get()->*entry.button.member)->setEnabled(on);
     }
-    // Button32 and Button34 stay disabled for everybody.
+    // Button32 and Button34 stay disabled for everybody, and so do the three department
+    // buttons that no department is given to.
     for (const NamedControl &button : siteModeButtons) {
-        if (button.member == &Ui::TForm1::Button34)
+        if (button.member == &Ui::TForm1::Button34 || button.member == &Ui::TForm1::Button29
+            || button.member == &Ui::TForm1::Button30 || button.member == &Ui::TForm1::Button31)
             continue;
         (m_ui.get()->*button.member)->setEnabled(enabledEntries.contains(button.name));
     }
@@ -286,8 +288,13 @@ void TForm1::applySiteMode()
     m_ui->CheckBox11->setChecked(session.cashierMode());
     m_ui->Edit31->setText(session.scannedFilesFolder());
     m_ui->Edit37->setText(session.picturesFolder());
-    m_ui->Button32->setText(tarvan::Settings::value(QStringLiteral("site/healthCentreName")).toString());
-    m_ui->Panel3->setVisible(site);
+    // The health centre's own name where the installation gives it.
+    const QString centre = tarvan::Settings::value(QStringLiteral("site/healthCentreName")).toString().trimmed();
+    m_ui->Button32->setText(centre.isEmpty() ? QStringLiteral("مرکز درماني") : centre);
+    // While the work-group browser is open it keeps the clinic panel's place.
+    const bool browsing = !m_ui->Panel4->isHidden();
+    m_ui->Panel3->setVisible(site && !browsing);
+    m_panel3Covered = site && browsing;
     for (const NamedControl &button : siteModeButtons)
         (m_ui.get()->*button.member)->setVisible(site);
     // On by default; an installation without the health centre turns it off.
@@ -530,6 +537,9 @@ void TForm1::Button24Click()
 {
     if (!m_ui->CheckBox3->isChecked())
         return;
+    // The browser stands where the clinic panel stood, beside the function keys.
+    m_panel3Covered = !m_ui->Panel3->isHidden();
+    m_ui->Panel3->setVisible(false);
     m_ui->Panel4->setVisible(true);
     reloadWorkGroups(0);
     tellingErrors([this] {
@@ -615,6 +625,9 @@ void TForm1::showGroupRow()
 void TForm1::Button33Click()
 {
     m_ui->Panel4->setVisible(false);
+    if (m_panel3Covered)
+        m_ui->Panel3->setVisible(true);
+    m_panel3Covered = false;
     if (m_workGroups)
         m_workGroups->removeRows(0, m_workGroups->rowCount());
 }

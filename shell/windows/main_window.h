@@ -95,6 +95,8 @@ private:
     std::unique_ptr<Ui::TForm1> m_ui;
     bool m_loginRequested = false;
     bool m_exiting = false;
+    // The clinic panel was on show when the work-group browser took its place.
+    bool m_panel3Covered = false;
     void reloadWorkGroups(int row);
     void showUserRow();
     void showGroupRow();

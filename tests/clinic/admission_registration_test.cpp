@@ -183,11 +183,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no plan") << "plan" << QString() << int(Registration::NoPlan) << QString();
+        QTest::newRow("no plan") << "plan" << QString() << int(Registration::NoPlan) << registration_texts::NoPlanChosen;
         QTest::newRow("reception desk") << "group" << reception_texts::ReceptionDeskGroup
                                         << int(Registration::ReceptionDesk) << QString();
-        QTest::newRow("amount emptied") << "amount" << QString() << int(Registration::MissingField) << QString();
-        QTest::newRow("no doctor") << "doctor" << QString() << int(Registration::MissingField) << QString();
+        QTest::newRow("amount emptied") << "amount" << QString() << int(Registration::MissingField)
+                                        << registration_texts::BoxEmpty.arg(QStringLiteral(u"دريافتي"));
+        QTest::newRow("no doctor") << "doctor" << QString() << int(Registration::MissingField)
+                                   << registration_texts::NoDoctorChosen;
         QTest::newRow("age 3.5") << "age" << QStringLiteral("3.5") << int(Registration::BadNumber)
                                  << registration_texts::AgeNotWhole;
         QTest::newRow("tariff 12a") << "tariff" << QStringLiteral("12a") << int(Registration::BadNumber)

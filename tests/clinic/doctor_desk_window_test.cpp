@@ -455,6 +455,9 @@ private slots:
         w->hide();
         openDesk();
         QVERIFY(ctl(w, "Panel32")->isVisible());
+        // Opening shows the waiting list: the visited admission is listed again.
+        click("Button21");
+        QVERIFY(clickGridRow(0));
         click("Button8");
         drawStroke({QPoint(100, 100), QPoint(200, 200)});
         click("Button27");
@@ -506,7 +509,7 @@ private slots:
         QVERIFY(!rows->model()->index(1, 2).data(Qt::ForegroundRole).isValid());
         saveScreenshot(QStringLiteral("waiting-room-monitor-rows"));
 
-        // "RESET" empties the grid.
+        // "پاک کردن فهرست" empties the grid.
         QVERIFY(clickReaches(ctl(monitor, "Button1")));
         QCOMPARE(rows->model()->rowCount(), 0);
         monitor->hide();

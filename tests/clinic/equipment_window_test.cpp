@@ -150,9 +150,11 @@ private slots:
             return r.isQuestion && !m_answers.isEmpty() ? m_answers.takeFirst() : true;
         });
         savePickRow(PickList::Places, {0, PlaceCode, PlaceName});
-        savePickRow(PickList::Places, {0, QString(), QStringLiteral(u"انبار")});
+        // Rows without a code, as an older register may hold them (the pickers no longer
+        // store one).
+        db::exec(u"INSERT INTO \"TJ3\" (\"COD\", \"MAHALNASB\") VALUES ('', ?)"_s, {QStringLiteral(u"انبار")});
         savePickRow(PickList::Centres, {0, CentreCode, CentreName});
-        savePickRow(PickList::Centres, {0, QString(), OtherCentreName});
+        db::exec(u"INSERT INTO \"TJ4\" (\"COD\", \"NAMEDARMANGH\") VALUES ('', ?)"_s, {OtherCentreName});
         w = new TForm114;
         w->resize(1340, 720);
     }
@@ -198,7 +200,8 @@ private slots:
         QCOMPARE(rowCount(DeviceTable), 0);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QCOMPARE(box("Edit3")->text(), u"M2"_s); // the boxes keep what was typed
-        QVERIFY(m_told.isEmpty());
+        // The refusal says which box, or which button picks what is missing.
+        QCOMPARE(m_told, QStringList{missingDeviceBox(skip)});
     }
 
     void fullSaveListsTheCentre()
@@ -293,7 +296,7 @@ private slots:
         QVERIFY(clickReaches(ctl(w, "Button4")));
         QCOMPARE(rowCount(DeviceTable), 3);
 
-        // The device "RESET" empties the boxes the save empties.
+        // The device boxes' "پاک کردن مشخصات" empties the boxes the save empties.
         QVERIFY(clickRow(grid("DBGrid1"), 1));
         QVERIFY(clickReaches(ctl(w, "Button8")));
         QVERIFY(box("Edit1")->text().isEmpty());
@@ -330,6 +333,7 @@ private slots:
         QVERIFY(clickReaches(ctl(w, "Button5")));
         QCOMPARE(rowCount(RepairTable), 0);
         QCOMPARE(QApplication::focusWidget(), box("Edit20"));
+        QCOMPARE(m_told.last(), missingRepairBox(u"CODSHENASAE"_s));
 
         QVERIFY(clickReaches(ctl(w, "Button3")));
         QVERIFY(clickRow(grid("DBGrid3"), 0, true));
@@ -343,6 +347,7 @@ private slots:
         QVERIFY(typeText(u"14020503"_s));
         QVERIFY(clickReaches(ctl(w, "Button5")));
         QCOMPARE(QApplication::focusWidget(), box("MaskEdit5"));
+        QCOMPARE(m_told.last(), missingRepairBox(u"TAREKHMABADSERVIS"_s));
         QVERIFY(typeText(u"140211"_s));
         for (const QString &text : {u"TECH"_s, u"FUSE"_s, u"F1"_s, u"12000"_s, u"5000"_s}) {
             QVERIFY(pressKey(Qt::Key_Return));

@@ -4,6 +4,7 @@
 #include "clinic/family_lookup.h"
 #include "clinic/insured_register.h"
 #include "clinic/person_details.h"
+#include "clinic/shortened_texts.h"
 #include "db/database.h"
 #include "db_fixture.h"
 #include "insured_fixture.h"
@@ -99,6 +100,22 @@ private slots:
         };
         for (const auto &c : cases)
             QVERIFY2(personAge(QString::fromLatin1(c.working), QString::fromLatin1(c.birth)) == c.age, c.birth);
+    }
+
+    // Notes longer than their column are stored as far as it holds, and the box is named to
+    // be told; notes that fit name nothing.
+    void overlongBookletNotesAreNamed_data() { test::addEngineRows(); }
+    void overlongBookletNotesAreNamed()
+    {
+        DbFixture fixture(test::engineFromData());
+        const NotesPerson hasan{QStringLiteral("5501"), QStringLiteral(u"حسن"), QStringLiteral(u"کريمي")};
+        const BookletNotes fits{QStringLiteral("1403/01/01"), QStringLiteral(u"تمديد شد")};
+        QCOMPARE(shortenedBookletBoxes(hasan, fits), QStringList());
+        const BookletNotes overlong{QStringLiteral("1403/01/01"), QString(230, u'ب')};
+        QCOMPARE(shortenedBookletBoxes(hasan, overlong), QStringList{QStringLiteral(u"توضيحات")});
+        QVERIFY(registerBookletNotes(hasan, overlong));
+        QCOMPARE(bookletNotesOf(hasan)->notes, QString(200, u'ب'));
+        QVERIFY(shortenedMessage(shortenedBookletBoxes(hasan, overlong)).contains(QStringLiteral(u"«توضيحات»")));
     }
 
     void bookletNotes_data() { test::addEngineRows(); }

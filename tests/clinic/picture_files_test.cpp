@@ -81,6 +81,38 @@ private slots:
         QCOMPARE(takeInPicture(missing, 7, intake).outcome, PictureIntake::Outcome::NotWritten);
         QVERIFY(QFile::exists(intake));
     }
+
+    // A slot's name that is a link leads outside the folder: neither a taken slot whose file is
+    // a link nor a free slot whose name is a dangling link is written through.
+    void aSlotThatIsALinkIsNeverWrittenThrough()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const PictureScheme scheme{dir.path() + u'/', u"ABC"_s, u".JPG"_s, true};
+        const QString victim = outside.filePath(u"settings.ini"_s);
+        write(victim, "kept");
+        QVERIFY(QFile::link(victim, pictureFile(scheme, 5, u'A')));
+        QVERIFY(writePicture(scheme, 5, u'A', Jpeg).isEmpty());
+        // Stored in another letter case, the link is found and refused too.
+        QVERIFY(QFile::link(victim, dir.filePath(u"6a.jpg"_s)));
+        QVERIFY(writePicture(scheme, 6, u'A', Jpeg).isEmpty());
+
+        const QString absent = outside.filePath(u"new.txt"_s);
+        QVERIFY(QFile::link(absent, pictureFile(scheme, 7, u'B')));
+        QVERIFY(writePicture(scheme, 7, u'B', Jpeg).isEmpty());
+        const QString intake = dir.filePath(u"0.jpg"_s);
+        write(intake);
+        write(pictureFile(scheme, 7, u'A'));
+        QCOMPARE(takeInPicture(scheme, 7, intake).outcome, PictureIntake::Outcome::NotWritten);
+        QVERIFY(QFile::exists(intake));
+
+        QFile kept(victim);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+        QVERIFY(!QFile::exists(absent));
+        // An ordinary slot beside them is written as before.
+        QVERIFY(!writePicture(scheme, 7, u'C', Jpeg).isEmpty());
+    }
 };
 
 TARVAN_TEST(PictureFilesTest)

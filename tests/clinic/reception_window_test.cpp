@@ -184,7 +184,11 @@ private slots:
         QCOMPARE(ctl<QLineEdit>(w, "Edit15")->text(), QStringLiteral("05000"));
         QVERIFY(pressKey(Qt::Key_F1));
         settle();
-        QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('|'))));
+        // The admission is confirmed with the patient, the doctor and the queue number.
+        QCOMPARE(m_told.size(), 1);
+        QVERIFY2(m_told.first().contains(QStringLiteral(u"شماره نوبت 1 ثبت شد")) && m_told.first().contains(DoctorA.last),
+                 qPrintable(m_told.first()));
+        m_told.clear();
         auto *list = ctl<QTableView>(w, "DBGrid4");
         QCOMPARE(list->model()->rowCount(), 1);
         QCOMPARE(cell(list, 0, 0), QStringLiteral("1"));

@@ -2,6 +2,7 @@
 // The referral letters by keys and clicks: opened by the reception's "E" with the selected
 // admission, letters registered from the pick lists, searched, corrected and deleted, and the
 // referral report printed through the report viewer.
+#include "clinic/admission_registration.h"
 #include "clinic/clinic_staff.h"
 #include "clinic/referral_letters.h"
 #include "clinic/windows/reception_window.h"
@@ -200,7 +201,10 @@ private slots:
         ON_REFERRAL_SCREEN();
         registered(entryFor(DoctorA));
         openReception();
+        // F1 on an empty strip registers nothing, says why, and lists the day.
         QVERIFY(pressKey(Qt::Key_F1));
+        QCOMPARE(m_messages->told, QStringList{registration_texts::NoPlanChosen});
+        m_messages->told.clear();
         openReferral();
         // Without a kind nothing happens.
         QVERIFY(clickReaches(ctl(r, "Button6")));

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "clinic/shortened_texts.h"
 #include "clinic/triage_calls.h"
+#include "clinic/triage_followup.h"
 #include "clinic/triage_questionnaire.h"
 #include "db/database.h"
 #include "db_fixture.h"
@@ -242,6 +244,45 @@ private slots:
         QCOMPARE(callCounter(), 0);
         QCOMPARE(cycleCounter(), 0);
         QCOMPARE(saveCall(aCall()).callNumber, 1);
+    }
+
+    // Texts longer than their columns: the call, its answers and its follow-up are stored with
+    // the texts cut to the columns, and the boxes that lost their ends are named to be told.
+    void overlongTextsAreCutAndNamed_data() { addEngineRows(); }
+    void overlongTextsAreCutAndNamed()
+    {
+        DbFixture fixture(engineFromData());
+        QCOMPARE(saveCall(aCall()).shortened, QStringList());
+
+        CallToSave call = aCall();
+        call.boxes.firstName = QString(60, u'ا');
+        call.boxes.address = QString(420, u'ب');
+        call.rows = {{QString(300, u'ت'), QStringLiteral("F1"), QStringLiteral("YES")}};
+        const SavedCall saved = saveCall(call);
+        QCOMPARE(saved.refused, CallRefusal::None);
+        QStringList named = saved.shortened;
+        named.sort();
+        QStringList expected{QStringLiteral(u"نام بيمار"), QStringLiteral(u"آدرس"), QStringLiteral(u"نام علائم")};
+        expected.sort();
+        QCOMPARE(named, expected);
+        const QSqlRecord stored = recordOf(saved.key);
+        QCOMPARE(stored.value(QStringLiteral("NAMEBEMAR")).toString(), QString(50, u'ا'));
+        QCOMPARE(stored.value(QStringLiteral("ADRES")).toString(), QString(400, u'ب'));
+        QCOMPARE(answerRows().last().section(u'|', 1, 1), QString(255, u'ت'));
+        const QString told = clinic::shortenedMessage(saved.shortened);
+        for (const QString &box : expected)
+            QVERIFY2(told.contains(QStringLiteral(u"«%1»").arg(box)), qPrintable(told));
+
+        FollowUpBoxes visit;
+        visit.patient = QStringLiteral(u"رضايي علي");
+        visit.doctor = QString(120, u'د');
+        visit.visitDate = QStringLiteral("1402/05/11");
+        visit.visitTime = QStringLiteral("10:30");
+        const FollowUpSave followUp =
+            saveNewFollowUp(saved.key, saved.callNumber, QStringLiteral("1"), visit, QStringLiteral("1"),
+                            QStringLiteral("1402/05/11"));
+        QCOMPARE(followUp.refused, FollowUpRefusal::None);
+        QCOMPARE(followUp.shortened, QStringList{QStringLiteral(u"نام پزشک")});
     }
 
     void twoWorkstationsGetDistinctNumbers_data() { addEngineRows(); }

@@ -124,9 +124,11 @@ class TriageCallsWindowTest : public QObject
         QVERIFY(clickReaches(w->ui()->RadioButton7));
         key(Qt::Key_Return); // the single row of question 7: result C
         QVERIFY(w->ui()->Panel17->isVisible());
-        // F1 without the sex takes the keyboard to the sex box.
+        // F1 without the sex says so and takes the keyboard to the sex box.
         key(Qt::Key_F1);
         QCOMPARE(focused(), w->ui()->ComboBox1);
+        QCOMPARE(m_told.last(), missingPatientMessage(CallRefusal::Sex));
+        m_told.clear();
         key(Qt::Key_Down);
     }
 
@@ -191,7 +193,7 @@ private slots:
         open();
         answerToResult();
         key(Qt::Key_F1);
-        QCOMPARE(m_told, QStringList());
+        QCOMPARE(m_told, QStringList{callSavedMessage(1)});
         QCOMPARE(countOf(CallTable), 1);
         QCOMPARE(w->ui()->Edit797->text(), u"1"_s);
         QCOMPARE(w->ui()->Edit989->text(), u"1"_s);

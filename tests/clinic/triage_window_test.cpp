@@ -487,7 +487,10 @@ private slots:
         QVERIFY(!w->findChild<QWidget *>(QStringLiteral("DBNavigator2Insert")));
         QVERIFY(!w->findChild<QWidget *>(QStringLiteral("DBNavigator2Delete")));
         auto *order = static_cast<QStandardItemModel *>(w->ui()->DBGrid2->model());
-        QCOMPARE(order->rowCount(), 200);
+        // The list held 200 slots: the screen makes the 72 the answer rows still lack, empty.
+        QCOMPARE(order->rowCount(), 272);
+        QCOMPARE(order->index(271, 2).data().toString(), QStringLiteral("272"));
+        QVERIFY(order->index(271, 1).data().toString().isEmpty());
         // The copy: the current slot takes the current reference row.
         QVERIFY(clickRow(w->ui()->DBGrid2, 2));
         QVERIFY(clickRow(w->ui()->DBGrid1, 0));
@@ -503,13 +506,38 @@ private slots:
         QCOMPARE(order->rowCount(), 1);
         key(Qt::Key_Backspace);
         key(Qt::Key_Backspace);
-        QCOMPARE(order->rowCount(), 1);
+        QCOMPARE(order->rowCount(), 73);
         QCOMPARE(order->index(0, 2).data().toString(), QStringLiteral("5"));
         QVERIFY(clickReaches(w->ui()->Button39));
         QVERIFY(!w->ui()->Panel78->isVisible());
         QVERIFY(w->ui()->Panel2->isVisible());
-        // The rows keep their texts until the next start.
-        QCOMPARE(w->codeBox(3)->text(), QStringLiteral("C3"));
+        // Back at the questionnaire, the rows ask what was just written.
+        QCOMPARE(w->codeBox(3)->text(), QStringLiteral("12"));
+        QCOMPARE(w->labelBox(3)->text(), QStringLiteral("fever"));
+    }
+    // A new reference row is typed as a person types it: "+", a click on its code cell and
+    // the code at once, a click on the text cell and the text; "✓" keeps both.
+    void referenceRowTypedByClicks()
+    {
+        ON_TRIAGE_SCREEN();
+        signIn(QStringLiteral("1"));
+        open(Caller, true);
+        QVERIFY(clickReaches(w->ui()->Button21));
+        QTableView *grid = w->ui()->DBGrid1;
+        QVERIFY(clickReaches(w->findChild<QWidget *>(QStringLiteral("DBNavigator1Insert"))));
+        const int row = grid->model()->rowCount() - 1;
+        const auto typeInto = [&](int column, const QString &text) {
+            const QModelIndex cell = grid->model()->index(row, column);
+            grid->scrollTo(cell);
+            return clickAt(grid->viewport(), grid->visualRect(cell).center()) && typeText(text);
+        };
+        QVERIFY(typeInto(0, QStringLiteral("S9")));
+        key(Qt::Key_Return);
+        QVERIFY(typeInto(1, QStringLiteral(u"تب")));
+        key(Qt::Key_Return);
+        QVERIFY(clickReaches(w->findChild<QWidget *>(QStringLiteral("DBNavigator1Post"))));
+        QCOMPARE(grid->model()->index(row, 0).data().toString(), QStringLiteral("S9"));
+        QCOMPARE(grid->model()->index(row, 1).data().toString(), QStringLiteral(u"تب"));
     }
 };
 

@@ -204,7 +204,7 @@ void lookUpAndRefer(Engine engine)
     QTRY_VERIFY(r->isEnabled());
     QVERIFY(activateAfterClose(r));
     run.step(QStringLiteral("back-in-reception"));
-    QVERIFY2(run.geometryOffencesBesideMain().isEmpty(), qPrintable(run.geometryOffencesBesideMain().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 class ClinicLookupJourneyTest : public QObject

@@ -149,7 +149,7 @@ void admitAndTakeFees(Engine engine)
     QCOMPARE(count("PPDARMANGAH"), 1);
     QCOMPARE(count("PDARMANGAH"), 2);
     run.step(QStringLiteral("tariff-refused"));
-    QVERIFY2(run.geometryOffencesBesideMain().isEmpty(), qPrintable(run.geometryOffencesBesideMain().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 class ClinicReceptionJourneyTest : public QObject
@@ -201,7 +201,7 @@ private slots:
             QVERIFY2(!control(r, QString::fromLatin1(name))->isEnabled(), name);
         QVERIFY(pressKey(Qt::Key_F6));
         QVERIFY(control(r, QStringLiteral("DBGrid6"))->isHidden());
-        QVERIFY2(run.geometryOffencesBesideMain().isEmpty(), qPrintable(run.geometryOffencesBesideMain().join(QLatin1Char('\n'))));
+        QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
     }
 };
 

@@ -55,15 +55,6 @@ bool lookUp(QWidget *r, const QString &number)
            && typeText(number) && pressKey(Qt::Key_Return);
 }
 
-QStringList receptionOffences(const ProgramRun &run)
-{
-    QStringList found;
-    for (const QString &offence : run.offences())
-        if (!offence.contains(QLatin1String(" TForm1 ")) && !offence.contains(QLatin1String(" TForm1/")))
-            found << offence;
-    return found;
-}
-
 } // namespace
 
 void reportsAndPrints(Engine engine)
@@ -146,7 +137,7 @@ void reportsAndPrints(Engine engine)
     QTRY_VERIFY(run.messages().texts().contains(clinic::person_texts::AgeNotReadable));
     QTRY_VERIFY(text(r, "Edit4").isEmpty());
     run.step(QStringLiteral("age-refused"));
-    QVERIFY2(receptionOffences(run).isEmpty(), qPrintable(receptionOffences(run).join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 class ClinicReceptionReportsJourneyTest : public QObject

@@ -6,6 +6,7 @@
 // a queue number with letters is refused in Persian.
 #include "clinic/doctor_desk.h"
 #include "db/database.h"
+#include "fresh_clinic_steps.h"
 #include "geometry_check.h"
 #include "journey_support.h"
 #include "shell/session.h"
@@ -44,17 +45,6 @@ qint64 admit(qint64 number)
 QString visit(qint64 key)
 {
     return db::scalar(u"SELECT \"VISITSHOD1\" FROM \"PPDARMANGAH\" WHERE \"PRIMAR\" = ?"_s, {key}).toString();
-}
-
-// What the geometry check found besides the main window, which in site mode is taller than
-// the screen on its own account.
-QStringList deskOffences(const ProgramRun &run)
-{
-    QStringList found;
-    for (const QString &offence : run.offences())
-        if (!offence.contains(QLatin1String(" TForm1 ")) && !offence.contains(QLatin1String(" TForm1/")))
-            found << offence;
-    return found;
 }
 
 // Turns the mouse wheel over the widget under the pointer until `target` can be clicked.
@@ -166,22 +156,8 @@ void doctorsDay(Engine engine)
     // The monitor, from the main window's "مانيتور", shows the call within ten seconds.
     // The doctor leaves the desk open and switches to the main window, as the window
     // manager's Alt+Tab does.
-    main->raise();
-    main->activateWindow();
-    QVERIFY(run.activate(main, u"the main window does not come back to the front"_s));
-    QWidget *monitorButton = control(main, u"Button22"_s);
-    JOURNEY_REACH(run, monitorButton, u"the main window's \"مانيتور\" cannot be reached"_s);
-    QVERIFY(clickReaches(monitorButton));
-    QWidget *m = topWindow("TForm111");
-    QVERIFY(m);
-    QVERIFY(run.activate(m, u"the monitor is not activated when opened"_s));
-    QVERIFY(run.fitsOnScreen(m, u"the monitor is larger than the screen"_s));
-    auto *rows = qobject_cast<QTableView *>(control(m, u"DBGrid1"_s));
-    QTRY_COMPARE_WITH_TIMEOUT(rows->model()->rowCount(), 1, 15000);
-    QCOMPARE(rows->model()->index(0, 4).data().toString(), u"5"_s);
-    QCOMPARE(rows->model()->index(0, 3).data().toString(), clinic::desk::Calling);
-    run.step(u"monitor-shows-call"_s);
-    QVERIFY2(deskOffences(run).isEmpty(), qPrintable(deskOffences(run).join(QLatin1Char('\n'))));
+    QVERIFY(monitorShowsCall(run, u"5"_s));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 class DoctorDeskJourneyTest : public QObject

@@ -11,6 +11,7 @@
 #include "test_helpers.h"
 #include "geometry_check.h"
 #include "screen_texts.h"
+#include "shell/session.h"
 #include "shell/users.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/startup.h"
@@ -30,8 +31,9 @@ ProgramRun::ProgramRun(Engine engine, const QString &shotPrefix, const QVariantM
     : m_engine(engine), m_prefix(shotPrefix)
 {
     // The fixture makes the database (for PostgreSQL a schema of its own) and then lets go
-    // of it: the program opens it itself from its settings file, as on a real start.
-    m_db = std::make_unique<DbFixture>(engine);
+    // of it: the program opens it itself from its settings file, as on a real start. The
+    // PostgreSQL schema keeps what a new installation holds, as the new SQLite file does.
+    m_db = std::make_unique<DbFixture>(engine, DbFixture::Plans::Fresh);
     const db::ConnectionSettings settings = m_db->settings();
     db::Database::close();
     if (engine == Engine::SQLite) {
@@ -105,6 +107,16 @@ void ProgramRun::step(const QString &name)
     note(label, QStringLiteral("message window"), m_messages->takeFaults());
 }
 
+bool ProgramRun::restart()
+{
+    if (m_started)
+        windows::finishProgram();
+    Session::instance().resetLogin();
+    m_started = windows::startProgram();
+    settle(200);
+    return m_started;
+}
+
 bool ProgramRun::check(bool holds, const QString &fault)
 {
     if (!holds) {
@@ -138,15 +150,6 @@ bool journeyOnScreen()
                  "tests/journey/on_screen.sh",
                  __FILE__, __LINE__);
     return false;
-}
-
-QStringList ProgramRun::geometryOffencesBesideMain() const
-{
-    QStringList found;
-    for (const QString &offence : geometryOffences())
-        if (!offence.contains(QLatin1String(" TForm1 ")) && !offence.contains(QLatin1String(" TForm1/")))
-            found << offence;
-    return found;
 }
 
 bool journeyPostgresNamed()

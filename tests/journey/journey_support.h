@@ -30,6 +30,10 @@ public:
     ProgramRun &operator=(const ProgramRun &) = delete;
 
     bool started() const { return m_started; }
+    // The program closed and started again on the same database and settings, as a person
+    // does to sign in as another user at the same workstation: the sign-in window comes up.
+    // False when the program does not start again.
+    bool restart();
     Engine engine() const { return m_engine; }
     MessageAnswerer &messages() { return *m_messages; }
 
@@ -40,9 +44,6 @@ public:
     void step(const QString &name);
     // The geometry offences seen so far, prefixed by their step.
     QStringList geometryOffences() const { return m_offences.filter(QStringLiteral(": geometry: ")); }
-    // The same without the main window's: in site mode it is taller than the screen on its own
-    // account, which is no journey's to judge but the main window's own.
-    QStringList geometryOffencesBesideMain() const;
     // Every offence seen so far, prefixed by its step. A run that ends with offences nobody
     // has looked at fails its test.
     QStringList offences() const { return m_offences; }

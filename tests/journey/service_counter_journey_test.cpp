@@ -188,7 +188,7 @@ void counterDay(Engine engine)
     run.step(QStringLiteral("deleted"));
     QVERIFY(pressKey(Qt::Key_F9));
     QTRY_VERIFY(!b->isVisible());
-    QVERIFY2(run.geometryOffencesBesideMain().isEmpty(), qPrintable(run.geometryOffencesBesideMain().join(QLatin1Char('\n'))));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 class ServiceCounterJourneyTest : public QObject

@@ -30,6 +30,10 @@ namespace tarvan::test {
 // Where a state is reached: the pharmacy's own program, or a workstation in clinic site mode.
 enum class Site { Pharmacy, Clinic };
 
+// The management access code the site-mode checks set before they open the clinic's states
+// (the reception's staff list is unlocked with it).
+inline const QString ClinicStatesAccessCode = QStringLiteral("4321");
+
 struct WindowState {
     // The window's class, as the program's window order names it.
     QString window;

@@ -263,7 +263,10 @@ void MessageAnswerer::poll()
         m_answering = message;
         m_answered = false;
         m_since.start();
-        m_returnTo = m_lastActive;
+        // The keyboard goes back to the window the message was told over; a message told as
+        // its window takes the keyboard can come before a poll has seen that window active.
+        QWidget *owner = message->parentWidget() ? message->parentWidget()->window() : nullptr;
+        m_returnTo = owner ? owner : m_lastActive.data();
         m_shownBefore.clear();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible() && w != message)

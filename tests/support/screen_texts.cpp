@@ -56,8 +56,6 @@ const QSet<QString> &allowedWords()
         QStringLiteral("D"),
         // the clinic reception's one-letter button that opens the referral letters
         QStringLiteral("E"),
-        // the equipment register's two buttons that empty its device and repair boxes
-        QStringLiteral("RESET"),
         // the hospital lines grid's column of the outside-coverage mark
         QStringLiteral("K"),
         // the influenza triage codes shown by the outcome editor's choices (A, C, D are above)

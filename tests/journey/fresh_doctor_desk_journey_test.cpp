@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A new clinic's doctor from a fresh database in site mode, through the windows only: the
+// manager sets the access code (F7, F4), registers the doctor as a user with job code "23"
+// (F7, F7), puts the doctor on the reception's staff list and admits a patient to the doctor;
+// the program is started again and the doctor signs in; the desk opens on its waiting list,
+// the patient is taken by Enter, a prescription drawn with the mouse is stored by F1 as a
+// picture in the workstation's scanned-files folder and the admission is marked visited; the
+// patient is called on the monitor, which the main window's "مانيتور" shows.
+#include "clinic/doctor_desk.h"
+#include "fresh_clinic_steps.h"
+#include "test_registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace tarvan;
+using namespace tarvan::test;
+
+namespace {
+
+const StaffEntry Doctor{QStringLiteral(u"عمومي"), DoctorTariff, DoctorLastName, DoctorName, DoctorCode};
+
+QString text(QWidget *window, const char *name)
+{
+    return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)))->text();
+}
+
+} // namespace
+
+void freshDoctorDesk(Engine engine)
+{
+    if (!journeyOnScreen())
+        return;
+    QTemporaryDir pictures;
+    ProgramRun run(engine, u"fresh-desk-%1"_s.arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
+                   {{u"site/siteMode"_s, true}, {u"site/scannedFilesFolder"_s, pictures.path() + u"/"_s}});
+    QVERIFY(run.started());
+    signInFirstManager(run, u"modir"_s, u"ramz1403"_s);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The manager's part: the code, the doctor's user, the staff list and the admission.
+    if (!setAccessCodeByKeys(run, ClinicAccessCode)
+        || !registerUserByKeys(run, DoctorName, DoctorLastName, u"doctor"_s, u"ramz23"_s, u"23"_s))
+        return;
+    QWidget *r = openReceptionByClick(run);
+    QVERIFY(r);
+    if (!addStaffByKeys(run, r, ClinicAccessCode, {Doctor}) || !admitByKeys(run, r, DoctorCode, DoctorTariff, 1))
+        return;
+    run.step(u"admitted"_s);
+
+    // The doctor signs in at the next start; the desk is the main window's "پزشک".
+    QVERIFY(signInAtNextStart(run, u"doctor"_s, u"ramz23"_s));
+    run.step(u"doctor-signed-in"_s);
+    QWidget *d = openFromMain(run, u"Button20"_s, u"پزشک"_s, "TForm110");
+    QVERIFY(d);
+    auto *grid = qobject_cast<QTableView *>(control(d, u"DBGrid11"_s));
+    QVERIFY(run.check(grid->model()->rowCount() == 1, u"the desk does not open on the waiting patient"_s));
+    QCOMPARE(text(d, "Edit6"), u"1"_s);
+    QCOMPARE(grid->model()->index(0, 3).data().toString(), PatientName);
+    run.step(u"desk-opened"_s);
+
+    // The patient taken by Enter; a stroke with the mouse; F1 stores it in the folder.
+    QVERIFY(clickRow(grid, 0));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QWidget *canvas = control(d, u"Image"_s);
+    JOURNEY_REACH(run, canvas, u"the drawing canvas cannot be reached"_s);
+    const QPoint from = canvas->rect().topLeft() + QPoint(30, 30);
+    QCursor::setPos(canvas->mapToGlobal(from));
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 10; ++i)
+        QTest::mouseMove(canvas, from + QPoint(12 * i, 7 * i));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, from + QPoint(120, 70));
+    run.step(u"drawn"_s);
+    QVERIFY(pressKey(Qt::Key_F1));
+    QTRY_COMPARE(QDir(pictures.path()).entryList({u"*A.JPG"_s}, QDir::Files).size(), 1);
+    QCOMPARE(grid->model()->rowCount(), 0); // the waiting list, now empty
+    QVERIFY(clickReaches(control(d, u"Button21"_s)));
+    QCOMPARE(text(d, "Edit13"), u"1"_s);
+    QCOMPARE(grid->model()->index(0, 5).data().toString(), clinic::desk::Visited);
+    run.step(u"prescription-stored"_s);
+
+    // The patient called on the monitor, which the main window's "مانيتور" shows.
+    QVERIFY(clickRow(grid, 0));
+    QVERIFY(clickReaches(control(d, u"Button25"_s)));
+    QCOMPARE(text(d, "Edit21"), u"1"_s);
+    QVERIFY(monitorShowsCall(run, u"1"_s));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
+}
+
+class FreshDoctorDeskJourney : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newClinicsDoctorSeesAPatient() { ::freshDoctorDesk(Engine::SQLite); }
+};
+
+class FreshDoctorDeskPostgresJourney : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newClinicsDoctorSeesAPatient()
+    {
+        if (!journeyPostgresNamed())
+            return;
+        ::freshDoctorDesk(Engine::PostgreSQL);
+    }
+};
+
+TARVAN_TEST(FreshDoctorDeskJourney)
+TARVAN_TEST(FreshDoctorDeskPostgresJourney)
+#include "fresh_doctor_desk_journey_test.moc"
