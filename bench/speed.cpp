@@ -118,7 +118,7 @@ void firstScreen(benchmark::State &state, DataSet &data, bool bare, const catalo
     StatementCount count(state, data, bare);
     for (auto _ : state) {
         int rows = 0;
-        count([&] { rows = bare ? std::min(bench::readWhole(data.bare(), sql, params), page) : project(); });
+        count([&] { rows = bare ? std::min(bench::readWhole(data.bare(), sql, params, search.planForValues), page) : project(); });
         if (rows != page) {
             state.SkipWithError("the first screen is not full");
             break;
@@ -131,8 +131,12 @@ void stripOneLetter(benchmark::State &state, DataSet &data, bool bare)
     StripBoxes boxes;
     boxes.name1 = QStringLiteral("I");
     ItemStripList list([](const QString &) { return std::optional<QString>(); });
+    // As the strip reads it: each reading's first page straight into the list.
     firstScreen(state, data, bare, fullStripSearch(boxes), [&] {
-        list.show(brandNameSearch(boxes).search);
+        brandNameSearch(boxes, [&](const catalogue::Search &search) {
+            list.show(search);
+            return list.rowCount() > 0;
+        });
         return list.rowCount();
     });
 }
@@ -970,41 +974,59 @@ std::string bareClaimFile(BareConnection &c)
               if (!added && r.integer(0) < it->second.first)
                   it->second = {r.integer(0), std::string(r.text(2))};
           });
-    // Each prescription's line records.
-    std::unordered_map<std::int64_t, std::string> lines;
-    Params lineParams = selection;
-    lineParams.push_back("غيربيمه اي");
-    c.run("SELECT l.\"NUMFA\", d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" "
-          "FROM \"C22\" l LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" WHERE l.\"NUMFA\" IN (SELECT \"NUMFA\" FROM \"C2\" "
-          "WHERE " + where + ") AND l.\"ARTICL\" <> ? ORDER BY l.\"NUMFA\", l.\"RADEF\", l.\"PRIMAR\"",
-          lineParams, [&](const Row &r) {
-              Text(lines[r.integer(0)]) << "<MH><MG>" << r.text(1) << "</MG><MD>" << r.integer(2) << "</MD><MR>"
-                                        << r.integer(3) << "</MR><MP>" << r.integer(4) << "</MP><MI>" << r.integer(5)
-                                        << "</MI><MS>" << r.integer(6) << "</MS></MH>\r\n";
-          });
+    // The prescriptions with their insured lines, in the file's order.
+    Params params = selection;
+    params.push_back("غيربيمه اي");
     std::string body;
-    body.reserve(std::size_t(bench::SavedPrescriptions / bench::Months) * 700);
     Text out(body);
-    std::int64_t sequence = 0;
-    c.run("SELECT \"NUMFA\", \"TARIWW\", \"TARIK1\", \"TARIAT\", \"NUMBEM\", \"NUMSAF\", \"NUNZAM\", \"JAMBEM\", "
-          "\"SAHMBE\", \"SAHMSA\", \"HAGHFA\" FROM \"C2\" WHERE " + where + " ORDER BY \"TARIWW\", \"SHOMAR\"",
-          selection, [&](const Row &r) {
-              const std::int64_t fee = r.integer(10);
-              const auto birth = births.find(std::string(r.text(4)));
-              const std::string_view council = r.text(6);
-              out << "<X>\r\n<PH>\r\n<SQ>" << ++sequence << "</SQ><ND>" << r.text(1) << "</ND><RD>" << r.text(2)
-                  << "</RD><VD>" << r.text(3) << "</VD><BD>";
-              if (birth != births.end() && birth->second.second.size() >= 10) {
-                  const std::string_view d = birth->second.second;
-                  out << d.substr(0, 4) << d.substr(5, 2) << d.substr(8, 2);
+    std::int64_t sequence = 0, current = 0, fee = 0;
+    const auto close = [&] {
+        out << "<MH><MG>" << (fee < threshold ? "66668" : "66669") << "</MG><MD>1</MD><MR>1</MR><MP>" << fee
+            << "</MP><MI>" << fee * 90 / 100 << "</MI><MS>" << fee * 10 / 100 << "</MS></MH>\r\n</BY>\r\n</X>\r\n";
+    };
+    // PostgreSQL reads each prescription's lines by the lines' index, as the program has it do.
+    const std::string prescriptions = "(SELECT \"PRIMAR\", \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", "
+                                      "\"TARIAT\", \"NUMBEM\", \"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", "
+                                      "\"HAGHFA\" FROM \"C2\" WHERE " + where + ") p";
+    const std::string joined =
+        c.postgres() ? prescriptions + " LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", d.\"COD5\", "
+                                       "l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
+                                       "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" WHERE l.\"NUMFA\" = p.\"NUMFA\" "
+                                       "AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE"
+                     : prescriptions + " LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
+                                       "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"";
+    c.run("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", p.\"NUNZAM\", "
+          "p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", l.\"COD1\", "
+              + std::string(c.postgres() ? "l" : "d") + ".\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", "
+              "l.\"SAHMSA\", l.\"SAHMBE\" FROM " + joined + " ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", "
+              "p.\"NOEFRO\", p.\"PRIMAR\", l.\"RADEF\", l.\"PRIMAR\"",
+          params, [&](const Row &r) {
+              if (sequence == 0 || r.integer(0) != current) {
+                  if (sequence > 0)
+                      close();
+                  current = r.integer(0);
+                  fee = r.integer(10);
+                  const auto birth = births.find(std::string(r.text(4)));
+                  const std::string_view council = r.text(6);
+                  out << "<X>\r\n<PH>\r\n<SQ>" << ++sequence << "</SQ><ND>" << r.text(1) << "</ND><RD>" << r.text(2)
+                      << "</RD><VD>" << r.text(3) << "</VD><BD>";
+                  if (birth != births.end() && birth->second.second.size() >= 10) {
+                      const std::string_view d = birth->second.second;
+                      out << d.substr(0, 4) << d.substr(5, 2) << d.substr(8, 2);
+                  }
+                  out << "</BD><PT>21</PT><SN>" << r.text(4) << "</SN><RN>" << r.text(5) << "</RN><PC>90"
+                      << council.substr(std::min(council.size(), std::size_t(3))) << "</PC><PP>" << r.integer(7) + fee
+                      << "</PP><PS>" << r.integer(8) + fee * 10 / 100 << "</PS><IS>" << r.integer(9) + fee * 90 / 100
+                      << "</IS>\r\n</PH>\r\n<BY>\r\n";
               }
-              out << "</BD><PT>21</PT><SN>" << r.text(4) << "</SN><RN>" << r.text(5) << "</RN><PC>90"
-                  << council.substr(std::min(council.size(), std::size_t(3))) << "</PC><PP>" << r.integer(7) + fee
-                  << "</PP><PS>" << r.integer(8) + fee * 10 / 100 << "</PS><IS>" << r.integer(9) + fee * 90 / 100
-                  << "</IS>\r\n</PH>\r\n<BY>\r\n" << lines[r.integer(0)] << "<MH><MG>"
-                  << (fee < threshold ? "66668" : "66669") << "</MG><MD>1</MD><MR>1</MR><MP>" << fee << "</MP><MI>"
-                  << fee * 90 / 100 << "</MI><MS>" << fee * 10 / 100 << "</MS></MH>\r\n</BY>\r\n</X>\r\n";
+              if (r.isNull(11))
+                  return;
+              out << "<MH><MG>" << r.text(13) << "</MG><MD>" << r.integer(14) << "</MD><MR>" << r.integer(15)
+                  << "</MR><MP>" << r.integer(16) << "</MP><MI>" << r.integer(17) << "</MI><MS>" << r.integer(18)
+                  << "</MS></MH>\r\n";
           });
+    if (sequence > 0)
+        close();
     std::string file;
     file.reserve(body.size() + 200);
     Text(file) << "<Y>\r\n\r\n<HR>\r\n\r\n<DC>12345</DC>\r\n\r\n<CR>T00N00</CR>\r\n\r\n<RC>" << sequence

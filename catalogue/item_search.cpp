@@ -374,13 +374,9 @@ Page readPage(const Search &search, qsizetype offset, qsizetype count)
     // handful of rows) is read whole, in the order the engine gives it today.
     const bool paged = isPaged(search);
     const Search statement = pageOf(search, paged, offset, count);
-    if (search.planForValues && db::Database::dialect() == db::Dialect::PostgreSQL) {
-        QSqlQuery query = db::exec(statement.sql, statement.params);
-        readInto(query, page, paged, count);
-    } else {
-        db::RowReader query = db::readCached(statement.sql, statement.params);
-        readInto(query, page, paged, count);
-    }
+    db::RowReader query = search.planForValues ? db::readPlannedForValues(statement.sql, statement.params)
+                                               : db::readCached(statement.sql, statement.params);
+    readInto(query, page, paged, count);
     return page;
 }
 
@@ -392,8 +388,8 @@ bool hasRows(const Search &search)
     Search first = pageOf(search, paged, 0, 0);
     if (!paged)
         first.sql += QStringLiteral(" LIMIT 1");
-    if (search.planForValues && db::Database::dialect() == db::Dialect::PostgreSQL)
-        return db::exec(first.sql, first.params).next();
+    if (search.planForValues)
+        return db::readPlannedForValues(first.sql, first.params).next();
     return db::readCached(first.sql, first.params).next();
 }
 

@@ -6,6 +6,7 @@
 #include "db/insert_statement.h"
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/row_reader.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -38,8 +39,8 @@ const QString ByDate = QStringLiteral(" ORDER BY \"TAREKHTAMAS\", \"PRIMAR\"");
 // A counter's new value; its row must be there (a new database is given it).
 qint64 bumped(const QString &sql, const QString &table, const QVariantList &params = {})
 {
-    QSqlQuery q = db::exec(sql, params);
-    if (!q.next() || q.value(0).isNull())
+    db::RowReader q = db::readCached(sql, params);
+    if (!q.next() || q.isNull(0))
         throw db::DbError(QStringLiteral("counter %1 has no row").arg(table),
                           QStringLiteral(u"شمارنده تماسها در بانک اطلاعات نيست؛ تماس ثبت نشد."));
     return q.value(0).toLongLong();
@@ -138,17 +139,17 @@ SavedCall saveCall(const CallToSave &call, const std::function<void()> &afterRec
         columns << QStringLiteral("TRYAJ");
         values << *call.triageCode;
     }
-    saved.key = db::insertReturningKey(db::insertStatement(CallTable, columns), QStringLiteral("PRIMAR"), values);
+    saved.key = db::insertReturningKeyCached(db::insertStatement(CallTable, columns), QStringLiteral("PRIMAR"), values);
     if (afterRecord)
         afterRecord();
 
     for (const AnsweredRow &row : call.rows) {
         if (row.answer == answerText(Answer::Unanswered))
             continue;
-        db::exec(InsertAnswerSql, {db::cutSavedText(AnswerTable, QStringLiteral("NAMEALAEM"), row.text),
-                                   db::cutSavedText(AnswerTable, QStringLiteral("COD"), row.code), saved.callNumber,
-                                   saved.cycle, callDate.isEmpty() ? QVariant() : QVariant(callDate),
-                                   db::cutSavedText(AnswerTable, QStringLiteral("javab"), row.answer)});
+        db::writeCached(InsertAnswerSql, {db::cutSavedText(AnswerTable, QStringLiteral("NAMEALAEM"), row.text),
+                                          db::cutSavedText(AnswerTable, QStringLiteral("COD"), row.code), saved.callNumber,
+                                          saved.cycle, callDate.isEmpty() ? QVariant() : QVariant(callDate),
+                                          db::cutSavedText(AnswerTable, QStringLiteral("javab"), row.answer)});
     }
     transaction.commit();
     return saved;
@@ -172,7 +173,7 @@ QList<QSqlRecord> searchCalls(const CallFilter &filter, bool ordered)
     }
     if (ordered)
         sql += ByDate;
-    return allRecords(db::exec(sql, params));
+    return allRecords(db::readCached(sql, params));
 }
 
 QList<QSqlRecord> callsOfRange(const QString &fromDate, const QString &toDate)

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/statement_cache.h"
 #include "db/text_fold.h"
 #include "hospital/hospital_markers.h"
 
@@ -47,7 +48,7 @@ qint64 nextSheetNumber(const QString &kind, qint64 stay, const QString &place)
     const QString sql = byPlace
         ? QStringLiteral("SELECT COUNT(*) FROM \"AA2\" WHERE \"NBKHSH\" = ? AND \"BB\" = ?")
         : QStringLiteral("SELECT COUNT(*) FROM \"AA2\" WHERE \"COD\" = ? AND \"BB\" = ?");
-    return db::scalar(sql, {byPlace ? place : QString::number(stay), kind}).toLongLong() + 1;
+    return db::scalarCached(sql, {byPlace ? place : QString::number(stay), kind}).toLongLong() + 1;
 }
 
 QList<StayRow> openStays(const OpenStaySearch &search)

@@ -26,7 +26,7 @@
 namespace bench {
 
 // Raised whenever the rows generated below change, so that kept files are made again.
-constexpr int DataVersion = 3;
+constexpr int DataVersion = 4;
 
 constexpr int SavedPrescriptions = 100000;
 constexpr int LinesPerPrescription = 5; // 500,000 saved lines
@@ -101,7 +101,7 @@ inline void generate(BareConnection &c, int itemCount)
     c.load("C22",
            {"NUMFA", "RADEF", "COD1", "NAME1", "TAGHAZ", "NAMBER", "SALE", "SALTOT", "SAHMSA", "SAHMBE", "ARTICL"},
            SavedPrescriptions * LinesPerPrescription, [&](int i) -> Params {
-               const int code = (i * 7919) % std::min(itemCount, DispensedItems) + 1;
+               const int code = int(std::int64_t(i) * 7919 % std::min(itemCount, DispensedItems)) + 1;
                return {i / LinesPerPrescription + 1, i % LinesPerPrescription + 1, code, "ITEM " + std::to_string(code),
                        2, 2, 1000, 2000, 1800, 200, i % 9 == 0 ? nonInsured : std::string("-")};
            });
