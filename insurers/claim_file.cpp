@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -30,17 +31,25 @@ const QString PayerShared = QStringLiteral("مشترک");
 // The file's bytes, written as the rows are read. Numbers and plain ASCII values (most of
 // the file) go straight in; any other value goes through markupText (folded, markup written
 // as entities) and is encoded to the code page by itself. The first value the code page
-// cannot hold stops the writing.
+// cannot hold stops the writing. A month's file runs to megabytes of short pieces: they are
+// copied into room kept ahead, and room is kept before the start for a head written last.
 class ClaimWriter
 {
 public:
-    explicit ClaimWriter(qsizetype expected) { m_out.reserve(expected); }
+    explicit ClaimWriter(qsizetype roomBefore = 0) : m_start(roomBefore), m_size(roomBefore)
+    {
+        m_out.resize(roomBefore + 4096);
+    }
 
-    void raw(std::string_view piece) { m_out.append(piece.data(), qsizetype(piece.size())); }
+    void raw(QByteArrayView piece)
+    {
+        if (!piece.isEmpty())
+            std::memcpy(place(piece.size()), piece.data(), std::size_t(piece.size()));
+    }
     void number(qint64 n)
     {
         char buffer[24];
-        m_out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr - buffer);
+        raw(QByteArrayView(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr - buffer));
     }
     void text(QStringView value)
     {
@@ -49,39 +58,33 @@ public:
             return u >= 0x20 && u < 0x7F && u != '&' && u != '<' && u != '>' && u != '"';
         });
         if (plain) {
-            const qsizetype at = m_out.size();
-            m_out.resize(at + value.size());
-            char *out = m_out.data() + at;
+            char *out = place(value.size());
             for (const QChar c : value)
                 *out++ = char(c.unicode());
             return;
         }
         if (!m_error.isEmpty())
             return;
-        const std::optional<QByteArray> encoded = encodeCp1256(markupText(value.toString()), &m_error);
-        if (encoded)
-            m_out += *encoded;
+        if (const std::optional<QByteArray> encoded = encodeCp1256(markupText(value.toString()), &m_error))
+            raw(*encoded);
     }
     // A stored value as the box of its column shows it: whole numbers as they are, reals as
     // their whole number, NULL as nothing.
     void shown(const QVariant &v)
     {
+        if (v.isNull())
+            return;
         switch (v.typeId()) {
         case QMetaType::Int:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
         case QMetaType::Double:
-        case QMetaType::Float:
-            if (!v.isNull())
-                number(v.toLongLong());
-            return;
-        default:
-            if (!v.isNull())
-                text(v.toString());
+        case QMetaType::Float: number(v.toLongLong()); return;
+        default: text(v.toString());
         }
     }
     // A quantity: whole numbers plainly, fractions with the separator and no trailing zeros.
-    void quantity(const QVariant &v, const QByteArray &separator)
+    void quantity(const QVariant &v, QByteArrayView separator)
     {
         const std::optional<Quantity> q = Quantity::fromVariant(v);
         if (!q) {
@@ -96,10 +99,10 @@ public:
         if (h < 0)
             raw("-");
         number(qAbs(h) / 100);
-        m_out += separator;
+        raw(separator);
         const qint64 fraction = qAbs(h) % 100;
         const char digits[2] = {char('0' + fraction / 10), char('0' + fraction % 10)};
-        m_out.append(digits, fraction % 10 == 0 ? 1 : 2);
+        raw(QByteArrayView(digits, fraction % 10 == 0 ? 1 : 2));
     }
     template <typename Value>
     void element(std::string_view tag, const Value &value)
@@ -132,10 +135,37 @@ public:
             m_error = error;
     }
     const QString &error() const { return m_error; }
-    QByteArray &bytes() { return m_out; }
+
+    // What was written. `head`, when it fits the room kept before the start, goes in front
+    // without the rest being copied.
+    QByteArray take(QByteArrayView head = {})
+    {
+        m_out.resize(m_size);
+        if (head.size() <= m_start) {
+            m_start -= head.size();
+            std::memcpy(m_out.data() + m_start, head.data(), std::size_t(head.size()));
+            head = {};
+        }
+        m_out.remove(0, m_start); // the room before: Qt moves the array's start, copying nothing
+        if (!head.isEmpty())
+            m_out.prepend(head);
+        m_start = m_size = 0;
+        return std::move(m_out);
+    }
 
 private:
+    char *place(qsizetype n)
+    {
+        if (m_size + n > m_out.size())
+            m_out.resize(qMax(m_out.size() * 2, m_size + n));
+        char *at = m_out.data() + m_size;
+        m_size += n;
+        return at;
+    }
+
     QByteArray m_out;
+    qsizetype m_start;
+    qsizetype m_size;
     QString m_error;
 };
 
@@ -310,7 +340,8 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
 
     // The prescriptions and their lines, as they are read; the head, which counts them, is
     // put before them at the end.
-    ClaimWriter body(4096);
+    // Room for the head, which a plan's own codes make longer than its tags alone.
+    ClaimWriter body(1024);
     // Each item's generic code as the file writes it, kept once per item.
     QHash<qint64, QByteArray> genericCodes;
     int sequence = 0;
@@ -383,15 +414,15 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             const qint64 item = rows.value(cItem).toLongLong();
             auto code = genericCodes.constFind(item);
             if (code == genericCodes.cend()) {
-                ClaimWriter written(16);
+                ClaimWriter written;
                 written.shown(rows.value(cGenericCode));
                 if (!written.error().isEmpty()) {
                     body.fail(written.error());
                     break;
                 }
-                code = genericCodes.insert(item, written.bytes());
+                code = genericCodes.insert(item, written.take());
             }
-            body.bytes() += *code;
+            body.raw(*code);
         }
         body.raw("</MG><MD>");
         body.quantity(rows.value(cPrescribed), *separator);
@@ -413,7 +444,8 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     }
     file.prescriptions = sequence;
 
-    ClaimWriter head(body.bytes().size() + 512);
+    body.raw("</Y>\r\n\r\n");
+    ClaimWriter head;
     head.raw("<Y>\r\n\r\n<HR>\r\n\r\n");
     head.element("DC", request.plan.pharmacyCode);
     head.raw("\r\n\r\n");
@@ -425,13 +457,11 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     head.raw("\r\n\r\n");
     head.element("TD", QStringView(sel.to).left(8));
     head.raw("\r\n\r\n</HR>\r\n");
-    head.bytes() += body.bytes();
-    head.raw("</Y>\r\n\r\n");
     if (!head.error().isEmpty()) {
         file.error = QStringLiteral("فايل گزارش بيمه ثبت نشد: ") + head.error();
         return file;
     }
-    file.bytes = std::move(head.bytes());
+    file.bytes = body.take(head.take());
     return file;
 }
 
