@@ -15,16 +15,6 @@
 
 namespace bench::steps {
 
-using namespace tarvan;
-using namespace tarvan::dispensing;
-
-using bench::BareConnection;
-using bench::DataSet;
-using bench::Param;
-using bench::Params;
-using bench::Row;
-using bench::StatementCount;
-
 // ---- searches as you type: the first screen -------------------------------------------------
 
 // The first page of the program's own statement (as the list asks for it: bounded to the page

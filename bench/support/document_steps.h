@@ -15,16 +15,6 @@
 
 namespace bench::steps {
 
-using namespace tarvan;
-using namespace tarvan::dispensing;
-
-using bench::BareConnection;
-using bench::DataSet;
-using bench::Param;
-using bench::Params;
-using bench::Row;
-using bench::StatementCount;
-
 // ---- purchase invoices and transfers of ten rows ----------------------------------------------
 
 constexpr int DocumentRows = 10;

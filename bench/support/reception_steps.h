@@ -12,14 +12,6 @@
 
 namespace bench::steps {
 
-using namespace tarvan;
-using bench::BareConnection;
-using bench::DataSet;
-using bench::Param;
-using bench::Params;
-using bench::Row;
-using bench::StatementCount;
-
 // ---- the e-prescription import ---------------------------------------------------------------
 
 constexpr int ImportedLines = 10;

@@ -14,16 +14,6 @@
 
 namespace bench::steps {
 
-using namespace tarvan;
-using namespace tarvan::dispensing;
-
-using bench::BareConnection;
-using bench::DataSet;
-using bench::Param;
-using bench::Params;
-using bench::Row;
-using bench::StatementCount;
-
 // ---- reports ------------------------------------------------------------------------------
 
 // The stock report over the whole item list (the catalogue listing every item), as the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the speed comparison's steps share: the operator they work as, the sale type of their
-// lines, and where a statement's columns stand.
+// What the speed comparison's steps share: the names they use, the operator they work as,
+// the sale type of their lines, and where a statement's columns stand.
 #include "bench/support/bare.h"
 #include "bench/support/bench_data.h"
 #include "bench/support/step_tools.h"
@@ -19,6 +19,12 @@ namespace bench::steps {
 using namespace tarvan;
 using namespace tarvan::dispensing;
 
+using bench::BareConnection;
+using bench::DataSet;
+using bench::Param;
+using bench::Params;
+using bench::Row;
+using bench::StatementCount;
 
 inline const QString Operator = QStringLiteral("BENCH");
 inline const QString MissingBarcode = QStringLiteral("9990000000000");
