@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The transfer window on an item master of 60,000 items: registering a sheet of 30 rows
-// (checks, both stock passes, number, header, saved rows, working rows removed, in one
-// transaction) and the name box's main search with a three-letter prefix, reading every row
-// the grid shows. SQLite always; PostgreSQL too when TARVAN_TEST_PG names a server.
+// The transfer window's name box on an item master of 60,000 items: a three-letter prefix
+// looked up as the window does (the name's rows probed, then listed to their end), beside
+// the floor, the same statement read whole through the engine's C API. SQLite always;
+// PostgreSQL too when TARVAN_TEST_PG names a server. The registration of a transfer is
+// measured by bench_speed.
+#include "bench/support/bare.h"
 #include "bench/support/random_words.h"
+#include "bench/support/ratio_reporter.h"
+#include "bench/support/step_tools.h"
+
+#include "catalogue/item_search_model.h"
 #include "db/database.h"
+#include "db/process_heap.h"
 #include "db/schema.h"
-#include "db/tables.h"
+#include "db/statement_cache.h"
 #include "db/transaction.h"
-#include "purchasing/transfer_registration.h"
 #include "purchasing/transfer_search.h"
 
 #include <QCoreApplication>
@@ -16,121 +22,131 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 
 namespace {
 
 constexpr int ItemCount = 60000;
-constexpr int Rows = 30;
-const QString Operator = QStringLiteral("bench");
 
-QString word(QRandomGenerator &random, int length)
-{
-    return bench::randomWord(random, length);
-}
+// The item master, written once per engine through the program's connection; the bare
+// connection reads the same database.
+struct Items {
+    QTemporaryDir dir;
+    db::ConnectionSettings settings;
+    std::unique_ptr<bench::BareConnection> bare;
 
-QList<qint64> items;
-
-void prepare()
-{
-    db::Schema::instance().apply();
-    db::exec(QStringLiteral("DELETE FROM \"D\""));
-    QRandomGenerator random(51);
-    db::Transaction tx;
-    items.clear();
-    for (int i = 0; i < ItemCount; ++i)
-        items << db::insertReturningKey(
-            QStringLiteral("INSERT INTO \"D\" (\"NAME1\", \"FORM\", \"DOZ\", \"GROHKA\", \"USABLE\", \"STO1\", "
-                           "\"SUPSTO\", \"STODRU\", \"SUPPLY\") VALUES (?, 'TAB', '10MG', ?, ?, 1000, 1000, 1000, 1000)"),
-            QStringLiteral("COD1"),
-            {word(random, 3) + QLatin1Char(' ') + word(random, 6), QString::number(random.bounded(4)),
-             random.bounded(10) ? QStringLiteral("دارد") : QStringLiteral("ندارد")});
-    tx.commit();
-}
-
-void typeRows()
-{
-    QStringList columns{QStringLiteral("OPRATO"), QStringLiteral("RADEF"), QStringLiteral("COD1"),
-                        QStringLiteral("NAME1"), QStringLiteral("FORM"), QStringLiteral("DOZ"),
-                        QStringLiteral("NAMBER"), QStringLiteral("ANTGAL"), QStringLiteral("1ANTGA")};
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    const QString sql = QStringLiteral("INSERT INTO \"M\" (%1) VALUES (?, ?, ?, 'ITEM', 'TAB', '10MG', '2.5', ?, ?)")
-                            .arg(quotedColumns.join(QStringLiteral(", ")));
-    db::Transaction tx;
-    for (int r = 1; r <= Rows; ++r) {
-        const bool out = r % 2;
-        db::exec(sql, {Operator, r, items.at(r * 1999 % items.size()),
-                       out ? QStringLiteral("انبار1") : QStringLiteral("داروخانه"),
-                       out ? QStringLiteral("داروخانه") : QStringLiteral("انبار1")});
+    explicit Items(bool postgres)
+    {
+        if (postgres) {
+            settings = db::ConnectionSettings::fromPostgresDescription(qEnvironmentVariable("TARVAN_TEST_PG"));
+            settings.schema = QStringLiteral("bench_transfer_%1").arg(QCoreApplication::applicationPid());
+            const QString admin = QStringLiteral("bench_admin");
+            db::Database::open(db::ConnectionSettings::fromPostgresDescription(qEnvironmentVariable("TARVAN_TEST_PG")),
+                               admin);
+            db::exec(QStringLiteral("CREATE SCHEMA \"%1\"").arg(settings.schema), {}, db::Database::connection(admin));
+            db::Database::close(admin);
+        } else {
+            settings = db::ConnectionSettings::sqlite(dir.path() + QStringLiteral("/bench.sqlite"));
+        }
+        db::Database::open(settings);
+        db::Schema::instance().apply();
+        QRandomGenerator random(51);
+        db::Transaction tx;
+        for (int i = 0; i < ItemCount; ++i)
+            db::execCached(QStringLiteral("INSERT INTO \"D\" (\"NAME1\", \"FORM\", \"DOZ\", \"GROHKA\", \"USABLE\", \"STO1\", "
+                                          "\"SUPSTO\", \"STODRU\", \"SUPPLY\") VALUES (?, 'TAB', '10MG', ?, ?, 1000, 1000, "
+                                          "1000, 1000)"),
+                           {bench::randomWord(random, 3) + QLatin1Char(' ') + bench::randomWord(random, 6),
+                            QString::number(random.bounded(4)),
+                            random.bounded(10) ? QStringLiteral("دارد") : QStringLiteral("ندارد")});
+        tx.commit();
+        db::exec(QStringLiteral("ANALYZE"));
+        if (postgres)
+            bare = std::make_unique<bench::PostgresConnection>(qEnvironmentVariable("TARVAN_TEST_PG").toStdString(),
+                                                               settings.schema.toStdString());
+        else
+            bare = std::make_unique<bench::SqliteConnection>(settings.sqlitePath.toStdString());
     }
-    tx.commit();
-}
-
-void registerSheets(benchmark::State &state)
-{
-    TransferHeader header{Operator, QStringLiteral("-"), QStringLiteral("1405/01/05"), QStringLiteral("14050105"),
-                          QStringLiteral("10:00:00"), QString()};
-    for (auto _ : state) {
-        state.PauseTiming();
-        typeRows();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(registerTransfer(header));
+    ~Items()
+    {
+        bare.reset();
+        db::Database::close();
+        if (!settings.schema.isEmpty()) {
+            const QString admin = QStringLiteral("bench_admin");
+            db::Database::open(db::ConnectionSettings::fromPostgresDescription(qEnvironmentVariable("TARVAN_TEST_PG")),
+                               admin);
+            db::exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(settings.schema), {}, db::Database::connection(admin));
+            db::Database::close(admin);
+        }
     }
-}
+};
 
-void searchByName(benchmark::State &state)
+std::unique_ptr<Items> itemSets[2];
+
+// The name box's type-ahead for three letters, with the in-use filter: the window lists every
+// row it finds.
+void nameSearch(benchmark::State &state, bool postgres, bool bare)
 {
+    if (postgres && qEnvironmentVariableIsEmpty("TARVAN_TEST_PG")) {
+        state.SkipWithError("TARVAN_TEST_PG is not set");
+        return;
+    }
+    std::unique_ptr<Items> &data = itemSets[postgres ? 1 : 0];
+    if (!data)
+        data = std::make_unique<Items>(postgres);
+    else
+        db::Database::open(data->settings);
     LookupBoxes boxes;
     boxes.name1 = QStringLiteral("KQD");
     boxes.usable = QStringLiteral("دارد");
+    const Search search = transferTypeAhead(boxes).search;
+    const std::string sql = search.sql.toStdString();
+    const bench::Params params = bench::paramsOf(search.params);
+    catalogue::SearchPageModel model;
+    std::uint64_t sent = 0;
     for (auto _ : state) {
-        const TypeAheadResult r = transferTypeAhead(boxes);
-        QSqlQuery q = db::exec(r.search.sql, r.search.params);
+        const std::uint64_t before = bare ? data->bare->statements() : db::statementsRun();
         int rows = 0;
-        while (q.next())
-            ++rows;
-        benchmark::DoNotOptimize(rows);
+        if (bare) {
+            rows = bench::readWhole(*data->bare, sql, params);
+        } else {
+            model.setSearch(transferTypeAhead(boxes).search);
+            model.fetchAll();
+            rows = model.rowCount();
+        }
+        sent += (bare ? data->bare->statements() : db::statementsRun()) - before;
+        if (rows == 0) {
+            state.SkipWithError("the search found nothing");
+            break;
+        }
     }
+    if (state.iterations() > 0)
+        state.counters["statements"] = double(sent) / double(state.iterations());
 }
-
-template <void (*Body)(benchmark::State &)>
-void onSQLite(benchmark::State &state)
-{
-    QTemporaryDir dir;
-    db::Database::open(db::ConnectionSettings::sqlite(dir.path() + QStringLiteral("/bench.sqlite")));
-    prepare();
-    Body(state);
-    db::Database::close();
-}
-
-template <void (*Body)(benchmark::State &)>
-void onPostgreSQL(benchmark::State &state)
-{
-    if (qEnvironmentVariableIsEmpty("TARVAN_TEST_PG")) {
-        state.SkipWithError("TARVAN_TEST_PG not set");
-        return;
-    }
-    db::Database::open(db::ConnectionSettings::fromPostgresDescription(qEnvironmentVariable("TARVAN_TEST_PG")));
-    prepare();
-    Body(state);
-    db::Database::close();
-}
-
-BENCHMARK(onSQLite<registerSheets>)->Name("RegisterTransferOf30RowsSQLite")->Unit(benchmark::kMillisecond);
-BENCHMARK(onPostgreSQL<registerSheets>)->Name("RegisterTransferOf30RowsPostgreSQL")->Unit(benchmark::kMillisecond);
-BENCHMARK(onSQLite<searchByName>)->Name("TransferNameSearchSQLite")->Unit(benchmark::kMillisecond);
-BENCHMARK(onPostgreSQL<searchByName>)->Name("TransferNameSearchPostgreSQL")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    db::keepFreedHeap();
     QCoreApplication app(argc, argv);
+    for (const bool postgres : {false, true})
+        for (int round = 0; round < 10; ++round)
+            for (const bool bare : {false, true})
+                benchmark::RegisterBenchmark((std::string(postgres ? "postgresql" : "sqlite") + "/60000/transfer_name_search/"
+                                              + (bare ? "bare" : "project"))
+                                                 .c_str(),
+                                             [postgres, bare](benchmark::State &s) { nameSearch(s, postgres, bare); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->MinTime(0.05);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    for (std::unique_ptr<Items> &i : itemSets)
+        i.reset();
     return 0;
 }

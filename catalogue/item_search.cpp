@@ -51,6 +51,8 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
     // text, so the bare column can be compared and its index used.
     QStringList tests;
     QVariantList params;
+    // Tests whose matches depend on what is typed, besides the name's.
+    int otherRanges = 0;
     auto prefix = [&](const char *column, const QString &typed) {
         const QString text = foldInput(searchText(typed));
         if (text.isEmpty())
@@ -58,6 +60,7 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
         const db::PrefixRange range = db::prefixTest(QStringLiteral("D"), QLatin1String(column), text);
         tests << range.sql;
         params << range.params;
+        otherRanges += qstrcmp(column, "NAME1") == 0 ? 0 : 1;
     };
     prefix("FORM", boxes.form);
     prefix("NAME1", boxes.name1);
@@ -73,6 +76,7 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
         params << code.toLongLong();
     } else if (!code.isEmpty()) {
         byCodeRanges = true;
+        ++otherRanges;
         const db::NumberPrefixTest test = db::numberPrefixTest(QStringLiteral("COD1"), code);
         tests << test.sql;
         params << test.params;
@@ -89,13 +93,19 @@ Search combinedSearch(const SearchBoxes &boxes, const QString *cod5Prefix)
     prefix("GROHKA", boxes.grohka);
     if (cod5Prefix)
         prefix("COD5", foldDigits(searchText(*cod5Prefix)));
+    // The name's prefix is a range of the index the rows are ordered by, whatever is typed,
+    // and an exact code is one row: their plan may be kept. Another box's prefix makes the
+    // plan depend on what each matches: kept for any letters, a plan read the name index of
+    // every item for one letter of the form and one of the name, where one planned for those
+    // letters read a page.
+    const bool planForValues = otherRanges > 0;
     if (tests.isEmpty())
         tests << QStringLiteral("1 = 1");
     return {Search::Kind::Query,
             kSelect + tests.join(QStringLiteral(" AND ")) + (byCodeRanges ? db::sortedAfterReading(orderByName()) : orderByName()),
             params,
             {},
-            true};
+            planForValues};
 }
 
 Search codeSearch(const QString &cod1)
@@ -111,8 +121,9 @@ Search optionalCodeSearch(const QString &cod2)
     const QString text = foldInput(foldDigits(searchText(cod2)));
     if (text.isEmpty())
         return Search::keep();
+    // One range of the code's index, whatever is typed: its plan may be kept.
     const db::PrefixRange range = db::prefixRange(QStringLiteral("COD2"), text);
-    return {Search::Kind::Query, kSelect + range.sql, range.params, {}, true};
+    return {Search::Kind::Query, kSelect + range.sql, range.params, {}};
 }
 
 Search exactSearch(ExactColumn column, const QString &value)
@@ -386,13 +397,9 @@ Page readPage(const Search &search, qsizetype offset, qsizetype count)
     // handful of rows) is read whole, in the order the engine gives it today.
     const bool paged = isPaged(search);
     const Search statement = pageOf(search, paged, offset, count);
-    if (search.planForValues && db::Database::dialect() == db::Dialect::PostgreSQL) {
-        QSqlQuery query = db::exec(statement.sql, statement.params);
-        readInto(query, page, paged, count);
-    } else {
-        db::RowReader query = db::readCached(statement.sql, statement.params);
-        readInto(query, page, paged, count);
-    }
+    db::RowReader query = search.planForValues ? db::readPlannedForValues(statement.sql, statement.params)
+                                               : db::readCached(statement.sql, statement.params);
+    readInto(query, page, paged, count);
     return page;
 }
 
@@ -404,8 +411,8 @@ bool hasRows(const Search &search)
     Search first = pageOf(search, paged, 0, 0);
     if (!paged)
         first.sql += QStringLiteral(" LIMIT 1");
-    if (search.planForValues && db::Database::dialect() == db::Dialect::PostgreSQL)
-        return db::exec(first.sql, first.params).next();
+    if (search.planForValues)
+        return db::readPlannedForValues(first.sql, first.params).next();
     return db::readCached(first.sql, first.params).next();
 }
 

@@ -4,6 +4,8 @@
 #include "clinic/reception_texts.h"
 #include "db/database.h"
 #include "db/money.h"
+#include "db/row_reader.h"
+#include "db/statement_cache.h"
 #include "db/typed_number.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
@@ -43,7 +45,7 @@ QString orDefault(const QString &text, const QString &fallback)
 
 bool queueNumberTaken(const QVariantList &doctorDay, qint64 number)
 {
-    return db::scalar(QueueNumberTakenSql, doctorDay + QVariantList{number}).toLongLong() > 0;
+    return db::scalarCached(QueueNumberTakenSql, doctorDay + QVariantList{number}).toLongLong() > 0;
 }
 
 // A number another workstation took between our read and our insert fails the unique
@@ -54,7 +56,7 @@ constexpr int QueueNumberAttempts = 5;
 
 qint64 nextQueueNumber(const QString &date, const QString &doctorFirstName, const QString &doctorLastName)
 {
-    return db::scalar(NewestQueueNumberSql, {date, doctorLastName, doctorFirstName}).toLongLong() + 1;
+    return db::scalarCached(NewestQueueNumberSql, {date, doctorLastName, doctorFirstName}).toLongLong() + 1;
 }
 
 RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::function<QString()> &feeClock)
@@ -159,16 +161,15 @@ RegistrationResult registerAdmission(const AdmissionEntry &typed, const std::fun
             // until the first commits, so the second reads the number the first took; SQLite's
             // write transaction already keeps them apart.
             if (db::Database::dialect() == db::Dialect::PostgreSQL)
-                db::scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(?, 0))"),
-                           {QStringLiteral("queue number\x1f%1\x1f%2\x1f%3").arg(date, doctorFirst,
-                                                                                doctorLast)});
+                db::scalarCached(QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(?, 0))"),
+                                 {QStringLiteral("queue number\x1f%1\x1f%2\x1f%3").arg(date, doctorFirst, doctorLast)});
             number = nextQueueNumber(date, doctorFirst, doctorLast);
             admission[9] = number;
-            const qint64 key = db::insertReturningKey(InsertAdmissionSql, QStringLiteral("PRIMAR"), admission);
+            const qint64 key = db::insertReturningKeyCached(InsertAdmissionSql, QStringLiteral("PRIMAR"), admission);
             const QString clock = db::savedText(FeeTable, QStringLiteral("SAATS"), feeClock ? feeClock() : e.time,
                                                 db::TextKind::Digits);
-            db::exec(InsertFirstFeeSql, {key, *amount, *technicalFee, group, *tariff, clock, operatorFamily,
-                                         operatorFirst, QString::number(key)});
+            db::writeCached(InsertFirstFeeSql, {key, *amount, *technicalFee, group, *tariff, clock, operatorFamily,
+                                                operatorFirst, QString::number(key)});
             tx.commit();
             result.outcome = Registration::Registered;
             result.admission = key;

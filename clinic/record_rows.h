@@ -2,6 +2,7 @@
 #pragma once
 // The rows of a reception list as the grids take them: every record a query gives, and the
 // column list of its SELECT.
+#include "db/row_reader.h"
 #include "db/schema.h"
 
 #include <QList>
@@ -16,6 +17,21 @@ inline QList<QSqlRecord> allRecords(QSqlQuery q)
     QList<QSqlRecord> rows;
     while (q.next())
         rows << q.record();
+    return rows;
+}
+
+inline QList<QSqlRecord> allRecords(db::RowReader q)
+{
+    QList<QSqlRecord> rows;
+    QSqlRecord columns;
+    while (q.next()) {
+        if (columns.isEmpty())
+            columns = q.record();
+        QSqlRecord row = columns;
+        for (int i = 0; i < row.count(); ++i)
+            row.setValue(i, q.value(i));
+        rows << row;
+    }
     return rows;
 }
 

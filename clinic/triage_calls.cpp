@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "clinic/shortened_texts.h"
+#include "db/row_reader.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -39,8 +40,8 @@ const QString ByDate = QStringLiteral(" ORDER BY \"TAREKHTAMAS\", \"PRIMAR\"");
 // A counter's new value; its row must be there (a new database is given it).
 qint64 bumped(const QString &sql, const QString &table, const QVariantList &params = {})
 {
-    QSqlQuery q = db::exec(sql, params);
-    if (!q.next() || q.value(0).isNull())
+    db::RowReader q = db::readCached(sql, params);
+    if (!q.next() || q.isNull(0))
         throw db::DbError(QStringLiteral("counter %1 has no row").arg(table),
                           QStringLiteral(u"شمارنده تماسها در بانک اطلاعات نيست؛ تماس ثبت نشد."));
     return q.value(0).toLongLong();
@@ -185,14 +186,14 @@ SavedCall saveCall(const CallToSave &call, const std::function<void()> &afterRec
         columns << QStringLiteral("TRYAJ");
         values << *call.triageCode;
     }
-    saved.key = db::insertReturningKey(db::insertStatement(CallTable, columns), QStringLiteral("PRIMAR"), values);
+    saved.key = db::insertReturningKeyCached(db::insertStatement(CallTable, columns), QStringLiteral("PRIMAR"), values);
     if (afterRecord)
         afterRecord();
 
     for (const AnsweredRow &row : call.rows) {
         if (row.answer == answerText(Answer::Unanswered))
             continue;
-        db::exec(InsertAnswerSql, {cut.keep(AnswerTable, QStringLiteral("NAMEALAEM"), row.text, QStringLiteral(u"نام علائم")),
+        db::writeCached(InsertAnswerSql, {cut.keep(AnswerTable, QStringLiteral("NAMEALAEM"), row.text, QStringLiteral(u"نام علائم")),
                                    cut.keep(AnswerTable, QStringLiteral("COD"), row.code, QStringLiteral(u"کد علائم")),
                                    saved.callNumber, saved.cycle, callDate.isEmpty() ? QVariant() : QVariant(callDate),
                                    db::cutSavedText(AnswerTable, QStringLiteral("javab"), row.answer)});
@@ -220,7 +221,7 @@ QList<QSqlRecord> searchCalls(const CallFilter &filter, bool ordered)
     }
     if (ordered)
         sql += ByDate;
-    return allRecords(db::exec(sql, params));
+    return allRecords(db::readCached(sql, params));
 }
 
 QList<QSqlRecord> callsOfRange(const QString &fromDate, const QString &toDate)

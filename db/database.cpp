@@ -151,6 +151,10 @@ void preparePostgresSession(QSqlDatabase &db, const ConnectionSettings &settings
 {
     execOrThrow(db, QStringLiteral("SET client_encoding TO 'UTF8'"));
     execOrThrow(db, QStringLiteral("SET client_min_messages TO warning"));
+    // Every statement of the program answers someone waiting at a window. The server compiles
+    // a statement whose plan it estimates as large (the claim file's month, read prescription
+    // by prescription), which takes longer than the statement itself.
+    execOrThrow(db, QStringLiteral("SET jit TO off"));
     if (!settings.schema.isEmpty()) {
         // The schema name comes from our own settings, never from user input; quote it all
         // the same so that an odd name cannot change the statement.

@@ -3,6 +3,8 @@
 
 #include "db/schema.h"
 
+#include <QHash>
+
 namespace tarvan::db {
 
 QString insertStatement(const QString &table, const QStringList &columns)
@@ -13,12 +15,18 @@ QString insertStatement(const QString &table, const QStringList &columns)
 QString insertStatement(const QString &table, const QStringList &columns, const QStringList &values)
 {
     Q_ASSERT(columns.size() == values.size());
+    // A posting writes the same few shapes of row over and over (a line of each kind): each
+    // text is written once per thread, and the same text then finds its prepared statement.
+    thread_local QHash<QStringList, QString> texts;
+    const QStringList key = QStringList{table} + columns + values;
+    if (const auto found = texts.constFind(key); found != texts.cend())
+        return *found;
     QStringList names;
     names.reserve(columns.size());
     for (const QString &column : columns)
         names << quoted(column);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(quoted(table), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    return *texts.insert(key, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(quoted(table), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
 }
 
 } // namespace tarvan::db

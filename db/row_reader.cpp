@@ -198,9 +198,9 @@ bool isNullValue(const QVariant &v)
     return v.isNull() || (v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->isNull());
 }
 
-// Runs the statement on the server; nothing when the connection cannot take it now (it is
-// still reading another result, or the values or columns are ones Qt converts).
-std::unique_ptr<RowReader::Server> runOnServer(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+// The server connection when it can take a statement now (it is not still reading another
+// result) with these values; nothing otherwise.
+PGconn *readyServer(const QSqlDatabase &db, const QVariantList &params)
 {
     PGconn *connection = serverHandle(db);
     if (!connection || PQstatus(connection) != CONNECTION_OK)
@@ -209,6 +209,51 @@ std::unique_ptr<RowReader::Server> runOnServer(const QSqlDatabase &db, const QSt
     if (state != PQTRANS_IDLE && state != PQTRANS_INTRANS)
         return nullptr;
     if (!std::all_of(params.cbegin(), params.cend(), bindsOnServer))
+        return nullptr;
+    return connection;
+}
+
+// The values as the server takes them: texts, a null pointer for NULL.
+struct ServerValues {
+    std::vector<QByteArray> texts;
+    std::vector<const char *> values;
+    explicit ServerValues(const QVariantList &params) : texts(std::size_t(params.size())), values(texts.size(), nullptr)
+    {
+        for (int i = 0; i < params.size(); ++i) {
+            if (isNullValue(params.at(i)))
+                continue;
+            texts[std::size_t(i)] = serverText(params.at(i));
+            values[std::size_t(i)] = texts[std::size_t(i)].constData();
+        }
+    }
+};
+
+// The result of a statement run on the server, or the error it raised; nothing for a
+// dropped connection outside a transaction, which the statement cache recovers.
+std::unique_ptr<RowReader::Server> serverResult(PGresult *result, PGconn *connection, const QSqlDatabase &db,
+                                                const QString &sql)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        const DbError error = serverError(result, connection, sql);
+        PQclear(result);
+        if (PQstatus(connection) != CONNECTION_OK && !Transaction::isActive(db))
+            return nullptr;
+        throw error;
+    }
+    countStatement();
+    auto server = std::make_unique<RowReader::Server>();
+    server->result = result;
+    server->rows = PQntuples(result);
+    return server;
+}
+
+// Runs the statement on the server; nothing when the connection cannot take it now (it is
+// still reading another result, or the values or columns are ones Qt converts).
+std::unique_ptr<RowReader::Server> runOnServer(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    PGconn *connection = readyServer(db, params);
+    if (!connection)
         return nullptr;
     std::shared_ptr<ServerStatement> &slot = serverCache()[db.connectionName()][sql];
     if (slot && slot->connection != connection)
@@ -220,31 +265,45 @@ std::unique_ptr<RowReader::Server> runOnServer(const QSqlDatabase &db, const QSt
         return nullptr;
     if (statement->parameters != params.size())
         throw DbError(QStringLiteral("Parameter count mismatch"));
-    std::vector<QByteArray> texts(std::size_t(params.size()));
-    std::vector<const char *> values(std::size_t(params.size()), nullptr);
-    for (int i = 0; i < params.size(); ++i) {
-        if (isNullValue(params.at(i)))
-            continue;
-        texts[std::size_t(i)] = serverText(params.at(i));
-        values[std::size_t(i)] = texts[std::size_t(i)].constData();
+    const ServerValues values(params);
+    std::unique_ptr<RowReader::Server> server =
+        serverResult(PQexecPrepared(connection, statement->name.constData(), int(params.size()), values.values.data(),
+                                    nullptr, nullptr, 0),
+                     connection, db, sql);
+    if (server) {
+        server->types = statement->types;
+        server->record = statement->record;
     }
-    PGresult *result = PQexecPrepared(connection, statement->name.constData(), int(params.size()), values.data(),
-                                      nullptr, nullptr, 0);
-    const ExecStatusType status = PQresultStatus(result);
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        const DbError error = serverError(result, connection, sql);
-        PQclear(result);
-        // A dropped connection outside a transaction is the statement cache's to recover.
-        if (PQstatus(connection) != CONNECTION_OK && !Transaction::isActive(db))
+    return server;
+}
+
+// Runs the statement as the server's unnamed statement: parsed, planned for these values and
+// run in one round trip. Nothing when the connection cannot take it now, or when a column is
+// one Qt converts.
+std::unique_ptr<RowReader::Server> runPlannedOnServer(const QSqlDatabase &db, const QString &sql,
+                                                      const QVariantList &params)
+{
+    PGconn *connection = readyServer(db, params);
+    if (!connection)
+        return nullptr;
+    int marks = 0;
+    const QByteArray text = numberedMarks(sql, marks);
+    if (marks != params.size())
+        throw DbError(QStringLiteral("Parameter count mismatch"));
+    const ServerValues values(params);
+    std::unique_ptr<RowReader::Server> server =
+        serverResult(PQexecParams(connection, text.constData(), int(params.size()), nullptr, values.values.data(), nullptr,
+                                  nullptr, 0),
+                     connection, db, sql);
+    if (!server)
+        return nullptr;
+    for (int c = 0; c < PQnfields(server->result); ++c) {
+        const std::optional<int> type = serverValueType(PQftype(server->result, c));
+        if (!type)
             return nullptr;
-        throw error;
+        server->types.push_back(*type);
+        server->record.append(QSqlField(QString::fromUtf8(PQfname(server->result, c)), QMetaType(*type)));
     }
-    countStatement();
-    auto server = std::make_unique<RowReader::Server>();
-    server->result = result;
-    server->rows = PQntuples(result);
-    server->types = statement->types;
-    server->record = statement->record;
     return server;
 }
 // connection name -> statement text -> statement; per thread, as the statement cache.
@@ -498,6 +557,16 @@ QSqlRecord RowReader::record() const
         m_native->record = r;
     }
     return *m_native->record;
+}
+
+RowReader readPlannedForValues(const QString &sql, const QVariantList &params, const QSqlDatabase &db)
+{
+    if (db.isValid() && db.isOpen() && Database::dialectOf(db) == Dialect::PostgreSQL) {
+        if (std::unique_ptr<RowReader::Server> server = runPlannedOnServer(db, sql, params))
+            return RowReader(std::move(server));
+        return RowReader(execCached(sql, params, db));
+    }
+    return readCached(sql, params, db);
 }
 
 RowReader readCached(const QString &sql, const QVariantList &params, const QSqlDatabase &db)

@@ -45,6 +45,7 @@ public:
 
 private:
     friend RowReader readCached(const QString &, const QVariantList &, const QSqlDatabase &);
+    friend RowReader readPlannedForValues(const QString &, const QVariantList &, const QSqlDatabase &);
     explicit RowReader(CachedQuery query);
     explicit RowReader(std::shared_ptr<Native> native);
     explicit RowReader(std::unique_ptr<Server> server);
@@ -58,6 +59,13 @@ private:
 // text; a nested read of the same text gets a statement of its own). Throws DbError.
 RowReader readCached(const QString &sql, const QVariantList &params = {},
                      const QSqlDatabase &db = Database::connection());
+
+// Runs a reading statement whose best plan depends on its values (a typed prefix that one
+// letter long matches every item and four letters long a handful): on PostgreSQL it is
+// parsed and planned for the values at every run, in the same one round trip as a prepared
+// statement's run; on SQLite it is the cached statement readCached runs. Only for a statement whose generic plan is shown to be worse. Throws DbError.
+RowReader readPlannedForValues(const QString &sql, const QVariantList &params = {},
+                               const QSqlDatabase &db = Database::connection());
 
 // Runs a statement that changes rows, as readCached; the number of rows it changed.
 qsizetype writeCached(const QString &sql, const QVariantList &params = {},

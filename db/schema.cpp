@@ -254,6 +254,7 @@ void Schema::add(TableDecl table)
     for (const TableDecl &t : m_tables)
         if (t.name.compare(table.name, Qt::CaseInsensitive) == 0)
             throw DbError(QStringLiteral("table %1 is declared twice").arg(table.name));
+    m_byName.insert(table.name, m_tables.size());
     m_tables.append(std::move(table));
 }
 
@@ -266,10 +267,8 @@ void Schema::addUpgradeStep(int toVersion, std::function<void(const QSqlDatabase
 
 const TableDecl *Schema::table(const QString &name) const
 {
-    for (const TableDecl &t : m_tables)
-        if (t.name == name)
-            return &t;
-    return nullptr;
+    const auto found = m_byName.constFind(name);
+    return found == m_byName.cend() ? nullptr : &m_tables.at(*found);
 }
 
 QStringList Schema::createStatements(const TableDecl &t, Dialect dialect)

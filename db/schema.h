@@ -2,6 +2,7 @@
 #pragma once
 #include "db/database.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVariantMap>
@@ -75,6 +76,8 @@ public:
 private:
     Schema();
     QList<TableDecl> m_tables;
+    // Where each table stands in m_tables: every text cut to its column looks its table up.
+    QHash<QString, qsizetype> m_byName;
     QList<std::pair<int, std::function<void(const QSqlDatabase &)>>> m_steps;
 };
 

@@ -129,9 +129,7 @@ void insertRowsCached(const QString &table, const QStringList &columns, const QL
         return;
     // Well under the bound values a statement may carry on either engine.
     constexpr qsizetype MaxValues = 999;
-    qsizetype largest = 1;
-    while (largest * 2 * columns.size() <= MaxValues)
-        largest *= 2;
+    const qsizetype largest = qMax<qsizetype>(1, MaxValues / columns.size());
     QStringList quotedColumns;
     for (const QString &c : columns)
         quotedColumns << quoted(c);
@@ -141,9 +139,7 @@ void insertRowsCached(const QString &table, const QStringList &columns, const QL
                         + QLatin1Char(')');
     qsizetype from = 0;
     while (from < rows.size()) {
-        qsizetype size = largest;
-        while (size > rows.size() - from)
-            size /= 2;
+        const qsizetype size = qMin(largest, rows.size() - from);
         QVariantList params;
         params.reserve(size * columns.size());
         for (qsizetype i = from; i < from + size; ++i) {

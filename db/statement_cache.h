@@ -57,9 +57,9 @@ QVariant scalarCached(const QString &sql, const QVariantList &params = {},
 qint64 insertReturningKeyCached(const QString &insertSql, const QString &keyColumn, const QVariantList &params,
                                 const QSqlDatabase &db = Database::connection());
 
-// Inserts `rows` (each one value per column) into `table` with multi-row INSERTs whose
-// sizes are powers of two, so that a handful of cached statements serve any number of rows.
-// `table` and `columns` are declared names, never outside text.
+// Inserts `rows` (each one value per column) into `table` with one multi-row INSERT, or as
+// few as the bound values a statement may carry allow; each number of rows has its cached
+// statement. `table` and `columns` are declared names, never outside text.
 void insertRowsCached(const QString &table, const QStringList &columns, const QList<QVariantList> &rows,
                       const QSqlDatabase &db = Database::connection());
 

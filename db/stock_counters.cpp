@@ -55,13 +55,48 @@ QString stockTotalSql(const StockTotal &total, const std::function<QString(const
     return QStringLiteral("ROUND(%1, 2)").arg(terms.join(QStringLiteral(" + ")));
 }
 
-void recomputeStockTotals(QHash<QString, Quantity> &counters)
+const QString &counterName(Counter counter)
 {
-    for (const StockTotal &total : stockTotals()) {
+    static const std::array<QString, CounterCount> names = [] {
+        std::array<QString, CounterCount> out;
+        const QStringList columns = locationCounters() + QStringList{QStringLiteral("SUPSTO"), QStringLiteral("STODRU"),
+                                                                     QStringLiteral("DRTOTA"), QStringLiteral("SUPPLY")};
+        for (int i = 0; i < CounterCount; ++i)
+            out[std::size_t(i)] = columns.at(i);
+        return out;
+    }();
+    return names[std::size_t(counter)];
+}
+
+std::optional<Counter> counterNamed(QStringView column)
+{
+    for (int i = 0; i < CounterCount; ++i)
+        if (counterName(Counter(i)) == column)
+            return Counter(i);
+    return std::nullopt;
+}
+
+void recomputeStockTotals(CounterValues &counters)
+{
+    struct Total {
+        Counter total;
+        QList<Counter> locations;
+    };
+    static const QList<Total> totals = [] {
+        QList<Total> out;
+        for (const StockTotal &t : stockTotals()) {
+            Total total{*counterNamed(t.column), {}};
+            for (const QString &location : t.locations)
+                total.locations << *counterNamed(location);
+            out << total;
+        }
+        return out;
+    }();
+    for (const Total &t : totals) {
         Quantity sum;
-        for (const QString &location : total.locations)
-            sum += counters.value(location);
-        counters.insert(total.column, sum);
+        for (const Counter location : t.locations)
+            sum += counters[std::size_t(location)];
+        counters[std::size_t(t.total)] = sum;
     }
 }
 

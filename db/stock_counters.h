@@ -9,9 +9,29 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 namespace tarvan::db {
+
+// An item's stock counters in table order: the eleven locations (the pharmacy, the stores,
+// the sub-pharmacies), then the four totals. Postings handle a counter by this, never by
+// its column name: a name is looked up and compared, a counter is an index.
+enum class Counter : int {
+    SUPDRU, STO1, STO2, STO3, DR1, DR2, DR3, DR4, DR5, DR6, DR7, SUPSTO, STODRU, DRTOTA, SUPPLY,
+};
+inline constexpr int CounterCount = 15;
+inline constexpr int LocationCounterCount = 11;
+// One value per counter, in Counter order.
+using CounterValues = std::array<Quantity, CounterCount>;
+
+// The counter's column in D.
+const QString &counterName(Counter counter);
+// The counter of a column named exactly as D declares it; nothing for any other name.
+std::optional<Counter> counterNamed(QStringView column);
+// Sets each total to the sum of its locations.
+void recomputeStockTotals(CounterValues &counters);
 
 // The main pharmacy's counter.
 QString pharmacyCounter();
@@ -36,8 +56,5 @@ const QList<StockTotal> &stockTotals();
 // is left).
 QString stockTotalSql(const StockTotal &total, const std::function<QString(const QString &location)> &term);
 
-// Sets each total of `counters` (column -> value) to the sum of its locations; a location
-// missing from the map counts as zero.
-void recomputeStockTotals(QHash<QString, Quantity> &counters);
 
 } // namespace tarvan::db

@@ -93,9 +93,12 @@ QString lineNameOf(Location location)
 
 namespace {
 
-// The text of one movement UPDATE and where its values go: each "?" of a changed counter
-// takes the change of the location at that index of locationCounters(), in the order the
-// text names them; the extra columns' values and the item's code follow.
+// The changes of one movement, by location (Location order); a location without a change
+// is left out of the statement.
+using LocationChanges = std::array<std::optional<CounterChange>, LocationCounterCount>;
+
+// The text of one movement UPDATE and the locations whose changes its "?" take, in the
+// order the text names them; the extra columns' values and the item's code follow.
 struct CounterStatement {
     QString sql;
     QList<int> changeAt;
@@ -103,47 +106,49 @@ struct CounterStatement {
 
 // Every stock move of every document runs one of a handful of texts (one per set of changed
 // counters and extra columns). Writing the text out cost as much as running it, so each
-// distinct text is written once per thread and kept; the values are always bound.
-CounterStatement counterStatement(const QHash<QString, CounterChange> &changes,
-                                         const QList<ItemAssignment> &extra)
+// distinct text is written once per thread and kept, found by which counters change how;
+// the values are always bound.
+const CounterStatement &counterStatement(const LocationChanges &changes, const QList<ItemAssignment> &extra)
 {
-    const QStringList &locations = locationCounters();
-    QString key;
-    key.reserve(2 * locations.size() + 8);
-    for (int i = 0; i < locations.size(); ++i) {
-        const auto change = changes.constFind(locations.at(i));
-        if (change != changes.cend()) {
-            key += QChar(u'a' + i);
-            key += QChar(change->kind == CounterChange::Kind::Set ? u'=' : u'+');
+    quint32 shape = 0;
+    for (int i = 0; i < LocationCounterCount; ++i) {
+        if (const std::optional<CounterChange> &change = changes[std::size_t(i)]) {
+            shape |= 1u << i;
+            if (change->kind == CounterChange::Kind::Set)
+                shape |= 1u << (i + 16);
         }
     }
+    QString extraKey;
     for (const ItemAssignment &a : extra) {
-        key += QChar(u'\x1e');
-        key += a.column;
-        key += QChar(u'\x1f');
-        key += a.expression;
+        extraKey += QChar(u'\x1e');
+        extraKey += a.column;
+        extraKey += QChar(u'\x1f');
+        extraKey += a.expression;
     }
-    thread_local QHash<QString, CounterStatement> statements;
+    thread_local QHash<std::pair<quint32, QString>, CounterStatement> statements;
+    const std::pair<quint32, QString> key{shape, extraKey};
     const auto found = statements.constFind(key);
     if (found != statements.cend())
         return *found;
 
     // Every right-hand side of one UPDATE sees the row as it was, so each total is written
     // out from the old counters with the changed ones replaced by their new values.
+    const QStringList &locations = locationCounters();
     CounterStatement statement;
     const auto term = [&](const QString &column) {
-        const auto change = changes.constFind(column);
-        if (change == changes.cend())
+        const int at = int(locations.indexOf(column));
+        const std::optional<CounterChange> &change = changes[std::size_t(at)];
+        if (!change)
             return QStringLiteral("COALESCE(%1, 0)").arg(quoted(column));
-        statement.changeAt << int(locations.indexOf(column));
+        statement.changeAt << at;
         if (change->kind == CounterChange::Kind::Set)
             return QStringLiteral("CAST(? AS NUMERIC)");
         return QStringLiteral("(COALESCE(%1, 0) + CAST(? AS NUMERIC))").arg(quoted(column));
     };
     QStringList assignments;
-    for (const QString &column : locations)
-        if (changes.contains(column))
-            assignments << QStringLiteral("%1 = %2").arg(quoted(column), stockTotalSql({column, {column}}, term));
+    for (int i = 0; i < LocationCounterCount; ++i)
+        if (changes[std::size_t(i)])
+            assignments << QStringLiteral("%1 = %2").arg(quoted(locations.at(i)), stockTotalSql({locations.at(i), {locations.at(i)}}, term));
     for (const StockTotal &total : stockTotals())
         assignments << QStringLiteral("%1 = %2").arg(quoted(total.column), stockTotalSql(total, term));
     for (const ItemAssignment &a : extra)
@@ -158,29 +163,16 @@ CounterStatement counterStatement(const QHash<QString, CounterChange> &changes,
     return *statements.insert(key, statement);
 }
 
-} // namespace
-
-bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes, const QSqlDatabase &db,
-                    QVariantList *after, const QList<ItemAssignment> &extra)
+// Runs the movement; false when the item has no row. `after` takes the counters as the
+// statement left them, as stored or as quantities.
+bool runCounterChanges(qint64 itemCode, const LocationChanges &changes, const QSqlDatabase &db,
+                       const QList<ItemAssignment> &extra, QVariantList *after, CounterValues *afterValues)
 {
-    const QStringList &locations = locationCounters();
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        if (!locations.contains(it.key()))
-            throw DbError(QStringLiteral("not a location counter: %1").arg(it.key()));
-    if (!extra.isEmpty()) {
-        static const QStringList counters = stockCounterColumns();
-        for (const ItemAssignment &a : extra)
-            if (counters.contains(a.column))
-                throw DbError(QStringLiteral("a stock counter written beside the movement rule: %1").arg(a.column));
-    }
-    if (changes.isEmpty() && extra.isEmpty())
-        return true;
-
-    const CounterStatement statement = counterStatement(changes, extra);
+    const CounterStatement &statement = counterStatement(changes, extra);
     QVariantList params;
     params.reserve(statement.changeAt.size() + extra.size() + 1);
     for (const int at : statement.changeAt)
-        params << changes.value(locations.at(at)).value.toSqlValue();
+        params << changes[std::size_t(at)]->value.toSqlValue();
     for (const ItemAssignment &a : extra)
         params << a.params;
     params << itemCode;
@@ -189,12 +181,59 @@ bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &change
         return false;
     if (after) {
         after->clear();
-        const int columns = int(locations.size() + stockTotals().size());
-        after->reserve(columns);
-        for (int i = 0; i < columns; ++i)
+        after->reserve(CounterCount);
+        for (int i = 0; i < CounterCount; ++i)
             *after << q.value(i);
     }
+    if (afterValues) {
+        for (int i = 0; i < CounterCount; ++i) {
+            const QVariant v = q.value(i);
+            const std::optional<Quantity> value = Quantity::fromVariant(v);
+            if (!value && !v.isNull())
+                throw DbError(QStringLiteral("unreadable counter %1 of item %2").arg(counterName(Counter(i))).arg(itemCode),
+                              QStringLiteral("موجودي کالاي %1 خوانا نيست.").arg(itemCode));
+            (*afterValues)[std::size_t(i)] = value.value_or(Quantity());
+        }
+    }
     return true;
+}
+
+void checkExtraColumns(const QList<ItemAssignment> &extra)
+{
+    for (const ItemAssignment &a : extra)
+        if (counterNamed(a.column))
+            throw DbError(QStringLiteral("a stock counter written beside the movement rule: %1").arg(a.column));
+}
+
+// One location's change; returns the counters after it.
+StockCounters changeOneCounter(qint64 itemCode, Location location, Quantity delta, const QSqlDatabase &db,
+                               const QList<ItemAssignment> &extra = {})
+{
+    checkExtraColumns(extra);
+    LocationChanges changes;
+    changes[std::size_t(location)] = CounterChange{CounterChange::Kind::Add, delta};
+    StockCounters after;
+    if (!runCounterChanges(itemCode, changes, db, extra, nullptr, &after.values))
+        throw DbError(QStringLiteral("item %1 not found").arg(itemCode), common_texts::ItemCodeUnknown.arg(itemCode));
+    return after;
+}
+
+} // namespace
+
+bool changeCounters(qint64 itemCode, const QHash<QString, CounterChange> &changes, const QSqlDatabase &db,
+                    QVariantList *after, const QList<ItemAssignment> &extra)
+{
+    LocationChanges byLocation;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        const std::optional<Counter> counter = counterNamed(it.key());
+        if (!counter || int(*counter) >= LocationCounterCount)
+            throw DbError(QStringLiteral("not a location counter: %1").arg(it.key()));
+        byLocation[std::size_t(*counter)] = it.value();
+    }
+    checkExtraColumns(extra);
+    if (changes.isEmpty() && extra.isEmpty())
+        return true;
+    return runCounterChanges(itemCode, byLocation, db, extra, after, nullptr);
 }
 
 StockDocumentPosting::StockDocumentPosting(const QSqlDatabase &db) : m_db(db) {}
@@ -229,14 +268,13 @@ StockCounters StockDocumentPosting::counters(qint64 itemCode, bool lockRow)
 StockCounters StockDocumentPosting::countersFrom(qint64 itemCode, const QVariantList &values)
 {
     StockCounters result;
-    const QStringList names = stockCounterColumns();
-    for (int i = 0; i < names.size(); ++i) {
+    for (int i = 0; i < CounterCount; ++i) {
         const QVariant v = values.value(i);
         const auto value = Quantity::fromVariant(v);
         if (!value && !v.isNull())
-            throw DbError(QStringLiteral("unreadable counter %1 of item %2").arg(names.at(i)).arg(itemCode),
+            throw DbError(QStringLiteral("unreadable counter %1 of item %2").arg(counterName(Counter(i))).arg(itemCode),
                           QStringLiteral("موجودي کالاي %1 خوانا نيست.").arg(itemCode));
-        result.values.insert(names.at(i), value.value_or(Quantity()));
+        result.values[std::size_t(i)] = value.value_or(Quantity());
     }
     return result;
 }
@@ -327,11 +365,7 @@ StockMove StockDocumentPosting::move(qint64 itemCode, Location location, Quantit
     LockedItem &item = *it;
     StockMove result;
     result.before = item.moved ? item.current : countersFrom(itemCode, item.stored);
-    QVariantList after;
-    if (!changeCounters(itemCode, {{counterColumn(location), {CounterChange::Kind::Add, delta}}}, m_db, &after, extra))
-        throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
-                      common_texts::ItemCodeUnknown.arg(itemCode));
-    result.after = countersFrom(itemCode, after);
+    result.after = changeOneCounter(itemCode, location, delta, m_db, extra);
     item.current = result.after;
     item.moved = true;
     return result;
@@ -340,11 +374,7 @@ StockMove StockDocumentPosting::move(qint64 itemCode, Location location, Quantit
 StockCounters StockDocumentPosting::add(qint64 itemCode, Location location, Quantity delta)
 {
     requireTransaction(m_db);
-    QVariantList after;
-    if (!changeCounters(itemCode, {{counterColumn(location), {CounterChange::Kind::Add, delta}}}, m_db, &after))
-        throw DbError(QStringLiteral("item %1 not found").arg(itemCode),
-                      common_texts::ItemCodeUnknown.arg(itemCode));
-    return countersFrom(itemCode, after);
+    return changeOneCounter(itemCode, location, delta, m_db);
 }
 
 StockMove StockDocumentPosting::applyRowStockEffect(qint64 itemCode, const QString &location, Quantity quantity,

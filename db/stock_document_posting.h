@@ -2,6 +2,7 @@
 #pragma once
 #include "db/database.h"
 #include "db/quantity.h"
+#include "db/stock_counters.h"
 
 #include <QHash>
 #include <limits>
@@ -18,6 +19,11 @@ enum class Location {
 };
 
 QString counterColumn(Location location);
+// The location's counter (locations and their counters share one order).
+constexpr Counter counterOf(Location location)
+{
+    return Counter(int(location));
+}
 // The location names that document lines carry: "داروخانه", "انبار1", "انبار2", "انبار3".
 std::optional<Location> locationFromLineName(const QString &name);
 QString lineNameOf(Location location); // empty for the sub-pharmacies
@@ -28,10 +34,17 @@ std::optional<Location> locationFromRowText(const QString &text);
 // "داروخانه فرعي1" .. "داروخانه فرعي7", compared exactly. The stores are no such location.
 std::optional<Location> locationFromDispensingName(const QString &text);
 
-// An item's counters: the eleven location counters and the four totals, by column name.
+// An item's counters: the eleven location counters and the four totals.
 struct StockCounters {
-    QHash<QString, Quantity> values;
-    Quantity value(const QString &column) const { return values.value(column); }
+    CounterValues values{};
+    Quantity value(Counter counter) const { return values[std::size_t(counter)]; }
+    // By column name, for a caller that walks named columns; 0 for a name of no counter.
+    Quantity value(QStringView column) const
+    {
+        const std::optional<Counter> counter = counterNamed(column);
+        return counter ? value(*counter) : Quantity();
+    }
+    void set(Counter counter, Quantity value) { values[std::size_t(counter)] = value; }
 };
 
 // How one location counter of an item changes: by a quantity added to it (negative takes

@@ -2,6 +2,7 @@
 #include "db/transaction.h"
 
 #include "db/error_text.h"
+#include "db/statement_cache.h"
 
 #include <QHash>
 #include <QMutex>
@@ -29,6 +30,7 @@ QHash<QString, OpenState> &states()
 void run(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
+    countStatement();
     if (!q.exec(sql)) {
         qCWarning(lcDatabase).noquote() << "statement failed:" << textWithoutValues(q.lastError().text())
                                    << "| statement:" << sql;

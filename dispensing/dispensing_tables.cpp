@@ -82,7 +82,11 @@ TableDecl savedPrescriptionHeaders()
                  Index{{QStringLiteral("TARIKS"), QStringLiteral("DRYFT"), QStringLiteral("NUMEBB")}},
                  Index{{QStringLiteral("SHOMAR")}},
                  // The browser's date range.
-                 Index{{QStringLiteral("TARIK1")}}};
+                 Index{{QStringLiteral("TARIK1")}},
+                 // The claim file of a month: the month's prescriptions of a plan in the
+                 // file's order, chosen in the index before any row is read.
+                 Index{{QStringLiteral("TARIWW"), QStringLiteral("SHOMAR"), QStringLiteral("NUMFA"),
+                        QStringLiteral("NOEFRO")}}};
     return t;
 }
 
@@ -113,8 +117,10 @@ TableDecl savedPrescriptionLines()
         text("TARIKH", 15), text("SAAT", 15), typed("TARIK1", ColumnType::BigInt),
         text("NUMEBK", 100), text("NUMEBB", 100), text("OPRATO", 100),
     };
-    // The hospital's sales breakdowns read the lines of a range of days.
-    t.indexes = {Index{{QStringLiteral("NUMFA")}}, Index{{QStringLiteral("COD1")}}, Index{{QStringLiteral("TARIK1")}}};
+    // A prescription's lines in line order (the claim file reads them so); the hospital's
+    // sales breakdowns read the lines of a range of days.
+    t.indexes = {Index{{QStringLiteral("NUMFA"), QStringLiteral("RADEF"), QStringLiteral("PRIMAR")}},
+                 Index{{QStringLiteral("COD1")}}, Index{{QStringLiteral("TARIK1")}}};
     return t;
 }
 

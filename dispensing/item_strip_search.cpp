@@ -57,6 +57,7 @@ struct Filter {
     QVariantList params;
     bool byCodeRanges = false;
     bool byPrefix = false; // some test is a typed prefix, which decides the plan
+    bool byOtherThanName = false; // a typed test other than the trade name's prefix
 
     void prefix(const char *column, const QString &typed)
     {
@@ -67,6 +68,7 @@ struct Filter {
         tests << range.sql;
         params << range.params;
         byPrefix = true;
+        byOtherThanName = byOtherThanName || qstrcmp(column, "NAME1") != 0;
     }
     void contains(const char *column, const QString &typed)
     {
@@ -75,6 +77,7 @@ struct Filter {
             return;
         tests << db::startsWithIgnoringCase(QLatin1String(column));
         params << QString(QLatin1Char('%') + db::prefixPattern(text));
+        byPrefix = byOtherThanName = true;
     }
     void numberPrefix(const char *column, const QString &typed)
     {
@@ -86,7 +89,7 @@ struct Filter {
             const db::NumberPrefixTest test = db::numberPrefixTest(QStringLiteral("COD1"), text);
             tests << test.sql;
             params << test.params;
-            byCodeRanges = true;
+            byCodeRanges = byOtherThanName = true;
             return;
         }
         tests << db::numberStartsWith(QLatin1String(column));
@@ -123,7 +126,7 @@ struct Filter {
         QString byGroupAndName = QStringLiteral(" ORDER BY \"GROHKA\", \"NAME1\", \"COD1\"");
         if (byCodeRanges)
             byGroupAndName = db::sortedAfterReading(byGroupAndName);
-        return {Search::Kind::Query, select + where + byGroupAndName, params, {}, byPrefix};
+        return {Search::Kind::Query, select + where + byGroupAndName, params, {}, byOtherThanName};
     }
 
     // PostgreSQL cannot walk an index one leading value after another, so the groups are
@@ -146,8 +149,10 @@ struct Filter {
                 .arg(group, catalogue::selectListOf(catalogue::ItemView::Listing), where);
         QVariantList all = params;
         all << std::numeric_limits<qint64>::max();
-        // The groups are planned for too: the plan reads a group's range only with values.
-        return {Search::Kind::Query, sql, all, {int(all.size()) - 1}, true};
+        // The trade name's prefix alone is a range of each group's (group, name) index, the
+        // order the rows come in, whatever is typed: its plan may be kept. Another box's test
+        // makes the plan depend on what each matches.
+        return {Search::Kind::Query, sql, all, {int(all.size()) - 1}, byOtherThanName};
     }
 };
 

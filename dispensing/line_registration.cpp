@@ -110,7 +110,11 @@ std::optional<Quantity> requestedQuantity(const LineRequest &r, const QString &i
 namespace {
 
 // The line written in its own transaction, without the totals that follow it.
-RegistrationResult writeLine(const LineRequest &r)
+PrescriptionTotals totalsAfterWriting(const TotalsRequest &request, const LineRequest &line);
+
+// Writes the line; with `totals`, the prescription's totals with it are worked out in the
+// same transaction, so that they are read from the state the line was written into.
+RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals = nullptr)
 {
     RegistrationResult result;
     result.nonInsured = r.amounts.nonInsured;
@@ -245,6 +249,8 @@ RegistrationResult writeLine(const LineRequest &r)
                                        .arg(quoted(QStringLiteral("RADEF")), quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),
                                    {result.primar})
                             .toInt();
+    if (totals)
+        result.totals = totalsAfterWriting(*totals, r);
     tx.commit();
     result.outcome = RegistrationOutcome::Registered;
     return result;
@@ -262,10 +268,7 @@ PrescriptionTotals totalsAfterWriting(const TotalsRequest &request, const LineRe
 
 RegistrationResult registerLine(const LineRequest &r, const TotalsRequest &totalsRequest)
 {
-    RegistrationResult result = writeLine(r);
-    if (result.outcome == RegistrationOutcome::Registered)
-        result.totals = totalsAfterWriting(totalsRequest, r);
-    return result;
+    return writeLine(r, &totalsRequest);
 }
 
 QList<RegistrationResult> registerWithFollowUps(const LineRequest &main, const TotalsRequest &totals,

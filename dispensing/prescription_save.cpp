@@ -273,7 +273,8 @@ ItemStocks readAndLockItems(const QList<StockLine> &lines)
 
 QVariant rawCounter(const ItemStock &stock, const QString &column)
 {
-    return stock.raw.value(int(db::stockCounterColumns().indexOf(column)));
+    const std::optional<db::Counter> counter = db::counterNamed(column);
+    return counter ? stock.raw.value(int(*counter)) : QVariant();
 }
 
 // Every line is checked before any stock moves: its item must be in D with the counters

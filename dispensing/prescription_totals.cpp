@@ -535,7 +535,8 @@ struct SettingsTable {
     QStringList columns;
 };
 
-// Built once: every registered line reads the settings.
+// Built once: every registered line reads the settings. readSettings takes the columns in
+// this order.
 const QList<SettingsTable> &settingsTables()
 {
     static const QList<SettingsTable> tables = [] {
@@ -597,35 +598,28 @@ Settings readSettings(const std::optional<QString> &planSaleType)
     db::RowReader q = db::readCached(settingsSql(planSaleType.has_value()),
                                      planSaleType ? QVariantList{*planSaleType} : QVariantList{});
     const bool found = q.next();
-    QMap<QString, QString> row;
+    // The columns come in the order settingsTables() lists them, and are taken in that order.
     int i = 0;
-    for (const SettingsTable &t : settingsTables())
-        for (const QString &c : t.columns) {
-            row.insert(c, found && !q.value(i).isNull() ? q.value(i).toString() : QString());
-            ++i;
-        }
+    const auto next = [&] {
+        const int at = i++;
+        return found && !q.isNull(at) ? q.text(at) : QString();
+    };
     Settings s;
     FeeSettings &f = s.fees;
-    const auto amount = [&row](const char *column) { return feeAmountOf(row.value(QLatin1String(column))); };
-    f.meghda = amount("MEGHDA");
-    f.kamtar = amount("KAMTAR");
-    f.beshta = amount("BESHTA");
-    f.meghd1 = amount("1MEGHD");
-    f.kamta1 = amount("1KAMTA");
-    f.besht1 = amount("1BESHT");
-    f.kamtarKhas = amount("KAMTARKHAS");
-    f.beshtaKhas = amount("BESHTAKHAS");
-    f.kamtaKhas1 = row.value(QStringLiteral("1KAMTAKHAS"));
-    f.haght = amount("HAGHT");
-    f.cahgfn = row.value(QStringLiteral("CAHGFN"));
-    f.cafotc = row.value(QStringLiteral("CAFOTC"));
-    f.otc = amount("OTC");
-    f.drgsto = row.value(QStringLiteral("DRGSTO"));
-    f.dr1 = amount("DR1");
-    f.dr2 = amount("DR2");
+    for (AmountText *amount : {&f.meghda, &f.kamtar, &f.beshta, &f.meghd1, &f.kamta1, &f.besht1, &f.kamtarKhas,
+                               &f.beshtaKhas})
+        *amount = feeAmountOf(next());
+    f.kamtaKhas1 = next();
+    f.haght = feeAmountOf(next());
+    f.cahgfn = next();
+    f.cafotc = next();
+    f.otc = feeAmountOf(next());
+    f.drgsto = next();
+    f.dr1 = feeAmountOf(next());
+    f.dr2 = feeAmountOf(next());
     for (int n : RowFeeColumns)
-        f.rowFees.insert(n, feeAmountOf(row.value(QStringLiteral("B%1").arg(n))));
-    f.b39 = row.value(QStringLiteral("B39"));
+        f.rowFees.insert(n, feeAmountOf(next()));
+    f.b39 = next();
     if (planSaleType) {
         s.plan.saleType = *planSaleType;
         s.plan.feePayer = found ? q.value(i).toString() : QString();

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/row_reader.h"
 #include "db/row_version.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
@@ -85,12 +86,12 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
                 QString::fromUtf8(markers::EmptyTime), QStringLiteral("")};
         // The sheets of one consumables place are counted one posting at a time.
         if (postgres)
-            db::exec(QStringLiteral("SELECT pg_advisory_xact_lock(3801, hashtext(?))"), {place});
+            db::scalarCached(QStringLiteral("SELECT pg_advisory_xact_lock(3801, hashtext(?))"), {place});
     } else {
-        QSqlQuery q = db::exec(QStringLiteral("SELECT \"NB\", \"NK\", \"N\", \"P\", \"R\", \"TB\", \"SB\", \"T\", \"TT\" "
-                                              "FROM \"A\" WHERE \"COD\" = ?")
-                                   + (postgres ? QStringLiteral(" FOR UPDATE") : QString()),
-                               {r.stay});
+        db::RowReader q = db::readCached(QStringLiteral("SELECT \"NB\", \"NK\", \"N\", \"P\", \"R\", \"TB\", \"SB\", \"T\", "
+                                                        "\"TT\" FROM \"A\" WHERE \"COD\" = ?")
+                                             + (postgres ? QStringLiteral(" FOR UPDATE") : QString()),
+                                         {r.stay});
         if (!q.next() || q.value(8).toString() != Dash)
             return refuse(PostOutcome::StayNotOpen, post_texts::StayNotOpen);
         stay = {q.value(0).toString(), QString::number(r.stay), q.value(1).toString(), q.value(2).toString(),
@@ -161,8 +162,9 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
         orDefault(r.sideList, QString::fromUtf8(markers::NotOnSideList)),
         orDefault(r.lineKind, QString::fromUtf8(markers::Normal)),
         orDefault(foldInput(r.group), QString::fromUtf8(markers::Normal)), db::RowVersion::FirstSaved};
-    db::exec(QStringLiteral("INSERT INTO \"AA2\" (%1) VALUES (%2)").arg(quotedColumns(headerColumns), placeholderList(header.size())),
-             header);
+    db::writeCached(
+        QStringLiteral("INSERT INTO \"AA2\" (%1) VALUES (%2)").arg(quotedColumns(headerColumns), placeholderList(header.size())),
+        header);
 
     const QString insertLine = postedLineInsert(r.stockKeeping);
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -4,6 +4,8 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/saved_text.h"
+#include "db/row_reader.h"
+#include "db/statement_cache.h"
 #include "db/text_fold.h"
 #include "hospital/hospital_markers.h"
 
@@ -62,7 +64,7 @@ qint64 nextSheetNumber(const QString &kind, qint64 stay, const QString &place)
                                        "(SELECT COUNT(*) FROM \"AA2\" WHERE %2)")
                             .arg(number, where);
     const QVariant key = byPlace ? QVariant(foldInput(place)) : QVariant(QString::number(stay));
-    QSqlQuery q = db::exec(sql, {key, kind, key, kind, key, kind});
+    db::RowReader q = db::readCached(sql, {key, kind, key, kind, key, kind});
     if (!q.next())
         return 1;
     return std::max(q.value(0).toLongLong(), q.value(1).toLongLong()) + 1;

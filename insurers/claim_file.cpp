@@ -13,7 +13,12 @@
 #include "platform/settings.h"
 
 #include <QHash>
-#include <QSqlRecord>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
 
 namespace tarvan::insurers {
 
@@ -23,63 +28,146 @@ const QString NonInsured = QStringLiteral("غيربيمه اي");
 const QString PayerOrganisation = QStringLiteral("سازمان");
 const QString PayerShared = QStringLiteral("مشترک");
 
-// An element of the file written at the end of `out`; its value goes through the tagged
-// files' one rule.
-void appendElement(QString &out, const char *tag, const QString &value)
+// The file's bytes, written as the rows are read. Numbers and plain ASCII values (most of
+// the file) go straight in; any other value goes through markupText (folded, markup written
+// as entities) and is encoded to the code page by itself. The first value the code page
+// cannot hold stops the writing. A month's file runs to megabytes of short pieces: they are
+// copied into room kept ahead, and room is kept before the start for a head written last.
+class ClaimWriter
 {
-    out += QLatin1Char('<');
-    out += QLatin1String(tag);
-    out += QLatin1Char('>');
-    out += markupText(value);
-    out += QLatin1String("</");
-    out += QLatin1String(tag);
-    out += QLatin1Char('>');
-}
+public:
+    explicit ClaimWriter(qsizetype roomBefore = 0) : m_start(roomBefore), m_size(roomBefore)
+    {
+        m_out.resize(roomBefore + 4096);
+    }
 
-QString element(const char *tag, const QString &value)
-{
-    QString out;
-    appendElement(out, tag, value);
-    return out;
-}
+    void raw(QByteArrayView piece)
+    {
+        if (!piece.isEmpty())
+            std::memcpy(place(piece.size()), piece.data(), std::size_t(piece.size()));
+    }
+    void number(qint64 n)
+    {
+        char buffer[24];
+        raw(QByteArrayView(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr - buffer));
+    }
+    void text(QStringView value)
+    {
+        const bool plain = std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u >= 0x20 && u < 0x7F && u != '&' && u != '<' && u != '>' && u != '"';
+        });
+        if (plain) {
+            char *out = place(value.size());
+            for (const QChar c : value)
+                *out++ = char(c.unicode());
+            return;
+        }
+        if (!m_error.isEmpty())
+            return;
+        if (const std::optional<QByteArray> encoded = encodeCp1256(markupText(value.toString()), &m_error))
+            raw(*encoded);
+    }
+    // A stored value as the box of its column shows it: whole numbers as they are, reals as
+    // their whole number, NULL as nothing.
+    void shown(const QVariant &v)
+    {
+        if (v.isNull())
+            return;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float: number(v.toLongLong()); return;
+        default: text(v.toString());
+        }
+    }
+    // A quantity: whole numbers plainly, fractions with the separator and no trailing zeros.
+    void quantity(const QVariant &v, QByteArrayView separator)
+    {
+        const std::optional<Quantity> q = Quantity::fromVariant(v);
+        if (!q) {
+            shown(v);
+            return;
+        }
+        const qint64 h = q->hundredths();
+        if (h % 100 == 0) {
+            number(h / 100);
+            return;
+        }
+        if (h < 0)
+            raw("-");
+        number(qAbs(h) / 100);
+        raw(separator);
+        const qint64 fraction = qAbs(h) % 100;
+        const char digits[2] = {char('0' + fraction / 10), char('0' + fraction % 10)};
+        raw(QByteArrayView(digits, fraction % 10 == 0 ? 1 : 2));
+    }
+    template <typename Value>
+    void element(std::string_view tag, const Value &value)
+    {
+        raw("<");
+        raw(tag);
+        raw(">");
+        if constexpr (std::is_integral_v<Value>)
+            number(value);
+        else
+            text(value);
+        raw("</");
+        raw(tag);
+        raw(">");
+    }
+    void feeRecord(std::string_view code, qint64 fee, qint64 organisation, qint64 patient)
+    {
+        raw("<MH><MG>");
+        raw(code);
+        raw("</MG><MD>1</MD><MR>1</MR>");
+        element("MP", fee);
+        element("MI", organisation);
+        element("MS", patient);
+        raw("</MH>\r\n");
+    }
 
-QString number(qint64 value)
-{
-    return QString::number(value);
-}
+    void fail(const QString &error)
+    {
+        if (m_error.isEmpty())
+            m_error = error;
+    }
+    const QString &error() const { return m_error; }
 
-// A stored value as the box of its column shows it.
-QString shown(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        return QString::number(v.toLongLong());
-    return v.toString();
-}
+    // What was written. `head`, when it fits the room kept before the start, goes in front
+    // without the rest being copied.
+    QByteArray take(QByteArrayView head = {})
+    {
+        m_out.resize(m_size);
+        if (head.size() <= m_start) {
+            m_start -= head.size();
+            std::memcpy(m_out.data() + m_start, head.data(), std::size_t(head.size()));
+            head = {};
+        }
+        m_out.remove(0, m_start); // the room before: Qt moves the array's start, copying nothing
+        if (!head.isEmpty())
+            m_out.prepend(head);
+        m_start = m_size = 0;
+        return std::move(m_out);
+    }
 
-// A quantity: whole numbers plainly, fractions with the configured separator and no
-// trailing zeros.
-QString quantityText(const QVariant &v, const QString &separator)
-{
-    const std::optional<Quantity> q = Quantity::fromVariant(v);
-    if (!q)
-        return shown(v);
-    const qint64 h = q->hundredths();
-    if (h % 100 == 0)
-        return number(h / 100);
-    QString fraction = QStringLiteral("%1").arg(qAbs(h % 100), 2, 10, QLatin1Char('0'));
-    if (fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    return (h < 0 ? QStringLiteral("-") : QString()) + number(qAbs(h) / 100) + separator + fraction;
-}
+private:
+    char *place(qsizetype n)
+    {
+        if (m_size + n > m_out.size())
+            m_out.resize(qMax(m_out.size() * 2, m_size + n));
+        char *at = m_out.data() + m_size;
+        m_size += n;
+        return at;
+    }
 
-QString feeRecord(const char *code, qint64 fee, qint64 organisation, qint64 patient)
-{
-    return QStringLiteral("<MH><MG>") + QString::fromLatin1(code) + QStringLiteral("</MG><MD>1</MD><MR>1</MR>")
-           + element("MP", number(fee)) + element("MI", number(organisation)) + element("MS", number(patient))
-           + QStringLiteral("</MH>");
-}
+    QByteArray m_out;
+    qsizetype m_start;
+    qsizetype m_size;
+    QString m_error;
+};
 
 // A row of the patient registry as the birth date rule reads it.
 struct RegistryRow {
@@ -143,68 +231,44 @@ QHash<QString, QList<RegistryRow>> registryOfSelection(const ClaimSelection &sel
     return registry;
 }
 
-// The insured lines of every selected prescription, each written out as its record of the
-// file with its item's generic code, in line order: one statement for the whole selection.
-// The lines come ordered by prescription, so each prescription's records are one stretch of
-// one text; a container per prescription cost more than reading the rows.
-struct SelectionLines {
-    QString text;
-    QHash<qint64, std::pair<qsizetype, qsizetype>> stretches; // prescription -> start, length
-    QStringView of(qint64 prescription) const
-    {
-        const auto found = stretches.constFind(prescription);
-        if (found == stretches.cend())
-            return {};
-        return QStringView(text).mid(found->first, found->second);
-    }
-};
-
-SelectionLines linesOfSelection(const ClaimSelection &selection, const QString &decimalSeparator)
+// Every selected prescription with its insured lines and their items' generic codes, in the
+// file's order: one row per line, a prescription without insured lines once with its line
+// columns NULL. The selection's index yields the prescriptions in that order and the lines'
+// index each prescription's lines in line order, so nothing is sorted (the keys after the
+// unique number change no order; they show SQLite that its index already gives it). One
+// statement reads one state of the month. PostgreSQL is told to read each prescription's lines by the index
+// (a lateral join): left to itself it would read every line of every month and sort the
+// month's lines, which costs several times as much.
+QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList &params)
 {
-    QVariantList params;
     const QString condition = claimSelectionCondition(selection, params);
     params << NonInsured;
-    const QString sql = QStringLiteral("SELECT l.\"NUMFA\", l.\"COD1\", d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", "
-                                       "l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
-                                       "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" "
-                                       "WHERE l.\"NUMFA\" IN (SELECT \"NUMFA\" FROM \"C2\" WHERE %1) AND l.\"ARTICL\" <> ? "
-                                       "ORDER BY l.\"NUMFA\", l.\"RADEF\", l.\"PRIMAR\"")
-                            .arg(condition);
-    SelectionLines lines;
-    // Each item's generic code, as the file shows it.
-    QHash<qint64, QString> genericCodes;
-    const auto put = [&lines](const char *tag, const QString &value) { appendElement(lines.text, tag, value); };
-    db::RowReader q = db::readCached(sql, params);
-    qint64 current = 0;
-    qsizetype start = -1;
-    const auto close = [&] {
-        if (start >= 0)
-            lines.stretches.insert(current, {start, lines.text.size() - start});
-    };
-    while (q.next()) {
-        const qint64 number = q.value(0).toLongLong();
-        if (start < 0 || number != current) {
-            close();
-            current = number;
-            start = lines.text.size();
-        }
-        const QVariant item = q.value(1);
-        const qint64 code = item.toLongLong();
-        auto found = genericCodes.constFind(code);
-        if (found == genericCodes.cend())
-            found = genericCodes.insert(code, shown(item.isNull() ? QVariant() : q.value(2)));
-        lines.text += QLatin1String("<MH>");
-        put("MG", *found);
-        put("MD", quantityText(q.value(3), decimalSeparator));
-        put("MR", quantityText(q.value(4), decimalSeparator));
-        put("MP", shown(q.value(5)));
-        put("MI", shown(q.value(6)));
-        put("MS", shown(q.value(7)));
-        lines.text += QLatin1String("</MH>\r\n");
-    }
-    close();
-    return lines;
+    const QString prescriptions = QStringLiteral(
+        "(SELECT \"PRIMAR\", \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", \"TARIAT\", \"NUMBEM\", "
+        "\"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", \"HAGHFA\" FROM \"C2\" WHERE %1) p").arg(condition);
+    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
+    const QString joined =
+        postgres ? QStringLiteral("%1 LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", d.\"COD5\", "
+                                  "l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
+                                  "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" WHERE l.\"NUMFA\" = p.\"NUMFA\" "
+                                  "AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE")
+                       .arg(prescriptions)
+                 : QStringLiteral("%1 LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
+                                  "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"")
+                       .arg(prescriptions);
+    return QStringLiteral("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", "
+                          "p.\"NUNZAM\", p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", "
+                          "l.\"COD1\", %1.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" "
+                          "FROM %2 ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\", "
+                          "l.\"RADEF\", l.\"PRIMAR\"")
+        .arg(postgres ? QStringLiteral("l") : QStringLiteral("d"), joined);
 }
+
+// Where the columns of prescriptionsWithLinesSql stand.
+enum Column {
+    cNumber, cVisit, cRegistration, cValidity, cInsuranceNumber, cPage, cCouncil, cTotal, cPatient, cOrganisation,
+    cFee, cLine, cItem, cGenericCode, cPrescribed, cCount, cLineTotal, cLineOrganisation, cLinePatient
+};
 
 } // namespace
 
@@ -261,44 +325,55 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             return file;
         }
     }
-    const qint64 threshold = storedRialsOrZero(db::scalar(QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1"))).value();
+    const qint64 threshold = storedRialsOrZero(db::scalarCached(QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1"))).value();
+    const std::optional<QByteArray> separator = encodeCp1256(markupText(request.decimalSeparator), &file.error);
+    if (!separator) {
+        file.error = QStringLiteral("فايل گزارش بيمه ثبت نشد: ") + file.error;
+        return file;
+    }
 
-    // The month is read in four statements (threshold, prescriptions, their patients, their
-    // lines with the items' generic codes), whatever its size.
+    // The month is read in three statements (threshold, the prescriptions' patients, the
+    // prescriptions with their lines), whatever its size.
     const QHash<QString, QList<RegistryRow>> registry = registryOfSelection(sel);
-    QVariantList selectionParams;
-    const QString selectionSql = claimPrescriptionsSql(
-        sel,
-        {QStringLiteral("NUMFA"), QStringLiteral("TARIWW"), QStringLiteral("TARIK1"), QStringLiteral("TARIAT"),
-         QStringLiteral("NUMBEM"), QStringLiteral("NUMSAF"), QStringLiteral("NUNZAM"), QStringLiteral("JAMBEM"),
-         QStringLiteral("SAHMBE"), QStringLiteral("SAHMSA"), QStringLiteral("HAGHFA")},
-        selectionParams);
-    db::RowReader rows = db::readCached(selectionSql, selectionParams);
-    // The prescriptions' records, one after another in one text.
-    struct Prescription {
-        qint64 number;
-        qsizetype start, length; // of its record in `records`
-        qint64 fee;
-        bool patientShareZero;
+    QVariantList params;
+    db::RowReader rows = db::readCached(prescriptionsWithLinesSql(sel, params), params);
+
+    // The prescriptions and their lines, as they are read; the head, which counts them, is
+    // put before them at the end.
+    // Room for the head, which a plan's own codes make longer than its tags alone.
+    ClaimWriter body(1024);
+    // Each item's generic code as the file writes it, kept once per item.
+    QHash<qint64, QByteArray> genericCodes;
+    int sequence = 0;
+    qint64 current = 0;
+    qint64 fee = 0;
+    bool patientZero = false;
+    const auto closePrescription = [&] {
+        const bool veteranRecord = request.veteranFee && patientZero;
+        // With the veterans' rule the fee is claimed whole from the insurer; the shared
+        // record would bill it a second time.
+        if (payer == PayerShared && !veteranRecord)
+            body.feeRecord(fee < threshold ? "66668" : "66669", fee, fee * *s / 100, fee * *s1 / 100);
+        if (veteranRecord || (!request.veteranFee && payer == PayerOrganisation))
+            body.feeRecord("66669", fee, fee, 0);
+        body.raw("</BY>\r\n</X>\r\n");
+        if (progress)
+            progress(sequence, 0);
     };
-    QList<Prescription> prescriptions;
-    QString records;
-    {
-        const QSqlRecord rec = rows.record();
-        const int cNumber = rec.indexOf(QStringLiteral("NUMFA")), cVisit = rec.indexOf(QStringLiteral("TARIWW")),
-                  cReg = rec.indexOf(QStringLiteral("TARIK1")), cValid = rec.indexOf(QStringLiteral("TARIAT")),
-                  cInsNo = rec.indexOf(QStringLiteral("NUMBEM")), cPage = rec.indexOf(QStringLiteral("NUMSAF")),
-                  cCouncil = rec.indexOf(QStringLiteral("NUNZAM")), cTotal = rec.indexOf(QStringLiteral("JAMBEM")),
-                  cPatient = rec.indexOf(QStringLiteral("SAHMBE")), cOrg = rec.indexOf(QStringLiteral("SAHMSA")),
-                  cFee = rec.indexOf(QStringLiteral("HAGHFA"));
-        int sequence = 0;
-        while (rows.next()) {
+    while (rows.next()) {
+        const qint64 number = rows.value(cNumber).toLongLong();
+        if (sequence == 0 || number != current) {
+            if (sequence > 0)
+                closePrescription();
+            if (!body.error().isEmpty())
+                break;
             ++sequence;
+            current = number;
             qint64 total = storedRialsOrZero(rows.value(cTotal)).value();
             qint64 patient = storedRialsOrZero(rows.value(cPatient)).value();
-            qint64 organisation = storedRialsOrZero(rows.value(cOrg)).value();
-            const qint64 fee = storedRialsOrZero(rows.value(cFee)).value();
-            const bool patientZero = !rows.value(cPatient).isNull() && rows.value(cPatient).toLongLong() == 0;
+            qint64 organisation = storedRialsOrZero(rows.value(cOrganisation)).value();
+            fee = storedRialsOrZero(rows.value(cFee)).value();
+            patientZero = !rows.isNull(cPatient) && rows.value(cPatient).toLongLong() == 0;
             if (request.veteranFee) {
                 if (patientZero) {
                     total += fee;
@@ -312,82 +387,81 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
                 patient += fee * *s1 / 100;
                 organisation += fee * *s / 100;
             }
-            const QString insuranceNumber = shown(rows.value(cInsNo));
-            const qsizetype start = records.size();
-            const auto put = [&records](const char *tag, const QString &value) { appendElement(records, tag, value); };
-            put("SQ", number(sequence));
-            put("ND", shown(rows.value(cVisit)).left(8));
-            put("RD", shown(rows.value(cReg)).left(8));
-            put("VD", shown(rows.value(cValid)).left(8));
-            put("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())));
-            put("PT", request.plan.insuranceType);
-            put("SN", insuranceNumber);
-            put("RN", shown(rows.value(cPage)));
-            put("PC", claimPrescriberNumber(sel.plan, shown(rows.value(cCouncil))));
+            const QString insuranceNumber = rows.text(cInsuranceNumber);
+            body.raw("<X>\r\n<PH>\r\n");
+            body.element("SQ", qint64(sequence));
+            body.element("ND", QStringView(rows.text(cVisit)).left(8));
+            body.element("RD", QStringView(rows.text(cRegistration)).left(8));
+            body.element("VD", QStringView(rows.text(cValidity)).left(8));
+            body.element("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())));
+            body.element("PT", request.plan.insuranceType);
+            body.element("SN", insuranceNumber);
+            body.raw("<RN>");
+            body.shown(rows.value(cPage));
+            body.raw("</RN>");
+            body.element("PC", claimPrescriberNumber(sel.plan, rows.text(cCouncil)));
             if (!request.councilNumber.isEmpty())
-                put("MC", request.councilNumber);
-            put("PP", number(total));
-            put("PS", number(patient));
-            put("IS", number(organisation));
-            prescriptions.push_back({rows.value(cNumber).toLongLong(), start, records.size() - start, fee, patientZero});
+                body.element("MC", request.councilNumber);
+            body.element("PP", total);
+            body.element("PS", patient);
+            body.element("IS", organisation);
+            body.raw("\r\n</PH>\r\n<BY>\r\n");
         }
-    }
-    file.prescriptions = int(prescriptions.size());
-
-    // The file is written into a text that goes to its bytes a piece at a time; every value
-    // goes through markupText (folded, markup written as entities). Pieces are kept small: the
-    // encoder takes working room of a few times a piece's size, which for a small piece is
-    // reused rather than mapped afresh.
-    constexpr qsizetype ChunkSize = 1 << 13;
-    QString text;
-    text.reserve(ChunkSize + 4096);
-    QByteArray bytes;
-    bytes.reserve(qsizetype(prescriptions.size()) * 700 + 300);
-    const auto flush = [&] {
-        QString error;
-        const std::optional<QByteArray> piece = encodeCp1256(text, &error);
-        if (!piece) {
-            file.error = QStringLiteral("فايل گزارش بيمه ثبت نشد: ") + error;
-            return false;
+        if (rows.isNull(cLine))
+            continue; // no insured line
+        body.raw("<MH><MG>");
+        if (!rows.isNull(cItem)) {
+            const qint64 item = rows.value(cItem).toLongLong();
+            auto code = genericCodes.constFind(item);
+            if (code == genericCodes.cend()) {
+                ClaimWriter written;
+                written.shown(rows.value(cGenericCode));
+                if (!written.error().isEmpty()) {
+                    body.fail(written.error());
+                    break;
+                }
+                code = genericCodes.insert(item, written.take());
+            }
+            body.raw(*code);
         }
-        bytes += *piece;
-        text.resize(0); // keeps its room for the next piece
-        return true;
-    };
-    const auto line = [&text](QStringView l) {
-        text += l;
-        text += QLatin1String("\r\n");
-    };
-    for (const QString &l : {QStringLiteral("<Y>"), QString(), QStringLiteral("<HR>"), QString(),
-                             element("DC", request.plan.pharmacyCode), QString(),
-                             element("CR", request.plan.programCode), QString(),
-                             element("RC", number(file.prescriptions)), QString(), element("FD", sel.from.left(8)),
-                             QString(), element("TD", sel.to.left(8)), QString(), QStringLiteral("</HR>")})
-        line(l);
-    const SelectionLines lines = linesOfSelection(sel, request.decimalSeparator);
-    int done = 0;
-    for (const Prescription &p : std::as_const(prescriptions)) {
-        text += QLatin1String("<X>\r\n<PH>\r\n");
-        line(QStringView(records).mid(p.start, p.length));
-        text += QLatin1String("</PH>\r\n<BY>\r\n");
-        text += lines.of(p.number);
-        const bool veteranRecord = request.veteranFee && p.patientShareZero;
-        // With the veterans' rule the fee is claimed whole from the insurer; the shared
-        // record would bill it a second time.
-        if (payer == PayerShared && !veteranRecord)
-            line(feeRecord(p.fee < threshold ? "66668" : "66669", p.fee, p.fee * *s / 100, p.fee * *s1 / 100));
-        if (veteranRecord || (!request.veteranFee && payer == PayerOrganisation))
-            line(feeRecord("66669", p.fee, p.fee, 0));
-        text += QLatin1String("</BY>\r\n</X>\r\n");
-        if (text.size() > ChunkSize && !flush())
-            return file;
-        if (progress)
-            progress(++done, file.prescriptions);
+        body.raw("</MG><MD>");
+        body.quantity(rows.value(cPrescribed), *separator);
+        body.raw("</MD><MR>");
+        body.quantity(rows.value(cCount), *separator);
+        body.raw("</MR><MP>");
+        body.shown(rows.value(cLineTotal));
+        body.raw("</MP><MI>");
+        body.shown(rows.value(cLineOrganisation));
+        body.raw("</MI><MS>");
+        body.shown(rows.value(cLinePatient));
+        body.raw("</MS></MH>\r\n");
     }
-    text += QLatin1String("</Y>\r\n\r\n");
-    if (!flush())
+    if (sequence > 0 && body.error().isEmpty())
+        closePrescription();
+    if (!body.error().isEmpty()) {
+        file.error = QStringLiteral("فايل گزارش بيمه ثبت نشد: ") + body.error();
         return file;
-    file.bytes = bytes;
+    }
+    file.prescriptions = sequence;
+
+    body.raw("</Y>\r\n\r\n");
+    ClaimWriter head;
+    head.raw("<Y>\r\n\r\n<HR>\r\n\r\n");
+    head.element("DC", request.plan.pharmacyCode);
+    head.raw("\r\n\r\n");
+    head.element("CR", request.plan.programCode);
+    head.raw("\r\n\r\n");
+    head.element("RC", qint64(file.prescriptions));
+    head.raw("\r\n\r\n");
+    head.element("FD", QStringView(sel.from).left(8));
+    head.raw("\r\n\r\n");
+    head.element("TD", QStringView(sel.to).left(8));
+    head.raw("\r\n\r\n</HR>\r\n");
+    if (!head.error().isEmpty()) {
+        file.error = QStringLiteral("فايل گزارش بيمه ثبت نشد: ") + head.error();
+        return file;
+    }
+    file.bytes = body.take(head.take());
     return file;
 }
 

@@ -34,7 +34,8 @@ struct ClaimFile {
 // The separator of fractional quantities from the settings ("/" unless set).
 QString claimDecimalSeparator();
 
-// Builds the file. `progress`, when given, is told each prescription done (from 1).
+// Builds the file. `progress`, when given, is told each prescription done (from 1); the
+// total is not known while the month is read and comes as 0.
 ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<void(int done, int total)> &progress = {});
 
 // The prescriber number as the insurer wants it for the plan: the first ten characters of

@@ -2,7 +2,10 @@
 #include "insurers/hand_over_rows.h"
 
 #include "db/database.h"
+#include "db/row_reader.h"
+#include "db/statement_cache.h"
 
+#include <QHash>
 #include <QVariant>
 #include <limits>
 
@@ -23,22 +26,47 @@ QVariant integerColumn(qint64 value)
 
 void insertHandOverRows(const QString &operatorKey, const QList<HandOverRowValues> &rows)
 {
+    static const QStringList columns{QStringLiteral("ADRES1"), QStringLiteral("ADRES2"), QStringLiteral("ADRES3"),
+                                     QStringLiteral("ADRES4"), QStringLiteral("ADRES5"), QStringLiteral("ADRES6"),
+                                     QStringLiteral("ADRES7"), QStringLiteral("ADRES8"), QStringLiteral("ADRES9"),
+                                     QStringLiteral("ADRES10")};
+    QList<QVariantList> values;
+    values.reserve(rows.size());
     for (const HandOverRowValues &r : rows)
-        db::exec(QStringLiteral("INSERT INTO \"PADRES\" (\"ADRES1\", \"ADRES2\", \"ADRES3\", \"ADRES4\", \"ADRES5\", "
-                                "\"ADRES6\", \"ADRES7\", \"ADRES8\", \"ADRES9\", \"ADRES10\") "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {r.itemCode, r.name, r.genericCode, integerColumn(r.approved), integerColumn(r.price), operatorKey,
-                  r.coverage, r.instruction, r.prescribed, r.subsidy});
+        values << QVariantList{r.itemCode,    r.name,       r.genericCode,  integerColumn(r.approved),
+                               integerColumn(r.price), operatorKey, r.coverage, r.instruction, r.prescribed,
+                               r.subsidy};
+    db::insertRowsCached(QStringLiteral("PADRES"), columns, values);
 }
 
-std::optional<qint64> firstWorkingLineOf(const QString &operatorKey, qint64 itemCode)
+void markWorkingLines(const QString &operatorKey, const QString &trackingText,
+                      const QList<std::pair<qint64, QString>> &firstLineTexts)
 {
-    const QVariant first = db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"C\" WHERE \"OPRATO\" = ? AND \"COD1\" = ? "
-                                                     "ORDER BY \"PRIMAR\" LIMIT 1"),
-                                      {operatorKey, itemCode});
-    if (!first.isValid() || first.isNull())
-        return std::nullopt;
-    return first.toLongLong();
+    const qsizetype marked =
+        db::writeCached(QStringLiteral("UPDATE \"C\" SET \"DOZ1\" = ? WHERE \"OPRATO\" = ?"), {trackingText, operatorKey});
+    // No working line, so no first line of any item either.
+    if (marked == 0 || firstLineTexts.isEmpty())
+        return;
+    // Of an item handed over twice the later text stands, as it would written line by line.
+    QList<qint64> items;
+    QHash<qint64, QString> textOf;
+    for (const auto &[item, text] : firstLineTexts) {
+        if (!textOf.contains(item))
+            items << item;
+        textOf.insert(item, text);
+    }
+    QStringList cases;
+    QVariantList params;
+    for (const qint64 item : std::as_const(items)) {
+        cases << QStringLiteral("WHEN ? THEN ?");
+        params << item << textOf.value(item);
+    }
+    params << operatorKey << QVariantList(items.cbegin(), items.cend());
+    db::writeCached(QStringLiteral("UPDATE \"C\" SET \"FORM1\" = CASE \"COD1\" %1 ELSE \"FORM1\" END WHERE \"PRIMAR\" IN "
+                                   "(SELECT MIN(\"PRIMAR\") FROM \"C\" WHERE \"OPRATO\" = ? AND \"COD1\" IN (%2) "
+                                   "GROUP BY \"COD1\")")
+                        .arg(cases.join(QLatin1Char(' ')), QStringList(int(items.size()), QStringLiteral("?")).join(QStringLiteral(", "))),
+                    params);
 }
 
 } // namespace tarvan::insurers

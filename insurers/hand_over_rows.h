@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace tarvan::insurers {
 
@@ -22,12 +23,16 @@ struct HandOverRowValues {
     QString subsidy;      // ADRES10
 };
 
-// Writes the operator's hand-over rows, inside the caller's transaction. A count or price
-// beyond the integer columns throws db::DbError with a Persian message before anything of
-// that row is written.
+// Writes the operator's hand-over rows in one statement, inside the caller's transaction. A
+// count or price beyond the integer columns throws db::DbError with a Persian message before
+// any row is written.
 void insertHandOverRows(const QString &operatorKey, const QList<HandOverRowValues> &rows);
 
-// The key of the operator's first working line of an item, if there is one.
-std::optional<qint64> firstWorkingLineOf(const QString &operatorKey, qint64 itemCode);
+// After a hand-over: every working line of the operator takes the tracking text (DOZ1),
+// and the operator's first working line of each listed item its text (FORM1), in two
+// statements at most (none for the texts when the operator has no working line). Texts are
+// already cut to their columns; inside the caller's transaction.
+void markWorkingLines(const QString &operatorKey, const QString &trackingText,
+                      const QList<std::pair<qint64, QString>> &firstLineTexts);
 
 } // namespace tarvan::insurers

@@ -2,13 +2,13 @@
 #include "insurers/health_insurance_handoff.h"
 
 #include "db/database.h"
+#include "db/row_reader.h"
 #include "db/saved_text.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
 #include "insurers/health_insurance_dosage_words.h"
 #include "insurers/health_insurance_prescription.h"
 
-#include <QSqlQuery>
 
 namespace tarvan::insurers {
 
@@ -97,42 +97,39 @@ QString workingLineDosage(const HandOffLine &line)
 int handOffLines(const QString &operatorKey, const QString &trackingCode)
 {
     db::Transaction tx;
-    db::exec(QStringLiteral("DELETE FROM \"PADRES\" WHERE \"ADRES6\" = ?"), {operatorKey});
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD1\", \"NAME1\", \"COD5\", \"NAMBER\", \"a7\", \"a9\", \"a12\", "
-                                          "\"b2\", \"SALE1\", \"b5\", \"a3\", \"TEDADROZE\" FROM \"CINTERNET\" "
-                                          "WHERE \"OPRATO\" = ? ORDER BY \"PRIMAR\""),
-                           {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM \"PADRES\" WHERE \"ADRES6\" = ?"), {operatorKey});
     QList<HandOffLine> lines;
-    while (q.next()) {
-        HandOffLine l;
-        l.itemCode = q.value(0);
-        l.name = textOf(q.value(1));
-        l.genericCode = textOf(q.value(2));
-        l.prescribed = Quantity::fromVariant(q.value(3));
-        l.covered = Quantity::fromVariant(q.value(4));
-        l.organisationShare = realOf(q.value(5));
-        l.freeSale = textOf(q.value(6));
-        l.subsidy = q.value(7);
-        l.sitePrice = q.value(8);
-        l.instruction = textOf(q.value(9));
-        l.dose = textOf(q.value(10));
-        l.perPeriod = realOf(q.value(11));
-        lines << l;
+    {
+        db::RowReader q = db::readCached(QStringLiteral("SELECT \"COD1\", \"NAME1\", \"COD5\", \"NAMBER\", \"a7\", \"a9\", "
+                                                        "\"a12\", \"b2\", \"SALE1\", \"b5\", \"a3\", \"TEDADROZE\" "
+                                                        "FROM \"CINTERNET\" WHERE \"OPRATO\" = ? ORDER BY \"PRIMAR\""),
+                                         {operatorKey});
+        while (q.next()) {
+            HandOffLine l;
+            l.itemCode = q.value(0);
+            l.name = textOf(q.value(1));
+            l.genericCode = textOf(q.value(2));
+            l.prescribed = Quantity::fromVariant(q.value(3));
+            l.covered = Quantity::fromVariant(q.value(4));
+            l.organisationShare = realOf(q.value(5));
+            l.freeSale = textOf(q.value(6));
+            l.subsidy = q.value(7);
+            l.sitePrice = q.value(8);
+            l.instruction = textOf(q.value(9));
+            l.dose = textOf(q.value(10));
+            l.perPeriod = realOf(q.value(11));
+            lines << l;
+        }
     }
     QList<HandOffRowValues> rows;
-    for (const HandOffLine &l : std::as_const(lines))
-        rows << handOffRow(l);
-    insertHandOverRows(operatorKey, rows);
-    db::exec(QStringLiteral("UPDATE \"C\" SET \"DOZ1\" = ? WHERE \"OPRATO\" = ?"),
-             {db::cutSavedText(WorkingLines, QStringLiteral("DOZ1"), trackingCode), operatorKey});
+    QList<std::pair<qint64, QString>> dosages;
     for (const HandOffLine &l : std::as_const(lines)) {
-        const std::optional<qint64> item = storedWholeNumber(l.itemCode);
-        if (!item)
-            continue;
-        if (const std::optional<qint64> first = firstWorkingLineOf(operatorKey, *item))
-            db::exec(QStringLiteral("UPDATE \"C\" SET \"FORM1\" = ? WHERE \"PRIMAR\" = ?"),
-                     {workingLineDosage(l), *first});
+        rows << handOffRow(l);
+        if (const std::optional<qint64> item = storedWholeNumber(l.itemCode))
+            dosages.push_back({*item, workingLineDosage(l)});
     }
+    insertHandOverRows(operatorKey, rows);
+    markWorkingLines(operatorKey, db::cutSavedText(WorkingLines, QStringLiteral("DOZ1"), trackingCode), dosages);
     tx.commit();
     return int(lines.size());
 }

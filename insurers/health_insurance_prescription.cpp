@@ -3,7 +3,9 @@
 
 #include "db/database.h"
 #include "db/quantity.h"
+#include "db/row_reader.h"
 #include "db/saved_text.h"
+#include "db/statement_cache.h"
 #include "db/transaction.h"
 #include "insurers/health_insurance_dosage_words.h"
 
@@ -101,14 +103,15 @@ void replaceWithFetchedLines(const QString &operatorKey, const TFetchPrescriptio
                              operatorKey,
                              code("a2", l.nationalNumber)};
     }
+    static const QStringList columns{
+        QStringLiteral("COD1"), QStringLiteral("COD5"), QStringLiteral("NAME1"), QStringLiteral("NAMBER"),
+        QStringLiteral("SALEINTERNET"), QStringLiteral("a1"), QStringLiteral("b5"), QStringLiteral("a3"),
+        QStringLiteral("TEDADROZE"), QStringLiteral("a10"), QStringLiteral("b6"), QStringLiteral("SALE"),
+        QStringLiteral("id"), QStringLiteral("b1"), QStringLiteral("a4"), QStringLiteral("a6"), QStringLiteral("OPRATO"),
+        QStringLiteral("a2")};
     db::Transaction tx;
-    db::exec(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    for (const QVariantList &row : std::as_const(rows))
-        db::exec(QStringLiteral("INSERT INTO \"CINTERNET\" (\"COD1\", \"COD5\", \"NAME1\", \"NAMBER\", \"SALEINTERNET\", "
-                                "\"a1\", \"b5\", \"a3\", \"TEDADROZE\", \"a10\", \"b6\", \"SALE\", \"id\", \"b1\", \"a4\", "
-                                "\"a6\", \"OPRATO\", \"a2\") "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 row);
+    db::writeCached(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {operatorKey});
+    db::insertRowsCached(Lines, columns, rows);
     tx.commit();
 }
 

@@ -2,13 +2,13 @@
 #include "insurers/social_security_handback.h"
 
 #include "db/database.h"
+#include "db/row_reader.h"
 #include "db/saved_text.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
 #include "dispensing/eprescription_handoff.h"
 #include "insurers/social_security_work.h"
 
-#include <QSqlQuery>
 
 namespace tarvan::insurers {
 
@@ -74,41 +74,39 @@ SocialHandBackRow socialHandBackRow(const SocialHandBackLine &line, HandBackFrom
 int handBackSocialLines(const QString &operatorKey, const QString &requestId, HandBackFrom from)
 {
     db::Transaction tx;
-    db::exec(QStringLiteral("DELETE FROM \"PADRES\" WHERE \"ADRES6\" = ?"), {operatorKey});
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD1\", \"NAME1\", \"COD5\", \"RequestedCount\", \"MaxDrugPrice\", "
-                                          "\"InsuranceStatus\", \"TotalNumber\", \"DRTOTA\", \"TTY\", \"DrugInstruction\" "
-                                          "FROM \"taminc2\" WHERE \"OPRATO\" = ? ORDER BY \"PRIMAR\""),
-                           {operatorKey});
+    db::writeCached(QStringLiteral("DELETE FROM \"PADRES\" WHERE \"ADRES6\" = ?"), {operatorKey});
     QList<SocialHandBackLine> lines;
-    while (q.next()) {
-        SocialHandBackLine l;
-        l.itemCode = socialText(q.value(0));
-        l.name = socialText(q.value(1));
-        l.genericCode = socialText(q.value(2));
-        l.requested = q.value(3);
-        l.maxPrice = q.value(4);
-        l.insuranceStatus = q.value(5);
-        l.total = q.value(6);
-        l.organisation = q.value(7);
-        l.subsidy = q.value(8);
-        l.instruction = socialText(q.value(9));
-        lines << l;
+    {
+        db::RowReader q = db::readCached(QStringLiteral("SELECT \"COD1\", \"NAME1\", \"COD5\", \"RequestedCount\", "
+                                                        "\"MaxDrugPrice\", \"InsuranceStatus\", \"TotalNumber\", \"DRTOTA\", "
+                                                        "\"TTY\", \"DrugInstruction\" FROM \"taminc2\" WHERE \"OPRATO\" = ? "
+                                                        "ORDER BY \"PRIMAR\""),
+                                         {operatorKey});
+        while (q.next()) {
+            SocialHandBackLine l;
+            l.itemCode = socialText(q.value(0));
+            l.name = socialText(q.value(1));
+            l.genericCode = socialText(q.value(2));
+            l.requested = q.value(3);
+            l.maxPrice = q.value(4);
+            l.insuranceStatus = q.value(5);
+            l.total = q.value(6);
+            l.organisation = q.value(7);
+            l.subsidy = q.value(8);
+            l.instruction = socialText(q.value(9));
+            lines << l;
+        }
     }
-    q.finish();
     QList<SocialHandBackRow> rows;
-    for (const SocialHandBackLine &l : std::as_const(lines))
-        rows << socialHandBackRow(l, from);
-    insertHandOverRows(operatorKey, rows);
-    db::exec(QStringLiteral("UPDATE \"C\" SET \"DOZ1\" = ? WHERE \"OPRATO\" = ?"),
-             {db::cutSavedText(WorkingLines, QStringLiteral("DOZ1"), requestId), operatorKey});
+    QList<std::pair<qint64, QString>> instructions;
     for (const SocialHandBackLine &l : std::as_const(lines)) {
-        const std::optional<qint64> item = storedWholeNumber(l.itemCode);
-        if (!item)
-            continue;
-        if (const std::optional<qint64> first = firstWorkingLineOf(operatorKey, *item))
-            dispensing::setLineInstructions(operatorKey, *first,
-                                            db::cutSavedText(WorkingLines, QStringLiteral("FORM1"), l.instruction));
+        rows << socialHandBackRow(l, from);
+        if (const std::optional<qint64> item = storedWholeNumber(l.itemCode))
+            instructions.push_back({*item, db::cutSavedText(WorkingLines, QStringLiteral("FORM1"), l.instruction)
+                                               .left(dispensing::InstructionsWidth)});
     }
+    insertHandOverRows(operatorKey, rows);
+    markWorkingLines(operatorKey, db::cutSavedText(WorkingLines, QStringLiteral("DOZ1"), requestId), instructions);
     tx.commit();
     return int(lines.size());
 }

@@ -37,10 +37,8 @@ QString nonNull(const QString &text)
 db::StockCounters countersAfter(const db::StockCounters &before, const QString &location, Quantity delta)
 {
     db::StockCounters a = before;
-    if (const auto where = db::locationFromRowText(location)) {
-        const QString column = db::counterColumn(*where);
-        a.values[column] = a.value(column) + delta;
-    }
+    if (const auto where = db::locationFromRowText(location))
+        a.set(db::counterOf(*where), a.value(db::counterOf(*where)) + delta);
     db::recomputeStockTotals(a.values);
     return a;
 }

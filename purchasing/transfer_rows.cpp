@@ -41,8 +41,8 @@ std::optional<TransferItem> TransferItem::fromRecord(const QSqlRecord &record)
     item.form1 = text("FORM1");
     item.doz1 = text("DOZ1");
     item.group = text("GROHKA");
-    for (const QString &c : db::stockCounterColumns())
-        item.stock.values.insert(c, Quantity::fromVariant(record.value(c)).value_or(Quantity()));
+    for (int c = 0; c < db::CounterCount; ++c)
+        item.stock.set(db::Counter(c), Quantity::fromVariant(record.value(db::counterName(db::Counter(c)))).value_or(Quantity()));
     return item;
 }
 

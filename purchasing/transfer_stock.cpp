@@ -39,10 +39,8 @@ StockSnapshot recomputeStockTotals(StockSnapshot s)
 StockSnapshot applyLocationStep(const StockSnapshot &snapshot, const QString &location, Quantity delta)
 {
     StockSnapshot s = snapshot;
-    if (const auto where = transferLocation(location)) {
-        const QString column = db::counterColumn(*where);
-        s.values.insert(column, s.value(column) + delta);
-    }
+    if (const auto where = transferLocation(location))
+        s.set(db::counterOf(*where), s.value(db::counterOf(*where)) + delta);
     return recomputeStockTotals(s);
 }
 

@@ -86,6 +86,12 @@ public:
     // Runs a statement whose values are marked with '?'; `read` sees every row. Returns the
     // number of rows. The statement is prepared on its first run and kept.
     virtual int run(const std::string &sql, const Params &params = {}, const RowReader &read = {}) = 0;
+    // As run(), for a statement whose best plan depends on its values: PostgreSQL parses and
+    // plans it for them at every run (its unnamed statement, in one round trip).
+    virtual int runPlanned(const std::string &sql, const Params &params = {}, const RowReader &read = {})
+    {
+        return run(sql, params, read);
+    }
     // Statements that are not kept prepared (transaction control, set-up).
     virtual void execute(const std::string &sql) = 0;
     // Loads many rows into a table at once (set-up only, not counted).
@@ -279,6 +285,7 @@ public:
             throw BareError(std::string("connect: ") + PQerrorMessage(m_db));
         execute("SET client_encoding TO 'UTF8'");
         execute("SET client_min_messages TO warning");
+        execute("SET jit TO off"); // as the program's own connection is set up
         if (!schema.empty())
             execute("SET search_path TO \"" + schema + "\"");
     }
@@ -287,16 +294,39 @@ public:
     int run(const std::string &sql, const Params &params, const RowReader &read) override
     {
         const std::string &name = statement(sql, int(params.size()));
-        std::vector<std::string> texts(params.size());
-        std::vector<const char *> values(params.size());
-        for (std::size_t i = 0; i < params.size(); ++i) {
-            if (params[i].kind == Param::Kind::Null)
-                continue;
-            texts[i] = params[i].asText();
-            values[i] = texts[i].c_str();
-        }
+        const Texts values(params);
         ++m_statements;
-        PGresult *r = PQexecPrepared(m_db, name.c_str(), int(params.size()), values.data(), nullptr, nullptr, 0);
+        return rowsOf(PQexecPrepared(m_db, name.c_str(), int(params.size()), values.values.data(), nullptr, nullptr, 0),
+                      sql, read);
+    }
+
+    int runPlanned(const std::string &sql, const Params &params, const RowReader &read) override
+    {
+        const Texts values(params);
+        ++m_statements;
+        return rowsOf(PQexecParams(m_db, numbered(sql).c_str(), int(params.size()), nullptr, values.values.data(), nullptr,
+                                   nullptr, 0),
+                      sql, read);
+    }
+
+private:
+    // The values as texts, a null pointer for NULL.
+    struct Texts {
+        std::vector<std::string> texts;
+        std::vector<const char *> values;
+        explicit Texts(const Params &params) : texts(params.size()), values(params.size())
+        {
+            for (std::size_t i = 0; i < params.size(); ++i) {
+                if (params[i].kind == Param::Kind::Null)
+                    continue;
+                texts[i] = params[i].asText();
+                values[i] = texts[i].c_str();
+            }
+        }
+    };
+
+    int rowsOf(PGresult *r, const std::string &sql, const RowReader &read)
+    {
         const ExecStatusType status = PQresultStatus(r);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
             const std::string error = PQresultErrorMessage(r);
@@ -311,6 +341,21 @@ public:
         return rows;
     }
 
+    // '?' marks become $1, $2, ...
+    static std::string numbered(const std::string &sql)
+    {
+        std::string text;
+        int n = 0;
+        for (char c : sql) {
+            if (c == '?')
+                text += "$" + std::to_string(++n);
+            else
+                text += c;
+        }
+        return text;
+    }
+
+public:
     void execute(const std::string &sql) override
     {
         PGresult *r = PQexec(m_db, sql.c_str());
@@ -377,20 +422,13 @@ private:
             throw BareError(std::string("copy: ") + PQerrorMessage(m_db));
     }
 
-    // '?' marks become $1, $2, ...; the statement is prepared once under a name of its own.
+    // The statement prepared once under a name of its own.
     const std::string &statement(const std::string &sql, int params)
     {
         auto it = m_names.find(sql);
         if (it != m_names.end())
             return it->second;
-        std::string text;
-        int n = 0;
-        for (char c : sql) {
-            if (c == '?')
-                text += "$" + std::to_string(++n);
-            else
-                text += c;
-        }
+        const std::string text = numbered(sql);
         const std::string name = "bare" + std::to_string(m_names.size() + 1);
         PGresult *r = PQprepare(m_db, name.c_str(), text.c_str(), params, nullptr);
         const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;

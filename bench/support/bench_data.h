@@ -2,7 +2,8 @@
 #pragma once
 // The benchmarks' shared data: an item master of a chosen size (6,000, 60,000 or 600,000
 // items), 100,000 saved prescriptions with 500,000 lines over five months, the patient
-// registry and the claim plan. The rows are written through the C APIs (COPY on PostgreSQL),
+// registry and the claim plan, 300,000 clinic admissions over 300 days and 200,000 triage
+// calls over two years. The rows are written through the C APIs (COPY on PostgreSQL),
 // so that even the largest set is made in minutes. Nothing of it is kept in the source tree:
 // a SQLite set is made once and kept beside the benchmark program; a PostgreSQL set lives in
 // a schema of its own for the run.
@@ -20,13 +21,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace bench {
 
 // Raised whenever the rows generated below change, so that kept files are made again.
-constexpr int DataVersion = 3;
+constexpr int DataVersion = 5;
 
 constexpr int SavedPrescriptions = 100000;
 constexpr int LinesPerPrescription = 5; // 500,000 saved lines
@@ -46,6 +48,23 @@ inline std::string utf8(const QString &s) { return s.toStdString(); }
 inline std::string barcodeOf(int code)
 {
     return QStringLiteral("6260000%1").arg(code, 6, 10, QLatin1Char('0')).toStdString();
+}
+
+// The family name of one of the clinic's twenty doctors.
+inline QString doctorLastName(int doctor)
+{
+    return QStringLiteral(u"پزشک%1").arg(doctor);
+}
+
+// A made-up name of `length` letters from `first` on, the same for the same `seed`.
+inline std::string madeUpName(std::uint32_t seed, int length, char first = 'A')
+{
+    std::string name;
+    for (int i = 0; i < length; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        name += char(first + (seed >> 16) % 26);
+    }
+    return name;
 }
 
 inline std::string insuranceNumberOf(int patient)
@@ -101,7 +120,7 @@ inline void generate(BareConnection &c, int itemCount)
     c.load("C22",
            {"NUMFA", "RADEF", "COD1", "NAME1", "TAGHAZ", "NAMBER", "SALE", "SALTOT", "SAHMSA", "SAHMBE", "ARTICL"},
            SavedPrescriptions * LinesPerPrescription, [&](int i) -> Params {
-               const int code = (i * 7919) % std::min(itemCount, DispensedItems) + 1;
+               const int code = int(std::int64_t(i) * 7919 % std::min(itemCount, DispensedItems)) + 1;
                return {i / LinesPerPrescription + 1, i % LinesPerPrescription + 1, code, "ITEM " + std::to_string(code),
                        2, 2, 1000, 2000, 1800, 200, i % 9 == 0 ? nonInsured : std::string("-")};
            });
@@ -113,6 +132,40 @@ inline void generate(BareConnection &c, int itemCount)
     c.run("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\", \"S\", \"S1\", \"PRDAHK\", \"CODB\", \"NUMEB\", \"CODBET\", "
           "\"CODBAR\") VALUES (?, 10, 90, 10, ?, '12345', 'CLAIM', '21', 'T00N00')",
           {plan, "مشترک"});
+    // The clinic: a thousand admissions a day, fifty for each of twenty doctors, numbered in
+    // each doctor's day.
+    constexpr int Admissions = 300000, AdmissionDays = 300, Doctors = 20;
+    c.load("PPDARMANGAH",
+           {"NAMEBEMAR", "NAMEBEMARB", "CODMLI", "NUMBARDAFTAR", "TRIKHP", "SAATP", "paziresh", "NUMBERPZ", "NAMEPZ",
+            "NAMEPZB", "TAKHASOSPZ", "MABLAGHKOL", "grohcar", "NOF"},
+           Admissions, [&](int i) -> Params {
+               const int day = i / (Admissions / AdmissionDays);
+               const std::string date = QStringLiteral("1403/%1/%2")
+                                            .arg(1 + day / 30, 2, 10, QLatin1Char('0'))
+                                            .arg(1 + day % 30, 2, 10, QLatin1Char('0'))
+                                            .toStdString();
+               return {"سارا", "محمدي", std::to_string(1000000 + i), std::to_string(i % 50000), date, "10:00:00",
+                       "احمدي علي", (i % (Admissions / AdmissionDays)) / Doctors + 1, "علي",
+                       utf8(doctorLastName(i % Doctors)), "عمومي", 5000, "پزشک عمومي", "خدمات درماني"};
+           });
+    // The triage: calls over 24 months, a made-up family name each.
+    constexpr int Calls = 200000, CallMonths = 24;
+    c.load("ANFOLANZA4",
+           {"SHOMAREPERSONELY", "NAMEBEMAR", "NAMEKHANEVADGIBEMAR", "GENSIT", "TAREKHTAMAS", "SAATTAMAS", "TRYAJ",
+            "SHOMARH", "SHOMARHDOVOM"},
+           Calls, [&](int i) -> Params {
+               static const char *const codes[] = {"A", "B", "C", "D", "D1", "D2"};
+               const int month = i % CallMonths;
+               const std::string date = QStringLiteral("%1/%2/%3")
+                                            .arg(1401 + month / 12)
+                                            .arg(1 + month % 12, 2, 10, QLatin1Char('0'))
+                                            .arg(1 + (i / CallMonths) % 29, 2, 10, QLatin1Char('0'))
+                                            .toStdString();
+               return {std::to_string(100000 + i % 900000), madeUpName(std::uint32_t(i) * 3u + 1u, 5),
+                       madeUpName(std::uint32_t(i) * 3u + 2u, 7), i % 2 ? "زن" : "مرد", date, "10:00:00",
+                       codes[i % 6], i + 1, (i + 1) % 11};
+           });
+    c.execute("UPDATE \"ANFOLANZA6\" SET \"SHOMARH\" = " + std::to_string(Calls));
     c.execute("UPDATE \"CHAGHF\" SET \"KAMTAR\" = 3000");
     c.execute("UPDATE \"CCCCC\" SET \"PRIMAR\" = " + std::to_string(SavedPrescriptions));
     // The purchase and transfer numbers' counter rows, as a first document would leave them.

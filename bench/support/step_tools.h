@@ -65,13 +65,15 @@ inline Params paramsOf(const QVariantList &values)
     return params;
 }
 
-// Reads every column of every row, as a list shows them.
-inline int readWhole(BareConnection &c, const std::string &sql, const Params &params)
+// Reads every column of every row, as a list shows them; `planned` for a statement planned
+// for its values (see BareConnection::runPlanned).
+inline int readWhole(BareConnection &c, const std::string &sql, const Params &params, bool planned = false)
 {
-    return c.run(sql, params, [](const Row &r) {
+    const RowReader read = [](const Row &r) {
         for (int i = 0; i < r.columns(); ++i)
             benchmark::DoNotOptimize(r.text(i).data());
-    });
+    };
+    return planned ? c.runPlanned(sql, params, read) : c.run(sql, params, read);
 }
 
 } // namespace bench

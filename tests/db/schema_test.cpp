@@ -99,11 +99,11 @@ private slots:
 
         const bool pg = fixture.engine() == test::Engine::PostgreSQL;
         const QString indexed = pg ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() "
-                                                    "AND indexname = 'ix_C22_NUMFA'")
+                                                    "AND indexname = 'ix_C22_NUMFA_RADEF_PRIMAR'")
                                    : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
-                                                    "AND name = 'ix_C22_NUMFA'");
+                                                    "AND name = 'ix_C22_NUMFA_RADEF_PRIMAR'");
         QCOMPARE(db::scalar(indexed).toInt(), 1);
-        db::exec(QStringLiteral("DROP INDEX \"ix_C22_NUMFA\""));
+        db::exec(QStringLiteral("DROP INDEX \"ix_C22_NUMFA_RADEF_PRIMAR\""));
         QCOMPARE(db::scalar(indexed).toInt(), 0);
         db::Schema::instance().apply();
         QCOMPARE(db::scalar(indexed).toInt(), 1);

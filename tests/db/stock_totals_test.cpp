@@ -31,21 +31,20 @@ private slots:
             sets << QStringLiteral("%1 = 999").arg(db::quoted(total.column)); // drifted
         test::setItem(item, sets.join(QStringLiteral(", ")));
 
-        QHash<QString, Quantity> expected;
-        n = 1;
-        for (const QString &location : db::locationCounters())
-            expected.insert(location, Quantity::fromHundredths(n++ * 100 + 25));
+        db::CounterValues expected{};
+        for (int i = 0; i < db::LocationCounterCount; ++i)
+            expected[std::size_t(i)] = Quantity::fromHundredths((i + 1) * 100 + 25);
         for (const QString &location : db::locationCounters()) {
             db::Transaction tx;
             QVariantList after;
             QVERIFY(db::changeCounters(item, {{location, {db::CounterChange::Kind::Add, Quantity::fromHundredths(-50)}}},
                                        db::Database::connection(), &after));
             tx.commit();
-            expected[location] -= Quantity::fromHundredths(50);
+            expected[std::size_t(*db::counterNamed(location))] -= Quantity::fromHundredths(50);
             db::recomputeStockTotals(expected);
             const QStringList columns = db::stockCounterColumns();
             for (int i = 0; i < columns.size(); ++i)
-                QVERIFY2(Quantity::fromVariant(after.at(i)) == expected.value(columns.at(i)),
+                QVERIFY2(Quantity::fromVariant(after.at(i)) == expected[std::size_t(*db::counterNamed(columns.at(i)))],
                          qPrintable(QStringLiteral("%1 after a move at %2").arg(columns.at(i), location)));
         }
     }
@@ -74,9 +73,10 @@ private slots:
             {{{sub7, {Kind::Add, Quantity::fromHundredths(250)}}, {store1, {Kind::Add, Quantity::fromUnits(1)}}}, {}},
             {{{sub7, {Kind::Set, Quantity()}}}, QStringLiteral("900")},
         };
-        QHash<QString, Quantity> expected;
-        for (const QString &location : db::locationCounters())
-            expected.insert(location, Quantity());
+        db::CounterValues expected{};
+        const auto at = [&expected](const QString &column) -> Quantity & {
+            return expected[std::size_t(*db::counterNamed(column))];
+        };
         QString buy;
         for (qsizetype s = 0; s < steps.size(); ++s) {
             const Step &step = steps.at(s);
@@ -90,30 +90,36 @@ private slots:
             QVERIFY(db::changeCounters(item, step.changes, db::Database::connection(), &after, extra));
             tx.commit();
             for (auto it = step.changes.cbegin(); it != step.changes.cend(); ++it)
-                expected[it.key()] = it->kind == Kind::Set ? it->value : expected.value(it.key()) + it->value;
+                at(it.key()) = it->kind == Kind::Set ? it->value : at(it.key()) + it->value;
             db::recomputeStockTotals(expected);
             const QStringList columns = db::stockCounterColumns();
             for (int i = 0; i < columns.size(); ++i)
-                QVERIFY2(Quantity::fromVariant(after.at(i)).value_or(Quantity()) == expected.value(columns.at(i)),
+                QVERIFY2(Quantity::fromVariant(after.at(i)).value_or(Quantity()) == at(columns.at(i)),
                          qPrintable(QStringLiteral("%1 after step %2").arg(columns.at(i)).arg(s + 1)));
             QCOMPARE(db::scalar(QStringLiteral("SELECT \"BUY\" FROM \"D\" WHERE \"COD1\" = ?"), {item}).toLongLong(),
                      buy.toLongLong());
         }
     }
 
-    // The totals sum exactly their locations; the location list is the table's.
+    // The totals sum exactly their locations; the counters are the table's columns, in order.
     void totalsSumTheirLocations()
     {
-        QHash<QString, Quantity> counters;
-        for (const QString &location : db::locationCounters())
-            counters.insert(location, Quantity::fromUnits(1));
-        counters.insert(db::pharmacyCounter(), Quantity::fromUnits(100));
+        db::CounterValues counters{};
+        for (int i = 0; i < db::LocationCounterCount; ++i)
+            counters[std::size_t(i)] = Quantity::fromUnits(1);
+        counters[std::size_t(db::Counter::SUPDRU)] = Quantity::fromUnits(100);
         db::recomputeStockTotals(counters);
-        QCOMPARE(counters.value(QStringLiteral("SUPSTO")), Quantity::fromUnits(3));
-        QCOMPARE(counters.value(QStringLiteral("STODRU")), Quantity::fromUnits(103));
-        QCOMPARE(counters.value(QStringLiteral("DRTOTA")), Quantity::fromUnits(7));
-        QCOMPARE(counters.value(QStringLiteral("SUPPLY")), Quantity::fromUnits(110));
-        QCOMPARE(db::locationCounters().size() + db::stockTotals().size(), db::stockCounterColumns().size());
+        QCOMPARE(counters[std::size_t(db::Counter::SUPSTO)], Quantity::fromUnits(3));
+        QCOMPARE(counters[std::size_t(db::Counter::STODRU)], Quantity::fromUnits(103));
+        QCOMPARE(counters[std::size_t(db::Counter::DRTOTA)], Quantity::fromUnits(7));
+        QCOMPARE(counters[std::size_t(db::Counter::SUPPLY)], Quantity::fromUnits(110));
+        const QStringList columns = db::stockCounterColumns();
+        QCOMPARE(columns.size(), db::CounterCount);
+        for (int i = 0; i < db::CounterCount; ++i) {
+            QCOMPARE(db::counterName(db::Counter(i)), columns.at(i));
+            QVERIFY(db::counterNamed(columns.at(i)) == db::Counter(i));
+        }
+        QVERIFY(!db::counterNamed(u"supdru"));
     }
 };
 

@@ -46,11 +46,11 @@ qint64 stockItem(const QString &name, const QString &counters, const QString &to
     StockSnapshot snap;
     const QVariantMap c = columnsOf(counters);
     for (auto it = c.cbegin(); it != c.cend(); ++it)
-        snap.values.insert(it.key(), *Quantity::parse(it.value().toString()));
+        snap.set(*db::counterNamed(it.key()), *Quantity::parse(it.value().toString()));
     snap = recomputeStockTotals(snap);
     const QVariantMap t = columnsOf(totals);
     for (auto it = t.cbegin(); it != t.cend(); ++it)
-        snap.values.insert(it.key(), *Quantity::parse(it.value().toString()));
+        snap.set(*db::counterNamed(it.key()), *Quantity::parse(it.value().toString()));
     QVariantMap columns{{QStringLiteral("NAME1"), name}};
     for (const QString &col : db::stockCounterColumns())
         columns.insert(col, snap.value(col).toSqlValue());
@@ -201,9 +201,9 @@ private slots:
         StockSnapshot snap;
         const QVariantMap c = columnsOf(start);
         for (auto it = c.cbegin(); it != c.cend(); ++it)
-            snap.values.insert(it.key(), *Quantity::parse(it.value().toString()));
+            snap.set(*db::counterNamed(it.key()), *Quantity::parse(it.value().toString()));
         // Stored totals that disagree: the step writes recomputed ones.
-        snap.values.insert(QStringLiteral("SUPPLY"), Quantity::fromUnits(99));
+        snap.set(db::Counter::SUPPLY, Quantity::fromUnits(99));
         const StockSnapshot after = applyLocationStep(snap, location, *Quantity::parse(delta));
         QVariantMap row;
         for (const QString &col : db::stockCounterColumns())

@@ -406,7 +406,7 @@ private slots:
         for (qint64 code : items) {
             db::StockCounters expected;
             for (const QString &c : locationCounters)
-                expected.values.insert(c, start.value(code).value(c) + moves.value(code).value(c));
+                expected.set(*db::counterNamed(c), start.value(code).value(c) + moves.value(code).value(c));
             expected = purchasing::recomputeStockTotals(expected);
             const db::StockCounters now = db::StockDocumentPosting().counters(code);
             for (const QString &c : counters)

@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The speed comparison's reports: the stock report, the claim file of a month and the
+// prescription transfer's selection of a day.
+#include "bench/support/speed_common.h"
+
+#include "catalogue/stock_reports.h"
+#include "insurers/claim_file.h"
+#include "insurers/transfer_selection.h"
+
+#include <array>
+#include <charconv>
+#include <unordered_map>
+
+namespace bench::steps {
+
+// ---- reports ------------------------------------------------------------------------------
+
+// The stock report over the whole item list (the catalogue listing every item), as the
+// panel's F2 prints it: the header, then the columns its template prints of every item.
+inline void stockReport(benchmark::State &state, DataSet &data, bool bare)
+{
+    const std::string op = Operator.toStdString();
+    const QStringList columns =
+        catalogue::stockListColumnsFor(catalogue::stockReportRequest(QStringLiteral("T"), {}, false, false));
+    std::string selected;
+    std::vector<bool> text;
+    for (const QString &c : columns) {
+        selected += (selected.empty() ? "\"" : ", \"") + c.toStdString() + "\"";
+        text.push_back(c == QLatin1String("NAME1") || c == QLatin1String("FORM") || c == QLatin1String("DOZ")
+                       || c == QLatin1String("GROHKA") || c == QLatin1String("BARCOD1"));
+    }
+    const std::string sql = "SELECT " + selected + " FROM \"D\" ORDER BY \"COD1\"";
+    StatementCount count(state, data, bare);
+    for (auto _ : state) {
+        int rows = 0;
+        count([&] {
+            if (bare) {
+                BareConnection &c = data.bare();
+                c.begin();
+                c.run("DELETE FROM \"DPRIN1\" WHERE \"OPRATO\" = ?", {op});
+                c.run("INSERT INTO \"DPRIN1\" (\"NBE\", \"TAREHG\", \"GROHKA\", \"OPRATO\") VALUES (?, ?, ?, ?)",
+                      {"داروخانه", "1403/08/15", "همه", op});
+                c.commit();
+                struct Printed {
+                    std::array<std::string, 6> texts;
+                    std::array<double, 16> figures;
+                };
+                std::vector<Printed> printed;
+                rows = c.run(sql, {}, [&](const Row &r) {
+                    Printed p;
+                    std::size_t t = 0, f = 0;
+                    for (int i = 0; i < r.columns(); ++i) {
+                        if (text[std::size_t(i)])
+                            p.texts[t++] = r.text(i);
+                        else
+                            p.figures[f++] = r.real(i);
+                    }
+                    printed.push_back(std::move(p));
+                });
+                c.run("SELECT * FROM \"DPRIN1\" WHERE \"OPRATO\" = ?", {op});
+                return;
+            }
+            catalogue::writeStockReportHeader(QStringLiteral("داروخانه"), QStringLiteral("1403/08/15"),
+                                              QStringLiteral("همه"), Operator);
+            const reporting::ReportTable printed =
+                catalogue::stockListRows(catalogue::allItems(), QStringLiteral("RadioButton4"), columns);
+            rows = int(printed.size());
+            benchmark::DoNotOptimize(db::exec(QStringLiteral("SELECT * FROM \"DPRIN1\" WHERE \"OPRATO\" = ?"), {Operator}).next());
+        });
+        if (rows != data.items()) {
+            state.SkipWithError("the report does not list every item");
+            break;
+        }
+    }
+}
+
+// Appends pieces of text and whole numbers to a file being written, without temporaries.
+class Text
+{
+public:
+    explicit Text(std::string &out) : m_out(out) {}
+    Text &operator<<(std::string_view piece)
+    {
+        m_out.append(piece);
+        return *this;
+    }
+    Text &operator<<(std::int64_t n)
+    {
+        char buffer[24];
+        m_out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
+        return *this;
+    }
+
+private:
+    std::string &m_out;
+};
+
+// The claim file of one month (20,000 prescriptions with their 100,000 lines): the bare side
+// reads the same rows in the same few statements and writes the same tags.
+inline std::string bareClaimFile(BareConnection &c)
+{
+    const std::string plan = bench::utf8(bench::claimPlan()), twin = plan + "*";
+    const std::string from = bench::ClaimFrom.toStdString(), to = bench::ClaimTo.toStdString();
+    const Params selection{from, to, plan, twin};
+    const std::string where = "\"TARIWW\" >= ? AND \"TARIWW\" <= ? AND \"NOEFRO\" IN (?, ?)";
+    const std::int64_t threshold = c.integer("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1");
+    // Patients: the first row by key of each number.
+    std::unordered_map<std::string, std::pair<std::int64_t, std::string>> births;
+    c.run("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" WHERE lower(substr(\"FORM1\", 1, 10)) IN "
+          "(SELECT lower(substr(\"NUMBEM\", 1, 10)) FROM \"C2\" WHERE " + where + ")",
+          selection, [&](const Row &r) {
+              auto [it, added] = births.try_emplace(std::string(r.text(1)), r.integer(0), std::string(r.text(2)));
+              if (!added && r.integer(0) < it->second.first)
+                  it->second = {r.integer(0), std::string(r.text(2))};
+          });
+    // The prescriptions with their insured lines, in the file's order.
+    Params params = selection;
+    params.push_back("غيربيمه اي");
+    std::string body;
+    Text out(body);
+    std::int64_t sequence = 0, current = 0, fee = 0;
+    const auto close = [&] {
+        out << "<MH><MG>" << (fee < threshold ? "66668" : "66669") << "</MG><MD>1</MD><MR>1</MR><MP>" << fee
+            << "</MP><MI>" << fee * 90 / 100 << "</MI><MS>" << fee * 10 / 100 << "</MS></MH>\r\n</BY>\r\n</X>\r\n";
+    };
+    // PostgreSQL reads each prescription's lines by the lines' index, as the program has it do.
+    const std::string prescriptions = "(SELECT \"PRIMAR\", \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", "
+                                      "\"TARIAT\", \"NUMBEM\", \"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", "
+                                      "\"HAGHFA\" FROM \"C2\" WHERE " + where + ") p";
+    const std::string joined =
+        c.postgres() ? prescriptions + " LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", d.\"COD5\", "
+                                       "l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
+                                       "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" WHERE l.\"NUMFA\" = p.\"NUMFA\" "
+                                       "AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE"
+                     : prescriptions + " LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
+                                       "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"";
+    c.run("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", p.\"NUNZAM\", "
+          "p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", l.\"COD1\", "
+              + std::string(c.postgres() ? "l" : "d") + ".\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", "
+              "l.\"SAHMSA\", l.\"SAHMBE\" FROM " + joined + " ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", "
+              "p.\"NOEFRO\", p.\"PRIMAR\", l.\"RADEF\", l.\"PRIMAR\"",
+          params, [&](const Row &r) {
+              if (sequence == 0 || r.integer(0) != current) {
+                  if (sequence > 0)
+                      close();
+                  current = r.integer(0);
+                  fee = r.integer(10);
+                  const auto birth = births.find(std::string(r.text(4)));
+                  const std::string_view council = r.text(6);
+                  out << "<X>\r\n<PH>\r\n<SQ>" << ++sequence << "</SQ><ND>" << r.text(1) << "</ND><RD>" << r.text(2)
+                      << "</RD><VD>" << r.text(3) << "</VD><BD>";
+                  if (birth != births.end() && birth->second.second.size() >= 10) {
+                      const std::string_view d = birth->second.second;
+                      out << d.substr(0, 4) << d.substr(5, 2) << d.substr(8, 2);
+                  }
+                  out << "</BD><PT>21</PT><SN>" << r.text(4) << "</SN><RN>" << r.text(5) << "</RN><PC>90"
+                      << council.substr(std::min(council.size(), std::size_t(3))) << "</PC><PP>" << r.integer(7) + fee
+                      << "</PP><PS>" << r.integer(8) + fee * 10 / 100 << "</PS><IS>" << r.integer(9) + fee * 90 / 100
+                      << "</IS>\r\n</PH>\r\n<BY>\r\n";
+              }
+              if (r.isNull(11))
+                  return;
+              out << "<MH><MG>" << r.text(13) << "</MG><MD>" << r.integer(14) << "</MD><MR>" << r.integer(15)
+                  << "</MR><MP>" << r.integer(16) << "</MP><MI>" << r.integer(17) << "</MI><MS>" << r.integer(18)
+                  << "</MS></MH>\r\n";
+          });
+    if (sequence > 0)
+        close();
+    std::string file;
+    file.reserve(body.size() + 200);
+    Text(file) << "<Y>\r\n\r\n<HR>\r\n\r\n<DC>12345</DC>\r\n\r\n<CR>T00N00</CR>\r\n\r\n<RC>" << sequence
+               << "</RC>\r\n\r\n<FD>" << from << "</FD>\r\n\r\n<TD>" << to << "</TD>\r\n\r\n</HR>\r\n" << body
+               << "</Y>\r\n\r\n";
+    return file;
+}
+
+inline void claimFileOfAMonth(benchmark::State &state, DataSet &data, bool bare)
+{
+    insurers::ClaimFileRequest request;
+    request.plan = {bench::claimPlan(), QStringLiteral("12345"), QStringLiteral("CLAIM"), QStringLiteral("T00N00"),
+                    QStringLiteral("مشترک"), QStringLiteral("21"), QStringLiteral("90"), QStringLiteral("10")};
+    request.selection = {bench::ClaimFrom, bench::ClaimTo, bench::claimPlan()};
+    const int expected = bench::SavedPrescriptions / bench::Months;
+    StatementCount count(state, data, bare);
+    for (auto _ : state) {
+        qsizetype bytes = 0;
+        int prescriptions = 0;
+        count([&] {
+            if (bare) {
+                const std::string file = bareClaimFile(data.bare());
+                bytes = qsizetype(file.size());
+                prescriptions = expected;
+                return;
+            }
+            const insurers::ClaimFile file = insurers::buildClaimFile(request);
+            bytes = file.ok() ? file.bytes.size() : 0;
+            prescriptions = file.prescriptions;
+        });
+        if (bytes == 0 || prescriptions != expected) {
+            state.SkipWithError("the claim file was not built");
+            break;
+        }
+    }
+}
+
+// ---- prescription transfer -----------------------------------------------------------------
+
+// The transfer's selection of one day, 08:00:00 to 12:00:00: every insured prescription of
+// the listed plans, none of whose insured items lacks a generic code.
+inline void transferSelectionOfADay(benchmark::State &state, DataSet &data, bool bare)
+{
+    const QString day = QStringLiteral("14030701");
+    int expected = 0;
+    for (int n = 1; n <= bench::SavedPrescriptions; ++n)
+        expected += bench::visitDayOf(n) == day.toStdString() ? 1 : 0;
+    std::string bareSql = "SELECT \"SHOMAR\", \"TARIKS\", \"SAATSA\", \"NOEFRO\", \"NUMBEM\", \"TARIW1\", "
+                          "\"NUMSAF\", \"NUNZAM\", \"TAKHAS\", \"JAMBEM\", \"HAGHFA\", \"SAHMBE\" FROM \"C2\" "
+                          "WHERE \"TARIK1\" >= ? AND \"TARIK1\" <= ? AND \"SAATSA\" >= ? AND \"SAATSA\" <= ? AND (";
+    bench::Params params{day.toStdString(), day.toStdString(), "08:00:00", "12:00:00"};
+    for (const insurers::TransferPlan &plan : insurers::transferPlans()) {
+        bareSql += params.size() > 4 ? " OR \"NOEFRO\" LIKE ?" : "\"NOEFRO\" LIKE ?";
+        params.emplace_back(plan.name.toStdString() + "%");
+    }
+    bareSql += ") AND NOT EXISTS (SELECT 1 FROM \"C22\" JOIN \"D\" ON \"C22\".\"COD1\" = \"D\".\"COD1\" "
+               "WHERE \"C22\".\"NUMFA\" = \"C2\".\"NUMFA\" AND REPLACE(TRIM(\"D\".\"COD5\"), '0', '') = '' "
+               "AND \"D\".\"ARTICL\" <> ?) ORDER BY \"TARIK1\", \"SAATSA\", \"NUMFA\"";
+    params.emplace_back("غيربيمه اي");
+    StatementCount count(state, data, bare);
+    for (auto _ : state) {
+        int rows = 0;
+        count([&] {
+            if (bare) {
+                rows = data.bare().run(bareSql, params, [](const bench::Row &row) {
+                    for (int c = 0; c < row.columns(); ++c)
+                        benchmark::DoNotOptimize(row.text(c));
+                });
+                return;
+            }
+            rows = int(insurers::selectTransferPrescriptions({day, day, QStringLiteral("08:00:00"),
+                                                              QStringLiteral("12:00:00")})
+                           .heads.size());
+        });
+        if (rows != expected) {
+            state.SkipWithError("unexpected selection");
+            break;
+        }
+    }
+}
+
+} // namespace bench::steps
