@@ -27,6 +27,22 @@ struct HandOverRowValues {
 // that row is written.
 void insertHandOverRows(const QString &operatorKey, const QList<HandOverRowValues> &rows);
 
+// A handed row that names no item of the pharmacy's catalogue: neither its item code nor
+// its generic code (the code a click on the row searches by) finds one.
+struct UnmatchedHandOver {
+    QString name;        // ADRES2
+    QString genericCode; // ADRES3
+};
+// Whether a handed row's item code or generic code finds an item of the catalogue. Throws
+// db::DbError.
+bool namesCatalogueItem(const QString &itemCode, const QString &genericCode);
+// The operator's rows a dispenser can take (coverage "0" or "1") that no item matches, in
+// the order handed. Throws db::DbError.
+QList<UnmatchedHandOver> unmatchedHandOverRows(const QString &operatorKey);
+// What the dispenser is told about them: which drugs, and how to pick an item for each;
+// empty for no row.
+QString unmatchedHandOverText(const QList<UnmatchedHandOver> &rows);
+
 // The key of the operator's first working line of an item, if there is one.
 std::optional<qint64> firstWorkingLineOf(const QString &operatorKey, qint64 itemCode);
 
