@@ -186,7 +186,7 @@ private slots:
         }
         QCOMPARE(cellsOf(rows.first()),
                  (QStringList{QStringLiteral(u"علي"), QStringLiteral(u"احمدي"), QStringLiteral("P"),
-                              QStringLiteral("14030215"), QStringLiteral("123456"), QStringLiteral("42"),
+                              QStringLiteral("1403/02/15"), QStringLiteral("123456"), QStringLiteral("42"),
                               QStringLiteral("0012345678"), QStringLiteral(u"ثبت"), QStringLiteral("7"), Mine,
                               QStringLiteral("C-R")}));
         // The national code column is a number, as declared.
