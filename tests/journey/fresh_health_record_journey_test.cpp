@@ -91,16 +91,16 @@ void runFreshHealthRecord(Engine engine)
     auto *list = qobject_cast<QAbstractItemView *>(control(record, QStringLiteral("DBGrid2")));
     QTRY_COMPARE(list->model()->rowCount(), 3);
     run.step(QStringLiteral("fetched"));
-    // "بازگشت" of the head, then "پنهان" of the ingredient lines; Esc closes what is left open
-    // and F9 leaves for the dispensing window.
+    // "بازگشت" of the head, then "پنهان" of the ingredient lines; F9 then leaves for the
+    // dispensing window, as Esc does.
     QVERIFY(clickReaches(control(record, QStringLiteral("Button40"))));
     run.step(QStringLiteral("head-closed"));
     QVERIFY(clickReaches(control(record, QStringLiteral("Button57"))));
-    QVERIFY(pressKey(Qt::Key_Escape));
+    QVERIFY(record->isVisible());
     run.step(QStringLiteral("panels-closed"));
     QVERIFY(pressKey(Qt::Key_F9));
     QTRY_VERIFY(!record->isVisible());
-    QVERIFY(run.activate(dispensing, QStringLiteral("F9 does not lead back to the dispensing window")));
+    QVERIFY(run.check(activateAfterClose(dispensing), QStringLiteral("F9 does not lead back to the dispensing window")));
     QVERIFY(told(run).isEmpty());
 }
 
