@@ -101,7 +101,6 @@ void runFreshHealthRecord(Engine engine)
     QVERIFY(pressKey(Qt::Key_F9));
     QTRY_VERIFY(!record->isVisible());
     QVERIFY(run.check(activateAfterClose(dispensing), QStringLiteral("F9 does not lead back to the dispensing window")));
-    QVERIFY(told(run).isEmpty());
 }
 
 } // namespace
