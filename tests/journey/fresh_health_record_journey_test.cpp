@@ -34,7 +34,7 @@ const QString Acetaminophen = QStringLiteral("ACETAMINOPHEN 500MG TAB");
     return qobject_cast<QLineEdit *>(control(window, QLatin1String(name)));
 }
 
-QStringList told(ProgramRun &run)
+[[maybe_unused]] QStringList told(ProgramRun &run)
 {
     settle(300);
     return run.messages().takeTexts();
