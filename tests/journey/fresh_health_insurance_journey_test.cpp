@@ -22,12 +22,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTableView>
 #include <QTimer>
+
+#include <memory>
 
 using namespace tarvan;
 using namespace tarvan::test;
@@ -80,6 +85,13 @@ bool waitFor(const std::function<bool()> &condition, int ms = 10000)
     return true;
 }
 
+// The focused box's text replaced by `text` (Ctrl+A has a meaning of its own in some
+// windows: the text is selected with Shift+Home from its end).
+bool typeOver(const QString &text)
+{
+    return pressKey(Qt::Key_End) && pressKey(Qt::Key_Home, Qt::ShiftModifier) && typeText(text);
+}
+
 // The messages shown since the last call.
 QStringList told(ProgramRun &run)
 {
@@ -98,6 +110,56 @@ void enterDrug(ProgramRun &run, const QString &name, const QString &genericCode)
     run.step(QStringLiteral("item-") + name.section(u' ', 0, 0).toLower());
     QVERIFY(pressKey(Qt::Key_F1));
     settle(300);
+}
+
+// Answers the file chooser that opens next as a person does: the workbook's path typed into
+// its name box, taken with Enter.
+void answerFileChooser(const QString &path)
+{
+    auto *poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, tries] {
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *nameBox = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (chooser && chooser->isActiveWindow() && nameBox && chooser->isAncestorOf(nameBox)) {
+            // The proposed name is replaced, not added to.
+            pressKey(Qt::Key_A, Qt::ControlModifier);
+            typeText(path);
+            pressKey(Qt::Key_Return);
+        } else if (++*tries < 50) {
+            return;
+        }
+        poll->deleteLater();
+        poll->stop();
+    });
+    poll->start(100);
+}
+
+// The insurer's health-services list, loaded from its workbook in the catalogue's price
+// list window ("قيمت", then "بروزرساني خدمات درماني", then "انتقال قيمت"), and back to the
+// catalogue.
+void loadHealthServicesList(ProgramRun &run, QWidget *catalogue)
+{
+    QVERIFY(run.check(clickReaches(control(catalogue, QStringLiteral("Button27"))),
+                      QStringLiteral("the catalogue's price list button is out of reach")));
+    QWidget *prices = topWindow("TForm91");
+    QVERIFY(run.activate(prices, QStringLiteral("the price list window does not open")));
+    QVERIFY(clickReaches(control(prices, QStringLiteral("Button5"))));
+    QWidget *services = topWindow("TForm124");
+    QVERIFY(run.activate(services, QStringLiteral("the health-services list does not open")));
+    told(run);
+    answerFileChooser(sourceFile(QStringLiteral("tests/journey/fixtures/health_services.xls")));
+    QVERIFY(clickReaches(control(services, QStringLiteral("Button2"))));
+    const QStringList texts = told(run);
+    run.check(texts.size() == 1 && texts.first().contains(u'2'),
+              QStringLiteral("loading the workbook does not say how many rows it took: ") + texts.join(u'|'));
+    QCOMPARE(rows(services, "DBGrid2"), 2);
+    run.step(QStringLiteral("health-services-list"));
+    QVERIFY(clickReaches(control(services, QStringLiteral("Button1"))));
+    QVERIFY(activateAfterClose(prices));
+    QVERIFY(clickReaches(control(prices, QStringLiteral("Button4"))));
+    QVERIFY(activateAfterClose(catalogue));
+    QVERIFY(catalogue->isEnabled());
 }
 
 // The health-insurance window's start-up has run to its end.
@@ -138,6 +200,9 @@ void runFreshHealthInsurance(Engine engine)
     QVERIFY(run.activate(catalogue, QStringLiteral("the catalogue does not open with F10")));
     enterDrug(run, Acetaminophen, QStringLiteral("10234"));
     enterDrug(run, Amoxicillin, QString());
+    if (QTest::currentTestFailed())
+        return;
+    loadHealthServicesList(run, catalogue);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(pressKey(Qt::Key_F9));
@@ -253,14 +318,73 @@ void runFreshHealthInsurance(Engine engine)
     QVERIFY(sellLine(dispensing, Amoxicillin, QStringLiteral("1"), 2));
     run.step(QStringLiteral("second-line"));
 
-    // F1: the dispensing rules of the health-services plans price a line as insured only for
-    // an item on the insurer's health-services list, which this pharmacy has not loaded yet;
-    // the save then says so and how to go on, and nothing is saved.
+    // F1 saves the sale: the window empties for the next one and shows the saved number.
     QVERIFY(pressKey(Qt::Key_F1));
+    run.check(waitFor([&] { return box(dispensing, "Edit18")->text() == QStringLiteral("1"); }),
+              QStringLiteral("the sale is not saved: ") + told(run).join(u'|'));
     texts = told(run);
-    run.check(texts.size() == 1 && texts.first().contains(QStringLiteral(u"غيربيمه اي")),
-              QStringLiteral("the save does not say why it stops: ") + texts.join(u'|'));
-    run.step(QStringLiteral("save-refused"));
+    run.check(texts.isEmpty(), QStringLiteral("the save says more than it saved: ") + texts.join(u'|'));
+    run.step(QStringLiteral("saved"));
+
+    // Back in the health-insurance window: a new session starts empty, and the list of
+    // delivered prescriptions finds the registered one with its PDF.
+    // The quick code box still holds the sale's code: it is typed over.
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Edit214"))));
+    QVERIFY(typeOver(QStringLiteral("77")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(run.activate(health, QStringLiteral("the health-insurance window does not open again with \"77\"")));
+    QVERIFY(startedUp(health));
+    run.check(rows(health, "DBGrid1") == 0, QStringLiteral("the new session shows the last prescription's lines"));
+    texts = told(run);
+    run.check(texts.isEmpty(), QStringLiteral("the connected window says something at start-up: ") + texts.join(u'|'));
+    JOURNEY_REACH(run, control(health, QStringLiteral("Button20")), QStringLiteral("\"ليست نسخ\" is out of reach"));
+    QVERIFY(clickReaches(control(health, QStringLiteral("Button20"))));
+    QVERIFY(waitFocus(box(health, "Edit50")));
+    QVERIFY(typeOver(QStringLiteral("1403/01/01")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(box(health, "Edit49")));
+    QVERIFY(typeOver(QStringLiteral("1403/12/29")));
+    JOURNEY_REACH(run, control(health, QStringLiteral("Button52")), QStringLiteral("the list's fetch is out of reach"));
+    QVERIFY(clickReaches(control(health, QStringLiteral("Button52"))));
+    QVERIFY(waitFor([&] { return rows(health, "DBGrid5") > 0; }));
+    texts = told(run);
+    run.check(texts.isEmpty(), QStringLiteral("the list's fetch says something: ") + texts.join(u'|'));
+    run.step(QStringLiteral("delivered-list"));
+    QVERIFY(clickGridRow(qobject_cast<QAbstractItemView *>(control(health, QStringLiteral("DBGrid5"))), 0));
+    QVERIFY(clickReaches(control(health, QStringLiteral("Button54"))));
+    texts = told(run);
+    const QString pdf = QDir(pdfs.path()).filePath(QStringLiteral("DLV-123456.pdf"));
+    run.check(QFileInfo::exists(pdf), QStringLiteral("the delivered prescription's PDF is not written"));
+    run.check(texts.size() == 1 && texts.first().contains(QStringLiteral("DLV-123456.pdf")),
+              QStringLiteral("without a viewer the print does not say where the PDF is: ") + texts.join(u'|'));
+    run.step(QStringLiteral("delivered-pdf"));
+    QVERIFY(clickReaches(control(health, QStringLiteral("Button38"))));
+    settle(300);
+
+    // The portal panel (F7) of a fetched prescription keeps the window inside the screen;
+    // its F9 leaves the window.
+    QVERIFY(clickAndType(box(health, "Edit27"), QStringLiteral("0012345678")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(box(health, "Edit70")));
+    QVERIFY(typeText(QStringLiteral("123456")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFor([] { QWidget *wait = topWindow("TForm151"); return !wait || wait->isHidden(); }));
+    QTRY_COMPARE(rows(health, "DBGrid1"), 2);
+    told(run);
+    const QRect before = health->geometry();
+    QVERIFY(pressKey(Qt::Key_F7));
+    QTRY_VERIFY(control(health, QStringLiteral("Panel2"))->isVisible());
+    settle(300);
+    run.check(health->geometry().size() == before.size()
+                  && health->frameGeometry().height() <= health->screen()->availableGeometry().height(),
+              QStringLiteral("the portal panel makes the window grow: %1x%2")
+                  .arg(health->frameGeometry().width())
+                  .arg(health->frameGeometry().height()));
+    run.step(QStringLiteral("portal"));
+    QVERIFY(pressKey(Qt::Key_F9));
+    QVERIFY(waitFor([&] { return !health->isVisible(); }));
+    QVERIFY(run.activate(dispensing, QStringLiteral("F9 of the portal panel does not lead back to the dispensing window")));
+    told(run);
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
@@ -270,14 +394,14 @@ class FreshHealthInsuranceJourney : public QObject
 {
     Q_OBJECT
 private slots:
-    void fromAFreshDatabaseToTheDispensedLines() { runFreshHealthInsurance(Engine::SQLite); }
+    void fromAFreshDatabaseToASavedSale() { runFreshHealthInsurance(Engine::SQLite); }
 };
 
 class FreshHealthInsuranceJourneyPostgres : public QObject
 {
     Q_OBJECT
 private slots:
-    void fromAFreshDatabaseToTheDispensedLines()
+    void fromAFreshDatabaseToASavedSale()
     {
         if (!journeyPostgresNamed())
             return;
