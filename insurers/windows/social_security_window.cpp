@@ -328,6 +328,11 @@ QList<QWidget *> TForm148::sidePanels() const
     return {m_ui->Panel1, m_ui->Panel2, m_ui->Panel8, m_ui->Panel16, m_ui->Panel10};
 }
 
+namespace {
+// The side column's width when no wide panel is open.
+constexpr int SideWidth = 360;
+} // namespace
+
 bool TForm148::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
@@ -335,6 +340,11 @@ bool TForm148::eventFilter(QObject *watched, QEvent *event)
             const QList<QWidget *> panels = sidePanels();
             m_ui->SideScroll->setVisible(
                 std::any_of(panels.begin(), panels.end(), [](const QWidget *p) { return !p->isHidden(); }));
+            // The credentials lie in two rows, all of them in sight: the side column widens
+            // for them while they are open.
+            if (panel == m_ui->Panel1)
+                m_ui->SideScroll->setMinimumWidth(panel->isHidden() ? SideWidth
+                                                                    : std::max(SideWidth, panel->sizeHint().width() + 24));
             // A panel just shown opens at its top.
             if (event->type() == QEvent::ShowToParent)
                 QTimer::singleShot(0, this, [this, panel] { m_ui->SideScroll->verticalScrollBar()->setValue(panel->y()); });

@@ -162,6 +162,19 @@ void loadHealthServicesList(ProgramRun &run, QWidget *catalogue)
     QVERIFY(catalogue->isEnabled());
 }
 
+// In the national code box: the sample's national code and print code, Enter after each,
+// and the prescription's two lines fetched.
+void fetchSample(QWidget *health)
+{
+    QVERIFY(typeText(QStringLiteral("0012345678")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(box(health, "Edit70")));
+    QVERIFY(typeText(QStringLiteral("123456")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFor([] { QWidget *wait = topWindow("TForm151"); return !wait || wait->isHidden(); }));
+    QTRY_COMPARE(rows(health, "DBGrid1"), 2);
+}
+
 // The health-insurance window's start-up has run to its end.
 bool startedUp(QWidget *health)
 {
@@ -246,13 +259,9 @@ void runFreshHealthInsurance(Engine engine)
     run.step(QStringLiteral("connected"));
 
     // The sample prescription by its print code.
-    QVERIFY(typeText(QStringLiteral("0012345678")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(waitFocus(box(health, "Edit70")));
-    QVERIFY(typeText(QStringLiteral("123456")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(waitFor([] { QWidget *wait = topWindow("TForm151"); return !wait || wait->isHidden(); }));
-    QTRY_COMPARE(rows(health, "DBGrid1"), 2);
+    fetchSample(health);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(box(health, "Edit28")->text(), QStringLiteral("1403/02/15"));
     run.step(QStringLiteral("fetched"));
 
@@ -363,13 +372,10 @@ void runFreshHealthInsurance(Engine engine)
 
     // The portal panel (F7) of a fetched prescription keeps the window inside the screen;
     // its F9 leaves the window.
-    QVERIFY(clickAndType(box(health, "Edit27"), QStringLiteral("0012345678")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(waitFocus(box(health, "Edit70")));
-    QVERIFY(typeText(QStringLiteral("123456")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(waitFor([] { QWidget *wait = topWindow("TForm151"); return !wait || wait->isHidden(); }));
-    QTRY_COMPARE(rows(health, "DBGrid1"), 2);
+    QVERIFY(clickReaches(box(health, "Edit27")));
+    fetchSample(health);
+    if (QTest::currentTestFailed())
+        return;
     told(run);
     const QRect before = health->geometry();
     QVERIFY(pressKey(Qt::Key_F7));
