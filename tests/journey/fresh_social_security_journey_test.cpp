@@ -88,13 +88,18 @@ void runFreshSocialSecurity(Engine engine)
     QVERIFY(social);
     QVERIFY(socialStartUpDone(social));
     QVERIFY(run.activate(social, QStringLiteral("the social-security window is not activated")));
-    QStringList texts = told(run);
+    told(run);
     run.step(QStringLiteral("opened"));
-    qWarning() << "opened" << texts;
 
+    // "مشخصات": every box of the credentials lies in sight, the password's too.
     QVERIFY(clickReaches(control(social, QStringLiteral("Button3"))));
     QTRY_VERIFY(control(social, QStringLiteral("Panel1"))->isVisible());
+    settle(300);
+    for (const char *name : {"Edit1", "E_username", "E_Password", "E_SoftwareClientID", "E_SoftwareClientSecret", "Button2"})
+        JOURNEY_REACH(run, control(social, QLatin1String(name)),
+                      QStringLiteral("%1 of the credentials is out of sight").arg(QLatin1String(name)));
     run.step(QStringLiteral("credentials"));
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 } // namespace
