@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
 #include <utility>
 
 namespace tarvan::insurers {
@@ -27,6 +26,22 @@ struct HandOverRowValues {
 // count or price beyond the integer columns throws db::DbError with a Persian message before
 // any row is written.
 void insertHandOverRows(const QString &operatorKey, const QList<HandOverRowValues> &rows);
+
+// A handed row that names no item of the pharmacy's catalogue: neither its item code nor
+// its generic code (the code a click on the row searches by) finds one.
+struct UnmatchedHandOver {
+    QString name;        // ADRES2
+    QString genericCode; // ADRES3
+};
+// Whether a handed row's item code or generic code finds an item of the catalogue. Throws
+// db::DbError.
+bool namesCatalogueItem(const QString &itemCode, const QString &genericCode);
+// The operator's rows a dispenser can take (coverage "0" or "1") that no item matches, in
+// the order handed. Throws db::DbError.
+QList<UnmatchedHandOver> unmatchedHandOverRows(const QString &operatorKey);
+// What the dispenser is told about them: which drugs, and how to pick an item for each;
+// empty for no row.
+QString unmatchedHandOverText(const QList<UnmatchedHandOver> &rows);
 
 // After a hand-over: every working line of the operator takes the tracking text (DOZ1),
 // and the operator's first working line of each listed item its text (FORM1), in two

@@ -7,7 +7,7 @@
 #include "db/typed_number.h"
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_prescription.h"
-#include "platform/settings.h"
+#include "insurers/health_insurance_rules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -233,7 +233,7 @@ QStringList deliveredListTitles()
 
 QStringList cellsOf(const DeliveredRow &r)
 {
-    return {r.firstName, r.familyName, r.insurance, r.date,     r.trackingCode, r.age,
+    return {r.firstName, r.familyName, r.insurance, shownDate(r.date), r.trackingCode, r.age,
             r.nationalCode, r.state,   r.sequence,  r.operatorKey, r.checkCode};
 }
 
@@ -353,10 +353,12 @@ void replaceWithDeliveredLines(const QString &operatorKey, const TFetchPrescript
                              db::savedText(Lines, QStringLiteral("COD5"), item.genericCode),
                              db::savedText(Lines, QStringLiteral("a2"), item.irc),
                              db::savedText(Lines, QStringLiteral("a1"), item.shape)};
+    // Combination number 0, as an ancillary line has: the re-check loops the view's buttons
+    // start walk the lines that have one.
     replaceOperatorRows(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"),
                         QStringLiteral("INSERT INTO \"CINTERNET\" (\"COD1\", \"NAME1\", \"RADEF\", \"NAMBER\", "
                                        "\"SALEINTERNET\", \"OPRATO\", \"CONTOROL1\", \"CONTOROL2\", \"TEDADJAM\", "
-                                       "\"COD5\", \"a2\", \"a1\") VALUES (1, ?, 1, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
+                                       "\"COD5\", \"a2\", \"a1\", \"b1\") VALUES (1, ?, 1, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0)"),
                         operatorKey, rows);
 }
 
@@ -376,7 +378,7 @@ QStringList deliveredViewLog(const TFetchPrescriptionDeliveredByCheckCodeResult 
 
 QString pdfFolder()
 {
-    return Settings::value(QString::fromLatin1(keys::PdfFolder)).toString();
+    return pdfFolderSetting();
 }
 
 Prepared<QString> pdfToOpen(const QString &returnedName, const QString &folder)

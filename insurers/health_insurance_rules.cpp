@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/health_insurance_rules.h"
 
+#include "db/text_fold.h"
 #include "db/typed_number.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace tarvan::insurers {
@@ -85,7 +87,7 @@ QStringList patientSummary(const TCitizenSession &s)
         QStringLiteral(u"نام خانوادگي:  ") + s.lastName,
         QStringLiteral(u"شماره تماس: ") + s.telephone,
         QStringLiteral(u"سن:   ") + QString::number(s.age),
-        QStringLiteral(u"اعتباردفترچه: ") + s.validityDate,
+        QStringLiteral(u"اعتباردفترچه: ") + shownDate(s.validityDate),
         QStringLiteral(u"نسبت با سرپرست:  ") + wordOf(s.relation, {{QStringLiteral(u"R"), QStringLiteral(u"سرپرست")}, {QStringLiteral(u"C"), QStringLiteral(u"فرزند")},
                                          {QStringLiteral(u"S"), QStringLiteral(u"همسر")}, {QStringLiteral(u"T"), QStringLiteral(u"خواهر")},
                                          {QStringLiteral(u"B"), QStringLiteral(u"برادر")}, {QStringLiteral(u"F"), QStringLiteral(u"پدر")},
@@ -119,6 +121,24 @@ std::optional<QString> partnerWord(const QString &group)
 QString visitDigits(const QString &visitDate)
 {
     return visitDate.mid(0, 4) + visitDate.mid(5, 2) + visitDate.mid(8, 2);
+}
+
+QString shownDate(const QString &serviceDate)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{8}$"));
+    const QString t = serviceDate.trimmed();
+    if (!digits.match(t).hasMatch())
+        return serviceDate;
+    return t.left(4) + u'/' + t.mid(4, 2) + u'/' + t.mid(6, 2);
+}
+
+QString serviceDate(const QString &shown)
+{
+    static const QRegularExpression slashed(QStringLiteral("^([0-9]{4})/([0-9]{2})/([0-9]{2})$"));
+    const QString t = foldDigits(shown).trimmed();
+    if (const QRegularExpressionMatch m = slashed.match(t); m.hasMatch())
+        return m.captured(1) + m.captured(2) + m.captured(3);
+    return t;
 }
 
 QString userSessionCaption(const TUserSession &s)

@@ -41,6 +41,14 @@ std::optional<QString> partnerWord(const QString &group);
 // The visit date yyyy/mm/dd as yyyymmdd (characters 1-4, 6-7 and 9-10).
 QString visitDigits(const QString &visitDate);
 
+// A date the service gives as the eight digits yyyymmdd, as the window shows it:
+// yyyy/mm/dd. Any other text is shown as it is.
+QString shownDate(const QString &serviceDate);
+// A date box's text as the service takes it: yyyy/mm/dd (Persian digits too) as the eight
+// digits yyyymmdd, eight digits as they are; any other text as typed, for the caller's or
+// the service's check to refuse.
+QString serviceDate(const QString &shown);
+
 // The caption after a user session: partner name, full name, HIX and GLN.
 QString userSessionCaption(const health_insurance::TUserSession &s);
 // The fields of a user session as the log lists them: label, a blank, value.

@@ -9,6 +9,8 @@
 #include "db/transaction.h"
 
 #include <QSqlQuery>
+#include <QStringList>
+#include <utility>
 
 namespace tarvan::insurers {
 
@@ -98,6 +100,25 @@ void writeHealthSetting(HealthSetting setting, const QString &typed)
     db::Transaction tx;
     store(column, value);
     tx.commit();
+}
+
+QString missingHealthSettingsText(const HealthConnectionSettings &s)
+{
+    const std::pair<const QString *, QString> needed[] = {
+        {&s.terminal, QStringLiteral(u"شماره پايانه توکن")},   {&s.tokenUser, QStringLiteral(u"کاربر توکن")},
+        {&s.tokenPassword, QStringLiteral(u"رمز توکن")},        {&s.sessionUser, QStringLiteral(u"کاربر داروخانه")},
+        {&s.sessionPassword, QStringLiteral(u"رمز ورود داروخانه")},
+    };
+    QStringList missing;
+    for (const auto &[value, label] : needed)
+        if (value->trimmed().isEmpty())
+            missing << QStringLiteral(u"«%1»").arg(label);
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral(u"براي اتصال به سرويس بيمه سلامت اين تنظيمات خالي است: %1.\n"
+                          u"دکمه «مشخصات» را بزنيد، کد دسترسي تنظيمات پنهان را در کادر پايين آن بنويسيد و "
+                          u"Enter بزنيد، سپس کادرها را پر کنيد و «بازگشت» را بزنيد.")
+        .arg(missing.join(QStringLiteral(u"، ")));
 }
 
 void clearHealthSessionColumns()

@@ -26,6 +26,11 @@ HealthConnectionSettings readHealthConnectionSettings();
 // db::DbError (with a Persian message for a text too long for the column).
 void writeHealthSetting(HealthSetting setting, const QString &typed);
 
+// What a token and a user session need that the settings leave empty, in one Persian
+// message that names each box as the settings panel labels it and says how to fill them;
+// empty when nothing is missing.
+QString missingHealthSettingsText(const HealthConnectionSettings &s);
+
 // Empties TT, STAR, NP and ST of the row, as every start-up does. Throws db::DbError.
 void clearHealthSessionColumns();
 

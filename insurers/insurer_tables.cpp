@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "db/tables.h"
 #include "insurers/health_insurance_tables.h"
+#include "insurers/plan_names.h"
 #include "insurers/social_security_tables.h"
 #include "insurers/health_record_tables.h"
 #include "insurers/transfer_settings.h"
@@ -49,6 +50,19 @@ void declareInsurerTables(Schema &schema)
     plans.seedRows = {noInsurer(saletypes::otc(), 1), noInsurer(saletypes::freePrescription(), 2),
                       noInsurer(saletypes::cosmeticWithoutPrescription(), 3),
                       noInsurer(saletypes::cosmeticWithPrescription(), 4)};
+    // The plans the e-prescription windows hand their prescriptions over to, by the quick
+    // codes they type: without them a handed prescription would land on no sale type. The
+    // insurer pays 70 percent and the technical fee; the pharmacy edits them as its
+    // contracts say.
+    const auto handOffPlan = [](const QString &name, int code) {
+        return QVariantMap{{QStringLiteral("NOF"), name},          {QStringLiteral("CODAKH"), code},
+                           {QStringLiteral("S"), 70},              {QStringLiteral("S1"), 30},
+                           {QStringLiteral("PRDAHK"), QStringLiteral(u"سازمان")},
+                           {QStringLiteral("CODBAR"), QStringLiteral("T00N00")}};
+    };
+    plans.seedRows << handOffPlan(insurers::plan_names::SocialNormal, insurers::plan_names::SocialSecurityHandOffCode)
+                   << handOffPlan(insurers::plan_names::ServicesOtherGroups,
+                                  insurers::plan_names::HealthInsuranceHandOffCode);
     schema.add(plans);
 
     // Whether a line may be marked as a similar drug, and whether saves move stock; one row

@@ -10,6 +10,11 @@
 
 namespace tarvan::insurers::plan_names {
 
+// The quick codes the e-prescription windows type into the dispensing window after a
+// hand-off; a new database holds a plan of each (see the plan table's declaration).
+inline constexpr int HealthInsuranceHandOffCode = 11;
+inline constexpr int SocialSecurityHandOffCode = 5;
+
 inline const QString SocialNormal = QStringLiteral(u"تامين اجتماعي-بيماران عادي"); // social security, ordinary patients
 inline const QString SocialMidwife = QStringLiteral(u"تامين اجتماعي-مامايي"); // social security, midwife's prescriptions
 inline const QString SocialSpecial = QStringLiteral(u"تامين اجتماعي-بيماران خاص"); // social security, special patients

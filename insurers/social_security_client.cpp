@@ -2,6 +2,7 @@
 #include "insurers/social_security_client.h"
 
 #include "insurers/social_security_settings.h"
+#include "shell/messages.h"
 
 namespace tarvan::insurers {
 
@@ -9,7 +10,25 @@ using namespace social_security;
 
 QString socialFailureReport(const SocialReply &reply)
 {
-    return QStringLiteral(u"ارور: ") + reply.error + QStringLiteral("\n\n") + QStringLiteral(u"هشدار: ") + reply.warning;
+    const QString error = QStringLiteral(u"ارور: ") + reply.error;
+    const QString warning = QStringLiteral(u"هشدار: ") + reply.warning;
+    if (onlyWarnings(reply))
+        return warning;
+    if (reply.error.trimmed().isEmpty())
+        return QStringLiteral(u"ارور: سرويس درخواست را نپذيرفت و دليلي نگفت");
+    if (reply.warning.trimmed().isEmpty())
+        return error;
+    return error + QStringLiteral("\n\n") + warning;
+}
+
+bool onlyWarnings(const SocialReply &reply)
+{
+    return reply.error.trimmed().isEmpty() && !reply.warning.trimmed().isEmpty();
+}
+
+void tellSocialRefusal(const SocialReply &reply)
+{
+    Messages::tell(socialFailureReport(reply), onlyWarnings(reply) ? Messages::Icon::Warning : Messages::Icon::Error);
 }
 
 QString socialTokenFailure(const QString &error)

@@ -21,7 +21,14 @@ struct SocialReply {
 };
 
 // The one message of a refused call: "ارور: " and Error, two line breaks, "هشدار: " and Warning.
+// A part the service left empty is left out, so that a refusal with warnings alone reads as
+// the warnings.
 QString socialFailureReport(const SocialReply &reply);
+// Whether a refused call gave warnings and no error.
+bool onlyWarnings(const SocialReply &reply);
+// Shows the failure report: as a warning when the service gave warnings alone, else as an
+// error.
+void tellSocialRefusal(const SocialReply &reply);
 // A refused TokenFetch: "ارور: " and Error.
 QString socialTokenFailure(const QString &error);
 

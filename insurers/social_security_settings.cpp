@@ -9,6 +9,7 @@
 #include "db/transaction.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace tarvan::insurers {
 
@@ -82,6 +83,21 @@ void writeSocialCredential(SocialCredential which, const QString &typed)
     db::Transaction tx;
     store(column, value);
     tx.commit();
+}
+
+QString missingSocialCredentialsText(const SocialCredentials &c)
+{
+    QStringList missing;
+    if (c.username.trimmed().isEmpty())
+        missing << QStringLiteral(u"«نام کاربري»");
+    if (c.password.trimmed().isEmpty())
+        missing << QStringLiteral(u"«رمز عبور»");
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral(u"براي دريافت توکن از سرويس تامين اجتماعي اين موارد خالي است: %1.\n"
+                          u"دکمه «مشخصات» را بزنيد، کد دسترسي تنظيمات پنهان را در کادر بالاي آن بنويسيد و "
+                          u"Enter بزنيد، سپس کادرها را پر کنيد و «توکن» را بزنيد.")
+        .arg(missing.join(QStringLiteral(u"، ")));
 }
 
 } // namespace tarvan::insurers

@@ -23,4 +23,9 @@ SocialCredentials readSocialCredentials();
 // encrypted). Throws db::DbError.
 void writeSocialCredential(SocialCredential which, const QString &typed);
 
+// The credentials a token needs that are empty (the user name and the password), in one
+// Persian message that names them as the credentials panel labels them and says how to fill
+// them; empty when none is.
+QString missingSocialCredentialsText(const SocialCredentials &c);
+
 } // namespace tarvan::insurers

@@ -2,6 +2,7 @@
 #include "platform/health_insurance_service.h"
 
 #include "platform/settings.h"
+#include "platform/user_folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -959,6 +960,12 @@ void LocalHealthInsuranceService::DeletePrescriptionDeliveredByCheckCode(const T
     result = answer.text;
 }
 
+QString pdfFolderSetting()
+{
+    const QString folder = Settings::value(QString::fromLatin1(keys::PdfFolder)).toString();
+    return folder.trimmed().isEmpty() ? userDocumentsFolder() : folder;
+}
+
 void LocalHealthInsuranceService::PrintPrescriptionDeliveredByCheckCode(const THeader &header,
                                                                         const QString &sessionId,
                                                                         const QString &checkCode, QString &error,
@@ -976,7 +983,7 @@ void LocalHealthInsuranceService::PrintPrescriptionDeliveredByCheckCode(const TH
         result = answer.path;
         return;
     }
-    const QString folder = Settings::value(QString::fromLatin1(keys::PdfFolder)).toString();
+    const QString folder = pdfFolderSetting();
     QFile file(QDir(folder).filePath(answer.fileName));
     if (folder.isEmpty() || !QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || file.write(answer.content.toUtf8()) < 0) {

@@ -424,6 +424,10 @@ inline constexpr const char *DataFile = "healthInsurance/dataFile";
 inline constexpr const char *PdfFolder = "healthInsurance/pdfFolder";
 } // namespace keys
 
+// The folder of the PDF files: the setting's, else the program's folder in the user's
+// documents (userDocumentsFolder()).
+QString pdfFolderSetting();
+
 // The Error texts of the stand-in itself.
 namespace service_texts {
 inline const QString NotConfigured = QStringLiteral(u"هيچ سرويس بيمه سلامت تنظيم نشده است");

@@ -12,4 +12,11 @@ inline QString shownPath(const QString &path)
     return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069); // LRI ... PDI
 }
 
+// A name kept as it is stored (a drug's Latin name) inside a Persian sentence: isolated the
+// same way, so that its words keep their order and read as the data they are.
+inline QString shownName(const QString &name)
+{
+    return QChar(0x2066) + name + QChar(0x2069);
+}
+
 } // namespace tarvan

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reporting/fallback_pdf.h"
 #include "platform/shown_path.h"
+#include "platform/user_folders.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,11 +31,8 @@ QString fileNamePart(const QString &baseName)
 
 QString fallbackPdfFolder()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty()) {
-        if (const QString folder = usableFolder(QDir(documents).filePath(QStringLiteral("Tarvan"))); !folder.isEmpty())
-            return folder;
-    }
+    if (const QString folder = userDocumentsFolder(); !folder.isEmpty())
+        return folder;
     return usableFolder(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                             .filePath(QStringLiteral("reports")));
 }

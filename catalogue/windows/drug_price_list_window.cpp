@@ -113,6 +113,9 @@ void TForm91::openFor(QWidget *caller)
     if (caller)
         caller->setEnabled(false);
     showMaximized();
+    // A tool window is not brought to the front by the window manager on its own.
+    raise();
+    activateWindow();
 }
 
 qint64 TForm91::currentItem() const
@@ -284,8 +287,12 @@ void TForm91::Button5Click()
 
 void TForm91::closeEvent(QCloseEvent *event)
 {
-    if (m_caller)
+    if (m_caller) {
         m_caller->setEnabled(true);
+        // The window manager does not always hand the keyboard back to the caller.
+        m_caller->raise();
+        m_caller->activateWindow();
+    }
     QWidget::closeEvent(event);
 }
 

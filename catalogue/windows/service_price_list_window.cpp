@@ -11,6 +11,7 @@
 #include "ui_service_price_list_window.h"
 #include "shell/windows/window_leaving.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -78,7 +79,12 @@ void TForm124::openList()
     m_codeSearch->clear();
     m_filling = false;
     showList();
+    if (QWidget *active = QApplication::activeWindow(); active != this)
+        m_returnTo = active;
     show();
+    // A tool window is not brought to the front by the window manager on its own.
+    raise();
+    activateWindow();
 }
 
 void TForm124::showList()
@@ -131,6 +137,10 @@ void TForm124::priceEdited(int row)
 void TForm124::Button2Click()
 {
     const QString path = chooseWorkbook(this, defaultHealthServicesWorkbook());
+    // The window manager may hand the activation to another window once the chooser closes;
+    // the load's messages and the loaded list belong to this one.
+    raise();
+    activateWindow();
     if (path.isEmpty())
         return;
     m_progress->show();
@@ -175,6 +185,10 @@ void TForm124::Button2Click()
 void TForm124::Button1Click()
 {
     close();
+    if (m_returnTo && m_returnTo->isVisible()) {
+        m_returnTo->raise();
+        m_returnTo->activateWindow();
+    }
 }
 
 TForm124 *Form124()

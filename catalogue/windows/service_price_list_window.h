@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -40,6 +41,8 @@ private:
     QLineEdit *m_nameSearch = nullptr, *m_codeSearch = nullptr, *m_probe = nullptr;
     QProgressBar *m_progress = nullptr;
     bool m_filling = false;
+    // The window that was active when the list opened: it gets the keyboard back on leaving.
+    QPointer<QWidget> m_returnTo;
 };
 
 TForm124 *Form124();

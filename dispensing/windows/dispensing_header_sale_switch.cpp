@@ -13,6 +13,7 @@
 #include "dispensing/windows/dispensing_header_common.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/working_lines.h"
+#include "shell/messages.h"
 #include "ui_dispensing_window.h"
 
 #include <QCheckBox>
@@ -162,8 +163,14 @@ bool DispensingHeader::Edit214Key(int key, const QString &text)
         focus(m_ui->Edit214);
     else if (enter && named)
         applySwitchedSaleType();
-    else if (enter && !editMode)
+    else if (enter && !editMode) {
         focus(m_ui->Edit214);
+        // A code no plan has would otherwise leave the person at the box with no word.
+        Messages::tell(QStringLiteral(u"نوع فروشي با کد «%1» ثبت نشده است؛ کد ديگري بزنيد، يا آن را در صفحه "
+                                      u"انواع فروش (دکمه «#») ثبت کنيد.")
+                           .arg(code),
+                       Messages::Icon::Warning);
+    }
 
     m_ui->Button26->setEnabled(false);
 

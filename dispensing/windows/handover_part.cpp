@@ -11,6 +11,8 @@
 #include "dispensing/windows/prescriber_part.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/working_line_edits.h"
+#include "insurers/hand_over_rows.h"
+#include "platform/shown_path.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
 
@@ -156,8 +158,29 @@ void HandOverPart::take(HandOverTake::By by)
     if (!row)
         return;
     const std::optional<HandOverTake> t = takeHandOverRow(*row, by);
-    if (!t)
+    if (!t) {
+        // A row the insurer covers for a free sale only is not taken: the person learns why.
+        Messages::tell(QStringLiteral(u"«%1» را بيمه فقط براي فروش آزاد پذيرفته است و از اين فهرست برداشته نمي شود؛ "
+                                      u"آن را با نامش جستجو کنيد و آزاد بفروشيد.")
+                           .arg(shownName(row->name)),
+                       Messages::Icon::Information);
         return;
+    }
+    // A drug the catalogue has no item for would leave the search empty and the person
+    // without a word: say so, and how to pick its item.
+    bool matched = true;
+    try {
+        matched = insurers::namesCatalogueItem(row->itemCode, row->genericCode);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    if (!matched) {
+        // Its code would only empty the search: the person picks the item by name instead.
+        Messages::tell(insurers::unmatchedHandOverText({{row->name, row->genericCode}}), Messages::Icon::Warning);
+        m_w->Button35Click();
+        FocusWinControl(m_ui->Edit2);
+        return;
+    }
     m_w->Button35Click();
     QLineEdit *box = by == HandOverTake::By::GenericCode ? m_ui->Edit7 : m_ui->Edit1;
     box->setText(t->code);

@@ -3,15 +3,19 @@
 // code into the operator's lines, its listings, and the hand-off to the dispensing window.
 #include "db/database.h"
 #include "db/text_fold.h"
+#include "insurers/hand_over_rows.h"
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_handoff.h"
 #include "insurers/health_insurance_prescription.h"
 #include "insurers/health_insurance_rules.h"
+#include "insurers/plan_names.h"
+#include "insurers/windows/health_insurance_connection_part.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/page_style.h"
+#include "shell/messages.h"
 #include "ui_health_insurance_fetch.h"
 #include "ui_health_insurance_window.h"
 
@@ -24,7 +28,7 @@ using namespace tarvan::insurers;
 namespace {
 
 // The plan code and the source marker the dispensing window receives from this window.
-const QString PlanCode = QStringLiteral("11");
+const QString PlanCode = QString::number(plan_names::HealthInsuranceHandOffCode);
 const QString SourceMarker = QStringLiteral("K");
 
 } // namespace
@@ -77,6 +81,9 @@ void TForm131::Edit27Enter()
 
 void TForm131::Edit70Enter()
 {
+    // Without the sessions the fetch could only fail: the person learns why first.
+    if (m_connection->refuseUnconnected())
+        return;
     // On the paper road the fetch button is hidden and Enter does nothing.
     if (m_ui->Button57->isHidden())
         return;
@@ -125,7 +132,7 @@ void TForm131::Button84Click()
     m_listState.forget();
     const FetchedHeader header = fetchedHeader(answer);
     m_ui->Edit68->setText(header.samadCode);
-    m_ui->Edit28->setText(header.creationDate);
+    m_ui->Edit28->setText(shownDate(header.creationDate));
     m_ui->Edit40->setText(header.contractPartyName);
     m_ui->Edit29->setText(header.councilNumber);
     m_ui->Label70->setText(header.partner);
@@ -155,12 +162,18 @@ bool TForm131::Button77Click()
     const QString op = operatorKey();
     if (!tellingErrors([&] { handOffLines(op, m_fetch->Edit26->text()); }))
         return false;
+    // Said before the dispensing window takes over: which drugs no item of the catalogue
+    // matches, and how the dispenser picks one.
+    QString unmatched;
+    tellingErrors([&] { unmatched = unmatchedHandOverText(unmatchedHandOverRows(op)); });
+    if (!unmatched.isEmpty())
+        Messages::tell(unmatched, Messages::Icon::Warning);
     if (m_side) {
         HandOffLabels labels;
         labels.nationalCode = m_ui->Edit27->text();
         // The prescription's date only on the paper road, where the window has one.
         if (m_ui->Button57->isHidden() && !m_ui->Edit28->text().isEmpty())
-            labels.prescriptionDate = visitDigits(m_ui->Edit28->text());
+            labels.prescriptionDate = serviceDate(m_ui->Edit28->text());
         labels.councilNumber = m_ui->Edit29->text();
         labels.trackingCode = m_fetch->Edit26->text();
         labels.organisationShare = m_ui->DBEdit1->text();

@@ -6,13 +6,16 @@
 #include "db/text_fold.h"
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_registration.h"
+#include "insurers/health_insurance_rules.h"
 #include "insurers/health_insurance_search.h"
 #include "insurers/health_insurance_work.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/page_style.h"
 #include "platform/shell_open.h"
+#include "platform/shown_path.h"
 #include "shell/messages.h"
+#include "shell/windows/date_box.h"
 #include "ui_health_insurance_checks.h"
 #include "ui_health_insurance_fetch.h"
 #include "ui_health_insurance_registration.h"
@@ -30,6 +33,9 @@ namespace {
 const QString Reactivated = QStringLiteral(u"فعال سازي مجدد کد اصالت با موفقيت انجام شد");
 const QString NotReactivated = QStringLiteral(u"فعال سازي مجدد کد اصالت انجام نشد");
 const QString NoRowChosen = QStringLiteral(u"نسخه اي از ليست انتخاب نشده است");
+const QString PdfNotOpened =
+    QStringLiteral(u"فايل PDF نسخه در اين مسير نوشته شد، ولي برنامه اي براي نمايش آن پيدا نشد: %1");
+const QString NothingDelivered = QStringLiteral(u"سرويس در اين بازه تاريخ نسخه اي براي اين داروخانه نيافت");
 const QString PdfSaved = QStringLiteral("Print : Pdf file saved to: ");
 const QString DeleteAnswer = QStringLiteral("_message : ");
 // The dates the developer panel's list asks for.
@@ -88,6 +94,9 @@ void TForm131::setUpRegistration()
     connect(m_registration->Button54, &QPushButton::clicked, this, &TForm131::Button54Click);
     connect(m_registration->Button38, &QPushButton::clicked, this, &TForm131::Button38Click);
     connect(m_registration->DeleteButton, &QPushButton::clicked, this, &TForm131::DeleteClick);
+    // The service takes its dates as eight digits; a person types and reads them as dates.
+    tarvan::windows::installDateBox(m_registration->Edit50);
+    tarvan::windows::installDateBox(m_registration->Edit49);
     connect(m_registration->Edit50, &QLineEdit::returnPressed, this,
             [this] { m_registration->Edit49->setFocus(Qt::OtherFocusReason); });
     // The developer buttons ask for the right first; the operations themselves do not.
@@ -202,7 +211,7 @@ void TForm131::aGeneratePaperSamadCode(const QString &partnerType)
     m_ui->Edit68->clear();
     m_ui->Label77->clear();
     const Prepared<TGeneratePaperSamadCode> request =
-        paperSamadCodeRequest(foldDigits(m_ui->Edit29->text()), foldDigits(m_ui->Edit28->text()), partnerType,
+        paperSamadCodeRequest(foldDigits(m_ui->Edit29->text()), serviceDate(m_ui->Edit28->text()), partnerType,
                               foldDigits(m_ui->Edit61->text()));
     if (request.refused()) {
         m_ui->Label35->setText(request.refusal);
@@ -291,8 +300,8 @@ void TForm131::Button52Click()
     Button12Click();
     TFetchSamadCodeListForDeliveredPrescriptionResult answer;
     const CallResult r = healthInsuranceClient().deliveredList(
-        foldDigits(m_registration->Edit47->text()).trimmed(), foldDigits(m_registration->Edit50->text()),
-        foldDigits(m_registration->Edit49->text()), range.value.first, range.value.second, flagsOf(m_ui.get()), answer);
+        foldDigits(m_registration->Edit47->text()).trimmed(), serviceDate(m_registration->Edit50->text()),
+        serviceDate(m_registration->Edit49->text()), range.value.first, range.value.second, flagsOf(m_ui.get()), answer);
     m_ui->Label35->setText(r.error);
     // A refused fetch leaves the operator's list empty, as a fetch begins by emptying it.
     tellingErrors([&] {
@@ -302,6 +311,8 @@ void TForm131::Button52Click()
             deleteDeliveredList(operatorKey());
     });
     showDeliveredList();
+    if (r.ok && answer.entries.isEmpty())
+        Messages::tell(NothingDelivered, Messages::Icon::Information);
     m_registration->DBGrid5->setFocus(Qt::OtherFocusReason);
 }
 
@@ -372,7 +383,7 @@ void TForm131::Button58Click()
     }
     appendLines(m_ui->Memo1, deliveredViewLog(answer));
     m_ui->Edit27->setText(row.nationalCode);
-    m_ui->Edit28->setText(answer.prescriptionDate);
+    m_ui->Edit28->setText(shownDate(answer.prescriptionDate));
     m_ui->Edit68->setText(answer.samadCode);
     m_ui->Edit70->setText(row.trackingCode);
     m_ui->Edit29->setText(QString::number(answer.medicalCouncilNumber));
@@ -426,7 +437,9 @@ void TForm131::printDelivered(const QString &checkCode)
         Messages::tell(pdf.refusal, Messages::Icon::Warning);
         return;
     }
-    shellOpen(QUrl::fromLocalFile(pdf.value));
+    // Without a viewer the person still learns where the document is.
+    if (!shellOpen(QUrl::fromLocalFile(pdf.value)))
+        Messages::tell(PdfNotOpened.arg(shownPath(pdf.value)), Messages::Icon::Information);
 }
 
 void TForm131::Button53Click()

@@ -5,6 +5,7 @@
 #include "insurers/health_insurance_rules.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/health_insurance_work.h"
+#include "insurers/windows/health_insurance_connection_part.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/page_style.h"
@@ -86,7 +87,7 @@ void TForm131::passPatient()
 {
     const auto &citizen = healthInsuranceClient().citizenRecord();
     const ValidityParts validity = validityParts(citizen.validityDate);
-    m_ui->Edit38->setText(validity.whole);
+    m_ui->Edit38->setText(shownDate(validity.whole));
     if (!m_side)
         return;
     m_side->receivePatient({validity.year, validity.month, validity.day, m_ui->Memo4->toPlainText(),
@@ -97,7 +98,7 @@ void TForm131::Button7Click()
 {
     if (const std::optional<QString> word = partnerWord(m_ui->ComboBox4->currentText()))
         m_ui->Edit41->setText(*word);
-    const CallResult r = healthInsuranceClient().partnerInfo(m_ui->Edit29->text(), m_ui->Edit28->text(),
+    const CallResult r = healthInsuranceClient().partnerInfo(m_ui->Edit29->text(), serviceDate(m_ui->Edit28->text()),
                                                              m_ui->Edit41->text(), flagsOf(m_ui.get()));
     report(r, true);
     if (!r.ok)
@@ -121,7 +122,7 @@ void TForm131::lookUpPrescriber(const QString &serial, const QString &councilNum
     m_ui->Edit29->setText(councilNumber);
     m_ui->ComboBox4->setCurrentText(group);
     m_ui->Edit41->setText(word);
-    m_ui->Edit28->setText(visitDigits);
+    m_ui->Edit28->setText(shownDate(visitDigits));
     Button7Click();
 }
 
@@ -152,6 +153,14 @@ void TForm131::Timer1Timer()
         return;
     for (QLineEdit *box : {m_ui->Edit28, m_ui->Edit40, m_ui->Edit29, m_ui->Edit27, m_ui->Edit70})
         box->clear();
+    // A new session starts without the last patient: names, age, summary and totals.
+    for (QLineEdit *box : {m_ui->Edit75, m_ui->Edit77, m_ui->Edit76, m_ui->Edit38, m_ui->Edit68, m_ui->Edit69,
+                           m_ui->DBEdit9, m_ui->DBEdit10, m_ui->DBEdit1})
+        box->clear();
+    for (QLabel *label : {m_ui->Label35, m_ui->Label70, m_ui->Label77, m_ui->Label82})
+        label->clear();
+    m_ui->Memo4->clear();
+    m_connection->setStopped({});
     m_listState.forget();
     if (!tellingErrors([&] { deleteHealthLines(op); }))
         return;
@@ -159,20 +168,31 @@ void TForm131::Timer1Timer()
     loadSettingsBoxes();
     if (m_side) {
         m_ui->Edit29->setText(m_side->prescriberNumber());
-        m_ui->Edit28->setText(visitDigits(m_side->visitDate()));
+        m_ui->Edit28->setText(shownDate(visitDigits(m_side->visitDate())));
     }
     m_ui->Edit5->setText(QStringLiteral("1"));
     setProgress(20);
 
+    // Settings nobody has entered yet are no failure of the service: the person is told
+    // once what is missing and how to enter it, and the window waits for the settings.
+    if (const QString missing = missingHealthSettingsText(m_connection->shownSettings()); !missing.isEmpty()) {
+        m_ui->Panel17->hide();
+        m_ui->Label35->setText(missing.section(u'\n', 0, 0));
+        m_connection->setStopped(missing);
+        Messages::tell(missing, Messages::Icon::Warning);
+        return;
+    }
     Button23Click();
     if (m_ui->Edit58->text() == QLatin1String("1")) {
         m_ui->Edit58->setText(QStringLiteral("0"));
+        m_connection->setStopped(m_ui->Label35->text());
         return;
     }
     setProgress(30);
     Button12Click();
     if (m_ui->Edit58->text() == QLatin1String("1")) {
         m_ui->Edit58->setText(QStringLiteral("0"));
+        m_connection->setStopped(m_ui->Label35->text());
         return;
     }
     setProgress(50);
@@ -187,6 +207,7 @@ void TForm131::Timer1Timer()
     m_ui->Button56->show();
     m_ui->Button57->show();
     m_checks->Button65->show();
+    m_connection->setConnected();
     setProgress(100);
     m_ui->Panel17->hide();
     // The window keeps the keyboard, whatever the opener did after showing it.

@@ -32,6 +32,11 @@ void TForm149::Timer1Timer()
 {
     Timer1->stop();
     TForm131 *window = Form131();
+    // Settings nobody has entered make one message, not one refusal for each call.
+    if (window->tellMissingSettings()) {
+        close();
+        return;
+    }
     window->Button23Click();
     window->Button12Click();
     window->Button17Click();

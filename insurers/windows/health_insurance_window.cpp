@@ -7,6 +7,7 @@
 #include "insurers/health_insurance_settings.h"
 #include "insurers/health_insurance_work.h"
 #include "insurers/windows/developer_access.h"
+#include "insurers/windows/health_insurance_connection_part.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_lines.h"
@@ -16,8 +17,8 @@
 #include "insurers/windows/health_insurance_samad_wait.h"
 #include "insurers/windows/health_insurance_wait.h"
 #include "insurers/windows/health_insurance_token_wait.h"
-#include "shell/hidden_settings_code.h"
 #include "shell/messages.h"
+#include "shell/windows/date_box.h"
 #include "shell/session.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -37,7 +38,6 @@ using namespace tarvan::insurers;
 namespace {
 
 const QString Specialty = QStringLiteral(u"تخصص پزشک ويرايش گرديد");
-const QString AccessCodeQuestion = QStringLiteral(u"کد دسترسي");
 
 } // namespace
 
@@ -57,17 +57,11 @@ TForm131::TForm131(QWidget *parent)
     m_ui->ComboBox4->setCurrentIndex(1); // "پزشک"
     m_ui->Edit41->setText(QStringLiteral("doctor"));
     m_ui->Edit5->setText(QStringLiteral("0"));
+    tarvan::windows::installDateBox(m_ui->Edit28);
     m_ui->Edit58->setText(QStringLiteral("0"));
     m_ui->StandInNotice->setText(tarvan::health_insurance::StandInNotice);
 
-    m_settingsBoxes = {m_ui->Edit2, m_ui->Edit3, m_ui->Edit34, m_ui->Edit6, m_ui->Edit7, m_ui->Edit36, m_ui->Edit37};
-    for (QLineEdit *box : std::as_const(m_settingsBoxes))
-        box->installEventFilter(this);
-    m_ui->Edit35->setPlaceholderText(AccessCodeQuestion);
-    connect(m_ui->Edit35, &QLineEdit::textChanged, this, &TForm131::Edit35Change);
-    connect(m_ui->Edit35, &QLineEdit::returnPressed, this, &TForm131::Edit35Enter);
-    connect(m_ui->SettingsButton, &QPushButton::clicked, this, [this] { m_ui->Panel8->show(); });
-    connect(m_ui->SettingsBackButton, &QPushButton::clicked, this, [this] { m_ui->Panel8->hide(); });
+    m_connection = new HealthConnectionPart(this, m_ui.get(), [this] { Timer1->start(); });
 
     connect(m_ui->Button4, &QPushButton::clicked, this, &TForm131::Button4Click);
     // Esc, which no key of the window takes, closes the open panel, else leaves as F9 does.
@@ -152,56 +146,16 @@ void TForm131::setSpecialtyEdited(bool edited)
 
 void TForm131::loadSettingsBoxes()
 {
-    HealthConnectionSettings s;
-    try {
-        s = readHealthConnectionSettings();
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        return;
-    }
-    const QList<std::pair<QLineEdit *, QString>> boxes{{m_ui->Edit2, s.terminal},      {m_ui->Edit3, s.tokenUser},
-                                                       {m_ui->Edit6, s.sessionUser},   {m_ui->Edit7, s.sessionPassword},
-                                                       {m_ui->Edit34, s.tokenPassword}, {m_ui->Edit36, s.clientIp},
-                                                       {m_ui->Edit37, s.clientInfo}};
-    for (const auto &[box, value] : boxes) {
-        const QSignalBlocker quiet(box);
-        box->setText(value);
-    }
+    m_connection->loadSettingsBoxes();
 }
 
-// --- connection settings ----------------------------------------------------------------
-
-void TForm131::Edit35Change()
+bool TForm131::tellMissingSettings()
 {
-    // Any change closes the two session boxes again; Enter checks the code.
-    for (QLineEdit *box : std::as_const(m_settingsBoxes))
-        box->setReadOnly(true);
-}
-
-void TForm131::Edit35Enter()
-{
-    const bool open = hiddenSettingsCodeMatches(m_ui->Edit35->text());
-    m_ui->Edit6->setReadOnly(!open);
-    m_ui->Edit7->setReadOnly(!open);
-}
-
-void TForm131::settingsBoxExit(QLineEdit *box)
-{
-    static const QList<std::pair<QLineEdit *Ui::TForm131::*, HealthSetting>> columns{
-        {&Ui::TForm131::Edit2, HealthSetting::Terminal},        {&Ui::TForm131::Edit3, HealthSetting::TokenUser},
-        {&Ui::TForm131::Edit34, HealthSetting::TokenPassword},  {&Ui::TForm131::Edit6, HealthSetting::SessionUser},
-        {&Ui::TForm131::Edit7, HealthSetting::SessionPassword}, {&Ui::TForm131::Edit36, HealthSetting::ClientIp},
-        {&Ui::TForm131::Edit37, HealthSetting::ClientInfo}};
-    for (const auto &[member, setting] : columns) {
-        if (m_ui.get()->*member != box)
-            continue;
-        try {
-            writeHealthSetting(setting, box->text());
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        }
-        return;
-    }
+    const QString missing = missingHealthSettingsText(m_connection->shownSettings());
+    if (missing.isEmpty())
+        return false;
+    Messages::tell(missing, Messages::Icon::Warning);
+    return true;
 }
 
 bool TForm131::eventFilter(QObject *watched, QEvent *event)
@@ -212,10 +166,6 @@ bool TForm131::eventFilter(QObject *watched, QEvent *event)
             DBGrid1Enter();
             return true;
         }
-    }
-    if (event->type() == QEvent::FocusOut) {
-        if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_settingsBoxes.contains(box))
-            settingsBoxExit(box);
     }
     return QWidget::eventFilter(watched, event);
 }

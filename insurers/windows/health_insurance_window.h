@@ -26,6 +26,7 @@ class HealthInsuranceTools;
 
 namespace tarvan::insurers {
 class DispensingSide;
+class HealthConnectionPart;
 class HealthLinesPart;
 class HealthPortalPart;
 class HealthProductTools;
@@ -62,6 +63,9 @@ public:
     void openFromDispensing();               // "خدمات الکترونيک": show, then the start-up
     void reloadLines();                      // the operator's lines read again
     void loadSettingsBoxes();                // the seven boxes from the settings row
+    // Tells what the settings lack for a token and a user session, and how to enter it;
+    // false, saying nothing, when nothing is missing.
+    bool tellMissingSettings();
     void clearPatientBoxes();                // Edit68, Edit28, Edit40, Edit29, Edit27
     void setPatientSerial(const QString &serial); // Edit27, the citizen session's input
     void setSpecialtyEdited(bool edited);    // Label73
@@ -148,9 +152,6 @@ private:
     void passPatient();
     void setProgress(int value);
 
-    void Edit35Enter();
-    void Edit35Change();
-    void settingsBoxExit(QLineEdit *box);
     void escapeKey();
     void toggleDeveloperPanel();
     void closeDeveloperPanel();
@@ -205,13 +206,13 @@ private:
     int m_electronicPauseMs = 3000;
     int m_paperPauseMs = 900;
     tarvan::insurers::HealthLinesPart *m_lines;
+    tarvan::insurers::HealthConnectionPart *m_connection; // "مشخصات" and whether the sessions are open
     tarvan::insurers::HealthPortalPart *m_portal; // F7: the social-security portal panel
     tarvan::insurers::HealthProductTools *m_productTools;
     tarvan::insurers::HealthPrintTools *m_printTools;
     tarvan::insurers::DispensingSide *m_side = nullptr;
     std::function<std::optional<QString>()> m_accessCodePrompt;
     QList<qint64> m_portalRows; // keyless lines this window's portal comparison added
-    QList<QLineEdit *> m_settingsBoxes;
     bool m_developerRight = false; // given when the developer panel opened
     bool m_openedFromDispensing = false;
 };

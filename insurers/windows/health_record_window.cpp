@@ -16,6 +16,7 @@
 #include "ui_health_record_window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QScreen>
 
@@ -52,6 +53,16 @@ void TForm143::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_ui->StandInNotice->setVisible(tarvan::health::healthRecordLibrary()->isStandIn());
+}
+
+void TForm143::keyPressEvent(QKeyEvent *event)
+{
+    // F9 is "بازگشت" as in every other window: a person leaves with it as with Esc.
+    if (event->key() == Qt::Key_F9 && event->modifiers() == Qt::NoModifier) {
+        leave();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QList<QWidget *> TForm143::sidePanels() const

@@ -60,10 +60,11 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void placeOnScreen();
-    // Esc: closes the open panels, or, when none is open, leaves for the window it was
+    // Esc and F9: close the open panels, or, when none is open, leave for the window it was
     // opened from (the main window when that is gone).
     void leave();
     QList<QWidget *> sidePanels() const;

@@ -26,6 +26,9 @@ namespace {
 // Room around a panel shown over the window.
 constexpr int PanelMargin = 8;
 
+const QString NothingToSend = u"از %1 تا %2، ساعت %3 تا %4، نسخه اي از بيمه هاي تامين اجتماعي، خدمات درماني، "
+                              u"نيروهاي مسلح و کميته امداد براي ارسال پيدا نشد."_s;
+
 } // namespace
 
 TForm136::TForm136(QWidget *parent)
@@ -174,6 +177,10 @@ void TForm136::Button2Click()
     }
     m_selection = selection.heads;
     m_ui->Edit1->setText(QString::number(m_selection.size()));
+    if (m_selection.isEmpty())
+        Messages::tell(NothingToSend.arg(m_ui->MaskEdit1->text(), m_ui->MaskEdit2->text(), m_ui->MaskEdit3->text(),
+                                         m_ui->MaskEdit4->text()),
+                       Messages::Icon::Information);
     // A later empty selection leaves the button as it was.
     if (!m_selection.isEmpty())
         m_ui->Button3->setEnabled(true);

@@ -152,7 +152,7 @@ void SocialArchivePart::Button42Click()
     const bool done = m_window->database([&] { outcome = reactivateArchivedCode(socialSecurityClient(), code); });
     m_ui->RE_Log->setPlainText(answerWithStatus(outcome.answer, outcome.reply));
     if (!outcome.reply.granted()) {
-        Messages::tell(socialFailureReport(outcome.reply), Messages::Icon::Error);
+        tellSocialRefusal(outcome.reply);
         return;
     }
     if (!done)

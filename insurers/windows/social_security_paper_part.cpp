@@ -235,7 +235,7 @@ void SocialPaperPart::Button24Click()
     social_security::TPostNonElectronicPrescOut answer;
     const SocialReply reply = socialSecurityClient().postPaperPrescription(*request, answer);
     if (!reply.granted()) {
-        Messages::tell(socialFailureReport(reply), Messages::Icon::Error);
+        tellSocialRefusal(reply);
         return;
     }
     std::optional<QString> headId;

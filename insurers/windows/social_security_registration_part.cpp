@@ -13,6 +13,8 @@ namespace tarvan::insurers {
 
 namespace {
 const QString CodeSent = QStringLiteral(u"شماره همراه باموفقيت ارسال گرديد");
+const QString ConfirmWarnings =
+    QStringLiteral(u"نسخه هنوز ثبت نشده است: پس از خواندن هشدارها، با «F4 ثبت الکترونيک بدون هشدار» آن را ثبت کنيد.");
 } // namespace
 
 SocialRegistrationPart::SocialRegistrationPart(TForm148 *window)
@@ -82,7 +84,12 @@ void SocialRegistrationPart::showOutcome(const RegistrationOutcome &outcome)
     m_ui->E_TemporarySubmittingCode->setText(outcome.answer.TemporarySubmittingCode);
     m_window->reloadLines();
     if (!outcome.reply.granted()) {
-        Messages::tell(socialFailureReport(outcome.reply), Messages::Icon::Error);
+        // Warnings with a submitting code wait for the person to read them and confirm.
+        if (onlyWarnings(outcome.reply) && !outcome.answer.TemporarySubmittingCode.isEmpty())
+            Messages::tell(socialFailureReport(outcome.reply) + QStringLiteral("\n\n") + ConfirmWarnings,
+                           Messages::Icon::Warning);
+        else
+            tellSocialRefusal(outcome.reply);
     } else {
         m_window->Button15Click();
         m_ui->Edit18->setText(outcome.answer.Regdate);
@@ -117,7 +124,7 @@ void SocialRegistrationPart::Button51Click()
         socialSecurityClient().sendOneTimeCode(m_ui->E_PatientMobile->text(), m_ui->E_HeadId->text(), answer);
     m_ui->RE_Log->setPlainText(answer);
     if (!reply.granted())
-        Messages::tell(socialFailureReport(reply), Messages::Icon::Error);
+        tellSocialRefusal(reply);
     else
         Messages::tell(CodeSent, Messages::Icon::Information);
 }

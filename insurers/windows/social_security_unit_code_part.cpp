@@ -104,7 +104,7 @@ void SocialUnitCodePart::Button20Click()
         return;
     m_ui->RE_Log->setPlainText(answerWithStatus(outcome.answer, outcome.reply));
     if (!outcome.reply.granted()) {
-        Messages::tell(socialFailureReport(outcome.reply), Messages::Icon::Error);
+        tellSocialRefusal(outcome.reply);
         return;
     }
     if (!written)
@@ -132,7 +132,7 @@ void SocialUnitCodePart::Button22Click()
         }))
         return;
     if (!outcome.reply.granted()) {
-        Messages::tell(socialFailureReport(outcome.reply), Messages::Icon::Error);
+        tellSocialRefusal(outcome.reply);
         return;
     }
     Messages::tell(Reactivated, Messages::Icon::Information);

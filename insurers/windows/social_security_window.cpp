@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/text_fold.h"
+#include "insurers/hand_over_rows.h"
 #include "insurers/social_security_client.h"
 #include "insurers/social_security_eligibility.h"
 #include "insurers/social_security_handback.h"
@@ -275,11 +276,19 @@ void TForm148::Timer2Timer()
 
 void TForm148::Button1Click()
 {
+    const SocialCredentials credentials{m_ui->E_username->text(), m_ui->E_Password->text(),
+                                        m_ui->E_SoftwareClientID->text(), m_ui->E_SoftwareClientSecret->text()};
+    // Credentials nobody has entered yet: say which and how, rather than the service's refusal.
+    if (const QString missing = missingSocialCredentialsText(credentials); !missing.isEmpty()) {
+        Messages::tell(missing, Messages::Icon::Warning);
+        if (m_side)
+            m_side->hideMessagePanel();
+        return;
+    }
     SocialSecurityClient &client = socialSecurityClient();
     client.setFlags({m_ui->CH_ShowInput->isChecked(), m_ui->CH_ShowOutput->isChecked(),
                      m_ui->CH_TestMode->isChecked()});
-    const QString error = client.fetchToken({m_ui->E_username->text(), m_ui->E_Password->text(),
-                                             m_ui->E_SoftwareClientID->text(), m_ui->E_SoftwareClientSecret->text()});
+    const QString error = client.fetchToken(credentials);
     if (!error.isEmpty())
         Messages::tell(socialTokenFailure(error), Messages::Icon::Error);
     if (m_side)
@@ -319,6 +328,11 @@ QList<QWidget *> TForm148::sidePanels() const
     return {m_ui->Panel1, m_ui->Panel2, m_ui->Panel8, m_ui->Panel16, m_ui->Panel10};
 }
 
+namespace {
+// The side column's width when no wide panel is open.
+constexpr int SideWidth = 360;
+} // namespace
+
 bool TForm148::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
@@ -326,6 +340,11 @@ bool TForm148::eventFilter(QObject *watched, QEvent *event)
             const QList<QWidget *> panels = sidePanels();
             m_ui->SideScroll->setVisible(
                 std::any_of(panels.begin(), panels.end(), [](const QWidget *p) { return !p->isHidden(); }));
+            // The credentials lie in two rows, all of them in sight: the side column widens
+            // for them while they are open.
+            if (panel == m_ui->Panel1)
+                m_ui->SideScroll->setMinimumWidth(panel->isHidden() ? SideWidth
+                                                                    : std::max(SideWidth, panel->sizeHint().width() + 24));
             // A panel just shown opens at its top.
             if (event->type() == QEvent::ShowToParent)
                 QTimer::singleShot(0, this, [this, panel] { m_ui->SideScroll->verticalScrollBar()->setValue(panel->y()); });
@@ -376,7 +395,7 @@ void TForm148::Button50Click()
     social_security::TGetHeadPrescsOut heads;
     const SocialReply reply = socialSecurityClient().headsByTrackingCode(nationalCode, trackingCode, heads);
     if (!reply.granted()) {
-        Messages::tell(socialFailureReport(reply), Messages::Icon::Error);
+        tellSocialRefusal(reply);
         return;
     }
     if (const std::optional<QString> bad = badHeadsReply(heads)) {
@@ -407,7 +426,7 @@ void TForm148::Button6Click()
     social_security::TGetDetailsOfPrescOut details;
     const SocialReply reply = socialSecurityClient().detailsOfPrescription(m_ui->E_HeadEprscId->text(), details);
     if (!reply.granted()) {
-        Messages::tell(socialFailureReport(reply), Messages::Icon::Error);
+        tellSocialRefusal(reply);
         return;
     }
     std::optional<QString> bad;
@@ -659,6 +678,12 @@ void TForm148::handBack(bool fromResultPanel)
             handBackSocialLines(key, requestId, fromResultPanel ? HandBackFrom::ResultPanel : HandBackFrom::LinesPanel);
         }))
         return;
+    // Drugs the catalogue has no item for would reach the dispensing window as rows nothing
+    // can be taken from: the dispenser is told which, and how to pick their items.
+    QString unmatched;
+    database([&] { unmatched = unmatchedHandOverText(unmatchedHandOverRows(key)); });
+    if (!unmatched.isEmpty())
+        Messages::tell(unmatched, Messages::Icon::Warning);
     if (m_side) {
         SocialSecuritySide::HandBackLabels labels;
         labels.nationalCode = m_ui->Edit2->text();

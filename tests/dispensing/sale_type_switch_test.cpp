@@ -42,7 +42,8 @@ private slots:
         test::addPlan(test::quickPlan(OtcSaleType, 3, Shared));
         test::addPlan(test::quickPlan(QStringLiteral("Plan five"), 5, Organisation));
         // Order codes are unique (an index holds them), so no second plan can take 5.
-        QVERIFY_THROWS_EXCEPTION(db::DbError, test::addPlan(test::quickPlan(QStringLiteral("Later plan five"), 5, Shared)));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\") VALUES (?, 5)"),
+                                                       {QStringLiteral("Later plan five")}));
         test::addPlan(test::quickPlan(QStringLiteral("Plan twelve"), 12, Shared));
 
         struct Case {

@@ -92,6 +92,10 @@ class HealthInsuranceFetchWindowTest : public QObject
         test::addPlan({.name = HealthPlan, .quickCode = 11, .organisationShare = 70, .insuredShare = 30,
                        .feePayer = test::organisationPays()});
         writeHealthSetting(HealthSetting::Terminal, QStringLiteral("12"));
+        writeHealthSetting(HealthSetting::TokenUser, QStringLiteral("tu"));
+        writeHealthSetting(HealthSetting::TokenPassword, QStringLiteral("tp"));
+        writeHealthSetting(HealthSetting::SessionUser, QStringLiteral("su"));
+        writeHealthSetting(HealthSetting::SessionPassword, QStringLiteral("sp"));
         service().setScript(Service);
         m_dispensing = std::make_unique<TForm29>();
         m_dispensing->show();
@@ -185,7 +189,7 @@ private slots:
         QCOMPARE(service().calls().at(1).inputs.value(QStringLiteral("CitizenSessionId")).toString(), QStringLiteral("C1"));
         QCOMPARE(lineNames(Operator), (QStringList{QStringLiteral("AMOXI SUSP"), QStringLiteral("ACETAMINOPHEN")}));
         QCOMPARE(h()->DBGrid1->model()->rowCount(), 2);
-        QCOMPARE(headerBoxes(), (QStringList{QStringLiteral("S9"), QStringLiteral("14030215"), QStringLiteral("Dr Karimi"),
+        QCOMPARE(headerBoxes(), (QStringList{QStringLiteral("S9"), QStringLiteral("1403/02/15"), QStringLiteral("Dr Karimi"),
                                              QStringLiteral("1234"), QStringLiteral("0218877 GP")}));
         QCOMPARE(h()->Edit75->text(), QStringLiteral("Ali"));
         QCOMPARE(h()->Edit71->text(), QStringLiteral("1"));

@@ -74,6 +74,9 @@ class HealthInsurancePortalWindowTest : public QObject
         test::addPlan({.name = HealthPlan, .quickCode = 11, .organisationShare = 70, .insuredShare = 30,
                        .feePayer = test::organisationPays()});
         writeHealthSetting(HealthSetting::Terminal, QStringLiteral("12"));
+        writeHealthSetting(HealthSetting::TokenPassword, QStringLiteral("tp"));
+        writeHealthSetting(HealthSetting::SessionUser, QStringLiteral("su"));
+        writeHealthSetting(HealthSetting::SessionPassword, QStringLiteral("sp"));
         writeHealthSetting(HealthSetting::TokenUser, QStringLiteral("tu"));
         Settings::setValue(QString::fromLatin1(BaseAddressSetting), QStringLiteral("https://portal.example.ir/"));
         m_dispensing = std::make_unique<TForm29>();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db_fixture.h"
+#include "insurers/health_insurance_checks.h"
 #include "insurers/health_insurance_registration.h"
 #include "platform/health_insurance_service.h"
 #include "platform/settings.h"
@@ -185,7 +186,7 @@ private slots:
         }
         QCOMPARE(cellsOf(rows.first()),
                  (QStringList{QStringLiteral(u"علي"), QStringLiteral(u"احمدي"), QStringLiteral("P"),
-                              QStringLiteral("14030215"), QStringLiteral("123456"), QStringLiteral("42"),
+                              QStringLiteral("1403/02/15"), QStringLiteral("123456"), QStringLiteral("42"),
                               QStringLiteral("0012345678"), QStringLiteral(u"ثبت"), QStringLiteral("7"), Mine,
                               QStringLiteral("C-R")}));
         // The national code column is a number, as declared.
@@ -231,6 +232,12 @@ private slots:
         QCOMPARE(q.value(10).toString(), QStringLiteral("S"));
         QVERIFY(!q.next());
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {Other}).toInt(), 1);
+        // The re-check buttons the view shows walk the lines it wrote: the check loops read
+        // them, with their generic code and counts.
+        const QList<CheckLine> walked = readCheckLines(Mine);
+        QCOMPARE(walked.size(), 1);
+        QCOMPARE(walked.first().genericCode, QStringLiteral("20481"));
+        QCOMPARE(walked.first().toDeliver.toDouble(), 2.5);
         QCOMPARE(deliveredViewLog(answer),
                  (QStringList{QStringLiteral("-------------------------------------"),
                               QStringLiteral("subscriptionDeliveredInfosWithNoReference.Info[0].id: 11"),

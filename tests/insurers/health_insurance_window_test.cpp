@@ -177,7 +177,7 @@ private slots:
         QVERIFY(h()->Button57->isHidden());
         QCOMPARE(h()->Edit58->text(), QStringLiteral("0"));
         // The dispensing window's prescriber and visit date stay, as the token stopped.
-        QCOMPARE(h()->Edit28->text(), QStringLiteral("14030215"));
+        QCOMPARE(h()->Edit28->text(), QStringLiteral("1403/02/15"));
         // The stand-in serves, configured or not: the window says that no insurer is asked.
         QVERIFY(h()->StandInNotice->isVisible());
         QCOMPARE(h()->StandInNotice->text(), health_insurance::StandInNotice);
@@ -388,8 +388,9 @@ private slots:
         QVERIFY(allReadOnly()); // a change alone opens nothing
         QCOMPARE(h()->Edit35->text(), QStringLiteral("51846295"));
         QTest::keyClick(h()->Edit35, Qt::Key_Return);
-        QVERIFY(!h()->Edit6->isReadOnly() && !h()->Edit7->isReadOnly());
-        QVERIFY(h()->Edit2->isReadOnly());
+        // The code opens every box: a new installation enters its token's account here too.
+        for (QLineEdit *b : {h()->Edit2, h()->Edit3, h()->Edit34, h()->Edit6, h()->Edit7, h()->Edit36, h()->Edit37})
+            QVERIFY(!b->isReadOnly());
         QTest::keyClicks(h()->Edit35, QStringLiteral("1"));
         QVERIFY(allReadOnly());
         QTest::keyClick(h()->Edit35, Qt::Key_Backspace);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace tarvan;
 using namespace tarvan::insurers;
@@ -231,12 +232,25 @@ private slots:
 
     // A new database can sell at the counter at once: the four sale types without an insurer
     // are there, with the order codes the page keeps from being edited and contract codes
-    // that printing reads as whole numbers. The first plan the pharmacy adds gets 5.
+    // that printing reads as whole numbers. Beside them stand the plans the e-prescription
+    // windows hand over to (quick codes 5 and 11), editable; the pharmacy's next plan gets 12.
     void freshDatabaseHoldsTheSaleTypesWithoutAnInsurer_data() { test::addEngineRows(); }
     void freshDatabaseHoldsTheSaleTypesWithoutAnInsurer()
     {
         DbFixture fixture(test::engineFromData(), DbFixture::Plans::Fresh);
-        const QList<PlanRow> plans = listPlans();
+        QList<PlanRow> plans = listPlans();
+        QStringList handOffPlans;
+        for (const PlanRow &p : plans)
+            if (p.codakh.toInt() > 4) {
+                handOffPlans << p.codakh + u' ' + p.nof;
+                QCOMPARE(p.s, QStringLiteral("70"));
+                QCOMPARE(p.s1, QStringLiteral("30"));
+                QVERIFY2(planEditable(p), qPrintable(p.nof));
+            }
+        QCOMPARE(handOffPlans, (QStringList{QStringLiteral(u"5 تامين اجتماعي-بيماران عادي"),
+                                            QStringLiteral(u"11 خدمات درماني-سايراقشار")}));
+        plans.erase(std::remove_if(plans.begin(), plans.end(), [](const PlanRow &p) { return p.codakh.toInt() > 4; }),
+                    plans.end());
         QStringList names;
         for (const PlanRow &p : plans) {
             names << p.nof;
@@ -249,7 +263,7 @@ private slots:
                                      saletypes::cosmeticWithoutPrescription(), saletypes::cosmeticWithPrescription()}));
         QCOMPARE(plans.first().codakh, QStringLiteral("1"));
         QCOMPARE(plans.last().codakh, QStringLiteral("4"));
-        QCOMPARE(registerPlan(fullPlan(QStringLiteral("FIRST"))).codakh, 5);
+        QCOMPARE(registerPlan(fullPlan(QStringLiteral("FIRST"))).codakh, 12);
     }
 
     // Printing reads a typed contract code as a whole number: the page refuses any other

@@ -630,7 +630,7 @@ private slots:
 
         // A refusal keeps the rows and leaves the code in the box.
         scan(QStringLiteral("REFUSEDREFUSEDREFUSE"));
-        QCOMPARE(m_told, QStringList{QStringLiteral(u"ارور: used\n\nهشدار: ")});
+        QCOMPARE(m_told, QStringList{QStringLiteral(u"ارور: used")});
         QCOMPARE(rows("taminbarcod", Operator), 2);
         QCOMPARE(s()->Edit6->text(), QStringLiteral("REFUSEDREFUSEDREFUSE"));
 
@@ -659,7 +659,7 @@ private slots:
         // "ارسال همراه  OTP" with the start-up's "0", then with a mobile typed.
         m_told.clear();
         QTest::mouseClick(s()->Button51, Qt::LeftButton);
-        QCOMPARE(m_told, QStringList{QStringLiteral(u"ارور: bad mobile\n\nهشدار: ")});
+        QCOMPARE(m_told, QStringList{QStringLiteral(u"ارور: bad mobile")});
         QCOMPARE(s()->E_PatientMobile->text(), QStringLiteral("0"));
         QCOMPARE(s()->E_HeadId->text(), QStringLiteral("H1"));
         s()->Edit3->setFocus();
@@ -1003,7 +1003,7 @@ private slots:
         m_told.clear();
         typeAndEnter(s()->Edit2, QStringLiteral("0099999999"));
         press(Qt::Key_F5);
-        QCOMPARE(m_told, QStringList{QStringLiteral(u"ارور: refused\n\nهشدار: ")});
+        QCOMPARE(m_told, QStringList{QStringLiteral(u"ارور: refused")});
         QCOMPARE(column(0, "RequestedCount"), QStringLiteral("1"));
         for (int i = 0; i < 99; ++i)
             db::exec(QStringLiteral("INSERT INTO \"taminc2\" (\"COD5\", \"RequestedCount\", \"OPRATO\") VALUES ('5', 1, ?)"),

@@ -354,6 +354,12 @@ private slots:
         const SocialReply refused = client.detailsOfPrescription(QStringLiteral("9"), got);
         QVERIFY(!refused.granted());
         QCOMPARE(socialFailureReport(refused), QStringLiteral(u"ارور: E\n\nهشدار: W"));
+        // A part the service left empty is left out: warnings alone read as warnings.
+        QCOMPARE(socialFailureReport({0, QString(), QStringLiteral("W")}), QStringLiteral(u"هشدار: W"));
+        QVERIFY(onlyWarnings({0, QString(), QStringLiteral("W")}));
+        QCOMPARE(socialFailureReport({0, QStringLiteral("E"), QString()}), QStringLiteral(u"ارور: E"));
+        QVERIFY(!onlyWarnings({0, QStringLiteral("E"), QString()}));
+        QVERIFY(socialFailureReport({0, QString(), QString()}).startsWith(QStringLiteral(u"ارور: ")));
     }
 };
 

@@ -31,8 +31,9 @@ ProgramRun::ProgramRun(Engine engine, const QString &shotPrefix, const QVariantM
     : m_engine(engine), m_prefix(shotPrefix)
 {
     // The fixture makes the database (for PostgreSQL a schema of its own) and then lets go
-    // of it: the program opens it itself from its settings file, as on a real start. The
-    // PostgreSQL schema keeps what a new installation holds, as the new SQLite file does.
+    // of it: the program opens it itself from its settings file, as on a real start. A
+    // PostgreSQL schema keeps what a new database holds (its sale types), as a new SQLite
+    // file made by the program does.
     m_db = std::make_unique<DbFixture>(engine, DbFixture::Plans::Fresh);
     const db::ConnectionSettings settings = m_db->settings();
     db::Database::close();

@@ -74,9 +74,7 @@ void runEligibilityJourney(Engine engine)
     using insurers::SocialCredential;
     insurers::writeSocialCredential(SocialCredential::Username, QStringLiteral("pharmacy"));
     insurers::writeSocialCredential(SocialCredential::Password, QStringLiteral("pass"));
-    // The pharmacy reaches its ordinary social-security plan by the quick code "5".
-    db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\") VALUES (?, 5)"),
-             {insurers::plan_names::SocialNormal});
+    // A new database holds the ordinary social-security plan under the quick code "5".
 
     QVERIFY(pressKey(Qt::Key_F1));
     QWidget *dispensing = topWindow("TForm29");
@@ -178,9 +176,11 @@ void runEligibilityJourney(Engine engine)
     const qsizetype told = run.messages().texts().size();
     QVERIFY(clickReaches(control(social, QStringLiteral("Button39"))));
     QTRY_VERIFY(!social->isVisible());
-    // The serial box goes on once by itself and checks the national code, which the sample
-    // answers with a code that is no valid one.
-    QTRY_COMPARE(run.messages().texts().size(), told + 1);
+    // The hand-back names the drugs the pharmacy's catalogue (empty here) has no item for;
+    // then the serial box goes on once by itself and checks the national code, which the
+    // sample answers with a code that is no valid one.
+    QTRY_COMPARE(run.messages().texts().size(), told + 2);
+    QVERIFY(run.messages().texts().at(told).contains(QStringLiteral(u"کالايي ندارند")));
     QCOMPARE(run.messages().texts().last(), QStringLiteral(u"کد ملي اشتباه است"));
     QVERIFY(activateAfterClose(dispensing) && waitActive(dispensing));
     QWidget *handOff = control(dispensing, QStringLiteral("Panel73"));

@@ -30,8 +30,12 @@ void addPlan(const Plan &plan)
     };
     if (plan.row)
         put("COD", *plan.row);
-    if (plan.quickCode)
+    if (plan.quickCode) {
+        // A new database holds plans of its own under some codes: the test's plan takes the
+        // place of one with its code.
+        db::exec(QStringLiteral("DELETE FROM \"CNOEFR\" WHERE \"CODAKH\" = ?"), {*plan.quickCode});
         put("CODAKH", *plan.quickCode);
+    }
     if (plan.organisationShare)
         put("S", *plan.organisationShare);
     if (plan.insuredShare)

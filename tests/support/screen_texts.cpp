@@ -60,15 +60,14 @@ const QSet<QString> &allowedWords()
         QStringLiteral("K"),
         // the influenza triage codes shown by the outcome editor's choices (A, C, D are above)
         QStringLiteral("B"),
-        // the social-security window's serum-set and text-log buttons, and the age the patient
-        // register computes ("%d year %d month %d day"), all written so in the pharmacy's program
-        QStringLiteral("SET"), QStringLiteral("OF"), QStringLiteral("SERUM"), QStringLiteral("TEXT"),
+        // the serum set the accessories buttons add by its product name ("SET OF SERUM"), and
+        // the age the patient register computes ("%d year %d month %d day"), written so in the
+        // pharmacy's program
+        QStringLiteral("SET"), QStringLiteral("OF"), QStringLiteral("SERUM"),
         QStringLiteral("YEAR"), QStringLiteral("MONTH"), QStringLiteral("DAY"),
         // the triage follow-up's findings: the central nervous system and the influenza
         // strain ("H1N1", read as two words), written so on the clinic's forms
         QStringLiteral("CNS"), QStringLiteral("H1"), QStringLiteral("N1"),
-        // the health-insurance window's button that reads the operator's lines again
-        QStringLiteral("REST"),
     };
     return words;
 }
@@ -164,7 +163,10 @@ QStringList foreignWords(const QString &text)
                                                    QRegularExpression::CaseInsensitiveOption);
     // A file's path ("/home/x/a.pdf", "C:\\x\\a.pdf") is the user's own disk, told as it is.
     static const QRegularExpression filePath(QStringLiteral("\\S*[/\\\\]\\S*"));
-    const QString rest = QString(text).remove(keyCombination).remove(filePath);
+    // A stored name set apart in a left-to-right isolate (shownName, shownPath) is data told as
+    // it is, such as a drug's Latin name.
+    static const QRegularExpression isolated(QStringLiteral("\u2066[^\u2069]*\u2069"));
+    const QString rest = QString(text).remove(isolated).remove(keyCombination).remove(filePath);
     QStringList found;
     for (auto it = word.globalMatch(rest); it.hasNext();) {
         const QString w = it.next().captured();

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The panels and lists of the insurers' e-prescription windows that open from the window as
+// a new pharmacy first sees it and fit the screen: the health-insurance window's settings
+// (opened with the hidden-settings code), the social-security window's credentials, the
+// health-record window's inquiry, head and code-table panels and the prescription
+// transfer's settings. The panels that need a prescription in the window (the portal panel,
+// the delivered list, the registration's result) are opened by the fresh journeys.
+#include "window_states.h"
+
+using namespace tarvan::test;
+
+namespace {
+
+// The code a new database's hidden settings open with.
+const QString CodeSteps = QStringLiteral("type:51846295");
+
+} // namespace
+
+TARVAN_WINDOW_STATES(insurerStates)
+{
+    return {
+        {"TForm131", "settings", {"SettingsButton"}},
+        {"TForm131", "settings opened", {"SettingsButton", CodeSteps, "key:Return"}},
+        {"TForm148", "credentials", {"Button3"}},
+        {"TForm148", "credentials opened", {"Button3", "Edit1", CodeSteps, "key:Return"}},
+        {"TForm143", "identity", {"Button3"}},
+        {"TForm143", "coverage", {"Button4"}},
+        {"TForm143", "head", {"Button34"}},
+        {"TForm136", "settings", {"Button8"}},
+    };
+}
