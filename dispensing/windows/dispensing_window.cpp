@@ -698,6 +698,7 @@ void TForm29::Button2Click()
 }
 void TForm29::Button32Click() { runHooked("Button32Click"); }
 void TForm29::Button33Click() { runHooked("Button33Click"); }
+void TForm29::Button37Click() { runHooked("Button37Click"); }
 void TForm29::Button3Click()
 {
     if (!runHooked("Button3Click"))

@@ -204,9 +204,8 @@ void PrintChartPart::showChart()
     const bool purchase = m_window->family() == Family::Purchase;
     c.Panel17->show();
     c.ProgressBar1->show();
-    m_window->setWindowTitle(purchase ? QString(143, QLatin1Char(' ')) + QStringLiteral("***  نمودار فاکتورهاي خريد  ***")
-                                      : QString(130, QLatin1Char(' '))
-                                            + QStringLiteral("***  نمودارفاکتورهاي برگشت از خريد  ***"));
+    m_window->setWindowTitle(purchase ? QStringLiteral("***  نمودار فاکتورهاي خريد  ***")
+                                      : QStringLiteral("***  نمودارفاکتورهاي برگشت از خريد  ***"));
     QList<purchasing::MonthSum> sums;
     try {
         sums = purchasing::computeYearChart(m_window->family(), c.Edit28->text(), operatorKey(),
@@ -230,9 +229,8 @@ void PrintChartPart::showChart()
 void PrintChartPart::leaveChart()
 {
     const bool purchase = m_window->family() == Family::Purchase;
-    m_window->setWindowTitle(purchase ? QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***")
-                                      : QString(133, QLatin1Char(' '))
-                                            + QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
+    m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
+                                      : QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
     try {
         purchasing::leaveYearChart(m_window->family(), operatorKey());
     } catch (const std::exception &e) {

@@ -7,6 +7,7 @@
 #include "db/signin_lock.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/column_titles.h"
 #include "shell/windows/login_window.h"
 #include "shell/windows/main_window.h"
 #include "shell/tariff_rules.h"
@@ -90,6 +91,7 @@ bool startProgram()
         sinceStart().start();
     QApplication::setLayoutDirection(Qt::RightToLeft);
     applyPersianFont();
+    keepColumnTitlesWhole();
 
     // The splash goes up before the database is reached, so that a slow or silent server
     // leaves the user looking at what the program is waiting for.
