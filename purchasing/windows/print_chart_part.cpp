@@ -218,6 +218,13 @@ void PrintChartPart::showChart()
         months << tarvan::reporting::MonthTotal{m.month, m.total};
     tarvan::reporting::showMonthTotals(m_view, months, yearChartLook(purchase));
 
+    // The chart takes the whole window: the rows it covers give up their room meanwhile.
+    m_underChart.clear();
+    for (QWidget *row : m_window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (row != m_c.Panel15 && !row->isWindow() && !row->isHidden() && m_window->layout()->indexOf(row) >= 0) {
+            m_underChart << row;
+            row->hide();
+        }
     m_c.Panel15->setGeometry(m_window->rect());
     m_c.Panel15->show();
     m_c.Panel15->raise();
@@ -238,6 +245,10 @@ void PrintChartPart::leaveChart()
     }
     tarvan::reporting::showMonthTotals(m_view, {}, yearChartLook(purchase));
     m_c.Panel15->hide();
+    for (const QPointer<QWidget> &row : std::as_const(m_underChart))
+        if (row)
+            row->show();
+    m_underChart.clear();
     if (QWidget *back = m_window->controls().Button10)
         back->setFocus(Qt::OtherFocusReason);
 }

@@ -46,11 +46,16 @@ void TForm15::searchTitle(bool otherKaf)
 // The search panel lies over the item search, the entry line, the rows and the remarks.
 void TForm15::setSearchPanelShown(bool shown)
 {
-    m_ui->Panel8->setVisible(shown);
+    // Showing a control lays the window out at once: what goes away goes first, or the
+    // window would grow to hold both for a moment and keep that size.
+    if (!shown)
+        m_ui->Panel8->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel3, m_ui->DBGrid2, m_ui->Panel4})
         w->setVisible(!shown);
-    if (shown)
+    if (shown) {
         m_ui->Panel40->hide();
+        m_ui->Panel8->show();
+    }
 }
 
 void TForm15::setReviewHeaderShown(bool shown)
