@@ -187,6 +187,7 @@ QList<WindowState> catalogueStates()
         {w, "prices", {"Button27"}},
         {w, "dose texts", {"dbl:DBEdit16Display"}},
         worked(w, "item list", {"Edit1", "type:AM", "wait:500"}),
+        worked(w, "edit mode", {"Edit1", "type:AM", "wait:500", "key:F6"}),
     };
 }
 
