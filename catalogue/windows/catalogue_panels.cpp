@@ -72,6 +72,14 @@ void tellReadFailures(const tarvan::catalogue::SearchPageModel *model, QObject *
                      [](const QString &message) { Messages::tell(message, Messages::Icon::Error); });
 }
 
+// The producers list shows one column, the producer's name, under its Persian title.
+void titleProducerList(tarvan::catalogue::SearchModel *model)
+{
+    const int name = model->record().indexOf(QStringLiteral("NUME"));
+    if (name >= 0)
+        model->setHeaderData(name, Qt::Horizontal, u16(u"نام شرکت"));
+}
+
 } // namespace
 
 CataloguePanels::CataloguePanels(TForm2 *window)
@@ -667,6 +675,7 @@ void CataloguePanels::buildProducerList()
             tellDbError(e);
             return;
         }
+        titleProducerList(m_producerModel);
         if (m_producerModel->rowCount() > 0)
             m_producerGrid->setCurrentIndex(m_producerModel->index(0, 0));
     });
@@ -681,6 +690,7 @@ void CataloguePanels::Button30Click()
         tellDbError(e);
         return;
     }
+    titleProducerList(m_producerModel);
     if (m_producerModel->rowCount() > 0)
         m_producerGrid->setCurrentIndex(m_producerModel->index(0, 0));
     m_producerSearch->clear();

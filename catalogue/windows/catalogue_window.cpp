@@ -27,7 +27,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QShortcut>
-#include <QTimer>
 #include <QSqlRecord>
 #include <algorithm>
 
@@ -559,12 +558,15 @@ void TForm2::Button3Click()
 void TForm2::setEditMode(bool on)
 {
     m_editing = on;
-    m_ui->EditPanel->setVisible(on);
-    m_ui->Panel1->setVisible(!on);
-    for (QWidget *w : {m_ui->Button5, m_ui->Button6, m_ui->Button7, m_ui->Button8, m_ui->Button9, m_ui->Button10})
-        w->setVisible(on);
-    for (QWidget *w : {m_ui->Button1, m_ui->Button2, m_ui->Button3, m_ui->Button4, m_ui->Button12})
-        w->setVisible(!on);
+    // Showing a control lays the window out at once: what goes away goes first, or the
+    // window would grow to hold the card and the search boxes for a moment and keep that size.
+    const QList<QWidget *> card{m_ui->EditPanel, m_ui->Button5, m_ui->Button6, m_ui->Button7,
+                                m_ui->Button8,   m_ui->Button9, m_ui->Button10};
+    const QList<QWidget *> search{m_ui->Panel1, m_ui->Button1, m_ui->Button2, m_ui->Button3, m_ui->Button4, m_ui->Button12};
+    for (QWidget *w : on ? search : card)
+        w->hide();
+    for (QWidget *w : on ? card : search)
+        w->show();
     m_ui->DBGrid1->setEnabled(!on);
 }
 

@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "ui_drug_price_list_window.h"
+#include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 
 #include <QGridLayout>
@@ -113,9 +114,7 @@ void TForm91::openFor(QWidget *caller)
     if (caller)
         caller->setEnabled(false);
     showMaximized();
-    // A tool window is not brought to the front by the window manager on its own.
-    raise();
-    activateWindow();
+    tarvan::windows::bringToFront(this);
 }
 
 qint64 TForm91::currentItem() const

@@ -82,7 +82,7 @@ private:
         for (QWidget *w : {ui->Panel1, ui->Panel2, ui->Panel3, ui->Panel4})
             w->setEnabled(true);
         ui->Button31->show();
-        m_window->setWindowTitle(QString(136, QLatin1Char(' ')) + texts::searchTitle());
+        m_window->setWindowTitle(texts::searchTitle());
         ui->Button9->setEnabled(false);
         m_page->open();
     }
@@ -91,7 +91,7 @@ private:
     void leave()
     {
         Ui::TForm29 *ui = m_window->ui();
-        m_window->setWindowTitle(QString(145, QLatin1Char(' ')) + texts::entryTitle());
+        m_window->setWindowTitle(texts::entryTitle());
         ui->Label296->setText(QStringLiteral("."));
         ui->Button106->setEnabled(true);
         ui->CheckBox19->setEnabled(true);

@@ -183,6 +183,15 @@ void ClaimsPage::leave()
     emit left();
 }
 
+void ClaimsPage::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_ui->Button37->click();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
 void ClaimsPage::markClicked(int index, bool checked)
 {
     // The marks are one choice: the clicked box keeps its mark, the others go.

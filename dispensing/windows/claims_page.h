@@ -54,6 +54,8 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Esc leaves the page, as its return button does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void leave();

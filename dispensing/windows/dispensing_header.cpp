@@ -8,7 +8,7 @@
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_header_common.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/floating_panel.h"
+#include "shell/windows/floating_panel.h"
 #include "dispensing/windows/health_insurance_link.h"
 #include "dispensing/windows/social_security_link.h"
 #include "dispensing/windows/window_helpers.h"
@@ -119,8 +119,8 @@ void DispensingHeader::createControls()
     // The doctor row has no room for a list of specialties: the list drops down under its
     // button over the window, as a combo box's list does, without taking the rows' room. Esc
     // closes it and takes nothing; a click outside leaves it, which takes its current row.
-    m_specialtyFloat = new FloatingPanel(DBGrid8, m_w, [this](FloatingPanel::Closing how) {
-        if (how == FloatingPanel::Closing::Escape)
+    m_specialtyFloat = new windows::FloatingPanel(DBGrid8, m_w, [this](windows::FloatingPanel::Closing how) {
+        if (how == windows::FloatingPanel::Closing::Escape)
             closeSpecialtyList();
         else
             specialtyChosen();
@@ -150,7 +150,7 @@ void DispensingHeader::createControls()
     DBGrid10->setSelectionMode(QAbstractItemView::SingleSelection);
     // The name search and its list open over the window under the doctor row, so the header
     // rows keep their height; Esc or a click outside closes them.
-    m_nameSearchFloat = new FloatingPanel(Panel14, m_w, [this](FloatingPanel::Closing) { cancelNameSearch(); });
+    m_nameSearchFloat = new windows::FloatingPanel(Panel14, m_w, [this](windows::FloatingPanel::Closing) { cancelNameSearch(); });
 
     // Boxes of the sale type, the strips and the hand-off summary that the header reads.
     Edit249 = m_ui->Edit249;

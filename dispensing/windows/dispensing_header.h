@@ -27,6 +27,10 @@ namespace Ui {
 class TForm29;
 }
 
+namespace tarvan::windows {
+class FloatingPanel;
+}
+
 namespace tarvan::dispensing {
 
 class MidnightRoll;
@@ -157,7 +161,7 @@ private:
     QTableView *DBGrid8 = nullptr, *DBGrid10 = nullptr;
     QStandardItemModel *m_specialtyModel = nullptr, *m_nameModel = nullptr;
     // The specialty list and the name search float over the window (floating_panel.h).
-    class FloatingPanel *m_specialtyFloat = nullptr, *m_nameSearchFloat = nullptr;
+    windows::FloatingPanel *m_specialtyFloat = nullptr, *m_nameSearchFloat = nullptr;
 
     QList<Doctor> m_nameMatches;
     std::optional<Doctor> m_shownDoctor; // the row the bound doctor fields show

@@ -3,7 +3,7 @@
 // a doctor registered or corrected on the spot, and the search by name.
 #include "dispensing/windows/dispensing_header.h"
 
-#include "dispensing/windows/floating_panel.h"
+#include "shell/windows/floating_panel.h"
 #include "dispensing/windows/window_helpers.h"
 
 #include "db/database.h"

@@ -182,12 +182,13 @@ double TForm29::fitToScreen(const QRect &available, int screenWidth)
 
 void TForm29::fitGridsToFont()
 {
-    // The working lines show several rows whatever the font: three at the least, so that an
-    // insured prescription's full header and a new doctor's row still leave the totals and
-    // the command bar on a laptop's screen; the lines take any room left over.
+    // The working lines show two rows at the least whatever the font, so that an insured
+    // prescription's full header with a new doctor's row still leaves every header row its
+    // height, the totals and the command bar on a laptop's screen; the lines take any room
+    // left over and scroll.
     QTableView *lines = m_ui->DBGrid2;
     lines->setMinimumHeight(lines->horizontalHeader()->sizeHint().height()
-                            + 3 * lines->verticalHeader()->defaultSectionSize() + 2 * lines->frameWidth());
+                            + 2 * lines->verticalHeader()->defaultSectionSize() + 2 * lines->frameWidth());
     if (auto *strip = part<tarvan::dispensing::ItemSearchStrip>())
         strip->setGridHeight(strip->gridHeight());
 }
@@ -704,6 +705,7 @@ void TForm29::Button2Click()
 }
 void TForm29::Button32Click() { runHooked("Button32Click"); }
 void TForm29::Button33Click() { runHooked("Button33Click"); }
+void TForm29::Button37Click() { runHooked("Button37Click"); }
 void TForm29::Button3Click()
 {
     if (!runHooked("Button3Click"))

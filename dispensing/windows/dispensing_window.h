@@ -118,6 +118,7 @@ public slots:
     void Button2Click();
     void Button32Click();
     void Button33Click();
+    void Button37Click(); // the claims page's return
     void Button3Click();
     void Button41Click();
     void Button42Click();

@@ -56,8 +56,8 @@ const QList<KeyRoute> &functionKeyRoutes()
         row("F8", "Action7", C::Shown, {UI_CONTROL(Panel49)}, PRESS(Button59Click)),
         row("F8", "Action7", C::Shown, {UI_CONTROL(Panel8)}, PRESS(Button13Click)),
         row("F8", "Action7", C::Shown, {UI_CONTROL(Panel13)}, PRESS(switchBarcodeSaleMode)),
-        // F9 goes back; the claim-file panel is left only by its own button.
-        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel36)}, NO_PRESS),
+        // F9 goes back, from the claims page as from every other page.
+        row("F9", "Action1", C::Shown, {UI_CONTROL(Panel36)}, PRESS(Button37Click)),
         row("F9", "Action1", C::Shown, {UI_CONTROL(Panel61)}, PRESS(Button107Click)),
         row("F9", "Action1", C::Shown, {COVERAGE_PAGE(reviewPage)}, PRESS(Button66Click)),
         row("F9", "Action1", C::Shown, {COVERAGE_PAGE(registrationPage)}, PRESS(Button60Click)),

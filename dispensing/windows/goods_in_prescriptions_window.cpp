@@ -10,6 +10,8 @@
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/window_fit.h"
+#include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_goods_in_prescriptions_window.h"
 #include "shell/windows/entry_keys.h"
@@ -29,14 +31,14 @@ struct GridColumn {
     const char *column;
 };
 
-// The result grid's columns in their order; the operator column is titled by its name.
+// The result grid's columns in their order.
 const GridColumn LineColumns[] = {
     {u"نام کالا", "NAME1"},  {u"شکل", "FORM"},          {u"دوز", "DOZ"},
     {u"تعداد", "NAMBER"},    {u"تاريخ", "TARIKH"},      {u"قيمت فروش", "SALE1"},
     {u"فروش آزاد", "SALE"},  {u"کدکامپيوتر", "COD1"},   {u"شماره نسخه", "NUMFA"},
     {u"نوع فروش", "NOEFRO"}, {u"نظامپزشکي", "NUNZAM"},  {u"نام پزشک", "NUMEPZ"},
     {u"کد ملي", "NUMBEM"},   {u"نام بيمار", "NUMEBK"},  {u"نام خانوادگي بيمار", "NUMEBB"},
-    {u"سهم سازمان", "SAHMSA"}, {u"مبلغ کل", "SALTOT"}, {u"OPRATO", "OPRATO"},
+    {u"سهم سازمان", "SAHMSA"}, {u"مبلغ کل", "SALTOT"}, {u"اپراتور", "OPRATO"},
 };
 
 const QColor ReturnColour(170, 0, 0);
@@ -73,6 +75,7 @@ TForm132::TForm132(QWidget *parent)
     connect(m_ui->Button6, &QPushButton::clicked, this, &TForm132::Button6Click);
     for (QLineEdit *box : {m_ui->MaskEdit1, m_ui->MaskEdit2, m_ui->Edit2})
         box->installEventFilter(this);
+    tarvan::windows::leaveOnEscape(this, [this] { Button1Click(); });
 }
 
 TForm132::~TForm132() = default;
@@ -145,6 +148,7 @@ void TForm132::Button1Click()
     if (m_window)
         m_window->setEnabled(true);
     close();
+    tarvan::windows::bringToFront(m_window);
 }
 
 void TForm132::Button2Click()

@@ -23,7 +23,7 @@ namespace {
 
 QString chartCaption()
 {
-    return QString(142, QLatin1Char(' ')) + QStringLiteral(u"***  نمودارنسخه هاي سرپايي  ***");
+    return QStringLiteral(u"***  نمودارنسخه هاي سرپايي  ***");
 }
 
 class MonthlyChartPart : public QObject
@@ -72,7 +72,7 @@ private:
     void back()
     {
         Ui::TForm29 *ui = m_window->ui();
-        m_window->setWindowTitle(QString(136, QLatin1Char(' ')) + texts::searchTitle());
+        m_window->setWindowTitle(texts::searchTitle());
         try {
             clearMonthlyChart(ui->Edit8->text());
         } catch (const db::DbError &e) {

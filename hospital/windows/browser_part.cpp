@@ -179,9 +179,9 @@ bool BrowserPart::stockKeeping() const
     return m_settings.stockSwitch != QString::fromUtf8(markers::No);
 }
 
-void BrowserPart::setCaption(int blanks, const QString &caption)
+void BrowserPart::setCaption(const QString &caption)
 {
-    m_window->setWindowTitle(QString(blanks, QLatin1Char(' ')) + caption);
+    m_window->setWindowTitle(caption);
 }
 
 // ---- The combined filter -----------------------------------------------------------------
@@ -382,7 +382,7 @@ void BrowserPart::Button9Click()
     m_rereadSettings();
     m_mode = Mode::Browser;
     m_switchPanel(m_s.window.Panel8, true);
-    setCaption(131, BrowserCaption);
+    setCaption(BrowserCaption);
     e.Button2->setEnabled(false);
     e.Button9->setEnabled(false);
     e.Button5->hide();
@@ -408,7 +408,7 @@ void BrowserPart::Button10Click()
     m_mode = Mode::Entry;
     e.Edit178->show();
     m_switchPanel(m_s.window.Panel8, false);
-    setCaption(143, EntryCaption);
+    setCaption(EntryCaption);
     beginBatch();
     resetFilterBoxes(true);
     b.MaskEdit40->clear();
@@ -496,7 +496,7 @@ void BrowserPart::Button13Click()
     showSheetOnEntryScreen(sheet);
     for (QLineEdit *box : {e.DBEdit68, e.DBEdit67})
         box->setReadOnly(true);
-    setCaption(132, ReviewCaption);
+    setCaption(ReviewCaption);
     e.Button6->hide();
     e.Button6->setEnabled(false);
     for (QWidget *w : {e.Button8, e.Button3, e.Button12, e.Button9, e.Button2, e.Button7})
@@ -545,7 +545,7 @@ void BrowserPart::Button15Click()
     e.Edit16->setText(e.DBEdit68->text());
     e.Edit16->setReadOnly(true);
     e.Edit16->show();
-    setCaption(133, EditCaption);
+    setCaption(EditCaption);
     e.Button14->show();
     e.Button12->show();
     e.Button12->setEnabled(true);
@@ -665,7 +665,7 @@ void BrowserPart::leaveSheet()
         w->setEnabled(true);
     m_lines.refreshLines();
     m_switchPanel(m_s.window.Panel8, true);
-    setCaption(131, BrowserCaption);
+    setCaption(BrowserCaption);
 }
 
 // ---- Delete ------------------------------------------------------------------------------

@@ -80,7 +80,7 @@ private:
     void showSheetOnEntryScreen(const PostedSheet &sheet);
     // Back from review or edit to the browser: the entry screen cleared, the filter reset.
     void leaveSheet();
-    void setCaption(int blanks, const QString &caption);
+    void setCaption(const QString &caption);
     bool stockKeeping() const;
 
     HospitalScreens &m_s;

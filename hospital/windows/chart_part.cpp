@@ -67,7 +67,7 @@ void ChartPart::Button19Click()
     m_switchPanel(m_s.window.Panel30, true);
     m_s.progress.ProgressBar1->setRange(0, 100);
     m_s.progress.ProgressBar1->setValue(0);
-    m_window->setWindowTitle(QString(136, QLatin1Char(' ')) + ChartCaption);
+    m_window->setWindowTitle(ChartCaption);
     if (panel->isHidden())
         m_switchPanel(panel, true);
     QList<ChartMonth> months;
@@ -84,7 +84,7 @@ void ChartPart::Button19Click()
 
 void ChartPart::Button20Click()
 {
-    m_window->setWindowTitle(QString(131, QLatin1Char(' ')) + BrowserCaption);
+    m_window->setWindowTitle(BrowserCaption);
     try {
         leaveSalesChart(Session::instance().operatorKey());
     } catch (const db::DbError &e) {

@@ -65,6 +65,7 @@ DocumentControls sharedDocumentControls(const Form *ui)
     c.Button22 = ui->Button22;
     c.DBGrid5 = ui->DBGrid5;
     c.DBNavigator2 = ui->DBNavigator2;
+    c.SupplierPanel = ui->SupplierPanel;
     c.navFirst = ui->NavFirst;
     c.navPrior = ui->NavPrior;
     c.navNext = ui->NavNext;

@@ -19,6 +19,7 @@
 #include "shell/messages.h"
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
+#include "shell/windows/floating_panel.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/text_width_delegate.h"
@@ -148,6 +149,10 @@ void DocumentWindow::Button22Click()
 {
     m_c.DBGrid5->show();
     m_c.DBNavigator2->show();
+    m_c.SupplierPanel->show();
+    // As wide as the supplier boxes beside the button, as high as a dozen suppliers.
+    constexpr int ListWidth = 460, ListHeight = 340;
+    m_supplierFloat->placeUnder(m_c.Button22, ListWidth, ListHeight);
     try {
         m_suppliers->reload();
     } catch (const std::exception &e) {
@@ -178,6 +183,7 @@ void DocumentWindow::hideSupplierList()
         m_suppliers->cancel();
     m_c.DBGrid5->hide();
     m_c.DBNavigator2->hide();
+    m_c.SupplierPanel->hide();
 }
 
 void DocumentWindow::navigate(QPushButton *button)

@@ -240,8 +240,8 @@ void DocumentSearchPart::Button9Click()
         m_c.Edit10->setEnabled(false);
     }
     setSearchPanelShown(true);
-    m_window->setWindowTitle(purchase ? QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***")
-                            : QString(133, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
+    m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
+                            : QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
     m_quietFilters = true;
     for (QLineEdit *filter : filterBoxes())
         filter->clear();
@@ -255,8 +255,8 @@ void DocumentSearchPart::Button10Click()
 {
     const bool purchase = m_family == Family::Purchase;
     setSearchPanelShown(false);
-    m_window->setWindowTitle(purchase ? QString(161, QLatin1Char(' ')) + QStringLiteral("***  فاکتورخريد  ***")
-                            : QString(149, QLatin1Char(' ')) + QStringLiteral("*** فاکتوربرگشت از خريد ***"));
+    m_window->setWindowTitle(purchase ? QStringLiteral("***  فاکتورخريد  ***")
+                            : QStringLiteral("*** فاکتوربرگشت از خريد ***"));
     m_c.Button2->setEnabled(true);
     m_c.Button9->setEnabled(true);
     const QList<QPushButton *> printButtons =
@@ -378,8 +378,8 @@ void DocumentSearchPart::Button13Click()
     m_c.Panel1->setEnabled(false);
     m_c.Panel3->setEnabled(false);
     m_c.Panel4->setEnabled(true);
-    m_window->setWindowTitle(purchase ? QString(149, QLatin1Char(' ')) + QStringLiteral("***  بازبيني فاکتورخريد  ***")
-                            : QString(133, QLatin1Char(' ')) + QStringLiteral("***  بازبيني فاکتور برکشت از خريد  ***"));
+    m_window->setWindowTitle(purchase ? QStringLiteral("***  بازبيني فاکتورخريد  ***")
+                            : QStringLiteral("***  بازبيني فاکتور برکشت از خريد  ***"));
     // The saved header in the boxes of a saved document and in the footer.
     m_window->m_quietReference = true;
     m_c.Edit26->setText(text("NUMFAM"));
@@ -441,8 +441,8 @@ void DocumentSearchPart::Button14Click()
     m_c.Memo1->setReadOnly(false);
     if (m_c.Panel14)
         m_c.Panel14->show();
-    m_window->setWindowTitle(purchase ? QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***")
-                            : QString(134, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتوربرگشت ازخريد ***"));
+    m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
+                            : QStringLiteral("***  جستجوي فاکتوربرگشت ازخريد ***"));
     m_window->m_quietReference = true;
     for (QLineEdit *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit18, m_c.Edit26, m_c.Edit27})
         w->clear();

@@ -23,6 +23,8 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_fit.h"
+#include "shell/windows/floating_panel.h"
+#include "shell/windows/in_place.h"
 #include "shell/windows/text_width_delegate.h"
 #include "shell/windows/window_registry.h"
 
@@ -86,6 +88,14 @@ void DocumentWindow::install(const DocumentControls &controls)
     // The list's cells are edited only after the navigator put the row into edit.
     m_c.DBGrid5->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     connect(m_c.DBGrid5, &QTableView::doubleClicked, this, [this] { pickSupplier(); });
+    // The list drops down under its button over the window, taking no row of the window's
+    // own: Esc or a click elsewhere closes it.
+    m_c.SupplierPanel->hide();
+    m_supplierFloat = new tarvan::windows::FloatingPanel(m_c.SupplierPanel, this, [this](tarvan::windows::FloatingPanel::Closing how) {
+        hideSupplierList();
+        if (how == tarvan::windows::FloatingPanel::Closing::Escape)
+            focusTo(m_c.Button22);
+    });
     for (QPushButton *b : {m_c.navFirst, m_c.navPrior, m_c.navNext, m_c.navLast, m_c.navInsert, m_c.navDelete,
                            m_c.navEdit, m_c.navPost, m_c.navCancel, m_c.navRefresh})
         connect(b, &QPushButton::clicked, this, [this, b] { navigate(b); });
@@ -99,6 +109,11 @@ void DocumentWindow::install(const DocumentControls &controls)
         m_idle.stop();
         m_idle.start();
     });
+    // The boxes of a saved document lie over the entry boxes they stand for.
+    for (const auto &[saved, entry] : {std::pair{m_c.Edit26, m_c.Edit10}, std::pair{m_c.Edit27, m_c.Edit9},
+                                       std::pair{m_c.Edit25, m_c.Edit8}, std::pair{m_c.Edit22, m_c.Edit11},
+                                       std::pair{m_c.Edit16, m_c.Edit12}})
+        tarvan::windows::showInPlaceOf(saved, entry);
     connect(m_c.Button5, &QPushButton::clicked, this, &DocumentWindow::Button5Click);
     connect(m_c.Button17, &QPushButton::clicked, this, &DocumentWindow::Button17Click);
     connect(m_c.Button22, &QPushButton::clicked, this, &DocumentWindow::Button22Click);

@@ -24,6 +24,10 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 
+namespace tarvan::windows {
+class FloatingPanel;
+}
+
 namespace tarvan::purchasing {
 class SupplierListModel;
 class ReferenceRowsModel;
@@ -76,6 +80,7 @@ struct DocumentControls {
     QPushButton *Button22 = nullptr;
     QTableView *DBGrid5 = nullptr;
     QFrame *DBNavigator2 = nullptr;
+    QFrame *SupplierPanel = nullptr; // holds the list and its navigator, floating under the button
     QPushButton *navFirst = nullptr, *navPrior = nullptr, *navNext = nullptr, *navLast = nullptr, *navInsert = nullptr,
                 *navDelete = nullptr, *navEdit = nullptr, *navPost = nullptr, *navCancel = nullptr,
                 *navRefresh = nullptr;
@@ -263,6 +268,7 @@ private:
     tarvan::purchasing::ItemLookupModel *m_items = nullptr;
     tarvan::purchasing::WorkingRowsModel *m_rows = nullptr;
     tarvan::purchasing::SupplierListModel *m_suppliers = nullptr;
+    tarvan::windows::FloatingPanel *m_supplierFloat = nullptr;
     tarvan::purchasing::Search m_lastSearch;
     QTimer m_idle;
     QTimer m_clock;

@@ -167,8 +167,8 @@ void EditDeletePart::Button15Click()
     };
 
     // Edit mode.
-    w->setWindowTitle(purchase() ? QString(149, QLatin1Char(' ')) + QStringLiteral("***  ويرايش فاکتورخريد  ***")
-                                 : QString(136, QLatin1Char(' ')) + QStringLiteral("***  ويرايش فاکتوربرگشت ازخريد ***"));
+    w->setWindowTitle(purchase() ? QStringLiteral("***  ويرايش فاکتورخريد  ***")
+                                 : QStringLiteral("***  ويرايش فاکتوربرگشت ازخريد ***"));
     for (QPushButton *b : {w->m_c.Button3, w->m_c.Button2, w->m_c.Button9})
         if (b)
             b->hide();
@@ -330,7 +330,7 @@ void EditDeletePart::Button11Click()
     }
     w->m_search->showHeaders(openingHeaderList(w->m_family), true);
     if (purchase())
-        w->setWindowTitle(QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***"));
+        w->setWindowTitle(QStringLiteral("***  جستجوي فاکتور خريد  ***"));
     try {
         w->reloadWorkingRows();
     } catch (const std::exception &e) {

@@ -204,9 +204,8 @@ void PrintChartPart::showChart()
     const bool purchase = m_window->family() == Family::Purchase;
     c.Panel17->show();
     c.ProgressBar1->show();
-    m_window->setWindowTitle(purchase ? QString(143, QLatin1Char(' ')) + QStringLiteral("***  نمودار فاکتورهاي خريد  ***")
-                                      : QString(130, QLatin1Char(' '))
-                                            + QStringLiteral("***  نمودارفاکتورهاي برگشت از خريد  ***"));
+    m_window->setWindowTitle(purchase ? QStringLiteral("***  نمودار فاکتورهاي خريد  ***")
+                                      : QStringLiteral("***  نمودارفاکتورهاي برگشت از خريد  ***"));
     QList<purchasing::MonthSum> sums;
     try {
         sums = purchasing::computeYearChart(m_window->family(), c.Edit28->text(), operatorKey(),
@@ -219,6 +218,13 @@ void PrintChartPart::showChart()
         months << tarvan::reporting::MonthTotal{m.month, m.total};
     tarvan::reporting::showMonthTotals(m_view, months, yearChartLook(purchase));
 
+    // The chart takes the whole window: the rows it covers give up their room meanwhile.
+    m_underChart.clear();
+    for (QWidget *row : m_window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (row != m_c.Panel15 && !row->isWindow() && !row->isHidden() && m_window->layout()->indexOf(row) >= 0) {
+            m_underChart << row;
+            row->hide();
+        }
     m_c.Panel15->setGeometry(m_window->rect());
     m_c.Panel15->show();
     m_c.Panel15->raise();
@@ -230,9 +236,8 @@ void PrintChartPart::showChart()
 void PrintChartPart::leaveChart()
 {
     const bool purchase = m_window->family() == Family::Purchase;
-    m_window->setWindowTitle(purchase ? QString(146, QLatin1Char(' ')) + QStringLiteral("***  جستجوي فاکتور خريد  ***")
-                                      : QString(133, QLatin1Char(' '))
-                                            + QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
+    m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
+                                      : QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
     try {
         purchasing::leaveYearChart(m_window->family(), operatorKey());
     } catch (const std::exception &e) {
@@ -240,6 +245,10 @@ void PrintChartPart::leaveChart()
     }
     tarvan::reporting::showMonthTotals(m_view, {}, yearChartLook(purchase));
     m_c.Panel15->hide();
+    for (const QPointer<QWidget> &row : std::as_const(m_underChart))
+        if (row)
+            row->show();
+    m_underChart.clear();
     if (QWidget *back = m_window->controls().Button10)
         back->setFocus(Qt::OtherFocusReason);
 }

@@ -58,6 +58,8 @@ private:
     DocumentWindow *m_window;
     PrintChartControls m_c;
     QChartView *m_view = nullptr;
+    // The window's rows hidden while the chart covers them.
+    QList<QPointer<QWidget>> m_underChart;
 };
 
 // The controls both windows name alike; the window adds the buttons that differ.

@@ -40,18 +40,22 @@ using namespace transfer_look;
 
 void TForm15::searchTitle(bool otherKaf)
 {
-    setWindowTitle(QString(149, QLatin1Char(' '))
-                   + (otherKaf ? QStringLiteral(u"***  جستجوي انتقال کالا  ***") : QStringLiteral(u"***  جستجوي انتقال كالا  ***")));
+    setWindowTitle(otherKaf ? QStringLiteral(u"***  جستجوي انتقال کالا  ***") : QStringLiteral(u"***  جستجوي انتقال كالا  ***"));
 }
 
 // The search panel lies over the item search, the entry line, the rows and the remarks.
 void TForm15::setSearchPanelShown(bool shown)
 {
-    m_ui->Panel8->setVisible(shown);
+    // Showing a control lays the window out at once: what goes away goes first, or the
+    // window would grow to hold both for a moment and keep that size.
+    if (!shown)
+        m_ui->Panel8->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel3, m_ui->DBGrid2, m_ui->Panel4})
         w->setVisible(!shown);
-    if (shown)
+    if (shown) {
         m_ui->Panel40->hide();
+        m_ui->Panel8->show();
+    }
 }
 
 void TForm15::setReviewHeaderShown(bool shown)
@@ -163,7 +167,7 @@ void TForm15::Button9Click()
 void TForm15::Button10Click()
 {
     setSearchPanelShown(false);
-    setWindowTitle(QString(163, QLatin1Char(' ')) + QStringLiteral(u"***  انتقال كالا  ***"));
+    setWindowTitle(QStringLiteral(u"***  انتقال كالا  ***"));
     m_ui->Button2->setEnabled(true);
     m_ui->Button2->show();
     m_ui->Button9->setEnabled(true);
@@ -232,7 +236,7 @@ void TForm15::Button13Click()
     m_ui->DBEdit68->setText(headerValue("TARIKH").toString());
     m_ui->DBMemo1->setPlainText(headerValue("TOZIHT").toString());
     setReviewHeaderShown(true);
-    setWindowTitle(QString(144, QLatin1Char(' ')) + QStringLiteral(u"***  بازبيني برگ انتقال كالا  ***"));
+    setWindowTitle(QStringLiteral(u"***  بازبيني برگ انتقال كالا  ***"));
     m_ui->Button6->setEnabled(false);
     for (QWidget *b : std::initializer_list<QWidget *>{m_ui->Button6, m_ui->Button8, m_ui->Button3, m_ui->Button12,
                                                        m_ui->Button9, m_ui->Button2, m_ui->Button7})
@@ -320,7 +324,7 @@ void TForm15::Button15Click()
     m_pairing = false;
     m_ui->ComboBox1->setEnabled(load.rows == 0);
     m_ui->ComboBox2->setEnabled(load.rows == 0);
-    setWindowTitle(QString(144, QLatin1Char(' ')) + QStringLiteral(u"***   ويرايش برگ انتقال کالا  ***"));
+    setWindowTitle(QStringLiteral(u"***   ويرايش برگ انتقال کالا  ***"));
     setSearchPanelShown(false);
     setReviewHeaderShown(false);
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4})

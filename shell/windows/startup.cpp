@@ -7,6 +7,7 @@
 #include "db/signin_lock.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/column_titles.h"
 #include "shell/windows/login_window.h"
 #include "shell/windows/main_window.h"
 #include "shell/tariff_rules.h"
@@ -92,6 +93,7 @@ bool startProgram()
     QApplication::setLayoutDirection(Qt::RightToLeft);
     applyPersianFont();
     installMaskedTyping();
+    keepColumnTitlesWhole();
 
     // The splash goes up before the database is reached, so that a slow or silent server
     // leaves the user looking at what the program is waiting for.

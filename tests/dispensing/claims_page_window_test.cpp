@@ -237,6 +237,37 @@ private slots:
         QVERIFY(ui()->Panel8->isVisible());
     }
 
+    // Esc and F9 leave the page as its return button does, from the plan list it opens on
+    // and from a period box alike, and remember the plan for the next visit.
+    void escapeAndF9Return_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("fromPeriod");
+        QTest::newRow("Esc in the plan list") << int(Qt::Key_Escape) << false;
+        QTest::newRow("F9 in the plan list") << int(Qt::Key_F9) << false;
+        QTest::newRow("Esc in a period box") << int(Qt::Key_Escape) << true;
+        QTest::newRow("F9 in a period box") << int(Qt::Key_F9) << true;
+    }
+    void escapeAndF9Return()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, fromPeriod);
+        addPlan(QStringLiteral(u"تامين اجتماعي"), 5, test::organisationPays());
+        setMainFlags(false, false);
+        openWindow();
+        openPage();
+        QCOMPARE(QApplication::focusWidget(), page()->DBGrid7);
+        if (fromPeriod) {
+            press(Qt::Key_Return);
+            QTest::mouseClick(page()->ComboBox12->lineEdit(), Qt::LeftButton);
+            QTRY_VERIFY(page()->ComboBox12->hasFocus());
+        }
+        press(Qt::Key(key));
+        QVERIFY(!ui()->Panel36->isVisible());
+        QVERIFY(ui()->Panel8->isVisible());
+        QCOMPARE(page()->Edit342->text(), QStringLiteral(u"تامين اجتماعي"));
+    }
+
     // The plan list opens on the page with the focus; Enter hides it; leaving the page and
     // coming back puts the list on the first plan that begins with the one left, the
     // starred twin when it comes first.

@@ -172,7 +172,7 @@ private slots:
         row("F8 browser", "F8", {"Panel8"}, {}, "Button13Click");
         row("F8 barcode", "F8", {"Panel13"}, {}, "switchBarcodeSaleMode");
         row("F8 entry", "F8", {}, {}, "");
-        row("F9 claim file", "F9", {"Panel36", "Panel8"}, {}, "");
+        row("F9 claim file", "F9", {"Panel36", "Panel8"}, {}, "Button37Click");
         row("F9 quantity move", "F9", {"Panel61", "Panel8"}, {}, "Button107Click");
         row("F9 exceptions review", "F9", {"Panel48", "Panel47", "Panel49"}, {}, "Button66Click");
         row("F9 exceptions register", "F9", {"Panel47", "Panel49"}, {}, "Button60Click");

@@ -82,8 +82,8 @@ private slots:
     void captionAndStartState()
     {
         openHospital();
-        QVERIFY(Form38()->windowTitle().startsWith(QString(143, QLatin1Char(' ')) + QStringLiteral("***")));
-        QVERIFY(Form38()->windowTitle().endsWith(QStringLiteral("***    ")));
+        QVERIFY(Form38()->windowTitle().startsWith(QStringLiteral("***")));
+        QVERIFY(Form38()->windowTitle().endsWith(QStringLiteral("***")));
         QCOMPARE(Form38()->layoutDirection(), Qt::RightToLeft);
         QVERIFY(Form38()->isMaximized());
         for (const char *name : {"Button2", "Button6", "Button9", "Button12"})

@@ -10,6 +10,7 @@
 #include "window_states.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QHash>
 #include <QTest>
 #include <functional>
@@ -59,6 +60,69 @@ void addWindowRows(const std::function<bool(const QString &className)> &keep = {
     for (int i = 0; i < list.size(); ++i)
         if (!keep || keep(list.at(i).className))
             QTest::newRow(qPrintable(list.at(i).className)) << i;
+}
+
+// What is on screen: each shown window and how many of its controls are shown.
+QList<QPair<QWidget *, int>> onScreen()
+{
+    QList<QPair<QWidget *, int>> shown;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !top->inherits("QMenu") && !top->inherits("QTipLabel")) {
+            int controls = 0;
+            for (const QWidget *w : top->findChildren<QWidget *>())
+                controls += w->isVisible() ? 1 : 0;
+            shown << qMakePair(top, controls);
+        }
+    return shown;
+}
+
+// The "back" button of the window that has the keyboard, for a window with no key to leave.
+QPushButton *backButton()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active)
+        return nullptr;
+    for (QPushButton *button : active->findChildren<QPushButton *>())
+        if (button->isVisible() && button->isEnabled() && button->text().trimmed() == QStringLiteral(u"بازگشت"))
+            return button;
+    return nullptr;
+}
+
+// Leaves the window as a person does, by the keys of whatever has the keyboard: F9 closes
+// the panel, list or window on top and, once none is left, the window; where F9 changes
+// nothing, Esc; where neither does, the window's back button. So the next state starts from
+// the window as the main window opens it, whatever this one left open. A window its keys
+// cannot close is hidden, and said so.
+void leaveAsAPersonDoes(QWidget *window)
+{
+    // The sign-in is left by signing in, not by a key.
+    if (window == topWindow("TForm8")) {
+        window->hide();
+        return;
+    }
+    for (int press = 0; press < 16 && window->isVisible(); ++press) {
+        bool changed = false;
+        for (const Qt::Key key : {Qt::Key_F9, Qt::Key_Escape}) {
+            const auto before = onScreen();
+            pressKey(key);
+            settle(150);
+            if ((changed = onScreen() != before))
+                break;
+        }
+        if (!changed) {
+            QPushButton *back = backButton();
+            if (!back || !clickReaches(back))
+                break;
+            settle(150);
+        }
+    }
+    if (window->isVisible())
+        qWarning("%s stays open after F9 and Esc", qPrintable(controlPath(window)));
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top != topWindow("TForm1") && !top->inherits("QMenu")) {
+            qWarning("%s left open", qPrintable(controlPath(top)));
+            top->hide();
+        }
 }
 
 } // namespace
@@ -173,7 +237,9 @@ private slots:
     void everyStateFits()
     {
         QFETCH(int, index);
-        checkWindowState(registeredWindowStates(Site::Pharmacy).at(index));
+        const WindowState state = registeredWindowStates(Site::Pharmacy).at(index);
+        checkWindowState(state);
+        leaveAsAPersonDoes(creationOf(state.window).create());
     }
 
 };

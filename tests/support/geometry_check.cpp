@@ -4,12 +4,14 @@
 #include "shell/windows/box_text.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -20,6 +22,8 @@
 #include <QSplitterHandle>
 #include <QStyle>
 #include <QTabBar>
+#include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 
 namespace tarvan::test {
@@ -112,6 +116,55 @@ QString cutText(const QLineEdit *edit)
     return {};
 }
 
+// A column title the grid cuts: a column narrower than its title needs. Columns may run past
+// the grid's edge only where the grid scrolls sideways to them.
+QStringList cutColumnTitles(const QAbstractItemView *view)
+{
+    const QHeaderView *header = nullptr;
+    if (const auto *table = qobject_cast<const QTableView *>(view))
+        header = table->horizontalHeader();
+    else if (const auto *tree = qobject_cast<const QTreeView *>(view))
+        header = tree->header();
+    if (!header || !header->isVisible() || !view->model())
+        return {};
+    QStringList cuts;
+    for (int section = 0; section < header->count(); ++section) {
+        const QString title = view->model()->headerData(section, Qt::Horizontal).toString();
+        if (header->isSectionHidden(section) || title.isEmpty())
+            continue;
+        const int needed = header->sectionSizeHint(section);
+        if (header->sectionSize(section) + 1 < needed)
+            cuts << QStringLiteral("\"%1\" needs %2 px, the column gives %3")
+                        .arg(QString(title).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                        .arg(needed)
+                        .arg(header->sectionSize(section));
+    }
+    if (header->length() > header->viewport()->width() + kTolerance
+        && view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        cuts << QStringLiteral("its columns run past its edge and it does not scroll to them");
+    return cuts;
+}
+
+// A box laid out lower than its text needs (squeezed by the rows around it) cuts what it
+// shows at the top and bottom. Only boxes a layout places are measured: a box a window
+// places itself (a label on a sheet's picture) has the height of what it pictures.
+QString squeezed(const QWidget *w)
+{
+    if (!qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w)
+        && !qobject_cast<const QAbstractSpinBox *>(w))
+        return {};
+    const QWidget *parent = w->parentWidget();
+    if (!parent || !parent->layout() || parent->inherits("QAbstractSpinBox") || parent->inherits("QComboBox"))
+        return {};
+    // The frame's own pixels may go in a compact row; the text's line may not.
+    constexpr int FrameRoom = 4;
+    const int needed = w->minimumSizeHint().height() - FrameRoom;
+    // A box held lower on purpose (a colour swatch) is as high as it was made.
+    if (w->height() >= needed || w->maximumHeight() < needed)
+        return {};
+    return QStringLiteral("%1 px high, its text needs %2").arg(w->height()).arg(needed);
+}
+
 class Walker
 {
 public:
@@ -139,6 +192,11 @@ public:
             const QWidget *within = dropDown ? dropDown : (isDropDown(w) ? w : nullptr);
             if (isAtomic(w)) {
                 m_leaves.append({w, visible, within});
+                if (const QString low = squeezed(w); !low.isEmpty())
+                    offences << QStringLiteral("squeezed: %1 %2").arg(describe(w, full), low);
+                if (const auto *view = qobject_cast<const QAbstractItemView *>(w))
+                    for (const QString &cut : cutColumnTitles(view))
+                        offences << QStringLiteral("cuts a column title: %1 %2").arg(describe(w, full), cut);
                 if (const auto *edit = qobject_cast<const QLineEdit *>(w); edit && !edit->parentWidget()->inherits("QAbstractSpinBox")
                     && !edit->parentWidget()->inherits("QComboBox")) {
                     if (const QString cut = cutText(edit); !cut.isEmpty())
@@ -240,6 +298,10 @@ QStringList geometryOffences(const QWidget *window, const QRect &area)
                         .arg(area.y())
                         .arg(area.width())
                         .arg(area.height());
+    // Blanks before a title (once used to push it to the middle of the title bar) push it
+    // off the title bar.
+    if (const QString title = window->windowTitle(); !title.isEmpty() && title.at(0).isSpace())
+        offences << QStringLiteral("title starts with blanks: %1 \"%2\"").arg(controlPath(window), title.trimmed());
     Walker walker(area);
     walker.walk(window, globalRect(window), false, false);
     walker.findOverlaps();

@@ -20,7 +20,10 @@ QRect usableScreenArea();
 // open drop-down panel (property "floatsOverWindow") covers the controls below it by design:
 // only the controls inside it are checked against each other.
 // A box too narrow for the number, date or code it shows, or for the longest text it holds
-// (windows::longestText: every date box, masked box and amount box), cuts its text.
+// (windows::longestText: every date box, masked box and amount box), cuts its text; so does
+// a box or button laid out lower than its text, and a grid column narrower than its title
+// (or running past a grid that cannot scroll to it). A title that starts with blanks is
+// pushed off the title bar.
 // One line per offence, naming the controls by their object names.
 QStringList geometryOffences(const QWidget *window, const QRect &area = usableScreenArea());
 

@@ -2,6 +2,7 @@
 #include "test_registry.h"
 
 #include "platform/outside_file.h"
+#include "shell/windows/column_titles.h"
 
 #include <QApplication>
 #include <QTest>
@@ -34,6 +35,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setLayoutDirection(Qt::RightToLeft);
+    // Windows under test keep their column titles whole, as the program's start makes them.
+    tarvan::windows::keepColumnTitlesWhole();
     QStringList args = app.arguments();
 
     if (args.size() >= 3 && args.at(1) == QLatin1String("--child")) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/windows/floating_panel.h"
+#include "shell/windows/floating_panel.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -7,7 +7,7 @@
 #include <QLayout>
 #include <QWidget>
 
-namespace tarvan::dispensing {
+namespace tarvan::windows {
 
 namespace {
 
@@ -117,4 +117,4 @@ bool FloatingPanel::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-} // namespace tarvan::dispensing
+} // namespace tarvan::windows

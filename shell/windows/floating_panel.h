@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace tarvan::dispensing {
+namespace tarvan::windows {
 
 class FloatingPanel : public QObject
 {
@@ -37,4 +37,4 @@ private:
     bool m_watchingApp = false;
 };
 
-} // namespace tarvan::dispensing
+} // namespace tarvan::windows
