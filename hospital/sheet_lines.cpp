@@ -187,7 +187,12 @@ QHash<QString, Quantity> countersAfterLine(const QHash<QString, Quantity> &befor
         const QString column = db::counterColumn(*where);
         after[column] = before.value(column) + (isReturn ? quantity : -quantity);
     }
-    db::recomputeStockTotals(after);
+    db::CounterValues counters{};
+    for (int i = 0; i < db::CounterCount; ++i)
+        counters[i] = after.value(db::counterName(db::Counter(i)));
+    db::recomputeStockTotals(counters);
+    for (int i = db::LocationCounterCount; i < db::CounterCount; ++i)
+        after[db::counterName(db::Counter(i))] = counters[i];
     return after;
 }
 
