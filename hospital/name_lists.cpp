@@ -27,7 +27,10 @@ ListTable tableOf(NameList list)
 QString sqlFor(NameList list, const char *pattern)
 {
     const ListTable t = tableOf(list);
-    return QString::fromLatin1(pattern).arg(QLatin1String(t.table), QLatin1String(t.column));
+    // Not arg(): a pattern that names only the table would leave one argument over.
+    return QString::fromLatin1(pattern)
+        .replace(QLatin1String("%1"), QLatin1String(t.table))
+        .replace(QLatin1String("%2"), QLatin1String(t.column));
 }
 
 QString stored(const QString &typed)

@@ -6,6 +6,7 @@
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db_fixture.h"
+#include "hostile_texts.h"
 #include "log_capture.h"
 #include "dispensing/doctors.h"
 #include "dispensing/patient_registry.h"
@@ -102,32 +103,7 @@ class HostileSavesTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void everySaveFoldsOrRefuses_data()
-    {
-        QTest::addColumn<int>("engine");
-        QTest::addColumn<QString>("text"); // unused for the over-long rows: a text one beyond each column
-
-        QTest::addColumn<bool>("overlong");
-        const struct {
-            const char *name;
-            QString text;
-        } texts[] = {
-            {"NUL", QStringLiteral("Ali\u0000Reza")},
-            {"controls", QStringLiteral("a\tb\nc\u0001d\u001b\u007f")},
-            {"lone high surrogate", QString(QChar(0xD83D)) + QStringLiteral("x")},
-            {"lone low surrogate", QStringLiteral("y") + QChar(0xDE00) + QStringLiteral("z")},
-            {"Persian yeh and digits", QStringLiteral("علی ۱۲۳")},
-            {"markup and quotes", QStringLiteral("<b>'\"&;--")},
-        };
-        const QList<Engine> engines = DbFixture::postgresAvailable() ? QList<Engine>{Engine::SQLite, Engine::PostgreSQL}
-                                                                       : QList<Engine>{Engine::SQLite};
-        for (const Engine e : engines) {
-            const char *engine = e == Engine::SQLite ? "sqlite" : "postgresql";
-            for (const auto &t : texts)
-                QTest::addRow("%s, %s", engine, t.name) << int(e) << t.text << false;
-            QTest::addRow("%s, over-long", engine) << int(e) << QString() << true;
-        }
-    }
+    void everySaveFoldsOrRefuses_data() { addHostileTextRows(); }
     void everySaveFoldsOrRefuses()
     {
         QFETCH(int, engine);

@@ -8,6 +8,7 @@
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db_fixture.h"
+#include "hostile_texts.h"
 #include "hospital/sheet_start.h"
 #include "hospital/stays.h"
 #include "sheet_fixture.h"
@@ -126,30 +127,7 @@ class HospitalHostileTextsTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void everySaveFoldsOrRefuses_data()
-    {
-        QTest::addColumn<int>("engine");
-        QTest::addColumn<QString>("text"); // unused for the over-long rows: one letter beyond each column
-        QTest::addColumn<bool>("overlong");
-        const struct {
-            const char *name;
-            QString text;
-        } texts[] = {
-            {"NUL", QStringLiteral(u"علي\u0000رضا")},
-            {"controls", QStringLiteral("a\tb\nc\u0001d\u001b\u007f")},
-            {"lone surrogates", QString(QChar(0xD83D)) + QStringLiteral("x") + QChar(0xDE00)},
-            {"Persian yeh and digits", QStringLiteral(u"علی ۱۲۳")},
-            {"quotes and markup", QStringLiteral("<b>'\"&;--")},
-        };
-        const QList<Engine> engines = DbFixture::postgresAvailable() ? QList<Engine>{Engine::SQLite, Engine::PostgreSQL}
-                                                                       : QList<Engine>{Engine::SQLite};
-        for (const Engine e : engines) {
-            const char *engine = e == Engine::SQLite ? "sqlite" : "postgresql";
-            for (const auto &t : texts)
-                QTest::addRow("%s, %s", engine, t.name) << int(e) << t.text << false;
-            QTest::addRow("%s, over-long", engine) << int(e) << QString() << true;
-        }
-    }
+    void everySaveFoldsOrRefuses_data() { addHostileTextRows(); }
     void everySaveFoldsOrRefuses()
     {
         QFETCH(int, engine);
