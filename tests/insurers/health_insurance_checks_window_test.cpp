@@ -101,11 +101,7 @@ class HealthInsuranceChecksWindowTest : public QObject
         m_db = std::make_unique<DbFixture>(engine);
         Session::instance().signIn(QString(), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"),
                                    QStringLiteral("1"));
-        writeHealthSetting(HealthSetting::Terminal, QStringLiteral("12"));
-        writeHealthSetting(HealthSetting::TokenUser, QStringLiteral("tu"));
-        writeHealthSetting(HealthSetting::TokenPassword, QStringLiteral("tp"));
-        writeHealthSetting(HealthSetting::SessionUser, QStringLiteral("su"));
-        writeHealthSetting(HealthSetting::SessionPassword, QStringLiteral("sp"));
+        test::writeHealthConnection();
         service().setScript(script(operations));
         m_dispensing = std::make_unique<TForm29>();
         m_dispensing->show();

@@ -91,11 +91,7 @@ class HealthInsuranceFetchWindowTest : public QObject
                                    QStringLiteral("2"));
         test::addPlan({.name = HealthPlan, .quickCode = 11, .organisationShare = 70, .insuredShare = 30,
                        .feePayer = test::organisationPays()});
-        writeHealthSetting(HealthSetting::Terminal, QStringLiteral("12"));
-        writeHealthSetting(HealthSetting::TokenUser, QStringLiteral("tu"));
-        writeHealthSetting(HealthSetting::TokenPassword, QStringLiteral("tp"));
-        writeHealthSetting(HealthSetting::SessionUser, QStringLiteral("su"));
-        writeHealthSetting(HealthSetting::SessionPassword, QStringLiteral("sp"));
+        test::writeHealthConnection();
         service().setScript(Service);
         m_dispensing = std::make_unique<TForm29>();
         m_dispensing->show();

@@ -127,11 +127,7 @@ class HealthInsuranceRegistrationWindowTest : public QObject
                                    QStringLiteral("2"));
         test::addPlan({.name = HealthPlan, .quickCode = 11, .organisationShare = 70, .insuredShare = 30,
                        .feePayer = test::organisationPays()});
-        writeHealthSetting(HealthSetting::Terminal, QStringLiteral("12"));
-        writeHealthSetting(HealthSetting::TokenUser, QStringLiteral("tu"));
-        writeHealthSetting(HealthSetting::TokenPassword, QStringLiteral("tp"));
-        writeHealthSetting(HealthSetting::SessionUser, QStringLiteral("su"));
-        writeHealthSetting(HealthSetting::SessionPassword, QStringLiteral("sp"));
+        test::writeHealthConnection();
         Settings::setValue(QString::fromLatin1(health_insurance::keys::PdfFolder), pdfFolder());
         service().setScript(Service);
         m_dispensing = std::make_unique<TForm29>();

@@ -4,6 +4,7 @@
 #include "db/sealed_secret.h"
 #include "db_fixture.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "health_insurance_window_steps.h"
 #include "dispensing/windows/ui_dispensing_window.h"
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_settings.h"
@@ -78,11 +79,7 @@ qint64 rows(const char *table, const char *column, const QString &value)
 
 void storeSettings()
 {
-    writeHealthSetting(HealthSetting::Terminal, QStringLiteral("12"));
-    writeHealthSetting(HealthSetting::TokenUser, QStringLiteral("tu"));
-    writeHealthSetting(HealthSetting::TokenPassword, QStringLiteral("tp"));
-    writeHealthSetting(HealthSetting::SessionUser, QStringLiteral("su"));
-    writeHealthSetting(HealthSetting::SessionPassword, QStringLiteral("sp"));
+    test::writeHealthConnection();
     writeHealthSetting(HealthSetting::ClientIp, QStringLiteral("10.0.0.1"));
     writeHealthSetting(HealthSetting::ClientInfo, QStringLiteral("desk"));
 }

@@ -83,9 +83,7 @@ class ServiceWaitTest : public QObject
                                    QStringLiteral("2"));
         test::addPlan({.name = HealthPlan, .quickCode = 11, .organisationShare = 70, .insuredShare = 30,
                        .feePayer = test::organisationPays()});
-        writeHealthSetting(HealthSetting::Terminal, QStringLiteral("12"));
-        writeHealthSetting(HealthSetting::TokenUser, QStringLiteral("tu"));
-        writeHealthSetting(HealthSetting::TokenPassword, QStringLiteral("tp"));
+        test::writeHealthConnection();
         service().setScript(script);
         m_dispensing = std::make_unique<TForm29>();
         m_dispensing->ui()->Edit47->setText(HealthPlan);

@@ -516,7 +516,7 @@ void runPlanPage()
         return;
     ProgramRun run(Engine::SQLite, QStringLiteral("plans"));
     QVERIFY(signedIn(run));
-    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")), QStringLiteral("4"));
+    QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\"")), QStringLiteral("6"));
     db::exec(QStringLiteral("DELETE FROM \"CNOEFR\"")); // a pharmacy that removed every sale type
     QWidget *dispensing = openDispensing(run);
     QVERIFY(dispensing);
