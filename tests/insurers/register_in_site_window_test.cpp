@@ -157,12 +157,17 @@ private slots:
 
         // The message box is closed 21 times from the registration's start, then no more.
         QTRY_COMPARE_WITH_TIMEOUT(m_window->killCount(), 21, Patience);
-        QTest::qWait(200);
-        QStringList log = pageLog(m_window.get());
         const QString close = QStringLiteral("close ctl00_msgMain_dlgMessageDialog -1");
-        QCOMPARE(log.count(close), 21);
-        log.removeAll(close);
-        QCOMPARE(log, expected);
+        // The page's last steps may still be on their way on a busy machine.
+        const auto typed = [&] {
+            QStringList log = pageLog(m_window.get());
+            log.removeAll(close);
+            return log;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(typed(), expected, Patience);
+        QTest::qWait(200);
+        QCOMPARE(pageLog(m_window.get()).count(close), 21);
+        QCOMPARE(typed(), expected);
         QVERIFY(m_window->isVisible());
     }
 
