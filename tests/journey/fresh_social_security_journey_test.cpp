@@ -31,17 +31,6 @@ const QString InstallationCode = QStringLiteral("73915824");
 const QString Amoxicillin = QStringLiteral("AMOXICILLIN 500MG CAP");
 const QString Zinc = QStringLiteral("ZINC 50MG TAB");
 
-[[maybe_unused]] QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QLatin1String(name)));
-}
-
-[[maybe_unused]] int rows(QWidget *window, const char *grid)
-{
-    auto *view = qobject_cast<QAbstractItemView *>(control(window, QLatin1String(grid)));
-    return view && view->model() ? view->model()->rowCount() : -1;
-}
-
 QStringList told(ProgramRun &run)
 {
     settle(300);
