@@ -106,6 +106,19 @@ bool CataloguePanels::coversItemList() const
     return !m_stock->isHidden() || !m_national->isHidden() || !m_insurance->isHidden();
 }
 
+void CataloguePanels::closeAll()
+{
+    if (!m_stock->isHidden())
+        Button13Click();
+    for (QWidget *panel : {m_dose, m_national, m_insurance})
+        panel->hide();
+    Button35Click();
+    m_wipe->hide();
+    m_producerGrid->hide();
+    m_producerSearch->hide();
+    m_producerModel->clear();
+}
+
 void CataloguePanels::coverItemList()
 {
     m_window->panelShownOrHidden();

@@ -41,6 +41,9 @@ public:
     bool coversItemList() const;
     // The lock state of the stock panel's writable boxes.
     bool stockUnlocked() const { return m_unlocked; }
+    // Closes every side panel as its own close button does (the stock panel's pending
+    // counters are saved first), leaving the item list in sight.
+    void closeAll();
 
 public slots:
     void Button11Click(); // open the stock panel

@@ -24,10 +24,14 @@
 #include "shell/windows/entry_keys.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSqlRecord>
+#include <QTimer>
 #include <algorithm>
 
 using namespace tarvan;
@@ -302,8 +306,7 @@ void TForm2::installStockPanels()
     m_stockReports = new StockReportPanel(list, this);
     m_stockMovement = new StockMovementPanel(list, this);
     m_stockPlanning = new StockPlanningPanel(list, this);
-    for (QWidget *panel : {static_cast<QWidget *>(m_stockReports), static_cast<QWidget *>(m_stockMovement),
-                           static_cast<QWidget *>(m_stockPlanning)}) {
+    for (QWidget *panel : stockPanels()) {
         panel->hide();
         addPanel(panel);
     }
@@ -313,6 +316,11 @@ void TForm2::installStockPanels()
     connect(bar->Button16, &QPushButton::clicked, m_stockReports, &QWidget::show);
     connect(bar->Button22, &QPushButton::clicked, m_stockMovement, &StockMovementPanel::open);
     connect(bar->Button31, &QPushButton::clicked, m_stockPlanning, &StockPlanningPanel::open);
+}
+
+QList<QWidget *> TForm2::stockPanels() const
+{
+    return {m_stockReports, m_stockMovement, m_stockPlanning};
 }
 
 bool TForm2::stockPanelKey(int key, Qt::KeyboardModifiers modifiers)
@@ -332,6 +340,12 @@ qint64 TForm2::currentCode() const
 
 void TForm2::openFromMain()
 {
+    // The window comes back as it first opens: the panels a person left open on an earlier
+    // visit are closed, so that a panel opened now lies in sight above the list.
+    m_panels->closeAll();
+    for (QWidget *panel : stockPanels())
+        panel->hide();
+    m_ui->PanelArea->verticalScrollBar()->setValue(0);
     Button2Click();
     m_model->clear();
     m_ui->Edit41->setText(QStringLiteral("0"));
@@ -921,17 +935,34 @@ void TForm2::panelShownOrHidden()
     // The stock windows' panels lie over the list, as do the stock and national-list panels;
     // the list comes back when none of them is shown.
     bool covered = m_panels && m_panels->coversItemList();
-    for (QWidget *panel : {static_cast<QWidget *>(m_stockReports), static_cast<QWidget *>(m_stockMovement),
-                           static_cast<QWidget *>(m_stockPlanning)})
+    for (QWidget *panel : stockPanels())
         covered = covered || (panel && !panel->isHidden());
     m_ui->DBGrid1->setVisible(!covered);
+}
+
+void TForm2::bringIntoSight(QWidget *panel)
+{
+    // A panel opened below others already open is scrolled to, top first, once the panel
+    // area has laid it out, so that its buttons are not left below the area's visible part.
+    QTimer::singleShot(0, panel, [this, panel] {
+        if (panel->isHidden())
+            return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QScrollBar *bar = m_ui->PanelArea->verticalScrollBar();
+        const int seen = m_ui->PanelArea->viewport()->height();
+        if (panel->y() < bar->value() || panel->y() + panel->height() > bar->value() + seen)
+            bar->setValue(panel->y());
+    });
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
     if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-        && watched->parent() == m_ui->PanelAreaContents)
+        && watched->parent() == m_ui->PanelAreaContents) {
         panelShownOrHidden();
+        if (event->type() == QEvent::ShowToParent)
+            bringIntoSight(static_cast<QWidget *>(watched));
+    }
     auto *box = qobject_cast<QWidget *>(watched);
     if (box && m_colouredBoxes.contains(box)) {
         if (event->type() == QEvent::FocusIn)

@@ -55,6 +55,8 @@ public:
     void addPanel(QWidget *panel);
     // Shows the panel area while a panel in it is shown, and the list unless a panel covers it.
     void panelShownOrHidden();
+    // Scrolls the panel area to a panel that has just been shown.
+    void bringIntoSight(QWidget *panel);
     tarvan::catalogue::StockReportPanel *stockReports() const { return m_stockReports; }
     tarvan::catalogue::StockMovementPanel *stockMovement() const { return m_stockMovement; }
     tarvan::catalogue::StockPlanningPanel *stockPlanning() const { return m_stockPlanning; }
@@ -92,6 +94,8 @@ private:
     // the panel, which is shown, and the user is told; true when that happened.
     bool barcodeLeftInSearchBox();
     void installStockPanels();
+    // The stock reports, movement card and order planning panels, which take the list's place.
+    QList<QWidget *> stockPanels() const;
     // Persian titles and the grid's own column order on every new result.
     void titleGrid();
     // Enter order, colours, keyboard layout and key filters of the entry and card boxes.

@@ -186,6 +186,8 @@ QList<WindowState> catalogueStates()
         {w, "producers", {"Button30"}},
         {w, "prices", {"Button27"}},
         {w, "dose texts", {"dbl:DBEdit16Display"}},
+        {w, "national list", {"dbl:DBEdit16Display", "Button61"}},
+        {w, "insurance filter", {"dbl:DBEdit16Display", "Button61", "Button72"}},
         worked(w, "item list", {"Edit1", "type:AM", "wait:500"}),
         worked(w, "edit mode", {"Edit1", "type:AM", "wait:500", "key:F6"}),
     };
