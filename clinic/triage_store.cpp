@@ -4,6 +4,7 @@
 #include "clinic/triage_rows.h"
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -176,10 +177,10 @@ int ensureSymptomSlots()
     while (q.next())
         held.insert(q.value(0).toInt());
     int made = 0;
-    const QString insert = QStringLiteral("INSERT INTO %1 (\"COD\", \"NAMEALAEM\", \"RADEF\") VALUES ('', '', ?)").arg(quoted(OrderTable));
+    const QString insert = db::insertStatement(OrderTable, {QStringLiteral("COD"), QStringLiteral("NAMEALAEM"), QStringLiteral("RADEF")});
     for (int slot = 1; slot <= RowCount; ++slot)
         if (!held.contains(slot)) {
-            exec(insert, {slot});
+            exec(insert, {QStringLiteral(""), QStringLiteral(""), slot});
             ++made;
         }
     transaction.commit();

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/row_reader.h"
 #include "db/row_version.h"
 #include "db/schema.h"
@@ -163,7 +164,7 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
         orDefault(r.lineKind, QString::fromUtf8(markers::Normal)),
         orDefault(foldInput(r.group), QString::fromUtf8(markers::Normal)), db::RowVersion::FirstSaved};
     db::writeCached(
-        QStringLiteral("INSERT INTO \"AA2\" (%1) VALUES (%2)").arg(quotedColumns(headerColumns), placeholderList(header.size())),
+        db::insertStatement(QStringLiteral("AA2"), headerColumns),
         header);
 
     const QString insertLine = postedLineInsert(r.stockKeeping);

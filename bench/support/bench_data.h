@@ -165,9 +165,9 @@ inline void generate(BareConnection &c, int itemCount)
                        madeUpName(std::uint32_t(i) * 3u + 2u, 7), i % 2 ? "زن" : "مرد", date, "10:00:00",
                        codes[i % 6], i + 1, (i + 1) % 11};
            });
-    c.execute("UPDATE \"ANFOLANZA6\" SET \"SHOMARH\" = " + std::to_string(Calls));
+    c.run("UPDATE \"ANFOLANZA6\" SET \"SHOMARH\" = ?", {std::int64_t(Calls)});
     c.execute("UPDATE \"CHAGHF\" SET \"KAMTAR\" = 3000");
-    c.execute("UPDATE \"CCCCC\" SET \"PRIMAR\" = " + std::to_string(SavedPrescriptions));
+    c.run("UPDATE \"CCCCC\" SET \"PRIMAR\" = ?", {std::int64_t(SavedPrescriptions)});
     // The purchase and transfer numbers' counter rows, as a first document would leave them.
     c.execute("INSERT INTO \"FFFFF\" (\"PRIMAR\") SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM \"FFFFF\")");
     c.execute("INSERT INTO \"MMMMM\" (\"RPIMAR\") SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM \"MMMMM\")");
