@@ -50,18 +50,9 @@ void runFreshHealthRecord(Engine engine)
         return;
     loadSampleNationalDrugList();
 
-    QVERIFY(pressKey(Qt::Key_F10));
-    QWidget *catalogue = topWindow("TForm2");
-    QVERIFY(run.activate(catalogue, QStringLiteral("the catalogue does not open with F10")));
-    for (const auto &[name, generic] : {std::pair{SampleAmoxicillin, QStringLiteral("10010")}, {SampleAcetaminophen, QStringLiteral("20020")}}) {
-        QVERIFY(typeCatalogueItem(catalogue, name));
-        QVERIFY(clickAndType(control(catalogue, QStringLiteral("MaskEdit3")), generic));
-        QVERIFY(chooseInComboBox(catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox2")), QStringLiteral("-")));
-        QVERIFY(pressKey(Qt::Key_F1));
-        settle(300);
-    }
-    QVERIFY(pressKey(Qt::Key_F9));
-    QVERIFY(activateAfterClose(topWindow("TForm1")));
+    if (!enterDrugsWithGenericCodes(run, {{SampleAmoxicillin, QStringLiteral("10010")},
+                                          {SampleAcetaminophen, QStringLiteral("20020")}}))
+        return;
 
     QVERIFY(pressKey(Qt::Key_F1));
     QWidget *dispensing = topWindow("TForm29");
@@ -101,19 +92,10 @@ void runFreshHealthRecord(Engine engine)
     QVERIFY(reachable(list));
 
     // The first item by its generic code, the third by its brand name.
-    QVERIFY(clickRow(list, 0));
-    QCOMPARE(box(record, "DBEdit1")->text(), QStringLiteral("10010"));
-    QVERIFY(clickReaches(control(record, QStringLiteral("Button14"))));
-    QTRY_VERIFY(!record->isVisible());
-    QCOMPARE(box(dispensing, "Edit7")->text(), QStringLiteral("10010"));
-    if (!storeHandedLine(run, dispensing, record, QStringLiteral("2"), 1, operatorKey))
+    if (!handOverAndStore(run, record, dispensing, 0, true, QStringLiteral("10010"), QStringLiteral("2"), 1, operatorKey))
         return;
     run.step(QStringLiteral("first-line"));
-    QVERIFY(clickRow(list, 2));
-    QVERIFY(clickReaches(control(record, QStringLiteral("Button15"))));
-    QTRY_VERIFY(!record->isVisible());
-    QCOMPARE(box(dispensing, "Edit2")->text(), SampleAcetaminophen);
-    if (!storeHandedLine(run, dispensing, record, QStringLiteral("1"), 2, operatorKey))
+    if (!handOverAndStore(run, record, dispensing, 2, false, SampleAcetaminophen, QStringLiteral("1"), 2, operatorKey))
         return;
     run.step(QStringLiteral("second-line"));
     told(run);

@@ -10,6 +10,7 @@
 // received checked.
 #include "db/database.h"
 #include "fake_http_server.h"
+#include "health_record_journey_steps.h"
 #include "journey_support.h"
 #include "test_helpers.h"
 #include "test_registry.h"
@@ -99,16 +100,8 @@ void runFreshPrescriptionTransfer(Engine engine)
         return;
 
     // The drug, with its generic code, in the catalogue.
-    QVERIFY(pressKey(Qt::Key_F10));
-    QWidget *catalogue = topWindow("TForm2");
-    QVERIFY(run.activate(catalogue, QStringLiteral("the catalogue does not open with F10")));
-    QVERIFY(typeCatalogueItem(catalogue, Amoxicillin));
-    QVERIFY(clickAndType(control(catalogue, QStringLiteral("MaskEdit3")), GenericCode));
-    QVERIFY(chooseInComboBox(catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox2")), QStringLiteral("-")));
-    QVERIFY(pressKey(Qt::Key_F1));
-    settle(300);
-    QVERIFY(pressKey(Qt::Key_F9));
-    QVERIFY(activateAfterClose(topWindow("TForm1")));
+    if (!enterDrugsWithGenericCodes(run, {{Amoxicillin, GenericCode}}))
+        return;
 
     // A social-security prescription, the plan by its quick code, sold and saved.
     QVERIFY(pressKey(Qt::Key_F1));

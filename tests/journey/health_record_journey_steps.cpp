@@ -6,9 +6,29 @@
 #include "screen_driver.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace tarvan::test {
+
+bool enterDrugsWithGenericCodes(ProgramRun &run, const QList<std::pair<QString, QString>> &drugs)
+{
+    pressKey(Qt::Key_F10);
+    QWidget *catalogue = topWindow("TForm2");
+    if (!run.activate(catalogue, QStringLiteral("the catalogue does not open with F10")))
+        return false;
+    for (const auto &[name, generic] : drugs) {
+        const bool entered = typeCatalogueItem(catalogue, name)
+            && clickAndType(control(catalogue, QStringLiteral("MaskEdit3")), generic)
+            && chooseInComboBox(catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox2")), QStringLiteral("-"))
+            && pressKey(Qt::Key_F1);
+        if (!run.check(entered, QStringLiteral("the catalogue does not take ") + name))
+            return false;
+        settle(300);
+    }
+    pressKey(Qt::Key_F9);
+    return run.check(activateAfterClose(topWindow("TForm1")), QStringLiteral("F9 does not leave the catalogue"));
+}
 
 void loadSampleNationalDrugList()
 {
@@ -54,6 +74,22 @@ bool storeHandedLine(ProgramRun &run, QWidget *dispensing, QWidget *record, cons
                    QStringLiteral("a line stored after a hand-off is not registered as one work row")))
         return false;
     return run.check(waitActive(record), QStringLiteral("the health-record window does not come back after the line"));
+}
+
+bool handOverAndStore(ProgramRun &run, QWidget *record, QWidget *dispensing, int row, bool byCode,
+                      const QString &expected, const QString &quantity, int rowsAfter, const QString &operatorKey)
+{
+    auto *list = qobject_cast<QAbstractItemView *>(control(record, QStringLiteral("DBGrid2")));
+    if (!run.check(list && clickRow(list, row), QStringLiteral("the fetched item cannot be chosen"))
+        || !run.check(clickReaches(control(record, byCode ? QStringLiteral("Button14") : QStringLiteral("Button15"))),
+                      QStringLiteral("the hand-off button is out of reach")))
+        return false;
+    settle(300);
+    auto *search = qobject_cast<QLineEdit *>(control(dispensing, byCode ? QStringLiteral("Edit7") : QStringLiteral("Edit2")));
+    if (!run.check(!record->isVisible() && search && search->text() == expected,
+                   QStringLiteral("the hand-off does not fill the dispensing window's search with ") + expected))
+        return false;
+    return storeHandedLine(run, dispensing, record, quantity, rowsAfter, operatorKey);
 }
 
 } // namespace tarvan::test

@@ -174,22 +174,11 @@ void runHealthRecordJourney(Engine engine)
     QVERIFY(waitActive(record));
     QVERIFY(reachable(list));
 
-    // The first item by its generic code.
-    QVERIFY(clickRow(list, 0));
-    QCOMPARE(box(record, "DBEdit1")->text(), QStringLiteral("10010"));
-    QVERIFY(clickReaches(control(record, QStringLiteral("Button14"))));
-    QTRY_VERIFY(!record->isVisible());
-    QCOMPARE(box(dispensing, "Edit7")->text(), QStringLiteral("10010"));
-    if (!storeHandedLine(run, dispensing, record, QStringLiteral("2"), 1, operatorKey))
+    // The first item by its generic code, the third by its brand name.
+    if (!handOverAndStore(run, record, dispensing, 0, true, QStringLiteral("10010"), QStringLiteral("2"), 1, operatorKey))
         return;
     run.step(QStringLiteral("first-line"));
-
-    // The third by its brand name.
-    QVERIFY(clickRow(list, 2));
-    QVERIFY(clickReaches(control(record, QStringLiteral("Button15"))));
-    QTRY_VERIFY(!record->isVisible());
-    QCOMPARE(box(dispensing, "Edit2")->text(), QStringLiteral("ACETAMINOPHEN 500MG TAB"));
-    if (!storeHandedLine(run, dispensing, record, QStringLiteral("1"), 2, operatorKey))
+    if (!handOverAndStore(run, record, dispensing, 2, false, SampleAcetaminophen, QStringLiteral("1"), 2, operatorKey))
         return;
     run.step(QStringLiteral("second-line"));
 
