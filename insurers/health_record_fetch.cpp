@@ -155,10 +155,12 @@ QStringList ingredientLines(const MedicationItem &item)
     for (int i = 0; i < count; ++i) {
         const IngredientEntry &e = item.Ingredients[std::size_t(i)];
         lines << texts::filled(QString::fromUtf16(texts::IngredientFormat),
-                               {twoDecimals(e.Amount.Amount), sdkString(e.Amount.Unit), twoDecimals(e.Maximum.Amount),
-                                sdkString(e.Maximum.Unit), sdkString(e.Code.Coded_string), sdkString(e.Code.Value),
-                                sdkString(e.Code.Terminology_id), sdkString(e.Text), sdkString(e.Role.Coded_string),
-                                sdkString(e.Role.Value), sdkString(e.Role.Terminology_id)});
+                               {sdkString(e.Code.Value), sdkString(e.Code.Coded_string), sdkString(e.Code.Terminology_id),
+                                twoDecimals(e.Amount.Amount), sdkString(e.Amount.Unit), twoDecimals(e.Maximum.Amount),
+                                sdkString(e.Maximum.Unit), sdkString(e.Role.Value), sdkString(e.Role.Coded_string),
+                                sdkString(e.Role.Terminology_id)});
+        if (const QString text = sdkString(e.Text); !text.trimmed().isEmpty())
+            lines.last() += texts::filled(QString::fromUtf16(texts::IngredientTextFormat), {text});
     }
     lines << QString::fromUtf16(texts::IngredientSeparator);
     return lines;

@@ -55,9 +55,13 @@ inline constexpr char16_t EquipmentFormat[] =
     u"IRC.Value: %s\r\n LicenseOwnerCompanyID.Assigner: %s\r\nIRC.LicenseOwnerCompanyID.ID: %s\r\n"
     u"LicenseOwnerCompanyID.Issuer: %s\r\n LicenseOwnerCompanyID.Type_: %s\r\n ";
 
+// One line of a compound item's ingredient, for the pharmacist: the labels in Persian, the
+// record's values as they came (the ingredient, its amount and maximum with their units,
+// its role, each coded value with its code and code list), then the free text when there is one.
 inline constexpr char16_t IngredientFormat[] =
-    u"Amount: %f Unit: %s Max: %f Unit: %s Code: %s CodeVal: %s CodeID: %s Text: %s Role: %s RoleVal: %s "
-    u"RoleID: %s";
+    u"ماده: %s (کد %s، فهرست %s)؛ مقدار: %f %s؛ حداکثر: %f %s؛ "
+    u"نقش: %s (کد %s، فهرست %s)";
+inline constexpr char16_t IngredientTextFormat[] = u"؛ توضيح: %s";
 
 inline constexpr char16_t IngredientSeparator[] = u"*****************";
 

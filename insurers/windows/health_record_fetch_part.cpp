@@ -13,6 +13,7 @@
 #include "ui_health_record_window.h"
 
 #include <QHeaderView>
+#include <QTextDocument>
 
 using namespace tarvan;
 using namespace tarvan::health;
@@ -63,6 +64,11 @@ HealthRecordFetchPart::HealthRecordFetchPart(TForm143 *window)
         m_ui->ComboBox1->setItemData(i, issuers.at(i));
     m_ui->DBGrid2->setModel(m_items);
     m_ui->DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The ingredient lines are Persian sentences with Latin values: read right to left.
+    QTextOption rightToLeft = m_ui->Memo5->document()->defaultTextOption();
+    rightToLeft.setTextDirection(Qt::RightToLeft);
+    rightToLeft.setAlignment(Qt::AlignRight);
+    m_ui->Memo5->document()->setDefaultTextOption(rightToLeft);
     connect(m_ui->Button10, &QPushButton::clicked, this, &HealthRecordFetchPart::Button10Click);
     connect(m_ui->Panel8->ui()->Button52, &QPushButton::clicked, this, &HealthRecordFetchPart::Button52Click);
 }

@@ -110,10 +110,10 @@ private slots:
 
         QVERIFY(a.hasIngredients);
         QCOMPARE(a.ingredientLines,
-                 QStringList({QStringLiteral("Amount: 1.50 Unit: g Max: 3.00 Unit: mg Code: c1 CodeVal: val CodeID: SNOMEDCT "
-                                             "Text: t Role: ro1 RoleVal: ro3 RoleID: ro2"),
-                              QStringLiteral("Amount: 0.13 Unit: g Max: 0.25 Unit: mg Code: c2 CodeVal: val CodeID: SNOMEDCT "
-                                             "Text: t Role: ro1 RoleVal: ro3 RoleID: ro2"),
+                 QStringList({QStringLiteral(u"ماده: val (کد c1، فهرست SNOMEDCT)؛ مقدار: 1.50 g؛ حداکثر: 3.00 mg؛ "
+                                             u"نقش: ro3 (کد ro1، فهرست ro2)؛ توضيح: t"),
+                              QStringLiteral(u"ماده: val (کد c2، فهرست SNOMEDCT)؛ مقدار: 0.13 g؛ حداکثر: 0.25 mg؛ "
+                                             u"نقش: ro3 (کد ro1، فهرست ro2)؛ توضيح: t"),
                               QStringLiteral("*****************")}));
 
         QVERIFY(a.received);

@@ -4,13 +4,13 @@
 // its settings file and loads the national drug list outside the program, as the README
 // says; the rest a person does: the prescription's two drugs in the catalogue (F10) under
 // their generic codes, a counter sale in the dispensing window, the health-record window
-// ("سلامت"), the prescription fetched by its health identifier, its panels read and left
-// with "بازگشت", Esc and F9, each drug handed to the dispensing window and sold, and the
-// dispensed prescription saved to the record.
+// ("سلامت"), the prescription fetched by its health identifier, the head closed with
+// "بازگشت", the ingredient lines read and closed with Esc and the window left with F9, each
+// drug handed to the dispensing window and sold, and the dispensed prescription saved to
+// the record.
 #include "db/database.h"
-#include "insurers/health_record_work_rows.h"
+#include "health_record_journey_steps.h"
 #include "journey_support.h"
-#include "platform/health_record_stand_in.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 
@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace tarvan;
@@ -26,31 +27,15 @@ using namespace tarvan::test;
 
 namespace {
 
-const QString Amoxicillin = QStringLiteral("AMOXICILLIN 500MG CAP");
-const QString Acetaminophen = QStringLiteral("ACETAMINOPHEN 500MG TAB");
-
-[[maybe_unused]] QLineEdit *box(QWidget *window, const char *name)
+QLineEdit *box(QWidget *window, const char *name)
 {
     return qobject_cast<QLineEdit *>(control(window, QLatin1String(name)));
 }
 
-[[maybe_unused]] QStringList told(ProgramRun &run)
+QStringList told(ProgramRun &run)
 {
     settle(300);
     return run.messages().takeTexts();
-}
-
-// The national drug list's rows of the sample's two drugs, loaded into the database outside
-// the program as the README tells an installation to load the ministry's list.
-void loadNationalDrugList()
-{
-    const auto drug = [](const QString &rx, const QString &brand, const QString &generic) {
-        db::exec(QStringLiteral("INSERT INTO \"IRX\" (\"RxCode\", \"FullEnBrandName\", \"GenericCode\", \"IRC\", "
-                                "\"PackageCount\", \"b4\") VALUES (?, ?, ?, ?, '10', ?)"),
-                 {rx, brand, generic, QStringLiteral("IRC-") + rx, QStringLiteral("B4-") + rx});
-    };
-    drug(QStringLiteral("RX-1001"), Amoxicillin, QStringLiteral("10010"));
-    drug(QStringLiteral("RX-2002"), Acetaminophen, QStringLiteral("20020"));
 }
 
 void runFreshHealthRecord(Engine engine)
@@ -63,20 +48,11 @@ void runFreshHealthRecord(Engine engine)
     signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
     if (QTest::currentTestFailed())
         return;
-    loadNationalDrugList();
+    loadSampleNationalDrugList();
 
-    QVERIFY(pressKey(Qt::Key_F10));
-    QWidget *catalogue = topWindow("TForm2");
-    QVERIFY(run.activate(catalogue, QStringLiteral("the catalogue does not open with F10")));
-    for (const auto &[name, generic] : {std::pair{Amoxicillin, QStringLiteral("10010")}, {Acetaminophen, QStringLiteral("20020")}}) {
-        QVERIFY(typeCatalogueItem(catalogue, name));
-        QVERIFY(clickAndType(control(catalogue, QStringLiteral("MaskEdit3")), generic));
-        QVERIFY(chooseInComboBox(catalogue->findChild<QComboBox *>(QStringLiteral("ComboBox2")), QStringLiteral("-")));
-        QVERIFY(pressKey(Qt::Key_F1));
-        settle(300);
-    }
-    QVERIFY(pressKey(Qt::Key_F9));
-    QVERIFY(activateAfterClose(topWindow("TForm1")));
+    if (!enterDrugsWithGenericCodes(run, {{SampleAmoxicillin, QStringLiteral("10010")},
+                                          {SampleAcetaminophen, QStringLiteral("20020")}}))
+        return;
 
     QVERIFY(pressKey(Qt::Key_F1));
     QWidget *dispensing = topWindow("TForm29");
@@ -91,16 +67,54 @@ void runFreshHealthRecord(Engine engine)
     auto *list = qobject_cast<QAbstractItemView *>(control(record, QStringLiteral("DBGrid2")));
     QTRY_COMPARE(list->model()->rowCount(), 3);
     run.step(QStringLiteral("fetched"));
-    // "بازگشت" of the head, then "پنهان" of the ingredient lines; F9 then leaves for the
-    // dispensing window, as Esc does.
+    // "بازگشت" closes the head; the ingredient lines of the compound item stay, in Persian.
     QVERIFY(clickReaches(control(record, QStringLiteral("Button40"))));
+    auto *ingredients = qobject_cast<QPlainTextEdit *>(control(record, QStringLiteral("Memo5")));
+    QVERIFY(run.check(reachable(ingredients), QStringLiteral("the ingredient lines are not shown")));
+    const QString lines = ingredients->toPlainText();
+    run.check(lines.contains(QStringLiteral(u"ماده: Menthol")) && !lines.contains(QStringLiteral("CodeVal")),
+              QStringLiteral("the ingredient lines are not in Persian: ") + lines);
     run.step(QStringLiteral("head-closed"));
-    QVERIFY(clickReaches(control(record, QStringLiteral("Button57"))));
-    QVERIFY(record->isVisible());
+    // Esc closes the open panels and gives the lists back; F9 then leaves for the
+    // dispensing window.
+    QVERIFY(pressKey(Qt::Key_Escape));
+    QVERIFY(run.check(reachable(list) && !ingredients->isVisible(), QStringLiteral("Esc does not close the ingredient lines")));
     run.step(QStringLiteral("panels-closed"));
     QVERIFY(pressKey(Qt::Key_F9));
     QTRY_VERIFY(!record->isVisible());
-    QVERIFY(run.check(activateAfterClose(dispensing), QStringLiteral("F9 does not lead back to the dispensing window")));
+    QVERIFY(run.check(waitActive(dispensing), QStringLiteral("F9 does not lead back to the dispensing window")));
+
+    // A counter sale, and back to the fetched items.
+    QVERIFY(run.check(chooseCounterSale(dispensing), QStringLiteral("the counter sale cannot be chosen")));
+    const QString operatorKey = box(dispensing, "Edit8")->text();
+    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button120"))));
+    QVERIFY(run.activate(record, QStringLiteral("\"سلامت\" does not bring the health-record window back")));
+    QVERIFY(reachable(list));
+
+    // The first item by its generic code, the third by its brand name.
+    if (!handOverAndStore(run, record, dispensing, 0, true, QStringLiteral("10010"), QStringLiteral("2"), 1, operatorKey))
+        return;
+    run.step(QStringLiteral("first-line"));
+    if (!handOverAndStore(run, record, dispensing, 2, false, SampleAcetaminophen, QStringLiteral("1"), 2, operatorKey))
+        return;
+    run.step(QStringLiteral("second-line"));
+    told(run);
+
+    // The head's dispensing time, then "ثبت": the record answers with the new record's
+    // identifiers, which the head keeps.
+    QVERIFY(clickReaches(control(record, QStringLiteral("Button34"))));
+    QVERIFY(clickReaches(control(record, QStringLiteral("Button54"))));
+    QVERIFY(!box(record, "Edit227")->text().isEmpty());
+    QVERIFY(clickReaches(control(record, QStringLiteral("Button40"))));
+    QVERIFY(clickReaches(control(record, QStringLiteral("Button11"))));
+    const QStringList texts = told(run);
+    run.messages().takeFaults(); // the record's answer is shown in its own Latin format
+    run.check(texts.size() == 1 && texts.first().contains(QStringLiteral("sample-composition-1001")),
+              QStringLiteral("the save does not show the record's answer: ") + texts.join(u'|'));
+    QCOMPARE(box(record, "Edit58")->text(), QStringLiteral("sample-composition-1001"));
+    run.step(QStringLiteral("saved"));
+
+    QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "db/database.h"
 #include "insurers/health_record_texts.h"
 #include "insurers/health_record_work_rows.h"
+#include "health_record_journey_steps.h"
 #include "journey_support.h"
 #include "platform/health_record_stand_in.h"
 #include "test_helpers.h"
@@ -53,44 +54,19 @@ QLineEdit *box(QWidget *window, const char *name)
 // of the prescription (filled outside the program) and the items they are sold as, in stock.
 void addPharmacyRows()
 {
-    const auto drug = [](const QString &rx, const QString &brand, const QString &generic) {
-        db::exec(QStringLiteral("INSERT INTO \"IRX\" (\"RxCode\", \"FullEnBrandName\", \"GenericCode\", \"IRC\", "
-                                "\"PackageCount\", \"b4\") VALUES (?, ?, ?, ?, '10', ?)"),
-                 {rx, brand, generic, QStringLiteral("IRC-") + rx, QStringLiteral("B4-") + rx});
+    loadSampleNationalDrugList();
+    for (const auto &[brand, generic] : {std::pair{SampleAmoxicillin, QStringLiteral("10010")},
+                                         std::pair{SampleAcetaminophen, QStringLiteral("20020")}}) {
         const qint64 item = insertItem(brand, QStringLiteral("TAB"), QStringLiteral("500MG"), 20000);
         setItem(item,
                 QStringLiteral("\"COD5\" = ?, \"SALE\" = '20000', \"ARTICL\" = '-', \"SUPDRU\" = 50, "
                                "\"STODRU\" = 50, \"SUPPLY\" = 50"),
                 {generic});
-    };
-    drug(QStringLiteral("RX-1001"), QStringLiteral("AMOXICILLIN 500MG CAP"), QStringLiteral("10010"));
-    drug(QStringLiteral("RX-2002"), QStringLiteral("ACETAMINOPHEN 500MG TAB"), QStringLiteral("20020"));
+    }
     // A database the program created holds the counter sale; one made beforehand (the
     // PostgreSQL schema of the run) gets it here.
     if (db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CNOEFR\" WHERE \"NOF\" = 'OTC'")).toInt() == 0)
         addPlan({.name = QStringLiteral("OTC"), .organisationShare = 0, .insuredShare = 100});
-}
-
-// In the dispensing window, whose item search holds the handed item: Enter to the quantity,
-// the quantity and Enter store the line. The health-record window registers it and comes back.
-bool storeHandedLine(ProgramRun &run, QWidget *dispensing, QWidget *record, const QString &quantity, int rowsAfter,
-                     const QString &operatorKey)
-{
-    if (!run.check(waitActive(dispensing), QStringLiteral("the hand-off does not bring the dispensing window")))
-        return false;
-    settle(500); // the item search runs once the box is set
-    run.step(QStringLiteral("handed-%1").arg(rowsAfter));
-    pressKey(Qt::Key_Return);
-    if (!run.check(waitFocus(control(dispensing, QStringLiteral("MaskEdit3"))),
-                   QStringLiteral("Enter on the handed item does not bring the quantity box")))
-        return false;
-    typeText(quantity);
-    pressKey(Qt::Key_Return);
-    settle(300);
-    if (!run.check(health::workRows(operatorKey).size() == rowsAfter,
-                   QStringLiteral("a line stored after a hand-off is not registered as one work row")))
-        return false;
-    return run.check(waitActive(record), QStringLiteral("the health-record window does not come back after the line"));
 }
 
 void runHealthRecordJourney(Engine engine)
@@ -189,13 +165,7 @@ void runHealthRecordJourney(Engine engine)
     QVERIFY(reachable(list));
     QVERIFY(pressKey(Qt::Key_Escape));
     QVERIFY(waitActive(dispensing));
-    QVERIFY(clickReaches(control(dispensing, QStringLiteral("Button22"))));
-    auto *saleTypes = qobject_cast<QAbstractItemView *>(control(dispensing, QStringLiteral("DBGrid6")));
-    QVERIFY(saleTypes);
-    for (int i = 0; i < 30 && saleTypes->currentIndex().siblingAtColumn(1).data().toString() != QLatin1String("OTC"); ++i)
-        QVERIFY(pressKey(Qt::Key_Down));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QCOMPARE(box(dispensing, "Edit47")->text(), QStringLiteral("OTC"));
+    QVERIFY(chooseCounterSale(dispensing));
     run.step(QStringLiteral("sale-type"));
     const QString operatorKey = box(dispensing, "Edit8")->text();
 
@@ -204,22 +174,11 @@ void runHealthRecordJourney(Engine engine)
     QVERIFY(waitActive(record));
     QVERIFY(reachable(list));
 
-    // The first item by its generic code.
-    QVERIFY(clickRow(list, 0));
-    QCOMPARE(box(record, "DBEdit1")->text(), QStringLiteral("10010"));
-    QVERIFY(clickReaches(control(record, QStringLiteral("Button14"))));
-    QTRY_VERIFY(!record->isVisible());
-    QCOMPARE(box(dispensing, "Edit7")->text(), QStringLiteral("10010"));
-    if (!storeHandedLine(run, dispensing, record, QStringLiteral("2"), 1, operatorKey))
+    // The first item by its generic code, the third by its brand name.
+    if (!handOverAndStore(run, record, dispensing, 0, true, QStringLiteral("10010"), QStringLiteral("2"), 1, operatorKey))
         return;
     run.step(QStringLiteral("first-line"));
-
-    // The third by its brand name.
-    QVERIFY(clickRow(list, 2));
-    QVERIFY(clickReaches(control(record, QStringLiteral("Button15"))));
-    QTRY_VERIFY(!record->isVisible());
-    QCOMPARE(box(dispensing, "Edit2")->text(), QStringLiteral("ACETAMINOPHEN 500MG TAB"));
-    if (!storeHandedLine(run, dispensing, record, QStringLiteral("1"), 2, operatorKey))
+    if (!handOverAndStore(run, record, dispensing, 2, false, SampleAcetaminophen, QStringLiteral("1"), 2, operatorKey))
         return;
     run.step(QStringLiteral("second-line"));
 

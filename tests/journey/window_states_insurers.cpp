@@ -26,6 +26,8 @@ TARVAN_WINDOW_STATES(insurerStates)
         {"TForm143", "identity", {"Button3"}},
         {"TForm143", "coverage", {"Button4"}},
         {"TForm143", "head", {"Button34"}},
+        {"TForm143", "head and received", {"Button38"}},
         {"TForm136", "settings", {"Button8"}},
+        {"TForm136", "settings opened", {"Button8", "Edit104", CodeSteps, "key:Return"}},
     };
 }
