@@ -175,18 +175,19 @@ private slots:
             << QStringList{QStringLiteral("tell ") + badMarkRefusal()}
             << QStringList{QStringLiteral("6260000000001"), QStringLiteral("6260000000002")} << false;
 
-        // Thirteen lines: the run waits after the fourth, the eighth and the twelfth only.
-        QStringList thirteen;
+        // Sixteen lines: the run waits after the fourth, the eighth and the twelfth only, not
+        // after every fourth.
+        QStringList sixteen;
         QStringList checked;
-        for (int i = 1; i <= 13; ++i) {
-            thirteen << QStringLiteral("62600000000%1").arg(i, 2, 10, QLatin1Char('0'));
-            checked << QStringLiteral("check %1 K%2 13").arg(thirteen.last()).arg(i);
+        for (int i = 1; i <= 16; ++i) {
+            sixteen << QStringLiteral("62600000000%1").arg(i, 2, 10, QLatin1Char('0'));
+            checked << QStringLiteral("check %1 K%2 16").arg(sixteen.last()).arg(i);
             if (i == 4 || i == 8 || i == 12)
                 checked << QStringLiteral("pause");
         }
         QTest::newRow("pauses after lines 4, 8 and 12")
-            << thirteen << QStringList{} << QStringList{}
-            << (checked + QStringList{QStringLiteral("totals"), QStringLiteral("second pass")}) << thirteen << true;
+            << sixteen << QStringList{} << QStringList{}
+            << (checked + QStringList{QStringLiteral("totals"), QStringLiteral("second pass")}) << sixteen << true;
     }
 
     void run()
