@@ -7,6 +7,7 @@
 #include "db/schema.h"
 #include "db/saved_text.h"
 #include "db/typed_number.h"
+#include "reporting/report_request.h"
 #include "shell/persian_calendar.h"
 
 #include <QSqlQuery>
@@ -204,6 +205,11 @@ std::optional<ReportHeader> reportHeaderOf(const QString &operatorKey)
         return std::nullopt;
     return ReportHeader{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                         q.value(4).toString()};
+}
+
+QList<QVariantMap> reportHeaderRows(const QString &operatorKey)
+{
+    return reporting::rowsOf(HeaderSql, {operatorKey});
 }
 
 } // namespace tarvan::clinic

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 namespace tarvan::clinic {
@@ -86,5 +87,7 @@ struct ReportHeader {
 };
 void writeReportHeader(const QString &operatorKey, const ReportHeader &header);
 std::optional<ReportHeader> reportHeaderOf(const QString &operatorKey);
+// The header as the report reads it: the operator's row by column name.
+QList<QVariantMap> reportHeaderRows(const QString &operatorKey);
 
 } // namespace tarvan::clinic

@@ -499,12 +499,12 @@ HealthTotals recomputeTotals(const QString &operatorKey)
                                           "WHERE \"OPRATO\" = ? AND \"SALE1\" <> 0 AND \"a7\" <> 0"),
                            {operatorKey});
     q.next();
-    const auto sum = [&q](int i) { return numberOf(q.value(i)).value_or(0); };
+    const auto sum = [&q](int i) { return Rials(std::llround(numberOf(q.value(i)).value_or(0))); };
     HealthTotals t;
-    t.total = shortestDecimal(sum(0));
-    t.insured = shortestDecimal(sum(1));
-    t.organisation = shortestDecimal(sum(2));
-    t.difference = Rials(std::llround(sum(0))) - Rials(std::llround(sum(1)));
+    t.total = sum(0);
+    t.insured = sum(1);
+    t.organisation = sum(2);
+    t.difference = t.total - t.insured;
     return t;
 }
 

@@ -114,11 +114,12 @@ std::optional<QString> firstUndeliverableGenericCode(const QString &operatorKey)
 
 // "محاسبات": raises every priced line's SALE to SALE1 where it is below, then sums the
 // lines priced and covered.
+// Each sum is rounded to whole rials; nothing summed is 0.
 struct HealthTotals {
-    QString total;        // sum of CONTOROL1, "0" when none
-    QString insured;      // sum of CONTOROL2
-    QString organisation; // sum of a9
-    Rials difference;     // total minus insured, whole rials
+    Rials total;        // what the priced and covered lines cost
+    Rials insured;      // the patient's share of it
+    Rials organisation; // the insurer's share of it
+    Rials difference;   // total minus insured
 };
 HealthTotals recomputeTotals(const QString &operatorKey);
 

@@ -402,10 +402,7 @@ void TForm104::Button8Click()
     reporting::ReportData data;
     const bool written = tellingErrors([&] {
         writeReportHeader(session.operatorKey(), header);
-        data.headers.insert(QStringLiteral("PZPRIN1"),
-                            reporting::rowsOf(QStringLiteral("SELECT \"NBE\", \"TAREKHP\", \"TAREKH1\", \"TAREKH2\", "
-                                                             "\"OPERATOR\" FROM \"PZPRIN1\" WHERE \"OPRATO\" = ?"),
-                                              {session.operatorKey()}));
+        data.headers.insert(QStringLiteral("PZPRIN1"), reportHeaderRows(session.operatorKey()));
     });
     if (written) {
         // The letters the list shows now; a closed list prints none.

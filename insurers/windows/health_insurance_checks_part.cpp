@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The health-insurance window's line checks: the paper checks and their loop, the
-// electronic loop with its co-family lookup, line check and second pass, the re-check of
-// one line, the price re-checks, the totals, the product search panel and the unit codes.
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "db/typed_number.h"
+#include "insurers/health_check_run.h"
 #include "insurers/health_insurance_checks.h"
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_search.h"
 #include "insurers/unit_codes.h"
+#include "insurers/windows/health_insurance_checks_part.h"
 #include "insurers/windows/health_insurance_code_notice.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "insurers/windows/health_insurance_wait.h"
+#include "insurers/windows/health_insurance_developer_panel.h"
+#include "insurers/windows/health_insurance_sessions.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/page_style.h"
 #include "shell/messages.h"
@@ -21,13 +22,12 @@
 #include <QKeyEvent>
 #include <QStandardItemModel>
 
-using namespace tarvan;
-using namespace tarvan::insurers;
 using namespace tarvan::health_insurance;
+
+namespace tarvan::insurers {
 
 namespace {
 
-const QString RowWord = QStringLiteral(" 'رديف");
 const QString UnitCodeAccepted = QStringLiteral(u"استعلام کد اصالت با موقيعت انجام شد");
 const QString One = QStringLiteral("1");
 
@@ -58,10 +58,36 @@ void setTitles(QStandardItemModel *model, const QStringList &titles)
 
 } // namespace
 
-void TForm131::setUpChecks()
+bool HealthChecksPart::eventFilter(QObject *watched, QEvent *event)
 {
-    m_checks = std::make_unique<Ui::HealthInsuranceChecks>();
-    auto *holder = new QWidget(this);
+    if (watched == m_ui->DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DBGrid1Enter();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+HealthChecksPart::HealthChecksPart(TForm131 *window, Ui::TForm131 *ui, HealthLinesPart *lines)
+    : QObject(window), m_window(window), m_ui(ui), m_checks(std::make_unique<Ui::HealthInsuranceChecks>()),
+      m_lines(lines)
+{
+    placeControls();
+    connectControls();
+}
+
+HealthChecksPart::~HealthChecksPart() = default;
+
+QString HealthChecksPart::operatorKey() const
+{
+    return m_window->operatorKey();
+}
+
+void HealthChecksPart::placeControls()
+{
+    auto *holder = new QWidget(m_window);
     m_checks->setupUi(holder);
     // Each control goes to the panel it belongs to.
     m_ui->Panel11Layout->addWidget(m_checks->SearchContents);
@@ -87,23 +113,26 @@ void TForm131::setUpChecks()
     m_unitCodes = new QStandardItemModel(this);
     setTitles(m_unitCodes, {QStringLiteral(u"بار کد"), QStringLiteral(u"تعداد")});
     m_checks->DBGrid4->setModel(m_unitCodes);
+}
 
-    connect(m_checks->Button65, &QPushButton::clicked, this, &TForm131::Button65Click);
-    connect(m_checks->Button36, &QPushButton::clicked, this, &TForm131::Button36Click);
-    connect(m_checks->Button68, &QPushButton::clicked, this, &TForm131::Button68Click);
-    connect(m_checks->Button6, &QPushButton::clicked, this, &TForm131::Button6Click);
-    connect(m_checks->TotalsButton, &QPushButton::clicked, this, &TForm131::TotalsClick);
-    connect(m_checks->SearchPanelButton, &QPushButton::clicked, this, &TForm131::SearchPanelClick);
-    connect(m_checks->SearchGenericButton, &QPushButton::clicked, this, &TForm131::SearchGenericClick);
-    connect(m_checks->QuickIrcButton, &QPushButton::clicked, this, &TForm131::QuickIrcClick);
-    connect(m_checks->QuickGenericButton, &QPushButton::clicked, this, &TForm131::QuickGenericClick);
-    connect(m_checks->GenericOfIrcButton, &QPushButton::clicked, this, &TForm131::GenericOfIrcClick);
+void HealthChecksPart::connectControls()
+{
+    connect(m_checks->Button65, &QPushButton::clicked, this, &HealthChecksPart::Button65Click);
+    connect(m_checks->Button36, &QPushButton::clicked, this, &HealthChecksPart::Button36Click);
+    connect(m_checks->Button68, &QPushButton::clicked, this, &HealthChecksPart::Button68Click);
+    connect(m_checks->Button6, &QPushButton::clicked, this, &HealthChecksPart::Button6Click);
+    connect(m_checks->TotalsButton, &QPushButton::clicked, this, &HealthChecksPart::TotalsClick);
+    connect(m_checks->SearchPanelButton, &QPushButton::clicked, this, &HealthChecksPart::SearchPanelClick);
+    connect(m_checks->SearchGenericButton, &QPushButton::clicked, this, &HealthChecksPart::SearchGenericClick);
+    connect(m_checks->QuickIrcButton, &QPushButton::clicked, this, &HealthChecksPart::QuickIrcClick);
+    connect(m_checks->QuickGenericButton, &QPushButton::clicked, this, &HealthChecksPart::QuickGenericClick);
+    connect(m_checks->GenericOfIrcButton, &QPushButton::clicked, this, &HealthChecksPart::GenericOfIrcClick);
     connect(m_checks->SearchBackButton, &QPushButton::clicked, this, [this] { m_ui->Panel11->hide(); });
-    connect(m_checks->Edit30, &QLineEdit::returnPressed, this, &TForm131::QuickIrcClick);
-    connect(m_checks->UnitCodesButton, &QPushButton::clicked, this, &TForm131::UnitCodesClick);
-    connect(m_checks->UnitCodeSaveButton, &QPushButton::clicked, this, &TForm131::UnitCodeSaveClick);
+    connect(m_checks->Edit30, &QLineEdit::returnPressed, this, &HealthChecksPart::QuickIrcClick);
+    connect(m_checks->UnitCodesButton, &QPushButton::clicked, this, &HealthChecksPart::UnitCodesClick);
+    connect(m_checks->UnitCodeSaveButton, &QPushButton::clicked, this, &HealthChecksPart::UnitCodeSaveClick);
     connect(m_checks->UnitCodeBackButton, &QPushButton::clicked, this, [this] { m_ui->Panel13->hide(); });
-    connect(m_checks->UnitCodeDeleteButton, &QPushButton::clicked, this, &TForm131::UnitCodeDeleteClick);
+    connect(m_checks->UnitCodeDeleteButton, &QPushButton::clicked, this, &HealthChecksPart::UnitCodeDeleteClick);
     connect(m_checks->Edit44, &QLineEdit::returnPressed, this,
             [this] { m_checks->Edit43->setFocus(Qt::OtherFocusReason); });
     connect(m_checks->Edit43, &QLineEdit::returnPressed, this, [this] {
@@ -111,28 +140,29 @@ void TForm131::setUpChecks()
         UnitCodeSaveClick();
     });
     // The developer buttons ask for the right first; the operations themselves do not.
-    connect(m_checks->Button33, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button33Click); });
-    connect(m_checks->Button29, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button29Click); });
-    connect(m_checks->Button66, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button66Click); });
-    connect(m_checks->Button71, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button71Click); });
-    connect(m_checks->Button87, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button87Click); });
+    HealthDeveloperPanel *developer = m_window->developer();
+    developer->guard(m_checks->Button33, this, [this] { Button33Click(); });
+    developer->guard(m_checks->Button29, this, [this] { Button29Click(); });
+    developer->guard(m_checks->Button66, this, [this] { Button66Click(); });
+    developer->guard(m_checks->Button71, this, [this] { Button71Click(); });
+    developer->guard(m_checks->Button87, this, [this] { Button87Click(); });
 
-    connect(m_ui->DBGrid1, &QAbstractItemView::clicked, this, &TForm131::rememberClickedLine);
+    connect(m_ui->DBGrid1, &QAbstractItemView::clicked, this, &HealthChecksPart::rememberClickedLine);
     m_ui->DBGrid1->installEventFilter(this);
 }
 
-void TForm131::setCheckPauses(int electronicMs, int paperMs)
+void HealthChecksPart::setCheckPauses(int electronicMs, int paperMs)
 {
     m_electronicPauseMs = electronicMs;
     m_paperPauseMs = paperMs;
 }
 
-void TForm131::pause(int ms)
+void HealthChecksPart::pause(int ms)
 {
-    pauseBehindWaitWindow(ms, this);
+    pauseBehindWaitWindow(ms, m_window);
 }
 
-void TForm131::F5Key()
+void HealthChecksPart::F5Key()
 {
     if (!m_ui->Panel6->isHidden())
         return;
@@ -142,17 +172,7 @@ void TForm131::F5Key()
         Button65Click();
 }
 
-void TForm131::F9Key()
-{
-    if (!m_ui->Panel11->isHidden())
-        m_ui->Panel11->hide();
-    else if (!m_ui->Panel13->isHidden())
-        m_ui->Panel13->hide();
-    else
-        Button4Click();
-}
-
-int TForm131::gridRowOf(qint64 key) const
+int HealthChecksPart::gridRowOf(qint64 key) const
 {
     const QList<HealthLine> &lines = m_lines->model()->lines();
     for (int i = 0; i < lines.size(); ++i)
@@ -161,7 +181,7 @@ int TForm131::gridRowOf(qint64 key) const
     return 0;
 }
 
-void TForm131::rememberClickedLine()
+void HealthChecksPart::rememberClickedLine()
 {
     std::optional<CheckLine> line;
     if (!tellingErrors([&] { line = readCheckLine(operatorKey(), m_lines->currentKey()); }) || !line)
@@ -172,7 +192,7 @@ void TForm131::rememberClickedLine()
 
 // --- paper checks ----------------------------------------------------------------------
 
-TForm131::CheckOutcome TForm131::paperCheck(qint64 key)
+HealthChecksPart::CheckOutcome HealthChecksPart::paperCheck(qint64 key)
 {
     const QString op = operatorKey();
     QList<CheckLine> lines;
@@ -191,8 +211,8 @@ TForm131::CheckOutcome TForm131::paperCheck(qint64 key)
     }
     TCheckSubscriptionPaperResult answer;
     const CallResult r =
-        healthInsuranceClient().paperCheck(m_ui->Edit68->text().trimmed(), request.record, flagsOf(m_ui.get()), answer);
-    report(r, true);
+        healthInsuranceClient().paperCheck(m_ui->Edit68->text().trimmed(), request.record, flagsOf(m_ui), answer);
+    m_window->sessions()->report(r, true);
     if (!r.ok)
         return CheckOutcome::Refused;
     if (!tellingErrors([&] { writePaperCheck(op, key, answer); }))
@@ -201,7 +221,7 @@ TForm131::CheckOutcome TForm131::paperCheck(qint64 key)
     return CheckOutcome::Written;
 }
 
-TForm131::CheckOutcome TForm131::paperPriceCheck(qint64 key)
+HealthChecksPart::CheckOutcome HealthChecksPart::paperPriceCheck(qint64 key)
 {
     const QString op = operatorKey();
     std::optional<CheckLine> line;
@@ -209,8 +229,8 @@ TForm131::CheckOutcome TForm131::paperPriceCheck(qint64 key)
         return CheckOutcome::Stopped;
     TCheckSubscriptionPaperResult answer;
     const CallResult r = healthInsuranceClient().paperPriceCheck(m_ui->Edit68->text().trimmed(), line->checkCode,
-                                                                 sitePriceSent(*line), flagsOf(m_ui.get()), answer);
-    report(r, true);
+                                                                 sitePriceSent(*line), flagsOf(m_ui), answer);
+    m_window->sessions()->report(r, true);
     if (!r.ok)
         return CheckOutcome::Refused;
     if (!tellingErrors([&] { writePaperPriceCheck(op, key, answer); }))
@@ -219,19 +239,19 @@ TForm131::CheckOutcome TForm131::paperPriceCheck(qint64 key)
     return CheckOutcome::Written;
 }
 
-void TForm131::Button33Click()
+void HealthChecksPart::Button33Click()
 {
     if (const qint64 key = m_lines->currentKey())
         paperCheck(key);
 }
 
-void TForm131::Button29Click()
+void HealthChecksPart::Button29Click()
 {
     if (const qint64 key = m_lines->currentKey())
         paperPriceCheck(key);
 }
 
-void TForm131::Button36Click()
+void HealthChecksPart::Button36Click()
 {
     const QString op = operatorKey();
     m_lines->reload();
@@ -239,14 +259,13 @@ void TForm131::Button36Click()
     if (!tellingErrors([&] { invalid = firstUndeliverableGenericCode(op); }))
         return;
     if (invalid) {
-        setEnabled(false);
+        m_window->setEnabled(false);
         Form144()->showFor(*invalid);
         return;
     }
     QList<CheckLine> lines;
     if (!tellingErrors([&] { lines = readCheckLines(op); }))
         return;
-    m_loopLineCount = int(lines.size());
     for (const CheckLine &line : std::as_const(lines)) {
         m_lines->reload();
         m_lines->selectKey(line.key);
@@ -262,12 +281,11 @@ void TForm131::Button36Click()
     TotalsClick();
 }
 
-void TForm131::Button6Click()
+void HealthChecksPart::Button6Click()
 {
     QList<CheckLine> lines;
     if (!tellingErrors([&] { lines = readCheckLines(operatorKey()); }))
         return;
-    m_loopLineCount = int(lines.size());
     for (const CheckLine &line : std::as_const(lines)) {
         m_lines->reload();
         m_lines->selectKey(line.key);
@@ -280,142 +298,96 @@ void TForm131::Button6Click()
 
 // --- electronic checks -----------------------------------------------------------------
 
-QString TForm131::cheapestCofamily(const QString &genericCode)
+// The window as the electronic check run sees it: the service called behind the wait
+// window, the run's line chosen in the grid, the pauses behind the wait window.
+class HealthChecksPart::RunView : public CheckRunHost
 {
-    m_ui->Memo1->clear();
-    m_ui->Label35->clear();
-    TFetchIrcCofamilyByGenericResult answer;
-    const CallResult r = healthInsuranceClient().cofamily(genericCode, flagsOf(m_ui.get()), answer);
-    const QString irc = r.ok ? cheapestCofamilyIrc(answer.products) : QStringLiteral("0");
-    m_ui->Label35->setText(r.error);
-    m_ui->Edit64->setText(irc);
-    return irc;
+public:
+    explicit RunView(HealthChecksPart &part) : m_part(part) {}
+
+    CallResult cofamily(const QString &genericCode, TFetchIrcCofamilyByGenericResult &answer) override
+    {
+        m_part.m_checks->Edit30->setText(genericCode);
+        m_part.m_ui->Memo1->clear();
+        m_part.m_ui->Label35->clear();
+        const CallResult r = healthInsuranceClient().cofamily(genericCode, flagsOf(m_part.m_ui), answer);
+        m_part.m_ui->Label35->setText(r.error);
+        return r;
+    }
+    CallResult deliverCheck(const TCheckSubscriptionDeliver &line, TCheckSubscriptionDeliverResult &answer) override
+    {
+        const CallResult r = healthInsuranceClient().deliverCheck(line, flagsOf(m_part.m_ui), answer);
+        m_part.m_ui->Label35->setText(r.error);
+        return r;
+    }
+    void pause() override { m_part.pause(m_part.m_electronicPauseMs); }
+    void tell(const QString &text) override { Messages::tell(text, Messages::Icon::Error); }
+    int rowOf(qint64 key) const override { return m_part.gridRowOf(key); }
+    void databaseFailed(const db::DbError &error) override
+    {
+        Messages::tell(error.persianMessage(), Messages::Icon::Error);
+    }
+    void totals() override { m_part.TotalsClick(); }
+    void lineReached(qint64 key) override
+    {
+        m_part.m_lines->reload();
+        m_part.m_lines->selectKey(key);
+    }
+    void linesChanged() override { m_part.m_lines->reload(); }
+    void cofamilyChosen(const QString &irc) override { m_part.m_ui->Edit64->setText(irc); }
+    void secondPassStarting() override { m_part.m_ui->DBGrid1->setFocus(Qt::OtherFocusReason); }
+
+private:
+    HealthChecksPart &m_part;
+};
+
+HealthCheckRun HealthChecksPart::checkRun(RunView &view) const
+{
+    return HealthCheckRun(view, operatorKey(), m_ui->Edit70->text());
 }
 
-TForm131::CheckOutcome TForm131::lineCheck(qint64 key)
+void HealthChecksPart::Button65Click()
 {
-    const QString op = operatorKey();
-    std::optional<CheckLine> line;
-    if (!tellingErrors([&] { line = readCheckLine(op, key); }) || !line)
-        return CheckOutcome::Stopped;
-    const CheckRequest<TCheckSubscriptionDeliver> request =
-        deliverCheckRequest(*line, foldDigits(m_ui->Edit70->text()).trimmed(), m_fetchCheckCode, m_loopLineCount);
-    if (request.refused()) {
-        Messages::tell(request.refusal, Messages::Icon::Error);
-        return CheckOutcome::Stopped;
-    }
-    TCheckSubscriptionDeliverResult answer;
-    const CallResult r = healthInsuranceClient().deliverCheck(request.record, flagsOf(m_ui.get()), answer);
-    m_ui->Label35->setText(r.error);
-    if (!r.ok) {
-        Messages::tell(r.error + QString::number(gridRowOf(key)) + RowWord, Messages::Icon::Error);
-        return CheckOutcome::Refused;
-    }
-    if (!tellingErrors([&] { writeDeliverCheck(op, *line, answer, m_notCovered); }))
-        return CheckOutcome::Stopped;
-    m_notCovered = false;
-    m_lines->reload();
-    return CheckOutcome::Written;
+    m_window->update();
+    RunView view(*this);
+    checkRun(view).run();
 }
 
-void TForm131::Button65Click()
-{
-    const QString op = operatorKey();
-    update();
-    QList<CheckLine> lines;
-    if (!tellingErrors([&] { lines = readCheckLines(op); }))
-        return;
-    m_loopLineCount = int(lines.size());
-    for (int i = 0; i < lines.size(); ++i) {
-        const qint64 key = lines.at(i).key;
-        m_lines->reload();
-        m_lines->selectKey(key);
-        std::optional<CheckLine> line;
-        if (!tellingErrors([&] { line = readCheckLine(op, key); }))
-            return;
-        // A line without an IRC has nothing to look up or check.
-        if (line && !line->irc.isEmpty()) {
-            QString irc = line->irc;
-            if (const std::optional<QString> generic = cofamilyLookupCode(irc)) {
-                m_checks->Edit30->setText(*generic);
-                irc = cheapestCofamily(*generic);
-                if (!tellingErrors([&] { writeLineIrc(op, key, irc); }))
-                    return;
-                m_lines->reload();
-            }
-            if (irc != QLatin1String("0") && lineCheck(key) == CheckOutcome::Stopped)
-                return;
-        }
-        const int number = i + 1;
-        if (number == 4 || number == 8 || number == 12)
-            pause(m_electronicPauseMs);
-    }
-    TotalsClick();
-    secondPass();
-}
-
-void TForm131::secondPass()
-{
-    update();
-    QList<qint64> keys;
-    if (!tellingErrors([&] { keys = secondPassKeys(operatorKey()); }))
-        return;
-    m_ui->DBGrid1->setFocus(Qt::OtherFocusReason);
-    for (const qint64 key : std::as_const(keys)) {
-        m_lines->selectKey(key);
-        recheckTrigger(key, false);
-    }
-    m_lines->reload();
-}
-
-void TForm131::DBGrid1Enter()
+void HealthChecksPart::DBGrid1Enter()
 {
     if (const qint64 key = m_lines->currentKey())
         recheckTrigger(key, true);
 }
 
-void TForm131::recheckTrigger(qint64 key, bool totalsAfter)
+void HealthChecksPart::recheckTrigger(qint64 key, bool totalsAfter)
 {
+    if (m_checks->Button36->isHidden()) {
+        RunView view(*this);
+        checkRun(view).recheck(key, totalsAfter);
+        return;
+    }
+    // The paper road re-checks a line changed since it was clicked.
     const QString op = operatorKey();
     std::optional<CheckLine> line;
     if (!tellingErrors([&] { line = readCheckLine(op, key); }) || !line)
         return;
-    m_notCovered = readsZero(line->covered);
     if (!readsZero(line->toDeliver)) {
-        if (!tellingErrors([&] { m_loopLineCount = int(readCheckLines(op).size()); }))
-            return;
-        m_fetchCheckCode = true;
-        recheckOneLine(key, totalsAfter);
-        m_fetchCheckCode = false;
-    } else {
-        tellingErrors([&] { zeroLineCounts(op, key); });
-    }
-    // The state belongs to this re-check, whatever road it took.
-    m_notCovered = false;
-    m_lines->reload();
-    m_lines->selectKey(key);
-}
-
-void TForm131::recheckOneLine(qint64 key, bool totalsAfter)
-{
-    if (m_checks->Button36->isHidden()) {
-        lineCheck(key);
-    } else {
-        std::optional<CheckLine> line;
-        if (!tellingErrors([&] { line = readCheckLine(operatorKey(), key); }) || !line)
-            return;
         if (!sameNumber(m_clickedToDeliver, line->toDeliver))
             paperCheck(key);
         else if (!sameNumber(m_clickedSitePrice, line->sitePrice))
             paperPriceCheck(key);
         else
-            return;
+            totalsAfter = false; // nothing changed, nothing asked
+        if (totalsAfter)
+            TotalsClick();
+    } else {
+        tellingErrors([&] { zeroLineCounts(op, key); });
     }
-    if (totalsAfter)
-        TotalsClick();
+    m_lines->reload();
+    m_lines->selectKey(key);
 }
 
-TForm131::CheckOutcome TForm131::priceCheckOneLine(qint64 key)
+HealthChecksPart::CheckOutcome HealthChecksPart::priceCheckOneLine(qint64 key)
 {
     const QString op = operatorKey();
     std::optional<CheckLine> line;
@@ -424,7 +396,7 @@ TForm131::CheckOutcome TForm131::priceCheckOneLine(qint64 key)
     m_ui->Memo1->clear();
     TCheckSubscriptionDeliverPriceResult answer;
     const CallResult r = healthInsuranceClient().deliverPriceCheck(
-        foldDigits(m_ui->Edit70->text()), line->checkCode, sitePriceSent(*line), flagsOf(m_ui.get()), answer);
+        foldDigits(m_ui->Edit70->text()), line->checkCode, sitePriceSent(*line), flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     if (!r.ok)
         return CheckOutcome::Refused;
@@ -435,18 +407,17 @@ TForm131::CheckOutcome TForm131::priceCheckOneLine(qint64 key)
     return CheckOutcome::Written;
 }
 
-void TForm131::Button66Click()
+void HealthChecksPart::Button66Click()
 {
     if (const qint64 key = m_lines->currentKey())
         priceCheckOneLine(key);
 }
 
-void TForm131::Button68Click()
+void HealthChecksPart::Button68Click()
 {
     QList<CheckLine> lines;
     if (!tellingErrors([&] { lines = readCheckLines(operatorKey()); }))
         return;
-    m_loopLineCount = int(lines.size());
     for (const CheckLine &line : std::as_const(lines)) {
         m_lines->selectKey(line.key);
         // A refused line keeps its values and the re-check goes on.
@@ -457,19 +428,19 @@ void TForm131::Button68Click()
     TotalsClick();
 }
 
-void TForm131::Button71Click()
+void HealthChecksPart::Button71Click()
 {
     m_ui->Memo1->clear();
     m_ui->Label35->clear();
     TFetchIrcCofamilyByGenericResult answer;
     const CallResult r =
-        healthInsuranceClient().cofamily(m_checks->Edit30->text().trimmed(), flagsOf(m_ui.get()), answer);
+        healthInsuranceClient().cofamily(m_checks->Edit30->text().trimmed(), flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     if (r.ok)
         m_ui->Memo1->setPlainText(cofamilyLog(answer.products).join(u'\n'));
 }
 
-void TForm131::Button87Click()
+void HealthChecksPart::Button87Click()
 {
     const QString op = operatorKey();
     const qint64 key = m_lines->currentKey();
@@ -489,7 +460,7 @@ void TForm131::Button87Click()
         return;
     }
     TCheckSubscriptionDeliverResult answer;
-    const CallResult r = healthInsuranceClient().deliverCheck(request.record, flagsOf(m_ui.get()), answer);
+    const CallResult r = healthInsuranceClient().deliverCheck(request.record, flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     if (!r.ok)
         return;
@@ -499,21 +470,21 @@ void TForm131::Button87Click()
 
 // --- totals ----------------------------------------------------------------------------
 
-void TForm131::TotalsClick()
+void HealthChecksPart::TotalsClick()
 {
     HealthTotals totals;
     if (!tellingErrors([&] { totals = recomputeTotals(operatorKey()); }))
         return;
-    m_ui->DBEdit9->setText(totals.total);
-    m_ui->DBEdit10->setText(totals.insured);
-    m_ui->DBEdit1->setText(totals.organisation);
+    m_ui->DBEdit9->setText(totals.total.toString());
+    m_ui->DBEdit10->setText(totals.insured.toString());
+    m_ui->DBEdit1->setText(totals.organisation.toString());
     m_checks->Edit42->setText(totals.difference.toString());
     m_lines->reload();
 }
 
 // --- product search --------------------------------------------------------------------
 
-void TForm131::SearchPanelClick()
+void HealthChecksPart::SearchPanelClick()
 {
     m_ui->Panel13->hide();
     m_ui->Panel11->show();
@@ -525,7 +496,7 @@ void TForm131::SearchPanelClick()
     m_checks->Edit30->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm131::showProductList()
+void HealthChecksPart::showProductList()
 {
     QList<ProductRow> rows;
     tellingErrors([&] { rows = readProductList(operatorKey()); });
@@ -539,11 +510,11 @@ void TForm131::showProductList()
     }
 }
 
-void TForm131::SearchGenericClick()
+void HealthChecksPart::SearchGenericClick()
 {
     TSearchIrcProductByGenericCodeResult answer;
     const CallResult r = healthInsuranceClient().searchByGenericCode(searchText(m_checks->Edit30->text()).trimmed(),
-                                                                     flagsOf(m_ui.get()), answer);
+                                                                     flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     // The operator's earlier list goes in any case; a refusal leaves it empty.
     tellingErrors([&] { replaceProductList(operatorKey(), answer.products); });
@@ -551,11 +522,11 @@ void TForm131::SearchGenericClick()
     showProductList();
 }
 
-void TForm131::QuickIrcClick()
+void HealthChecksPart::QuickIrcClick()
 {
     TQuickSearchIRCProduct answer;
     const CallResult r = healthInsuranceClient().quickSearchIrc(searchText(m_checks->Edit30->text()).trimmed(), 100,
-                                                                flagsOf(m_ui.get()), answer);
+                                                                flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     m_products->setRowCount(0);
     if (!r.ok)
@@ -573,22 +544,22 @@ void TForm131::QuickIrcClick()
     }
 }
 
-void TForm131::QuickGenericClick()
+void HealthChecksPart::QuickGenericClick()
 {
     TQuickSearchGenericProduct answer;
     const CallResult r = healthInsuranceClient().quickSearchGeneric(searchText(m_checks->Edit30->text()).trimmed(),
-                                                                    25, flagsOf(m_ui.get()), answer);
+                                                                    25, flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     m_products->setRowCount(0);
     if (r.ok)
         m_checks->RichEdit1->setPlainText(quickGenericListing(answer.products).join(u'\n'));
 }
 
-void TForm131::GenericOfIrcClick()
+void HealthChecksPart::GenericOfIrcClick()
 {
     TFetchGenericCodeByIRCCodeResult answer;
     const CallResult r = healthInsuranceClient().genericCodeOfIrc(foldDigits(m_checks->Edit31->text()).trimmed(),
-                                                                  flagsOf(m_ui.get()), answer);
+                                                                  flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     m_products->setRowCount(0);
     if (r.ok)
@@ -597,7 +568,7 @@ void TForm131::GenericOfIrcClick()
 
 // --- unit codes ------------------------------------------------------------------------
 
-void TForm131::showUnitCodes()
+void HealthChecksPart::showUnitCodes()
 {
     QList<UnitCodeRow> rows;
     tellingErrors([&] { rows = readUnitCodes(operatorKey(), m_lines->currentKey()); });
@@ -609,7 +580,7 @@ void TForm131::showUnitCodes()
     }
 }
 
-void TForm131::UnitCodesClick()
+void HealthChecksPart::UnitCodesClick()
 {
     if (m_lines->currentKey() == 0)
         return;
@@ -619,7 +590,7 @@ void TForm131::UnitCodesClick()
     m_checks->Edit44->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm131::UnitCodeSaveClick()
+void HealthChecksPart::UnitCodeSaveClick()
 {
     const auto focusCode = [this] { m_checks->Edit44->setFocus(Qt::OtherFocusReason); };
     const QString typed = m_checks->Edit44->text();
@@ -643,7 +614,7 @@ void TForm131::UnitCodeSaveClick()
         return focusCode();
     TInquerySubscriptionByUidResult answer;
     const CallResult r =
-        healthInsuranceClient().inquireUid(line->checkCode.trimmed(), *count, code, flagsOf(m_ui.get()), answer);
+        healthInsuranceClient().inquireUid(line->checkCode.trimmed(), *count, code, flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     m_ui->Memo1->clear();
     if (r.ok && answer.status == 1) {
@@ -659,7 +630,7 @@ void TForm131::UnitCodeSaveClick()
     focusCode();
 }
 
-void TForm131::UnitCodeDeleteClick()
+void HealthChecksPart::UnitCodeDeleteClick()
 {
     const QModelIndex current = m_checks->DBGrid4->currentIndex();
     if (!current.isValid())
@@ -668,3 +639,5 @@ void TForm131::UnitCodeDeleteClick()
     if (tellingErrors([&] { deleteUnitCode(operatorKey(), key); }))
         showUnitCodes();
 }
+
+} // namespace tarvan::insurers

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The health-insurance window's electronic road: the fetch of a prescription by its print
-// code into the operator's lines, its listings, and the hand-off to the dispensing window.
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "insurers/hand_over_rows.h"
@@ -11,8 +9,12 @@
 #include "insurers/plan_names.h"
 #include "insurers/windows/health_insurance_connection_part.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
+#include "insurers/windows/health_insurance_fetch_part.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_lines.h"
+#include "insurers/windows/health_insurance_registration_part.h"
+#include "insurers/windows/health_insurance_developer_panel.h"
+#include "insurers/windows/health_insurance_sessions.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/page_style.h"
 #include "shell/messages.h"
@@ -22,8 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-using namespace tarvan;
-using namespace tarvan::insurers;
+namespace tarvan::insurers {
 
 namespace {
 
@@ -33,10 +34,12 @@ const QString SourceMarker = QStringLiteral("K");
 
 } // namespace
 
-void TForm131::setUpFetch()
+HealthFetchPart::HealthFetchPart(TForm131 *window, Ui::TForm131 *ui, HealthLinesPart *lines,
+                                 HealthConnectionPart *connection)
+    : QObject(window), m_window(window), m_ui(ui), m_fetch(std::make_unique<Ui::HealthInsuranceFetch>()),
+      m_lines(lines), m_connection(connection)
 {
-    m_fetch = std::make_unique<Ui::HealthInsuranceFetch>();
-    auto *holder = new QWidget(this);
+    auto *holder = new QWidget(window);
     m_fetch->setupUi(holder);
     // Each control goes to the panel it belongs to.
     m_ui->Panel6Layout->addWidget(m_fetch->ResultContents);
@@ -44,42 +47,39 @@ void TForm131::setUpFetch()
     m_ui->DeveloperButtons->addWidget(m_fetch->Button55, 2, 0);
     delete holder;
 
-    connect(m_ui->Edit27, &QLineEdit::returnPressed, this, &TForm131::Edit27Enter);
-    connect(m_ui->Edit70, &QLineEdit::returnPressed, this, &TForm131::Edit70Enter);
-    connect(m_ui->Button57, &QPushButton::clicked, this, &TForm131::Button57Click);
-    connect(m_fetch->Button19, &QPushButton::clicked, this, &TForm131::Button19Click);
-    connect(m_fetch->Button77, &QPushButton::clicked, this, &TForm131::Button77Click);
-    connect(m_fetch->Button78, &QPushButton::clicked, this, &TForm131::Button78Click);
-    connect(m_fetch->Button55, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button55Click); });
+    connect(m_ui->Edit27, &QLineEdit::returnPressed, this, &HealthFetchPart::Edit27Enter);
+    connect(m_ui->Edit70, &QLineEdit::returnPressed, this, &HealthFetchPart::Edit70Enter);
+    connect(m_ui->Button57, &QPushButton::clicked, this, &HealthFetchPart::Button57Click);
+    connect(m_fetch->Button19, &QPushButton::clicked, this, &HealthFetchPart::Button19Click);
+    connect(m_fetch->Button77, &QPushButton::clicked, this, &HealthFetchPart::Button77Click);
+    connect(m_fetch->Button78, &QPushButton::clicked, this, &HealthFetchPart::Button78Click);
+    m_window->developer()->guard(m_fetch->Button55, this, [this] { Button55Click(); });
 }
 
-QString TForm131::patientFirstName() const
+HealthFetchPart::~HealthFetchPart() = default;
+
+QString HealthFetchPart::operatorKey() const
 {
-    return m_ui->Edit75->text();
+    return m_window->operatorKey();
 }
 
-QString TForm131::patientFamilyName() const
-{
-    return m_ui->Edit77->text();
-}
-
-void TForm131::F1Key()
+void HealthFetchPart::F1Key()
 {
     // With a registration's result shown F1 hands it over; otherwise it registers.
     if (!m_ui->Panel6->isHidden()) {
         m_fetch->Button78->setFocus(Qt::OtherFocusReason);
         Button78Click();
     } else {
-        registerByF1();
+        m_window->registration()->registerByF1();
     }
 }
 
-void TForm131::Edit27Enter()
+void HealthFetchPart::Edit27Enter()
 {
     m_ui->Edit70->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm131::Edit70Enter()
+void HealthFetchPart::Edit70Enter()
 {
     // Without the sessions the fetch could only fail: the person learns why first.
     if (m_connection->refuseUnconnected())
@@ -91,17 +91,17 @@ void TForm131::Edit70Enter()
     Button57Click();
 }
 
-void TForm131::Button57Click()
+void HealthFetchPart::Button57Click()
 {
-    update();
+    m_window->update();
     Form151()->start();
 }
 
-void TForm131::fetchByPrintCode()
+void HealthFetchPart::fetchByPrintCode()
 {
-    update();
+    m_window->update();
     // The import runs whatever the citizen session answered.
-    Button17Click();
+    m_window->sessions()->Button17Click();
     Button84Click();
     m_ui->Edit71->setText(QStringLiteral("1"));
     m_lines->reload();
@@ -120,16 +120,16 @@ CallResult fetchPrescription(const Ui::TForm131 *ui)
 
 } // namespace
 
-void TForm131::Button84Click()
+void HealthFetchPart::Button84Click()
 {
-    const CallResult r = fetchPrescription(m_ui.get());
+    const CallResult r = fetchPrescription(m_ui);
     // A refused fetch leaves the lines and the header as they were.
     if (!r.ok)
         return;
     const auto &answer = healthInsuranceClient().prescriptionRecord();
     if (!tellingErrors([&] { replaceWithFetchedLines(operatorKey(), answer); }))
         return;
-    m_listState.forget();
+    m_window->registration()->forgetViewedList();
     const FetchedHeader header = fetchedHeader(answer);
     m_ui->Edit68->setText(header.samadCode);
     m_ui->Edit28->setText(shownDate(header.creationDate));
@@ -141,23 +141,23 @@ void TForm131::Button84Click()
     m_lines->reload();
 }
 
-void TForm131::Button19Click()
+void HealthFetchPart::Button19Click()
 {
-    const CallResult r = fetchPrescription(m_ui.get());
+    const CallResult r = fetchPrescription(m_ui);
     if (r.ok)
         for (const QString &line : fetchedPrescriptionLog(healthInsuranceClient().prescriptionRecord()))
             m_ui->Memo1->appendPlainText(line);
 }
 
-void TForm131::Button55Click()
+void HealthFetchPart::Button55Click()
 {
-    const CallResult r = fetchPrescription(m_ui.get());
+    const CallResult r = fetchPrescription(m_ui);
     m_ui->Memo1->clear();
     if (r.ok)
         m_ui->Memo1->setPlainText(fetchedPrescriptionLog(healthInsuranceClient().prescriptionRecord()).join(u'\n'));
 }
 
-bool TForm131::Button77Click()
+bool HealthFetchPart::Button77Click()
 {
     const QString op = operatorKey();
     if (!tellingErrors([&] { handOffLines(op, m_fetch->Edit26->text()); }))
@@ -168,7 +168,7 @@ bool TForm131::Button77Click()
     tellingErrors([&] { unmatched = unmatchedHandOverText(unmatchedHandOverRows(op)); });
     if (!unmatched.isEmpty())
         Messages::tell(unmatched, Messages::Icon::Warning);
-    if (m_side) {
+    if (DispensingSide *side = m_window->dispensingSide()) {
         HandOffLabels labels;
         labels.nationalCode = m_ui->Edit27->text();
         // The prescription's date only on the paper road, where the window has one.
@@ -178,23 +178,25 @@ bool TForm131::Button77Click()
         labels.trackingCode = m_fetch->Edit26->text();
         labels.organisationShare = m_ui->DBEdit1->text();
         labels.sequenceNumber = m_fetch->Edit19->text();
-        m_side->showHandOff(labels);
-        m_side->typeHandOffPlanCode(PlanCode);
-        m_side->setHandOffSource(SourceMarker);
+        side->showHandOff(labels);
+        side->typeHandOffPlanCode(PlanCode);
+        side->setHandOffSource(SourceMarker);
     }
-    Button4Click();
+    m_window->Button4Click();
     return true;
 }
 
-void TForm131::Button78Click()
+void HealthFetchPart::Button78Click()
 {
     m_ui->Panel6->hide();
     m_fetch->Button77->setFocus(Qt::OtherFocusReason);
     if (!Button77Click())
         return;
-    if (m_side) {
-        m_side->setTrackingCode(m_fetch->Edit26->text());
-        m_side->setHandOffSource(SourceMarker);
+    if (DispensingSide *side = m_window->dispensingSide()) {
+        side->setTrackingCode(m_fetch->Edit26->text());
+        side->setHandOffSource(SourceMarker);
     }
-    clearPatientBoxes();
+    m_window->clearPatientBoxes();
 }
+
+} // namespace tarvan::insurers

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/health_insurance_fetch_wait.h"
 
+#include "insurers/windows/health_insurance_fetch_part.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_health_insurance_fetch_wait.h"
@@ -41,7 +42,7 @@ void TForm151::Timer1Timer()
         if (window->isVisible())
             window->activateWindow();
     });
-    window->fetchByPrintCode();
+    window->fetch()->fetchByPrintCode();
 }
 
 void TForm151::Button1Click()

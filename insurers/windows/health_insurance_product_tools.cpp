@@ -5,6 +5,7 @@
 #include "insurers/health_insurance_checks.h"
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_products.h"
+#include "insurers/windows/health_insurance_checks_part.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/page_style.h"
@@ -158,7 +159,7 @@ void HealthProductTools::Button104Click()
         return;
     m_window->ui()->Panel21->show();
     m_window->checksUi()->Edit30->setText(line->genericCode);
-    m_window->SearchGenericClick();
+    m_window->checks()->SearchGenericClick();
     m_brandRows.clear();
     tellingErrors([&] { m_brandRows = readProductList(operatorKey()); });
     m_brands->setRowCount(0);
@@ -196,7 +197,7 @@ void HealthProductTools::takeBrand()
         return;
     const bool nothingToDeliver = readsZero(line->toDeliver);
     // The re-check of the line, with the totals after it.
-    m_window->DBGrid1Enter();
+    m_window->checks()->DBGrid1Enter();
     if (!nothingToDeliver)
         m_window->ui()->Panel21->hide();
 }
@@ -251,7 +252,7 @@ void HealthProductTools::RichEdit1Enter()
     // The operator's earlier list goes in any case; a refusal leaves it empty.
     tellingErrors([&] { replaceProductList(operatorKey(), answer.products); });
     m_tools->Memo6->setPlainText(genericSearchListing(answer.products, 31).join(u'\n'));
-    m_window->showProductList();
+    m_window->checks()->showProductList();
     m_window->checksUi()->DBGrid2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -340,7 +341,7 @@ void HealthProductTools::Button62Click()
         return;
     m_lines->reload();
     m_lines->selectKey(key);
-    m_window->Button65Click();
+    m_window->checks()->Button65Click();
 }
 
 } // namespace tarvan::insurers

@@ -1,7 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The health-insurance window's end of the road: the electronic and paper registrations
-// with their result panel, the paper Samad code request, the reactivation of a unit code,
-// the list of delivered prescriptions with its view, deletion and PDF prints.
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "insurers/health_insurance_client.h"
@@ -10,6 +7,10 @@
 #include "insurers/health_insurance_search.h"
 #include "insurers/health_insurance_work.h"
 #include "insurers/windows/health_insurance_lines.h"
+#include "insurers/windows/health_insurance_registration_part.h"
+#include "insurers/windows/health_insurance_checks_part.h"
+#include "insurers/windows/health_insurance_developer_panel.h"
+#include "insurers/windows/health_insurance_sessions.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/page_style.h"
 #include "platform/shell_open.h"
@@ -24,9 +25,9 @@
 #include <QStandardItemModel>
 #include <QUrl>
 
-using namespace tarvan;
-using namespace tarvan::insurers;
 using namespace tarvan::health_insurance;
+
+namespace tarvan::insurers {
 
 namespace {
 
@@ -55,10 +56,25 @@ void appendLines(QPlainTextEdit *memo, const QStringList &lines)
 
 } // namespace
 
-void TForm131::setUpRegistration()
+HealthRegistrationPart::HealthRegistrationPart(TForm131 *window, Ui::TForm131 *ui, Ui::HealthInsuranceFetch *fetch,
+                                               HealthLinesPart *lines)
+    : QObject(window), m_window(window), m_ui(ui), m_fetch(fetch),
+      m_registration(std::make_unique<Ui::HealthInsuranceRegistration>()), m_lines(lines)
 {
-    m_registration = std::make_unique<Ui::HealthInsuranceRegistration>();
-    auto *holder = new QWidget(this);
+    placeControls();
+    connectControls();
+}
+
+HealthRegistrationPart::~HealthRegistrationPart() = default;
+
+QString HealthRegistrationPart::operatorKey() const
+{
+    return m_window->operatorKey();
+}
+
+void HealthRegistrationPart::placeControls()
+{
+    auto *holder = new QWidget(m_window);
     m_registration->setupUi(holder);
     // Each control goes to the panel it belongs to.
     // Beside the sequence and tracking code, so that the panel fits above the line editor.
@@ -82,45 +98,48 @@ void TForm131::setUpRegistration()
     m_delivered->setColumnCount(int(deliveredListTitles().size()));
     m_delivered->setHorizontalHeaderLabels(deliveredListTitles());
     m_registration->DBGrid5->setModel(m_delivered);
+}
 
-    connect(m_ui->Button56, &QPushButton::clicked, this, &TForm131::Button56Click);
-    connect(m_ui->Button44, &QPushButton::clicked, this, &TForm131::Button44Click);
+void HealthRegistrationPart::connectControls()
+{
+    connect(m_ui->Button56, &QPushButton::clicked, this, &HealthRegistrationPart::Button56Click);
+    connect(m_ui->Button44, &QPushButton::clicked, this, &HealthRegistrationPart::Button44Click);
     connect(m_registration->ContinueButton, &QPushButton::clicked, this, [this] { m_ui->Panel6->hide(); });
-    connect(m_registration->Button53, &QPushButton::clicked, this, &TForm131::Button53Click);
-    connect(m_registration->Button86, &QPushButton::clicked, this, &TForm131::Button86Click);
-    connect(m_registration->Button20, &QPushButton::clicked, this, &TForm131::Button20Click);
-    connect(m_registration->Button52, &QPushButton::clicked, this, &TForm131::Button52Click);
-    connect(m_registration->Button58, &QPushButton::clicked, this, &TForm131::Button58Click);
-    connect(m_registration->Button54, &QPushButton::clicked, this, &TForm131::Button54Click);
-    connect(m_registration->Button38, &QPushButton::clicked, this, &TForm131::Button38Click);
-    connect(m_registration->DeleteButton, &QPushButton::clicked, this, &TForm131::DeleteClick);
+    connect(m_registration->Button53, &QPushButton::clicked, this, &HealthRegistrationPart::Button53Click);
+    connect(m_registration->Button86, &QPushButton::clicked, this, &HealthRegistrationPart::Button86Click);
+    connect(m_registration->Button20, &QPushButton::clicked, this, &HealthRegistrationPart::Button20Click);
+    connect(m_registration->Button52, &QPushButton::clicked, this, &HealthRegistrationPart::Button52Click);
+    connect(m_registration->Button58, &QPushButton::clicked, this, &HealthRegistrationPart::Button58Click);
+    connect(m_registration->Button54, &QPushButton::clicked, this, &HealthRegistrationPart::Button54Click);
+    connect(m_registration->Button38, &QPushButton::clicked, this, &HealthRegistrationPart::Button38Click);
+    connect(m_registration->DeleteButton, &QPushButton::clicked, this, &HealthRegistrationPart::DeleteClick);
     // The service takes its dates as eight digits; a person types and reads them as dates.
     tarvan::windows::installDateBox(m_registration->Edit50);
     tarvan::windows::installDateBox(m_registration->Edit49);
     connect(m_registration->Edit50, &QLineEdit::returnPressed, this,
             [this] { m_registration->Edit49->setFocus(Qt::OtherFocusReason); });
     // The developer buttons ask for the right first; the operations themselves do not.
-    connect(m_registration->Button69, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button69Click); });
-    connect(m_registration->Button45, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button53Click); });
-    connect(m_registration->ListDeveloperButton, &QPushButton::clicked, this,
-            [this] { developerCall(&TForm131::ListDeveloperClick); });
+    HealthDeveloperPanel *developer = m_window->developer();
+    developer->guard(m_registration->Button69, this, [this] { Button69Click(); });
+    developer->guard(m_registration->Button45, this, [this] { Button53Click(); });
+    developer->guard(m_registration->ListDeveloperButton, this, [this] { ListDeveloperClick(); });
 }
 
 // --- registrations ---------------------------------------------------------------------
 
-void TForm131::registerByF1()
+void HealthRegistrationPart::registerByF1()
 {
     if (!m_ui->Button44->isHidden()) {
         m_ui->Button44->setFocus(Qt::OtherFocusReason);
         Button44Click();
     }
-    if (isVisible() && m_ui->Panel6->isHidden() && !m_ui->Button56->isHidden()) {
+    if (m_window->isVisible() && m_ui->Panel6->isHidden() && !m_ui->Button56->isHidden()) {
         m_ui->Button56->setFocus(Qt::OtherFocusReason);
         Button56Click();
     }
 }
 
-void TForm131::Button56Click()
+void HealthRegistrationPart::Button56Click()
 {
     Prepared<TDeliveredPrescriptions> items;
     if (!tellingErrors([&] { items = deliveredItems(operatorKey(), RegistrationKind::Electronic); }))
@@ -131,7 +150,7 @@ void TForm131::Button56Click()
     }
     TDeliverPrescriptionByPrintCodeResult answer;
     const QString printCode = foldDigits(m_ui->Edit70->text());
-    const CallResult r = healthInsuranceClient().confirmDeliver(printCode, items.value, flagsOf(m_ui.get()), answer);
+    const CallResult r = healthInsuranceClient().confirmDeliver(printCode, items.value, flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     if (!r.ok) {
         Messages::tell(r.error, Messages::Icon::Error);
@@ -149,7 +168,7 @@ void TForm131::Button56Click()
     m_registration->ContinueButton->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm131::Button69Click()
+void HealthRegistrationPart::Button69Click()
 {
     Prepared<TDeliveredPrescriptions> items;
     if (!tellingErrors([&] { items = deliveredItems(operatorKey(), RegistrationKind::Developer); }))
@@ -160,13 +179,13 @@ void TForm131::Button69Click()
     }
     TDeliverPrescriptionByPrintCodeResult answer;
     const CallResult r = healthInsuranceClient().deliverByPrintCode(foldDigits(m_ui->Edit70->text()), items.value,
-                                                                    flagsOf(m_ui.get()), answer);
+                                                                    flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     if (r.ok)
         appendLines(m_ui->Memo1, developerRegistrationLog(answer));
 }
 
-void TForm131::Button44Click()
+void HealthRegistrationPart::Button44Click()
 {
     Prepared<TDeliveredPrescriptions> items;
     if (!tellingErrors([&] { items = deliveredItems(operatorKey(), RegistrationKind::Paper); }))
@@ -177,7 +196,7 @@ void TForm131::Button44Click()
     }
     TDeliveredPrescriptionResult answer;
     const CallResult r = healthInsuranceClient().confirmDeliverPaper(foldDigits(m_ui->Edit68->text()).trimmed(),
-                                                                     items.value, flagsOf(m_ui.get()), answer);
+                                                                     items.value, flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     m_registration->Label55->setText(r.error);
     // A refusal opens no result panel: F1 would hand over a prescription never registered.
@@ -200,12 +219,7 @@ void TForm131::Button44Click()
 
 // --- the paper Samad code ----------------------------------------------------------------
 
-void TForm131::setPrescriberParty(const QString &contractingParty)
-{
-    m_ui->Edit61->setText(contractingParty);
-}
-
-void TForm131::aGeneratePaperSamadCode(const QString &partnerType)
+void HealthRegistrationPart::aGeneratePaperSamadCode(const QString &partnerType)
 {
     // The previous prescription's code must not serve this one's checks and registration.
     m_ui->Edit68->clear();
@@ -219,7 +233,7 @@ void TForm131::aGeneratePaperSamadCode(const QString &partnerType)
         return;
     }
     TGeneratePaperSamadCodeResult answer;
-    const CallResult r = healthInsuranceClient().paperSamadCode(request.value, flagsOf(m_ui.get()), answer);
+    const CallResult r = healthInsuranceClient().paperSamadCode(request.value, flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     if (!r.ok) {
         m_ui->Edit58->setText(QStringLiteral("1"));
@@ -233,13 +247,13 @@ void TForm131::aGeneratePaperSamadCode(const QString &partnerType)
 
 // --- reactivation of a unit code ---------------------------------------------------------
 
-void TForm131::Button86Click()
+void HealthRegistrationPart::Button86Click()
 {
-    const QModelIndex current = m_checks->DBGrid4->currentIndex();
+    const QModelIndex current = m_window->checksUi()->DBGrid4->currentIndex();
     const qint64 line = m_lines->currentKey();
     if (!current.isValid() || line == 0)
         return;
-    const qint64 unitCode = m_checks->DBGrid4->model()->index(current.row(), 0).data(Qt::UserRole).toLongLong();
+    const qint64 unitCode = m_window->checksUi()->DBGrid4->model()->index(current.row(), 0).data(Qt::UserRole).toLongLong();
     Prepared<Reactivation> request;
     if (!tellingErrors([&] { request = reactivationRequest(operatorKey(), line, unitCode); }))
         return;
@@ -249,7 +263,7 @@ void TForm131::Button86Click()
     }
     TReactiveSubscriptionByUidResult answer;
     const CallResult r = healthInsuranceClient().reactivateUid(request.value.checkCode, request.value.count,
-                                                               request.value.uid, flagsOf(m_ui.get()), answer);
+                                                               request.value.uid, flagsOf(m_ui), answer);
     m_ui->Memo1->clear();
     m_ui->Label35->setText(r.error);
     if (!r.ok || answer.status != 1) {
@@ -258,12 +272,12 @@ void TForm131::Button86Click()
     }
     Messages::tell(Reactivated);
     if (tellingErrors([&] { deleteUnitCode(operatorKey(), unitCode); }))
-        showUnitCodes();
+        m_window->checks()->showUnitCodes();
 }
 
 // --- the list of delivered prescriptions -----------------------------------------------
 
-void TForm131::showDeliveredList()
+void HealthRegistrationPart::showDeliveredList()
 {
     m_deliveredRows.clear();
     tellingErrors([&] { m_deliveredRows = readDeliveredList(operatorKey()); });
@@ -278,7 +292,7 @@ void TForm131::showDeliveredList()
         m_registration->DBGrid5->setCurrentIndex(m_delivered->index(0, 0));
 }
 
-void TForm131::Button20Click()
+void HealthRegistrationPart::Button20Click()
 {
     tellingErrors([&] { deleteDeliveredList(operatorKey()); });
     showDeliveredList();
@@ -286,7 +300,7 @@ void TForm131::Button20Click()
     m_registration->Edit50->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm131::Button52Click()
+void HealthRegistrationPart::Button52Click()
 {
     const Prepared<std::pair<qint32, qint32>> range =
         deliveredListRange(foldDigits(m_registration->Edit51->text()), foldDigits(m_registration->Edit52->text()));
@@ -295,13 +309,13 @@ void TForm131::Button52Click()
         return;
     }
     m_ui->Button23->setFocus(Qt::OtherFocusReason);
-    Button23Click();
+    m_window->sessions()->Button23Click();
     m_ui->Button12->setFocus(Qt::OtherFocusReason);
-    Button12Click();
+    m_window->sessions()->Button12Click();
     TFetchSamadCodeListForDeliveredPrescriptionResult answer;
     const CallResult r = healthInsuranceClient().deliveredList(
         foldDigits(m_registration->Edit47->text()).trimmed(), serviceDate(m_registration->Edit50->text()),
-        serviceDate(m_registration->Edit49->text()), range.value.first, range.value.second, flagsOf(m_ui.get()), answer);
+        serviceDate(m_registration->Edit49->text()), range.value.first, range.value.second, flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     // A refused fetch leaves the operator's list empty, as a fetch begins by emptying it.
     tellingErrors([&] {
@@ -316,7 +330,7 @@ void TForm131::Button52Click()
     m_registration->DBGrid5->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm131::ListDeveloperClick()
+void HealthRegistrationPart::ListDeveloperClick()
 {
     const Prepared<std::pair<qint32, qint32>> range =
         deliveredListRange(foldDigits(m_registration->Edit51->text()), foldDigits(m_registration->Edit52->text()));
@@ -327,25 +341,25 @@ void TForm131::ListDeveloperClick()
     TFetchSamadCodeListForDeliveredPrescriptionResult answer;
     const CallResult r = healthInsuranceClient().deliveredList(foldDigits(m_registration->Edit47->text()).trimmed(),
                                                                DeveloperFrom, DeveloperTo, range.value.first,
-                                                               range.value.second, flagsOf(m_ui.get()), answer);
+                                                               range.value.second, flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     m_ui->Memo1->clear();
     if (r.ok)
         appendLines(m_ui->Memo1, deliveredListLog(answer));
 }
 
-void TForm131::switchToElectronicRoad(bool electronic)
+void HealthRegistrationPart::switchToElectronicRoad(bool electronic)
 {
     m_ui->Button56->setVisible(electronic);
     m_ui->Button57->setVisible(electronic);
-    m_checks->Button65->setVisible(electronic);
-    m_checks->Button68->setVisible(electronic);
+    m_window->checksUi()->Button65->setVisible(electronic);
+    m_window->checksUi()->Button68->setVisible(electronic);
     m_ui->Button44->setVisible(!electronic);
-    m_checks->Button36->setVisible(!electronic);
-    m_checks->Button6->setVisible(!electronic);
+    m_window->checksUi()->Button36->setVisible(!electronic);
+    m_window->checksUi()->Button6->setVisible(!electronic);
 }
 
-void TForm131::Button58Click()
+void HealthRegistrationPart::Button58Click()
 {
     const int at = m_registration->DBGrid5->currentIndex().row();
     if (at < 0 || at >= m_deliveredRows.size()) {
@@ -364,7 +378,7 @@ void TForm131::Button58Click()
     }
     TFetchPrescriptionDeliveredByCheckCodeResult answer;
     const CallResult r =
-        healthInsuranceClient().deliveredPrescription(row.checkCode.trimmed(), flagsOf(m_ui.get()), answer);
+        healthInsuranceClient().deliveredPrescription(row.checkCode.trimmed(), flagsOf(m_ui), answer);
     m_ui->Label35->setText(r.error);
     // A refused view leaves the lines and the road as they were.
     if (!r.ok) {
@@ -393,7 +407,7 @@ void TForm131::Button58Click()
     m_ui->Panel14->hide();
 }
 
-void TForm131::Button38Click()
+void HealthRegistrationPart::Button38Click()
 {
     if (m_listState.closingDeletesLines()) {
         tellingErrors([&] { deleteHealthLines(operatorKey()); });
@@ -403,7 +417,7 @@ void TForm131::Button38Click()
     m_ui->Panel14->hide();
 }
 
-void TForm131::DeleteClick()
+void HealthRegistrationPart::DeleteClick()
 {
     const int at = m_registration->DBGrid5->currentIndex().row();
     if (at < 0 || at >= m_deliveredRows.size()) {
@@ -412,7 +426,7 @@ void TForm131::DeleteClick()
     }
     QString text;
     const CallResult r = healthInsuranceClient().deleteDelivered(m_deliveredRows.at(at).checkCode.trimmed(),
-                                                                 flagsOf(m_ui.get()), text);
+                                                                 flagsOf(m_ui), text);
     m_ui->Memo1->clear();
     m_ui->Memo1->appendPlainText(DeleteAnswer + text);
     m_ui->Label35->setText(r.error);
@@ -422,11 +436,11 @@ void TForm131::DeleteClick()
 
 // --- PDF prints ------------------------------------------------------------------------
 
-void TForm131::printDelivered(const QString &checkCode)
+void HealthRegistrationPart::printDelivered(const QString &checkCode)
 {
     m_ui->Memo1->clear();
     QString file;
-    const CallResult r = healthInsuranceClient().printDelivered(checkCode, flagsOf(m_ui.get()), file);
+    const CallResult r = healthInsuranceClient().printDelivered(checkCode, flagsOf(m_ui), file);
     m_ui->Label35->setText(r.error);
     if (!r.ok)
         return;
@@ -442,12 +456,12 @@ void TForm131::printDelivered(const QString &checkCode)
         Messages::tell(PdfNotOpened.arg(shownPath(pdf.value)), Messages::Icon::Information);
 }
 
-void TForm131::Button53Click()
+void HealthRegistrationPart::Button53Click()
 {
     printDelivered(m_registration->Edit48->text().trimmed());
 }
 
-void TForm131::Button54Click()
+void HealthRegistrationPart::Button54Click()
 {
     const int at = m_registration->DBGrid5->currentIndex().row();
     if (at < 0 || at >= m_deliveredRows.size()) {
@@ -457,9 +471,11 @@ void TForm131::Button54Click()
     printDelivered(m_deliveredRows.at(at).checkCode.trimmed());
 }
 
-void TForm131::F4Key()
+void HealthRegistrationPart::F4Key()
 {
     // One print a key: the registered prescription's PDF.
     m_registration->Button53->setFocus(Qt::OtherFocusReason);
     Button53Click();
 }
+
+} // namespace tarvan::insurers

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/health_insurance_samad_wait.h"
 
+#include "insurers/windows/health_insurance_registration_part.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
@@ -39,7 +40,7 @@ void TForm150::Timer1Timer()
 {
     Timer1->stop();
     TForm131 *window = Form131();
-    window->aGeneratePaperSamadCode(m_partnerType);
+    window->registration()->aGeneratePaperSamadCode(m_partnerType);
     hide();
     // The service's message and an empty line, or an empty line and the refusal.
     Messages::tell(window->ui()->Label77->text() + u'\n' + window->ui()->Label35->text());

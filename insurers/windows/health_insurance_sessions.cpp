@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The health-insurance window's session operations and its start-up.
 #include "db/database.h"
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_rules.h"
@@ -7,6 +6,8 @@
 #include "insurers/health_insurance_work.h"
 #include "insurers/windows/health_insurance_connection_part.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
+#include "insurers/windows/health_insurance_registration_part.h"
+#include "insurers/windows/health_insurance_sessions.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/page_style.h"
 #include "insurers/windows/health_insurance_lines.h"
@@ -16,8 +17,7 @@
 
 #include <QTimer>
 
-using namespace tarvan;
-using namespace tarvan::insurers;
+namespace tarvan::insurers {
 
 namespace {
 
@@ -34,7 +34,11 @@ void appendLog(QPlainTextEdit *memo, const QStringList &lines)
 
 } // namespace
 
-void TForm131::report(const CallResult &result, bool setsFlag)
+HealthSessionsPart::HealthSessionsPart(TForm131 *window, Ui::TForm131 *ui) : QObject(window), m_window(window), m_ui(ui)
+{
+}
+
+void HealthSessionsPart::report(const CallResult &result, bool setsFlag)
 {
     m_ui->Label35->setText(result.error);
     if (result.ok)
@@ -44,30 +48,30 @@ void TForm131::report(const CallResult &result, bool setsFlag)
         m_ui->Edit58->setText(QStringLiteral("1"));
 }
 
-void TForm131::Button23Click()
+void HealthSessionsPart::Button23Click()
 {
     const CallResult r = healthInsuranceClient().token(m_ui->Edit2->text(), m_ui->Edit3->text(), m_ui->Edit34->text(),
-                                                       m_ui->Edit36->text(), m_ui->Edit37->text(), flagsOf(m_ui.get()));
+                                                       m_ui->Edit36->text(), m_ui->Edit37->text(), flagsOf(m_ui));
     report(r, true);
     if (r.ok)
         appendLog(m_ui->Memo1, {QStringLiteral("token ") + healthInsuranceClient().tokenRecord().token});
 }
 
-void TForm131::Button12Click()
+void HealthSessionsPart::Button12Click()
 {
     const CallResult r =
-        healthInsuranceClient().userSession(m_ui->Edit6->text(), m_ui->Edit7->text(), flagsOf(m_ui.get()));
+        healthInsuranceClient().userSession(m_ui->Edit6->text(), m_ui->Edit7->text(), flagsOf(m_ui));
     report(r, true);
     if (!r.ok)
         return;
     const auto &user = healthInsuranceClient().userRecord();
     appendLog(m_ui->Memo1, userSessionLog(user));
-    setWindowTitle(userSessionCaption(user));
+    m_window->setWindowTitle(userSessionCaption(user));
 }
 
-void TForm131::Button17Click()
+void HealthSessionsPart::Button17Click()
 {
-    const CallResult r = healthInsuranceClient().citizenSession(m_ui->Edit27->text(), flagsOf(m_ui.get()));
+    const CallResult r = healthInsuranceClient().citizenSession(m_ui->Edit27->text(), flagsOf(m_ui));
     report(r, true);
     if (!r.ok)
         return;
@@ -83,36 +87,49 @@ void TForm131::Button17Click()
         passPatient();
 }
 
-void TForm131::passPatient()
+void HealthSessionsPart::passPatient()
 {
     const auto &citizen = healthInsuranceClient().citizenRecord();
     const ValidityParts validity = validityParts(citizen.validityDate);
     m_ui->Edit38->setText(shownDate(validity.whole));
-    if (!m_side)
+    DispensingSide *side = m_window->dispensingSide();
+    if (!side)
         return;
-    m_side->receivePatient({validity.year, validity.month, validity.day, m_ui->Memo4->toPlainText(),
+    side->receivePatient({validity.year, validity.month, validity.day, m_ui->Memo4->toPlainText(),
                             citizen.firstName, citizen.lastName});
 }
 
-void TForm131::Button7Click()
+void HealthSessionsPart::Button7Click()
 {
     if (const std::optional<QString> word = partnerWord(m_ui->ComboBox4->currentText()))
         m_ui->Edit41->setText(*word);
     const CallResult r = healthInsuranceClient().partnerInfo(m_ui->Edit29->text(), serviceDate(m_ui->Edit28->text()),
-                                                             m_ui->Edit41->text(), flagsOf(m_ui.get()));
+                                                             m_ui->Edit41->text(), flagsOf(m_ui));
     report(r, true);
     if (!r.ok)
         return;
     const auto &partners = healthInsuranceClient().partnerRecord();
     appendLog(m_ui->Memo1, partnerLog(partners));
-    if (m_side)
-        m_side->clearPatientMemo();
+    DispensingSide *side = m_window->dispensingSide();
+    if (side)
+        side->clearPatientMemo();
     const bool write = m_ui->Edit5->text() != QLatin1String("1");
-    if (!tellingErrors([&] { replacePrescribers(operatorKey(), partners, write); }))
+    if (!tellingErrors([&] { replacePrescribers(m_window->operatorKey(), partners, write); }))
         return;
-    if (write && m_side)
-        m_side->showPrescriberList();
+    if (write && side)
+        side->showPrescriberList();
 }
+
+void HealthSessionsPart::Button79Click()
+{
+    Button23Click();
+    Button12Click();
+}
+
+} // namespace tarvan::insurers
+
+using namespace tarvan;
+using namespace tarvan::insurers;
 
 void TForm131::lookUpPrescriber(const QString &serial, const QString &councilNumber, const QString &group,
                                 const QString &word, const QString &visitDigits)
@@ -123,13 +140,7 @@ void TForm131::lookUpPrescriber(const QString &serial, const QString &councilNum
     m_ui->ComboBox4->setCurrentText(group);
     m_ui->Edit41->setText(word);
     m_ui->Edit28->setText(shownDate(visitDigits));
-    Button7Click();
-}
-
-void TForm131::Button79Click()
-{
-    Button23Click();
-    Button12Click();
+    m_sessions->Button7Click();
 }
 
 void TForm131::setProgress(int value)
@@ -161,7 +172,7 @@ void TForm131::Timer1Timer()
         label->clear();
     m_ui->Memo4->clear();
     m_connection->setStopped({});
-    m_listState.forget();
+    m_registrationPart->forgetViewedList();
     if (!tellingErrors([&] { deleteHealthLines(op); }))
         return;
     m_lines->reload();
@@ -182,14 +193,14 @@ void TForm131::Timer1Timer()
         Messages::tell(missing, Messages::Icon::Warning);
         return;
     }
-    Button23Click();
+    m_sessions->Button23Click();
     if (m_ui->Edit58->text() == QLatin1String("1")) {
         m_ui->Edit58->setText(QStringLiteral("0"));
         m_connection->setStopped(m_ui->Label35->text());
         return;
     }
     setProgress(30);
-    Button12Click();
+    m_sessions->Button12Click();
     if (m_ui->Edit58->text() == QLatin1String("1")) {
         m_ui->Edit58->setText(QStringLiteral("0"));
         m_connection->setStopped(m_ui->Label35->text());
@@ -203,10 +214,10 @@ void TForm131::Timer1Timer()
     if (!tellingErrors([&] { deleteUnitCodes(op); }))
         return;
     m_ui->Button44->hide();
-    m_checks->Button36->hide();
+    checksUi()->Button36->hide();
     m_ui->Button56->show();
     m_ui->Button57->show();
-    m_checks->Button65->show();
+    checksUi()->Button65->show();
     m_connection->setConnected();
     setProgress(100);
     m_ui->Panel17->hide();

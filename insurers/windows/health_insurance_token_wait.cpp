@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/health_insurance_token_wait.h"
 
+#include "insurers/windows/health_insurance_sessions.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_health_insurance_token_wait.h"
@@ -37,9 +38,9 @@ void TForm149::Timer1Timer()
         close();
         return;
     }
-    window->Button23Click();
-    window->Button12Click();
-    window->Button17Click();
+    window->sessions()->Button23Click();
+    window->sessions()->Button12Click();
+    window->sessions()->Button17Click();
     close();
 }
 

@@ -6,15 +6,19 @@
 #include "insurers/health_insurance_rules.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/health_insurance_work.h"
-#include "insurers/windows/developer_access.h"
+#include "insurers/windows/health_insurance_checks_part.h"
 #include "insurers/windows/health_insurance_connection_part.h"
+#include "insurers/windows/health_insurance_developer_panel.h"
 #include "insurers/windows/health_insurance_dispensing_side.h"
+#include "insurers/windows/health_insurance_fetch_part.h"
 #include "insurers/windows/health_insurance_fetch_wait.h"
 #include "insurers/windows/health_insurance_lines.h"
 #include "insurers/windows/health_insurance_portal_part.h"
 #include "insurers/windows/health_insurance_print_tools.h"
 #include "insurers/windows/health_insurance_product_tools.h"
+#include "insurers/windows/health_insurance_registration_part.h"
 #include "insurers/windows/health_insurance_samad_wait.h"
+#include "insurers/windows/health_insurance_sessions.h"
 #include "insurers/windows/health_insurance_wait.h"
 #include "insurers/windows/health_insurance_token_wait.h"
 #include "shell/messages.h"
@@ -27,7 +31,6 @@
 #include "ui_health_insurance_registration.h"
 #include "ui_health_insurance_tools.h"
 #include "ui_health_insurance_window.h"
-#include "shell/windows/entry_keys.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -46,6 +49,8 @@ TForm131::TForm131(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_lines = new HealthLinesPart(m_ui.get(), [this] { return operatorKey(); }, this);
+    m_sessions = new HealthSessionsPart(this, m_ui.get());
+    m_developer = std::make_unique<HealthDeveloperPanel>(this, m_ui.get());
     m_portal = new HealthPortalPart(this, m_ui.get(), m_lines, m_portalRows, [this] { return operatorKey(); },
                                     [this] { return m_side; });
 
@@ -66,15 +71,15 @@ TForm131::TForm131(QWidget *parent)
     connect(m_ui->Button4, &QPushButton::clicked, this, &TForm131::Button4Click);
     // Esc, which no key of the window takes, closes the open panel, else leaves as F9 does.
     tarvan::windows::leaveOnEscape(this, [this] { escapeKey(); });
-    connect(m_ui->Button79, &QPushButton::clicked, this, &TForm131::Button79Click);
+    connect(m_ui->Button79, &QPushButton::clicked, m_sessions, &HealthSessionsPart::Button79Click);
     // The developer buttons ask for the right first; the operations themselves do not.
-    connect(m_ui->Button23, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button23Click); });
-    connect(m_ui->Button12, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button12Click); });
-    connect(m_ui->Button17, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button17Click); });
-    connect(m_ui->Button7, &QPushButton::clicked, this, [this] { developerCall(&TForm131::Button7Click); });
-    setUpFetch();
-    setUpChecks();
-    setUpRegistration();
+    m_developer->guard(m_ui->Button23, this, [this] { m_sessions->Button23Click(); });
+    m_developer->guard(m_ui->Button12, this, [this] { m_sessions->Button12Click(); });
+    m_developer->guard(m_ui->Button17, this, [this] { m_sessions->Button17Click(); });
+    m_developer->guard(m_ui->Button7, this, [this] { m_sessions->Button7Click(); });
+    m_fetchPart = new HealthFetchPart(this, m_ui.get(), m_lines, m_connection);
+    m_checksPart = new HealthChecksPart(this, m_ui.get(), m_lines);
+    m_registrationPart = new HealthRegistrationPart(this, m_ui.get(), fetchUi(), m_lines);
     m_tools = std::make_unique<Ui::HealthInsuranceTools>();
     auto *toolsHolder = new QWidget(this);
     m_tools->setupUi(toolsHolder);
@@ -89,9 +94,34 @@ TForm131::TForm131(QWidget *parent)
 
 TForm131::~TForm131() = default;
 
-void TForm131::setAccessCodePrompt(std::function<std::optional<QString>()> prompt)
+Ui::HealthInsuranceFetch *TForm131::fetchUi() const
 {
-    m_accessCodePrompt = std::move(prompt);
+    return m_fetchPart->fetchUi();
+}
+
+QString TForm131::patientFirstName() const
+{
+    return m_ui->Edit75->text();
+}
+
+QString TForm131::patientFamilyName() const
+{
+    return m_ui->Edit77->text();
+}
+
+Ui::HealthInsuranceChecks *TForm131::checksUi() const
+{
+    return m_checksPart->checksUi();
+}
+
+Ui::HealthInsuranceRegistration *TForm131::registrationUi() const
+{
+    return m_registrationPart->registrationUi();
+}
+
+void TForm131::setPrescriberParty(const QString &contractingParty)
+{
+    m_ui->Edit61->setText(contractingParty);
 }
 
 QString TForm131::operatorKey() const
@@ -103,7 +133,7 @@ void TForm131::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_ui->StandInNotice->setVisible(healthInsuranceClient().servedByStandIn());
-    closeDeveloperPanel();
+    m_developer->close();
     Timer1->start();
 }
 
@@ -158,41 +188,36 @@ bool TForm131::tellMissingSettings()
     return true;
 }
 
-bool TForm131::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_ui->DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            DBGrid1Enter();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 // --- keys ------------------------------------------------------------------------------
 
 void TForm131::keyPressEvent(QKeyEvent *event)
 {
-    static const QList<std::pair<int, void (TForm131::*)()>> keys{
-        {Qt::Key_F1, &TForm131::F1Key},
-        {Qt::Key_F3, &TForm131::SearchPanelClick},
-        {Qt::Key_F4, &TForm131::F4Key},
-        {Qt::Key_F5, &TForm131::F5Key},
-        {Qt::Key_F9, &TForm131::F9Key},
-        {Qt::Key_F6, &TForm131::toggleDeveloperPanel},
-    };
+    const int key = event->key();
+    if (event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     // F7 shows the portal panel; while it shows, F1 and F9 are its buttons.
-    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F7) {
+    if (key == Qt::Key_F7) {
         m_portal->F7Key();
         return;
     }
-    if (event->modifiers() == Qt::NoModifier && m_portal->portalKey(event->key()))
+    if (m_portal->portalKey(key) || (key == Qt::Key_F8 && m_productTools->F8Key()))
         return;
-    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F8 && m_productTools->F8Key())
-        return;
-    if (!windows::runKeyAction(this, keys, event))
-        QWidget::keyPressEvent(event);
+    const QList<std::pair<int, std::function<void()>>> actions{
+        {Qt::Key_F1, [this] { m_fetchPart->F1Key(); }},
+        {Qt::Key_F3, [this] { m_checksPart->SearchPanelClick(); }},
+        {Qt::Key_F4, [this] { m_registrationPart->F4Key(); }},
+        {Qt::Key_F5, [this] { m_checksPart->F5Key(); }},
+        {Qt::Key_F9, [this] { F9Key(); }},
+        {Qt::Key_F6, [this] { m_developer->toggle(); }},
+    };
+    for (const auto &[actionKey, action] : actions)
+        if (key == actionKey) {
+            action();
+            return;
+        }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm131::escapeKey()
@@ -206,44 +231,21 @@ void TForm131::escapeKey()
     else if (!m_ui->Panel13->isHidden())
         m_ui->Panel13->hide();
     else if (!m_ui->Panel15->isHidden())
-        closeDeveloperPanel();
+        m_developer->close();
     else if (!m_ui->Panel14->isHidden())
-        Button38Click();
+        m_registrationPart->Button38Click();
     else
         Button4Click();
 }
 
-// --- developer panel --------------------------------------------------------------------
-
-void TForm131::toggleDeveloperPanel()
+void TForm131::F9Key()
 {
-    if (!m_ui->Panel15->isHidden()) {
-        closeDeveloperPanel();
-        return;
-    }
-    // A pharmacy never sees the panel without the right.
-    if (!developerAllowed())
-        return;
-    m_developerRight = true;
-    m_ui->Panel15->show();
-}
-
-void TForm131::closeDeveloperPanel()
-{
-    m_ui->Panel15->hide();
-    m_developerRight = false;
-}
-
-bool TForm131::developerAllowed()
-{
-    return developerRightGranted(this, m_accessCodePrompt);
-}
-
-void TForm131::developerCall(void (TForm131::*operation)())
-{
-    // The right given when the panel opened holds while it stays open.
-    if ((m_developerRight && !m_ui->Panel15->isHidden()) || developerAllowed())
-        (this->*operation)();
+    if (!m_ui->Panel11->isHidden())
+        m_ui->Panel11->hide();
+    else if (!m_ui->Panel13->isHidden())
+        m_ui->Panel13->hide();
+    else
+        Button4Click();
 }
 
 // --- return ----------------------------------------------------------------------------
@@ -261,9 +263,9 @@ void TForm131::Button4Click()
     }
     m_lines->reload();
     m_ui->Edit5->setText(QStringLiteral("0"));
-    closeDeveloperPanel();
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->Panel2), static_cast<QWidget *>(m_checks->Button36),
-                       static_cast<QWidget *>(m_checks->Button65)})
+    m_developer->close();
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->Panel2), static_cast<QWidget *>(checksUi()->Button36),
+                       static_cast<QWidget *>(checksUi()->Button65)})
         w->hide();
     // Back to the window that opened this one: the dispensing window, else the main window.
     const bool toDispensing = m_openedFromDispensing && m_side;

@@ -165,6 +165,10 @@ private slots:
               {100, 800, 0, 7777, 7777, 7777}},
              {1000, 1200, 500, 800},
              {QStringLiteral("3200"), QStringLiteral("900"), QStringLiteral("2300"), QStringLiteral("2300")}},
+            {"sums with fractions shown in whole rials",
+             {{0, 1000, 1, 1000.4, 300.6, 699.8}},
+             {1000},
+             {QStringLiteral("1000"), QStringLiteral("301"), QStringLiteral("700"), QStringLiteral("699")}},
             {"nothing priced shows 0",
              {{500, 0, 3, 100, 50, 50}},
              {500},
@@ -184,7 +188,9 @@ private slots:
                      {QStringLiteral("CONTOROL1"), 5000}},
                     QStringLiteral("a bc"));
             const HealthTotals t = recomputeTotals(Operator);
-            QVERIFY2((QStringList{t.total, t.insured, t.organisation, t.difference.toString()}) == c.shown, c.name);
+            const QStringList shown{t.total.toString(), t.insured.toString(), t.organisation.toString(),
+                                    t.difference.toString()};
+            QVERIFY2(shown == c.shown, c.name);
             for (int i = 0; i < keys.size(); ++i)
                 QVERIFY2(column(keys.at(i), "SALE").toInt() == c.prices.at(i), c.name);
         }

@@ -6,6 +6,7 @@
 #include "dispensing/windows/ui_dispensing_window.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/windows/health_insurance_code_notice.h"
+#include "insurers/windows/health_insurance_checks_part.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "platform/health_insurance_service.h"
 #include "shell/messages.h"
@@ -108,7 +109,7 @@ class HealthInsuranceChecksWindowTest : public QObject
         m_dispensing->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_dispensing.get()));
         QVERIFY(test::openedByCtrlW(m_dispensing.get()));
-        Form131()->setCheckPauses(PauseMs, PauseMs);
+        Form131()->checks()->setCheckPauses(PauseMs, PauseMs);
         service().clearCalls();
         m_told.clear();
     }

@@ -4,6 +4,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "health_insurance_check_lines.h"
 #include "insurers/health_insurance_settings.h"
+#include "insurers/windows/health_insurance_checks_part.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "platform/health_insurance_service.h"
 #include "shell/messages.h"
@@ -115,7 +116,7 @@ class HealthInsuranceToolsWindowTest : public QObject
         m_dispensing->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_dispensing.get()));
         QVERIFY(test::openedByCtrlW(m_dispensing.get()));
-        Form131()->setCheckPauses(0, 0);
+        Form131()->checks()->setCheckPauses(0, 0);
         service().clearCalls();
         m_told.clear();
     }

@@ -9,6 +9,8 @@
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_settings.h"
 #include "insurers/windows/health_insurance_token_wait.h"
+#include "insurers/windows/health_insurance_developer_panel.h"
+#include "insurers/windows/health_insurance_sessions.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "platform/health_insurance_service.h"
 #include "shell/access_code.h"
@@ -273,7 +275,7 @@ private slots:
         startHealthWindow();
         d()->Edit9->clear();
         h()->Edit27->setText(QStringLiteral("0012345678"));
-        Form131()->Button17Click();
+        Form131()->sessions()->Button17Click();
         QCOMPARE(h()->Edit75->text(), QStringLiteral("Ali"));
         QCOMPARE(d()->Edit9->text(), QString());
         QVERIFY(d()->Memo2->toPlainText().isEmpty());
@@ -354,11 +356,11 @@ private slots:
         h()->Edit29->setText(QStringLiteral("1234"));
         h()->Edit28->setText(QStringLiteral("14030215"));
         h()->ComboBox4->setCurrentIndex(3); // "فوق تخصص"
-        Form131()->Button7Click();
+        Form131()->sessions()->Button7Click();
         QCOMPARE(h()->Edit41->text(), QStringLiteral("specialty"));
         h()->ComboBox4->setEditable(true);
         h()->ComboBox4->setEditText(QStringLiteral("other"));
-        Form131()->Button7Click();
+        Form131()->sessions()->Button7Click();
         QCOMPARE(h()->Edit41->text(), QStringLiteral("specialty"));
         h()->ComboBox4->setEditable(false);
     }
@@ -415,7 +417,7 @@ private slots:
         }
         // What the service receives is the password as typed.
         service().setScript(R"({"TokenFetch": [{"result": {"token": "t"}}], "OpenUserSession": [{"result": {}}]})");
-        Form131()->Button79Click();
+        Form131()->sessions()->Button79Click();
         QCOMPARE(service().calls().at(1).inputs.value(QStringLiteral("Password")).toString(), QStringLiteral("NewSecret9"));
     }
 
@@ -507,7 +509,7 @@ private slots:
         startHealthWindow();
         int asked = 0;
         QString answer = QStringLiteral("wrong");
-        Form131()->setAccessCodePrompt([&] {
+        Form131()->developer()->setAccessCodePrompt([&] {
             ++asked;
             return std::optional<QString>(answer);
         });
@@ -551,7 +553,7 @@ private slots:
         QCOMPARE(asked, 2);
         QCOMPARE(service().calls().size(), 2);
         QCOMPARE(h()->Memo1->toPlainText(), QStringLiteral("token TK"));
-        Form131()->setAccessCodePrompt({});
+        Form131()->developer()->setAccessCodePrompt({});
         // Leaving the window closes the panel.
         QTest::keyClick(Form131(), Qt::Key_F9);
         QVERIFY(h()->Panel15->isHidden());
