@@ -277,14 +277,14 @@ class FreshSocialSecurityJourney : public QObject
 {
     Q_OBJECT
 private slots:
-    void fromAFreshDatabaseToAHandedBackPrescription() { runFreshSocialSecurity(Engine::SQLite); }
+    void fromAFreshDatabaseToASavedSale() { runFreshSocialSecurity(Engine::SQLite); }
 };
 
 class FreshSocialSecurityJourneyPostgres : public QObject
 {
     Q_OBJECT
 private slots:
-    void fromAFreshDatabaseToAHandedBackPrescription()
+    void fromAFreshDatabaseToASavedSale()
     {
         if (!journeyPostgresNamed())
             return;
