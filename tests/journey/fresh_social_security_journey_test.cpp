@@ -8,6 +8,7 @@
 // fetched, registered (F1, whose warnings are shown as warnings, then F4) and handed back,
 // the drug the catalogue does not know picked by its name, and the sale saved.
 #include "db/database.h"
+#include "handed_over_sale_steps.h"
 #include "journey_support.h"
 #include "platform/social_security_service.h"
 #include "social_security_journey_support.h"
@@ -20,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTableView>
 #include <QTest>
 
 using namespace tarvan;
@@ -49,36 +49,6 @@ int rows(QWidget *window, const char *grid)
 {
     auto *view = qobject_cast<QAbstractItemView *>(control(window, QLatin1String(grid)));
     return view && view->model() ? view->model()->rowCount() : -1;
-}
-
-// Clicks a row of a grid in its first shown column (the list hides its key column).
-bool clickGridRow(QAbstractItemView *grid, int row)
-{
-    auto *table = qobject_cast<QTableView *>(grid);
-    if (!table || row >= grid->model()->rowCount())
-        return false;
-    int column = 0;
-    while (column < grid->model()->columnCount() && table->isColumnHidden(column))
-        ++column;
-    const QModelIndex index = grid->model()->index(row, column);
-    grid->scrollTo(index);
-    settle();
-    clickAt(grid->viewport(), grid->visualRect(index).center());
-    settle(200);
-    return grid->currentIndex().row() == row;
-}
-
-// Waits for `condition`, up to `ms`.
-bool waitFor(const std::function<bool()> &condition, int ms = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms)
-            return false;
-        settle(100);
-    }
-    return true;
 }
 
 // The focused box's text replaced by `text`.
@@ -221,52 +191,9 @@ void runFreshSocialSecurity(Engine engine)
     QVERIFY(run.check(waitFocus(control(dispensing, QStringLiteral("MaskEdit18"))),
                       QStringLiteral("the header walk does not stop at the handed-back national code")));
     QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(waitFocus(control(dispensing, QStringLiteral("MaskEdit20"))));
-    QVERIFY(pressKey(Qt::Key_Return));
-    settle(800);
-    run.check(told(run).isEmpty(), QStringLiteral("an unknown council number is refused rather than offered as a new doctor"));
-    run.step(QStringLiteral("doctor"));
-    // A doctor the pharmacy has not met: the prescriber's name, a specialty from the list.
-    QVERIFY(waitFocus(control(dispensing, QStringLiteral("DBEdit45"))));
-    QVERIFY(typeText(QStringLiteral(u"رضا کريمي")));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(pressKey(Qt::Key_Space));
-    settle(500);
-    run.step(QStringLiteral("specialties"));
-    QVERIFY(pressKey(Qt::Key_Return));
-    settle(300);
-    QVERIFY(pressKey(Qt::Key_Return));
-    settle(800);
-    run.check(told(run).isEmpty(), QStringLiteral("the new doctor is not taken"));
-    run.step(QStringLiteral("doctor-saved"));
-
-    // The first drug by its row: its drug code finds the catalogue's item.
-    auto *handed = qobject_cast<QAbstractItemView *>(control(dispensing, QStringLiteral("DBGrid27")));
-    QVERIFY(clickGridRow(handed, 0));
-    QVERIFY(waitFocus(control(dispensing, QStringLiteral("Edit7"))));
-    settle(500);
-    QVERIFY(pressKey(Qt::Key_Return));
-    QVERIFY(waitFocus(control(dispensing, QStringLiteral("MaskEdit3"))));
-    QVERIFY(pressKey(Qt::Key_Return));
-    QTRY_COMPARE(rows(dispensing, "DBGrid2"), 1);
-    run.step(QStringLiteral("first-line"));
-    told(run);
-
-    // The second: its row names no item, and says so; the drug is picked by its name.
-    clickGridRow(handed, 1);
-    texts = told(run);
-    run.check(texts.size() == 1 && texts.first().contains(Zinc),
-              QStringLiteral("a row no item matches does not say so: ") + texts.join(u'|'));
-    QVERIFY(sellLine(dispensing, Zinc, QStringLiteral("1"), 2));
-    run.step(QStringLiteral("second-line"));
-
-    // F1 saves the sale: the window empties for the next one and shows the saved number.
-    QVERIFY(pressKey(Qt::Key_F1));
-    run.check(waitFor([&] { return box(dispensing, "Edit18")->text() == QStringLiteral("1"); }),
-              QStringLiteral("the sale is not saved: ") + told(run).join(u'|'));
-    texts = told(run);
-    run.check(texts.isEmpty(), QStringLiteral("the save says more than it saved: ") + texts.join(u'|'));
-    run.step(QStringLiteral("saved"));
+    doctorLinesAndSave(run, dispensing, QStringLiteral(u"رضا کريمي"), Zinc);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
