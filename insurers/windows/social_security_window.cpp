@@ -307,6 +307,11 @@ void TForm148::Edit1Enter()
     const bool open = hiddenSettingsCodeMatches(m_ui->Edit1->text());
     for (QLineEdit *box : std::as_const(m_credentials))
         box->setReadOnly(!open);
+    // A refused code is told, so nobody types into boxes that stay closed.
+    if (open)
+        m_ui->E_username->setFocus(Qt::OtherFocusReason);
+    else
+        Messages::tell(QStringLiteral(u"کد دسترسي درست نيست؛ کادرها بسته ماندند"), Messages::Icon::Warning);
 }
 
 void TForm148::credentialExit(QLineEdit *box)

@@ -348,9 +348,13 @@ private slots:
         QVERIFY(s()->Panel1->isVisible());
         typeAndEnter(s()->Edit1, QStringLiteral("51846295 "));
         QVERIFY(s()->E_username->isReadOnly());
+        QVERIFY(!m_told.isEmpty());
+        QCOMPARE(m_told.last(), QStringLiteral(u"کد دسترسي درست نيست؛ کادرها بسته ماندند"));
+        const qsizetype told = m_told.size();
         QTest::qWait(GuessDelayFirstMs + 100); // a wrong code makes the next try wait
         typeAndEnter(s()->Edit1, QStringLiteral("51846295"));
         QVERIFY(!s()->E_username->isReadOnly());
+        QCOMPARE(m_told.size(), told);
         QVERIFY(!s()->E_SoftwareClientSecret->isReadOnly());
         QCOMPARE(s()->E_Password->echoMode(), QLineEdit::Password);
         QCOMPARE(s()->E_SoftwareClientSecret->echoMode(), QLineEdit::Password);

@@ -8,6 +8,7 @@
 // fetched, registered (F1, whose warnings are shown as warnings, then F4) and handed back,
 // the drug the catalogue does not know picked by its name, and the sale saved.
 #include "db/database.h"
+#include "handed_over_sale_steps.h"
 #include "journey_support.h"
 #include "platform/social_security_service.h"
 #include "social_security_journey_support.h"
@@ -28,6 +29,8 @@ using namespace tarvan::test;
 namespace {
 
 const QString InstallationCode = QStringLiteral("73915824");
+// The sample patient's national code (a valid one: the dispensing window checks it).
+const QString NationalCode = QStringLiteral("0012345679");
 const QString Amoxicillin = QStringLiteral("AMOXICILLIN 500MG CAP");
 const QString Zinc = QStringLiteral("ZINC 50MG TAB");
 
@@ -35,6 +38,23 @@ QStringList told(ProgramRun &run)
 {
     settle(300);
     return run.messages().takeTexts();
+}
+
+QLineEdit *box(QWidget *window, const char *name)
+{
+    return qobject_cast<QLineEdit *>(control(window, QLatin1String(name)));
+}
+
+int rows(QWidget *window, const char *grid)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(control(window, QLatin1String(grid)));
+    return view && view->model() ? view->model()->rowCount() : -1;
+}
+
+// The focused box's text replaced by `text`.
+bool typeOver(const QString &text)
+{
+    return pressKey(Qt::Key_End) && pressKey(Qt::Key_Home, Qt::ShiftModifier) && typeText(text);
 }
 
 void runFreshSocialSecurity(Engine engine)
@@ -68,6 +88,7 @@ void runFreshSocialSecurity(Engine engine)
     QVERIFY(pressKey(Qt::Key_F9));
     QVERIFY(activateAfterClose(topWindow("TForm1")));
 
+    told(run);
     QVERIFY(pressKey(Qt::Key_F1));
     QWidget *dispensing = topWindow("TForm29");
     QVERIFY(run.activate(dispensing, QStringLiteral("the dispensing window does not open with F1")));
@@ -77,7 +98,10 @@ void runFreshSocialSecurity(Engine engine)
     QVERIFY(social);
     QVERIFY(socialStartUpDone(social));
     QVERIFY(run.activate(social, QStringLiteral("the social-security window is not activated")));
-    told(run);
+    // The window says, once, what its token lacks and where it is entered.
+    QStringList texts = told(run);
+    run.check(texts.size() == 1 && texts.first().contains(QStringLiteral(u"مشخصات")),
+              QStringLiteral("a fresh window does not say once what its token lacks: ") + texts.join(u'|'));
     run.step(QStringLiteral("opened"));
 
     // "مشخصات": every box of the credentials lies in sight, the password's too.
@@ -88,6 +112,89 @@ void runFreshSocialSecurity(Engine engine)
         JOURNEY_REACH(run, control(social, QLatin1String(name)),
                       QStringLiteral("%1 of the credentials is out of sight").arg(QLatin1String(name)));
     run.step(QStringLiteral("credentials"));
+
+    // A wrong access code is told and leaves the boxes closed; the installation's opens them.
+    QVERIFY(clickAndType(control(social, QStringLiteral("Edit1")), QStringLiteral("1234")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    texts = told(run);
+    run.check(texts.size() == 1, QStringLiteral("a wrong access code is not told: ") + texts.join(u'|'));
+    run.check(box(social, "E_username")->isReadOnly(), QStringLiteral("a wrong access code opens the credentials"));
+    // A wrong code holds the next try back for a moment.
+    settle(1500);
+    QVERIFY(waitActive(social));
+    QVERIFY(clickAndType(control(social, QStringLiteral("Edit1")), QString()));
+    QVERIFY(typeOver(InstallationCode));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(run.check(waitFocus(box(social, "E_username")), QStringLiteral("the access code does not lead to the user name")));
+    for (const auto &[name, text] : {std::pair{"E_username", "pharmacy"}, {"E_Password", "pass"}}) {
+        QLineEdit *b = box(social, name);
+        run.check(!b->isReadOnly(), QStringLiteral("the access code leaves %1 closed").arg(QLatin1String(name)));
+        QVERIFY(clickAndType(b, QString::fromLatin1(text)));
+    }
+    run.step(QStringLiteral("credentials-entered"));
+    QVERIFY(clickReaches(control(social, QStringLiteral("Button2"))));
+    QTRY_VERIFY(control(social, QStringLiteral("Panel1"))->isHidden());
+    run.check(told(run).isEmpty(), QStringLiteral("saving the credentials says something"));
+
+    // "توکن" now fetches the token without a word.
+    QVERIFY(clickReaches(control(social, QStringLiteral("Button1"))));
+    texts = told(run);
+    run.check(texts.isEmpty(), QStringLiteral("the token is refused with the entered account: ") + texts.join(u'|'));
+
+    // The sample's national code and tracking code fetch its two lines.
+    QVERIFY(clickAndType(box(social, "Edit2"), NationalCode));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(waitFocus(box(social, "Edit24")));
+    QVERIFY(typeText(QStringLiteral("123456")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QVERIFY(run.check(waitFor([&] { return rows(social, "DBGrid1") == 2; }),
+                      QStringLiteral("the sample's lines are not fetched: ") + told(run).join(u'|')));
+    texts = told(run);
+    run.check(texts.isEmpty(), QStringLiteral("the fetch says something: ") + texts.join(u'|'));
+    run.step(QStringLiteral("fetched"));
+
+    // F1: the service's warnings are shown as warnings, with no empty error line.
+    QVERIFY(waitActive(social));
+    QVERIFY(pressKey(Qt::Key_F1));
+    QVERIFY(waitFor([&] { return !run.messages().texts().isEmpty(); }));
+    texts = told(run);
+    run.check(texts.size() == 1 && texts.first().contains(QStringLiteral(u"تجويز ماهانه"))
+                  && !texts.first().contains(QStringLiteral(u"ارور:")),
+              QStringLiteral("the registration's warnings are not shown as warnings: ") + texts.join(u'|'));
+    run.step(QStringLiteral("warnings"));
+
+    // F4 registers despite the warnings; the result panel waits on its hand-back button.
+    QVERIFY(waitActive(social));
+    QVERIFY(pressKey(Qt::Key_F4));
+    QVERIFY(run.check(waitFor([&] { return control(social, QStringLiteral("Panel10"))->isVisible(); }),
+                      QStringLiteral("F4 does not register: ") + told(run).join(u'|')));
+    QCOMPARE(box(social, "E_RequestId")->text(), QStringLiteral("R-9000123"));
+    JOURNEY_REACH(run, control(social, QStringLiteral("Button43")), QStringLiteral("the hand-back button is out of reach"));
+    told(run);
+    run.step(QStringLiteral("registered"));
+
+    // "انتقال به تاروان": the drug the catalogue has no item for is named, with how to pick it.
+    QVERIFY(clickReaches(control(social, QStringLiteral("Button43"))));
+    QVERIFY(waitFor([&] { return !social->isVisible(); }));
+    texts = told(run);
+    run.check(texts.size() == 1 && texts.first().contains(Zinc) && !texts.first().contains(Amoxicillin),
+              QStringLiteral("the hand-back does not name the drug no item matches: ") + texts.join(u'|'));
+    QVERIFY(run.activate(dispensing, QStringLiteral("the dispensing window does not come back after the hand-back")));
+    settle(800);
+    run.step(QStringLiteral("handed-back"));
+    QCOMPARE(box(dispensing, "Edit47")->text(), QStringLiteral(u"تامين اجتماعي-بيماران عادي"));
+    QCOMPARE(rows(dispensing, "DBGrid27"), 2);
+    told(run);
+    settle(1000);
+    run.step(QStringLiteral("header-walk"));
+    // The walk waits in the national code the hand-back filled; Enter takes it.
+    QVERIFY(run.check(waitFocus(control(dispensing, QStringLiteral("MaskEdit18"))),
+                      QStringLiteral("the header walk does not stop at the handed-back national code")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    doctorLinesAndSave(run, dispensing, QStringLiteral(u"رضا کريمي"), Zinc);
+    if (QTest::currentTestFailed())
+        return;
+
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
@@ -97,14 +204,14 @@ class FreshSocialSecurityJourney : public QObject
 {
     Q_OBJECT
 private slots:
-    void fromAFreshDatabaseToAHandedBackPrescription() { runFreshSocialSecurity(Engine::SQLite); }
+    void fromAFreshDatabaseToASavedSale() { runFreshSocialSecurity(Engine::SQLite); }
 };
 
 class FreshSocialSecurityJourneyPostgres : public QObject
 {
     Q_OBJECT
 private slots:
-    void fromAFreshDatabaseToAHandedBackPrescription()
+    void fromAFreshDatabaseToASavedSale()
     {
         if (!journeyPostgresNamed())
             return;

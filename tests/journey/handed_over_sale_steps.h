@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Steps the insurer journeys share once an e-prescription has been handed to the dispensing
+// window: the prescriber met for the first time, the handed-over rows taken into lines (the
+// one no catalogue item matches picked by its name) and the sale saved.
+#include "journey_support.h"
+
+#include <functional>
+
+class QAbstractItemView;
+
+namespace tarvan::test {
+
+// Waits for `condition`, up to `ms`.
+bool waitFor(const std::function<bool()> &condition, int ms = 10000);
+// Clicks a row of a grid in its first shown column (a list may hide its key column).
+bool clickGridRow(QAbstractItemView *grid, int row);
+
+// From the header walk's council number box (MaskEdit20) of a prescriber the pharmacy has not
+// met: Enter, the name typed, a specialty chosen from the list, the doctor saved; then the
+// first handed-over row (whose item the catalogue knows) taken with Enter, the second (which
+// no item matches, and which says so) sold by `unmatchedName`, and F1 saving the sale.
+// Fails the test when a step fails.
+void doctorLinesAndSave(ProgramRun &run, QWidget *dispensing, const QString &doctorName, const QString &unmatchedName);
+
+} // namespace tarvan::test
