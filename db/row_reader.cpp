@@ -198,14 +198,24 @@ bool isNullValue(const QVariant &v)
     return v.isNull() || (v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->isNull());
 }
 
-// The server connection when it can take a statement now (it is not still reading another
-// result) with these values; nothing otherwise.
+// The server connection when it can take a statement now with these values; nothing
+// otherwise.
 PGconn *readyServer(const QSqlDatabase &db, const QVariantList &params)
 {
     PGconn *connection = serverHandle(db);
     if (!connection || PQstatus(connection) != CONNECTION_OK)
         return nullptr;
-    const PGTransactionStatusType state = PQtransactionStatus(connection);
+    PGTransactionStatusType state = PQtransactionStatus(connection);
+    if (state == PQTRANS_ACTIVE) {
+        // Qt's driver reads the end of a statement's results only when it sends its next
+        // statement, and drops whatever is left unread there: a statement read through Qt
+        // before (even one read to its last row) leaves the connection busy. What is left
+        // is dropped here as Qt would drop it, so that the statement still runs on the
+        // server instead of going through Qt's driver, and everything after it with it.
+        while (PGresult *rest = PQgetResult(connection))
+            PQclear(rest);
+        state = PQtransactionStatus(connection);
+    }
     if (state != PQTRANS_IDLE && state != PQTRANS_INTRANS)
         return nullptr;
     if (!std::all_of(params.cbegin(), params.cend(), bindsOnServer))

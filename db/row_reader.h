@@ -7,8 +7,8 @@
 // spares the copies Qt's classes make of every row: each value is made once, as Qt's
 // driver would make it. On PostgreSQL the values travel as bound parameters of a prepared
 // statement (Qt's driver sends them spelled out in an EXECUTE, parsed at every run). Values
-// Qt converts in ways of its own (dates, bytes), a connection still reading another
-// result, and a dropped server connection go through the statement cache.
+// Qt converts in ways of its own (dates, bytes) and a dropped server connection go through
+// the statement cache.
 #include "db/statement_cache.h"
 
 #include <memory>

@@ -84,9 +84,14 @@ TableDecl savedPrescriptionHeaders()
                  // The browser's date range.
                  Index{{QStringLiteral("TARIK1")}},
                  // The claim file of a month: the month's prescriptions of a plan in the
-                 // file's order, chosen in the index before any row is read.
+                 // file's order, with every column the file reads, so that neither of its
+                 // two reads of the month visits the table.
                  Index{{QStringLiteral("TARIWW"), QStringLiteral("SHOMAR"), QStringLiteral("NUMFA"),
-                        QStringLiteral("NOEFRO")}}};
+                        QStringLiteral("NOEFRO"), QStringLiteral("PRIMAR"), QStringLiteral("NUMBEM"),
+                        QStringLiteral("TARIK1"), QStringLiteral("TARIAT"), QStringLiteral("NUMSAF"),
+                        QStringLiteral("NUNZAM"), QStringLiteral("JAMBEM"), QStringLiteral("SAHMBE"),
+                        QStringLiteral("SAHMSA"), QStringLiteral("HAGHFA")},
+                       false, false, QStringLiteral("ix_C2_claim_month")}};
     return t;
 }
 
@@ -117,9 +122,14 @@ TableDecl savedPrescriptionLines()
         text("TARIKH", 15), text("SAAT", 15), typed("TARIK1", ColumnType::BigInt),
         text("NUMEBK", 100), text("NUMEBB", 100), text("OPRATO", 100),
     };
-    // A prescription's lines in line order (the claim file reads them so); the hospital's
-    // sales breakdowns read the lines of a range of days.
-    t.indexes = {Index{{QStringLiteral("NUMFA"), QStringLiteral("RADEF"), QStringLiteral("PRIMAR")}},
+    // A prescription's lines in line order, with the columns the claim file reads of them
+    // (it reads a month's lines from the index alone); the hospital's sales breakdowns read
+    // the lines of a range of days.
+    t.indexes = {Index{{QStringLiteral("NUMFA"), QStringLiteral("RADEF"), QStringLiteral("PRIMAR"),
+                        QStringLiteral("ARTICL"), QStringLiteral("COD1"), QStringLiteral("TAGHAZ"),
+                        QStringLiteral("NAMBER"), QStringLiteral("SALTOT"), QStringLiteral("SAHMSA"),
+                        QStringLiteral("SAHMBE")},
+                       false, false, QStringLiteral("ix_C22_prescription_lines")},
                  Index{{QStringLiteral("COD1")}}, Index{{QStringLiteral("TARIK1")}}};
     return t;
 }

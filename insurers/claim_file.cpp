@@ -36,9 +36,9 @@ const QString PayerShared = QStringLiteral("مشترک");
 class ClaimWriter
 {
 public:
-    explicit ClaimWriter(qsizetype roomBefore = 0) : m_start(roomBefore), m_size(roomBefore)
+    explicit ClaimWriter(qsizetype roomBefore = 0, qsizetype expected = 4096) : m_start(roomBefore), m_size(roomBefore)
     {
-        m_out.resize(roomBefore + 4096);
+        m_out.resize(roomBefore + expected);
     }
 
     void raw(QByteArrayView piece)
@@ -340,8 +340,10 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
 
     // The prescriptions and their lines, as they are read; the head, which counts them, is
     // put before them at the end.
-    // Room for the head, which a plan's own codes make longer than its tags alone.
-    ClaimWriter body(1024);
+    // Room for the head, which a plan's own codes make longer than its tags alone, and for
+    // a month of some hundreds of prescriptions at once (a busy month's file runs to
+    // megabytes; each doubling copies what was written).
+    ClaimWriter body(1024, qsizetype(1) << 20);
     // Each item's generic code as the file writes it, kept once per item.
     QHash<qint64, QByteArray> genericCodes;
     int sequence = 0;

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/item_vocabulary.h"
+#include "db/row_reader.h"
 #include "db/text_fold.h"
 #include "insurers/plan_names.h"
 
@@ -104,7 +105,8 @@ TransferSelection selectTransferPrescriptions(const TransferRange &range)
     for (const TransferPlan &p : transferPlans())
         params << db::prefixPattern(p.name);
     params << NotInsured;
-    QSqlQuery q = db::exec(selectionStatement(), params);
+    // A day and a month want different plans: the statement is planned for its dates.
+    db::RowReader q = db::readPlannedForValues(selectionStatement(), params);
     while (q.next()) {
         TransferHead h;
         h.number = q.value(0).toLongLong();

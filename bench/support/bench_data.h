@@ -28,7 +28,7 @@
 namespace bench {
 
 // Raised whenever the rows generated below change, so that kept files are made again.
-constexpr int DataVersion = 5;
+constexpr int DataVersion = 6;
 
 constexpr int SavedPrescriptions = 100000;
 constexpr int LinesPerPrescription = 5; // 500,000 saved lines
@@ -198,9 +198,10 @@ public:
             db::Schema::instance().apply();
             m_bare = std::make_unique<PostgresConnection>(description.toStdString(), m_settings.schema.toStdString());
             generate(*m_bare, itemCount);
-            // A server that has been running gathers its planner statistics by itself; the
-            // freshly written set has not had that time yet.
-            m_bare->execute("ANALYZE");
+            // A server that has been running gathers its planner statistics and marks its
+            // settled pages (what lets an index answer alone) by itself; the freshly written
+            // set has not had that time yet.
+            m_bare->execute("VACUUM ANALYZE");
             return;
         }
         const QString kept = QCoreApplication::applicationDirPath()

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db/row_reader.h"
+#include "db/statement_cache.h"
 #include "db/transaction.h"
 #include "db_fixture.h"
 #include "test_registry.h"
 
 #include <QDate>
+#include <QSqlDriver>
 #include <QSqlRecord>
 #include <QTest>
+
+#include <libpq-fe.h>
+
+#include <cstdio>
 
 using namespace tarvan;
 using tarvan::test::DbFixture;
@@ -138,6 +144,41 @@ private slots:
         if (db::Database::dialect() == db::Dialect::SQLite) {
             QVERIFY(outer.next());
             QCOMPARE(outer.value(0).toLongLong(), 2);
+        }
+    }
+
+    // A statement read through Qt's driver (to its last row, or only its first) leaves the
+    // connection free: the cached read after it still runs its own kept statement on the
+    // server (a Bind on the wire), not one more statement spelled out through Qt (a Query).
+    void serverReadAfterAQtRead()
+    {
+        if (!DbFixture::postgresAvailable())
+            QSKIP("needs PostgreSQL (TARVAN_TEST_PG)");
+        DbFixture fixture(test::Engine::PostgreSQL);
+        fill();
+        QCOMPARE(texts(db::readCached(All, {1}), 0), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        PGconn *connection = *static_cast<PGconn *const *>(db::Database::connection().driver()->handle().constData());
+        for (const bool toTheEnd : {true, false}) {
+            {
+                db::CachedQuery qt = db::execCached(QStringLiteral("SELECT \"K\" FROM \"ROWS_T\" WHERE \"K\" >= ?"), {1});
+                while (qt.next() && !toTheEnd) {
+                    break;
+                }
+            }
+            std::FILE *wire = std::tmpfile();
+            PQtrace(connection, wire);
+            PQsetTraceFlags(connection, PQTRACE_SUPPRESS_TIMESTAMPS | PQTRACE_REGRESS_MODE);
+            const QStringList read = texts(db::readCached(All, {2}), 0);
+            PQuntrace(connection);
+            std::rewind(wire);
+            QStringList sent;
+            char line[8192];
+            while (std::fgets(line, sizeof line, wire))
+                if (line[0] == 'F')
+                    sent << QString::fromUtf8(line).trimmed();
+            std::fclose(wire);
+            QCOMPARE(read, QStringList{QStringLiteral("2")});
+            QVERIFY2(!sent.isEmpty() && sent.first().contains(QLatin1String("\tBind\t")), qPrintable(sent.join(u'\n')));
         }
     }
 

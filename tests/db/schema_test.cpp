@@ -99,11 +99,11 @@ private slots:
 
         const bool pg = fixture.engine() == test::Engine::PostgreSQL;
         const QString indexed = pg ? QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() "
-                                                    "AND indexname = 'ix_C22_NUMFA_RADEF_PRIMAR'")
+                                                    "AND indexname = 'ix_C22_prescription_lines'")
                                    : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
-                                                    "AND name = 'ix_C22_NUMFA_RADEF_PRIMAR'");
+                                                    "AND name = 'ix_C22_prescription_lines'");
         QCOMPARE(db::scalar(indexed).toInt(), 1);
-        db::exec(QStringLiteral("DROP INDEX \"ix_C22_NUMFA_RADEF_PRIMAR\""));
+        db::exec(QStringLiteral("DROP INDEX \"ix_C22_prescription_lines\""));
         QCOMPARE(db::scalar(indexed).toInt(), 0);
         db::Schema::instance().apply();
         QCOMPARE(db::scalar(indexed).toInt(), 1);
