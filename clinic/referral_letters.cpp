@@ -4,8 +4,9 @@
 #include "clinic/reception_reports.h"
 
 #include "db/database.h"
-#include "db/schema.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
+#include "db/schema.h"
 #include "db/typed_number.h"
 #include "shell/persian_calendar.h"
 
@@ -95,10 +96,14 @@ LetterRegistration registerLetter(const ReferralLetter &l, const QString &date, 
                               letterText("TRIKHA", date),
                               letterText("SAATA", time)};
     result.key = db::insertReturningKey(
-        QStringLiteral("INSERT INTO \"PZ4\" (\"MOAREFE\", \"TAKASOSMOAREF\", \"MARAKZTARAF\", \"NAMEBEMARB\", "
-                       "\"NAMEBEMAR\", \"CODMLI\", \"NUMBARDAFTAR\", \"RILATION\", \"NOF\", \"NAMEPZB\", \"NAMEPZ\", "
-                       "\"TAKHASOSPZ\", \"paziresh\", \"CN\", \"NUMBERPZ\", \"TOZIHAT\", \"PZMOAREF\", \"TRIKHA\", "
-                       "\"SAATA\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        db::insertStatement(QStringLiteral("PZ4"),
+                            {QStringLiteral("MOAREFE"), QStringLiteral("TAKASOSMOAREF"), QStringLiteral("MARAKZTARAF"),
+                             QStringLiteral("NAMEBEMARB"), QStringLiteral("NAMEBEMAR"), QStringLiteral("CODMLI"),
+                             QStringLiteral("NUMBARDAFTAR"), QStringLiteral("RILATION"), QStringLiteral("NOF"),
+                             QStringLiteral("NAMEPZB"), QStringLiteral("NAMEPZ"), QStringLiteral("TAKHASOSPZ"),
+                             QStringLiteral("paziresh"), QStringLiteral("CN"), QStringLiteral("NUMBERPZ"),
+                             QStringLiteral("TOZIHAT"), QStringLiteral("PZMOAREF"), QStringLiteral("TRIKHA"),
+                             QStringLiteral("SAATA")}),
         QStringLiteral("PRIMAR"), values);
     result.outcome = LetterOutcome::Registered;
     return result;

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -168,7 +169,8 @@ void fillEmptyUpperBounds()
     if (dr1.isValid())
         db::exec(QStringLiteral("UPDATE \"insurers_AAA\" SET \"DR1\" = ?, \"DR2\" = ?"), {day, night});
     else
-        db::exec(QStringLiteral("INSERT INTO \"insurers_AAA\" (\"DR1\", \"DR2\") VALUES (?, ?)"), {day, night});
+        db::exec(db::insertStatement(QStringLiteral("insurers_AAA"), {QStringLiteral("DR1"), QStringLiteral("DR2")}),
+                 {day, night});
     tx.commit();
 }
 

@@ -2,6 +2,7 @@
 #include "insurers/social_security_paper.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/service_number.h"
@@ -206,12 +207,16 @@ std::optional<QString> addAccessoryLine(const QString &operatorKey, const QStrin
         return paper_texts::UnknownItem;
     const QVariantList item{q.value(0), q.value(1), q.value(2), q.value(3)};
     q.finish();
-    db::exec(QStringLiteral("INSERT INTO \"taminc2\" (\"COD5\", \"COD1\", \"NAME1\", \"RequestedCount\", \"TotalNumber\", "
-                            "\"PhaDrugPrice\", \"MaxDrugPrice\", \"InsuranceStatus\", \"IsInDoctorSpecialty\", \"OPRATO\") "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, 1, 1, ?)"),
-             {socialText(item.at(0)), socialText(item.at(1)), db::cutSavedText(Lines, QStringLiteral("NAME1"), socialText(item.at(2))),
-              *count.value, *count.value, storedWholeNumber(item.at(3)).value_or(0),
-              double(storedWholeNumber(item.at(3)).value_or(0)), operatorKey});
+    db::exec(
+        db::insertStatement(QStringLiteral("taminc2"),
+                            {QStringLiteral("COD5"), QStringLiteral("COD1"), QStringLiteral("NAME1"),
+                             QStringLiteral("RequestedCount"), QStringLiteral("TotalNumber"),
+                             QStringLiteral("PhaDrugPrice"), QStringLiteral("MaxDrugPrice"), QStringLiteral("OPRATO")},
+                            db::FixedValues{{QStringLiteral("InsuranceStatus"), QStringLiteral("1")},
+                                            {QStringLiteral("IsInDoctorSpecialty"), QStringLiteral("1")}}),
+        {socialText(item.at(0)), socialText(item.at(1)),
+         db::cutSavedText(Lines, QStringLiteral("NAME1"), socialText(item.at(2))), *count.value, *count.value,
+         storedWholeNumber(item.at(3)).value_or(0), double(storedWholeNumber(item.at(3)).value_or(0)), operatorKey});
     return std::nullopt;
 }
 
