@@ -181,9 +181,7 @@ qint64 savePickRow(PickList list, const PickRow &row)
     const PickTable t = pickTable(list);
     const QString text = db::savedText(t.table, t.column, row.text);
     if (row.key == 0)
-        return db::insertReturningKey(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(db::quoted(t.table), db::quoted(t.column)),
-            QStringLiteral("PRIMAR"), {text});
+        return db::insertReturningKey(db::insertStatement(t.table, {t.column}), QStringLiteral("PRIMAR"), {text});
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"PRIMAR\" = ?").arg(db::quoted(t.table), db::quoted(t.column)),
              {text, row.key});
     return row.key;

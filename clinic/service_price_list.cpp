@@ -22,7 +22,7 @@ QString selectAll()
     QStringList names;
     for (const GridColumn &c : priceListColumns())
         names << c.column;
-    return QStringLiteral("SELECT %1 FROM \"PPSAYRKALA\" ").arg(quotedColumns(names));
+    return QStringLiteral("SELECT %1 FROM \"PPSAYRKALA\" ").arg(db::quotedList(names));
 }
 
 const QString ByKey = QStringLiteral(" ORDER BY \"primar\"");

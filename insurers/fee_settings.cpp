@@ -146,8 +146,7 @@ FeeWrite writeFeeValue(const FeeField &field, const QString &typed)
     const QSqlQuery updated = db::exec(
         QStringLiteral("UPDATE %1 SET %2 = ?").arg(db::quoted(field.table), db::quoted(field.column)), {value});
     if (updated.numRowsAffected() == 0)
-        db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(db::quoted(field.table), db::quoted(field.column)),
-                 {value});
+        db::exec(db::insertStatement(field.table, {field.column}), {value});
     tx.commit();
     return {true, {}};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/health_insurance_products.h"
 
+#include "catalogue/generic_code_item.h"
 #include "db/database.h"
 #include "db/insert_statement.h"
 #include "db/saved_text.h"
@@ -33,13 +34,10 @@ QString notPriceText(const QString &price)
 
 QList<PharmacyItem> pharmacyItemsOf(const QString &genericCode)
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD5\", \"NAME1\", \"SALE1\", \"SALE\" FROM \"D\" "
-                                          "WHERE \"COD5\" = ? ORDER BY \"COD1\""),
-                           {genericCode});
     QList<PharmacyItem> items;
-    while (q.next())
-        items << PharmacyItem{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                              q.value(3).toString()};
+    for (const catalogue::Item &item : catalogue::itemsByGenericCode(genericCode, catalogue::ItemView::Listing))
+        items << PharmacyItem{item.cod5, item.name1, catalogue::shownNumber(item.sale1),
+                              catalogue::shownNumber(item.sale)};
     return items;
 }
 
