@@ -3,6 +3,7 @@
 
 #include "cashdesk/ledger_payments.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
@@ -22,9 +23,9 @@ const QString BankRowsSql = RowColumns + QStringLiteral(" WHERE \"BANK\" = ? ORD
 const QString RowSql = RowColumns + QStringLiteral(" WHERE \"PRIMAR\" = ?");
 const QString BalanceSql = QStringLiteral(
     "SELECT COALESCE(\"MANDH\", 0) FROM \"HBANK\" WHERE \"BANK\" = ? ORDER BY \"PRIMAR\" DESC LIMIT 1");
-const QString InsertRowSql = QStringLiteral(
-    "INSERT INTO \"HBANK\" (\"TARCHK\", \"BANK\", \"MANDH\", \"BARDST\", \"VAREZ\", \"NUMFAM\", \"SHOMAR\", \"NUMEFR\","
-    " \"SAAT\", \"TARIKH\", \"NOEFAC\", \"TOZCHK\", \"MAKOS\", \"PRIMA1\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertRowSql = db::insertStatement(
+    u"HBANK"_s, {u"TARCHK"_s, u"BANK"_s, u"MANDH"_s, u"BARDST"_s, u"VAREZ"_s, u"NUMFAM"_s, u"SHOMAR"_s, u"NUMEFR"_s,
+                 u"SAAT"_s, u"TARIKH"_s, u"NOEFAC"_s, u"TOZCHK"_s, u"MAKOS"_s, u"PRIMA1"_s});
 const QString MarkReversedSql = QStringLiteral("UPDATE \"HBANK\" SET \"MAKOS\" = 1 WHERE \"PRIMAR\" = ?");
 const QString DeleteBankSql = QStringLiteral("DELETE FROM \"HBANK\" WHERE \"BANK\" = ?");
 

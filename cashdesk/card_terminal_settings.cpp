@@ -2,6 +2,7 @@
 #include "cashdesk/card_terminal_settings.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -15,6 +16,11 @@ QString col(const char *name)
 {
     return quoted(QString::fromLatin1(name));
 }
+
+// A terminal bank row's columns, in the order its values are bound.
+const QStringList BankColumns{QStringLiteral("NAME"), QStringLiteral("b1"),   QStringLiteral("a1"),
+                              QStringLiteral("a2"),   QStringLiteral("a3"),   QStringLiteral("b2"),
+                              QStringLiteral("b3"),   QStringLiteral("COD1"), QStringLiteral("NAME2")};
 
 const QString &companyColumns()
 {
@@ -213,21 +219,17 @@ TerminalButtons showForComputer(const QString &computer)
 
 qint64 registerCompany(const QString &computer, const QString &name, qint64 number)
 {
-    return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
-                                      .arg(col("SHERKATPOS"), col("TARIFH"), col("NAMEPZ"), col("NAMEPZB"),
-                                           col("GROHKAR")),
-                                  QStringLiteral("primar"), {number, name, computer, QStringLiteral("0")});
+    return db::insertReturningKey(
+        db::insertStatement(QStringLiteral("SHERKATPOS"), {QStringLiteral("TARIFH"), QStringLiteral("NAMEPZ"),
+                                                           QStringLiteral("NAMEPZB"), QStringLiteral("GROHKAR")}),
+        QStringLiteral("primar"), {number, name, computer, QStringLiteral("0")});
 }
 
 qint64 registerBank(const TerminalCompany &company, const QString &bankName, const QString &ipAddress,
                     qint64 bankNumber, const QString &port, const QString &invoiceNumber)
 {
     return db::insertReturningKey(
-        QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8, %9, %10) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(col("BANKPOS"), col("NAME"), col("b1"), col("a1"), col("a2"), col("a3"), col("b2"), col("b3"),
-                 col("COD1"))
-            .arg(col("NAME2")),
-        QStringLiteral("primar"),
+        db::insertStatement(QStringLiteral("BANKPOS"), BankColumns), QStringLiteral("primar"),
         {company.computer, company.number, company.name, bankName, ipAddress, bankNumber, 0, port, invoiceNumber});
 }
 
@@ -235,10 +237,10 @@ qint64 saveCompany(const TerminalCompany &row)
 {
     const QVariantList values{row.computer, row.name, row.number, row.active};
     if (row.key == 0)
-        return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
-                                          .arg(col("SHERKATPOS"), col("NAMEPZB"), col("NAMEPZ"), col("TARIFH"),
-                                               col("GROHKAR")),
-                                      QStringLiteral("primar"), values);
+        return db::insertReturningKey(
+            db::insertStatement(QStringLiteral("SHERKATPOS"), {QStringLiteral("NAMEPZB"), QStringLiteral("NAMEPZ"),
+                                                               QStringLiteral("TARIFH"), QStringLiteral("GROHKAR")}),
+            QStringLiteral("primar"), values);
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ? WHERE %6 = ?")
                  .arg(col("SHERKATPOS"), col("NAMEPZB"), col("NAMEPZ"), col("TARIFH"), col("GROHKAR"), col("primar")),
              values + QVariantList{row.key});
@@ -247,16 +249,16 @@ qint64 saveCompany(const TerminalCompany &row)
 
 qint64 saveBank(const TerminalBank &row)
 {
-    const QVariantList values{row.computer,  row.companyNumber, row.companyName, row.bankName, row.ipAddress,
-                              row.bankNumber, row.active,       row.port,        row.invoiceNumber};
-    const QStringList columns{col("NAME"), col("b1"), col("a1"), col("a2"), col("a3"),
-                              col("b2"),   col("b3"), col("COD1"), col("NAME2")};
+    const QVariantList values{row.computer,   row.companyNumber, row.companyName, row.bankName,     row.ipAddress,
+                              row.bankNumber, row.active,        row.port,        row.invoiceNumber};
     if (row.key == 0)
-        return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                          .arg(col("BANKPOS"), columns.join(QStringLiteral(", "))),
+        return db::insertReturningKey(db::insertStatement(QStringLiteral("BANKPOS"), BankColumns),
                                       QStringLiteral("primar"), values);
+    QStringList sets;
+    for (const QString &column : BankColumns)
+        sets << quoted(column) + QStringLiteral(" = ?");
     db::exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                 .arg(col("BANKPOS"), columns.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?"), col("primar")),
+                 .arg(col("BANKPOS"), sets.join(QStringLiteral(", ")), col("primar")),
              values + QVariantList{row.key});
     return row.key;
 }

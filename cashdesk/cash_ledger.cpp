@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -17,9 +18,11 @@ const QString EntryColumns = QStringLiteral(
     "\"PRIMAR\", \"TAREKH\", \"MBLAGDARYAFT\", \"MBLAGPARDAKHT\", \"ONVAN\", \"GHRO1\", \"GHRO2\", \"GHRO3\", "
     "\"COD\", \"TOZIHAT\"");
 const QString EntryOrder = QStringLiteral(" ORDER BY \"PRIMAR\"");
-const QString InsertEntrySql = QStringLiteral(
-    "INSERT INTO \"cashdesk_SANDOG\" (\"TAREKH\", \"MBLAGPARDAKHT\", \"MBLAGDARYAFT\", \"ONVAN\", \"COD\", \"GHRO1\", "
-    "\"GHRO2\", \"GHRO3\", \"TOZIHAT\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertEntrySql =
+    db::insertStatement(QStringLiteral("cashdesk_SANDOG"),
+                        {QStringLiteral("TAREKH"), QStringLiteral("MBLAGPARDAKHT"), QStringLiteral("MBLAGDARYAFT"),
+                         QStringLiteral("ONVAN"), QStringLiteral("COD"), QStringLiteral("GHRO1"),
+                         QStringLiteral("GHRO2"), QStringLiteral("GHRO3"), QStringLiteral("TOZIHAT")});
 const QString UpdateEntrySql = QStringLiteral(
     "UPDATE \"cashdesk_SANDOG\" SET \"TAREKH\" = ?, \"MBLAGPARDAKHT\" = ?, \"MBLAGDARYAFT\" = ?, \"ONVAN\" = ?, "
     "\"COD\" = ?, \"GHRO1\" = ?, \"GHRO2\" = ?, \"GHRO3\" = ?, \"TOZIHAT\" = ? WHERE \"PRIMAR\" = ?");
@@ -27,8 +30,9 @@ const QString DeleteEntrySql = QStringLiteral("DELETE FROM \"cashdesk_SANDOG\" W
 
 const QString TitlesSql = QStringLiteral(
     "SELECT \"PRIMAR\", \"ONVAN\", \"GROH1\", \"GROH2\", \"GROH3\", \"COD\" FROM \"cashdesk_SANDOG1\" ORDER BY \"PRIMAR\"");
-const QString InsertTitleSql = QStringLiteral(
-    "INSERT INTO \"cashdesk_SANDOG1\" (\"ONVAN\", \"GROH1\", \"GROH2\", \"GROH3\", \"COD\") VALUES (?, ?, ?, ?, ?)");
+const QString InsertTitleSql = db::insertStatement(
+    QStringLiteral("cashdesk_SANDOG1"), {QStringLiteral("ONVAN"), QStringLiteral("GROH1"), QStringLiteral("GROH2"),
+                                         QStringLiteral("GROH3"), QStringLiteral("COD")});
 const QString UpdateTitleSql = QStringLiteral(
     "UPDATE \"cashdesk_SANDOG1\" SET \"ONVAN\" = ?, \"GROH1\" = ?, \"GROH2\" = ?, \"GROH3\" = ?, \"COD\" = ? "
     "WHERE \"PRIMAR\" = ?");

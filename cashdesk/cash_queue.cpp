@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
@@ -221,7 +222,8 @@ bool markSale(qint64 numfa, const QString &letterShown, Marking marking, const C
     // A new marking replaces what an earlier one said of the payment.
     db::exec(QStringLiteral("DELETE FROM \"cashdesk_card_standin\" WHERE \"NUMFA\" = ?"), {numfa});
     if (standIn && marking == Marking::NonCash)
-        db::exec(QStringLiteral("INSERT INTO \"cashdesk_card_standin\" (\"NUMFA\", \"TARIKH\", \"SAAT\") VALUES (?, ?, ?)"),
+        db::exec(db::insertStatement(QStringLiteral("cashdesk_card_standin"),
+                                     {QStringLiteral("NUMFA"), QStringLiteral("TARIKH"), QStringLiteral("SAAT")}),
                  {numfa, stamp.date, stamp.time});
     tx.commit();
     return true;

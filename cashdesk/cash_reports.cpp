@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "shell/persian_calendar.h"
@@ -18,9 +19,12 @@ namespace {
 const QString StandInMark = QStringLiteral("پوز آزمايشي");
 
 const QString DeleteReceiptHeaderSql = QStringLiteral("DELETE FROM \"SPRIN2\" WHERE \"OPRATO\" = ?");
-const QString InsertReceiptHeaderSql = QStringLiteral(
-    "INSERT INTO \"SPRIN2\" (\"NUMFA\", \"JAMBAH\", \"GHABEL\", \"HAGHFA\", \"DASTMO\", \"TAKHFI\", \"SHOMAR\", "
-    "\"OPRATO\", \"NBE\", \"TARIKG\", \"JAFARS\", \"username\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)");
+const QString InsertReceiptHeaderSql = db::insertStatement(
+    QStringLiteral("SPRIN2"),
+    {QStringLiteral("NUMFA"), QStringLiteral("JAMBAH"), QStringLiteral("GHABEL"), QStringLiteral("HAGHFA"),
+     QStringLiteral("DASTMO"), QStringLiteral("TAKHFI"), QStringLiteral("SHOMAR"), QStringLiteral("OPRATO"),
+     QStringLiteral("NBE"), QStringLiteral("TARIKG"), QStringLiteral("username")},
+    db::FixedValues{{QStringLiteral("JAFARS"), QStringLiteral("''")}});
 const QString ReceiptHeaderSql = QStringLiteral(
     "SELECT \"NUMFA\", \"JAMBAH\", \"GHABEL\", \"HAGHFA\", \"DASTMO\", \"TAKHFI\", \"SHOMAR\", \"OPRATO\", \"NBE\", "
     "\"TARIKG\", \"JAFARS\", \"username\" FROM \"SPRIN2\" WHERE \"OPRATO\" = ?");
@@ -29,9 +33,10 @@ const QString ReceiptLinesSql = QStringLiteral(
     "\"SAHMBE\", \"ARTICL\" FROM \"C22\" WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\"");
 
 const QString DeleteReportHeaderSql = QStringLiteral("DELETE FROM \"SPRIN1\" WHERE \"OPRATO\" = ?");
-const QString InsertReportHeaderSql = QStringLiteral(
-    "INSERT INTO \"SPRIN1\" (\"TARIKH\", \"TARIKH1\", \"TARIKH2\", \"operator\", \"NBE\", \"MARJOY\", \"OPRATO\") "
-    "VALUES (?, ?, ?, ?, ?, ?, ?)");
+const QString InsertReportHeaderSql = db::insertStatement(
+    QStringLiteral("SPRIN1"),
+    {QStringLiteral("TARIKH"), QStringLiteral("TARIKH1"), QStringLiteral("TARIKH2"), QStringLiteral("operator"),
+     QStringLiteral("NBE"), QStringLiteral("MARJOY"), QStringLiteral("OPRATO")});
 const QString ReportHeaderSql = QStringLiteral(
     "SELECT \"TARIKH\", \"TARIKH1\", \"TARIKH2\", \"operator\", \"NBE\", \"MARJOY\", \"OPRATO\" FROM \"SPRIN1\" "
     "WHERE \"OPRATO\" = ?");

@@ -3,6 +3,7 @@
 
 #include "cashdesk/cheque_words.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
 
@@ -23,13 +24,11 @@ const QString ChequesDueSql = ChequeColumns
                                                " ORDER BY \"TARCHK\", \"PRIMAR\"");
 
 const QString DeleteReportHeaderSql = QStringLiteral("DELETE FROM \"HPRIN3\" WHERE \"OPRATO\" = ?");
-const QString InsertReportHeaderSql =
-    QStringLiteral("INSERT INTO \"HPRIN3\" (\"TARIKH\", \"NBE\", \"OPRATO\") VALUES (?, ?, ?)");
+const QString InsertReportHeaderSql = db::insertStatement(u"HPRIN3"_s, {u"TARIKH"_s, u"NBE"_s, u"OPRATO"_s});
 
 const QString DeleteChequeSql = QStringLiteral("DELETE FROM \"HCHECH\" WHERE \"OPRATO\" = ?");
-const QString InsertChequeSql = QStringLiteral(
-    "INSERT INTO \"HCHECH\" (\"TARIK1\", \"TARIK2\", \"MABGA1\", \"MABGA2\", \"TOZEH\", \"OPRATO\")"
-    " VALUES (?, ?, ?, ?, ?, ?)");
+const QString InsertChequeSql =
+    db::insertStatement(u"HCHECH"_s, {u"TARIK1"_s, u"TARIK2"_s, u"MABGA1"_s, u"MABGA2"_s, u"TOZEH"_s, u"OPRATO"_s});
 
 const QString MonthNames[] = {u"فروردين"_s, u"ارديبهشت"_s, u"خرداد"_s, u"تير"_s, u"مرداد"_s, u"شهريور"_s, u"مهر"_s, u"آبان"_s, u"آذر"_s, u"دي"_s, u"بهمن"_s, u"اسفند"_s};
 

@@ -2,6 +2,7 @@
 #include "cashdesk/ledger_payments.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
@@ -14,9 +15,11 @@ namespace {
 const QString InvoiceSql = QStringLiteral(
     "SELECT \"NOEFAC\", \"NUMFAM\", \"NUMEFR\", \"SHOMAR\", \"SAAT\", \"TARIKH\" FROM \"HESAAB\" WHERE \"PRIMAR\" = ?");
 
-const QString InsertPartSql = QStringLiteral(
-    "INSERT INTO \"HESSA1\" (\"PRIMA1\", \"NOEFAC\", \"NUMFAM\", \"NUMEFR\", \"SHOMAR\", \"SAAT\", \"TARIKH\","
-    " \"NAGHDI\", \"CHKI\", \"TARCHK\", \"TOZCHK\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertPartSql = db::insertStatement(
+    QStringLiteral("HESSA1"),
+    {QStringLiteral("PRIMA1"), QStringLiteral("NOEFAC"), QStringLiteral("NUMFAM"), QStringLiteral("NUMEFR"),
+     QStringLiteral("SHOMAR"), QStringLiteral("SAAT"), QStringLiteral("TARIKH"), QStringLiteral("NAGHDI"),
+     QStringLiteral("CHKI"), QStringLiteral("TARCHK"), QStringLiteral("TOZCHK")});
 
 // The payment side moves in the statement itself, so that two workstations paying one
 // invoice at once both count; the other side stops being empty.

@@ -2,6 +2,7 @@
 #include "cashdesk/supplier_ledger.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
@@ -44,9 +45,11 @@ const QString PartsSql = QStringLiteral(
     "SELECT \"PRIMAR\", \"NAGHDI\", \"CHKI\", \"TARCHK\", \"PASS\", \"BANK\", \"TOZCHK\" FROM \"HESSA1\""
     " WHERE \"PRIMA1\" = ? ORDER BY \"PRIMAR\"");
 
-const QString InsertInvoiceSql = QStringLiteral(
-    "INSERT INTO \"HESAAB\" (\"NUMFAM\", \"NUMEFR\", \"SHOMAR\", \"SAAT\", \"TARIKH\", \"JAMTOT\","
-    " \"BESTAN\", \"BEDHKR\", \"NOEFAC\", \"SABT\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertInvoiceSql = db::insertStatement(
+    QStringLiteral("HESAAB"),
+    {QStringLiteral("NUMFAM"), QStringLiteral("NUMEFR"), QStringLiteral("SHOMAR"), QStringLiteral("SAAT"),
+     QStringLiteral("TARIKH"), QStringLiteral("JAMTOT"), QStringLiteral("BESTAN"), QStringLiteral("BEDHKR"),
+     QStringLiteral("NOEFAC"), QStringLiteral("SABT")});
 
 const QString EditInvoiceSql = QStringLiteral(
     "UPDATE \"HESAAB\" SET \"NUMEFR\" = ?, \"NUMFAM\" = ?, \"SHOMAR\" = ?, \"TARIKH\" = ?,"
@@ -58,9 +61,10 @@ const QString CountPartsSql = QStringLiteral("SELECT COUNT(*) FROM \"HESSA1\" WH
 const QString DeleteInvoiceSql = QStringLiteral("DELETE FROM \"HESAAB\" WHERE \"PRIMAR\" = ?");
 
 const QString DeleteHeaderSql = QStringLiteral("DELETE FROM \"HPRIN1\" WHERE \"OPRATO\" = ?");
-const QString InsertHeaderSql = QStringLiteral(
-    "INSERT INTO \"HPRIN1\" (\"TARIK1\", \"TARIK2\", \"TARIKG\", \"NBE\", \"OPRATO\", \"BESTAN\", \"BEDHKR\","
-    " \"MANDH\", \"TASHKI\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertHeaderSql = db::insertStatement(
+    QStringLiteral("HPRIN1"), {QStringLiteral("TARIK1"), QStringLiteral("TARIK2"), QStringLiteral("TARIKG"),
+                               QStringLiteral("NBE"), QStringLiteral("OPRATO"), QStringLiteral("BESTAN"),
+                               QStringLiteral("BEDHKR"), QStringLiteral("MANDH"), QStringLiteral("TASHKI")});
 
 const QString AllSuppliersSql = QStringLiteral(
     "SELECT \"PRIMAR\", \"COD\", \"FROSHA\" FROM \"FROSHA\" ORDER BY \"COD\", \"PRIMAR\"");

@@ -8,5 +8,7 @@ namespace tarvan::catalogue {
 // The first item, by code, whose generic code COD5 is this text; nothing when none has it.
 // Throws db::DbError.
 std::optional<Item> readItemByGenericCode(const QString &genericCode, ItemView view);
+// Every item, by code, whose generic code COD5 is this text. Throws db::DbError.
+QList<Item> itemsByGenericCode(const QString &genericCode, ItemView view);
 
 } // namespace tarvan::catalogue

@@ -7,9 +7,10 @@
 #include "catalogue/item_search.h"
 #include "catalogue/value_lists.h"
 #include "db/database.h"
-#include "db/schema.h"
+#include "db/insert_statement.h"
 #include "db/money.h"
 #include "db/quantity.h"
+#include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
@@ -159,15 +160,8 @@ EntryResult registerNewItem(const NewItem &item)
         result.message = texts::duplicateItem();
         return result;
     }
-    QStringList quotedColumns, marks;
-    for (const QString &c : std::as_const(columns)) {
-        quotedColumns << db::quoted(c);
-        marks << QStringLiteral("?");
-    }
-    result.code = db::insertReturningKey(QStringLiteral("INSERT INTO \"D\" (%1) VALUES (%2)")
-                                             .arg(quotedColumns.join(QStringLiteral(", ")),
-                                                  marks.join(QStringLiteral(", "))),
-                                         QStringLiteral("COD1"), values);
+    result.code =
+        db::insertReturningKey(db::insertStatement(QStringLiteral("D"), columns), QStringLiteral("COD1"), values);
     tx.commit();
     result.status = EntryResult::Status::Saved;
     return result;

@@ -117,6 +117,7 @@ constexpr ItemColumn kListing[] = {
 struct ViewStatements {
     QString selectList;
     QString byCode;
+    QString byGenericCode;
 };
 
 const ViewStatements &statementsOf(ItemView view)
@@ -124,11 +125,13 @@ const ViewStatements &statementsOf(ItemView view)
     static const std::array<ViewStatements, ItemViewCount> statements = [] {
         std::array<ViewStatements, ItemViewCount> out;
         for (int v = 0; v < ItemViewCount; ++v) {
-            QStringList quotedColumns;
+            QStringList names;
             for (const ItemColumn c : columnsOf(ItemView(v)))
-                quotedColumns << db::quoted(QLatin1String(readOf(c).name));
-            out[v].selectList = quotedColumns.join(QStringLiteral(", "));
+                names << QLatin1String(readOf(c).name);
+            out[v].selectList = db::quotedList(names);
             out[v].byCode = QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD1\" = ?").arg(out[v].selectList);
+            out[v].byGenericCode =
+                QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD5\" = ? ORDER BY \"COD1\"").arg(out[v].selectList);
         }
         return out;
     }();
@@ -191,12 +194,19 @@ std::optional<Item> readItem(qint64 code, ItemView view)
 
 std::optional<Item> readItemByGenericCode(const QString &genericCode, ItemView view)
 {
-    db::RowReader query = db::readCached(
-        QStringLiteral("SELECT %1 FROM \"D\" WHERE \"COD5\" = ? ORDER BY \"COD1\"").arg(selectListOf(view)),
-        {genericCode});
+    db::RowReader query = db::readCached(statementsOf(view).byGenericCode, {genericCode});
     if (!query.next())
         return std::nullopt;
     return itemFrom(query, view);
+}
+
+QList<Item> itemsByGenericCode(const QString &genericCode, ItemView view)
+{
+    db::RowReader query = db::readCached(statementsOf(view).byGenericCode, {genericCode});
+    QList<Item> out;
+    while (query.next())
+        out << itemFrom(query, view);
+    return out;
 }
 
 bool itemExists(qint64 code)

@@ -4,6 +4,7 @@
 #include "catalogue/panel_texts.h"
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -260,9 +261,10 @@ LoadResult loadHealthServices(const Sheet &sheet)
                                      {T::probeCode()}).toLongLong();
     if (probes <= 1) {
         db::exec(QStringLiteral("DELETE FROM %1").arg(aa));
-        const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) VALUES (?, ?, ?, ?, ?, ?, ?)")
-                                   .arg(aa, name3, quoted(QStringLiteral("NAME1")), quoted(QStringLiteral("FORM")),
-                                        sale, saltot, quoted(QStringLiteral("DOZ")), quoted(QStringLiteral("ARTICL")));
+        const QString insert = db::insertStatement(
+            QStringLiteral("AA"),
+            {QStringLiteral("NAME3"), QStringLiteral("NAME1"), QStringLiteral("FORM"), QStringLiteral("SALE"),
+             QStringLiteral("SALTOT"), QStringLiteral("DOZ"), QStringLiteral("ARTICL")});
         for (const Line &line : lines)
             db::exec(insert, {line.code, line.name, line.condition, bigint(line.price), bigint(line.changed),
                               line.rowNo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(line.rowNo),

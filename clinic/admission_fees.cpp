@@ -3,11 +3,12 @@
 
 #include "clinic/reception_texts.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/money.h"
-#include "db/typed_number.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 namespace tarvan::clinic {
 
@@ -26,15 +27,17 @@ const QString RaiseTotalSql = QStringLiteral(
     "UPDATE \"PPDARMANGAH\" SET \"MABLAGHKOL\" = COALESCE(\"MABLAGHKOL\", 0) + ? WHERE \"PRIMAR\" = ?");
 const QString GroupFeeRowSql = QStringLiteral(
     "SELECT \"PRIM\" FROM \"PDARMANGAH\" WHERE \"PRIMAR\" = ? AND \"grohcar\" = ? ORDER BY \"PRIM\" LIMIT 1");
-const QString InsertAddedFeeSql = QStringLiteral(
-    "INSERT INTO \"PDARMANGAH\" (\"PRIMAR\", \"MABLAG\", \"HAGHTANI\", \"grohcar\") VALUES (?, ?, ?, ?)");
+const QString InsertAddedFeeSql =
+    db::insertStatement(QStringLiteral("PDARMANGAH"), {QStringLiteral("PRIMAR"), QStringLiteral("MABLAG"),
+                                                       QStringLiteral("HAGHTANI"), QStringLiteral("grohcar")});
 // %1 is the log table, ZPDARMANGAH or ZPDARMANGAH1.
 const QString LogFeeRowSql = QStringLiteral(
     "INSERT INTO \"%1\" (\"PRIM\", \"PRIMAR\", \"MABLAG\", \"HAGHTANI\", \"grohcar\", \"TARIKHHAZF\", \"SAATHAZF\", "
     "\"OPERATORHAZF\") SELECT \"PRIM\", \"PRIMAR\", \"MABLAG\", \"HAGHTANI\", \"grohcar\", ?, ?, ? "
     "FROM \"PDARMANGAH\" WHERE \"PRIM\" = ?");
-const QString LogNoFeeRowSql = QStringLiteral(
-    "INSERT INTO \"ZPDARMANGAH\" (\"TARIKHHAZF\", \"SAATHAZF\", \"OPERATORHAZF\") VALUES (?, ?, ?)");
+const QString LogNoFeeRowSql =
+    db::insertStatement(QStringLiteral("ZPDARMANGAH"),
+                        {QStringLiteral("TARIKHHAZF"), QStringLiteral("SAATHAZF"), QStringLiteral("OPERATORHAZF")});
 const QString RaiseFeeRowSql = QStringLiteral(
     "UPDATE \"PDARMANGAH\" SET \"MABLAG\" = COALESCE(\"MABLAG\", 0) + ? WHERE \"PRIM\" = ?");
 const QString MarkReceivedSql = QStringLiteral(

@@ -3,13 +3,14 @@
 
 #include "clinic/reception_texts.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/money.h"
 #include "db/row_reader.h"
-#include "db/statement_cache.h"
-#include "db/typed_number.h"
 #include "db/saved_text.h"
+#include "db/statement_cache.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 #include <limits>
 #include <optional>
@@ -27,16 +28,22 @@ const QString NewestQueueNumberSql = QStringLiteral(
 const QString QueueNumberTakenSql = QStringLiteral(
     "SELECT COUNT(*) FROM \"PPDARMANGAH\" WHERE \"TRIKHP\" = ? AND \"NAMEPZ\" = ? AND \"NAMEPZB\" = ? "
     "AND \"NUMBERPZ\" = ?");
-const QString InsertAdmissionSql = QStringLiteral(
-    "INSERT INTO \"PPDARMANGAH\" (\"NAMEBEMAR\", \"SHIFT\", \"NAMEBEMARB\", \"CODMLI\", \"NUMBARDAFTAR\", "
-    "\"RILATION\", \"TRIKHP\", \"SAATP\", \"paziresh\", \"NUMBERPZ\", \"NAMEPZ\", \"NAMEPZB\", \"TAKHASOSPZ\", "
-    "\"MABLAGHKOL\", \"medical_id\", \"NAMECO\", \"grohcar\", \"pasword\", \"TAREFE\", \"TOZIHAT\", \"CN\", "
-    "\"VAZEYT\", \"NOF\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertAdmissionSql =
+    db::insertStatement(QStringLiteral("PPDARMANGAH"),
+                        {QStringLiteral("NAMEBEMAR"),  QStringLiteral("SHIFT"),        QStringLiteral("NAMEBEMARB"),
+                         QStringLiteral("CODMLI"),     QStringLiteral("NUMBARDAFTAR"), QStringLiteral("RILATION"),
+                         QStringLiteral("TRIKHP"),     QStringLiteral("SAATP"),        QStringLiteral("paziresh"),
+                         QStringLiteral("NUMBERPZ"),   QStringLiteral("NAMEPZ"),       QStringLiteral("NAMEPZB"),
+                         QStringLiteral("TAKHASOSPZ"), QStringLiteral("MABLAGHKOL"),   QStringLiteral("medical_id"),
+                         QStringLiteral("NAMECO"),     QStringLiteral("grohcar"),      QStringLiteral("pasword"),
+                         QStringLiteral("TAREFE"),     QStringLiteral("TOZIHAT"),      QStringLiteral("CN"),
+                         QStringLiteral("VAZEYT"),     QStringLiteral("NOF")});
 // DARYAFT and TAVIL are left to the table: not received, drugs not delivered.
-const QString InsertFirstFeeSql = QStringLiteral(
-    "INSERT INTO \"PDARMANGAH\" (\"PRIMAR\", \"MABLAG\", \"HAGHTANI\", \"grohcar\", \"MABLAGKOL\", \"SAATS\", "
-    "\"NAMEOPRATR\", \"FAMILYOPRATR\", \"SHOMAR\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-
+const QString InsertFirstFeeSql =
+    db::insertStatement(QStringLiteral("PDARMANGAH"),
+                        {QStringLiteral("PRIMAR"), QStringLiteral("MABLAG"), QStringLiteral("HAGHTANI"),
+                         QStringLiteral("grohcar"), QStringLiteral("MABLAGKOL"), QStringLiteral("SAATS"),
+                         QStringLiteral("NAMEOPRATR"), QStringLiteral("FAMILYOPRATR"), QStringLiteral("SHOMAR")});
 
 QString orDefault(const QString &text, const QString &fallback)
 {

@@ -3,8 +3,9 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
-#include "db/text_fold.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
+#include "db/text_fold.h"
 #include "db/transaction.h"
 #include "shell/attendance.h"
 
@@ -21,9 +22,10 @@ const QString StaffListSql = QStringLiteral("SELECT %1 FROM \"ppezeshk\" ORDER B
                                  .arg(StaffColumns);
 const QString StaffByCodeSql = QStringLiteral("SELECT %1 FROM \"ppezeshk\" WHERE \"pasword\" = ? ORDER BY \"id\" LIMIT 1")
                                    .arg(StaffColumns);
-const QString InsertStaffSql = QStringLiteral(
-    "INSERT INTO \"ppezeshk\" (\"NAMEPZ\", \"NAMEPZB\", \"TAKHASOS\", \"TARIFH\", \"GROHKAR\", \"MOJAVEZ\", "
-    "\"NEZAMPEZESHKI\") VALUES (?, ?, ?, ?, ?, ?, ?)");
+const QString InsertStaffSql = db::insertStatement(
+    QStringLiteral("ppezeshk"),
+    {QStringLiteral("NAMEPZ"), QStringLiteral("NAMEPZB"), QStringLiteral("TAKHASOS"), QStringLiteral("TARIFH"),
+     QStringLiteral("GROHKAR"), QStringLiteral("MOJAVEZ"), QStringLiteral("NEZAMPEZESHKI")});
 const QString UpdateStaffSql = QStringLiteral(
     "UPDATE \"ppezeshk\" SET \"NAMEPZ\" = ?, \"NAMEPZB\" = ?, \"TAKHASOS\" = ?, \"TARIFH\" = ?, \"GROHKAR\" = ?, "
     "\"MOJAVEZ\" = ?, \"NEZAMPEZESHKI\" = ? WHERE \"id\" = ?");
@@ -31,7 +33,7 @@ const QString SetCodeSql = QStringLiteral("UPDATE \"ppezeshk\" SET \"pasword\" =
 const QString DeleteStaffSql = QStringLiteral("DELETE FROM \"ppezeshk\" WHERE \"id\" = ?");
 const QString SetGroupSql = QStringLiteral("UPDATE \"ppezeshk\" SET \"GROHKAR\" = ? WHERE \"id\" = ?");
 const QString GroupsSql = QStringLiteral("SELECT \"id\", \"grohcar\" FROM \"PGROHCAR\" ORDER BY \"id\"");
-const QString InsertGroupSql = QStringLiteral("INSERT INTO \"PGROHCAR\" (\"grohcar\") VALUES (?)");
+const QString InsertGroupSql = db::insertStatement(QStringLiteral("PGROHCAR"), {QStringLiteral("grohcar")});
 const QString RenameGroupSql = QStringLiteral("UPDATE \"PGROHCAR\" SET \"grohcar\" = ? WHERE \"id\" = ?");
 const QString DeleteGroupSql = QStringLiteral("DELETE FROM \"PGROHCAR\" WHERE \"id\" = ?");
 

@@ -4,6 +4,7 @@
 #include "clinic/record_rows.h"
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/text_fold.h"
 #include "platform/settings.h"
 #include "platform/shown_path.h"
@@ -230,9 +231,11 @@ bool resavePicture(const PictureScheme &scheme, qint64 key, QChar letter, const 
 void announce(const Doctor &doctor, const QString &specialty, const QString &status, const QString &queueNumber)
 {
     // One statement, so that two desks of one doctor announcing at once keep one row.
-    db::exec(QStringLiteral("INSERT INTO \"PMANITOR\" (\"NAMEPZ\", \"NAMEPZB\", \"SHOMARE2\", \"TAHKASOS\", "
-                            "\"MOGEAT\", \"SHOMARE1\") VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (\"NAMEPZ\", \"NAMEPZB\") "
-                            "DO UPDATE SET \"MOGEAT\" = excluded.\"MOGEAT\", \"SHOMARE1\" = excluded.\"SHOMARE1\""),
+    db::exec(db::insertStatement(QStringLiteral("PMANITOR"),
+                                 {QStringLiteral("NAMEPZ"), QStringLiteral("NAMEPZB"), QStringLiteral("SHOMARE2"),
+                                  QStringLiteral("TAHKASOS"), QStringLiteral("MOGEAT"), QStringLiteral("SHOMARE1")}) +
+                 QStringLiteral(" ON CONFLICT (\"NAMEPZ\", \"NAMEPZB\") DO UPDATE SET \"MOGEAT\" = "
+                                "excluded.\"MOGEAT\", \"SHOMARE1\" = excluded.\"SHOMARE1\""),
              {doctor.family, doctor.name, doctor.family + QStringLiteral("  ") + doctor.name, specialty, status,
               queueNumber});
 }

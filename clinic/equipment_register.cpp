@@ -303,8 +303,7 @@ qint64 savePickRow(PickList list, const PickRow &row)
                               ? QStringLiteral(u"کد و نام محل نصب هر دو لازم است؛ رديف ثبت نشد.")
                               : QStringLiteral(u"کد و نام مرکز درماني هر دو لازم است؛ رديف ثبت نشد."));
     if (row.key == 0)
-        return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (\"COD\", %2) VALUES (?, ?)")
-                                          .arg(db::quoted(t.table), db::quoted(t.nameColumn)),
+        return db::insertReturningKey(db::insertStatement(t.table, {QStringLiteral("COD"), t.nameColumn}),
                                       QStringLiteral("PRIMAR"), {code, name});
     db::exec(QStringLiteral("UPDATE %1 SET \"COD\" = ?, %2 = ? WHERE \"PRIMAR\" = ?")
                  .arg(db::quoted(t.table), db::quoted(t.nameColumn)),

@@ -5,6 +5,7 @@
 #include "clinic/insured_register.h"
 #include "clinic/shortened_texts.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -34,8 +35,9 @@ QVariantList valuesOf(const NotesPerson &p, const BookletNotes &n)
 
 void insertNotes(const NotesPerson &p, const BookletNotes &n)
 {
-    db::exec(QStringLiteral("INSERT INTO \"PMHALI\" (\"NUMBERDAFTACHH\", \"NAME\", \"NAMEB\", \"TAREKH\", \"TOZEHAT\") "
-                            "VALUES (?, ?, ?, ?, ?)"),
+    db::exec(db::insertStatement(QStringLiteral("PMHALI"),
+                                 {QStringLiteral("NUMBERDAFTACHH"), QStringLiteral("NAME"), QStringLiteral("NAMEB"),
+                                  QStringLiteral("TAREKH"), QStringLiteral("TOZEHAT")}),
              valuesOf(p, n));
 }
 

@@ -31,7 +31,7 @@ QString columnList(const QList<ListColumn> &columns)
     QStringList names;
     for (const ListColumn &c : columns)
         names << c.column;
-    return quotedColumns(names);
+    return db::quotedList(names);
 }
 
 QString admissionSelect()

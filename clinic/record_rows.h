@@ -35,13 +35,4 @@ inline QList<QSqlRecord> allRecords(db::RowReader q)
     return rows;
 }
 
-// "a", "b" quoted and joined for a SELECT.
-inline QString quotedColumns(const QStringList &names)
-{
-    QStringList quoted;
-    for (const QString &name : names)
-        quoted << db::quoted(name);
-    return quoted.join(QStringLiteral(", "));
-}
-
 } // namespace tarvan::clinic

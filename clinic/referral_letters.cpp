@@ -4,8 +4,9 @@
 #include "clinic/reception_reports.h"
 
 #include "db/database.h"
-#include "db/schema.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
+#include "db/schema.h"
 #include "db/typed_number.h"
 #include "reporting/report_request.h"
 #include "shell/persian_calendar.h"
@@ -96,10 +97,14 @@ LetterRegistration registerLetter(const ReferralLetter &l, const QString &date, 
                               letterText("TRIKHA", date),
                               letterText("SAATA", time)};
     result.key = db::insertReturningKey(
-        QStringLiteral("INSERT INTO \"PZ4\" (\"MOAREFE\", \"TAKASOSMOAREF\", \"MARAKZTARAF\", \"NAMEBEMARB\", "
-                       "\"NAMEBEMAR\", \"CODMLI\", \"NUMBARDAFTAR\", \"RILATION\", \"NOF\", \"NAMEPZB\", \"NAMEPZ\", "
-                       "\"TAKHASOSPZ\", \"paziresh\", \"CN\", \"NUMBERPZ\", \"TOZIHAT\", \"PZMOAREF\", \"TRIKHA\", "
-                       "\"SAATA\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        db::insertStatement(QStringLiteral("PZ4"),
+                            {QStringLiteral("MOAREFE"), QStringLiteral("TAKASOSMOAREF"), QStringLiteral("MARAKZTARAF"),
+                             QStringLiteral("NAMEBEMARB"), QStringLiteral("NAMEBEMAR"), QStringLiteral("CODMLI"),
+                             QStringLiteral("NUMBARDAFTAR"), QStringLiteral("RILATION"), QStringLiteral("NOF"),
+                             QStringLiteral("NAMEPZB"), QStringLiteral("NAMEPZ"), QStringLiteral("TAKHASOSPZ"),
+                             QStringLiteral("paziresh"), QStringLiteral("CN"), QStringLiteral("NUMBERPZ"),
+                             QStringLiteral("TOZIHAT"), QStringLiteral("PZMOAREF"), QStringLiteral("TRIKHA"),
+                             QStringLiteral("SAATA")}),
         QStringLiteral("PRIMAR"), values);
     result.outcome = LetterOutcome::Registered;
     return result;
@@ -177,9 +182,7 @@ qint64 savePickRow(PickList list, const PickRow &row)
     const PickTable t = pickTable(list);
     const QString text = db::savedText(t.table, t.column, row.text);
     if (row.key == 0)
-        return db::insertReturningKey(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(db::quoted(t.table), db::quoted(t.column)),
-            QStringLiteral("PRIMAR"), {text});
+        return db::insertReturningKey(db::insertStatement(t.table, {t.column}), QStringLiteral("PRIMAR"), {text});
     db::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"PRIMAR\" = ?").arg(db::quoted(t.table), db::quoted(t.column)),
              {text, row.key});
     return row.key;

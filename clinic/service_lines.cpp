@@ -5,9 +5,10 @@
 #include "clinic/service_texts.h"
 
 #include "db/database.h"
-#include "db/typed_number.h"
+#include "db/insert_statement.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 namespace tarvan::clinic {
 
@@ -112,10 +113,13 @@ LineAdded addLine(const LineEntry &entry, const QString &quantity, const QString
         return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s.left(50));
     };
     db::Transaction t;
-    db::exec(QStringLiteral("INSERT INTO \"P\" (\"NAME\", \"NAMBER\", \"BAHAUONIT\", \"BAHATOTAL\", \"b1\", \"b2\", "
-                            "\"SAHMSAZMAN\", \"SAHMBEMHSHODE\", \"a9\", \"COD1\", \"COD2\", \"COD3\", \"COD4\", "
-                            "\"GROHKAREI\", \"NOEFRO\", \"OPRATO\", \"TARIKH\") "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    db::exec(db::insertStatement(QStringLiteral("P"),
+                                 {QStringLiteral("NAME"), QStringLiteral("NAMBER"), QStringLiteral("BAHAUONIT"),
+                                  QStringLiteral("BAHATOTAL"), QStringLiteral("b1"), QStringLiteral("b2"),
+                                  QStringLiteral("SAHMSAZMAN"), QStringLiteral("SAHMBEMHSHODE"), QStringLiteral("a9"),
+                                  QStringLiteral("COD1"), QStringLiteral("COD2"), QStringLiteral("COD3"),
+                                  QStringLiteral("COD4"), QStringLiteral("GROHKAREI"), QStringLiteral("NOEFRO"),
+                                  QStringLiteral("OPRATO"), QStringLiteral("TARIKH")}),
              {entry.name.left(50), double(line.quantity), line.insuredUnit, line.amounts.insuredTotal,
               line.amounts.freeTotal, line.freeUnit, line.amounts.insurerShare, line.amounts.insuredShare,
               entry.free ? service_texts::FreeLine : service_texts::InsuredLine, textOrNull(entry.codes[0]),

@@ -7,6 +7,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/prefix_range.h"
 #include "db/stock_document_posting.h"
 #include "db/text_fold.h"
@@ -49,38 +50,86 @@ ServiceSave saveServicePrescription(const ServiceHeader &h)
              .isValid())
         return {ServiceSave::Outcome::AdmissionGone, 0};
     const qint64 number = db::StockDocumentPosting().nextNumber(QStringLiteral("PPPPP"), QStringLiteral("primar"));
-    db::exec(QStringLiteral("INSERT INTO \"PP2\" (\"SHOMAR\", \"NOF\", \"OPRATO\", \"TARIKH\", \"SAATSA\", \"NAMEBEMAR\", "
-                            "\"NAMEBEMARB\", \"RILATION\", \"NUMBARDAFTAR\", \"CODMLI\", \"TRIKHP\", \"paziresh\", "
-                            "\"NUMBERPZ\", \"tozihot\", \"grohcar\", \"BAHAKOL\", \"SAHMSAZMAN\", \"SAHMBEMHSHODE\", "
-                            "\"BAHAAZAD\", \"AKHTELAF\", \"PARDAKHT\", \"JENS\", \"SHIFT\", \"NAMECO\") "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {number, textOrNull(h.plan, 100), textOrNull(h.operatorKey, 100), textOrNull(h.today, 15),
-              textOrNull(h.clock, 15), textOrNull(h.firstName, 100), textOrNull(h.familyName, 100),
-              textOrNull(h.relation), textOrNull(h.booklet), textOrNull(h.fileNumber), textOrNull(h.admissionDate),
-              textOrNull(h.receptionMark), numberOrNull(h.queueNumber), textOrNull(foldInput(h.notes), 200),
-              textOrNull(h.group), totals->insured, totals->insurerShare, totals->insuredShare, totals->free,
-              totals->difference, totals->payable, textOrNull(h.gender), textOrNull(h.shift),
+    db::exec(db::insertStatement(
+                 QStringLiteral("PP2"),
+                 {QStringLiteral("SHOMAR"),     QStringLiteral("NOF"),        QStringLiteral("OPRATO"),
+                  QStringLiteral("TARIKH"),     QStringLiteral("SAATSA"),     QStringLiteral("NAMEBEMAR"),
+                  QStringLiteral("NAMEBEMARB"), QStringLiteral("RILATION"),   QStringLiteral("NUMBARDAFTAR"),
+                  QStringLiteral("CODMLI"),     QStringLiteral("TRIKHP"),     QStringLiteral("paziresh"),
+                  QStringLiteral("NUMBERPZ"),   QStringLiteral("tozihot"),    QStringLiteral("grohcar"),
+                  QStringLiteral("BAHAKOL"),    QStringLiteral("SAHMSAZMAN"), QStringLiteral("SAHMBEMHSHODE"),
+                  QStringLiteral("BAHAAZAD"),   QStringLiteral("AKHTELAF"),   QStringLiteral("PARDAKHT"),
+                  QStringLiteral("JENS"),       QStringLiteral("SHIFT"),      QStringLiteral("NAMECO")}),
+             {number,
+              textOrNull(h.plan, 100),
+              textOrNull(h.operatorKey, 100),
+              textOrNull(h.today, 15),
+              textOrNull(h.clock, 15),
+              textOrNull(h.firstName, 100),
+              textOrNull(h.familyName, 100),
+              textOrNull(h.relation),
+              textOrNull(h.booklet),
+              textOrNull(h.fileNumber),
+              textOrNull(h.admissionDate),
+              textOrNull(h.receptionMark),
+              numberOrNull(h.queueNumber),
+              textOrNull(foldInput(h.notes), 200),
+              textOrNull(h.group),
+              totals->insured,
+              totals->insurerShare,
+              totals->insuredShare,
+              totals->free,
+              totals->difference,
+              totals->payable,
+              textOrNull(h.gender),
+              textOrNull(h.shift),
               textOrNull(h.company)});
     for (const QSqlRecord &line : workingLines(h.operatorKey)) {
         const auto text = [&line](const char *column, int width = 50) {
             return textOrNull(line.value(QLatin1String(column)).toString(), width);
         };
-        db::exec(QStringLiteral("INSERT INTO \"PP\" (\"SHOMAR\", \"NAME\", \"NAMBER\", \"BAHAUONIT\", \"BAHATOTAL\", "
-                                "\"b1\", \"b2\", \"a9\", \"SAHMSAZMAN\", \"SAHMBEMHSHODE\", \"COD1\", \"COD2\", "
-                                "\"COD3\", \"COD4\", \"NAME2\", \"GROHKA\", \"ARTICL\", \"NOEFRO\", \"OPRATO\", "
-                                "\"TARIKH\", \"GROHKAREI\", \"paziresh\") "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {number, text("NAME"), textOrNull(quantityText(line.value("NAMBER"))), line.value("BAHAUONIT"),
-                  line.value("BAHATOTAL"), line.value("b1"), line.value("b2"), text("a9"), line.value("SAHMSAZMAN"),
-                  line.value("SAHMBEMHSHODE"), text("COD1"), text("COD2"), text("COD3"), text("COD4"), text("NAME2"),
-                  text("GROHKA"), text("ARTICL", 70), text("NOEFRO"), text("OPRATO"), text("TARIKH"),
-                  text("GROHKAREI"), textOrNull(h.receptionMark)});
+        db::exec(
+            db::insertStatement(QStringLiteral("PP"), {QStringLiteral("SHOMAR"),     QStringLiteral("NAME"),
+                                                       QStringLiteral("NAMBER"),     QStringLiteral("BAHAUONIT"),
+                                                       QStringLiteral("BAHATOTAL"),  QStringLiteral("b1"),
+                                                       QStringLiteral("b2"),         QStringLiteral("a9"),
+                                                       QStringLiteral("SAHMSAZMAN"), QStringLiteral("SAHMBEMHSHODE"),
+                                                       QStringLiteral("COD1"),       QStringLiteral("COD2"),
+                                                       QStringLiteral("COD3"),       QStringLiteral("COD4"),
+                                                       QStringLiteral("NAME2"),      QStringLiteral("GROHKA"),
+                                                       QStringLiteral("ARTICL"),     QStringLiteral("NOEFRO"),
+                                                       QStringLiteral("OPRATO"),     QStringLiteral("TARIKH"),
+                                                       QStringLiteral("GROHKAREI"),  QStringLiteral("paziresh")}),
+            {number,
+             text("NAME"),
+             textOrNull(quantityText(line.value("NAMBER"))),
+             line.value("BAHAUONIT"),
+             line.value("BAHATOTAL"),
+             line.value("b1"),
+             line.value("b2"),
+             text("a9"),
+             line.value("SAHMSAZMAN"),
+             line.value("SAHMBEMHSHODE"),
+             text("COD1"),
+             text("COD2"),
+             text("COD3"),
+             text("COD4"),
+             text("NAME2"),
+             text("GROHKA"),
+             text("ARTICL", 70),
+             text("NOEFRO"),
+             text("OPRATO"),
+             text("TARIKH"),
+             text("GROHKAREI"),
+             textOrNull(h.receptionMark)});
     }
     db::exec(QStringLiteral("UPDATE \"PPDARMANGAH\" SET \"VISITSHOD1\" = ? WHERE \"PRIMAR\" = ?"),
              {reception_texts::Visited, h.admission});
     if (h.directReception)
-        db::exec(QStringLiteral("INSERT INTO \"PDARMANGAH\" (\"PRIMAR\", \"MABLAG\", \"MABLAGKOL\", \"grohcar\", "
-                                "\"SHOMAR\", \"NAMEOPRATR\", \"FAMILYOPRATR\", \"SAATS\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        db::exec(db::insertStatement(QStringLiteral("PDARMANGAH"),
+                                     {QStringLiteral("PRIMAR"), QStringLiteral("MABLAG"), QStringLiteral("MABLAGKOL"),
+                                      QStringLiteral("grohcar"), QStringLiteral("SHOMAR"), QStringLiteral("NAMEOPRATR"),
+                                      QStringLiteral("FAMILYOPRATR"), QStringLiteral("SAATS")}),
                  {h.admission, totals->insuredShare, totals->insured, textOrNull(h.group), QString::number(number),
                   textOrNull(h.userFamily, 100), textOrNull(h.userName, 100), textOrNull(h.clock)});
     discardWorkingLines(h.operatorKey);

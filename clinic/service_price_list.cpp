@@ -6,6 +6,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/money.h"
 #include "db/number_prefix.h"
 #include "db/text_fold.h"
@@ -21,7 +22,7 @@ QString selectAll()
     QStringList names;
     for (const GridColumn &c : priceListColumns())
         names << c.column;
-    return QStringLiteral("SELECT %1 FROM \"PPSAYRKALA\" ").arg(quotedColumns(names));
+    return QStringLiteral("SELECT %1 FROM \"PPSAYRKALA\" ").arg(db::quotedList(names));
 }
 
 const QString ByKey = QStringLiteral(" ORDER BY \"primar\"");
@@ -152,8 +153,10 @@ PriceRegistration registerPriceRow(const QString &jobCode, const QString &window
     const auto tariff = optionalWhole(row.insuredTariff);
     if (!tariff)
         return PriceRegistration::TariffNotWhole;
-    db::exec(QStringLiteral("INSERT INTO \"PPSAYRKALA\" (\"NAME\", \"BAHAUONIT\", \"COD1\", \"COD2\", \"COD3\", "
-                            "\"COD4\", \"GROHKAREI\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    db::exec(db::insertStatement(QStringLiteral("PPSAYRKALA"),
+                                 {QStringLiteral("NAME"), QStringLiteral("BAHAUONIT"), QStringLiteral("COD1"),
+                                  QStringLiteral("COD2"), QStringLiteral("COD3"), QStringLiteral("COD4"),
+                                  QStringLiteral("GROHKAREI")}),
              {name, valueOrNull(*tariff), textOrNull(row.code, 70), textOrNull(row.helperCode),
               textOrNull(row.organisationCode), textOrNull(row.insuranceCode), row.group});
     return PriceRegistration::Registered;

@@ -30,8 +30,9 @@ const QString NextCycleSql = QStringLiteral(
     "UPDATE \"ANFOLANZA7\" SET \"SHOMARHDOVOM\" = CASE WHEN \"SHOMARHDOVOM\" + 1 = ? THEN 0 ELSE \"SHOMARHDOVOM\" + 1 END "
     "RETURNING \"SHOMARHDOVOM\"");
 const QString InsertAnswerSql =
-    QStringLiteral("INSERT INTO \"ANFOLANZA5\" (\"NAMEALAEM\", \"COD\", \"SHOMARH\", \"SHOMARHDOVOM\", \"TAREKHTAMAS\", "
-                   "\"javab\") VALUES (?, ?, ?, ?, ?, ?)");
+    db::insertStatement(QStringLiteral("ANFOLANZA5"),
+                        {QStringLiteral("NAMEALAEM"), QStringLiteral("COD"), QStringLiteral("SHOMARH"),
+                         QStringLiteral("SHOMARHDOVOM"), QStringLiteral("TAREKHTAMAS"), QStringLiteral("javab")});
 const QString CallOfKeySql = QStringLiteral("SELECT * FROM \"ANFOLANZA4\" WHERE \"PRIMAR\" = ?");
 const QString AllAnswersSql = QStringLiteral("SELECT * FROM \"ANFOLANZA5\" WHERE \"SHOMARH\" = ? ORDER BY \"PRIMAR\"");
 const QString RangeWhere = QStringLiteral(" WHERE \"TAREKHTAMAS\" >= ? AND \"TAREKHTAMAS\" <= ?");

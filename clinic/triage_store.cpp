@@ -42,15 +42,7 @@ void writeFirstRow(const QString &table, const QString &column, const QString &v
     if (const std::optional<qint64> key = firstKey(table))
         exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"PRIMAR\" = ?").arg(quoted(table), quoted(column)), {value, *key});
     else
-        exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(quoted(table), quoted(column)), {value});
-}
-
-QString quotedOutcomeColumns()
-{
-    QStringList q;
-    for (const QString &c : outcomeColumns())
-        q << quoted(c);
-    return q.join(QStringLiteral(", "));
+        exec(db::insertStatement(table, {column}), {value});
 }
 
 // A memo keeps its lines; each line is folded as typed text is.
@@ -129,7 +121,8 @@ QHash<QString, QString> readOutcomeTexts()
     QHash<QString, QString> texts;
     for (const QString &c : outcomeColumns())
         texts.insert(c, QString());
-    QSqlQuery q = exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"PRIMAR\"").arg(quotedOutcomeColumns(), quoted(OutcomeTable)));
+    QSqlQuery q = exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"PRIMAR\"")
+                           .arg(db::quotedList(outcomeColumns()), quoted(OutcomeTable)));
     if (q.next())
         for (int i = 0; i < outcomeColumns().size(); ++i)
             texts[outcomeColumns().at(i)] = textOf(q.value(i));
@@ -232,8 +225,9 @@ void updateSlot(const SymptomSlot &slot)
 
 qint64 insertReference(const QString &code, const QString &text)
 {
-    return db::insertReturningKey(QStringLiteral("INSERT INTO %1 (\"COD\", \"NAMEALAEM\") VALUES (?, ?)").arg(quoted(ReferenceTable)),
-                                  QStringLiteral("PRIMAR"), {foldInput(code), foldInput(text)});
+    return db::insertReturningKey(
+        db::insertStatement(ReferenceTable, {QStringLiteral("COD"), QStringLiteral("NAMEALAEM")}),
+        QStringLiteral("PRIMAR"), {foldInput(code), foldInput(text)});
 }
 
 void updateReference(const SymptomSlot &row)

@@ -29,4 +29,15 @@ QString insertStatement(const QString &table, const QStringList &columns, const 
                                   .arg(quoted(table), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
 }
 
+QString insertStatement(const QString &table, const QStringList &columns, const FixedValues &fixed)
+{
+    QStringList names = columns;
+    QStringList values(columns.size(), QStringLiteral("?"));
+    for (const auto &[column, constant] : fixed) {
+        names << column;
+        values << constant;
+    }
+    return insertStatement(table, names, values);
+}
+
 } // namespace tarvan::db

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace tarvan::db {
 
 // INSERT INTO "table" ("a", "b") VALUES (?, ?), for the unquoted table and column names.
@@ -14,5 +16,11 @@ QString insertStatement(const QString &table, const QStringList &columns);
 // The same with the value of each column written as an expression of bound "?" marks (a
 // sub-select that numbers the row inside the insert, say); `values` pairs with `columns`.
 QString insertStatement(const QString &table, const QStringList &columns, const QStringList &values);
+
+// Columns that take a constant of the statement's own ("''", "0", "'true'") rather than a bound value.
+using FixedValues = QList<std::pair<QString, QString>>;
+
+// The same with `columns` bound in order and the `fixed` columns after them holding their constants.
+QString insertStatement(const QString &table, const QStringList &columns, const FixedValues &fixed);
 
 } // namespace tarvan::db

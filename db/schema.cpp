@@ -236,6 +236,20 @@ QString quoted(const QString &identifier)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+QString quotedList(const QStringList &identifiers)
+{
+    QStringList out;
+    out.reserve(identifiers.size());
+    for (const QString &identifier : identifiers)
+        out << quoted(identifier);
+    return out.join(QStringLiteral(", "));
+}
+
+QString markList(qsizetype count)
+{
+    return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
 Schema::Schema()
 {
     declareAllTables(*this);

@@ -50,6 +50,12 @@ struct TableDecl {
 // Quotes an identifier with double quotes, in its declared case (both engines accept it).
 QString quoted(const QString &identifier);
 
+// The identifiers quoted and joined with ", ", as a column list is written.
+QString quotedList(const QStringList &identifiers);
+
+// "?, ?, ?": `count` bound marks, for an IN (...) list.
+QString markList(qsizetype count);
+
 // The schema: every declared table, the DDL for each dialect, and the upgrade steps.
 class Schema
 {

@@ -3,7 +3,9 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
+#include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 
@@ -14,8 +16,9 @@ namespace tarvan::dispensing {
 
 namespace {
 
-const QString DoctorColumns =
-    QStringLiteral("\"CODNEZ\", \"CODAKH\", \"NAMEPE\", \"NAMEFA\", \"TakCode\"");
+const QStringList DoctorNames{QStringLiteral("CODNEZ"), QStringLiteral("CODAKH"), QStringLiteral("NAMEPE"),
+                              QStringLiteral("NAMEFA"), QStringLiteral("TakCode")};
+const QString DoctorColumns = db::quotedList(DoctorNames);
 
 Doctor doctorFrom(const QSqlQuery &q)
 {
@@ -204,7 +207,7 @@ DoctorSave registerDoctor(const DoctorInput &typed)
         return refused(DoctorSaveOutcome::RepeatedCouncilNumber);
     if (code != NoOptionalCode && optionalCodeExists(code))
         return refused(DoctorSaveOutcome::RepeatedOptionalCode);
-    db::exec(QStringLiteral("INSERT INTO \"CNEZAM\" (%1) VALUES (?, ?, ?, ?, ?)").arg(DoctorColumns),
+    db::exec(db::insertStatement(QStringLiteral("CNEZAM"), DoctorNames),
              {number, code, input.name, group, input.specialtyCode});
     tx.commit();
 

@@ -2,6 +2,7 @@
 #include "dispensing/eprescription_log.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/transaction.h"
 
 #include <QSqlQuery>
@@ -22,7 +23,7 @@ bool appendEPrescriptionLog(const QString &text)
     db::Transaction tx;
     if (!db::scalar(QStringLiteral("SELECT 1 FROM \"ANFOLANZA8\" LIMIT 1")).isValid())
         return false;
-    db::exec(QStringLiteral("INSERT INTO \"ANFOLANZA8\" (\"a1\") VALUES (?)"), {text});
+    db::exec(db::insertStatement(QStringLiteral("ANFOLANZA8"), {QStringLiteral("a1")}), {text});
     tx.commit();
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 
@@ -43,7 +44,8 @@ QList<MonthBar> drawMonthlyChart(const QString &operatorKey, const QString &year
             if (v.isValid() && !v.isNull())
                 sum = QString::number(v.toLongLong());
         }
-        db::exec(QStringLiteral("INSERT INTO \"CNMAH\" (\"MAH\", \"JAMTOT\", \"OPRATO\") VALUES (?, ?, ?)"),
+        db::exec(db::insertStatement(QStringLiteral("CNMAH"),
+                                     {QStringLiteral("MAH"), QStringLiteral("JAMTOT"), QStringLiteral("OPRATO")}),
                  {mm, sum, operatorKey});
         if (progress)
             progress(month);

@@ -31,15 +31,6 @@ QString nonNull(const QString &text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-QString placeholders(qsizetype count)
-{
-    QStringList marks;
-    marks.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QLatin1Char(','));
-}
-
 template <typename Step>
 void inChunks(const QList<qint64> &numbers, Step step)
 {
@@ -62,8 +53,8 @@ QList<QVariantMap> prescriptionsInOrder(const QList<qint64> &numbers)
 {
     QHash<qint64, QVariantMap> byNumber;
     inChunks(numbers, [&byNumber](const QVariantList &params) {
-        const QList<QVariantMap> rows =
-            rowsOf(QStringLiteral("SELECT * FROM \"C2\" WHERE \"NUMFA\" IN (%1)").arg(placeholders(params.size())), params);
+        const QList<QVariantMap> rows = rowsOf(
+            QStringLiteral("SELECT * FROM \"C2\" WHERE \"NUMFA\" IN (%1)").arg(db::markList(params.size())), params);
         for (const QVariantMap &row : rows)
             byNumber.insert(row.value(QStringLiteral("NUMFA")).toLongLong(), row);
     });
@@ -148,7 +139,7 @@ ReportData prescriptionsReport(const QList<qint64> &numbers, const QString &edit
 {
     db::Transaction tx;
     inChunks(numbers, [&stamp](QVariantList params) {
-        const QString marks = placeholders(params.size());
+        const QString marks = db::markList(params.size());
         params.prepend(stamp.operatorKey);
         db::exec(QStringLiteral("UPDATE \"C2\" SET \"OPRATO\" = ? WHERE \"NUMFA\" IN (%1)").arg(marks), params);
     });

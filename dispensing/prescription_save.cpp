@@ -72,22 +72,6 @@ const QStringList &copiedLineColumns()
     return l;
 }
 
-QString joinedQuoted(const QStringList &columns)
-{
-    QStringList q;
-    for (const QString &c : columns)
-        q << quoted(c);
-    return q.join(QStringLiteral(", "));
-}
-
-QString placeholders(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 QVariant nullText() { return QVariant(QMetaType::fromType<QString>()); }
 QVariant nullWhole() { return QVariant(QMetaType::fromType<qlonglong>()); }
 
@@ -257,7 +241,7 @@ ItemStocks readAndLockItems(const QList<StockLine> &lines)
     for (qint64 code : std::as_const(codes))
         params << code;
     QString sql = QStringLiteral("SELECT \"COD1\", %1 FROM \"D\" WHERE \"COD1\" IN (%2) ORDER BY \"COD1\"")
-                      .arg(joinedQuoted(db::stockCounterColumns()), placeholders(int(codes.size())));
+                      .arg(db::quotedList(db::stockCounterColumns()), db::markList(codes.size()));
     if (db::Database::dialect() == db::Dialect::PostgreSQL)
         sql += QStringLiteral(" FOR UPDATE");
     db::CachedQuery q = db::execCached(sql, params);
@@ -327,7 +311,7 @@ void writeSnapshots(const QString &table, const QList<Snapshot> &snapshots)
         for (qsizetype i = from; i < from + count; ++i)
             params << snapshots.at(i).primar;
         db::execCached(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" IN (%3)")
-                           .arg(table, sets.join(QStringLiteral(", ")), placeholders(int(count))),
+                           .arg(table, sets.join(QStringLiteral(", ")), db::markList(count)),
                        params);
     }
 }
@@ -502,7 +486,7 @@ Statement savedLinesInsert(qint64 number, const PrescriptionHeader &h, const QSt
     }
     params << operatorKey;
     return {QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-                .arg(C22(), joinedQuoted(columns), select.join(QStringLiteral(", ")), C()),
+                .arg(C22(), db::quotedList(columns), select.join(QStringLiteral(", ")), C()),
             params};
 }
 
@@ -680,7 +664,7 @@ void copySavedLines(const QString &table, qint64 number, const QString &operator
     columns << QStringLiteral("OPRATO");
     select << QStringLiteral("CAST(? AS VARCHAR(100))");
     db::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-                 .arg(table, joinedQuoted(columns), select.join(QStringLiteral(", ")), C22()),
+                 .arg(table, db::quotedList(columns), select.join(QStringLiteral(", ")), C22()),
              {operatorKey, number});
 }
 

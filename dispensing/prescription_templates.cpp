@@ -2,6 +2,7 @@
 #include "dispensing/prescription_templates.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/money.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -40,8 +41,8 @@ std::optional<qint64> addTemplate(const QString &name)
 {
     if (name.isEmpty())
         return std::nullopt;
-    return db::insertReturningKey(QStringLiteral("INSERT INTO \"CT1\" (\"NAMENOSKHH\") VALUES (?)"), QStringLiteral("PRIMAR"),
-                                  {name.left(100)});
+    return db::insertReturningKey(db::insertStatement(QStringLiteral("CT1"), {QStringLiteral("NAMENOSKHH")}),
+                                  QStringLiteral("PRIMAR"), {name.left(100)});
 }
 
 TemplateItemEntry addTemplateItem(qint64 templateKey, const QString &codeText, const QString &quantityText)
@@ -59,7 +60,8 @@ TemplateItemEntry addTemplateItem(qint64 templateKey, const QString &codeText, c
         r.error = notAnIntegerMessage(quantityText);
         return r;
     }
-    db::exec(QStringLiteral("INSERT INTO \"CT2\" (\"PRIMAR\", \"COD1\", \"TEDAD\") VALUES (?, ?, ?)"),
+    db::exec(db::insertStatement(QStringLiteral("CT2"),
+                                 {QStringLiteral("PRIMAR"), QStringLiteral("COD1"), QStringLiteral("TEDAD")}),
              {templateKey, *code, *quantity});
     r.added = true;
     return r;

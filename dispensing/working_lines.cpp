@@ -2,6 +2,7 @@
 #include "dispensing/working_lines.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/signin_lock.h"
 #include "db/transaction.h"
@@ -89,7 +90,7 @@ void setWorkstationPrintOption(const QString &computerName, const QString &colum
     QSqlQuery updated = db::exec(QStringLiteral("UPDATE \"APRIN5\" SET %1 = ? WHERE \"BHZENF\" = ?").arg(col),
                                  {on ? 1 : 0, computerName});
     if (updated.numRowsAffected() <= 0)
-        db::exec(QStringLiteral("INSERT INTO \"APRIN5\" (\"BHZENF\", %1) VALUES (?, ?)").arg(col),
+        db::exec(db::insertStatement(QStringLiteral("APRIN5"), {QStringLiteral("BHZENF"), column}),
                  {computerName, on ? 1 : 0});
     tx.commit();
 }

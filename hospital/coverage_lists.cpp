@@ -3,6 +3,7 @@
 
 #include "catalogue/item_corrections.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -54,8 +55,9 @@ InsurerOutcome addInsurer(const QString &typed)
         return InsurerOutcome::Empty;
     db::Transaction tx;
     // The unique index keeps a name inserted meanwhile elsewhere out as well.
-    const QSqlQuery q = db::exec(
-        QStringLiteral("INSERT INTO \"ABEMEH\" (\"NUMEBE\") VALUES (?) ON CONFLICT (\"NUMEBE\") DO NOTHING"), {name});
+    const QSqlQuery q = db::exec(db::insertStatement(QStringLiteral("ABEMEH"), {QStringLiteral("NUMEBE")}) +
+                                     QStringLiteral(" ON CONFLICT (\"NUMEBE\") DO NOTHING"),
+                                 {name});
     if (q.numRowsAffected() == 0)
         return InsurerOutcome::Taken;
     tx.commit();

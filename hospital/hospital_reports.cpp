@@ -2,6 +2,7 @@
 #include "hospital/hospital_reports.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/quantity.h"
 #include "db/transaction.h"
 #include "hospital/hospital_markers.h"
@@ -30,14 +31,12 @@ QVariantMap replaceRow(const QString &table, const QVariantMap &row, const QStri
     QStringList columns;
     QVariantList values;
     for (auto it = row.cbegin(); it != row.cend(); ++it) {
-        columns << u"\"%1\""_s.arg(it.key());
+        columns << it.key();
         // The text columns are never null: an empty box is written as an empty text.
         const bool empty = !it.value().isValid() || (it.value().typeId() == QMetaType::QString && it.value().toString().isNull());
         values << (empty ? QVariant(u""_s) : it.value());
     }
-    db::exec(u"INSERT INTO \"%1\" (%2) VALUES (%3)"_s.arg(table, columns.join(u", "_s),
-                                                           QStringList(columns.size(), u"?"_s).join(u", "_s)),
-             values);
+    db::exec(db::insertStatement(table, columns), values);
     return row;
 }
 

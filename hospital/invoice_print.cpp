@@ -2,6 +2,7 @@
 #include "hospital/invoice_print.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/transaction.h"
 
 using namespace Qt::StringLiterals;
@@ -24,12 +25,7 @@ reporting::ReportData writeHeader(const InvoiceHeader &h, const QString &operato
                              h.goods, h.payable, operatorKey, h.pharmacy, h.fee})
         values << (v.isNull() ? u""_s : v);
     db::exec(u"DELETE FROM \"hospital_APRIN1\" WHERE \"OPRATO\" = ?"_s, {operatorKey});
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << u"\"%1\""_s.arg(c);
-    db::exec(u"INSERT INTO \"hospital_APRIN1\" (%1) VALUES (%2)"_s.arg(
-                 quotedColumns.join(u", "_s), QStringList(columns.size(), u"?"_s).join(u", "_s)),
-             values);
+    db::exec(db::insertStatement(u"hospital_APRIN1"_s, columns), values);
     reporting::ReportData data;
     QVariantMap row;
     for (int i = 0; i < columns.size(); ++i)

@@ -2,6 +2,7 @@
 #include "hospital/name_lists.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/text_fold.h"
 
 namespace tarvan::hospital {
@@ -59,8 +60,9 @@ QStringList names(NameList list)
 
 qint64 addName(NameList list, const QString &name)
 {
-    return db::insertReturningKey(sqlFor(list, "INSERT INTO \"%1\" (\"%2\") VALUES (?)"), QStringLiteral("PRIMAR"),
-                                  {stored(name)});
+    const ListTable t = tableOf(list);
+    return db::insertReturningKey(db::insertStatement(QLatin1String(t.table), {QLatin1String(t.column)}),
+                                  QStringLiteral("PRIMAR"), {stored(name)});
 }
 
 void renameName(NameList list, qint64 key, const QString &name)

@@ -2,9 +2,10 @@
 #include "hospital/posted_sheet_columns.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
-#include "db/stock_counters.h"
 #include "db/statement_cache.h"
+#include "db/stock_counters.h"
 #include "db/stock_document_posting.h"
 #include "hospital/hospital_markers.h"
 
@@ -26,7 +27,7 @@ const QStringList &postedSheetColumns()
 
 QString postedSheetSelectList()
 {
-    return quotedColumns(postedSheetColumns());
+    return db::quotedList(postedSheetColumns());
 }
 
 PostedSheet postedSheetFrom(const QVariantList &v)
@@ -149,7 +150,7 @@ QString postedLineInsert(bool snapshot)
         for (const QString &c : sheetSnapshotColumns())
             columns << QStringLiteral("1") + c;
     }
-    return QStringLiteral("INSERT INTO \"AA22\" (%1) VALUES (%2)").arg(quotedColumns(columns), placeholderList(columns.size()));
+    return db::insertStatement(QStringLiteral("AA22"), columns);
 }
 
 void appendSnapshot(QVariantList &values, const db::StockMove &move)
@@ -171,19 +172,6 @@ QList<QVariantList> valueRows(const QString &sql, const QVariantList &params, in
         rows << values;
     }
     return rows;
-}
-
-QString quotedColumns(const QStringList &columns)
-{
-    QStringList out;
-    for (const QString &c : columns)
-        out << db::quoted(c);
-    return out.join(QStringLiteral(", "));
-}
-
-QString placeholderList(qsizetype count)
-{
-    return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
 }
 
 } // namespace tarvan::hospital

@@ -43,9 +43,4 @@ void appendSnapshot(QVariantList &values, const db::StockMove &move);
 // The rows of a statement, each as its first `columns` values. Throws db::DbError.
 QList<QVariantList> valueRows(const QString &sql, const QVariantList &params, int columns);
 
-// "\"A\", \"B\", ..."
-QString quotedColumns(const QStringList &columns);
-// "?, ?, ..."
-QString placeholderList(qsizetype count);
-
 } // namespace tarvan::hospital

@@ -4,6 +4,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -148,7 +149,7 @@ QString copySheetForReview(const QString &operatorKey, qint64 number)
 {
     db::Transaction tx;
     db::execCached(QStringLiteral("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    const QString columns = quotedColumns(reviewLineColumns());
+    const QString columns = db::quotedList(reviewLineColumns());
     db::execCached(QStringLiteral("INSERT INTO \"hospital_AA\" (\"OPRATO\", %1) SELECT ?, %1 FROM \"AA22\" "
                                   "WHERE \"NUMFA\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
                        .arg(columns),

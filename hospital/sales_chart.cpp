@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/statement_cache.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -37,7 +38,8 @@ QList<ChartMonth> drawSalesChart(const QString &operatorKey, const QString &year
             progress(afterSum[m]);
     }
     for (const ChartMonth &month : std::as_const(months)) {
-        db::execCached(QStringLiteral("INSERT INTO \"ANMAH\" (\"MAH\", \"JAMTOT\", \"OPRATO\") VALUES (?, ?, ?)"),
+        db::execCached(db::insertStatement(QStringLiteral("ANMAH"),
+                                           {QStringLiteral("MAH"), QStringLiteral("JAMTOT"), QStringLiteral("OPRATO")}),
                        {month.month, month.total, operatorKey});
         if (progress && (month.month == QLatin1String("04") || month.month == QLatin1String("07")))
             progress(month.month == QLatin1String("04") ? 80 : 90);

@@ -3,6 +3,7 @@
 #include "hospital/posted_sheet_columns.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/row_version.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
@@ -150,14 +151,13 @@ SheetEditLoad loadSheetForEdit(const QString &operatorKey, qint64 number)
     const QStringList &columns = editLineColumns();
     const QList<QVariantList> lines = valueRows(QStringLiteral("SELECT %1 FROM \"AA22\" WHERE \"NUMFA\" = ? "
                                                                "ORDER BY \"RADEF\", \"PRIMAR\"")
-                                                    .arg(quotedColumns(columns)),
+                                                    .arg(db::quotedList(columns)),
                                                 {number}, int(columns.size()));
     const qsizetype radef = columns.indexOf(QStringLiteral("RADEF"));
     const qsizetype location = columns.indexOf(QStringLiteral("ANTGAL"));
     const qsizetype insurer = columns.indexOf(QStringLiteral("NB"));
     for (const QString &table : {QStringLiteral("hospital_AA"), QStringLiteral("hospital_AAA")}) {
-        const QString insert = QStringLiteral("INSERT INTO %1 (\"OPRATO\", %2) VALUES (?, %3)")
-                                   .arg(db::quoted(table), quotedColumns(columns), placeholderList(columns.size()));
+        const QString insert = db::insertStatement(table, QStringList{QStringLiteral("OPRATO")} + columns);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QVariantList values = lines.at(i);
             values[radef] = int(i + 1);
@@ -195,7 +195,7 @@ SheetChangeResult saveSheetEdit(const SheetEditSave &r)
     const qsizetype location = columns.indexOf(QStringLiteral("ANTGAL"));
     const QList<QVariantList> working = valueRows(QStringLiteral("SELECT %1 FROM \"hospital_AA\" WHERE \"OPRATO\" = ? "
                                                                  "ORDER BY \"RADEF\", \"PRIMAR\"")
-                                                      .arg(quotedColumns(columns)),
+                                                      .arg(db::quotedList(columns)),
                                                   {r.operatorKey}, int(columns.size()));
     QList<LineMove> newLines;
     for (const QVariantList &w : working)
@@ -290,9 +290,7 @@ SheetChangeResult deletePostedSheet(const SheetDeleteRequest &r)
         header.payable.toSqlValue(), header.fee.toSqlValue(), header.goods.toSqlValue(), header.notes, header.kind,
         header.sheetNumber, savedSideList(header), savedLineKind(header), savedGroup(header), r.operatorKey,
         bound(r.time), bound(r.date)};
-    db::execCached(QStringLiteral("INSERT INTO \"ZAA2\" (%1) VALUES (%2)")
-                       .arg(quotedColumns(archived), placeholderList(archived.size())),
-                   values);
+    db::execCached(db::insertStatement(QStringLiteral("ZAA2"), archived), values);
     tx.commit();
     return {};
 }

@@ -3,6 +3,7 @@
 
 #include "catalogue/item_reader.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
@@ -296,13 +297,7 @@ AddResult addSheetLine(const NewSheetLine &line)
         else
             values << after.value(c).toSqlValue();
     }
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    db::execCached(QStringLiteral("INSERT INTO \"hospital_AA\" (%1) VALUES (%2)")
-                       .arg(quotedColumns.join(QStringLiteral(", ")),
-                            QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                   values);
+    db::execCached(db::insertStatement(QStringLiteral("hospital_AA"), columns), values);
     if (line.replacing)
         db::execCached(QStringLiteral("DELETE FROM \"hospital_AA\" WHERE \"OPRATO\" = ? AND \"PRIMAR\" = ?"),
                        {line.operatorKey, *line.replacing});

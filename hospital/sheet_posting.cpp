@@ -102,10 +102,11 @@ SheetPostResult postHospitalSheet(const SheetPostRequest &r)
 
     QList<WorkingLine> lines;
     {
-        db::CachedQuery q = db::execCached(QStringLiteral("SELECT %1, %2 FROM \"hospital_AA\" WHERE \"OPRATO\" = ? "
-                                                          "ORDER BY \"RADEF\", \"PRIMAR\"")
-                                               .arg(quotedColumns(postedLineColumns()), quotedColumns(lineStayColumns())),
-                                           {r.operatorKey});
+        db::CachedQuery q =
+            db::execCached(QStringLiteral("SELECT %1, %2 FROM \"hospital_AA\" WHERE \"OPRATO\" = ? "
+                                          "ORDER BY \"RADEF\", \"PRIMAR\"")
+                               .arg(db::quotedList(postedLineColumns()), db::quotedList(lineStayColumns())),
+                           {r.operatorKey});
         while (q.next()) {
             WorkingLine l;
             for (int i = 0; i < postedLineColumns().size(); ++i)

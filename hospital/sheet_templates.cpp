@@ -3,6 +3,7 @@
 
 #include "catalogue/item_reader.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/money.h"
 #include "db/statement_cache.h"
 #include "db/text_fold.h"
@@ -26,7 +27,7 @@ qint64 addPrescriptionTemplate(const QString &typedName)
     const QString name = foldInput(typedName);
     if (name.isEmpty())
         return 0;
-    return db::insertReturningKeyCached(QStringLiteral("INSERT INTO \"ACT1\" (\"NAMENOSKHH\") VALUES (?)"),
+    return db::insertReturningKeyCached(db::insertStatement(QStringLiteral("ACT1"), {QStringLiteral("NAMENOSKHH")}),
                                         QStringLiteral("PRIMAR"), {name});
 }
 
@@ -85,7 +86,8 @@ QString addTemplateLine(qint64 templ, const QString &code, const QString &quanti
     const TemplateLineInput in = readTemplateLineInput(code, quantity);
     if (in.empty || !in.message.isEmpty())
         return in.message;
-    db::execCached(QStringLiteral("INSERT INTO \"ACT2\" (\"PRIMAR\", \"COD1\", \"TEDAD\") VALUES (?, ?, ?)"),
+    db::execCached(db::insertStatement(QStringLiteral("ACT2"),
+                                       {QStringLiteral("PRIMAR"), QStringLiteral("COD1"), QStringLiteral("TEDAD")}),
                    {templ, in.code, in.quantity.toDisplayString()});
     return QString();
 }

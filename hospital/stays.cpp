@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
@@ -191,11 +192,14 @@ StayResult admitStay(const StayEntry &entry)
     StayResult r;
     r.fileNumber = *number;
     r.cod = db::insertReturningKey(
-        QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"PZ\", \"NB\", \"TB\", \"SB\", \"B\", "
-                       "\"NP\", \"STAR\", \"TT\", \"ST\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        db::insertStatement(QStringLiteral("A"),
+                            {QStringLiteral("R"), QStringLiteral("NK"), QStringLiteral("N"), QStringLiteral("P"),
+                             QStringLiteral("T"), QStringLiteral("PZ"), QStringLiteral("NB"), QStringLiteral("TB"),
+                             QStringLiteral("SB"), QStringLiteral("B"), QStringLiteral("NP"), QStringLiteral("STAR"),
+                             QStringLiteral("TT"), QStringLiteral("ST")}),
         QStringLiteral("COD"),
-        {*number, f.familyName, f.firstName, f.caseRecord, f.bed, f.doctor, f.insurer, f.admissionDate,
-         f.admissionTime, f.ward, f.operatorName, Star, Dash, Dash});
+        {*number, f.familyName, f.firstName, f.caseRecord, f.bed, f.doctor, f.insurer, f.admissionDate, f.admissionTime,
+         f.ward, f.operatorName, Star, Dash, Dash});
     tx.commit();
     return r;
 }

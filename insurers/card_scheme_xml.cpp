@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/card_scheme_xml.h"
+#include "db/insert_statement.h"
 #include "db/typed_number.h"
 #include "insurers/markup_text.h"
 
@@ -60,7 +61,7 @@ void storeSchemeCentreCode(const QString &code)
 {
     db::Transaction tx;
     if (db::scalar(u"SELECT COUNT(*) FROM \"PCARTSALAMAT\""_s).toLongLong() == 0)
-        db::exec(u"INSERT INTO \"PCARTSALAMAT\" (\"IDValidCenter\") VALUES (?)"_s, {code});
+        db::exec(db::insertStatement(u"PCARTSALAMAT"_s, {u"IDValidCenter"_s}), {code});
     else
         db::exec(u"UPDATE \"PCARTSALAMAT\" SET \"IDValidCenter\" = ?"_s, {code});
     tx.commit();

@@ -213,7 +213,7 @@ void saveParticulars(const QVariantMap &values)
     db::Transaction tx;
     // The table holds one row; the first save makes it.
     if (db::scalar(u"SELECT COUNT(*) FROM \"PCARTSALAMATpzeshk1\""_s).toLongLong() == 0)
-        db::exec(u"INSERT INTO \"PCARTSALAMATpzeshk1\" (\"A11\") VALUES (NULL)"_s);
+        db::exec(db::insertStatement(u"PCARTSALAMATpzeshk1"_s, {}, db::FixedValues{{u"A11"_s, u"NULL"_s}}));
     db::exec(u"UPDATE \"PCARTSALAMATpzeshk1\" SET "_s + sets.join(u", "_s), params);
     tx.commit();
 }

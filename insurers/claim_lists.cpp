@@ -2,6 +2,7 @@
 #include "insurers/claim_lists.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/statement_cache.h"
 #include "db/transaction.h"
 
@@ -72,10 +73,12 @@ reporting::ReportData writeClaimList(const ClaimListRequest &request)
     const QVariantMap header{{QStringLiteral("TARKH1"), request.periodStart}, {QStringLiteral("TARKH2"), request.periodEnd},
                              {QStringLiteral("TARIKG"), request.today},       {QStringLiteral("NBE"), request.pharmacyName},
                              {QStringLiteral("OPRATO"), request.operatorKey}, {QStringLiteral("NOF"), request.selection.plan}};
-    db::exec(QStringLiteral("INSERT INTO \"CPRIN4\" (\"TARKH1\", \"TARKH2\", \"TARIKG\", \"NBE\", \"OPRATO\", \"NOF\") "
-                            "VALUES (?, ?, ?, ?, ?, ?)"),
-             {header.value(QStringLiteral("TARKH1")), header.value(QStringLiteral("TARKH2")), header.value(QStringLiteral("TARIKG")),
-              header.value(QStringLiteral("NBE")), header.value(QStringLiteral("OPRATO")), header.value(QStringLiteral("NOF"))});
+    db::exec(db::insertStatement(QStringLiteral("CPRIN4"),
+                                 {QStringLiteral("TARKH1"), QStringLiteral("TARKH2"), QStringLiteral("TARIKG"),
+                                  QStringLiteral("NBE"), QStringLiteral("OPRATO"), QStringLiteral("NOF")}),
+             {header.value(QStringLiteral("TARKH1")), header.value(QStringLiteral("TARKH2")),
+              header.value(QStringLiteral("TARIKG")), header.value(QStringLiteral("NBE")),
+              header.value(QStringLiteral("OPRATO")), header.value(QStringLiteral("NOF"))});
     tx.commit();
     data.headers.insert(QStringLiteral("CPRIN4"), {header});
     return data;

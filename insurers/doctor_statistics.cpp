@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "insurers/claim_file.h"
@@ -150,16 +151,16 @@ int buildDoctorStatistics(const StatisticsChoice &choice, const QString &operato
         for (const QString &insurer : insurers) {
             for (const bool marked : {true, false}) {
                 const Figures f = figuresOf(choice, doctor, insurer, council, family, marked);
-                db::exec(u"INSERT INTO \"PGOZARESH\" (\"NOF\", \"NAMEPZ\", \"AVGDURGBAHA\", \"AVGDURG\", "
-                         "\"TEDADNOS\", \"ROZCARI\", \"NISAGHALM\", \"TEDADVIZIT\", \"SHIFT\", \"MOAREFI\", "
-                         "\"EZAMBBEMARESTAN\", \"TARIKH1\", \"TARIKH2\", \"NAB\", \"TARIKGOZARESH\", \"OPRATO\") "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                         {labelOf(insurer, marked), doctor, QString::number(f.averagePrice),
-                          linesPerPrescription(f.lines, f.prescriptions, separator),
-                          QString::number(f.prescriptions), QString::number(f.workingDays),
-                          QString::number(f.zeroPriceLines), QString::number(f.admissions), f.firstShift,
-                          QString::number(f.referrals), QString::number(f.transfers), choice.firstDay,
-                          choice.lastDay, choice.pharmacyName, choice.today, operatorKey});
+                db::exec(
+                    db::insertStatement(u"PGOZARESH"_s, {u"NOF"_s, u"NAMEPZ"_s, u"AVGDURGBAHA"_s, u"AVGDURG"_s,
+                                                         u"TEDADNOS"_s, u"ROZCARI"_s, u"NISAGHALM"_s, u"TEDADVIZIT"_s,
+                                                         u"SHIFT"_s, u"MOAREFI"_s, u"EZAMBBEMARESTAN"_s, u"TARIKH1"_s,
+                                                         u"TARIKH2"_s, u"NAB"_s, u"TARIKGOZARESH"_s, u"OPRATO"_s}),
+                    {labelOf(insurer, marked), doctor, QString::number(f.averagePrice),
+                     linesPerPrescription(f.lines, f.prescriptions, separator), QString::number(f.prescriptions),
+                     QString::number(f.workingDays), QString::number(f.zeroPriceLines), QString::number(f.admissions),
+                     f.firstShift, QString::number(f.referrals), QString::number(f.transfers), choice.firstDay,
+                     choice.lastDay, choice.pharmacyName, choice.today, operatorKey});
                 ++written;
             }
         }
@@ -184,8 +185,8 @@ QList<InsurerName> insurerNameRows()
 
 qint64 addInsurerName(const QString &name)
 {
-    return db::insertReturningKey(QStringLiteral("INSERT INTO \"PNAMEBEME\" (\"NAMEBEME\") VALUES (?)"),
-                                  QStringLiteral("RADIF"), {name});
+    return db::insertReturningKey(db::insertStatement(u"PNAMEBEME"_s, {u"NAMEBEME"_s}), QStringLiteral("RADIF"),
+                                  {name});
 }
 
 void renameInsurerName(qint64 key, const QString &name)

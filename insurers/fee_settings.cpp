@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -145,8 +146,7 @@ FeeWrite writeFeeValue(const FeeField &field, const QString &typed)
     const QSqlQuery updated = db::exec(
         QStringLiteral("UPDATE %1 SET %2 = ?").arg(db::quoted(field.table), db::quoted(field.column)), {value});
     if (updated.numRowsAffected() == 0)
-        db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(db::quoted(field.table), db::quoted(field.column)),
-                 {value});
+        db::exec(db::insertStatement(field.table, {field.column}), {value});
     tx.commit();
     return {true, {}};
 }
@@ -168,7 +168,8 @@ void fillEmptyUpperBounds()
     if (dr1.isValid())
         db::exec(QStringLiteral("UPDATE \"insurers_AAA\" SET \"DR1\" = ?, \"DR2\" = ?"), {day, night});
     else
-        db::exec(QStringLiteral("INSERT INTO \"insurers_AAA\" (\"DR1\", \"DR2\") VALUES (?, ?)"), {day, night});
+        db::exec(db::insertStatement(QStringLiteral("insurers_AAA"), {QStringLiteral("DR1"), QStringLiteral("DR2")}),
+                 {day, night});
     tx.commit();
 }
 

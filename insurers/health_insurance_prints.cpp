@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/health_insurance_prints.h"
 
+#include "catalogue/generic_code_item.h"
 #include "dispensing/prescription_reports.h"
 #include "db/database.h"
 #include "db/quantity.h"
@@ -38,22 +39,25 @@ QList<qint64> markRuralExclusions(const QString &operatorKey, const QString &dru
         while (q.next())
             lines.append({q.value(0).toLongLong(), q.value(1)});
     }
-    const QString groupPrefix = escapeLike(drugGroup) + u'%';
     const QString planPrefix = escapeLike(planName) + u'%';
     QList<qint64> marked;
     db::Transaction tx;
     for (const auto &[key, genericCode] : std::as_const(lines)) {
         if (genericCode.isNull())
             continue;
-        // Several drug items may share a generic code: the first by item code decides.
-        const QVariant item = db::scalar(QStringLiteral("SELECT \"COD1\" FROM \"D\" WHERE \"COD5\" = ? AND "
-                                                        "\"GROHKA\" LIKE ? ESCAPE '\\' ORDER BY \"COD1\" LIMIT 1"),
-                                         {genericCode.toString(), groupPrefix});
-        if (!item.isValid() || item.isNull())
+        // Several drug items may share a generic code: the first by item code in the group decides.
+        std::optional<qint64> item;
+        const QList<catalogue::Item> found = catalogue::itemsByGenericCode(genericCode.toString(), catalogue::ItemView::Line);
+        for (const catalogue::Item &i : found)
+            if (!i.grohka.isNull() && i.grohka.startsWith(drugGroup)) {
+                item = i.cod1;
+                break;
+            }
+        if (!item)
             continue;
         const QVariant excluded = db::scalar(QStringLiteral("SELECT 1 FROM \"CKHARG\" WHERE \"COD1\" = ? AND "
                                                             "\"NUMEBE\" LIKE ? ESCAPE '\\' LIMIT 1"),
-                                             {item.toLongLong(), planPrefix});
+                                             {*item, planPrefix});
         if (!excluded.isValid())
             continue;
         db::exec(QStringLiteral("UPDATE \"CINTERNET\" SET \"NAMBER\" = 0, \"a5\" = 'false' "

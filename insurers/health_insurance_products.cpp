@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/health_insurance_products.h"
 
+#include "catalogue/generic_code_item.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/typed_number.h"
@@ -32,13 +34,10 @@ QString notPriceText(const QString &price)
 
 QList<PharmacyItem> pharmacyItemsOf(const QString &genericCode)
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD5\", \"NAME1\", \"SALE1\", \"SALE\" FROM \"D\" "
-                                          "WHERE \"COD5\" = ? ORDER BY \"COD1\""),
-                           {genericCode});
     QList<PharmacyItem> items;
-    while (q.next())
-        items << PharmacyItem{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                              q.value(3).toString()};
+    for (const catalogue::Item &item : catalogue::itemsByGenericCode(genericCode, catalogue::ItemView::Listing))
+        items << PharmacyItem{item.cod5, item.name1, catalogue::shownNumber(item.sale1),
+                              catalogue::shownNumber(item.sale)};
     return items;
 }
 
@@ -81,10 +80,20 @@ qint64 transferProduct(const QString &operatorKey, const ProductRow &product, co
         return 0;
     }
     return db::insertReturningKey(
-        QStringLiteral("INSERT INTO \"CINTERNET\" (\"COD1\", \"NAME1\", \"RADEF\", \"NAMBER\", \"a7\", "
-                       "\"SALEINTERNET\", \"SALE\", \"SALE1\", \"OPRATO\", \"TEDADROZE\", \"TEDADJAM\", "
-                       "\"CONTOROL3\", \"COD5\", \"a2\", \"a1\", \"a8\", \"b1\", \"a12\") "
-                       "VALUES (1, ?, 1, ?, 0, ?, ?, 0, ?, 1, 1, 0, ?, ?, ?, 'N', 0, 'true')"),
+        db::insertStatement(QStringLiteral("CINTERNET"),
+                            {QStringLiteral("NAME1"), QStringLiteral("NAMBER"), QStringLiteral("SALEINTERNET"),
+                             QStringLiteral("SALE"), QStringLiteral("OPRATO"), QStringLiteral("COD5"),
+                             QStringLiteral("a2"), QStringLiteral("a1")},
+                            db::FixedValues{{QStringLiteral("COD1"), QStringLiteral("1")},
+                                            {QStringLiteral("RADEF"), QStringLiteral("1")},
+                                            {QStringLiteral("a7"), QStringLiteral("0")},
+                                            {QStringLiteral("SALE1"), QStringLiteral("0")},
+                                            {QStringLiteral("TEDADROZE"), QStringLiteral("1")},
+                                            {QStringLiteral("TEDADJAM"), QStringLiteral("1")},
+                                            {QStringLiteral("CONTOROL3"), QStringLiteral("0")},
+                                            {QStringLiteral("a8"), QStringLiteral("'N'")},
+                                            {QStringLiteral("b1"), QStringLiteral("0")},
+                                            {QStringLiteral("a12"), QStringLiteral("'true'")}}),
         QStringLiteral("PRIMAR"),
         {saved("NAME1", product.fullName), count.toSqlValue(), count.toSqlValue(), *price, operatorKey,
          saved("COD5", genericCode), saved("a2", product.nationalNumber), saved("a1", product.shape)});
@@ -108,13 +117,16 @@ qint64 insertAncillaryLine(const QString &operatorKey, const AncillaryLine &line
     return db::insertReturningKey(
         // Combination number 0, as a transferred product has: the check loop that follows
         // walks the lines that have one.
-        QStringLiteral("INSERT INTO \"CINTERNET\" (\"COD5\", \"NAME1\", \"NAMBER\", \"SALEINTERNET\", \"a1\", "
-                       "\"a12\", \"OPRATO\", \"a2\", \"b5\", \"TEDADROZE\", \"b1\") "
-                       "VALUES (?, ?, ?, ?, ?, 'true', ?, ?, ?, ?, 0)"),
+        db::insertStatement(QStringLiteral("CINTERNET"),
+                            {QStringLiteral("COD5"), QStringLiteral("NAME1"), QStringLiteral("NAMBER"),
+                             QStringLiteral("SALEINTERNET"), QStringLiteral("a1"), QStringLiteral("OPRATO"),
+                             QStringLiteral("a2"), QStringLiteral("b5"), QStringLiteral("TEDADROZE")},
+                            db::FixedValues{{QStringLiteral("a12"), QStringLiteral("'true'")},
+                                            {QStringLiteral("b1"), QStringLiteral("0")}}),
         QStringLiteral("PRIMAR"),
-        {saved("COD5", line.code), saved("NAME1", line.product.name), line.count.toSqlValue(),
-         line.count.toSqlValue(), saved("a1", line.product.shape), operatorKey, saved("a2", line.product.irc),
-         saved("b5", line.instruction), line.perPeriod});
+        {saved("COD5", line.code), saved("NAME1", line.product.name), line.count.toSqlValue(), line.count.toSqlValue(),
+         saved("a1", line.product.shape), operatorKey, saved("a2", line.product.irc), saved("b5", line.instruction),
+         line.perPeriod});
 }
 
 std::optional<QString> frequencyWord(const QString &chosen)

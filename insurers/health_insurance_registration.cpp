@@ -2,6 +2,7 @@
 #include "insurers/health_insurance_registration.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
@@ -272,9 +273,11 @@ void replaceDeliveredList(const QString &operatorKey, const TFetchSamadCodeListF
                              cut(Delivered, "R", e.checkCode)};
     }
     replaceOperatorRows(QStringLiteral("DELETE FROM \"insurers_APRIN1\" WHERE \"OPRATO\" = ?"),
-                        QStringLiteral("INSERT INTO \"insurers_APRIN1\" (\"NK\", \"N\", \"RP\", \"NB\", \"M\", \"NBE\", "
-                                       "\"T\", \"P\", \"SN\", \"OPRATO\", \"PRIMAR\", \"R\") "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        db::insertStatement(QStringLiteral("insurers_APRIN1"),
+                                            {QStringLiteral("NK"), QStringLiteral("N"), QStringLiteral("RP"),
+                                             QStringLiteral("NB"), QStringLiteral("M"), QStringLiteral("NBE"),
+                                             QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("SN"),
+                                             QStringLiteral("OPRATO"), QStringLiteral("PRIMAR"), QStringLiteral("R")}),
                         operatorKey, rows);
 }
 
@@ -355,11 +358,17 @@ void replaceWithDeliveredLines(const QString &operatorKey, const TFetchPrescript
                              db::savedText(Lines, QStringLiteral("a1"), item.shape)};
     // Combination number 0, as an ancillary line has: the re-check loops the view's buttons
     // start walk the lines that have one.
-    replaceOperatorRows(QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"),
-                        QStringLiteral("INSERT INTO \"CINTERNET\" (\"COD1\", \"NAME1\", \"RADEF\", \"NAMBER\", "
-                                       "\"SALEINTERNET\", \"OPRATO\", \"CONTOROL1\", \"CONTOROL2\", \"TEDADJAM\", "
-                                       "\"COD5\", \"a2\", \"a1\", \"b1\") VALUES (1, ?, 1, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0)"),
-                        operatorKey, rows);
+    replaceOperatorRows(
+        QStringLiteral("DELETE FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"),
+        db::insertStatement(QStringLiteral("CINTERNET"),
+                            {QStringLiteral("NAME1"), QStringLiteral("NAMBER"), QStringLiteral("SALEINTERNET"),
+                             QStringLiteral("OPRATO"), QStringLiteral("CONTOROL1"), QStringLiteral("CONTOROL2"),
+                             QStringLiteral("COD5"), QStringLiteral("a2"), QStringLiteral("a1")},
+                            db::FixedValues{{QStringLiteral("COD1"), QStringLiteral("1")},
+                                            {QStringLiteral("RADEF"), QStringLiteral("1")},
+                                            {QStringLiteral("TEDADJAM"), QStringLiteral("0")},
+                                            {QStringLiteral("b1"), QStringLiteral("0")}}),
+        operatorKey, rows);
 }
 
 QStringList deliveredViewLog(const TFetchPrescriptionDeliveredByCheckCodeResult &answer)

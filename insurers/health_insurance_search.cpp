@@ -2,6 +2,7 @@
 #include "insurers/health_insurance_search.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/transaction.h"
 
@@ -88,9 +89,11 @@ void replaceProductList(const QString &operatorKey, const QList<IrcProduct> &pro
     db::Transaction tx;
     db::exec(QStringLiteral("DELETE FROM \"TJ1\" WHERE \"TAJHEZATJANBI3\" = ?"), {operatorKey});
     for (const IrcProduct &p : products)
-        db::exec(QStringLiteral("INSERT INTO \"TJ1\" (\"MADAREKFANI\", \"TAJHEZATJANBI1\", \"SHERKATSAZANDH\", "
-                                "\"SHOMARHSERIAL\", \"KESHVARSAZANDH\", \"CODSHENASAE\", \"NAMDASTGAH\", "
-                                "\"TAJHEZATJANBI3\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        db::exec(db::insertStatement(QStringLiteral("TJ1"),
+                                     {QStringLiteral("MADAREKFANI"), QStringLiteral("TAJHEZATJANBI1"),
+                                      QStringLiteral("SHERKATSAZANDH"), QStringLiteral("SHOMARHSERIAL"),
+                                      QStringLiteral("KESHVARSAZANDH"), QStringLiteral("CODSHENASAE"),
+                                      QStringLiteral("NAMDASTGAH"), QStringLiteral("TAJHEZATJANBI3")}),
                  {fit("MADAREKFANI", p.fullName), fit("TAJHEZATJANBI1", p.nationalNumber),
                   fit("SHERKATSAZANDH", p.interfaceName), fit("SHOMARHSERIAL", p.description),
                   QString::number(p.basePrice), fit("CODSHENASAE", p.shape), word(p.isCovered), operatorKey});
@@ -123,7 +126,8 @@ QList<UnitCodeRow> readUnitCodes(const QString &operatorKey, qint64 lineKey)
 
 void addUnitCode(const QString &operatorKey, qint64 lineKey, const QString &code, const QString &count)
 {
-    db::exec(QStringLiteral("INSERT INTO \"APRIN7\" (\"NBE\", \"TARHK1\", \"TARHK2\", \"OPRATO\") VALUES (?, ?, ?, ?)"),
+    db::exec(db::insertStatement(QStringLiteral("APRIN7"), {QStringLiteral("NBE"), QStringLiteral("TARHK1"),
+                                                            QStringLiteral("TARHK2"), QStringLiteral("OPRATO")}),
              {db::cutSavedText(QStringLiteral("APRIN7"), QStringLiteral("NBE"), code),
               db::savedText(QStringLiteral("APRIN7"), QStringLiteral("TARHK1"), count, db::TextKind::Digits),
               QString::number(lineKey), operatorKey});

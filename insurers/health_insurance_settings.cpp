@@ -2,6 +2,7 @@
 #include "insurers/health_insurance_settings.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/sealed_secret.h"
@@ -41,7 +42,8 @@ bool isPassword(HealthSetting s)
 void ensureRow()
 {
     if (!db::scalar(QStringLiteral("SELECT 1 FROM \"APRIN8\"")).isValid())
-        db::exec(QStringLiteral("INSERT INTO \"APRIN8\" (\"R\") VALUES ('')"));
+        db::exec(db::insertStatement(QStringLiteral("APRIN8"), {},
+                                     db::FixedValues{{QStringLiteral("R"), QStringLiteral("''")}}));
 }
 
 void store(const QString &column, const QString &value)

@@ -2,6 +2,7 @@
 #include "insurers/health_insurance_work.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/transaction.h"
@@ -94,8 +95,9 @@ void replacePrescribers(const QString &operatorKey, const health_insurance::TPar
     db::exec(QStringLiteral("DELETE FROM \"APRIN3\" WHERE \"OPRATO\" = ?"), {operatorKey});
     if (write) {
         for (const health_insurance::PartnerEntry &e : answer.entries)
-            db::exec(QStringLiteral("INSERT INTO \"APRIN3\" (\"NOESAN\", \"NBE\", \"NOEB\", \"NOER\", \"TAKNOS\", \"OPRATO\") "
-                                    "VALUES (?, ?, ?, ?, ?, ?)"),
+            db::exec(db::insertStatement(QStringLiteral("APRIN3"),
+                                         {QStringLiteral("NOESAN"), QStringLiteral("NBE"), QStringLiteral("NOEB"),
+                                          QStringLiteral("NOER"), QStringLiteral("TAKNOS"), QStringLiteral("OPRATO")}),
                      {saved("NOESAN", e.name + u' ' + e.lastName), saved("NBE", e.licenseType),
                       QString::number(e.nomedicalSystem), saved("NOER", e.cellphoneNumber + u' ' + e.address),
                       QString::number(e.partnerContractingPartyId), operatorKey});

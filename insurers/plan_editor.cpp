@@ -2,6 +2,7 @@
 #include "insurers/plan_editor.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
 #include "insurers/plan_names.h"
@@ -164,12 +165,15 @@ RegisterResult registerPlan(const NewPlan &plan)
         db::exec(QStringLiteral("LOCK TABLE \"CNOEFR\" IN SHARE ROW EXCLUSIVE MODE"));
     const QVariant highest = db::scalar(QStringLiteral("SELECT MAX(\"CODAKH\") FROM \"CNOEFR\""));
     const int code = (highest.isNull() ? LastFixedPlanCode : highest.toInt()) + 1;
-    db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"S1\", \"S\", \"CODB\", \"NUMEB\", \"PRDAHK\", "
-                            "\"MRDP\", \"MRPMM\", \"MRPOMO\", \"MRPMTK\", \"CODBET\", \"CODBAR\", \"CODAKH\") "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {plan.nof, *insured, plan.s.trimmed().toInt(), plan.codb, plan.numeb, plan.prdahk,
-              optionalText(plan.mrdp), optionalText(plan.mrpmm), optionalText(plan.mrpomo),
-              optionalText(plan.mrpmtk), optionalText(plan.codbet), ProgramCode, code});
+    db::exec(
+        db::insertStatement(QStringLiteral("CNOEFR"),
+                            {QStringLiteral("NOF"), QStringLiteral("S1"), QStringLiteral("S"), QStringLiteral("CODB"),
+                             QStringLiteral("NUMEB"), QStringLiteral("PRDAHK"), QStringLiteral("MRDP"),
+                             QStringLiteral("MRPMM"), QStringLiteral("MRPOMO"), QStringLiteral("MRPMTK"),
+                             QStringLiteral("CODBET"), QStringLiteral("CODBAR"), QStringLiteral("CODAKH")}),
+        {plan.nof, *insured, plan.s.trimmed().toInt(), plan.codb, plan.numeb, plan.prdahk, optionalText(plan.mrdp),
+         optionalText(plan.mrpmm), optionalText(plan.mrpomo), optionalText(plan.mrpmtk), optionalText(plan.codbet),
+         ProgramCode, code});
     tx.commit();
     result.outcome = RegisterResult::Outcome::Registered;
     result.codakh = code;

@@ -2,6 +2,7 @@
 #include "insurers/prescription_portal_lines.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
@@ -44,8 +45,9 @@ QList<qint64> writePortalComparison(const portal::PortalComparison &comparison)
         db::exec(QStringLiteral("UPDATE \"CINTERNET\" SET \"CONTOROL1\" = ? WHERE \"PRIMAR\" = ?"), {mark, key});
     for (const portal::TPrescriptionDetail &d : comparison.unusedDetails)
         added << db::insertReturningKey(
-            QStringLiteral("INSERT INTO \"CINTERNET\" (\"COD5\", \"NAMBER\", \"TEDADROZE\", \"TEDADJAM\", \"SALE\", "
-                           "\"CONTOROL1\") VALUES (?, ?, ?, ?, ?, ?)"),
+            db::insertStatement(QStringLiteral("CINTERNET"),
+                                {QStringLiteral("COD5"), QStringLiteral("NAMBER"), QStringLiteral("TEDADROZE"),
+                                 QStringLiteral("TEDADJAM"), QStringLiteral("SALE"), QStringLiteral("CONTOROL1")}),
             QStringLiteral("PRIMAR"), {d.Code, d.Count, d.TimesADay, d.Dose, d.Price, int(portal::OnlyTyped)});
     tx.commit();
     return added;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/social_security_paper.h"
 
+#include "catalogue/generic_code_item.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/service_number.h"
@@ -199,19 +201,20 @@ std::optional<QString> addAccessoryLine(const QString &operatorKey, const QStrin
     const OptionalTyped<double> count = parseServiceNumber(foldDigits(typedCount));
     if (!count.value)
         return paper_texts::BadCount;
-    QSqlQuery q = db::exec(QStringLiteral("SELECT \"COD5\", \"COD1\", \"NAME1\", \"SALE1\" FROM \"D\" WHERE \"COD5\" = ? "
-                                          "ORDER BY \"COD1\" LIMIT 1"),
-                           {foldDigits(genericCode).trimmed()});
-    if (!q.next())
+    const std::optional<catalogue::Item> item =
+        catalogue::readItemByGenericCode(foldDigits(genericCode).trimmed(), catalogue::ItemView::Listing);
+    if (!item)
         return paper_texts::UnknownItem;
-    const QVariantList item{q.value(0), q.value(1), q.value(2), q.value(3)};
-    q.finish();
-    db::exec(QStringLiteral("INSERT INTO \"taminc2\" (\"COD5\", \"COD1\", \"NAME1\", \"RequestedCount\", \"TotalNumber\", "
-                            "\"PhaDrugPrice\", \"MaxDrugPrice\", \"InsuranceStatus\", \"IsInDoctorSpecialty\", \"OPRATO\") "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, 1, 1, ?)"),
-             {socialText(item.at(0)), socialText(item.at(1)), db::cutSavedText(Lines, QStringLiteral("NAME1"), socialText(item.at(2))),
-              *count.value, *count.value, storedWholeNumber(item.at(3)).value_or(0),
-              double(storedWholeNumber(item.at(3)).value_or(0)), operatorKey});
+    const qint64 price = item->sale1 ? item->sale1->value() : 0;
+    db::exec(
+        db::insertStatement(QStringLiteral("taminc2"),
+                            {QStringLiteral("COD5"), QStringLiteral("COD1"), QStringLiteral("NAME1"),
+                             QStringLiteral("RequestedCount"), QStringLiteral("TotalNumber"),
+                             QStringLiteral("PhaDrugPrice"), QStringLiteral("MaxDrugPrice"), QStringLiteral("OPRATO")},
+                            db::FixedValues{{QStringLiteral("InsuranceStatus"), QStringLiteral("1")},
+                                            {QStringLiteral("IsInDoctorSpecialty"), QStringLiteral("1")}}),
+        {item->cod5, QString::number(item->cod1), db::cutSavedText(Lines, QStringLiteral("NAME1"), item->name1),
+         *count.value, *count.value, price, double(price), operatorKey});
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #include "insurers/social_security_registration.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/service_number.h"
 #include "db/text_fold.h"
@@ -271,9 +272,11 @@ void archiveRegistration(const RegistrationFields &fields, const TPostPrescOut &
     const std::optional<double> patient = archivedPatientAmount(answer.IsNotePatient);
     const std::optional<double> total = parseServiceNumber(answer.PhaRequestPrice).value;
     db::Transaction tx;
-    db::exec(QStringLiteral("INSERT INTO \"taminc2save\" (\"EHeadEprscId\", \"dEocId\", \"E_RequestId\", \"codmli\", "
-                            "\"NAME3\", \"tarekh\", \"SALTOT\", \"SATOTM\", \"MOSHAB\", \"DOZ1\") "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    db::exec(db::insertStatement(QStringLiteral("taminc2save"),
+                                 {QStringLiteral("EHeadEprscId"), QStringLiteral("dEocId"),
+                                  QStringLiteral("E_RequestId"), QStringLiteral("codmli"), QStringLiteral("NAME3"),
+                                  QStringLiteral("tarekh"), QStringLiteral("SALTOT"), QStringLiteral("SATOTM"),
+                                  QStringLiteral("MOSHAB"), QStringLiteral("DOZ1")}),
              {archived("EHeadEprscId", fields.shownHeadId), archived("dEocId", fields.doctorId),
               archived("E_RequestId", answer.RequestId), archived("codmli", fields.nationalCode),
               archived("NAME3", fields.trackingCode), archived("tarekh", answer.Regdate),

@@ -2,6 +2,7 @@
 #include "insurers/social_security_settings.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/sealed_secret.h"
@@ -37,7 +38,8 @@ bool isSecret(SocialCredential c)
 void store(const QString &column, const QString &value)
 {
     if (!db::scalar(QStringLiteral("SELECT 1 FROM \"tamintoken\"")).isValid())
-        db::exec(QStringLiteral("INSERT INTO \"tamintoken\" (\"E_username\") VALUES ('')"));
+        db::exec(db::insertStatement(QStringLiteral("tamintoken"), {},
+                                     db::FixedValues{{QStringLiteral("E_username"), QStringLiteral("''")}}));
     db::exec(QStringLiteral("UPDATE \"tamintoken\" SET %1 = ?").arg(db::quoted(column)), {value});
 }
 

@@ -2,6 +2,7 @@
 #include "insurers/social_security_unit_codes.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
@@ -91,8 +92,10 @@ UnitCodeOutcome inquireUnitCode(SocialSecurityClient &client, const UnitCodeInqu
         return out;
     db::Transaction tx;
     out.recordedKey = db::insertReturningKey(
-        QStringLiteral("INSERT INTO \"taminbarcod\" (\"HeadEprscId\", \"DrugCode\", \"Identifier\", \"s2\", "
-                       "\"BarcodeCount\", \"b1\", \"s7\", \"OPRATO\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        db::insertStatement(QStringLiteral("taminbarcod"),
+                            {QStringLiteral("HeadEprscId"), QStringLiteral("DrugCode"), QStringLiteral("Identifier"),
+                             QStringLiteral("s2"), QStringLiteral("BarcodeCount"), QStringLiteral("b1"),
+                             QStringLiteral("s7"), QStringLiteral("OPRATO")}),
         QStringLiteral("PRIMAR"),
         {db::cutSavedText(Table, QStringLiteral("HeadEprscId"), request.HeadEprscId),
          db::cutSavedText(Table, QStringLiteral("DrugCode"), request.DrugCode),

@@ -2,6 +2,7 @@
 #include "insurers/transfer_dispatch.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "insurers/transfer_message.h"
 #include "platform/transfer_identifier.h"
 
@@ -38,8 +39,9 @@ bool isLoopbackHost(const QString &host)
 
 void record(qint64 number, const QString &when, const QString &answer)
 {
-    db::exec(QStringLiteral("INSERT INTO \"insurers_HIXSENT\" (\"NUMFA\", \"SENTAT\", \"ANSWER\") VALUES (?, ?, ?) "
-                            "ON CONFLICT (\"NUMFA\") DO NOTHING"),
+    db::exec(db::insertStatement(QStringLiteral("insurers_HIXSENT"),
+                                 {QStringLiteral("NUMFA"), QStringLiteral("SENTAT"), QStringLiteral("ANSWER")}) +
+                 QStringLiteral(" ON CONFLICT (\"NUMFA\") DO NOTHING"),
              {number, when, answer});
 }
 

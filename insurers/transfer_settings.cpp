@@ -3,6 +3,7 @@
 
 #include "db/column_builders.h"
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/transaction.h"
@@ -24,7 +25,8 @@ const TransferSetting AllSettings[] = {TransferSetting::PharmacyCode,  TransferS
 void ensureRow()
 {
     if (!db::scalar(QStringLiteral("SELECT 1 FROM \"APRINT\"")).isValid())
-        db::exec(QStringLiteral("INSERT INTO \"APRINT\" (\"OPRATO\") VALUES ('')"));
+        db::exec(db::insertStatement(QStringLiteral("APRINT"), {},
+                                     db::FixedValues{{QStringLiteral("OPRATO"), QStringLiteral("''")}}));
 }
 
 void store(TransferSetting which, const QString &value)

@@ -2,6 +2,8 @@
 #include "purchasing/document_print.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
+#include "db/schema.h"
 #include "db/transaction.h"
 #include "reporting/amount_in_words.h"
 
@@ -16,11 +18,6 @@ namespace {
 QVariant orNull(const QString &text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-QString quoted(const QString &table)
-{
-    return QLatin1Char('"') + table + QLatin1Char('"');
 }
 
 // The words of a grand total as the print carries them: none for an empty total, for one
@@ -46,9 +43,9 @@ QList<QVariantMap> listedHeaders(Family family, const QList<qint64> &listed)
             marks << QStringLiteral("?");
             params << k;
         }
-        const QList<QVariantMap> rows = reporting::rowsOf(
-            QStringLiteral("SELECT * FROM %1 WHERE \"NUMFA\" IN (%2)").arg(quoted(headerTable(family)), marks.join(u',')),
-            params);
+        const QList<QVariantMap> rows = reporting::rowsOf(QStringLiteral("SELECT * FROM %1 WHERE \"NUMFA\" IN (%2)")
+                                                              .arg(db::quoted(headerTable(family)), marks.join(u',')),
+                                                          params);
         for (const QVariantMap &r : rows)
             byKey.insert(r.value(QStringLiteral("NUMFA")).toLongLong(), r);
     }
@@ -80,7 +77,8 @@ qint64 nextReturnNumber()
 DocumentPrintHeader reviewPrintHeader(Family family, qint64 numfa, const QString &operatorKey,
                                       const QString &pharmacyName, const QString &today, const QString &userName)
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT * FROM %1 WHERE \"NUMFA\" = ?").arg(quoted(headerTable(family))), {numfa});
+    QSqlQuery q =
+        db::exec(QStringLiteral("SELECT * FROM %1 WHERE \"NUMFA\" = ?").arg(db::quoted(headerTable(family))), {numfa});
     DocumentPrintHeader h;
     if (!q.next())
         return h;
@@ -109,13 +107,16 @@ DocumentPrintHeader reviewPrintHeader(Family family, qint64 numfa, const QString
 
 reporting::ReportData documentPrint(Family family, const DocumentPrintHeader &h)
 {
-    const QString buffer = quoted(documentPrintBuffer(family));
+    const QString buffer = db::quoted(documentPrintBuffer(family));
     db::Transaction tx;
     db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(buffer), {h.operatorKey});
-    db::exec(QStringLiteral("INSERT INTO %1 (\"TARIKH\", \"SAAT\", \"NUMEOP\", \"OPRATO\", \"NUMFAM\", \"NUMEFR\", "
-                            "\"JAMBAH\", \"TAKHFI\", \"AVAREZ\", \"KHDAMA\", \"JAMTOT\", \"TOZIHT\", \"NBE\", \"TARIKG\", "
-                            "\"JAFARS\", \"username\", \"SHOMAR\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                 .arg(buffer),
+    db::exec(db::insertStatement(documentPrintBuffer(family),
+                                 {QStringLiteral("TARIKH"), QStringLiteral("SAAT"), QStringLiteral("NUMEOP"),
+                                  QStringLiteral("OPRATO"), QStringLiteral("NUMFAM"), QStringLiteral("NUMEFR"),
+                                  QStringLiteral("JAMBAH"), QStringLiteral("TAKHFI"), QStringLiteral("AVAREZ"),
+                                  QStringLiteral("KHDAMA"), QStringLiteral("JAMTOT"), QStringLiteral("TOZIHT"),
+                                  QStringLiteral("NBE"), QStringLiteral("TARIKG"), QStringLiteral("JAFARS"),
+                                  QStringLiteral("username"), QStringLiteral("SHOMAR")}),
              {orNull(h.date), orNull(h.time), orNull(h.operatorKey), orNull(h.operatorKey), orNull(h.reference),
               orNull(h.seller), orNull(h.goodsTotal), orNull(h.discount), orNull(h.duties), orNull(h.services),
               orNull(h.grandTotal), orNull(h.remarks), orNull(h.pharmacyName), orNull(h.today),
@@ -123,7 +124,7 @@ reporting::ReportData documentPrint(Family family, const DocumentPrintHeader &h)
     tx.commit();
     reporting::ReportData data;
     data.rows = reporting::rowsOf(QStringLiteral("SELECT * FROM %1 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\"")
-                                      .arg(quoted(workingTable(family))),
+                                      .arg(db::quoted(workingTable(family))),
                                   {h.operatorKey});
     data.headers.insert(documentPrintBuffer(family),
                         reporting::rowsOf(QStringLiteral("SELECT * FROM %1 WHERE \"OPRATO\" = ?").arg(buffer),
@@ -134,14 +135,16 @@ reporting::ReportData documentPrint(Family family, const DocumentPrintHeader &h)
 reporting::ReportData listReport(Family family, const QList<qint64> &listed, const QString &operatorKey,
                                  const QString &pharmacyName, const QString &today)
 {
-    const QString buffer = quoted(listPrintBuffer(family));
+    const QString buffer = db::quoted(listPrintBuffer(family));
     db::Transaction tx;
     // The column names the operator who last listed the header.
     for (qint64 numfa : listed)
-        db::exec(QStringLiteral("UPDATE %1 SET \"OPRATO\" = ? WHERE \"NUMFA\" = ?").arg(quoted(headerTable(family))),
-                 {operatorKey, numfa});
+        db::exec(
+            QStringLiteral("UPDATE %1 SET \"OPRATO\" = ? WHERE \"NUMFA\" = ?").arg(db::quoted(headerTable(family))),
+            {operatorKey, numfa});
     db::exec(QStringLiteral("DELETE FROM %1 WHERE \"OPRATO\" = ?").arg(buffer), {operatorKey});
-    db::exec(QStringLiteral("INSERT INTO %1 (\"NBE\", \"OPRATO\", \"TARIKG\") VALUES (?, ?, ?)").arg(buffer),
+    db::exec(db::insertStatement(listPrintBuffer(family),
+                                 {QStringLiteral("NBE"), QStringLiteral("OPRATO"), QStringLiteral("TARIKG")}),
              {orNull(pharmacyName), orNull(operatorKey), orNull(today)});
     tx.commit();
     reporting::ReportData data;

@@ -2,6 +2,7 @@
 #include "purchasing/invoice_import.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
@@ -232,9 +233,11 @@ ImportResult importInvoices(InvoiceFileSource &source, const std::optional<QStri
                 continue;
             }
             const auto ht = [&](const char *c) { return textOrNull("FA2", c, hv(c)); };
-            db::exec(QStringLiteral("INSERT INTO \"FA2\" (\"NUMFA\", \"NUMEOP\", \"SAAT\", \"TARIKH\", \"NUMFAM\", "
-                                    "\"TARIK1\", \"JAMTOT\", \"NUMEFR\", \"OPRATO\", \"SHOMAR\") "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            db::exec(db::insertStatement(QStringLiteral("FA2"),
+                                         {QStringLiteral("NUMFA"), QStringLiteral("NUMEOP"), QStringLiteral("SAAT"),
+                                          QStringLiteral("TARIKH"), QStringLiteral("NUMFAM"), QStringLiteral("TARIK1"),
+                                          QStringLiteral("JAMTOT"), QStringLiteral("NUMEFR"), QStringLiteral("OPRATO"),
+                                          QStringLiteral("SHOMAR")}),
                      {number, ht("NUMEOP"), ht("SAAT"), ht("TARIKH"), ht("NUMFAM"), ht("TARIK1"),
                       amountOrNull(grandTotal), ht("NUMEFR"), ht("OPRATO"), number});
             for (qsizetype i = 0; i < invoiceRows.size(); ++i) {
@@ -242,13 +245,16 @@ ImportResult importInvoices(InvoiceFileSource &source, const std::optional<QStri
                 const FileRow &row = fileRows.at(i);
                 const auto rv = [&](const char *c) { return rows->value(r, QString::fromLatin1(c)); };
                 const auto rt = [&](const char *c) { return textOrNull("FA2-2", c, rv(c)); };
-                db::exec(QStringLiteral("INSERT INTO \"FA2-2\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAME1\", \"FORM\", "
-                                        "\"DOZ\", \"NAMBER\", \"BUYUNI\", \"BUYTOT\", \"DATAAN\", \"TARIKH\", \"SAAT\", "
-                                        "\"ANTGAL\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {number, wholeOrNull(row.line), wholeOrNull(row.code), rt("NAME1"), rt("FORM"),
-                          rt("DOZ"), numberOrNull(row.quantity), amountOrNull(row.unitPrice),
-                          amountOrNull(row.total), rt("DATAAN"), rt("TARIKH"), rt("SAAT"),
-                          QStringLiteral("داروخانه")});
+                db::exec(
+                    db::insertStatement(QStringLiteral("FA2-2"),
+                                        {QStringLiteral("NUMFA"), QStringLiteral("RADEF"), QStringLiteral("COD1"),
+                                         QStringLiteral("NAME1"), QStringLiteral("FORM"), QStringLiteral("DOZ"),
+                                         QStringLiteral("NAMBER"), QStringLiteral("BUYUNI"), QStringLiteral("BUYTOT"),
+                                         QStringLiteral("DATAAN"), QStringLiteral("TARIKH"), QStringLiteral("SAAT"),
+                                         QStringLiteral("ANTGAL")}),
+                    {number, wholeOrNull(row.line), wholeOrNull(row.code), rt("NAME1"), rt("FORM"), rt("DOZ"),
+                     numberOrNull(row.quantity), amountOrNull(row.unitPrice), amountOrNull(row.total), rt("DATAAN"),
+                     rt("TARIKH"), rt("SAAT"), QStringLiteral("داروخانه")});
             }
             tx.commit();
             result.imported << shomar;

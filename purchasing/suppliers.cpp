@@ -2,6 +2,7 @@
 #include "purchasing/suppliers.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 
 namespace tarvan::purchasing {
@@ -40,8 +41,9 @@ QString storedName(const QString &name)
 
 qint64 addSupplier(const QString &code, const QString &name)
 {
-    return db::insertReturningKey(QStringLiteral("INSERT INTO \"FROSHA\" (\"COD\", \"FROSHA\") VALUES (?, ?)"),
-                                  QStringLiteral("PRIMAR"), {storedCode(code), storedName(name)});
+    return db::insertReturningKey(
+        db::insertStatement(QStringLiteral("FROSHA"), {QStringLiteral("COD"), QStringLiteral("FROSHA")}),
+        QStringLiteral("PRIMAR"), {storedCode(code), storedName(name)});
 }
 
 void changeSupplier(qint64 key, const QString &code, const QString &name)

@@ -2,6 +2,7 @@
 #include "purchasing/transfer_print.h"
 #include "purchasing/transfer_sql.h"
 
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -18,8 +19,10 @@ reporting::ReportData sheetPrint(const SheetPrintHeader &h)
 {
     db::Transaction tx;
     db::exec(QStringLiteral("DELETE FROM \"MPRIN1\" WHERE \"OPRATO\" = ?"), {h.operatorKey});
-    db::exec(QStringLiteral("INSERT INTO \"MPRIN1\" (\"NUMFAM\", \"NUMEOP\", \"OPRATO\", \"TARIKH\", \"TOZIHT\", \"NBE\", "
-                            "\"TARIKG\", \"username\", \"SHOMAR\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    db::exec(db::insertStatement(QStringLiteral("MPRIN1"),
+                                 {QStringLiteral("NUMFAM"), QStringLiteral("NUMEOP"), QStringLiteral("OPRATO"),
+                                  QStringLiteral("TARIKH"), QStringLiteral("TOZIHT"), QStringLiteral("NBE"),
+                                  QStringLiteral("TARIKG"), QStringLiteral("username"), QStringLiteral("SHOMAR")}),
              {orNull(h.manualNumber), orNull(h.operatorKey), orNull(h.operatorKey), orNull(h.date), orNull(h.remarks),
               orNull(h.pharmacyName), orNull(h.today), orNull(h.userName), orNull(h.number)});
     tx.commit();
@@ -44,7 +47,8 @@ reporting::ReportData listPrint(const catalogue::Search &result, const QString &
                  .arg(result.sql),
              params);
     db::exec(QStringLiteral("DELETE FROM \"MPRIN2\" WHERE \"OPRATO\" = ?"), {operatorKey});
-    db::exec(QStringLiteral("INSERT INTO \"MPRIN2\" (\"NBE\", \"OPRATO\", \"TARIKG\") VALUES (?, ?, ?)"),
+    db::exec(db::insertStatement(QStringLiteral("MPRIN2"),
+                                 {QStringLiteral("NBE"), QStringLiteral("OPRATO"), QStringLiteral("TARIKG")}),
              {orNull(pharmacyName), operatorKey, orNull(today)});
     tx.commit();
     data.rows = reporting::rowsOf(result.sql, result.params);

@@ -2,11 +2,12 @@
 #include "purchasing/transfer_rows.h"
 #include "purchasing/transfer_sql.h"
 
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/tables.h"
-#include "db/transaction.h"
 #include "db/text_fold.h"
+#include "db/transaction.h"
 
 namespace tarvan::purchasing {
 
@@ -147,13 +148,7 @@ AddRowOutcome addTransferRow(const TransferRowInput &row)
         columns << QStringLiteral("1") + c;
         values << preview.value(c).toSqlValue();
     }
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << db::quoted(c);
-    db::execCached(QStringLiteral("INSERT INTO \"M\" (%1) VALUES (%2)")
-                 .arg(quotedColumns.join(QStringLiteral(", ")),
-                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-             values);
+    db::execCached(db::insertStatement(QStringLiteral("M"), columns), values);
     renumberTransferRows(row.operatorKey);
     tx.commit();
     return AddRowOutcome::Added;

@@ -2,8 +2,9 @@
 #include "purchasing/year_chart.h"
 
 #include "db/database.h"
-#include "db/text_fold.h"
+#include "db/insert_statement.h"
 #include "db/statement_cache.h"
+#include "db/text_fold.h"
 #include "db/transaction.h"
 
 #include <QSqlQuery>
@@ -30,8 +31,9 @@ QList<MonthSum> computeYearChart(Family family, const QString &year, const QStri
         // The year text matches itself only; wildcards typed into the box stay plain text.
         const QVariant sum = db::scalarCached(sumSql, {escapeLike(year + QLatin1Char('/') + month) + QLatin1Char('%')});
         sums << MonthSum{month, sum.isNull() ? QString() : QString::number(sum.toLongLong())};
-        db::execCached(QStringLiteral("INSERT INTO %1 (\"MAH\", \"JAMTOT\", \"OPRATO\") VALUES (?, ?, ?)").arg(table),
-                 {month, sums.last().total.isEmpty() ? QVariant() : QVariant(sums.last().total), operatorKey});
+        db::execCached(db::insertStatement(monthlyTable(family),
+                                           {QStringLiteral("MAH"), QStringLiteral("JAMTOT"), QStringLiteral("OPRATO")}),
+                       {month, sums.last().total.isEmpty() ? QVariant() : QVariant(sums.last().total), operatorKey});
         if (progress)
             progress(10 * std::max(1, m * 10 / 12));
     }

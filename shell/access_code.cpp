@@ -2,6 +2,7 @@
 #include "shell/access_code.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "shell/guess_delay.h"
 #include "shell/password_hash.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 const QString SelectCodeSql = QStringLiteral("SELECT \"DASTRE\" FROM \"ADASTR\"");
 const QString UpdateCodeSql = QStringLiteral("UPDATE \"ADASTR\" SET \"DASTRE\" = ?");
-const QString InsertCodeSql = QStringLiteral("INSERT INTO \"ADASTR\" (\"DASTRE\") VALUES (?)");
+const QString InsertCodeSql = db::insertStatement(QStringLiteral("ADASTR"), {QStringLiteral("DASTRE")});
 
 const QString GuessName = QStringLiteral("management access code");
 

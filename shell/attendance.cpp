@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
+#include "db/insert_statement.h"
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
@@ -50,8 +51,9 @@ QString punchColumns()
 
 void insertPunch(const StaffMember &staff, const QString &date, const QString &time, const char *marker)
 {
-    db::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) VALUES (?, ?, ?, ?, ?, ?)")
-                 .arg(col("SANDOG"), col("TAREKH"), col("GHRO1"), col("GHRO2"), col("GHRO3"), col("B"), col("C")),
+    db::exec(db::insertStatement(QStringLiteral("SANDOG"),
+                                 {QStringLiteral("TAREKH"), QStringLiteral("GHRO1"), QStringLiteral("GHRO2"),
+                                  QStringLiteral("GHRO3"), QStringLiteral("B"), QStringLiteral("C")}),
              {date, time, staff.name, staff.nationalCode, staff.shift, QString::fromLatin1(marker)});
 }
 
@@ -116,9 +118,10 @@ qint64 addStaff(const QString &name, const QString &nationalCode, const QString 
     db::Transaction tx;
     if (!loginCode.isEmpty())
         refuseTakenCode(values.at(2).toString(), 0);
-    const qint64 key = db::insertReturningKey(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
-                                                  .arg(col("SANDOG1"), col("GROH1"), col("GROH2"), col("GROH3"), col("COD")),
-                                              QStringLiteral("PRIMAR"), values);
+    const qint64 key = db::insertReturningKey(
+        db::insertStatement(QStringLiteral("SANDOG1"), {QStringLiteral("GROH1"), QStringLiteral("GROH2"),
+                                                        QStringLiteral("GROH3"), QStringLiteral("COD")}),
+        QStringLiteral("PRIMAR"), values);
     tx.commit();
     return key;
 }
@@ -315,8 +318,7 @@ WorkedTime preparePrint(const QString &nationalCode, const QString &period)
         return worked;
     db::Transaction tx;
     db::exec(QStringLiteral("DELETE FROM %1").arg(col("s")));
-    db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(col("s"), col("S")),
-             {formatWorkedTime(worked.seconds)});
+    db::exec(db::insertStatement(QStringLiteral("s"), {QStringLiteral("S")}), {formatWorkedTime(worked.seconds)});
     tx.commit();
     return worked;
 }

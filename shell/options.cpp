@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/options.h"
 
+#include "db/insert_statement.h"
 #include "db/schema.h"
 #include "db/transaction.h"
 
@@ -65,8 +66,7 @@ void Options::set(const QString &table, const QString &column, bool on)
     const QVariant current = db::scalar(QStringLiteral("SELECT %1 FROM %2 LIMIT 1")
                                             .arg(db::quoted(column), db::quoted(table)));
     if (!current.isValid())
-        db::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(db::quoted(table), db::quoted(column)),
-                 {text});
+        db::exec(db::insertStatement(table, {column}), {text});
     else if (current.toString() != text)
         db::exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(db::quoted(table), db::quoted(column)), {text});
     tx.commit();

@@ -2,6 +2,7 @@
 #include "shell/stock_zeroing.h"
 
 #include "db/database.h"
+#include "db/insert_statement.h"
 #include "db/item_vocabulary.h"
 #include "db/schema.h"
 #include "db/stock_counters.h"
@@ -56,8 +57,8 @@ int zeroStock(ZeroingScope scope, ZeroingKind kind, const QString &operatorLabel
               const QString &persianDate, const QString &clockText)
 {
     db::Transaction tx;
-    db::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
-                 .arg(col("APRIN12"), col("OPRATO"), col("TARIKG"), col("NBE")),
+    db::exec(db::insertStatement(QStringLiteral("APRIN12"),
+                                 {QStringLiteral("OPRATO"), QStringLiteral("TARIKG"), QStringLiteral("NBE")}),
              {operatorLabel, persianDate, clockText});
 
     // The stores are always zeroed, the pharmacy too unless only the stores are; the
@@ -138,8 +139,8 @@ bool registerWorkGroupMember(const ClinicDoctor &d, const QString &userJobCode)
     if (d.firstName.isEmpty() || d.familyName.isEmpty() || d.group.isEmpty() || d.councilNumber.isEmpty()
         || d.councilNumber == QLatin1String("-") || userJobCode.trimmed().isEmpty())
         return false;
-    db::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
-                 .arg(col("pgroh"), col("name"), col("nameb"), col("grohkari"), col("cod1")),
+    db::exec(db::insertStatement(QStringLiteral("pgroh"), {QStringLiteral("name"), QStringLiteral("nameb"),
+                                                           QStringLiteral("grohkari"), QStringLiteral("cod1")}),
              {d.firstName, d.familyName, d.group, d.councilNumber});
     return true;
 }

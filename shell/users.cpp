@@ -3,8 +3,9 @@
 
 #include "db/database.h"
 #include "db/dialect.h"
-#include "db/signin_lock.h"
+#include "db/insert_statement.h"
 #include "db/schema.h"
+#include "db/signin_lock.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "shell/password_hash.h"
@@ -86,8 +87,9 @@ bool isLastManager(qint64 id)
 qint64 insertUser(const UserRow &row, const QString &hash)
 {
     return db::insertReturningKey(
-        QStringLiteral("INSERT INTO \"u\" (\"family\", \"name\", \"username\", \"password\", \"user_type\") "
-                       "VALUES (?, ?, ?, ?, ?)"),
+        db::insertStatement(QStringLiteral("u"),
+                            {QStringLiteral("family"), QStringLiteral("name"), QStringLiteral("username"),
+                             QStringLiteral("password"), QStringLiteral("user_type")}),
         QStringLiteral("id"), {row.family, row.name, row.userName, hash, row.jobCode});
 }
 
@@ -111,7 +113,9 @@ void recordFailure(const QString &key)
     QSqlQuery counted = db::exec(
         QStringLiteral("UPDATE \"signin_delay\" SET \"failures\" = \"failures\" + 1 WHERE \"username\" = ?"), {key});
     if (counted.numRowsAffected() == 0)
-        db::exec(QStringLiteral("INSERT INTO \"signin_delay\" (\"username\", \"failures\", \"wait_until\") VALUES (?, 1, 0)"),
+        db::exec(db::insertStatement(QStringLiteral("signin_delay"), {QStringLiteral("username")},
+                                     db::FixedValues{{QStringLiteral("failures"), QStringLiteral("1")},
+                                                     {QStringLiteral("wait_until"), QStringLiteral("0")}}),
                  {key});
     const int failures =
         db::scalar(QStringLiteral("SELECT \"failures\" FROM \"signin_delay\" WHERE \"username\" = ?"), {key}).toInt();

@@ -9,6 +9,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "platform/computer_name.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_card_payment_window.h"
 #include "shell/windows/window_leaving.h"
@@ -172,11 +173,7 @@ void TfrmPosInterface::Timer1Timer()
     m_ui->Edit3->setText(computer);
     m_ui->pnlExecution->setVisible(true);
     std::optional<TerminalBank> terminal;
-    try {
-        terminal = activeTerminal(computer);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { terminal = activeTerminal(computer); });
     m_ui->txtIPAddress->setText(terminal ? terminal->ipAddress : QString());
     m_ui->txtPortNo->setText(terminal ? terminal->port : QString());
     m_ui->txtInvoiceNumber->setText(terminal ? terminal->invoiceNumber : QString());

@@ -19,6 +19,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
 #include "shell/windows/text_width_delegate.h"
@@ -118,7 +119,7 @@ QString FinanceChequeBankPart::bankName() const
 void FinanceChequeBankPart::loadBank(bool firstRow)
 {
     QList<BankRow> rows;
-    if (!m_window->runLogic([&] { rows = cashdesk::bankRows(bankName()); }))
+    if (!tellingErrors([&] { rows = cashdesk::bankRows(bankName()); }))
         return;
     m_bank->setRows(std::move(rows));
     const int current = firstRow ? 0 : m_bank->rowCount() - 1;
@@ -179,7 +180,7 @@ void FinanceChequeBankPart::Button26Click()
         return;
     const qint64 cheque = m_cheques->cheques().at(current.row()).key;
     BankOutcome outcome;
-    if (!m_window->runLogic([&] { outcome = cashCheque(cheque, bankName(), ui.Edit31->text()); }))
+    if (!tellingErrors([&] { outcome = cashCheque(cheque, bankName(), ui.Edit31->text()); }))
         return;
     if (outcome.kind == BankOutcome::AlreadyPassed) {
         Form80()->showRefusal();
@@ -189,7 +190,7 @@ void FinanceChequeBankPart::Button26Click()
         Messages::tell(outcome.message, Messages::Icon::Warning);
     loadBank();
     QList<Cheque> list;
-    if (m_window->runLogic([&] { list = cheques(ui.Edit27->text(), ui.Edit28->text()); })) {
+    if (tellingErrors([&] { list = cheques(ui.Edit27->text(), ui.Edit28->text()); })) {
         m_cheques->setCheques(std::move(list));
         for (int i = 0; i < m_cheques->rowCount(); ++i)
             if (m_cheques->cheques().at(i).key == cheque)
@@ -222,7 +223,7 @@ void FinanceChequeBankPart::freeOperation(bool deposit)
     const FreeOperation op{bankName(), ui.Edit31->text(), ui.Edit40->text(), ui.Edit33->text(),
                            ui.Memo2->toPlainText(), deposit};
     BankOutcome outcome;
-    if (!m_window->runLogic([&] { outcome = postFreeOperation(op); }))
+    if (!tellingErrors([&] { outcome = postFreeOperation(op); }))
         return;
     if (outcome.kind == BankOutcome::Refused) {
         Messages::tell(outcome.message, Messages::Icon::Warning);
@@ -245,7 +246,7 @@ void FinanceChequeBankPart::Button28Click()
         return;
     const qint64 key = m_bank->rows().at(current.row()).key;
     BankOutcome outcome;
-    if (!m_window->runLogic([&] { outcome = reverseBankRow(key, ui.RadioButton4->isChecked()); }))
+    if (!tellingErrors([&] { outcome = reverseBankRow(key, ui.RadioButton4->isChecked()); }))
         return;
     if (outcome.kind == BankOutcome::Refused)
         Messages::tell(outcome.message, Messages::Icon::Warning);
@@ -253,7 +254,7 @@ void FinanceChequeBankPart::Button28Click()
         return;
     loadBank();
     QList<Cheque> list;
-    if (m_window->runLogic([&] { list = cheques(ui.Edit27->text(), ui.Edit28->text()); }))
+    if (tellingErrors([&] { list = cheques(ui.Edit27->text(), ui.Edit28->text()); }))
         showCheques(std::move(list));
 }
 
@@ -261,7 +262,7 @@ void FinanceChequeBankPart::Button29Click()
 {
     const Session &session = Session::instance();
     reporting::ReportData data;
-    if (!m_window->runLogic([&] {
+    if (!tellingErrors([&] {
             data = writeBankReport(m_bank->rows(), {session.persianDate(), session.pharmacyName(), session.operatorKey()});
         }))
         return;
@@ -287,6 +288,6 @@ void FinanceChequeBankPart::Button32Click()
     ui.Button32->setEnabled(false);
     if (!Messages::ask(QStringLiteral("همه عمليات %1 حذف شود؟").arg(name)))
         return;
-    if (m_window->runLogic([&] { emptyBank(name); }))
+    if (tellingErrors([&] { emptyBank(name); }))
         loadBank();
 }

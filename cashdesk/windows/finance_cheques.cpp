@@ -19,6 +19,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
 #include "shell/windows/text_width_delegate.h"
@@ -123,7 +124,7 @@ void FinanceChequeBankPart::Button9Click()
     if (m_ui->Panel6->isVisible() || m_ui->Panel12->isVisible())
         return;
     QList<Cheque> list;
-    if (!m_window->runLogic([&] { list = cheques(); }))
+    if (!tellingErrors([&] { list = cheques(); }))
         return;
     showCheques(std::move(list));
     loadBank();
@@ -147,7 +148,7 @@ void FinanceChequeBankPart::filterCheques()
     if (from.isEmpty() || to.isEmpty())
         return;
     QList<Cheque> list;
-    if (!m_window->runLogic([&] { list = cheques(from, to); }))
+    if (!tellingErrors([&] { list = cheques(from, to); }))
         return;
     showCheques(std::move(list));
     m_ui->Edit29->setText(QString::number(m_cheques->rowCount()));
@@ -157,7 +158,7 @@ void FinanceChequeBankPart::Button25Click()
 {
     const Session &session = Session::instance();
     reporting::ReportData data;
-    if (!m_window->runLogic([&] {
+    if (!tellingErrors([&] {
             data = writeChequeReport(m_cheques->cheques(),
                                      {session.persianDate(), session.pharmacyName(), session.operatorKey()});
         }))
@@ -219,7 +220,7 @@ void FinanceChequeBankPart::Button30Click()
     const ChequeTexts texts{ui.Edit55->text(), ui.Edit61->text(), m_chequeFigures, ui.Edit56->text(),
                             chequeGuard() + ui.Edit62->text()};
     reporting::ReportData data;
-    if (!m_window->runLogic([&] { data = writeChequePrint(texts, Session::instance().operatorKey()); }))
+    if (!tellingErrors([&] { data = writeChequePrint(texts, Session::instance().operatorKey()); }))
         return;
     if (Form70()->showRequest(chequePrintRequest(choice), data))
         tarvan::windows::bringToFront(Form70());

@@ -19,6 +19,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
 #include "shell/windows/text_width_delegate.h"
@@ -66,7 +67,7 @@ void TForm71::Button22Click()
 void TForm71::loadSuppliers()
 {
     QList<Supplier> list;
-    if (!runLogic([&] { list = suppliers(m_ui->Edit26->text()); }))
+    if (!tellingErrors([&] { list = suppliers(m_ui->Edit26->text()); }))
         return;
     m_suppliers->removeRows(0, m_suppliers->rowCount());
     for (const Supplier &s : list) {
@@ -84,7 +85,7 @@ bool TForm71::postSupplier(int row, qint64 key)
 {
     const Supplier s{key, m_suppliers->item(row, 1)->text(), m_suppliers->item(row, 2)->text()};
     qint64 saved = 0;
-    if (!runLogic([&] { saved = saveSupplier(s); }))
+    if (!tellingErrors([&] { saved = saveSupplier(s); }))
         return false;
     loadSuppliers();
     for (int r = 0; r < m_suppliers->rowCount(); ++r)
@@ -95,7 +96,7 @@ bool TForm71::postSupplier(int row, qint64 key)
 
 void TForm71::removeSupplier(qint64 key)
 {
-    runLogic([&] { deleteSupplier(key); });
+    tellingErrors([&] { deleteSupplier(key); });
     loadSuppliers();
 }
 

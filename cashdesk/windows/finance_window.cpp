@@ -19,6 +19,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
 #include "shell/windows/text_width_delegate.h"
@@ -234,17 +235,6 @@ qint64 TForm71::currentKey() const
     return m_ledger->rows().at(current.row()).key;
 }
 
-bool TForm71::runLogic(const std::function<void()> &work)
-{
-    try {
-        work();
-        return true;
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        return false;
-    }
-}
-
 void TForm71::showRows(QList<LedgerRow> rows, qint64 keepKey)
 {
     m_ledger->setRows(std::move(rows));
@@ -265,7 +255,7 @@ void TForm71::loadAll()
 {
     m_listing = Listing::All;
     QList<LedgerRow> rows;
-    if (runLogic([&] { rows = allLedgerRows(); }))
+    if (tellingErrors([&] { rows = allLedgerRows(); }))
         showRows(std::move(rows));
 }
 
@@ -275,15 +265,15 @@ void TForm71::liveSearch()
         return;
     m_listing = Listing::Search;
     QList<LedgerRow> rows;
-    if (runLogic([&] { rows = searchLedger(searchBoxes()); }))
+    if (tellingErrors([&] { rows = searchLedger(searchBoxes()); }))
         showRows(std::move(rows));
 }
 
 void TForm71::reloadListing(qint64 keepKey)
 {
     QList<LedgerRow> rows;
-    const bool ok = m_listing == Listing::All ? runLogic([&] { rows = allLedgerRows(); })
-                                              : runLogic([&] { rows = searchLedger(searchBoxes()); });
+    const bool ok = m_listing == Listing::All ? tellingErrors([&] { rows = allLedgerRows(); })
+                                              : tellingErrors([&] { rows = searchLedger(searchBoxes()); });
     if (ok)
         showRows(std::move(rows), keepKey);
 }
@@ -314,7 +304,7 @@ void TForm71::currentRowChanged()
 void TForm71::showParts(qint64 invoiceKey, qint64 currentPart)
 {
     QList<PaymentPart> parts;
-    if (invoiceKey != 0 && !runLogic([&] { parts = paymentPartsOf(invoiceKey); }))
+    if (invoiceKey != 0 && !tellingErrors([&] { parts = paymentPartsOf(invoiceKey); }))
         return;
     m_parts->setParts(std::move(parts));
     for (int i = 0; i < m_parts->parts().size(); ++i)
@@ -555,7 +545,7 @@ void TForm71::Button16Click()
     const NewInvoice invoice{ui.ComboBox1->currentText(), ui.Edit1->text(), ui.Edit2->text(),
                              ui.Edit25->text(),           ui.Edit3->text(), ui.Edit4->text()};
     LedgerOutcome outcome;
-    if (!runLogic([&] { outcome = registerInvoice(invoice, Session::instance().clockText()); }))
+    if (!tellingErrors([&] { outcome = registerInvoice(invoice, Session::instance().clockText()); }))
         return;
     if (outcome.kind == LedgerOutcome::NothingWritten)
         return;
@@ -610,7 +600,7 @@ void TForm71::Button4Click()
     const qint64 key = currentKey();
     const InvoiceEdit edit{key, ui.DBEdit1->text(), ui.DBEdit2->text(), ui.DBEdit26->text(), ui.DBEdit3->text()};
     LedgerOutcome outcome;
-    if (!runLogic([&] { outcome = saveInvoiceEdit(edit); }))
+    if (!tellingErrors([&] { outcome = saveInvoiceEdit(edit); }))
         return;
     if (outcome.kind == LedgerOutcome::Refused) {
         Messages::tell(outcome.message, Messages::Icon::Warning);
@@ -639,7 +629,7 @@ void TForm71::Button18Click()
     if (key == 0)
         return;
     LedgerOutcome outcome;
-    if (!runLogic([&] { outcome = deleteInvoice(key); }))
+    if (!tellingErrors([&] { outcome = deleteInvoice(key); }))
         return;
     if (outcome.kind == LedgerOutcome::HasParts) {
         Form72()->showRefusal();
@@ -706,7 +696,7 @@ void TForm71::Button5Click()
     const NewPayment payment{m_payInvoice, ui.Edit5->text(), ui.Edit6->text(), ui.Edit7->text(),
                              ui.Memo1->toPlainText()};
     LedgerOutcome outcome;
-    if (!runLogic([&] { outcome = registerPayment(payment); }))
+    if (!tellingErrors([&] { outcome = registerPayment(payment); }))
         return;
     if (outcome.kind == LedgerOutcome::Refused) {
         Messages::tell(outcome.message, Messages::Icon::Warning);
@@ -765,7 +755,7 @@ void TForm71::Button12Click()
         return;
     const qint64 part = m_parts->parts().constFirst().key;
     LedgerOutcome outcome;
-    if (!runLogic([&] { outcome = deletePayment(part); }))
+    if (!tellingErrors([&] { outcome = deletePayment(part); }))
         return;
     if (outcome.kind == LedgerOutcome::Refused) {
         // A cheque drawn through a bank stays until the bank sets it back; the mode stays.
@@ -777,7 +767,7 @@ void TForm71::Button12Click()
     endPaymentDeletion();
     // The list shows the one invoice just changed.
     QList<LedgerRow> rows;
-    if (runLogic([&] { rows = ledgerRowsWithKey(invoice); })) {
+    if (tellingErrors([&] { rows = ledgerRowsWithKey(invoice); })) {
         const QString count = m_ui->Edit11->text();
         showRows(std::move(rows), invoice);
         m_ui->Edit11->setText(count);
@@ -823,7 +813,7 @@ void TForm71::endRemarksEdit()
     const QString remarks = m_ui->DBMemo1->toPlainText();
     m_ui->DBMemo1->setReadOnly(true);
     qint64 invoice = 0;
-    runLogic([&] {
+    tellingErrors([&] {
         saveRemarks(part, remarks);
         invoice = invoiceOfPart(part);
     });
@@ -868,7 +858,7 @@ void TForm71::Button21Click()
     const LedgerReportHeader header{ui.MaskEdit2->text(), ui.MaskEdit1->text(), session.persianDate(),
                                     session.pharmacyName(), session.operatorKey()};
     reporting::ReportData data;
-    if (!runLogic([&] { data = writeLedgerReport(m_ledger->rows(), header, balanceOf(m_ledger->rows())); }))
+    if (!tellingErrors([&] { data = writeLedgerReport(m_ledger->rows(), header, balanceOf(m_ledger->rows())); }))
         return;
     if (!m_ledger->rows().isEmpty())
         ui.DBGrid1->setCurrentIndex(m_ledger->index(0, 1));

@@ -112,7 +112,6 @@ private:
     tarvan::cashdesk::LedgerSearch searchBoxes() const;
     void setUpBoxes();
     void setUpPickers();
-    bool runLogic(const std::function<void()> &work);
     void showInvoiceTwins(bool shown);
     void endPaymentEntry();
     void endPaymentDeletion();

@@ -9,6 +9,7 @@
 #include "platform/computer_name.h"
 #include "shell/hidden_settings_code.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_terminal_settings_window.h"
 #include "shell/windows/window_leaving.h"
@@ -42,11 +43,6 @@ std::optional<qint64> numberOrTell(const QString &typed)
     if (!n)
         Messages::tell(notAWholeNumber(typed), Messages::Icon::Error);
     return n;
-}
-
-void tellError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
 }
 
 // Holds a view's repaints while rows are rewritten one by one, released on every way out.
@@ -120,11 +116,7 @@ TForm142::TForm142(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
          ui->Nav1Post, ui->Nav1Cancel, ui->Nav1Refresh},
         {[this](int row, qint64 key) { return postCompany(row, key); },
          [this](qint64 key) {
-             try {
-                 deleteCompany(key);
-             } catch (const db::DbError &e) {
-                 tellError(e);
-             }
+             tellingErrors([&] { deleteCompany(key); });
              listCompanies(m_companyQuery);
          },
          [this] { listCompanies(m_companyQuery); }},
@@ -135,11 +127,7 @@ TForm142::TForm142(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
          ui->Nav2Post, ui->Nav2Cancel, ui->Nav2Refresh},
         {[this](int row, qint64 key) { return postBank(row, key); },
          [this](qint64 key) {
-             try {
-                 deleteBank(key);
-             } catch (const db::DbError &e) {
-                 tellError(e);
-             }
+             tellingErrors([&] { deleteBank(key); });
              listBanks(m_bankQuery);
          },
          [this] { listBanks(m_bankQuery); }},
@@ -238,7 +226,7 @@ void TForm142::ShowForComputer(const QString &computerName)
         showCompanies(b.companies, [computerName] { return activeCompanies(computerName); });
         showBanks(b.banks, [computerName] { return activeBanks(computerName); });
     } catch (const db::DbError &e) {
-        tellError(e);
+        tellDbError(e);
     }
 }
 
@@ -263,7 +251,7 @@ void TForm142::companyChoice(int number)
         showCompanies(chooseCompany(computer, number),
                       [computer, number] { return activeCompaniesNumbered(computer, number); });
     } catch (const db::DbError &e) {
-        tellError(e);
+        tellDbError(e);
     }
     colourBankPanel(number);
 }
@@ -283,7 +271,7 @@ void TForm142::bankChoice(int number)
             });
         }
     } catch (const db::DbError &e) {
-        tellError(e);
+        tellDbError(e);
     }
 }
 
@@ -299,22 +287,14 @@ void TForm142::listCompanies(CompanyQuery query)
 {
     if (!query)
         return;
-    try {
-        showCompanies(query(), query);
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    tellingErrors([&] { showCompanies(query(), query); });
 }
 
 void TForm142::listBanks(BankQuery query)
 {
     if (!query)
         return;
-    try {
-        showBanks(query(), query);
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    tellingErrors([&] { showBanks(query(), query); });
 }
 
 void TForm142::showCompanies(const QList<TerminalCompany> &rows, CompanyQuery query)
@@ -426,7 +406,7 @@ void TForm142::Button5Click()
         registerCompany(computer, name, *number);
         listCompanies([computer] { return companiesOf(computer); });
     } catch (const db::DbError &e) {
-        tellError(e);
+        tellDbError(e);
     }
 }
 
@@ -449,7 +429,7 @@ void TForm142::Button13Click()
         m_ui->Edit9->setText(computer);
         listBanks([computer] { return banksOf(computer); });
     } catch (const db::DbError &e) {
-        tellError(e);
+        tellDbError(e);
     }
 }
 
@@ -484,7 +464,7 @@ void TForm142::Button10Click()
         deleteCompaniesOf(computer);
         listCompanies([computer] { return companiesOf(computer); });
     } catch (const db::DbError &e) {
-        tellError(e);
+        tellDbError(e);
     }
 }
 
@@ -493,12 +473,10 @@ void TForm142::Button8Click()
     // Every computer's rows go: ask first.
     if (!Messages::ask(DeleteAllCompaniesQuestion))
         return;
-    try {
+    tellingErrors([&] {
         deleteAllCompanies();
         listCompanies(&allCompanies);
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 void TForm142::Button14Click()
@@ -508,7 +486,7 @@ void TForm142::Button14Click()
         deleteBanksOf(computer);
         listBanks([computer] { return banksOf(computer); });
     } catch (const db::DbError &e) {
-        tellError(e);
+        tellDbError(e);
     }
 }
 
@@ -516,12 +494,10 @@ void TForm142::Button15Click()
 {
     if (!Messages::ask(DeleteAllBanksQuestion))
         return;
-    try {
+    tellingErrors([&] {
         deleteAllBanks();
         listBanks(&allBanks);
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 namespace {
@@ -552,7 +528,7 @@ bool TForm142::postCompany(int row, qint64 key)
     try {
         saveCompany(c);
     } catch (const db::DbError &e) {
-        tellError(e);
+        tellDbError(e);
         return false;
     }
     listCompanies(m_companyQuery);
@@ -579,7 +555,7 @@ bool TForm142::postBank(int row, qint64 key)
     try {
         saveBank(b);
     } catch (const db::DbError &e) {
-        tellError(e);
+        tellDbError(e);
         return false;
     }
     listBanks(m_bankQuery);

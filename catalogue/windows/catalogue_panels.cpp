@@ -17,6 +17,7 @@
 #include "shell/access_code.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_catalogue_window.h"
 #include "ui_dose_panel.h"
 #include "ui_insurance_panel.h"
@@ -51,19 +52,10 @@ const QString kUnlocked = QStringLiteral("background-color: rgb(10, 224, 85);");
 
 QString badQuantity() { return u16(u"مقدار «%1» عدد نيست؛ چيزي تغيير نکرد."); }
 
-void tellDbError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
-
 // A count box shows every row the list's search finds, not only the rows read so far.
 void countRows(const tarvan::catalogue::SearchPageModel *model, QLineEdit *box)
 {
-    try {
-        box->setText(QString::number(model->rowsFound()));
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { box->setText(QString::number(model->rowsFound())); });
 }
 
 void tellReadFailures(const tarvan::catalogue::SearchPageModel *model, QObject *context)
@@ -287,11 +279,7 @@ void CataloguePanels::stockStep(int delta)
     if (!savePendingStockFields())
         return;
     QTableView *view = m_window->ui()->DBGrid1;
-    try {
-        m_window->itemModel()->fetchUntil(view->currentIndex().row() + delta);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { m_window->itemModel()->fetchUntil(view->currentIndex().row() + delta); });
     const int rows = m_window->itemModel()->rowCount();
     if (rows == 0)
         return;
@@ -303,12 +291,8 @@ void CataloguePanels::stockStep(int delta)
 void CataloguePanels::fillStockPanel()
 {
     QVariantMap item;
-    try {
-        item = readItemRow(m_window->currentCode());
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { item = readItemRow(m_window->currentCode()); }))
         return;
-    }
     for (const StockBox &b : m_stockBoxes) {
         const auto q = Quantity::fromVariant(item.value(b.column));
         b.box->setText(q ? q->toDisplayString() : QString());
@@ -364,11 +348,7 @@ void CataloguePanels::stockBoxLeft(const StockBox &b)
         fillStockPanel();
         return;
     }
-    try {
-        saveStockCounters(code, {{b.column, *value}});
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { saveStockCounters(code, {{b.column, *value}}); });
     // Pending order count and price go with the item's post, as they do on a move.
     savePendingStockFields();
     fillStockPanel();
@@ -453,12 +433,8 @@ void CataloguePanels::buildDosePanel()
     connect(m_wipe, &QPushButton::clicked, this, [this] {
         if (!Messages::ask(T::confirmWipe()))
             return;
-        try {
-            clearControlCodesAndDoseTexts();
-        } catch (const db::DbError &e) {
-            tellDbError(e);
+        if (!tellingErrors([&] { clearControlCodesAndDoseTexts(); }))
             return;
-        }
         m_window->refreshItems();
     });
     // The list panels lie over the panel that opened them and give it back when closed.
@@ -474,11 +450,7 @@ void CataloguePanels::buildDosePanel()
         const qint64 code = m_window->currentCode();
         if (code == 0)
             return;
-        try {
-            setDoseMark(code, !doseMark(code));
-        } catch (const db::DbError &e) {
-            tellDbError(e);
-        }
+        tellingErrors([&] { setDoseMark(code, !doseMark(code)); });
     });
 
     m_window->addPanel(m_dose);
@@ -521,12 +493,8 @@ void CataloguePanels::controlCodeLeft()
     const qint64 code = m_window->currentCode();
     if (code == 0)
         return;
-    try {
-        setControlCode(code, m_controlCode->text());
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { setControlCode(code, m_controlCode->text()); }))
         return;
-    }
     m_window->refreshItems();
 }
 
@@ -578,19 +546,11 @@ void CataloguePanels::buildNationalPanel()
     });
 
     connect(transfer, &QPushButton::clicked, this, [this] {
-        try {
-            transferNationalCodes();
-        } catch (const db::DbError &e) {
-            tellDbError(e);
-        }
+        tellingErrors([&] { transferNationalCodes(); });
         showItems(itemsWithFiveDigitCode());
     });
     connect(reset, &QPushButton::clicked, this, [this] {
-        try {
-            resetNationalCodes(m_resetText->text());
-        } catch (const db::DbError &e) {
-            tellDbError(e);
-        }
+        tellingErrors([&] { resetNationalCodes(m_resetText->text()); });
         m_window->refreshItems();
     });
     connect(withCode, &QPushButton::clicked, this, [this] { showItems(itemsWithNationalCode(), m_nationalCount); });
@@ -629,12 +589,8 @@ void CataloguePanels::showNational(const Search &search, bool count)
 {
     if (search.kind != Search::Kind::Query)
         return;
-    try {
-        m_nationalModel->show(search);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { m_nationalModel->show(search); }))
         return;
-    }
     if (m_nationalModel->rowCount() > 0)
         m_nationalGrid->setCurrentIndex(m_nationalModel->index(0, 0));
     if (count)
@@ -682,12 +638,8 @@ void CataloguePanels::buildProducerList()
         const Search search = producersByPrefix(text);
         if (search.kind != Search::Kind::Query)
             return;
-        try {
-            m_producerModel->show(search);
-        } catch (const db::DbError &e) {
-            tellDbError(e);
+        if (!tellingErrors([&] { m_producerModel->show(search); }))
             return;
-        }
         titleProducerList(m_producerModel);
         if (m_producerModel->rowCount() > 0)
             m_producerGrid->setCurrentIndex(m_producerModel->index(0, 0));
@@ -697,12 +649,8 @@ void CataloguePanels::buildProducerList()
 
 void CataloguePanels::Button30Click()
 {
-    try {
-        m_producerModel->show(allProducers());
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { m_producerModel->show(allProducers()); }))
         return;
-    }
     titleProducerList(m_producerModel);
     if (m_producerModel->rowCount() > 0)
         m_producerGrid->setCurrentIndex(m_producerModel->index(0, 0));

@@ -17,6 +17,7 @@
 #include "shell/messages.h"
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_catalogue_window.h"
 #include "ui_side_buttons.h"
@@ -395,12 +396,8 @@ void TForm2::refreshItems()
 
 void TForm2::rerunSearch()
 {
-    try {
-        m_model->refresh();
-    } catch (const db::DbError &error) {
-        tellDbError(error);
+    if (!tellingErrors([&] { m_model->refresh(); }))
         return;
-    }
     if (m_model->rowCount() > 0)
         m_ui->DBGrid1->setCurrentIndex(m_model->index(0, 0));
 }
@@ -423,12 +420,10 @@ bool TForm2::showSearch(const Search &search)
 void TForm2::showLastOfAll()
 {
     showSearch(allItems());
-    try {
+    tellingErrors([&] {
         // The last row is the one wanted, so the list is read to its end.
         m_model->fetchAll();
-    } catch (const db::DbError &error) {
-        tellDbError(error);
-    }
+    });
     if (m_model->rowCount() > 0)
         m_ui->DBGrid1->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 0));
 }
@@ -651,15 +646,13 @@ void TForm2::move(int delta, bool absolute)
         return;
     int row = m_ui->DBGrid1->currentIndex().row();
     rerunSearch();
-    try {
+    tellingErrors([&] {
         // Rows past those listed are read first: all of them for the last one.
         if (absolute && delta < 0)
             m_model->fetchAll();
         else if (!absolute)
             m_model->fetchUntil(row + delta);
-    } catch (const db::DbError &error) {
-        tellDbError(error);
-    }
+    });
     const int rows = m_model->rowCount();
     if (rows == 0)
         return;

@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "platform/settings.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_drug_price_list_window.h"
 #include "shell/windows/window_fit.h"
@@ -49,11 +50,6 @@ constexpr SheetColumn kSheetColumns[] = {
 };
 constexpr int kSheetPriceColumn = 4; // F10 in the grid
 constexpr int kSheetCodeColumn = 7;  // F26 in the grid
-
-void tellDbError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
 
 } // namespace
 
@@ -143,12 +139,8 @@ void TForm91::showItems(const QString &cod5)
 {
     QVariantList params;
     const QString sql = pricedItemsSql(cod5, &params);
-    try {
-        m_items->show(Search{Search::Kind::Query, sql, params});
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { m_items->show(Search{Search::Kind::Query, sql, params}); }))
         return;
-    }
     const char16_t *captions[] = {u"", u"كد دارو", u"نام دارو",
                                   u"شكل دارو", u"دوز دارو",
                                   u"قيمت (ريال)",
@@ -229,12 +221,8 @@ void TForm91::Button1Click()
     if (!loadWorkbook(m_path.isEmpty()))
         return;
     LoadResult result;
-    try {
-        result = transferSheetPrices(m_sheet);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { result = transferSheetPrices(m_sheet); }))
         return;
-    }
     if (!result.ok()) {
         Messages::tell(result.error, Messages::Icon::Warning);
         return;
@@ -255,12 +243,8 @@ void TForm91::Button2Click()
     }
     if (!Messages::ask(T::confirmFreeSale().arg(value)))
         return;
-    try {
-        setFreeSaleOfCodedItems(value);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { setFreeSaleOfCodedItems(value); }))
         return;
-    }
     showItems(m_itemSearch->text());
 }
 

@@ -308,7 +308,7 @@ void TForm126::Button9Click()
     QString from, to;
     if (!readDate(m_MaskEdit5, &from) || !readDate(m_MaskEdit6, &to))
         return;
-    guarded([&] {
+    tellingErrors([&] {
         const QList<ProfitRow> rows = profitByItem(from, to, m_ComboBox2->currentText(), m_Edit5->text());
         m_profitModel->removeRows(0, m_profitModel->rowCount());
         for (const ProfitRow &r : rows) {
@@ -329,7 +329,7 @@ void TForm126::runPriceCheck(std::function<QList<PriceCheckRow>()> query)
 {
     m_priceCheck = std::move(query);
     QList<PriceCheckRow> rows;
-    if (!m_priceCheck || !guarded([&] { rows = m_priceCheck(); }))
+    if (!m_priceCheck || !tellingErrors([&] { rows = m_priceCheck(); }))
         return;
     m_checkModel->removeRows(0, m_checkModel->rowCount());
     for (const PriceCheckRow &r : rows) {
@@ -395,7 +395,7 @@ void TForm126::postPrices()
         if (*buy != storedRialsOrZero(buyItem->data(Qt::UserRole)) || *sale != storedRialsOrZero(saleItem->data(Qt::UserRole)))
             edited.append({m_checkModel->item(r, 0)->data(Qt::DisplayRole).toLongLong(), *buy, *sale});
     }
-    if (guarded([&] {
+    if (tellingErrors([&] {
             saveItemPricesTogether(edited);
         }))
         runPriceCheck(m_priceCheck);
@@ -433,7 +433,7 @@ void TForm126::Button6Click()
     QString from, to;
     if (!readDate(m_MaskEdit1, &from) || !readDate(m_MaskEdit2, &to))
         return;
-    guarded([&] { m_DBEdit1->setText(technicalFeeSum(from, to).toString()); });
+    tellingErrors([&] { m_DBEdit1->setText(technicalFeeSum(from, to).toString()); });
 }
 
 void TForm126::Button7Click() { sellers(true); }
@@ -450,7 +450,7 @@ void TForm126::sellers(bool best)
     QString from, to;
     if (!readDate(m_MaskEdit3, &from) || !readDate(m_MaskEdit4, &to))
         return;
-    guarded([&] {
+    tellingErrors([&] {
         const QList<SellerRow> rows = topSellers(*count, from, to, m_ComboBox1->currentText(), best);
         m_sellersModel->removeRows(0, m_sellersModel->rowCount());
         for (const SellerRow &r : rows) {
@@ -480,7 +480,7 @@ void TForm126::Button11Click()
     p.fromVal = parseStockBound(m_Edit2->text());
     p.toVal = parseStockBound(m_Edit3->text());
     p.withDetail = m_CheckBox1->isChecked();
-    guarded([&] {
+    tellingErrors([&] {
         m_result = computeStockControl(p);
         m_resultModel->setRows(m_result.rows);
         fillTotals();
@@ -554,7 +554,7 @@ void TForm126::Button18Click()
     QString from;
     if (!readDate(m_MaskEdit7, &from))
         return;
-    guarded([&] { repriceCosmeticsFromLastPurchase(from); });
+    tellingErrors([&] { repriceCosmeticsFromLastPurchase(from); });
 }
 
 QString TForm126::chooseExportFolder()

@@ -7,6 +7,7 @@
 #include "catalogue/windows/workbook_chooser.h"
 #include "db/database.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_service_price_list_window.h"
 #include "shell/windows/window_leaving.h"
@@ -97,7 +98,7 @@ void TForm124::showList()
                                        QString::fromUtf16(u"قيمت"),
                                        QString::fromUtf16(u"شرط بيمه"),
                                        QString::fromUtf16(u"کد پنج رقمي")});
-    try {
+    tellingErrors([&] {
         // The name box wins while it holds text; otherwise the code box; otherwise everything.
         for (const QVariantList &row : healthServiceRows(m_nameSearch->text(), m_codeSearch->text())) {
             QList<QStandardItem *> cells;
@@ -111,9 +112,7 @@ void TForm124::showList()
             }
             m_list->appendRow(cells);
         }
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    });
     m_listGrid->setColumnHidden(Key, true);
     m_filling = false;
 }
@@ -122,13 +121,11 @@ void TForm124::priceEdited(int row)
 {
     const QVariant key = m_list->item(row, Key)->data(Qt::UserRole);
     const QString price = m_list->item(row, Price)->text();
-    try {
+    tellingErrors([&] {
         const QString refusal = setPriceInForce(key, price);
         if (!refusal.isEmpty())
             Messages::tell(refusal, Messages::Icon::Warning);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    });
     // The list is read again once the grid has finished with the edited cell (a row key may
     // change with the update, and a refused price goes back to the stored one).
     QMetaObject::invokeMethod(this, [this] { showList(); }, Qt::QueuedConnection);

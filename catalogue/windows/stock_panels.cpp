@@ -139,7 +139,7 @@ void StockReportPanel::stockReport(const QString &code)
         m_ProgressBar2->repaint();
     };
     const reporting::ReportRequest request = stockReportRequest(code, choice, m_CheckBox1->isChecked(), s.siteMode());
-    const bool written = guarded([&] {
+    const bool written = tellingErrors([&] {
         writeStockReportHeader(s.pharmacyName(), s.persianDate(), m_Edit18->text(), s.operatorKey());
         if (m_list.search)
             data.table = stockListRows(m_list.search(), choice.groupRadio, stockListColumnsFor(request), progress);
@@ -164,7 +164,7 @@ void StockReportPanel::Button38Click()
     m_Label94->setVisible(false);
     m_ProgressBar2->setValue(1);
     m_ProgressBar2->setVisible(true);
-    guarded([] { resetStockTaking(); });
+    tellingErrors([] { resetStockTaking(); });
     m_ProgressBar2->setVisible(false);
 }
 
@@ -175,7 +175,7 @@ void StockReportPanel::Button36Click()
     m_ProgressBar2->setValue(1);
     m_ProgressBar2->setVisible(true);
     bool copied = true;
-    guarded([&] { copied = saveStockBeforeCount(); });
+    tellingErrors([&] { copied = saveStockBeforeCount(); });
     m_ProgressBar2->setVisible(false);
     if (!copied)
         m_Label94->setVisible(true);
@@ -186,7 +186,7 @@ void StockReportPanel::Button37Click()
     m_Label94->setVisible(false);
     m_ProgressBar2->setValue(1);
     m_ProgressBar2->setVisible(true);
-    guarded([] { saveStockAfterCount(); });
+    tellingErrors([] { saveStockAfterCount(); });
     m_ProgressBar2->setVisible(false);
 }
 
@@ -194,7 +194,7 @@ void StockReportPanel::Button39Click()
 {
     m_Edit8->setText(QStringLiteral("YYY"));
     reporting::ReportData data;
-    if (guarded([&] { data = stockTakingReportData(Session::instance().operatorKey()); }))
+    if (tellingErrors([&] { data = stockTakingReportData(Session::instance().operatorKey()); }))
         m_show(stockTakingReportRequest(), data);
     m_Edit8->clear();
 }
@@ -298,7 +298,7 @@ void StockMovementPanel::Button24Click()
     in.pharmacyName = s.pharmacyName();
     in.operatorKey = s.operatorKey();
     reporting::ReportData data;
-    if (guarded([&] {
+    if (tellingErrors([&] {
             buildMovementCard(in);
             data = movementCardData(in.operatorKey);
         }))
@@ -319,7 +319,7 @@ void StockMovementPanel::Button25Click()
     m_ProgressBar1->setValue(10);
     m_ProgressBar1->setVisible(true);
     reporting::ReportData data;
-    const bool built = guarded([&] {
+    const bool built = tellingErrors([&] {
         // Each step moves the bar and lets the window repaint; typing waits until the end.
         buildTurnover(in, [this](int percent) {
             m_ProgressBar1->setValue(percent);
@@ -397,7 +397,7 @@ void StockPlanningPanel::Button33Click() { hide(); }
 
 void StockPlanningPanel::Button40Click()
 {
-    if (guarded([] { resetOrderPlanning(); }) && m_list.listAllItems)
+    if (tellingErrors([] { resetOrderPlanning(); }) && m_list.listAllItems)
         m_list.listAllItems();
 }
 
@@ -416,7 +416,7 @@ void StockPlanningPanel::Button32Click()
     in.minimumMethod = m_ComboBox10->currentText();
     m_running = true;
     PlanningOutcome outcome;
-    const bool ran = guarded([&] { outcome = runOrderPlanning(in); });
+    const bool ran = tellingErrors([&] { outcome = runOrderPlanning(in); });
     if (ran && m_list.listInUseItems)
         m_list.listInUseItems();
     m_running = false;

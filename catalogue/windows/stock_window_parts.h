@@ -6,6 +6,7 @@
 #include "db/text_fold.h"
 #include "shell/messages.h"
 #include "shell/persian_calendar.h"
+#include "shell/windows/telling_errors.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -59,25 +60,5 @@ inline bool readDate(QLineEdit *box, QString *out)
     return false;
 }
 
-inline void tellError(const std::exception &error)
-{
-    if (auto *dbError = dynamic_cast<const db::DbError *>(&error))
-        Messages::tell(dbError->persianMessage(), Messages::Icon::Error);
-    else
-        Messages::tell(QString::fromLocal8Bit(error.what()), Messages::Icon::Error);
-}
-
-// Runs a handler's work; a failure is told and ends the handler.
-template <typename F>
-bool guarded(F &&f)
-{
-    try {
-        f();
-        return true;
-    } catch (const std::exception &e) {
-        tellError(e);
-        return false;
-    }
-}
 
 } // namespace tarvan::catalogue::stockwindow

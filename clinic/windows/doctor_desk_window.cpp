@@ -5,7 +5,6 @@
 #include "clinic/windows/doctor_desk_canvas.h"
 #include "db/database.h"
 #include "db/text_fold.h"
-#include "insurers/windows/page_style.h"
 #include "platform/keyboard_layout.h"
 #include "platform/settings.h"
 #include "shell/access_code.h"
@@ -14,6 +13,7 @@
 #include "shell/windows/entry_focus.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/record_grid.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -28,7 +28,6 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic;
-using tarvan::insurers::tellingErrors;
 using desk::DayList;
 using desk::Desk;
 using desk::DeskState;

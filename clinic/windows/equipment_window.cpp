@@ -5,10 +5,10 @@
 #include "clinic/equipment_texts.h"
 #include "clinic/windows/grid_rows.h"
 #include "db/common_texts.h"
-#include "insurers/windows/page_style.h"
 #include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -24,7 +24,6 @@
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::clinic::equipment;
-using tarvan::insurers::tellingErrors;
 
 namespace {
 

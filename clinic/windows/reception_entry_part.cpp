@@ -7,11 +7,11 @@
 #include "clinic/windows/reception_fee_part.h"
 #include "clinic/windows/reception_staff_part.h"
 #include "clinic/windows/reception_window.h"
-#include "insurers/windows/page_style.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_focus.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_reception_entry_strip.h"
 #include "ui_reception_fee_panel.h"
 #include "ui_reception_staff_panel.h"
@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QStandardItemModel>
 
-using tarvan::insurers::tellingErrors;
 
 namespace tarvan::clinic {
 

@@ -5,16 +5,15 @@
 #include "clinic/insured_register.h"
 #include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_window.h"
-#include "insurers/windows/page_style.h"
 #include "shell/colours.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_reception_entry_strip.h"
 #include "ui_reception_window.h"
 
 #include <QKeyEvent>
 #include <QStandardItemModel>
 
-using tarvan::insurers::tellingErrors;
 
 namespace tarvan::clinic {
 

@@ -5,11 +5,11 @@
 #include "clinic/admission_fees.h"
 #include "clinic/reception_lookups.h"
 #include "clinic/windows/reception_window.h"
-#include "insurers/windows/page_style.h"
 #include "shell/access_code.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_reception_entry_strip.h"
 #include "ui_reception_fee_panel.h"
 #include "ui_reception_window.h"
@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QStandardItemModel>
 
-using tarvan::insurers::tellingErrors;
 
 namespace tarvan::clinic {
 

@@ -6,14 +6,13 @@
 #include "clinic/windows/reception_family_part.h"
 #include "clinic/windows/reception_window.h"
 #include "db/text_fold.h"
-#include "insurers/windows/page_style.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_reception_notes_panel.h"
 #include "ui_reception_window.h"
 
 #include <QEvent>
 
-using tarvan::insurers::tellingErrors;
 
 namespace tarvan::clinic {
 

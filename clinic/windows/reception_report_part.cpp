@@ -4,13 +4,13 @@
 #include "clinic/windows/reception_fee_part.h"
 #include "clinic/windows/reception_window.h"
 #include "db/text_fold.h"
-#include "insurers/windows/page_style.h"
 #include "reporting/report_template.h"
 #include "reporting/windows/main_report_window.h"
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_reception_entry_strip.h"
 #include "ui_reception_fee_panel.h"
 #include "ui_reception_report_panel.h"
@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QRadioButton>
 
-using tarvan::insurers::tellingErrors;
 
 namespace tarvan::clinic {
 

@@ -6,10 +6,10 @@
 #include "clinic/windows/reception_fee_part.h"
 #include "clinic/windows/reception_window.h"
 #include "clinic/reception_texts.h"
-#include "insurers/windows/page_style.h"
 #include "shell/access_code.h"
 #include "shell/messages.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_reception_entry_strip.h"
 #include "ui_reception_fee_panel.h"
 #include "ui_reception_staff_panel.h"
@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QStandardItemModel>
 
-using tarvan::insurers::tellingErrors;
 
 namespace tarvan::clinic {
 

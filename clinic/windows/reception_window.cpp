@@ -13,10 +13,10 @@
 #include "clinic/windows/reception_staff_part.h"
 #include "clinic/windows/referral_window.h"
 #include "clinic/windows/triage_window.h"
-#include "insurers/windows/page_style.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -33,7 +33,6 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic;
-using tarvan::insurers::tellingErrors;
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_window.h"
 #include "db/text_fold.h"
-#include "insurers/windows/page_style.h"
 #include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -21,7 +21,6 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic;
-using tarvan::insurers::tellingErrors;
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "clinic/service_texts.h"
 #include "clinic/windows/service_counter_window.h"
 #include "db/database.h"
-#include "insurers/windows/page_style.h"
 #include "reporting/windows/prescription_report_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/record_grid.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -25,7 +25,6 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic;
-using tarvan::insurers::tellingErrors;
 
 namespace {
 

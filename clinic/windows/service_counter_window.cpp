@@ -10,12 +10,12 @@
 #include "clinic/windows/service_browser_window.h"
 #include "clinic/windows/service_price_part.h"
 #include "db/database.h"
-#include "insurers/windows/page_style.h"
 #include "shell/clinic_site.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/record_grid.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -28,7 +28,6 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic;
-using tarvan::insurers::tellingErrors;
 
 namespace {
 

@@ -4,17 +4,16 @@
 #include "clinic/service_price_list.h"
 #include "clinic/service_texts.h"
 #include "db/database.h"
-#include "insurers/windows/page_style.h"
 #include "shell/clinic_site.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/record_grid.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_service_counter_window.h"
 
 #include <QKeyEvent>
 #include <QStandardItemModel>
 
-using tarvan::insurers::tellingErrors;
 
 namespace tarvan::clinic {
 

@@ -7,9 +7,9 @@
 #include "clinic/windows/triage_report_window.h"
 #include "clinic/windows/triage_search_part.h"
 #include "clinic/windows/triage_window.h"
-#include "insurers/windows/page_style.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -17,7 +17,6 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic::triage;
-using tarvan::insurers::tellingErrors;
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "clinic/windows/triage_search_panel.h"
 #include "clinic/windows/triage_window.h"
 #include "db/text_fold.h"
-#include "insurers/windows/page_style.h"
 #include "platform/keyboard_layout.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/record_grid.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_reception_entry_strip.h"
 #include "ui_reception_window.h"
 #include "ui_triage_search_panel.h"
@@ -23,7 +23,6 @@
 #include <QStandardItemModel>
 
 using namespace tarvan::clinic::triage;
-using tarvan::insurers::tellingErrors;
 
 namespace tarvan::clinic {
 

@@ -6,8 +6,8 @@
 #include "clinic/windows/triage_window.h"
 #include "clinic/windows/triage_window_controls.h"
 #include "db/text_fold.h"
-#include "insurers/windows/page_style.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_triage_window.h"
 
 #include <QPlainTextEdit>
@@ -15,7 +15,6 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic::triage;
-using tarvan::insurers::tellingErrors;
 
 namespace tarvan::clinic {
 

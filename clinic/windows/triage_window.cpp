@@ -10,11 +10,11 @@
 #include "clinic/windows/triage_tables_part.h"
 #include "clinic/windows/triage_window_controls.h"
 #include "db/text_fold.h"
-#include "insurers/windows/page_style.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -28,7 +28,6 @@
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::clinic::triage;
-using tarvan::insurers::tellingErrors;
 
 namespace {
 

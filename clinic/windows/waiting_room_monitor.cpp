@@ -6,6 +6,7 @@
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -120,7 +121,7 @@ void TForm111::reload()
 
 void TForm111::Button1Click()
 {
-    insurers::tellingErrors([] { desk::resetMonitor(); });
+    tellingErrors([] { desk::resetMonitor(); });
     reload();
 }
 

@@ -7,6 +7,7 @@
 #include "hospital/windows/sheet_lines_part.h"
 #include "hospital/windows/sheet_messages.h"
 #include "hospital/windows/sheet_start_part.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_sheet_delete_question.h"
 
 #include "db/database.h"
@@ -373,11 +374,7 @@ void BrowserPart::Button9Click()
     e.Button3->hide();
     e.Button6->hide();
     // Lines entered and not posted are discarded without a question.
-    try {
-        dropWorkingLines(Session::instance().operatorKey());
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { dropWorkingLines(Session::instance().operatorKey()); });
     m_lines.refreshLines();
     m_rereadSettings();
     m_mode = Mode::Browser;
@@ -480,12 +477,10 @@ void BrowserPart::Button13Click()
         return;
     const PostedSheet sheet = m_current >= 0 ? m_rows.at(m_current) : PostedSheet();
     if (m_current >= 0) {
-        try {
+        if (!tellingErrors([&] {
             e.ComboBox8->setEditText(copySheetForReview(Session::instance().operatorKey(), sheet.number));
-        } catch (const db::DbError &err) {
-            Messages::tell(err.persianMessage(), Messages::Icon::Error);
+        }))
             return;
-        }
     }
     m_mode = Mode::Review;
     m_switchPanel(m_s.window.Panel8, false);
@@ -515,12 +510,10 @@ void BrowserPart::Button15Click()
     if (m_mode != Mode::Browser || m_current < 0 || !m_rows.at(m_current).isOpen())
         return;
     SheetEditLoad loaded;
-    try {
+    if (!tellingErrors([&] {
         loaded = loadSheetForEdit(Session::instance().operatorKey(), m_rows.at(m_current).number);
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    }))
         return;
-    }
     if (!loaded.result.done()) {
         Messages::tell(loaded.result.message, Messages::Icon::Warning);
         return;
@@ -617,11 +610,7 @@ void BrowserPart::Button14Click()
 {
     if (m_mode != Mode::Review && m_mode != Mode::Edit)
         return;
-    try {
-        dropWorkingAndEditCopy(Session::instance().operatorKey());
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { dropWorkingAndEditCopy(Session::instance().operatorKey()); });
     leaveSheet();
     beginBatch();
     resetFilterBoxes(false);
@@ -739,12 +728,8 @@ void BrowserPart::openNameList(bool wards)
     if (m_mode != Mode::Browser)
         return;
     QStringList list;
-    try {
-        list = names(wards ? NameList::Wards : NameList::OperatingRooms);
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { list = names(wards ? NameList::Wards : NameList::OperatingRooms); }))
         return;
-    }
     m_names->clear();
     m_names->setHorizontalHeaderLabels({wards ? QStringLiteral(u"نام بخش") : QStringLiteral(u"اتاق عمل")});
     for (const QString &name : list)

@@ -9,6 +9,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_focus.h"
+#include "shell/windows/telling_errors.h"
 
 #include <QChartView>
 #include <QKeyEvent>
@@ -71,12 +72,10 @@ void ChartPart::Button19Click()
     if (panel->isHidden())
         m_switchPanel(panel, true);
     QList<ChartMonth> months;
-    try {
+    tellingErrors([&] {
         months = drawSalesChart(Session::instance().operatorKey(), m_s.browser.Edit28->text(), m_s.chart.Edit71->text(),
                                 [this](int step) { m_s.progress.ProgressBar1->setValue(step); });
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    });
     reporting::showMonthTotals(m_s.chart.DBChart1, totalsOf(months), look());
     m_switchPanel(m_s.window.Panel30, false);
     m_s.chart.Button20->setFocus();
@@ -85,11 +84,7 @@ void ChartPart::Button19Click()
 void ChartPart::Button20Click()
 {
     m_window->setWindowTitle(BrowserCaption);
-    try {
-        leaveSalesChart(Session::instance().operatorKey());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { leaveSalesChart(Session::instance().operatorKey()); });
     reporting::showMonthTotals(m_s.chart.DBChart1, {}, look());
     if (!m_s.window.Panel15->isHidden())
         m_switchPanel(m_s.window.Panel15, false);

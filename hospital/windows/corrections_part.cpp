@@ -6,6 +6,7 @@
 #include "hospital/windows/item_search_part.h"
 #include "hospital/windows/sheet_lines_part.h"
 #include "hospital/windows/sheet_messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_ceiling_warning.h"
 #include "ui_return_exceeds.h"
 
@@ -22,11 +23,6 @@
 namespace tarvan::hospital {
 
 namespace {
-
-void tellDbError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
 
 // The keys the price box lets through besides digits: Backspace, Enter, Esc, the blank and
 // the moves.
@@ -105,11 +101,7 @@ void CorrectionsPart::currentItemChanged(const QString &code)
     m_secondBefore.reset();
     std::optional<LineItem> item;
     if (m_item > 0) {
-        try {
-            item = readLineItem(m_item);
-        } catch (const db::DbError &e) {
-            tellDbError(e);
-        }
+        tellingErrors([&] { item = readLineItem(m_item); });
     }
     m_ui.DBEdit344->setText(item && item->sale ? item->sale->toString() : QString());
     // Under the management lock the second price is shown, not changed.
@@ -146,12 +138,8 @@ void CorrectionsPart::priceAnswered(int answer)
             e.Edit26->setFocus();
             return;
         }
-        try {
-            catalogue::saveSalePrice(m_item, *price);
-        } catch (const db::DbError &err) {
-            tellDbError(err);
+        if (!tellingErrors([&] { catalogue::saveSalePrice(m_item, *price); }))
             return;
-        }
         // The new price shows at once, and prices the next line.
         m_items.rereadCurrent();
     }
@@ -206,12 +194,8 @@ void CorrectionsPart::codeAnswered(int answer)
     const QString code = foldInput(m_ui.Edit168->text()).trimmed();
     if (answer == 1) {
         if (m_item > 0) {
-            try {
-                catalogue::saveOptionalCode(m_item, code);
-            } catch (const db::DbError &err) {
-                tellDbError(err);
+            if (!tellingErrors([&] { catalogue::saveOptionalCode(m_item, code); }))
                 return;
-            }
         }
         m_ui.Edit168->clear();
         m_ui.Edit168->hide();
@@ -272,12 +256,8 @@ void CorrectionsPart::Button113Click()
     }
     const SheetLine line = m_chosenLines.at(row);
     std::optional<LineItem> item;
-    try {
-        item = readLineItem(line.item);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { item = readLineItem(line.item); }))
         return;
-    }
     if (!item) {
         Messages::tell(line_texts::ItemMissing, Messages::Icon::Warning);
         return;

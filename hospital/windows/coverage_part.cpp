@@ -12,6 +12,7 @@
 #include "hospital/stays.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,24 +31,17 @@ const char16_t *const Usable = u"دارد";
 const char16_t *const ReviewTitles[] = {u"كدكامپيوتر", u"نام تجاري كالا", u"شكل كالا", u"دوزكالا", u"نام ژنريك كالا",
                                         u"نام فارسي كالا", u"تعهدات وخارج ازتعهدات", u"قيمت"};
 
-void tellDbError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
-
 void fillInsurers(QStandardItemModel *model, const QString &title)
 {
     model->clear();
     model->setHorizontalHeaderLabels({title});
-    try {
+    tellingErrors([&] {
         for (const QString &name : insurerNames()) {
             auto *item = new QStandardItem(name);
             item->setEditable(false);
             model->appendRow(item);
         }
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
 }
 
 void setupGrid(QTableView *grid, QAbstractItemModel *model, int width = 0)
@@ -137,11 +131,7 @@ CoveragePart::CoveragePart(HospitalScreens &s, QWidget *window)
         selectRow(grid, next);
     });
     connect(entry.NavLast9, &QToolButton::clicked, this, [this] {
-        try {
-            m_items->fetchAll();
-        } catch (const db::DbError &e) {
-            tellDbError(e);
-        }
+        tellingErrors([&] { m_items->fetchAll(); });
         selectRow(m_s.listEntry.DBGrid14, m_items->rowCount() - 1);
     });
     connect(entry.Button65, &QPushButton::clicked, this, &CoveragePart::Button65Click);
@@ -302,12 +292,8 @@ void CoveragePart::deleteInsurer()
     if (m_editedRow >= 0 || !current.isValid())
         return;
     InsurerOutcome outcome;
-    try {
-        outcome = hospital::deleteInsurer(current.data().toString());
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { outcome = hospital::deleteInsurer(current.data().toString()); }))
         return;
-    }
     readInsurers();
     if (outcome != InsurerOutcome::Done)
         Messages::tell(insurerMessage(outcome), Messages::Icon::Warning);
@@ -334,11 +320,7 @@ void CoveragePart::readItems(bool everyItem)
     f.cod2 = entry.Edit106->text();
     f.usable = entry.Edit105->text();
     f.everyItem = everyItem;
-    try {
-        m_items->show(coverageItemSearch(f));
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { m_items->show(coverageItemSearch(f)); });
     ItemSearchPart::layoutItemColumns(entry.DBGrid14, m_items);
     selectRow(entry.DBGrid14, 0);
 }
@@ -375,12 +357,8 @@ void CoveragePart::registerItem(const QString &mark)
     if (row >= 0 && row < m_items->rowCount())
         item = storedWholeNumber(m_items->value(row, QStringLiteral("COD1")));
     RegisterOutcome outcome;
-    try {
-        outcome = registerCoverage(item, entry.Edit107->text(), mark, entry.Edit177->text());
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { outcome = registerCoverage(item, entry.Edit107->text(), mark, entry.Edit177->text()); }))
         return;
-    }
     switch (outcome) {
     case RegisterOutcome::NoInsurer:
     case RegisterOutcome::NoItem:
@@ -427,12 +405,8 @@ void CoveragePart::readReview()
     if (insurer.isEmpty())
         return;
     QList<CoverageRow> rows;
-    try {
-        rows = coverageRows(insurer);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { rows = coverageRows(insurer); }))
         return;
-    }
     for (const CoverageRow &r : rows) {
         QList<QStandardItem *> cells;
         for (const QString &text : {QString::number(r.cod1), r.name1, r.form, r.doz, r.name2, r.name3, r.kharej,
@@ -483,12 +457,8 @@ void CoveragePart::Button68Click()
     const qint64 key = reviewKey();
     if (m_s.listReview.Edit108->text().isEmpty() || key == 0)
         return;
-    try {
-        deleteCoverageRow(key);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { deleteCoverageRow(key); }))
         return;
-    }
     readReview();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
 #include "shell/windows/entry_focus.h"
+#include "shell/windows/telling_errors.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -83,11 +84,7 @@ QList<QLineEdit *> GoodsListPart::boxes() const
 
 void GoodsListPart::Button46Click()
 {
-    try {
-        show(dispensedGoods());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { show(dispensedGoods()); });
     m_s.goods.Edit94->setFocus();
 }
 

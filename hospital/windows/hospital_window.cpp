@@ -22,6 +22,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
 
@@ -67,11 +68,7 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
         *m_s, *m_items, *m_strip, *m_sheet, *m_lines, m_settings, this,
         [this](QWidget *panel, bool show) { switchPanel(panel, show); },
         [this] {
-            try {
-                m_settings = readHospitalSettings();
-            } catch (const db::DbError &e) {
-                Messages::tell(e.persianMessage(), Messages::Icon::Error);
-            }
+            tellingErrors([&] { m_settings = readHospitalSettings(); });
         });
     m_print = new PrintPart(*m_s, *m_browser, *m_strip, this);
     connect(m_lines, &SheetLinesPart::sheetPosted, m_print, &PrintPart::sheetPosted);
@@ -92,11 +89,7 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
         entry.Edit29->clear();
         entry.Button30->setEnabled(true);
         entry.Button26->setEnabled(true);
-        try {
-            m_settings = readHospitalSettings();
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        }
+        tellingErrors([&] { m_settings = readHospitalSettings(); });
         m_admission->Button30Click();
     });
     // "#" opens the settings panel from the entry screen, as its button does.
@@ -176,11 +169,7 @@ void TForm38::FormShow()
     Edit12Change();
     showOperator();
     Timer1Timer();
-    try {
-        m_settings = readHospitalSettings();
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { m_settings = readHospitalSettings(); });
 }
 
 void TForm38::Timer1Timer()
@@ -301,12 +290,8 @@ void TForm38::Button2Click()
 void TForm38::Button42Click()
 {
     if (m_poolRow < 0) {
-        try {
-            m_pool = filePoolNumbers();
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        if (!tellingErrors([&] { m_pool = filePoolNumbers(); }))
             return;
-        }
         m_poolRow = 0;
     }
     if (m_poolRow + 1 < m_pool.size())
@@ -329,11 +314,7 @@ void TForm38::Button51Click()
     }
     if (!mayClearPostedSheets(job, typed))
         return;
-    try {
-        clearPostedSheets();
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { clearPostedSheets(); });
 }
 
 TForm38 *Form38()

@@ -9,6 +9,7 @@
 #include "platform/keyboard_layout.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -151,11 +152,7 @@ void ItemSearchPart::search(SearchBox changed)
     b.name3 = box(SearchBox::Name3)->text();
     b.cod2 = box(SearchBox::Cod2)->text();
     b.usable = box(SearchBox::Usable)->text();
-    try {
-        m_list->show(hospitalItemSearch(b, changed));
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { m_list->show(hospitalItemSearch(b, changed)); });
     showRows();
     if (changed == SearchBox::Name1)
         setGridExpanded(itemCurrent());
@@ -166,11 +163,7 @@ void ItemSearchPart::Edit161Change()
     const catalogue::BarcodeResult found = hospitalBarcodeLookup(m_s.entry.Edit161->text(), m_s.entry.Edit21->text());
     if (found.search.kind == catalogue::Search::Kind::Keep)
         return;
-    try {
-        m_list->show(found.search);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { m_list->show(found.search); });
     // A code that no column holds leaves no current item.
     if (m_list->rowCount() == 0)
         m_list->clear();
@@ -241,11 +234,7 @@ void ItemSearchPart::rereadCurrent()
 {
     QTableView *grid = m_s.entry.DBGrid1;
     const QModelIndex current = grid->currentIndex();
-    try {
-        m_list->setSearch(m_list->search(), current.row() + 1);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { m_list->setSearch(m_list->search(), current.row() + 1); });
     layoutColumns();
     if (current.isValid() && current.row() < m_list->rowCount())
         grid->setCurrentIndex(m_list->index(current.row(), current.column()));

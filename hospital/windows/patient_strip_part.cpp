@@ -10,6 +10,7 @@
 #include "platform/keyboard_layout.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,11 +21,6 @@ namespace tarvan::hospital {
 namespace {
 
 constexpr int LeftColour = 16117479;
-
-void tellFailure(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
 
 } // namespace
 
@@ -63,11 +59,7 @@ void PatientStripPart::open(const QString &kind, const QString &place, bool focu
     for (QWidget *w : std::initializer_list<QWidget *>{e.Edit43, e.Edit44, e.Edit45, e.DBGrid7})
         w->show();
     // The open stays are listed at once, so that a patient is found without typing.
-    try {
-        showRows(openStays());
-    } catch (const db::DbError &err) {
-        tellFailure(err);
-    }
+    tellingErrors([&] { showRows(openStays()); });
     if (focusCaseRecord)
         e.Edit45->setFocus();
     else
@@ -97,20 +89,12 @@ void PatientStripPart::clear()
 void PatientStripPart::searchByNames()
 {
     Ui::HospitalEntryScreen &e = m_s.entry;
-    try {
-        showRows(openStays({e.Edit45->text(), e.Edit43->text(), e.Edit44->text()}));
-    } catch (const db::DbError &err) {
-        tellFailure(err);
-    }
+    tellingErrors([&] { showRows(openStays({e.Edit45->text(), e.Edit43->text(), e.Edit44->text()})); });
 }
 
 void PatientStripPart::searchByBed()
 {
-    try {
-        showRows(openStaysInBed(m_place, m_s.entry.Edit181->text()));
-    } catch (const db::DbError &err) {
-        tellFailure(err);
-    }
+    tellingErrors([&] { showRows(openStaysInBed(m_place, m_s.entry.Edit181->text())); });
 }
 
 void PatientStripPart::showRows(const QList<StayRow> &rows)
@@ -134,12 +118,8 @@ void PatientStripPart::choose(bool fromList)
     if (row < 0 || row >= m_rows.size() || !stayTakeable(m_rows.at(row)))
         return;
     const StayRow stay = m_rows.at(row);
-    try {
-        e.Edit63->setText(QString::number(nextSheetNumber(m_kind, stay.cod, m_place)));
-    } catch (const db::DbError &err) {
-        tellFailure(err);
+    if (!tellingErrors([&] { e.Edit63->setText(QString::number(nextSheetNumber(m_kind, stay.cod, m_place))); }))
         return;
-    }
     collapse();
     showChosen(&stay);
     m_items.enable(true);
@@ -184,7 +164,7 @@ void PatientStripPart::DBEdit356Exit()
             m_s.entry.DBEdit356->setText(m_bed);
         }
     } catch (const db::DbError &err) {
-        tellFailure(err);
+        tellDbError(err);
     }
 }
 

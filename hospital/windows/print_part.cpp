@@ -10,6 +10,7 @@
 #include "hospital/stays.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -52,7 +53,7 @@ void PrintPart::Button1Click()
 {
     const Ui::HospitalEntryScreen &e = m_s.entry;
     InvoiceHeader h;
-    try {
+    tellingErrors([&] {
         if (const std::optional<StayRow> stay = m_strip.chosenStay() ? readStay(m_strip.chosenStay()) : std::nullopt) {
             h.familyName = stay->familyName;
             h.firstName = stay->firstName;
@@ -67,9 +68,7 @@ void PrintPart::Button1Click()
         h.fee = e.MaskEdit12->text();
         h.pharmacy = Session::instance().pharmacyName();
         output(invoicePrint(h, Session::instance().operatorKey()));
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
-    }
+    });
 }
 
 void PrintPart::Button78Click()
@@ -77,25 +76,21 @@ void PrintPart::Button78Click()
     const std::optional<PostedSheet> sheet = m_browser.currentSheet();
     if (!sheet)
         return;
-    try {
+    tellingErrors([&] {
         output(invoicePrint(postedInvoiceHeader(*sheet, Session::instance().pharmacyName()),
                             Session::instance().operatorKey()));
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
-    }
+    });
 }
 
 void PrintPart::sheetPosted(qint64 number)
 {
     if (!m_s.printOptions.CheckBox1->isChecked())
         return;
-    try {
+    tellingErrors([&] {
         if (const auto data =
                 postedInvoicePrint(number, Session::instance().operatorKey(), Session::instance().pharmacyName()))
             output(*data);
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
-    }
+    });
 }
 
 void PrintPart::output(const reporting::ReportData &data)

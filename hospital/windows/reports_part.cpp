@@ -14,6 +14,7 @@
 #include "shell/session.h"
 #include "shell/windows/entry_focus.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/telling_errors.h"
 
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -62,22 +63,16 @@ ReportsPart::ReportsPart(HospitalScreens &s, BrowserPart &browser, QWidget *wind
     connect(r.Button85, &QPushButton::clicked, this, &ReportsPart::Button85Click);
     const auto breakdown = [this](Breakdown kind) {
         const Ui::HospitalReportButtons &p = m_s.reports;
-        try {
+        tellingErrors([&] {
             showReport(salesBreakdown(kind, digitsOf(p.MaskEdit15->text()), digitsOf(p.MaskEdit16->text()), stamp()));
-        } catch (const db::DbError &err) {
-            Messages::tell(err.persianMessage(), Messages::Icon::Error);
-        }
+        });
         p.MaskEdit15->setFocus();
     };
     connect(r.Button86, &QPushButton::clicked, this, [breakdown] { breakdown(Breakdown::ByCount); });
     connect(r.Button87, &QPushButton::clicked, this, [breakdown] { breakdown(Breakdown::ByPrice); });
     connect(r.Button88, &QPushButton::clicked, this, [breakdown] { breakdown(Breakdown::ByDocument); });
     const auto order = [this](const std::function<HospitalReport()> &run) {
-        try {
-            showReport(run());
-        } catch (const db::DbError &err) {
-            Messages::tell(err.persianMessage(), Messages::Icon::Error);
-        }
+        tellingErrors([&] { showReport(run()); });
     };
     connect(r.Button89, &QPushButton::clicked, this, [this, order] { order([this] { return warehouseRequest(stamp()); }); });
     connect(r.Button90, &QPushButton::clicked, this, [this, order] { order([this] { return purchaseOrder(stamp()); }); });
@@ -185,14 +180,12 @@ void ReportsPart::Button75Click()
         goodsRequestRange(digitsOf(b.MaskEdit37->text()), digitsOf(b.MaskEdit38->text()), b.MaskEdit41->text());
     const std::optional<PostedSheet> current = m_browser.currentSheet();
     reporting::ReportData data;
-    try {
+    if (!tellingErrors([&] {
         data = goodsRequestReport(m_browser.rows(), range,
                                   {current ? current->place : QString(), b.Edit116->text(), b.ComboBox9->currentText()},
                                   stamp());
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    }))
         return;
-    }
     {
         // The side-list filter is emptied without listing again.
         const QSignalBlocker quiet(b.ComboBox9);
@@ -214,12 +207,8 @@ void ReportsPart::goodsList(bool operatingRoom)
     choice.outsideCoverage = r.RadioButton12->isChecked();
     choice.kindList = m_s.browser.ComboBox11->currentText();
     reporting::ReportData data;
-    try {
-        data = goodsListsReport(m_browser.rows(), choice, feeSum(m_browser.rows()), stamp());
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { data = goodsListsReport(m_browser.rows(), choice, feeSum(m_browser.rows()), stamp()); }))
         return;
-    }
     Form65()->showChoice(checked({r.RadioButton9, r.RadioButton10, r.RadioButton11, r.RadioButton12}), data);
 }
 
@@ -227,13 +216,11 @@ void ReportsPart::sheets(bool sheetsReport)
 {
     Ui::HospitalReportButtons &r = m_s.reports;
     reporting::ReportData data;
-    try {
+    if (!tellingErrors([&] {
         data = hospital::sheetsReport(m_browser.rows(), sheetsReport, m_s.browser.Edit116->text(),
                                       m_s.browser.Edit117->text(), stamp());
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    }))
         return;
-    }
     Form66()->showChoice(checked({r.RadioButton16, r.RadioButton17}), data);
 }
 
@@ -250,12 +237,8 @@ void ReportsPart::Button84Click()
     r.Edit150->setText(QStringLiteral("R"));
     m_browser.sortByDateAndTime();
     PatientBill bill;
-    try {
-        bill = patientBill(m_browser.rows(), m_browser.currentSheet(), stamp());
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { bill = patientBill(m_browser.rows(), m_browser.currentSheet(), stamp()); }))
         return;
-    }
     if (bill.refused) {
         // One patient's sheets only: the case-record filter is where the list is narrowed.
         m_switchPanel(m_s.browser.Panel14, false);
@@ -281,12 +264,8 @@ void ReportsPart::Button85Click()
         return;
     }
     reporting::ReportData data;
-    try {
-        data = dischargedPatients(from, to, stamp());
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { data = dischargedPatients(from, to, stamp()); }))
         return;
-    }
     showCodedReport(data);
 }
 

@@ -10,6 +10,7 @@
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/telling_errors.h"
 
 #include <algorithm>
 
@@ -24,11 +25,6 @@ namespace tarvan::hospital {
 namespace {
 
 constexpr int LeftColour = 16117479;
-
-void tellFailure(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
 
 } // namespace
 
@@ -108,11 +104,7 @@ void SettingsPart::connectEditor(const ListEditor &editor)
 void SettingsPart::load(const ListEditor &editor)
 {
     QList<NameRow> rows;
-    try {
-        rows = nameRows(editor.list);
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-    }
+    tellingErrors([&] { rows = nameRows(editor.list); });
     m_filling = true;
     editor.grid->setRowCount(0);
     for (const NameRow &r : rows) {
@@ -146,7 +138,7 @@ void SettingsPart::stored(const ListEditor &editor, int row)
             m_filling = false;
         }
     } catch (const db::DbError &e) {
-        tellFailure(e);
+        tellDbError(e);
         load(editor);
     }
 }
@@ -157,12 +149,10 @@ void SettingsPart::removeRow(const ListEditor &editor)
     QTableWidgetItem *item = row >= 0 ? editor.grid->item(row, 0) : nullptr;
     if (!item || !Messages::ask(common_texts::DeleteQuestion))
         return;
-    try {
+    tellingErrors([&] {
         if (const qint64 key = item->data(Qt::UserRole).toLongLong(); key > 0)
             removeName(editor.list, key);
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-    }
+    });
     load(editor);
     editor.grid->setFocus();
 }

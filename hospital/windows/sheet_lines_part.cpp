@@ -6,6 +6,7 @@
 #include "hospital/windows/patient_strip_part.h"
 #include "hospital/windows/sheet_messages.h"
 #include "hospital/windows/sheet_start_part.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_ceiling_warning.h"
 #include "ui_return_exceeds.h"
 
@@ -151,13 +152,11 @@ void SheetLinesPart::MaskEdit3Enter()
     const QString code = m_items.currentCode();
     if (code.isEmpty())
         return;
-    try {
+    tellingErrors([&] {
         const std::optional<LineItem> item = readLineItem(code.toLongLong());
         e.Edit55->setVisible(item && item->pharmacyShort);
         e.Edit70->setVisible(item && item->overallShort);
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
-    }
+    });
 }
 
 void SheetLinesPart::MaskEdit3KeyEnter()
@@ -228,15 +227,13 @@ void SheetLinesPart::MaskEdit3Exit()
     }
     const QString code = m_items.currentCode();
     std::optional<LineItem> item;
-    try {
+    if (!tellingErrors([&] {
         if (!code.isEmpty())
             item = readLineItem(code.toLongLong());
         if (item)
             m_price = priceSheetLine(*item, e.Edit179->text(), *quantity.value);
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    }))
         return;
-    }
     if (!item || !m_price.priced) {
         if (!m_price.message.isEmpty())
             Messages::tell(m_price.message, Messages::Icon::Warning);
@@ -387,12 +384,8 @@ void SheetLinesPart::endOfAttempt()
 void SheetLinesPart::refreshLines()
 {
     QList<SheetLine> lines;
-    try {
-        lines = sheetLines(Session::instance().operatorKey());
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { lines = sheetLines(Session::instance().operatorKey()); }))
         return;
-    }
     m_lines->removeRows(0, m_lines->rowCount());
     for (const SheetLine &l : lines) {
         QList<QStandardItem *> row;
@@ -432,12 +425,8 @@ void SheetLinesPart::recalcTotals()
     r.nightFlag = Session::instance().nightTariff();
     r.previousFee = parseTypedRials(e.MaskEdit12->text());
     SheetTotals t;
-    try {
-        t = recalcHospitalInvoiceTotals(r);
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { t = recalcHospitalInvoiceTotals(r); }))
         return;
-    }
     if (!t.error.isEmpty())
         Messages::tell(t.error, Messages::Icon::Warning);
     e.Edit68->setText(t.goodsText());
@@ -543,12 +532,10 @@ void SheetLinesPart::Button7Click()
     const QStandardItem *item = current.isValid() ? m_lines->item(current.row(), 0) : nullptr;
     int left = m_lines->rowCount();
     if (item) {
-        try {
+        if (!tellingErrors([&] {
             left = removeSheetLine(Session::instance().operatorKey(), item->data(Qt::UserRole).toLongLong());
-        } catch (const db::DbError &err) {
-            Messages::tell(err.persianMessage(), Messages::Icon::Error);
+        }))
             return;
-        }
     }
     leaveRemovalMode();
     if (left == 0) {
@@ -630,11 +617,7 @@ void SheetLinesPart::Button2Click()
     Ui::HospitalEntryScreen &e = m_s.entry;
     if (m_removing)
         return;
-    try {
-        dropWorkingLines(Session::instance().operatorKey());
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { dropWorkingLines(Session::instance().operatorKey()); });
     m_sheet.resetEntryScreen();
     e.Edit29->clear();
     resetForNewSheet(false);

@@ -10,6 +10,7 @@
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -105,12 +106,8 @@ void SheetStartPart::start(SheetStartKind kind)
     if (kind != SheetStartKind::Ward)
         e.Button30->setEnabled(false);
     SheetStart started;
-    try {
-        started = startSheet(kind, Session::instance().operatorKey());
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { started = startSheet(kind, Session::instance().operatorKey()); }))
         return;
-    }
     if (m_settingsRead)
         m_settingsRead(started.settings);
     QStandardItemModel *places = m_places[int(kind)];
@@ -165,12 +162,8 @@ void SheetStartPart::continuation(bool focusCaseRecord)
         m_strip.open(Edit89, place, focusCaseRecord);
         return;
     }
-    try {
-        e.Edit63->setText(QString::number(nextSheetNumber(Edit89, 0, place)));
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { e.Edit63->setText(QString::number(nextSheetNumber(Edit89, 0, place))); }))
         return;
-    }
     m_items.enable(true);
     if (!e.Panel54->isHidden())
         e.Edit161->setFocus();

@@ -5,6 +5,7 @@
 #include "hospital/windows/item_search_part.h"
 #include "hospital/windows/sheet_lines_part.h"
 #include "hospital/windows/sheet_messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_ceiling_warning.h"
 
 #include "db/database.h"
@@ -21,11 +22,6 @@
 namespace tarvan::hospital {
 
 namespace {
-
-void tellFailure(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
 
 QTableWidgetItem *keyed(const QString &text, qint64 key)
 {
@@ -140,11 +136,7 @@ void TemplatesPart::loadTemplates(qint64 current)
 {
     QTableWidget *grid = m_s.names.DBGrid4;
     QList<PrescriptionTemplate> rows;
-    try {
-        rows = prescriptionTemplates();
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-    }
+    tellingErrors([&] { rows = prescriptionTemplates(); });
     m_filling = true;
     grid->setRowCount(0);
     int at = 0;
@@ -166,11 +158,7 @@ void TemplatesPart::loadLines()
     QTableWidget *grid = m_s.names.DBGrid27;
     QList<TemplateLine> rows;
     if (const qint64 key = currentTemplate()) {
-        try {
-            rows = templateLines(key);
-        } catch (const db::DbError &e) {
-            tellFailure(e);
-        }
+        tellingErrors([&] { rows = templateLines(key); });
     }
     m_filling = true;
     grid->setRowCount(0);
@@ -192,11 +180,7 @@ void TemplatesPart::templateEdited(int row)
     const QTableWidgetItem *item = m_s.names.DBGrid4->item(row, 0);
     if (!item)
         return;
-    try {
-        renamePrescriptionTemplate(item->data(Qt::UserRole).toLongLong(), item->text());
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-    }
+    tellingErrors([&] { renamePrescriptionTemplate(item->data(Qt::UserRole).toLongLong(), item->text()); });
 }
 
 void TemplatesPart::lineEdited(int row)
@@ -205,11 +189,9 @@ void TemplatesPart::lineEdited(int row)
     if (m_filling || !grid->item(row, 0) || !grid->item(row, 1))
         return;
     QString refused;
-    try {
+    tellingErrors([&] {
         refused = changeTemplateLine(keyOf(grid, row), grid->item(row, 0)->text(), grid->item(row, 1)->text());
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-    }
+    });
     // A refused change, or one that failed, shows the stored line again.
     if (!refused.isEmpty())
         Messages::tell(refused, Messages::Icon::Warning);
@@ -223,12 +205,8 @@ void TemplatesPart::Button107Click()
 {
     Ui::HospitalPrescriptionNames &n = m_s.names;
     qint64 key = 0;
-    try {
-        key = addPrescriptionTemplate(n.Edit282->text());
-    } catch (const db::DbError &e) {
-        tellFailure(e);
+    if (!tellingErrors([&] { key = addPrescriptionTemplate(n.Edit282->text()); }))
         return;
-    }
     if (key == 0)
         return;
     loadTemplates(key);
@@ -243,12 +221,8 @@ void TemplatesPart::Button108Click()
     if (key == 0 || typed.empty)
         return;
     QString refused;
-    try {
-        refused = addTemplateLine(key, n.Edit283->text(), n.Edit284->text());
-    } catch (const db::DbError &e) {
-        tellFailure(e);
+    if (!tellingErrors([&] { refused = addTemplateLine(key, n.Edit283->text(), n.Edit284->text()); }))
         return;
-    }
     if (!refused.isEmpty()) {
         Messages::tell(refused, Messages::Icon::Warning);
         return;
@@ -264,11 +238,7 @@ void TemplatesPart::Button110Click()
     const qint64 key = keyOf(grid, grid->currentRow());
     if (key == 0)
         return;
-    try {
-        deleteTemplateLine(key);
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-    }
+    tellingErrors([&] { deleteTemplateLine(key); });
     loadLines();
 }
 
@@ -277,11 +247,7 @@ void TemplatesPart::Button111Click()
     const qint64 key = currentTemplate();
     if (key == 0)
         return;
-    try {
-        deletePrescriptionTemplate(key);
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-    }
+    tellingErrors([&] { deletePrescriptionTemplate(key); });
     loadTemplates(0);
 }
 
@@ -301,12 +267,8 @@ void TemplatesPart::applyTemplate()
         return;
     }
     QList<TemplateLine> lines;
-    try {
-        lines = templateLines(key);
-    } catch (const db::DbError &err) {
-        tellFailure(err);
+    if (!tellingErrors([&] { lines = templateLines(key); }))
         return;
-    }
     // The panel goes as the focus moves to the search box.
     m_switchPanel(m_s.window.Panel59, false);
     const QString operatorKey = Session::instance().operatorKey();
@@ -326,13 +288,11 @@ void TemplatesPart::applyTemplate()
             return;
         }
         TemplateStep step;
-        try {
+        if (!tellingErrors([&] {
             step = prepareTemplateLine(operatorKey, code.toLongLong(), *quantity, e.ComboBox8->currentText(),
                                        e.Edit179->text());
-        } catch (const db::DbError &err) {
-            tellFailure(err);
+        }))
             return;
-        }
         e.MaskEdit3->setText(step.quantity.toDisplayString());
         switch (step.stop) {
         case TemplateStop::NoPrice:

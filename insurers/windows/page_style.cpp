@@ -42,15 +42,4 @@ void colourByFocus(QWidget *box, const QColor &left)
     box->installEventFilter(new FocusColours(box, left));
 }
 
-bool tellingErrors(const std::function<void()> &step)
-{
-    try {
-        step();
-        return true;
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        return false;
-    }
-}
-
 } // namespace tarvan::insurers

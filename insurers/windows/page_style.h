@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "shell/windows/telling_errors.h"
 // The entry-box look shared by the insurer pages: yellow while a box has the focus, pale
 // blue once it has left it.
 #include <QColor>
@@ -14,7 +15,5 @@ inline const QColor LeftBoxColour(231, 238, 245);
 // Colours the box by its focus from now on; `left` once the focus has gone.
 void colourByFocus(QWidget *box, const QColor &left = LeftBoxColour);
 
-// Runs a step of the logic; a database failure is told to the user and gives false.
-bool tellingErrors(const std::function<void()> &step);
 
 } // namespace tarvan::insurers

@@ -2,6 +2,7 @@
 #include "purchasing/windows/transfer_window.h"
 #include "purchasing/windows/transfer_window_look.h"
 
+#include "shell/windows/telling_errors.h"
 #include "ui_transfer_window.h"
 
 #include "db/database.h"
@@ -306,13 +307,11 @@ void TForm15::Button15Click()
         return;
     const QString op = Session::instance().operatorKey();
     SheetEditLoad load;
-    try {
+    if (!tellingErrors([&] {
         load = loadSheetForEdit(number.toLongLong(), op, headerValue("TARIKH").toString(),
                                 Session::instance().persianDate());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }))
         return;
-    }
     if (!load.loaded)
         return;
     m_editNumber = number.toLongLong();

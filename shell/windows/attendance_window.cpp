@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "shell/windows/text_width_delegate.h"
 #include "ui_attendance_window.h"
@@ -42,21 +43,6 @@ std::function<std::optional<QString>()> &accessCodePrompt()
 {
     static std::function<std::optional<QString>()> prompt;
     return prompt;
-}
-
-void tellError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
-
-template <typename F>
-void guarded(F &&f)
-{
-    try {
-        f();
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
 }
 
 QStandardItem *cell(const QString &text, bool editable)
@@ -201,14 +187,14 @@ void TForm141::showPunches(const QList<Punch> &rows, bool positionLast)
 void TForm141::selectStaffRow(int row)
 {
     const qint64 key = m_register->item(row, NameCol)->data(Qt::UserRole).toLongLong();
-    guarded([&] { m_staff = key ? staffByKey(key) : StaffMember{}; });
+    tellingErrors([&] { m_staff = key ? staffByKey(key) : StaffMember{}; });
     m_ui->DBEdit1->setText(m_staff.name);
 }
 
 void TForm141::Edit1Enter()
 {
     auto *code = m_ui->Edit1;
-    guarded([&] {
+    tellingErrors([&] {
         const QString typed = foldDigits(code->text());
         const QList<StaffMember> rows = typed.isEmpty() ? QList<StaffMember>() : listStaff(typed);
         showStaffRows(rows);
@@ -231,7 +217,7 @@ void TForm141::punch(const QString &date, const QString &time, bool entry)
 {
     if (!m_staff.isValid() || m_staff.name.isEmpty())
         return;
-    guarded([&] {
+    tellingErrors([&] {
         if (!recordPunch(m_staff, date, time, entry))
             return;
         showPunches(punchesOn(m_staff.nationalCode, date), true);
@@ -311,7 +297,7 @@ void TForm141::Button13Click()
 
 void TForm141::Button10Click()
 {
-    guarded([&] { showStaffRows(listStaff()); });
+    tellingErrors([&] { showStaffRows(listStaff()); });
     setRegisterEditing(-1);
 }
 
@@ -319,7 +305,7 @@ void TForm141::Button17Click()
 {
     if (period().isEmpty() || !m_staff.isValid())
         return;
-    guarded([&] { showPunches(punchesInPeriod(m_staff.nationalCode, period()), true); });
+    tellingErrors([&] { showPunches(punchesInPeriod(m_staff.nationalCode, period()), true); });
 }
 
 bool TForm141::worked(const WorkedTime &w)
@@ -344,7 +330,7 @@ void TForm141::Button3Click()
 {
     if (!m_staff.isValid())
         return;
-    guarded([&] { worked(computeWorkedTime(m_staff.nationalCode, period())); });
+    tellingErrors([&] { worked(computeWorkedTime(m_staff.nationalCode, period())); });
 }
 
 // The sheet always carries the total of the person and period it lists, computed here.
@@ -353,7 +339,7 @@ void TForm141::Button5Click()
     if (!m_staff.isValid())
         return;
     m_ui->Edit14->setText(QStringLiteral("14"));
-    guarded([&] {
+    tellingErrors([&] {
         if (!worked(preparePrint(m_staff.nationalCode, period())))
             return;
         reporting::ReportData data;
@@ -367,7 +353,7 @@ void TForm141::Button5Click()
 
 void TForm141::reloadAllPunches()
 {
-    guarded([&] { showPunches(allPunches(), false); });
+    tellingErrors([&] { showPunches(allPunches(), false); });
 }
 
 void TForm141::punchEdited(QStandardItem *item)
@@ -383,7 +369,7 @@ void TForm141::punchEdited(QStandardItem *item)
     p.nationalCode = m_punches->item(r, PunchCodeCol)->text();
     p.shift = m_punches->item(r, PunchShiftCol)->text();
     p.marker = m_punches->item(r, MarkerCol)->text();
-    guarded([&] { updatePunch(p); });
+    tellingErrors([&] { updatePunch(p); });
 }
 
 void TForm141::punchDelete()
@@ -393,7 +379,7 @@ void TForm141::punchDelete()
         return;
     if (!Messages::ask(DeleteQuestion, QStringLiteral("بله"), QStringLiteral("خير")))
         return;
-    guarded([&] {
+    tellingErrors([&] {
         deletePunch(m_punches->item(current.row(), DateCol)->data(Qt::UserRole).toLongLong());
         m_punches->removeRow(current.row());
     });
@@ -439,7 +425,7 @@ void TForm141::registerPost()
     const QString name = m_register->item(r, NameCol)->text();
     const QString nationalCode = foldDigits(m_register->item(r, NationalCodeCol)->text());
     const QString shift = foldDigits(m_register->item(r, ShiftCol)->text());
-    guarded([&] {
+    tellingErrors([&] {
         qint64 key = m_register->item(r, NameCol)->data(Qt::UserRole).toLongLong();
         if (key == 0) {
             key = addStaff(name, nationalCode, foldDigits(code->text()), shift);
@@ -468,7 +454,7 @@ void TForm141::registerDelete()
         return;
     if (!Messages::ask(DeleteQuestion, QStringLiteral("بله"), QStringLiteral("خير")))
         return;
-    guarded([&] {
+    tellingErrors([&] {
         const qint64 key = m_register->item(current.row(), NameCol)->data(Qt::UserRole).toLongLong();
         deleteStaff(key);
         if (m_staff.key == key)

@@ -16,6 +16,7 @@
 #include "shell/tariff_rules.h"
 #include "shell/windows/clock_warning_window.h"
 #include "shell/windows/openers.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_main_window.h"
 
@@ -55,17 +56,6 @@ void setTextColour(QWidget *w, const tarvan::Rgb &rgb)
     p.setColor(QPalette::Text, colour);
     p.setColor(QPalette::WindowText, colour);
     w->setPalette(p);
-}
-
-// Any failure of a session refresh is told to the user and leaves the boxes as they were.
-template <typename Step>
-void tellingErrors(Step step)
-{
-    try {
-        step();
-    } catch (const tarvan::db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
 }
 
 // A control of the form with the name that the rights and the openers know it by. Both are
@@ -255,7 +245,7 @@ void TForm1::FormShow()
     applySiteMode();
     refreshDate();
     applyWeekDay(false);
-    tellingErrors([this] {
+    tarvan::tellingErrors([this] {
         const tarvan::PharmacyHours hours = tarvan::readPharmacyHours();
         m_ui->Edit38->setText(hours.opening);
         m_ui->Edit39->setText(hours.closing);
@@ -308,7 +298,7 @@ void TForm1::refreshDate()
     const QDate today = session.gregorianDate();
     m_ui->Edit7->setText(QLocale::system().toString(today, QLocale::ShortFormat));
     m_ui->Edit2->setText(session.persianDate());
-    tellingErrors([this, today] {
+    tarvan::tellingErrors([this, today] {
         if (tarvan::chequeDueTomorrow(today))
             m_ui->Memo1->setVisible(true);
     });
@@ -485,7 +475,7 @@ void TForm1::departmentCounter(const QString &entry, const QString &warning, con
     if (!m_ui->CheckBox3->isChecked())
         return;
     const Session &session = Session::instance();
-    tellingErrors([&] {
+    tarvan::tellingErrors([&] {
         tarvan::windows::setWorkGroupCounter(QString());
         const std::optional<QString> code = tarvan::workGroupMemberCode(session.family(), session.firstName(), group);
         if (!code) {
@@ -542,7 +532,7 @@ void TForm1::Button24Click()
     m_ui->Panel3->setVisible(false);
     m_ui->Panel4->setVisible(true);
     reloadWorkGroups(0);
-    tellingErrors([this] {
+    tarvan::tellingErrors([this] {
         m_userNames.clear();
         for (const tarvan::UserNames &n : tarvan::userNamesForBrowser())
             m_userNames.append({n.family, n.firstName});
@@ -564,7 +554,7 @@ void TForm1::reloadWorkGroups(int row)
         m_ui->DBGrid1->hideColumn(0);
     }
     m_workGroups->removeRows(0, m_workGroups->rowCount());
-    tellingErrors([this] {
+    tarvan::tellingErrors([this] {
         for (const tarvan::WorkGroupMember &m : tarvan::workGroupMembers())
             m_workGroups->appendRow({new QStandardItem(QString::number(m.key)), new QStandardItem(m.group),
                                      new QStandardItem(m.name), new QStandardItem(m.familyName)});
@@ -590,7 +580,7 @@ void TForm1::DBNavigator2DeleteClick()
     const qint64 key = m_workGroups->item(row, 0)->text().toLongLong();
     if (!Messages::ask(tarvan::DeleteWorkGroupMemberQuestion))
         return;
-    tellingErrors([key] { tarvan::deleteWorkGroupMember(key); });
+    tarvan::tellingErrors([key] { tarvan::deleteWorkGroupMember(key); });
     reloadWorkGroups(row);
 }
 

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The one way a window runs a step of its logic: a database failure is told to the user in
+// Persian, as an error, and the step reports that it did not finish; any other failure is
+// not the window's to answer and goes on up.
+#include "db/database.h"
+#include "shell/messages.h"
+
+#include <utility>
+
+namespace tarvan {
+
+// Tells the user a database failure, in Persian, as an error.
+inline void tellDbError(const db::DbError &e)
+{
+    Messages::tell(e.persianMessage(), Messages::Icon::Error);
+}
+
+// Runs `step`; true when it finished, false when it failed on the database (told).
+template <typename Step>
+bool tellingErrors(Step &&step)
+{
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return false;
+    }
+}
+
+} // namespace tarvan
