@@ -200,8 +200,8 @@ class HealthInsuranceRegistrationWindowTest : public QObject
         click(r()->Button52);
     }
 
-private slots:
-    void initTestCase()
+    // What the window says and hands to the desktop is kept for the checks, not shown.
+    void recordMessagesAndOpenings()
     {
         Messages::setHandler([this](const Messages::Request &request) {
             m_told << request.text;
@@ -212,6 +212,9 @@ private slots:
             return true;
         });
     }
+
+private slots:
+    void initTestCase() { recordMessagesAndOpenings(); }
 
     void cleanupTestCase()
     {
@@ -677,14 +680,7 @@ private slots:
         r()->Edit48->setText(QStringLiteral("DLV"));
         press(Qt::Key_F4);
         windows::setMessageBoxesOnInvisiblePlatforms(false);
-        Messages::setHandler([this](const Messages::Request &request) {
-            m_told << request.text;
-            return true;
-        });
-        setShellOpener([this](const QUrl &url) {
-            m_opened << url;
-            return true;
-        });
+        recordMessagesAndOpenings();
         QVERIFY2(shown.contains(path), qPrintable(shown));
         QCOMPARE(pathLines, 1);
     }
