@@ -34,8 +34,10 @@ namespace {
 const QString Reactivated = QStringLiteral(u"فعال سازي مجدد کد اصالت با موفقيت انجام شد");
 const QString NotReactivated = QStringLiteral(u"فعال سازي مجدد کد اصالت انجام نشد");
 const QString NoRowChosen = QStringLiteral(u"نسخه اي از ليست انتخاب نشده است");
+// The path stands on a line of its own: inside the Persian sentence a right-to-left box would
+// break it at its first separator.
 const QString PdfNotOpened =
-    QStringLiteral(u"فايل PDF نسخه در اين مسير نوشته شد، ولي برنامه اي براي نمايش آن پيدا نشد: %1");
+    QStringLiteral(u"فايل PDF نسخه در اين مسير نوشته شد، ولي برنامه اي براي نمايش آن پيدا نشد:\n%1");
 const QString NothingDelivered = QStringLiteral(u"سرويس در اين بازه تاريخ نسخه اي براي اين داروخانه نيافت");
 const QString PdfSaved = QStringLiteral("Print : Pdf file saved to: ");
 const QString DeleteAnswer = QStringLiteral("_message : ");

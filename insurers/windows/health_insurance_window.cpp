@@ -267,6 +267,12 @@ void TForm131::Button4Click()
     for (QWidget *w : {static_cast<QWidget *>(m_ui->Panel2), static_cast<QWidget *>(checksUi()->Button36),
                        static_cast<QWidget *>(checksUi()->Button65)})
         w->hide();
+    // The side panels a person opened close with the window: opened again, it shows none of
+    // them, and panels left open from one visit and opened on the next would stack past the
+    // screen. The settings' access code is not kept typed.
+    for (QWidget *panel : {m_ui->Panel8, m_ui->Panel11, m_ui->Panel14, m_ui->Panel16})
+        panel->hide();
+    m_ui->Edit35->clear();
     // Back to the window that opened this one: the dispensing window, else the main window.
     const bool toDispensing = m_openedFromDispensing && m_side;
     m_openedFromDispensing = false;

@@ -17,8 +17,12 @@ void scaleToScreen(QWidget *window)
         return;
     const QRect area = screen->availableGeometry();
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
-    const int roomWidth = area.width();
-    const int roomHeight = area.height() - FrameAllowance;
+    // The frame is part of what must fit: the window manager's own once the window has been
+    // shown with one, else the usual room for it.
+    const QRect frame = window->frameGeometry();
+    const bool framed = window->isVisible() && frame != window->geometry();
+    const int roomWidth = area.width() - (framed ? frame.width() - window->width() : FrameSidesAllowance);
+    const int roomHeight = area.height() - (framed ? frame.height() - window->height() : FrameAllowance);
 
     int width = scaledDesignWidth(screen->geometry().width(), window->width());
     int height = int(qint64(window->height()) * width / window->width());

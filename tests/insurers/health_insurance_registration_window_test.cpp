@@ -13,6 +13,7 @@
 #include "platform/shell_open.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/message_box.h"
 #include "health_insurance_window_steps.h"
 #include "test_registry.h"
 #include "ui_health_insurance_checks.h"
@@ -23,6 +24,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -193,8 +200,8 @@ class HealthInsuranceRegistrationWindowTest : public QObject
         click(r()->Button52);
     }
 
-private slots:
-    void initTestCase()
+    // What the window says and hands to the desktop is kept for the checks, not shown.
+    void recordMessagesAndOpenings()
     {
         Messages::setHandler([this](const Messages::Request &request) {
             m_told << request.text;
@@ -205,6 +212,9 @@ private slots:
             return true;
         });
     }
+
+private slots:
+    void initTestCase() { recordMessagesAndOpenings(); }
 
     void cleanupTestCase()
     {
@@ -620,6 +630,59 @@ private slots:
         QCOMPARE(h()->Label35->text(), QStringLiteral("no print"));
         QCOMPARE(m_told, QStringList());
         QCOMPARE(m_opened.size(), 1);
+    }
+
+    // Without a viewer the message names the PDF's path; in the right-to-left box the path
+    // still reads whole, on one line, not broken at its first separator.
+    void withoutAViewerThePathReadsWhole()
+    {
+        open();
+        QVERIFY(QDir().mkpath(pdfFolder()));
+        service().setScript(R"({
+          "TokenFetch": [{"result": {"token": "TK"}}],
+          "OpenUserSession": [{"result": {"sessionId": "S1"}}],
+          "OpenCitizenSession": [{"error": "unknown patient"}],
+          "PrintPrescriptionDeliveredByCheckCode": [{"result": {"fileName": "DLV-123456.pdf", "content": "%PDF-1.4"}}]
+        })");
+        openHealthWindow();
+        setShellOpener([](const QUrl &) { return false; });
+        windows::installMessageBoxes();
+        windows::setMessageBoxesOnInvisiblePlatforms(true);
+        const QString path = QDir::toNativeSeparators(QDir(pdfFolder()).filePath(QStringLiteral("DLV-123456.pdf")));
+        int pathLines = 0;
+        QString shown;
+        QTimer::singleShot(300, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                shown = label->text();
+                // The label's own wrapping: its font, width and direction.
+                QTextDocument text;
+                text.setDefaultFont(label->font());
+                QTextOption option;
+                option.setTextDirection(Qt::RightToLeft);
+                option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+                text.setDefaultTextOption(option);
+                text.setDocumentMargin(0);
+                text.setPlainText(shown);
+                text.setTextWidth(label->contentsRect().width());
+                const int start = int(shown.indexOf(path));
+                const QTextBlock block = text.findBlock(start);
+                const QTextLayout *layout = block.layout();
+                const int first = layout->lineForTextPosition(start - block.position()).lineNumber();
+                const int last = layout->lineForTextPosition(start - block.position() + int(path.size()) - 1).lineNumber();
+                pathLines = start < 0 ? 0 : last - first + 1;
+            }
+            box->accept();
+        });
+        h()->Panel6->show();
+        r()->Edit48->setText(QStringLiteral("DLV"));
+        press(Qt::Key_F4);
+        windows::setMessageBoxesOnInvisiblePlatforms(false);
+        recordMessagesAndOpenings();
+        QVERIFY2(shown.contains(path), qPrintable(shown));
+        QCOMPARE(pathLines, 1);
     }
 };
 

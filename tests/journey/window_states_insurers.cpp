@@ -21,6 +21,9 @@ TARVAN_WINDOW_STATES(insurerStates)
     return {
         {"TForm131", "settings", {"SettingsButton"}},
         {"TForm131", "settings opened", {"SettingsButton", CodeSteps, "key:Return"}},
+        {"TForm131", "product search", {"key:F3"}},
+        {"TForm131", "delivered list", {"Button20"}},
+        {"TForm131", "ancillary items", {"Button60"}},
         {"TForm148", "credentials", {"Button3"}},
         {"TForm148", "credentials opened", {"Button3", "Edit1", CodeSteps, "key:Return"}},
         {"TForm148", "archive", {"Button37"}},

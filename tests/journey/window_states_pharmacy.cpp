@@ -269,6 +269,12 @@ QList<WindowState> financeStates()
         {w, "cheques and banks", {"Button9"}},
         {w, "cheque print", {"Button9", "Button24"}},
         {w, "new invoice", {"Button14"}},
+        // A payment is entered on an invoice of the list: one is registered first (supplier,
+        // number, serial, date and amount, then F1, which asks for the kind), and the
+        // registered invoice is the list's current row.
+        {w, "cash entry", {"Button14", "type:پخش البرز", "key:Return", "type:A-7", "key:Return", "type:41",
+                           "key:Return", "type:1399/01/05", "key:Return", "type:125000", "key:F1", "key:Down",
+                           "key:F1", "wait:300", "Button2"}},
     };
 }
 
