@@ -37,8 +37,8 @@ QList<PharmacyItem> pharmacyItemsOf(const QString &genericCode)
                            {genericCode});
     QList<PharmacyItem> items;
     while (q.next())
-        items << PharmacyItem{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                              q.value(3).toString()};
+        items << PharmacyItem{q.value(0).toString(), q.value(1).toString(), storedRialsOrZero(q.value(2)),
+                              storedRialsOrZero(q.value(3))};
     return items;
 }
 
