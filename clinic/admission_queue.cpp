@@ -5,6 +5,7 @@
 
 #include "db/database.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 
 namespace tarvan::clinic {
 
@@ -32,11 +33,10 @@ QList<QSqlRecord> admissionsOfDay(const QString &date, QueueOrder order, const s
 QList<QSqlRecord> admissionsWithQueueNumber(const QString &date, const QString &number,
                                             const std::optional<QString> &groupCode)
 {
-    bool ok = false;
-    const qint64 n = foldDigits(number).trimmed().toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> n = parseWholeNumber(number);
+    if (!n)
         return {};
-    return admissions(QStringLiteral("\"TRIKHP\" = ? AND \"NUMBERPZ\" = ?"), {date, n}, groupCode);
+    return admissions(QStringLiteral("\"TRIKHP\" = ? AND \"NUMBERPZ\" = ?"), {date, *n}, groupCode);
 }
 
 QList<QSqlRecord> admissionsWithBooklet(const QString &date, const QString &booklet,

@@ -6,6 +6,7 @@
 #include "db/dialect.h"
 #include "db/insert_statement.h"
 #include "db/text_fold.h"
+#include "db/typed_number.h"
 #include "platform/settings.h"
 #include "platform/shown_path.h"
 #include "shell/clinic_site.h"
@@ -82,12 +83,11 @@ QList<QSqlRecord> dayList(const Doctor &doctor, const QString &date, DayList lis
 
 std::optional<QList<QSqlRecord>> findByQueueNumber(const Doctor &doctor, const QString &date, const QString &typed)
 {
-    bool ok = false;
-    const qint64 number = foldDigits(typed).trimmed().toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> number = parseWholeNumber(typed);
+    if (!number)
         return std::nullopt;
     QVariantList params = dayParams(doctor, date);
-    params << number;
+    params << *number;
     return admissions(DoctorsDay + QStringLiteral(" AND \"NUMBERPZ\" = ?"), params);
 }
 

@@ -46,12 +46,12 @@ QString cutAtBlankRun(const QString &text);
 
 // The admission boxes a picked member fills.
 struct AdmissionPatient {
-    QString booklet;   // Edit5
-    QString firstName; // Edit6, cut and marked
-    QString lastName;  // Edit7, cut
-    QString sex;       // ComboBox1
-    QString relation;  // Edit8
-    QString age;       // Edit31
+    QString booklet;   // the insurance booklet number
+    QString firstName; // cut and marked
+    QString lastName;  // cut
+    QString sex;       // the member's sex
+    QString relation;  // the member's relation to the insured
+    QString age;       // the member's age in years
 };
 // The member's copy: `statusText`, `employmentType`, `sex`, `relation` and `age` as the look-up
 // boxes hold them. A retired member's first name gets "*", a contract employee's family's

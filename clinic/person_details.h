@@ -28,11 +28,11 @@ struct BookletNotes {
 };
 
 struct PersonDetails {
-    NotesPerson person;                // Edit42, Edit41, Edit40
-    QString status;                    // Edit35
-    std::optional<QString> exitReason; // DBEdit22; nothing leaves the box as it was
-    QString sex;                       // Edit45
-    std::optional<BookletNotes> notes; // DBEdit31, DBMemo2; nothing when none are kept
+    NotesPerson person;                // whose notes the notes panel keeps
+    QString status;                    // the employment status as shown
+    std::optional<QString> exitReason; // why the person left employment; nothing leaves the box as it was
+    QString sex;                       // the person's sex
+    std::optional<BookletNotes> notes; // the booklet's validity and notes; nothing when none are kept
 };
 
 // The details of a member of the family list. `shownStatus` is what the status box holds: a

@@ -57,11 +57,10 @@ QList<Plan> insurerPlans()
 
 QString planNameByCode(const QString &typedCode)
 {
-    bool ok = false;
-    const int code = foldDigits(typedCode).trimmed().toInt(&ok);
-    if (!ok)
+    const std::optional<int> code = parseInt32(typedCode);
+    if (!code)
         return {};
-    return db::scalar(PlanByCodeSql, {code}).toString();
+    return db::scalar(PlanByCodeSql, {*code}).toString();
 }
 
 std::optional<BookletPatient> recallBooklet(const QString &booklet, const QString &currentPlan)

@@ -101,14 +101,6 @@ const QList<ReportChoice> &reportChoices()
     return choices;
 }
 
-std::optional<ReportChoice> reportChoiceOf(const QString &radioButton)
-{
-    for (const ReportChoice &c : reportChoices())
-        if (c.radioButton == radioButton)
-            return c;
-    return std::nullopt;
-}
-
 void writeListHeader(const QString &operatorKey, const ListHeader &h)
 {
     replaceOperatorHeader(QStringLiteral("PPRIN1"), operatorKey,

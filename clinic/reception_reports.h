@@ -15,27 +15,27 @@ namespace tarvan::clinic {
 
 // The eight list buttons of the report panel.
 enum class ReceptionList {
-    Visits,          // Button5: every admission of the range
-    ByPatient,       // Button4: by the start of the patient's names and booklet number
-    ByDoctor,        // Button2: one doctor's
-    Receipts,        // Button6: without the oil company's plans
-    DoctorsVisits,   // Button11
-    DoctorOnPlan,    // Button32: one doctor's under one plan
-    AdmissionCosts,  // Button38
-    PharmacyCosts,   // Button39: the pharmacy's saved prescriptions (c2), not shown
+    Visits,          // every admission of the range
+    ByPatient,       // by the start of the patient's names and booklet number
+    ByDoctor,        // one doctor's
+    Receipts,        // without the oil company's plans
+    DoctorsVisits,   // the visits of every doctor
+    DoctorOnPlan,    // one doctor's under one plan
+    AdmissionCosts,  // the costs of the admissions
+    PharmacyCosts,   // the pharmacy's saved prescriptions (c2), not shown
 };
 
 // What the list statements read of the window: the two date boxes as shown (an untouched box
 // is "    /  /  " and is compared so), and the entry strip's boxes.
 struct ListBoxes {
-    QString from;            // MaskEdit2
-    QString to;              // MaskEdit1
-    QString firstName;       // Edit6
-    QString lastName;        // Edit7
-    QString booklet;         // Edit5
-    QString doctorFirstName; // Edit13
-    QString doctorLastName;  // Edit23
-    QString plan;            // Edit28
+    QString from;            // the first day of the range
+    QString to;              // the last day of the range
+    QString firstName;       // the start of the patient's first name
+    QString lastName;        // the start of the patient's family name
+    QString booklet;         // the start of the booklet number
+    QString doctorFirstName; // the doctor's first name
+    QString doctorLastName;  // the doctor's family name
+    QString plan;            // the insurance plan's name
 };
 
 // The rows of a list, both dates included and compared as text. The patient boxes of
@@ -45,15 +45,16 @@ QList<QSqlRecord> receptionList(ReceptionList list, const ListBoxes &boxes);
 // Whether a list puts its row count into the count box (and goes to its last row).
 bool listIsCounted(ReceptionList list);
 
-// A report choice: the radio button, the list run first and the template the viewer opens.
+// A report choice: the value the main viewer's template table knows it by, the list run
+// first and the template the viewer opens.
 struct ReportChoice {
-    QString radioButton;
+    QString viewerValue;
     ReceptionList list;
     QString templateName;
 };
-// The sixteen choices in the order the viewer tests them.
+// The sixteen choices in the order the viewer tests them, which is the order of the report
+// panel's choices.
 const QList<ReportChoice> &reportChoices();
-std::optional<ReportChoice> reportChoiceOf(const QString &radioButton);
 
 // The header row of a list report (PPRIN1), one per operator, replaced by each report.
 struct ListHeader {

@@ -17,6 +17,10 @@ inline const QString QueueNumberNotWhole = QStringLiteral(u"نوبت بايد ع
 inline const QString DateNotValid = QStringLiteral(u"تاريخ بايد به صورت 1402/01/15 و معتبر باشد.");
 } // namespace referral_texts
 
+// The values the main viewer's template table knows the letter report's two layouts by.
+inline const QString BySpecialtyLayout = QStringLiteral("RadioButton1"); // "گزارش تخصص"
+inline const QString ByDoctorsLayout = QStringLiteral("RadioButton2");   // "گزارش پزشکان"
+
 // What the boxes of the referral window hold for a new letter, as typed or picked.
 struct ReferralLetter {
     QString kind;            // MOAREFE, picked from PZ1

@@ -3,34 +3,6 @@
 
 namespace tarvan::clinic {
 
-// The admissions list of the counter.
-const QList<GridColumn> &counterAdmissionColumns()
-{
-    static const QList<GridColumn> columns = {
-        {QStringLiteral("NUMBERPZ"), QStringLiteral(u"شماره")},
-        {QStringLiteral("NAMEBEMARB"), QStringLiteral(u"نام خانوادگي")},
-        {QStringLiteral("NAMEBEMAR"), QStringLiteral(u"نام")},
-        {QStringLiteral("NOF"), QStringLiteral(u"نام بيمه")},
-        {QStringLiteral("MABLAGHKOL"), QStringLiteral(u"مبلغ کل")},
-        {QStringLiteral("NUMBARDAFTAR"), QStringLiteral(u"شماره دفترچه")},
-        {QStringLiteral("RILATION"), QStringLiteral(u"نسبت")},
-        {QStringLiteral("grohcar"), QStringLiteral(u"گروه کاري")},
-        {QStringLiteral("NAMEPZB"), QStringLiteral(u"نام خانوادگي ويزيت کننده")},
-        {QStringLiteral("NAMEPZ"), QStringLiteral(u"نام ويزيت کننده")},
-        {QStringLiteral("TAKHASOSPZ"), QStringLiteral(u"تخصص")},
-        {QStringLiteral("CODMLI"), QStringLiteral(u"کد ملي")},
-        {QStringLiteral("TRIKHP"), QStringLiteral(u"تاريخ")},
-        {QStringLiteral("SAATP"), QStringLiteral(u"ساعت")},
-        {QStringLiteral("paziresh"), QStringLiteral(u"پذيرش")},
-        {QStringLiteral("TOZIHAT"), QStringLiteral(u"توضيحات")},
-        {QStringLiteral("CN"), QStringLiteral(u"سن")},
-        {QStringLiteral("VAZEYT"), QStringLiteral(u"وضعيت بيمار")},
-        {QStringLiteral("pasword"), QStringLiteral(u"کد")},
-        {QStringLiteral("NAMECO"), QStringLiteral(u"نام شرکت")},
-    };
-    return columns;
-}
-
 // The fee rows of the counter's current admission.
 const QList<GridColumn> &counterFeeColumns()
 {

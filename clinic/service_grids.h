@@ -8,7 +8,6 @@
 
 namespace tarvan::clinic {
 
-const QList<GridColumn> &counterAdmissionColumns();
 const QList<GridColumn> &counterFeeColumns();
 const QList<GridColumn> &workingLineColumns();
 const QList<GridColumn> &savedHeaderColumns();

@@ -12,6 +12,7 @@
 #include "db/stock_document_posting.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 
 namespace tarvan::clinic {
 
@@ -24,9 +25,8 @@ QVariant textOrNull(const QString &s, int width = 50)
 
 QVariant numberOrNull(const QString &s)
 {
-    bool ok = false;
-    const qint64 n = foldDigits(s).trimmed().toLongLong(&ok);
-    return ok ? QVariant(n) : QVariant(QMetaType::fromType<qint64>());
+    const std::optional<qint64> n = parseWholeNumber(s);
+    return n ? QVariant(*n) : QVariant(QMetaType::fromType<qint64>());
 }
 
 // A quantity as the saved line keeps it: "2", "1.5".

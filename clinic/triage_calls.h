@@ -35,19 +35,19 @@ QList<int> savedPlaces(const std::array<bool, GroupCount> &groupShown);
 
 // What the header boxes hold, as shown (masked boxes with their separators and blanks).
 struct CallBoxes {
-    QString personnelNumber; // Edit1
-    QString firstName;       // Edit2
-    QString lastName;        // Edit3
-    QString phone;           // Edit547
-    QString address;         // Edit988
-    QString relation;        // Edit4
-    QString age;             // Edit5
-    QString sex;             // ComboBox1
-    QString callerFirstName; // Edit7
-    QString callerLastName;  // Edit8
-    QString operatorName;    // Edit9
-    QString callTime;        // MaskEdit1
-    QString callDate;        // MaskEdit2
+    QString personnelNumber; // the insured's personnel number
+    QString firstName;       // the patient's first name
+    QString lastName;        // the patient's family name
+    QString phone;           // the phone number to call back
+    QString address;         // where the patient is
+    QString relation;        // the patient's relation to the insured
+    QString age;             // the patient's age
+    QString sex;             // the patient's sex
+    QString callerFirstName; // the caller's first name
+    QString callerLastName;  // the caller's family name
+    QString operatorName;    // the operator who takes the call
+    QString callTime;        // the time of the call
+    QString callDate;        // the day of the call
 };
 
 // One questionnaire row: its symptom text, its code and its answer box ("-", "YES", "N0").

@@ -35,10 +35,10 @@ const QStringList &findingColumns();
 
 // What the window's boxes hold.
 struct FollowUpBoxes {
-    QString patient;   // Edit19
-    QString doctor;    // Edit17
-    QString visitDate; // MaskEdit1 as shown
-    QString visitTime; // MaskEdit2 as shown
+    QString patient;   // the patient's name
+    QString doctor;    // the doctor's name
+    QString visitDate; // as shown
+    QString visitTime; // as shown
     QHash<QString, QString> texts; // vital signs, risk factor, other drugs, household, by column
     QSet<QString> ticked;          // the ticked flags' columns
 };

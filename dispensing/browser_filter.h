@@ -14,25 +14,25 @@ namespace tarvan::dispensing {
 
 // The box in which Enter was pressed (or the edit-mark combo that changed).
 enum class FilterBox {
-    Time,              // Edit13, SAATSA
-    OperatorName,      // Edit14, NUMEOP
-    SaleType,          // Edit15, NOEFRO
-    Payable,           // MaskEdit9, GHABEL
-    InsuredNumber,     // MaskEdit29, NUMBEM
-    FirstName,         // MaskEdit30, NUMEBK
-    FamilyName,        // MaskEdit31, NUMEBB
-    CouncilNumber,     // MaskEdit32, NUNZAM
-    Doctor,            // MaskEdit35, NUMEPZ
-    Specialty,         // MaskEdit39, TAKHAS
-    Total,             // MaskEdit40, JAMTOT
-    Date,              // MaskEdit41, TARIKS (TARIW1 with the visit-date tick)
-    OrganisationShare, // Edit267, SAHMSA
-    PaymentLetter,     // Edit374, DRYFT
-    EditMark,          // ComboBox10, VRAISH
-    FromDate,          // MaskEdit37
-    ToDate,            // MaskEdit38
-    FromTime,          // MaskEdit45
-    ToTime,            // MaskEdit42
+    Time,              // SAATSA
+    OperatorName,      // NUMEOP
+    SaleType,          // NOEFRO
+    Payable,           // GHABEL
+    InsuredNumber,     // NUMBEM
+    FirstName,         // NUMEBK
+    FamilyName,        // NUMEBB
+    CouncilNumber,     // NUNZAM
+    Doctor,            // NUMEPZ
+    Specialty,         // TAKHAS
+    Total,             // JAMTOT
+    Date,              // TARIKS (TARIW1 with the visit-date tick)
+    OrganisationShare, // SAHMSA
+    PaymentLetter,     // DRYFT
+    EditMark,          // VRAISH
+    FromDate,          // the first day of the range
+    ToDate,            // the last day of the range
+    FromTime,          // the start of the time range
+    ToTime,            // the end of the time range
 };
 
 // The texts of the filter boxes as shown, and the two tick boxes.
@@ -40,7 +40,7 @@ struct FilterBoxes {
     QString time;
     QString operatorName;
     QString saleType;
-    QString number; // MaskEdit8, the number search
+    QString number; // the number search
     QString payable;
     QString insuredNumber;
     QString firstName;
@@ -58,8 +58,8 @@ struct FilterBoxes {
     QString toDate;
     QString fromTime;
     QString toTime;
-    bool visitDate = false;      // CheckBox35: the date box filters the visit date
-    bool numberAnywhere = false; // CheckBox37: the insured number anywhere in NUMBEM
+    bool visitDate = false;      // the date box filters the visit date
+    bool numberAnywhere = false; // the insured number anywhere in NUMBEM
 };
 
 // A condition on C2 with its bound values, in placeholder order.

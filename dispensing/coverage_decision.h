@@ -25,8 +25,8 @@ namespace plan_names = insurers::plan_names;
 inline const QString NonInsured = QStringLiteral(u"غيربيمه اي");
 inline const QString NonInsuredSpaced = QStringLiteral(u"غير بيمه اي");
 inline const QString NonInsuredTwoBlanks = QStringLiteral(u"غيربيمه  اي");
-inline const QString RequestGoods = QStringLiteral(u"درخواست کالا"); // Edit56
-inline const QString PurchaseOrder = QStringLiteral(u"سفارش خريد"); // Edit55
+inline const QString RequestGoods = QStringLiteral(u"درخواست کالا"); // the reminder to request the item from the store
+inline const QString PurchaseOrder = QStringLiteral(u"سفارش خريد"); // the reminder to order the item
 inline const QString GroupDrug = items::groupDrug();
 inline const QString GroupEquipment = items::groupEquipment();
 inline const QString Midwife = QStringLiteral(u"مامايي");
@@ -161,10 +161,10 @@ inline const QStringList NonInsuredConditionTexts = {
     QStringLiteral(u"غير بيمه اي"),
     QStringLiteral(u"غيربيمه  اي"),
 };
-inline const QString ConfirmCaption = QStringLiteral(u":تعهدبيمه"); // TForm33.Label2
-inline const QString ChargeInsured = QStringLiteral(u"بيمه اي حساب گردد"); // TForm33.BitBtn1
-inline const QString ChargeFree = QStringLiteral(u"آزادحساب گردد"); // TForm33.BitBtn2
-inline const QString NoSalePrice = QStringLiteral(u"براي كالاي مورد نظر قيمت فروش ثبت نگرديده امكان ثبت نمي باشد."); // TForm92.Label1
+inline const QString ConfirmCaption = QStringLiteral(u":تعهدبيمه"); // the insured-or-free question's caption
+inline const QString ChargeInsured = QStringLiteral(u"بيمه اي حساب گردد"); // its insured button
+inline const QString ChargeFree = QStringLiteral(u"آزادحساب گردد"); // its free button
+inline const QString NoSalePrice = QStringLiteral(u"براي كالاي مورد نظر قيمت فروش ثبت نگرديده امكان ثبت نمي باشد."); // the no-price window's text
 inline const QString StockBecomesZero = QStringLiteral(u"موجودي کالا صفر مي شود"); // TForm113
 inline const QString StockIssuePurchase = QStringLiteral(u"ابتدا درقسمت فاکتور هاي خريد براي کالاي مورد نظرفاکتورخريد صادرکنيد"); // TForm113
 inline const QString Continue = QStringLiteral(u"ادامه");
@@ -229,21 +229,21 @@ enum class Coverage {
 struct CoverageDecision {
     bool itemCurrent = false;    // false: only the box colours change
     bool quantityReady = false;  // the decision reached the point where the box turns yellow
-    std::optional<Rials> unitPrice;         // Edit70
-    QString coverageState;                  // Edit66
-    QString k1, k2, k3;                     // Edit72, Edit74, Edit217
-    std::optional<Rials> insurerBasisPrice; // Edit260
-    QString conditionText;                  // Edit261
-    QString noPriceFlag;                    // Edit336
-    QString overrideLetter;                 // Edit309 afterwards
-    std::optional<Quantity> typedPercent;   // Edit322 afterwards
-    std::optional<Quantity> typedPercentCopy; // Edit379 (written only for a valid typed percent)
-    std::optional<Quantity> organisationPercent; // Edit29
-    std::optional<Quantity> insuredPercent;      // Edit30
-    QString feePayer;            // Edit63 (written when the plan was read)
+    std::optional<Rials> unitPrice;         // the line's sale unit price (SALE)
+    QString coverageState;                  // the line's coverage state
+    QString k1, k2, k3;                     // the item's marks K1 to K3 as the line keeps them
+    std::optional<Rials> insurerBasisPrice; // the insurer-basis unit price
+    QString conditionText;                  // the item's coverage condition text
+    QString noPriceFlag;                    // set when the item has no sale price
+    QString overrideLetter;                 // the dispenser's override letter afterwards
+    std::optional<Quantity> typedPercent;   // the percent typed for the line, afterwards
+    std::optional<Quantity> typedPercentCopy; // its copy the line amounts read (written only for a valid typed percent)
+    std::optional<Quantity> organisationPercent; // the insurer's percentage
+    std::optional<Quantity> insuredPercent;      // the patient's percentage
+    QString feePayer;            // who pays the technical fee (written when the plan was read)
     bool feePayerWritten = false;
-    bool showRequestGoods = false;   // Edit56
-    bool showPurchaseOrder = false;  // Edit55
+    bool showRequestGoods = false;   // show the request-from-store reminder
+    bool showPurchaseOrder = false;  // show the purchase-order reminder
     bool exceptionFound = false;
     Coverage coverage = Coverage::Insured;
     // A percent that does not read as a number stops the decision here; the fields above
@@ -279,22 +279,22 @@ bool needsNoPricePrompt(const QString &itemName, const QString &salePrice);
 // ---- Enter in the quantity box --------------------------------------------------------
 
 struct QuantityEnterInput {
-    QString quantity;          // MaskEdit3
-    QString priceBox;          // DBEdit64
-    QString itemName;          // DBEdit2
-    QString itemCondition;     // DBEdit52
-    QString sixDigitCode;      // DBEdit327 (COD6)
-    QString conditionText;     // Edit261
-    QString noPriceFlag;       // Edit336
-    QString doctorGroup;       // Edit44
-    QString saleType;          // Edit47
-    QString familyName;        // Edit54
+    QString quantity;          // the quantity as typed
+    QString priceBox;          // the item's first sale price as the strip shows it
+    QString itemName;          // the current item's name
+    QString itemCondition;     // the current item's coverage condition
+    QString sixDigitCode;      // the current item's six-digit code (COD6)
+    QString conditionText;     // the coverage condition text of the line
+    QString noPriceFlag;       // set when the item has no sale price
+    QString doctorGroup;       // the prescriber's group
+    QString saleType;          // the sale type (insurance plan)
+    QString familyName;        // the patient's family name
     bool editMode = false;     // a saved prescription is being edited
-    QString buttonRegistering; // Edit207
-    QString repeatAllowed;     // Edit217
-    QString insuredLimit;      // Edit218
-    QString freeMarkers[3];    // Edit254, Edit255, Edit256
-    bool autoRegister = true;  // CheckBox10
+    QString buttonRegistering; // set while a button registers the line
+    QString repeatAllowed;     // "T" when the item may be listed again
+    QString insuredLimit;      // the insured-quantity limit
+    QString freeMarkers[3];    // the three markers the saves keep with the prescription
+    bool autoRegister = true;  // register or move on after a scan without a further key
 };
 
 enum class EnterAction {
@@ -323,12 +323,12 @@ QuantityEnterResult routeQuantityEnter(const QuantityEnterInput &input);
 
 struct CapCheckInput {
     QString saleType;
-    QString insuredLimit;      // Edit218; a set limit means the split is already chosen
+    QString insuredLimit;      // the insured-quantity limit; a set limit means the split is already chosen
     QString quantity;
     QString masraf;            // D.MASRAF
     QString sto3;              // D.STO3, the cap of the armed-forces plans
-    bool handOffShown = false; // Panel73
-    bool rowEditShown = false; // Panel61
+    bool handOffShown = false; // the electronic prescription's panel is open
+    bool rowEditShown = false; // the row editor is open
 };
 
 struct PrescribingCapExceeded {

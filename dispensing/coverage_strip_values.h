@@ -7,11 +7,11 @@
 namespace tarvan::dispensing {
 
 struct CoverageStripValues {
-    QString socialCondition, socialPrice, socialShare, socialSubsidy; // Edit345, Edit346, Edit351, Label303
-    QString healthCondition, healthPrice, healthShare, healthSubsidy; // Edit347, Edit348, Edit352, Label299
-    QString healthPercent;                                            // Edit379
-    QString armedCondition, armedPrice, armedShare;                   // Edit349, Edit350, Edit353
-    QString genericCode, group;                                       // Edit359, Edit360
+    QString socialCondition, socialPrice, socialShare, socialSubsidy; // the social-security insurer's terms
+    QString healthCondition, healthPrice, healthShare, healthSubsidy; // the health insurer's terms
+    QString healthPercent;                                            // the health insurer's percentage
+    QString armedCondition, armedPrice, armedShare;                   // the armed forces insurer's terms
+    QString genericCode, group;                                       // the item's generic code and group
 };
 
 // The values of the strip for one item, as the fields hold them (the display rules for

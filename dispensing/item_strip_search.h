@@ -14,15 +14,15 @@ using catalogue::Search;
 
 // The texts of the strip's boxes at the moment of a search.
 struct StripBoxes {
-    QString cod1;   // Edit1: computer code COD1
-    QString name1;  // Edit2: trade name NAME1 (and the readings of the brand-name search)
-    QString form;   // Edit3: FORM
-    QString doz;    // Edit4: DOZ
-    QString name2;  // Edit5: generic name NAME2
-    QString name3;  // Edit6: Persian name NAME3
-    QString code;   // Edit7: optional code COD2, or generic code COD5
-    QString usable; // Edit21: in-use filter, a prefix of USABLE
-    QString group;  // Edit223: group filter, a prefix of GROHKA
+    QString cod1;   // computer code COD1
+    QString name1;  // trade name NAME1 (and the readings of the brand-name search)
+    QString form;   // FORM
+    QString doz;    // DOZ
+    QString name2;  // generic name NAME2
+    QString name3;  // Persian name NAME3
+    QString code;   // optional code COD2, or generic code COD5
+    QString usable; // in-use filter, a prefix of USABLE
+    QString group;  // group filter, a prefix of GROHKA
 };
 
 // The group filter the cosmetics check box puts into the strip before each search.

@@ -16,21 +16,21 @@
 namespace tarvan::dispensing {
 
 struct LineRequest {
-    QString operatorKey;           // Edit8
+    QString operatorKey;           // the signed-in operator
     qint64 itemKey = 0;            // D.COD1
     std::optional<Quantity> quantity; // empty when the quantity box is empty
-    QString saleType;              // Edit47
-    QString coverageState;         // Edit66
+    QString saleType;              // the sale type (insurance plan)
+    QString coverageState;         // the line's coverage state
     std::optional<Rials> salePrice; // the price box (a placeholder 1 stays on the line); empty when empty
     LineAmounts amounts;           // computed on leaving the quantity box
     std::optional<Quantity> insuredLimit;   // the insured cap typed for the line
     std::optional<Quantity> excessQuantity; // the part above the cap, registered as its own line
-    QString repeatAllowed;         // Edit217, "T" lets the item in twice
-    bool similarDrugButton = false;   // Edit339 "1"
+    QString repeatAllowed;         // "T" lets the item in twice
+    bool similarDrugButton = false;   // "1"
     bool stockWarningOption = false;  // the management option of the stock warning
     bool stockKeeping = true;         // CANBAR.ANBAR is not "no"
-    bool suppressFollowUp = false;    // Edit371 "1"
-    bool handOffShown = false;        // Panel73
+    bool suppressFollowUp = false;    // "1"
+    bool handOffShown = false;        // the electronic prescription's panel is open
     std::optional<HandOffRow> handOff; // current PADRES row of the operator
     QString trackingCode;             // the hand-off's tracking code
     // A line this one replaces (a merged follow-up): deleted in the same transaction, so

@@ -24,10 +24,10 @@ inline const QString No = QStringLiteral(u"خير");
 // What the rights rule does to the page's four guarded buttons. A button without a value
 // keeps the state it has (set by the design or by the return from review or edit).
 struct BrowserRights {
-    std::optional<bool> deletion; // Button11
-    std::optional<bool> edit;     // Button15
-    std::optional<bool> chart;    // Button19
-    bool payableSums = false;     // Button32
+    std::optional<bool> deletion; // deleting a prescription
+    std::optional<bool> edit;     // editing a prescription
+    std::optional<bool> chart;    // the yearly chart
+    bool payableSums = false;     // the sums of the payables
 };
 
 // The rule by the management option "delete and edit only with the management code" and

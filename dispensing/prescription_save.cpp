@@ -92,6 +92,15 @@ QVariant wholeOrNull(const QString &box)
     return *v;
 }
 
+// An amount box: empty gives NULL; a text that is no whole number stops the save before it
+// writes.
+QVariant amountOrNull(const AmountBox &box)
+{
+    if (!box.notANumber().isEmpty())
+        throw Refusal{conversionMessage(box.notANumber())};
+    return box.amount() ? box.amount()->toSqlValue() : nullWhole();
+}
+
 QVariant textOrNull(const QString &box)
 {
     return box.isEmpty() ? nullText() : QVariant(box);
@@ -127,33 +136,30 @@ QList<Assignment> headerAssignments(const PrescriptionHeader &h)
         {QStringLiteral("NUMEPZ"), textOrNull(h.doctorName)},
         {QStringLiteral("NUMEPB"), textOrNull(h.doctorGroup)},
         {QStringLiteral("TAKHAS"), textOrNull(h.specialty)},
-        {QStringLiteral("JAMBAH"), wholeOrNull(h.goodsTotal)},
-        {QStringLiteral("SAHMSA"), wholeOrNull(h.organisationShare)},
-        {QStringLiteral("SAHMBE"), wholeOrNull(h.insuredShare)},
-        {QStringLiteral("JAMBEM"), wholeOrNull(h.sharesTotal)},
-        {QStringLiteral("AKHTEL"), wholeOrNull(h.priceDifference)},
-        {QStringLiteral("HAGHFA"), wholeOrNull(h.fee)},
-        {QStringLiteral("TAKHFI"), wholeOrNull(h.discount)},
-        {QStringLiteral("JAMTOT"), wholeOrNull(h.grandTotal)},
-        {QStringLiteral("MAAZAD"), wholeOrNull(h.freePart)},
-        {QStringLiteral("GHABEL"), wholeOrNull(h.payable)},
+        {QStringLiteral("JAMBAH"), amountOrNull(h.goodsTotal)},
+        {QStringLiteral("SAHMSA"), amountOrNull(h.organisationShare)},
+        {QStringLiteral("SAHMBE"), amountOrNull(h.insuredShare)},
+        {QStringLiteral("JAMBEM"), amountOrNull(h.sharesTotal)},
+        {QStringLiteral("AKHTEL"), amountOrNull(h.priceDifference)},
+        {QStringLiteral("HAGHFA"), amountOrNull(h.fee)},
+        {QStringLiteral("TAKHFI"), amountOrNull(h.discount)},
+        {QStringLiteral("JAMTOT"), amountOrNull(h.grandTotal)},
+        {QStringLiteral("MAAZAD"), amountOrNull(h.freePart)},
+        {QStringLiteral("GHABEL"), amountOrNull(h.payable)},
     };
 }
 
 // The payable check of both saves: an empty payable counts as 0.
 // Returns the outcome to stop with, or nothing to go on.
-std::optional<SaveResult> checkPayable(const QString &payable)
+std::optional<SaveResult> checkPayable(const AmountBox &payable)
 {
     SaveResult r;
-    if (payable.isEmpty())
-        return std::nullopt;
-    const std::optional<Rials> value = parseTypedRials(payable);
-    if (!value) {
+    if (!payable.notANumber().isEmpty()) {
         r.outcome = SaveOutcome::Refused;
-        r.message = conversionMessage(payable);
+        r.message = conversionMessage(payable.notANumber());
         return r;
     }
-    if (value->isNegative()) {
+    if (payable.amount() && payable.amount()->isNegative()) {
         r.outcome = SaveOutcome::NegativePayable;
         r.message = save_texts::NegativePayable;
         return r;
@@ -554,6 +560,18 @@ bool isReturnSaleType(const QString &saleType)
     return saleType.size() >= 6 && saleType.left(6) == save_texts::ReturnPrefix;
 }
 
+AmountBox AmountBox::typed(const QString &text)
+{
+    AmountBox box;
+    if (text.isEmpty())
+        return box;
+    if (const std::optional<qint64> whole = parseWholeNumber(text))
+        box.m_amount = Rials(*whole);
+    else
+        box.m_notANumber = text;
+    return box;
+}
+
 QString previousSaleText(const QString &payable)
 {
     if (payable.size() < 4 || payable.size() > 8)
@@ -635,7 +653,7 @@ SaveResult saveNewPrescription(const NewSaveRequest &request)
         result.outcome = SaveOutcome::Saved;
         result.number = number;
         result.stockMoved = request.stockKeeping;
-        result.previousSale = previousSaleText(h.payable.isEmpty() ? QStringLiteral("0") : h.payable);
+        result.previousSale = previousSaleText(h.payable.amount().value_or(Rials()).toString());
         return result;
     } catch (const Refusal &r) {
         return failure(r.message);

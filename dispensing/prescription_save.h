@@ -36,7 +36,7 @@ inline const QString PrintFromBrowser =
 // A sale type whose name starts with the six letters of a return; a shorter name never is.
 bool isReturnSaleType(const QString &saleType);
 
-// The previous sale's display (Edit263): texts of four to eight characters get "," between
+// The previous sale's display beside the save: texts of four to eight characters get "," between
 // groups of three digits; other lengths stay as they are. A sign stays in front.
 QString previousSaleText(const QString &payable);
 
@@ -44,40 +44,60 @@ QString previousSaleText(const QString &payable);
 // switch has no row or table yet). Throws DbError.
 bool stockKeepingOn();
 
-// The header and totals boxes of the window, as texts. An empty box leaves its column
-// empty (NULL), except where a save says otherwise.
+// An amount box of the header: whole rials, nothing for an empty box, or the text of a box
+// that holds no whole number, which the save refuses before it writes anything.
+class AmountBox
+{
+public:
+    AmountBox() = default;
+    AmountBox(Rials amount) : m_amount(amount) {}
+    // The box's text: empty, a whole number, or anything else (kept for the refusal).
+    static AmountBox typed(const QString &text);
+
+    bool isEmpty() const { return !m_amount && m_notANumber.isEmpty(); }
+    std::optional<Rials> amount() const { return m_amount; }
+    // The text that is no whole number; empty when the box is empty or holds one.
+    const QString &notANumber() const { return m_notANumber; }
+
+private:
+    std::optional<Rials> m_amount;
+    QString m_notANumber;
+};
+
+// The header and totals boxes of the window: texts as typed, amounts in whole rials. An
+// empty box leaves its column empty (NULL), except where a save says otherwise.
 struct PrescriptionHeader {
-    QString date;             // TARIKS: Edit12 (new save) / Edit16 (edit save)
-    QString time;             // SAATSA: Edit11 / Edit22
-    QString savedBy;          // NUMEOP: Edit8 / Edit25
-    QString compactDate;      // TARIK1: Edit146
-    QString saleType;         // NOEFRO: Edit47
-    QString firstName;        // NUMEBK: Edit9
-    QString familyName;       // NUMEBB: Edit54
-    QString serial;           // NUMBEM: MaskEdit18
-    QString page;             // NUMSAF: MaskEdit19
-    QString visitCompact;     // TARIWW: MaskEdit33
-    QString validityCompact;  // TARIAT: MaskEdit34
-    QString visitSlashed;     // TARIW1: MaskEdit22
-    QString validitySlashed;  // TARIA1: MaskEdit23
-    QString optionalCode;     // AKHTEP: MaskEdit21
-    QString councilPrefix;    // Edit241
-    QString councilNumber;    // NUNZAM: MaskEdit20 (after the prefix)
-    QString doctorName;       // NUMEPZ: Edit43
-    QString doctorGroup;      // NUMEPB: Edit44
-    QString specialty;        // TAKHAS: Edit45
-    QString goodsTotal;       // JAMBAH: Edit68
-    QString organisationShare; // SAHMSA: MaskEdit1
-    QString insuredShare;     // SAHMBE: MaskEdit2
-    QString sharesTotal;      // JAMBEM: MaskEdit24
-    QString priceDifference;  // AKHTEL: MaskEdit6
-    QString fee;              // HAGHFA: MaskEdit12
-    QString discount;         // TAKHFI: MaskEdit7
-    QString grandTotal;       // JAMTOT: Edit17
-    QString freePart;         // MAAZAD: Edit69
-    QString payable;          // GHABEL: MaskEdit13
-    QString paymentLetter;    // DRYFT: Edit377, "-" when empty
-    QString shift;            // SEFR1: Edit312 / Edit254
+    QString date;             // TARIKS: the day of the save (of the edit, on an edit save)
+    QString time;             // SAATSA: its time
+    QString savedBy;          // NUMEOP: the operator who saves
+    QString compactDate;      // TARIK1: the day as digits without slashes
+    QString saleType;         // NOEFRO: the sale type (insurance plan)
+    QString firstName;        // NUMEBK: the patient's first name
+    QString familyName;       // NUMEBB: the patient's family name
+    QString serial;           // NUMBEM: the insurance booklet's serial
+    QString page;             // NUMSAF: the booklet's page
+    QString visitCompact;     // TARIWW: the visit date without slashes
+    QString validityCompact;  // TARIAT: the booklet's validity date without slashes
+    QString visitSlashed;     // TARIW1: the visit date with slashes
+    QString validitySlashed;  // TARIA1: the validity date with slashes
+    QString optionalCode;     // AKHTEP: the optional code
+    QString councilPrefix;    // the letter before the doctor's council number
+    QString councilNumber;    // NUNZAM: the doctor's council number (after the prefix)
+    QString doctorName;       // NUMEPZ: the doctor's name
+    QString doctorGroup;      // NUMEPB: the doctor's group
+    QString specialty;        // TAKHAS: the doctor's specialty
+    AmountBox goodsTotal;        // JAMBAH: the lines' goods total
+    AmountBox organisationShare; // SAHMSA: the insurer's share
+    AmountBox insuredShare;      // SAHMBE: the patient's share
+    AmountBox sharesTotal;       // JAMBEM: the two shares together
+    AmountBox priceDifference;   // AKHTEL: the price difference
+    AmountBox fee;               // HAGHFA: the technical fee
+    AmountBox discount;          // TAKHFI: the discount
+    AmountBox grandTotal;        // JAMTOT: the grand total
+    AmountBox freePart;          // MAAZAD: the part sold outside the insurance
+    AmountBox payable;           // GHABEL: what the patient pays
+    QString paymentLetter;    // DRYFT: the payment letter, "-" when empty
+    QString shift;            // SEFR1: the shift
 };
 
 enum class SaveOutcome {
@@ -91,7 +111,7 @@ struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Refused;
     QString message;
     qint64 number = 0;          // the prescription's number
-    QString previousSale;       // Edit263
+    QString previousSale;       // the payable as the previous sale's display shows it
     bool stockMoved = false;
     int droppedLines = 0;       // lines named "-" deleted before the save
 };
@@ -99,12 +119,12 @@ struct SaveResult {
 // ---- New save ------------------------------------------------------------------------
 
 struct NewSaveRequest {
-    QString operatorKey;        // Edit8
+    QString operatorKey;        // the signed-in operator whose working lines are saved
     PrescriptionHeader header;
     bool stockKeeping = true;   // see stockKeepingOn()
 };
 
-// Button3Click's database work. Throws nothing: a database failure rolls everything back and
+// The new save's database work. Throws nothing: a database failure rolls everything back and
 // comes back as Refused with the user's message.
 SaveResult saveNewPrescription(const NewSaveRequest &request);
 
@@ -182,15 +202,15 @@ LoadResult loadForReview(const QString &operatorKey, qint64 number);
 // ---- Edit save ------------------------------------------------------------------------
 
 struct EditSaveRequest {
-    QString operatorKey;        // Edit8: who edits now (NUMEOV)
-    QString editTime;           // Edit11 (SAATSV)
-    QString editDate;           // Edit12 (TARIKV)
-    PrescriptionHeader header;  // with date/time/savedBy from Edit16, Edit22, Edit25
+    QString operatorKey;        // who edits now (NUMEOV)
+    QString editTime;           // the time of the edit (SAATSV)
+    QString editDate;           // the day of the edit (TARIKV)
+    PrescriptionHeader header;  // with the date, time and saver the prescription was loaded with
     EditTicket ticket;
     bool stockKeeping = true;
 };
 
-// Button12Click's database work: takes the stock of the working lines, gives back exactly
+// The edit save's database work: takes the stock of the working lines, gives back exactly
 // what the old lines took, updates the header in place and replaces the lines. Throws
 // nothing (see saveNewPrescription).
 SaveResult saveEditedPrescription(const EditSaveRequest &request);

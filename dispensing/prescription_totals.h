@@ -27,10 +27,10 @@ enum class TotalsCaller {
 // What differs by caller. The window acts on the flags that concern its own widgets.
 struct TotalsCallerSteps {
     bool discountGuard = false;            // colour and the "999999999" guard of the discount
-    bool hideEntryPanel = false;           // Panel68
+    bool hideEntryPanel = false;           // the line entry panel goes
     bool deleteCurrentRow = false;         // the current row of the lines grid goes first
-    bool refreshHighestLineNumber = false; // Edit20
-    bool hideQuantityPanel = false;        // Panel61
+    bool refreshHighestLineNumber = false; // the highest line number is shown again
+    bool hideQuantityPanel = false;        // the row editor goes
     bool otcBaseLeavesOutCompound = false; // OTC fee base without compound ("*") rows
     bool returnCountsAsOtc = false;        // the line-count rule treats the full-return sale like OTC
     bool otcFactorAndCap = false;

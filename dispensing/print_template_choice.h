@@ -10,9 +10,9 @@ namespace tarvan::dispensing {
 
 struct TemplateChoiceInput {
     bool printMode = false;    // "چاپ" and "گزارش نسخه" both ticked
-    bool contractCopy = false; // CheckBox3
-    bool patientCopy = false;  // CheckBox11
-    bool oldBooklet = false;   // CheckBox14
+    bool contractCopy = false; // the contract party's copy is ticked
+    bool patientCopy = false;  // the patient's copy is ticked
+    bool oldBooklet = false;   // the old booklet layout is ticked
     QString code;              // the plan's contract insurer code (CODBET), as text
     QString file;              // the plan's claim file name (NUMEB)
     QString payer;             // the plan's technical-fee payer (PRDAHK)

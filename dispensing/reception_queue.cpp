@@ -10,33 +10,58 @@
 
 namespace tarvan::dispensing {
 
+namespace {
 
-const QList<GridColumn> &admissionColumns()
+// The two admission grids read the same columns of the day's admissions; each window titles
+// them in its own words (the counter calls the doctor the visitor), and a column that one
+// of them does not show has no title for it.
+struct AdmissionColumn {
+    const char16_t *column;
+    const char16_t *dispensingTitle;
+    const char16_t *counterTitle;
+};
+
+constexpr AdmissionColumn AdmissionColumns[] = {
+    {u"NUMBERPZ", u"شماره", u"شماره"},
+    {u"NAMEBEMARB", u"نام خانوادگي", u"نام خانوادگي"},
+    {u"NAMEBEMAR", u"نام", u"نام"},
+    {u"NOF", u"نام بيمه", u"نام بيمه"},
+    {u"MABLAGHKOL", u"مبلغ كل", u"مبلغ کل"},
+    {u"NUMBARDAFTAR", u"شماره دفترچه", u"شماره دفترچه"},
+    {u"RILATION", u"نسبت", u"نسبت"},
+    {u"grohcar", u"گروه كاري", u"گروه کاري"},
+    {u"NAMEPZB", u"نام خانوادگي پزشك", u"نام خانوادگي ويزيت کننده"},
+    {u"NAMEPZ", u"نام پزشك", u"نام ويزيت کننده"},
+    {u"TAKHASOSPZ", u"تخصص", u"تخصص"},
+    {u"CODMLI", u"كدملي", u"کد ملي"},
+    {u"TRIKHP", u"تاريخ", u"تاريخ"},
+    {u"SAATP", u"ساعت", u"ساعت"},
+    {u"paziresh", u"پذيرش", u"پذيرش"},
+    {u"TOZIHAT", u"توضيحات", u"توضيحات"},
+    {u"CN", u"سن", u"سن"},
+    {u"VAZEYT", u"وضعيت بيمار", u"وضعيت بيمار"},
+    {u"pasword", u"كد", u"کد"},
+    {u"TAREFE", u"تعرفه", nullptr},
+    {u"SHIFT", u"نوبت کاري", nullptr},
+    {u"NAMECO", nullptr, u"نام شرکت"},
+};
+
+QList<GridColumn> admissionColumnsOf(const char16_t *AdmissionColumn::*title)
 {
-    static const QList<GridColumn> columns = {
-        {QStringLiteral("NUMBERPZ"), QStringLiteral(u"شماره")},
-        {QStringLiteral("NAMEBEMARB"), QStringLiteral(u"نام خانوادگي")},
-        {QStringLiteral("NAMEBEMAR"), QStringLiteral(u"نام")},
-        {QStringLiteral("NOF"), QStringLiteral(u"نام بيمه")},
-        {QStringLiteral("MABLAGHKOL"), QStringLiteral(u"مبلغ كل")},
-        {QStringLiteral("NUMBARDAFTAR"), QStringLiteral(u"شماره دفترچه")},
-        {QStringLiteral("RILATION"), QStringLiteral(u"نسبت")},
-        {QStringLiteral("grohcar"), QStringLiteral(u"گروه كاري")},
-        {QStringLiteral("NAMEPZB"), QStringLiteral(u"نام خانوادگي پزشك")},
-        {QStringLiteral("NAMEPZ"), QStringLiteral(u"نام پزشك")},
-        {QStringLiteral("TAKHASOSPZ"), QStringLiteral(u"تخصص")},
-        {QStringLiteral("CODMLI"), QStringLiteral(u"كدملي")},
-        {QStringLiteral("TRIKHP"), QStringLiteral(u"تاريخ")},
-        {QStringLiteral("SAATP"), QStringLiteral(u"ساعت")},
-        {QStringLiteral("paziresh"), QStringLiteral(u"پذيرش")},
-        {QStringLiteral("TOZIHAT"), QStringLiteral(u"توضيحات")},
-        {QStringLiteral("CN"), QStringLiteral(u"سن")},
-        {QStringLiteral("VAZEYT"), QStringLiteral(u"وضعيت بيمار")},
-        {QStringLiteral("pasword"), QStringLiteral(u"كد")},
-        {QStringLiteral("TAREFE"), QStringLiteral(u"تعرفه")},
-        {QStringLiteral("SHIFT"), QStringLiteral(u"نوبت کاري")},
-    };
+    QList<GridColumn> columns;
+    for (const AdmissionColumn &c : AdmissionColumns)
+        if (c.*title)
+            columns.append({QString::fromUtf16(c.column), QString::fromUtf16(c.*title)});
     return columns;
+}
+
+} // namespace
+
+const QList<GridColumn> &admissionColumns(AdmissionGrid grid)
+{
+    static const QList<GridColumn> dispensing = admissionColumnsOf(&AdmissionColumn::dispensingTitle);
+    static const QList<GridColumn> counter = admissionColumnsOf(&AdmissionColumn::counterTitle);
+    return grid == AdmissionGrid::ServiceCounter ? counter : dispensing;
 }
 
 const QList<GridColumn> &feeColumns()

@@ -15,8 +15,12 @@ namespace tarvan::dispensing {
 
 using tarvan::GridColumn;
 
-// The admission grid's visible columns, in order; every admission row also holds PRIMAR and NAMECO.
-const QList<GridColumn> &admissionColumns();
+// The windows that list the day's admissions: the dispensing window and the clinic's service
+// counter.
+enum class AdmissionGrid { Dispensing, ServiceCounter };
+// The admission grid's visible columns, in order, with that window's titles; every
+// admission row also holds PRIMAR and NAMECO.
+const QList<GridColumn> &admissionColumns(AdmissionGrid grid = AdmissionGrid::Dispensing);
 // The fee grid's visible columns, in order; every fee row also holds PRIM and PRIMAR.
 const QList<GridColumn> &feeColumns();
 

@@ -7,6 +7,7 @@
 #include "db/stock_document_posting.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
+#include "db/typed_number.h"
 #include "dispensing/prescription_totals.h"
 
 #include <QSqlQuery>
@@ -463,12 +464,12 @@ PercentDiscount discountByPercent(const QString &discountText, const QString &pe
 {
     PercentDiscount out;
     out.discountText = discountText.isEmpty() ? Zero : discountText;
-    bool whole = false;
-    const int p = foldDigits(percentText.trimmed()).toInt(&whole);
-    if (!whole) {
+    const std::optional<int> percent = parseInt32(percentText);
+    if (!percent) {
         out.error = notAnIntegerMessage(percentText);
         return out;
     }
+    const int p = *percent;
     if (p > 100 || p < 0)
         return out;
     Rials base = currentLineTotal;

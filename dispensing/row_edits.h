@@ -47,11 +47,11 @@ enum class MoveOutcome {
 
 struct MoveResult {
     MoveOutcome outcome = MoveOutcome::NothingToDo;
-    int lastLineNumber = 0; // Edit343, 0 when there are no lines
+    int lastLineNumber = 0; // the highest line number afterwards, 0 when there are no lines
     QString message;
 };
 
-// Moves the operator's last line to line `target` (Edit344): the lines from the target on
+// Moves the operator's last line to line `target` (as typed): the lines from the target on
 // move down by one; a target at or below 1 puts the last line first; a target above the
 // last line number does nothing. One transaction. Throws db::DbError.
 MoveResult moveLastLine(const QString &operatorKey, const QString &targetText);
@@ -62,7 +62,7 @@ bool moveTargetKeyAccepted(const QString &boxText, QChar key);
 
 // ---- Quantity and price edit ------------------------------------------------------
 
-// The new quantity (Edit286) and insurer price (Edit372) as typed. Persian digits and "/"
+// The new quantity and insurer price as typed. Persian digits and "/"
 // as decimal point are accepted; thousands separators in the price are dropped.
 struct QuantityEditEntry {
     bool ok = false;
@@ -74,10 +74,10 @@ QuantityEditEntry readQuantityEdit(const QString &quantityText, const QString &p
 
 // What the window holds for the line being entered, beyond the item and quantity.
 struct LineContext {
-    QString operatorKey;   // Edit8
-    QString saleType;      // Edit47
-    QString doctorGroup;   // Edit44
-    QString contractCode;  // Edit249 (CNOEFR.CODBET)
+    QString operatorKey;   // the signed-in operator
+    QString saleType;      // the sale type (insurance plan)
+    QString doctorGroup;   // the prescriber's group
+    QString contractCode;  // the plan's contract code (CNOEFR.CODBET)
     QString overrideLetter; // "A" free, "B" insured, or empty
     bool stockWarningOption = false; // management option "پيغام موجودي کمتر ازصفر"
     bool stockKeeping = true;
@@ -99,17 +99,17 @@ PreparedLine prepareLine(qint64 itemKey, std::optional<Quantity> quantity, std::
 
 // The checks that finish a line before it is registered into the opened line.
 struct FinishingInput {
-    QString familyName;   // Edit54
+    QString familyName;   // the patient's family name
     QString itemName;     // NAME1
-    bool editMode = false; // Button12 shown
+    bool editMode = false; // a saved prescription is being edited
     std::optional<Rials> insurerPrice; // SALE1 as the line strip holds it
     std::optional<Quantity> quantity;
     QString saleType;
-    QString compoundFlag; // Edit171
-    QString buttonFlag;   // Edit207
-    QString repeatAllowed; // Edit217
-    std::optional<Quantity> insuredLimit; // Edit218; a set limit means the split is chosen
-    QString conditionText; // Edit261
+    QString compoundFlag; // set for a compounded line
+    QString buttonFlag;   // set while a button registers the line
+    QString repeatAllowed; // "T" when the item may be listed again
+    std::optional<Quantity> insuredLimit; // the insured-quantity limit; a set limit means the split is chosen
+    QString conditionText; // the coverage condition text of the line
     QString itemCondition; // ARTICL
     QString sixDigitCode; // COD6
 };
@@ -155,11 +155,11 @@ int setTrackingCode(const QString &operatorKey, const QString &code);
 // The insurer's figures of one line as typed in the row-amounts panel; an empty box
 // leaves its column.
 struct RowAmountsEntry {
-    QString priceTotal;          // Edit386 -> SALTOT (required)
-    QString patientPayment;      // Edit387 -> SAHMBE
-    QString organisationPayment; // Edit389 -> SAHMSA
-    QString subsidy;             // Edit393 -> ANTGAL
-    QString instruction;         // Edit394 -> FORM1
+    QString priceTotal;          // the line total -> SALTOT (required)
+    QString patientPayment;      // the patient's payment -> SAHMBE
+    QString organisationPayment; // the insurer's payment -> SAHMSA
+    QString subsidy;             // the subsidy -> ANTGAL
+    QString instruction;         // the usage instruction -> FORM1
 };
 struct RowAmountsResult {
     bool applied = false;
@@ -176,7 +176,7 @@ RowAmountsResult applyRowAmounts(const QString &operatorKey, int lineNumber, con
 
 enum class DiscountKey { Enter, Esc };
 struct PercentDiscount {
-    QString discountText;   // MaskEdit7 afterwards ("0" when it was empty)
+    QString discountText;   // the discount afterwards ("0" when it was empty)
     bool applied = false;   // the percentage was taken; the box is left and emptied
     QString error;          // conversion message; nothing else changes
 };
@@ -195,9 +195,9 @@ std::optional<int> lineColour(const QString &saleType, const QString &articl, co
 // Facts of the current line: the item's generic code and, of the operator's first line of
 // the same item, its usage instruction and tracking code.
 struct LineFacts {
-    QString genericCode;  // Label290
-    QString instruction;  // Label196
-    QString trackingCode; // Label296
+    QString genericCode;
+    QString instruction;
+    QString trackingCode;
 };
 LineFacts lineFacts(const QString &operatorKey, qint64 itemKey);
 

@@ -11,10 +11,10 @@ namespace tarvan::dispensing {
 
 // The fields a chosen plan leaves in the window.
 struct SalePlan {
-    QString name;         // NOF, shown in Edit47
-    QString payer;        // PRDAHK, Edit63
-    QString contractCode; // CODBET, Edit249
-    QString claimFile;    // NUMEB, Edit251
+    QString name;         // NOF, the sale type's name
+    QString payer;        // PRDAHK, who pays the technical fee
+    QString contractCode; // CODBET, the contract code
+    QString claimFile;    // NUMEB, the claim file number
     QString optionalCode; // CODAKH, the picker's first column
 
     bool operator==(const SalePlan &) const = default;
@@ -59,16 +59,16 @@ HeaderSteps headerSteps(const QString &saleType);
 // What the steps leave in the header once they have run in order.
 enum class SerialAndPage { Keep, Zero, Clear };
 struct HeaderLayout {
-    bool patientRowEnabled = false;  // Panel20
-    bool doctorRowEnabled = false;   // Panel19
-    bool serialRowEnabled = false;   // Panel18
-    bool serialCoverShown = false;   // Panel33
-    bool doctorCoverShown = false;   // Panel42
-    bool stripsEnabled = false;      // Panel1 and Panel3
-    bool insuredButtonShown = false; // Button31
-    SerialAndPage serialAndPage = SerialAndPage::Keep; // MaskEdit18, MaskEdit19
+    bool patientRowEnabled = false;  // the patient's boxes take input
+    bool doctorRowEnabled = false;   // the prescriber's boxes take input
+    bool serialRowEnabled = false;   // the booklet's serial and page take input
+    bool serialCoverShown = false;   // the cover over the serial boxes is shown
+    bool doctorCoverShown = false;   // the cover over the prescriber's boxes is shown
+    bool stripsEnabled = false;      // the item and line strips take input
+    bool insuredButtonShown = false; // the insured-lines button is shown
+    SerialAndPage serialAndPage = SerialAndPage::Keep; // what becomes of the booklet's serial and page
 };
-// `editMode`: a saved prescription is being edited; `correctionMode`: CheckBox19;
+// `editMode`: a saved prescription is being edited; `correctionMode`: the correction tick is set;
 // `zeroInEditMode`: the key path sets serial and page to "0" also in edit mode.
 HeaderLayout applySaleType(const QString &saleType, bool editMode, bool correctionMode,
                            bool zeroInEditMode);
@@ -78,12 +78,12 @@ enum class HeaderFocus { PatientName, BarcodeBox, BrandName, PersianName, CodeBo
 // With Enter the focus move runs the exit handler first, whose placement prevails; only the
 // insurer step of a return type moves the focus again afterwards.
 struct FocusOptions {
-    bool patientFirst = false;     // CheckBox1
-    bool barcodePanelShown = false; // Panel13
-    bool brandNameFirst = true;    // CheckBox5
-    bool persianNameFirst = false; // CheckBox6
-    bool freeRxToPatient = false;  // TForm54.CheckBox7
-    bool receptionTakeOver = false; // Edit268 holds "A"
+    bool patientFirst = false;     // the patient's name comes first
+    bool barcodePanelShown = false; // the barcode panel is open
+    bool brandNameFirst = true;    // items are searched by brand name first
+    bool persianNameFirst = false; // items are searched by Persian name first
+    bool freeRxToPatient = false;  // the management option of the focus order in dispensing
+    bool receptionTakeOver = false; // the prescription was taken over from the clinic's reception
     bool siteProfile = false;      // the installation's SiteProfile setting
 };
 enum class ApplyTrigger { EnterKey, Exit };

@@ -23,7 +23,7 @@ SheetCounts sheetCounts(qint64 cod);
 struct DischargeResult {
     StayOutcome outcome = StayOutcome::Done;
     BillGroups groups;
-    qint64 total = 0;
+    Rials total;
     QString message;
 };
 

@@ -19,9 +19,9 @@ BillGroup group(const QString &condition, const QVariantList &params, const QSql
     BillGroup g;
     if (q.next()) {
         g.count = q.value(0).toLongLong();
-        g.fee = q.value(1).toLongLong();
-        g.goods = q.value(2).toLongLong();
-        g.payable = q.value(3).toLongLong();
+        g.fee = Rials(q.value(1).toLongLong());
+        g.goods = Rials(q.value(2).toLongLong());
+        g.payable = Rials(q.value(3).toLongLong());
     }
     return g;
 }

@@ -7,14 +7,15 @@
 #include <QVariantList>
 
 #include "db/database.h"
+#include "db/money.h"
 
 namespace tarvan::hospital {
 
 struct BillGroup {
     qint64 count = 0;
-    qint64 fee = 0;       // HAGHFA
-    qint64 goods = 0;     // JAMBAH
-    qint64 payable = 0;   // GHABEL
+    Rials fee;       // HAGHFA
+    Rials goods;     // JAMBAH
+    Rials payable;   // GHABEL
 };
 
 struct BillGroups {
@@ -23,7 +24,7 @@ struct BillGroups {
     BillGroup returns;         // MARJOO "مرجوعي"
     BillGroup singles;         // TAKNOS "تک نسخه اي"
     // Ward, operating-room and single-prescription payables less the returns.
-    qint64 total() const { return ward.payable + operatingRoom.payable + singles.payable - returns.payable; }
+    Rials total() const { return ward.payable + operatingRoom.payable + singles.payable - returns.payable; }
 };
 
 // Copies the posted sheets (AA2) that `condition` selects into the operator's bill, each

@@ -12,12 +12,12 @@ namespace tarvan::hospital {
 // The six boxes; each matches the values that begin with its text, "%" and "_" matching
 // themselves. An empty box matches every value.
 struct GoodsFilter {
-    QString name1;  // Edit94   NAME1
-    QString form;   // Edit93   FORM
-    QString doz;    // Edit92   DOZ
-    QString name3;  // Edit90   NAME3
-    QString date;   // MaskEdit4 TARIK1 (yyyymmdd, so a year, a month or a day)
-    QString ward;   // Edit91   NBKHSH
+    QString name1;  // NAME1
+    QString form;   // FORM
+    QString doz;    // DOZ
+    QString name3;  // NAME3
+    QString date;   // TARIK1 (yyyymmdd, so a year, a month or a day)
+    QString ward;   // NBKHSH
 };
 
 struct GoodsLine {

@@ -256,7 +256,7 @@ PatientBill patientBill(const QList<PostedSheet> &listed, const std::optional<Po
                                           Outside})
                                  .toLongLong());
     }
-    bill.total = Rials(bill.groups.total());
+    bill.total = bill.groups.total();
     bill.net = bill.total - bill.outside;
     bill.words = reporting::amountInWords(bill.net);
     const BillGroups &g = bill.groups;
@@ -267,17 +267,17 @@ PatientBill patientBill(const QList<PostedSheet> &listed, const std::optional<Po
                                            {u"TAMAL"_s, n(g.operatingRoom.count)},
                                            {u"TMARJO"_s, n(g.returns.count)},
                                            {u"TTAK"_s, n(g.singles.count)},
-                                           {u"BHAGHF"_s, n(g.ward.fee)},
-                                           {u"BNOS"_s, n(g.ward.goods)},
-                                           {u"BTNOS"_s, n(g.ward.payable)},
-                                           {u"BTAREF"_s, n(g.operatingRoom.fee)},
-                                           {u"BOTAGH"_s, n(g.operatingRoom.goods)},
-                                           {u"BTOTAG"_s, n(g.operatingRoom.payable)},
-                                           {u"BTMARJ"_s, n(g.returns.payable)},
-                                           {u"BTAK"_s, n(g.singles.payable)},
-                                           {u"BKHARE"_s, n(bill.outside.value())},
-                                           {u"TOTAL"_s, n(bill.total.value())},
-                                           {u"BHZEND"_s, n(bill.net.value())},
+                                           {u"BHAGHF"_s, g.ward.fee.toString()},
+                                           {u"BNOS"_s, g.ward.goods.toString()},
+                                           {u"BTNOS"_s, g.ward.payable.toString()},
+                                           {u"BTAREF"_s, g.operatingRoom.fee.toString()},
+                                           {u"BOTAGH"_s, g.operatingRoom.goods.toString()},
+                                           {u"BTOTAG"_s, g.operatingRoom.payable.toString()},
+                                           {u"BTMARJ"_s, g.returns.payable.toString()},
+                                           {u"BTAK"_s, g.singles.payable.toString()},
+                                           {u"BKHARE"_s, bill.outside.toString()},
+                                           {u"TOTAL"_s, bill.total.toString()},
+                                           {u"BHZEND"_s, bill.net.toString()},
                                            {u"BHZENF"_s, bill.words},
                                            {u"COD"_s, current ? current->stay : QString()}},
                                           op);

@@ -9,23 +9,23 @@
 
 namespace tarvan::hospital {
 
-// The search row's boxes: Edit1 to Edit7 and the in-use filter Edit21.
+// The search row's boxes, one a column, and the in-use filter.
 enum class SearchBox { Cod1, Name1, Form, Doz, Name2, Name3, Cod2, Usable };
 
 struct HospitalSearchBoxes {
-    QString cod1;   // Edit1, COD1
-    QString name1;  // Edit2, NAME1
-    QString form;   // Edit3, FORM
-    QString doz;    // Edit4, DOZ
-    QString name2;  // Edit5, NAME2
-    QString name3;  // Edit6, NAME3
-    QString cod2;   // Edit7, COD2
-    QString usable; // Edit21, USABLE
+    QString cod1;   // COD1
+    QString name1;  // NAME1
+    QString form;   // FORM
+    QString doz;    // DOZ
+    QString name2;  // NAME2
+    QString name3;  // NAME3
+    QString cod2;   // COD2
+    QString usable; // USABLE
 };
 
-// Every box is a prefix of its column; the code box just typed into (Edit1 or Edit7)
-// matches its whole code instead. An empty box places no condition, and a computer code
-// that is not a number finds no item.
+// Every box is a prefix of its column; the code box just typed into (the computer code or
+// the optional code) matches its whole code instead. An empty box places no condition, and
+// a computer code that is not a number finds no item.
 catalogue::Search hospitalItemSearch(const HospitalSearchBoxes &boxes, SearchBox changed);
 
 // The barcode look-up: texts of exactly 4 or of 12 and more characters are looked up in

@@ -62,24 +62,24 @@ bool isOpenDischarge(const QString &discharge);
 // matches every value. The date and time ranges apply only when all four range boxes are
 // filled; they compare TARIK1 and SAATSA as text, bounds included.
 struct SheetFilter {
-    QString sheetNumber;   // MaskEdit1  RNOSHK
-    QString caseRecord;    // Edit15     P
-    QString familyName;    // Edit14     NK
-    QString firstName;     // MaskEdit8  N
-    QString registeredBy;  // MaskEdit9  NUMEOP
-    QString place;         // Edit13     NBKHSH
-    QString date;          // MaskEdit41 TARIKS
-    QString admissionDate; // MaskEdit39 TB
-    QString discharge;     // MaskEdit40 TT
-    QString edited;        // ComboBox10 VRAISH
-    QString sideList;      // ComboBox9  LEISTJ
-    QString lineKind;      // Edit116    MARJOO
-    QString group;         // Edit117    TAKNOS
-    QString shomar;        // Edit164    SHOMAR
-    QString fromDate;      // MaskEdit37 TARIK1 >=, eight digits
-    QString toDate;        // MaskEdit38 TARIK1 <=
-    QString fromTime;      // MaskEdit14 SAATSA >=
-    QString toTime;        // MaskEdit2  SAATSA <=
+    QString sheetNumber;   // RNOSHK
+    QString caseRecord;    // P
+    QString familyName;    // NK
+    QString firstName;     // N
+    QString registeredBy;  // NUMEOP
+    QString place;         // NBKHSH
+    QString date;          // TARIKS
+    QString admissionDate; // TB
+    QString discharge;     // TT
+    QString edited;        // VRAISH
+    QString sideList;      // LEISTJ
+    QString lineKind;      // MARJOO
+    QString group;         // TAKNOS
+    QString shomar;        // SHOMAR
+    QString fromDate;      // TARIK1 >=, eight digits
+    QString toDate;        // TARIK1 <=
+    QString fromTime;      // SAATSA >=
+    QString toTime;        // SAATSA <=
 
     bool hasRange() const;
 };

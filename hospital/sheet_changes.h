@@ -51,7 +51,7 @@ struct SheetEditSave {
     QString date;             // registration date box, "yyyy/mm/dd"
     QString time;             // registration time box
     QString bed;              // the patient strip's bed box
-    QString notes;            // Memo1
+    QString notes;            // the sheet's notes
     Rials goods, difference, payable;
     std::optional<Rials> fee;
     QString editTime, editDate; // the window's clock and date: the edit stamp

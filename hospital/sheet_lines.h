@@ -101,11 +101,11 @@ struct NewSheetLine {
     qint64 item = 0;
     Quantity quantity;
     LinePrice price;
-    QString location;     // ComboBox8
-    QString lineKind;     // ComboBox12: "مرجوعي" or empty
-    QString group;        // ComboBox13: typed or empty
-    bool freeTicked = false; // CheckBox5
-    QString place;        // Edit29
+    QString location;     // where the goods are taken from
+    QString lineKind;     // "مرجوعي" or empty
+    QString group;        // typed or empty
+    bool freeTicked = false; // the line is sold outside the insurance
+    QString place;        // the ward or place of the sheet
     QString sheetKind;    // "A", "B" or "C"
     qint64 stay = 0;      // the stay of an "A" or "B" sheet
     bool stockKeeping = true; // CANBAR.ANBAR is not "خير"

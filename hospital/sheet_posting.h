@@ -16,17 +16,17 @@ namespace tarvan::hospital {
 struct SheetPostRequest {
     QString operatorKey;
     QString sheetKind; // "A", "B", "C"
-    QString place;     // Edit29
+    QString place;     // the ward or place of the sheet
     qint64 stay = 0;   // the stay of an "A" or "B" sheet
-    QString date;      // Edit12, "yyyy/mm/dd"
+    QString date;      // "yyyy/mm/dd"
     QString time;      // the clock
     // The totals as the screen shows them.
     Rials goods, difference, payable;
     std::optional<Rials> fee;
-    QString notes;     // Memo1
-    QString sideList;  // ComboBox1
-    QString lineKind;  // ComboBox12
-    QString group;     // ComboBox13
+    QString notes;     // the sheet's notes
+    QString sideList;  // the side list the sheet belongs to
+    QString lineKind;  // "مرجوعي" for a return, else empty
+    QString group;     // the sheet's group
     bool stockKeeping = true;
 };
 

@@ -20,12 +20,12 @@ bool stayOpen(const QString &dischargeDate);
 // The browser's buttons for its current sheet: review and the yearly chart need a sheet,
 // edit and delete a sheet whose patient is not yet discharged.
 struct BrowserButtons {
-    bool review = false; // Button13, Button19
-    bool change = false; // Button15, Button11
+    bool review = false; // review and the yearly chart
+    bool change = false; // edit and delete
 };
 BrowserButtons browserButtons(const QString &numfa, const QString &dischargeDate);
 
-// The admission screen's discharge, edit and delete buttons (Button47, Button37, Button41).
+// The admission screen's discharge, edit and delete buttons.
 inline bool stayButtonsEnabled(const QString &dischargeDate)
 {
     return stayOpen(dischargeDate);

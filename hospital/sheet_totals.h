@@ -30,7 +30,7 @@ SheetFee chooseSheetFee(const SheetFeeInput &in);
 
 struct SheetTotalsRequest {
     QString operatorKey;
-    QString feeGroup;          // the item group that makes the fee base (Edit167)
+    QString feeGroup;          // the item group that makes the fee base
     QString lineKind;          // "مرجوعي" for a return sheet
     QString sheetKind;         // "A", "B", "C"
     QString caseRecord;        // the stay's case-record number
@@ -44,11 +44,11 @@ struct SheetTotalsRequest {
 struct SheetTotals {
     bool hasLines = false;
     int highestLine = 0;
-    Rials goods;      // Edit68
-    Rials difference; // Edit173
-    Rials drugs;      // Edit166
-    std::optional<Rials> fee; // MaskEdit12
-    Rials payable;    // Edit17
+    Rials goods;      // the goods total
+    Rials difference; // the price difference
+    Rials drugs;      // the fee base: the goods of the fee group
+    std::optional<Rials> fee; // the technical fee; none when the rules leave it blank
+    Rials payable;    // what is to be paid
     QString error;
 
     QString goodsText() const { return goods.toString(); }

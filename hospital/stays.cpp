@@ -41,7 +41,7 @@ StayRow stayFrom(const QSqlQuery &q)
     r.dischargeTime = q.value(12).toString();
     r.star = q.value(13).toString();
     r.operatorName = q.value(14).toString();
-    r.total = q.value(15).toLongLong();
+    r.total = Rials(q.value(15).toLongLong());
     return r;
 }
 

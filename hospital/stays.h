@@ -4,6 +4,7 @@
 // correcting, deleting and reopening a stay. Each operation is one transaction; admitting and
 // reopening are serialised between workstations, so that two of them never take one file
 // number nor give one patient two open stays.
+#include "db/money.h"
 #include "hospital/name_lists.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ struct StayRow {
     QString dischargeTime; // ST
     QString star;         // STAR
     QString operatorName; // NP
-    qint64 total = 0;     // TOTAL
+    Rials total;          // TOTAL
 };
 
 // What the entry boxes hold, as typed (texts are folded here).

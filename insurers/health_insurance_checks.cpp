@@ -170,11 +170,10 @@ std::optional<bool> freeSaleMark(const QString &a12)
         return true;
     if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         return false;
-    bool ok = false;
-    const double d = foldDigits(t).toDouble(&ok);
-    if (!ok)
+    const std::optional<Quantity> mark = parseTypedQuantity(t);
+    if (!mark)
         return std::nullopt;
-    return d != 0;
+    return !mark->isZero();
 }
 
 CheckRequest<TSubInfoWrapper> paperCheckRequest(const QList<CheckLine> &lines, int index)

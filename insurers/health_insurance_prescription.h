@@ -19,11 +19,11 @@ QString storedCount(double count);
 
 // What the fetched prescription writes into the window's header.
 struct FetchedHeader {
-    QString samadCode;         // Edit68
-    QString creationDate;      // Edit28
-    QString contractPartyName; // Edit40
-    QString councilNumber;     // Edit29
-    QString partner;           // Label70: phone, a blank, licence name
+    QString samadCode;         // the prescription's SAMAD code
+    QString creationDate;      // the day it was written
+    QString contractPartyName; // the prescriber's name
+    QString councilNumber;     // the prescriber's council number
+    QString partner;           // phone, a blank, licence name
 };
 FetchedHeader fetchedHeader(const health_insurance::TFetchPrescriptionInfoByPrintCodeResult &answer);
 

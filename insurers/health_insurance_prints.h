@@ -28,14 +28,14 @@ QList<qint64> markRuralExclusions(const QString &operatorKey, const QString &dru
 
 // The prescription's particulars as the window shows them.
 struct HealthLogHead {
-    QString firstName;     // Edit75
-    QString familyName;    // Edit77
-    QString nationalCode;  // Edit27
-    QString date;          // Edit28
-    QString trackingCode;  // Edit70
-    QString doctorName;    // Edit40
-    QString councilNumber; // Edit29
-    QString specialty;     // Label70
+    QString firstName;     // the patient's first name
+    QString familyName;    // the patient's family name
+    QString nationalCode;  // the patient's national code
+    QString date;          // the prescription's date
+    QString trackingCode;  // the tracking code
+    QString doctorName;    // the prescriber's name
+    QString councilNumber; // the prescriber's council number
+    QString specialty;     // the prescriber's specialty
 };
 struct HealthLogLine {
     QString name;        // NAME1
@@ -53,8 +53,8 @@ bool writeHealthLog(const QString &operatorKey, const HealthLogHead &head);
 enum class HealthPrint { A5, Receipt };
 QString healthPrintTemplate(HealthPrint print);
 
-// The print header's values: Label70, Edit75, Edit77, Edit28, Edit29 and Edit27 of the
-// window, in that order.
+// The print header's values: the specialty, the patient's first and family names, the date,
+// the council number and the national code, in that order.
 using HealthPrintHead = dispensing::InsurerPrintHead;
 // Replaces the operator's print header rows by one (other operators' rows untouched), in
 // one transaction, and returns what the templates print: the header as table "BPRIN1" and

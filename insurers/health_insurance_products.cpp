@@ -36,8 +36,7 @@ QList<PharmacyItem> pharmacyItemsOf(const QString &genericCode)
 {
     QList<PharmacyItem> items;
     for (const catalogue::Item &item : catalogue::itemsByGenericCode(genericCode, catalogue::ItemView::Listing))
-        items << PharmacyItem{item.cod5, item.name1, catalogue::shownNumber(item.sale1),
-                              catalogue::shownNumber(item.sale)};
+        items << PharmacyItem{item.cod5, item.name1, item.sale1.value_or(Rials()), item.sale.value_or(Rials())};
     return items;
 }
 

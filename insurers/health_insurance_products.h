@@ -7,6 +7,7 @@
 // Functions that touch the database throw db::DbError.
 #include "insurers/health_insurance_search.h"
 
+#include "db/money.h"
 #include "db/quantity.h"
 
 #include <QList>
@@ -24,8 +25,8 @@ namespace tarvan::insurers {
 struct PharmacyItem {
     QString genericCode;    // COD5
     QString name;           // NAME1
-    QString insurancePrice; // SALE1
-    QString freePrice;      // SALE
+    Rials insurancePrice;   // SALE1
+    Rials freePrice;        // SALE
 };
 QList<PharmacyItem> pharmacyItemsOf(const QString &genericCode);
 

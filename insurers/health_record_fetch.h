@@ -53,7 +53,7 @@ ReceivedPrescription receivedPrescription(const PrescriptionMessage &message);
 
 struct FetchAnswer : Answered {
     std::optional<ReceivedPrescription> received;
-    QStringList ingredientLines;  // Memo5's lines
+    QStringList ingredientLines;  // the ingredients, a line each
     bool hasIngredients = false;  // whether the ingredient panel opens
     int itemCount = 0;            // rows written
 };

@@ -55,7 +55,7 @@ public:
     void show(std::optional<qint64> headId);
 };
 
-// One of the thirteen national code lists, opened by its name (the name shown in Edit66).
+// One of the thirteen national code lists, opened by its name (the name the list box shows).
 class CodeListModel : public QSqlQueryModel
 {
 public:

@@ -60,7 +60,7 @@ struct Coverage {
 };
 struct CoverageAnswer : Answered {
     std::optional<Coverage> first; // none when the answer holds no entry
-    QString text;                  // every entry's lines (Memo2)
+    QString text;                  // every entry's lines
 };
 // Asks by national code; when that fails, by the same text as a foreign national's
 // identifier. Only the failure of both is a message: the two answers on two lines.

@@ -27,9 +27,8 @@ struct DrugListRow {
     QString RxCode, FullEnBrandName, GenericCode, IRC, PackageCount, b4;
 };
 
-// The dispensing window's boxes a registration reads and may write: the patient share
-// (Edit57), the line total (Edit19), the organisation share (Edit46) and the quantity
-// (MaskEdit3).
+// The dispensing window's boxes a registration reads and may write: the patient share,
+// the line total, the organisation share and the quantity.
 struct LineBoxes {
     QString patientShare, lineTotal, organisationShare, quantity;
 };

@@ -21,10 +21,10 @@ inline const QString BadRepeat = QStringLiteral(u"تکرار بايد عدد ب�
 
 // The head of the request, from the window's boxes.
 struct PaperHead {
-    QString nationalCode; // Edit2
+    QString nationalCode; // the patient's national code
     QString doctorId;     // dEocId
-    QString mobile;       // Edit3
-    QString serial;       // Edit21: sent as the booklet serial only with 18 characters
+    QString mobile;       // the patient's mobile number
+    QString serial;       // sent as the booklet serial only with 18 characters
     QString prescDate;    // EprescDate
 };
 

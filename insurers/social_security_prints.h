@@ -21,7 +21,7 @@ struct SocialPrintHead {
     QString patientLastName;  // EpatientLastName
     QString prescDate;        // EprescDate
     QString doctorId;         // dEocId
-    QString nationalCode;     // Edit2
+    QString nationalCode;     // the patient's national code
 };
 
 // Replaces the operator's print header rows by one (other operators' rows untouched), in

@@ -244,9 +244,9 @@ QStringList lineResultLines(int index, const TPostPrescItem &item)
             QString(33, QLatin1Char('-'))};
 }
 
-QStringList instructionLines(int index, const QString &instruction, RegistrationKind kind)
+QStringList instructionLines(int index, const QString &instruction, SocialRegistrationKind kind)
 {
-    return {QString::number(index) + instruction, stars(kind == RegistrationKind::Plain ? 29 : 27)};
+    return {QString::number(index) + instruction, stars(kind == SocialRegistrationKind::Plain ? 29 : 27)};
 }
 
 QString successText(const QString &requestId)
@@ -293,10 +293,10 @@ void archiveRegistration(const RegistrationFields &fields, const TPostPrescOut &
 }
 
 RegistrationOutcome registerPrescription(SocialSecurityClient &client, const RegistrationFields &fields,
-                                         RegistrationKind kind, const QString &temporarySubmittingCode)
+                                         SocialRegistrationKind kind, const QString &temporarySubmittingCode)
 {
     RegistrationOutcome out;
-    if (kind == RegistrationKind::Plain) {
+    if (kind == SocialRegistrationKind::Plain) {
         const RegistrationRequest request =
             buildRegistrationRequest(fields.operatorKey, fields.headId, fields.oneTimeCode);
         if (!request.request) {
@@ -313,12 +313,12 @@ RegistrationOutcome registerPrescription(SocialSecurityClient &client, const Reg
         return out;
 
     const QList<std::optional<QString>> instructions = writeLineResults(fields.operatorKey, out.answer);
-    QString text = kind == RegistrationKind::Plain ? QString() : fields.resultText;
-    if (kind == RegistrationKind::Plain)
+    QString text = kind == SocialRegistrationKind::Plain ? QString() : fields.resultText;
+    if (kind == SocialRegistrationKind::Plain)
         addLines(text, registrationHeadLines(out.answer));
     for (int i = 0; i < instructions.size(); ++i) {
         const QStringList results = lineResultLines(i, out.answer.Items.at(i));
-        addLines(kind == RegistrationKind::Plain ? text : out.developerLog, results);
+        addLines(kind == SocialRegistrationKind::Plain ? text : out.developerLog, results);
         if (instructions.at(i))
             addLines(text, instructionLines(i, *instructions.at(i), kind));
     }

@@ -16,15 +16,16 @@ namespace tarvan::insurers {
 struct RegistrationFields {
     QString operatorKey;
     QString headId;       // E_HeadEprscId, the head the request names
-    QString oneTimeCode;  // Edit4
+    QString oneTimeCode;  // the patient's one-time code
     QString shownHeadId;  // EHeadEprscId, archived
     QString doctorId;     // dEocId
-    QString nationalCode; // Edit2
-    QString trackingCode; // Edit24
-    QString resultText;   // RichEdit1 before the call (F4 appends to it)
+    QString nationalCode; // the patient's national code
+    QString trackingCode; // the tracking code
+    QString resultText;   // the result box's text before the call (F4 appends to it)
 };
 
-enum class RegistrationKind {
+// How the prescription goes to the social-security service.
+enum class SocialRegistrationKind {
     Plain,        // F1, PostPresc
     WithWarnings, // F4, PostPrescWithWarnings with the temporary submitting code
 };
@@ -37,7 +38,7 @@ struct RegistrationOutcome {
     social_security::TPostPrescOut answer;
     // An answer that cannot be read: told, and nothing was written.
     std::optional<QString> badAnswer;
-    // RichEdit1 after the answer, as archived; on success the window then shows successText().
+    // The result box's text after the answer, as archived; on success the window then shows successText().
     QString resultText;
     // The lines F4 writes into the developer log.
     QString developerLog;
@@ -69,8 +70,8 @@ QList<std::optional<QString>> writeLineResults(const QString &operatorKey,
 // The account of an answer.
 QStringList registrationHeadLines(const social_security::TPostPrescOut &answer);
 QStringList lineResultLines(int index, const social_security::TPostPrescItem &item);
-QStringList instructionLines(int index, const QString &instruction, RegistrationKind kind);
-// What RichEdit1 shows after a registration.
+QStringList instructionLines(int index, const QString &instruction, SocialRegistrationKind kind);
+// What the result box shows after a registration.
 QString successText(const QString &requestId);
 
 // The patient's amount archived from IsNotePatient: its first ten characters, read with
@@ -80,7 +81,7 @@ std::optional<double> archivedPatientAmount(const QString &isNotePatient);
 // F1 or F4 from end to end, short of the window: the call, the line amounts, the account
 // and, on Status 1, the archive. Throws db::DbError.
 RegistrationOutcome registerPrescription(SocialSecurityClient &client, const RegistrationFields &fields,
-                                         RegistrationKind kind, const QString &temporarySubmittingCode = {});
+                                         SocialRegistrationKind kind, const QString &temporarySubmittingCode = {});
 
 // The archive of a granted registration: the archive row, the copy of the operator's unit
 // codes under the head and the delete of the operator's unit codes, one transaction.

@@ -38,8 +38,8 @@ struct UnitCodeInquiry {
     QString headId;   // E_HeadEprscId
     QString drugCode; // COD5 of the current line, empty without one
     std::optional<qint64> lineKey;
-    QString scan;  // Edit6 as typed
-    QString count; // Edit7 as typed
+    QString scan;  // as typed
+    QString count; // as typed
 };
 
 struct UnitCodeOutcome {

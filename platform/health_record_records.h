@@ -162,7 +162,7 @@ struct CoverageExtensionList {
 };
 
 struct CoverageEntry {
-    SdkText Remark;           // shown in Memo1
+    SdkText Remark;           // shown in the notes box
     DO_DATE BirthDate;
     SdkText Unused3;
     DO_DATE BookletExpiry;

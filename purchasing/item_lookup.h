@@ -11,14 +11,14 @@ using catalogue::Search;
 
 // The texts of the lookup strip's boxes.
 struct LookupBoxes {
-    QString cod1;   // Edit1, COD1
-    QString name1;  // Edit2, NAME1
-    QString form;   // Edit3, FORM
-    QString doz;    // Edit4, DOZ
-    QString name2;  // Edit5, NAME2
-    QString name3;  // Edit6, NAME3
-    QString cod2;   // Edit7, COD2
-    QString usable; // Edit21, the in-use filter
+    QString cod1;   // COD1
+    QString name1;  // NAME1
+    QString form;   // FORM
+    QString doz;    // DOZ
+    QString name2;  // NAME2
+    QString name3;  // NAME3
+    QString cod2;   // COD2
+    QString usable; // the in-use filter
 };
 
 enum class CodeBox { None, Cod1, Cod2 };

@@ -15,12 +15,12 @@ namespace tarvan::purchasing {
 // The window's boxes that go into the header and the ledger row. An empty text leaves its
 // column NULL, except the discount, duties and services (0) and a return's supplier ("0").
 struct DocumentBoxes {
-    QString operatorKey;     // Edit8
-    QString supplier;        // Edit9
-    QString referenceNumber; // Edit10: the supplier's invoice number or the reference invoice
-    QString date;            // Edit12, "1404/01/05"
+    QString operatorKey;     // the signed-in operator
+    QString supplier;        // the supplier's name
+    QString referenceNumber; // the supplier's invoice number or the reference invoice
+    QString date;            // "1404/01/05"
     QString date8;           // "14040105"
-    QString time;            // Edit11
+    QString time;            // the time of the registration
     QString referenceDate;   // return only
     QString goods, discount, duties, services, grand;
     QString remarks;

@@ -28,14 +28,14 @@ SheetEditLoad loadSheetForEdit(qint64 number, const QString &operatorKey, const 
 
 // The header boxes of an edit as the operator leaves them, and who saves it when.
 struct EditedHeader {
-    QString operatorKey;  // Edit8: whose rows, and NUMEOV
-    QString manualNumber; // Edit26, NUMFAM
-    QString registeredBy; // Edit25, NUMEOP
-    QString time;         // Edit22, SAAT
-    QString date;         // Edit16, TARIKH (yyyy/mm/dd, a real date)
-    QString remarks;      // Memo1, TOZIHT
-    QString savedTime;    // Edit11, SAATV
-    QString savedDate;    // Edit12, TARIKV
+    QString operatorKey;  // whose rows, and NUMEOV
+    QString manualNumber; // NUMFAM
+    QString registeredBy; // NUMEOP
+    QString time;         // SAAT
+    QString date;         // TARIKH (yyyy/mm/dd, a real date)
+    QString remarks;      // TOZIHT
+    QString savedTime;    // SAATV
+    QString savedDate;    // TARIKV
 };
 
 // Saves the edit of sheet `number`, loaded at `loadedVersion`; the transaction's first

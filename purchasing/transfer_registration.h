@@ -9,12 +9,12 @@
 namespace tarvan::purchasing {
 
 struct TransferHeader {
-    QString operatorKey;  // Edit8: whose working rows, and NUMEOP
-    QString manualNumber; // Edit10, NUMFAM
-    QString date;         // Edit12, TARIKH
-    QString compactDate;  // DBEdit145, TARIK1
-    QString time;         // Edit11, SAAT
-    QString remarks;      // Memo1, TOZIHT (an empty text when empty)
+    QString operatorKey;  // whose working rows, and NUMEOP
+    QString manualNumber; // NUMFAM
+    QString date;         // TARIKH
+    QString compactDate;  // TARIK1
+    QString time;         // SAAT
+    QString remarks;      // TOZIHT (an empty text when empty)
 };
 
 struct TransferRegistration {

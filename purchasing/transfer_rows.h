@@ -21,12 +21,12 @@ struct TransferItem {
 };
 
 struct TransferRowInput {
-    QString operatorKey;  // Edit8
-    QString manualNumber; // Edit10
+    QString operatorKey;  // the signed-in operator
+    QString manualNumber; // the sheet's number typed by hand
     std::optional<TransferItem> item;
-    QString quantity;     // MaskEdit2 as typed
-    QString source;       // ComboBox1
-    QString destination;  // ComboBox2
+    QString quantity;     // as typed
+    QString source;       // the store the goods leave
+    QString destination;  // the store they go to
 };
 
 enum class AddRowOutcome {

@@ -13,14 +13,14 @@ using catalogue::Search;
 // The filter boxes over the header list. The date-range boxes hold their digits without the
 // slashes; the range applies only when both hold text.
 struct SavedSheetFilter {
-    QString from;         // MaskEdit37
-    QString to;           // MaskEdit38
-    QString date;         // MaskEdit8, TARIKH
-    QString time;         // MaskEdit9, SAAT
-    QString operatorName; // Edit13, NUMEOP
-    QString manualNumber; // Edit15, NUMFAM
-    QString number;       // Edit23, SHOMAR
-    QString editState;    // ComboBox10, VRAISH
+    QString from;         // the first day of the range
+    QString to;           // the last day of the range
+    QString date;         // TARIKH
+    QString time;         // SAAT
+    QString operatorName; // NUMEOP
+    QString manualNumber; // NUMFAM
+    QString number;       // SHOMAR
+    QString editState;    // VRAISH
 };
 
 // Headers whose columns begin with the boxes' texts (a header missing one of them is never

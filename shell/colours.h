@@ -11,4 +11,7 @@ inline QColor fromBgr(int bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
+// The highlight a box takes while it is typed into.
+inline constexpr int FocusColourNumber = 9105396;
+
 } // namespace tarvan

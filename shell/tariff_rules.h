@@ -46,7 +46,7 @@ std::optional<QTime> parseTimeOfDay(const QString &text);
 // What decides the tariff flag at one moment.
 struct TariffInputs {
     bool friday = false;
-    bool manualSwitch = false;     // CheckBox4
+    bool manualSwitch = false;     // the tariff switched on by hand
     QString pharmacyKind;          // CHAGHF.DRGSTO
     QString opening;               // CHAGHF.ASSAAT
     QString closing;               // CHAGHF.TASAAT

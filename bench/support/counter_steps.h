@@ -295,7 +295,7 @@ inline NewSaveRequest saveRequest(const QString &operatorKey)
     request.header.date = QStringLiteral("1403/08/15");
     request.header.time = QStringLiteral("10:00:00");
     request.header.compactDate = QStringLiteral("14030815");
-    request.header.payable = QStringLiteral("120000");
+    request.header.payable = Rials(120000);
     return request;
 }
 

@@ -195,14 +195,13 @@ void TfrmPosInterface::btnDoPaymentClick()
         Messages::tell(AmountMessage, Messages::Icon::Warning);
         return;
     }
-    bool ok = false;
-    const int port = foldDigits(m_ui->txtPortNo->text()).trimmed().toInt(&ok);
-    if (!ok || port < 1 || port > 65535) {
+    const std::optional<int> port = parseInt32(m_ui->txtPortNo->text());
+    if (!port || *port < 1 || *port > 65535) {
         Messages::tell(PortMessage, Messages::Icon::Warning);
         return;
     }
     m_link->IPAddress = m_ui->txtIPAddress->text().trimmed();
-    m_link->Port = port;
+    m_link->Port = *port;
     PosRequest request;
     try {
         request = m_link->preparePayment(int(amount->value()), m_ui->txtTashim->text(), m_ui->txtInvoiceNumber->text(),

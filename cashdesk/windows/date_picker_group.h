@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "shell/windows/entry_focus.h"
+
 #include <QColor>
 #include <QHash>
 #include <QObject>
@@ -20,7 +22,7 @@ class DatePickerGroup : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QColor Focused{244, 239, 138};
+    static inline const QColor &Focused = windows::FocusColour;
     static inline const QColor Resting{231, 238, 245};
 
     DatePickerGroup(QComboBox *year, QComboBox *month, QComboBox *day, QLineEdit *target,

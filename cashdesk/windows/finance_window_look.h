@@ -5,11 +5,12 @@
 #include <QKeyEvent>
 #include <QString>
 #include <QWidget>
+#include "shell/windows/entry_focus.h"
 #include "shell/windows/entry_keys.h"
 
 namespace finance_look {
 
-inline const QColor Focused{244, 239, 138};
+inline const QColor &Focused = tarvan::windows::FocusColour;
 inline const QColor BoxResting{214, 225, 239};
 inline const QColor PaymentResting{169, 206, 233};
 inline const QColor KindResting{231, 238, 245};

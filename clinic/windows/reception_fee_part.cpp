@@ -25,7 +25,7 @@ namespace {
 
 constexpr int CodeAcceptedColour = 8421376; // teal
 constexpr int CodeNotAcceptedColour = 16404541;
-constexpr int AmountFocusedColour = 9105396;
+constexpr int AmountFocusedColour = FocusColourNumber;
 constexpr int AmountLeftColour = 7077888;
 constexpr int AmountLeftFontColour = 13874700;
 

@@ -117,7 +117,7 @@ bool ReceptionReportPart::runList(ReceptionList list)
 
 QList<QRadioButton *> ReceptionReportPart::choices() const
 {
-    // In the order the viewer tests them.
+    // In the order the viewer tests them, one for each of reportChoices().
     return {m_panel->RadioButton1,  m_panel->RadioButton7,  m_panel->RadioButton3,  m_panel->RadioButton2,
             m_panel->RadioButton5,  m_panel->RadioButton13, m_panel->RadioButton4,  m_panel->RadioButton14,
             m_panel->RadioButton8,  m_panel->RadioButton6,  m_panel->RadioButton9,  m_panel->RadioButton10,
@@ -126,18 +126,16 @@ QList<QRadioButton *> ReceptionReportPart::choices() const
 
 void ReceptionReportPart::Button10Click()
 {
-    QRadioButton *checked = nullptr;
-    for (QRadioButton *choice : choices())
-        if (choice->isChecked()) {
-            checked = choice;
-            break;
-        }
-    if (!checked)
+    const QList<QRadioButton *> buttons = choices();
+    Q_ASSERT(buttons.size() == reportChoices().size());
+    qsizetype index = 0;
+    while (index < buttons.size() && !buttons.at(index)->isChecked())
+        ++index;
+    if (index == buttons.size())
         return;
-    const std::optional<ReportChoice> choice = reportChoiceOf(checked->objectName());
-    if (!choice)
-        return;
-    if (!runList(choice->list))
+    QRadioButton *checked = buttons.at(index);
+    const ReportChoice &choice = reportChoices().at(index);
+    if (!runList(choice.list))
         return;
     const Session &session = Session::instance();
     reporting::ReportData data;
@@ -150,7 +148,7 @@ void ReceptionReportPart::Button10Click()
     if (written) {
         data.rows = reportRows(m_listRows);
         Form70()->showRequest({reporting::Viewer::Main, QStringLiteral("TForm97"), QStringLiteral("Panel6"),
-                               checked->objectName(), {}},
+                               choice.viewerValue, {}},
                               data);
     }
     // The choice is spent: the next report needs a choice again.

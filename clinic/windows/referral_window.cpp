@@ -2,6 +2,7 @@
 #include "clinic/windows/referral_window.h"
 
 #include "clinic/masked_texts.h"
+#include "clinic/referral_letters.h"
 #include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_window.h"
 #include "db/text_fold.h"
@@ -412,9 +413,10 @@ void TForm104::Button8Click()
             data.rows << map;
         }
         QSet<QString> options;
-        for (QRadioButton *choice : {m_ui->RadioButton1, m_ui->RadioButton2})
-            if (choice->isChecked())
-                options.insert(choice->objectName());
+        if (m_ui->RadioButton1->isChecked())
+            options.insert(BySpecialtyLayout);
+        if (m_ui->RadioButton2->isChecked())
+            options.insert(ByDoctorsLayout);
         Form70()->showRequest({reporting::Viewer::Main, QStringLiteral("TForm104"), QStringLiteral("Edit17"),
                                m_ui->Edit17->text(), options},
                               data);

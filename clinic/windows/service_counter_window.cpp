@@ -10,6 +10,7 @@
 #include "clinic/windows/service_browser_window.h"
 #include "clinic/windows/service_price_part.h"
 #include "db/database.h"
+#include "dispensing/reception_queue.h"
 #include "shell/clinic_site.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -48,7 +49,7 @@ TForm98::TForm98(QWidget *parent)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("TForm98"));
-    m_admissionModel = windows::recordGridModel(m_ui->DBGrid11, counterAdmissionColumns(), this);
+    m_admissionModel = windows::recordGridModel(m_ui->DBGrid11, dispensing::admissionColumns(dispensing::AdmissionGrid::ServiceCounter), this);
     m_feeModel = windows::recordGridModel(m_ui->DBGrid12, counterFeeColumns(), this);
     m_lineModel = windows::recordGridModel(m_ui->DBGrid2, workingLineColumns(), this);
     m_prices = new ServicePricePart(m_ui.get(), this);
@@ -219,7 +220,7 @@ void TForm98::hideAdmissionsPanel()
 void TForm98::showAdmissions(const QList<QSqlRecord> &rows)
 {
     m_admissions = rows;
-    windows::fillRecordGrid(m_admissionModel, counterAdmissionColumns(), rows);
+    windows::fillRecordGrid(m_admissionModel, dispensing::admissionColumns(dispensing::AdmissionGrid::ServiceCounter), rows);
     for (int r = 0; r < rows.size(); ++r)
         if (cellText(rows.at(r), "VISITSHOD1") == reception_texts::Visited)
             for (int c = 0; c < m_admissionModel->columnCount(); ++c)

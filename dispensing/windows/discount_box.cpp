@@ -8,6 +8,7 @@
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/entry_focus.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -20,7 +21,7 @@ namespace tarvan::dispensing {
 
 namespace {
 
-const QColor FocusColour(0xF4, 0xEF, 0x8A);
+using tarvan::windows::FocusColour;
 const QColor NormalColour(0xE7, 0xEE, 0xF5);
 
 void paint(QLineEdit *box, const QColor &colour)

@@ -20,6 +20,7 @@
 #include "shell/messages.h"
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
+#include "shell/windows/entry_focus.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
 #include "dispensing/windows/browser_page.h"
@@ -47,7 +48,7 @@ namespace {
 constexpr int DesignWidth = 802;
 
 // Colours the handlers test: focus in a search or header box, and after it left.
-const QColor FocusColour(0xF4, 0xEF, 0x8A);
+using tarvan::windows::FocusColour;
 const QColor LeftColour(0xE4, 0xF1, 0xE0);
 
 std::function<bool()> &cardTerminalVisible()

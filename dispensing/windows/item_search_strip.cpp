@@ -37,7 +37,7 @@ namespace {
 namespace T = strip_texts;
 
 // Colours kept as state by the strip.
-const int kFocusColour = 9105396;
+const int kFocusColour = FocusColourNumber;
 const int kLeftColour = 14741988;
 const int kSelectedMode = 14404676;
 const int kOtherMode = 12768188;

@@ -211,7 +211,7 @@ void LineEntry::MaskEdit3Enter()
     if (d.showPurchaseOrder)
         m_ui->Edit55->show();
     if (d.quantityReady)
-        colour(quantity, 9105396, std::nullopt);
+        colour(quantity, FocusColourNumber, std::nullopt);
     if (!d.error.isEmpty())
         Messages::tell(d.error, Messages::Icon::Error);
 }

@@ -756,7 +756,7 @@ void AdmissionPart::finishDischarge()
     Button49Click();
     fillDateBoxes(Session::instance().persianDate(), false, true);
     Button30Click();
-    Messages::tell(stay_texts::Discharged.arg(patient.trimmed(), QString::number(r.total)));
+    Messages::tell(stay_texts::Discharged.arg(patient.trimmed(), r.total.toString()));
 }
 
 void AdmissionPart::Button71Click()

@@ -12,7 +12,7 @@
 
 namespace tarvan::hospital {
 
-inline constexpr int TypingColour = 9105396;
+inline constexpr int TypingColour = FocusColourNumber;
 
 inline void paintBox(QWidget *box, int bgr)
 {

@@ -9,7 +9,8 @@
 namespace tarvan::hospital {
 
 HospitalViewer::HospitalViewer(const QString &className, QWidget *parent)
-    : reporting::ReportViewer(reporting::Viewer::Main, parent), m_ui(std::make_unique<Ui::HospitalReportViewerForm>())
+    : reporting::ReportViewer(reporting::Viewer::Main, parent), m_ui(std::make_unique<Ui::HospitalReportViewerForm>()),
+      m_viewer(className)
 {
     m_ui->setupUi(this);
     // The window goes by its class name, as start-up and the tests know it.
@@ -19,9 +20,9 @@ HospitalViewer::HospitalViewer(const QString &className, QWidget *parent)
 
 HospitalViewer::~HospitalViewer() = default;
 
-bool HospitalViewer::showChoice(const QSet<QString> &options, const reporting::ReportData &data, const QString &code)
+bool HospitalViewer::showChoice(const ReportOptions &options, const reporting::ReportData &data, const QString &code)
 {
-    const std::optional<reporting::DispatchRow> row = chooseHospitalTemplate(objectName(), code, options);
+    const std::optional<reporting::DispatchRow> row = chooseHospitalTemplate(m_viewer, code, options);
     if (!row) {
         Messages::tell(noHospitalReportMessage(), Messages::Icon::Warning);
         return false;
@@ -34,7 +35,7 @@ QString HospitalViewer::shownTemplate() const
     return currentReport() ? currentReport()->templateName : QString();
 }
 
-bool printChoiceDirect(const QString &viewer, const QSet<QString> &options, const reporting::ReportData &data,
+bool printChoiceDirect(const QString &viewer, const ReportOptions &options, const reporting::ReportData &data,
                        QString *pdfPath)
 {
     const std::optional<reporting::DispatchRow> row = chooseHospitalTemplate(viewer, QString(), options);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hospital window's seven report viewers. Each chooses its template from the table of
-// hospital/report_choice.h by the controls the hospital window hands it (TForm67 also by
+// hospital/report_choice.h by the choices the hospital window hands it (TForm67 also by
 // its report code), fills it with the data the window prepared and shows it at 100 % with
 // print and PDF export.
+#include "hospital/report_choice.h"
 #include "reporting/windows/report_viewer.h"
 
 #include <QSet>
@@ -22,7 +23,7 @@ public:
     ~HospitalViewer() override;
     // Chooses, fills and shows the template; without one (TForm67 with no code or an unknown
     // one) tells the user and shows nothing.
-    bool showChoice(const QSet<QString> &options, const reporting::ReportData &data, const QString &code = {});
+    bool showChoice(const ReportOptions &options, const reporting::ReportData &data, const QString &code = {});
     // The template on show ("A\\E-F"), empty before the first one.
     QString shownTemplate() const;
 
@@ -31,12 +32,13 @@ protected:
 
 private:
     std::unique_ptr<Ui::HospitalReportViewerForm> m_ui;
+    QString m_viewer; // the class name the template table knows the viewer by
 };
 
 // Prints the template a viewer would show at once on the default printer, or without one
 // into a PDF file whose path the user is told and which is returned; false with a message
 // when there is no template or it fails.
-bool printChoiceDirect(const QString &viewer, const QSet<QString> &options, const reporting::ReportData &data,
+bool printChoiceDirect(const QString &viewer, const ReportOptions &options, const reporting::ReportData &data,
                        QString *pdfPath = nullptr);
 
 } // namespace tarvan::hospital

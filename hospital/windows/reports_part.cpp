@@ -36,13 +36,14 @@ QString digitsOf(const QString &text)
     return digits;
 }
 
-QSet<QString> checked(std::initializer_list<QAbstractButton *> buttons)
+// The choices whose buttons are ticked or selected.
+ReportOptions checked(std::initializer_list<std::pair<QAbstractButton *, ReportOption>> buttons)
 {
-    QSet<QString> names;
-    for (QAbstractButton *b : buttons)
-        if (b->isChecked())
-            names << b->objectName();
-    return names;
+    ReportOptions options;
+    for (const auto &[button, option] : buttons)
+        if (button->isChecked())
+            options << option;
+    return options;
 }
 
 } // namespace
@@ -191,7 +192,7 @@ void ReportsPart::Button75Click()
         const QSignalBlocker quiet(b.ComboBox9);
         b.ComboBox9->setEditText(QString());
     }
-    const QSet<QString> options = checked({r.CheckBox6, r.CheckBox7});
+    const ReportOptions options = checked({{r.CheckBox6, ReportOption::Detailed}, {r.CheckBox7, ReportOption::InRials}});
     m_switchPanel(b.Panel14, false);
     if (r.RadioButton3->isChecked())
         Form62()->showChoice(options, data);
@@ -209,7 +210,10 @@ void ReportsPart::goodsList(bool operatingRoom)
     reporting::ReportData data;
     if (!tellingErrors([&] { data = goodsListsReport(m_browser.rows(), choice, feeSum(m_browser.rows()), stamp()); }))
         return;
-    Form65()->showChoice(checked({r.RadioButton9, r.RadioButton10, r.RadioButton11, r.RadioButton12}), data);
+    Form65()->showChoice(checked({{r.RadioButton9, ReportOption::GoodsListEnglish},
+                                {r.RadioButton10, ReportOption::GoodsListPersian},
+                                {r.RadioButton11, ReportOption::Covered},
+                                {r.RadioButton12, ReportOption::NotCovered}}), data);
 }
 
 void ReportsPart::sheets(bool sheetsReport)
@@ -221,7 +225,7 @@ void ReportsPart::sheets(bool sheetsReport)
                                       m_s.browser.Edit117->text(), stamp());
     }))
         return;
-    Form66()->showChoice(checked({r.RadioButton16, r.RadioButton17}), data);
+    Form66()->showChoice(checked({{r.RadioButton16, ReportOption::SheetsEnglish}, {r.RadioButton17, ReportOption::SheetsPersian}}), data);
 }
 
 void ReportsPart::clearKindFilter()
@@ -295,7 +299,10 @@ void ReportsPart::showCodedReport(const reporting::ReportData &data)
     Ui::HospitalReportButtons &r = m_s.reports;
     const QString code = r.Edit150->text();
     r.Edit150->clear();
-    Form67()->showChoice(checked({r.RadioButton13, r.RadioButton14, r.RadioButton18, r.RadioButton19}), data, code);
+    Form67()->showChoice(checked({{r.RadioButton13, ReportOption::OrdersEnglish},
+                                {r.RadioButton14, ReportOption::OrdersPersian},
+                                {r.RadioButton18, ReportOption::SalesEnglish},
+                                {r.RadioButton19, ReportOption::SalesPersian}}), data, code);
 }
 
 } // namespace tarvan::hospital

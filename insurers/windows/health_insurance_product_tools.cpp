@@ -10,6 +10,7 @@
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/page_style.h"
 #include "shell/messages.h"
+#include "shell/windows/entry_keys.h"
 #include "ui_health_insurance_checks.h"
 #include "ui_health_insurance_tools.h"
 #include "ui_health_insurance_window.h"
@@ -29,14 +30,6 @@ const QString ChosenCodeCaption = QStringLiteral(u"کد ژنريک");
 HealthInsuranceClient::Flags flagsOf(const Ui::TForm131 *ui)
 {
     return {ui->ShowInput->isChecked(), ui->ShowOutput->isChecked()};
-}
-
-bool isEnter(QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 QStandardItemModel *titledModel(const QStringList &titles, QObject *parent)
@@ -121,7 +114,7 @@ QString HealthProductTools::operatorKey() const
 
 bool HealthProductTools::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!isEnter(event))
+    if (!windows::isEnterPress(event))
         return false;
     if (watched == m_tools->DBGrid6) {
         takeBrand();
@@ -169,7 +162,7 @@ void HealthProductTools::Button104Click()
     tellingErrors([&] { items = pharmacyItemsOf(line->genericCode); });
     m_pharmacy->setRowCount(0);
     for (const PharmacyItem &item : std::as_const(items))
-        appendRow(m_pharmacy, {item.genericCode, item.name, item.insurancePrice, item.freePrice});
+        appendRow(m_pharmacy, {item.genericCode, item.name, item.insurancePrice.toString(), item.freePrice.toString()});
     const int start = brandStartRow(m_brandRows, line->irc);
     if (start >= 0)
         m_tools->DBGrid6->setCurrentIndex(m_brands->index(start, 0));

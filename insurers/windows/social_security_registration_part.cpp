@@ -43,15 +43,15 @@ RegistrationFields SocialRegistrationPart::fields() const
 void SocialRegistrationPart::Button9Click()
 {
     m_ui->E_TemporarySubmittingCode->clear();
-    registerWith(RegistrationKind::Plain);
+    registerWith(SocialRegistrationKind::Plain);
 }
 
 void SocialRegistrationPart::Button23Click()
 {
-    registerWith(RegistrationKind::WithWarnings);
+    registerWith(SocialRegistrationKind::WithWarnings);
 }
 
-void SocialRegistrationPart::registerWith(RegistrationKind kind)
+void SocialRegistrationPart::registerWith(SocialRegistrationKind kind)
 {
     RegistrationOutcome outcome;
     const RegistrationFields f = fields();

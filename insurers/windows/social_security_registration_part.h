@@ -14,7 +14,7 @@ namespace tarvan::insurers {
 
 struct RegistrationFields;
 struct RegistrationOutcome;
-enum class RegistrationKind;
+enum class SocialRegistrationKind;
 
 class SocialRegistrationPart : public QObject
 {
@@ -29,7 +29,7 @@ public:
 
 private:
     RegistrationFields fields() const;
-    void registerWith(RegistrationKind kind);
+    void registerWith(SocialRegistrationKind kind);
     void showOutcome(const RegistrationOutcome &outcome);
 
     TForm148 *m_window;

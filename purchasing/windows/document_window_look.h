@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours and key tests the purchase and return windows' parts share.
+#include "shell/windows/entry_focus.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QColor>
@@ -10,7 +11,7 @@
 namespace document_look {
 
 // Colours as the document windows have always painted them.
-inline const QColor FocusColour(244, 239, 138);
+using tarvan::windows::FocusColour;
 inline const QColor LookupColour(228, 241, 224);
 inline const QColor HeaderEntryColour(231, 238, 245);
 inline const QColor DisplayColour(173, 197, 220);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "shell/colours.h"
+
 #include <QColor>
 #include <QString>
 
@@ -8,7 +10,7 @@ class QWidget;
 namespace tarvan::windows {
 
 // The highlight an entry box takes while it has the focus.
-inline const QColor FocusColour(244, 239, 138);
+inline const QColor FocusColour = fromBgr(FocusColourNumber);
 
 // While `box` has the focus its background takes the highlight colour, and it gets back its
 // own colour when left. A non-empty `layoutOnEntry` is the keyboard layout asked for each

@@ -205,7 +205,7 @@ private slots:
         range.from = QStringLiteral("1402/12/01");
         range.to = QStringLiteral("1402/12/15");
         for (const ReportChoice &choice : reportChoices()) {
-            const QByteArray radio = choice.radioButton.toLatin1();
+            const QByteArray radio = choice.viewerValue.toLatin1();
             QVERIFY(clickReaches(ctl(w, radio.constData())));
             QVERIFY(clickReaches(ctl(w, "Button10")));
             QVERIFY2(QTest::qWaitFor([] { return Form70()->isVisible(); }), radio.constData());

@@ -187,12 +187,10 @@ private slots:
         for (int i = 0; i < expected.size(); ++i) {
             const auto &[radio, list, templateName] = expected.at(i);
             const ReportChoice &c = reportChoices().at(i);
-            QCOMPARE(c.radioButton, QString::fromLatin1(radio));
+            QCOMPARE(c.viewerValue, QString::fromLatin1(radio));
             QCOMPARE(c.list, list);
             QCOMPARE(c.templateName, QString::fromLatin1(templateName));
-            QCOMPARE(reportChoiceOf(c.radioButton)->templateName, c.templateName);
         }
-        QVERIFY(!reportChoiceOf(QStringLiteral("RadioButton17")));
     }
 
     void everyTemplateShowsItsHeaderAndRows()

@@ -95,7 +95,7 @@ qint64 savedSale(const QString &key, qint64 item, const QString &quantity, const
     r.header.time = QStringLiteral("10:00:00");
     r.header.compactDate = QStringLiteral("14030215");
     r.header.saleType = saleType;
-    r.header.payable = QStringLiteral("1000");
+    r.header.payable = Rials(1000);
     const SaveResult s = saveNewPrescription(r);
     if (s.outcome != SaveOutcome::Saved)
         qWarning("save failed: %s", qPrintable(s.message));

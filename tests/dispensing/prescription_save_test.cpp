@@ -81,16 +81,16 @@ PrescriptionHeader header()
     h.doctorName = QStringLiteral("DR X");
     h.doctorGroup = QStringLiteral("GP");
     h.specialty = QStringLiteral("GEN");
-    h.goodsTotal = QStringLiteral("6000");
-    h.organisationShare = QStringLiteral("4860");
-    h.insuredShare = QStringLiteral("540");
-    h.sharesTotal = QStringLiteral("5400");
-    h.priceDifference = QStringLiteral("600");
-    h.fee = QStringLiteral("15000");
-    h.discount = QStringLiteral("0");
-    h.grandTotal = QStringLiteral("21000");
-    h.freePart = QStringLiteral("0");
-    h.payable = QStringLiteral("1234567");
+    h.goodsTotal = Rials(6000);
+    h.organisationShare = Rials(4860);
+    h.insuredShare = Rials(540);
+    h.sharesTotal = Rials(5400);
+    h.priceDifference = Rials(600);
+    h.fee = Rials(15000);
+    h.discount = Rials(0);
+    h.grandTotal = Rials(21000);
+    h.freePart = Rials(0);
+    h.payable = Rials(1234567);
     h.shift = QStringLiteral("A");
     return h;
 }
@@ -349,7 +349,7 @@ private slots:
         PrescriptionHeader h = header();
         h.paymentLetter = QStringLiteral("$");
         h.councilPrefix.clear();
-        h.payable = QStringLiteral("999");
+        h.payable = Rials(999);
         h.shift.clear();
         h.page.clear();
         const SaveResult second = saveNewPrescription(newSave(h));
@@ -417,13 +417,13 @@ private slots:
         addLine({2, a, QStringLiteral("1"), QStringLiteral("-")});
 
         PrescriptionHeader h = header();
-        h.payable = QStringLiteral("-1");
+        h.payable = Rials(-1);
         SaveResult r = saveNewPrescription(newSave(h));
         QCOMPARE(r.outcome, SaveOutcome::NegativePayable);
         QCOMPARE(r.message, save_texts::NegativePayable);
         untouched(2);
 
-        h.payable = QStringLiteral("12a");
+        h.payable = AmountBox::typed(QStringLiteral("12a"));
         r = saveNewPrescription(newSave(h));
         QCOMPARE(r.outcome, SaveOutcome::Refused);
         QCOMPARE(r.message, QStringLiteral("'12a' is not a valid integer value"));
@@ -431,7 +431,7 @@ private slots:
 
         // A bad number in another box stops before stock or number move; the "-" line is gone.
         h = header();
-        h.fee = QStringLiteral("1.5");
+        h.fee = AmountBox::typed(QStringLiteral("1.5"));
         r = saveNewPrescription(newSave(h));
         QCOMPARE(r.outcome, SaveOutcome::Refused);
         QCOMPARE(r.message, QStringLiteral("'1.5' is not a valid integer value"));
@@ -604,7 +604,7 @@ private slots:
         db::exec(QStringLiteral("UPDATE \"C2\" SET \"DRYFT\" = '$'"));
 
         EditSaveRequest r = editSave(loaded, plan());
-        r.header.payable = QStringLiteral("5000");
+        r.header.payable = Rials(5000);
         r.header.paymentLetter = QStringLiteral("N");
         r.header.shift.clear();
         const SaveResult s = saveEditedPrescription(r);
@@ -817,10 +817,10 @@ private slots:
         QCOMPARE(savedPrescription(a, b).outcome, SaveOutcome::Saved);
         const LoadResult loaded = loadForEdit(Other, 1);
         EditSaveRequest r = editSave(loaded, plan());
-        r.header.payable = QStringLiteral("-5");
+        r.header.payable = Rials(-5);
         QCOMPARE(saveEditedPrescription(r).outcome, SaveOutcome::NegativePayable);
         // An item that left the item master in between refuses the whole edit.
-        r.header.payable = QStringLiteral("5");
+        r.header.payable = Rials(5);
         Line gone{9, a + 50, QStringLiteral("1"), QStringLiteral("GONE")};
         gone.operatorKey = Other;
         addLine(gone);

@@ -114,7 +114,7 @@ private slots:
         NewSaveRequest request;
         request.operatorKey = Operator;
         request.header.saleType = coverage_texts::ArmedForcesPlans.at(0);
-        request.header.payable = QStringLiteral("1000");
+        request.header.payable = Rials(1000);
         const auto cost = [&](const QList<qint64> &lines) {
             putLines(lines);
             const quint64 before = db::statementsRun();

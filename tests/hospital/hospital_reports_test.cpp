@@ -133,48 +133,49 @@ class HospitalReportChoiceTest : public QObject
 private slots:
     void choice_data()
     {
+        using O = ReportOption;
         QTest::addColumn<QString>("viewer");
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<ReportOptions>("options");
         QTest::addColumn<QString>("expected");
-        const auto row = [](const char *name, const char *viewer, const char *code, QStringList options,
+        const auto row = [](const char *name, const char *viewer, const char *code, ReportOptions options,
                             const char *expected) {
             QTest::newRow(name) << QString::fromLatin1(viewer) << QString::fromLatin1(code) << options
                                 << QString::fromLatin1(expected);
         };
-        row("59 rials and details", "TForm59", "", {u"CheckBox6"_s, u"CheckBox7"_s}, "A\\AAA-EN1");
-        row("59 details", "TForm59", "", {u"CheckBox6"_s}, "A\\AA-EN1");
+        row("59 rials and details", "TForm59", "", {O::Detailed, O::InRials}, "A\\AAA-EN1");
+        row("59 details", "TForm59", "", {O::Detailed}, "A\\AA-EN1");
         row("59 plain", "TForm59", "", {}, "A\\A-EN1");
-        row("62 details and rials", "TForm62", "", {u"CheckBox6"_s, u"CheckBox7"_s}, "A\\AA-F1");
-        row("62 rials only", "TForm62", "", {u"CheckBox7"_s}, "A\\A-F1");
-        row("63", "TForm63", "", {u"RadioButton8"_s}, "A\\B-EN2");
+        row("62 details and rials", "TForm62", "", {O::Detailed, O::InRials}, "A\\AA-F1");
+        row("62 rials only", "TForm62", "", {O::InRials}, "A\\A-F1");
+        row("63", "TForm63", "", {O::GoodsListEnglish}, "A\\B-EN2");
         row("64", "TForm64", "", {}, "A\\B-EN3");
-        row("65 outside persian", "TForm65", "", {u"RadioButton12"_s, u"RadioButton10"_s}, "A\\C-F1");
-        row("65 outside english", "TForm65", "", {u"RadioButton12"_s, u"RadioButton9"_s}, "A\\C-EN1");
-        row("65 covered english", "TForm65", "", {u"RadioButton11"_s, u"RadioButton9"_s}, "A\\C-EN2");
-        row("65 covered persian", "TForm65", "", {u"RadioButton11"_s, u"RadioButton10"_s}, "A\\C-F2");
-        row("66 english", "TForm66", "", {u"RadioButton16"_s}, "A\\D-EN1");
-        row("66 persian", "TForm66", "", {u"RadioButton17"_s}, "A\\D-F1");
+        row("65 outside persian", "TForm65", "", {O::NotCovered, O::GoodsListPersian}, "A\\C-F1");
+        row("65 outside english", "TForm65", "", {O::NotCovered, O::GoodsListEnglish}, "A\\C-EN1");
+        row("65 covered english", "TForm65", "", {O::Covered, O::GoodsListEnglish}, "A\\C-EN2");
+        row("65 covered persian", "TForm65", "", {O::Covered, O::GoodsListPersian}, "A\\C-F2");
+        row("66 english", "TForm66", "", {O::SheetsEnglish}, "A\\D-EN1");
+        row("66 persian", "TForm66", "", {O::SheetsPersian}, "A\\D-F1");
         // The bill, the discharged patients and the document report have one layout each.
-        row("67 s", "TForm67", "s", {u"RadioButton19"_s, u"RadioButton14"_s}, "A\\F-F");
-        row("67 R", "TForm67", "R", {u"RadioButton18"_s, u"RadioButton13"_s}, "A\\E-F");
-        row("67 X", "TForm67", "X", {u"RadioButton19"_s}, "A\\H-F1");
-        row("67 Q english", "TForm67", "Q", {u"RadioButton18"_s, u"RadioButton14"_s}, "A\\G-EN1");
-        row("67 Q persian", "TForm67", "Q", {u"RadioButton19"_s, u"RadioButton13"_s}, "A\\G-F1");
-        row("67 Y persian", "TForm67", "Y", {u"RadioButton19"_s}, "A\\G-F2");
-        row("67 V english", "TForm67", "V", {u"RadioButton13"_s, u"RadioButton19"_s}, "A\\I-EN1");
-        row("67 W persian", "TForm67", "W", {u"RadioButton14"_s}, "A\\J-F1");
-        row("67 M english", "TForm67", "M", {u"RadioButton13"_s}, "A\\K-EN1");
-        row("67 upper S", "TForm67", "S", {u"RadioButton18"_s}, "");
-        row("67 no code", "TForm67", "", {u"RadioButton18"_s, u"RadioButton13"_s}, "");
+        row("67 s", "TForm67", "s", {O::SalesPersian, O::OrdersPersian}, "A\\F-F");
+        row("67 R", "TForm67", "R", {O::SalesEnglish, O::OrdersEnglish}, "A\\E-F");
+        row("67 X", "TForm67", "X", {O::SalesPersian}, "A\\H-F1");
+        row("67 Q english", "TForm67", "Q", {O::SalesEnglish, O::OrdersPersian}, "A\\G-EN1");
+        row("67 Q persian", "TForm67", "Q", {O::SalesPersian, O::OrdersEnglish}, "A\\G-F1");
+        row("67 Y persian", "TForm67", "Y", {O::SalesPersian}, "A\\G-F2");
+        row("67 V english", "TForm67", "V", {O::OrdersEnglish, O::SalesPersian}, "A\\I-EN1");
+        row("67 W persian", "TForm67", "W", {O::OrdersPersian}, "A\\J-F1");
+        row("67 M english", "TForm67", "M", {O::OrdersEnglish}, "A\\K-EN1");
+        row("67 upper S", "TForm67", "S", {O::SalesEnglish}, "");
+        row("67 no code", "TForm67", "", {O::SalesEnglish, O::OrdersEnglish}, "");
     }
     void choice()
     {
         QFETCH(QString, viewer);
         QFETCH(QString, code);
-        QFETCH(QStringList, options);
+        QFETCH(ReportOptions, options);
         QFETCH(QString, expected);
-        const auto row = chooseHospitalTemplate(viewer, code, QSet<QString>(options.begin(), options.end()));
+        const auto row = chooseHospitalTemplate(viewer, code, options);
         QCOMPARE(row ? row->templateName : QString(), expected);
     }
 
@@ -249,10 +250,10 @@ private slots:
         const QList<PostedSheet> sheets = listed();
         const PatientBill bill = hospital::patientBill(sheets, sheets.last(), stamp());
         QVERIFY(!bill.refused);
-        QCOMPARE(bill.groups.ward.payable, 2'000'001'000LL);
-        QCOMPARE(bill.groups.operatingRoom.payable, 1'500'000'000LL);
-        QCOMPARE(bill.groups.returns.payable, 1300LL);
-        QCOMPARE(bill.groups.singles.payable, 300LL);
+        QCOMPARE(bill.groups.ward.payable, Rials(2'000'001'000));
+        QCOMPARE(bill.groups.operatingRoom.payable, Rials(1'500'000'000));
+        QCOMPARE(bill.groups.returns.payable, Rials(1300));
+        QCOMPARE(bill.groups.singles.payable, Rials(300));
         QCOMPARE(bill.groups.ward.count + bill.groups.operatingRoom.count + bill.groups.returns.count
                      + bill.groups.singles.count,
                  6LL); // the consumables sheet in none, the single return in two

@@ -260,7 +260,7 @@ void scanAndSave(qint64 item)
     dispensing::NewSaveRequest save;
     save.operatorKey = Operator;
     save.header.saleType = totals.saleType;
-    save.header.payable = QStringLiteral("2000");
+    save.header.payable = Rials(2000);
     if (dispensing::saveNewPrescription(save).outcome != dispensing::SaveOutcome::Saved)
         qFatal("prescription not saved");
 }

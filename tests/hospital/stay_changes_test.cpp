@@ -286,16 +286,16 @@ private slots:
         QCOMPARE(int(r.outcome), int(StayOutcome::Done));
         QCOMPARE(steps, (QList<int>{10, 30, 60, 80, 90}));
         QCOMPARE(r.groups.ward.count, qint64(2));
-        QCOMPARE(r.groups.ward.payable, qint64(3000));
-        QCOMPARE(r.groups.ward.fee, qint64(30));
-        QCOMPARE(r.groups.ward.goods, qint64(2800));
+        QCOMPARE(r.groups.ward.payable, Rials(3000));
+        QCOMPARE(r.groups.ward.fee, Rials(30));
+        QCOMPARE(r.groups.ward.goods, Rials(2800));
         QCOMPARE(r.groups.operatingRoom.count, qint64(1));
         QCOMPARE(r.groups.returns.count, qint64(2));
-        QCOMPARE(r.groups.returns.payable, qint64(300));
+        QCOMPARE(r.groups.returns.payable, Rials(300));
         QCOMPARE(r.groups.singles.count, qint64(2));
-        QCOMPARE(r.total, qint64(3300));
+        QCOMPARE(r.total, Rials(3300));
         const StayRow row = *readStay(cod);
-        QCOMPARE(row.total, qint64(3300));
+        QCOMPARE(row.total, Rials(3300));
         QCOMPARE(row.dischargeDate, QStringLiteral("1403/03/01"));
         QCOMPARE(row.dischargeTime, QStringLiteral("09:30:00"));
         QCOMPARE(row.star, QStringLiteral("-"));
@@ -311,10 +311,10 @@ private slots:
 
         // A stay without sheets: an empty bill and TOTAL 0.
         const qint64 empty = admitted(QStringLiteral("600"));
-        QCOMPARE(dischargeStay(empty, QStringLiteral("1403/03/01"), {}, Operator).total, qint64(0));
+        QCOMPARE(dischargeStay(empty, QStringLiteral("1403/03/01"), {}, Operator).total, Rials(0));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM \"hospital_APRIN4\" WHERE \"OPRATO\" = ?"), {Operator}),
                  qint64(0));
-        QCOMPARE(readStay(empty)->total, qint64(0));
+        QCOMPARE(readStay(empty)->total, Rials(0));
     }
 
     void largeAmounts_data()
@@ -332,8 +332,8 @@ private slots:
             s.payable = 2'000'000'000;
             addSheet(cod, s);
         }
-        QCOMPARE(dischargeStay(cod, QStringLiteral("1403/03/01"), {}, Operator).total, qint64(4'000'000'000));
-        QCOMPARE(readStay(cod)->total, qint64(4'000'000'000));
+        QCOMPARE(dischargeStay(cod, QStringLiteral("1403/03/01"), {}, Operator).total, Rials(4'000'000'000));
+        QCOMPARE(readStay(cod)->total, Rials(4'000'000'000));
     }
 
     void dischargedElsewhere_data()

@@ -139,8 +139,9 @@ private slots:
         const QList<PharmacyItem> items = pharmacyItemsOf(QStringLiteral("G1"));
         QCOMPARE(items.size(), 2);
         QCOMPARE(items.first().name, QStringLiteral("THREE"));
-        QCOMPARE((QStringList{items.last().genericCode, items.last().insurancePrice, items.last().freePrice}),
-                 (QStringList{QStringLiteral("G1"), QStringLiteral("1200"), QStringLiteral("1500")}));
+        QCOMPARE(items.last().genericCode, QStringLiteral("G1"));
+        QCOMPARE(items.last().insurancePrice, Rials(1200));
+        QCOMPARE(items.last().freePrice, Rials(1500));
 
         const qint64 key = test::addHealthLine(Operator, {{QStringLiteral("a2"), QStringLiteral("A")},
                                                           {QStringLiteral("SALE"), 100}, {QStringLiteral("SALE1"), 100},

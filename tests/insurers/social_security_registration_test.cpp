@@ -232,13 +232,13 @@ private slots:
         const qint64 otpLine = addLine(QStringLiteral("40001"), 0, 10, Mine, QStringLiteral("1"));
 
         // Every count 0: nothing is sent and nothing is said.
-        RegistrationOutcome none = registerPrescription(client(), fieldsOf(), RegistrationKind::Plain);
+        RegistrationOutcome none = registerPrescription(client(), fieldsOf(), SocialRegistrationKind::Plain);
         QVERIFY(!none.called);
         QCOMPARE(none.stopMessage, QString());
 
         // The one-time code missing.
         db::exec(QStringLiteral("UPDATE \"taminc2\" SET \"RequestedCount\" = 1 WHERE \"PRIMAR\" = ?"), {otpLine});
-        RegistrationOutcome otp = registerPrescription(client(), fieldsOf(), RegistrationKind::Plain);
+        RegistrationOutcome otp = registerPrescription(client(), fieldsOf(), SocialRegistrationKind::Plain);
         QVERIFY(!otp.called);
         QVERIFY(!otp.stopMessage.isEmpty());
 
@@ -246,14 +246,14 @@ private slots:
         db::exec(QStringLiteral("DELETE FROM \"taminc2\""));
         for (int i = 0; i < 101; ++i)
             addLine(QString::number(50000 + i), 1, 10);
-        RegistrationOutcome many = registerPrescription(client(), fieldsOf(), RegistrationKind::Plain);
+        RegistrationOutcome many = registerPrescription(client(), fieldsOf(), SocialRegistrationKind::Plain);
         QVERIFY(!many.called);
         QVERIFY(many.stopMessage.contains(QStringLiteral("100")));
         db::exec(QStringLiteral("DELETE FROM \"taminc2\""));
         addLine(QStringLiteral("40001"), 1, 10);
         for (int i = 0; i < 101; ++i)
             addUnitCode(QStringLiteral("U%1").arg(i));
-        RegistrationOutcome codes = registerPrescription(client(), fieldsOf(), RegistrationKind::Plain);
+        RegistrationOutcome codes = registerPrescription(client(), fieldsOf(), SocialRegistrationKind::Plain);
         QVERIFY(!codes.called);
         QVERIFY(codes.stopMessage.contains(QStringLiteral("100")));
 
@@ -355,7 +355,7 @@ private slots:
         answer.insert(QStringLiteral("result"), result);
         service().setScript(json({{"PostPresc", QJsonArray{answer}}}));
 
-        const RegistrationOutcome out = registerPrescription(client(), fieldsOf(), RegistrationKind::Plain);
+        const RegistrationOutcome out = registerPrescription(client(), fieldsOf(), SocialRegistrationKind::Plain);
         QVERIFY(out.called);
         QVERIFY(out.badAnswer);
         if (!value.isEmpty())
@@ -381,7 +381,7 @@ private slots:
         refused.insert(QStringLiteral("result"), result);
         service().setScript(json({{"PostPresc", QJsonArray{refused}}}));
 
-        const RegistrationOutcome out = registerPrescription(client(), fieldsOf(), RegistrationKind::Plain);
+        const RegistrationOutcome out = registerPrescription(client(), fieldsOf(), SocialRegistrationKind::Plain);
         QVERIFY(!out.reply.granted());
         const QString dashes(33, QLatin1Char('-'));
         const QStringList expected{
@@ -418,7 +418,7 @@ private slots:
         service().setScript(json({{"PostPresc", QJsonArray{warned}}, {"PostPrescWithWarnings", QJsonArray{confirmed}}}));
 
         RegistrationFields fields = fieldsOf();
-        const RegistrationOutcome first = registerPrescription(client(), fields, RegistrationKind::Plain);
+        const RegistrationOutcome first = registerPrescription(client(), fields, SocialRegistrationKind::Plain);
         QVERIFY(!first.reply.granted());
         QVERIFY(!first.archived);
         QCOMPARE(first.answer.TemporarySubmittingCode, QStringLiteral("TMP"));
@@ -428,7 +428,7 @@ private slots:
 
         fields.resultText = first.resultText;
         const RegistrationOutcome second =
-            registerPrescription(client(), fields, RegistrationKind::WithWarnings, QStringLiteral("TMP"));
+            registerPrescription(client(), fields, SocialRegistrationKind::WithWarnings, QStringLiteral("TMP"));
         QVERIFY(second.reply.granted());
         QVERIFY(second.archived);
         // F4's line results go to the developer log, its instruction lines to the account.
@@ -450,7 +450,7 @@ private slots:
         addUnitCode(QStringLiteral("THEIRS"), Other);
         service().setScript(json({{"PostPresc", QJsonArray{granted()}}}));
 
-        const RegistrationOutcome out = registerPrescription(client(), fieldsOf(), RegistrationKind::Plain);
+        const RegistrationOutcome out = registerPrescription(client(), fieldsOf(), SocialRegistrationKind::Plain);
         QVERIFY(out.archived);
         QSqlQuery q = db::exec(QStringLiteral("SELECT \"EHeadEprscId\", \"dEocId\", \"E_RequestId\", \"codmli\", "
                                               "\"NAME3\", \"tarekh\", \"SALTOT\", \"SATOTM\", \"MOSHAB\", \"DOZ1\" "
@@ -513,7 +513,7 @@ private slots:
         service().setScript(json({{"PostPresc", QJsonArray{granted()}}}));
         failInsertsInto(fixture.engine(), "taminbarcodsave1");
 
-        QVERIFY_THROWS_EXCEPTION(db::DbError, registerPrescription(client(), fieldsOf(), RegistrationKind::Plain));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, registerPrescription(client(), fieldsOf(), SocialRegistrationKind::Plain));
         QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM \"taminc2save\"")), 0);
         QCOMPARE(countOf(QStringLiteral("SELECT COUNT(*) FROM \"taminbarcod\" WHERE \"OPRATO\" = ?"), {Mine}), 1);
     }

@@ -67,14 +67,14 @@ dispensing::PrescriptionHeader saleHeader()
     h.firstName = QStringLiteral("ALI");
     h.familyName = QStringLiteral("REZAEI");
     h.serial = QStringLiteral("0012345679");
-    h.goodsTotal = QStringLiteral("6000");
-    h.organisationShare = QStringLiteral("4860");
-    h.insuredShare = QStringLiteral("540");
-    h.sharesTotal = QStringLiteral("5400");
-    h.grandTotal = QStringLiteral("6000");
-    h.discount = QStringLiteral("0");
-    h.freePart = QStringLiteral("0");
-    h.payable = QStringLiteral("600");
+    h.goodsTotal = Rials(6000);
+    h.organisationShare = Rials(4860);
+    h.insuredShare = Rials(540);
+    h.sharesTotal = Rials(5400);
+    h.grandTotal = Rials(6000);
+    h.discount = Rials(0);
+    h.freePart = Rials(0);
+    h.payable = Rials(600);
     return h;
 }
 
