@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/outside_file.h"
 #include "db/process_heap.h"
-#include "shell/windows/startup.h"
+#include "app/windows/startup.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 // title of the title list with its groups and code. Dates are compared as text.
 #include "cashdesk/cash_reports.h"
 #include "db/money.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QList>
 #include <QString>

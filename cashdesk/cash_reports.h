@@ -3,7 +3,7 @@
 // The cash box's prints: a sale's receipt and the two cash reports over a period of
 // stamped sales. Each fills its operator's header row and hands the rows to a template.
 #include "cashdesk/cash_queue.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QString>
 #include <optional>

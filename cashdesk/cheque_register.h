@@ -3,7 +3,7 @@
 // The cheque register (the payment parts that carry a cheque amount), its report, and the
 // texts of a printed cheque.
 #include "db/money.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // The supplier ledger: invoices the pharmacy owes on or is owed on (HESAAB), their payment
 // parts (HESSA1), the live search, the balance of a list and the ledger report's rows.
 #include "db/money.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/catalogue_texts.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 #include "db/item_vocabulary.h"
 
 namespace tarvan::catalogue::texts {

@@ -4,7 +4,7 @@
 #include "catalogue/price_lists.h"
 #include "db/database.h"
 #include "db/schema.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QSqlQuery>
 

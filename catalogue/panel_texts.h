@@ -2,7 +2,7 @@
 #pragma once
 // Fixed texts of the side panels, the dose texts and the price lists.
 #include "db/item_vocabulary.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 
 #include <QString>
 

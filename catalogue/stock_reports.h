@@ -4,7 +4,7 @@
 // turnover: each prepares its print tables (per operator) in one transaction and names
 // the report the viewer opens.
 #include "catalogue/item_search.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QString>
 #include <QStringList>

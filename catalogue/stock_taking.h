@@ -2,7 +2,7 @@
 #pragma once
 // Stock-taking: a copy of every in-use item with its total stock before the count, the
 // total after the count written beside it, and the report over the copy.
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QString>
 

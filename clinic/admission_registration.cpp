@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/admission_registration.h"
 
-#include "clinic/reception_texts.h"
+#include "dispensing/reception_texts.h"
 #include "db/database.h"
 #include "db/insert_statement.h"
 #include "db/money.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/doctor_desk.h"
 
-#include "clinic/record_rows.h"
+#include "dispensing/record_rows.h"
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/insert_statement.h"

@@ -5,8 +5,8 @@
 // doctor's row of the waiting-room monitor. Everything the desk lists or writes for its
 // doctor is keyed by the signed-in user's two names: `NAMEPZ` the family name and `NAMEPZB`
 // the first name, both compared.
-#include "clinic/picture_files.h"
-#include "clinic/reception_texts.h"
+#include "dispensing/picture_files.h"
+#include "dispensing/reception_texts.h"
 
 #include <QByteArray>
 #include <QList>

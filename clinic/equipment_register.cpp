@@ -2,7 +2,7 @@
 #include "clinic/equipment_register.h"
 
 #include "clinic/masked_texts.h"
-#include "clinic/record_rows.h"
+#include "dispensing/record_rows.h"
 #include "db/database.h"
 #include "db/dialect.h"
 #include "db/insert_statement.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/family_lookup.h"
 
-#include "clinic/insured_register.h"
+#include "dispensing/insured_register.h"
 #include "dispensing/eligibility_lookup.h"
 #include "db/database.h"
 #include "db/schema.h"

@@ -2,7 +2,7 @@
 #include "clinic/person_details.h"
 
 #include "clinic/family_lookup.h"
-#include "clinic/insured_register.h"
+#include "dispensing/insured_register.h"
 #include "clinic/shortened_texts.h"
 #include "db/database.h"
 #include "db/insert_statement.h"

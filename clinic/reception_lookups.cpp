@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/reception_lookups.h"
 
-#include "clinic/reception_texts.h"
-#include "clinic/record_rows.h"
+#include "dispensing/reception_texts.h"
+#include "dispensing/record_rows.h"
 #include "db/database.h"
 #include "db/typed_number.h"
 #include "db/saved_text.h"

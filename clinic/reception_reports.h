@@ -3,7 +3,7 @@
 // The reception's lists over a range of dates, the reports printed from them through the
 // viewer, and the three direct prints of one admission or fee row, each with the header row
 // of the operator who prints.
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QList>
 #include <QSqlRecord>

@@ -8,7 +8,7 @@
 #include "db/saved_text.h"
 #include "db/schema.h"
 #include "db/typed_number.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 #include "shell/persian_calendar.h"
 
 #include <QSqlQuery>

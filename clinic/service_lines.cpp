@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/service_lines.h"
 
-#include "clinic/record_rows.h"
+#include "dispensing/record_rows.h"
 #include "clinic/service_texts.h"
 
 #include "db/database.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/service_prescription.h"
 
-#include "clinic/record_rows.h"
-#include "clinic/reception_texts.h"
+#include "dispensing/record_rows.h"
+#include "dispensing/reception_texts.h"
 #include "clinic/service_lines.h"
 
 #include "db/database.h"

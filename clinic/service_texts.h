@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts the service counter and its browser store, compare or say.
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 #include "shell/clinic_site.h"
 
 #include <QString>

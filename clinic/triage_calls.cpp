@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/triage_calls.h"
 
-#include "clinic/record_rows.h"
+#include "dispensing/record_rows.h"
 #include "clinic/triage_questionnaire.h"
 #include "db/insert_statement.h"
 #include "db/database.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/stock_document_posting.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 
 #include "db/row_reader.h"
 #include "db/schema.h"

@@ -2,7 +2,7 @@
 #pragma once
 // An item of the item master as the coverage decision reads it.
 #include "catalogue/item_reader.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/quantity.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/dispensing_routines.h"
 
 #include <QSqlQuery>

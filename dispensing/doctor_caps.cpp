@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "db/typed_number.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 
 #include <QSqlQuery>
 

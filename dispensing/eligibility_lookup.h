@@ -3,7 +3,7 @@
 // The insured-population register as the dispensing window looks a family up: the members
 // of a personnel number, the service data of the family, the relation, age and row colour of
 // a member, and whose exit reason keeps the right to care.
-#include "clinic/insured_register.h"
+#include "dispensing/insured_register.h"
 
 #include <QList>
 #include <QSqlRecord>

@@ -4,6 +4,8 @@
 // health-insurance window for the prescriber look-up and the paper code, the rows the
 // insurer windows handed over and how one of them is taken into the line strip, the
 // instructions copied into a working line, and the prescription's row number of the day.
+#include "insurers/hand_over_rows.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -75,8 +77,7 @@ struct HandOverTake {
 // A row whose coverage flag is neither "0" nor "1" cannot be taken.
 std::optional<HandOverTake> takeHandOverRow(const HandOverRow &row, HandOverTake::By by);
 
-// The width of a working line's instructions (C.FORM1).
-inline constexpr int InstructionsWidth = 50;
+using insurers::InstructionsWidth;
 
 // Writes the hand-over row's instructions into the operator's working line `lineKey`
 // (C.PRIMAR), cut to the column's width. False when the operator has no such line.

@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/schema.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 
 #include <QSqlQuery>
 #include <array>

@@ -2,7 +2,7 @@
 #include "dispensing/line_amounts.h"
 
 #include "db/quantity.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 
 namespace tarvan::dispensing {
 

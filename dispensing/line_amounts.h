@@ -5,7 +5,7 @@
 // the insured person's shares and the similar-drug amount. Whole rials in 64 bits; each
 // rounding is the one the rule names (nearest with halves to even, or ceiling).
 #include "db/quantity.h"
-#include "dispensing/number_text.h"
+#include "insurers/number_text.h"
 
 #include <QString>
 #include <optional>

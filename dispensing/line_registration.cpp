@@ -10,7 +10,7 @@
 #include "db/tables.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 
 #include <QSet>
 

@@ -3,7 +3,7 @@
 
 #include "db/database.h"
 #include "db/text_fold.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/dispensing_routines.h"
 
 #include <QSqlQuery>

@@ -2,7 +2,7 @@
 #pragma once
 // The pharmacy's register of regular patients (table AAA): the age from a birth date, the
 // national code taken from a subscription number, the searches and the registrations.
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 #pragma once
 // The saved-prescription browser: who may delete, edit and sum, today's list of saved
 // prescription headers, and the entry state the page leaves behind.
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 #include "dispensing/prescription_dates.h"
 
 #include <QAbstractTableModel>

@@ -8,7 +8,7 @@
 #include "db/schema.h"
 #include "db/stock_document_posting.h"
 #include "db/transaction.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/prescription_dates.h"
 #include "dispensing/prescription_save.h"
 

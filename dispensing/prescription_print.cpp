@@ -6,7 +6,7 @@
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/eprescription_handoff.h"
 
 

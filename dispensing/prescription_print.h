@@ -3,7 +3,7 @@
 // What a prescription print writes and reads: the operator's header and totals rows that
 // the templates take their header from, the running number, the lines the templates print.
 #include "db/money.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QList>
 #include <QPair>

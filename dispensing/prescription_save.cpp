@@ -10,7 +10,7 @@
 #include "db/stock_document_posting.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/prescription_dates.h"
 #include "dispensing/prescription_totals.h"
 

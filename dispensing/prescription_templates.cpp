@@ -6,7 +6,7 @@
 #include "db/money.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 
 #include <QSqlQuery>
 #include <limits>

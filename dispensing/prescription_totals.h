@@ -5,7 +5,7 @@
 // computation works on plain values so that each rule can be checked against a table of
 // cases; recalcPrescriptionTotals() reads the same inputs from the database.
 #include "db/money.h"
-#include "dispensing/number_text.h"
+#include "insurers/number_text.h"
 
 #include <QList>
 #include <QMap>

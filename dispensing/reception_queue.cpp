@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/reception_queue.h"
 
-#include "clinic/admission_queue.h"
-#include "clinic/picture_files.h"
+#include "dispensing/admission_queue.h"
+#include "dispensing/picture_files.h"
 
 #include "db/database.h"
 

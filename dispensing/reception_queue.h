@@ -2,7 +2,7 @@
 #pragma once
 // The clinic's admissions of a day as the dispensing window lists them, their fee rows, the
 // drug-delivery mark of a fee row and the scanned pictures of an admission's prescription.
-#include "clinic/reception_texts.h"
+#include "dispensing/reception_texts.h"
 #include "shell/grid_column.h"
 
 #include <QList>

@@ -7,7 +7,7 @@
 // in one transaction and leaves them numbered 1..n.
 #include "db/money.h"
 #include "db/quantity.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/line_registration.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/sale_type.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 
 #include "db/typed_number.h"
 #include "insurers/plan_editor.h"

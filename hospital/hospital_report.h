@@ -3,8 +3,8 @@
 // What a report button of the hospital window's reports panel gets back from its logic: the
 // report code the viewer chooses its template by, the rows and header rows the template is
 // filled from, and whether a viewer opens at all.
-#include "dispensing/prescription_reports.h"
-#include "reporting/report_request.h"
+#include "insurers/prescription_reports.h"
+#include "shell/report_request.h"
 
 #include <QString>
 

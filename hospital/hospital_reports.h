@@ -8,7 +8,7 @@
 #include "hospital/discharge_bill.h"
 #include "hospital/hospital_report.h"
 #include "hospital/posted_sheets.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QList>
 #include <QString>

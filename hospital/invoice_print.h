@@ -3,7 +3,7 @@
 // Printing a hospital invoice: the operator's one header row of the invoice print
 // (hospital_APRIN1), replaced in one transaction, and the lines the print lists.
 #include "hospital/posted_sheets.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 #include "db/dialect.h"
 #include "db/schema.h"
 #include "db/transaction.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 // The monthly cover forms handed to each insurer group: the count and the sums of the
 // period's saved prescriptions per plan, written as the operator's rows of the form table
 // that the form's template prints under the pharmacy's standing particulars.
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 // the first, 36 on each later one) and stamped with the operator who printed them, and
 // the operator's header row of the lists is written for the templates.
 #include "insurers/claim_selection.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 namespace tarvan::insurers {
 

@@ -2,7 +2,7 @@
 #pragma once
 // The insurer rows the coverage decision of a line reads: the plan, the item's coverage
 // exception under the plan and the health-services price-list row of its generic code.
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 
 #include <optional>
 

@@ -9,7 +9,7 @@
 #include "insurers/claim_file.h"
 #include "insurers/claim_forms.h"
 #include "insurers/plan_names.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 using namespace Qt::StringLiterals;
 

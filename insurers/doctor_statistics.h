@@ -3,7 +3,7 @@
 // The doctors' prescribing statistics: per doctor of the period and insurer name, the
 // prescriptions, lines, working days and zero-price lines of marked patients and of all
 // others, with the doctor's clinic admissions and referral letters.
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QString>
 

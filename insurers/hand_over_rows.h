@@ -8,6 +8,10 @@
 
 namespace tarvan::insurers {
 
+// The width of a working line's instructions (C.FORM1), which both the dispensing window and
+// the insurers' hand-backs write.
+inline constexpr int InstructionsWidth = 50;
+
 // One row of the dispensing window's hand-over table, each text already cut to its column.
 // Both insurers' e-prescription windows hand their lines over through it.
 struct HandOverRowValues {

@@ -2,12 +2,12 @@
 #include "insurers/health_insurance_prints.h"
 
 #include "catalogue/generic_code_item.h"
-#include "dispensing/prescription_reports.h"
+#include "insurers/prescription_reports.h"
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/text_fold.h"
 #include "db/transaction.h"
-#include "dispensing/eprescription_log.h"
+#include "insurers/eprescription_log.h"
 
 #include <QSqlQuery>
 

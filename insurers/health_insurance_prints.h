@@ -7,8 +7,8 @@
 // (the operator's print header in BPRIN1 and the lines). No widgets. Every statement keys
 // the lines by the operator key compared for equality; functions that touch the database
 // throw db::DbError.
-#include "dispensing/prescription_reports.h"
-#include "reporting/report_request.h"
+#include "insurers/prescription_reports.h"
+#include "shell/report_request.h"
 
 #include <QList>
 #include <QString>

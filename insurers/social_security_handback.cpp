@@ -6,7 +6,6 @@
 #include "db/saved_text.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
-#include "dispensing/eprescription_handoff.h"
 #include "insurers/social_security_work.h"
 
 
@@ -103,7 +102,7 @@ int handBackSocialLines(const QString &operatorKey, const QString &requestId, Ha
         rows << socialHandBackRow(l, from);
         if (const std::optional<qint64> item = storedWholeNumber(l.itemCode))
             instructions.push_back({*item, db::cutSavedText(WorkingLines, QStringLiteral("FORM1"), l.instruction)
-                                               .left(dispensing::InstructionsWidth)});
+                                               .left(InstructionsWidth)});
     }
     insertHandOverRows(operatorKey, rows);
     markWorkingLines(operatorKey, db::cutSavedText(WorkingLines, QStringLiteral("DOZ1"), requestId), instructions);

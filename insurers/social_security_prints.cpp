@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/social_security_prints.h"
 
-#include "dispensing/eprescription_log.h"
-#include "dispensing/prescription_reports.h"
+#include "insurers/eprescription_log.h"
+#include "insurers/prescription_reports.h"
 #include "db/database.h"
 #include "insurers/social_security_work.h"
 

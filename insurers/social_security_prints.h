@@ -3,7 +3,7 @@
 // The social-security window's prints and text log: the operator's print header (BPRIN1)
 // with the lines the templates print, and the plain-text summary written into the shared
 // text log (ANFOLANZA8). The fixed line "970095" is neither printed nor logged. No widgets.
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QList>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "db/transaction.h"
 #include "db/service_number.h"
 #include "db/typed_number.h"
-#include "dispensing/number_text.h"
+#include "insurers/number_text.h"
 #include "insurers/coverage_rows.h"
 
 #include <QSqlQuery>

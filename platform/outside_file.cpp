@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/outside_file.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 
 #include "platform/outside_formats.h"
 #include "platform/shown_path.h"

@@ -5,7 +5,7 @@
 // request of the report engine; the heading the template prints is the operator's one row
 // of the window's print buffer.
 #include "purchasing/document_tables.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 namespace tarvan::purchasing {
 

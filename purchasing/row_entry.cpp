@@ -3,7 +3,7 @@
 
 #include "catalogue/item_reader.h"
 #include "catalogue/price_log.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 #include "db/insert_statement.h"
 #include "db/money.h"
 #include "db/schema.h"

@@ -4,7 +4,7 @@
 // ("F") and the list of saved sheets ("T"). Each is an explicit request; the header the
 // template prints comes from the operator's own row of MPRIN1 or MPRIN2.
 #include "catalogue/item_search.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 namespace tarvan::purchasing {
 

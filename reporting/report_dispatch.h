@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QStringList>
 #include <optional>

@@ -2,7 +2,7 @@
 #include "shell/attendance_list.h"
 
 #include "db/dialect.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 namespace tarvan {
 

@@ -3,7 +3,7 @@
 
 #include "db/database.h"
 #include "db/schema.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QHash>
 #include <QSqlDatabase>

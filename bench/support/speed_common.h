@@ -8,7 +8,7 @@
 
 #include "catalogue/item_search.h"
 #include "db/database.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 
 #include <QSqlRecord>
 

@@ -6,7 +6,6 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "db/typed_number.h"
-#include "dispensing/windows/dispensing_window.h"
 #include "platform/computer_name.h"
 #include "shell/messages.h"
 #include "shell/windows/telling_errors.h"
@@ -117,8 +116,6 @@ TfrmPosInterface::TfrmPosInterface(std::shared_ptr<CardTerminal> terminal, QWidg
         a.paymentAmount = args.PaymentAmount();
         QMetaObject::invokeMethod(this, [this, a] { answerArrived(a); }, Qt::QueuedConnection);
     };
-
-    TForm29::setCardTerminalVisible([] { return current() && current()->isVisible(); });
 }
 
 TfrmPosInterface::~TfrmPosInterface()
@@ -377,6 +374,11 @@ TfrmPosInterface *createPosInterface()
     tarvan::windows::registerForCleanup(window);
     current() = window;
     return window;
+}
+
+bool posInterfaceShown()
+{
+    return current() && current()->isVisible();
 }
 
 TfrmPosInterface *frmPosInterface()

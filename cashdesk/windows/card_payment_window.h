@@ -94,3 +94,6 @@ private:
 TfrmPosInterface *frmPosInterface();
 // Creates an instance and makes it the one frmPosInterface() returns.
 TfrmPosInterface *createPosInterface();
+// Whether that window is on screen; the program's assembly hands this to the dispensing
+// window, which takes no Shift+F1 while it is.
+bool posInterfaceShown();

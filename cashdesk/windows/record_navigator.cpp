@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/windows/record_navigator.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 
 #include "shell/messages.h"
 

@@ -5,7 +5,7 @@
 // catalogue window places and shows; they reach the catalogue's item list through a
 // small set of functions the window hands them.
 #include "catalogue/item_search.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QFrame>
 #include <QVariantMap>

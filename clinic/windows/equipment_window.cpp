@@ -4,7 +4,7 @@
 #include "cashdesk/windows/record_navigator.h"
 #include "clinic/equipment_texts.h"
 #include "clinic/windows/grid_rows.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 #include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/windows/entry_keys.h"

@@ -2,7 +2,7 @@
 #include "clinic/windows/reception_family_part.h"
 
 #include "clinic/family_lookup.h"
-#include "clinic/insured_register.h"
+#include "dispensing/insured_register.h"
 #include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_window.h"
 #include "shell/colours.h"

@@ -5,7 +5,7 @@
 #include "clinic/windows/reception_entry_part.h"
 #include "clinic/windows/reception_fee_part.h"
 #include "clinic/windows/reception_window.h"
-#include "clinic/reception_texts.h"
+#include "dispensing/reception_texts.h"
 #include "shell/access_code.h"
 #include "shell/messages.h"
 #include "shell/windows/entry_keys.h"

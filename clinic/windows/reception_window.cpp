@@ -3,7 +3,7 @@
 #include "clinic/windows/reception_window.h"
 
 #include "clinic/family_lookup.h"
-#include "clinic/reception_texts.h"
+#include "dispensing/reception_texts.h"
 #include "clinic/windows/reception_family_part.h"
 #include "clinic/windows/reception_entry_part.h"
 #include "clinic/windows/reception_fee_part.h"

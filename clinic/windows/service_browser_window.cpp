@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/windows/service_browser_window.h"
 
-#include "clinic/picture_files.h"
+#include "dispensing/picture_files.h"
 #include "clinic/service_grids.h"
 #include "clinic/service_prescription.h"
 #include "clinic/service_texts.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/windows/service_counter_window.h"
 
-#include "clinic/admission_queue.h"
-#include "clinic/reception_texts.h"
+#include "dispensing/admission_queue.h"
+#include "dispensing/reception_texts.h"
 #include "clinic/service_grids.h"
 #include "clinic/service_lines.h"
 #include "clinic/service_prescription.h"

@@ -9,7 +9,7 @@
 #include "dispensing/windows/prescription_saving.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/windows/main_window.h"
-#include "shell/windows/ui_main_window.h"
+#include "shell/windows/main_window_offers.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -34,7 +34,7 @@ public:
         Ui::TForm29 *ui = window->ui();
         m_page->placeInnerPanel(ui->Panel16);
         // The main window offers direct reception and the reception queue's box is ticked.
-        m_page->setDirectReception([ui] { return !Form1()->ui()->Button17->isHidden() && ui->CheckBox15->isChecked(); });
+        m_page->setDirectReception([ui] { return windows::mainWindowOffersDirectReception() && ui->CheckBox15->isChecked(); });
         window->setHandler(QStringLiteral("Button9Click"), [this] { open(); });
         window->setHandler(QStringLiteral("Button10Click"), [this] { m_page->Button10Click(); });
         window->setHandler(QStringLiteral("Button11Click"), [this] { m_page->Button11Click(); });

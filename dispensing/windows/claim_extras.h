@@ -5,7 +5,7 @@
 // reception report and the Paradox exchange.
 #include "insurers/claim_forms.h"
 #include "insurers/doctor_statistics.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QHash>
 #include <QFrame>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/claim_transfer_window.h"
 
-#include "clinic/paradox_exchange.h"
+#include "dispensing/paradox_exchange.h"
 #include "db/database.h"
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"

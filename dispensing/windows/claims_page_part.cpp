@@ -13,7 +13,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
-#include "shell/windows/ui_main_window.h"
+#include "shell/windows/main_window_offers.h"
 #include "shell/windows/window_fit.h"
 #include "ui_browser_page.h"
 #include "ui_claims_page.h"
@@ -92,11 +92,10 @@ public:
 private:
     void open()
     {
-        Ui::TForm1 *main = Form1()->ui();
         Ui::ClaimsPage *ui = m_page->ui();
         // The strip follows the oil-company site; a health-centre site keeps only the transfer.
-        ui->Panel58->setVisible(!main->Button18->isHidden());
-        if (!main->Button32->isHidden()) {
+        ui->Panel58->setVisible(windows::mainWindowOffersOilCompany());
+        if (windows::mainWindowOffersHealthCentre()) {
             ui->Panel58->show();
             for (QWidget *b : {ui->Button95, ui->Button96, ui->Button108, ui->Button109, ui->Button116})
                 b->hide();
@@ -104,7 +103,7 @@ private:
         // The browser stays under the page; hidden, its controls take no focus meanwhile.
         m_window->ui()->Panel8->hide();
         m_window->ui()->Panel36->show();
-        m_page->open(main->Edit1->text());
+        m_page->open(windows::mainWindowPharmacyName());
     }
 
     void leave()
@@ -168,7 +167,7 @@ private:
         request.periodStart = ui->Edit195->text();
         request.periodEnd = ui->Edit196->text();
         request.today = m_window->ui()->Edit12->text();
-        request.pharmacyName = Form1()->ui()->Edit1->text();
+        request.pharmacyName = windows::mainWindowPharmacyName();
         reporting::ReportData data;
         try {
             data = insurers::writeClaimList(request);

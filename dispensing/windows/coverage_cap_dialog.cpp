@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "db/money.h"
 #include "db/typed_number.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/doctor_caps.h"
 #include "dispensing/row_edits.h"
 #include "dispensing/windows/dispensing_window.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/coverage_strip.h"
 
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "ui_dispensing_window.h"
 

@@ -2,7 +2,7 @@
 #include "dispensing/windows/eprescription_log_window.h"
 
 #include "db/database.h"
-#include "dispensing/eprescription_log.h"
+#include "insurers/eprescription_log.h"
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "ui_eprescription_log_window.h"

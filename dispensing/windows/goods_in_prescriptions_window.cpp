@@ -4,7 +4,7 @@
 #include "catalogue/grid_export.h"
 #include "db/database.h"
 #include "db/quantity.h"
-#include "dispensing/prescription_reports.h"
+#include "insurers/prescription_reports.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/producer_sales_window.h"
 #include "dispensing/windows/window_helpers.h"

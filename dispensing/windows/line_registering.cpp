@@ -8,7 +8,7 @@
 #include "db/quantity.h"
 #include "db/schema.h"
 #include "db/typed_number.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/hand_off.h"
 #include "dispensing/coverage_item.h"
 #include "dispensing/prescription_save.h"

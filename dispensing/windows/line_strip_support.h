@@ -5,7 +5,7 @@
 #include "db/money.h"
 #include "db/quantity.h"
 #include "db/typed_number.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "insurers/claim_forms.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QWidget>
 #include <functional>

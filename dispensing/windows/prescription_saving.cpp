@@ -3,7 +3,7 @@
 
 #include "db/database.h"
 #include "db/schema.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/prescription_browser.h"
 #include "dispensing/prescription_dates.h"
 #include "dispensing/windows/dispensing_texts.h"

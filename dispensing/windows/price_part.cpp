@@ -3,7 +3,7 @@
 
 #include "db/database.h"
 #include "db/typed_number.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/price_changes.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/free_price_dialog.h"

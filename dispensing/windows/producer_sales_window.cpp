@@ -2,7 +2,7 @@
 #include "dispensing/windows/producer_sales_window.h"
 
 #include "db/database.h"
-#include "dispensing/prescription_reports.h"
+#include "insurers/prescription_reports.h"
 #include "shell/messages.h"
 #include "shell/windows/window_registry.h"
 #include "ui_producer_sales_window.h"

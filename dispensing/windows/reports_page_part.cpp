@@ -3,7 +3,7 @@
 
 #include "db/database.h"
 #include "dispensing/prescription_browser.h"
-#include "dispensing/prescription_reports.h"
+#include "insurers/prescription_reports.h"
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_header_common.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -15,7 +15,7 @@
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/main_window.h"
-#include "shell/windows/ui_main_window.h"
+#include "shell/windows/main_window_offers.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -205,7 +205,7 @@ private:
         QSet<QString> options{salesLanguage()};
         if (m_ui->CheckBox20->isChecked())
             options << QStringLiteral("CheckBox20");
-        if (!Form1()->ui()->Panel3->isHidden())
+        if (windows::mainWindowShowsClinicPanel())
             options << QStringLiteral("Form1.Panel3");
         const QString from = digitsOf(m_ui->MaskEdit46->text());
         const QString to = digitsOf(m_ui->MaskEdit47->text());

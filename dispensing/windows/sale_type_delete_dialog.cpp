@@ -106,3 +106,15 @@ TForm30 *Form30()
 {
     return tarvan::windows::single<TForm30>();
 }
+
+void askBeforePlanDeletion(tarvan::insurers::PlanEditorPage *page)
+{
+    page->setDeleteQuestion([](tarvan::insurers::PlanEditorPage *editor, const QString &planCode,
+                               const QList<QWidget *> &disabledAfter, QWidget *backButton) {
+        TForm30 *question = Form30();
+        // The question reloads the list once the plan is gone.
+        QObject::connect(question, &TForm30::planDeleted, editor, &tarvan::insurers::PlanEditorPage::planDeleted,
+                         Qt::UniqueConnection);
+        question->askToDelete(planCode, editor->window(), disabledAfter, backButton);
+    });
+}

@@ -57,3 +57,9 @@ private:
 };
 
 TForm30 *Form30();
+
+namespace tarvan::insurers {
+class PlanEditorPage;
+}
+// Makes this question the one the plan editor page asks before it deletes a plan.
+void askBeforePlanDeletion(tarvan::insurers::PlanEditorPage *page);

@@ -15,7 +15,8 @@
 #include "shell/options.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
-#include "shell/windows/ui_main_window.h"
+#include "shell/windows/main_window_offers.h"
+#include "dispensing/windows/sale_type_delete_dialog.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
 
@@ -106,12 +107,10 @@ SaleTypePickerPart::SaleTypePickerPart(TForm29 *window)
     // page hands the hours to the main window, computes the working prescription's totals
     // again and places the similar-drug box; a wipe shows the emptied working lines.
     ui->Panel22->setFeePage(ui->Panel24);
+    askBeforePlanDeletion(ui->Panel22);
     ui->Panel24->setItemCountPage(ui->Panel69);
     connect(ui->Panel24, &insurers::FeeSettingsPage::closed, this, [this](const PharmacyHours &hours) {
-        Ui::TForm1 *main = Form1()->ui();
-        main->Edit38->setText(hours.opening);
-        main->Edit39->setText(hours.closing);
-        main->Edit40->setText(hours.kind);
+        windows::showPharmacyHoursOnMainWindow(hours);
         if (auto *rows = m_window->part<WorkingLineEdits>())
             rows->recomputeTotals(TotalsCaller::DiscountExit);
     });

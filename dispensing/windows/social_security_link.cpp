@@ -15,7 +15,7 @@
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
 #include "ui_patient_register_window.h"
-#include "insurers/windows/ui_social_security_window.h"
+#include "insurers/windows/social_security_patient.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -219,8 +219,7 @@ void SocialSecurityLink::startEligibilityCheck()
 
 std::pair<QString, QString> SocialSecurityLink::handedPatientNames()
 {
-    const TForm148 *social = socialWindow();
-    return {social->ui()->EpatientFirstName->text(), social->ui()->EpatientLastName->text()};
+    return insurers::handedPatientNames(*socialWindow());
 }
 
 } // namespace tarvan::dispensing

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed texts of the dispensing window's item strip, barcode box and sale-type picker.
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 
 #include <QString>
 

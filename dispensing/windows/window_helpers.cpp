@@ -2,7 +2,7 @@
 #include "dispensing/windows/window_helpers.h"
 
 #include "shell/windows/main_window.h"
-#include "shell/windows/ui_main_window.h"
+#include "shell/windows/main_window_offers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,22 +77,22 @@ bool BrowseForFolder(QString &folder)
 
 bool digitalPrescriptionSite()
 {
-    return !Form1()->ui()->Button21->isHidden();
+    return windows::mainWindowOffersDigitalPrescriptions();
 }
 
 bool receptionLinkOffered()
 {
-    return !Form1()->ui()->Button16->isHidden();
+    return windows::mainWindowOffersReceptionLink();
 }
 
 bool directReceptionSite()
 {
-    return !Form1()->ui()->Button17->isHidden();
+    return windows::mainWindowOffersDirectReception();
 }
 
 QString scanFolder()
 {
-    return Form1()->ui()->Edit31->text();
+    return windows::mainWindowScanFolder();
 }
 
 } // namespace tarvan::dispensing

@@ -14,7 +14,7 @@
 #include "dispensing/windows/reception_part.h"
 #include "dispensing/windows/reports_page_part.h"
 #include "dispensing/windows/template_part.h"
-#include "insurers/windows/coverage_exceptions_page.h"
+#include "dispensing/windows/coverage_exceptions_page.h"
 
 namespace tarvan::dispensing {
 

@@ -5,7 +5,7 @@
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "db/typed_number.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "catalogue/item_reader.h"
 #include "dispensing/row_edits.h"
 #include "dispensing/sale_lookups.h"

@@ -2,7 +2,7 @@
 #pragma once
 // The invoice print of the entry screen: the print options panel, "F2" for the invoice being
 // entered and for a posted invoice in review, and the automatic print after a posting.
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QObject>
 

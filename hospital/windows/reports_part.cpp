@@ -6,7 +6,7 @@
 #include "hospital/windows/report_viewers.h"
 
 #include "db/database.h"
-#include "dispensing/prescription_reports.h"
+#include "insurers/prescription_reports.h"
 #include "hospital/order_reports.h"
 #include "hospital/sales_breakdowns.h"
 #include "db/text_fold.h"

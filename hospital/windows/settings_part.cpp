@@ -3,7 +3,7 @@
 #include "hospital/windows/box_paint.h"
 #include "hospital/windows/hospital_screens.h"
 
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 #include "db/database.h"
 #include "platform/keyboard_layout.h"
 #include "shell/access_code.h"

@@ -4,7 +4,6 @@
 #include "db/database.h"
 #include "db/sale_type_names.h"
 #include "db/text_fold.h"
-#include "dispensing/windows/sale_type_delete_dialog.h"
 #include "insurers/access_codes.h"
 #include "insurers/windows/fee_settings_page.h"
 #include "insurers/windows/plan_in_use_dialog.h"
@@ -168,6 +167,11 @@ void PlanEditorPage::setFeePage(FeeSettingsPage *page)
         connect(page, &FeeSettingsPage::closed, this, &PlanEditorPage::feePageClosed);
 }
 
+void PlanEditorPage::setDeleteQuestion(DeleteQuestion question)
+{
+    m_deleteQuestion = std::move(question);
+}
+
 void PlanEditorPage::open()
 {
     tellingErrors([this] { reload(); });
@@ -304,10 +308,8 @@ void PlanEditorPage::Button28Click()
         Form82()->showFor(window());
         return;
     }
-    TForm30 *question = Form30();
-    // The question reloads the list once the plan is gone.
-    connect(question, &TForm30::planDeleted, this, &PlanEditorPage::planDeleted, Qt::UniqueConnection);
-    question->askToDelete(QString::number(plan->cod), window(), {m_ui->Button28, m_ui->Button25}, m_ui->Button27);
+    if (m_deleteQuestion)
+        m_deleteQuestion(this, QString::number(plan->cod), {m_ui->Button28, m_ui->Button25}, m_ui->Button27);
 }
 
 void PlanEditorPage::planDeleted()

@@ -3,6 +3,8 @@
 // The plan editor page of the dispensing window: registers, edits, marks and deletes the
 // insurer plans, and leads to the technical-fee page once the management code is typed.
 #include <QFrame>
+#include <QList>
+#include <functional>
 #include <memory>
 
 #include "insurers/plan_editor.h"
@@ -30,6 +32,12 @@ public:
     QWidget *backButton() const;
     // The technical-fee page that "حق فني" opens; its closing locks this page again.
     void setFeePage(FeeSettingsPage *page);
+    // The question asked before the current plan is deleted, handed over by the window that
+    // holds the page; it calls planDeleted() once the plan row is gone. Without one, "حذف"
+    // deletes nothing.
+    using DeleteQuestion = std::function<void(PlanEditorPage *page, const QString &planCode,
+                                              const QList<QWidget *> &disabledAfter, QWidget *backButton)>;
+    void setDeleteQuestion(DeleteQuestion question);
 
     // The header's "#": reloads the list, shows the page with empty boxes and puts the
     // cursor in the name box.
@@ -68,6 +76,7 @@ private:
     std::unique_ptr<Ui::PlanEditorPage> m_ui;
     QStandardItemModel *m_model = nullptr;
     FeeSettingsPage *m_feePage = nullptr;
+    DeleteQuestion m_deleteQuestion;
     qint64 m_gridEditRow = 0;
     qint64 m_editRow = 0;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/plan_in_use_dialog.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 
 #include "shell/windows/window_registry.h"
 

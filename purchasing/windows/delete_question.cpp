@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/delete_question.h"
 
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 #include "shell/messages.h"
 #include "shell/windows/notice_window.h"
 #include "shell/windows/window_registry.h"

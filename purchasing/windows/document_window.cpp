@@ -14,7 +14,7 @@
 #include "purchasing/saved_documents.h"
 #include "purchasing/row_amounts.h"
 #include "purchasing/row_entry.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 #include "db/schema.h"
 #include "db/text_fold.h"
 #include "purchasing/suppliers.h"

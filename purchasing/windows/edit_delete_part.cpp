@@ -18,7 +18,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 
 #include <QComboBox>
 #include <QFrame>

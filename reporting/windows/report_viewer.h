@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "shell/windows/notice_window.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 #include "reporting/report_template.h"
 
 #include <QWidget>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/attendance_window.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "shell/attendance_list.h"
-#include "reporting/report_request.h"
-#include "reporting/windows/prescription_report_window.h"
+#include "shell/report_request.h"
+#include "shell/windows/opener_table.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
@@ -345,7 +345,7 @@ void TForm141::Button5Click()
         reporting::ReportData data;
         data.rows = attendanceSheetRows(m_staff.nationalCode, period());
         data.headers.insert(QStringLiteral("s"), attendanceSheetTotals());
-        Form69()->showRequest({reporting::Viewer::Prescription, QStringLiteral("TForm141"), QStringLiteral("Edit14"),
+        windows::showReport({reporting::Viewer::Prescription, QStringLiteral("TForm141"), QStringLiteral("Edit14"),
                                QStringLiteral("14"), {}},
                               data);
     });

@@ -15,7 +15,7 @@
 #include "shell/stock_zeroing.h"
 #include "shell/tariff_rules.h"
 #include "shell/windows/clock_warning_window.h"
-#include "shell/windows/openers.h"
+#include "shell/windows/opener_table.h"
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_main_window.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/management_window.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 
 #include "db/database.h"
 #include "platform/keyboard_layout.h"
@@ -10,8 +10,8 @@
 #include "shell/management_options.h"
 #include "shell/messages.h"
 #include "shell/options.h"
-#include "reporting/report_request.h"
-#include "reporting/windows/prescription_report_window.h"
+#include "shell/report_request.h"
+#include "shell/windows/opener_table.h"
 #include "shell/stock_zeroing.h"
 #include "shell/session.h"
 #include "shell/users.h"
@@ -580,7 +580,7 @@ void TForm54::auditReport(const QString &selector)
     reporting::ReportData data;
     try {
         data.rows = auditRows(selector);
-        Form69()->showRequest({reporting::Viewer::Prescription, QStringLiteral("TForm54"), QStringLiteral("Edit7"), selector, {}},
+        windows::showReport({reporting::Viewer::Prescription, QStringLiteral("TForm54"), QStringLiteral("Edit7"), selector, {}},
                               data);
     } catch (const db::DbError &e) {
         tellError(e);

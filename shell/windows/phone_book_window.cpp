@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/phone_book_window.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 
 #include "db/database.h"
 #include "db/text_fold.h"

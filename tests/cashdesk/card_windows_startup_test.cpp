@@ -3,7 +3,7 @@
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "shell/messages.h"
-#include "shell/windows/startup.h"
+#include "app/windows/startup.h"
 #include "test_registry.h"
 
 #include <QApplication>

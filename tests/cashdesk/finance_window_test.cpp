@@ -9,7 +9,7 @@
 #include "reporting/windows/main_report_window.h"
 #include "screen_driver.h"
 #include "shell/session.h"
-#include "shell/windows/openers.h"
+#include "app/windows/openers.h"
 #include "test_registry.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/admission_fees.h"
 #include "clinic/admission_registration.h"
-#include "clinic/reception_texts.h"
+#include "dispensing/reception_texts.h"
 #include "db_fixture.h"
 #include "reception_fixture.h"
 #include "test_registry.h"

@@ -16,7 +16,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
-#include "shell/windows/openers.h"
+#include "app/windows/openers.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 

@@ -3,7 +3,7 @@
 #include "clinic/equipment_texts.h"
 #include "clinic/windows/equipment_window.h"
 #include "clinic_window_support.h"
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 #include "db_fixture.h"
 #include "equipment_fixture.h"
 #include "platform/settings.h"
@@ -13,7 +13,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
-#include "shell/windows/openers.h"
+#include "app/windows/openers.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/clinic_staff.h"
 #include "clinic/family_lookup.h"
-#include "clinic/insured_register.h"
+#include "dispensing/insured_register.h"
 #include "db_fixture.h"
 #include "shell/colours.h"
 #include "insured_fixture.h"

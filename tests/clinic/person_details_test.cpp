@@ -2,7 +2,7 @@
 // The details of a looked-up member (status carried over an unknown code, exit reason, sex,
 // age by the year numbers) and the booklet notes kept per person, on SQLite and PostgreSQL.
 #include "clinic/family_lookup.h"
-#include "clinic/insured_register.h"
+#include "dispensing/insured_register.h"
 #include "clinic/person_details.h"
 #include "clinic/shortened_texts.h"
 #include "db/database.h"

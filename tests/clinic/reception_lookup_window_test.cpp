@@ -3,8 +3,8 @@
 // member taken into the admission boxes, a doctor searched and picked, the staff lists
 // unlocked by the management code, and the notes button of the setting's user.
 #include "clinic/clinic_staff.h"
-#include "clinic/insured_register.h"
-#include "clinic/reception_texts.h"
+#include "dispensing/insured_register.h"
+#include "dispensing/reception_texts.h"
 #include "clinic/windows/reception_staff_part.h"
 #include "clinic/windows/reception_window.h"
 #include "clinic_window_support.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/clinic_staff.h"
 #include "clinic/reception_lookups.h"
-#include "clinic/reception_texts.h"
+#include "dispensing/reception_texts.h"
 #include "db_fixture.h"
 #include "reception_fixture.h"
 #include "test_registry.h"

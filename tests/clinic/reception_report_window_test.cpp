@@ -2,7 +2,7 @@
 // The reception's report panel, its lists and reports, the direct prints and the person
 // details with the booklet-notes panel, by keys and clicks on a shown reception window.
 #include "clinic/clinic_staff.h"
-#include "clinic/insured_register.h"
+#include "dispensing/insured_register.h"
 #include "clinic/person_details.h"
 #include "clinic/reception_reports.h"
 #include "clinic/windows/reception_window.h"

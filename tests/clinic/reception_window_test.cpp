@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clinic/clinic_staff.h"
-#include "clinic/reception_texts.h"
+#include "dispensing/reception_texts.h"
 #include "clinic/windows/reception_staff_part.h"
 #include "clinic/windows/reception_window.h"
 #include "clinic_window_support.h"

@@ -2,7 +2,7 @@
 // The service counter and its browser driven by keys and clicks: the department buttons of
 // the main window, the admissions panel, the price list, the lines and totals, the save, the
 // browser's search and deletion and the X-ray pictures.
-#include "clinic/reception_texts.h"
+#include "dispensing/reception_texts.h"
 #include "clinic/service_texts.h"
 #include "clinic/windows/service_browser_window.h"
 #include "clinic/windows/service_counter_window.h"
@@ -15,7 +15,7 @@
 #include "shell/job_rights.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
-#include "shell/windows/openers.h"
+#include "app/windows/openers.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 #include "clinic_window_support.h"

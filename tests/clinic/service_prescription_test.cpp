@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clinic/admission_queue.h"
-#include "clinic/reception_texts.h"
+#include "dispensing/admission_queue.h"
+#include "dispensing/reception_texts.h"
 #include "clinic/service_prescription.h"
 #include "db_fixture.h"
 #include "service_fixture.h"

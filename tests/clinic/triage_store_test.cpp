@@ -3,7 +3,7 @@
 #include "clinic/triage_store.h"
 #include "db/database.h"
 #include "db_fixture.h"
-#include "dispensing/eprescription_log.h"
+#include "insurers/eprescription_log.h"
 #include "test_registry.h"
 
 #include <QSqlQuery>

@@ -5,7 +5,7 @@
 #include "db/quantity.h"
 #include "data_fixture.h"
 #include "db_fixture.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/doctor_caps.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/insured_or_free_dialog.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clinic/paradox_exchange.h"
+#include "dispensing/paradox_exchange.h"
 #include "paradox_fixtures.h"
 #include "platform/outside_file.h"
 #include "data_fixture.h"

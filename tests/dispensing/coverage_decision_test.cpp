@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/coverage_decision.h"
-#include "dispensing/midwife_formulary.h"
+#include "insurers/coverage_decision.h"
+#include "insurers/midwife_formulary.h"
 
 #include "test_registry.h"
 

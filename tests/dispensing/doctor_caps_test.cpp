@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/doctor_caps.h"
 #include "dispensing/prescription_templates.h"
 #include "test_registry.h"

@@ -2,7 +2,7 @@
 #include "data_fixture.h"
 #include "db/database.h"
 #include "db_fixture.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/token_clock.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/eprescription_log_window.h"

@@ -2,7 +2,7 @@
 #include "db/database.h"
 #include "data_fixture.h"
 #include "db_fixture.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/doctors.h"
 #include "dispensing/patient_identity.h"
 #include "dispensing/prescription_dates.h"

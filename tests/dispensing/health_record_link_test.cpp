@@ -5,7 +5,7 @@
 #include "data_fixture.h"
 #include "db/database.h"
 #include "db_fixture.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/windows/dispensing_header.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/item_already_listed_dialog.h"

@@ -2,13 +2,14 @@
 // The dispensing window's prints, print panel and payment hand-off, driven by its keys and
 // buttons; the templates sent to the printer are caught and read back as PDF text.
 #include "test_helpers.h"
+#include "app/windows/openers.h"
 #include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "data_fixture.h"
 #include "db/database.h"
 #include "db_fixture.h"
 #include "geometry_check.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/prescription_browser.h"
 #include "dispensing/prescription_save.h"
 #include "dispensing/windows/browser_page.h"
@@ -187,6 +188,8 @@ private slots:
         });
         PrintPanelPart::setPrintSink([this](const reporting::RenderedReport &r) { m_printed << r; });
         Session::instance().setPharmacyName(u"داروخانه آزمون"_s);
+        // The links between windows the program's assembly makes (the card window's).
+        windows::installOpeners();
     }
 
     void cleanupTestCase()

@@ -3,7 +3,7 @@
 // report writes, stamps and hands to the viewer.
 #include "db/database.h"
 #include "db_fixture.h"
-#include "dispensing/prescription_reports.h"
+#include "insurers/prescription_reports.h"
 #include "test_registry.h"
 
 #include <QSqlQuery>

@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/stock_document_posting.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "data_fixture.h"
 #include "db_fixture.h"
 #include "log_capture.h"

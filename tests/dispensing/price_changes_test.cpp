@@ -2,7 +2,7 @@
 #include "data_fixture.h"
 #include "db/database.h"
 #include "db_fixture.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/price_changes.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/free_price_dialog.h"

@@ -3,7 +3,7 @@
 #include "db/schema.h"
 #include "data_fixture.h"
 #include "db_fixture.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/row_edits.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/working_line_edits.h"

@@ -5,7 +5,7 @@
 #include "db/stock_document_posting.h"
 #include "data_fixture.h"
 #include "db_fixture.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/prescription_save.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/negative_payable_dialog.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/line_registration.h"
 #include "dispensing/prescription_save.h"
 #include "dispensing/prescription_totals.h"

@@ -14,7 +14,7 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/management_window.h"
-#include "shell/windows/openers.h"
+#include "app/windows/openers.h"
 #include "test_registry.h"
 #include "window_driver.h"
 

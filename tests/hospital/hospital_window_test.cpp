@@ -7,7 +7,7 @@
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
-#include "shell/windows/openers.h"
+#include "app/windows/openers.h"
 #include "screen_driver.h"
 #include "test_registry.h"
 

@@ -8,7 +8,7 @@
 #include "clinic/triage_calls.h"
 #include "db/database.h"
 #include "db/statement_cache.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/item_strip_list.h"
 #include "dispensing/item_strip_search.h"
 #include "dispensing/line_amounts.h"

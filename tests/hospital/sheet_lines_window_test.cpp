@@ -12,7 +12,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
-#include "shell/windows/openers.h"
+#include "app/windows/openers.h"
 #include "stay_fixture.h"
 #include "test_registry.h"
 #include "window_driver.h"

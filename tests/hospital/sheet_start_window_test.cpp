@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start of a hospital sheet on the entry screen, driven by real keys and clicks: the
 // three starts with their pickers, the patient strip, the settings panel and the item search.
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 #include "db/database.h"
 #include "db_fixture.h"
 #include "hospital/name_lists.h"
@@ -12,7 +12,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
-#include "shell/windows/openers.h"
+#include "app/windows/openers.h"
 #include "stay_fixture.h"
 #include "test_registry.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "db_fixture.h"
-#include "dispensing/eprescription_log.h"
+#include "insurers/eprescription_log.h"
 #include "health_insurance_check_lines.h"
 #include "insurers/health_insurance_prints.h"
 #include "reporting/report_template.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clinic/paradox_exchange.h"
+#include "dispensing/paradox_exchange.h"
 #include "db/cp1256.h"
 #include "db/database.h"
 #include "db/schema.h"

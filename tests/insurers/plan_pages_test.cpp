@@ -51,6 +51,7 @@ struct Pages {
     {
         auto *layout = new QGridLayout(&window);
         editor = new PlanEditorPage(&window);
+        askBeforePlanDeletion(editor); // as the dispensing window hands it over
         fee = new FeeSettingsPage(&window);
         items = new ItemCountFeePage(&window);
         layout->addWidget(editor, 0, 0);

@@ -6,7 +6,7 @@
 // clinic cash desk's way in, with the controls it may not use disabled.
 #include "clinic/admission_registration.h"
 #include "clinic/clinic_staff.h"
-#include "clinic/reception_texts.h"
+#include "dispensing/reception_texts.h"
 #include "db/database.h"
 #include "geometry_check.h"
 #include "journey_support.h"

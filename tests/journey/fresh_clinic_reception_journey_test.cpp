@@ -5,7 +5,7 @@
 // nurse and a doctor; the doctor chosen by a double click stands in the entry strip with the
 // keyboard on the amount; a patient admitted with F1 is confirmed with queue number 1; the fee
 // panel's receipt is printed and its amounts and words read back whole.
-#include "clinic/reception_texts.h"
+#include "dispensing/reception_texts.h"
 #include "fresh_clinic_steps.h"
 #include "test_helpers.h"
 #include "test_registry.h"

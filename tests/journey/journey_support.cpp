@@ -14,7 +14,7 @@
 #include "shell/session.h"
 #include "shell/users.h"
 #include "shell/windows/message_box.h"
-#include "shell/windows/startup.h"
+#include "app/windows/startup.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

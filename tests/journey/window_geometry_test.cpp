@@ -5,7 +5,7 @@
 #include "geometry_check.h"
 #include "journey_support.h"
 #include "screen_texts.h"
-#include "shell/windows/window_order.h"
+#include "app/windows/window_order.h"
 #include "test_registry.h"
 #include "window_states.h"
 

@@ -15,7 +15,7 @@
 //             {"TForm2", "edit mode", {"key:F6"}},
 //         };
 //     }
-#include "shell/windows/window_order.h"
+#include "app/windows/window_order.h"
 
 #include <QHash>
 #include <QList>

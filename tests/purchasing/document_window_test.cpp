@@ -11,7 +11,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
-#include "shell/windows/openers.h"
+#include "app/windows/openers.h"
 #include "test_registry.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "purchasing/invoice_import.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 #include "db_fixture.h"
 #include "test_helpers.h"
 #include "test_registry.h"

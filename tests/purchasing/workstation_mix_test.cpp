@@ -8,7 +8,7 @@
 #include "db/stock_document_posting.h"
 #include "db/stock_locations.h"
 #include "db/tables.h"
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 #include "dispensing/prescription_deletion.h"
 #include "dispensing/prescription_save.h"
 #include "document_steps.h"

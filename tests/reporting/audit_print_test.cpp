@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windows/openers.h"
 #include "db/database.h"
 #include "db_fixture.h"
 #include "reporting/windows/prescription_report_window.h"
@@ -55,6 +56,8 @@ class AuditPrintTest : public QObject
 private slots:
     void init()
     {
+        // The report viewer is handed to the shell windows by the program's assembly.
+        windows::installOpeners();
         Messages::setHandler([this](const Messages::Request &r) { told << r.text; return true; });
         told.clear();
         // The manager opens the attendance panels without the access code.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windows/openers.h"
 #include "db/database.h"
 #include "db_fixture.h"
 #include "platform/keyboard_layout.h"
@@ -471,6 +472,8 @@ class ManagementAdminTest : public QObject
 private slots:
     void init()
     {
+        // The audit lists show in the report viewer the program's assembly hands over.
+        windows::installOpeners();
         Session::instance().signIn(QStringLiteral("1"), QStringLiteral("F"), QStringLiteral("N"), QStringLiteral("fn"),
                                    QStringLiteral("1"));
         fixClock(QDateTime(QDate(2023, 8, 8), QTime(14, 32, 8)));

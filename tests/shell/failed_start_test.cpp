@@ -3,7 +3,7 @@
 #include "shell/messages.h"
 #include "shell/password_hash.h"
 #include "shell/windows/splash_window.h"
-#include "shell/windows/startup.h"
+#include "app/windows/startup.h"
 #include "test_registry.h"
 
 #include <QApplication>

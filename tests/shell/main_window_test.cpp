@@ -11,7 +11,7 @@
 #include "shell/tariff_rules.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/message_box.h"
-#include "shell/windows/openers.h"
+#include "app/windows/openers.h"
 #include "shell/windows/phone_book_window.h"
 #include "shell/windows/window_fit.h"
 #include "test_registry.h"

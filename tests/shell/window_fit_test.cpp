@@ -16,7 +16,7 @@
 #include "shell/windows/phone_book_window.h"
 #include "shell/windows/update_window.h"
 #include "shell/windows/window_fit.h"
-#include "shell/windows/window_order.h"
+#include "app/windows/window_order.h"
 #include "test_helpers.h"
 #include "test_registry.h"
 

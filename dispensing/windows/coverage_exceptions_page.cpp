@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "insurers/windows/coverage_exceptions_page.h"
-#include "db/common_texts.h"
+#include "dispensing/windows/coverage_exceptions_page.h"
+#include "platform/common_texts.h"
 
 #include "db/database.h"
 #include "dispensing/windows/browser_page.h"
@@ -11,9 +11,9 @@
 #include "insurers/windows/page_style.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
-#include "dispensing/windows/ui_browser_page.h"
+#include "ui_browser_page.h"
 #include "ui_coverage_exceptions_page.h"
-#include "dispensing/windows/ui_dispensing_window.h"
+#include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clinic/admission_queue.h"
+#include "dispensing/admission_queue.h"
 
-#include "clinic/record_rows.h"
+#include "dispensing/record_rows.h"
 
 #include "db/database.h"
 #include "db/text_fold.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/eprescription_log.h"
+#include "insurers/eprescription_log.h"
 
 #include "db/database.h"
 #include "db/insert_statement.h"

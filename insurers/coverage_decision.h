@@ -4,12 +4,12 @@
 // how the Enter key of that box routes the line. Both are functions of the values the
 // window gathers (item row, plan row, price-list row, exception row, the line's fields);
 // the window shows the results and asks the questions they name.
-#include "db/common_texts.h"
+#include "platform/common_texts.h"
 #include "db/item_vocabulary.h"
 #include "db/quantity.h"
 #include "db/typed_number.h"
 #include "db/sale_type_names.h"
-#include "dispensing/number_text.h"
+#include "insurers/number_text.h"
 #include "insurers/plan_names.h"
 
 #include <QString>

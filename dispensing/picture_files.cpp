@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clinic/picture_files.h"
+#include "dispensing/picture_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/midwife_formulary.h"
+#include "insurers/midwife_formulary.h"
 
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 
 namespace tarvan::dispensing {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/coverage_decision.h"
+#include "insurers/coverage_decision.h"
 
 #include "db/text_fold.h"
-#include "dispensing/midwife_formulary.h"
+#include "insurers/midwife_formulary.h"
 
 namespace tarvan::dispensing {
 

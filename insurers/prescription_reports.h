@@ -5,7 +5,7 @@
 // the report viewer fills its template from. Every function throws DbError.
 #include "db/money.h"
 #include "db/quantity.h"
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/windows/window_order.h"
+#include "app/windows/window_order.h"
 
 #include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/cash_box_window.h"

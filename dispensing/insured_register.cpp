@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clinic/insured_register.h"
+#include "dispensing/insured_register.h"
 
 #include "db/database.h"
 #include "db/schema.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dispensing/prescription_reports.h"
+#include "insurers/prescription_reports.h"
 
 #include "db/database.h"
 #include "db/dialect.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/windows/openers.h"
+#include "app/windows/openers.h"
 
+#include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/cash_box_window.h"
 #include "cashdesk/windows/finance_window.h"
 #include "catalogue/windows/catalogue_window.h"
@@ -17,6 +18,7 @@
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
 #include "purchasing/windows/transfer_window.h"
+#include "reporting/windows/prescription_report_window.h"
 #include "shell/clinic_site.h"
 #include "shell/session.h"
 #include "shell/windows/attendance_window.h"
@@ -27,44 +29,15 @@
 #include "shell/windows/update_window.h"
 #include "shell/windows/window_fit.h"
 
-#include <QHash>
-
 namespace tarvan::windows {
-
-namespace {
-QHash<QString, Opener> &table()
-{
-    static QHash<QString, Opener> openers;
-    return openers;
-}
-} // namespace
-
-void setOpener(const QString &entry, Opener opener)
-{
-    table().insert(entry, std::move(opener));
-}
-
-bool runOpener(const QString &entry)
-{
-    const auto it = table().constFind(entry);
-    if (it == table().constEnd() || !*it)
-        return false;
-    (*it)();
-    return true;
-}
-
-bool hasOpener(const QString &entry)
-{
-    return table().contains(entry);
-}
-
-void setWorkGroupCounter(const QString &code)
-{
-    Form98()->setWorkGroupCode(code);
-}
 
 void installOpeners()
 {
+    setWorkGroupCounterTarget([](const QString &code) { Form98()->setWorkGroupCode(code); });
+    setReportShower([](const reporting::ReportRequest &request, const reporting::ReportData &data) {
+        return Form69()->showRequest(request, data);
+    });
+    TForm29::setCardTerminalVisible(&posInterfaceShown);
     // Every opener ends with its window in front and active, so the keys go to it.
     setOpener(QStringLiteral("StaticText6"), [] { // F1
         dispensing::openOutpatientDispensing();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reporting/report_request.h"
+#include "shell/report_request.h"
 #include "db/database.h"
 
 #include <QSqlQuery>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/windows/startup.h"
+#include "app/windows/startup.h"
 
 #include "db/database.h"
 #include "db/planner_statistics.h"
@@ -13,10 +13,10 @@
 #include "shell/tariff_rules.h"
 #include "shell/windows/date_box.h"
 #include "shell/windows/message_box.h"
-#include "shell/windows/openers.h"
+#include "app/windows/openers.h"
 #include "shell/windows/splash_window.h"
 #include "shell/windows/window_fit.h"
-#include "shell/windows/window_order.h"
+#include "app/windows/window_order.h"
 #include "shell/windows/window_registry.h"
 
 #include <QApplication>
