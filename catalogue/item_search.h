@@ -58,6 +58,20 @@ struct SearchBoxes {
     bool cod2Exact = false;
 };
 
+// The texts of an item-search strip as the purchase, return, transfer and hospital windows
+// lay it out: the computer code, the trade name, form, dose, the English and Persian
+// names, the optional code and the in-use filter.
+struct StripBoxes {
+    QString cod1;   // COD1
+    QString name1;  // NAME1
+    QString form;   // FORM
+    QString doz;    // DOZ
+    QString name2;  // NAME2
+    QString name3;  // NAME3
+    QString cod2;   // COD2
+    QString usable; // the in-use filter
+};
+
 // Items whose columns start with the boxes' texts (case-insensitively; an empty box passes
 // every item, NULL columns included), ordered by NAME1. With `cod5Prefix` set, COD5 must
 // start with it too.

@@ -12,16 +12,7 @@ namespace tarvan::hospital {
 // The search row's boxes, one a column, and the in-use filter.
 enum class SearchBox { Cod1, Name1, Form, Doz, Name2, Name3, Cod2, Usable };
 
-struct HospitalSearchBoxes {
-    QString cod1;   // COD1
-    QString name1;  // NAME1
-    QString form;   // FORM
-    QString doz;    // DOZ
-    QString name2;  // NAME2
-    QString name3;  // NAME3
-    QString cod2;   // COD2
-    QString usable; // USABLE
-};
+using HospitalSearchBoxes = catalogue::StripBoxes;
 
 // Every box is a prefix of its column; the code box just typed into (the computer code or
 // the optional code) matches its whole code instead. An empty box places no condition, and

@@ -9,17 +9,7 @@ namespace tarvan::purchasing {
 
 using catalogue::Search;
 
-// The texts of the lookup strip's boxes.
-struct LookupBoxes {
-    QString cod1;   // COD1
-    QString name1;  // NAME1
-    QString form;   // FORM
-    QString doz;    // DOZ
-    QString name2;  // NAME2
-    QString name3;  // NAME3
-    QString cod2;   // COD2
-    QString usable; // the in-use filter
-};
+using LookupBoxes = catalogue::StripBoxes;
 
 enum class CodeBox { None, Cod1, Cod2 };
 
