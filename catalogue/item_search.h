@@ -61,7 +61,7 @@ struct SearchBoxes {
 // The texts of an item-search strip as the purchase, return, transfer and hospital windows
 // lay it out: the computer code, the trade name, form, dose, the English and Persian
 // names, the optional code and the in-use filter.
-struct StripBoxes {
+struct ItemLookupBoxes {
     QString cod1;   // COD1
     QString name1;  // NAME1
     QString form;   // FORM

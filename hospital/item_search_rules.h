@@ -12,7 +12,7 @@ namespace tarvan::hospital {
 // The search row's boxes, one a column, and the in-use filter.
 enum class SearchBox { Cod1, Name1, Form, Doz, Name2, Name3, Cod2, Usable };
 
-using HospitalSearchBoxes = catalogue::StripBoxes;
+using HospitalSearchBoxes = catalogue::ItemLookupBoxes;
 
 // Every box is a prefix of its column; the code box just typed into (the computer code or
 // the optional code) matches its whole code instead. An empty box places no condition, and

@@ -9,7 +9,7 @@ namespace tarvan::purchasing {
 
 using catalogue::Search;
 
-using LookupBoxes = catalogue::StripBoxes;
+using LookupBoxes = catalogue::ItemLookupBoxes;
 
 enum class CodeBox { None, Cod1, Cod2 };
 
