@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/windows/cash_box_window.h"
+#include "cashdesk/windows/cash_card_part.h"
 #include "db/money.h"
 #include "ui_cash_box_window.h"
 
@@ -37,17 +38,18 @@ const QString Edited = QStringLiteral("ويرايش");
 const QString NotInsured = QStringLiteral("غيربيمه اي");
 constexpr int NarrowColumns = 5;
 
-void tellFailure(const db::DbError &error)
+} // namespace
+
+void tellCashBoxFailure(const db::DbError &error)
 {
     Messages::tell(QStringLiteral("خطا در ارتباط با پايگاه داده؛ صف صندوق تغيير نکرد.\n") + QString::fromUtf8(error.what()),
                    Messages::Icon::Error);
 }
 
-} // namespace
-
 TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm53>())
 {
     m_ui->setupUi(this);
+    m_card = new CashCardPart(this, m_ui.get());
     // The review and the other panels each take the whole window in turn.
     m_ui->pages->setCurrentWidget(m_ui->QueuePage);
     m_ui->Panel12->hide();
@@ -100,20 +102,17 @@ TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->DBGrid3, &QTableWidget::currentCellChanged, this, [this] { rowChanged(); });
     connect(m_ui->DBGrid3, &QTableWidget::cellClicked, this, [this] {
         if (m_ui->CheckBox6->isChecked())
-            addSelectedToCollection(false);
+            m_card->addSelectedToCollection(false);
     });
 
     connect(m_ui->Button4, &QPushButton::clicked, this, [this] { markReceived(); });
     connect(m_ui->Button6, &QPushButton::clicked, this, [this] { markNotReceived(); });
-    connect(m_ui->Button18, &QPushButton::clicked, this, [this] { markNonCash(Source::Button); });
-    connect(m_ui->Button25, &QPushButton::clicked, this, [this] { sendToTerminal(); });
-    connect(m_ui->Button24, &QPushButton::clicked, this, [this] { showTerminalSettings(); });
+    connect(m_ui->Button18, &QPushButton::clicked, this, [this] { markNonCash(CashMarkSource::Button); });
+    connect(m_ui->Button24, &QPushButton::clicked, this, [] { Form142()->ShowForComputer(ComputerNameOf()); });
     connect(m_ui->Button13, &QPushButton::clicked, this, [this] { showReview(); });
     connect(m_ui->Button3, &QPushButton::clicked, this, [this] { closeReview(); });
     connect(m_ui->Button5, &QPushButton::clicked, this, [this] { computeTotals(); });
     connect(m_ui->Button10, &QPushButton::clicked, this, [this] { leave(); });
-    connect(m_ui->Button26, &QPushButton::clicked, this, [this] { markCollected(Source::Button); });
-    connect(m_ui->Button27, &QPushButton::clicked, this, [this] { cancelCollection(); });
     connect(m_ui->Button12, &QPushButton::clicked, this, [this] { printSelectedReceipt(); });
     connect(m_ui->Button14, &QPushButton::clicked, this, [this] { showPrintOptions(); });
     connect(m_ui->Button16, &QPushButton::clicked, this, [this] { hidePrintOptions(); });
@@ -127,7 +126,6 @@ TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Panel5, &CashReportPanel::reportRowsReady, this,
             [this](const QList<Sale> &rows) { showQueue(rows, false); });
     connect(m_ui->Panel6, &CashLedgerPanel::closed, this, [this] { closeLedger(); });
-    connect(m_ui->CheckBox6, &QCheckBox::toggled, this, [this](bool on) { collectingToggled(on); });
     connect(m_ui->CheckBox5, &QCheckBox::toggled, this, [this](bool on) {
         if (isVisible())
             (on ? static_cast<QWidget *>(m_ui->Edit9) : m_ui->DBGrid3)->setFocus();
@@ -148,7 +146,7 @@ TForm53::TForm53(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_ui->Edit4->setText(Session::instance().now().time().toString(QStringLiteral("hh:mm:ss")));
 
     TfrmPosInterface::setCashBoxHandBack(
-        [this](const QString &mark, bool standIn) { cardPaymentSucceeded(mark, standIn); });
+        [this](const QString &mark, bool standIn) { m_card->cardPaymentSucceeded(mark, standIn); });
     windows::scaleToScreen(this);
 }
 
@@ -176,7 +174,7 @@ bool TForm53::runQuery(QueueQuery query)
         showQueue(*rows, selectsFirstRow(query));
         return true;
     } catch (const db::DbError &e) {
-        tellFailure(e);
+        tellCashBoxFailure(e);
         return false;
     }
 }
@@ -274,7 +272,7 @@ void TForm53::openFromMain()
                 b->setEnabled(manager);
         }
     } catch (const db::DbError &e) {
-        tellFailure(e);
+        tellCashBoxFailure(e);
     }
     show();
     windows::bringToFront(this);
@@ -292,7 +290,7 @@ bool TForm53::allowedToMark()
     return false;
 }
 
-bool TForm53::markOne(const Held &sale, Marking marking, bool standIn)
+bool TForm53::markOne(const CashHeldSale &sale, Marking marking, bool standIn)
 {
     const Session &s = Session::instance();
     const CashierStamp stamp{s.persianDate(), m_ui->Edit4->text(), s.firstName(), s.family()};
@@ -303,7 +301,7 @@ bool TForm53::markOne(const Held &sale, Marking marking, bool standIn)
                            .arg(sale.number),
                        Messages::Icon::Warning);
     } catch (const db::DbError &e) {
-        tellFailure(e);
+        tellCashBoxFailure(e);
     }
     return false;
 }
@@ -324,13 +322,13 @@ void TForm53::markReceived()
     if (!sale || !allowedToMark())
         return;
     m_ui->Edit38->setText(sale->payable.toString());
-    const Held held{sale->numfa, sale->number, sale->letter};
+    const CashHeldSale held{sale->numfa, sale->number, sale->letter};
     printAutomatically(held.numfa);
     markOne(held, Marking::Received);
     runQuery(QueueQuery::AfterMarking);
     m_ui->Edit10->clear();
     focusAfterMarking(true);
-    setTotal(Rials());
+    m_card->setTotal(Rials());
 }
 
 void TForm53::markNotReceived()
@@ -344,22 +342,22 @@ void TForm53::markNotReceived()
     focusAfterMarking(false);
 }
 
-void TForm53::markNonCash(Source source)
+void TForm53::markNonCash(CashMarkSource source)
 {
     const Sale *sale = selectedSale();
-    if (!sale || (source != Source::HandBack && !allowedToMark()))
+    if (!sale || (source != CashMarkSource::HandBack && !allowedToMark()))
         return;
     const bool panelHidden = m_ui->Panel12->isHidden();
-    if (source != Source::Key && panelHidden)
+    if (source != CashMarkSource::Key && panelHidden)
         m_ui->Edit38->setText(sale->payable.toString());
-    const Held held{sale->numfa, sale->number, sale->letter};
+    const CashHeldSale held{sale->numfa, sale->number, sale->letter};
     printAutomatically(held.numfa);
     markOne(held, Marking::NonCash);
     runQuery(QueueQuery::AfterMarking);
     m_ui->Edit10->clear();
-    if (source == Source::Key || panelHidden)
-        setTotal(Rials());
-    focusAfterMarking(source != Source::Key);
+    if (source == CashMarkSource::Key || panelHidden)
+        m_card->setTotal(Rials());
+    focusAfterMarking(source != CashMarkSource::Key);
 }
 
 void TForm53::enterInGrid()
@@ -368,7 +366,7 @@ void TForm53::enterInGrid()
     const qint64 numfa = sale ? sale->numfa : 0;
     if (runQuery(QueueQuery::AfterMarking))
         selectNumfa(numfa);
-    setTotal(Rials());
+    m_card->setTotal(Rials());
     if (m_ui->CheckBox5->isChecked())
         m_ui->Edit9->setFocus();
 }
@@ -383,7 +381,7 @@ void TForm53::computeTotals()
         put(m_ui->Edit6, t.unpaidCount);
         put(m_ui->DBEdit12, t.unpaidSum);
     } catch (const db::DbError &e) {
-        tellFailure(e);
+        tellCashBoxFailure(e);
     }
     m_ui->Button4->setFocus();
 }
@@ -399,7 +397,7 @@ void TForm53::showReview()
         review = saleReview(sale->numfa);
         lines = saleLines(sale->numfa);
     } catch (const db::DbError &e) {
-        tellFailure(e);
+        tellCashBoxFailure(e);
         return;
     }
     if (!review)
@@ -493,7 +491,7 @@ void TForm53::printReceipt(std::optional<qint64> numfa)
     try {
         data = receiptData(numfa, PrintingOperator{s.persianDate(), s.pharmacyName(), s.operatorKey(), s.userName()});
     } catch (const db::DbError &e) {
-        tellFailure(e);
+        tellCashBoxFailure(e);
         return;
     }
     if (m_ui->RadioButton3->isChecked()) {
@@ -570,178 +568,6 @@ void TForm53::closeLedger()
     m_ui->Button10->setFocus();
 }
 
-// --- card payments ---------------------------------------------------------------------
-
-void TForm53::setTotal(Rials value)
-{
-    m_total = value;
-    m_ui->Edit32->setText(value.toString());
-}
-
-void TForm53::startCollecting()
-{
-    m_ui->CheckBox6->setFocus();
-    m_ui->CheckBox6->setChecked(true);
-}
-
-void TForm53::collectingToggled(bool on)
-{
-    if (!on)
-        return;
-    m_collected.clear();
-    for (QLineEdit *slot : {m_ui->Edit33, m_ui->Edit34, m_ui->Edit35, m_ui->Edit36, m_ui->Edit37})
-        slot->clear();
-    m_ui->Panel12->show();
-    m_loading = true;
-    m_ui->Edit9->clear();
-    m_loading = false;
-    m_ui->Edit9->setFocus();
-}
-
-void TForm53::addSelectedToCollection(bool fromNumberBox)
-{
-    const Sale *sale = selectedSale();
-    if (!sale)
-        return;
-    const QList<QLineEdit *> slotBoxes{m_ui->Edit33, m_ui->Edit34, m_ui->Edit35, m_ui->Edit36, m_ui->Edit37};
-    bool refused = false;
-    for (const Held &h : std::as_const(m_collected))
-        if (h.numfa == sale->numfa) {
-            Messages::tell(QStringLiteral("فاکتور %1 قبلا در جمع پوز آمده است.").arg(sale->number), Messages::Icon::Warning);
-            refused = true;
-        }
-    if (!refused && m_collected.size() >= slotBoxes.size()) {
-        Messages::tell(QStringLiteral("جمع پوز بيش از پنج فاکتور نمي پذيرد."), Messages::Icon::Warning);
-        refused = true;
-    }
-    if (!refused) {
-        slotBoxes.at(m_collected.size())->setText(QString::number(sale->number));
-        m_collected << Held{sale->numfa, sale->number, sale->letter};
-        setTotal(total() + (sale->isFullReturn() ? -sale->payable : sale->payable));
-    }
-    if (fromNumberBox) {
-        m_loading = true;
-        m_ui->Edit9->clear();
-        m_loading = false;
-        m_ui->Edit9->setFocus();
-    }
-}
-
-void TForm53::markCollected(Source source)
-{
-    if (source != Source::HandBack && !m_collected.isEmpty() && !allowedToMark())
-        return;
-    // The hand-back marks what the payment was for, whatever the panel holds by now.
-    const QList<Held> sales = source == Source::HandBack ? m_sent : m_collected;
-    m_ui->CheckBox6->setChecked(false);
-    if (m_ui->Panel12->isVisible()) {
-        Rials sum = total();
-        if (source == Source::HandBack) {
-            sum = Rials();
-            try {
-                sum = payableSum(numbersOf(sales), false);
-            } catch (const db::DbError &) {
-            }
-        }
-        const Sale *sale = selectedSale();
-        m_ui->Edit38->setText((!sum.isZero() ? sum : (sale ? sale->payable : Rials())).toString());
-    }
-    for (const Held &h : sales) {
-        printAutomatically(h.numfa);
-        markOne(h, Marking::NonCash, source == Source::HandBack && m_handBackStandIn);
-    }
-    runQuery(QueueQuery::AfterMarking);
-    m_ui->Edit10->clear();
-    setTotal(Rials());
-    m_collected.clear();
-    for (QLineEdit *slot : {m_ui->Edit33, m_ui->Edit34, m_ui->Edit35, m_ui->Edit36, m_ui->Edit37})
-        slot->clear();
-    m_ui->Panel12->hide();
-    if (source == Source::Key) {
-        focusAfterMarking(true);
-        m_ui->Edit9->setFocus();
-    } else {
-        m_ui->DBGrid3->setFocus();
-    }
-}
-
-QList<qint64> TForm53::numbersOf(const QList<Held> &sales)
-{
-    QList<qint64> numbers;
-    for (const Held &h : sales)
-        numbers << h.numfa;
-    return numbers;
-}
-
-void TForm53::cancelCollection()
-{
-    m_collected.clear();
-    markCollected(Source::Button);
-}
-
-void TForm53::sendToTerminal()
-{
-    if (!allowedToMark())
-        return;
-    const bool collected = m_ui->CheckBox6->isChecked() && !m_collected.isEmpty();
-    QList<Held> sales;
-    if (collected) {
-        sales = m_collected;
-    } else if (const Sale *sale = selectedSale()) {
-        sales << Held{sale->numfa, sale->number, sale->letter};
-    }
-    if (sales.isEmpty())
-        return;
-    // The charge is the sum of exactly the sales that will be marked, read afresh.
-    Rials amount;
-    try {
-        // Only a collection nets a full return against the other sales.
-        amount = payableSum(numbersOf(sales), collected);
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-        return;
-    }
-    m_sent = sales;
-    m_sentCollected = collected;
-    frmPosInterface()->openFromCashBox(amount.toString(), collected ? QStringLiteral("1") : QStringLiteral("7"));
-    setTotal(Rials());
-    m_ui->CheckBox6->setChecked(false);
-}
-
-void TForm53::cardPaymentSucceeded(const QString &multiSaleMark, bool standIn)
-{
-    if (m_sent.isEmpty())
-        return;
-    m_handBackStandIn = standIn;
-    if (multiSaleMark == QLatin1String("1")) {
-        markCollected(Source::HandBack);
-    } else {
-        const Held sale = m_sent.first();
-        if (m_ui->Panel12->isHidden()) {
-            try {
-                m_ui->Edit38->setText(payableSum({sale.numfa}, false).toString());
-            } catch (const db::DbError &) {
-            }
-            setTotal(Rials());
-        }
-        printAutomatically(sale.numfa);
-        markOne(sale, Marking::NonCash, standIn);
-        runQuery(QueueQuery::AfterMarking);
-        m_ui->Edit10->clear();
-        focusAfterMarking(true);
-    }
-    m_handBackStandIn = false;
-    m_sent.clear();
-    m_loading = true;
-    m_ui->Edit9->clear();
-    m_loading = false;
-}
-
-void TForm53::showTerminalSettings()
-{
-    Form142()->ShowForComputer(ComputerNameOf());
-}
-
 // --- keys ------------------------------------------------------------------------------
 
 void TForm53::keyPressEvent(QKeyEvent *event)
@@ -761,7 +587,7 @@ void TForm53::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_F4:
         if (!queueHidden)
-            markNonCash(Source::Key);
+            markNonCash(CashMarkSource::Key);
         break;
     case Qt::Key_F10:
         if (!coveredByPanel)
@@ -785,10 +611,10 @@ void TForm53::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_F3:
         if (m_ui->Panel12->isVisible())
-            markCollected(Source::Key);
+            m_card->markCollected(CashMarkSource::Key);
         break;
     case Qt::Key_F5:
-        startCollecting();
+        m_card->startCollecting();
         break;
     case Qt::Key_F9:
         leave();
@@ -810,7 +636,7 @@ bool TForm53::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if ((watched == m_ui->DBGrid3 || watched == m_ui->Edit9) && key == Qt::Key_Escape) {
-            sendToTerminal();
+            m_card->sendToTerminal();
             return true;
         }
         if (watched == m_ui->Edit9 && enter) {
@@ -829,16 +655,16 @@ bool TForm53::eventFilter(QObject *watched, QEvent *event)
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         const bool leftByUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
         if (watched == m_ui->Edit9 && leftByUser && m_ui->CheckBox6->isChecked() && !m_ui->Edit9->text().isEmpty())
-            QTimer::singleShot(0, this, [this] { addSelectedToCollection(true); });
+            QTimer::singleShot(0, this, [this] { m_card->addSelectedToCollection(true); });
         if (watched == m_ui->CheckBox5 && leftByUser) {
             try {
                 setFocusNumberOption(m_ui->CheckBox5->isChecked());
             } catch (const db::DbError &e) {
-                tellFailure(e);
+                tellCashBoxFailure(e);
             }
         }
     } else if (event->type() == QEvent::FocusIn && watched == m_ui->Edit32) {
-        setTotal(Rials());
+        m_card->setTotal(Rials());
     }
     return QWidget::eventFilter(watched, event);
 }

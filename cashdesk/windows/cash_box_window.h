@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "cashdesk/cash_queue.h"
+#include "cashdesk/windows/cash_card_part.h"
 
 #include <QList>
 #include <QWidget>
@@ -19,16 +20,15 @@ class TForm53;
 class TForm53 : public QWidget
 {
     Q_OBJECT
+    // The card payments mark sales and rerun the queue through the window.
+    friend class CashCardPart;
+
 public:
     explicit TForm53(QWidget *parent = nullptr);
     ~TForm53() override;
 
     // The main window's F6: options, rights of the totals, show, focus.
     void openFromMain();
-
-    // The card-payment window's success: marks exactly the sales the payment was sent for;
-    // `standIn` when the terminal stand-in, not a terminal, approved it.
-    void cardPaymentSucceeded(const QString &multiSaleMark, bool standIn = false);
 
     const QList<tarvan::cashdesk::Sale> &queue() const { return m_queue; }
     const tarvan::cashdesk::Sale *selectedSale() const;
@@ -39,15 +39,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Source { Key, Button, HandBack };
-    // A sale collected for one card payment, or remembered while the terminal works.
-    struct Held {
-        qint64 numfa = 0;
-        qint64 number = 0;
-        QString letter;   // its letter when it was taken: the marking expects it unchanged
-    };
-    static QList<qint64> numbersOf(const QList<Held> &sales);
-
     tarvan::cashdesk::QueueBoxes boxes() const;
     bool runQuery(tarvan::cashdesk::QueueQuery query);
     void showQueue(const QList<tarvan::cashdesk::Sale> &rows, bool selectFirst);
@@ -56,11 +47,11 @@ private:
     void clearTotals();
     void focusAfterMarking(bool emptyNumber);
     bool allowedToMark();
-    bool markOne(const Held &sale, tarvan::cashdesk::Marking marking, bool standIn = false);
+    bool markOne(const CashHeldSale &sale, tarvan::cashdesk::Marking marking, bool standIn = false);
 
     void markReceived();                       // F1
     void markNotReceived();                    // F2
-    void markNonCash(Source source);           // F4, Button18, single-sale hand-back
+    void markNonCash(CashMarkSource source);   // F4, Button18, single-sale hand-back
     void enterInGrid();
     void computeTotals();                      // " محاسبه"
     void showReview();
@@ -79,25 +70,17 @@ private:
     void showLedger();                         // " صندوق"
     void closeLedger();
 
-    void startCollecting();                    // F5
-    void collectingToggled(bool on);
-    void addSelectedToCollection(bool fromNumberBox);
-    void markCollected(Source source);         // F3, Button26, multi-sale hand-back
-    void cancelCollection();
-    void sendToTerminal();                     // "pos  Esc"
-    void showTerminalSettings();
-    void setTotal(tarvan::Rials total);
-    tarvan::Rials total() const { return m_total; }
-
     std::unique_ptr<Ui::TForm53> m_ui;
     QTimer *m_clock = nullptr;
     QList<tarvan::cashdesk::Sale> m_queue;
-    QList<Held> m_collected;                   // the panel's slots, in order
-    QList<Held> m_sent;                        // what the card payment in progress is for
-    bool m_sentCollected = false;
-    bool m_handBackStandIn = false;            // the hand-back being marked came from the stand-in
-    bool m_loading = false;
-    tarvan::Rials m_total;                     // the collection's sum, as its box shows it
+    CashCardPart *m_card = nullptr;
+    bool m_loading = false;                    // boxes set by the window run no query
 };
 
 TForm53 *Form53();
+
+namespace tarvan::db {
+class DbError;
+}
+// The cash box's word for a failed database step: the queue is left as it was.
+void tellCashBoxFailure(const tarvan::db::DbError &error);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/windows/finance_cheque_bank_part.h"
+#include "cashdesk/windows/finance_payment_part.h"
 #include "cashdesk/windows/finance_window.h"
 #include "cashdesk/windows/finance_window_look.h"
 
@@ -44,21 +45,6 @@ FinanceChequeBankPart::FinanceChequeBankPart(TForm71 *window)
     : QObject(window), m_window(window), m_ui(window->m_ui.get())
 {
 }
-
-// The window's own buttons and keys hand these to the part.
-const QList<Cheque> &TForm71::listedCheques() const { return m_chequeBank->listedCheques(); }
-const QList<BankRow> &TForm71::bankRows() const { return m_chequeBank->bankRows(); }
-void TForm71::Button9Click() { m_chequeBank->Button9Click(); }
-void TForm71::Button23Click() { m_chequeBank->Button23Click(); }
-void TForm71::Button25Click() { m_chequeBank->Button25Click(); }
-void TForm71::Button24Click() { m_chequeBank->Button24Click(); }
-void TForm71::Button30Click() { m_chequeBank->Button30Click(); }
-void TForm71::Button31Click() { m_chequeBank->Button31Click(); }
-void TForm71::Button26Click() { m_chequeBank->Button26Click(); }
-void TForm71::Button27Click() { m_chequeBank->Button27Click(); }
-void TForm71::Button28Click() { m_chequeBank->Button28Click(); }
-void TForm71::Button29Click() { m_chequeBank->Button29Click(); }
-void TForm71::Button32Click() { m_chequeBank->Button32Click(); }
 
 // ---- cheques ----
 
@@ -172,7 +158,7 @@ void FinanceChequeBankPart::Button24Click()
     m_ui->Panel7->setVisible(false);
     m_ui->Panel12->setVisible(true);
     // The ledger's payment list shows the parts of the invoice chosen before the panel opened.
-    m_window->showParts(m_window->currentKey());
+    m_window->payments()->showParts(m_window->currentKey());
     m_ui->ComboBox20->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/windows/finance_cheque_bank_part.h"
+#include "cashdesk/windows/finance_payment_part.h"
+#include "cashdesk/windows/finance_supplier_part.h"
 #include "cashdesk/windows/finance_window.h"
 #include "cashdesk/windows/finance_window_look.h"
 
@@ -10,7 +12,6 @@
 #include "cashdesk/windows/date_picker_group.h"
 #include "cashdesk/windows/ledger_models.h"
 #include "cashdesk/windows/ledger_refusals.h"
-#include "cashdesk/windows/record_navigator.h"
 #include "db/database.h"
 #include "db/text_fold.h"
 #include "platform/keyboard_layout.h"
@@ -22,7 +23,6 @@
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_registry.h"
-#include "shell/windows/text_width_delegate.h"
 #include "ui_finance_window.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/date_box.h"
@@ -33,8 +33,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <QScopedValueRollback>
-#include <QStandardItemModel>
 
 using namespace tarvan;
 using namespace tarvan::cashdesk;
@@ -52,11 +50,6 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_ui->Panel1->setAutoFillBackground(true);
 
     m_ledger = new LedgerModel(this);
-    m_parts = new PaymentPartsModel(this);
-    // The supplier list: the hidden row key, the code and the name; the navigator under it
-    // inserts, changes and deletes suppliers.
-    m_suppliers = new QStandardItemModel(0, 3, this);
-    m_suppliers->setHorizontalHeaderLabels({QString(), QStringLiteral("کد"), QStringLiteral("نام فروشنده")});
     for (QTableView *grid : {m_ui->DBGrid1, m_ui->DBGrid2, m_ui->DBGrid3}) {
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -65,30 +58,10 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_ui->DBGrid1->setModel(m_ledger);
     m_ui->DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_ui->DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    m_ui->DBGrid2->setModel(m_parts);
-    m_ui->DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_ui->DBGrid3->setModel(m_suppliers);
-    m_ui->DBGrid3->setItemDelegate(new tarvan::windows::TextWidthDelegate(
-        QStringLiteral("FROSHA"), {QString(), QStringLiteral("COD"), QStringLiteral("FROSHA")}, m_ui->DBGrid3));
-    m_ui->DBGrid3->setColumnHidden(0, true);
-    m_ui->DBGrid3->setColumnWidth(1, 45);
-    m_ui->DBGrid3->setColumnWidth(2, 220);
-    {
-        Ui::TForm71 *ui = m_ui.get();
-        m_supplierNavigator = new RecordNavigator(
-            ui->DBGrid3, m_suppliers,
-            {ui->Nav1First, ui->Nav1Prior, ui->Nav1Next, ui->Nav1Last, ui->Nav1Insert, ui->Nav1Delete, ui->Nav1Edit,
-             ui->Nav1Post, ui->Nav1Cancel, ui->Nav1Refresh},
-            {[this](int row, qint64 key) { return postSupplier(row, key); },
-             [this](qint64 key) { removeSupplier(key); }, [this] { loadSuppliers(); }},
-            this);
-    }
+    m_supplierPicker = new FinanceSupplierPart(this, m_ui.get());
     m_ui->DBGrid3->installEventFilter(this);
-    connect(m_ui->DBGrid3, &QTableView::doubleClicked, this, [this] { pickSupplier(false); });
     connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TForm71::currentRowChanged);
-    connect(m_ui->DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TForm71::currentPartChanged);
     m_ui->DBMemo1->setReadOnly(true);
 
     m_ui->ComboBox1->addItems(ledger::kinds());
@@ -96,6 +69,7 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
 
     setUpBoxes();
     setUpPickers();
+    m_payments = new FinancePaymentPart(this, m_ui.get());
     m_chequeBank = new FinanceChequeBankPart(this);
     m_chequeBank->setUpChequePanel();
     m_chequeBank->setUpBankPanel();
@@ -112,21 +86,20 @@ TForm71::TForm71(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Button20, &QPushButton::clicked, this, &TForm71::Button20Click);
     connect(m_ui->Button7, &QPushButton::clicked, this, &TForm71::Button7Click);
     connect(m_ui->Button21, &QPushButton::clicked, this, &TForm71::Button21Click);
-    connect(m_ui->Button22, &QPushButton::clicked, this, &TForm71::Button22Click);
     connect(m_ui->Button8, &QPushButton::clicked, this, &TForm71::Button8Click);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm71::Button1Click);
-    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm71::Button2Click);
-    connect(m_ui->Button5, &QPushButton::clicked, this, &TForm71::Button5Click);
-    connect(m_ui->Button6, &QPushButton::clicked, this, &TForm71::Button6Click);
-    connect(m_ui->Button10, &QPushButton::clicked, this, &TForm71::Button10Click);
-    connect(m_ui->Button12, &QPushButton::clicked, this, &TForm71::Button12Click);
-    connect(m_ui->Button11, &QPushButton::clicked, this, &TForm71::Button11Click);
-    connect(m_ui->Button9, &QPushButton::clicked, this, &TForm71::Button9Click);
-    connect(m_ui->Button23, &QPushButton::clicked, this, &TForm71::Button23Click);
-    connect(m_ui->Button25, &QPushButton::clicked, this, &TForm71::Button25Click);
-    connect(m_ui->Button24, &QPushButton::clicked, this, &TForm71::Button24Click);
-    connect(m_ui->Button30, &QPushButton::clicked, this, &TForm71::Button30Click);
-    connect(m_ui->Button31, &QPushButton::clicked, this, &TForm71::Button31Click);
+    connect(m_ui->Button2, &QPushButton::clicked, m_payments, &FinancePaymentPart::Button2Click);
+    connect(m_ui->Button5, &QPushButton::clicked, m_payments, &FinancePaymentPart::Button5Click);
+    connect(m_ui->Button6, &QPushButton::clicked, m_payments, &FinancePaymentPart::Button6Click);
+    connect(m_ui->Button10, &QPushButton::clicked, m_payments, &FinancePaymentPart::Button10Click);
+    connect(m_ui->Button12, &QPushButton::clicked, m_payments, &FinancePaymentPart::Button12Click);
+    connect(m_ui->Button11, &QPushButton::clicked, m_payments, &FinancePaymentPart::Button11Click);
+    connect(m_ui->Button9, &QPushButton::clicked, m_chequeBank, &FinanceChequeBankPart::Button9Click);
+    connect(m_ui->Button23, &QPushButton::clicked, m_chequeBank, &FinanceChequeBankPart::Button23Click);
+    connect(m_ui->Button25, &QPushButton::clicked, m_chequeBank, &FinanceChequeBankPart::Button25Click);
+    connect(m_ui->Button24, &QPushButton::clicked, m_chequeBank, &FinanceChequeBankPart::Button24Click);
+    connect(m_ui->Button30, &QPushButton::clicked, m_chequeBank, &FinanceChequeBankPart::Button30Click);
+    connect(m_ui->Button31, &QPushButton::clicked, m_chequeBank, &FinanceChequeBankPart::Button31Click);
 
     // The window's function keys, whichever box has the focus.
     for (int n = 1; n <= 12; ++n) {
@@ -187,7 +160,6 @@ void TForm71::setUpBoxes()
                          ui.MaskEdit2, ui.MaskEdit1})
         connect(e, &QLineEdit::textChanged, this, &TForm71::liveSearch);
     connect(ui.ComboBox1, &QComboBox::currentTextChanged, this, &TForm71::liveSearch);
-    connect(ui.Edit26, &QLineEdit::textChanged, this, &TForm71::loadSuppliers);
     for (QLineEdit *e : {ui.MaskEdit1, ui.MaskEdit2, ui.Edit3, ui.DBEdit3})
         e->setMaxLength(10);
 }
@@ -207,10 +179,6 @@ void TForm71::setUpPickers()
     m_to->setChain(ui.ComboBox5, ui.ComboBox6);
     m_to->setChain(ui.ComboBox6, ui.ComboBox7, ui.ComboBox5);
     m_to->setChain(ui.ComboBox7, ui.ComboBox5, ui.ComboBox6);
-    m_due = new DatePickerGroup(ui.ComboBox8, ui.ComboBox9, ui.ComboBox10, ui.Edit7, PaymentResting, this);
-    m_due->setChain(ui.ComboBox8, ui.ComboBox9);
-    m_due->setChain(ui.ComboBox9, ui.ComboBox10);
-    m_due->setChain(ui.ComboBox10, ui.Memo1);
 }
 
 void TForm71::openFromMain()
@@ -298,35 +266,7 @@ LedgerSearch TForm71::searchBoxes() const
 
 void TForm71::currentRowChanged()
 {
-    showParts(currentKey());
-}
-
-void TForm71::showParts(qint64 invoiceKey, qint64 currentPart)
-{
-    QList<PaymentPart> parts;
-    if (invoiceKey != 0 && !tellingErrors([&] { parts = paymentPartsOf(invoiceKey); }))
-        return;
-    m_parts->setParts(std::move(parts));
-    for (int i = 0; i < m_parts->parts().size(); ++i)
-        if (m_parts->parts().at(i).key == currentPart || (currentPart == 0 && i == 0))
-            m_ui->DBGrid2->setCurrentIndex(m_parts->index(i, 1));
-    currentPartChanged();
-}
-
-qint64 TForm71::currentPartKey() const
-{
-    const QModelIndex current = m_ui->DBGrid2->currentIndex();
-    if (!current.isValid() || current.row() >= m_parts->parts().size())
-        return 0;
-    return m_parts->parts().at(current.row()).key;
-}
-
-void TForm71::currentPartChanged()
-{
-    const QModelIndex current = m_ui->DBGrid2->currentIndex();
-    const bool has = current.isValid() && current.row() < m_parts->parts().size();
-    if (m_remarksPart == 0)
-        m_ui->DBMemo1->setPlainText(has ? m_parts->parts().at(current.row()).remarks : QString());
+    m_payments->showParts(currentKey());
 }
 
 void TForm71::setMode(Mode mode)
@@ -431,9 +371,9 @@ void TForm71::functionKey(int n)
         return nullptr;
     };
     // A mode's F1 and F9 follow their buttons' visibility; the other keys their buttons' state.
-    const auto runIfEnabled = [strip](QPushButton *button, void (TForm71::*slot)(), TForm71 *self) {
+    const auto runIfEnabled = [strip](QPushButton *button, const auto &run) {
         if (button->isEnabled() && !strip)
-            (self->*slot)();
+            run();
     };
     // The cheque print panel takes F1 and F9 and silences the rest; the cheque and bank panel
     // takes its own keys before the ledger's.
@@ -472,9 +412,9 @@ void TForm71::functionKey(int n)
         }
         QPushButton *b = firstVisible({ui.Button6, ui.Button11, ui.Button13, ui.Button15, ui.Button19});
         if (b == ui.Button6)
-            Button6Click();
+            m_payments->Button6Click();
         else if (b == ui.Button11)
-            Button11Click();
+            m_payments->Button11Click();
         else if (b == ui.Button13)
             Button13Click();
         else if (b == ui.Button15)
@@ -488,9 +428,9 @@ void TForm71::functionKey(int n)
     case 1: {
         QPushButton *b = firstVisible({ui.Button5, ui.Button12, ui.Button16, ui.Button4, ui.Button18});
         if (b == ui.Button5)
-            Button5Click();
+            m_payments->Button5Click();
         else if (b == ui.Button12)
-            Button12Click();
+            m_payments->Button12Click();
         else if (b == ui.Button16)
             Button16Click();
         else if (b == ui.Button4)
@@ -503,15 +443,15 @@ void TForm71::functionKey(int n)
         if (strip)
             Button21Click();
         return;
-    case 3: runIfEnabled(ui.Button10, &TForm71::Button10Click, this); return;
-    case 4: runIfEnabled(ui.Button2, &TForm71::Button2Click, this); return;
-    case 5: runIfEnabled(ui.Button20, &TForm71::Button20Click, this); return;
-    case 6: runIfEnabled(ui.Button17, &TForm71::Button17Click, this); return;
-    case 7: runIfEnabled(ui.Button3, &TForm71::Button3Click, this); return;
-    case 8: runIfEnabled(ui.Button14, &TForm71::Button14Click, this); return;
+    case 3: runIfEnabled(ui.Button10, [this] { m_payments->Button10Click(); }); return;
+    case 4: runIfEnabled(ui.Button2, [this] { m_payments->Button2Click(); }); return;
+    case 5: runIfEnabled(ui.Button20, [this] { Button20Click(); }); return;
+    case 6: runIfEnabled(ui.Button17, [this] { Button17Click(); }); return;
+    case 7: runIfEnabled(ui.Button3, [this] { Button3Click(); }); return;
+    case 8: runIfEnabled(ui.Button14, [this] { Button14Click(); }); return;
     case 10:
         if (ui.Button22->isEnabled())
-            Button22Click();
+            m_supplierPicker->Button22Click();
         return;
     case 11:
         if (ui.Button8->isEnabled())
@@ -644,183 +584,6 @@ void TForm71::Button19Click()
     setMode(Mode::Browsing);
 }
 
-// ---- payment parts ----
-
-void TForm71::showInvoiceTwins(bool shown)
-{
-    Ui::TForm71 &ui = *m_ui;
-    LedgerRow row;
-    if (shown)
-        for (const LedgerRow &r : m_ledger->rows())
-            if (r.key == m_payInvoice)
-                row = r;
-    const auto number = [](const std::optional<Rials> &v) { return v ? v->toString() : QString(); };
-    ui.DBEdit1->setText(row.counterparty);
-    ui.DBEdit2->setText(row.reference);
-    ui.DBEdit3->setText(row.date);
-    ui.DBEdit4->setText(number(row.amount));
-    ui.DBEdit8->setText(number(row.debit));
-    ui.DBEdit9->setText(number(row.credit));
-    ui.DBEdit10->setText(row.state);
-}
-
-void TForm71::Button2Click()
-{
-    m_payInvoice = currentKey();
-    if (m_payInvoice == 0)
-        return;
-    setPickerShown(false);
-    showInvoiceTwins(true);
-    setMode(Mode::PaymentEntry);
-    m_ui->Edit5->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm71::dueDateToday(bool writeTarget)
-{
-    const QString today = Session::instance().persianDate();
-    DatePickerGroup::pick(m_ui->ComboBox8, today.left(4));
-    DatePickerGroup::pick(m_ui->ComboBox9, today.mid(5, 2));
-    DatePickerGroup::pick(m_ui->ComboBox10, today.mid(8, 2));
-    if (writeTarget)
-        m_ui->Edit7->setText(today);
-}
-
-void TForm71::Button5Click()
-{
-    Ui::TForm71 &ui = *m_ui;
-    if (m_ledger->rows().isEmpty())
-        return;
-    // Leaving the cheque amount gives the part today's due date; pressing F1 there leaves it.
-    if (ui.Edit6->hasFocus())
-        dueDateToday(true);
-    const NewPayment payment{m_payInvoice, ui.Edit5->text(), ui.Edit6->text(), ui.Edit7->text(),
-                             ui.Memo1->toPlainText()};
-    LedgerOutcome outcome;
-    if (!tellingErrors([&] { outcome = registerPayment(payment); }))
-        return;
-    if (outcome.kind == LedgerOutcome::Refused) {
-        Messages::tell(outcome.message, Messages::Icon::Warning);
-        if (outcome.message != ledger::InvoiceGone)
-            return;
-    }
-    endPaymentEntry();
-    ui.Edit1->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm71::Button6Click()
-{
-    endPaymentEntry();
-}
-
-void TForm71::endPaymentEntry()
-{
-    Ui::TForm71 &ui = *m_ui;
-    const qint64 invoice = m_payInvoice;
-    m_payInvoice = 0;
-    setMode(Mode::Browsing);
-    showInvoiceTwins(false);
-    m_due->clear();
-    // The emptied boxes give up their filters; the kind and the range keep theirs.
-    m_quiet = true;
-    for (QLineEdit *e : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6, ui.Edit7, ui.Edit8, ui.Edit9,
-                         ui.Edit10, ui.Edit25})
-        e->clear();
-    ui.Memo1->clear();
-    m_quiet = false;
-    m_listing = Listing::Search;
-    reloadListing(invoice);
-}
-
-void TForm71::Button10Click()
-{
-    m_payInvoice = currentKey();
-    if (m_payInvoice == 0)
-        return;
-    // Only the part to delete stays listed.
-    const qint64 part = currentPartKey();
-    QList<PaymentPart> only;
-    for (const PaymentPart &p : m_parts->parts())
-        if (p.key == part)
-            only << p;
-    m_parts->setParts(only);
-    if (!only.isEmpty())
-        m_ui->DBGrid2->setCurrentIndex(m_parts->index(0, 1));
-    setPickerShown(false);
-    setMode(Mode::PaymentDeletion);
-}
-
-void TForm71::Button12Click()
-{
-    if (m_parts->parts().isEmpty())
-        return;
-    const qint64 part = m_parts->parts().constFirst().key;
-    LedgerOutcome outcome;
-    if (!tellingErrors([&] { outcome = deletePayment(part); }))
-        return;
-    if (outcome.kind == LedgerOutcome::Refused) {
-        // A cheque drawn through a bank stays until the bank sets it back; the mode stays.
-        Messages::tell(outcome.message, Messages::Icon::Warning);
-        if (outcome.message == ledger::PassedCheque)
-            return;
-    }
-    const qint64 invoice = m_payInvoice;
-    endPaymentDeletion();
-    // The list shows the one invoice just changed.
-    QList<LedgerRow> rows;
-    if (tellingErrors([&] { rows = ledgerRowsWithKey(invoice); })) {
-        const QString count = m_ui->Edit11->text();
-        showRows(std::move(rows), invoice);
-        m_ui->Edit11->setText(count);
-    }
-}
-
-void TForm71::Button11Click()
-{
-    const qint64 invoice = m_payInvoice;
-    endPaymentDeletion();
-    showParts(invoice);
-}
-
-void TForm71::endPaymentDeletion()
-{
-    m_payInvoice = 0;
-    setMode(Mode::Browsing);
-}
-
-// ---- remarks of a part ----
-
-void TForm71::beginRemarksEdit()
-{
-    const qint64 part = currentPartKey();
-    if (part == 0 || m_mode != Mode::Browsing)
-        return;
-    m_remarksPart = part;
-    QList<PaymentPart> only;
-    for (const PaymentPart &p : m_parts->parts())
-        if (p.key == part)
-            only << p;
-    m_parts->setParts(only);
-    m_ui->DBGrid2->setCurrentIndex(m_parts->index(0, 1));
-    m_ui->DBMemo1->setPlainText(only.constFirst().remarks);
-    m_ui->DBMemo1->setReadOnly(false);
-}
-
-void TForm71::endRemarksEdit()
-{
-    if (m_remarksPart == 0)
-        return;
-    const qint64 part = m_remarksPart;
-    const QString remarks = m_ui->DBMemo1->toPlainText();
-    m_ui->DBMemo1->setReadOnly(true);
-    qint64 invoice = 0;
-    tellingErrors([&] {
-        saveRemarks(part, remarks);
-        invoice = invoiceOfPart(part);
-    });
-    m_remarksPart = 0;
-    showParts(invoice, part);
-}
-
 // ---- balance and report ----
 
 void TForm71::Button20Click()
@@ -834,7 +597,7 @@ void TForm71::Button20Click()
     ui.Edit16->setText(b.diagnosis);
     if (!m_ledger->rows().isEmpty())
         ui.DBGrid1->setCurrentIndex(m_ledger->index(int(m_ledger->rows().size()) - 1, 1));
-    setPickerShown(false);
+    m_supplierPicker->setPickerShown(false);
     setMode(Mode::Balance);
 }
 
@@ -864,4 +627,125 @@ void TForm71::Button21Click()
         ui.DBGrid1->setCurrentIndex(m_ledger->index(0, 1));
     if (Form70()->showRequest(ledgerReportRequest(), data))
         tarvan::windows::bringToFront(Form70());
+}
+
+// ---- date range and leaving ----
+
+void TForm71::Button8Click()
+{
+    Ui::TForm71 &ui = *m_ui;
+    m_quiet = true;
+    m_from->clear();
+    m_to->clear();
+    ui.MaskEdit2->clear();
+    ui.MaskEdit1->clear();
+    m_quiet = false;
+    loadAll();
+}
+
+void TForm71::Button1Click()
+{
+    // The window keeps what it shows for the next visit; the main window has the keyboard.
+    tarvan::windows::returnToMainWindow(this);
+    clearBoxes(true);
+    liveSearch();
+}
+
+bool TForm71::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w)
+        return QWidget::eventFilter(watched, event);
+    Ui::TForm71 &ui = *m_ui;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (m_resting.contains(w))
+            paint(w, Focused);
+        if (w == ui.DBMemo1)
+            m_payments->beginRemarksEdit();
+        if (m_persianBoxes.contains(w))
+            KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
+        break;
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason)
+            break;
+        if (m_resting.contains(w))
+            paint(w, m_resting.value(w));
+        if (w == ui.DBMemo1)
+            m_payments->endRemarksEdit();
+        if (w == ui.ComboBox20 || w == ui.ComboBox21 || w == ui.ComboBox22)
+            m_chequeBank->rebuildChequeDate();
+        // However the day is left, the amount comes next; another window taking the focus
+        // is no leaving, and a closing panel takes the amount box with it.
+        if (w == ui.ComboBox22 && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+            && ui.Edit54->isVisible() && QApplication::focusWidget() != ui.Edit54)
+            ui.Edit54->setFocus(Qt::OtherFocusReason);
+        // A part's due date is today unless a due-date picker is changed afterwards.
+        // Another window taking the focus (a message) is no leaving of the box.
+        if (w == ui.Edit6 && m_mode == Mode::PaymentEntry
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason) {
+            KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+            m_payments->dueDateToday(true);
+            if (!ui.Panel4->isAncestorOf(QApplication::focusWidget()))
+                ui.ComboBox9->setFocus(Qt::OtherFocusReason);
+        }
+        if (m_persianBoxes.contains(w) && w != ui.Edit26)
+            KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+        // The focus moving into a cell's editor does not leave the list.
+        if (w == ui.DBGrid3 && !ui.DBGrid3->isAncestorOf(QApplication::focusWidget()))
+            m_supplierPicker->pickSupplier(false);
+        break;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = tarvan::windows::isEnter(key->key());
+        if ((w == ui.Edit4 || w == ui.Edit5 || w == ui.Edit6 || w == ui.Edit8 || w == ui.Edit9)
+            && digitBoxRefuses(key))
+            return true;
+        if (w == ui.Edit54 && key->text() != QLatin1String(".") && digitBoxRefuses(key))
+            return true;
+        if (w == ui.Edit31 && digitBoxRefuses(key))
+            return true;
+        if (!enter)
+            break;
+        if (w == ui.DBGrid3) {
+            m_supplierPicker->pickSupplier(true);
+            return true;
+        }
+        if (w == ui.Edit26) {
+            if (!ui.Edit26->text().isEmpty())
+                ui.DBGrid3->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (w == ui.Edit72) {
+            m_chequeBank->accessCodeEntered();
+            return true;
+        }
+        if (w == ui.Edit6) {
+            if (m_mode == Mode::PaymentEntry && !ui.Edit6->text().trimmed().isEmpty()) {
+                m_payments->dueDateToday(false);
+                ui.ComboBox9->setFocus(Qt::OtherFocusReason);
+            }
+            return true;
+        }
+        if (w == ui.MaskEdit2) {
+            // A range starts as a single day.
+            ui.MaskEdit1->setText(ui.MaskEdit2->text());
+            ui.MaskEdit1->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (QWidget *next = m_enterNext.value(w)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TForm71 *Form71()
+{
+    return tarvan::windows::single<TForm71>();
 }

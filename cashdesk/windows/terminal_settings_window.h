@@ -3,12 +3,10 @@
 #include "cashdesk/card_terminal_settings.h"
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class QRadioButton;
-class RecordNavigator;
-class QStandardItemModel;
+class TerminalRegistryPart;
 
 namespace Ui {
 class TForm142;
@@ -29,6 +27,7 @@ public:
 
     // Whether the registration panel is shown.
     bool registrationShown() const;
+    TerminalRegistryPart *registry() const { return m_registry; }
 
 public slots:
     void FormShow();
@@ -43,17 +42,7 @@ public slots:
     void Edit3Enter();
     void Button1Click();  // back: hides the window
     void Button2Click();  // shows the card-payment window
-    void Button5Click();  // register company
-    void Button6Click();  // this computer's companies
-    void Button7Click();  // all companies
-    void Button8Click();  // delete every company row
     void Button9Click();  // hides the registration panel
-    void Button10Click(); // delete this computer's companies
-    void Button11Click(); // all banks
-    void Button12Click(); // this computer's banks
-    void Button13Click(); // register bank
-    void Button14Click(); // delete this computer's banks
-    void Button15Click(); // delete every bank row
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -61,17 +50,6 @@ protected:
 private:
     void companyChoice(int number);
     void bankChoice(int number);
-    using CompanyQuery = std::function<QList<tarvan::cashdesk::TerminalCompany>()>;
-    using BankQuery = std::function<QList<tarvan::cashdesk::TerminalBank>()>;
-    // Shows rows already read and keeps the query that read them for the refresh button.
-    void showCompanies(const QList<tarvan::cashdesk::TerminalCompany> &rows, CompanyQuery query);
-    void showBanks(const QList<tarvan::cashdesk::TerminalBank> &rows, BankQuery query);
-    void listCompanies(CompanyQuery query);
-    void listBanks(BankQuery query);
-    bool postCompany(int row, qint64 key);
-    bool postBank(int row, qint64 key);
-    void showCurrentCompany();
-    void showCurrentBank();
     void colourBankPanel(int company);
     QRadioButton *companyButton(int number) const;
     QRadioButton *bankButton(int number) const;
@@ -79,14 +57,7 @@ private:
     void setRegistrationShown(bool shown);
 
     std::unique_ptr<Ui::TForm142> m_ui;
-    QStandardItemModel *m_companyModel = nullptr;
-    QStandardItemModel *m_bankModel = nullptr;
-    QList<tarvan::cashdesk::TerminalCompany> m_companies;
-    QList<tarvan::cashdesk::TerminalBank> m_banks;
-    CompanyQuery m_companyQuery;
-    BankQuery m_bankQuery;
-    RecordNavigator *m_companyNavigator = nullptr;
-    RecordNavigator *m_bankNavigator = nullptr;
+    TerminalRegistryPart *m_registry = nullptr;
 };
 
 TForm142 *Form142();

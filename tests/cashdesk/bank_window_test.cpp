@@ -2,6 +2,7 @@
 #include "cashdesk/bank_accounts.h"
 #include "control_steps.h"
 #include "cashdesk/ledger_payments.h"
+#include "cashdesk/windows/finance_cheque_bank_part.h"
 #include "cashdesk/windows/finance_window.h"
 #include "cashdesk/windows/ledger_refusals.h"
 #include "db_fixture.h"
@@ -88,16 +89,16 @@ private slots:
         press(Qt::Key_F1);
         QCOMPARE(chequeState(cheque), ledger::Passed + u'|' + melli);
         QCOMPARE(text(window, "Edit30"), u"-1000"_s);
-        QCOMPARE(window.bankRows().size(), 1);
+        QCOMPARE(window.chequeBank()->bankRows().size(), 1);
         press(Qt::Key_F1);
         QVERIFY(messages.texts().contains(TForm80::Text));
-        QCOMPARE(window.bankRows().size(), 1);
+        QCOMPARE(window.chequeBank()->bankRows().size(), 1);
 
         // The reversal sets the cheque back, once.
         QTest::mouseClick(child(&window, "Button28"), Qt::LeftButton);
         QCOMPARE(chequeState(cheque), u"-|-"_s);
         QCOMPARE(text(window, "Edit30"), u"0"_s);
-        QCOMPARE(window.bankRows().size(), 2);
+        QCOMPARE(window.chequeBank()->bankRows().size(), 2);
         auto *grid = child<QTableView>(&window, "DBGrid5");
         QCOMPARE(grid->model()->data(grid->model()->index(0, 0), Qt::ForegroundRole).value<QBrush>().color(),
                  QColor(170, 0, 0));
@@ -108,7 +109,7 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
         QTest::mouseClick(child(&window, "Button28"), Qt::LeftButton);
         QVERIFY(messages.texts().contains(bank::AlreadyReversed));
-        QCOMPARE(window.bankRows().size(), 2);
+        QCOMPARE(window.chequeBank()->bankRows().size(), 2);
 
         // The free mode: the amount, the date by its pickers, the name; F5 deposits.
         choose(window, "RadioButton5");
@@ -126,16 +127,16 @@ private slots:
         QCOMPARE(focused(), child(&window, "Edit33"));
         QVERIFY(typeText(u"اجاره"_s));
         press(Qt::Key_F5);
-        QCOMPARE(window.bankRows().size(), 3);
-        QCOMPARE(window.bankRows().last().deposited, Rials(500));
-        QCOMPARE(window.bankRows().last().dueDate, u"1399/03/10"_s);
-        QCOMPARE(window.bankRows().last().counterparty, u"اجاره"_s);
+        QCOMPARE(window.chequeBank()->bankRows().size(), 3);
+        QCOMPARE(window.chequeBank()->bankRows().last().deposited, Rials(500));
+        QCOMPARE(window.chequeBank()->bankRows().last().dueDate, u"1399/03/10"_s);
+        QCOMPARE(window.chequeBank()->bankRows().last().counterparty, u"اجاره"_s);
         QCOMPARE(text(window, "Edit30"), u"500"_s);
         QVERIFY(text(window, "Edit31").isEmpty());
         // A withdrawal without an amount only takes the user to the amount.
         press(Qt::Key_F1);
         QCOMPARE(focused(), child(&window, "Edit31"));
-        QCOMPARE(window.bankRows().size(), 3);
+        QCOMPARE(window.chequeBank()->bankRows().size(), 3);
 
         // F3: the loaded rows under the operator's header.
         press(Qt::Key_F3);
@@ -150,10 +151,10 @@ private slots:
 
         // Another bank has its own, empty ledger.
         choose(window, "RadioButton15");
-        QVERIFY(window.bankRows().isEmpty());
+        QVERIFY(window.chequeBank()->bankRows().isEmpty());
         QCOMPARE(text(window, "Edit30"), u"0"_s);
         choose(window, "RadioButton1");
-        QCOMPARE(window.bankRows().size(), 3);
+        QCOMPARE(window.chequeBank()->bankRows().size(), 3);
         QCOMPARE(grid->currentIndex().row(), 0);
     }
 

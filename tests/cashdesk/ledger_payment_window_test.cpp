@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cashdesk/ledger_payments.h"
 #include "control_steps.h"
+#include "cashdesk/windows/finance_payment_part.h"
 #include "cashdesk/windows/finance_window.h"
 #include "db_fixture.h"
 #include "ledger_fixture.h"
@@ -149,7 +150,7 @@ private slots:
         QCOMPARE(parts->model()->rowCount(), 2);
 
         // The passed cheque (the first part) stays, with the reason, and the mode stays.
-        QCOMPARE(window.currentPartKey(), cheque);
+        QCOMPARE(window.payments()->currentPartKey(), cheque);
         press(Qt::Key_F3);
         QCOMPARE(window.mode(), TForm71::Mode::PaymentDeletion);
         QCOMPARE(parts->model()->rowCount(), 1);
@@ -164,7 +165,7 @@ private slots:
 
         // The cash part goes: the list shows that invoice alone, the count stays.
         QTest::mouseClick(parts->viewport(), Qt::LeftButton, {}, parts->visualRect(parts->model()->index(1, 1)).center());
-        QCOMPARE(window.currentPartKey(), cash);
+        QCOMPARE(window.payments()->currentPartKey(), cash);
         press(Qt::Key_F3);
         press(Qt::Key_F1);
         QCOMPARE(window.mode(), TForm71::Mode::Browsing);
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"TOZCHK\" FROM \"HESSA1\" WHERE \"PRIMAR\" = ?"), {second}).toString(),
                  QStringLiteral("bc"));
         QCOMPARE(parts->model()->rowCount(), 2);
-        QCOMPARE(window.currentPartKey(), second);
+        QCOMPARE(window.payments()->currentPartKey(), second);
     }
 };
 
