@@ -9,21 +9,17 @@
 #include "catalogue/side_panels.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/drug_price_list_window.h"
+#include "catalogue/windows/stock_counter_part.h"
 #include "db/database.h"
-#include "db/quantity.h"
 #include "db/text_fold.h"
-#include "db/typed_number.h"
 #include "reporting/windows/barcode_labels_window.h"
-#include "shell/access_code.h"
 #include "shell/messages.h"
-#include "shell/session.h"
 #include "shell/windows/telling_errors.h"
 #include "ui_catalogue_window.h"
 #include "ui_dose_panel.h"
 #include "ui_insurance_panel.h"
 #include "ui_national_panel.h"
 #include "ui_side_buttons.h"
-#include "ui_stock_counter_panel.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QBoxLayout>
@@ -46,11 +42,6 @@ namespace T = tarvan::catalogue::paneltexts;
 namespace {
 
 QString u16(const char16_t *text) { return QString::fromUtf16(text); }
-
-const QString kLocked = QStringLiteral("background-color: rgb(207, 215, 250);");
-const QString kUnlocked = QStringLiteral("background-color: rgb(10, 224, 85);");
-
-QString badQuantity() { return u16(u"مقدار «%1» عدد نيست؛ چيزي تغيير نکرد."); }
 
 // A count box shows every row the list's search finds, not only the rows read so far.
 void countRows(const tarvan::catalogue::SearchPageModel *model, QLineEdit *box)
@@ -76,16 +67,17 @@ void titleProducerList(tarvan::catalogue::SearchModel *model)
 
 CataloguePanels::CataloguePanels(TForm2 *window)
     : QObject(window), m_window(window), m_barUi(std::make_unique<Ui::SideButtons>()),
-      m_stockUi(std::make_unique<Ui::StockCounterPanel>()), m_doseUi(std::make_unique<Ui::DosePanel>()),
+      m_doseUi(std::make_unique<Ui::DosePanel>()),
       m_nationalUi(std::make_unique<Ui::NationalPanel>()), m_insuranceUi(std::make_unique<Ui::InsurancePanel>())
 {
     buildButtons();
-    buildStockPanel();
+    m_stockCounter = new StockCounterPart(m_window);
+    connect(m_barUi->Button11, &QPushButton::clicked, m_stockCounter, &StockCounterPart::Button11Click);
     buildDosePanel();
     buildNationalPanel();
     buildInsurancePanel();
     buildProducerList();
-    for (QWidget *covering : {m_stock, m_national, m_insurance})
+    for (QWidget *covering : {m_national, m_insurance})
         covering->installEventFilter(this);
     currentItemChanged();
 }
@@ -95,13 +87,13 @@ CataloguePanels::~CataloguePanels() = default;
 bool CataloguePanels::coversItemList() const
 {
     // The stock panel and the two list panels take the list's place.
-    return !m_stock->isHidden() || !m_national->isHidden() || !m_insurance->isHidden();
+    return m_stockCounter->shown() || !m_national->isHidden() || !m_insurance->isHidden();
 }
 
 void CataloguePanels::closeAll()
 {
-    if (!m_stock->isHidden())
-        Button13Click();
+    if (m_stockCounter->shown())
+        m_stockCounter->Button13Click();
     for (QWidget *panel : {m_dose, m_national, m_insurance})
         panel->hide();
     Button35Click();
@@ -128,7 +120,6 @@ void CataloguePanels::buildButtons()
     m_cod5Display->installEventFilter(this);
     auto *main = static_cast<QBoxLayout *>(m_window->layout());
     main->insertWidget(main->indexOf(ui->ButtonBar) + 1, m_sideButtons);
-    connect(m_barUi->Button11, &QPushButton::clicked, this, &CataloguePanels::Button11Click);
     connect(m_barUi->Button27, &QPushButton::clicked, this, &CataloguePanels::Button27Click);
     connect(m_barUi->Button29, &QPushButton::clicked, this, &CataloguePanels::Button29Click);
     connect(m_barUi->Button30, &QPushButton::clicked, this, &CataloguePanels::Button30Click);
@@ -170,8 +161,7 @@ void CataloguePanels::currentItemChanged()
         m_controlCode->setText(currentValue("BARCOD").toString());
         m_controlCode->setModified(false);
     }
-    if (stockPanelShown())
-        fillStockPanel();
+    m_stockCounter->itemChanged();
 }
 
 void CataloguePanels::showItems(const Search &search, QLineEdit *count)
@@ -191,204 +181,6 @@ void CataloguePanels::hideItemColumns(QTableView *view, const QStringList &shown
         view->setColumnHidden(c, shownColumns.isEmpty() ? tarvan::catalogue::itemColumnTitle(name).isEmpty()
                                                         : !shownColumns.contains(name, Qt::CaseInsensitive));
     }
-}
-
-// ---------------------------------------------------------------- stock panel
-
-void CataloguePanels::buildStockPanel()
-{
-    m_stock = new QFrame(m_window);
-    m_stockUi->setupUi(m_stock);
-    m_stock->hide();
-    // Location counters are typed by a manager once unlocked; the totals follow them and the
-    // order count is saved with the row.
-    struct Def {
-        const char *column;
-        QLineEdit *box;
-        bool writable;
-    };
-    const Def defs[] = {
-        {"DR1", m_stockUi->StockDR1, true}, {"DR2", m_stockUi->StockDR2, true},
-        {"DR3", m_stockUi->StockDR3, true}, {"DR4", m_stockUi->StockDR4, true},
-        {"DR5", m_stockUi->StockDR5, true}, {"DR6", m_stockUi->StockDR6, true},
-        {"DR7", m_stockUi->StockDR7, true}, {"STO1", m_stockUi->StockSTO1, true},
-        {"STO2", m_stockUi->StockSTO2, true}, {"STO3", m_stockUi->StockSTO3, true},
-        {"SUPDRU", m_stockUi->StockSUPDRU, true}, {"DRTOTA", m_stockUi->StockDRTOTA, false},
-        {"SUPSTO", m_stockUi->StockSUPSTO, false}, {"STODRU", m_stockUi->StockSTODRU, false},
-        {"SUPPLY", m_stockUi->StockSUPPLY, false}, {"SEFARESH", m_stockUi->StockSEFARESH, true},
-    };
-    for (const Def &d : defs) {
-        d.box->setStyleSheet(kLocked);
-        m_stockBoxes.append({QLatin1String(d.column), d.box, d.writable});
-    }
-    for (const StockBox &b : m_stockBoxes)
-        if (b.writable && b.column != QLatin1String("SEFARESH"))
-            connect(b.box, &QLineEdit::editingFinished, this, [this, b] { stockBoxLeft(b); });
-
-    // The item's other fields, read-only, beside the counters.
-    const std::pair<const char *, QLineEdit *> info[] = {
-        {"COD1", m_stockUi->InfoCOD1}, {"COD2", m_stockUi->InfoCOD2}, {"DOZ", m_stockUi->InfoDOZ},
-        {"FORM", m_stockUi->InfoFORM}, {"NAME1", m_stockUi->InfoNAME1}, {"NAME2", m_stockUi->InfoNAME2},
-        {"NAME3", m_stockUi->InfoNAME3}, {"ARTICL", m_stockUi->InfoARTICL}, {"PRODUC", m_stockUi->InfoPRODUC},
-        {"USABLE", m_stockUi->InfoUSABLE}, {"DIVIS", m_stockUi->InfoDIVIS}, {"CABIN", m_stockUi->InfoCABIN},
-        {"STAGE", m_stockUi->InfoSTAGE}, {"MINDUR", m_stockUi->InfoMINDUR}, {"MINTOT", m_stockUi->InfoMINTOT},
-        {"COD5", m_stockUi->InfoCOD5}, {"COD6", m_stockUi->InfoCOD6}, {"BUY", m_stockUi->InfoBUY},
-        {"SALE", m_stockUi->InfoSALE}, {"DATAAN", m_stockUi->InfoDATAAN},
-    };
-    for (const auto &[column, box] : info)
-        m_infoBoxes.append({QLatin1String(column), box});
-    m_sale1 = m_stockUi->StockSALE1;
-    m_accessCode = m_stockUi->Edit24;
-    connect(m_accessCode, &QLineEdit::textChanged, this, &CataloguePanels::accessCodeChanged);
-    connect(m_accessCode, &QLineEdit::returnPressed, this, &CataloguePanels::accessCodeEntered);
-
-    m_stockBack = m_stockUi->Button13;
-    connect(m_stockBack, &QPushButton::clicked, this, &CataloguePanels::Button13Click);
-    connect(m_stockUi->Button14, &QPushButton::clicked, this, [this] { stockStep(1); });
-    connect(m_stockUi->Button15, &QPushButton::clicked, this, [this] { stockStep(-1); });
-
-    auto *main = static_cast<QBoxLayout *>(m_window->layout());
-    main->insertWidget(main->indexOf(m_window->ui()->DBGrid1), m_stock, 1);
-}
-
-bool CataloguePanels::stockPanelShown() const
-{
-    return !m_stock->isHidden();
-}
-
-void CataloguePanels::Button11Click()
-{
-    // Only a manager may type the access code that unlocks the counters.
-    m_accessCode->setReadOnly(Session::instance().jobCode() != QLatin1String("1"));
-    m_window->ui()->DBGrid1->hide();
-    m_stock->show();
-    fillStockPanel();
-    m_stockBack->setFocus();
-}
-
-void CataloguePanels::Button13Click()
-{
-    savePendingStockFields();
-    m_window->ui()->DBGrid1->show();
-    m_stock->hide();
-    m_window->ui()->Edit1->setFocus();
-}
-
-void CataloguePanels::stockStep(int delta)
-{
-    if (!savePendingStockFields())
-        return;
-    QTableView *view = m_window->ui()->DBGrid1;
-    tellingErrors([&] { m_window->itemModel()->fetchUntil(view->currentIndex().row() + delta); });
-    const int rows = m_window->itemModel()->rowCount();
-    if (rows == 0)
-        return;
-    const int row = std::clamp(view->currentIndex().row() + delta, 0, rows - 1);
-    view->setCurrentIndex(m_window->itemModel()->index(row, 0));
-    fillStockPanel();
-}
-
-void CataloguePanels::fillStockPanel()
-{
-    QVariantMap item;
-    if (!tellingErrors([&] { item = readItemRow(m_window->currentCode()); }))
-        return;
-    for (const StockBox &b : m_stockBoxes) {
-        const auto q = Quantity::fromVariant(item.value(b.column));
-        b.box->setText(q ? q->toDisplayString() : QString());
-        b.box->setModified(false);
-    }
-    for (const auto &[column, box] : m_infoBoxes)
-        box->setText(Quantity::displayTextOf(item.value(column)));
-    m_sale1->setText(item.value(QStringLiteral("SALE1")).toString());
-    m_sale1->setModified(false);
-}
-
-void CataloguePanels::setLocked(bool locked)
-{
-    m_unlocked = !locked;
-    for (const StockBox &b : m_stockBoxes) {
-        if (!b.writable)
-            continue; // the totals follow the locations and are never typed
-        b.box->setReadOnly(locked);
-        b.box->setStyleSheet(locked ? kLocked : kUnlocked);
-    }
-}
-
-void CataloguePanels::accessCodeChanged(const QString &text)
-{
-    // An emptied box leaves the state as it is; any other change locks until the code is
-    // confirmed with Enter, so a wrong or unfinished code never leaves the counters open.
-    if (!text.isEmpty())
-        setLocked(true);
-}
-
-void CataloguePanels::accessCodeEntered()
-{
-    const QString typed = m_accessCode->text();
-    if (typed.isEmpty())
-        return;
-    const bool right = checkManagementAccessCode(typed);
-    setLocked(!right);
-    if (!right)
-        Messages::tell(T::wrongAccessCode(), Messages::Icon::Warning);
-}
-
-void CataloguePanels::stockBoxLeft(const StockBox &b)
-{
-    if (!m_unlocked || !b.box->isModified())
-        return;
-    b.box->setModified(false);
-    const qint64 code = m_window->currentCode();
-    if (code == 0)
-        return;
-    const auto value = Quantity::parse(foldDigits(b.box->text().trimmed()));
-    if (!value) {
-        Messages::tell(badQuantity().arg(b.box->text()), Messages::Icon::Warning);
-        fillStockPanel();
-        return;
-    }
-    tellingErrors([&] { saveStockCounters(code, {{b.column, *value}}); });
-    // Pending order count and price go with the item's post, as they do on a move.
-    savePendingStockFields();
-    fillStockPanel();
-}
-
-bool CataloguePanels::savePendingStockFields()
-{
-    const qint64 code = m_window->currentCode();
-    if (code == 0)
-        return true;
-    QLineEdit *order = nullptr;
-    for (const StockBox &b : m_stockBoxes)
-        if (b.column == QLatin1String("SEFARESH"))
-            order = b.box;
-    try {
-        if (order && order->isModified()) {
-            const auto count = Quantity::parse(foldDigits(order->text().trimmed()));
-            if (!count) {
-                Messages::tell(badQuantity().arg(order->text()), Messages::Icon::Warning);
-                order->setFocus();
-                return false;
-            }
-            saveOrderCount(code, *count);
-            order->setModified(false);
-        }
-        if (m_sale1->isModified()) {
-            const std::optional<Rials> price = parseTypedRials(m_sale1->text(), Separators::Refused, Sign::NotNegative);
-            if (!price) {
-                Messages::tell(badQuantity().arg(m_sale1->text()), Messages::Icon::Warning);
-                m_sale1->setFocus();
-                return false;
-            }
-            saveStockPanelPrice(code, *price);
-            m_sale1->setModified(false);
-        }
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-        return false;
-    }
-    return true;
 }
 
 // ---------------------------------------------------------------- dose-instruction panel
@@ -679,7 +471,7 @@ void CataloguePanels::takeProducer()
 
 bool CataloguePanels::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == m_stock || watched == m_national || watched == m_insurance)
+    if ((watched == m_national || watched == m_insurance)
         && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         coverItemList();
     if (watched == m_cod5Display && event->type() == QEvent::MouseButtonDblClick) {

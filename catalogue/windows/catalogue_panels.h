@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The catalogue's side panels over its item list: the stock panel, the barcode panel's
-// return, the dose-instruction panel, the national drug list and insurance filter panels,
+// The catalogue's side panels over its item list: the stock panel (a part of its own), the
+// barcode panel's return, the dose-instruction panel, the national drug list and insurance filter panels,
 // the producer list and the buttons that open the price list and the label sheet.
 #include "catalogue/item_search.h"
 #include "catalogue/search_model.h"
@@ -17,12 +17,14 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class TForm2;
+namespace tarvan::catalogue {
+class StockCounterPart;
+}
 namespace Ui {
 class DosePanel;
 class InsurancePanel;
 class NationalPanel;
 class SideButtons;
-class StockCounterPanel;
 }
 
 class CataloguePanels : public QObject
@@ -36,19 +38,14 @@ public:
     QWidget *sideButtons() const { return m_sideButtons; }
     Ui::SideButtons *sideButtonsUi() const { return m_barUi.get(); }
 
-    bool stockPanelShown() const;
+    tarvan::catalogue::StockCounterPart *stockCounter() const { return m_stockCounter; }
     // Whether a panel that takes the item list's place is shown.
     bool coversItemList() const;
-    // The lock state of the stock panel's writable boxes.
-    bool stockUnlocked() const { return m_unlocked; }
     // Closes every side panel as its own close button does (the stock panel's pending
     // counters are saved first), leaving the item list in sight.
     void closeAll();
 
 public slots:
-    void Button11Click(); // open the stock panel
-    void Button13Click(); // close it
-    void stockStep(int delta); // F10 / F11 on the stock panel
     void Button35Click(); // close the barcode panel
     void Button30Click(); // open the producer list
     void Button27Click(); // the insurer price list
@@ -60,26 +57,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct StockBox {
-        QString column;
-        QLineEdit *box = nullptr;
-        bool writable = false; // location counters and the order count; totals never
-    };
-
     void buildButtons();
-    void buildStockPanel();
     void buildDosePanel();
     void buildNationalPanel();
     void buildInsurancePanel();
     void buildProducerList();
 
     void coverItemList();
-    void fillStockPanel();
-    void setLocked(bool locked);
-    void accessCodeChanged(const QString &text);
-    void accessCodeEntered();
-    void stockBoxLeft(const StockBox &box);
-    bool savePendingStockFields();
 
     void writeDoseText(int unit);
     void controlCodeLeft();
@@ -92,14 +76,7 @@ private:
 
     TForm2 *m_window;
     std::unique_ptr<Ui::SideButtons> m_barUi;
-    // stock panel
-    std::unique_ptr<Ui::StockCounterPanel> m_stockUi;
-    QFrame *m_stock = nullptr;
-    QList<StockBox> m_stockBoxes;
-    QList<QPair<QString, QLineEdit *>> m_infoBoxes;
-    QLineEdit *m_sale1 = nullptr, *m_accessCode = nullptr;
-    QPushButton *m_stockBack = nullptr;
-    bool m_unlocked = false;
+    tarvan::catalogue::StockCounterPart *m_stockCounter = nullptr;
     // barcode panel
     QList<QLabel *> m_barcodeLabels;
     // dose panel

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/windows/catalogue_window.h"
+#include "catalogue/windows/catalogue_entry_rules.h"
+#include "catalogue/windows/catalogue_stock_part.h"
 #include "catalogue/windows/stock_panels.h"
+#include "catalogue/windows/stock_counter_part.h"
 #include "catalogue/windows/stock_window_texts.h"
 
 #include "catalogue/catalogue_texts.h"
@@ -13,7 +16,6 @@
 #include "db/database.h"
 #include "db/quantity.h"
 #include "db/text_fold.h"
-#include "platform/keyboard_layout.h"
 #include "shell/messages.h"
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
@@ -21,7 +23,6 @@
 #include "shell/windows/window_registry.h"
 #include "ui_catalogue_window.h"
 #include "ui_side_buttons.h"
-#include "shell/windows/entry_focus.h"
 #include "shell/windows/entry_keys.h"
 
 #include <QBoxLayout>
@@ -37,7 +38,6 @@
 
 using namespace tarvan;
 using namespace tarvan::catalogue;
-using tarvan::windows::FocusColour;
 
 namespace {
 
@@ -216,7 +216,7 @@ TForm2::TForm2(QWidget *parent)
         connect(shortcut, &QShortcut::activated, this, action);
     };
     key(Qt::Key_F1, [this] {
-        if (stockPanelKey(Qt::Key_F1))
+        if (m_stockPanels->functionKey(Qt::Key_F1))
             return;
         if (m_editing)
             Button5Click();
@@ -226,39 +226,39 @@ TForm2::TForm2(QWidget *parent)
     key(Qt::Key_F5, [this] { if (!m_editing) Button2Click(); });
     key(Qt::Key_F6, [this] { if (!m_editing) Button4Click(); });
     key(Qt::Key_F4, [this] {
-        if (!stockPanelKey(Qt::Key_F4) && !m_editing && !m_panels->stockPanelShown())
-            m_panels->Button11Click();
+        if (!m_stockPanels->functionKey(Qt::Key_F4) && !m_editing && !m_panels->stockCounter()->shown())
+            m_panels->stockCounter()->Button11Click();
     });
     key(Qt::Key_F2, [this] {
-        if (!stockPanelKey(Qt::Key_F2) && !m_editing)
-            m_stockReports->show();
+        if (!m_stockPanels->functionKey(Qt::Key_F2) && !m_editing)
+            m_stockPanels->reports()->show();
     });
-    key(Qt::Key_F7, [this] { if (!m_editing) m_stockMovement->open(); });
-    key(QKeySequence(Qt::SHIFT | Qt::Key_F1), [this] { stockPanelKey(Qt::Key_F1, Qt::ShiftModifier); });
-    key(QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { stockPanelKey(Qt::Key_F2, Qt::ShiftModifier); });
+    key(Qt::Key_F7, [this] { if (!m_editing) m_stockPanels->movement()->open(); });
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F1), [this] { m_stockPanels->functionKey(Qt::Key_F1, Qt::ShiftModifier); });
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { m_stockPanels->functionKey(Qt::Key_F2, Qt::ShiftModifier); });
     key(Qt::Key_F9, [this] {
-        if (stockPanelKey(Qt::Key_F9))
+        if (m_stockPanels->functionKey(Qt::Key_F9))
             return;
-        if (m_panels->stockPanelShown())
-            m_panels->Button13Click();
+        if (m_panels->stockCounter()->shown())
+            m_panels->stockCounter()->Button13Click();
         else
             m_editing ? Button10Click() : Button12Click();
     });
     key(Qt::Key_F10, [this] {
         if (m_editing)
             move(1);
-        else if (m_panels->stockPanelShown())
-            m_panels->stockStep(1);
+        else if (m_panels->stockCounter()->shown())
+            m_panels->stockCounter()->stockStep(1);
     });
     key(Qt::Key_F11, [this] {
         if (m_editing)
             move(-1);
-        else if (m_panels->stockPanelShown())
-            m_panels->stockStep(-1);
+        else if (m_panels->stockCounter()->shown())
+            m_panels->stockCounter()->stockStep(-1);
     });
 
     // The entry boxes, the card's boxes and the grid share the Ctrl keys of the card.
-    installEntryRules();
+    m_entryRules = new CatalogueEntryRules(m_ui.get(), this);
     m_ui->DBGrid1->installEventFilter(this);
 
     connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
@@ -271,7 +271,7 @@ TForm2::TForm2(QWidget *parent)
         w->installEventFilter(this);
     m_panels = new CataloguePanels(this);
     connect(m_model, &QAbstractItemModel::modelReset, m_panels, &CataloguePanels::currentItemChanged);
-    installStockPanels();
+    m_stockPanels = new CatalogueStockPart(this);
     setEditMode(false);
     m_ui->Panel9->hide();
 }
@@ -295,42 +295,6 @@ void TForm2::titleGrid()
     }
 }
 
-void TForm2::installStockPanels()
-{
-    using namespace tarvan::catalogue;
-    const CatalogueList list{
-        [this] { return m_model->search(); },
-        [this] { return m_model->rowsFound(); },
-        [this] { return currentCode(); },
-        [this] { showSearch(inUseItems()); },
-        [this] { showSearch(allItems()); }};
-    m_stockReports = new StockReportPanel(list, this);
-    m_stockMovement = new StockMovementPanel(list, this);
-    m_stockPlanning = new StockPlanningPanel(list, this);
-    for (QWidget *panel : stockPanels()) {
-        panel->hide();
-        addPanel(panel);
-    }
-
-    // The buttons that open the panels sit on the second button row, beside the side panels' buttons.
-    Ui::SideButtons *bar = m_panels->sideButtonsUi();
-    connect(bar->Button16, &QPushButton::clicked, m_stockReports, &QWidget::show);
-    connect(bar->Button22, &QPushButton::clicked, m_stockMovement, &StockMovementPanel::open);
-    connect(bar->Button31, &QPushButton::clicked, m_stockPlanning, &StockPlanningPanel::open);
-}
-
-QList<QWidget *> TForm2::stockPanels() const
-{
-    return {m_stockReports, m_stockMovement, m_stockPlanning};
-}
-
-bool TForm2::stockPanelKey(int key, Qt::KeyboardModifiers modifiers)
-{
-    if (m_stockReports->isVisible() && m_stockReports->functionKey(key))
-        return true;
-    return m_stockMovement->isVisible() && m_stockMovement->functionKey(key, modifiers);
-}
-
 TForm2::~TForm2() = default;
 
 qint64 TForm2::currentCode() const
@@ -344,8 +308,7 @@ void TForm2::openFromMain()
     // The window comes back as it first opens: the panels a person left open on an earlier
     // visit are closed, so that a panel opened now lies in sight above the list.
     m_panels->closeAll();
-    for (QWidget *panel : stockPanels())
-        panel->hide();
+    m_stockPanels->hideAll();
     m_ui->PanelArea->verticalScrollBar()->setValue(0);
     Button2Click();
     m_model->clear();
@@ -727,83 +690,6 @@ void TForm2::fillExpiryBoxes()
     m_filling = false;
 }
 
-void TForm2::installEntryRules()
-{
-    Ui::TForm2 *u = m_ui.get();
-    // The Enter order of the entry panel, then of the card's edit boxes.
-    const QList<QPair<QWidget *, QWidget *>> chain{
-        {u->Edit6, u->Edit7},           {u->Edit7, u->Edit3},           {u->Edit3, u->ComboBox7},
-        {u->ComboBox7, u->Edit1},       {u->Edit1, u->Edit4},           {u->Edit4, u->Edit5},
-        {u->Edit5, u->ComboBox1},       {u->ComboBox1, u->ComboBox2},   {u->ComboBox2, u->Edit9},
-        {u->Edit9, u->ComboBox3},       {u->ComboBox3, u->Edit11},      {u->Edit11, u->Edit12},
-        {u->Edit12, u->Edit13},         {u->Edit13, u->MaskEdit1},      {u->MaskEdit1, u->MaskEdit2},
-        {u->MaskEdit2, u->MaskEdit3},   {u->MaskEdit3, u->MaskEdit4},   {u->MaskEdit4, u->MaskEdit5},
-        {u->MaskEdit5, u->MaskEdit6},   {u->MaskEdit6, u->ComboBox4},   {u->MaskEdit7, u->MaskEdit8},
-        {u->MaskEdit8, u->Edit17},      {u->Edit2, u->ComboBox7},       {u->ComboBox8, u->Edit1},
-        {u->Edit22, u->DBEdit3},        {u->DBEdit3, u->DBComboBox7},   {u->DBComboBox7, u->DBEdit5},
-        {u->DBEdit5, u->DBEdit6},       {u->DBEdit6, u->DBEdit7},       {u->DBEdit7, u->DBComboBox1},
-        {u->DBComboBox1, u->DBComboBox2}, {u->DBComboBox2, u->DBEdit9}, {u->DBEdit9, u->DBComboBox3},
-        {u->DBComboBox3, u->DBEdit11},  {u->DBEdit11, u->DBEdit12},     {u->DBEdit12, u->DBEdit13},
-        {u->DBEdit13, u->DBEdit14},     {u->DBEdit14, u->DBEdit4},      {u->DBEdit4, u->DBEdit16},
-        {u->DBEdit16, u->DBEdit17},     {u->DBEdit17, u->DBEdit18},     {u->DBEdit18, u->DBEdit71},
-        {u->DBEdit71, u->DBEdit15},     {u->DBEdit15, u->DBEdit24}};
-    for (const auto &[from, to] : chain)
-        m_enterNext.insert(from, to);
-
-    m_persianBoxes = {u->Edit5,   u->ComboBox2,   u->Edit9,   u->ComboBox3,   u->Edit11,   u->Edit12,
-                      u->Edit13,  u->Edit2,       u->ComboBox8, u->DBEdit7,   u->DBComboBox2, u->DBEdit9,
-                      u->DBComboBox3, u->DBEdit11, u->DBEdit12, u->DBEdit13};
-
-    // Number boxes: which characters they take, when a too long text is wiped, and whether
-    // leaving them empty writes 0.
-    struct NumberBox {
-        QLineEdit *box;
-        bool minus;
-        int clearAt;
-        int maxLength;
-        bool zeroWhenEmpty;
-    };
-    const NumberBox numbers[] = {
-        {u->MaskEdit1, true, 10, 0, false}, {u->MaskEdit2, true, 10, 0, false}, {u->MaskEdit5, false, 0, 0, false},
-        {u->MaskEdit6, false, 0, 0, false}, {u->MaskEdit7, false, 0, 0, false}, {u->MaskEdit8, false, 8, 0, false},
-        {u->DBEdit14, true, 10, 9, true},   {u->DBEdit4, true, 10, 8, true},    {u->DBEdit16, false, 6, 5, true},
-        {u->DBEdit17, false, 7, 6, true},   {u->DBEdit18, false, 10, 10, true}, {u->DBEdit71, false, 10, 10, true},
-        {u->DBEdit15, false, 10, 10, true}, {u->DBEdit24, false, 10, 0, false}};
-    for (const NumberBox &n : numbers) {
-        m_numberBoxes.insert(n.box, n.minus);
-        if (n.maxLength > 0)
-            n.box->setMaxLength(n.maxLength);
-        if (n.clearAt > 0)
-            connect(n.box, &QLineEdit::textEdited, n.box, [box = n.box, clearAt = n.clearAt] {
-                if (box->text().size() >= clearAt)
-                    box->clear();
-            });
-        if (n.zeroWhenEmpty)
-            connect(n.box, &QLineEdit::editingFinished, n.box, [box = n.box] {
-                if (box->text().isEmpty())
-                    box->setText(QStringLiteral("0"));
-            });
-    }
-
-    for (QFrame *panel : {u->Panel1, u->EditPanel})
-        for (QWidget *w : panel->findChildren<QWidget *>()) {
-            if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w))
-                continue;
-            if (qobject_cast<QComboBox *>(w->parentWidget()))
-                continue; // the line edit inside an editable drop-down
-            w->installEventFilter(this);
-            if (w != u->Edit17)
-                m_colouredBoxes.insert(w);
-        }
-    for (QWidget *w : std::as_const(m_colouredBoxes))
-        w->setStyleSheet(paleStyle());
-}
-
-QString TForm2::paleStyle()
-{
-    return QStringLiteral("background-color: rgb(207, 215, 250);");
-}
-
 bool TForm2::saveGridCell(int row, const QString &column, const QString &text)
 {
     CardSave save;
@@ -839,15 +725,8 @@ bool TForm2::entryKey(QWidget *box, QKeyEvent *key)
     const bool escape = key->key() == Qt::Key_Escape;
     const bool card = u->EditPanel->isAncestorOf(box);
 
-    if (auto *number = qobject_cast<QLineEdit *>(box); number && m_numberBoxes.contains(number)) {
-        const QString text = key->text();
-        if (!text.isEmpty() && text.at(0).isPrint()) {
-            const QChar c = text.at(0);
-            const bool allowed = c.isDigit() || c == QLatin1Char(' ') || (c == QLatin1Char('-') && m_numberBoxes.value(number));
-            if (!allowed)
-                return true;
-        }
-    }
+    if (m_entryRules->refuses(box, key))
+        return true;
     if (box == u->ComboBox4 || box == u->ComboBox5 || box == u->ComboBox6) {
         if (escape) {
             u->DBGrid1->setFocus();
@@ -903,8 +782,8 @@ bool TForm2::entryKey(QWidget *box, QKeyEvent *key)
         }
         return true;
     }
-    if (enter && m_enterNext.contains(box)) {
-        m_enterNext.value(box)->setFocus();
+    if (QWidget *next = enter ? m_entryRules->nextAfter(box) : nullptr) {
+        next->setFocus();
         return true;
     }
     return false;
@@ -928,8 +807,7 @@ void TForm2::panelShownOrHidden()
     // The stock windows' panels lie over the list, as do the stock and national-list panels;
     // the list comes back when none of them is shown.
     bool covered = m_panels && m_panels->coversItemList();
-    for (QWidget *panel : stockPanels())
-        covered = covered || (panel && !panel->isHidden());
+    covered = covered || (m_stockPanels && m_stockPanels->anyShown());
     m_ui->DBGrid1->setVisible(!covered);
 }
 
@@ -957,21 +835,6 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             bringIntoSight(static_cast<QWidget *>(watched));
     }
     auto *box = qobject_cast<QWidget *>(watched);
-    if (box && m_colouredBoxes.contains(box)) {
-        if (event->type() == QEvent::FocusIn)
-            box->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
-                                   .arg(FocusColour.red())
-                                   .arg(FocusColour.green())
-                                   .arg(FocusColour.blue()));
-        else if (event->type() == QEvent::FocusOut)
-            box->setStyleSheet(paleStyle());
-    }
-    if (box && m_persianBoxes.contains(box)) {
-        if (event->type() == QEvent::FocusIn)
-            KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
-        else if (event->type() == QEvent::FocusOut)
-            KeyboardLayout::instance().switchTo(KeyboardLayout::English);
-    }
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() == Qt::ControlModifier) {
@@ -989,8 +852,8 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             case Qt::Key_F: action = [this] { Button2Click(); }; break;
             case Qt::Key_D: action = [this] { Button12Click(); }; break;
             case Qt::Key_S:
-                if (!m_editing && !m_panels->stockPanelShown())
-                    action = [this] { m_panels->Button11Click(); };
+                if (!m_editing && !m_panels->stockCounter()->shown())
+                    action = [this] { m_panels->stockCounter()->Button11Click(); };
                 break;
             case Qt::Key_X: action = [this] { m_ui->Button1->setFocus(); }; break;
             case Qt::Key_Q:

@@ -4,8 +4,6 @@
 #include "catalogue/item_search.h"
 #include "catalogue/search_model.h"
 
-#include <QHash>
-#include <QSet>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -17,9 +15,8 @@ class QKeyEvent;
 class QLineEdit;
 class CataloguePanels;
 namespace tarvan::catalogue {
-class StockReportPanel;
-class StockMovementPanel;
-class StockPlanningPanel;
+class CatalogueEntryRules;
+class CatalogueStockPart;
 }
 
 // The catalogue: search as you type, new item entry and the item card of the item master.
@@ -57,9 +54,8 @@ public:
     void panelShownOrHidden();
     // Scrolls the panel area to a panel that has just been shown.
     void bringIntoSight(QWidget *panel);
-    tarvan::catalogue::StockReportPanel *stockReports() const { return m_stockReports; }
-    tarvan::catalogue::StockMovementPanel *stockMovement() const { return m_stockMovement; }
-    tarvan::catalogue::StockPlanningPanel *stockPlanning() const { return m_stockPlanning; }
+    // The stock reports, movement card and order planning panels, which take the list's place.
+    tarvan::catalogue::CatalogueStockPart *stockPanels() const { return m_stockPanels; }
 
 public slots:
     void Button1Click();  // new-item register
@@ -93,30 +89,18 @@ private:
     // F1 with a code in the green search box and none in the barcode panel: the code goes to
     // the panel, which is shown, and the user is told; true when that happened.
     bool barcodeLeftInSearchBox();
-    void installStockPanels();
-    // The stock reports, movement card and order planning panels, which take the list's place.
-    QList<QWidget *> stockPanels() const;
     // Persian titles and the grid's own column order on every new result.
     void titleGrid();
-    // Enter order, colours, keyboard layout and key filters of the entry and card boxes.
-    void installEntryRules();
     bool entryKey(QWidget *box, QKeyEvent *key);
     bool saveGridCell(int row, const QString &column, const QString &text);
-    static QString paleStyle();
-    // A key goes to the stock panel on screen first; returns whether one took it.
-    bool stockPanelKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     std::unique_ptr<Ui::TForm2> m_ui;
     tarvan::catalogue::ItemListModel *m_model = nullptr;
     std::function<void()> m_refreshCaller;
     CataloguePanels *m_panels = nullptr;
-    tarvan::catalogue::StockReportPanel *m_stockReports = nullptr;
-    tarvan::catalogue::StockMovementPanel *m_stockMovement = nullptr;
-    tarvan::catalogue::StockPlanningPanel *m_stockPlanning = nullptr;
-    QHash<QWidget *, QWidget *> m_enterNext;
-    QSet<QWidget *> m_persianBoxes;
-    QSet<QWidget *> m_colouredBoxes;
-    QHash<QLineEdit *, bool> m_numberBoxes; // box -> whether it takes "-"
+    tarvan::catalogue::CatalogueStockPart *m_stockPanels = nullptr;
+    // Enter order, number boxes, colours and keyboard layout of the entry and card boxes.
+    tarvan::catalogue::CatalogueEntryRules *m_entryRules = nullptr;
     bool m_gridEditable = false;
     bool m_editing = false;
     bool m_filling = false;

@@ -2,6 +2,7 @@
 #include "catalogue/windows/sales_analysis_window.h"
 
 #include "catalogue/grid_export.h"
+#include "catalogue/windows/sales_profit_part.h"
 #include "catalogue/windows/stock_window_parts.h"
 #include "catalogue/windows/stock_window_texts.h"
 #include "db/database.h"
@@ -224,48 +225,7 @@ TForm126::TForm126(QWidget *parent)
     connect(u->Button17, &QPushButton::clicked, this, &TForm126::Button17Click);
 
     // Profit by item: present behind its hidden button, with the price and stock checks.
-    m_ComboBox2 = u->ComboBox2;
-    m_MaskEdit5 = u->MaskEdit5;
-    m_MaskEdit6 = u->MaskEdit6;
-    m_Edit5 = u->Edit5;
-    m_DBEdit2 = u->DBEdit2;
-    m_DBGrid2 = u->DBGrid2;
-    m_profitModel = new QStandardItemModel(0, 5, this);
-    m_profitModel->setHorizontalHeaderLabels(
-        {T::codeCaption(), T::nameCaption(), T::formCaption(), T::dozCaption(), T::profitCaption()});
-    m_DBGrid2->setModel(m_profitModel);
-    connect(u->Button9, &QPushButton::clicked, this, &TForm126::Button9Click);
-    connect(u->Button12, &QPushButton::clicked, this, &TForm126::Button12Click);
-    m_Edit8 = u->Edit8;
-    m_Edit9 = u->Edit9;
-    m_Edit10 = u->Edit10;
-    m_Edit7 = u->Edit7;
-    m_DBGrid4 = u->DBGrid4;
-    m_checkModel = new QStandardItemModel(0, 8, this);
-    m_checkModel->setHorizontalHeaderLabels({T::codeCaption(), T::nameCaption(), T::formCaption(), T::dozCaption(),
-                                             T::buyCaption(), T::saleCaption(), T::freeSaleCaption(),
-                                             T::supplyCaption()});
-    m_DBGrid4->setModel(m_checkModel);
-    const auto move = [this](int to) {
-        const int rows = m_checkModel->rowCount();
-        if (rows == 0)
-            return;
-        const int now = m_DBGrid4->currentIndex().row();
-        const int row = to == -2 ? 0 : to == 2 ? rows - 1 : std::clamp(now + to, 0, rows - 1);
-        m_DBGrid4->setCurrentIndex(m_checkModel->index(row, 4));
-    };
-    connect(u->First, &QPushButton::clicked, this, [move] { move(-2); });
-    connect(u->Prior, &QPushButton::clicked, this, [move] { move(-1); });
-    connect(u->Next, &QPushButton::clicked, this, [move] { move(1); });
-    connect(u->Last, &QPushButton::clicked, this, [move] { move(2); });
-    connect(u->Edit, &QPushButton::clicked, this, [this] { m_DBGrid4->edit(m_DBGrid4->currentIndex()); });
-    connect(u->Post, &QPushButton::clicked, this, &TForm126::postPrices);
-    connect(u->Cancel, &QPushButton::clicked, this, [this] { runPriceCheck(m_priceCheck); });
-    connect(u->Refresh, &QPushButton::clicked, this, [this] { runPriceCheck(m_priceCheck); });
-    connect(u->Button13, &QPushButton::clicked, this, &TForm126::Button13Click);
-    connect(u->Button15, &QPushButton::clicked, this, &TForm126::Button15Click);
-    connect(m_Edit10, &QLineEdit::textChanged, this, &TForm126::Edit10Change);
-    connect(u->Button14, &QPushButton::clicked, m_Panel6, &QWidget::hide);
+    m_profitPart = new SalesProfitPart(this, u);
 
     // The stock-control run.
     m_MaskEdit7 = u->MaskEdit7;
@@ -295,111 +255,13 @@ TForm126::TForm126(QWidget *parent)
     connect(m_Edit6, &QLineEdit::textChanged, this, &TForm126::Edit6Change);
     connect(m_DBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm126::DBGrid3TitleClick);
 
-    for (QComboBox *groups : {m_ComboBox1, m_ComboBox2, m_ComboBox3})
+    for (QComboBox *groups : {m_ComboBox1, u->ComboBox2, m_ComboBox3})
         groups->addItems({QString(), T::groupDrug(), T::groupCosmetic(), T::groupEquipment()});
 
     m_chooseFolder = [this] { return chooseExportFolder(); };
 }
 
 TForm126::~TForm126() = default;
-
-void TForm126::Button9Click()
-{
-    QString from, to;
-    if (!readDate(m_MaskEdit5, &from) || !readDate(m_MaskEdit6, &to))
-        return;
-    tellingErrors([&] {
-        const QList<ProfitRow> rows = profitByItem(from, to, m_ComboBox2->currentText(), m_Edit5->text());
-        m_profitModel->removeRows(0, m_profitModel->rowCount());
-        for (const ProfitRow &r : rows) {
-            auto *code = new QStandardItem;
-            code->setData(r.code, Qt::DisplayRole);
-            auto *profit = new QStandardItem;
-            profit->setData(r.profit, Qt::DisplayRole);
-            m_profitModel->appendRow({code, new QStandardItem(r.name1), new QStandardItem(r.form),
-                                      new QStandardItem(r.doz), profit});
-        }
-        m_DBEdit2->setText(profitTotal(from, to, m_ComboBox2->currentText()).toString());
-    });
-}
-
-void TForm126::Button12Click() { m_Panel6->setVisible(true); }
-
-void TForm126::runPriceCheck(std::function<QList<PriceCheckRow>()> query)
-{
-    m_priceCheck = std::move(query);
-    QList<PriceCheckRow> rows;
-    if (!m_priceCheck || !tellingErrors([&] { rows = m_priceCheck(); }))
-        return;
-    m_checkModel->removeRows(0, m_checkModel->rowCount());
-    for (const PriceCheckRow &r : rows) {
-        QList<QStandardItem *> items;
-        const auto fixed = [](const QVariant &value) {
-            auto *item = new QStandardItem;
-            item->setData(value, Qt::DisplayRole);
-            item->setEditable(false);
-            return item;
-        };
-        auto *buy = new QStandardItem(r.buy.toString());
-        buy->setData(r.buy, Qt::UserRole);
-        auto *sale = new QStandardItem(r.sale.toString());
-        sale->setData(r.sale, Qt::UserRole);
-        items << fixed(r.code) << fixed(r.name1) << fixed(r.form) << fixed(r.doz) << buy << fixed(r.sale1) << sale
-              << fixed(r.supply);
-        m_checkModel->appendRow(items);
-    }
-    m_Edit7->setText(QString::number(rows.size()));
-    if (!rows.isEmpty())
-        m_DBGrid4->setCurrentIndex(m_checkModel->index(0, 4));
-}
-
-void TForm126::Button13Click()
-{
-    const std::optional<Rials> bound = parseTypedRials(m_Edit8->text());
-    if (!bound) {
-        Messages::tell(T::badNumber(), Messages::Icon::Warning);
-        return;
-    }
-    runPriceCheck([b = *bound] { return inUseItemsWithBuyAtMost(b); });
-}
-
-void TForm126::Button15Click()
-{
-    const std::optional<Quantity> bound = Quantity::parse(foldDigits(m_Edit9->text().trimmed()));
-    if (!bound) {
-        Messages::tell(T::badNumber(), Messages::Icon::Warning);
-        return;
-    }
-    runPriceCheck([b = *bound] { return inUseItemsWithStockAtMost(b); });
-}
-
-void TForm126::Edit10Change()
-{
-    runPriceCheck([code = m_Edit10->text()] { return inUseItemWithCode(code); });
-}
-
-void TForm126::postPrices()
-{
-    // Only the rows whose prices were edited are written, each as typed.
-    QList<std::tuple<qint64, Rials, Rials>> edited;
-    for (int r = 0; r < m_checkModel->rowCount(); ++r) {
-        QStandardItem *buyItem = m_checkModel->item(r, 4);
-        QStandardItem *saleItem = m_checkModel->item(r, 6);
-        const auto buy = parseTypedRials(buyItem->text());
-        const auto sale = parseTypedRials(saleItem->text());
-        if (!buy || !sale) {
-            Messages::tell(T::badNumber(), Messages::Icon::Warning);
-            m_DBGrid4->setCurrentIndex(m_checkModel->index(r, buy ? 6 : 4));
-            return;
-        }
-        if (*buy != storedRialsOrZero(buyItem->data(Qt::UserRole)) || *sale != storedRialsOrZero(saleItem->data(Qt::UserRole)))
-            edited.append({m_checkModel->item(r, 0)->data(Qt::DisplayRole).toLongLong(), *buy, *sale});
-    }
-    if (tellingErrors([&] {
-            saveItemPricesTogether(edited);
-        }))
-        runPriceCheck(m_priceCheck);
-}
 
 void TForm126::openFromMain()
 {
@@ -411,7 +273,7 @@ void TForm126::openFromMain()
 void TForm126::showEvent(QShowEvent *event)
 {
     const QString today = Session::instance().persianDate();
-    for (QLineEdit *e : {m_MaskEdit2, m_MaskEdit4, m_MaskEdit6, m_MaskEdit8})
+    for (QLineEdit *e : {m_MaskEdit2, m_MaskEdit4, m_ui->MaskEdit6, m_MaskEdit8})
         if (e)
             e->setText(today);
     QWidget::showEvent(event);

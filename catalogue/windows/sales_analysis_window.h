@@ -21,6 +21,7 @@ class QStandardItemModel;
 class QTableView;
 
 namespace tarvan::catalogue {
+class SalesProfitPart;
 class StockControlModel;
 }
 
@@ -43,6 +44,8 @@ public:
 
     const tarvan::catalogue::StockControlResult &result() const { return m_result; }
     QTableView *resultGrid() const { return m_DBGrid3; }
+    // The profit panel and the price and stock checks it opens.
+    tarvan::catalogue::SalesProfitPart *profitPart() const { return m_profitPart; }
 
 public slots:
     void Button1Click();  // technical-fee panel
@@ -52,13 +55,7 @@ public slots:
     void Button6Click();  // sum of technical fees
     void Button7Click();  // best sellers
     void Button8Click();  // worst sellers
-    void Button9Click();  // profit by item
     void Button11Click(); // stock-control run
-    void Button12Click(); // price and stock checks
-    void Button13Click(); // in-use items bought at most for a price
-    void Button15Click(); // in-use items with at most a stock
-    void Edit10Change();
-    void postPrices();    // the navigator's post: edited purchase and free-sale prices
     void Button16Click(); // export of the stock-control result
     void Button17Click(); // export of the sellers grid
     void Button18Click(); // cosmetics priced from their last purchase
@@ -70,8 +67,6 @@ protected:
 
 private:
     void showPanel(QFrame *panel);
-    // Lists the checks by `query` and keeps it for the navigator's refresh and cancel.
-    void runPriceCheck(std::function<QList<tarvan::catalogue::PriceCheckRow>()> query);
     void sellers(bool best);
     void fillTotals();
     void correctWithProgress(const tarvan::catalogue::StockControlParams &params);
@@ -84,15 +79,9 @@ private:
     QFrame *m_Panel4 = nullptr;
     QFrame *m_Panel5 = nullptr;
     QFrame *m_Panel6 = nullptr;
-    QComboBox *m_ComboBox2 = nullptr;
-    QLineEdit *m_Edit5 = nullptr, *m_DBEdit2 = nullptr, *m_Edit7 = nullptr, *m_Edit8 = nullptr;
-    QLineEdit *m_Edit9 = nullptr, *m_Edit10 = nullptr;
-    QTableView *m_DBGrid2 = nullptr;
-    QTableView *m_DBGrid4 = nullptr;
-    QStandardItemModel *m_profitModel = nullptr;
-    QStandardItemModel *m_checkModel = nullptr;
+    tarvan::catalogue::SalesProfitPart *m_profitPart = nullptr;
     QLineEdit *m_MaskEdit1 = nullptr, *m_MaskEdit2 = nullptr, *m_MaskEdit3 = nullptr, *m_MaskEdit4 = nullptr;
-    QLineEdit *m_MaskEdit5 = nullptr, *m_MaskEdit6 = nullptr, *m_MaskEdit7 = nullptr, *m_MaskEdit8 = nullptr;
+    QLineEdit *m_MaskEdit7 = nullptr, *m_MaskEdit8 = nullptr;
     QLineEdit *m_DBEdit1 = nullptr, *m_Edit1 = nullptr, *m_Edit2 = nullptr, *m_Edit3 = nullptr;
     QLineEdit *m_Edit4 = nullptr, *m_Edit6 = nullptr;
     QComboBox *m_ComboBox1 = nullptr, *m_ComboBox3 = nullptr, *m_ComboBox4 = nullptr;
@@ -103,7 +92,6 @@ private:
     QStandardItemModel *m_sellersModel = nullptr;
     tarvan::catalogue::StockControlModel *m_resultModel = nullptr;
     tarvan::catalogue::StockControlResult m_result;
-    std::function<QList<tarvan::catalogue::PriceCheckRow>()> m_priceCheck;
     QProgressDialog *m_correctionProgress = nullptr;
     bool m_sortDescending = false;
     FolderChooser m_chooseFolder;

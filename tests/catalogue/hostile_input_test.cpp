@@ -29,6 +29,7 @@ Search fromSql(const std::function<QString(QVariantList *)> &make)
 QList<std::pair<const char *, SearchOf>> everySearch()
 {
     using namespace tarvan::dispensing;
+    using tarvan::dispensing::StripBoxes; // the dispensing strip's own, not the catalogue's
     return {
         {"item list by name", [](const QString &t) { SearchBoxes b; b.name1 = t; return combinedSearch(b); }},
         {"item list by code prefix", [](const QString &t) { SearchBoxes b; b.cod1 = t; return combinedSearch(b); }},

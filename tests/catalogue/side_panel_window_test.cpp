@@ -4,6 +4,7 @@
 #include "catalogue/panel_texts.h"
 #include "catalogue/side_panels.h"
 #include "catalogue/windows/catalogue_panels.h"
+#include "catalogue/windows/stock_counter_part.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/service_price_list_window.h"
 #include "catalogue/windows/drug_price_list_window.h"
@@ -269,7 +270,7 @@ private slots:
         QTest::keyClicks(code, u"6284k"_qs);
         QVERIFY(sto1->isReadOnly());
         QTest::keyClick(code, Qt::Key_Return);
-        QVERIFY(w.panels()->stockUnlocked());
+        QVERIFY(w.panels()->stockCounter()->unlocked());
         QVERIFY(!sto1->isReadOnly());
         QVERIFY(supply->isReadOnly());
         QTest::keyClicks(code, u"x"_qs);

@@ -2,6 +2,7 @@
 #include "catalogue/stock_control.h"
 #include "catalogue/stock_taking.h"
 #include "catalogue/windows/sales_analysis_window.h"
+#include "catalogue/windows/sales_profit_part.h"
 #include "catalogue/windows/stock_panels.h"
 #include "catalogue/windows/stock_window_texts.h"
 #include "db/database.h"
@@ -346,7 +347,7 @@ private slots:
         w.Button3Click();
         QVERIFY(child<QFrame>(&w, "Panel3")->isVisible());
         child<QLineEdit>(&w, "MaskEdit6")->setText(u"1402/12/29"_s);
-        w.Button9Click();
+        w.profitPart()->Button9Click();
         auto *profit = child<QTableView>(&w, "DBGrid2")->model();
         QCOMPARE(profit->rowCount(), 2);
         // A: (6000 + 10) - 1100 * 3 and (2000 + 10) - 1100 * 1; B: (1350 + 10) - 600 * 1.5.
@@ -354,17 +355,17 @@ private slots:
         QCOMPARE(profit->data(profit->index(1, 4)).toLongLong(), 460);
         QCOMPARE(child<QLineEdit>(&w, "DBEdit2")->text(), QString::number(2710 + 910 + 460));
         child<QLineEdit>(&w, "Edit5")->setText(QString::number(b));
-        w.Button9Click();
+        w.profitPart()->Button9Click();
         QCOMPARE(profit->rowCount(), 1);
         QCOMPARE(child<QLineEdit>(&w, "DBEdit2")->text(), QString::number(2710 + 910 + 460));
 
-        w.Button12Click();
+        w.profitPart()->Button12Click();
         QVERIFY(child<QFrame>(&w, "Panel6")->isVisible());
         child<QLineEdit>(&w, "Edit8")->setText(u"700"_s);
-        w.Button13Click();
+        w.profitPart()->Button13Click();
         QCOMPARE(child<QLineEdit>(&w, "Edit7")->text(), u"1"_s);
         child<QLineEdit>(&w, "Edit9")->setText(u"5"_s);
-        w.Button15Click();
+        w.profitPart()->Button15Click();
         QCOMPARE(child<QLineEdit>(&w, "Edit7")->text(), u"1"_s);
         auto *checks = child<QTableView>(&w, "DBGrid4")->model();
         QCOMPARE(checks->data(checks->index(0, 0)).toLongLong(), a);
