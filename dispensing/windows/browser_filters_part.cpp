@@ -6,6 +6,7 @@
 #include "dispensing/prescription_browser.h"
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
 #include "ui_browser_page.h"
@@ -399,16 +400,16 @@ private:
                 return;
             }
             if (mine == 0) {
-                m_window->Button10Click();
+                m_window->handlers()->Button10Click();
                 return;
             }
-            m_window->Button9Click();
+            m_window->handlers()->Button9Click();
             if (list->rowCount() > 0) {
                 m_page->selectRow(list->rowCount() - 1);
                 m_page->loadCurrentForEdit();
                 m_stepping = QStringLiteral("1");
             } else {
-                m_window->Button10Click();
+                m_window->handlers()->Button10Click();
                 m_stepping = QStringLiteral("0");
             }
             return;
@@ -416,7 +417,7 @@ private:
         const int row = m_page->ui()->DBGrid3->currentIndex().row();
         if (row <= 0)
             return;
-        m_window->Button14Click();
+        m_window->handlers()->Button14Click();
         m_page->selectRow(row - 1);
         m_page->loadCurrentForEdit();
     }
@@ -427,9 +428,9 @@ private:
         if (m_stepping != QLatin1String("1"))
             return;
         const int row = m_page->ui()->DBGrid3->currentIndex().row();
-        m_window->Button14Click();
+        m_window->handlers()->Button14Click();
         if (row >= m_page->list()->rowCount() - 1) {
-            m_window->Button10Click();
+            m_window->handlers()->Button10Click();
             m_stepping = QStringLiteral("0");
             return;
         }

@@ -8,6 +8,7 @@
 #include "dispensing/doctor_caps.h"
 #include "dispensing/row_edits.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/line_entry.h"
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/working_line_edits.h"
@@ -154,7 +155,7 @@ void TForm36::removeLine()
     }
     if (auto *rows = window->part<WorkingLineEdits>())
         rows->recomputeTotals(TotalsCaller::DeleteRow);
-    window->Button8Click();
+    window->handlers()->Button8Click();
 }
 
 void TForm36::Button2Click()

@@ -1,25 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prescription header of the dispensing window: the patient's serial, page and names,
-// the visit and validity dates, the doctor (look-up, name search, new doctor, correction)
-// and the quick sale-type switch.
-#include "dispensing/doctors.h"
-
-#include <QList>
+// the visit and validity dates and the quick sale-type switch. The doctor row is a part of
+// its own (dispensing_header_doctor.h) that the header builds.
 #include <QObject>
-#include <QPointer>
 #include <memory>
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QEvent;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
 class QWidget;
 class TForm29;
 
@@ -27,12 +19,9 @@ namespace Ui {
 class TForm29;
 }
 
-namespace tarvan::windows {
-class FloatingPanel;
-}
-
 namespace tarvan::dispensing {
 
+class HeaderDoctor;
 class MidnightRoll;
 
 class DispensingHeader : public QObject
@@ -57,10 +46,8 @@ public:
     // steps, then the serial box's enter step.
     void receiveValidity(const QString &year, const QString &month, const QString &day);
 
-    // The council-number box carries the new-doctor mark (shown in aqua).
-    bool councilNumberMarkedNew() const { return m_councilAqua; }
-    // The doctors the name search found, in the order of its grid.
-    const QList<Doctor> &nameMatches() const { return m_nameMatches; }
+    // The doctor row, a part of its own.
+    HeaderDoctor *doctor() const { return m_doctor; }
     // The session's date change reaches the window through this roll.
     MidnightRoll &midnightRoll() { return *m_roll; }
 
@@ -68,9 +55,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Looks the council number up; false when the box is empty (the cursor moves on to the
-    // optional code) or the look-up failed (the user is told).
-    bool lookUpCouncilNumber(const QString &number, std::optional<Doctor> &doctor);
     enum class DoctorStepFrom { PageBox, ValidityEnter, ValidityTyping };
 
     void createControls();
@@ -97,39 +81,6 @@ private:
     void goToDoctor(DoctorStepFrom from);
     bool rebuildDate(bool visit);
 
-    // doctor
-    void MaskEdit20Change();
-    void MaskEdit20Enter();
-    void MaskEdit20Exit();
-    void confirmDoctor();
-    bool repeatedPrescriptionShown();
-    void MaskEdit21Change();
-    void MaskEdit21Enter();
-    void Button30Click();
-    void Button48Click();
-    void takeSpecialty();
-    void placeSpecialtyList();
-    // Esc in the specialty list: it closes, nothing is taken, and the focus goes back to its
-    // button.
-    void closeSpecialtyList();
-    // Enter, a double click or a click outside the specialty list (leaving it): the specialty
-    // is taken and the focus goes to the specialty box, where Enter saves the doctor.
-    void specialtyChosen();
-    void saveDoctor();
-    void closeNewDoctorFields();
-    void showDoctor(const Doctor &d);
-    void Button49Click();
-    void Edit216Change();
-    void takePickedDoctor(int row);
-    void closeNameSearch();
-    // Esc or a click outside the name search: it closes, the doctor shown stays, and the
-    // focus goes to the council number.
-    void cancelNameSearch();
-    void DBGrid10Take();
-    QWidget *firstEmptyHeaderBox(bool councilFirst) const;
-    QWidget *searchStartBox(bool codeBoxLast) const;
-    QWidget *fullChainBox() const;
-
     // quick switch
     void Edit214Enter();
     void Edit214Change();
@@ -137,36 +88,24 @@ private:
     void Edit214Exit();
     void applySwitchedSaleType();
 
-    void tellDbError(const std::exception &e);
-
     TForm29 *m_w;
     Ui::TForm29 *m_ui;
     std::unique_ptr<MidnightRoll> m_roll;
+    HeaderDoctor *m_doctor = nullptr;
 
     // Controls the header adds to the window's rows.
     QComboBox *m_dateBox[8] = {};
     QLineEdit *MaskEdit5 = nullptr, *MaskEdit10 = nullptr, *Edit48 = nullptr, *Edit327 = nullptr,
-              *Edit380 = nullptr, *Edit244 = nullptr, *Edit248 = nullptr, *Edit208 = nullptr,
-              *Edit209 = nullptr, *Edit211 = nullptr, *Edit201 = nullptr, *Edit202 = nullptr,
-              *Edit216 = nullptr, *DBEdit278 = nullptr, *DBEdit214 = nullptr, *Edit249 = nullptr,
-              *Edit251 = nullptr, *Edit63 = nullptr, *Edit325 = nullptr, *Edit194 = nullptr,
+              *Edit380 = nullptr, *Edit244 = nullptr, *Edit209 = nullptr, *Edit201 = nullptr,
+              *Edit202 = nullptr, *Edit249 = nullptr, *Edit251 = nullptr, *Edit63 = nullptr, *Edit325 = nullptr, *Edit194 = nullptr,
               *Edit260 = nullptr, *DBEdit52 = nullptr, *Edit268 = nullptr, *Edit261 = nullptr;
     QLabel *Label256 = nullptr, *Label284 = nullptr, *Label286 = nullptr, *Label288 = nullptr,
            *Label296 = nullptr, *Label196 = nullptr, *Label290 = nullptr;
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr,
               *CheckBox7 = nullptr, *CheckBox8 = nullptr, *CheckBox9 = nullptr, *CheckBox13 = nullptr,
               *CheckBox15 = nullptr;
-    QPushButton *Button31 = nullptr, *Button48 = nullptr, *Button49 = nullptr, *Button72 = nullptr;
-    QFrame *Panel14 = nullptr;
-    QTableView *DBGrid8 = nullptr, *DBGrid10 = nullptr;
-    QStandardItemModel *m_specialtyModel = nullptr, *m_nameModel = nullptr;
-    // The specialty list and the name search float over the window (floating_panel.h).
-    windows::FloatingPanel *m_specialtyFloat = nullptr, *m_nameSearchFloat = nullptr;
+    QPushButton *Button31 = nullptr, *Button48 = nullptr, *Button72 = nullptr;
 
-    QList<Doctor> m_nameMatches;
-    std::optional<Doctor> m_shownDoctor; // the row the bound doctor fields show
-    bool m_councilAqua = false;
-    bool m_quietNameSearch = false;
     bool m_settingDates = false;
 };
 

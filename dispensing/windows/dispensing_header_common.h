@@ -12,7 +12,23 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
+
+namespace Ui {
+class TForm29;
+}
+
 namespace tarvan::dispensing::header {
+
+// Tells the user a failed read or write: the database's own message, or the exception's.
+void tellDbError(const std::exception &e);
+
+// Where the cursor goes once the header is complete: the barcode box, the brand-name box or
+// the name or code box of the item strip.
+QWidget *searchStartBox(const Ui::TForm29 &ui, bool codeBoxLast);
+QWidget *fullChainBox(const Ui::TForm29 &ui);
+// The first of the header's required boxes still empty, or nullptr.
+QWidget *firstEmptyHeaderBox(const Ui::TForm29 &ui, bool councilFirst);
 
 // Colours the header's handlers set: the focused box, a box left, and the boxes of a doctor
 // being registered on the spot.

@@ -6,6 +6,7 @@
 #include "dispensing/prescription_dates.h"
 #include "dispensing/windows/browser_page.h"
 #include "dispensing/windows/dispensing_header_common.h"
+#include "dispensing/windows/dispensing_header_doctor.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/validity_before_visit_dialog.h"
 #include "ui_browser_page.h"
@@ -210,10 +211,10 @@ void DispensingHeader::goToDoctor(DoctorStepFrom from)
     m_ui->Panel1->setEnabled(true);
     m_ui->Panel3->setEnabled(true);
     m_ui->Button30->setEnabled(false);
-    if (m_councilAqua)
+    if (m_doctor->councilNumberMarkedNew())
         focus(m_ui->DBEdit45);
     else
-        focus(searchStartBox(from == DoctorStepFrom::ValidityTyping));
+        focus(searchStartBox(*m_ui, from == DoctorStepFrom::ValidityTyping));
 }
 
 } // namespace tarvan::dispensing

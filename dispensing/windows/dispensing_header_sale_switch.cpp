@@ -11,7 +11,9 @@
 #include "dispensing/sale_type.h"
 #include "dispensing/sale_type_switch.h"
 #include "dispensing/windows/dispensing_header_common.h"
+#include "dispensing/windows/dispensing_header_doctor.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/working_lines.h"
 #include "shell/messages.h"
 #include "ui_dispensing_window.h"
@@ -68,7 +70,6 @@ void DispensingHeader::Edit214Enter()
                        static_cast<QWidget *>(m_ui->DBEdit47), static_cast<QWidget *>(m_ui->Edit16),
                        static_cast<QWidget *>(m_ui->Edit22), static_cast<QWidget *>(m_ui->Edit25)})
         w->hide();
-    m_shownDoctor.reset();
 
     try {
         startNewPrescription(m_ui->Edit8->text());
@@ -79,8 +80,7 @@ void DispensingHeader::Edit214Enter()
     m_ui->Edit30->setText(QStringLiteral("0"));
     m_ui->Panel2->setFocusPolicy(Qt::TabFocus);
     m_ui->Button30->setEnabled(false);
-    m_councilAqua = false;
-    paint(m_ui->MaskEdit20, NormalColour);
+    m_doctor->forgetDoctor();
 
     Label296->setText(QStringLiteral("."));
     Label196->setText(QStringLiteral("."));
@@ -147,12 +147,12 @@ bool DispensingHeader::Edit214Key(int key, const QString &text)
         m_ui->Panel3->setEnabled(true);
         m_ui->Panel33->show();
         m_ui->Panel42->show();
-        focus(CheckBox1->isChecked() ? m_ui->Edit9 : fullChainBox());
+        focus(CheckBox1->isChecked() ? m_ui->Edit9 : fullChainBox(*m_ui));
         // The e-prescription window of the insurer: whatever the window hooked runs.
         if (code == HealthInsuranceHandOffCode)
-            m_w->Button126Click();
+            m_w->handlers()->Button126Click();
         else
-            m_w->Button147Click();
+            m_w->handlers()->Button147Click();
     }
 
     const bool editMode = shown(m_ui->Button12);
@@ -230,7 +230,7 @@ void DispensingHeader::applySwitchedSaleType()
     // The last step that acts places the focus.
     QWidget *target = nullptr;
     if (steps.counterSale)
-        target = CheckBox1->isChecked() ? m_ui->Edit9 : fullChainBox();
+        target = CheckBox1->isChecked() ? m_ui->Edit9 : fullChainBox(*m_ui);
     if (steps.nonInsurer)
         target = CheckBox1->isChecked() ? static_cast<QWidget *>(m_ui->Edit9)
                                         : (shown(m_ui->Panel13) ? static_cast<QWidget *>(Edit194) : m_ui->Edit2);
@@ -244,7 +244,7 @@ void DispensingHeader::Edit214Exit()
 {
     paint(m_ui->Edit214, NormalColour);
     m_ui->DBGrid2->viewport()->update();
-    m_w->Button73Click();
+    m_w->handlers()->Button73Click();
     Button72->click();
 }
 

@@ -6,11 +6,9 @@
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/function_keys.h"
 #include "dispensing/windows/item_search_strip.h"
-#include "dispensing/windows/prescription_saving.h"
-#include "dispensing/windows/working_line_edits.h"
-#include "dispensing/windows/line_entry.h"
 #include "dispensing/windows/prescriber_part.h"
 #include "dispensing/windows/window_helpers.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/window_parts.h"
 #include "dispensing/prescription_totals.h"
 #include "dispensing/working_lines.h"
@@ -24,7 +22,6 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
 #include "dispensing/windows/browser_page.h"
-#include "insurers/windows/health_record_window.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -79,6 +76,7 @@ TForm29::TForm29(QWidget *parent)
     setWindowTitle(tarvan::dispensing::texts::entryTitle());
     m_designFont = font();
 
+    m_handlerPart = new tarvan::dispensing::WindowHandlers(this);
     installKeys();
     installFocusColours();
     tarvan::dispensing::installWindowParts(this);
@@ -271,34 +269,6 @@ void TForm29::installKeys()
         connect(action, &QAction::triggered, this, [this, key] { pressKey(key); });
         addAction(action);
     }
-    // A button pressed by the mouse runs the same handler as its key.
-    const std::pair<QAbstractButton *, void (TForm29::*)()> buttons[] = {
-        {m_ui->Button106, &TForm29::Button106Click}, {m_ui->Button107, &TForm29::Button107Click},
-        {m_ui->Button114, &TForm29::Button114Click},
-        {m_ui->Button120, &TForm29::Button120Click}, {m_ui->Button126, &TForm29::Button126Click},
-        {m_ui->Button12, &TForm29::Button12Click}, {m_ui->Button133, &TForm29::Button133Click},
-        {m_ui->Button136, &TForm29::Button136Click},
-        {m_ui->Button141, &TForm29::Button141Click}, {m_ui->Button147, &TForm29::Button147Click},
-        {m_ui->Button14, &TForm29::Button14Click},
-        {m_ui->Button162, &TForm29::Button162Click}, {m_ui->Button17, &TForm29::Button17Click},
-        {m_ui->Panel8->ui()->Button19, &TForm29::Button19Click}, {m_ui->Button1, &TForm29::Button1Click},
-        {m_ui->Button20, &TForm29::Button20Click}, {m_ui->Button23, &TForm29::Button23Click},
-        {m_ui->Button2, &TForm29::Button2Click}, {m_ui->Panel8->ui()->Button32, &TForm29::Button32Click},
-        {m_ui->Panel8->ui()->Button33, &TForm29::Button33Click},
-        {m_ui->Button3, &TForm29::Button3Click}, {m_ui->Button41, &TForm29::Button41Click},
-        {m_ui->Button42, &TForm29::Button42Click}, {m_ui->Button43, &TForm29::Button43Click},
-        {m_ui->Panel8->ui()->Button44, &TForm29::Button44Click}, {m_ui->Button45, &TForm29::Button45Click},
-        {m_ui->Button5, &TForm29::Button5Click}, {m_ui->Button6, &TForm29::Button6Click},
-        {m_ui->Button73, &TForm29::Button73Click}, {m_ui->Button7, &TForm29::Button7Click},
-        {m_ui->Button87, &TForm29::Button87Click}, {m_ui->Button8, &TForm29::Button8Click},
-        {m_ui->Button90, &TForm29::Button90Click}, {m_ui->Button91, &TForm29::Button91Click},
-        {m_ui->Button93, &TForm29::Button93Click}, {m_ui->Button97, &TForm29::Button97Click},
-        {m_ui->Button9, &TForm29::Button9Click}
-    };
-    for (const auto &[button, handler] : buttons)
-        connect(button, &QAbstractButton::clicked, this, handler);
-    connect(m_ui->Button16, &QPushButton::clicked, this, &TForm29::Button16Click);
-    connect(m_ui->Button35, &QPushButton::clicked, this, &TForm29::Button35Click);
 }
 
 bool TForm29::shown(KeyControl control) const
@@ -426,43 +396,12 @@ QStringList TForm29::pressKey(const QString &key)
             continue;
         if (row.handler && (!row.enabledToPress || enabled(row.enabledToPress))) {
             pressed << row.press;
-            (this->*row.handler)();
+            (m_handlerPart->*row.handler)();
         }
         if (!row.goesOn)
             break;
     }
     return pressed;
-}
-
-void TForm29::printFromBrowser()
-{
-    if (auto *saves = part<tarvan::dispensing::PrescriptionSaving>())
-        saves->printFromBrowser(m_ui->Panel8->currentNumber());
-}
-
-void TForm29::clearStripsForSearch()
-{
-    tarvan::dispensing::FocusWinControl(m_ui->Edit2);
-    Button35Click();
-}
-
-void TForm29::startNewPrescriptionFromKey()
-{
-    m_ui->Edit214->clear();
-    tarvan::dispensing::FocusWinControl(m_ui->Edit214);
-    m_ui->Panel33->show();
-    m_ui->Panel42->show();
-}
-
-void TForm29::Button16Click()
-{
-    if (!tarvan::Messages::ask(QStringLiteral("رديفهاي ويرايش اپراتورهايي که در هيچ سيستمي وارد نشده اند حذف شود؟")))
-        return;
-    try {
-        tarvan::dispensing::deleteEditCopiesOfSignedOutOperators();
-    } catch (const tarvan::db::DbError &e) {
-        tarvan::Messages::tell(e.persianMessage(), tarvan::Messages::Icon::Error);
-    }
 }
 
 // --- display rules --------------------------------------------------------------------
@@ -642,129 +581,4 @@ void TForm29::setCurrentItem(qint64 code)
         return;
     m_currentItem = code;
     emit currentItemChanged(code);
-}
-
-// Handlers of the tasks built on this frame. A handler hooked in their place (a page built
-// apart, a test) runs instead.
-void TForm29::Button35Click()
-{
-    if (!runHooked("Button35Click"))
-        runPart(&tarvan::dispensing::LineEntry::Button35Click);
-}
-void TForm29::Button106Click()
-{
-    if (!runHooked("Button106Click"))
-        runPart(&tarvan::dispensing::WorkingLineEdits::openQuantityEdit);
-}
-void TForm29::Button107Click()
-{
-    if (!runHooked("Button107Click"))
-        runPart(&tarvan::dispensing::WorkingLineEdits::closeQuantityEdit);
-}
-void TForm29::Button10Click() { runHooked("Button10Click"); }
-void TForm29::Button114Click()
-{
-    if (!runHooked("Button114Click"))
-        runPart(&tarvan::dispensing::WorkingLineEdits::registerMove);
-}
-void TForm29::Button11Click() { runHooked("Button11Click"); }
-void TForm29::Button120Click()
-{
-    Form143()->FormShow(m_ui->Edit8->text(), m_ui->Edit12->text());
-}
-void TForm29::Button126Click() { runHooked("Button126Click"); }
-void TForm29::Button12Click()
-{
-    if (!runHooked("Button12Click"))
-        runPart(&tarvan::dispensing::PrescriptionSaving::saveEdit);
-}
-void TForm29::Button133Click() { runHooked("Button133Click"); }
-void TForm29::Button136Click() { runHooked("Button136Click"); }
-void TForm29::Button13Click() { runHooked("Button13Click"); }
-void TForm29::Button141Click() { runHooked("Button141Click"); }
-void TForm29::Button147Click() { runHooked("Button147Click"); }
-void TForm29::Button14Click()
-{
-    if (!runHooked("Button14Click"))
-        runPart(&tarvan::dispensing::PrescriptionSaving::leaveSavedPrescription);
-}
-void TForm29::Button15Click() { runHooked("Button15Click"); }
-void TForm29::Button162Click() { runHooked("Button162Click"); }
-void TForm29::Button17Click()
-{
-    if (!runHooked("Button17Click"))
-        runPart(&tarvan::dispensing::ItemSearchStrip::closeBarcodePanel);
-}
-void TForm29::Button19Click() { runHooked("Button19Click"); }
-void TForm29::Button1Click() { runHooked("Button1Click"); }
-void TForm29::Button20Click() { runHooked("Button20Click"); }
-void TForm29::Button23Click() { runHooked("Button23Click"); }
-void TForm29::Button2Click()
-{
-    if (!runHooked("Button2Click"))
-        runPart(&tarvan::dispensing::WorkingLineEdits::leaveWindow);
-}
-void TForm29::Button32Click() { runHooked("Button32Click"); }
-void TForm29::Button33Click() { runHooked("Button33Click"); }
-void TForm29::Button37Click() { runHooked("Button37Click"); }
-void TForm29::Button3Click()
-{
-    if (!runHooked("Button3Click"))
-        runPart(&tarvan::dispensing::PrescriptionSaving::saveNew);
-}
-void TForm29::Button41Click() { runHooked("Button41Click"); }
-void TForm29::Button42Click() { runHooked("Button42Click"); }
-void TForm29::Button43Click() { runHooked("Button43Click"); }
-void TForm29::Button44Click() { runHooked("Button44Click"); }
-void TForm29::Button45Click() { runHooked("Button45Click"); }
-void TForm29::Button57Click() { runHooked("Button57Click"); }
-void TForm29::Button59Click() { runHooked("Button59Click"); }
-void TForm29::Button5Click()
-{
-    if (!runHooked("Button5Click"))
-        runPart(&tarvan::dispensing::ItemSearchStrip::openBarcodePanel);
-}
-void TForm29::Button60Click() { runHooked("Button60Click"); }
-void TForm29::Button62Click() { runHooked("Button62Click"); }
-void TForm29::Button63Click() { runHooked("Button63Click"); }
-void TForm29::Button66Click() { runHooked("Button66Click"); }
-void TForm29::Button6Click()
-{
-    if (!runHooked("Button6Click"))
-        runPart(&tarvan::dispensing::WorkingLineEdits::enterDeletionMode);
-}
-void TForm29::Button73Click()
-{
-    if (!runHooked("Button73Click"))
-        runPart(&tarvan::dispensing::LineEntry::Button73Click);
-}
-void TForm29::Button7Click()
-{
-    if (!runHooked("Button7Click"))
-        runPart(&tarvan::dispensing::WorkingLineEdits::confirmDeletion);
-}
-void TForm29::Button87Click() { runHooked("Button87Click"); }
-void TForm29::Button8Click()
-{
-    if (!runHooked("Button8Click"))
-        runPart(&tarvan::dispensing::WorkingLineEdits::leaveDeletionMode);
-}
-void TForm29::Button90Click() { runHooked("Button90Click"); }
-void TForm29::Button91Click() { runHooked("Button91Click"); }
-void TForm29::Button93Click() { runHooked("Button93Click"); }
-void TForm29::Button97Click()
-{
-    if (!runHooked("Button97Click"))
-        runPart(&tarvan::dispensing::LineEntry::Button97Click);
-}
-void TForm29::Button9Click() { runHooked("Button9Click"); }
-void TForm29::openFoundItemInProductWindow()
-{
-    if (!runHooked("openFoundItemInProductWindow"))
-        runPart(&tarvan::dispensing::WorkingLineEdits::openProductWindow);
-}
-void TForm29::switchBarcodeSaleMode()
-{
-    if (!runHooked("switchBarcodeSaleMode"))
-        runPart(&tarvan::dispensing::ItemSearchStrip::switchSaleMode);
 }

@@ -13,6 +13,9 @@
 namespace Ui {
 class TForm29;
 }
+namespace tarvan::dispensing {
+class WindowHandlers;
+}
 
 // The outpatient dispensing window: one instance for the run, hidden and shown again.
 // This part holds the frame: the panels, the show and paint steps, the clock, the focus
@@ -57,14 +60,18 @@ public:
     void startTokenClock();
     bool tokenFresh();
 
-    // The keys and buttons run the handlers below, ordinary members that call the task built
-    // for them. A page built apart (or a test) may hook a handler by the slot's name; the
+    // The keys and buttons run the handlers of WindowHandlers, which call the task built for
+    // them. A page built apart (or a test) may hook a handler by the slot's name; the
     // hooked handler then runs instead.
     using Handler = std::function<void()>;
     void setHandler(const QString &slot, Handler handler);
     bool hasHandler(const QString &slot) const { return m_handlers.contains(slot); }
     // The keys' and buttons' handlers that no task has built yet: pressing one does nothing.
     QStringList unbuiltHandlers() const;
+    // Runs the handler hooked for the slot; false when none is.
+    bool runHooked(const char *slot);
+    // The handlers themselves, which run the hooked handler or the task's member.
+    tarvan::dispensing::WindowHandlers *handlers() const { return m_handlerPart; }
 
     // The item the search strip made current (`D.CODE`), 0 when none; line entry and
     // registration read it.
@@ -85,68 +92,6 @@ public slots:
     // Every change of the payable: rounding when the option asks for it, then its display.
     void MaskEdit13Change();
 
-    // Maintenance: after a question, deletes the edit-copy rows of operators not signed in.
-    void Button16Click();
-    // F6 in the entry mode: cursor to the brand-name box, strips emptied.
-    void clearStripsForSearch();
-    // Insert outside the browser: the quick-switch box starts a new prescription.
-    void startNewPrescriptionFromKey();
-
-    // Handlers of the tasks that fill this frame.
-    void Button35Click();
-    void Button106Click();
-    void Button107Click();
-    void Button10Click();
-    void Button114Click();
-    void Button11Click();
-    void Button120Click(); // the health-record window
-    void Button126Click();
-    void Button12Click();
-    void Button133Click();
-    void Button136Click();
-    void Button13Click();
-    void Button141Click();
-    void Button147Click();
-    void Button14Click();
-    void Button15Click();
-    void Button162Click();
-    void Button17Click();
-    void Button19Click();
-    void Button1Click();
-    void Button20Click();
-    void Button23Click();
-    void Button2Click();
-    void Button32Click();
-    void Button33Click();
-    void Button37Click(); // the claims page's return
-    void Button3Click();
-    void Button41Click();
-    void Button42Click();
-    void Button43Click();
-    void Button44Click();
-    void Button45Click();
-    void Button57Click();
-    void Button59Click();
-    void Button5Click();
-    void Button60Click();
-    void Button62Click();
-    void Button63Click();
-    void Button66Click();
-    void Button6Click();
-    void Button73Click();
-    void Button7Click();
-    void Button87Click();
-    void Button8Click();
-    void Button90Click();
-    void Button91Click();
-    void Button93Click();
-    void Button97Click();
-    void Button9Click();
-    void openFoundItemInProductWindow();
-    void switchBarcodeSaleMode();
-    // Ctrl+P in the browser: prints the prescription just saved there.
-    void printFromBrowser();
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -161,8 +106,6 @@ private:
     bool enabled(KeyControl control) const;
     void installKeys();
     void installFocusColours();
-    // Runs the handler hooked for the slot; false when none is.
-    bool runHooked(const char *slot);
     // Runs a member of the installed task of its type.
     template<typename Part>
     void runPart(void (Part::*member)())
@@ -174,6 +117,7 @@ private:
     std::unique_ptr<Ui::TForm29> m_ui;
     QTimer m_clock;
     QHash<QString, Handler> m_handlers;
+    tarvan::dispensing::WindowHandlers *m_handlerPart = nullptr;
     qint64 m_currentItem = 0;
     QFont m_designFont;
     // A panel that opens over others hides them while it is shown; a page opened from a

@@ -2,6 +2,7 @@
 #include "dispensing/windows/function_keys.h"
 
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/browser_page.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
@@ -12,7 +13,7 @@
 #define PAGE_CONTROL(name) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.Panel8->ui()->name; }
 // A sub-page of the coverage exceptions page.
 #define COVERAGE_PAGE(page) [](const Ui::TForm29 &ui) -> const QWidget * { return ui.Panel49->page(); }
-#define PRESS(slot) std::pair<const char *, KeyRoute::Handler>{#slot, &TForm29::slot}
+#define PRESS(slot) std::pair<const char *, KeyRoute::Handler>{#slot, &WindowHandlers::slot}
 #define NO_PRESS std::pair<const char *, KeyRoute::Handler>{"", nullptr}
 
 namespace tarvan::dispensing {

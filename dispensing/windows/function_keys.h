@@ -6,12 +6,13 @@
 #include <QString>
 
 class QWidget;
-class TForm29;
 namespace Ui {
 class TForm29;
 }
 
 namespace tarvan::dispensing {
+
+class WindowHandlers;
 
 enum class KeyCondition {
     Always,
@@ -26,7 +27,7 @@ enum class KeyCondition {
 
 struct KeyRoute {
     using Control = const QWidget *(*)(const Ui::TForm29 &);
-    using Handler = void (TForm29::*)();
+    using Handler = void (WindowHandlers::*)();
 
     QString key;       // as QKeySequence reads it: "F1", "Ctrl+Q", "Shift+F1", "Ins"
     QString action;    // the action's name

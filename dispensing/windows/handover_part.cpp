@@ -6,6 +6,7 @@
 #include "dispensing/paper_check.h"
 #include "dispensing/windows/day_row_part.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/health_insurance_link.h"
 #include "dispensing/windows/social_security_link.h"
 #include "dispensing/windows/prescriber_part.h"
@@ -177,11 +178,11 @@ void HandOverPart::take(HandOverTake::By by)
     if (!matched) {
         // Its code would only empty the search: the person picks the item by name instead.
         Messages::tell(insurers::unmatchedHandOverText({{row->name, row->genericCode}}), Messages::Icon::Warning);
-        m_w->Button35Click();
+        m_w->handlers()->Button35Click();
         FocusWinControl(m_ui->Edit2);
         return;
     }
-    m_w->Button35Click();
+    m_w->handlers()->Button35Click();
     QLineEdit *box = by == HandOverTake::By::GenericCode ? m_ui->Edit7 : m_ui->Edit1;
     box->setText(t->code);
     m_ui->MaskEdit3->setText(t->quantity);

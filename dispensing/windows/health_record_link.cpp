@@ -4,6 +4,7 @@
 #include "dispensing/item_strip_list.h"
 #include "dispensing/windows/dispensing_header.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/item_search_strip.h"
 #include "insurers/windows/health_record_window.h"
 #include "shell/windows/window_fit.h"
@@ -99,7 +100,7 @@ void HealthRecordLink::lineStored()
 void HealthRecordLink::showAgainAfterStoredLine()
 {
     if (std::exchange(m_stored, false) && Form143()->handOffActive())
-        m_w->Button120Click();
+        m_w->handlers()->Button120Click();
 }
 
 void HealthRecordLink::registerButtonLeft()

@@ -8,6 +8,7 @@
 #include "dispensing/prescription_dates.h"
 #include "dispensing/windows/dispensing_texts.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/negative_payable_dialog.h"
 #include "dispensing/windows/all_lines_uninsured_dialog.h"
 #include "dispensing/windows/similar_drug_box.h"
@@ -109,7 +110,7 @@ void PrescriptionSaving::setText(QWidget *box, const QString &value)
 void PrescriptionSaving::closePrintPanel()
 {
     if (QWidget *panel = m_ui->Panel38; panel && panel->isVisible())
-        m_window->Button41Click();
+        m_window->handlers()->Button41Click();
     for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel68, m_ui->Panel73, m_ui->Panel71})
         name->setVisible(false);
 }
@@ -210,7 +211,7 @@ void PrescriptionSaving::saveNew()
     // The print of the working lines reads the number while it runs.
     m_ui->Edit337->setText(QString::number(result.number));
     if (auto *printOnSave = m_ui->CheckBox12; printOnSave && printOnSave->isChecked())
-        m_window->Button1Click();
+        m_window->handlers()->Button1Click();
     m_ui->Edit337->setText(QStringLiteral("0"));
 
     for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel3, m_ui->Panel4, m_ui->Panel18, m_ui->Panel19, m_ui->Panel20})
@@ -343,7 +344,7 @@ void PrescriptionSaving::printFromBrowser(qint64 current)
     // loaded header and lines, then the browser again.
     if (!loadForReview(current))
         return;
-    m_window->Button23Click();
+    m_window->handlers()->Button23Click();
     leaveSavedPrescription();
 }
 

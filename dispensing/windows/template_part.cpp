@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/insured_or_free_dialog.h"
 #include "dispensing/windows/no_sale_price_dialog.h"
 #include "dispensing/windows/line_entry.h"
@@ -116,7 +117,7 @@ int TemplatePart::currentItemRow() const
 
 void TemplatePart::Button99Click()
 {
-    m_window->Button35Click();
+    m_window->handlers()->Button35Click();
     m_ui->Panel59->show();
     showTemplates(0);
     FocusWinControl(m_ui->DBGrid15);

@@ -11,6 +11,7 @@
 #include "dispensing/sale_lookups.h"
 #include "dispensing/working_lines.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/coverage_cap_dialog.h"
 #include "dispensing/windows/row_edits_texts.h"
 #include "dispensing/windows/window_helpers.h"
@@ -501,7 +502,7 @@ void WorkingLineEdits::confirmDeletion()
         }
         recomputeTotals(TotalsCaller::DeleteRow);
     }
-    m_window->Button8Click();
+    m_window->handlers()->Button8Click();
 }
 
 void WorkingLineEdits::leaveDeletionMode()
@@ -617,7 +618,7 @@ void WorkingLineEdits::closeQuantityEdit()
 void WorkingLineEdits::saveQuantityEdit()
 {
     if (isShown(m_ui->Panel73))
-        m_window->Button35Click();
+        m_window->handlers()->Button35Click();
     const QString quantityText = m_ui->Edit286->text();
     if (!quantityText.isEmpty()) {
         const QuantityEditEntry entry = readQuantityEdit(quantityText, m_ui->Edit372->text());
@@ -797,7 +798,7 @@ void WorkingLineEdits::moveLast()
     }
     m_ui->Edit344->setText(QString());
     reloadLines();
-    m_window->Button107Click();
+    m_window->handlers()->Button107Click();
 }
 
 // ---- electronic prescription figures ------------------------------------------------------------

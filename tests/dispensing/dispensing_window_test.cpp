@@ -4,6 +4,7 @@
 #include "db/signin_lock.h"
 #include "db_fixture.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/function_keys.h"
 #include "dispensing/windows/outpatient_opener.h"
 #include "dispensing/working_lines.h"
@@ -322,12 +323,12 @@ private slots:
         QVERIFY(db::SignInLock::acquire(QStringLiteral("ab")));
 
         m_answer = false;
-        Form29()->Button16Click();
+        Form29()->handlers()->Button16Click();
         QCOMPARE(m_asked.size(), 1);
         QCOMPARE(linesOf("CC", QStringLiteral("X Y")), 1);
 
         m_answer = true;
-        Form29()->Button16Click();
+        Form29()->handlers()->Button16Click();
         QCOMPARE(linesOf("CC", QStringLiteral("A B")), 1);
         QCOMPARE(linesOf("CC", QStringLiteral("X Y")), 0);
         QCOMPARE(linesOf("CC", QStringLiteral("Nobody Known")), 0);

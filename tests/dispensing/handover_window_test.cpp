@@ -5,6 +5,7 @@
 #include "insurers/coverage_decision.h"
 #include "dispensing/token_clock.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/eprescription_log_window.h"
 #include "dispensing/windows/handover_part.h"
 #include "dispensing/windows/prescriber_part.h"
@@ -407,7 +408,7 @@ private slots:
         changeVisitDay(QStringLiteral("03"));
         QCOMPARE(box("Edit245")->text(), QStringLiteral("2"));
         QCOMPARE(box("Edit146")->text(), QStringLiteral("14031205"));
-        w()->Button3Click();
+        w()->handlers()->Button3Click();
         const auto savedDate = [] {
             return db::scalar(QStringLiteral("SELECT \"TARIK1\" FROM \"C2\" WHERE \"NUMFA\" <> 900")).toLongLong();
         };
@@ -421,7 +422,7 @@ private slots:
         changeVisitDay(QStringLiteral("03"));
         QCOMPARE(box("Edit146")->text(), QStringLiteral("14031205"));
         m_told.clear();
-        w()->Button12Click();
+        w()->handlers()->Button12Click();
         QCOMPARE(savedDate(), 14031205);
         QCOMPARE(db::scalar(QStringLiteral("SELECT MIN(\"TARIK1\") FROM \"C22\"")).toLongLong(), 14031205);
     }

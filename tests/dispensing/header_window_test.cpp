@@ -13,6 +13,7 @@
 #include "dispensing/windows/doctor_code_taken_dialog.h"
 #include "dispensing/windows/header_notice.h"
 #include "dispensing/windows/dispensing_header.h"
+#include "dispensing/windows/dispensing_header_doctor.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"
@@ -636,16 +637,16 @@ private slots:
         QVERIFY(control("Panel14")->isVisible());
         QCOMPARE(focused(), static_cast<QWidget *>(search));
         QTest::keyClicks(search, QStringLiteral("Bah"));
-        QCOMPARE(part()->nameMatches().size(), 2);
-        const QString first = part()->nameMatches().at(0).councilNumber;
-        const QString second = part()->nameMatches().at(1).councilNumber;
+        QCOMPARE(part()->doctor()->nameMatches().size(), 2);
+        const QString first = part()->doctor()->nameMatches().at(0).councilNumber;
+        const QString second = part()->doctor()->nameMatches().at(1).councilNumber;
         QCOMPARE(control<QLineEdit>("MaskEdit20")->text(), first);
 
         auto *grid = control<QTableView>("DBGrid10");
         grid->setCurrentIndex(grid->model()->index(1, 0));
         QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(control<QLineEdit>("MaskEdit20")->text(), second);
-        QCOMPARE(control<QLineEdit>("Edit43")->text(), part()->nameMatches().at(1).name);
+        QCOMPARE(control<QLineEdit>("Edit43")->text(), part()->doctor()->nameMatches().at(1).name);
         QVERIFY(!control("Panel14")->isVisible());
         QVERIFY(!grid->isVisible());
 

@@ -6,6 +6,7 @@
 #include "insurers/coverage_decision.h"
 #include "dispensing/windows/coverage_strip.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/insured_or_free_dialog.h"
 #include "dispensing/windows/item_already_listed_dialog.h"
 #include "dispensing/windows/no_sale_price_dialog.h"
@@ -643,7 +644,7 @@ private slots:
         // The free button charges an insured item in full to the patient.
         w()->setCurrentItem(insured);
         box("MaskEdit3")->setText(QStringLiteral("2"));
-        w()->Button73Click();
+        w()->handlers()->Button73Click();
         // F7 registers the line as dispensed with a similar drug.
         w()->setCurrentItem(similar);
         box("MaskEdit3")->setText(QStringLiteral("1"));
@@ -663,7 +664,7 @@ private slots:
         // Nothing happens: the free button without a quantity, the insured button under a
         // plan that has no insured button.
         w()->setCurrentItem(insured);
-        w()->Button73Click();
+        w()->handlers()->Button73Click();
         ctl<QLineEdit>("Edit47")->setText(PriceListPlans.at(8));
         box("MaskEdit3")->setText(QStringLiteral("1"));
         part()->Button31Click();

@@ -8,6 +8,7 @@
 #include "insurers/coverage_decision.h"
 #include "dispensing/prescription_save.h"
 #include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/negative_payable_dialog.h"
 #include "dispensing/windows/all_lines_uninsured_dialog.h"
 #include "dispensing/windows/prescription_saving.h"
@@ -133,7 +134,7 @@ private slots:
         const qint64 a = stockedItem(QStringLiteral("A"));
         addLine(1, a, QStringLiteral("2"));
         fillHeader(QStringLiteral("-1"));
-        w()->Button3Click();
+        w()->handlers()->Button3Click();
         QVERIFY(Form106()->isVisible());
         QCOMPARE(Form106()->ui()->Label1->text(), save_texts::NegativePayable);
         QVERIFY(!w()->isEnabled());
@@ -149,7 +150,7 @@ private slots:
         const qint64 a = stockedItem(QStringLiteral("A"));
         addLine(1, a, QStringLiteral("2"));
         fillHeader(QStringLiteral("1234567"));
-        w()->Button3Click();
+        w()->handlers()->Button3Click();
         QVERIFY2(m_told.isEmpty(), qPrintable(m_told.join(QLatin1Char('\n'))));
         QCOMPARE(test::rowCount(QStringLiteral("C2")), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NUMEBK\" FROM \"C2\"")).toString(), QStringLiteral("ALI"));
@@ -185,7 +186,7 @@ private slots:
         const qint64 a = stockedItem(QStringLiteral("A"));
         addLine(1, a, QStringLiteral("2"), coverage_texts::NonInsured);
         fillHeader(QStringLiteral("7000"));
-        w()->Button3Click();
+        w()->handlers()->Button3Click();
         TForm85 *notice = Form85();
         QVERIFY(notice->isVisible());
         QVERIFY(!w()->isEnabled());
@@ -205,7 +206,7 @@ private slots:
         const qint64 a = stockedItem(QStringLiteral("A"));
         addLine(1, a, QStringLiteral("2"));
         fillHeader();
-        w()->Button3Click();
+        w()->handlers()->Button3Click();
         QCOMPARE(pharmacy(a), QStringLiteral("8"));
 
         // Unsaved lines on screen: the edit load refuses.
@@ -231,7 +232,7 @@ private slots:
         db::exec(QStringLiteral("UPDATE \"C\" SET \"NAMBER\" = 3"));
         set("Edit9", QStringLiteral("REZA"));
         QSignalSpy back(part(), &PrescriptionSaving::backToBrowser);
-        w()->Button12Click();
+        w()->handlers()->Button12Click();
         // Said once saved, with the prescription's number.
         QVERIFY2(m_told.size() == 2, qPrintable(m_told.join(QLatin1Char('\n'))));
         QCOMPARE(m_told.last(), save_texts::editSaved(1));
@@ -251,7 +252,7 @@ private slots:
         set("Edit8", Operator);
         QVERIFY(part()->loadForEdit(1));
         db::exec(QStringLiteral("UPDATE \"C\" SET \"NAMBER\" = 9"));
-        w()->Button14Click();
+        w()->handlers()->Button14Click();
         QCOMPARE(pharmacy(a), QStringLiteral("7"));
         QCOMPARE(test::rowCount(QStringLiteral("C")) + test::rowCount(QStringLiteral("CC")), 0);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"NAMBER\" FROM \"C22\"")).toInt(), 3);
@@ -264,7 +265,7 @@ private slots:
         addLine(1, a, QStringLiteral("2"));
         fillHeader();
         set("Edit47", QStringLiteral("OTC"));
-        w()->Button3Click();
+        w()->handlers()->Button3Click();
         QVERIFY(!part()->loadForReview(5));
         QVERIFY(part()->loadForReview(1));
         QVERIFY(!part()->editing());
