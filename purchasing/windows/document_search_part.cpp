@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/document_search_part.h"
+#include "purchasing/windows/document_reference_part.h"
+#include "purchasing/windows/document_footer_part.h"
+#include "purchasing/windows/document_row_part.h"
+#include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
@@ -208,18 +212,18 @@ void DocumentSearchPart::Button9Click()
         m_c.Panel61->hide();
     } else {
         m_c.Panel14->show();
-        m_window->closeReferenceRows();
+        m_window->m_reference->closeReferenceRows();
     }
     // Rows of a document not registered are dropped without a question.
     m_window->dropWorkingRows();
-    m_window->m_quietReference = true;
-    m_window->emptyTypedRow();
+    m_window->m_reference->setQuiet(true);
+    m_window->m_row->emptyTypedRow();
     for (QLineEdit *b : {m_c.Edit2, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit9, m_c.codeBox,
                          m_c.Edit10, m_c.Edit18, m_c.Edit20})
         b->clear();
-    m_window->m_quietReference = false;
-    m_window->clearFooter();
-    m_window->closeItems();
+    m_window->m_reference->setQuiet(false);
+    m_window->m_footer->clearFooter();
+    m_window->m_lookup->closeItems();
     for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel2),
                            static_cast<QWidget *>(m_c.Panel3), static_cast<QWidget *>(m_c.Panel4)})
         panel->setEnabled(false);
@@ -273,20 +277,20 @@ void DocumentSearchPart::Button10Click()
             b->hide();
     m_c.Panel2->setEnabled(true);
     m_window->dropWorkingRows();
-    m_window->closeItems();
+    m_window->m_lookup->closeItems();
     for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel3),
                            static_cast<QWidget *>(m_c.Panel4)})
         panel->setEnabled(false);
     if (m_c.Panel14) {
         m_c.Panel14->setEnabled(false);
-        m_window->closeReferenceRows();
+        m_window->m_reference->closeReferenceRows();
     }
-    m_window->m_quietReference = true;
-    m_window->emptyTypedRow();
+    m_window->m_reference->setQuiet(true);
+    m_window->m_row->emptyTypedRow();
     for (QLineEdit *b : {m_c.Edit2, m_c.Edit9, m_c.Edit10, m_c.codeBox, m_c.Edit18})
         b->clear();
-    m_window->m_quietReference = false;
-    m_window->clearFooter();
+    m_window->m_reference->setQuiet(false);
+    m_window->m_footer->clearFooter();
     m_c.Edit9->setEnabled(false);
     for (QWidget *w : {m_c.Edit22, m_c.Edit16, m_c.Edit25, m_c.Edit26, m_c.Edit27})
         w->hide();
@@ -351,7 +355,7 @@ void DocumentSearchPart::workingRowChanged()
     const int row = m_c.DBGrid2->currentIndex().row();
     if (row < 0 || row >= m_window->m_rows->rowCount())
         return;
-    m_window->showItems(catalogue::codeSearch(m_window->m_rows->record(row).value(QStringLiteral("COD1")).toString()));
+    m_window->m_lookup->showItems(catalogue::codeSearch(m_window->m_rows->record(row).value(QStringLiteral("COD1")).toString()));
 }
 
 void DocumentSearchPart::Button13Click()
@@ -381,7 +385,7 @@ void DocumentSearchPart::Button13Click()
     m_window->setWindowTitle(purchase ? QStringLiteral("***  بازبيني فاکتورخريد  ***")
                             : QStringLiteral("***  بازبيني فاکتور برکشت از خريد  ***"));
     // The saved header in the boxes of a saved document and in the footer.
-    m_window->m_quietReference = true;
+    m_window->m_reference->setQuiet(true);
     m_c.Edit26->setText(text("NUMFAM"));
     m_c.Edit27->setText(text("NUMEFR"));
     m_c.Edit25->setText(text("NUMEOP"));
@@ -390,7 +394,7 @@ void DocumentSearchPart::Button13Click()
     m_c.Edit18->setText(text("SHOMAR"));
     if (m_c.MaskEdit4)
         m_c.MaskEdit4->setText(text("TARIKM"));
-    m_window->m_quietReference = false;
+    m_window->m_reference->setQuiet(false);
     for (QWidget *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
         w->show();
     for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
@@ -443,7 +447,7 @@ void DocumentSearchPart::Button14Click()
         m_c.Panel14->show();
     m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
                             : QStringLiteral("***  جستجوي فاکتوربرگشت ازخريد ***"));
-    m_window->m_quietReference = true;
+    m_window->m_reference->setQuiet(true);
     for (QLineEdit *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit18, m_c.Edit26, m_c.Edit27})
         w->clear();
     if (!purchase) {
@@ -451,9 +455,9 @@ void DocumentSearchPart::Button14Click()
         m_c.Edit10->clear();
         m_c.MaskEdit4->clear();
     }
-    m_window->m_quietReference = false;
-    m_window->emptyTypedRow();
-    m_window->clearFooter();
+    m_window->m_reference->setQuiet(false);
+    m_window->m_row->emptyTypedRow();
+    m_window->m_footer->clearFooter();
     const QList<QPushButton *> printButtons =
         purchase ? QList<QPushButton *>{m_c.Button1, m_c.Button18} : QList<QPushButton *>{m_c.Button23, m_c.Button4};
     for (QPushButton *b : printButtons)
@@ -465,7 +469,7 @@ void DocumentSearchPart::Button14Click()
     for (QWidget *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit26, m_c.Edit27})
         w->hide();
     m_c.Panel4->setEnabled(false);
-    m_window->closeItems();
+    m_window->m_lookup->closeItems();
     for (QPushButton *b : {m_c.Button6, m_c.Button7, m_c.Button12, m_c.Button14})
         if (b)
             b->hide();
@@ -498,7 +502,7 @@ void DocumentSearchPart::setSearchPanelShown(bool shown)
     if (shown == !m_c.Panel8->isHidden())
         return;
     if (shown && m_c.Panel14)
-        m_window->m_referenceCovered = !m_c.Panel14->isHidden();
+        m_referenceCovered = !m_c.Panel14->isHidden();
     // Showing a control lays the window out at once: what goes away goes first, or the
     // window would grow to hold both for a moment and keep that size.
     if (!shown)
@@ -506,10 +510,10 @@ void DocumentSearchPart::setSearchPanelShown(bool shown)
     for (QWidget *w : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.DBGrid1),
                        static_cast<QWidget *>(m_c.Panel4)})
         w->setVisible(!shown);
-    m_c.Panel3->setVisible(!shown && !m_window->m_expanded);
-    m_c.DBGrid2->setVisible(!shown && !m_window->m_expanded);
+    m_c.Panel3->setVisible(!shown && !m_window->m_lookup->gridExpanded());
+    m_c.DBGrid2->setVisible(!shown && !m_window->m_lookup->gridExpanded());
     if (m_c.Panel14)
-        m_c.Panel14->setVisible(!shown && m_window->m_referenceCovered);
+        m_c.Panel14->setVisible(!shown && m_referenceCovered);
     if (shown)
         m_c.Panel8->show();
 }
