@@ -382,3 +382,16 @@ void TForm15::Button3Click()
         Messages::tell(QStringLiteral(u"برگه انتقال کالا به شماره %1 ثبت شد.").arg(r.number), Messages::Icon::Information);
     focusTo(m_ui->Edit10);
 }
+
+void TForm15::Button22Click()
+{
+    const Session &session = Session::instance();
+    try {
+        const SheetPrintHeader h{session.operatorKey(), m_ui->Edit10->text(), m_ui->Edit12->text(),
+                                 m_ui->Memo1->toPlainText(), session.pharmacyName(), m_ui->Edit12->text(),
+                                 session.userName(), QString::number(expectedSheetNumber())};
+        Form70()->showRequest(transferPrintRequest(QStringLiteral("A"), m_ui->RadioButton6->isChecked()), sheetPrint(h));
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/transfer_window.h"
 #include "purchasing/windows/transfer_key_part.h"
+#include "purchasing/windows/transfer_saved_part.h"
 #include "purchasing/windows/transfer_window_look.h"
 
 #include "ui_transfer_window.h"
@@ -114,48 +115,14 @@ TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         focusTo(m_ui->Edit6);
     });
 
-    // The saved headers: the filters run statements, the "S" buttons sort what is loaded.
-    m_headers = new ItemLookupModel(this);
-    m_headerOrder = new QSortFilterProxyModel(this);
-    m_headerOrder->setSourceModel(m_headers);
-    QTableView *headers = m_ui->DBGrid3;
-    headers->setModel(m_headerOrder);
-    headers->setSelectionBehavior(QAbstractItemView::SelectRows);
-    headers->setSelectionMode(QAbstractItemView::SingleSelection);
-    headers->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    headers->verticalHeader()->hide();
-    connect(headers->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm15::currentHeaderChanged);
-    for (QLineEdit *box : {m_ui->MaskEdit8, m_ui->MaskEdit9, m_ui->Edit13, m_ui->Edit15, m_ui->Edit23, m_ui->MaskEdit37,
-                           m_ui->MaskEdit38})
-        connect(box, &QLineEdit::textChanged, this, &TForm15::filterHeaders);
-    m_ui->ComboBox10->setCurrentIndex(-1);
-    connect(m_ui->ComboBox10, &QComboBox::currentTextChanged, this, &TForm15::filterHeaders);
-    const QList<std::pair<QPushButton *, const char *>> sorters{
-        {m_ui->Button29, "TARIKH"}, {m_ui->Button25, "SAAT"}, {m_ui->Button26, "NUMEOP"},
-        {m_ui->Button27, "NUMFAM"}, {m_ui->Button28, "SHOMAR"}};
-    for (const auto &[button, column] : sorters)
-        connect(button, &QPushButton::clicked, this, [this, column = QString::fromLatin1(column)] {
-            const int i = m_headers->record().indexOf(column);
-            if (i >= 0)
-                m_headerOrder->sort(i, Qt::AscendingOrder);
-        });
-    connect(m_ui->Button9, &QPushButton::clicked, this, &TForm15::Button9Click);
-    connect(m_ui->Button10, &QPushButton::clicked, this, &TForm15::Button10Click);
-    connect(m_ui->Button11, &QPushButton::clicked, this, &TForm15::Button11Click);
-    connect(m_ui->Button13, &QPushButton::clicked, this, &TForm15::Button13Click);
-    connect(m_ui->Button14, &QPushButton::clicked, this, &TForm15::Button14Click);
-    connect(m_ui->Button44, &QPushButton::clicked, this, &TForm15::Button44Click);
-    connect(m_ui->Button15, &QPushButton::clicked, this, &TForm15::Button15Click);
+    m_saved = new TransferSavedPart(this);
     connect(m_ui->Button22, &QPushButton::clicked, this, &TForm15::Button22Click);
-    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm15::Button1Click);
-    connect(m_ui->Button4, &QPushButton::clicked, this, &TForm15::Button4Click);
     // The language panels: F4 shows them, their F9 hides them; the choice stays.
     for (QPushButton *b : {m_ui->Button18, m_ui->Button19})
         connect(b, &QPushButton::clicked, this, [this] { m_ui->Panel38->show(); });
     connect(m_ui->Button41, &QPushButton::clicked, this, [this] { m_ui->Panel38->hide(); });
     connect(m_ui->Button5, &QPushButton::clicked, this, [this] { m_ui->Panel13->show(); });
     connect(m_ui->Button17, &QPushButton::clicked, this, [this] { m_ui->Panel13->hide(); });
-    connect(m_ui->Button12, &QPushButton::clicked, this, &TForm15::Button12Click);
     // During an edit the compact date follows the sheet's own date box, as typed.
     connect(m_ui->Edit16, &QLineEdit::textChanged, this, [this](const QString &date) {
         if (!m_ui->Edit16->isHidden())
@@ -456,4 +423,9 @@ void TForm15::Button31Click()
     m_idle.stop();
     closeItems();
     setGridHeight(82);
+}
+
+TForm15 *Form15()
+{
+    return tarvan::windows::single<TForm15>();
 }

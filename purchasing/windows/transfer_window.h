@@ -20,6 +20,7 @@ class TForm15;
 
 class QComboBox;
 class TransferKeyPart;
+class TransferSavedPart;
 class QLineEdit;
 
 class TForm15 : public QWidget
@@ -27,11 +28,14 @@ class TForm15 : public QWidget
     Q_OBJECT
     // The keys and the focus.
     friend class TransferKeyPart;
+    // The saved sheets: their list, review, edit and deletion.
+    friend class TransferSavedPart;
 
 public:
     explicit TForm15(QWidget *parent = nullptr);
     ~TForm15() override;
     Ui::TForm15 *ui() const { return m_ui.get(); }
+    TransferSavedPart *savedPart() const { return m_saved; }
 
     // The main window's F5: the window shown for a new sheet, the operator's working rows
     // given up.
@@ -41,8 +45,6 @@ public:
     tarvan::purchasing::TransferRowsModel *rowsModel() const { return m_rows; }
     QTimer *idleTimer() { return &m_idle; }
     bool inRowDeletionMode() const { return m_deleting; }
-    // The saved headers as the list shows them (sorted by the "S" buttons).
-    QAbstractItemModel *headerList() const { return m_headerOrder; }
     // The item grid's height in design pixels (82 short, 92, 595 or 615 dropped down).
     int gridHeight() const { return m_gridHeight; }
     // The box the search starts from: the barcode box when it is shown, else the name box or
@@ -64,18 +66,7 @@ public slots:
     void ComboBox1Change();
     void ComboBox2Change();
     void ComboBox2KeyPress(); // Enter in a location box
-    // Saved sheets.
-    void Button9Click();  // F5 the search panel
-    void Button10Click(); // F9 leave the search
-    void Button11Click(); // F3 delete the current sheet
-    void Button13Click(); // F8 review the current sheet
-    void Button14Click(); // F9 back from a review
-    void Button44Click(); // F6 who edited the sheet and when
-    void Button15Click(); // F7 load the current sheet for edit
-    void Button12Click(); // F1 save the edit
     void Button22Click(); // F2 print the sheet being entered
-    void Button1Click();  // F2 print the reviewed sheet
-    void Button4Click();  // F2 print the list
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -107,27 +98,15 @@ private:
     QColor ownColour(QWidget *box) const;
     void tellError(const std::exception &e);
     void dateChanged();
-    void filterHeaders();
-    void showHeaders(const tarvan::purchasing::Search &search, bool toLast);
-    void currentHeaderChanged();
-    QVariant headerValue(const char *column) const;
-    void setSearchPanelShown(bool shown);
-    void setReviewHeaderShown(bool shown);
-    void deleteCurrentSheet();
-    void searchTitle(bool otherKaf = false);
 
     std::unique_ptr<Ui::TForm15> m_ui;
     TransferKeyPart *m_keys = nullptr;
+    TransferSavedPart *m_saved = nullptr;
     tarvan::purchasing::ItemLookupModel *m_items = nullptr;
     tarvan::purchasing::TransferRowsModel *m_rows = nullptr;
-    tarvan::purchasing::ItemLookupModel *m_headers = nullptr; // the saved headers listed
-    QSortFilterProxyModel *m_headerOrder = nullptr;
     QTimer m_idle;
     QTimer m_clock;
     QList<QPointer<QWidget>> m_covered; // buttons under the row-deletion panel
-    qint64 m_editNumber = 0; // the sheet being edited
-    qint64 m_editVersion = 0; // its header's version as loaded
-    tarvan::purchasing::Search m_headerSearch; // the list's statement, for its print
     int m_gridHeight = 82;
     bool m_deleting = false;
     bool m_moving = false;
