@@ -57,8 +57,8 @@ bool DocumentKeyPart::filter(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::MouseButtonPress:
-        if (w == m_c.Panel40 || m_c.Panel40->isAncestorOf(w))
-            m_c.Panel40->hide();
+        if (w == m_c.search.Panel40 || m_c.search.Panel40->isAncestorOf(w))
+            m_c.search.Panel40->hide();
         return false;
     case QEvent::KeyRelease: {
         const auto *key = static_cast<const QKeyEvent *>(event);
@@ -136,7 +136,7 @@ bool DocumentKeyPart::searchPanelKey(const KeyContext &e)
             m_window->focusTo(next);
             return true;
         }
-    if (e.k == Qt::Key_Escape && !m_c.Panel8->isHidden() && m_window->m_search->searchPanelEscape(e.w))
+    if (e.k == Qt::Key_Escape && !m_c.search.Panel8->isHidden() && m_window->m_search->searchPanelEscape(e.w))
         return true;
     return false;
 }
@@ -286,12 +286,12 @@ bool DocumentKeyPart::enterKey(const KeyContext &e)
 
 void DocumentKeyPart::focusEntered(QWidget *w, QLineEdit *box, bool purchase)
 {
-    if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.Edit63
+    if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.search.Edit63
         && box->parentWidget() != m_c.DBGrid5->viewport())
         m_window->setBoxColour(box, FocusColour);
-    if (w == m_c.ComboBox10)
+    if (w == m_c.search.ComboBox10)
         m_window->setBoxColour(w, FocusColour);
-    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.Edit13 || box == m_c.Edit14
+    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.search.Edit13 || box == m_c.search.Edit14
         || w == m_c.DBGrid5)
         KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
     if (w == m_c.Edit10)
@@ -314,15 +314,15 @@ void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::F
 {
     const bool byUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
         && reason != Qt::NoFocusReason && !m_window->m_moving;
-    if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.Edit63
+    if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.search.Edit63
         && box->parentWidget() != m_c.DBGrid5->viewport())
         m_window->setBoxColour(box, m_window->ownColour(box));
-    if (w == m_c.ComboBox10)
+    if (w == m_c.search.ComboBox10)
         m_window->setBoxColour(w, HeaderEntryColour);
-    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.Edit13 || box == m_c.Edit14)
+    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.search.Edit13 || box == m_c.search.Edit14)
         KeyboardLayout::instance().switchTo(KeyboardLayout::English);
-    if (w == m_c.Panel40 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        m_c.Panel40->hide();
+    if (w == m_c.search.Panel40 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        m_c.search.Panel40->hide();
     if (isLookupBox(box))
         m_window->m_lookup->clearComputedPercentage();
     if (purchase && (w == m_c.DBGrid1 || w == m_c.Edit2 || w == m_c.ComboBox1))
@@ -356,15 +356,15 @@ void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::F
     // by its own click is not left by the user.
     if (byUser && w->isEnabled() && m_window->isVisible()) {
         QWidget *search = m_c.Button9;
-        if (purchase && w == search && m_c.Panel8->isHidden())
+        if (purchase && w == search && m_c.search.Panel8->isHidden())
             m_window->focusTo(m_c.Edit10);
         else if (!purchase && w == m_c.Button2 && search
                  && search->isVisible() && search->isEnabled())
             m_window->focusTo(search);
     }
-    if (w == m_c.Edit56) {
-        m_c.Edit56->clear();
-        m_c.Edit51->clear();
+    if (w == m_c.search.Edit56) {
+        m_c.search.Edit56->clear();
+        m_c.search.Edit51->clear();
     }
     if (byUser && m_window->m_footer->isFooterAmount(w) && m_window->isVisible())
         m_window->m_footer->footerLeft(w);

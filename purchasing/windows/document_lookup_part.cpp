@@ -206,7 +206,7 @@ void DocumentLookupPart::currentItemChanged()
 void DocumentLookupPart::setGridExpanded(bool expanded)
 {
     m_expanded = expanded;
-    if (!m_c.Panel8->isHidden())
+    if (!m_c.search.Panel8->isHidden())
         return;
     // Expanded, the list lies over the row entry and the rows.
     if (expanded) {

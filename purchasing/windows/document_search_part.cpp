@@ -53,34 +53,34 @@ DocumentSearchPart::DocumentSearchPart(DocumentWindow *window)
     m_headers = new DocumentHeadersModel(this);
     m_sortedHeaders = new QSortFilterProxyModel(this);
     m_sortedHeaders->setSourceModel(m_headers);
-    m_c.DBGrid3->setModel(m_sortedHeaders);
-    for (const auto &[sortButton, column] : m_c.sortButtons)
+    m_c.search.DBGrid3->setModel(m_sortedHeaders);
+    for (const auto &[sortButton, column] : m_c.search.sortButtons)
         connect(sortButton, &QPushButton::clicked, this, [this, column = column] {
             const int i = m_headers->record().indexOf(column);
             if (i >= 0)
                 m_sortedHeaders->sort(i, Qt::AscendingOrder);
         });
-    m_c.DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_c.DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_c.DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_c.DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    m_c.search.DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_c.search.DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_c.search.DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_c.search.DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentSearchPart::headerSelected);
     connect(m_sortedHeaders, &QAbstractItemModel::modelReset, this, &DocumentSearchPart::headerSelected);
     for (QLineEdit *filter : filterBoxes())
         connect(filter, &QLineEdit::textChanged, this, [this] { filterHeaders(false); });
-    m_c.ComboBox10->setCurrentIndex(-1);
-    m_c.ComboBox10->setCompleter(nullptr);
-    connect(m_c.ComboBox10, &QComboBox::currentTextChanged, this, [this] { filterHeaders(false); });
-    if (m_c.Edit63)
-        connect(m_c.Edit63, &QLineEdit::textChanged, this, [this] { filterHeaders(true); });
+    m_c.search.ComboBox10->setCurrentIndex(-1);
+    m_c.search.ComboBox10->setCompleter(nullptr);
+    connect(m_c.search.ComboBox10, &QComboBox::currentTextChanged, this, [this] { filterHeaders(false); });
+    if (m_c.search.Edit63)
+        connect(m_c.search.Edit63, &QLineEdit::textChanged, this, [this] { filterHeaders(true); });
     connect(m_c.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentSearchPart::workingRowChanged);
 }
 
 QList<QLineEdit *> DocumentSearchPart::filterBoxes() const
 {
-    return {m_c.Edit24, m_c.MaskEdit8, m_c.MaskEdit9, m_c.Edit13, m_c.Edit14,
-            m_c.Edit15, m_c.Edit23, m_c.MaskEdit37, m_c.MaskEdit38};
+    return {m_c.search.Edit24, m_c.search.MaskEdit8, m_c.search.MaskEdit9, m_c.search.Edit13, m_c.search.Edit14,
+            m_c.search.Edit15, m_c.search.Edit23, m_c.search.MaskEdit37, m_c.search.MaskEdit38};
 }
 
 // Esc leaves the filter boxes for the way back, and walks the panel's buttons, each to
@@ -90,8 +90,8 @@ bool DocumentSearchPart::searchPanelEscape(QWidget *w)
     if (!w)
         return false;
     QWidget *back = m_c.Button10;
-    const bool filterBox = filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.ComboBox10
-        || (m_c.Edit63 && w == m_c.Edit63);
+    const bool filterBox = filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.search.ComboBox10
+        || (m_c.search.Edit63 && w == m_c.search.Edit63);
     if (filterBox) {
         if (back && back->isEnabled())
             m_window->focusTo(back);
@@ -116,12 +116,12 @@ QWidget *DocumentSearchPart::filterEnterTarget(QWidget *box) const
 {
     if (!box)
         return nullptr;
-    if (box == m_c.Edit24)
-        return m_family == Family::Purchase ? static_cast<QWidget *>(m_c.Edit23) : m_c.MaskEdit37;
+    if (box == m_c.search.Edit24)
+        return m_family == Family::Purchase ? static_cast<QWidget *>(m_c.search.Edit23) : m_c.search.MaskEdit37;
     const std::pair<QWidget *, QWidget *> flow[] = {
-        {m_c.MaskEdit8, m_c.Edit24}, {m_c.MaskEdit9, m_c.MaskEdit8}, {m_c.Edit13, m_c.MaskEdit9},
-        {m_c.Edit14, m_c.Edit13},    {m_c.Edit15, m_c.Edit14},       {m_c.Edit23, m_c.Edit15},
-        {m_c.MaskEdit37, m_c.MaskEdit38}, {m_c.MaskEdit38, m_c.ComboBox10}, {m_c.ComboBox10, m_c.Edit15}};
+        {m_c.search.MaskEdit8, m_c.search.Edit24}, {m_c.search.MaskEdit9, m_c.search.MaskEdit8}, {m_c.search.Edit13, m_c.search.MaskEdit9},
+        {m_c.search.Edit14, m_c.search.Edit13},    {m_c.search.Edit15, m_c.search.Edit14},       {m_c.search.Edit23, m_c.search.Edit15},
+        {m_c.search.MaskEdit37, m_c.search.MaskEdit38}, {m_c.search.MaskEdit38, m_c.search.ComboBox10}, {m_c.search.ComboBox10, m_c.search.Edit15}};
     for (const auto &[from, to] : flow)
         if (box == from)
             return to;
@@ -146,38 +146,38 @@ void DocumentSearchPart::showHeaders(const Search &search, bool lastCurrent)
         {QStringLiteral("SHOMAR"), QStringLiteral("شماره فاكتور")},
     };
     for (int i = 0; i < record.count(); ++i)
-        m_c.DBGrid3->setColumnHidden(i, true);
+        m_c.search.DBGrid3->setColumnHidden(i, true);
     for (const auto &[column, caption] : captions)
         if (const int i = record.indexOf(column); i >= 0) {
-            m_c.DBGrid3->setColumnHidden(i, false);
+            m_c.search.DBGrid3->setColumnHidden(i, false);
             m_headers->setHeaderData(i, Qt::Horizontal, caption);
         }
     const int rows = m_sortedHeaders->rowCount();
     if (rows > 0)
-        m_c.DBGrid3->setCurrentIndex(
+        m_c.search.DBGrid3->setCurrentIndex(
             m_sortedHeaders->index(lastCurrent ? rows - 1 : 0, std::max(0, record.indexOf(QStringLiteral("SHOMAR")))));
-    m_c.Edit51->setText(QString::number(rows));
+    m_c.search.Edit51->setText(QString::number(rows));
     headerSelected();
 }
 
 void DocumentSearchPart::filterHeaders(bool withRemarks)
 {
-    if (m_quietFilters || m_c.Panel8->isHidden())
+    if (m_quietFilters || m_c.search.Panel8->isHidden())
         return;
     HeaderFilter f;
-    f.grandTotal = m_c.Edit24->text();
-    f.date = m_c.MaskEdit8->text();
-    f.time = m_c.MaskEdit9->text();
-    f.operatorName = m_c.Edit13->text();
-    f.seller = m_c.Edit14->text();
-    f.reference = m_c.Edit15->text();
-    f.number = m_c.Edit23->text();
-    f.from = m_c.MaskEdit37->text().remove(QLatin1Char('/')).trimmed();
-    f.to = m_c.MaskEdit38->text().remove(QLatin1Char('/')).trimmed();
-    f.edited = m_c.ComboBox10->currentText();
+    f.grandTotal = m_c.search.Edit24->text();
+    f.date = m_c.search.MaskEdit8->text();
+    f.time = m_c.search.MaskEdit9->text();
+    f.operatorName = m_c.search.Edit13->text();
+    f.seller = m_c.search.Edit14->text();
+    f.reference = m_c.search.Edit15->text();
+    f.number = m_c.search.Edit23->text();
+    f.from = m_c.search.MaskEdit37->text().remove(QLatin1Char('/')).trimmed();
+    f.to = m_c.search.MaskEdit38->text().remove(QLatin1Char('/')).trimmed();
+    f.edited = m_c.search.ComboBox10->currentText();
     // The remarks condition lasts until another filter box changes.
-    if (withRemarks && m_c.Edit63)
-        f.remarks = m_c.Edit63->text();
+    if (withRemarks && m_c.search.Edit63)
+        f.remarks = m_c.search.Edit63->text();
     showHeaders(filteredHeaderList(m_family, f), false);
 }
 
@@ -190,16 +190,16 @@ void DocumentSearchPart::headerSelected()
         if (QWidget *b = button)
             b->setEnabled(selected);
     const QSqlRecord h = selectedHeader();
-    m_c.DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
-    m_c.DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
-    m_c.DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
+    m_c.search.DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
+    m_c.search.DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
+    m_c.search.DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
 }
 
 // Who saved the last edit of the selected document, until the panel is clicked or left.
 void DocumentSearchPart::Button44Click()
 {
-    m_c.Panel40->show();
-    m_c.Panel40->setFocus(Qt::OtherFocusReason);
+    m_c.search.Panel40->show();
+    m_c.search.Panel40->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentSearchPart::Button9Click()
@@ -207,7 +207,7 @@ void DocumentSearchPart::Button9Click()
     const bool purchase = m_family == Family::Purchase;
     // The button itself, once the panel shows, leaves the focus to the document number box.
     const bool fromButton = m_c.Button9->hasFocus();
-    m_c.Panel40->hide();
+    m_c.search.Panel40->hide();
     if (purchase) {
         m_c.Panel61->hide();
     } else {
@@ -249,10 +249,10 @@ void DocumentSearchPart::Button9Click()
     m_quietFilters = true;
     for (QLineEdit *filter : filterBoxes())
         filter->clear();
-    m_c.ComboBox10->setCurrentIndex(-1);
+    m_c.search.ComboBox10->setCurrentIndex(-1);
     m_quietFilters = false;
     showHeaders(openingHeaderList(m_family), true);
-    m_window->focusTo(fromButton ? m_c.Edit23 : m_c.Edit15);
+    m_window->focusTo(fromButton ? m_c.search.Edit23 : m_c.search.Edit15);
 }
 
 void DocumentSearchPart::Button10Click()
@@ -311,15 +311,15 @@ void DocumentSearchPart::Button27Click()
     }
     // The list is walked to its end, so the last listed row stays selected.
     if (const int rows = m_sortedHeaders->rowCount(); rows > 0)
-        m_c.DBGrid3->setCurrentIndex(m_sortedHeaders->index(rows - 1, std::max(0, m_c.DBGrid3->currentIndex().column())));
-    m_c.Edit56->setText(sum->total.toString());
-    m_c.Edit51->setText(QString::number(sum->count));
-    m_window->focusTo(m_c.Edit56);
+        m_c.search.DBGrid3->setCurrentIndex(m_sortedHeaders->index(rows - 1, std::max(0, m_c.search.DBGrid3->currentIndex().column())));
+    m_c.search.Edit56->setText(sum->total.toString());
+    m_c.search.Edit51->setText(QString::number(sum->count));
+    m_window->focusTo(m_c.search.Edit56);
 }
 
 QSqlRecord DocumentSearchPart::selectedHeader() const
 {
-    const QModelIndex current = m_sortedHeaders->mapToSource(m_c.DBGrid3->currentIndex());
+    const QModelIndex current = m_sortedHeaders->mapToSource(m_c.search.DBGrid3->currentIndex());
     if (!current.isValid() || current.row() >= m_headers->rowCount())
         return {};
     return m_headers->record(current.row());
@@ -480,18 +480,18 @@ void DocumentSearchPart::Button14Click()
         // box empty, an unfiltered one as it was.
         for (QLineEdit *filter : filterBoxes())
             filter->clear();
-        if (m_c.ComboBox10->currentIndex() >= 0 || !m_c.ComboBox10->currentText().isEmpty())
-            m_c.ComboBox10->setCurrentIndex(-1);
+        if (m_c.search.ComboBox10->currentIndex() >= 0 || !m_c.search.ComboBox10->currentText().isEmpty())
+            m_c.search.ComboBox10->setCurrentIndex(-1);
     } else {
         m_quietFilters = true;
         for (QLineEdit *filter : filterBoxes())
             filter->clear();
-        m_c.ComboBox10->setCurrentIndex(-1);
+        m_c.search.ComboBox10->setCurrentIndex(-1);
         m_quietFilters = false;
         showHeaders(openingHeaderList(m_family), true);
     }
     headerSelected();
-    m_window->focusTo(m_c.Edit15);
+    m_window->focusTo(m_c.search.Edit15);
     m_c.Panel17->hide();
 }
 
@@ -499,14 +499,14 @@ void DocumentSearchPart::Button14Click()
 // are hidden while it shows, so that the window keeps fitting the screen.
 void DocumentSearchPart::setSearchPanelShown(bool shown)
 {
-    if (shown == !m_c.Panel8->isHidden())
+    if (shown == !m_c.search.Panel8->isHidden())
         return;
     if (shown && m_c.Panel14)
         m_referenceCovered = !m_c.Panel14->isHidden();
     // Showing a control lays the window out at once: what goes away goes first, or the
     // window would grow to hold both for a moment and keep that size.
     if (!shown)
-        m_c.Panel8->hide();
+        m_c.search.Panel8->hide();
     for (QWidget *w : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.DBGrid1),
                        static_cast<QWidget *>(m_c.Panel4)})
         w->setVisible(!shown);
@@ -515,5 +515,5 @@ void DocumentSearchPart::setSearchPanelShown(bool shown)
     if (m_c.Panel14)
         m_c.Panel14->setVisible(!shown && m_referenceCovered);
     if (shown)
-        m_c.Panel8->show();
+        m_c.search.Panel8->show();
 }

@@ -132,7 +132,7 @@ void DocumentWindow::install(const DocumentControls &controls)
             setBoxColour(box, ownColour(box));
     for (QLineEdit *filter : m_search->filterBoxes())
         setBoxColour(filter, HeaderEntryColour);
-    setBoxColour(m_c.ComboBox10, HeaderEntryColour);
+    setBoxColour(m_c.search.ComboBox10, HeaderEntryColour);
 
     // Enter on a focused button presses it.
     for (QPushButton *b : findChildren<QPushButton *>())
@@ -183,7 +183,7 @@ QWidget *DocumentControls::keyControl(DocumentKeyControl control) const
     case K::Button41: return Button41;
     case K::Button44: return Button44;
     case K::Panel1: return Panel1;
-    case K::Panel8: return Panel8;
+    case K::Panel8: return search.Panel8;
     case K::Panel13: return Panel13;
     case K::Panel14: return Panel14;
     case K::Panel15: return Panel15;

@@ -42,6 +42,23 @@ class DocumentReferencePart;
 class DocumentRowPart;
 class DocumentLookupPart;
 
+// The search panel's controls: the saved headers, their filter boxes, count and sum, and
+// who last saved an edit of the selected document.
+struct DocumentSearchControls {
+    QFrame *Panel8 = nullptr;
+    QTableView *DBGrid3 = nullptr;
+    QLineEdit *Edit24 = nullptr, *MaskEdit8 = nullptr, *MaskEdit9 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr,
+              *Edit15 = nullptr, *Edit23 = nullptr, *MaskEdit37 = nullptr, *MaskEdit38 = nullptr, *Edit51 = nullptr,
+              *Edit56 = nullptr;
+    QLineEdit *Edit63 = nullptr; // purchase only: the remarks filter
+    QComboBox *ComboBox10 = nullptr;
+    // who last saved an edit of the selected document, and when
+    QFrame *Panel40 = nullptr;
+    QLineEdit *DBEdit232 = nullptr, *DBEdit231 = nullptr, *DBEdit230 = nullptr;
+    // The "S" buttons, each with the header column it sorts the listed rows by.
+    QList<std::pair<QPushButton *, QString>> sortButtons;
+};
+
 struct DocumentControls {
     // lookup strip
     QFrame *Panel1 = nullptr;
@@ -104,19 +121,7 @@ struct DocumentControls {
     QPushButton *Button28 = nullptr, *Button29 = nullptr;   // without and with a reference
     QFrame *Panel17 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
-    // search mode: the saved headers, their filter boxes, count and sum
-    QFrame *Panel8 = nullptr;
-    QTableView *DBGrid3 = nullptr;
-    QLineEdit *Edit24 = nullptr, *MaskEdit8 = nullptr, *MaskEdit9 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr,
-              *Edit15 = nullptr, *Edit23 = nullptr, *MaskEdit37 = nullptr, *MaskEdit38 = nullptr, *Edit51 = nullptr,
-              *Edit56 = nullptr;
-    QLineEdit *Edit63 = nullptr; // purchase only: the remarks filter
-    QComboBox *ComboBox10 = nullptr;
-    // who last saved an edit of the selected document, and when
-    QFrame *Panel40 = nullptr;
-    QLineEdit *DBEdit232 = nullptr, *DBEdit231 = nullptr, *DBEdit230 = nullptr;
-    // The "S" buttons, each with the header column it sorts the listed rows by.
-    QList<std::pair<QPushButton *, QString>> sortButtons;
+    DocumentSearchControls search;
     // The command buttons the function keys press and the panels that decide which one;
     // those only one window has stay null in the other.
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button6 = nullptr,

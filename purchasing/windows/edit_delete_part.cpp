@@ -287,7 +287,7 @@ void EditDeletePart::Button12Click()
         c.codeBox->clear();
     emit w->m_c.Button14->clicked();
     w->m_search->showHeaders(openingHeaderList(w->m_family), true);
-    w->focusTo(c.Edit15);
+    w->focusTo(c.search.Edit15);
 }
 
 // ----- deleting a saved document
@@ -310,7 +310,7 @@ void EditDeletePart::Button11Click()
     const bool yes = purchase() ? Form11()->ask() : Form20()->ask();
     w->setEnabled(true);
     if (!yes) {
-        w->focusTo(c.Edit15);
+        w->focusTo(c.search.Edit15);
         return;
     }
     c.Panel17->show();
@@ -329,7 +329,7 @@ void EditDeletePart::Button11Click()
             w->m_search->showHeaders(openingHeaderList(w->m_family), true);
         } catch (const std::exception &) {
         }
-        w->focusTo(c.Edit15);
+        w->focusTo(c.search.Edit15);
         return;
     }
     w->m_search->showHeaders(openingHeaderList(w->m_family), true);
@@ -342,7 +342,7 @@ void EditDeletePart::Button11Click()
     }
     c.ProgressBar1->hide();
     c.Panel17->hide();
-    w->focusTo(c.Edit15);
+    w->focusTo(c.search.Edit15);
 }
 
 // ----- delete mode

@@ -178,10 +178,10 @@ void PrintChartPart::listReport()
     try {
         const auto data = purchasing::listReport(family, listedHeaders(), operatorKey(), session.pharmacyName(),
                                                  c.Edit12->text());
-        if (c.DBGrid3->model() && c.DBGrid3->model()->rowCount() > 0)
-            c.DBGrid3->setCurrentIndex(c.DBGrid3->model()->index(0, c.DBGrid3->currentIndex().column() < 0
+        if (c.search.DBGrid3->model() && c.search.DBGrid3->model()->rowCount() > 0)
+            c.search.DBGrid3->setCurrentIndex(c.search.DBGrid3->model()->index(0, c.search.DBGrid3->currentIndex().column() < 0
                                                                         ? 0
-                                                                        : c.DBGrid3->currentIndex().column()));
+                                                                        : c.search.DBGrid3->currentIndex().column()));
         Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("E"), m_c.RadioButton2->isChecked()),
                               data);
     } catch (const std::exception &e) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/transfer_saved_part.h"
+#include "purchasing/windows/transfer_lookup_part.h"
 #include "purchasing/windows/transfer_window.h"
 #include "purchasing/windows/transfer_window_look.h"
 
@@ -204,7 +205,7 @@ void TransferSavedPart::Button9Click()
     m_ui->Button22->hide();
     m_ui->Panel2->setEnabled(false);
     showHeaders(allSavedSheets(), true);
-    m_window->setGridHeight(82);
+    m_window->m_lookup->setGridHeight(82);
     m_window->focusTo(fromButton ? m_ui->Edit23 : m_ui->Edit15);
 }
 
@@ -230,7 +231,7 @@ void TransferSavedPart::Button10Click()
     } catch (const std::exception &e) {
         m_window->tellError(e);
     }
-    m_window->closeItems();
+    m_window->m_lookup->closeItems();
     m_ui->Panel1->setEnabled(false);
     m_ui->Panel3->setEnabled(false);
     m_ui->Panel4->setEnabled(false);
@@ -252,7 +253,7 @@ void TransferSavedPart::Button10Click()
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit22, m_ui->Edit16, m_ui->Edit25, m_ui->Edit26})
         w->hide();
     m_window->reloadRows(false);
-    m_window->setGridHeight(82);
+    m_window->m_lookup->setGridHeight(82);
     m_window->focusTo(m_ui->Edit10);
 }
 
@@ -311,7 +312,7 @@ void TransferSavedPart::Button14Click()
         const QSignalBlocker quiet(m_ui->ComboBox10);
         m_ui->ComboBox10->setCurrentIndex(-1);
     }
-    m_window->m_idle.stop();
+    m_window->m_lookup->idleTimer()->stop();
     m_ui->Memo1->clear();
     m_window->setTabStop(m_ui->Edit10, true);
     try {
@@ -325,7 +326,7 @@ void TransferSavedPart::Button14Click()
         w->hide();
     m_ui->DBEdit145->setText(transferCompactDate(m_ui->Edit12->text()));
     m_ui->Panel4->setEnabled(false);
-    m_window->closeItems();
+    m_window->m_lookup->closeItems();
     for (QWidget *b : std::initializer_list<QWidget *>{m_ui->Button6, m_ui->Button7, m_ui->Button12, m_ui->Button1,
                                                        m_ui->Button18, m_ui->Button14, m_ui->Button21, m_ui->Button22})
         b->hide();
@@ -391,7 +392,7 @@ void TransferSavedPart::Button15Click()
     for (QWidget *b : std::initializer_list<QWidget *>{m_ui->Button3, m_ui->Button2, m_ui->Button9})
         b->hide();
     m_window->reloadRows(true);
-    m_window->focusTo(m_window->firstSearchBox());
+    m_window->focusTo(m_window->m_lookup->firstSearchBox());
 }
 
 void TransferSavedPart::Button12Click()
@@ -426,7 +427,7 @@ void TransferSavedPart::Button12Click()
         const QSignalBlocker quiet(m_ui->ComboBox10);
         m_ui->ComboBox10->setCurrentIndex(-1);
     }
-    m_window->m_idle.stop();
+    m_window->m_lookup->idleTimer()->stop();
     m_window->m_pairing = true;
     for (QComboBox *c : {m_ui->ComboBox1, m_ui->ComboBox2}) {
         c->setCurrentIndex(-1);
@@ -434,7 +435,7 @@ void TransferSavedPart::Button12Click()
     }
     m_window->m_pairing = false;
     m_ui->Memo1->clear();
-    m_window->closeItems();
+    m_window->m_lookup->closeItems();
     m_ui->Panel3->setEnabled(false);
     m_ui->Panel4->setEnabled(false);
     m_ui->Panel1->setEnabled(true);

@@ -21,6 +21,7 @@ class TForm15;
 class QComboBox;
 class TransferKeyPart;
 class TransferSavedPart;
+class TransferLookupPart;
 class QLineEdit;
 
 class TForm15 : public QWidget
@@ -30,29 +31,24 @@ class TForm15 : public QWidget
     friend class TransferKeyPart;
     // The saved sheets: their list, review, edit and deletion.
     friend class TransferSavedPart;
+    // The item search.
+    friend class TransferLookupPart;
 
 public:
     explicit TForm15(QWidget *parent = nullptr);
     ~TForm15() override;
     Ui::TForm15 *ui() const { return m_ui.get(); }
     TransferSavedPart *savedPart() const { return m_saved; }
+    TransferLookupPart *lookupPart() const { return m_lookup; }
 
     // The main window's F5: the window shown for a new sheet, the operator's working rows
     // given up.
     void openFromMain();
 
-    tarvan::purchasing::ItemLookupModel *itemModel() const { return m_items; }
     tarvan::purchasing::TransferRowsModel *rowsModel() const { return m_rows; }
-    QTimer *idleTimer() { return &m_idle; }
     bool inRowDeletionMode() const { return m_deleting; }
-    // The item grid's height in design pixels (82 short, 92, 595 or 615 dropped down).
-    int gridHeight() const { return m_gridHeight; }
-    // The box the search starts from: the barcode box when it is shown, else the name box or
-    // the Persian-name box by the check boxes, else the optional code.
-    QWidget *firstSearchBox() const;
 
 public slots:
-    void IdleTmTimer();
     void Timer1Timer();
     void Button2Click();  // F9 cancel the sheet
     void Button3Click();  // F1 register
@@ -60,9 +56,6 @@ public slots:
     void Button7Click();  // F1 delete the current row
     void Button8Click();  // F9 leave row-deletion mode
     void Button21Click(); // the row button
-    void Button23Click(); // barcode box off
-    void Button24Click(); // barcode box on
-    void Button31Click(); // reset the search
     void ComboBox1Change();
     void ComboBox2Change();
     void ComboBox2KeyPress(); // Enter in a location box
@@ -74,17 +67,7 @@ protected:
 
 private:
     void pairLocations(QComboBox *changed, QComboBox *other);
-    tarvan::purchasing::LookupBoxes boxes() const;
     tarvan::purchasing::TransferRowInput rowInput() const;
-    void searchBoxChanged(QLineEdit *box);
-    void barcodeChanged();
-    void showItems(const tarvan::purchasing::Search &search);
-    void closeItems();
-    void currentItemChanged();
-    void titleGrid();
-    void setGridHeight(int designHeight);
-    void pick();
-    void moveItem(int delta);
     void addRow();
     void duplicateContinue();
     void reloadRows(bool toLast);
@@ -102,12 +85,10 @@ private:
     std::unique_ptr<Ui::TForm15> m_ui;
     TransferKeyPart *m_keys = nullptr;
     TransferSavedPart *m_saved = nullptr;
-    tarvan::purchasing::ItemLookupModel *m_items = nullptr;
+    TransferLookupPart *m_lookup = nullptr;
     tarvan::purchasing::TransferRowsModel *m_rows = nullptr;
-    QTimer m_idle;
     QTimer m_clock;
     QList<QPointer<QWidget>> m_covered; // buttons under the row-deletion panel
-    int m_gridHeight = 82;
     bool m_deleting = false;
     bool m_moving = false;
     bool m_pairing = false;

@@ -6,6 +6,7 @@
 #include "purchasing/transfer_rows.h"
 #include "purchasing/windows/transfer_delete_window.h"
 #include "purchasing/windows/transfer_duplicate_window.h"
+#include "purchasing/windows/transfer_lookup_part.h"
 #include "purchasing/windows/transfer_saved_part.h"
 #include "purchasing/windows/transfer_window.h"
 #include "reporting/windows/main_report_window.h"
@@ -133,7 +134,7 @@ void choose(TForm15 *w, const char *boxName, const QString &location)
 // Finds an item through the name box's type-ahead and takes it to the quantity box.
 void findItem(TForm15 *w, const char *name)
 {
-    QCOMPARE(QApplication::focusWidget(), w->firstSearchBox());
+    QCOMPARE(QApplication::focusWidget(), w->lookupPart()->firstSearchBox());
     type(w, QString::fromLatin1(name));
     QTRY_COMPARE(box(w, "DBEdit2")->text(), QString::fromLatin1(name));
     key(w, Qt::Key_Return);
