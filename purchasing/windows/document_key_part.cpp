@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/document_key_part.h"
+#include "purchasing/windows/document_header_part.h"
 #include "purchasing/windows/document_search_part.h"
+#include "purchasing/windows/document_footer_part.h"
+#include "purchasing/windows/document_row_part.h"
+#include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
 #include "purchasing/windows/document_window_look.h"
 
@@ -53,13 +57,13 @@ bool DocumentKeyPart::filter(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::MouseButtonPress:
-        if (w == m_c.Panel40 || m_c.Panel40->isAncestorOf(w))
-            m_c.Panel40->hide();
+        if (w == m_c.search.Panel40 || m_c.search.Panel40->isAncestorOf(w))
+            m_c.search.Panel40->hide();
         return false;
     case QEvent::KeyRelease: {
         const auto *key = static_cast<const QKeyEvent *>(event);
         if (isLookupBox(box) && purchase && key->key() == Qt::Key_Up && !key->isAutoRepeat()) {
-            m_window->moveItem(-1);
+            m_window->m_lookup->moveItem(-1);
             return true;
         }
         return false;
@@ -92,7 +96,7 @@ bool DocumentKeyPart::lookupStep(const KeyContext &e)
     if (e.lookupBox && lookupKey(e.box, e.k))
         return true;
     if (e.lookupBox && e.purchase && e.k == Qt::Key_Down) {
-        m_window->moveItem(+1);
+        m_window->m_lookup->moveItem(+1);
         return true;
     }
     return false;
@@ -102,7 +106,7 @@ bool DocumentKeyPart::lookupStep(const KeyContext &e)
 bool DocumentKeyPart::barcodeEnter(const KeyContext &e)
 {
     if (e.w == m_c.Edit55 && isEnter(e.k)) {
-        m_window->Edit55KeyPress();
+        m_window->m_lookup->Edit55KeyPress();
         return true;
     }
     return false;
@@ -113,11 +117,11 @@ bool DocumentKeyPart::itemGridKey(const KeyContext &e)
 {
     if (e.w == m_c.DBGrid1) {
         if (isEnter(e.k)) {
-            m_window->pick();
+            m_window->m_lookup->pick();
             return true;
         }
         if (e.k == Qt::Key_Escape && e.purchase) {
-            m_window->setGridExpanded(false);
+            m_window->m_lookup->setGridExpanded(false);
             return true;
         }
     }
@@ -132,7 +136,7 @@ bool DocumentKeyPart::searchPanelKey(const KeyContext &e)
             m_window->focusTo(next);
             return true;
         }
-    if (e.k == Qt::Key_Escape && !m_c.Panel8->isHidden() && m_window->m_search->searchPanelEscape(e.w))
+    if (e.k == Qt::Key_Escape && !m_c.search.Panel8->isHidden() && m_window->m_search->searchPanelEscape(e.w))
         return true;
     return false;
 }
@@ -151,7 +155,7 @@ bool DocumentKeyPart::referenceGridEnter(const KeyContext &e)
 bool DocumentKeyPart::supplierGridEnter(const KeyContext &e)
 {
     if (e.w == m_c.DBGrid5 && isEnter(e.k)) {
-        m_window->pickSupplier();
+        m_window->m_header->pickSupplier();
         return true;
     }
     return false;
@@ -160,9 +164,9 @@ bool DocumentKeyPart::supplierGridEnter(const KeyContext &e)
 // The footer amounts: Enter computes, other typed text than digits is refused.
 bool DocumentKeyPart::footerKey(const KeyContext &e)
 {
-    if (m_window->isFooterAmount(e.w)) {
+    if (m_window->m_footer->isFooterAmount(e.w)) {
         if (isEnter(e.k)) {
-            m_window->footerLeft(e.w);
+            m_window->m_footer->footerLeft(e.w);
             return true;
         }
         if (e.key->text().size() == 1) {
@@ -231,10 +235,10 @@ bool DocumentKeyPart::locationTyping(const KeyContext &e)
         // item is found again. The name box's own search would bring an item back.
         if (e.purchase) {
             m_c.Edit2->clear();
-            m_window->m_idle.stop();
+            m_window->m_lookup->idleTimer()->stop();
         }
-        m_window->closeItems();
-        m_window->setGridExpanded(false);
+        m_window->m_lookup->closeItems();
+        m_window->m_lookup->setGridExpanded(false);
         return true;
     }
     return false;
@@ -244,18 +248,18 @@ bool DocumentKeyPart::locationTyping(const KeyContext &e)
 bool DocumentKeyPart::enterKey(const KeyContext &e)
 {
     if (isEnter(e.k)) {
-        if (m_window->rowEnter(e.w))
+        if (m_window->m_row->rowEnter(e.w))
             return true;
         if (e.w == m_c.ComboBox1) {
-            m_window->addRow();
+            m_window->m_row->addRow();
             return true;
         }
         if (e.w == m_c.Edit10) {
-            m_window->headerExit(m_c.Edit10);
+            m_window->m_header->headerExit(m_c.Edit10);
             return true;
         }
         if (e.w == m_c.Edit9) {
-            m_window->headerExit(m_c.Edit9);
+            m_window->m_header->headerExit(m_c.Edit9);
             return true;
         }
         if (e.w == m_c.MaskEdit4) {
@@ -282,52 +286,52 @@ bool DocumentKeyPart::enterKey(const KeyContext &e)
 
 void DocumentKeyPart::focusEntered(QWidget *w, QLineEdit *box, bool purchase)
 {
-    if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.Edit63
+    if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.search.Edit63
         && box->parentWidget() != m_c.DBGrid5->viewport())
         m_window->setBoxColour(box, FocusColour);
-    if (w == m_c.ComboBox10)
+    if (w == m_c.search.ComboBox10)
         m_window->setBoxColour(w, FocusColour);
-    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.Edit13 || box == m_c.Edit14
+    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.search.Edit13 || box == m_c.search.Edit14
         || w == m_c.DBGrid5)
         KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
     if (w == m_c.Edit10)
-        m_window->headerEnter(w);
+        m_window->m_header->headerEnter(w);
     if (purchase) {
         if (w == m_c.DBGrid1)
-            m_window->setGridExpanded(true);
+            m_window->m_lookup->setGridExpanded(true);
         else if (w == m_c.Edit1)
-            m_window->setGridExpanded(false);
+            m_window->m_lookup->setGridExpanded(false);
         else if (w == m_c.Edit2)
-            m_window->setGridExpanded(m_window->hasCurrentItem());
+            m_window->m_lookup->setGridExpanded(m_window->m_lookup->hasCurrentItem());
     }
     if (w == m_c.Edit27)
         m_c.Button22->setEnabled(true);
     if (purchase && (w == m_c.DBEdit24 || w == m_c.DBEdit23))
-        m_window->itemPriceEntered(static_cast<QLineEdit *>(w));
+        m_window->m_row->itemPriceEntered(static_cast<QLineEdit *>(w));
 }
 
 void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::FocusReason reason)
 {
     const bool byUser = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
         && reason != Qt::NoFocusReason && !m_window->m_moving;
-    if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.Edit63
+    if (box && box != m_c.Edit11 && box != m_c.Edit12 && box != m_c.search.Edit63
         && box->parentWidget() != m_c.DBGrid5->viewport())
         m_window->setBoxColour(box, m_window->ownColour(box));
-    if (w == m_c.ComboBox10)
+    if (w == m_c.search.ComboBox10)
         m_window->setBoxColour(w, HeaderEntryColour);
-    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.Edit13 || box == m_c.Edit14)
+    if (box == m_c.Edit6 || box == m_c.Edit9 || box == m_c.Edit27 || box == m_c.search.Edit13 || box == m_c.search.Edit14)
         KeyboardLayout::instance().switchTo(KeyboardLayout::English);
-    if (w == m_c.Panel40 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        m_c.Panel40->hide();
+    if (w == m_c.search.Panel40 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        m_c.search.Panel40->hide();
     if (isLookupBox(box))
-        m_window->clearComputedPercentage();
+        m_window->m_lookup->clearComputedPercentage();
     if (purchase && (w == m_c.DBGrid1 || w == m_c.Edit2 || w == m_c.ComboBox1))
-        m_window->setGridExpanded(false);
+        m_window->m_lookup->setGridExpanded(false);
     if (w == m_c.DBGrid5) {
         QWidget *now = QApplication::focusWidget();
         const bool inside = now && (now == m_c.DBGrid5 || m_c.DBGrid5->isAncestorOf(now));
         if (!inside && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            m_window->hideSupplierList();
+            m_window->m_header->hideSupplierList();
             KeyboardLayout::instance().switchTo(KeyboardLayout::English);
         }
     }
@@ -338,32 +342,32 @@ void DocumentKeyPart::focusLeft(QWidget *w, QLineEdit *box, bool purchase, Qt::F
             m_c.Button22->setEnabled(false);
     }
     if (byUser && (w == m_c.Edit10 || w == m_c.Edit9 || w == m_c.MaskEdit4 || w == m_c.Button22))
-        m_window->headerExit(w);
-    if (byUser && m_window->isRowBox(w) && m_window->isVisible())
-        if (QWidget *next = m_window->rowLeft(w))
+        m_window->m_header->headerExit(w);
+    if (byUser && m_window->m_row->isRowBox(w) && m_window->isVisible())
+        if (QWidget *next = m_window->m_row->rowLeft(w))
             m_window->focusTo(next);
     if (byUser && purchase && (w == m_c.DBEdit24 || w == m_c.DBEdit23) && m_window->isVisible())
-        m_window->itemPriceLeft(static_cast<QLineEdit *>(w));
+        m_window->m_row->itemPriceLeft(static_cast<QLineEdit *>(w));
     // The return's location, once left, goes back to where the next row starts.
     if (byUser && !purchase && w == m_c.ComboBox1)
-        m_window->focusTo(m_window->afterRowFocus());
+        m_window->focusTo(m_window->m_row->afterRowFocus());
     // Leaving the search button in entry mode starts the header again; leaving the return's
     // cancel button goes to the search button. A button left because it was switched off
     // by its own click is not left by the user.
     if (byUser && w->isEnabled() && m_window->isVisible()) {
         QWidget *search = m_c.Button9;
-        if (purchase && w == search && m_c.Panel8->isHidden())
+        if (purchase && w == search && m_c.search.Panel8->isHidden())
             m_window->focusTo(m_c.Edit10);
         else if (!purchase && w == m_c.Button2 && search
                  && search->isVisible() && search->isEnabled())
             m_window->focusTo(search);
     }
-    if (w == m_c.Edit56) {
-        m_c.Edit56->clear();
-        m_c.Edit51->clear();
+    if (w == m_c.search.Edit56) {
+        m_c.search.Edit56->clear();
+        m_c.search.Edit51->clear();
     }
-    if (byUser && m_window->isFooterAmount(w) && m_window->isVisible())
-        m_window->footerLeft(w);
+    if (byUser && m_window->m_footer->isFooterAmount(w) && m_window->isVisible())
+        m_window->m_footer->footerLeft(w);
 }
 
 bool DocumentKeyPart::functionKey(int key, Qt::KeyboardModifiers modifiers)
@@ -382,7 +386,7 @@ bool DocumentKeyPart::functionKey(int key, Qt::KeyboardModifiers modifiers)
     };
     const DocumentKeyControl action = buttonForKey(m_family, key, control, shown, enabled);
     if (action == DocumentKeyControl::AddProduct)
-        m_window->addProduct();
+        m_window->m_lookup->addProduct();
     else if (auto *b = qobject_cast<QPushButton *>(m_c.keyControl(action)))
         emit b->clicked(); // pressed as its key says, even inside a panel that is disabled
     return true;
@@ -402,7 +406,7 @@ bool DocumentKeyPart::lookupKey(QLineEdit *box, int key)
         else if (!purchase && (box == m_c.Edit5 || box == m_c.Edit6))
             next = m_c.Edit3;
         if (next == m_c.MaskEdit2)
-            m_window->pick();
+            m_window->m_lookup->pick();
         else
             m_window->focusTo(next);
         return true;

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/document_search_part.h"
+#include "purchasing/windows/document_reference_part.h"
+#include "purchasing/windows/document_footer_part.h"
+#include "purchasing/windows/document_row_part.h"
+#include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
@@ -49,34 +53,34 @@ DocumentSearchPart::DocumentSearchPart(DocumentWindow *window)
     m_headers = new DocumentHeadersModel(this);
     m_sortedHeaders = new QSortFilterProxyModel(this);
     m_sortedHeaders->setSourceModel(m_headers);
-    m_c.DBGrid3->setModel(m_sortedHeaders);
-    for (const auto &[sortButton, column] : m_c.sortButtons)
+    m_c.search.DBGrid3->setModel(m_sortedHeaders);
+    for (const auto &[sortButton, column] : m_c.search.sortButtons)
         connect(sortButton, &QPushButton::clicked, this, [this, column = column] {
             const int i = m_headers->record().indexOf(column);
             if (i >= 0)
                 m_sortedHeaders->sort(i, Qt::AscendingOrder);
         });
-    m_c.DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_c.DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_c.DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_c.DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    m_c.search.DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_c.search.DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_c.search.DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_c.search.DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentSearchPart::headerSelected);
     connect(m_sortedHeaders, &QAbstractItemModel::modelReset, this, &DocumentSearchPart::headerSelected);
     for (QLineEdit *filter : filterBoxes())
         connect(filter, &QLineEdit::textChanged, this, [this] { filterHeaders(false); });
-    m_c.ComboBox10->setCurrentIndex(-1);
-    m_c.ComboBox10->setCompleter(nullptr);
-    connect(m_c.ComboBox10, &QComboBox::currentTextChanged, this, [this] { filterHeaders(false); });
-    if (m_c.Edit63)
-        connect(m_c.Edit63, &QLineEdit::textChanged, this, [this] { filterHeaders(true); });
+    m_c.search.ComboBox10->setCurrentIndex(-1);
+    m_c.search.ComboBox10->setCompleter(nullptr);
+    connect(m_c.search.ComboBox10, &QComboBox::currentTextChanged, this, [this] { filterHeaders(false); });
+    if (m_c.search.Edit63)
+        connect(m_c.search.Edit63, &QLineEdit::textChanged, this, [this] { filterHeaders(true); });
     connect(m_c.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DocumentSearchPart::workingRowChanged);
 }
 
 QList<QLineEdit *> DocumentSearchPart::filterBoxes() const
 {
-    return {m_c.Edit24, m_c.MaskEdit8, m_c.MaskEdit9, m_c.Edit13, m_c.Edit14,
-            m_c.Edit15, m_c.Edit23, m_c.MaskEdit37, m_c.MaskEdit38};
+    return {m_c.search.Edit24, m_c.search.MaskEdit8, m_c.search.MaskEdit9, m_c.search.Edit13, m_c.search.Edit14,
+            m_c.search.Edit15, m_c.search.Edit23, m_c.search.MaskEdit37, m_c.search.MaskEdit38};
 }
 
 // Esc leaves the filter boxes for the way back, and walks the panel's buttons, each to
@@ -86,8 +90,8 @@ bool DocumentSearchPart::searchPanelEscape(QWidget *w)
     if (!w)
         return false;
     QWidget *back = m_c.Button10;
-    const bool filterBox = filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.ComboBox10
-        || (m_c.Edit63 && w == m_c.Edit63);
+    const bool filterBox = filterBoxes().contains(qobject_cast<QLineEdit *>(w)) || w == m_c.search.ComboBox10
+        || (m_c.search.Edit63 && w == m_c.search.Edit63);
     if (filterBox) {
         if (back && back->isEnabled())
             m_window->focusTo(back);
@@ -112,12 +116,12 @@ QWidget *DocumentSearchPart::filterEnterTarget(QWidget *box) const
 {
     if (!box)
         return nullptr;
-    if (box == m_c.Edit24)
-        return m_family == Family::Purchase ? static_cast<QWidget *>(m_c.Edit23) : m_c.MaskEdit37;
+    if (box == m_c.search.Edit24)
+        return m_family == Family::Purchase ? static_cast<QWidget *>(m_c.search.Edit23) : m_c.search.MaskEdit37;
     const std::pair<QWidget *, QWidget *> flow[] = {
-        {m_c.MaskEdit8, m_c.Edit24}, {m_c.MaskEdit9, m_c.MaskEdit8}, {m_c.Edit13, m_c.MaskEdit9},
-        {m_c.Edit14, m_c.Edit13},    {m_c.Edit15, m_c.Edit14},       {m_c.Edit23, m_c.Edit15},
-        {m_c.MaskEdit37, m_c.MaskEdit38}, {m_c.MaskEdit38, m_c.ComboBox10}, {m_c.ComboBox10, m_c.Edit15}};
+        {m_c.search.MaskEdit8, m_c.search.Edit24}, {m_c.search.MaskEdit9, m_c.search.MaskEdit8}, {m_c.search.Edit13, m_c.search.MaskEdit9},
+        {m_c.search.Edit14, m_c.search.Edit13},    {m_c.search.Edit15, m_c.search.Edit14},       {m_c.search.Edit23, m_c.search.Edit15},
+        {m_c.search.MaskEdit37, m_c.search.MaskEdit38}, {m_c.search.MaskEdit38, m_c.search.ComboBox10}, {m_c.search.ComboBox10, m_c.search.Edit15}};
     for (const auto &[from, to] : flow)
         if (box == from)
             return to;
@@ -142,38 +146,38 @@ void DocumentSearchPart::showHeaders(const Search &search, bool lastCurrent)
         {QStringLiteral("SHOMAR"), QStringLiteral("شماره فاكتور")},
     };
     for (int i = 0; i < record.count(); ++i)
-        m_c.DBGrid3->setColumnHidden(i, true);
+        m_c.search.DBGrid3->setColumnHidden(i, true);
     for (const auto &[column, caption] : captions)
         if (const int i = record.indexOf(column); i >= 0) {
-            m_c.DBGrid3->setColumnHidden(i, false);
+            m_c.search.DBGrid3->setColumnHidden(i, false);
             m_headers->setHeaderData(i, Qt::Horizontal, caption);
         }
     const int rows = m_sortedHeaders->rowCount();
     if (rows > 0)
-        m_c.DBGrid3->setCurrentIndex(
+        m_c.search.DBGrid3->setCurrentIndex(
             m_sortedHeaders->index(lastCurrent ? rows - 1 : 0, std::max(0, record.indexOf(QStringLiteral("SHOMAR")))));
-    m_c.Edit51->setText(QString::number(rows));
+    m_c.search.Edit51->setText(QString::number(rows));
     headerSelected();
 }
 
 void DocumentSearchPart::filterHeaders(bool withRemarks)
 {
-    if (m_quietFilters || m_c.Panel8->isHidden())
+    if (m_quietFilters || m_c.search.Panel8->isHidden())
         return;
     HeaderFilter f;
-    f.grandTotal = m_c.Edit24->text();
-    f.date = m_c.MaskEdit8->text();
-    f.time = m_c.MaskEdit9->text();
-    f.operatorName = m_c.Edit13->text();
-    f.seller = m_c.Edit14->text();
-    f.reference = m_c.Edit15->text();
-    f.number = m_c.Edit23->text();
-    f.from = m_c.MaskEdit37->text().remove(QLatin1Char('/')).trimmed();
-    f.to = m_c.MaskEdit38->text().remove(QLatin1Char('/')).trimmed();
-    f.edited = m_c.ComboBox10->currentText();
+    f.grandTotal = m_c.search.Edit24->text();
+    f.date = m_c.search.MaskEdit8->text();
+    f.time = m_c.search.MaskEdit9->text();
+    f.operatorName = m_c.search.Edit13->text();
+    f.seller = m_c.search.Edit14->text();
+    f.reference = m_c.search.Edit15->text();
+    f.number = m_c.search.Edit23->text();
+    f.from = m_c.search.MaskEdit37->text().remove(QLatin1Char('/')).trimmed();
+    f.to = m_c.search.MaskEdit38->text().remove(QLatin1Char('/')).trimmed();
+    f.edited = m_c.search.ComboBox10->currentText();
     // The remarks condition lasts until another filter box changes.
-    if (withRemarks && m_c.Edit63)
-        f.remarks = m_c.Edit63->text();
+    if (withRemarks && m_c.search.Edit63)
+        f.remarks = m_c.search.Edit63->text();
     showHeaders(filteredHeaderList(m_family, f), false);
 }
 
@@ -186,16 +190,16 @@ void DocumentSearchPart::headerSelected()
         if (QWidget *b = button)
             b->setEnabled(selected);
     const QSqlRecord h = selectedHeader();
-    m_c.DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
-    m_c.DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
-    m_c.DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
+    m_c.search.DBEdit232->setText(h.value(QStringLiteral("NUMEOV")).toString());
+    m_c.search.DBEdit231->setText(h.value(QStringLiteral("TARIKV")).toString());
+    m_c.search.DBEdit230->setText(h.value(QStringLiteral("SAATV")).toString());
 }
 
 // Who saved the last edit of the selected document, until the panel is clicked or left.
 void DocumentSearchPart::Button44Click()
 {
-    m_c.Panel40->show();
-    m_c.Panel40->setFocus(Qt::OtherFocusReason);
+    m_c.search.Panel40->show();
+    m_c.search.Panel40->setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentSearchPart::Button9Click()
@@ -203,23 +207,23 @@ void DocumentSearchPart::Button9Click()
     const bool purchase = m_family == Family::Purchase;
     // The button itself, once the panel shows, leaves the focus to the document number box.
     const bool fromButton = m_c.Button9->hasFocus();
-    m_c.Panel40->hide();
+    m_c.search.Panel40->hide();
     if (purchase) {
         m_c.Panel61->hide();
     } else {
         m_c.Panel14->show();
-        m_window->closeReferenceRows();
+        m_window->m_reference->closeReferenceRows();
     }
     // Rows of a document not registered are dropped without a question.
     m_window->dropWorkingRows();
-    m_window->m_quietReference = true;
-    m_window->emptyTypedRow();
+    m_window->m_reference->setQuiet(true);
+    m_window->m_row->emptyTypedRow();
     for (QLineEdit *b : {m_c.Edit2, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4, m_c.Edit9, m_c.codeBox,
                          m_c.Edit10, m_c.Edit18, m_c.Edit20})
         b->clear();
-    m_window->m_quietReference = false;
-    m_window->clearFooter();
-    m_window->closeItems();
+    m_window->m_reference->setQuiet(false);
+    m_window->m_footer->clearFooter();
+    m_window->m_lookup->closeItems();
     for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel2),
                            static_cast<QWidget *>(m_c.Panel3), static_cast<QWidget *>(m_c.Panel4)})
         panel->setEnabled(false);
@@ -245,10 +249,10 @@ void DocumentSearchPart::Button9Click()
     m_quietFilters = true;
     for (QLineEdit *filter : filterBoxes())
         filter->clear();
-    m_c.ComboBox10->setCurrentIndex(-1);
+    m_c.search.ComboBox10->setCurrentIndex(-1);
     m_quietFilters = false;
     showHeaders(openingHeaderList(m_family), true);
-    m_window->focusTo(fromButton ? m_c.Edit23 : m_c.Edit15);
+    m_window->focusTo(fromButton ? m_c.search.Edit23 : m_c.search.Edit15);
 }
 
 void DocumentSearchPart::Button10Click()
@@ -273,20 +277,20 @@ void DocumentSearchPart::Button10Click()
             b->hide();
     m_c.Panel2->setEnabled(true);
     m_window->dropWorkingRows();
-    m_window->closeItems();
+    m_window->m_lookup->closeItems();
     for (QWidget *panel : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.Panel3),
                            static_cast<QWidget *>(m_c.Panel4)})
         panel->setEnabled(false);
     if (m_c.Panel14) {
         m_c.Panel14->setEnabled(false);
-        m_window->closeReferenceRows();
+        m_window->m_reference->closeReferenceRows();
     }
-    m_window->m_quietReference = true;
-    m_window->emptyTypedRow();
+    m_window->m_reference->setQuiet(true);
+    m_window->m_row->emptyTypedRow();
     for (QLineEdit *b : {m_c.Edit2, m_c.Edit9, m_c.Edit10, m_c.codeBox, m_c.Edit18})
         b->clear();
-    m_window->m_quietReference = false;
-    m_window->clearFooter();
+    m_window->m_reference->setQuiet(false);
+    m_window->m_footer->clearFooter();
     m_c.Edit9->setEnabled(false);
     for (QWidget *w : {m_c.Edit22, m_c.Edit16, m_c.Edit25, m_c.Edit26, m_c.Edit27})
         w->hide();
@@ -307,15 +311,15 @@ void DocumentSearchPart::Button27Click()
     }
     // The list is walked to its end, so the last listed row stays selected.
     if (const int rows = m_sortedHeaders->rowCount(); rows > 0)
-        m_c.DBGrid3->setCurrentIndex(m_sortedHeaders->index(rows - 1, std::max(0, m_c.DBGrid3->currentIndex().column())));
-    m_c.Edit56->setText(sum->total.toString());
-    m_c.Edit51->setText(QString::number(sum->count));
-    m_window->focusTo(m_c.Edit56);
+        m_c.search.DBGrid3->setCurrentIndex(m_sortedHeaders->index(rows - 1, std::max(0, m_c.search.DBGrid3->currentIndex().column())));
+    m_c.search.Edit56->setText(sum->total.toString());
+    m_c.search.Edit51->setText(QString::number(sum->count));
+    m_window->focusTo(m_c.search.Edit56);
 }
 
 QSqlRecord DocumentSearchPart::selectedHeader() const
 {
-    const QModelIndex current = m_sortedHeaders->mapToSource(m_c.DBGrid3->currentIndex());
+    const QModelIndex current = m_sortedHeaders->mapToSource(m_c.search.DBGrid3->currentIndex());
     if (!current.isValid() || current.row() >= m_headers->rowCount())
         return {};
     return m_headers->record(current.row());
@@ -351,7 +355,7 @@ void DocumentSearchPart::workingRowChanged()
     const int row = m_c.DBGrid2->currentIndex().row();
     if (row < 0 || row >= m_window->m_rows->rowCount())
         return;
-    m_window->showItems(catalogue::codeSearch(m_window->m_rows->record(row).value(QStringLiteral("COD1")).toString()));
+    m_window->m_lookup->showItems(catalogue::codeSearch(m_window->m_rows->record(row).value(QStringLiteral("COD1")).toString()));
 }
 
 void DocumentSearchPart::Button13Click()
@@ -381,7 +385,7 @@ void DocumentSearchPart::Button13Click()
     m_window->setWindowTitle(purchase ? QStringLiteral("***  بازبيني فاکتورخريد  ***")
                             : QStringLiteral("***  بازبيني فاکتور برکشت از خريد  ***"));
     // The saved header in the boxes of a saved document and in the footer.
-    m_window->m_quietReference = true;
+    m_window->m_reference->setQuiet(true);
     m_c.Edit26->setText(text("NUMFAM"));
     m_c.Edit27->setText(text("NUMEFR"));
     m_c.Edit25->setText(text("NUMEOP"));
@@ -390,7 +394,7 @@ void DocumentSearchPart::Button13Click()
     m_c.Edit18->setText(text("SHOMAR"));
     if (m_c.MaskEdit4)
         m_c.MaskEdit4->setText(text("TARIKM"));
-    m_window->m_quietReference = false;
+    m_window->m_reference->setQuiet(false);
     for (QWidget *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
         w->show();
     for (QLineEdit *w : {m_c.Edit26, m_c.Edit27, m_c.Edit25, m_c.Edit22, m_c.Edit16})
@@ -443,7 +447,7 @@ void DocumentSearchPart::Button14Click()
         m_c.Panel14->show();
     m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
                             : QStringLiteral("***  جستجوي فاکتوربرگشت ازخريد ***"));
-    m_window->m_quietReference = true;
+    m_window->m_reference->setQuiet(true);
     for (QLineEdit *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit18, m_c.Edit26, m_c.Edit27})
         w->clear();
     if (!purchase) {
@@ -451,9 +455,9 @@ void DocumentSearchPart::Button14Click()
         m_c.Edit10->clear();
         m_c.MaskEdit4->clear();
     }
-    m_window->m_quietReference = false;
-    m_window->emptyTypedRow();
-    m_window->clearFooter();
+    m_window->m_reference->setQuiet(false);
+    m_window->m_row->emptyTypedRow();
+    m_window->m_footer->clearFooter();
     const QList<QPushButton *> printButtons =
         purchase ? QList<QPushButton *>{m_c.Button1, m_c.Button18} : QList<QPushButton *>{m_c.Button23, m_c.Button4};
     for (QPushButton *b : printButtons)
@@ -465,7 +469,7 @@ void DocumentSearchPart::Button14Click()
     for (QWidget *w : {m_c.Edit25, m_c.Edit22, m_c.Edit16, m_c.Edit26, m_c.Edit27})
         w->hide();
     m_c.Panel4->setEnabled(false);
-    m_window->closeItems();
+    m_window->m_lookup->closeItems();
     for (QPushButton *b : {m_c.Button6, m_c.Button7, m_c.Button12, m_c.Button14})
         if (b)
             b->hide();
@@ -476,18 +480,18 @@ void DocumentSearchPart::Button14Click()
         // box empty, an unfiltered one as it was.
         for (QLineEdit *filter : filterBoxes())
             filter->clear();
-        if (m_c.ComboBox10->currentIndex() >= 0 || !m_c.ComboBox10->currentText().isEmpty())
-            m_c.ComboBox10->setCurrentIndex(-1);
+        if (m_c.search.ComboBox10->currentIndex() >= 0 || !m_c.search.ComboBox10->currentText().isEmpty())
+            m_c.search.ComboBox10->setCurrentIndex(-1);
     } else {
         m_quietFilters = true;
         for (QLineEdit *filter : filterBoxes())
             filter->clear();
-        m_c.ComboBox10->setCurrentIndex(-1);
+        m_c.search.ComboBox10->setCurrentIndex(-1);
         m_quietFilters = false;
         showHeaders(openingHeaderList(m_family), true);
     }
     headerSelected();
-    m_window->focusTo(m_c.Edit15);
+    m_window->focusTo(m_c.search.Edit15);
     m_c.Panel17->hide();
 }
 
@@ -495,21 +499,21 @@ void DocumentSearchPart::Button14Click()
 // are hidden while it shows, so that the window keeps fitting the screen.
 void DocumentSearchPart::setSearchPanelShown(bool shown)
 {
-    if (shown == !m_c.Panel8->isHidden())
+    if (shown == !m_c.search.Panel8->isHidden())
         return;
     if (shown && m_c.Panel14)
-        m_window->m_referenceCovered = !m_c.Panel14->isHidden();
+        m_referenceCovered = !m_c.Panel14->isHidden();
     // Showing a control lays the window out at once: what goes away goes first, or the
     // window would grow to hold both for a moment and keep that size.
     if (!shown)
-        m_c.Panel8->hide();
+        m_c.search.Panel8->hide();
     for (QWidget *w : {static_cast<QWidget *>(m_c.Panel1), static_cast<QWidget *>(m_c.DBGrid1),
                        static_cast<QWidget *>(m_c.Panel4)})
         w->setVisible(!shown);
-    m_c.Panel3->setVisible(!shown && !m_window->m_expanded);
-    m_c.DBGrid2->setVisible(!shown && !m_window->m_expanded);
+    m_c.Panel3->setVisible(!shown && !m_window->m_lookup->gridExpanded());
+    m_c.DBGrid2->setVisible(!shown && !m_window->m_lookup->gridExpanded());
     if (m_c.Panel14)
-        m_c.Panel14->setVisible(!shown && m_window->m_referenceCovered);
+        m_c.Panel14->setVisible(!shown && m_referenceCovered);
     if (shown)
-        m_c.Panel8->show();
+        m_c.search.Panel8->show();
 }

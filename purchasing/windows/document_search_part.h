@@ -55,4 +55,5 @@ private:
     tarvan::purchasing::DocumentHeadersModel *m_headers = nullptr;
     QSortFilterProxyModel *m_sortedHeaders = nullptr; // what DBGrid3 shows: the rows in hand, sorted
     bool m_quietFilters = false;
+    bool m_referenceCovered = false; // the return's reference panel, shown under the search panel
 };

@@ -36,6 +36,28 @@ struct RowInput;
 class EditDeletePart;
 class DocumentSearchPart;
 class DocumentKeyPart;
+class DocumentHeaderPart;
+class DocumentFooterPart;
+class DocumentReferencePart;
+class DocumentRowPart;
+class DocumentLookupPart;
+
+// The search panel's controls: the saved headers, their filter boxes, count and sum, and
+// who last saved an edit of the selected document.
+struct DocumentSearchControls {
+    QFrame *Panel8 = nullptr;
+    QTableView *DBGrid3 = nullptr;
+    QLineEdit *Edit24 = nullptr, *MaskEdit8 = nullptr, *MaskEdit9 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr,
+              *Edit15 = nullptr, *Edit23 = nullptr, *MaskEdit37 = nullptr, *MaskEdit38 = nullptr, *Edit51 = nullptr,
+              *Edit56 = nullptr;
+    QLineEdit *Edit63 = nullptr; // purchase only: the remarks filter
+    QComboBox *ComboBox10 = nullptr;
+    // who last saved an edit of the selected document, and when
+    QFrame *Panel40 = nullptr;
+    QLineEdit *DBEdit232 = nullptr, *DBEdit231 = nullptr, *DBEdit230 = nullptr;
+    // The "S" buttons, each with the header column it sorts the listed rows by.
+    QList<std::pair<QPushButton *, QString>> sortButtons;
+};
 
 struct DocumentControls {
     // lookup strip
@@ -99,19 +121,7 @@ struct DocumentControls {
     QPushButton *Button28 = nullptr, *Button29 = nullptr;   // without and with a reference
     QFrame *Panel17 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
-    // search mode: the saved headers, their filter boxes, count and sum
-    QFrame *Panel8 = nullptr;
-    QTableView *DBGrid3 = nullptr;
-    QLineEdit *Edit24 = nullptr, *MaskEdit8 = nullptr, *MaskEdit9 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr,
-              *Edit15 = nullptr, *Edit23 = nullptr, *MaskEdit37 = nullptr, *MaskEdit38 = nullptr, *Edit51 = nullptr,
-              *Edit56 = nullptr;
-    QLineEdit *Edit63 = nullptr; // purchase only: the remarks filter
-    QComboBox *ComboBox10 = nullptr;
-    // who last saved an edit of the selected document, and when
-    QFrame *Panel40 = nullptr;
-    QLineEdit *DBEdit232 = nullptr, *DBEdit231 = nullptr, *DBEdit230 = nullptr;
-    // The "S" buttons, each with the header column it sorts the listed rows by.
-    QList<std::pair<QPushButton *, QString>> sortButtons;
+    DocumentSearchControls search;
     // The command buttons the function keys press and the panels that decide which one;
     // those only one window has stay null in the other.
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button6 = nullptr,
@@ -139,6 +149,16 @@ class DocumentWindow : public QWidget
     friend class DocumentSearchPart;
     // The keys and the focus.
     friend class DocumentKeyPart;
+    // The goods total, discount, duties, services and grand total.
+    friend class DocumentFooterPart;
+    // The return's reference invoice.
+    friend class DocumentReferencePart;
+    // The row strip.
+    friend class DocumentRowPart;
+    // The item lookup strip and the barcode panel.
+    friend class DocumentLookupPart;
+    // The header and the supplier list.
+    friend class DocumentHeaderPart;
 
 public:
     tarvan::purchasing::Family family() const { return m_family; }
@@ -147,141 +167,47 @@ public:
     // The main window's opener: a new document in the opening state.
     void openFromMain();
 
-    tarvan::purchasing::ItemLookupModel *itemModel() const { return m_items; }
-    // There is a current item when the trade-name display shows a name.
-    bool hasCurrentItem() const;
-    qint64 currentItemCode() const;
-    bool gridExpanded() const { return m_expanded; }
-    int collapsedGridHeight() const { return m_family == tarvan::purchasing::Family::Purchase ? 92 : 63; }
-    tarvan::purchasing::SupplierListModel *supplierModel() const { return m_suppliers; }
-    QTimer *idleTimer() { return &m_idle; }
+    DocumentLookupPart *lookupPart() const { return m_lookup; }
+    DocumentHeaderPart *headerPart() const { return m_header; }
+    DocumentSearchPart *searchPart() const { return m_search; }
     QTimer *clockTimer() { return &m_clock; }
-    QWidget *firstSearchBox() const;
-    // The key (NUMFA) of the selected saved header, 0 when none is; the keys of the listed
-    // headers in the list's order.
-    qint64 selectedHeaderKey() const;
-    QList<qint64> listedHeaderKeys() const;
 
 public slots:
-    void IdleTmTimer();
     void Timer1Timer();
-    void Button5Click();
-    void Button17Click();
-    void Button22Click();
-    void Edit55KeyPress();
     // F1: registers the operator's working document; F9: abandons it and hides the window.
     void Button3Click();
     void Button2Click();
-    // Re-reads the goods total of the operator's rows and sets the grand total.
-    void RecalcInvoiceTotals();
-    // The return's two modes: without a reference invoice (the item's last purchase price)
-    // and with one (the price of the chosen reference row).
-    void Button28Click();
-    void Button29Click();
-    // Search mode: F5 opens the list of saved documents, F9 goes back to a new document.
-    void Button9Click();
-    void Button10Click();
-    void Button27Click(); // the sum of the listed grand totals
-    void Button44Click(); // the last editor of the selected document
-    // F8 shows the selected saved document; F9 in review goes back to the list.
-    void Button13Click();
-    void Button14Click();
 
 protected:
     DocumentWindow(tarvan::purchasing::Family family, QWidget *parent);
     // Called by each window once its layout is set up.
     void install(const DocumentControls &controls);
-    // Runs the search and shows its rows, the first row current.
-    void showItems(const tarvan::purchasing::Search &search, int keepRow = 0);
-    void closeItems();
-    // Ctrl+Z of the purchase window; the catalogue hands back through refreshAfterCatalogue.
-    void addProduct();
-    void refreshAfterCatalogue();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    // footer
-    tarvan::purchasing::FooterBoxes footer() const;
-    void showFooter(const tarvan::purchasing::FooterBoxes &boxes);
-    bool footerStep(tarvan::purchasing::FooterError (*step)(tarvan::purchasing::FooterBoxes &));
-    void footerLeft(QWidget *box);
-    bool isFooterAmount(QWidget *w) const;
-    bool isRowBox(QWidget *w) const;
-    void clearFooter();
-
-    tarvan::purchasing::LookupBoxes boxes() const;
-    void boxChanged(QLineEdit *box);
-    void titleGrid();
-    void currentItemChanged();
-    void setGridExpanded(bool expanded);
-    void pick();
-    void moveItem(int delta);
     void focusTo(QWidget *w);
     void setBoxColour(QWidget *w, const QColor &colour);
     QColor ownColour(QWidget *w) const;
-    void clearComputedPercentage();
-    // row strip
-    QString itemValue(const char *column) const;
-    void rowTotalFromBoxes();
-    void salePriceFromMarkup();
-    void setMarkupDerived(bool derived);
-    bool markupDerived() const;
-    // Runs what leaving a row-strip box computes; returns where the focus must go instead
-    // of where it was going, or nullptr.
-    QWidget *rowLeft(QWidget *box);
-    // Enter in a row-strip box: what leaving computes, then the next box of the flow.
-    bool rowEnter(QWidget *box);
-    QWidget *afterRowFocus() const;
-    void emptyTypedRow();
-    void priceRiseCheck();
-    void gregorianLeft();
-    void itemPriceEntered(QLineEdit *box);
-    void itemPriceLeft(QLineEdit *box);
-    // return: the reference invoice
-    enum class ReferenceBox { Number, Supplier, Date };
-    void referenceSearch(ReferenceBox changed);
-    void referenceRowChanged();
-    void closeReferenceRows();
     void reloadWorkingRows();
     // The operator's unregistered rows dropped and the grid reloaded; a failure is told.
     void dropWorkingRows();
-    // The row strip and the current item as a row to add.
-    tarvan::purchasing::RowInput typedRow() const;
-    // Enter in the location box: the typed row joins the operator's rows.
-    void addRow();
     void prepareForNext();
     void tellError(const std::exception &e);
 
-    // header
-    void headerEnter(QWidget *box);
-    void headerExit(QWidget *box);
-    void supplierCodeChanged();
-    void dateChanged();
-    void pickSupplier();
-    void hideSupplierList();
-    void navigate(QPushButton *button);
-
     tarvan::purchasing::Family m_family;
     DocumentControls m_c;
-    tarvan::purchasing::ItemLookupModel *m_items = nullptr;
     tarvan::purchasing::WorkingRowsModel *m_rows = nullptr;
-    tarvan::purchasing::SupplierListModel *m_suppliers = nullptr;
-    tarvan::windows::FloatingPanel *m_supplierFloat = nullptr;
-    tarvan::purchasing::Search m_lastSearch;
-    QTimer m_idle;
     QTimer m_clock;
-    bool m_expanded = false;
-    bool m_referenceCovered = false; // the return's reference panel, shown under the search panel
     bool m_moving = false;
     bool m_filling = false;
-    QString m_enteredPrice; // what an item-card price box held when it was entered
-    tarvan::purchasing::ReferenceRowsModel *m_references = nullptr;
-    bool m_withReference = true;
-    bool m_quietReference = false; // boxes emptied by the program search nothing
-    bool m_loadingReference = false;
     EditDeletePart *m_editDelete = nullptr;
     DocumentSearchPart *m_search = nullptr;
     DocumentKeyPart *m_keys = nullptr;
+    DocumentHeaderPart *m_header = nullptr;
+    DocumentFooterPart *m_footer = nullptr;
+    DocumentReferencePart *m_reference = nullptr;
+    DocumentRowPart *m_row = nullptr;
+    DocumentLookupPart *m_lookup = nullptr;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/edit_delete_part.h"
+#include "purchasing/windows/document_reference_part.h"
 
 #include "catalogue/item_search.h"
 #include "db/database.h"
@@ -14,6 +15,9 @@
 #include "purchasing/saved_documents.h"
 #include "purchasing/windows/delete_question.h"
 #include "purchasing/windows/document_search_part.h"
+#include "purchasing/windows/document_footer_part.h"
+#include "purchasing/windows/document_row_part.h"
+#include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -175,14 +179,14 @@ void EditDeletePart::Button15Click()
     w->m_search->setSearchPanelShown(false);
     for (QWidget *box : {c.Edit8, c.Edit11, c.Edit12})
         box->hide();
-    w->m_quietReference = true;
+    w->m_reference->setQuiet(true);
     c.Edit18->setText(text("SHOMAR"));
     c.Edit26->setText(text("NUMFAM"));
     c.Edit27->setText(text("NUMEFR"));
     c.Edit25->setText(text("NUMEOP"));
     c.Edit22->setText(text("SAAT"));
     c.Edit16->setText(text("TARIKH"));
-    w->m_quietReference = false;
+    w->m_reference->setQuiet(false);
     for (QLineEdit *box : {c.Edit26, c.Edit27, c.Edit25, c.Edit22, c.Edit16}) {
         box->show();
         box->setReadOnly(true);
@@ -217,7 +221,7 @@ void EditDeletePart::Button15Click()
         panel->setEnabled(true);
     if (c.Panel14) {
         c.Panel14->setEnabled(true);
-        c.Panel14->setVisible(w->m_withReference);
+        c.Panel14->setVisible(w->m_reference->withReference());
     }
     try {
         w->reloadWorkingRows();
@@ -229,7 +233,7 @@ void EditDeletePart::Button15Click()
     if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
         w->focusTo(c.DBGrid4);
     else
-        w->focusTo(w->firstSearchBox());
+        w->focusTo(w->m_lookup->firstSearchBox());
     if (purchase())
         c.ComboBox1->setCurrentIndex(c.ComboBox1->findText(QStringLiteral("داروخانه")));
     c.Panel17->hide();
@@ -249,13 +253,13 @@ void EditDeletePart::Button12Click()
         if (workingRowCount(w->m_family, op) == 0)
             return;
         // The totals of the rows as they are now, as the registration computes them.
-        FooterBoxes f = w->footer();
+        FooterBoxes f = w->m_footer->footer();
         f.goods = workingGoodsTotal(w->m_family, op);
         if (const FooterError error = recalcFooter(f)) {
             Messages::tell(*error, Messages::Icon::Warning);
             return;
         }
-        w->showFooter(f);
+        w->m_footer->showFooter(f);
         b.goods = f.goods;
         b.discount = f.discount;
         b.duties = f.duties;
@@ -283,7 +287,7 @@ void EditDeletePart::Button12Click()
         c.codeBox->clear();
     emit w->m_c.Button14->clicked();
     w->m_search->showHeaders(openingHeaderList(w->m_family), true);
-    w->focusTo(c.Edit15);
+    w->focusTo(c.search.Edit15);
 }
 
 // ----- deleting a saved document
@@ -306,7 +310,7 @@ void EditDeletePart::Button11Click()
     const bool yes = purchase() ? Form11()->ask() : Form20()->ask();
     w->setEnabled(true);
     if (!yes) {
-        w->focusTo(c.Edit15);
+        w->focusTo(c.search.Edit15);
         return;
     }
     c.Panel17->show();
@@ -325,7 +329,7 @@ void EditDeletePart::Button11Click()
             w->m_search->showHeaders(openingHeaderList(w->m_family), true);
         } catch (const std::exception &) {
         }
-        w->focusTo(c.Edit15);
+        w->focusTo(c.search.Edit15);
         return;
     }
     w->m_search->showHeaders(openingHeaderList(w->m_family), true);
@@ -338,7 +342,7 @@ void EditDeletePart::Button11Click()
     }
     c.ProgressBar1->hide();
     c.Panel17->hide();
-    w->focusTo(c.Edit15);
+    w->focusTo(c.search.Edit15);
 }
 
 // ----- delete mode
@@ -447,7 +451,7 @@ void EditDeletePart::Button7Click()
         } catch (const std::exception &e) {
             w->tellError(e);
         }
-        w->footerStep(recalcFooter);
+        w->m_footer->footerStep(recalcFooter);
     }
     afterRowsChanged(true);
     if (remaining == 0) {
@@ -478,7 +482,7 @@ void EditDeletePart::afterRowsChanged(bool focusFirstBox)
     if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
         w->focusTo(c.DBGrid4);
     else
-        w->focusTo(w->firstSearchBox());
+        w->focusTo(w->m_lookup->firstSearchBox());
 }
 
 void EditDeletePart::Button8Click()
@@ -497,14 +501,14 @@ void EditDeletePart::Button8Click()
     w->m_c.Button7->hide();
     emptyForDeleteMode();
     c.Edit55->clear();
-    w->closeItems();
+    w->m_lookup->closeItems();
     for (QWidget *panel : {static_cast<QWidget *>(c.Panel1), static_cast<QWidget *>(c.Panel2),
                            static_cast<QWidget *>(c.Panel3), static_cast<QWidget *>(c.Panel4)})
         panel->setEnabled(true);
     if (!purchase() && c.Panel14 && !c.Panel14->isHidden())
         w->focusTo(c.DBGrid4);
     else
-        w->focusTo(w->firstSearchBox());
+        w->focusTo(w->m_lookup->firstSearchBox());
 }
 
 // ----- corrections of the purchase window
@@ -528,8 +532,8 @@ void EditDeletePart::closeCorrections()
 {
     auto &c = w->m_c;
     c.Edit2->clear();
-    w->closeItems();
-    w->setGridExpanded(false);
+    w->m_lookup->closeItems();
+    w->m_lookup->setGridExpanded(false);
     Button107Click();
 }
 
@@ -585,8 +589,8 @@ void EditDeletePart::rewriteCurrentRow(bool newQuantity)
         if (c.ComboBox1->currentText() != value("ANTGAL"))
             c.ComboBox1->setEditText(value("ANTGAL"));
     }
-    w->setGridExpanded(false);
-    const RowInput row = w->typedRow();
+    w->m_lookup->setGridExpanded(false);
+    const RowInput row = w->m_row->typedRow();
     AddedRow added;
     try {
         added = replaceWorkingRow(w->m_family, row, radef);
@@ -598,11 +602,11 @@ void EditDeletePart::rewriteCurrentRow(bool newQuantity)
         Messages::notice(QStringLiteral("TForm9"), tarvan::common_texts::ItemAlreadyListed,
                          QStringLiteral("ادامه"));
     if (added.outcome != AddOutcome::Added) {
-        w->emptyTypedRow();
+        w->m_row->emptyTypedRow();
         return;
     }
     const qint64 code = row.code;
-    w->emptyTypedRow();
+    w->m_row->emptyTypedRow();
     try {
         w->reloadWorkingRows();
     } catch (const std::exception &e) {
@@ -610,10 +614,10 @@ void EditDeletePart::rewriteCurrentRow(bool newQuantity)
     }
     c.percentBox->clear();
     c.Panel4->setEnabled(true);
-    w->RecalcInvoiceTotals();
+    w->m_footer->RecalcInvoiceTotals();
     if (w->m_rows->rowCount() > 0)
         c.DBGrid2->setCurrentIndex(w->m_rows->index(radef - 1, 0));
-    w->focusTo(w->afterRowFocus());
+    w->focusTo(w->m_row->afterRowFocus());
     // A bonus quantity left in its box adds the bonus row as a new row does.
     const QString bonus = c.Edit65->text().trimmed();
     if (!bonus.isEmpty() && code != 0) {
@@ -621,8 +625,8 @@ void EditDeletePart::rewriteCurrentRow(bool newQuantity)
         c.Edit1->setText(QString::number(code));
         c.MaskEdit2->setText(bonus);
         c.MaskEdit3->setText(QStringLiteral("0"));
-        w->rowLeft(c.MaskEdit2);
-        w->addRow();
+        w->m_row->rowLeft(c.MaskEdit2);
+        w->m_row->addRow();
     }
     closeCorrections();
 }
@@ -644,9 +648,9 @@ void EditDeletePart::packageEntered()
         Messages::tell(error, Messages::Icon::Warning);
         return;
     }
-    if (w->hasCurrentItem()) {
+    if (w->m_lookup->hasCurrentItem()) {
         try {
-            if (const auto refused = setPackageSize(w->currentItemCode(), m_packages->text())) {
+            if (const auto refused = setPackageSize(w->m_lookup->currentItemCode(), m_packages->text())) {
                 Messages::tell(*refused, Messages::Icon::Warning);
                 return;
             }
@@ -675,17 +679,17 @@ bool EditDeletePart::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == m_perPackage && isEnter(k)) {
             w->focusTo(m_packages);
-            if (w->hasCurrentItem())
-                m_packages->setText(w->itemValue("K2"));
+            if (w->m_lookup->hasCurrentItem())
+                m_packages->setText(w->m_lookup->itemValue("K2"));
             return true;
         }
         if (watched == m_packages && isEnter(k)) {
             packageEntered();
             return true;
         }
-    } else if (event->type() == QEvent::FocusIn && watched == m_packages && w->hasCurrentItem()) {
+    } else if (event->type() == QEvent::FocusIn && watched == m_packages && w->m_lookup->hasCurrentItem()) {
         if (m_packages->text().isEmpty())
-            m_packages->setText(w->itemValue("K2"));
+            m_packages->setText(w->m_lookup->itemValue("K2"));
     } else if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (watched == c.Edit19 && m_panel18 && reason != Qt::ActiveWindowFocusReason

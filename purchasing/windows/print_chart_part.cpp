@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/print_chart_part.h"
+#include "purchasing/windows/document_search_part.h"
 
 #include "purchasing/document_print.h"
 #include "purchasing/invoice_import.h"
@@ -148,7 +149,7 @@ void PrintChartPart::reviewPrint()
     const DocumentControls &c = m_window->controls();
     const Session &session = Session::instance();
     const Family family = m_window->family();
-    const qint64 numfa = m_window->selectedHeaderKey();
+    const qint64 numfa = m_window->searchPart()->selectedHeaderKey();
     if (numfa == 0)
         return;
     try {
@@ -166,7 +167,7 @@ void PrintChartPart::reviewPrint()
 
 QList<qint64> PrintChartPart::listedHeaders() const
 {
-    return m_window->listedHeaderKeys();
+    return m_window->searchPart()->listedHeaderKeys();
 }
 
 void PrintChartPart::listReport()
@@ -177,10 +178,10 @@ void PrintChartPart::listReport()
     try {
         const auto data = purchasing::listReport(family, listedHeaders(), operatorKey(), session.pharmacyName(),
                                                  c.Edit12->text());
-        if (c.DBGrid3->model() && c.DBGrid3->model()->rowCount() > 0)
-            c.DBGrid3->setCurrentIndex(c.DBGrid3->model()->index(0, c.DBGrid3->currentIndex().column() < 0
+        if (c.search.DBGrid3->model() && c.search.DBGrid3->model()->rowCount() > 0)
+            c.search.DBGrid3->setCurrentIndex(c.search.DBGrid3->model()->index(0, c.search.DBGrid3->currentIndex().column() < 0
                                                                         ? 0
-                                                                        : c.DBGrid3->currentIndex().column()));
+                                                                        : c.search.DBGrid3->currentIndex().column()));
         Form70()->showRequest(purchasing::documentPrintRequest(family, QStringLiteral("E"), m_c.RadioButton2->isChecked()),
                               data);
     } catch (const std::exception &e) {

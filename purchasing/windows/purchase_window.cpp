@@ -46,8 +46,8 @@ TForm5::TForm5(QWidget *parent)
     c.codeBox = m_ui->Edit58;
     c.listDisplay = m_ui->DBEdit198;
     c.percentBox = m_ui->MaskEdit13;
-    c.Edit63 = m_ui->Edit63;
-    c.sortButtons = {{m_ui->Button28, QStringLiteral("JAMTOT")}, {m_ui->Button29, QStringLiteral("TARIK1")},
+    c.search.Edit63 = m_ui->Edit63;
+    c.search.sortButtons = {{m_ui->Button28, QStringLiteral("JAMTOT")}, {m_ui->Button29, QStringLiteral("TARIK1")},
                      {m_ui->Button30, QStringLiteral("SAAT")},   {m_ui->Button31, QStringLiteral("NUMEOP")},
                      {m_ui->Button32, QStringLiteral("NUMEFR")}, {m_ui->Button33, QStringLiteral("NUMFAM")},
                      {m_ui->Button34, QStringLiteral("SHOMAR")}};

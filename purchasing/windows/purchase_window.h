@@ -20,8 +20,6 @@ public:
     ~TForm5() override;
     Ui::TForm5 *ui() const { return m_ui.get(); }
 
-    // The catalogue's hand-back after Ctrl+Z: the item list refreshed, this window shown.
-    void catalogueReturned() { refreshAfterCatalogue(); }
     PrintChartPart *prints() const { return m_prints; }
 
 public slots:

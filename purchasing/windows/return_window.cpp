@@ -27,7 +27,7 @@ TForm19::TForm19(QWidget *parent)
     c.listDisplay = m_ui->DBEdit18;
     c.MaskEdit4 = m_ui->MaskEdit4;
     c.percentBox = m_ui->MaskEdit1;
-    c.sortButtons = {{m_ui->Button30, QStringLiteral("JAMTOT")}, {m_ui->Button31, QStringLiteral("TARIKH")},
+    c.search.sortButtons = {{m_ui->Button30, QStringLiteral("JAMTOT")}, {m_ui->Button31, QStringLiteral("TARIKH")},
                      {m_ui->Button32, QStringLiteral("SAAT")},   {m_ui->Button33, QStringLiteral("NUMEOP")},
                      {m_ui->Button34, QStringLiteral("NUMEFR")}, {m_ui->Button35, QStringLiteral("NUMFAM")},
                      {m_ui->Button36, QStringLiteral("SHOMAR")}};

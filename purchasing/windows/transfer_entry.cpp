@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/windows/transfer_lookup_part.h"
 #include "purchasing/windows/transfer_window.h"
 #include "purchasing/windows/transfer_window_look.h"
 
@@ -67,8 +68,8 @@ TransferRowInput TForm15::rowInput() const
     in.operatorKey = Session::instance().operatorKey();
     in.manualNumber = m_ui->Edit10->text();
     const int row = m_ui->DBGrid1->currentIndex().row();
-    if (!m_ui->DBEdit1->text().isEmpty() && row >= 0 && row < m_items->rowCount())
-        in.item = TransferItem::fromRecord(m_items->record(row));
+    if (!m_ui->DBEdit1->text().isEmpty() && row >= 0 && row < m_lookup->itemModel()->rowCount())
+        in.item = TransferItem::fromRecord(m_lookup->itemModel()->record(row));
     in.quantity = m_ui->MaskEdit2->text();
     in.source = m_ui->ComboBox1->currentText();
     in.destination = m_ui->ComboBox2->currentText();
@@ -112,7 +113,7 @@ void TForm15::addRow()
     switch (outcome) {
     case AddRowOutcome::Incomplete:
     case AddRowOutcome::AboveStore1Stock:
-        focusTo(firstSearchBox());
+        focusTo(m_lookup->firstSearchBox());
         return;
     case AddRowOutcome::BadQuantity:
         Messages::tell(badQuantityMessage(), Messages::Icon::Warning);
@@ -127,8 +128,8 @@ void TForm15::addRow()
     for (QLineEdit *box : {m_ui->Edit35, m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6,
                            m_ui->Edit7, m_ui->Edit37, m_ui->Edit38, m_ui->MaskEdit2})
         box->clear();
-    m_idle.stop();
-    closeItems();
+    m_lookup->idleTimer()->stop();
+    m_lookup->closeItems();
     m_ui->Panel4->setEnabled(true);
     reloadRows(true);
     m_ui->Edit20->setText(m_ui->DBEdit30->text());
@@ -142,7 +143,7 @@ void TForm15::addRow()
     }
     m_ui->ComboBox1->setEnabled(false);
     m_ui->ComboBox2->setEnabled(false);
-    focusTo(firstSearchBox());
+    focusTo(m_lookup->firstSearchBox());
 }
 
 // "ادامه" of the duplicate message: back to the search, the sheet unchanged.
@@ -151,11 +152,11 @@ void TForm15::duplicateContinue()
     for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
                            m_ui->Edit35, m_ui->MaskEdit2})
         box->clear();
-    m_idle.stop();
-    closeItems();
+    m_lookup->idleTimer()->stop();
+    m_lookup->closeItems();
     reloadRows(true);
     activateWindow();
-    focusTo(firstSearchBox());
+    focusTo(m_lookup->firstSearchBox());
 }
 
 void TForm15::reloadRows(bool toLast)
@@ -207,7 +208,7 @@ void TForm15::Button6Click()
     for (QLineEdit *box : {m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4, m_ui->MaskEdit2, m_ui->Edit1,
                            m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
         box->clear();
-    m_idle.stop();
+    m_lookup->idleTimer()->stop();
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4})
         w->setEnabled(false);
     focusTo(m_ui->Button8);
@@ -236,7 +237,7 @@ void TForm15::clearEntry()
     for (QLineEdit *box : {m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4, m_ui->MaskEdit2, m_ui->Edit35,
                            m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
         box->clear();
-    m_idle.stop();
+    m_lookup->idleTimer()->stop();
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4})
         w->setEnabled(true);
 }
@@ -248,8 +249,8 @@ void TForm15::emptySheet()
                            m_ui->Edit37, m_ui->Edit38, m_ui->Edit35, m_ui->Edit10, m_ui->Edit18, m_ui->Edit20,
                            m_ui->MaskEdit2})
         box->clear();
-    m_idle.stop();
-    closeItems();
+    m_lookup->idleTimer()->stop();
+    m_lookup->closeItems();
     for (QComboBox *c : {m_ui->ComboBox1, m_ui->ComboBox2}) {
         c->setCurrentIndex(-1);
         c->setEditText(QString());
@@ -296,15 +297,15 @@ void TForm15::Button7Click()
         m_ui->Memo1->clear();
         m_ui->Button21->hide();
     }
-    focusTo(firstSearchBox());
+    focusTo(m_lookup->firstSearchBox());
 }
 
 void TForm15::Button8Click()
 {
     leaveDeletionMode();
     clearEntry();
-    closeItems();
-    focusTo(firstSearchBox());
+    m_lookup->closeItems();
+    focusTo(m_lookup->firstSearchBox());
 }
 
 void TForm15::Button2Click()
@@ -316,7 +317,7 @@ void TForm15::Button2Click()
         return;
     }
     emptySheet();
-    setGridHeight(82);
+    m_lookup->setGridHeight(82);
     TForm1 *main = Form1();
     main->show();
     hide();
@@ -356,7 +357,7 @@ void TForm15::Button3Click()
                                m_ui->Edit35, m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4, m_ui->DBEdit10,
                                m_ui->Edit20, m_ui->MaskEdit2})
             box->clear();
-        m_idle.stop();
+        m_lookup->idleTimer()->stop();
         for (QComboBox *c : {m_ui->ComboBox1, m_ui->ComboBox2}) {
             c->setEnabled(true);
             c->setCurrentIndex(-1);
@@ -371,7 +372,7 @@ void TForm15::Button3Click()
         m_ui->Button6->hide();
         reloadRows(false);
     }
-    closeItems();
+    m_lookup->closeItems();
     setTabStop(m_ui->Edit10, true);
     setTabStop(m_ui->Button2, true);
     m_ui->Button21->hide();
@@ -381,4 +382,17 @@ void TForm15::Button3Click()
     if (r.registered)
         Messages::tell(QStringLiteral(u"برگه انتقال کالا به شماره %1 ثبت شد.").arg(r.number), Messages::Icon::Information);
     focusTo(m_ui->Edit10);
+}
+
+void TForm15::Button22Click()
+{
+    const Session &session = Session::instance();
+    try {
+        const SheetPrintHeader h{session.operatorKey(), m_ui->Edit10->text(), m_ui->Edit12->text(),
+                                 m_ui->Memo1->toPlainText(), session.pharmacyName(), m_ui->Edit12->text(),
+                                 session.userName(), QString::number(expectedSheetNumber())};
+        Form70()->showRequest(transferPrintRequest(QStringLiteral("A"), m_ui->RadioButton6->isChecked()), sheetPrint(h));
+    } catch (const std::exception &e) {
+        tellError(e);
+    }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/transfer_key_part.h"
+#include "purchasing/windows/transfer_lookup_part.h"
 #include "purchasing/windows/transfer_window.h"
 #include "purchasing/windows/transfer_window_look.h"
 
@@ -54,7 +55,7 @@ bool TransferKeyPart::filter(QObject *watched, QEvent *event)
     case QEvent::KeyRelease: {
         const auto *key = static_cast<const QKeyEvent *>(event);
         if (isSearchBox(box) && key->key() == Qt::Key_Up && !key->isAutoRepeat()) {
-            m_window->moveItem(-1);
+            m_window->m_lookup->moveItem(-1);
             return true;
         }
         return false;
@@ -165,7 +166,7 @@ bool TransferKeyPart::barcodeEnter(const KeyContext &e)
 {
     if (e.w == m_ui->Edit35 && isEnter(e.k)) {
         if (!m_ui->DBEdit1->text().isEmpty())
-            m_window->pick();
+            m_window->m_lookup->pick();
         return true;
     }
     return false;
@@ -176,11 +177,11 @@ bool TransferKeyPart::itemGridKey(const KeyContext &e)
 {
     if (e.w == m_ui->DBGrid1) {
         if (isEnter(e.k)) {
-            m_window->pick();
+            m_window->m_lookup->pick();
             return true;
         }
         if (e.k == Qt::Key_Escape) {
-            m_window->setGridHeight(82);
+            m_window->m_lookup->setGridHeight(82);
             return true;
         }
     }
@@ -227,9 +228,9 @@ void TransferKeyPart::focusEntered(QWidget *w, QLineEdit *box, QComboBox *combo)
         m_ui->Panel4->setEnabled(false);
     }
     if (w == m_ui->DBGrid1)
-        m_window->setGridHeight(595);
+        m_window->m_lookup->setGridHeight(595);
     if (w == m_ui->Edit2)
-        m_window->setGridHeight(m_ui->DBEdit2->text().isEmpty() ? 82 : 595);
+        m_window->m_lookup->setGridHeight(m_ui->DBEdit2->text().isEmpty() ? 82 : 595);
     if (w == m_ui->MaskEdit2 && !m_ui->ComboBox1->isEnabled())
         m_ui->Button21->show();
 }
@@ -256,7 +257,7 @@ void TransferKeyPart::focusLeft(QWidget *w, QLineEdit *box, QComboBox *combo, Qt
     }
     if (w == m_ui->DBGrid1 || w == m_ui->Edit2)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            m_window->setGridHeight(82);
+            m_window->m_lookup->setGridHeight(82);
     if (w == m_ui->MaskEdit2 && byUser && !m_ui->MaskEdit2->text().isEmpty() && !m_ui->ComboBox1->isEnabled()) {
         m_ui->Button21->setEnabled(true);
         m_window->focusTo(m_ui->Button21);
@@ -330,7 +331,7 @@ bool TransferKeyPart::searchKey(QLineEdit *box, int key)
         else if (box == m_ui->Edit7 && box->text().isEmpty())
             m_window->focusTo(m_ui->Edit2);
         else
-            m_window->pick();
+            m_window->m_lookup->pick();
         return true;
     }
     if (key == Qt::Key_Escape) {
@@ -346,7 +347,7 @@ bool TransferKeyPart::searchKey(QLineEdit *box, int key)
         return true;
     }
     if (key == Qt::Key_Down) {
-        m_window->moveItem(+1);
+        m_window->m_lookup->moveItem(+1);
         return true;
     }
     return false;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/transfer_window.h"
 #include "purchasing/windows/transfer_key_part.h"
+#include "purchasing/windows/transfer_lookup_part.h"
+#include "purchasing/windows/transfer_saved_part.h"
 #include "purchasing/windows/transfer_window_look.h"
 
 #include "ui_transfer_window.h"
@@ -45,22 +47,10 @@ TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     for (QLineEdit *box : {m_ui->MaskEdit37, m_ui->MaskEdit38})
         tarvan::windows::installDateBox(box);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    m_idle.setSingleShot(true);
-    m_idle.setInterval(185);
-    connect(&m_idle, &QTimer::timeout, this, &TForm15::IdleTmTimer);
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &TForm15::Timer1Timer);
 
-    m_items = new ItemLookupModel(this);
-    QTableView *grid = m_ui->DBGrid1;
-    grid->setModel(m_items);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm15::currentItemChanged);
-    connect(grid, &QTableView::doubleClicked, this, [this] { pick(); });
-    setGridHeight(82);
+    m_lookup = new TransferLookupPart(this);
 
     m_rows = new TransferRowsModel(this);
     m_ui->DBGrid2->setModel(m_rows);
@@ -69,14 +59,6 @@ TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     m_ui->DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     m_ui->DBGrid2->verticalHeader()->hide();
 
-    for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
-                           m_ui->Edit21, m_ui->Edit37, m_ui->Edit38})
-        connect(box, &QLineEdit::textChanged, this, [this, box] { searchBoxChanged(box); });
-    connect(m_ui->Edit2, &QLineEdit::textChanged, this, [this] {
-        m_idle.stop();
-        m_idle.start();
-    });
-    connect(m_ui->Edit35, &QLineEdit::textChanged, this, &TForm15::barcodeChanged);
     connect(m_ui->Edit12, &QLineEdit::textChanged, this, &TForm15::dateChanged);
     // The quantity box holds ten characters at most: an eleventh empties it.
     connect(m_ui->MaskEdit2, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -102,9 +84,6 @@ TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     connect(m_ui->Button7, &QPushButton::clicked, this, &TForm15::Button7Click);
     connect(m_ui->Button8, &QPushButton::clicked, this, &TForm15::Button8Click);
     connect(m_ui->Button21, &QPushButton::clicked, this, &TForm15::Button21Click);
-    connect(m_ui->Button23, &QPushButton::clicked, this, &TForm15::Button23Click);
-    connect(m_ui->Button24, &QPushButton::clicked, this, &TForm15::Button24Click);
-    connect(m_ui->Button31, &QPushButton::clicked, this, &TForm15::Button31Click);
     connect(m_ui->CheckBox1, &QCheckBox::clicked, this, [this] {
         m_ui->CheckBox2->setChecked(false);
         focusTo(m_ui->Edit2);
@@ -114,48 +93,14 @@ TForm15::TForm15(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         focusTo(m_ui->Edit6);
     });
 
-    // The saved headers: the filters run statements, the "S" buttons sort what is loaded.
-    m_headers = new ItemLookupModel(this);
-    m_headerOrder = new QSortFilterProxyModel(this);
-    m_headerOrder->setSourceModel(m_headers);
-    QTableView *headers = m_ui->DBGrid3;
-    headers->setModel(m_headerOrder);
-    headers->setSelectionBehavior(QAbstractItemView::SelectRows);
-    headers->setSelectionMode(QAbstractItemView::SingleSelection);
-    headers->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    headers->verticalHeader()->hide();
-    connect(headers->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm15::currentHeaderChanged);
-    for (QLineEdit *box : {m_ui->MaskEdit8, m_ui->MaskEdit9, m_ui->Edit13, m_ui->Edit15, m_ui->Edit23, m_ui->MaskEdit37,
-                           m_ui->MaskEdit38})
-        connect(box, &QLineEdit::textChanged, this, &TForm15::filterHeaders);
-    m_ui->ComboBox10->setCurrentIndex(-1);
-    connect(m_ui->ComboBox10, &QComboBox::currentTextChanged, this, &TForm15::filterHeaders);
-    const QList<std::pair<QPushButton *, const char *>> sorters{
-        {m_ui->Button29, "TARIKH"}, {m_ui->Button25, "SAAT"}, {m_ui->Button26, "NUMEOP"},
-        {m_ui->Button27, "NUMFAM"}, {m_ui->Button28, "SHOMAR"}};
-    for (const auto &[button, column] : sorters)
-        connect(button, &QPushButton::clicked, this, [this, column = QString::fromLatin1(column)] {
-            const int i = m_headers->record().indexOf(column);
-            if (i >= 0)
-                m_headerOrder->sort(i, Qt::AscendingOrder);
-        });
-    connect(m_ui->Button9, &QPushButton::clicked, this, &TForm15::Button9Click);
-    connect(m_ui->Button10, &QPushButton::clicked, this, &TForm15::Button10Click);
-    connect(m_ui->Button11, &QPushButton::clicked, this, &TForm15::Button11Click);
-    connect(m_ui->Button13, &QPushButton::clicked, this, &TForm15::Button13Click);
-    connect(m_ui->Button14, &QPushButton::clicked, this, &TForm15::Button14Click);
-    connect(m_ui->Button44, &QPushButton::clicked, this, &TForm15::Button44Click);
-    connect(m_ui->Button15, &QPushButton::clicked, this, &TForm15::Button15Click);
+    m_saved = new TransferSavedPart(this);
     connect(m_ui->Button22, &QPushButton::clicked, this, &TForm15::Button22Click);
-    connect(m_ui->Button1, &QPushButton::clicked, this, &TForm15::Button1Click);
-    connect(m_ui->Button4, &QPushButton::clicked, this, &TForm15::Button4Click);
     // The language panels: F4 shows them, their F9 hides them; the choice stays.
     for (QPushButton *b : {m_ui->Button18, m_ui->Button19})
         connect(b, &QPushButton::clicked, this, [this] { m_ui->Panel38->show(); });
     connect(m_ui->Button41, &QPushButton::clicked, this, [this] { m_ui->Panel38->hide(); });
     connect(m_ui->Button5, &QPushButton::clicked, this, [this] { m_ui->Panel13->show(); });
     connect(m_ui->Button17, &QPushButton::clicked, this, [this] { m_ui->Panel13->hide(); });
-    connect(m_ui->Button12, &QPushButton::clicked, this, &TForm15::Button12Click);
     // During an edit the compact date follows the sheet's own date box, as typed.
     connect(m_ui->Edit16, &QLineEdit::textChanged, this, [this](const QString &date) {
         if (!m_ui->Edit16->isHidden())
@@ -214,7 +159,7 @@ void TForm15::openFromMain()
     showMaximized();
     tarvan::windows::bringToFront(this);
     m_ui->Edit21->setText(QStringLiteral(u"دارد"));
-    closeItems();
+    m_lookup->closeItems();
     m_ui->Panel1->setEnabled(false);
     m_ui->Panel3->setEnabled(false);
     m_ui->Panel4->setEnabled(false);
@@ -232,7 +177,7 @@ void TForm15::openFromMain()
                            m_ui->DBEdit3, m_ui->DBEdit4, m_ui->DBEdit10, m_ui->Edit20, m_ui->Edit26, m_ui->MaskEdit2})
         box->clear();
     m_ui->Memo1->clear();
-    m_idle.stop();
+    m_lookup->idleTimer()->stop();
     for (QComboBox *c : {m_ui->ComboBox1, m_ui->ComboBox2}) {
         c->setEnabled(true);
         c->setCurrentIndex(-1);
@@ -259,7 +204,7 @@ void TForm15::openEntry()
     m_ui->Panel5->setEnabled(true);
     setTabStop(m_ui->Edit10, false);
     setTabStop(m_ui->Button2, false);
-    focusTo(firstSearchBox());
+    focusTo(m_lookup->firstSearchBox());
 }
 
 void TForm15::setTabStop(QWidget *w, bool on)
@@ -267,193 +212,7 @@ void TForm15::setTabStop(QWidget *w, bool on)
     w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-// ----- the item search
-
-LookupBoxes TForm15::boxes() const
+TForm15 *Form15()
 {
-    return {m_ui->Edit1->text(), m_ui->Edit2->text(), m_ui->Edit3->text(), m_ui->Edit4->text(),
-            m_ui->Edit5->text(), m_ui->Edit6->text(), m_ui->Edit7->text(), m_ui->Edit21->text()};
-}
-
-void TForm15::searchBoxChanged(QLineEdit *box)
-{
-    TransferBox which = TransferBox::Form;
-    if (box == m_ui->Edit1)
-        which = TransferBox::Cod1;
-    else if (box == m_ui->Edit7)
-        which = TransferBox::Cod2;
-    else if (box == m_ui->Edit37)
-        which = TransferBox::Sale1;
-    else if (box == m_ui->Edit38)
-        which = TransferBox::Sale;
-    try {
-        showItems(transferBoxSearch(boxes(), which, box->text()));
-    } catch (const std::exception &e) {
-        tellError(e);
-        return;
-    }
-    if (box == m_ui->Edit7)
-        setGridHeight(m_ui->DBEdit2->text().isEmpty() ? 82 : 595);
-}
-
-void TForm15::IdleTmTimer()
-{
-    m_idle.stop();
-    TypeAheadResult r;
-    try {
-        r = transferTypeAhead(boxes());
-    } catch (const std::exception &e) {
-        tellError(e);
-        return;
-    }
-    if (!r.found) {
-        closeItems();
-        return;
-    }
-    showItems(r.search);
-    if (!r.barcode)
-        setGridHeight(m_ui->DBEdit2->text().isEmpty() ? 92 : 615);
-}
-
-void TForm15::barcodeChanged()
-{
-    try {
-        const Search s = transferBarcodeSearch(m_ui->Edit35->text(), m_ui->Edit21->text());
-        if (s.kind == Search::Kind::NoRows)
-            closeItems();
-        else if (s.kind == Search::Kind::Query)
-            showItems(s);
-    } catch (const std::exception &e) {
-        tellError(e);
-    }
-}
-
-void TForm15::showItems(const Search &search)
-{
-    try {
-        m_items->show(search);
-        while (m_items->canFetchMore())
-            m_items->fetchMore();
-    } catch (const std::exception &e) {
-        m_items->clear();
-        tellError(e);
-    }
-    titleGrid();
-    if (m_items->rowCount() > 0)
-        m_ui->DBGrid1->setCurrentIndex(m_items->index(0, m_items->record().indexOf(QStringLiteral("NAME1"))));
-    currentItemChanged();
-}
-
-void TForm15::closeItems()
-{
-    m_items->clear();
-    currentItemChanged();
-}
-
-void TForm15::titleGrid()
-{
-    const QList<std::pair<QString, QString>> columns{
-        {QStringLiteral("COD2"), QStringLiteral(u"کداختياري")},   {QStringLiteral("NAME1"), QStringLiteral(u"نام تجاري کالا")},
-        {QStringLiteral("FORM"), QStringLiteral(u"شکل کالا")},     {QStringLiteral("DOZ"), QStringLiteral(u"دوزکالا")},
-        {QStringLiteral("SALE1"), QString()},                      {QStringLiteral("SALE"), QString()},
-        {QStringLiteral("NAME2"), QStringLiteral(u"نام ژنريک کالا  ")}, {QStringLiteral("NAME3"), QStringLiteral(u"نام فارسي کالا")},
-        {QStringLiteral("COD1"), QStringLiteral(u"کدکامپيوتر")},
-    };
-    const QSqlRecord record = m_items->record();
-    QHeaderView *header = m_ui->DBGrid1->horizontalHeader();
-    for (int i = 0; i < record.count(); ++i)
-        m_ui->DBGrid1->setColumnHidden(i, true);
-    for (int position = 0; position < columns.size(); ++position) {
-        const int logical = record.indexOf(columns.at(position).first);
-        if (logical < 0)
-            continue;
-        m_ui->DBGrid1->setColumnHidden(logical, false);
-        m_items->setHeaderData(logical, Qt::Horizontal, columns.at(position).second);
-        header->moveSection(header->visualIndex(logical), position);
-    }
-}
-
-void TForm15::currentItemChanged()
-{
-    const int row = m_ui->DBGrid1->currentIndex().row();
-    const bool any = row >= 0 && row < m_items->rowCount();
-    const QSqlRecord r = any ? m_items->record(row) : QSqlRecord();
-    const auto text = [&](const char *column) { return any ? r.value(QString::fromLatin1(column)).toString() : QString(); };
-    const auto stock = [&](const char *column) {
-        if (!any)
-            return QString();
-        const auto q = Quantity::fromVariant(r.value(QString::fromLatin1(column)));
-        return q ? plainQuantity(*q) : QString();
-    };
-    m_ui->DBEdit1->setText(text("COD1"));
-    m_ui->DBEdit2->setText(text("NAME1"));
-    m_ui->DBEdit3->setText(text("FORM"));
-    m_ui->DBEdit4->setText(text("DOZ"));
-    m_ui->PharmacyStock->setText(stock("SUPDRU"));
-    m_ui->Store1Stock->setText(stock("STO1"));
-    m_ui->Producer->setText(text("PRODUC"));
-}
-
-void TForm15::setGridHeight(int designHeight)
-{
-    m_gridHeight = designHeight;
-    // Dropped down, the list lies over the entry line and the rows.
-    const bool dropped = designHeight >= 595;
-    if (dropped) {
-        m_ui->DBGrid1->setMinimumHeight(0);
-        m_ui->DBGrid1->setMaximumHeight(QWIDGETSIZE_MAX);
-    } else {
-        m_ui->DBGrid1->setFixedHeight(designHeight);
-    }
-    m_ui->Panel3->setVisible(!dropped);
-    m_ui->DBGrid2->setVisible(!dropped);
-}
-
-void TForm15::pick()
-{
-    setGridHeight(82);
-    focusTo(m_ui->MaskEdit2);
-}
-
-void TForm15::moveItem(int delta)
-{
-    if (m_ui->DBEdit2->text().isEmpty())
-        return;
-    const QModelIndex current = m_ui->DBGrid1->currentIndex();
-    const int row = current.row() + delta;
-    if (row >= 0 && row < m_items->rowCount())
-        m_ui->DBGrid1->setCurrentIndex(m_items->index(row, std::max(0, current.column())));
-}
-
-QWidget *TForm15::firstSearchBox() const
-{
-    if (!m_ui->Panel18->isHidden())
-        return m_ui->Edit35;
-    if (m_ui->CheckBox1->isChecked())
-        return m_ui->Edit2;
-    if (m_ui->CheckBox2->isChecked())
-        return m_ui->Edit6;
-    return m_ui->Edit7;
-}
-
-void TForm15::Button24Click()
-{
-    m_ui->Panel18->show();
-    focusTo(m_ui->Edit35);
-}
-
-void TForm15::Button23Click()
-{
-    m_ui->Panel18->hide();
-    focusTo(firstSearchBox());
-}
-
-void TForm15::Button31Click()
-{
-    for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
-                           m_ui->Edit37, m_ui->Edit38})
-        box->clear();
-    m_idle.stop();
-    closeItems();
-    setGridHeight(82);
+    return tarvan::windows::single<TForm15>();
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/windows/transfer_lookup_part.h"
 #include "purchasing/windows/transfer_window.h"
 #include "purchasing/windows/transfer_key_part.h"
 #include "purchasing/windows/transfer_window_look.h"

@@ -5,6 +5,8 @@
 #include "platform/keyboard_layout.h"
 #include "purchasing/document_tables.h"
 #include "purchasing/suppliers.h"
+#include "purchasing/windows/document_header_part.h"
+#include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
 #include "purchasing_fixture.h"
@@ -77,8 +79,8 @@ void activate(QWidget *w)
 QStringList gridNames(DocumentWindow *w)
 {
     QStringList out;
-    for (int r = 0; r < w->itemModel()->rowCount(); ++r)
-        out << w->itemModel()->record(r).value(QStringLiteral("NAME1")).toString();
+    for (int r = 0; r < w->lookupPart()->itemModel()->rowCount(); ++r)
+        out << w->lookupPart()->itemModel()->record(r).value(QStringLiteral("NAME1")).toString();
     return out;
 }
 
@@ -213,23 +215,23 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), list);
         QCOMPARE(KeyboardLayout::instance().current(), KeyboardLayout::Persian);
         QStringList shown;
-        for (int r = 0; r < w.supplierModel()->rowCount(); ++r)
-            shown << w.supplierModel()->supplier(r).name;
+        for (int r = 0; r < w.headerPart()->supplierModel()->rowCount(); ++r)
+            shown << w.headerPart()->supplierModel()->supplier(r).name;
         QCOMPARE(shown, (QStringList{QStringLiteral("اكسير"), QStringLiteral("داروپخش"), QStringLiteral("پخش البرز")}));
 
         // Typing into the list does not start an edit by itself.
-        list->setCurrentIndex(w.supplierModel()->index(0, 1));
+        list->setCurrentIndex(w.headerPart()->supplierModel()->index(0, 1));
         type(&w, QStringLiteral("x"));
         QCOMPARE(purchasing::allSuppliers().size(), 3);
 
         // Insert, type code and name, post.
         QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("NavInsert")), Qt::LeftButton);
         const int added = list->currentIndex().row();
-        list->setCurrentIndex(w.supplierModel()->index(added, 0));
+        list->setCurrentIndex(w.headerPart()->supplierModel()->index(added, 0));
         list->setFocus();
         type(&w, QStringLiteral("99"));
         key(&w, Qt::Key_Tab);
-        list->setCurrentIndex(w.supplierModel()->index(added, 1));
+        list->setCurrentIndex(w.headerPart()->supplierModel()->index(added, 1));
         list->setFocus();
         type(&w, QStringLiteral("NEW"));
         list->setFocus();
@@ -238,7 +240,7 @@ private slots:
 
         // Change it.
         QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("NavEdit")), Qt::LeftButton);
-        list->setCurrentIndex(w.supplierModel()->index(added, 1));
+        list->setCurrentIndex(w.headerPart()->supplierModel()->index(added, 1));
         list->setFocus();
         type(&w, QStringLiteral("NEWER"));
         list->setFocus();
@@ -248,13 +250,13 @@ private slots:
         // Delete it after the question.
         QStringList asked;
         Messages::setHandler([&](const Messages::Request &r) { asked << r.text; return true; });
-        list->setCurrentIndex(w.supplierModel()->index(added, 1));
+        list->setCurrentIndex(w.headerPart()->supplierModel()->index(added, 1));
         QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("NavDelete")), Qt::LeftButton);
         QCOMPARE(asked.size(), 1);
         QVERIFY(purchasing::supplierNameByCode(QStringLiteral("99")).isEmpty());
 
         // Enter picks the current supplier into the supplier box and hides the list.
-        list->setCurrentIndex(w.supplierModel()->index(1, 1));
+        list->setCurrentIndex(w.headerPart()->supplierModel()->index(1, 1));
         list->setFocus();
         key(&w, Qt::Key_Return);
         QCOMPARE(box(&w, "Edit9")->text(), QStringLiteral("داروپخش"));
@@ -264,7 +266,7 @@ private slots:
         // While a saved document's supplier box is shown the pick goes there.
         box(&w, "Edit27")->show();
         QTest::mouseClick(control<QPushButton>(&w, QStringLiteral("Button22")), Qt::LeftButton);
-        list->setCurrentIndex(w.supplierModel()->index(0, 0));
+        list->setCurrentIndex(w.headerPart()->supplierModel()->index(0, 0));
         key(&w, Qt::Key_Return);
         QCOMPARE(box(&w, "Edit27")->text(), QStringLiteral("اكسير"));
         QCOMPARE(box(&w, "Edit9")->text(), QStringLiteral("داروپخش"));
@@ -324,12 +326,12 @@ private slots:
         auto *grid = control<QTableView>(w.get(), QStringLiteral("DBGrid1"));
 
         // Nothing runs before the pause; then one search.
-        QSignalSpy fired(w->idleTimer(), &QTimer::timeout);
+        QSignalSpy fired(w->lookupPart()->idleTimer(), &QTimer::timeout);
         type(w.get(), QStringLiteral("amox"));
         QCOMPARE(fired.size(), 0);
         QTRY_COMPARE(fired.size(), 1);
         QCOMPARE(gridNames(w.get()), (QStringList{QStringLiteral("Amoxiclav"), QStringLiteral("AMOXICILLIN 500")}));
-        QVERIFY(w->gridExpanded());
+        QVERIFY(w->lookupPart()->gridExpanded());
         QTest::qWait(300);
         QCOMPARE(fired.size(), 1);
 
@@ -352,14 +354,14 @@ private slots:
         box(w.get(), "Edit2")->selectAll();
         type(w.get(), QStringLiteral("cou"));
         QTRY_COMPARE(gridNames(w.get()), QStringList{QStringLiteral("COUGH")});
-        QVERIFY(w->gridExpanded());
+        QVERIFY(w->lookupPart()->gridExpanded());
         // The purchase collapses the grid on leaving the trade-name box, the return keeps it.
         QTest::mouseClick(box(w.get(), "Edit1"), Qt::LeftButton);
-        QCOMPARE(w->gridExpanded(), !purchase);
+        QCOMPARE(w->lookupPart()->gridExpanded(), !purchase);
         if (purchase)
-            QTRY_COMPARE(grid->height(), w->collapsedGridHeight());
+            QTRY_COMPARE(grid->height(), w->lookupPart()->collapsedGridHeight());
         else
-            QTRY_VERIFY(grid->height() > 2 * w->collapsedGridHeight());
+            QTRY_VERIFY(grid->height() > 2 * w->lookupPart()->collapsedGridHeight());
 
         // The exact code box.
         type(w.get(), QString::number(items.syrup));
@@ -367,7 +369,7 @@ private slots:
         // Enter picks: the grid collapses over the quantity box, which takes the focus.
         key(w.get(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), box(w.get(), "MaskEdit2"));
-        QTRY_COMPARE(grid->height(), w->collapsedGridHeight());
+        QTRY_COMPARE(grid->height(), w->lookupPart()->collapsedGridHeight());
 
         // The barcode panel by F12; a 20-character scan cut to 16 and found.
         key(w.get(), Qt::Key_F12);
@@ -386,7 +388,7 @@ private slots:
         box(w.get(), "Edit55")->clear();
         type(w.get(), QStringLiteral("6260000000077"));
         key(w.get(), Qt::Key_Return);
-        QCOMPARE(w->itemModel()->rowCount(), 0);
+        QCOMPARE(w->lookupPart()->itemModel()->rowCount(), 0);
         QCOMPARE(QApplication::focusWidget(), box(w.get(), "Edit55"));
         key(w.get(), Qt::Key_F12);
         QVERIFY(control<QFrame>(w.get(), QStringLiteral("Panel13"))->isHidden());

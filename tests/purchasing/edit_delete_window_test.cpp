@@ -3,6 +3,7 @@
 #include "document_steps.h"
 #include "purchasing/document_tables.h"
 #include "purchasing/registration.h"
+#include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
 #include "purchasing_fixture.h"
@@ -362,7 +363,7 @@ private slots:
         startDocument(w, true);
         QTest::mouseClick(box(w, "Edit2"), Qt::LeftButton);
         type(w, QStringLiteral("cou"));
-        QTRY_COMPARE(w->itemModel()->rowCount(), 1);
+        QTRY_COMPARE(w->lookupPart()->itemModel()->rowCount(), 1);
         key(w, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), box(w, "MaskEdit2"));
         key(w, Qt::Key_Escape);

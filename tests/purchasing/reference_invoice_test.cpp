@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "purchasing/reference_invoice.h"
+#include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/return_window.h"
 #include "purchasing_fixture.h"
 #include "shell/messages.h"
@@ -160,7 +161,7 @@ private slots:
         QVERIFY(!withReference->isHidden());
         QTest::mouseClick(box(&w, "Edit2"), Qt::LeftButton);
         type(&w, QStringLiteral("ton"));
-        QTRY_COMPARE(w.itemModel()->rowCount(), 1);
+        QTRY_COMPARE(w.lookupPart()->itemModel()->rowCount(), 1);
         QCOMPARE(box(&w, "MaskEdit3")->text(), QStringLiteral("900"));
         // Back with a reference while an item is on the card: no price until a row is chosen.
         QTest::mouseClick(withReference, Qt::LeftButton);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/database.h"
 #include "purchasing/document_tables.h"
+#include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
 #include "purchasing_fixture.h"
@@ -27,7 +28,7 @@ void findItem(DocumentWindow *w, const QString &name)
     QTest::mouseClick(box(w, "Edit2"), Qt::LeftButton);
     box(w, "Edit2")->selectAll();
     type(w, name);
-    QTRY_COMPARE(w->itemModel()->rowCount(), 1);
+    QTRY_COMPARE(w->lookupPart()->itemModel()->rowCount(), 1);
     key(w, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), box(w, "MaskEdit2"));
 }

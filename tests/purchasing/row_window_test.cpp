@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/document_tables.h"
+#include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
 #include "purchasing_fixture.h"
@@ -135,7 +136,7 @@ private slots:
         startDocument(w.get(), purchase);
         QTest::mouseClick(box(w.get(), "Edit2"), Qt::LeftButton);
         type(w.get(), QStringLiteral("cou"));
-        QTRY_COMPARE(w->itemModel()->rowCount(), 1);
+        QTRY_COMPARE(w->lookupPart()->itemModel()->rowCount(), 1);
         key(w.get(), Qt::Key_Return);
         if (boxName == QLatin1String("MaskEdit3")) {
             type(w.get(), QStringLiteral("1"));
@@ -200,7 +201,7 @@ private slots:
         QCOMPARE(w->controls().ComboBox1->currentText(), QStringLiteral("انبار2"));
         for (const char *name : {"DBEdit1", "DBEdit2", "DBEdit3", "DBEdit4"})
             QVERIFY2(box(w.get(), name)->text().isEmpty(), name);
-        QCOMPARE(w->itemModel()->rowCount(), 0);
+        QCOMPARE(w->lookupPart()->itemModel()->rowCount(), 0);
         QCOMPARE(box(w.get(), "Edit2")->text(), purchase ? QString() : QStringLiteral("cou"));
         QVERIFY(w->controls().Panel3->isVisible());
         QTest::qWait(400); // longer than the name box's search delay
@@ -223,7 +224,7 @@ private slots:
         QVERIFY(w.controls().Panel14->isHidden());
         QTest::mouseClick(box(&w, "Edit2"), Qt::LeftButton);
         type(&w, QStringLiteral("cou"));
-        QTRY_COMPARE(w.itemModel()->rowCount(), 1);
+        QTRY_COMPARE(w.lookupPart()->itemModel()->rowCount(), 1);
         key(&w, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), box(&w, "MaskEdit2"));
         type(&w, QStringLiteral("3"));

@@ -6,6 +6,8 @@
 #include "purchasing/transfer_rows.h"
 #include "purchasing/windows/transfer_delete_window.h"
 #include "purchasing/windows/transfer_duplicate_window.h"
+#include "purchasing/windows/transfer_lookup_part.h"
+#include "purchasing/windows/transfer_saved_part.h"
 #include "purchasing/windows/transfer_window.h"
 #include "reporting/windows/main_report_window.h"
 #include "purchasing_fixture.h"
@@ -132,7 +134,7 @@ void choose(TForm15 *w, const char *boxName, const QString &location)
 // Finds an item through the name box's type-ahead and takes it to the quantity box.
 void findItem(TForm15 *w, const char *name)
 {
-    QCOMPARE(QApplication::focusWidget(), w->firstSearchBox());
+    QCOMPARE(QApplication::focusWidget(), w->lookupPart()->firstSearchBox());
     type(w, QString::fromLatin1(name));
     QTRY_COMPARE(box(w, "DBEdit2")->text(), QString::fromLatin1(name));
     key(w, Qt::Key_Return);
@@ -579,13 +581,13 @@ private slots:
         QCOMPARE(transferRowCount(Op), 0);
         QCOMPARE(transferRowCount(LongerOp), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"MM\"")).toInt(), 0);
-        QCOMPARE(w->headerList()->rowCount(), 2);
+        QCOMPARE(w->savedPart()->headerList()->rowCount(), 2);
         QCOMPARE(box(w, "DBEdit75")->text(), QString::number(second));
         QCOMPARE(QApplication::focusWidget(), named(w, "Edit15"));
         QCOMPARE(box(w, "Edit32")->text(), QString()); // F5 alone counts nothing
 
         type(w, QStringLiteral("1"));
-        QCOMPARE(w->headerList()->rowCount(), 1);
+        QCOMPARE(w->savedPart()->headerList()->rowCount(), 1);
         QCOMPARE(box(w, "Edit32")->text(), QStringLiteral("1"));
         QCOMPARE(box(w, "DBEdit75")->text(), QString::number(first));
 
@@ -600,7 +602,7 @@ private slots:
         key(w, Qt::Key_F9);
         QVERIFY(!named(w, "Panel8")->isHidden());
         QCOMPARE(transferRowCount(Op), 0);
-        QCOMPARE(w->headerList()->rowCount(), 1); // the list keeps its last result
+        QCOMPARE(w->savedPart()->headerList()->rowCount(), 1); // the list keeps its last result
 
         key(w, Qt::Key_F9);
         QVERIFY(named(w, "Panel8")->isHidden());
@@ -644,7 +646,7 @@ private slots:
         // The sheet of another day stays in the list.
         const int first = 0;
         QTableView *list = control<QTableView>(w, QStringLiteral("DBGrid3"));
-        list->setCurrentIndex(w->headerList()->index(first, 0));
+        list->setCurrentIndex(w->savedPart()->headerList()->index(first, 0));
         QCOMPARE(box(w, "DBEdit75")->text(), QStringLiteral("1"));
         key(w, Qt::Key_F7);
         QVERIFY(!named(w, "Panel8")->isHidden());
@@ -821,7 +823,7 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"M2\"")).toInt(), 0);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"ZM2\"")).toInt(), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"STO1\" FROM \"D\"")).toDouble(), 20.0);
-        QCOMPARE(o.w.headerList()->rowCount(), 0);
+        QCOMPARE(o.w.savedPart()->headerList()->rowCount(), 0);
     }
 };
 

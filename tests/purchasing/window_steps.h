@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys and clicks a person uses in the purchase and return windows, for window tests.
+#include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ inline void typeRowToLocation(DocumentWindow *w, const char *search, const char 
     QTest::mouseClick(box(w, "Edit2"), Qt::LeftButton);
     box(w, "Edit2")->selectAll();
     type(w, QString::fromLatin1(search));
-    QTRY_COMPARE(w->itemModel()->rowCount(), 1);
+    QTRY_COMPARE(w->lookupPart()->itemModel()->rowCount(), 1);
     key(w, Qt::Key_Return); // to the quantity
     QCOMPARE(QApplication::focusWidget(), box(w, "MaskEdit2"));
     type(w, QString::fromLatin1(quantity));

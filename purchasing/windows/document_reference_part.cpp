@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/windows/document_reference_part.h"
+#include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
@@ -40,13 +42,33 @@
 
 using namespace tarvan;
 using namespace tarvan::purchasing;
-using namespace document_look;
 
-// ----- return against a reference invoice
-
-void DocumentWindow::referenceSearch(ReferenceBox changed)
+DocumentReferencePart::DocumentReferencePart(DocumentWindow *window)
+    : QObject(window), m_window(window), m_c(window->m_c)
 {
-    if (!m_references || m_quietReference)
+    // Only the return window has them.
+    if (!m_c.DBGrid4)
+        return;
+    m_references = new ReferenceRowsModel(this);
+    m_c.DBGrid4->setModel(m_references);
+    m_c.DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_c.DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_c.DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_c.DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &DocumentReferencePart::referenceRowChanged);
+    connect(m_c.DBGrid4, &QTableView::doubleClicked, this, [this] { m_window->focusTo(m_c.MaskEdit2); });
+    connect(m_c.Edit10, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Number); });
+    connect(m_c.Edit9, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Supplier); });
+    connect(m_c.MaskEdit4, &QLineEdit::textChanged, this, [this] { referenceSearch(ReferenceBox::Date); });
+    connect(m_c.Button28, &QPushButton::clicked, this, &DocumentReferencePart::Button28Click);
+    connect(m_c.Button29, &QPushButton::clicked, this, &DocumentReferencePart::Button29Click);
+    m_c.Panel14->setVisible(m_withReference);
+    m_c.Button29->setVisible(!m_withReference);
+}
+
+void DocumentReferencePart::referenceSearch(ReferenceBox changed)
+{
+    if (!m_references || m_quiet)
         return;
     std::optional<ReferenceInvoice> found;
     try {
@@ -54,7 +76,7 @@ void DocumentWindow::referenceSearch(ReferenceBox changed)
                                      changed == ReferenceBox::Supplier);
         m_references->load(found ? std::optional<qint64>(found->numfa) : std::nullopt);
     } catch (const std::exception &e) {
-        tellError(e);
+        m_window->tellError(e);
         return;
     }
     m_c.DBEdit36->setText(found ? found->grandTotal : QString());
@@ -82,7 +104,7 @@ void DocumentWindow::referenceSearch(ReferenceBox changed)
     }
 }
 
-void DocumentWindow::closeReferenceRows()
+void DocumentReferencePart::closeReferenceRows()
 {
     if (!m_references)
         return;
@@ -90,7 +112,7 @@ void DocumentWindow::closeReferenceRows()
     m_c.DBEdit36->clear();
 }
 
-void DocumentWindow::referenceRowChanged()
+void DocumentReferencePart::referenceRowChanged()
 {
     const int row = m_c.DBGrid4->currentIndex().row();
     if (row < 0 || row >= m_references->rowCount())
@@ -98,53 +120,34 @@ void DocumentWindow::referenceRowChanged()
     const QSqlRecord r = m_references->record(row);
     m_loadingReference = true;
     // The item as it is now, whether in use or not.
-    showItems(catalogue::codeSearch(r.value(QStringLiteral("COD1")).toString()));
+    m_window->m_lookup->showItems(catalogue::codeSearch(r.value(QStringLiteral("COD1")).toString()));
     m_loadingReference = false;
     if (m_withReference)
         m_c.MaskEdit3->setText(r.value(QStringLiteral("BUYUNI")).isNull() ? QString()
                                                                            : r.value(QStringLiteral("BUYUNI")).toString());
 }
 
-void DocumentWindow::Button28Click()
+void DocumentReferencePart::Button28Click()
 {
     m_withReference = false;
-    m_c.MaskEdit3->setText(hasCurrentItem() ? itemValue("BUY") : QString());
+    m_c.MaskEdit3->setText(m_window->m_lookup->hasCurrentItem() ? m_window->m_lookup->itemValue("BUY") : QString());
     m_c.Panel14->hide();
     m_c.Button29->show();
-    focusTo(firstSearchBox());
+    m_window->focusTo(m_window->m_lookup->firstSearchBox());
 }
 
-void DocumentWindow::Button29Click()
+void DocumentReferencePart::Button29Click()
 {
     m_withReference = true;
     const int row = m_c.DBGrid4->currentIndex().row();
-    if (hasCurrentItem() || row < 0 || row >= m_references->rowCount())
+    if (m_window->m_lookup->hasCurrentItem() || row < 0 || row >= m_references->rowCount())
         m_c.MaskEdit3->clear();
     else
         m_c.MaskEdit3->setText(m_references->record(row).value(QStringLiteral("BUYUNI")).toString());
     // The item list gives the room back to the reference rows.
-    setGridExpanded(false);
+    m_window->m_lookup->setGridExpanded(false);
     m_c.Panel14->show();
     m_c.Button29->hide();
-    focusTo(m_c.DBGrid4);
+    m_window->focusTo(m_c.DBGrid4);
 }
 
-// ----- Ctrl+Z and the catalogue
-
-void DocumentWindow::addProduct()
-{
-    TForm2 *catalogue = Form2();
-    if (hasCurrentItem())
-        catalogue->showItems(catalogueListFor(currentItemCode(), m_c.Edit21->text()));
-    catalogue->setCaller(QStringLiteral("2"), [this] { refreshAfterCatalogue(); });
-    catalogue->show();
-    tarvan::windows::bringToFront(catalogue);
-}
-
-void DocumentWindow::refreshAfterCatalogue()
-{
-    if (hasCurrentItem())
-        showItems(m_lastSearch, m_c.DBGrid1->currentIndex().row());
-    show();
-    tarvan::windows::bringToFront(this);
-}

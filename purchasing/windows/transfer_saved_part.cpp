@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/windows/transfer_saved_part.h"
+#include "purchasing/windows/transfer_lookup_part.h"
 #include "purchasing/windows/transfer_window.h"
 #include "purchasing/windows/transfer_window_look.h"
 
@@ -37,15 +39,57 @@ using namespace tarvan;
 using namespace tarvan::purchasing;
 using namespace transfer_look;
 
-// ----- saved sheets
-
-void TForm15::searchTitle(bool otherKaf)
+TransferSavedPart::TransferSavedPart(TForm15 *window) : QObject(window), m_window(window), m_ui(window->ui())
 {
-    setWindowTitle(otherKaf ? QStringLiteral(u"***  جستجوي انتقال کالا  ***") : QStringLiteral(u"***  جستجوي انتقال كالا  ***"));
+    // The saved headers: the filters run statements, the "S" buttons sort what is loaded.
+    m_headers = new ItemLookupModel(this);
+    m_headerOrder = new QSortFilterProxyModel(this);
+    m_headerOrder->setSourceModel(m_headers);
+    QTableView *headers = m_ui->DBGrid3;
+    headers->setModel(m_headerOrder);
+    headers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    headers->setSelectionMode(QAbstractItemView::SingleSelection);
+    headers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    headers->verticalHeader()->hide();
+    connect(headers->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TransferSavedPart::currentHeaderChanged);
+    for (QLineEdit *box : {m_ui->MaskEdit8, m_ui->MaskEdit9, m_ui->Edit13, m_ui->Edit15, m_ui->Edit23, m_ui->MaskEdit37,
+                           m_ui->MaskEdit38})
+        connect(box, &QLineEdit::textChanged, this, &TransferSavedPart::filterHeaders);
+    m_ui->ComboBox10->setCurrentIndex(-1);
+    connect(m_ui->ComboBox10, &QComboBox::currentTextChanged, this, &TransferSavedPart::filterHeaders);
+    const QList<std::pair<QPushButton *, const char *>> sorters{
+        {m_ui->Button29, "TARIKH"}, {m_ui->Button25, "SAAT"}, {m_ui->Button26, "NUMEOP"},
+        {m_ui->Button27, "NUMFAM"}, {m_ui->Button28, "SHOMAR"}};
+    for (const auto &[button, column] : sorters)
+        connect(button, &QPushButton::clicked, this, [this, column = QString::fromLatin1(column)] {
+            const int i = m_headers->record().indexOf(column);
+            if (i >= 0)
+                m_headerOrder->sort(i, Qt::AscendingOrder);
+        });
+    connect(m_ui->Button9, &QPushButton::clicked, this, &TransferSavedPart::Button9Click);
+    connect(m_ui->Button10, &QPushButton::clicked, this, &TransferSavedPart::Button10Click);
+    connect(m_ui->Button11, &QPushButton::clicked, this, &TransferSavedPart::Button11Click);
+    connect(m_ui->Button13, &QPushButton::clicked, this, &TransferSavedPart::Button13Click);
+    connect(m_ui->Button14, &QPushButton::clicked, this, &TransferSavedPart::Button14Click);
+    connect(m_ui->Button44, &QPushButton::clicked, this, &TransferSavedPart::Button44Click);
+    connect(m_ui->Button15, &QPushButton::clicked, this, &TransferSavedPart::Button15Click);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TransferSavedPart::Button1Click);
+    connect(m_ui->Button4, &QPushButton::clicked, this, &TransferSavedPart::Button4Click);
+    connect(m_ui->Button12, &QPushButton::clicked, this, &TransferSavedPart::Button12Click);
+}
+
+QAbstractItemModel *TransferSavedPart::headerList() const
+{
+    return m_headerOrder;
+}
+
+void TransferSavedPart::searchTitle(bool otherKaf)
+{
+    m_window->setWindowTitle(otherKaf ? QStringLiteral(u"***  جستجوي انتقال کالا  ***") : QStringLiteral(u"***  جستجوي انتقال كالا  ***"));
 }
 
 // The search panel lies over the item search, the entry line, the rows and the remarks.
-void TForm15::setSearchPanelShown(bool shown)
+void TransferSavedPart::setSearchPanelShown(bool shown)
 {
     // Showing a control lays the window out at once: what goes away goes first, or the
     // window would grow to hold both for a moment and keep that size.
@@ -59,7 +103,7 @@ void TForm15::setSearchPanelShown(bool shown)
     }
 }
 
-void TForm15::setReviewHeaderShown(bool shown)
+void TransferSavedPart::setReviewHeaderShown(bool shown)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->DBEdit63, m_ui->DBEdit64, m_ui->DBEdit66, m_ui->DBEdit67,
                                                        m_ui->DBEdit68, m_ui->DBMemo1})
@@ -67,7 +111,7 @@ void TForm15::setReviewHeaderShown(bool shown)
     m_ui->Memo1->setVisible(!shown);
 }
 
-QVariant TForm15::headerValue(const char *column) const
+QVariant TransferSavedPart::headerValue(const char *column) const
 {
     const QModelIndex current = m_ui->DBGrid3->currentIndex();
     if (!current.isValid())
@@ -76,7 +120,7 @@ QVariant TForm15::headerValue(const char *column) const
     return m_headers->record(row).value(QString::fromLatin1(column));
 }
 
-void TForm15::showHeaders(const Search &search, bool toLast)
+void TransferSavedPart::showHeaders(const Search &search, bool toLast)
 {
     m_headerSearch = search;
     try {
@@ -85,7 +129,7 @@ void TForm15::showHeaders(const Search &search, bool toLast)
             m_headers->fetchMore();
     } catch (const std::exception &e) {
         m_headers->clear();
-        tellError(e);
+        m_window->tellError(e);
     }
     m_headerOrder->sort(-1);
     const QList<std::pair<QString, QString>> columns{
@@ -102,7 +146,7 @@ void TForm15::showHeaders(const Search &search, bool toLast)
     currentHeaderChanged();
 }
 
-void TForm15::currentHeaderChanged()
+void TransferSavedPart::currentHeaderChanged()
 {
     const QVariant number = headerValue("NUMFA");
     m_ui->DBEdit75->setText(number.isNull() ? QString() : number.toString());
@@ -115,7 +159,7 @@ void TForm15::currentHeaderChanged()
         b->setEnabled(any);
 }
 
-void TForm15::filterHeaders()
+void TransferSavedPart::filterHeaders()
 {
     if (m_ui->Panel8->isHidden())
         return;
@@ -127,7 +171,7 @@ void TForm15::filterHeaders()
     m_ui->Edit32->setText(QString::number(m_headerOrder->rowCount()));
 }
 
-void TForm15::Button9Click()
+void TransferSavedPart::Button9Click()
 {
     // The button itself leaves the focus to the computer number box once the panel shows;
     // F5 from elsewhere starts at the manual number.
@@ -136,12 +180,12 @@ void TForm15::Button9Click()
     try {
         dropWorkingAndEditRows(op);
     } catch (const std::exception &e) {
-        tellError(e);
+        m_window->tellError(e);
         return;
     }
-    if (m_deleting)
-        leaveDeletionMode();
-    emptySheet();
+    if (m_window->m_deleting)
+        m_window->leaveDeletionMode();
+    m_window->emptySheet();
     // The filters start empty; emptying them filters nothing yet.
     setSearchPanelShown(true);
     for (QLineEdit *box : {m_ui->MaskEdit37, m_ui->MaskEdit38, m_ui->MaskEdit9, m_ui->MaskEdit8, m_ui->Edit13,
@@ -161,14 +205,14 @@ void TForm15::Button9Click()
     m_ui->Button22->hide();
     m_ui->Panel2->setEnabled(false);
     showHeaders(allSavedSheets(), true);
-    setGridHeight(82);
-    focusTo(fromButton ? m_ui->Edit23 : m_ui->Edit15);
+    m_window->m_lookup->setGridHeight(82);
+    m_window->focusTo(fromButton ? m_ui->Edit23 : m_ui->Edit15);
 }
 
-void TForm15::Button10Click()
+void TransferSavedPart::Button10Click()
 {
     setSearchPanelShown(false);
-    setWindowTitle(QStringLiteral(u"***  انتقال كالا  ***"));
+    m_window->setWindowTitle(QStringLiteral(u"***  انتقال كالا  ***"));
     m_ui->Button2->setEnabled(true);
     m_ui->Button2->show();
     m_ui->Button9->setEnabled(true);
@@ -185,9 +229,9 @@ void TForm15::Button10Click()
     try {
         deleteTransferRows(Session::instance().operatorKey());
     } catch (const std::exception &e) {
-        tellError(e);
+        m_window->tellError(e);
     }
-    closeItems();
+    m_window->m_lookup->closeItems();
     m_ui->Panel1->setEnabled(false);
     m_ui->Panel3->setEnabled(false);
     m_ui->Panel4->setEnabled(false);
@@ -208,12 +252,12 @@ void TForm15::Button10Click()
     m_ui->Memo1->clear();
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit22, m_ui->Edit16, m_ui->Edit25, m_ui->Edit26})
         w->hide();
-    reloadRows(false);
-    setGridHeight(82);
-    focusTo(m_ui->Edit10);
+    m_window->reloadRows(false);
+    m_window->m_lookup->setGridHeight(82);
+    m_window->focusTo(m_ui->Edit10);
 }
 
-void TForm15::Button13Click()
+void TransferSavedPart::Button13Click()
 {
     m_ui->Panel17->show();
     const QVariant number = headerValue("NUMFA");
@@ -222,7 +266,7 @@ void TForm15::Button13Click()
             copySheetForReview(number.toLongLong(), Session::instance().operatorKey());
     } catch (const std::exception &e) {
         m_ui->Panel17->hide();
-        tellError(e);
+        m_window->tellError(e);
         return;
     }
     setSearchPanelShown(false);
@@ -237,21 +281,21 @@ void TForm15::Button13Click()
     m_ui->DBEdit68->setText(headerValue("TARIKH").toString());
     m_ui->DBMemo1->setPlainText(headerValue("TOZIHT").toString());
     setReviewHeaderShown(true);
-    setWindowTitle(QStringLiteral(u"***  بازبيني برگ انتقال كالا  ***"));
+    m_window->setWindowTitle(QStringLiteral(u"***  بازبيني برگ انتقال كالا  ***"));
     m_ui->Button6->setEnabled(false);
     for (QWidget *b : std::initializer_list<QWidget *>{m_ui->Button6, m_ui->Button8, m_ui->Button3, m_ui->Button12,
                                                        m_ui->Button9, m_ui->Button2, m_ui->Button7})
         b->hide();
-    reloadRows(true);
+    m_window->reloadRows(true);
     m_ui->Button14->show();
     m_ui->Button1->show();
     m_ui->Button18->show();
     m_ui->Edit10->setEnabled(true);
     m_ui->Panel17->hide();
-    focusTo(m_ui->Button14);
+    m_window->focusTo(m_ui->Button14);
 }
 
-void TForm15::Button14Click()
+void TransferSavedPart::Button14Click()
 {
     m_ui->Panel17->show();
     m_ui->Panel1->setEnabled(true);
@@ -268,13 +312,13 @@ void TForm15::Button14Click()
         const QSignalBlocker quiet(m_ui->ComboBox10);
         m_ui->ComboBox10->setCurrentIndex(-1);
     }
-    m_idle.stop();
+    m_window->m_lookup->idleTimer()->stop();
     m_ui->Memo1->clear();
-    setTabStop(m_ui->Edit10, true);
+    m_window->setTabStop(m_ui->Edit10, true);
     try {
         dropWorkingAndEditRows(Session::instance().operatorKey());
     } catch (const std::exception &e) {
-        tellError(e);
+        m_window->tellError(e);
     }
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit8, m_ui->Edit11, m_ui->Edit12})
         w->show();
@@ -282,7 +326,7 @@ void TForm15::Button14Click()
         w->hide();
     m_ui->DBEdit145->setText(transferCompactDate(m_ui->Edit12->text()));
     m_ui->Panel4->setEnabled(false);
-    closeItems();
+    m_window->m_lookup->closeItems();
     for (QWidget *b : std::initializer_list<QWidget *>{m_ui->Button6, m_ui->Button7, m_ui->Button12, m_ui->Button1,
                                                        m_ui->Button18, m_ui->Button14, m_ui->Button21, m_ui->Button22})
         b->hide();
@@ -291,16 +335,16 @@ void TForm15::Button14Click()
         c->setEditText(QString());
         c->setEnabled(true);
     }
-    reloadRows(false);
-    setTabStop(m_ui->Button2, true);
+    m_window->reloadRows(false);
+    m_window->setTabStop(m_ui->Button2, true);
     // The list keeps its last result.
     setSearchPanelShown(true);
     currentHeaderChanged();
     m_ui->Panel17->hide();
-    focusTo(m_ui->Edit15);
+    m_window->focusTo(m_ui->Edit15);
 }
 
-void TForm15::Button15Click()
+void TransferSavedPart::Button15Click()
 {
     const QVariant number = headerValue("NUMFA");
     if (number.isNull() || m_headerOrder->rowCount() == 0)
@@ -317,13 +361,13 @@ void TForm15::Button15Click()
     m_editNumber = number.toLongLong();
     m_editVersion = load.version;
     m_ui->Edit10->setText(QStringLiteral("0"));
-    m_pairing = true;
+    m_window->m_pairing = true;
     m_ui->ComboBox1->setCurrentText(load.source);
     m_ui->ComboBox2->setCurrentText(load.destination);
-    m_pairing = false;
+    m_window->m_pairing = false;
     m_ui->ComboBox1->setEnabled(load.rows == 0);
     m_ui->ComboBox2->setEnabled(load.rows == 0);
-    setWindowTitle(QStringLiteral(u"***   ويرايش برگ انتقال کالا  ***"));
+    m_window->setWindowTitle(QStringLiteral(u"***   ويرايش برگ انتقال کالا  ***"));
     setSearchPanelShown(false);
     setReviewHeaderShown(false);
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4})
@@ -347,11 +391,11 @@ void TForm15::Button15Click()
     m_ui->Button14->show();
     for (QWidget *b : std::initializer_list<QWidget *>{m_ui->Button3, m_ui->Button2, m_ui->Button9})
         b->hide();
-    reloadRows(true);
-    focusTo(firstSearchBox());
+    m_window->reloadRows(true);
+    m_window->focusTo(m_window->m_lookup->firstSearchBox());
 }
 
-void TForm15::Button12Click()
+void TransferSavedPart::Button12Click()
 {
     const QString op = Session::instance().operatorKey();
     const EditedHeader h{op, m_ui->Edit26->text(), m_ui->Edit25->text(), m_ui->Edit22->text(), m_ui->Edit16->text(),
@@ -364,8 +408,8 @@ void TForm15::Button12Click()
         Messages::tell(db::documentFailureMessage(QStringLiteral(u"ويرايش برگه انتقال کالا"), e), Messages::Icon::Error);
     }
     m_ui->Panel17->hide();
-    setTabStop(m_ui->Edit10, true);
-    setTabStop(m_ui->Button2, true);
+    m_window->setTabStop(m_ui->Edit10, true);
+    m_window->setTabStop(m_ui->Button2, true);
     m_ui->Button21->hide();
     if (!saved)
         return;
@@ -383,15 +427,15 @@ void TForm15::Button12Click()
         const QSignalBlocker quiet(m_ui->ComboBox10);
         m_ui->ComboBox10->setCurrentIndex(-1);
     }
-    m_idle.stop();
-    m_pairing = true;
+    m_window->m_lookup->idleTimer()->stop();
+    m_window->m_pairing = true;
     for (QComboBox *c : {m_ui->ComboBox1, m_ui->ComboBox2}) {
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }
-    m_pairing = false;
+    m_window->m_pairing = false;
     m_ui->Memo1->clear();
-    closeItems();
+    m_window->m_lookup->closeItems();
     m_ui->Panel3->setEnabled(false);
     m_ui->Panel4->setEnabled(false);
     m_ui->Panel1->setEnabled(true);
@@ -405,26 +449,13 @@ void TForm15::Button12Click()
     for (QWidget *w : std::initializer_list<QWidget *>{m_ui->Edit8, m_ui->Edit11, m_ui->Edit12})
         w->show();
     m_ui->DBEdit145->setText(transferCompactDate(m_ui->Edit12->text()));
-    reloadRows(false);
+    m_window->reloadRows(false);
     setSearchPanelShown(true);
     showHeaders(allSavedSheets(), true);
-    focusTo(m_ui->Edit15);
+    m_window->focusTo(m_ui->Edit15);
 }
 
-void TForm15::Button22Click()
-{
-    const Session &session = Session::instance();
-    try {
-        const SheetPrintHeader h{session.operatorKey(), m_ui->Edit10->text(), m_ui->Edit12->text(),
-                                 m_ui->Memo1->toPlainText(), session.pharmacyName(), m_ui->Edit12->text(),
-                                 session.userName(), QString::number(expectedSheetNumber())};
-        Form70()->showRequest(transferPrintRequest(QStringLiteral("A"), m_ui->RadioButton6->isChecked()), sheetPrint(h));
-    } catch (const std::exception &e) {
-        tellError(e);
-    }
-}
-
-void TForm15::Button1Click()
+void TransferSavedPart::Button1Click()
 {
     const Session &session = Session::instance();
     try {
@@ -433,11 +464,11 @@ void TForm15::Button1Click()
                                  session.userName(), m_ui->DBEdit63->text()};
         Form70()->showRequest(transferPrintRequest(QStringLiteral("F"), m_ui->RadioButton6->isChecked()), sheetPrint(h));
     } catch (const std::exception &e) {
-        tellError(e);
+        m_window->tellError(e);
     }
 }
 
-void TForm15::Button4Click()
+void TransferSavedPart::Button4Click()
 {
     const Session &session = Session::instance();
     try {
@@ -445,17 +476,17 @@ void TForm15::Button4Click()
         showHeaders(m_headerSearch, false);
         Form70()->showRequest(transferPrintRequest(QStringLiteral("T"), m_ui->RadioButton2->isChecked()), data);
     } catch (const std::exception &e) {
-        tellError(e);
+        m_window->tellError(e);
     }
 }
 
-void TForm15::Button44Click()
+void TransferSavedPart::Button44Click()
 {
     m_ui->Panel40->show();
     m_ui->Panel40->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm15::Button11Click()
+void TransferSavedPart::Button11Click()
 {
     // The management option is read when the delete is asked for, not taken from the
     // management window, which loads it only when opened.
@@ -463,7 +494,7 @@ void TForm15::Button11Click()
     try {
         managementOnly = Options::readFromDatabase(QStringLiteral("APRIN1"), QStringLiteral("NK"));
     } catch (const std::exception &e) {
-        tellError(e);
+        m_window->tellError(e);
         return;
     }
     const Session &session = Session::instance();
@@ -471,17 +502,17 @@ void TForm15::Button11Click()
         return;
     if (m_ui->DBEdit75->text().isEmpty() || m_headerOrder->rowCount() == 0)
         return;
-    Form24()->ask(this, [this] { deleteCurrentSheet(); },
+    Form24()->ask(m_window, [this] { deleteCurrentSheet(); },
                   [this] {
-                      activateWindow();
-                      focusTo(m_ui->Edit15);
+                      m_window->activateWindow();
+                      m_window->focusTo(m_ui->Edit15);
                       currentHeaderChanged();
                       searchTitle();
                       m_ui->Panel17->hide();
                   });
 }
 
-void TForm15::deleteCurrentSheet()
+void TransferSavedPart::deleteCurrentSheet()
 {
     const Session &session = Session::instance();
     const DeletionStamp stamp{session.operatorKey(), session.persianDate(), session.clockText(), m_ui->DBEdit145->text()};
@@ -492,17 +523,12 @@ void TForm15::deleteCurrentSheet()
         m_ui->Panel17->hide();
         Messages::tell(db::documentFailureMessage(QStringLiteral(u"برگه انتقال کالا"), e), Messages::Icon::Error);
         showHeaders(allSavedSheets(), true);
-        focusTo(m_ui->Edit15);
+        m_window->focusTo(m_ui->Edit15);
         return;
     }
     // Every saved header again, oldest first, the newest current, whatever the filters hold.
     showHeaders(allSavedSheets(), true);
     m_ui->Panel17->hide();
-    activateWindow();
-    focusTo(m_ui->Edit15);
-}
-
-TForm15 *Form15()
-{
-    return tarvan::windows::single<TForm15>();
+    m_window->activateWindow();
+    m_window->focusTo(m_ui->Edit15);
 }

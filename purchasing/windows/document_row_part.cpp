@@ -1,283 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "purchasing/windows/document_row_part.h"
+#include "purchasing/windows/document_footer_part.h"
+#include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
 #include "purchasing/windows/document_window_look.h"
-#include "purchasing/windows/edit_delete_part.h"
 
-#include "catalogue/windows/catalogue_window.h"
+#include "db/text_fold.h"
 #include "db/typed_number.h"
-#include "platform/keyboard_layout.h"
-#include "purchasing/document_header.h"
-#include "purchasing/function_keys.h"
-#include "purchasing/reference_invoice.h"
-#include "purchasing/registration.h"
-#include "purchasing/saved_documents.h"
+#include "platform/common_texts.h"
 #include "purchasing/row_amounts.h"
 #include "purchasing/row_entry.h"
-#include "db/schema.h"
-#include "db/text_fold.h"
-#include "purchasing/suppliers.h"
 #include "shell/messages.h"
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
-#include "shell/windows/main_window.h"
-#include "shell/windows/window_fit.h"
-#include "shell/windows/text_width_delegate.h"
-#include "shell/windows/window_registry.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QSqlRecord>
 #include <QTableView>
-#include <QTime>
 
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using namespace document_look;
 
-// ----- item lookup
-
-LookupBoxes DocumentWindow::boxes() const
+DocumentRowPart::DocumentRowPart(DocumentWindow *window) : QObject(window), m_window(window), m_c(window->m_c)
 {
-    return {m_c.Edit1->text(), m_c.Edit2->text(), m_c.Edit3->text(), m_c.Edit4->text(),
-            m_c.Edit5->text(), m_c.Edit6->text(), m_c.Edit7->text(), m_c.Edit21->text()};
-}
-
-void DocumentWindow::boxChanged(QLineEdit *box)
-{
-    const bool purchase = m_family == Family::Purchase;
-    Search search;
-    if (box == m_c.Edit1)
-        search = boxSearch(boxes(), CodeBox::Cod1, false);
-    else if (box == m_c.Edit3 || box == m_c.Edit4 || box == m_c.Edit5)
-        search = boxSearch(boxes(), CodeBox::None, purchase);
-    else if (box == m_c.Edit6)
-        search = boxSearch(boxes(), CodeBox::None, false);
-    else if (box == m_c.Edit7)
-        search = boxSearch(boxes(), CodeBox::Cod2, false);
-    else if (box == m_c.Edit21 && purchase)
-        search = boxSearch(boxes(), CodeBox::None, false);
-    else if (box == m_c.Edit69)
-        search = priceSearch(PriceColumn::Sale1, box->text(), m_c.Edit21->text());
-    else if (box == m_c.Edit70)
-        search = priceSearch(PriceColumn::Sale, box->text(), m_c.Edit21->text());
-    else
+    // The rest of the strip only the purchase window has.
+    if (m_window->family() != Family::Purchase)
         return;
-    showItems(search);
-}
-
-void DocumentWindow::showItems(const Search &search, int keepRow)
-{
-    m_lastSearch = search;
-    try {
-        m_items->show(search);
-    } catch (const std::exception &e) {
-        m_items->clear();
-        tellError(e);
+    m_c.MaskEdit12->setFocusPolicy(Qt::ClickFocus);
+    setMarkupDerived(false);
+    // The expiry is chosen from the lists: typed text empties a list.
+    for (QComboBox *list : {m_c.expiryYear, m_c.expiryMonth, m_c.expiryDay, m_c.gregorianYear,
+                            m_c.gregorianMonth, m_c.gregorianDay}) {
+        list->setCurrentIndex(-1);
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->setCompleter(nullptr); // no completion of a typed text into a choice
+        connect(list->lineEdit(), &QLineEdit::textEdited, list, [list] {
+            list->setCurrentIndex(-1);
+            list->clearEditText();
+        });
     }
-    titleGrid();
-    if (m_items->rowCount() > 0)
-        m_c.DBGrid1->setCurrentIndex(m_items->index(std::min(keepRow, m_items->rowCount() - 1), 0));
-    currentItemChanged();
+    // A Gregorian choice replaces what the Persian list held.
+    const std::pair<QComboBox *, QComboBox *> pairs[] = {{m_c.gregorianYear, m_c.expiryYear},
+                                                         {m_c.gregorianMonth, m_c.expiryMonth},
+                                                         {m_c.gregorianDay, m_c.expiryDay}};
+    for (const auto &[gregorian, persian] : pairs)
+        connect(gregorian, &QComboBox::currentTextChanged, persian, [persian = persian] {
+            persian->setCurrentIndex(-1);
+        });
+    connect(m_c.Button35, &QPushButton::clicked, this, [this] {
+        for (QComboBox *list : {m_c.gregorianYear, m_c.gregorianMonth, m_c.gregorianDay})
+            list->show();
+        m_window->focusTo(m_c.gregorianYear);
+    });
+    // Taking the last purchase price and computing it from the sale price exclude each
+    // other.
+    connect(m_c.lastPriceOption, &QCheckBox::clicked, this, [this] {
+        m_c.fromSaleOption->setChecked(false);
+        m_c.Edit67->hide();
+        m_window->focusTo(m_c.Edit7);
+    });
+    connect(m_c.fromSaleOption, &QCheckBox::clicked, this, [this](bool on) {
+        m_c.lastPriceOption->setChecked(false);
+        m_c.Edit67->setVisible(on);
+    });
+    connect(m_c.expiryOption, &QCheckBox::clicked, this, [this] { m_window->focusTo(m_c.Edit7); });
 }
 
-void DocumentWindow::closeItems()
+bool DocumentRowPart::isRowBox(QWidget *w) const
 {
-    m_lastSearch = Search::noRows();
-    m_items->clear();
-    currentItemChanged();
-}
-
-void DocumentWindow::titleGrid()
-{
-    QStringList columns{QStringLiteral("COD2"), QStringLiteral("NAME1"), QStringLiteral("FORM"), QStringLiteral("DOZ")};
-    if (m_family == Family::Purchase)
-        columns << QStringLiteral("SALE1") << QStringLiteral("SALE");
-    columns << QStringLiteral("NAME2") << QStringLiteral("NAME3") << QStringLiteral("COD1");
-    const QSqlRecord record = m_items->record();
-    QHeaderView *header = m_c.DBGrid1->horizontalHeader();
-    for (int i = 0; i < record.count(); ++i)
-        m_c.DBGrid1->setColumnHidden(i, !columns.contains(record.fieldName(i), Qt::CaseInsensitive));
-    for (int position = 0; position < columns.size(); ++position) {
-        const int logical = record.indexOf(columns.at(position));
-        if (logical >= 0)
-            header->moveSection(header->visualIndex(logical), position);
-    }
-}
-
-bool DocumentWindow::hasCurrentItem() const
-{
-    return !m_c.DBEdit2->text().isEmpty();
-}
-
-qint64 DocumentWindow::currentItemCode() const
-{
-    return m_c.DBEdit1->text().toLongLong();
-}
-
-void DocumentWindow::currentItemChanged()
-{
-    const int row = m_c.DBGrid1->currentIndex().row();
-    const bool any = row >= 0 && row < m_items->rowCount();
-    const QSqlRecord r = any ? m_items->record(row) : QSqlRecord();
-    const auto value = [&](const char *column) {
-        return any ? r.value(QString::fromLatin1(column)).toString() : QString();
-    };
-    m_c.DBEdit1->setText(value("COD1"));
-    m_c.DBEdit2->setText(value("NAME1"));
-    m_c.DBEdit3->setText(value("FORM"));
-    m_c.DBEdit4->setText(value("DOZ"));
-    m_c.DBEdit26->setText(value("COD5"));
-    m_c.producer->setText(value("PRODUC"));
-    if (m_family == Family::Return && !m_loadingReference) {
-        // Without a reference every item shown brings its last purchase price; with one, an
-        // item found by the search leaves the price to be typed.
-        m_c.MaskEdit3->setText(m_withReference ? QString() : value("BUY"));
-    }
-    if (m_c.DBEdit24) {
-        m_c.DBEdit24->setText(value("SALE1"));
-        m_c.DBEdit23->setText(value("SALE"));
-        m_c.DBEdit19->setText(value("BUY"));
-    }
-    if (m_family == Family::Purchase) {
-        QPalette p = m_c.DBEdit26->palette();
-        p.setColor(QPalette::Base, nonInsured(value("ARTICL")) ? QColor(Qt::red) : InsuredColour);
-        m_c.DBEdit26->setPalette(p);
-    }
-}
-
-
-void DocumentWindow::setGridExpanded(bool expanded)
-{
-    m_expanded = expanded;
-    if (!m_c.Panel8->isHidden())
-        return;
-    // Expanded, the list lies over the row entry and the rows.
-    if (expanded) {
-        m_c.DBGrid1->setMinimumHeight(0);
-        m_c.DBGrid1->setMaximumHeight(QWIDGETSIZE_MAX);
-        m_c.Panel3->hide();
-        m_c.DBGrid2->hide();
-    } else {
-        m_c.DBGrid1->setFixedHeight(collapsedGridHeight());
-        m_c.Panel3->show();
-        m_c.DBGrid2->show();
-    }
-}
-
-void DocumentWindow::IdleTmTimer()
-{
-    m_idle.stop();
-    const TypeAheadResult r = [&] {
-        try {
-            return typeAheadSearch(boxes());
-        } catch (const std::exception &e) {
-            tellError(e);
-            return TypeAheadResult{Search::noRows(), false, false};
-        }
-    }();
-    if (!r.found) {
-        m_lastSearch = Search::noRows();
-        m_items->clear();
-        currentItemChanged();
-        return;
-    }
-    showItems(r.search);
-    if (r.barcode)
-        return;
-    const bool expand = m_family == Family::Purchase ? hasCurrentItem() && !m_c.Edit2->text().isEmpty()
-                                                     : hasCurrentItem();
-    setGridExpanded(expand);
-}
-
-void DocumentWindow::Edit55KeyPress()
-{
-    BarcodeBoxResult r;
-    try {
-        r = barcodeBoxSearch(m_c.Edit55->text(), m_c.Edit21->text());
-    } catch (const std::exception &e) {
-        tellError(e);
-        return;
-    }
-    if (r.text != m_c.Edit55->text())
-        m_c.Edit55->setText(r.text);
-    if (!r.searched)
-        return;
-    if (!r.found) {
-        closeItems();
-        return;
-    }
-    showItems(r.search);
-    pick();
-}
-
-void DocumentWindow::Button5Click()
-{
-    m_c.Panel13->show();
-    focusTo(m_c.Edit55);
-}
-
-void DocumentWindow::Button17Click()
-{
-    m_c.Panel13->hide();
-    focusTo(firstSearchBox());
-}
-
-QWidget *DocumentWindow::firstSearchBox() const
-{
-    if (!m_c.Panel13->isHidden())
-        return m_c.Edit55;
-    if (m_c.nameSwitch->isChecked())
-        return m_c.Edit2;
-    if (m_c.persianSwitch->isChecked())
-        return m_c.Edit6;
-    return m_c.Edit7;
-}
-
-void DocumentWindow::pick()
-{
-    setGridExpanded(false);
-    focusTo(m_c.MaskEdit2);
-}
-
-void DocumentWindow::moveItem(int delta)
-{
-    if (!hasCurrentItem())
-        return;
-    const int row = m_c.DBGrid1->currentIndex().row() + delta;
-    if (row >= 0 && row < m_items->rowCount())
-        m_c.DBGrid1->setCurrentIndex(m_items->index(row, m_c.DBGrid1->currentIndex().column()));
-}
-
-void DocumentWindow::clearComputedPercentage()
-{
-    if (m_family != Family::Purchase)
-        return;
-    QPalette p = m_c.MaskEdit12->palette();
-    if (p.color(QPalette::Text) != ComputedPercentColour)
-        return;
-    m_c.MaskEdit12->clear();
-    p.setColor(QPalette::Text, Maroon);
-    m_c.MaskEdit12->setPalette(p);
-}
-
-// ----- row strip
-
-QString DocumentWindow::itemValue(const char *column) const
-{
-    const int row = m_c.DBGrid1->currentIndex().row();
-    if (row < 0 || row >= m_items->rowCount())
-        return {};
-    const QVariant v = m_items->record(row).value(QString::fromLatin1(column));
-    return v.isNull() ? QString() : v.toString().trimmed();
+    if (!w)
+        return false;
+    for (QWidget *b : std::initializer_list<QWidget *>{
+             m_c.MaskEdit2, m_c.MaskEdit3, m_c.Edit19, m_c.salePrice, m_c.Edit65, m_c.expiryYear, m_c.expiryMonth,
+             m_c.expiryDay, m_c.gregorianYear, m_c.gregorianMonth, m_c.gregorianDay})
+        if (b && b == w)
+            return true;
+    return m_window->family() == Family::Purchase && w == m_c.MaskEdit12;
 }
 
 namespace {
@@ -295,7 +98,7 @@ std::optional<Rials> rialsIn(const QLineEdit *box)
 
 } // namespace
 
-void DocumentWindow::rowTotalFromBoxes()
+void DocumentRowPart::rowTotalFromBoxes()
 {
     const auto quantity = quantityIn(m_c.MaskEdit2);
     const auto unit = rialsIn(m_c.MaskEdit3);
@@ -306,7 +109,7 @@ void DocumentWindow::rowTotalFromBoxes()
 }
 
 // The sale price follows the markup: empty without a markup or a unit price.
-void DocumentWindow::salePriceFromMarkup()
+void DocumentRowPart::salePriceFromMarkup()
 {
     if (!m_c.salePrice)
         return;
@@ -320,21 +123,21 @@ void DocumentWindow::salePriceFromMarkup()
     m_c.salePrice->setText(sale ? sale->toString() : QString());
 }
 
-bool DocumentWindow::markupDerived() const
+bool DocumentRowPart::markupDerived() const
 {
     return m_c.MaskEdit12->palette().color(QPalette::Text) == ComputedPercentColour;
 }
 
-void DocumentWindow::setMarkupDerived(bool derived)
+void DocumentRowPart::setMarkupDerived(bool derived)
 {
     QPalette p = m_c.MaskEdit12->palette();
     p.setColor(QPalette::Text, derived ? ComputedPercentColour : Maroon);
     m_c.MaskEdit12->setPalette(p);
 }
 
-QWidget *DocumentWindow::rowLeft(QWidget *box)
+QWidget *DocumentRowPart::rowLeft(QWidget *box)
 {
-    const bool purchase = m_family == Family::Purchase;
+    const bool purchase = m_window->family() == Family::Purchase;
     if (box == m_c.MaskEdit2) {
         if (!m_c.MaskEdit3->text().isEmpty())
             rowTotalFromBoxes();
@@ -342,7 +145,7 @@ QWidget *DocumentWindow::rowLeft(QWidget *box)
             salePriceFromMarkup();
             if (m_c.fromSaleOption->isChecked())
                 m_c.MaskEdit3->setText(
-                    unitFromSalePrice(itemValue("SALE"), itemValue("SALE1"), m_c.Edit67->text()).toString());
+                    unitFromSalePrice(m_window->m_lookup->itemValue("SALE"), m_window->m_lookup->itemValue("SALE1"), m_c.Edit67->text()).toString());
         }
     } else if (box == m_c.MaskEdit3) {
         const auto unit = rialsIn(m_c.MaskEdit3);
@@ -411,19 +214,19 @@ QWidget *DocumentWindow::rowLeft(QWidget *box)
     return nullptr;
 }
 
-bool DocumentWindow::rowEnter(QWidget *box)
+bool DocumentRowPart::rowEnter(QWidget *box)
 {
-    const bool purchase = m_family == Family::Purchase;
+    const bool purchase = m_window->family() == Family::Purchase;
     QWidget *next = nullptr;
     if (box == m_c.MaskEdit2) {
-        if (purchase && m_c.lastPriceOption->isChecked() && !itemValue("SALE1").isEmpty()
+        if (purchase && m_c.lastPriceOption->isChecked() && !m_window->m_lookup->itemValue("SALE1").isEmpty()
             && !m_c.MaskEdit2->text().trimmed().isEmpty()) {
             // The last purchase price as it stands; an empty one leaves the row incomplete.
-            const QString buy = itemValue("BUY");
+            const QString buy = m_window->m_lookup->itemValue("BUY");
             m_c.MaskEdit3->setText(parseTypedRials(buy) ? buy : QString());
             m_c.Edit19->clear();
             rowLeft(m_c.MaskEdit2);
-            focusTo(m_c.ComboBox1);
+            m_window->focusTo(m_c.ComboBox1);
             return true;
         }
         rowLeft(box);
@@ -434,7 +237,7 @@ bool DocumentWindow::rowEnter(QWidget *box)
     } else if (box == m_c.MaskEdit3) {
         QWidget *forced = rowLeft(box);
         if (purchase) {
-            focusTo(forced ? forced : m_c.salePrice);
+            m_window->focusTo(forced ? forced : m_c.salePrice);
             priceRiseCheck();
             return true;
         }
@@ -464,11 +267,11 @@ bool DocumentWindow::rowEnter(QWidget *box)
     } else {
         return false;
     }
-    focusTo(next);
+    m_window->focusTo(next);
     return true;
 }
 
-void DocumentWindow::gregorianLeft()
+void DocumentRowPart::gregorianLeft()
 {
     const QString y = m_c.gregorianYear->currentText(), mo = m_c.gregorianMonth->currentText(),
                   d = m_c.gregorianDay->currentText();
@@ -492,11 +295,11 @@ void DocumentWindow::gregorianLeft()
 }
 
 // Informs only: the price typed is above the last purchase price.
-void DocumentWindow::priceRiseCheck()
+void DocumentRowPart::priceRiseCheck()
 {
     const auto unit = rialsIn(m_c.MaskEdit3);
     // A last purchase price of 0 is the column's value for an item never bought.
-    const auto buy = parseTypedRials(itemValue("BUY"));
+    const auto buy = parseTypedRials(m_window->m_lookup->itemValue("BUY"));
     if (!unit || !buy || buy->isZero() || *unit - *buy <= Rials())
         return;
     Messages::notice(QStringLiteral("TForm79"), QStringLiteral("قيمت كالا نسبت به آخرين خريد افزايش دارد."),
@@ -506,50 +309,159 @@ void DocumentWindow::priceRiseCheck()
                       {QStringLiteral("افزايش قيمت"), (*unit - *buy).toString(), QString()}});
 }
 
-void DocumentWindow::itemPriceEntered(QLineEdit *box)
+void DocumentRowPart::itemPriceEntered(QLineEdit *box)
 {
     if (box->text().trimmed().isEmpty())
         box->setText(QStringLiteral("0"));
     m_enteredPrice = parseTypedRials(box->text()).value_or(Rials()).toString();
 }
 
-void DocumentWindow::itemPriceLeft(QLineEdit *box)
+void DocumentRowPart::itemPriceLeft(QLineEdit *box)
 {
-    if (!hasCurrentItem())
+    if (!m_window->m_lookup->hasCurrentItem())
         return;
     try {
-        if (const auto refused = setItemPrice(currentItemCode(),
+        if (const auto refused = setItemPrice(m_window->m_lookup->currentItemCode(),
                                               box == m_c.DBEdit24 ? ItemPrice::Approved : ItemPrice::Second,
                                               m_enteredPrice, box->text())) {
             Messages::tell(*refused, Messages::Icon::Warning);
             return;
         }
     } catch (const std::exception &e) {
-        tellError(e);
+        m_window->tellError(e);
         return;
     }
     m_enteredPrice = parseTypedRials(box->text()).value_or(Rials()).toString();
     // The card shows the item as it is stored now.
-    showItems(m_lastSearch, m_c.DBGrid1->currentIndex().row());
+    m_window->m_lookup->showItemsAgain();
 }
 
-QWidget *DocumentWindow::afterRowFocus() const
+QWidget *DocumentRowPart::afterRowFocus() const
 {
     if (m_c.Panel14 && !m_c.Panel14->isHidden())
         return m_c.DBGrid4;
-    return firstSearchBox();
+    return m_window->m_lookup->firstSearchBox();
 }
 
 // The row strip emptied after a row, whether or not it was added; the location stays.
-void DocumentWindow::emptyTypedRow()
+void DocumentRowPart::emptyTypedRow()
 {
     for (QLineEdit *b : {m_c.Edit55, m_c.Edit7, m_c.Edit1, m_c.Edit3, m_c.Edit4, m_c.Edit5, m_c.Edit6, m_c.Edit69,
                          m_c.Edit70, m_c.Edit19, m_c.expiryDate, m_c.MaskEdit2, m_c.MaskEdit3, m_c.salePrice})
         if (b)
             b->clear();
-    if (m_family == Family::Return)
+    if (m_window->family() == Family::Return)
         m_c.Edit2->clear();
     for (QComboBox *list : {m_c.expiryYear, m_c.expiryMonth, m_c.expiryDay})
         if (list)
             list->setCurrentIndex(-1);
+}
+
+RowInput DocumentRowPart::typedRow() const
+{
+    const bool purchase = m_window->family() == Family::Purchase;
+    const qint64 code = m_window->m_lookup->currentItemCode();
+    const int current = m_c.DBGrid1->currentIndex().row();
+    const QSqlRecord item = m_window->m_lookup->hasCurrentItem() ? m_window->m_lookup->itemModel()->record(current) : QSqlRecord();
+    const auto text = [&item](const char *column) { return item.value(QString::fromLatin1(column)).toString(); };
+    RowInput row;
+    row.operatorKey = Session::instance().operatorKey();
+    row.code = m_window->m_lookup->hasCurrentItem() ? code : 0;
+    row.name1 = text("NAME1");
+    row.name3 = text("NAME3");
+    row.form = text("FORM");
+    row.doz = text("DOZ");
+    row.form1 = text("FORM1");
+    row.doz1 = text("DOZ1");
+    row.group = text("GROHKA");
+    row.quantity = m_c.MaskEdit2->text().trimmed();
+    row.unitPrice = m_c.MaskEdit3->text().trimmed();
+    row.total = m_c.Edit19->text().trimmed();
+    if (purchase) {
+        row.salePrice = m_c.salePrice->text().trimmed();
+        row.expiry = m_c.expiryDate->text().trimmed();
+    }
+    row.location = m_c.ComboBox1->currentText();
+    // A saved document being edited shows its own header boxes.
+    const bool saved = !m_c.Edit26->isHidden();
+    row.supplier = saved ? m_c.Edit27->text() : m_c.Edit9->text();
+    row.referenceNumber = saved ? m_c.Edit26->text() : m_c.Edit10->text();
+    return row;
+}
+
+void DocumentRowPart::addRow()
+{
+    const bool purchase = m_window->family() == Family::Purchase;
+    m_window->m_lookup->setGridExpanded(false);
+    const qint64 code = m_window->m_lookup->currentItemCode();
+    const RowInput row = typedRow();
+    bool duplicate = false;
+    try {
+        const AddedRow added = addWorkingRow(m_window->family(), row);
+        if (added.outcome == AddOutcome::Incomplete) {
+            // Say which box holds the row back; the typed row stays for the person to complete.
+            Messages::tell(rowIncompleteReason(row), Messages::Icon::Warning);
+            return;
+        }
+        if (added.outcome == AddOutcome::Duplicate) {
+            duplicate = true;
+            Messages::notice(purchase ? QStringLiteral("TForm9") : QStringLiteral("TForm14"),
+                             tarvan::common_texts::ItemAlreadyListed, QStringLiteral("ادامه"));
+        } else if (added.outcome == AddOutcome::Added) {
+            m_c.Edit20->setText(QString::number(added.radef));
+            m_window->reloadWorkingRows();
+            m_c.percentBox->clear();
+            m_c.Panel4->setEnabled(true);
+            m_window->m_footer->RecalcInvoiceTotals();
+            if (m_window->m_rows->rowCount() > 0)
+                m_c.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, 0));
+            // A saved document being edited is saved by its own button.
+            QWidget *saveEdit = m_c.Button12;
+            m_c.Button6->show(); // rows can be deleted now
+            if (saveEdit && !saveEdit->isHidden())
+                saveEdit->setEnabled(true);
+            else
+                m_c.Button3->show();
+        }
+    } catch (const std::exception &e) {
+        m_window->tellError(e);
+    }
+    // The typed row is gone whether or not it was added; the location stays.
+    emptyTypedRow();
+    if (duplicate) {
+        for (QLineEdit *b : {m_c.Edit2, m_c.DBEdit1, m_c.DBEdit2, m_c.DBEdit3, m_c.DBEdit4})
+            b->clear();
+        m_window->m_lookup->closeItems();
+        if (purchase)
+            setMarkupDerived(false);
+        try {
+            m_window->reloadWorkingRows();
+        } catch (const std::exception &e) {
+            m_window->tellError(e);
+        }
+        if (m_window->m_rows->rowCount() > 0)
+            m_c.DBGrid2->setCurrentIndex(m_window->m_rows->index(m_window->m_rows->rowCount() - 1, 0));
+        m_window->focusTo(afterRowFocus());
+        return;
+    }
+    if (purchase && markupDerived()) {
+        m_c.MaskEdit12->clear();
+        setMarkupDerived(false);
+    }
+    m_window->focusTo(afterRowFocus());
+
+    // The bonus: a second row of the same item at the price 0, without expiry.
+    const QString bonus = purchase ? m_c.Edit65->text().trimmed() : QString();
+    if (!bonus.isEmpty() && code != 0) {
+        m_c.Edit65->clear();
+        m_c.Edit1->setText(QString::number(code));
+        m_c.MaskEdit2->setText(bonus);
+        m_c.MaskEdit3->setText(QStringLiteral("0"));
+        rowLeft(m_c.MaskEdit2);
+        addRow();
+        return;
+    }
+    if (purchase)
+        m_c.Edit2->clear();
+    m_window->m_lookup->closeItems();
 }

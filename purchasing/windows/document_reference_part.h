@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The return window's reference invoice: the rows of the purchase invoice found by the
+// number, supplier and date boxes, and the two modes of pricing a returned row, without a
+// reference (the item's last purchase price) and with one (the chosen reference row's).
+#include <QObject>
+
+class DocumentWindow;
+struct DocumentControls;
+
+namespace tarvan::purchasing {
+class ReferenceRowsModel;
+}
+
+class DocumentReferencePart : public QObject
+{
+    Q_OBJECT
+public:
+    // Takes over the reference controls when the window has them.
+    explicit DocumentReferencePart(DocumentWindow *window);
+
+    void Button28Click(); // without a reference invoice
+    void Button29Click(); // with one
+    void closeReferenceRows();
+
+    bool withReference() const { return m_withReference; }
+    // An item shown because a reference row was chosen, not because it was searched for.
+    bool loadingReference() const { return m_loadingReference; }
+    // Boxes the program empties search nothing; returns what was set before.
+    bool setQuiet(bool quiet)
+    {
+        const bool was = m_quiet;
+        m_quiet = quiet;
+        return was;
+    }
+
+private:
+    enum class ReferenceBox { Number, Supplier, Date };
+    void referenceSearch(ReferenceBox changed);
+    void referenceRowChanged();
+
+    DocumentWindow *m_window;
+    const DocumentControls &m_c;
+    tarvan::purchasing::ReferenceRowsModel *m_references = nullptr;
+    bool m_withReference = true;
+    bool m_quiet = false;
+    bool m_loadingReference = false;
+};
