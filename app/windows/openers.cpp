@@ -6,10 +6,19 @@
 #include "cashdesk/windows/finance_window.h"
 #include "catalogue/windows/catalogue_window.h"
 #include "catalogue/windows/sales_analysis_window.h"
+#include "clinic/windows/clinic_links.h"
 #include "clinic/windows/doctor_desk_window.h"
 #include "clinic/windows/equipment_window.h"
 #include "clinic/windows/reception_window.h"
+#include "clinic/windows/referral_window.h"
+#include "clinic/windows/service_admissions_part.h"
+#include "clinic/windows/service_browser_window.h"
 #include "clinic/windows/service_counter_window.h"
+#include "clinic/windows/told_when_active.h"
+#include "clinic/windows/triage_followup_window.h"
+#include "clinic/windows/triage_report_window.h"
+#include "clinic/windows/triage_search_part.h"
+#include "clinic/windows/triage_window.h"
 #include "clinic/windows/waiting_room_monitor.h"
 #include "dispensing/windows/claim_transfer_window.h"
 #include "dispensing/windows/dispensing_window.h"
@@ -18,6 +27,7 @@
 #include "purchasing/windows/purchase_window.h"
 #include "purchasing/windows/return_window.h"
 #include "purchasing/windows/transfer_window.h"
+#include "reporting/windows/main_report_window.h"
 #include "reporting/windows/prescription_report_window.h"
 #include "shell/clinic_site.h"
 #include "shell/session.h"
@@ -31,8 +41,61 @@
 
 namespace tarvan::windows {
 
+namespace {
+
+// The clinic windows reach one another only through these.
+void installClinicLinks()
+{
+    clinic::ClinicLinks links;
+    links.receptionStamp = [] { return Form97()->stamp(); };
+    links.findInReception = [](const QString &personnelNumber) {
+        Form97()->takePersonnelNumber(personnelNumber);
+        bringToFront(Form97());
+    };
+    links.backToReception = [] {
+        if (!Form97()->isVisible())
+            return false;
+        bringToFront(Form97());
+        return true;
+    };
+    links.openReferrals = [](TForm97 *reception) { Form104()->openFromReception(reception); };
+    links.openTriage = [](const TriageCaller &caller, bool manager) { Form117()->openFromReception(caller, manager); };
+    links.backToTriage = [] { bringToFront(Form117()); };
+    links.tellAtTriage = [](const QString &text, Messages::Icon icon) { clinic::tellWhenActive(Form117(), text, icon); };
+    links.refreshTriageCall = [] { Form117()->searchPart()->refreshCurrentCall(); };
+    links.openFollowUp = [](const FollowUpCall &call) { Form119()->openFromCall(call); };
+    links.showTriageReport = [](const reporting::ReportRequest &request, const reporting::ReportData &data) {
+        Form118()->showRequest(request, data);
+    };
+    links.showTriageWindowWithoutReport = [] { Form118()->showWithoutReport(); };
+    links.whenTriageReportClosed = [](QObject *context, std::function<void()> closed) {
+        QObject::connect(Form118(), &TForm118::closed, context, std::move(closed));
+    };
+    links.openServiceBrowser = [](const QString &group, const QString &booklet, const QString &firstName,
+                                  const QString &familyName) {
+        Form100()->openFromCounter(group, booklet, firstName, familyName);
+    };
+    links.counterOperator = [] { return Form98()->operatorKey(); };
+    links.hideCounterAdmissions = [] { Form98()->admissionsPart()->showPanel(false); };
+    links.backToCounter = [] {
+        if (!Form98()->isVisible())
+            return false;
+        bringToFront(Form98());
+        return true;
+    };
+    links.askDeleteReferral = [] { return Form105()->ask(); };
+    links.askDeletePrescription = [] { return Form101()->ask(); };
+    links.showReport = [](const reporting::ReportRequest &request, const reporting::ReportData &data) {
+        return Form70()->showRequest(request, data);
+    };
+    clinic::setLinks(std::move(links));
+}
+
+} // namespace
+
 void installOpeners()
 {
+    installClinicLinks();
     setWorkGroupCounterTarget([](const QString &code) { Form98()->setWorkGroupCode(code); });
     setReportShower([](const reporting::ReportRequest &request, const reporting::ReportData &data) {
         return Form69()->showRequest(request, data);

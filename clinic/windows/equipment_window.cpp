@@ -3,9 +3,10 @@
 
 #include "cashdesk/windows/record_navigator.h"
 #include "clinic/equipment_texts.h"
+#include "clinic/windows/clinic_links.h"
+#include "clinic/windows/equipment_picker_part.h"
 #include "clinic/windows/grid_rows.h"
 #include "platform/common_texts.h"
-#include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/telling_errors.h"
@@ -89,8 +90,6 @@ TForm114::TForm114(QWidget *parent)
     colourRequiredBoxes();
 
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm114::Button1Click);
-    connect(m_ui->Button2, &QPushButton::clicked, this, &TForm114::Button2Click);
-    connect(m_ui->Button3, &QPushButton::clicked, this, &TForm114::Button3Click);
     connect(m_ui->Button4, &QPushButton::clicked, this, &TForm114::Button4Click);
     connect(m_ui->Button5, &QPushButton::clicked, this, &TForm114::Button5Click);
     connect(m_ui->Button8, &QPushButton::clicked, this, &TForm114::Button8Click);
@@ -173,18 +172,7 @@ void TForm114::setUpNavigators()
     connect(u->DBNavigator2Delete, &QToolButton::clicked, this, &TForm114::removeCurrentRepair);
     connect(u->DBNavigator2Refresh, &QToolButton::clicked, this, &TForm114::showRepairs);
 
-    m_places = {PickList::Places, u->Panel6, u->DBGrid4, nullptr, nullptr, u->DBNavigator4, u->PlaceHint};
-    setUpPicker(m_places, u->Button2->text(),
-                {u->DBNavigator4First, u->DBNavigator4Prior, u->DBNavigator4Next, u->DBNavigator4Last,
-                 u->DBNavigator4Insert, u->DBNavigator4Delete, u->DBNavigator4Edit, u->DBNavigator4Post,
-                 u->DBNavigator4Cancel, u->DBNavigator4Refresh},
-                u->Button6);
-    m_centres = {PickList::Centres, u->Panel7, u->DBGrid3, nullptr, nullptr, u->DBNavigator3, u->CentreHint};
-    setUpPicker(m_centres, QStringLiteral(u"نام درمانگاه"),
-                {u->DBNavigator3First, u->DBNavigator3Prior, u->DBNavigator3Next, u->DBNavigator3Last,
-                 u->DBNavigator3Insert, u->DBNavigator3Delete, u->DBNavigator3Edit, u->DBNavigator3Post,
-                 u->DBNavigator3Cancel, u->DBNavigator3Refresh},
-                u->Button7);
+    m_pickers = new EquipmentPickerPart(u, this);
 }
 
 void TForm114::moveWith(QTableView *grid, const std::array<QToolButton *, 4> &buttons)
@@ -195,60 +183,6 @@ void TForm114::moveWith(QTableView *grid, const std::array<QToolButton *, 4> &bu
     connect(buttons[1], &QToolButton::clicked, this, [grid, row] { makeCurrentRow(grid, qMax(0, row() - 1)); });
     connect(buttons[2], &QToolButton::clicked, this, [grid, row, rows] { makeCurrentRow(grid, qMin(rows() - 1, row() + 1)); });
     connect(buttons[3], &QToolButton::clicked, this, [grid, rows] { makeCurrentRow(grid, rows() - 1); });
-}
-
-void TForm114::setUpPicker(Picker &picker, const QString &nameTitle, const RecordNavigator::Buttons &buttons,
-                           QPushButton *toggle)
-{
-    // The navigator's signs say what they do when the pointer rests on them.
-    const std::pair<QToolButton *, QString> tips[] = {
-        {buttons.first, QStringLiteral(u"رديف اول")},     {buttons.prior, QStringLiteral(u"رديف قبلي")},
-        {buttons.next, QStringLiteral(u"رديف بعدي")},     {buttons.last, QStringLiteral(u"رديف آخر")},
-        {buttons.insert, QStringLiteral(u"رديف تازه")},   {buttons.remove, QStringLiteral(u"حذف رديف")},
-        {buttons.edit, QStringLiteral(u"ويرايش رديف")},   {buttons.post, QStringLiteral(u"ثبت رديف")},
-        {buttons.cancel, QStringLiteral(u"انصراف")},      {buttons.refresh, QStringLiteral(u"بازخواني فهرست")},
-    };
-    for (const auto &[button, tip] : tips)
-        button->setToolTip(tip);
-    // The hint stands on the window's navy, beside the picker's grid.
-    QPalette light = picker.hint->palette();
-    light.setColor(QPalette::WindowText, Qt::white);
-    picker.hint->setPalette(light);
-    picker.model = new QStandardItemModel(0, 3, this);
-    picker.model->setHorizontalHeaderLabels({QString(), QStringLiteral(u"کد"), nameTitle});
-    picker.navigator = new RecordNavigator(
-        picker.grid, picker.model, buttons,
-        {[this, &picker](int row, qint64 key) { return postPickRow(picker, row, key); },
-         [this, &picker](qint64 key) {
-             if (tellingErrors([&] { deletePickRow(picker.list, key); }))
-                 loadPicker(picker);
-         },
-         [this, &picker] { loadPicker(picker); }},
-        this);
-    picker.grid->setModel(picker.model);
-    picker.grid->setColumnHidden(0, true);
-    picker.grid->horizontalHeader()->setStretchLastSection(true);
-    connect(picker.grid, &QAbstractItemView::doubleClicked, this, [this, &picker](const QModelIndex &index) { pick(picker, index); });
-    // "ثبت اطلاعات" shows or hides the navigator that adds, changes and deletes rows.
-    connect(toggle, &QPushButton::clicked, this, [this, &picker] {
-        picker.navigatorFrame->setVisible(picker.navigatorFrame->isHidden());
-        showPickerHint(picker);
-    });
-}
-
-void TForm114::showPickerHint(const Picker &picker)
-{
-    // A new register has no places or centres yet: the picker says how one is added and
-    // how a row is picked, so that the way is found on the screen itself.
-    const bool empty = picker.model->rowCount() == 0;
-    QString hint;
-    if (picker.navigatorFrame->isHidden())
-        hint = empty ? QStringLiteral(u"فهرست خالي است: براي افزودن «ثبت اطلاعات» را بزنيد.")
-                     : QStringLiteral(u"براي انتخاب، روي رديف دوبار کليک کنيد؛ براي افزودن يا تغيير «ثبت اطلاعات» را بزنيد.");
-    else
-        hint = QStringLiteral(u"«+» رديف تازه؛ کد و نام را بنويسيد و با «✓» ثبت کنيد؛ «^» ويرايش، «-» حذف، «×» انصراف. "
-                              u"براي انتخاب، روي رديف دوبار کليک کنيد.");
-    picker.hint->setText(hint);
 }
 
 void TForm114::colourRequiredBoxes()
@@ -319,74 +253,6 @@ std::optional<qint64> TForm114::currentDeviceKey() const
     if (!device)
         return std::nullopt;
     return device->value(QStringLiteral("PRIMAR")).toLongLong();
-}
-
-void TForm114::Button2Click()
-{
-    togglePicker(m_places);
-}
-
-void TForm114::Button3Click()
-{
-    togglePicker(m_centres);
-}
-
-void TForm114::togglePicker(Picker &picker)
-{
-    if (picker.panel->isVisible()) {
-        picker.panel->hide();
-        picker.model->removeRows(0, picker.model->rowCount());
-        return;
-    }
-    loadPicker(picker);
-    picker.panel->show();
-    picker.grid->setFocus();
-}
-
-void TForm114::loadPicker(Picker &picker)
-{
-    tellingErrors([&] {
-        const QList<PickRow> rows = pickRows(picker.list);
-        picker.model->removeRows(0, picker.model->rowCount());
-        for (const PickRow &r : rows) {
-            QList<QStandardItem *> items{new QStandardItem, new QStandardItem(r.code), new QStandardItem(r.name)};
-            items.first()->setData(r.key, RecordNavigator::KeyRole);
-            picker.model->appendRow(items);
-        }
-        picker.navigator->browse();
-        if (!rows.isEmpty())
-            picker.grid->setCurrentIndex(picker.model->index(0, 1));
-    });
-    showPickerHint(picker);
-}
-
-bool TForm114::postPickRow(Picker &picker, int row, qint64 key)
-{
-    const PickRow r{key, picker.model->item(row, 1)->text(), picker.model->item(row, 2)->text()};
-    if (!tellingErrors([&] { savePickRow(picker.list, r); }))
-        return false;
-    loadPicker(picker);
-    return true;
-}
-
-void TForm114::pick(Picker &picker, const QModelIndex &index)
-{
-    // A row being added or changed is not picked.
-    if (!index.isValid() || picker.navigator->editingRow() >= 0)
-        return;
-    const QString code = picker.model->item(index.row(), 1)->text();
-    const QString name = picker.model->item(index.row(), 2)->text();
-    picker.panel->hide();
-    picker.model->removeRows(0, picker.model->rowCount());
-    if (picker.list == PickList::Places) {
-        m_ui->Edit8->setText(name);
-        m_ui->Edit24->setText(code);
-        m_ui->Edit9->setFocus();
-    } else {
-        m_ui->Edit21->setText(name);
-        m_ui->Edit29->setText(code);
-        m_ui->MaskEdit2->setFocus();
-    }
 }
 
 void TForm114::Button4Click()
@@ -544,9 +410,9 @@ void TForm114::Button11Click()
             map.insert(row.fieldName(i), row.value(i));
         data.rows << map;
     }
-    Form70()->showRequest({reporting::Viewer::Main, QStringLiteral("TForm114"), QStringLiteral("Edit30"),
-                           m_ui->Edit30->text(), {}},
-                          data);
+    links().showReport({reporting::Viewer::Main, QStringLiteral("TForm114"), QStringLiteral("Edit30"),
+                        m_ui->Edit30->text(), {}},
+                       data);
     m_ui->Edit30->clear();
 }
 
@@ -562,11 +428,11 @@ bool TForm114::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     Ui::TForm114 *u = m_ui.get();
     if (watched == u->Button2) {
-        Button2Click();
+        m_pickers->Button2Click();
         return true;
     }
     if (watched == u->Button3) {
-        Button3Click();
+        m_pickers->Button3Click();
         return true;
     }
     // Enter walks the boxes in the order a device and a repair are written down; the place

@@ -3,7 +3,6 @@
 // The medical equipment register: device boxes saved as new devices of a health centre, the
 // device list (per centre or searched) with each device's repairs, the place and centre
 // pickers, and the print of the listed devices. The rules are in clinic/equipment_register.
-#include "cashdesk/windows/record_navigator.h"
 #include "clinic/equipment_register.h"
 
 #include <QList>
@@ -19,12 +18,14 @@ class TForm114;
 }
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
+
+namespace tarvan::clinic {
+class EquipmentPickerPart;
+}
 
 class TForm114 : public QWidget
 {
@@ -44,8 +45,6 @@ public:
     std::optional<qint64> currentDeviceKey() const;
 
     // Handlers named as the controls they belong to.
-    void Button2Click();  // place picker
-    void Button3Click();  // centre picker
     void Button4Click();  // save the device
     void Button5Click();  // save the repair
     void Button8Click();  // empty the device boxes
@@ -67,22 +66,10 @@ private:
         QString column;
         QCheckBox *box;
     };
-    struct Picker {
-        tarvan::clinic::equipment::PickList list;
-        QWidget *panel;
-        QTableView *grid;
-        QStandardItemModel *model;
-        RecordNavigator *navigator;
-        QWidget *navigatorFrame;
-        QLabel *hint;
-    };
 
     void setUpBoxes();
     void setUpChoiceBox(QComboBox *box, const QString &column);
     void setUpLists();
-    void setUpPicker(Picker &picker, const QString &nameTitle, const RecordNavigator::Buttons &buttons,
-                     QPushButton *toggle);
-    void showPickerHint(const Picker &picker);
     // The first, previous, next and last buttons of a list.
     void moveWith(QTableView *grid, const std::array<QToolButton *, 4> &buttons);
     void setUpNavigators();
@@ -91,11 +78,6 @@ private:
     QString boxText(const TextBox &box) const;
     void setBoxText(const TextBox &box, const QString &text);
     QWidget *focusFor(const QString &column, const QList<TextBox> &boxes) const;
-
-    void togglePicker(Picker &picker);
-    void loadPicker(Picker &picker);
-    void pick(Picker &picker, const QModelIndex &index);
-    bool postPickRow(Picker &picker, int row, qint64 key);
 
     // Shows a device list and remembers how it was read, so that the navigators read it again.
     void showDevices(std::function<QList<QSqlRecord>()> read);
@@ -116,8 +98,8 @@ private:
     QList<QSqlRecord> m_devices;
     QList<QSqlRecord> m_repairs;
     std::function<QList<QSqlRecord>()> m_readDevices;
-    Picker m_places;
-    Picker m_centres;
+    // The place and centre pickers, with their buttons.
+    tarvan::clinic::EquipmentPickerPart *m_pickers = nullptr;
 };
 
 // The single equipment register, made on first use.

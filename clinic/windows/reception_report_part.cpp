@@ -2,10 +2,10 @@
 #include "clinic/windows/reception_report_part.h"
 
 #include "clinic/windows/reception_fee_part.h"
+#include "clinic/windows/clinic_links.h"
 #include "clinic/windows/reception_window.h"
 #include "db/text_fold.h"
 #include "reporting/report_template.h"
-#include "reporting/windows/main_report_window.h"
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -147,9 +147,9 @@ void ReceptionReportPart::Button10Click()
     });
     if (written) {
         data.rows = reportRows(m_listRows);
-        Form70()->showRequest({reporting::Viewer::Main, QStringLiteral("TForm97"), QStringLiteral("Panel6"),
-                               choice.viewerValue, {}},
-                              data);
+        links().showReport({reporting::Viewer::Main, QStringLiteral("TForm97"), QStringLiteral("Panel6"),
+                            choice.viewerValue, {}},
+                           data);
     }
     // The choice is spent: the next report needs a choice again.
     checked->setAutoExclusive(false);

@@ -11,8 +11,7 @@
 #include "clinic/windows/reception_person_part.h"
 #include "clinic/windows/reception_report_part.h"
 #include "clinic/windows/reception_staff_part.h"
-#include "clinic/windows/referral_window.h"
-#include "clinic/windows/triage_window.h"
+#include "clinic/windows/clinic_links.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
@@ -314,7 +313,7 @@ void TForm97::DBEdit23Enter()
 
 void TForm97::Button25Click()
 {
-    Form104()->openFromReception(this);
+    links().openReferrals(this);
 }
 
 void TForm97::Button34Click()
@@ -322,9 +321,9 @@ void TForm97::Button34Click()
     if (!Session::instance().influenzaTriage())
         return;
     const Ui::ReceptionEntryStrip *strip = m_ui->Panel4->ui();
-    Form117()->openFromReception({m_ui->Edit2->text(), strip->Edit5->text(), strip->Edit6->text(), strip->Edit7->text(),
-                                  strip->Edit8->text(), strip->Edit31->text(), strip->Edit12->text()},
-                                 Session::instance().jobCode() == QLatin1String("1"));
+    links().openTriage({m_ui->Edit2->text(), strip->Edit5->text(), strip->Edit6->text(), strip->Edit7->text(),
+                        strip->Edit8->text(), strip->Edit31->text(), strip->Edit12->text()},
+                       Session::instance().jobCode() == QLatin1String("1"));
 }
 
 void TForm97::Button1Click()

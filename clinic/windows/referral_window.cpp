@@ -6,7 +6,7 @@
 #include "clinic/windows/grid_rows.h"
 #include "clinic/windows/reception_window.h"
 #include "db/text_fold.h"
-#include "reporting/windows/main_report_window.h"
+#include "clinic/windows/clinic_links.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/entry_keys.h"
@@ -115,7 +115,7 @@ TForm104::TForm104(QWidget *parent)
         });
         connect(bars[i].remove, &QToolButton::clicked, this, [this, p] {
             const int row = p->grid->currentIndex().row();
-            if (row < 0 || row >= p->rows.size() || !Form105()->ask())
+            if (row < 0 || row >= p->rows.size() || !links().askDeleteReferral())
                 return;
             if (tellingErrors([&] { deletePickRow(p->list, p->rows.at(row).key); }))
                 showPicks(*p);
@@ -152,9 +152,9 @@ TForm104::TForm104(QWidget *parent)
 
 TForm104::~TForm104() = default;
 
-TForm97 *TForm104::reception() const
+ChangeStamp TForm104::receptionStamp() const
 {
-    return m_reception ? m_reception : Form97();
+    return m_reception ? m_reception->stamp() : links().receptionStamp();
 }
 
 void TForm104::openFromReception(TForm97 *reception)
@@ -280,7 +280,7 @@ void TForm104::Button6Click()
     l.receptionist = m_ui->Edit12->text();
     l.referringDoctor = m_ui->Edit10->text();
     l.notes = m_ui->Memo1->toPlainText();
-    const ChangeStamp stamp = reception()->stamp();
+    const ChangeStamp stamp = receptionStamp();
     LetterRegistration result;
     if (!tellingErrors([&] { result = registerLetter(l, stamp.date, stamp.time); }))
         return;
@@ -364,7 +364,7 @@ void TForm104::Button7Click()
     if (row < 0)
         return; // nothing listed: nothing to delete
     const qint64 key = m_letters.at(row).value(QStringLiteral("PRIMAR")).toLongLong();
-    if (!Form105()->ask())
+    if (!links().askDeleteReferral())
         return;
     if (!tellingErrors([&] { deleteLetter(key); }))
         return;
@@ -398,7 +398,7 @@ void TForm104::Button8Click()
     m_ui->Edit17->setText(QStringLiteral("A"));
     const Session &session = Session::instance();
     ReportHeader header{session.pharmacyName(), session.persianDate(), reportDate(false), reportDate(true),
-                        reception()->stamp().receptionist};
+                        receptionStamp().receptionist};
     reporting::ReportData data;
     const bool written = tellingErrors([&] {
         writeReportHeader(session.operatorKey(), header);
@@ -417,9 +417,9 @@ void TForm104::Button8Click()
             options.insert(BySpecialtyLayout);
         if (m_ui->RadioButton2->isChecked())
             options.insert(ByDoctorsLayout);
-        Form70()->showRequest({reporting::Viewer::Main, QStringLiteral("TForm104"), QStringLiteral("Edit17"),
-                               m_ui->Edit17->text(), options},
-                              data);
+        links().showReport({reporting::Viewer::Main, QStringLiteral("TForm104"), QStringLiteral("Edit17"),
+                            m_ui->Edit17->text(), options},
+                           data);
     }
     m_ui->Edit17->clear();
     m_ui->RadioButton1->setChecked(false);

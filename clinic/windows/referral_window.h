@@ -3,6 +3,7 @@
 // The referral letters of the clinic reception: opened from the reception's "E" with the
 // selected admission, it registers, lists, corrects, deletes and prints letters and keeps
 // their three pick lists. The reception stays disabled until "بازگشت".
+#include "clinic/admission_fees.h"
 #include "clinic/referral_letters.h"
 #include "purchasing/windows/delete_question.h"
 
@@ -60,8 +61,8 @@ private:
     void hideCorrection();
     int currentLetter() const;
     QString reportDate(bool to) const;
-    // The reception that opened the window: its date, clock and responsible person.
-    TForm97 *reception() const;
+    // The stamp of the reception that opened the window: its date, clock and responsible person.
+    tarvan::clinic::ChangeStamp receptionStamp() const;
 
     std::unique_ptr<Ui::TForm104> m_ui;
     QStandardItemModel *m_letterModel;

@@ -5,9 +5,9 @@
 #include "clinic/service_grids.h"
 #include "clinic/service_prescription.h"
 #include "clinic/service_texts.h"
-#include "clinic/windows/service_counter_window.h"
+#include "clinic/windows/clinic_links.h"
 #include "db/database.h"
-#include "reporting/windows/prescription_report_window.h"
+#include "shell/windows/opener_table.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/record_grid.h"
@@ -189,24 +189,22 @@ void TForm100::showTotals()
 void TForm100::Button1Click()
 {
     m_ui->Panel2->setVisible(false);
-    Form98()->hideAdmissionsPanel();
+    links().hideCounterAdmissions();
     hide();
-    if (Form98()->isVisible())
-        windows::bringToFront(Form98());
-    else
+    if (!links().backToCounter())
         windows::returnToMainWindow(this);
 }
 
 void TForm100::Button2Click()
 {
     const std::optional<QSqlRecord> header = currentHeader();
-    const QString operatorKey = Form98()->operatorKey();
+    const QString operatorKey = links().counterOperator();
     // Another operator's prescription: nothing happens.
     if (!header || cellText(*header, "OPRATO") != operatorKey)
         return;
     // The prescription is the one compared now, whatever the list shows when answered.
     const qint64 key = header->value(QStringLiteral("PRIMAR")).toLongLong();
-    if (!Form101()->ask())
+    if (!links().askDeletePrescription())
         return;
     try {
         deleteServicePrescription(key, operatorKey);
@@ -232,7 +230,7 @@ void TForm100::report(bool visit)
     m_ui->RadioButton1->setChecked(visit);
     m_ui->RadioButton2->setChecked(!visit);
     const QString chosen = visit ? QStringLiteral("RadioButton1") : QStringLiteral("RadioButton2");
-    Form69()->showRequest({reporting::Viewer::Prescription, QStringLiteral("TForm100"), chosen, chosen, {chosen}}, {});
+    windows::showReport({reporting::Viewer::Prescription, QStringLiteral("TForm100"), chosen, chosen, {chosen}}, {});
 }
 
 void TForm100::Button6Click()

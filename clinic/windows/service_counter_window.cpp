@@ -7,7 +7,8 @@
 #include "clinic/service_lines.h"
 #include "clinic/service_prescription.h"
 #include "clinic/service_texts.h"
-#include "clinic/windows/service_browser_window.h"
+#include "clinic/windows/clinic_links.h"
+#include "clinic/windows/service_admissions_part.h"
 #include "clinic/windows/service_price_part.h"
 #include "db/database.h"
 #include "dispensing/reception_queue.h"
@@ -32,8 +33,7 @@ using namespace tarvan::clinic;
 
 namespace {
 
-// Admissions the counter has served, and the free prices of the lines, are drawn in this
-// dark red.
+// The free prices of the lines are drawn in the dark red of the served admissions.
 const QColor ServedColour(170, 0, 0);
 
 QString cellText(const QSqlRecord &row, const char *column)
@@ -49,8 +49,7 @@ TForm98::TForm98(QWidget *parent)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("TForm98"));
-    m_admissionModel = windows::recordGridModel(m_ui->DBGrid11, dispensing::admissionColumns(dispensing::AdmissionGrid::ServiceCounter), this);
-    m_feeModel = windows::recordGridModel(m_ui->DBGrid12, counterFeeColumns(), this);
+    m_admissions = new ServiceAdmissionsPart(m_ui.get(), this);
     m_lineModel = windows::recordGridModel(m_ui->DBGrid2, workingLineColumns(), this);
     m_prices = new ServicePricePart(m_ui.get(), this);
     m_ui->ComboBox1->addItems({coefficientText(10), coefficientText(9), coefficientText(8), coefficientText(7),
@@ -61,18 +60,14 @@ TForm98::TForm98(QWidget *parent)
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm98::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &TForm98::Button2Click);
     connect(m_ui->Button3, &QPushButton::clicked, this, &TForm98::Button3Click);
-    connect(m_ui->Button4, &QPushButton::clicked, this, &TForm98::Button4Click);
     connect(m_ui->Button6, &QPushButton::clicked, this, &TForm98::Button6Click);
     connect(m_ui->Button11, &QPushButton::clicked, this, &TForm98::Button11Click);
     connect(m_ui->Button13, &QPushButton::clicked, this, &TForm98::Button13Click);
     connect(m_ui->Button14, &QPushButton::clicked, this, &TForm98::Button14Click);
-    connect(m_ui->Button87, &QPushButton::clicked, this, &TForm98::Button87Click);
-    connect(m_ui->Button88, &QPushButton::clicked, this, &TForm98::Button88Click);
     connect(m_ui->RadioButton4, &QRadioButton::clicked, this, &TForm98::RadioButton4Click);
     connect(m_ui->RadioButton5, &QRadioButton::clicked, this, &TForm98::RadioButton5Click);
     connect(m_ui->DBGrid11, &QTableView::doubleClicked, this, &TForm98::DBGrid11DblClick);
     connect(m_ui->DBGrid9, &QTableView::doubleClicked, this, &TForm98::DBGrid9DblClick);
-    connect(m_ui->DBGrid11->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm98::showFeeRows);
     connect(m_prices, &ServicePricePart::currentRowChanged, this, &TForm98::takePriceRow);
     // A patient's plan sets the share while "بيمه" is chosen.
     connect(m_ui->Edit47, &QLineEdit::textChanged, this, [this] {
@@ -109,7 +104,7 @@ void TForm98::installKeys()
     for (int k : {Qt::Key_F4, Qt::Key_F5})
         key(k, [this] {
             if (m_ui->Panel52->isVisible())
-                Button87Click();
+                m_admissions->Button87Click();
         });
     key(Qt::Key_F6, [this] { Button3Click(); });
     key(Qt::Key_F9, [this] { Button1Click(); });
@@ -153,13 +148,13 @@ void TForm98::openForDepartment(bool showFirst, const QString &warning)
         return;
     if (rows.isEmpty()) {
         if (showFirst)
-            showAdmissions(rows);
+            m_admissions->show(rows);
         Messages::tell(warning, Messages::Icon::Warning);
         return;
     }
     if (!showFirst)
         showCounter();
-    showAdmissions(rows);
+    m_admissions->show(rows);
 }
 
 QString TForm98::operatorKey() const
@@ -194,107 +189,20 @@ void TForm98::FormShow()
     m_ui->Edit11->setText(s.clockText());
     tellingErrors([&] { m_ui->Edit4->setText(workGroupOfMember(s.family(), s.firstName(), m_ui->Edit23->text()).value_or(QString())); });
     m_prices->listGroup(m_ui->Edit4->text());
-    tellingErrors([&] { showAdmissions(admissionsOfDay(m_ui->MaskEdit1->text(), QueueOrder::ByKey)); });
+    tellingErrors([&] { m_admissions->show(admissionsOfDay(m_ui->MaskEdit1->text(), QueueOrder::ByKey)); });
     if (s.jobCode() == service_texts::ManagerJobCode)
         m_ui->Button8->setVisible(true);
     showServiceList(false);
-    showAdmissionsPanel(true);
+    m_admissions->showPanel(true);
     m_ui->Edit275->setFocus();
     discardLines();
 }
 
 // Admissions
 
-void TForm98::showAdmissionsPanel(bool on)
-{
-    // The admissions cover the counter while a patient is chosen.
-    m_ui->Panel52->setVisible(on);
-    m_ui->Panel3->setVisible(!on);
-}
-
-void TForm98::hideAdmissionsPanel()
-{
-    showAdmissionsPanel(false);
-}
-
-void TForm98::showAdmissions(const QList<QSqlRecord> &rows)
-{
-    m_admissions = rows;
-    windows::fillRecordGrid(m_admissionModel, dispensing::admissionColumns(dispensing::AdmissionGrid::ServiceCounter), rows);
-    for (int r = 0; r < rows.size(); ++r)
-        if (cellText(rows.at(r), "VISITSHOD1") == reception_texts::Visited)
-            for (int c = 0; c < m_admissionModel->columnCount(); ++c)
-                m_admissionModel->item(r, c)->setForeground(ServedColour);
-    windows::makeCurrentGridRow(m_ui->DBGrid11, int(rows.size()) - 1);
-    showFeeRows();
-}
-
-std::optional<QSqlRecord> TForm98::currentAdmission() const
-{
-    const int row = windows::currentGridRow(m_ui->DBGrid11);
-    if (row < 0 || row >= m_admissions.size())
-        return std::nullopt;
-    return m_admissions.at(row);
-}
-
-void TForm98::showFeeRows()
-{
-    const std::optional<QSqlRecord> admission = currentAdmission();
-    QList<QSqlRecord> fees;
-    if (admission)
-        tellingErrors([&] { fees = feeRowsOf(admission->value(QStringLiteral("PRIMAR")).toLongLong()); });
-    windows::fillRecordGrid(m_feeModel, counterFeeColumns(), fees);
-    windows::makeCurrentGridRow(m_ui->DBGrid12, int(fees.size()) - 1);
-}
-
-void TForm98::Edit275Enter()
-{
-    QList<QSqlRecord> rows;
-    if (!tellingErrors([&] {
-            rows = admissionsWithQueueNumber(m_ui->MaskEdit1->text(), m_ui->Edit275->text(), m_ui->Edit23->text());
-        }))
-        return;
-    showAdmissions(rows);
-    if (!rows.isEmpty())
-        m_ui->Edit275->clear();
-    m_ui->DBGrid11->setFocus();
-}
-
-void TForm98::Edit308Enter()
-{
-    QList<QSqlRecord> rows;
-    if (!tellingErrors([&] {
-            rows = admissionsWithBooklet(m_ui->MaskEdit1->text(), m_ui->Edit308->text(), m_ui->Edit23->text());
-        }))
-        return;
-    showAdmissions(rows);
-    if (!rows.isEmpty())
-        m_ui->Edit275->clear();
-    m_ui->DBGrid11->setFocus();
-}
-
-void TForm98::Button87Click()
-{
-    tellingErrors([this] {
-        showAdmissions(admissionsOfDay(m_ui->MaskEdit1->text(), QueueOrder::ByKey, m_ui->Edit23->text()));
-    });
-}
-
-void TForm98::Button4Click()
-{
-    showAdmissionsPanel(true);
-    m_ui->Edit275->setFocus();
-}
-
-void TForm98::Button88Click()
-{
-    showAdmissionsPanel(false);
-    m_ui->Button14->setFocus();
-}
-
 void TForm98::takePatient(bool withGroup)
 {
-    const std::optional<QSqlRecord> a = currentAdmission();
+    const std::optional<QSqlRecord> a = m_admissions->current();
     if (!a)
         return;
     if (withGroup)
@@ -312,7 +220,7 @@ void TForm98::takePatient(bool withGroup)
     m_ui->Edit47->setText(cellText(*a, "NOF"));
     if (withGroup)
         m_ui->Edit4->setText(cellText(*a, "grohcar"));
-    showAdmissionsPanel(false);
+    m_admissions->showPanel(false);
 }
 
 void TForm98::DBGrid11DblClick()
@@ -342,7 +250,7 @@ void TForm98::showServiceList(bool on)
 
 void TForm98::Button14Click()
 {
-    showAdmissionsPanel(false);
+    m_admissions->showPanel(false);
     showServiceList(true);
     m_prices->listGroupByPrefix(m_ui->Edit4->text());
     m_ui->Edit27->setFocus();
@@ -502,7 +410,7 @@ void TForm98::Button13Click()
 void TForm98::Button3Click()
 {
     if (m_ui->Panel52->isVisible())
-        showAdmissionsPanel(false);
+        m_admissions->showPanel(false);
     m_ui->Memo1->setVisible(true);
     m_ui->Memo1->setFocus();
 }
@@ -557,9 +465,9 @@ void TForm98::Button6Click()
     m_ui->Edit5->setText(QStringLiteral("1"));
     reloadLines();
     clearTotals();
-    Button87Click();
+    m_admissions->Button87Click();
     showServiceList(false);
-    showAdmissionsPanel(true);
+    m_admissions->showPanel(true);
     m_ui->Edit275->setFocus();
 }
 
@@ -572,7 +480,7 @@ void TForm98::Button1Click()
 void TForm98::Button11Click()
 {
     discardLines();
-    Form100()->openFromCounter(m_ui->Edit4->text(), m_ui->Edit10->text(), m_ui->Edit9->text(), m_ui->Edit54->text());
+    links().openServiceBrowser(m_ui->Edit4->text(), m_ui->Edit10->text(), m_ui->Edit9->text(), m_ui->Edit54->text());
 }
 
 bool TForm98::eventFilter(QObject *watched, QEvent *event)
@@ -591,9 +499,9 @@ bool TForm98::eventFilter(QObject *watched, QEvent *event)
         if (!m_ui->Edit5->text().isEmpty() && !m_ui->DBEdit4->text().isEmpty())
             Button2Click();
     } else if (watched == m_ui->Edit275) {
-        Edit275Enter();
+        m_admissions->Edit275Enter();
     } else if (watched == m_ui->Edit308) {
-        Edit308Enter();
+        m_admissions->Edit308Enter();
     } else if (watched == m_ui->DBGrid11) {
         DBGrid11Enter();
     } else if (watched == m_ui->DBGrid9) {

@@ -15,6 +15,7 @@ class TForm98;
 class QStandardItemModel;
 
 namespace tarvan::clinic {
+class ServiceAdmissionsPart;
 class ServicePricePart;
 }
 
@@ -28,6 +29,7 @@ public:
 
     Ui::TForm98 *ui() const { return m_ui.get(); }
     tarvan::clinic::ServicePricePart *pricePart() const { return m_prices; }
+    tarvan::clinic::ServiceAdmissionsPart *admissionsPart() const { return m_admissions; }
 
     // The department buttons of the main window: the group's code (`Edit23`), then the
     // opening on today's admissions of the group; `showFirst` shows the counter before
@@ -40,23 +42,16 @@ public:
     QString operatorKey() const;
     // The share coefficient in tenths.
     int coefficient() const { return m_tenths; }
-    // The browser's leaving hides the admissions panel.
-    void hideAdmissionsPanel();
 
     // Handlers named as the controls they belong to.
     void FormShow();
     void Button1Click();  // leave
     void Button2Click();  // add the entry line
     void Button3Click();  // notes
-    void Button4Click();  // admissions panel
     void Button6Click();  // save
     void Button11Click(); // the browser on this patient
     void Button13Click(); // delete the current line
     void Button14Click(); // the service list
-    void Button87Click(); // refresh the admissions
-    void Button88Click(); // hide the admissions panel
-    void Edit275Enter();
-    void Edit308Enter();
     void DBGrid11DblClick();
     void DBGrid11Enter();
     void DBGrid9DblClick();
@@ -72,11 +67,7 @@ protected:
 private:
     void installKeys();
     void refreshDateAndOperator();
-    void showAdmissionsPanel(bool on);
     void showServiceList(bool on);
-    void showAdmissions(const QList<QSqlRecord> &rows);
-    void showFeeRows();
-    std::optional<QSqlRecord> currentAdmission() const;
     void takePatient(bool withGroup);
     void takePriceRow();
     void setCoefficient(int tenths);
@@ -87,13 +78,11 @@ private:
     void escape();
 
     std::unique_ptr<Ui::TForm98> m_ui;
-    QStandardItemModel *m_admissionModel;
-    QStandardItemModel *m_feeModel;
     QStandardItemModel *m_lineModel;
-    QList<QSqlRecord> m_admissions;
     QList<QSqlRecord> m_lines;
     QString m_priceCodes[4];
     tarvan::clinic::ServicePricePart *m_prices;
+    tarvan::clinic::ServiceAdmissionsPart *m_admissions;
     int m_tenths;
 };
 

@@ -3,10 +3,7 @@
 
 #include "clinic/masked_texts.h"
 #include "clinic/shortened_texts.h"
-#include "clinic/windows/told_when_active.h"
-#include "clinic/windows/triage_report_window.h"
 #include "clinic/windows/triage_search_part.h"
-#include "clinic/windows/triage_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/telling_errors.h"
@@ -225,7 +222,7 @@ void TForm119::finishSave(const FollowUpSave &saved)
     Button4Click();
     Button1Click();
     // Said back at the triage window, once the keyboard is there again.
-    tarvan::clinic::tellWhenActive(Form117(), told, saved.shortened.isEmpty() ? Messages::Icon::Information : Messages::Icon::Warning);
+    tarvan::clinic::links().tellAtTriage(told, saved.shortened.isEmpty() ? Messages::Icon::Information : Messages::Icon::Warning);
 }
 
 void TForm119::Button2Click()
@@ -238,7 +235,7 @@ void TForm119::Button2Click()
         return;
     if (refused(saved.refused))
         return;
-    Form117()->searchPart()->refreshCurrentCall();
+    tarvan::clinic::links().refreshTriageCall();
     finishSave(saved);
 }
 
@@ -277,7 +274,7 @@ void TForm119::Button1Click()
     Button4Click();
     enableSaves(true, true);
     hide();
-    windows::bringToFront(Form117());
+    tarvan::clinic::links().backToTriage();
 }
 
 void TForm119::Button5Click()
@@ -294,7 +291,7 @@ void TForm119::Button5Click()
         if (now)
             data.rows = {followUpReportRow(*now)};
     }
-    Form118()->showRequest(request, data);
+    tarvan::clinic::links().showTriageReport(request, data);
 }
 
 TForm119 *Form119()

@@ -4,6 +4,7 @@
 // other drugs, action and the household, saved as a new follow-up or as changes of the one
 // stored for the call and follow-up number, and printed as it is stored.
 #include "clinic/triage_followup.h"
+#include "clinic/windows/clinic_links.h"
 
 #include <QSqlRecord>
 #include <QWidget>
@@ -13,16 +14,6 @@
 namespace Ui {
 class TForm119;
 }
-
-// The call the search panel opens the window for.
-struct FollowUpCall {
-    qint64 key = 0;        // PRIMAR of the call
-    qint64 callNumber = 0; // SHOMARH
-    QString patient;       // family name, a blank, first name
-    QString action;        // the call's AGHDAM
-    QString followUpNumber; // the search panel's follow-up number
-    QString doctor;        // the reception's receptionist box
-};
 
 class TForm119 : public QWidget
 {

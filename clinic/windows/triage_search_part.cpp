@@ -4,9 +4,7 @@
 #include "clinic/reception_reports.h"
 #include "clinic/triage_calls.h"
 #include "clinic/windows/reception_entry_strip.h"
-#include "clinic/windows/reception_window.h"
-#include "clinic/windows/triage_followup_window.h"
-#include "clinic/windows/triage_report_window.h"
+#include "clinic/windows/clinic_links.h"
 #include "clinic/windows/triage_search_panel.h"
 #include "clinic/windows/triage_window.h"
 #include "db/text_fold.h"
@@ -60,7 +58,7 @@ TriageSearchPart::TriageSearchPart(TForm117 *window)
     connect(m_panel->Button33, &QPushButton::clicked, this, &TriageSearchPart::Button33Click);
     // Saved calls are never deleted.
     m_panel->Button47->setEnabled(false);
-    connect(Form118(), &TForm118::closed, this, &TriageSearchPart::reportClosed);
+    links().whenTriageReportClosed(this, [this] { reportClosed(); });
 }
 
 bool TriageSearchPart::shown() const
@@ -213,11 +211,11 @@ void TriageSearchPart::Button49Click()
         loaded = tellingErrors([&] { showAnswers(answersOfRange(from, to)); });
         data.rows = reportRows(m_answers);
     } else {
-        Form118()->showWithoutReport();
+        links().showTriageWindowWithoutReport();
         return;
     }
     if (loaded)
-        Form118()->showRequest(request, data);
+        links().showTriageReport(request, data);
 }
 
 void TriageSearchPart::reportClosed()
@@ -270,8 +268,8 @@ void TriageSearchPart::Button33Click()
                       + c.value(QStringLiteral("NAMEBEMAR")).toString();
     opening.action = c.value(QStringLiteral("AGHDAM")).toString();
     opening.followUpNumber = m_panel->Edit800->text();
-    opening.doctor = Form97()->ui()->Panel4->ui()->Edit12->text();
-    Form119()->openFromCall(opening);
+    opening.doctor = links().receptionStamp().receptionist;
+    links().openFollowUp(opening);
 }
 
 bool TriageSearchPart::eventFilter(QObject *watched, QEvent *event)

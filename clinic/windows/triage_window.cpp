@@ -4,7 +4,6 @@
 #include "clinic/shortened_texts.h"
 #include "clinic/triage_calls.h"
 #include "clinic/triage_store.h"
-#include "clinic/windows/reception_window.h"
 #include "clinic/windows/told_when_active.h"
 #include "clinic/windows/triage_search_part.h"
 #include "clinic/windows/triage_tables_part.h"
@@ -438,9 +437,7 @@ void TForm117::Button19Click()
 {
     // Back to the reception that opened the call, else to the main window.
     hide();
-    if (Form97()->isVisible())
-        windows::bringToFront(Form97());
-    else
+    if (!links().backToReception())
         windows::returnToMainWindow(this);
 }
 
@@ -565,8 +562,7 @@ void TForm117::Edit1Enter()
     }
     // The operator finds the person in the reception and opens the triage from there again.
     hide();
-    Form97()->takePersonnelNumber(number);
-    windows::bringToFront(Form97());
+    links().findInReception(number);
 }
 
 bool TForm117::headerEnter(QObject *watched)

@@ -5,6 +5,7 @@
 // symptom-tables screen and the outcome-text editor. The questionnaire's state and paths are
 // the logic's (clinic/triage_questionnaire.h); the window draws them and passes keys on.
 #include "clinic/triage_questionnaire.h"
+#include "clinic/windows/clinic_links.h"
 
 #include <QWidget>
 #include <array>
@@ -19,17 +20,6 @@ namespace tarvan::clinic {
 class TriageSearchPart;
 class TriageTablesPart;
 }
-
-// What the reception hands over when it opens the window.
-struct TriageCaller {
-    QString callDate;        // the reception's working date
-    QString personnelNumber; // booklet number
-    QString firstName;
-    QString lastName;
-    QString relation;
-    QString age;
-    QString operatorName; // the receptionist
-};
 
 class TForm117 : public QWidget
 {

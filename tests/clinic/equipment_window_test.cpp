@@ -138,7 +138,12 @@ class EquipmentWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+    void initTestCase()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        // The register prints through the viewer the assembly hands over.
+        windows::installOpeners();
+    }
 
     void init()
     {

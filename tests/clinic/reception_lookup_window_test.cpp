@@ -2,6 +2,7 @@
 // The reception's look-up panel by keys and clicks: a family found by personnel number, its
 // member taken into the admission boxes, a doctor searched and picked, the staff lists
 // unlocked by the management code, and the notes button of the setting's user.
+#include "app/windows/openers.h"
 #include "clinic/clinic_staff.h"
 #include "dispensing/insured_register.h"
 #include "dispensing/reception_texts.h"
@@ -89,7 +90,12 @@ class ReceptionLookupWindowTest : public QObject
     QTableView *family() const { return ctl<QTableView>(w, "DBGrid1"); }
 
 private slots:
-    void initTestCase() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+    void initTestCase()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        // The clinic windows reach one another through what the assembly hands them.
+        windows::installOpeners();
+    }
 
     void init()
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reception's report panel, its lists and reports, the direct prints and the person
 // details with the booklet-notes panel, by keys and clicks on a shown reception window.
+#include "app/windows/openers.h"
 #include "clinic/clinic_staff.h"
 #include "dispensing/insured_register.h"
 #include "clinic/person_details.h"
@@ -81,7 +82,12 @@ class ReceptionReportWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+    void initTestCase()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        // The clinic windows reach one another through what the assembly hands them.
+        windows::installOpeners();
+    }
 
     void init()
     {

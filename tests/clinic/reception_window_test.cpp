@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windows/openers.h"
 #include "clinic/clinic_staff.h"
 #include "dispensing/reception_texts.h"
 #include "clinic/windows/reception_staff_part.h"
@@ -104,7 +105,12 @@ class ReceptionWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+    void initTestCase()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        // The clinic windows reach one another through what the assembly hands them.
+        windows::installOpeners();
+    }
 
     void init()
     {

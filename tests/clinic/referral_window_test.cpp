@@ -2,6 +2,7 @@
 // The referral letters by keys and clicks: opened by the reception's "E" with the selected
 // admission, letters registered from the pick lists, searched, corrected and deleted, and the
 // referral report printed through the report viewer.
+#include "app/windows/openers.h"
 #include "clinic/admission_registration.h"
 #include "clinic/clinic_staff.h"
 #include "clinic/referral_letters.h"
@@ -100,7 +101,12 @@ class ReferralWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+    void initTestCase()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        // The clinic windows reach one another through what the assembly hands them.
+        windows::installOpeners();
+    }
 
     void init()
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saved triage calls by keys and clicks: the finish that saves, the search panel with its
 // lists, the telephone box, the reports through the report window, and the follow-up window.
+#include "app/windows/openers.h"
 #include "clinic/triage_calls.h"
 #include "clinic/windows/reception_window.h"
 #include "clinic/windows/triage_followup_window.h"
@@ -161,7 +162,12 @@ class TriageCallsWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+    void initTestCase()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        // The clinic windows reach one another through what the assembly hands them.
+        windows::installOpeners();
+    }
 
     void init()
     {

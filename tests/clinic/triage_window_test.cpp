@@ -3,6 +3,7 @@
 // their colours, groups, results, F9 back, the finish and the cancel, the header's Enter
 // chain and the hand-back to the reception, the reception's opener and its setting, the
 // outcome-text editor and the symptom-tables screen.
+#include "app/windows/openers.h"
 #include "clinic/triage_rows.h"
 #include "clinic/triage_store.h"
 #include "clinic/windows/reception_window.h"
@@ -99,7 +100,12 @@ class TriageWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+    void initTestCase()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        // The clinic windows reach one another through what the assembly hands them.
+        windows::installOpeners();
+    }
 
     void init()
     {
