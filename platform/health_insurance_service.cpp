@@ -9,88 +9,23 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <cmath>
 #include <optional>
 
 namespace tarvan::health_insurance {
 
 namespace {
 
-// Thrown while a result is read; the call then answers BadReply.
-struct BadReply {
-};
-
-// Reads one result object's fields into a record, refusing what the record cannot hold.
-class Fields
-{
-public:
-    explicit Fields(const QJsonObject &o) : m_o(o) {}
-
-    void text(const char *name, QString &out) const
-    {
-        const QJsonValue v = m_o.value(QLatin1String(name));
-        if (v.isUndefined() || v.isNull())
-            return;
-        if (!v.isString())
-            throw BadReply{};
-        out = v.toString();
-    }
-
-    template<typename Int>
-    void whole(const char *name, Int &out) const
-    {
-        const QJsonValue v = m_o.value(QLatin1String(name));
-        if (v.isUndefined() || v.isNull())
-            return;
-        // A number that is no whole number, or one beyond the field, is no answer the
-        // library could give.
-        if (!v.isDouble())
-            throw BadReply{};
-        const std::optional<Int> n = wholeNumberOf<Int>(v.toDouble());
-        if (!n)
-            throw BadReply{};
-        out = *n;
-    }
-
-    void real(const char *name, double &out) const
-    {
-        const QJsonValue v = m_o.value(QLatin1String(name));
-        if (v.isUndefined() || v.isNull())
-            return;
-        if (!v.isDouble() || !std::isfinite(v.toDouble()))
-            throw BadReply{};
-        out = v.toDouble();
-    }
-
-    QJsonArray list(const char *name, int capacity) const
-    {
-        const QJsonValue v = m_o.value(QLatin1String(name));
-        if (v.isUndefined() || v.isNull())
-            return {};
-        if (!v.isArray() || v.toArray().size() > capacity)
-            throw BadReply{};
-        return v.toArray();
-    }
-
-private:
-    QJsonObject m_o;
-};
-
-QJsonObject objectOf(const QJsonValue &v)
-{
-    if (!v.isObject())
-        throw BadReply{};
-    return v.toObject();
-}
+// The service's replies are typed: AnswerFields reads them strictly, so that a field of
+// another kind, a fraction in a whole number or a list longer than its record is refused.
 
 void read(const QJsonObject &o, TToken &r)
 {
-    Fields(o).text("token", r.token);
+    AnswerFields(o).text("token", r.token);
 }
 
 void read(const QJsonObject &o, TUserSession &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.text("sessionId", r.sessionId);
     f.text("accessNodes", r.accessNodes);
     f.whole("GLN", r.GLN);
@@ -115,7 +50,7 @@ void read(const QJsonObject &o, TUserSession &r)
     f.text("HDK_OrderPartnerBlackList", r.HDK_OrderPartnerBlackList);
     f.whole("userId", r.userId);
     for (const QJsonValue &v : f.list("licences", TUserSession::LicenceCapacity)) {
-        const Fields l(objectOf(v));
+        const AnswerFields l(f.objectOf(v));
         ContractingPartyLicense licence;
         l.text("name", licence.name);
         l.text("noMedicalSystem", licence.noMedicalSystem);
@@ -133,7 +68,7 @@ void read(const QJsonObject &o, TUserSession &r)
 
 void read(const QJsonObject &o, TCitizenSession &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.text("citizenSessionId", r.citizenSessionId);
     f.text("coverage", r.coverage);
     f.whole("age", r.age);
@@ -158,8 +93,9 @@ void read(const QJsonObject &o, TCitizenSession &r)
 
 void read(const QJsonObject &o, TPartnerInfo &r)
 {
-    for (const QJsonValue &v : Fields(o).list("entries", TPartnerInfo::EntryCapacity)) {
-        const Fields e(objectOf(v));
+    const AnswerFields f(o);
+    for (const QJsonValue &v : f.list("entries", TPartnerInfo::EntryCapacity)) {
+        const AnswerFields e(f.objectOf(v));
         PartnerEntry p;
         e.text("name", p.name);
         e.text("lastName", p.lastName);
@@ -176,7 +112,7 @@ void read(const QJsonObject &o, TPartnerInfo &r)
 
 void read(const QJsonObject &o, SubscriptionDeliveredInfo &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.whole("id", r.id);
     f.text("description", r.description);
     f.whole("serviceId", r.serviceId);
@@ -197,7 +133,7 @@ void read(const QJsonObject &o, SubscriptionDeliveredInfo &r)
 
 void read(const QJsonObject &o, SubscriptionInfo &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.text("description", r.description);
     f.real("numberOfRequest", r.numberOfRequest);
     f.text("serviceDescription", r.serviceDescription);
@@ -218,14 +154,14 @@ void read(const QJsonObject &o, SubscriptionInfo &r)
     f.text("checkCode", r.checkCode);
     for (const QJsonValue &v : f.list("subscriptionDeliveredInfos", SubscriptionInfo::DeliveredCapacity)) {
         SubscriptionDeliveredInfo delivered;
-        read(objectOf(v), delivered);
+        read(f.objectOf(v), delivered);
         r.subscriptionDeliveredInfos << delivered;
     }
 }
 
 void read(const QJsonObject &o, TFetchPrescriptionInfoByPrintCodeResult &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.text("creationDate", r.creationDate);
     f.text("partnerName", r.partnerName);
     f.text("partnerPhone", r.partnerPhone);
@@ -236,32 +172,14 @@ void read(const QJsonObject &o, TFetchPrescriptionInfoByPrintCodeResult &r)
     f.whole("typeId", r.typeId);
     for (const QJsonValue &v : f.list("subscriptionInfos", TFetchPrescriptionInfoByPrintCodeResult::ItemCapacity)) {
         SubscriptionInfo item;
-        read(objectOf(v), item);
+        read(f.objectOf(v), item);
         r.subscriptionInfos << item;
     }
 }
 
-bool readFlag(const QJsonObject &o, const char *name)
-{
-    const QJsonValue v = o.value(QLatin1String(name));
-    if (v.isUndefined() || v.isNull())
-        return false;
-    if (!v.isBool())
-        throw BadReply{};
-    return v.toBool();
-}
-
-QJsonObject member(const QJsonObject &o, const char *name)
-{
-    const QJsonValue v = o.value(QLatin1String(name));
-    if (v.isUndefined() || v.isNull())
-        return {};
-    return objectOf(v);
-}
-
 void read(const QJsonObject &o, TPriceInfo &r)
 {
-    const Fields c(member(o, "calculated"));
+    const AnswerFields c(AnswerFields(o).object("calculated"));
     c.whole("total", r.calculated.total);
     c.whole("orgAmount", r.calculated.orgAmount);
     c.whole("yaranehPart", r.calculated.yaranehPart);
@@ -272,7 +190,7 @@ void read(const QJsonObject &o, TPriceInfo &r)
     c.whole("kFaniOrgAmount", r.calculated.kFaniOrgAmount);
     c.whole("KHerfeyieOrgAmount", r.calculated.KHerfeyieOrgAmount);
     c.whole("KBihooshiOrgAmount", r.calculated.KBihooshiOrgAmount);
-    const Fields t(member(o, "tariffInfo"));
+    const AnswerFields t(AnswerFields(o).object("tariffInfo"));
     TTariffInfo &ti = r.tariffInfo;
     t.whole("yaranehPart", ti.yaranehPart);
     t.whole("basePrice", ti.basePrice);
@@ -294,7 +212,7 @@ void read(const QJsonObject &o, TPriceInfo &r)
     t.whole("kIHIOHerfeyie", ti.kIHIOHerfeyie);
     t.whole("kIHIOFani", ti.kIHIOFani);
     t.whole("kIHIOBihooshi", ti.kIHIOBihooshi);
-    const Fields f(o);
+    const AnswerFields f(o);
     f.whole("resultCode", r.resultCode);
     f.text("resultMessage", r.resultMessage);
     f.real("maxCoveredCount", r.maxCoveredCount);
@@ -302,60 +220,60 @@ void read(const QJsonObject &o, TPriceInfo &r)
 
 void read(const QJsonObject &o, TCheckSubscriptionPaperResult &r)
 {
-    const Fields f(o);
-    r.isAllowed = readFlag(o, "isAllowed");
+    const AnswerFields f(o);
+    r.isAllowed = f.flag("isAllowed");
     f.text("hasContract", r.hasContract);
     f.text("message", r.message);
     f.text("checkCode", r.checkCode);
     f.text("shouldSendToEsalat", r.shouldSendToEsalat);
-    read(member(o, "priceInfo"), r.priceInfo);
+    read(f.object("priceInfo"), r.priceInfo);
     f.real("maxCoveredCount", r.maxCoveredCount);
 }
 
 void read(const QJsonObject &o, TCheckSubscriptionDeliverResult &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.text("checkCode", r.checkCode);
     f.text("contract", r.contract);
-    r.allowed = readFlag(o, "allowed");
-    r.shouldSendToEsalat = readFlag(o, "shouldSendToEsalat");
+    r.allowed = f.flag("allowed");
+    r.shouldSendToEsalat = f.flag("shouldSendToEsalat");
     f.real("maxCoveredCount", r.maxCoveredCount);
-    read(member(o, "priceInfo"), r.priceInfo);
+    read(f.object("priceInfo"), r.priceInfo);
     for (const QJsonValue &v : f.list("messages", TCheckSubscriptionDeliverResult::MessageCapacity)) {
         if (!v.isString())
-            throw BadReply{};
+            throw BadAnswerField{};
         r.messages << v.toString();
     }
 }
 
 void read(const QJsonObject &o, TCheckSubscriptionDeliverPriceResult &r)
 {
-    const Fields f(o);
-    r.isAllowed = readFlag(o, "isAllowed");
+    const AnswerFields f(o);
+    r.isAllowed = f.flag("isAllowed");
     f.text("hasContract", r.hasContract);
-    r.shouldSendToEsalat = readFlag(o, "shouldSendToEsalat");
+    r.shouldSendToEsalat = f.flag("shouldSendToEsalat");
     f.text("message", r.message);
     f.text("checkCode", r.checkCode);
     f.real("maxCoveredCount", r.maxCoveredCount);
-    read(member(o, "priceInfo"), r.priceInfo);
+    read(f.object("priceInfo"), r.priceInfo);
 }
 
 QList<IrcProduct> readIrcProducts(const QJsonObject &o)
 {
     QList<IrcProduct> products;
-    for (const QJsonValue &v : Fields(o).list("products", ProductCapacity)) {
-        const QJsonObject p = objectOf(v);
-        const Fields f(p);
+    const AnswerFields list(o);
+    for (const QJsonValue &v : list.list("products", ProductCapacity)) {
+        const AnswerFields f(list.objectOf(v));
         IrcProduct product;
-        product.isDefault = readFlag(p, "isDefault");
+        product.isDefault = f.flag("isDefault");
         f.text("fullName", product.fullName);
         f.text("shortName", product.shortName);
         f.text("nationalNumber", product.nationalNumber);
         f.text("interfaceName", product.interfaceName);
         f.text("description", product.description);
         f.whole("basePrice", product.basePrice);
-        product.isCovered = readFlag(p, "isCovered");
-        product.isSpecialDisease = readFlag(p, "isSpecialDisease");
+        product.isCovered = f.flag("isCovered");
+        product.isSpecialDisease = f.flag("isSpecialDisease");
         f.text("shape", product.shape);
         products << product;
     }
@@ -375,8 +293,9 @@ void read(const QJsonObject &o, TFetchIrcCofamilyByGenericResult &r)
 QList<QuickProduct> readQuickProducts(const QJsonObject &o)
 {
     QList<QuickProduct> products;
-    for (const QJsonValue &v : Fields(o).list("products", ProductCapacity)) {
-        const Fields f(objectOf(v));
+    const AnswerFields list(o);
+    for (const QJsonValue &v : list.list("products", ProductCapacity)) {
+        const AnswerFields f(list.objectOf(v));
         QuickProduct p;
         f.text("fullName", p.fullName);
         f.text("shortName", p.shortName);
@@ -411,23 +330,23 @@ void read(const QJsonObject &o, TQuickSearchCombinationResult &r)
 
 void read(const QJsonObject &o, TFetchGenericCodeByIRCCodeResult &r)
 {
-    Fields(o).text("genericCode", r.genericCode);
+    AnswerFields(o).text("genericCode", r.genericCode);
 }
 
 void read(const QJsonObject &o, TInquerySubscriptionByUidResult &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.whole("status", r.status);
     f.text("text", r.text);
 }
 
 void read(const QJsonObject &o, TDeliverPrescriptionByPrintCodeResult &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.whole("sequenceNumber", r.sequenceNumber);
     f.text("checkCode", r.checkCode);
     for (const QJsonValue &v : f.list("messages", TDeliverPrescriptionByPrintCodeResult::MessageCapacity)) {
-        const Fields m(objectOf(v));
+        const AnswerFields m(f.objectOf(v));
         DeliveryMessage message;
         m.text("text", message.text);
         m.text("type", message.type);
@@ -437,7 +356,7 @@ void read(const QJsonObject &o, TDeliverPrescriptionByPrintCodeResult &r)
 
 void read(const QJsonObject &o, TDeliveredPrescriptionResult &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.whole("sequenceNumber", r.sequenceNumber);
     f.text("checkCode", r.checkCode);
     f.whole("trackingCode", r.trackingCode);
@@ -446,23 +365,23 @@ void read(const QJsonObject &o, TDeliveredPrescriptionResult &r)
 
 void read(const QJsonObject &o, TGeneratePaperSamadCodeResult &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.text("samadCode", r.samadCode);
     f.text("message", r.message);
 }
 
 void read(const QJsonObject &o, TReactiveSubscriptionByUidResult &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.whole("status", r.status);
     f.text("text", r.text);
 }
 
 void read(const QJsonObject &o, TFetchSamadCodeListForDeliveredPrescriptionResult &r)
 {
-    for (const QJsonValue &v :
-         Fields(o).list("entries", TFetchSamadCodeListForDeliveredPrescriptionResult::EntryCapacity)) {
-        const Fields e(objectOf(v));
+    const AnswerFields f(o);
+    for (const QJsonValue &v : f.list("entries", TFetchSamadCodeListForDeliveredPrescriptionResult::EntryCapacity)) {
+        const AnswerFields e(f.objectOf(v));
         DeliveredListEntry entry;
         e.whole("rowNum", entry.rowNum);
         e.text("prescriptionType", entry.prescriptionType);
@@ -487,14 +406,14 @@ void read(const QJsonObject &o, TFetchSamadCodeListForDeliveredPrescriptionResul
 
 void read(const QJsonObject &o, TFetchPrescriptionDeliveredByCheckCodeResult &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.text("prescriptionDate", r.prescriptionDate);
     f.text("samadCode", r.samadCode);
     f.text("prescriberName", r.prescriberName);
     f.whole("medicalCouncilNumber", r.medicalCouncilNumber);
     f.text("partnerText", r.partnerText);
     for (const QJsonValue &v : f.list("items", TFetchPrescriptionDeliveredByCheckCodeResult::ItemCapacity)) {
-        const Fields i(objectOf(v));
+        const AnswerFields i(f.objectOf(v));
         DeliveredPrescriptionItem item;
         i.real("deliveredCount", item.deliveredCount);
         i.real("prescribedCount", item.prescribedCount);
@@ -508,10 +427,10 @@ void read(const QJsonObject &o, TFetchPrescriptionDeliveredByCheckCodeResult &r)
     }
     for (const QJsonValue &v :
          f.list("unreferencedIds", TFetchPrescriptionDeliveredByCheckCodeResult::UnreferencedCapacity)) {
-        const double d = v.toDouble(0.5);
-        if (!v.isDouble() || d != double(qint32(d)))
-            throw BadReply{};
-        r.unreferencedIds << qint32(d);
+        qint32 id = 0;
+        if (!f.wholeOf(v, id))
+            throw BadAnswerField{};
+        r.unreferencedIds << id;
     }
 }
 
@@ -522,7 +441,7 @@ struct TextAnswer {
 
 void read(const QJsonObject &o, TextAnswer &r)
 {
-    Fields(o).text("text", r.text);
+    AnswerFields(o).text("text", r.text);
 }
 
 // The print's answer: a file to save into the PDF folder, or a name given back as it is.
@@ -535,7 +454,7 @@ struct PrintAnswer {
 
 void read(const QJsonObject &o, PrintAnswer &r)
 {
-    const Fields f(o);
+    const AnswerFields f(o);
     f.text("fileName", r.fileName);
     f.text("content", r.content);
     r.givesPath = o.contains(QStringLiteral("path"));
@@ -543,7 +462,7 @@ void read(const QJsonObject &o, PrintAnswer &r)
     // Only a plain name is saved: the data never chooses another folder.
     if (r.fileName.contains(u'/') || r.fileName.contains(u'\\') || r.fileName == QStringLiteral("..")
         || r.fileName == QStringLiteral("."))
-        throw BadReply{};
+        throw BadAnswerField{};
 }
 
 // The item list as the recorded call names it: per item its check code, "|", then its
@@ -613,7 +532,7 @@ void LocalHealthInsuranceService::call(const QString &operation, const QVariantM
     }
     try {
         read(a->value(QStringLiteral("result")).toObject(), result);
-    } catch (const BadReply &) {
+    } catch (const BadAnswerField &) {
         result = Record{};
         error = service_texts::BadReply;
     }

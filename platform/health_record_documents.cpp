@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/health_record_documents.h"
 
+#include "platform/service_answer_book.h"
+
 #include <QJsonArray>
 #include <QRegularExpression>
 
@@ -8,20 +10,22 @@ namespace tarvan::health::documents {
 
 namespace {
 
-// Reads the members of one object into record fields; absent members leave them zero.
+// Reads the members of one object into record fields; absent members leave them zero, and
+// a member of another kind is passed over, as the library reads what it can.
 class Reader
 {
 public:
-    explicit Reader(const QJsonObject &object) : m_o(object) {}
+    explicit Reader(const QJsonObject &object)
+        : m_f(object, AnswerFields::Kind::Loose, AnswerFields::NumberText::Digits15)
+    {
+    }
 
     template <std::size_t N>
     void text(const char *key, std::array<char16_t, N> &field) const
     {
-        const QJsonValue v = m_o.value(QLatin1String(key));
-        if (v.isString())
-            setSdkText(field, v.toString());
-        else if (v.isDouble())
-            setSdkText(field, QString::number(v.toDouble(), 'g', 15));
+        QString read;
+        if (m_f.text(key, read))
+            setSdkText(field, read);
     }
 
     void coded(const char *key, DO_CODED_TEXT &out) const
@@ -46,7 +50,9 @@ public:
     void quantity(const char *key, DO_QUANTITY &out) const
     {
         const Reader r(object(key));
-        out.Amount = r.m_o.value(QLatin1String("Amount")).toDouble();
+        double amount = 0;
+        r.m_f.real("Amount", amount);
+        out.Amount = amount;
         r.text("Unit", out.Unit);
     }
 
@@ -67,30 +73,31 @@ public:
             out.Hour = parts[0];
             out.Minute = parts[1];
             out.Second = parts[2];
-            setSdkText(out.Text, m_o.value(QLatin1String(key)).toString().section(QLatin1Char(':'), 2));
+            setSdkText(out.Text, m_f.value(key).toString().section(QLatin1Char(':'), 2));
         }
     }
 
     void provider(const char *key, ProviderRecord &out) const { readProvider(object(key), out); }
 
-    qint32 integer(const char *key, qint32 fallback = 0) const
+    qint32 integer(const char *key) const
     {
-        const QJsonValue v = m_o.value(QLatin1String(key));
-        return v.isDouble() ? qint32(v.toInt()) : fallback;
+        qint32 n = 0;
+        m_f.whole(key, n);
+        return n;
     }
 
-    QJsonObject object(const char *key) const { return m_o.value(QLatin1String(key)).toObject(); }
-    QJsonArray array(const char *key) const { return m_o.value(QLatin1String(key)).toArray(); }
+    QJsonObject object(const char *key) const { return m_f.object(key); }
+    QJsonArray array(const char *key) const { return m_f.list(key); }
 
     // The count an answer reports: the member `key` when given, else how many entries the
     // array holds.
-    qint32 count(const char *key, const QJsonArray &entries) const { return integer(key, qint32(entries.size())); }
+    qint32 count(const char *key, const QJsonArray &entries) const { return m_f.count(key, entries.size()); }
 
 private:
     QList<int> numbers(const char *key) const
     {
         static const QRegularExpression separators(QStringLiteral("[/:-]"));
-        const QStringList parts = m_o.value(QLatin1String(key)).toString().split(separators);
+        const QStringList parts = m_f.value(key).toString().split(separators);
         QList<int> values;
         for (const QString &p : parts) {
             bool ok = false;
@@ -101,7 +108,7 @@ private:
         return values;
     }
 
-    QJsonObject m_o;
+    AnswerFields m_f;
 };
 
 // Fills entries up to the record's capacity; the rest of the array is not read.

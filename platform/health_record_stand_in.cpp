@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/health_record_stand_in.h"
 
-#include "platform/data_file.h"
 #include "platform/health_record_documents.h"
+#include "platform/service_answer_book.h"
 #include "platform/settings.h"
 
 #include <QDir>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <mutex>
 
@@ -96,17 +95,11 @@ std::optional<QJsonObject> LocalHealthRecordLibrary::document(Question question,
         return *it;
     if (m_folder.isEmpty() || !isPlainKey(key))
         return std::nullopt;
-    // Checked before it is opened for good: a pipe or a device under the document's name
-    // would hold the window for ever.
-    const DataFile file = readDataFile(
+    // Read as the answer books read their data file, checked before it is opened for good:
+    // a pipe or a device under the document's name would hold the window for ever.
+    return readAnswerDocument(
         QDir(m_folder).filePath(folderName(question) + QLatin1Char('/') + key + QStringLiteral(".json")),
         MaxDocumentBytes);
-    if (!file.ok())
-        return std::nullopt;
-    const QJsonDocument json = QJsonDocument::fromJson(file.bytes);
-    if (!json.isObject())
-        return std::nullopt;
-    return json.object();
 }
 
 std::optional<QJsonObject> LocalHealthRecordLibrary::answerFor(Question question, const QString &key,
@@ -168,8 +161,9 @@ void LocalHealthRecordLibrary::GetPersonByBirth(const SdkText &empty, const SdkT
     if (!doc)
         return;
     // A person is found by the national code and the year of birth together.
-    const QJsonValue year = doc->value(QStringLiteral("BirthYear"));
-    if (year.isDouble() && year.toInt() != birthYear) {
+    qint32 year = birthYear;
+    AnswerFields(*doc, AnswerFields::Kind::Loose).whole("BirthYear", year);
+    if (year != birthYear) {
         setSdkText(answer, nothingHeld(code));
         return;
     }

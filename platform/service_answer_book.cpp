@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <cmath>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -58,7 +59,88 @@ std::optional<QString> waitOut(double delayMs)
     return std::nullopt;
 }
 
+std::optional<QJsonObject> jsonObjectOf(const QByteArray &data)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
 } // namespace
+
+std::optional<QJsonObject> readAnswerDocument(const QString &path, qint64 maxBytes)
+{
+    const DataFile file = readDataFile(path, maxBytes);
+    if (!file.ok())
+        return std::nullopt;
+    return jsonObjectOf(file.bytes);
+}
+
+bool AnswerFields::flag(const char *name) const
+{
+    const QJsonValue v = value(name);
+    if (v.isUndefined() || v.isNull())
+        return false;
+    if (!v.isBool())
+        return refuse();
+    return v.toBool();
+}
+
+QJsonArray AnswerFields::list(const char *name, qsizetype capacity) const
+{
+    const QJsonValue v = value(name);
+    if (v.isUndefined() || v.isNull())
+        return {};
+    if (!v.isArray() || v.toArray().size() > capacity) {
+        refuse();
+        return {};
+    }
+    return v.toArray();
+}
+
+QJsonObject AnswerFields::object(const char *name) const
+{
+    const QJsonValue v = value(name);
+    if (v.isUndefined() || v.isNull())
+        return {};
+    return objectOf(v);
+}
+
+bool AnswerFields::textOf(const QJsonValue &v, QString &out) const
+{
+    if (v.isUndefined() || v.isNull())
+        return false;
+    if (v.isString()) {
+        out = v.toString();
+        return true;
+    }
+    if (v.isDouble() && m_numbers != NumberText::Refused) {
+        // Read as given, a whole number keeps every digit the data wrote (a double would
+        // round one beyond 2^53).
+        out = m_numbers == NumberText::AsGiven ? v.toVariant().toString() : QString::number(v.toDouble(), 'g', 15);
+        return true;
+    }
+    return refuse();
+}
+
+bool AnswerFields::realOf(const QJsonValue &v, double &out) const
+{
+    if (v.isUndefined() || v.isNull())
+        return false;
+    if (!v.isDouble() || !std::isfinite(v.toDouble()))
+        return refuse();
+    out = v.toDouble();
+    return true;
+}
+
+QJsonObject AnswerFields::objectOf(const QJsonValue &v) const
+{
+    if (!v.isObject())
+        refuse();
+    return v.toObject();
+}
 
 struct ServiceAnswerBook::State {
     QString dataFileKey;
@@ -137,13 +219,12 @@ std::optional<QJsonObject> ServiceAnswerBook::answer(const RecordedCall &call, Q
         }
         data = std::move(file.bytes);
     }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+    const std::optional<QJsonObject> book = jsonObjectOf(data);
+    if (!book) {
         error = d->texts.badDataFile;
         return std::nullopt;
     }
-    const QJsonArray answers = doc.object().value(call.operation).toArray();
+    const QJsonArray answers = book->value(call.operation).toArray();
     for (const QJsonValue &value : answers) {
         const QJsonObject a = value.toObject();
         if (!matches(a.value(QStringLiteral("match")).toObject(), call.inputs))

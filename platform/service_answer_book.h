@@ -13,8 +13,14 @@
 // The data file is read only when it is a regular file under a size cap, a delay is waited
 // out at most up to the service time-out (the call then fails with its message), and a
 // stop of the runner that holds the call ends the wait at once.
+//
+// The health-record stand-in keeps one document per question and key in a folder instead of
+// one book; it reads each as the book reads its file (readAnswerDocument). Every stand-in
+// reads the fields of its answers through AnswerFields, by its own rules.
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -49,6 +55,97 @@ std::optional<Int> wholeNumberOf(double d)
 
 // The largest data file an answer book reads.
 inline constexpr qint64 MaxAnswerBookBytes = 8 * 1024 * 1024;
+
+// The JSON object in the data file at `path`, read only when it is a regular file of at most
+// `maxBytes` bytes; nothing when it is not, or holds no JSON object.
+std::optional<QJsonObject> readAnswerDocument(const QString &path, qint64 maxBytes);
+
+// Thrown by a strict AnswerFields when a field holds what its record cannot hold; the
+// stand-in then answers with its "bad reply".
+struct BadAnswerField {
+};
+
+// Reads the fields of one answer object into a record. An absent or null field leaves the
+// record's field as it was. A field of another kind is the stand-in's rule:
+//   Strict - the answer is refused (BadAnswerField is thrown), as a typed reply would be;
+//   Loose  - the field is passed over, and a number no whole field holds reads as zero, as
+//            a library reading what it can.
+// A text field takes a number as text only when the stand-in says how to write it.
+class AnswerFields
+{
+public:
+    enum class Kind { Strict, Loose };
+    enum class NumberText {
+        Refused, // a number is no text
+        AsGiven, // the number's own decimal text (a whole number all its digits)
+        Digits15 // at most 15 significant digits
+    };
+
+    explicit AnswerFields(QJsonObject object, Kind kind = Kind::Strict, NumberText numbers = NumberText::Refused)
+        : m_o(std::move(object)), m_kind(kind), m_numbers(numbers)
+    {
+    }
+
+    const QJsonObject &json() const { return m_o; }
+    QJsonValue value(const char *name) const { return m_o.value(QLatin1String(name)); }
+
+    // Each returns whether the field was read into `out`.
+    bool text(const char *name, QString &out) const { return textOf(value(name), out); }
+    bool real(const char *name, double &out) const { return realOf(value(name), out); }
+    template<typename Int>
+    bool whole(const char *name, Int &out) const
+    {
+        return wholeOf(value(name), out);
+    }
+    // False when absent.
+    bool flag(const char *name) const;
+    // Empty when absent (or, loose, not a list); more entries than `capacity` is no answer
+    // a record holds.
+    QJsonArray list(const char *name, qsizetype capacity = std::numeric_limits<qsizetype>::max()) const;
+    // Empty when absent.
+    QJsonObject object(const char *name) const;
+    // The count a list's answer reports: the field `name` when given, else how many entries
+    // it lists.
+    qint32 count(const char *name, qsizetype listed) const
+    {
+        qint32 n = qint32(listed);
+        whole(name, n);
+        return n;
+    }
+
+    // The same rules for an entry of a list.
+    bool textOf(const QJsonValue &v, QString &out) const;
+    bool realOf(const QJsonValue &v, double &out) const;
+    QJsonObject objectOf(const QJsonValue &v) const;
+    template<typename Int>
+    bool wholeOf(const QJsonValue &v, Int &out) const
+    {
+        if (v.isUndefined() || v.isNull())
+            return false;
+        if (!v.isDouble())
+            return refuse();
+        // A number that is no whole number, or one beyond the field, is no answer the
+        // service could give.
+        const std::optional<Int> n = wholeNumberOf<Int>(v.toDouble());
+        if (!n && m_kind == Kind::Strict)
+            throw BadAnswerField{};
+        out = n.value_or(Int(0));
+        return true;
+    }
+
+private:
+    // A field of another kind: refused, or passed over.
+    bool refuse() const
+    {
+        if (m_kind == Kind::Strict)
+            throw BadAnswerField{};
+        return false;
+    }
+
+    QJsonObject m_o;
+    Kind m_kind;
+    NumberText m_numbers;
+};
 
 class ServiceAnswerBook
 {

@@ -8,202 +8,164 @@ namespace tarvan::social_security {
 
 namespace {
 
-// Thrown while a result is read; the call then answers BadReply.
-struct BadReply {
-};
-
-// Every field is text; a number in the data stands for its decimal text.
-void text(const QJsonObject &o, const char *name, QString &out)
+// Every field is text, and a number in the data stands for its decimal text; a field of
+// another kind, or a count that is no whole number, is refused.
+AnswerFields fieldsOf(const QJsonObject &o)
 {
-    const QJsonValue v = o.value(QLatin1String(name));
-    if (v.isUndefined() || v.isNull())
-        return;
-    if (v.isString())
-        out = v.toString();
-    else if (v.isDouble())
-        out = v.toVariant().toString();
-    else
-        throw BadReply{};
+    return AnswerFields(o, AnswerFields::Kind::Strict, AnswerFields::NumberText::AsGiven);
 }
 
-QJsonArray list(const QJsonObject &o, const char *name)
+void read(const AnswerFields &o, TTokenOut &r)
 {
-    const QJsonValue v = o.value(QLatin1String(name));
-    if (v.isUndefined() || v.isNull())
-        return {};
-    if (!v.isArray())
-        throw BadReply{};
-    return v.toArray();
+    o.text("token", r.token);
 }
 
-QJsonObject objectOf(const QJsonValue &v)
+void read(const AnswerFields &o, TGetHeadPrescsOut &r)
 {
-    if (!v.isObject())
-        throw BadReply{};
-    return v.toObject();
-}
-
-qint32 countOf(const QJsonObject &o, qsizetype listed)
-{
-    const QJsonValue v = o.value(QLatin1String("Count"));
-    if (v.isUndefined() || v.isNull())
-        return qint32(listed);
-    if (!v.isDouble() || v.toDouble() != double(v.toInt()))
-        throw BadReply{};
-    return v.toInt();
-}
-
-void read(const QJsonObject &o, TTokenOut &r)
-{
-    text(o, "token", r.token);
-}
-
-void read(const QJsonObject &o, TGetHeadPrescsOut &r)
-{
-    const QJsonArray heads = list(o, "Heads");
+    const QJsonArray heads = o.list("Heads");
     for (const QJsonValue &v : heads) {
-        const QJsonObject h = objectOf(v);
+        const AnswerFields h = fieldsOf(o.objectOf(v));
         THeadPresc head;
-        text(h, "HeadEprscId", head.HeadEprscId);
-        text(h, "prescDate", head.prescDate);
-        text(h, "docId", head.docId);
-        text(h, "docSpec", head.docSpec);
-        text(h, "doctorFirstName", head.doctorFirstName);
-        text(h, "doctorLastName", head.doctorLastName);
-        text(h, "doctorFullName", head.doctorFullName);
-        text(h, "patientFirstName", head.patientFirstName);
-        text(h, "patientLastName", head.patientLastName);
-        text(h, "custName", head.custName);
-        text(h, "IsSpecialPatient", head.IsSpecialPatient);
-        text(h, "comments", head.comments);
-        text(h, "RegStatus", head.RegStatus);
+        h.text("HeadEprscId", head.HeadEprscId);
+        h.text("prescDate", head.prescDate);
+        h.text("docId", head.docId);
+        h.text("docSpec", head.docSpec);
+        h.text("doctorFirstName", head.doctorFirstName);
+        h.text("doctorLastName", head.doctorLastName);
+        h.text("doctorFullName", head.doctorFullName);
+        h.text("patientFirstName", head.patientFirstName);
+        h.text("patientLastName", head.patientLastName);
+        h.text("custName", head.custName);
+        h.text("IsSpecialPatient", head.IsSpecialPatient);
+        h.text("comments", head.comments);
+        h.text("RegStatus", head.RegStatus);
         r.Heads << head;
     }
-    r.Count = countOf(o, heads.size());
+    r.Count = o.count("Count", heads.size());
 }
 
-void read(const QJsonObject &o, TDrugInfo &d)
+void read(const AnswerFields &o, TDrugInfo &d)
 {
-    text(o, "DrugCode", d.DrugCode);
-    text(o, "DrugName", d.DrugName);
-    text(o, "DrugForm", d.DrugForm);
-    text(o, "RequestedCount", d.RequestedCount);
-    text(o, "MaxDrugPrice", d.MaxDrugPrice);
-    text(o, "PhaDrugPrice", d.PhaDrugPrice);
-    text(o, "InsuranceStatus", d.InsuranceStatus);
-    text(o, "IsInDoctorSpecialty", d.IsInDoctorSpecialty);
-    text(o, "RequiresBarcodeInquiry", d.RequiresBarcodeInquiry);
-    text(o, "NeededToHaveFile", d.NeededToHaveFile);
-    text(o, "HospitalDrug", d.HospitalDrug);
-    text(o, "MaxAge", d.MaxAge);
-    text(o, "MaxCount", d.MaxCount);
-    text(o, "OtpNeeded", d.OtpNeeded);
-    text(o, "GovsubsidyPrice", d.GovsubsidyPrice);
+    o.text("DrugCode", d.DrugCode);
+    o.text("DrugName", d.DrugName);
+    o.text("DrugForm", d.DrugForm);
+    o.text("RequestedCount", d.RequestedCount);
+    o.text("MaxDrugPrice", d.MaxDrugPrice);
+    o.text("PhaDrugPrice", d.PhaDrugPrice);
+    o.text("InsuranceStatus", d.InsuranceStatus);
+    o.text("IsInDoctorSpecialty", d.IsInDoctorSpecialty);
+    o.text("RequiresBarcodeInquiry", d.RequiresBarcodeInquiry);
+    o.text("NeededToHaveFile", d.NeededToHaveFile);
+    o.text("HospitalDrug", d.HospitalDrug);
+    o.text("MaxAge", d.MaxAge);
+    o.text("MaxCount", d.MaxCount);
+    o.text("OtpNeeded", d.OtpNeeded);
+    o.text("GovsubsidyPrice", d.GovsubsidyPrice);
 }
 
-void read(const QJsonObject &o, TGetDetailsOfPrescOut &r)
+void read(const AnswerFields &o, TGetDetailsOfPrescOut &r)
 {
-    const QJsonArray lines = list(o, "Lines");
+    const QJsonArray lines = o.list("Lines");
     for (const QJsonValue &v : lines) {
-        const QJsonObject l = objectOf(v);
+        const AnswerFields l = fieldsOf(o.objectOf(v));
         TPrescLine line;
-        text(l, "HeadId", line.HeadId);
-        if (l.contains(QLatin1String("DrugInfo")))
-            read(objectOf(l.value(QLatin1String("DrugInfo"))), line.DrugInfo);
-        text(l, "TotalNumber", line.TotalNumber);
-        text(l, "AvailableCount", line.AvailableCount);
-        text(l, "DrugInstruction", line.DrugInstruction);
+        l.text("HeadId", line.HeadId);
+        if (l.json().contains(QLatin1String("DrugInfo")))
+            read(fieldsOf(l.objectOf(l.value("DrugInfo"))), line.DrugInfo);
+        l.text("TotalNumber", line.TotalNumber);
+        l.text("AvailableCount", line.AvailableCount);
+        l.text("DrugInstruction", line.DrugInstruction);
         r.Lines << line;
     }
-    r.Count = countOf(o, lines.size());
+    r.Count = o.count("Count", lines.size());
 }
 
-void read(const QJsonObject &o, TPostPrescOut &r)
+void read(const AnswerFields &o, TPostPrescOut &r)
 {
-    text(o, "RequestId", r.RequestId);
-    text(o, "RequestPrice", r.RequestPrice);
-    text(o, "Regdate", r.Regdate);
-    text(o, "PhaRequestPrice", r.PhaRequestPrice);
-    text(o, "IsNotePatient", r.IsNotePatient);
-    text(o, "CustServiceType", r.CustServiceType);
-    text(o, "CustServiceName", r.CustServiceName);
-    text(o, "TemporarySubmittingCode", r.TemporarySubmittingCode);
-    const QJsonArray items = list(o, "Items");
+    o.text("RequestId", r.RequestId);
+    o.text("RequestPrice", r.RequestPrice);
+    o.text("Regdate", r.Regdate);
+    o.text("PhaRequestPrice", r.PhaRequestPrice);
+    o.text("IsNotePatient", r.IsNotePatient);
+    o.text("CustServiceType", r.CustServiceType);
+    o.text("CustServiceName", r.CustServiceName);
+    o.text("TemporarySubmittingCode", r.TemporarySubmittingCode);
+    const QJsonArray items = o.list("Items");
     for (const QJsonValue &v : items) {
-        const QJsonObject i = objectOf(v);
+        const AnswerFields i = fieldsOf(o.objectOf(v));
         TPostPrescItem item;
-        text(i, "DrugCode", item.DrugCode);
-        text(i, "UnitPhaItemPrice", item.UnitPhaItemPrice);
-        text(i, "UnitItemPrice", item.UnitItemPrice);
-        text(i, "RequestedCount", item.RequestedCount);
-        text(i, "Franshiz", item.Franshiz);
-        text(i, "ItemIsnotePatient", item.ItemIsnotePatient);
-        text(i, "ItemsubsidyPrice", item.ItemsubsidyPrice);
-        text(i, "Withoutfranshiz", item.Withoutfranshiz);
-        text(i, "SumIsnotePatient", item.SumIsnotePatient);
+        i.text("DrugCode", item.DrugCode);
+        i.text("UnitPhaItemPrice", item.UnitPhaItemPrice);
+        i.text("UnitItemPrice", item.UnitItemPrice);
+        i.text("RequestedCount", item.RequestedCount);
+        i.text("Franshiz", item.Franshiz);
+        i.text("ItemIsnotePatient", item.ItemIsnotePatient);
+        i.text("ItemsubsidyPrice", item.ItemsubsidyPrice);
+        i.text("Withoutfranshiz", item.Withoutfranshiz);
+        i.text("SumIsnotePatient", item.SumIsnotePatient);
         r.Items << item;
     }
-    r.Count = countOf(o, items.size());
+    r.Count = o.count("Count", items.size());
 }
 
 template<typename Lookup>
-void readCodeDescs(const QJsonObject &o, Lookup &r)
+void readCodeDescs(const AnswerFields &o, Lookup &r)
 {
-    const QJsonArray items = list(o, "Items");
+    const QJsonArray items = o.list("Items");
     for (const QJsonValue &v : items) {
-        const QJsonObject i = objectOf(v);
+        const AnswerFields i = fieldsOf(o.objectOf(v));
         TCodeDesc entry;
-        text(i, "Code", entry.Code);
-        text(i, "Desc", entry.Desc);
+        i.text("Code", entry.Code);
+        i.text("Desc", entry.Desc);
         r.Items << entry;
     }
-    r.Count = countOf(o, items.size());
+    r.Count = o.count("Count", items.size());
 }
 
-void read(const QJsonObject &o, TGetDrugInstructionOut &r)
+void read(const AnswerFields &o, TGetDrugInstructionOut &r)
 {
     readCodeDescs(o, r);
 }
 
-void read(const QJsonObject &o, TGetDrugAmountOut &r)
+void read(const AnswerFields &o, TGetDrugAmountOut &r)
 {
     readCodeDescs(o, r);
 }
 
-void read(const QJsonObject &o, TGetDrugListOut &r)
+void read(const AnswerFields &o, TGetDrugListOut &r)
 {
-    const QJsonArray drugs = list(o, "Drugs");
+    const QJsonArray drugs = o.list("Drugs");
     for (const QJsonValue &v : drugs) {
         TDrugInfo drug;
-        read(objectOf(v), drug);
+        read(fieldsOf(o.objectOf(v)), drug);
         r.Drugs << drug;
     }
-    r.Count = countOf(o, drugs.size());
+    r.Count = o.count("Count", drugs.size());
 }
 
-void read(const QJsonObject &o, TPatientInfoOut &r)
+void read(const AnswerFields &o, TPatientInfoOut &r)
 {
-    text(o, "statusDesc", r.statusDesc);
-    text(o, "firstName", r.firstName);
-    text(o, "lastName", r.lastName);
-    text(o, "birthDate", r.birthDate);
-    text(o, "trackingCode", r.trackingCode);
-    text(o, "hasHealthDeserve", r.hasHealthDeserve);
-    const QJsonArray problems = list(o, "problems");
+    o.text("statusDesc", r.statusDesc);
+    o.text("firstName", r.firstName);
+    o.text("lastName", r.lastName);
+    o.text("birthDate", r.birthDate);
+    o.text("trackingCode", r.trackingCode);
+    o.text("hasHealthDeserve", r.hasHealthDeserve);
+    const QJsonArray problems = o.list("problems");
     for (const QJsonValue &v : problems) {
-        const QJsonObject p = objectOf(v);
+        const AnswerFields p = fieldsOf(o.objectOf(v));
         TPatientProblem problem;
-        text(p, "Code", problem.Code);
-        text(p, "problemType", problem.problemType);
-        text(p, "section", problem.section);
-        text(p, "description", problem.description);
-        text(p, "technicalInfo", problem.technicalInfo);
+        p.text("Code", problem.Code);
+        p.text("problemType", problem.problemType);
+        p.text("section", problem.section);
+        p.text("description", problem.description);
+        p.text("technicalInfo", problem.technicalInfo);
         r.problems << problem;
     }
-    r.Count = countOf(o, problems.size());
+    r.Count = o.count("Count", problems.size());
 }
 
-void read(const QJsonObject &o, TPostNonElectronicPrescOut &r)
+void read(const AnswerFields &o, TPostNonElectronicPrescOut &r)
 {
     TGetDetailsOfPrescOut lines;
     read(o, lines);
@@ -214,17 +176,13 @@ void read(const QJsonObject &o, TPostNonElectronicPrescOut &r)
 template<typename Record>
 void readResult(const QJsonValue &v, Record &r)
 {
-    read(v.toObject(), r);
+    read(fieldsOf(v.toObject()), r);
 }
 
 // An operation that answers with one text.
 void readResult(const QJsonValue &v, QString &r)
 {
-    if (v.isUndefined() || v.isNull())
-        return;
-    if (!v.isString())
-        throw BadReply{};
-    r = v.toString();
+    AnswerFields(QJsonObject{}).textOf(v, r);
 }
 
 QVariantMap drugInputs(const TDrugInfo &d)
@@ -299,7 +257,7 @@ void LocalSocialSecurityService::call(const RecordedCall &call, qint32 &status, 
                                                     : (error.isEmpty() ? 1 : 0);
     try {
         readResult(a->value(QStringLiteral("result")), result);
-    } catch (const BadReply &) {
+    } catch (const BadAnswerField &) {
         result = Record{};
         status = 0;
         error = service_texts::BadReply;

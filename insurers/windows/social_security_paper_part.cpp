@@ -5,6 +5,7 @@
 #include "insurers/social_security_client.h"
 #include "insurers/social_security_work.h"
 #include "insurers/windows/social_security_window.h"
+#include "insurers/windows/social_security_lines_part.h"
 #include "shell/messages.h"
 #include "shell/windows/entry_keys.h"
 #include "ui_social_security_window.h"
@@ -117,7 +118,7 @@ void SocialPaperPart::take(QTableView *list)
         return;
     }
     const int pick = list->currentIndex().row();
-    const std::optional<SocialLine> line = m_window->currentLine();
+    const std::optional<SocialLine> line = m_window->lines()->currentLine();
     const int row = currentRow();
     if (pick < 0 || pick >= m_entries.size() || !line) {
         m_ui->DBGrid1->setFocus();
@@ -144,7 +145,7 @@ int SocialPaperPart::currentRow() const
 
 void SocialPaperPart::reloadAt(int row)
 {
-    m_window->reloadLines();
+    m_window->lines()->reloadLines();
     QAbstractItemModel *lines = m_ui->DBGrid1->model();
     if (lines->rowCount() == 0)
         return;
@@ -153,7 +154,7 @@ void SocialPaperPart::reloadAt(int row)
 
 void SocialPaperPart::showLine()
 {
-    const std::optional<SocialLine> line = m_window->currentLine();
+    const std::optional<SocialLine> line = m_window->lines()->currentLine();
     const QList<std::pair<QLineEdit *, const char *>> boxes{
         {m_ui->DBEdit10, "DOZ1"}, {m_ui->DBEdit9, "FORM1"}, {m_ui->DBEdit5, "NAME3"}, {m_ui->DBEdit11, "FGH"}};
     for (const auto &[box, column] : boxes)
@@ -164,7 +165,7 @@ bool SocialPaperPart::saveBox(QLineEdit *box)
 {
     if (!box->isModified())
         return true;
-    const std::optional<SocialLine> line = m_window->currentLine();
+    const std::optional<SocialLine> line = m_window->lines()->currentLine();
     if (!line)
         return false;
     static const QList<std::pair<QLineEdit *Ui::TForm148::*, UsageField>> fields{
@@ -250,7 +251,7 @@ void SocialPaperPart::Button24Click()
         m_ui->E_HeadEprscId->setText(*headId);
         m_ui->EHeadEprscId->setText(*headId);
     }
-    m_window->reloadLines();
+    m_window->lines()->reloadLines();
 }
 
 void SocialPaperPart::Button62Click()
@@ -263,7 +264,7 @@ void SocialPaperPart::Button62Click()
         Messages::tell(*refused, Messages::Icon::Warning);
         return;
     }
-    m_window->reloadLines();
+    m_window->lines()->reloadLines();
 }
 
 } // namespace tarvan::insurers

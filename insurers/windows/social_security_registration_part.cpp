@@ -6,6 +6,7 @@
 #include "insurers/social_security_registration.h"
 #include "insurers/social_security_unit_codes.h"
 #include "insurers/windows/social_security_window.h"
+#include "insurers/windows/social_security_lines_part.h"
 #include "shell/messages.h"
 #include "ui_social_security_window.h"
 
@@ -60,7 +61,7 @@ void SocialRegistrationPart::registerWith(SocialRegistrationKind kind)
         [&] { outcome = registerPrescription(socialSecurityClient(), f, kind, temporaryCode); });
     if (!done) {
         // The line amounts may be written although the archive failed: show what is stored.
-        m_window->reloadLines();
+        m_window->lines()->reloadLines();
         return;
     }
     if (!outcome.called) {
@@ -82,7 +83,7 @@ void SocialRegistrationPart::showOutcome(const RegistrationOutcome &outcome)
     m_ui->RichEdit1->setPlainText(outcome.resultText);
     m_ui->E_RequestId->setText(outcome.answer.RequestId);
     m_ui->E_TemporarySubmittingCode->setText(outcome.answer.TemporarySubmittingCode);
-    m_window->reloadLines();
+    m_window->lines()->reloadLines();
     if (!outcome.reply.granted()) {
         // Warnings with a submitting code wait for the person to read them and confirm.
         if (onlyWarnings(outcome.reply) && !outcome.answer.TemporarySubmittingCode.isEmpty())
@@ -91,7 +92,7 @@ void SocialRegistrationPart::showOutcome(const RegistrationOutcome &outcome)
         else
             tellSocialRefusal(outcome.reply);
     } else {
-        m_window->Button15Click();
+        m_window->lines()->Button15Click();
         m_ui->Edit18->setText(outcome.answer.Regdate);
         m_ui->TotalPrice->setText(outcome.answer.PhaRequestPrice);
         m_ui->RichEdit1->setPlainText(successText(outcome.answer.RequestId));

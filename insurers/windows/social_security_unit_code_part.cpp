@@ -7,6 +7,7 @@
 #include "insurers/unit_codes.h"
 #include "insurers/windows/social_security_rows_model.h"
 #include "insurers/windows/social_security_window.h"
+#include "insurers/windows/social_security_lines_part.h"
 #include "shell/messages.h"
 #include "ui_social_security_window.h"
 
@@ -56,7 +57,7 @@ int SocialUnitCodePart::currentRow() const
 
 void SocialUnitCodePart::Button12Click()
 {
-    const std::optional<SocialLine> line = m_window->currentLine();
+    const std::optional<SocialLine> line = m_window->lines()->currentLine();
     m_ui->DBEdit4->setText(line ? socialCellText("NAME1", line->value("NAME1")) : QString());
     reload(true);
     m_ui->Panel8->show();
@@ -77,7 +78,7 @@ void SocialUnitCodePart::Edit6Change()
 
 void SocialUnitCodePart::Button20Click()
 {
-    const std::optional<SocialLine> line = m_window->currentLine();
+    const std::optional<SocialLine> line = m_window->lines()->currentLine();
     UnitCodeInquiry inquiry;
     inquiry.operatorKey = m_window->operatorKey();
     inquiry.headId = m_ui->E_HeadEprscId->text();

@@ -7,7 +7,6 @@
 #include "insurers/social_security_client.h"
 #include "insurers/social_security_eligibility.h"
 #include "insurers/social_security_handback.h"
-#include "insurers/social_security_prints.h"
 #include "insurers/social_security_settings.h"
 #include "insurers/social_security_work.h"
 #include "insurers/windows/developer_access.h"
@@ -15,16 +14,15 @@
 #include "insurers/windows/social_security_archive_part.h"
 #include "insurers/windows/social_security_developer_part.h"
 #include "insurers/windows/social_security_eligibility_wait.h"
+#include "insurers/windows/social_security_credentials_part.h"
 #include "insurers/windows/social_security_lines.h"
+#include "insurers/windows/social_security_lines_part.h"
 #include "insurers/windows/social_security_paper_part.h"
 #include "insurers/windows/social_security_registration_part.h"
 #include "insurers/windows/social_security_unit_code_part.h"
 #include "insurers/windows/social_security_side.h"
 #include "insurers/windows/social_security_token_wait.h"
 #include "platform/social_security_service.h"
-#include "reporting/report_template.h"
-#include "reporting/windows/report_output.h"
-#include "shell/hidden_settings_code.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/window_leaving.h"
@@ -50,35 +48,13 @@ constexpr qint64 ActivationWaitMs = 1000;
 const QString NoHead = QStringLiteral(u"براي اين کد رهگيري نسخه اي در سامانه تامين اجتماعي يافت نشد");
 const QString BadTrackingCode = QStringLiteral(u"کد رهگيري بايد فقط رقم باشد");
 
-QString amount(double value)
-{
-    return QString::number(qint64(std::llround(value)));
-}
-
 } // namespace
 
 TForm148::TForm148(QWidget *parent)
     : QWidget(parent), Timer1(new QTimer(this)), Timer2(new QTimer(this)), m_ui(std::make_unique<Ui::TForm148>())
 {
     m_ui->setupUi(this);
-    m_lines = new SocialLinesModel([this] { return operatorKey(); }, this);
-    m_ui->DBGrid1->setModel(m_lines);
-    m_ui->DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                   | QAbstractItemView::AnyKeyPressed);
-    for (int c = m_lines->hiddenFrom(); c < m_lines->columnCount(); ++c)
-        m_ui->DBGrid1->setColumnHidden(c, true);
-    // A typed count is saved by Enter in the grid, by leaving the grid and by moving to
-    // another line; the grid's editor only hands it to the line.
-    connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, m_lines,
-            &SocialLinesModel::submit);
-    connect(m_ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TForm148::showCurrentLine);
-    m_ui->DBGrid1->installEventFilter(this);
-    m_leavingGrid = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        const auto inGrid = [this](QWidget *w) { return w && (w == m_ui->DBGrid1 || m_ui->DBGrid1->isAncestorOf(w)); };
-        if (inGrid(old) && !inGrid(now))
-            m_lines->submit();
-    });
+    m_lines = new SocialLinesPart(this);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
@@ -93,11 +69,7 @@ TForm148::TForm148(QWidget *parent)
     for (QWidget *panel : sidePanels())
         panel->installEventFilter(this);
 
-    m_credentials = {m_ui->E_username, m_ui->E_Password, m_ui->E_SoftwareClientID, m_ui->E_SoftwareClientSecret};
-    for (QLineEdit *box : std::as_const(m_credentials))
-        box->installEventFilter(this);
-    connect(m_ui->Edit1, &QLineEdit::textChanged, this, &TForm148::Edit1Change);
-    connect(m_ui->Edit1, &QLineEdit::returnPressed, this, &TForm148::Edit1Enter);
+    m_credentials = new SocialCredentialsPart(this);
     connect(m_ui->Edit2, &QLineEdit::textChanged, this, &TForm148::Edit2Change);
     connect(m_ui->Edit2, &QLineEdit::returnPressed, this, [this] { m_ui->Edit24->setFocus(); });
     connect(m_ui->Edit24, &QLineEdit::returnPressed, this, &TForm148::Button50Click);
@@ -106,15 +78,11 @@ TForm148::TForm148(QWidget *parent)
     connect(m_ui->Button2, &QPushButton::clicked, this, [this] { m_ui->Panel1->hide(); });
     connect(m_ui->Button3, &QPushButton::clicked, this, [this] { m_ui->Panel1->show(); });
     connect(m_ui->Button5, &QPushButton::clicked, this, &TForm148::Button5Click);
-    connect(m_ui->Button6, &QPushButton::clicked, this, &TForm148::Button6Click);
-    connect(m_ui->Button7, &QPushButton::clicked, this, &TForm148::Button7Click);
-    connect(m_ui->Button15, &QPushButton::clicked, this, &TForm148::Button15Click);
     connect(m_ui->Button26, &QPushButton::clicked, this, &TForm148::Button26Click);
     connect(m_ui->Button50, &QPushButton::clicked, this, &TForm148::Button50Click);
     connect(m_ui->Button14, &QPushButton::clicked, this, &TForm148::Button14Click);
     connect(m_ui->Button61, &QPushButton::clicked, this, [this] { m_ui->Panel16->hide(); });
     connect(m_ui->Button21, &QPushButton::clicked, this, [this] { m_ui->Panel8->hide(); });
-    connect(m_ui->DeleteLineButton, &QPushButton::clicked, this, &TForm148::deleteCurrentLine);
     connect(m_ui->Button38, &QPushButton::clicked, this, [this] {
         m_ui->RichEdit1->clear();
         m_ui->Panel10->hide();
@@ -123,10 +91,6 @@ TForm148::TForm148(QWidget *parent)
     connect(m_ui->Button28, &QPushButton::clicked, this, &TForm148::Button28Click);
     connect(m_ui->Button39, &QPushButton::clicked, this, &TForm148::Button39Click);
     connect(m_ui->Button43, &QPushButton::clicked, this, &TForm148::Button43Click);
-    connect(m_ui->Button44, &QPushButton::clicked, this, [this] { print(int(SocialPrint::PrescribingA5)); });
-    connect(m_ui->Button45, &QPushButton::clicked, this, [this] { print(int(SocialPrint::PrescribingReceipt)); });
-    connect(m_ui->Button46, &QPushButton::clicked, this, [this] { print(int(SocialPrint::DeliveryA4)); });
-    connect(m_ui->Button48, &QPushButton::clicked, this, &TForm148::Button48Click);
     for (QCheckBox *flag : {m_ui->CH_ShowInput, m_ui->CH_ShowOutput, m_ui->CH_TestMode})
         connect(flag, &QCheckBox::toggled, this, [this] {
             socialSecurityClient().setFlags({m_ui->CH_ShowInput->isChecked(), m_ui->CH_ShowOutput->isChecked(),
@@ -159,7 +123,7 @@ TForm148::TForm148(QWidget *parent)
 TForm148::~TForm148()
 {
     // The controls go before the window does; a focus change on the way must not reach them.
-    disconnect(m_leavingGrid);
+    disconnect(qApp, &QApplication::focusChanged, m_lines, nullptr);
 }
 
 void TForm148::setAccessCodePrompt(std::function<std::optional<QString>()> prompt)
@@ -241,18 +205,11 @@ void TForm148::Timer1Timer()
     m_ui->Edit20->setText(QStringLiteral("0"));
     m_ui->Edit21->clear();
     m_ui->dEocId->setText(socialDoctorId(m_side ? m_side->doctorField() : QString()));
-    SocialCredentials credentials;
-    database([&] { credentials = readSocialCredentials(); });
-    const QList<std::pair<QLineEdit *, QString>> boxes{{m_ui->E_SoftwareClientID, credentials.clientId},
-                                                       {m_ui->E_SoftwareClientSecret, credentials.clientSecret},
-                                                       {m_ui->E_username, credentials.username},
-                                                       {m_ui->E_Password, credentials.password}};
-    for (const auto &[box, value] : boxes)
-        box->setText(value);
+    m_credentials->showSaved();
     const QString key = operatorKey();
     database([&] { prepareSocialWork(key); });
-    reloadLines();
-    if (m_lines->rowCount() == 0)
+    m_lines->reloadLines();
+    if (m_lines->model()->rowCount() == 0)
         m_ui->Edit2->setFocus();
     else
         m_ui->Button30->setFocus();
@@ -276,8 +233,7 @@ void TForm148::Timer2Timer()
 
 void TForm148::Button1Click()
 {
-    const SocialCredentials credentials{m_ui->E_username->text(), m_ui->E_Password->text(),
-                                        m_ui->E_SoftwareClientID->text(), m_ui->E_SoftwareClientSecret->text()};
+    const SocialCredentials credentials = m_credentials->entered();
     // Credentials nobody has entered yet: say which and how, rather than the service's refusal.
     if (const QString missing = missingSocialCredentialsText(credentials); !missing.isEmpty()) {
         Messages::tell(missing, Messages::Icon::Warning);
@@ -293,39 +249,6 @@ void TForm148::Button1Click()
         Messages::tell(socialTokenFailure(error), Messages::Icon::Error);
     if (m_side)
         m_side->hideMessagePanel();
-}
-
-void TForm148::Edit1Change()
-{
-    // Any change locks the credentials again; Enter checks the code.
-    for (QLineEdit *box : std::as_const(m_credentials))
-        box->setReadOnly(true);
-}
-
-void TForm148::Edit1Enter()
-{
-    const bool open = hiddenSettingsCodeMatches(m_ui->Edit1->text());
-    for (QLineEdit *box : std::as_const(m_credentials))
-        box->setReadOnly(!open);
-    // A refused code is told, so nobody types into boxes that stay closed.
-    if (open)
-        m_ui->E_username->setFocus(Qt::OtherFocusReason);
-    else
-        Messages::tell(QStringLiteral(u"کد دسترسي درست نيست؛ کادرها بسته ماندند"), Messages::Icon::Warning);
-}
-
-void TForm148::credentialExit(QLineEdit *box)
-{
-    if (box->isReadOnly())
-        return;
-    static const QList<std::pair<QLineEdit *Ui::TForm148::*, SocialCredential>> columns{
-        {&Ui::TForm148::E_username, SocialCredential::Username},
-        {&Ui::TForm148::E_Password, SocialCredential::Password},
-        {&Ui::TForm148::E_SoftwareClientID, SocialCredential::ClientId},
-        {&Ui::TForm148::E_SoftwareClientSecret, SocialCredential::ClientSecret}};
-    for (const auto &[member, which] : columns)
-        if (m_ui.get()->*member == box)
-            database([&, which = which] { writeSocialCredential(which, box->text()); });
 }
 
 QList<QWidget *> TForm148::sidePanels() const
@@ -354,12 +277,6 @@ bool TForm148::eventFilter(QObject *watched, QEvent *event)
             if (event->type() == QEvent::ShowToParent)
                 QTimer::singleShot(0, this, [this, panel] { m_ui->SideScroll->verticalScrollBar()->setValue(panel->y()); });
         }
-    }
-    if (watched == m_ui->DBGrid1 && windows::isEnterPress(event))
-        m_lines->submit();
-    if (event->type() == QEvent::FocusOut) {
-        if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_credentials.contains(box))
-            credentialExit(box);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -423,106 +340,35 @@ void TForm148::Button50Click()
     for (const auto &[box, value] : fields)
         box->setText(foldInput(value));
     m_ui->mcomments->setPlainText(foldInput(h.comments));
-    Button6Click();
-}
-
-void TForm148::Button6Click()
-{
-    social_security::TGetDetailsOfPrescOut details;
-    const SocialReply reply = socialSecurityClient().detailsOfPrescription(m_ui->E_HeadEprscId->text(), details);
-    if (!reply.granted()) {
-        tellSocialRefusal(reply);
-        return;
-    }
-    std::optional<QString> bad;
-    const QString key = operatorKey();
-    if (!database([&] { bad = replaceWithFetchedLines(key, details); }))
-        return;
-    if (bad) {
-        Messages::tell(*bad, Messages::Icon::Error);
-        return;
-    }
-    reloadLines();
-    m_ui->Edit20->setText(QStringLiteral("1"));
-}
-
-void TForm148::Button7Click()
-{
-    const QString key = operatorKey();
-    if (database([&] { priceSocialLines(key); }))
-        reloadLines();
-}
-
-void TForm148::reloadLines()
-{
-    database([&] { m_lines->reload(); });
-    if (m_lines->rowCount() > 0)
-        m_ui->DBGrid1->setCurrentIndex(m_lines->index(0, 0));
-    showCurrentLine();
-}
-
-void TForm148::showCurrentLine()
-{
-    const int row = m_ui->DBGrid1->currentIndex().row();
-    const bool has = row >= 0 && row < m_lines->lines().size();
-    const auto shown = [&](const char *column) {
-        return has ? socialCellText(column, m_lines->lines().at(row).value(column)) : QString();
-    };
-    m_ui->LineSubsidy->setText(shown("TTY"));
-    m_ui->LineOrganisation->setText(shown("DRTOTA"));
-    m_ui->LineInsured->setText(shown("SAHMBE"));
-    m_ui->LineFranchise->setText(shown("ASD"));
-    m_ui->LineInstruction->setText(shown("DrugInstruction"));
-    m_ui->LineForm->setText(shown("FORM"));
-    m_ui->LineMaxCount->setText(shown("MaxCount"));
-    if (m_paper)
-        m_paper->showLine();
-}
-
-void TForm148::Button15Click()
-{
-    SocialTotals t;
-    const QString key = operatorKey();
-    if (!database([&] { t = socialTotals(key); }))
-        return;
-    m_ui->TotalPrice->setText(amount(t.total));
-    m_ui->TotalOrganisation->setText(amount(t.organisation));
-    m_ui->TotalInsured->setText(amount(t.insured));
-    m_ui->TotalSubsidy->setText(amount(t.subsidy));
-    showCurrentLine();
-}
-
-void TForm148::deleteCurrentLine()
-{
-    const int row = m_ui->DBGrid1->currentIndex().row();
-    if (row < 0 || row >= m_lines->lines().size())
-        return;
-    const qint64 line = m_lines->lines().at(row).key;
-    const QString key = operatorKey();
-    if (database([&] { deleteSocialLine(key, line); }))
-        reloadLines();
+    m_lines->Button6Click();
 }
 
 // --- keys and leaving -----------------------------------------------------------------------
 
 void TForm148::keyPressEvent(QKeyEvent *event)
 {
-    // The keys whose buttons belong to later roads do nothing until those roads exist.
+    // Keys that press a button of a part.
+    const QList<std::pair<int, QPushButton *>> buttons{
+        {Qt::Key_F1, m_ui->Button9},   {Qt::Key_F4, m_ui->Button23},  {Qt::Key_F8, m_ui->Button12},
+        {Qt::Key_F5, m_ui->Button24},  {Qt::Key_F11, m_ui->Button31}, {Qt::Key_F12, m_ui->Button30},
+    };
     static const QList<std::pair<int, void (TForm148::*)()>> keys{
-        {Qt::Key_F1, &TForm148::F1Key},
-        {Qt::Key_F4, &TForm148::F4Key},
-        {Qt::Key_F8, &TForm148::F8Key},
         {Qt::Key_F7, &TForm148::Button14Click},
         {Qt::Key_F9, &TForm148::F9Key},
         {Qt::Key_F10, &TForm148::Button28Click},
-        {Qt::Key_F5, &TForm148::F5Key},
-        {Qt::Key_F11, &TForm148::F11Key},
-        {Qt::Key_F12, &TForm148::F12Key},
         {Qt::Key_F6, &TForm148::toggleDeveloperPanel},
     };
+    const auto isKey = [event](const auto &k) { return k.first == event->key(); };
+    const auto button = std::find_if(buttons.begin(), buttons.end(), isKey);
     // What a key starts reads the lines as they are saved.
-    if (std::any_of(keys.begin(), keys.end(), [event](const auto &k) { return k.first == event->key(); }))
-        m_lines->submit();
+    if (button != buttons.end() || std::any_of(keys.begin(), keys.end(), isKey))
+        m_lines->model()->submit();
+    if (button != buttons.end() && event->modifiers() == Qt::NoModifier) {
+        // The opener hides the paper button for a sale without prescription.
+        if (!(button->second == m_ui->Button24 && m_ui->Button24->isHidden()))
+            button->second->click();
+        return;
+    }
     if (!windows::runKeyAction(this, keys, event))
         QWidget::keyPressEvent(event);
 }
@@ -531,46 +377,6 @@ void TForm148::Button14Click()
 {
     m_ui->Panel16->show();
     m_ui->Edit53->setFocus();
-}
-
-void TForm148::F1Key()
-{
-    m_ui->Button9->click();
-}
-
-void TForm148::F5Key()
-{
-    // The opener hides the paper button for a sale without prescription.
-    if (!m_ui->Button24->isHidden())
-        m_ui->Button24->click();
-}
-
-void TForm148::F11Key()
-{
-    m_ui->Button31->click();
-}
-
-void TForm148::F12Key()
-{
-    m_ui->Button30->click();
-}
-
-void TForm148::F4Key()
-{
-    m_ui->Button23->click();
-}
-
-void TForm148::F8Key()
-{
-    m_ui->Button12->click();
-}
-
-std::optional<SocialLine> TForm148::currentLine() const
-{
-    const int row = m_ui->DBGrid1->currentIndex().row();
-    if (row < 0 || row >= m_lines->lines().size())
-        return std::nullopt;
-    return m_lines->lines().at(row);
 }
 
 void TForm148::F9Key()
@@ -647,12 +453,7 @@ void TForm148::silentEligibilityCheck(const QString &nationalCode)
     m_ui->Edit2->setText(foldDigits(nationalCode));
     if (m_side && !m_side->tokenClockRunning()) {
         m_side->startTokenClock();
-        SocialCredentials credentials;
-        database([&] { credentials = readSocialCredentials(); });
-        m_ui->E_SoftwareClientID->setText(credentials.clientId);
-        m_ui->E_SoftwareClientSecret->setText(credentials.clientSecret);
-        m_ui->E_username->setText(credentials.username);
-        m_ui->E_Password->setText(credentials.password);
+        m_credentials->showSaved();
         Button1Click();
     }
     m_ui->Edit9->setText(QStringLiteral("1"));
@@ -709,52 +510,6 @@ void TForm148::handBack(bool fromResultPanel)
     if (m_ui->Edit20->text() == QLatin1String("1"))
         step = fromResultPanel ? SocialSecuritySide::PlanStep::Apply : SocialSecuritySide::PlanStep::ApplyAndContinue;
     returnToDispensing(step);
-}
-
-// --- prints and text log ------------------------------------------------------------------
-
-void TForm148::print(int layout)
-{
-    const SocialPrintHead head{m_ui->EdocSpec->text(),  m_ui->EpatientFirstName->text(),
-                               m_ui->EpatientLastName->text(), m_ui->EprescDate->text(),
-                               m_ui->dEocId->text(),    m_ui->Edit2->text()};
-    reporting::ReportData data;
-    const QString key = operatorKey();
-    if (!database([&] { data = socialPrintData(key, head); }))
-        return;
-    QString error;
-    const auto report = reporting::renderReport(socialPrintTemplate(SocialPrint(layout)), data, &error);
-    if (!report) {
-        Messages::tell(error, Messages::Icon::Error);
-        return;
-    }
-    reporting::printReportDirect(*report);
-}
-
-void TForm148::Button48Click()
-{
-    // The grid shows what the log holds, without the fixed line, until it is read again.
-    database([&] { m_lines->reload(SocialLineSet::WithoutFixedLine); });
-    if (m_ui->EcustName->text().isEmpty())
-        m_ui->EcustName->setText(QStringLiteral("-"));
-    if (m_ui->mcomments->toPlainText().isEmpty())
-        m_ui->mcomments->setPlainText(QStringLiteral("-"));
-    SocialLogHead head;
-    head.patientFirstName = m_ui->EpatientFirstName->text();
-    head.patientLastName = m_ui->EpatientLastName->text();
-    head.nationalCode = m_ui->Edit2->text();
-    head.prescDate = m_ui->EprescDate->text();
-    head.headId = m_ui->EHeadEprscId->text();
-    head.doctorName = m_ui->EdoctorFullName->text();
-    head.doctorId = m_ui->dEocId->text();
-    head.doctorSpecialty = m_ui->EdocSpec->text();
-    head.centreName = m_ui->EcustName->text();
-    head.comments = m_ui->mcomments->toPlainText();
-    const QString key = operatorKey();
-    database([&] { writeSocialLog(key, head); });
-    if (m_lines->rowCount() > 0)
-        m_ui->DBGrid1->setCurrentIndex(m_lines->index(0, 0));
-    showCurrentLine();
 }
 
 TForm148 *Form148()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The social-security e-prescription window: the start-up's clean work area, the token
-// and the credentials, the fetch by tracking code, the lines and their pricing and totals.
-// Its unit codes, registration, archive and developer panel are parts of their own.
+// The social-security e-prescription window: the start-up's clean work area, the token,
+// the fetch by tracking code, the eligibility check and the hand-back. Its lines,
+// credentials, unit codes, registration, archive and developer panel are parts of their own.
 // The lines grid is SocialLinesModel; the rules and the tables are in insurers/social_security_*.
 #include "insurers/windows/social_security_side.h"
 
@@ -12,14 +12,13 @@
 #include <optional>
 
 class QTimer;
-class QLineEdit;
 namespace Ui {
 class TForm148;
 }
 
 namespace tarvan::insurers {
-class SocialLinesModel;
-struct SocialLine;
+class SocialLinesPart;
+class SocialCredentialsPart;
 class SocialUnitCodePart;
 class SocialRegistrationPart;
 class SocialArchivePart;
@@ -48,15 +47,11 @@ public:
 
     void Button1Click();  // token
     void Button5Click();  // header emptied
-    void Button6Click();  // the lines of the head
-    void Button7Click();  // pricing
     void Button14Click(); // the accessories panel
-    void Button15Click(); // totals
     void Button26Click(); // back to the dispensing window
     void Button28Click(); // eligibility check
     void Button39Click(); // hand-back from the lines panel
     void Button43Click(); // hand-back from the result panel
-    void Button48Click(); // the text log
     void Button50Click(); // fetch by tracking code
     void Timer1Timer();   // start-up
     void Timer2Timer();   // the second token check
@@ -71,9 +66,7 @@ public:
     QString operatorKey() const;
     // Runs database work; a failure is told and false comes back.
     bool database(const std::function<void()> &work);
-    void reloadLines();
-    // The current line of the lines grid, nothing on an empty grid.
-    std::optional<tarvan::insurers::SocialLine> currentLine() const;
+    tarvan::insurers::SocialLinesPart *lines() const { return m_lines; }
     tarvan::insurers::SocialUnitCodePart *unitCodes() const { return m_unitCodes; }
     tarvan::insurers::SocialRegistrationPart *registration() const { return m_registration; }
     tarvan::insurers::SocialArchivePart *archive() const { return m_archive; }
@@ -89,35 +82,22 @@ protected:
 private:
     QList<QWidget *> sidePanels() const;
     void clearHeader();
-    void showCurrentLine();
-    void credentialExit(QLineEdit *box);
-    void Edit1Change();
-    void Edit1Enter();
     void Edit2Change();
-    void F1Key();
-    void F4Key();
-    void F5Key();
-    void F11Key();
-    void F12Key();
-    void F8Key();
     void F9Key();
     void toggleDeveloperPanel();
     void handBack(bool fromResultPanel);
-    void print(int layout);
     void returnToDispensing(tarvan::insurers::SocialSecuritySide::PlanStep step);
-    void deleteCurrentLine();
 
     std::unique_ptr<Ui::TForm148> m_ui;
-    tarvan::insurers::SocialLinesModel *m_lines;
     tarvan::insurers::SocialSecuritySide *m_side = nullptr;
     std::function<std::optional<QString>()> m_accessCodePrompt;
-    QList<QLineEdit *> m_credentials;
+    tarvan::insurers::SocialLinesPart *m_lines;
+    tarvan::insurers::SocialCredentialsPart *m_credentials;
     tarvan::insurers::SocialUnitCodePart *m_unitCodes;
     tarvan::insurers::SocialRegistrationPart *m_registration;
     tarvan::insurers::SocialArchivePart *m_archive;
     tarvan::insurers::SocialDeveloperPart *m_developer;
     tarvan::insurers::SocialPaperPart *m_paper = nullptr;
-    QMetaObject::Connection m_leavingGrid;
 };
 
 TForm148 *Form148();

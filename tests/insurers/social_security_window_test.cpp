@@ -20,6 +20,7 @@
 #include "insurers/windows/social_security_lines.h"
 #include "insurers/windows/social_security_token_wait.h"
 #include "insurers/windows/social_security_window.h"
+#include "insurers/windows/social_security_lines_part.h"
 #include "platform/social_security_service.h"
 #include "shell/guess_delay.h"
 #include "shell/messages.h"
@@ -552,7 +553,7 @@ private slots:
                                     "VALUES (?, ?, 1, ?)"),
                      {QString::fromLatin1(code), QString::fromLatin1(name), Operator});
         db::exec(QStringLiteral("INSERT INTO \"ANFOLANZA8\" (\"a1\") VALUES ('started')"));
-        Form148()->reloadLines();
+        Form148()->lines()->reloadLines();
         const auto codes = [&] {
             QStringList out;
             for (const SocialLine &line : lines()->lines())
@@ -950,7 +951,7 @@ private slots:
             db::exec(QStringLiteral("INSERT INTO \"taminc2\" (\"COD5\", \"NAME1\", \"RequestedCount\", \"OPRATO\") "
                                     "VALUES (?, 'x', ?, ?)"),
                      {QString::fromLatin1(code), count, Operator});
-        Form148()->reloadLines();
+        Form148()->lines()->reloadLines();
         typeAndEnter(s()->Edit2, Patient);
         const auto column = [&](int row, const char *name) { return lines()->lines().at(row).value(name).toString(); };
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -269,6 +270,54 @@ private slots:
         service.setScript(R"({"OpenUserSession": [{"result": {"SANAPartnerType": 3000000000}}]})");
         service.OpenUserSession({}, QStringLiteral("u"), QStringLiteral("p"), error, false, false, session);
         QCOMPARE(error, health_insurance::service_texts::BadReply);
+    }
+
+    // The stand-ins read their answers' fields on one reader, each by its rules: a field of
+    // another kind refuses a strict answer and is passed over by a loose one, and a number in
+    // a text field is written as the stand-in says ("!" refused, "-" left as it was).
+    void answerFieldRules_data()
+    {
+        using K = AnswerFields::Kind;
+        using N = AnswerFields::NumberText;
+        QTest::addColumn<K>("kind");
+        QTest::addColumn<N>("numbers");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("count"); // the field read as the count of a list of 7
+        QTest::newRow("text") << K::Strict << N::Refused << QByteArray(R"("a")") << "a" << "!";
+        QTest::newRow("null leaves both") << K::Strict << N::Refused << QByteArray("null") << "-" << "7";
+        QTest::newRow("strict: a number is no text") << K::Strict << N::Refused << QByteArray("12") << "!" << "12";
+        QTest::newRow("every digit as given") << K::Strict << N::AsGiven << QByteArray("12345678901234567")
+                                              << "12345678901234567" << "!";
+        QTest::newRow("a fraction as given") << K::Strict << N::AsGiven << QByteArray("1.5") << "1.5" << "!";
+        QTest::newRow("strict: a flag") << K::Strict << N::AsGiven << QByteArray("true") << "!" << "!";
+        QTest::newRow("15 digits") << K::Loose << N::Digits15 << QByteArray("12345678901234567")
+                                   << "1.23456789012346e+16" << "0";
+        QTest::newRow("loose: a fraction counts zero") << K::Loose << N::Digits15 << QByteArray("2.5") << "2.5" << "0";
+        QTest::newRow("loose: a flag") << K::Loose << N::Digits15 << QByteArray("true") << "-" << "7";
+        QTest::newRow("loose: an object") << K::Loose << N::Digits15 << QByteArray("{}") << "-" << "7";
+    }
+    void answerFieldRules()
+    {
+        QFETCH(AnswerFields::Kind, kind);
+        QFETCH(AnswerFields::NumberText, numbers);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, text);
+        QFETCH(QString, count);
+        const AnswerFields fields(QJsonDocument::fromJson("{\"F\": " + value + "}").object(), kind, numbers);
+        QString read = QStringLiteral("-");
+        try {
+            fields.text("F", read);
+        } catch (const BadAnswerField &) {
+            read = QStringLiteral("!");
+        }
+        QCOMPARE(read, text);
+        try {
+            read = QString::number(fields.count("F", 7));
+        } catch (const BadAnswerField &) {
+            read = QStringLiteral("!");
+        }
+        QCOMPARE(read, count);
     }
 };
 
