@@ -28,6 +28,7 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic;
+using tarvan::windows::cellText;
 using desk::DayList;
 using desk::Desk;
 using desk::DeskState;
@@ -58,12 +59,6 @@ const QList<GridColumn> &gridColumns()
         {QStringLiteral("TAREFE"), QStringLiteral("مبلغ دريافتي")},
     };
     return columns;
-}
-
-QString cellText(const QSqlRecord &row, const char *column)
-{
-    const QVariant v = row.value(QLatin1String(column));
-    return v.isNull() ? QString() : v.toString();
 }
 
 void paint(QWidget *w, QPalette::ColorRole role, const QColor &colour)

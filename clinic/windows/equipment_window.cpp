@@ -8,6 +8,7 @@
 #include "clinic/windows/grid_rows.h"
 #include "platform/common_texts.h"
 #include "shell/messages.h"
+#include "shell/windows/record_grid.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
@@ -25,6 +26,7 @@
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::clinic::equipment;
+using tarvan::windows::cellText;
 
 namespace {
 
@@ -36,12 +38,6 @@ const QString PlaceCode = QStringLiteral("CODMAHAL");
 const QString CentreName = QStringLiteral("MARKAZDARMANI");
 const QString CentreCode = QStringLiteral("CODMARKAZ");
 const QString DeviceCode = QStringLiteral("CODSHENASAE");
-
-QString cellText(const QSqlRecord &row, const QString &column)
-{
-    const QVariant v = row.value(column);
-    return v.isNull() ? QString() : v.toString();
-}
 
 // Fills a read-only grid's model with the rows, one column per listed column.
 void fillModel(QStandardItemModel *model, const QList<ListColumn> &columns, const QList<QSqlRecord> &rows)

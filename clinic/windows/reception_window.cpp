@@ -15,6 +15,7 @@
 #include "shell/colours.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/record_grid.h"
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
@@ -32,17 +33,12 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic;
+using tarvan::windows::cellText;
 
 namespace {
 
 // Rows the doctor has visited are drawn in this font colour.
 constexpr int VisitedColour = 16622722;
-
-QString cellText(const QSqlRecord &row, const QString &column)
-{
-    const QVariant v = row.value(column);
-    return v.isNull() ? QString() : v.toString();
-}
 
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "clinic/windows/clinic_links.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/record_grid.h"
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
@@ -22,14 +23,9 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic;
+using tarvan::windows::cellText;
 
 namespace {
-
-QString cellText(const QSqlRecord &row, const QString &column)
-{
-    const QVariant v = row.value(column);
-    return v.isNull() ? QString() : v.toString();
-}
 
 // What a masked date box shows, blanks included: "    /  /  " when nothing is typed.
 QString shownDate(const QLineEdit *box)

@@ -14,17 +14,12 @@
 namespace tarvan::clinic {
 
 using namespace tarvan::dispensing;
+using tarvan::windows::cellText;
 
 namespace {
 
 // Admissions the counter has served are drawn in this dark red.
 const QColor ServedColour(170, 0, 0);
-
-QString cellText(const QSqlRecord &row, const char *column)
-{
-    const QVariant v = row.value(QLatin1String(column));
-    return v.isNull() ? QString() : v.toString();
-}
 
 } // namespace
 

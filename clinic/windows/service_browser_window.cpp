@@ -25,16 +25,11 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic;
+using tarvan::windows::cellText;
 
 namespace {
 
 const QString SlotLetters = QStringLiteral("ABCD");
-
-QString cellText(const QSqlRecord &row, const char *column)
-{
-    const QVariant v = row.value(QLatin1String(column));
-    return v.isNull() ? QString() : v.toString();
-}
 
 // Shows the picture file in the label; false when it cannot be read.
 bool showPicture(QLabel *image, const QString &file)

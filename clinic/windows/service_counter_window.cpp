@@ -30,17 +30,12 @@
 
 using namespace tarvan;
 using namespace tarvan::clinic;
+using tarvan::windows::cellText;
 
 namespace {
 
 // The free prices of the lines are drawn in the dark red of the served admissions.
 const QColor ServedColour(170, 0, 0);
-
-QString cellText(const QSqlRecord &row, const char *column)
-{
-    const QVariant v = row.value(QLatin1String(column));
-    return v.isNull() ? QString() : v.toString();
-}
 
 } // namespace
 

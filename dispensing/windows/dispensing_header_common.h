@@ -7,6 +7,8 @@
 #include "shell/windows/entry_focus.h"
 
 #include <QColor>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QString>
@@ -65,6 +67,22 @@ inline bool insertFoldedDigit(QLineEdit *box, const QString &typed)
         return false;
     box->insert(folded);
     return true;
+}
+
+// Whether a focus event enters or leaves a box for real: coming back to the window is no
+// new entry into a box, and leaving for another window, or a notice disabling this one,
+// leaves no box.
+enum class BoxFocus { None, Entered, Left };
+inline BoxFocus boxFocusChange(const QEvent *event, const QWidget *window)
+{
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return BoxFocus::None;
+    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return BoxFocus::None;
+    if (event->type() == QEvent::FocusIn)
+        return BoxFocus::Entered;
+    return window->isEnabled() ? BoxFocus::Left : BoxFocus::None;
 }
 
 } // namespace tarvan::dispensing::header

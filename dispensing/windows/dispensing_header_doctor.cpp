@@ -164,20 +164,19 @@ bool HeaderDoctor::eventFilter(QObject *watched, QEvent *event)
         if (keyEvent(watched, event))
             return true;
         break;
-    case QEvent::FocusIn: {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        // Coming back to the window is no new entry into a box.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        switch (boxFocusChange(event, m_w)) {
+        case BoxFocus::Entered:
             focusIn(watched);
-        break;
-    }
-    case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        // Leaving for another window, or a notice disabling this one, leaves no box.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && m_w->isEnabled())
+            break;
+        case BoxFocus::Left:
             focusOut(watched);
+            break;
+        case BoxFocus::None:
+            break;
+        }
         break;
-    }
     default:
         break;
     }

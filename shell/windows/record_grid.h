@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QSqlRecord>
+#include <QString>
+#include <QVariant>
 
 class QObject;
 class QStandardItemModel;
@@ -17,6 +19,12 @@ namespace tarvan::windows {
 QStandardItemModel *recordGridModel(QTableView *grid, const QList<GridColumn> &columns, QObject *owner);
 // Replaces the model's rows by the records' values (an absent value shows as empty).
 void fillRecordGrid(QStandardItemModel *model, const QList<GridColumn> &columns, const QList<QSqlRecord> &rows);
+// A record's value as a cell shows it: NULL and an absent column as empty.
+inline QString cellText(const QSqlRecord &row, const QString &column)
+{
+    const QVariant v = row.value(column);
+    return v.isNull() ? QString() : v.toString();
+}
 // The grid's current row, -1 when none.
 int currentGridRow(const QTableView *grid);
 // Makes the row current (and selected) whether or not the grid has been laid out yet.
