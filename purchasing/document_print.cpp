@@ -37,14 +37,11 @@ QList<QVariantMap> listedHeaders(Family family, const QList<qint64> &listed)
     constexpr int Slice = 500;
     for (int from = 0; from < listed.size(); from += Slice) {
         const QList<qint64> part = listed.mid(from, Slice);
-        QStringList marks;
         QVariantList params;
-        for (qint64 k : part) {
-            marks << QStringLiteral("?");
+        for (qint64 k : part)
             params << k;
-        }
         const QList<QVariantMap> rows = reporting::rowsOf(QStringLiteral("SELECT * FROM %1 WHERE \"NUMFA\" IN (%2)")
-                                                              .arg(db::quoted(headerTable(family)), marks.join(u',')),
+                                                              .arg(db::quoted(headerTable(family)), db::markList(part.size())),
                                                           params);
         for (const QVariantMap &r : rows)
             byKey.insert(r.value(QStringLiteral("NUMFA")).toLongLong(), r);

@@ -152,8 +152,9 @@ private slots:
     // server (a Bind on the wire), not one more statement spelled out through Qt (a Query).
     void serverReadAfterAQtRead()
     {
-        if (!DbFixture::postgresAvailable())
-            QSKIP("needs PostgreSQL (TARVAN_TEST_PG)");
+        // The test command always has a server (scripts/with-postgres.sh); without one the
+        // check cannot be made, which must not pass unnoticed.
+        QVERIFY2(DbFixture::postgresAvailable(), "no PostgreSQL server: run the tests through scripts/with-postgres.sh");
         DbFixture fixture(test::Engine::PostgreSQL);
         fill();
         QCOMPARE(texts(db::readCached(All, {1}), 0), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));

@@ -76,17 +76,17 @@ QList<qint64> addLines(const QStringList &lines, ScriptedHost &host)
 {
     QList<qint64> keys;
     for (int i = 0; i < lines.size(); ++i) {
-        const QStringList spec = lines.at(i).split(u'/');
-        const int prescribed = spec.size() > 1 ? spec.at(1).toInt() : 5;
+        const QStringList fields = lines.at(i).split(u'/');
+        const int prescribed = fields.size() > 1 ? fields.at(1).toInt() : 5;
         QVariantMap values{{QStringLiteral("RADEF"), i + 1},
-                           {QStringLiteral("a2"), spec.at(0)},
+                           {QStringLiteral("a2"), fields.at(0)},
                            {QStringLiteral("NAMBER"), prescribed},
                            {QStringLiteral("SALEINTERNET"), prescribed},
                            {QStringLiteral("a7"), prescribed},
                            {QStringLiteral("b6"), QStringLiteral("F%1").arg(i + 1)},
                            {QStringLiteral("a10"), QStringLiteral("K%1").arg(i + 1)}};
-        if (spec.size() > 2)
-            values.insert(QStringLiteral("a12"), spec.at(2));
+        if (fields.size() > 2)
+            values.insert(QStringLiteral("a12"), fields.at(2));
         keys << test::addHealthLine(Operator, values);
         host.rows.insert(keys.last(), i + 1);
     }
