@@ -10,21 +10,22 @@
 
 namespace tarvan {
 
-// Tells the user a database failure, in Persian, as an error.
-inline void tellDbError(const db::DbError &e)
+// Tells the user a database failure, in Persian; an error unless the step says a warning
+// is enough (a list that could not be read, a look-up that found nothing to show).
+inline void tellDbError(const db::DbError &e, Messages::Icon icon = Messages::Icon::Error)
 {
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    Messages::tell(e.persianMessage(), icon);
 }
 
 // Runs `step`; true when it finished, false when it failed on the database (told).
 template <typename Step>
-bool tellingErrors(Step &&step)
+bool tellingErrors(Step &&step, Messages::Icon icon = Messages::Icon::Error)
 {
     try {
         std::forward<Step>(step)();
         return true;
     } catch (const db::DbError &e) {
-        tellDbError(e);
+        tellDbError(e, icon);
         return false;
     }
 }
