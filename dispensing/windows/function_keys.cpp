@@ -3,7 +3,7 @@
 
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/window_handlers.h"
-#include "dispensing/windows/browser_page.h"
+#include "dispensing/windows/browser/browser_page.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 

@@ -5,7 +5,7 @@
 #include "db_fixture.h"
 #include "geometry_check.h"
 #include "dispensing/prescription_browser.h"
-#include "dispensing/windows/browser_page.h"
+#include "dispensing/windows/browser/browser_page.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
 #include "shell/session.h"

@@ -2,7 +2,7 @@
 #include "db/database.h"
 #include "data_fixture.h"
 #include "db_fixture.h"
-#include "dispensing/windows/monthly_claim_forms_window.h"
+#include "dispensing/windows/claims/monthly_claim_forms_window.h"
 #include "insurers/plan_names.h"
 #include "reporting/report_template.h"
 #include "shell/session.h"

@@ -3,8 +3,8 @@
 #include "db/database.h"
 #include "data_fixture.h"
 #include "db_fixture.h"
-#include "dispensing/windows/browser_page.h"
-#include "dispensing/windows/claims_page.h"
+#include "dispensing/windows/browser/browser_page.h"
+#include "dispensing/windows/claims/claims_page.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "geometry_check.h"
 #include "shell/messages.h"
@@ -15,7 +15,7 @@
 #include "ui_claims_page.h"
 #include "ui_dispensing_window.h"
 
-#include "dispensing/windows/prescription_control_window.h"
+#include "dispensing/windows/claims/prescription_control_window.h"
 #include "reporting/windows/main_report_window.h"
 #include "ui_prescription_control_window.h"
 

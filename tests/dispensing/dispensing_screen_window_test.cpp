@@ -4,7 +4,7 @@
 #include "db_fixture.h"
 #include "geometry_check.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/outpatient_opener.h"
+#include "dispensing/windows/links/outpatient_opener.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"

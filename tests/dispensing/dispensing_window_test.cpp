@@ -6,7 +6,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/window_handlers.h"
 #include "dispensing/windows/function_keys.h"
-#include "dispensing/windows/outpatient_opener.h"
+#include "dispensing/windows/links/outpatient_opener.h"
 #include "dispensing/working_lines.h"
 #include "platform/computer_name.h"
 #include "shell/messages.h"

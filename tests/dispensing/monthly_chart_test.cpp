@@ -6,7 +6,7 @@
 #include "data_fixture.h"
 #include "db/database.h"
 #include "db_fixture.h"
-#include "dispensing/windows/browser_page.h"
+#include "dispensing/windows/browser/browser_page.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"

@@ -6,7 +6,7 @@
 #include "insurers/coverage_decision.h"
 #include "dispensing/row_edits.h"
 #include "dispensing/windows/dispensing_window.h"
-#include "dispensing/windows/working_line_edits.h"
+#include "dispensing/windows/lines/working_line_edits.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"

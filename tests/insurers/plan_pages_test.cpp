@@ -2,7 +2,7 @@
 #include "db/database.h"
 #include "data_fixture.h"
 #include "db_fixture.h"
-#include "dispensing/windows/sale_type_delete_dialog.h"
+#include "dispensing/windows/header/sale_type_delete_dialog.h"
 #include "insurers/windows/fee_settings_page.h"
 #include "insurers/windows/plan_in_use_dialog.h"
 #include "insurers/windows/plan_editor_page.h"
@@ -15,7 +15,7 @@
 #include "ui_item_count_fee_page.h"
 #include "ui_plan_editor_page.h"
 #include "ui_continue_message.h"
-#include "dispensing/windows/ui_sale_type_delete_dialog.h"
+#include "dispensing/windows/header/ui_sale_type_delete_dialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>

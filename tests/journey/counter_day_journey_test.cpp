@@ -12,7 +12,7 @@
 #include "db/database.h"
 #include "db/sale_type_names.h"
 #include "dispensing/prescription_save.h"
-#include "dispensing/windows/strip_texts.h"
+#include "dispensing/windows/lines/strip_texts.h"
 #include "insurers/plan_editor.h"
 #include "journey_support.h"
 #include "reporting/windows/report_viewer.h"

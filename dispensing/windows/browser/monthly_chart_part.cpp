@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/browser/monthly_chart_part.h"
+
+#include "db/database.h"
+#include "dispensing/monthly_chart.h"
+#include "dispensing/windows/browser/browser_page.h"
+#include "dispensing/windows/dispensing_texts.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "reporting/windows/month_chart.h"
+#include "shell/messages.h"
+#include "ui_browser_page.h"
+#include "ui_dispensing_window.h"
+#include "ui_monthly_chart_part.h"
+
+#include <QChartView>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+QString chartCaption()
+{
+    return QStringLiteral(u"***  نمودارنسخه هاي سرپايي  ***");
+}
+
+class MonthlyChartPart : public QObject
+{
+public:
+    explicit MonthlyChartPart(TForm29 *window)
+        : QObject(window)
+        , m_window(window)
+        , m_page(new QFrame(window->ui()->Panel15))
+    {
+        Ui::TForm29 *ui = window->ui();
+        m_ui.setupUi(m_page);
+        // The chart fills the page; its back button stands beside the print button.
+        ui->Panel15Layout->removeWidget(ui->Button20);
+        ui->Panel15Layout->addWidget(m_page, 0, 0);
+        m_ui.ChartButtons->insertWidget(1, ui->Button20);
+        m_ui.DBChart1->setRenderHint(QPainter::Antialiasing);
+        showBars({});
+        window->setHandler(QStringLiteral("Button19Click"), [this] { draw(); });
+        window->setHandler(QStringLiteral("Button20Click"), [this] { back(); });
+        connect(m_ui.Button21, &QPushButton::clicked, this, [this] { print(); });
+    }
+
+private:
+    void draw()
+    {
+        Ui::TForm29 *ui = m_window->ui();
+        const QString key = ui->Edit8->text();
+        ui->ProgressBar1->setRange(0, 12);
+        ui->ProgressBar1->setValue(0);
+        ui->Panel30->show();
+        m_window->setWindowTitle(chartCaption());
+        ui->Panel15->show();
+        QList<MonthBar> bars;
+        try {
+            bars = drawMonthlyChart(key, ui->Panel8->ui()->Edit28->text(),
+                                    [ui](int month) { ui->ProgressBar1->setValue(month); });
+        } catch (const db::DbError &e) {
+            Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+        }
+        showBars(bars);
+        ui->Button20->setFocus();
+        ui->Panel30->hide();
+    }
+
+    void back()
+    {
+        Ui::TForm29 *ui = m_window->ui();
+        m_window->setWindowTitle(texts::searchTitle());
+        try {
+            clearMonthlyChart(ui->Edit8->text());
+        } catch (const db::DbError &e) {
+            Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+        }
+        showBars({});
+        ui->Panel15->hide();
+        ui->Panel8->ui()->Button10->setFocus();
+    }
+
+    void print() { reporting::printChartDirect(m_ui.DBChart1, QStringLiteral("monthly-chart")); }
+
+    // One bar a month in month order, each marked with its value; an empty sum stands at 0.
+    void showBars(const QList<MonthBar> &bars)
+    {
+        QList<reporting::MonthTotal> months;
+        for (const MonthBar &bar : bars)
+            months << reporting::MonthTotal{bar.month, bar.sum};
+        reporting::MonthChartLook look;
+        look.title = monthlyChartTitle();
+        reporting::showMonthTotals(m_ui.DBChart1, months, look);
+    }
+
+    TForm29 *m_window;
+    QFrame *m_page;
+    Ui::MonthlyChartPage m_ui;
+};
+
+} // namespace
+
+void installMonthlyChart(TForm29 *window)
+{
+    new MonthlyChartPart(window);
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/browser/reports_page_part.h"
+
+#include "db/database.h"
+#include "dispensing/prescription_browser.h"
+#include "insurers/prescription_reports.h"
+#include "dispensing/windows/browser/browser_page.h"
+#include "dispensing/windows/header/dispensing_header_common.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/browser/goods_in_prescriptions_window.h"
+#include "dispensing/windows/lines/item_search_strip.h"
+#include "dispensing/windows/window_helpers.h"
+#include "reporting/windows/prescription_report_window.h"
+#include "shell/messages.h"
+#include "shell/session.h"
+#include "shell/windows/entry_keys.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/main_window_offers.h"
+#include "ui_browser_page.h"
+#include "ui_dispensing_window.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QSet>
+#include <QTableView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+using reporting::ReportData;
+using reporting::ReportRequest;
+using reporting::Viewer;
+
+QString digitsOf(const QString &text)
+{
+    QString digits;
+    for (QChar c : text)
+        if (c.isDigit())
+            digits += c;
+    return digits;
+}
+
+class ReportsPagePart : public QObject
+{
+public:
+    explicit ReportsPagePart(TForm29 *window)
+        : QObject(window)
+        , m_window(window)
+        , m_ui(window->ui())
+        , m_page(window->ui()->Panel8)
+    {
+        for (QLineEdit *box : {m_ui->MaskEdit46, m_ui->MaskEdit47}) {
+            header::paint(box, header::NormalColour);
+            box->installEventFilter(this);
+        }
+        window->setHandler(QStringLiteral("Button33Click"), [this] { open(); });
+        window->setHandler(QStringLiteral("Button42Click"), [this] { prescriptionsReport(); });
+        window->setHandler(QStringLiteral("Button43Click"), [this] { leave(); });
+        window->setHandler(QStringLiteral("Button45Click"), [this] { salesReport(QStringLiteral("B")); });
+        window->setHandler(QStringLiteral("Button90Click"), [this] { stockRequest(QStringLiteral("Q")); });
+        window->setHandler(QStringLiteral("Button91Click"), [this] { shortageReport(); });
+        connect(m_ui->Button46, &QPushButton::clicked, this, [this] { salesReport(QStringLiteral("H")); });
+        connect(m_ui->Button89, &QPushButton::clicked, this, [this] { stockRequest(QStringLiteral("P")); });
+        connect(m_ui->Button117, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AA")); });
+        connect(m_ui->Button118, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAB")); });
+        connect(m_ui->Button119, &QPushButton::clicked, this, [this] { summaryReport(QStringLiteral("AAF")); });
+        connect(m_page->ui()->Button125, &QPushButton::clicked, this, [this] { Form132()->openFrom(m_window); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (box && (box == m_ui->MaskEdit46 || box == m_ui->MaskEdit47)) {
+            if (event->type() == QEvent::FocusIn) {
+                header::paint(box, header::FocusColour);
+            } else if (event->type() == QEvent::FocusOut) {
+                header::paint(box, header::NormalColour);
+                (box == m_ui->MaskEdit46 ? m_ui->Edit204 : m_ui->Edit205)->setText(slashedReportDate(digitsOf(box->text())));
+            } else if (box == m_ui->MaskEdit46 && windows::isEnterPress(event)) {
+                m_ui->MaskEdit47->setFocus();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void open()
+    {
+        m_ui->Panel16->show();
+        FocusWinControl(m_ui->Button42);
+    }
+
+    void leave()
+    {
+        hidePanel(m_ui->Panel16);
+        FocusWinControl(m_page->ui()->DBGrid3);
+    }
+
+    ReportStamp stamp() const
+    {
+        const Session &s = Session::instance();
+        const QString date = m_ui->Edit12->text().isEmpty() ? s.persianDate() : m_ui->Edit12->text();
+        return {s.operatorKey(), s.pharmacyName(), date};
+    }
+
+    QList<qint64> listed() const
+    {
+        QList<qint64> numbers;
+        const PrescriptionList *list = m_page->list();
+        for (int row = 0; row < list->rowCount(); ++row)
+            numbers << list->numberAt(row);
+        return numbers;
+    }
+
+    // A report option is named after the choice that asks for it.
+    struct Choice {
+        QAbstractButton *button;
+        QLatin1String option;
+    };
+
+    static QString checkedOf(Choice first, Choice second)
+    {
+        return first.button->isChecked() ? QString(first.option)
+               : second.button->isChecked() ? QString(second.option)
+                                             : QString();
+    }
+
+    QString prescriptionsLanguage() const
+    {
+        return checkedOf({m_ui->RadioButton5, QLatin1String("RadioButton5")},
+                         {m_ui->RadioButton6, QLatin1String("RadioButton6")});
+    }
+
+    QString salesLanguage() const
+    {
+        return checkedOf({m_ui->RadioButton9, QLatin1String("RadioButton9")},
+                         {m_ui->RadioButton10, QLatin1String("RadioButton10")});
+    }
+
+    QString requestKind() const
+    {
+        return checkedOf({m_ui->RadioButton13, QLatin1String("RadioButton13")},
+                         {m_ui->RadioButton14, QLatin1String("RadioButton14")});
+    }
+
+    // Runs one report: the code is left in the hidden box as the window always kept it, and
+    // the viewer is asked for exactly this code with these options.
+    template <typename Write>
+    void run(const QString &code, QSet<QString> options, Write write)
+    {
+        m_ui->Edit193->setText(code);
+        options.remove(QString());
+        ReportData data;
+        try {
+            if (!write(data))
+                return;
+        } catch (const db::DbError &e) {
+            Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+            return;
+        }
+        Form69()->showRequest(ReportRequest{Viewer::Prescription, QStringLiteral("TForm29"), QStringLiteral("Edit193"),
+                                            code, options},
+                              data);
+        m_ui->Edit193->clear();
+    }
+
+    void prescriptionsReport()
+    {
+        if (m_page->currentNumber() == 0)
+            return;
+        m_editTitle = editStateTitle(m_page->ui()->ComboBox10->currentText(), m_editTitle);
+        const PrescriptionList *list = m_page->list();
+        const QString saleType = m_page->ui()->Edit15->text().isEmpty() || list->rowCount() == 0
+                                     ? QStringLiteral("-")
+                                     : list->valueAt(0, QStringLiteral("NOEFRO"));
+        run(QStringLiteral("A"), {prescriptionsLanguage()}, [&](ReportData &data) {
+            data = dispensing::prescriptionsReport(listed(), m_editTitle, saleType, stamp());
+            // The browser stands on its first prescription after the stamping, as it always did.
+            QTableView *grid = m_page->ui()->DBGrid3;
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+            return true;
+        });
+    }
+
+    void summaryReport(const QString &code)
+    {
+        if (m_page->currentNumber() == 0)
+            return;
+        run(code, {}, [&](ReportData &data) {
+            data = dispensing::summaryReport(listed());
+            return true;
+        });
+    }
+
+    void salesReport(const QString &code)
+    {
+        QSet<QString> options{salesLanguage()};
+        if (m_ui->CheckBox20->isChecked())
+            options << QStringLiteral("CheckBox20");
+        if (windows::mainWindowShowsClinicPanel())
+            options << QStringLiteral("Form1.Panel3");
+        const QString from = digitsOf(m_ui->MaskEdit46->text());
+        const QString to = digitsOf(m_ui->MaskEdit47->text());
+        run(code, options, [&](ReportData &data) {
+            data = dispensing::salesReport(from, to, stamp());
+            return true;
+        });
+    }
+
+    void stockRequest(const QString &code)
+    {
+        run(code, {requestKind()}, [&](ReportData &data) {
+            data = stockRequestReport(stamp());
+            return true;
+        });
+    }
+
+    void shortageReport()
+    {
+        m_ui->ProgressBar3->setValue(0);
+        m_ui->ProgressBar3->show();
+        run(QStringLiteral("Y"), {requestKind()}, [&](ReportData &data) {
+            m_ui->ProgressBar3->setValue(300);
+            const ShortageReport report =
+                dispensing::shortageReport(stamp(), [this](int at) { m_ui->ProgressBar3->setValue(at); });
+            m_ui->ProgressBar3->hide();
+            data = report.data;
+            // The item list shows the short items until the next item search.
+            if (auto *strip = m_window->part<ItemSearchStrip>())
+                strip->showSearch({catalogue::Search::Kind::Query, shortageItemsSql(), shortageParams()});
+            return report.items > 0;
+        });
+    }
+
+    TForm29 *m_window;
+    Ui::TForm29 *m_ui;
+    BrowserPage *m_page;
+    QString m_editTitle; // the header's edit-state text of the last run
+};
+
+} // namespace
+
+void installReportsPagePart(TForm29 *window)
+{
+    new ReportsPagePart(window);
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/header/birth_date_part.h"
+
+#include "dispensing/patient_registry.h"
+#include "dispensing/windows/header/dispensing_header_common.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/links/patient_register_window.h"
+#include "dispensing/windows/window_helpers.h"
+#include "shell/session.h"
+#include "ui_dispensing_window.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QApplication>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+const QColor EnteredColour(0xE4, 0xF1, 0xE0);
+const QColor RefusedColour(0xFF, 0x00, 0x00);
+const QColor RegisteredColour(0x00, 0xFF, 0x80);
+
+// Leaves Ctrl+A to the window's key when a text box of the window has the focus.
+class RegisterKey : public QObject
+{
+public:
+    RegisterKey(QWidget *window, QObject *parent) : QObject(parent), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *ke = static_cast<QKeyEvent *>(event);
+        const auto *w = qobject_cast<QWidget *>(watched);
+        if (ke->modifiers() != Qt::ControlModifier || ke->key() != Qt::Key_A || !w || w->window() != m_window)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+void installBirthDatePart(TForm29 *window)
+{
+    new BirthDatePart(window);
+}
+
+BirthDatePart::BirthDatePart(TForm29 *window) : QObject(window), m_ui(window->ui())
+{
+    setObjectName(QStringLiteral("BirthDatePart"));
+    QLineEdit *box = m_ui->MaskEdit10;
+    box->setInputMask(QStringLiteral("9999/99/99;-"));
+    box->setLayoutDirection(Qt::LeftToRight);
+
+    window->setHandler(QStringLiteral("Button133Click"), [this] { Button133Click(); });
+    // Ctrl+A opens the register from anywhere in the window, also from a text box (of any
+    // page, also one made later), which would otherwise keep the key for selecting its text.
+    qApp->installEventFilter(new RegisterKey(window, this));
+    box->installEventFilter(this);
+    // The window paints every box of the row on entry and exit; this box has an entry colour
+    // of its own and keeps the colour its Enter gave it (refused, registered) when left, so
+    // its filter must run after the window's (the last installed runs first).
+    box->removeEventFilter(window);
+    box->installEventFilter(window);
+}
+
+void BirthDatePart::Button133Click()
+{
+    Form138()->openFromPrescription({m_ui->MaskEdit18->text(), m_ui->Edit47->text(), m_ui->Edit9->text(),
+                                     m_ui->Edit54->text(), m_ui->Edit12->text(), m_ui->Edit8->text()});
+    FocusWinControl(m_ui->Edit2);
+}
+
+bool BirthDatePart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_ui->MaskEdit10)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            MaskEdit10Enter();
+        else
+            header::paint(m_ui->MaskEdit10, m_colour);
+    } else if (event->type() == QEvent::FocusOut) {
+        header::paint(m_ui->MaskEdit10, m_colour);
+    } else if (event->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return QObject::eventFilter(watched, event);
+        switch (ke->key()) {
+        case Qt::Key_Escape:
+            FocusWinControl(m_ui->MaskEdit18);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            birthDateConfirmed();
+            return true;
+        default:
+            return header::insertFoldedDigit(m_ui->MaskEdit10, ke->text());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BirthDatePart::MaskEdit10Enter()
+{
+    setColour(EnteredColour);
+}
+
+void BirthDatePart::setColour(const QColor &colour)
+{
+    m_colour = colour;
+    header::paint(m_ui->MaskEdit10, colour);
+}
+
+void BirthDatePart::birthDateConfirmed()
+{
+    // The box always shows its ten places; an untouched one is all blanks.
+    const QString birthDate = m_ui->MaskEdit10->displayText();
+    const PatientAge age = patientAge(birthDate, Session::instance().persianDate());
+    if (age.outcome != PatientAge::Outcome::Computed) {
+        FocusWinControl(m_ui->MaskEdit10);
+        setColour(RefusedColour);
+        return;
+    }
+    m_ui->Label284->setText(age.text);
+    m_ui->Label284->show();
+
+    const QString serial = m_ui->MaskEdit18->text();
+    if (serial.size() < NationalCodeLength)
+        return;
+    m_Edit367 = serial.left(NationalCodeLength);
+    const bool noFamilyName = m_ui->Edit54->text().isEmpty();
+    const bool added = Form138()->registerFromBirthDate(serial, birthDate, m_ui->Edit9->text(), m_ui->Edit54->text());
+    if (added) {
+        // The registration writes "0" into an empty family-name box before it takes the name.
+        if (noFamilyName)
+            m_ui->Edit54->setText(QStringLiteral("0"));
+        setColour(RegisteredColour);
+    }
+    FocusWinControl(m_ui->ComboBox4);
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/header/day_row_part.h"
+
+#include "db/database.h"
+#include "dispensing/eprescription_handoff.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/links/eprescription_log_window.h"
+#include "dispensing/windows/window_helpers.h"
+#include "shell/messages.h"
+#include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace tarvan::dispensing {
+
+DayRowPart::DayRowPart(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
+{
+    setObjectName(QStringLiteral("DayRowPart"));
+    connect(m_ui->Button72, &QPushButton::clicked, this, &DayRowPart::Button72Click);
+    connect(m_ui->Button124, &QPushButton::clicked, this, &DayRowPart::Button124Click);
+    connect(m_ui->Button161, &QPushButton::clicked, this, &DayRowPart::Button161Click);
+    m_ui->Edit245->installEventFilter(this);
+}
+
+bool DayRowPart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_ui->Edit245)
+        return false;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        openTrackingCode();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (tarvan::windows::isEnter(key)) {
+            openTrackingCode();
+            return true;
+        }
+        if (!m_ui->Panel75->isHidden())
+            FocusWinControl(m_ui->Edit385);
+    }
+    return false;
+}
+
+void DayRowPart::Button72Click()
+{
+    const DayRowDates dates = dayRowDates(m_ui->ComboBox2->currentText(), m_ui->ComboBox3->currentText(),
+                                          m_ui->ComboBox4->currentText());
+    m_ui->Edit288->setText(dates.visit);
+    m_ui->Edit246->setText(dates.monthFirst);
+    m_ui->Edit247->setText(dates.month29);
+    try {
+        m_ui->Edit245->setText(QString::number(dayRowNumber(m_ui->Edit47->text(), dates.visit)));
+    } catch (const db::DbError &e) {
+        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }
+}
+
+void DayRowPart::openTrackingCode()
+{
+    m_ui->Panel75->show();
+    FocusWinControl(m_ui->Edit385);
+}
+
+void DayRowPart::Button124Click()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->showMinimized();
+}
+
+void DayRowPart::Button161Click()
+{
+    Form153()->showAndRefresh();
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/header/dispensing_header.h"
+
+#include "db/database.h"
+#include "dispensing/line_amounts.h"
+#include "dispensing/prescription_dates.h"
+#include "dispensing/sale_type_switch.h"
+#include "dispensing/windows/browser/browser_page.h"
+#include "dispensing/windows/header/dispensing_header_common.h"
+#include "dispensing/windows/header/dispensing_header_doctor.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "shell/windows/floating_panel.h"
+#include "dispensing/windows/links/health_insurance_link.h"
+#include "dispensing/windows/links/social_security_link.h"
+#include "dispensing/windows/window_helpers.h"
+#include "dispensing/windows/window_parts.h"
+#include "dispensing/working_lines.h"
+#include "platform/keyboard_layout.h"
+#include "shell/messages.h"
+#include "shell/windows/box_text.h"
+#include "shell/windows/date_box.h"
+#include "ui_browser_page.h"
+#include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace tarvan::dispensing {
+
+using namespace header;
+
+namespace {
+
+const QString QuickSwitchHint = QStringLiteral(u"بافشردن تكمه  اينسرت  محتويات فاكتور پاك مي شود وباسرعت مي توان عنوان فاكتورراتغييرداد  ");
+
+} // namespace
+
+DispensingHeader::DispensingHeader(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
+{
+    setObjectName(QStringLiteral("DispensingHeader"));
+    createControls();
+    connectControls();
+    m_roll = std::make_unique<MidnightRoll>([this] { return m_ui->Edit12->text(); },
+                                            [this](const QString &date) { m_ui->Edit12->setText(date); });
+    Edit12Change();
+}
+
+DispensingHeader::~DispensingHeader() = default;
+
+void DispensingHeader::createControls()
+{
+    Edit48 = m_ui->Edit48;
+    Label256 = m_ui->Label256;
+    Edit327 = m_ui->Edit327;
+    Edit380 = m_ui->Edit380;
+    MaskEdit10 = m_ui->MaskEdit10;
+    Label284 = m_ui->Label284;
+    CheckBox2 = m_ui->CheckBox2;
+    CheckBox1 = m_ui->CheckBox1;
+    CheckBox15 = m_ui->CheckBox15;
+
+    // Date row: year, month and day of the visit, then of the validity.
+    CheckBox7 = m_ui->CheckBox7;
+    QComboBox *const dateBoxes[] = {m_ui->ComboBox2, m_ui->ComboBox3, m_ui->ComboBox4,
+                                    m_ui->ComboBox5, m_ui->ComboBox6, m_ui->ComboBox7};
+    for (int i = 2; i <= 7; ++i) {
+        QComboBox *box = dateBoxes[i - 2];
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setMaxVisibleItems(0);
+        m_dateBox[i] = box;
+    }
+    m_dateBox[7]->setEditText(QStringLiteral("31"));
+    // The composed visit and validity dates, with and without slashes, are shown whole.
+    for (QLineEdit *composed : {m_ui->MaskEdit22, m_ui->MaskEdit23})
+        tarvan::windows::fitWholeDate(composed);
+    for (QLineEdit *compact : {m_ui->MaskEdit33, m_ui->MaskEdit34})
+        tarvan::windows::setLongestText(compact, QStringLiteral("14031230"));
+    Button72 = m_ui->Button72;
+    MaskEdit5 = m_ui->MaskEdit5;
+    MaskEdit5->setInputMask(QStringLiteral("9999/99/99;-"));
+
+    // Doctor row: the boxes the step to the doctor and the sale-type switch use.
+    CheckBox8 = m_ui->CheckBox8;
+    CheckBox9 = m_ui->CheckBox9;
+    Button48 = m_ui->Button48;
+    Edit201 = m_ui->Edit201;
+    Edit202 = m_ui->Edit202;
+    Edit209 = m_ui->Edit209;
+    Edit244 = m_ui->Edit244;
+
+    // Boxes of the sale type, the strips and the hand-off summary that the header reads.
+    Edit249 = m_ui->Edit249;
+    Edit251 = m_ui->Edit251;
+    Edit63 = m_ui->Edit63;
+    Label296 = m_ui->Label296;
+    Label196 = m_ui->Label196;
+    Label290 = m_ui->Label290;
+    Edit325 = m_ui->Edit325;
+    Edit194 = m_ui->Edit194;
+    CheckBox5 = m_ui->CheckBox5;
+    CheckBox6 = m_ui->CheckBox6;
+    CheckBox13 = m_ui->CheckBox13;
+    Button31 = m_ui->Button31;
+    Edit260 = m_ui->Edit260;
+    Edit261 = m_ui->Edit261;
+    DBEdit52 = m_ui->DBEdit52;
+    Edit268 = m_ui->Edit268;
+    Label286 = m_ui->Label286;
+    Label288 = m_ui->Label288;
+
+    // The page number: up to five digits.
+    if (!m_ui->MaskEdit19->validator() && m_ui->MaskEdit19->inputMask().isEmpty())
+        m_ui->MaskEdit19->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_ui->MaskEdit19));
+    m_ui->Edit214->setToolTip(QuickSwitchHint);
+    m_ui->Edit214->setFocusPolicy(Qt::ClickFocus);
+}
+
+void DispensingHeader::watch(QWidget *w)
+{
+    if (w)
+        w->installEventFilter(this);
+}
+
+void DispensingHeader::connectControls()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_ui->MaskEdit18, m_ui->MaskEdit19, m_ui->Edit9, m_ui->DBEdit7, m_ui->Edit54})
+        watch(w);
+    // The doctor row's boxes are watched by its own part, in the same turn as the others.
+    m_doctor = new HeaderDoctor(m_w);
+    watch(m_ui->Edit214);
+    watch(m_ui->CheckBox17);
+    for (int i = 2; i <= 7; ++i)
+        watch(m_dateBox[i]);
+
+    connect(m_ui->MaskEdit18, &QLineEdit::textChanged, this, &DispensingHeader::MaskEdit18Change);
+    connect(m_ui->Edit12, &QLineEdit::textChanged, this, &DispensingHeader::Edit12Change);
+    connect(MaskEdit5, &QLineEdit::textChanged, this, [this](const QString &text) {
+        // Only a real date reaches the prescription date.
+        if (text != m_ui->Edit12->text() && splitPrescriptionDate(text))
+            m_ui->Edit12->setText(text);
+    });
+    const auto compactOf = [this](const QString &saved) {
+        if (!saved.isEmpty())
+            m_ui->Edit146->setText(compactOfSavedDate(saved));
+    };
+    connect(m_ui->Edit16, &QLineEdit::textChanged, this, compactOf);
+    connect(m_ui->Panel8->ui()->DBEdit68, &QLineEdit::textChanged, this, compactOf);
+    for (int i = 2; i <= 7; ++i)
+        connect(m_dateBox[i], &QComboBox::editTextChanged, this, [this, i] { dateBoxChange(i); });
+
+    connect(m_ui->Edit214, &QLineEdit::textChanged, this, &DispensingHeader::Edit214Change);
+}
+
+void header::tellDbError(const std::exception &e)
+{
+    if (const auto *dbError = dynamic_cast<const db::DbError *>(&e))
+        Messages::tell(dbError->persianMessage(), Messages::Icon::Error);
+    else
+        Messages::tell(QString::fromLocal8Bit(e.what()), Messages::Icon::Error);
+}
+
+// --- event routing --------------------------------------------------------------------
+
+bool DispensingHeader::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (keyEvent(watched, event))
+            return true;
+        break;
+    case QEvent::KeyRelease:
+        if (watched == m_ui->MaskEdit18 && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Up)
+            focus(m_ui->Edit9);
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        switch (boxFocusChange(event, m_w)) {
+        case BoxFocus::Entered:
+            focusIn(watched);
+            break;
+        case BoxFocus::Left:
+            focusOut(watched);
+            break;
+        case BoxFocus::None:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
+{
+    auto *ke = static_cast<QKeyEvent *>(event);
+    const int key = ke->key();
+    const bool enter = tarvan::windows::isEnter(key);
+    const bool esc = key == Qt::Key_Escape;
+
+    for (int i = 2; i <= 7; ++i) {
+        if (watched != m_dateBox[i])
+            continue;
+        if (enter || esc || key == Qt::Key_Left || key == Qt::Key_Right) {
+            dateBoxKey(i, key == Qt::Key_Enter ? Qt::Key_Return : key);
+            return true;
+        }
+        const QString text = ke->text();
+        if (insertFoldedDigit(m_dateBox[i]->lineEdit(), text))
+            return true;
+        return !text.isEmpty() && !quickSwitchKeyPasses(text.at(0));
+    }
+
+    if (watched == m_ui->Edit214)
+        return Edit214Key(enter ? Qt::Key_Return : key, ke->text());
+
+    if (watched == m_ui->MaskEdit18) {
+        auto *link = m_w->part<HealthInsuranceLink>();
+        if (enter) {
+            if (link)
+                link->serialEnter();
+            serialEnter();
+        }
+        // Esc opens the patient's session with the health-insurance service, or under a
+        // social-security plan the silent eligibility check.
+        if (esc && isSocialSecurityPlan(m_ui->Edit47->text())) {
+            if (auto *social = m_w->part<SocialSecurityLink>())
+                social->startEligibilityCheck();
+            return true;
+        }
+        if (esc && link) {
+            link->openCitizenSession();
+            return true;
+        }
+        return enter;
+    }
+    if (watched == m_ui->MaskEdit19) {
+        if (key == Qt::Key_Right) {
+            focus(m_ui->MaskEdit18);
+            return true;
+        }
+        if (esc) {
+            focus(m_ui->MaskEdit18);
+            return true;
+        }
+        if (enter) {
+            pageEnter();
+            return true;
+        }
+        return false;
+    }
+    if (watched == m_ui->Edit9 && enter) {
+        focus(m_ui->Edit54);
+        return true;
+    }
+    if (watched == m_ui->Edit54 && enter) {
+        Edit54Enter();
+        return true;
+    }
+    return false;
+}
+
+void DispensingHeader::focusIn(QObject *watched)
+{
+    auto &layout = KeyboardLayout::instance();
+    for (int i = 2; i <= 7; ++i)
+        if (watched == m_dateBox[i])
+            paint(m_dateBox[i], FocusColour);
+
+    if (watched == m_ui->MaskEdit18)
+        MaskEdit18Enter();
+    else if (watched == m_ui->Edit54)
+        layout.switchTo(KeyboardLayout::Persian);
+    else if (watched == m_ui->Edit214)
+        Edit214Enter();
+}
+
+void DispensingHeader::focusOut(QObject *watched)
+{
+    auto &layout = KeyboardLayout::instance();
+    if (watched == m_ui->CheckBox17) {
+        // The history-fill option belongs to this computer and outlives the window.
+        try {
+            setWorkstationHistoryFill(m_ui->Edit338->text(), m_ui->CheckBox17->isChecked());
+        } catch (const db::DbError &e) {
+            tellDbError(e);
+        }
+        return;
+    }
+    for (int i = 2; i <= 7; ++i)
+        if (watched == m_dateBox[i]) {
+            dateBoxExit(i);
+            return;
+        }
+
+    if (watched == m_ui->Edit9 || watched == m_ui->Edit54)
+        layout.switchTo(KeyboardLayout::English);
+    else if (watched == m_ui->DBEdit7) {
+        // Reviewing a saved prescription: the first name takes the limit box's text.
+        m_ui->Edit9->setText(m_ui->Edit9->text() + Edit48->text());
+        focus(m_ui->Edit7);
+    } else if (watched == m_ui->Edit214)
+        Edit214Exit();
+}
+
+void installDispensingHeader(TForm29 *window)
+{
+    new DispensingHeader(window);
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,788 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The doctor of the prescription header: the council-number and optional-code look-ups,
+// a doctor registered or corrected on the spot, and the search by name.
+#include "dispensing/windows/header/dispensing_header_doctor.h"
+
+#include "shell/windows/floating_panel.h"
+#include "dispensing/windows/window_helpers.h"
+
+#include "db/database.h"
+#include "dispensing/doctors.h"
+#include "dispensing/windows/header/dispensing_header_common.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/header/repeat_prescription_dialog.h"
+#include "dispensing/windows/header/missing_serial_dialog.h"
+#include "dispensing/windows/header/doctor_code_taken_dialog.h"
+#include "dispensing/windows/header/header_notice.h"
+#include "platform/keyboard_layout.h"
+#include "shell/windows/entry_keys.h"
+#include "ui_dispensing_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace tarvan::dispensing {
+
+using namespace header;
+
+namespace {
+
+const QString CouncilNumberTitle = QStringLiteral(u" نظام پزشكي");
+const QString DoctorNameTitle = QStringLiteral(u"نام پزشك");
+const QString OptionalCodeTitle = QStringLiteral(u"كداختياري");
+
+} // namespace
+
+namespace header {
+
+QWidget *searchStartBox(const Ui::TForm29 &ui, bool codeBoxLast)
+{
+    if (shown(ui.Panel13))
+        return ui.Edit194;
+    if (ui.CheckBox5->isChecked())
+        return ui.Edit2;
+    return codeBoxLast ? ui.Edit7 : ui.Edit6;
+}
+
+QWidget *fullChainBox(const Ui::TForm29 &ui)
+{
+    if (shown(ui.Panel13))
+        return ui.Edit194;
+    if (ui.CheckBox5->isChecked())
+        return ui.Edit2;
+    return ui.CheckBox6->isChecked() ? ui.Edit6 : ui.Edit7;
+}
+
+QWidget *firstEmptyHeaderBox(const Ui::TForm29 &ui, bool councilFirst)
+{
+    QList<QWidget *> boxes;
+    if (councilFirst)
+        boxes << ui.MaskEdit20;
+    boxes << ui.MaskEdit18 << ui.MaskEdit19;
+    boxes << ui.ComboBox2 << ui.ComboBox3 << ui.ComboBox4 << ui.ComboBox5 << ui.ComboBox6 << ui.ComboBox7;
+    for (QWidget *box : std::as_const(boxes)) {
+        const QString text = qobject_cast<QComboBox *>(box) ? static_cast<QComboBox *>(box)->currentText()
+                                                           : static_cast<QLineEdit *>(box)->text();
+        if (text.isEmpty())
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace header
+
+HeaderDoctor::HeaderDoctor(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
+{
+    setObjectName(QStringLiteral("HeaderDoctor"));
+    m_ui->DBEdit42->setReadOnly(true);
+    m_ui->DBEdit47->setReadOnly(true);
+    m_ui->Edit210->setReadOnly(true);
+    m_ui->Edit209->setReadOnly(true);
+
+    QTableView *specialties = m_ui->DBGrid8;
+    m_specialtyModel = new QStandardItemModel(this);
+    specialties->setModel(m_specialtyModel);
+    specialties->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    specialties->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The doctor row has no room for a list of specialties: the list drops down under its
+    // button over the window, as a combo box's list does, without taking the rows' room. Esc
+    // closes it and takes nothing; a click outside leaves it, which takes its current row.
+    m_specialtyFloat = new windows::FloatingPanel(specialties, m_w, [this](windows::FloatingPanel::Closing how) {
+        if (how == windows::FloatingPanel::Closing::Escape)
+            closeSpecialtyList();
+        else
+            specialtyChosen();
+    });
+    specialties->setEnabled(true); // no longer inside the doctor row, which starts disabled
+    specialties->hide();
+    specialties->verticalHeader()->hide();
+    specialties->horizontalHeader()->setStretchLastSection(true);
+
+    // The boxes of a new or corrected doctor carry their captions, shown with them.
+    for (const auto &[caption, box] : std::initializer_list<std::pair<QLabel *, QWidget *>>{
+             {m_ui->Label_DBEdit42, m_ui->DBEdit42}, {m_ui->Label_Edit202, m_ui->Edit202},
+             {m_ui->Label_DBEdit43, m_ui->DBEdit43}, {m_ui->Label_Edit201, m_ui->Edit201},
+             {m_ui->Label_DBEdit45, m_ui->DBEdit45}, {m_ui->Label_Edit209, m_ui->Edit209},
+             {m_ui->Label_DBEdit47, m_ui->DBEdit47}, {m_ui->Label_Edit210, m_ui->Edit210}})
+        captionFollows(caption, box);
+
+    QTableView *names = m_ui->DBGrid10;
+    m_nameModel = new QStandardItemModel(0, 3, this);
+    m_nameModel->setHorizontalHeaderLabels({CouncilNumberTitle, DoctorNameTitle, OptionalCodeTitle});
+    names->setModel(m_nameModel);
+    names->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    names->setSelectionBehavior(QAbstractItemView::SelectRows);
+    names->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The name search and its list open over the window under the doctor row, so the header
+    // rows keep their height; Esc or a click outside closes them.
+    m_nameSearchFloat = new windows::FloatingPanel(m_ui->Panel14, m_w, [this](windows::FloatingPanel::Closing) { cancelNameSearch(); });
+    m_ui->MaskEdit20->setMaxLength(32);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_ui->MaskEdit20, m_ui->MaskEdit21, m_ui->DBEdit42, m_ui->DBEdit43, m_ui->DBEdit45, m_ui->DBEdit47,
+             m_ui->Edit210, m_ui->Edit201, m_ui->Edit202, m_ui->Edit209, m_ui->Edit216, m_ui->DBGrid8, m_ui->DBGrid10})
+        w->installEventFilter(this);
+
+    connect(m_ui->MaskEdit20, &QLineEdit::textChanged, this, &HeaderDoctor::MaskEdit20Change);
+    connect(m_ui->MaskEdit21, &QLineEdit::textChanged, this, &HeaderDoctor::MaskEdit21Change);
+    connect(m_ui->Button30, &QPushButton::clicked, this, &HeaderDoctor::Button30Click);
+    connect(m_ui->Button48, &QPushButton::clicked, this, &HeaderDoctor::Button48Click);
+    connect(m_ui->DBGrid8, &QTableView::doubleClicked, this, [this] { specialtyChosen(); });
+    connect(m_ui->DBEdit43, &QLineEdit::textChanged, m_ui->Edit201, &QLineEdit::setText);
+    connect(m_ui->DBEdit42, &QLineEdit::textChanged, m_ui->Edit202, &QLineEdit::setText);
+    // The group chosen for a new or corrected doctor is the group shown.
+    connect(m_ui->Edit210, &QLineEdit::textChanged, m_ui->Edit44, &QLineEdit::setText);
+    connect(m_ui->Button49, &QPushButton::clicked, this, &HeaderDoctor::Button49Click);
+    connect(m_ui->Edit216, &QLineEdit::textChanged, this, &HeaderDoctor::Edit216Change);
+    connect(m_ui->DBGrid10, &QTableView::doubleClicked, this, &HeaderDoctor::DBGrid10Take);
+    connect(m_ui->DBGrid10->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && current.row() < m_nameMatches.size())
+                    m_ui->DBEdit278->setText(m_nameMatches.at(current.row()).name);
+            });
+}
+
+void HeaderDoctor::forgetDoctor()
+{
+    m_shownDoctor.reset();
+    m_councilAqua = false;
+    paint(m_ui->MaskEdit20, NormalColour);
+}
+
+bool HeaderDoctor::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (keyEvent(watched, event))
+            return true;
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        switch (boxFocusChange(event, m_w)) {
+        case BoxFocus::Entered:
+            focusIn(watched);
+            break;
+        case BoxFocus::Left:
+            focusOut(watched);
+            break;
+        case BoxFocus::None:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool HeaderDoctor::keyEvent(QObject *watched, QEvent *event)
+{
+    auto *ke = static_cast<QKeyEvent *>(event);
+    const int key = ke->key();
+    const bool enter = tarvan::windows::isEnter(key);
+    const bool esc = key == Qt::Key_Escape;
+
+    if (watched == m_ui->MaskEdit20) {
+        // Every key in the council number drops the optional code.
+        m_ui->MaskEdit21->clear();
+        if (enter) {
+            confirmDoctor();
+            return true;
+        }
+        return esc; // Esc runs the prescriber look-up (its own part) and stays out of the box
+    }
+    if (watched == m_ui->MaskEdit21 && enter) {
+        const bool complete = !m_ui->MaskEdit18->text().isEmpty() && !m_ui->Edit47->text().isEmpty()
+                              && !m_ui->MaskEdit19->text().isEmpty() && !m_ui->Edit44->text().isEmpty()
+                              && !m_ui->MaskEdit20->text().isEmpty() && !firstEmptyHeaderBox(*m_ui, false);
+        if (complete) {
+            m_ui->Panel1->setEnabled(true);
+            m_ui->Panel3->setEnabled(true);
+            m_ui->Button30->setEnabled(false);
+            focus(m_ui->CheckBox5->isChecked() ? m_ui->Edit2 : m_ui->Edit6);
+            m_ui->Edit244->setText(m_ui->MaskEdit20->text());
+            repeatedPrescriptionShown();
+        } else if (QWidget *empty = firstEmptyHeaderBox(*m_ui, true)) {
+            focus(empty);
+        }
+        return true;
+    }
+    if (watched == m_ui->DBEdit45 && enter) {
+        focus(m_ui->Button48);
+        return true;
+    }
+    if (watched == m_ui->DBEdit43 && enter) {
+        focus(m_ui->DBEdit47);
+        return true;
+    }
+    if (watched == m_ui->DBEdit42 && enter) {
+        focus(m_ui->DBEdit45);
+        return true;
+    }
+    if ((watched == m_ui->Edit201 || watched == m_ui->Edit202) && enter) {
+        focus(m_ui->Edit209);
+        return true;
+    }
+    if (watched == m_ui->Edit209 && enter) {
+        saveDoctor();
+        return true;
+    }
+    if (watched == m_ui->DBGrid8 && enter) {
+        specialtyChosen();
+        return true;
+    }
+    if (watched == m_ui->Edit216 && enter) {
+        closeNameSearch();
+        return true;
+    }
+    if (watched == m_ui->DBGrid10 && (enter || (!ke->text().isEmpty() && ke->text().at(0).isPrint()))) {
+        DBGrid10Take();
+        return true;
+    }
+    return false;
+}
+
+void HeaderDoctor::focusIn(QObject *watched)
+{
+    auto &layout = KeyboardLayout::instance();
+    if (watched == m_ui->Edit216 || watched == m_ui->Edit202 || watched == m_ui->Edit210)
+        layout.switchTo(KeyboardLayout::Persian);
+    else if (watched == m_ui->MaskEdit20)
+        MaskEdit20Enter();
+    else if (watched == m_ui->MaskEdit21)
+        MaskEdit21Enter();
+    else if (watched == m_ui->DBEdit45) {
+        paint(m_ui->DBEdit45, FocusColour);
+        layout.switchTo(KeyboardLayout::Persian);
+        m_ui->Edit45->hide();
+    } else if (watched == m_ui->DBEdit43 || watched == m_ui->DBEdit42) {
+        paint(static_cast<QWidget *>(watched), FocusColour);
+        if (watched == m_ui->DBEdit42)
+            layout.switchTo(KeyboardLayout::Persian);
+        m_ui->Panel1->setEnabled(false);
+        m_ui->Panel3->setEnabled(false);
+        m_ui->Panel4->setEnabled(false);
+    } else if (watched == m_ui->Edit209) {
+        paint(m_ui->Edit209, FocusColour);
+        layout.switchTo(KeyboardLayout::English);
+        m_ui->Edit45->show();
+    }
+}
+
+void HeaderDoctor::focusOut(QObject *watched)
+{
+    auto &layout = KeyboardLayout::instance();
+    if (watched == m_ui->Edit216 || watched == m_ui->Edit202 || watched == m_ui->Edit210)
+        layout.switchTo(KeyboardLayout::English);
+    else if (watched == m_ui->MaskEdit20)
+        MaskEdit20Exit();
+    else if (watched == m_ui->DBEdit45) {
+        paint(m_ui->DBEdit45, NewDoctorColour);
+        layout.switchTo(KeyboardLayout::English);
+        m_ui->Edit45->show();
+        m_ui->Edit43->setText(m_ui->DBEdit45->text());
+        focus(m_ui->Button48);
+    } else if (watched == m_ui->DBEdit43) {
+        paint(m_ui->DBEdit43, NewDoctorColour);
+        focus(m_ui->DBEdit47);
+    } else if (watched == m_ui->DBEdit42) {
+        paint(m_ui->DBEdit42, NewDoctorColour);
+        layout.switchTo(KeyboardLayout::English);
+    } else if (watched == m_ui->DBEdit47) {
+        paint(m_ui->DBEdit47, NewDoctorColour);
+        m_ui->Edit45->show();
+    } else if (watched == m_ui->Edit209) {
+        paint(m_ui->Edit209, NewDoctorColour);
+        layout.switchTo(KeyboardLayout::Persian);
+        m_ui->Edit45->show();
+    } else if (watched == m_ui->DBGrid8) {
+        // Leaving the open list takes its row; the list losing the focus as it closes does not.
+        if (!m_ui->DBGrid8->isHidden())
+            takeSpecialty();
+    } else if (watched == m_ui->DBGrid10) {
+        // Leaving the list for elsewhere brings its current name back into the search box.
+        if (shown(m_ui->DBGrid10)) {
+            m_quietNameSearch = true;
+            m_ui->Edit216->setText(m_ui->DBEdit278->text());
+            m_quietNameSearch = false;
+            focus(m_ui->Edit216);
+        }
+    }
+}
+
+void HeaderDoctor::showDoctor(const Doctor &d)
+{
+    m_ui->Edit43->setText(d.name);
+    m_ui->Edit208->setText(d.specialtyCode);
+    m_ui->Edit44->setText(d.group);
+    m_ui->Edit45->setText(d.specialty);
+    m_shownDoctor = d;
+}
+
+void HeaderDoctor::MaskEdit20Change()
+{
+    const QString text = m_ui->MaskEdit20->text();
+    if (text.isEmpty()) {
+        m_ui->Button49->setEnabled(true);
+        for (QWidget *w : {static_cast<QWidget *>(m_ui->Edit209), static_cast<QWidget *>(m_ui->Edit210),
+                           static_cast<QWidget *>(m_ui->DBEdit43), static_cast<QWidget *>(m_ui->DBEdit45),
+                           static_cast<QWidget *>(m_ui->DBEdit47)})
+            w->hide();
+        paint(m_ui->DBEdit43, NormalColour);
+        m_councilAqua = false;
+        paint(m_ui->MaskEdit20, NormalColour);
+        return;
+    }
+    if (m_ui->Panel19->isEnabled() && councilNumberTooLong(text)) {
+        m_ui->MaskEdit20->clear();
+        return;
+    }
+    std::optional<Doctor> doctor;
+    try {
+        doctor = doctorByCouncilNumber(text);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    if (doctor) {
+        showDoctor(*doctor);
+        m_ui->Button30->setEnabled(true);
+    } else {
+        m_shownDoctor.reset();
+        m_ui->Edit43->clear();
+        m_ui->Edit45->clear();
+        m_ui->Edit44->clear();
+        m_ui->Edit208->clear();
+        m_ui->Button30->setEnabled(false);
+    }
+    m_ui->Button49->setEnabled(false);
+}
+
+void HeaderDoctor::MaskEdit20Enter()
+{
+    KeyboardLayout::instance().switchTo(KeyboardLayout::Persian);
+    if (QWidget *empty = firstEmptyHeaderBox(*m_ui, false)) {
+        focus(empty);
+        return;
+    }
+    // The doctor comes before any line.
+    m_ui->Panel1->setEnabled(false);
+    m_ui->Panel3->setEnabled(false);
+    m_ui->Panel4->setEnabled(false);
+}
+
+bool HeaderDoctor::lookUpCouncilNumber(const QString &number, std::optional<Doctor> &doctor)
+{
+    if (number.isEmpty()) {
+        focus(m_ui->MaskEdit21);
+        return false;
+    }
+    try {
+        doctor = doctorByCouncilNumber(number);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return false;
+    }
+    return true;
+}
+
+void HeaderDoctor::MaskEdit20Exit()
+{
+    KeyboardLayout::instance().switchTo(KeyboardLayout::English);
+    if (QWidget *empty = firstEmptyHeaderBox(*m_ui, false)) {
+        focus(empty);
+        return;
+    }
+    const QString number = m_ui->MaskEdit20->text();
+    std::optional<Doctor> doctor;
+    if (!lookUpCouncilNumber(number, doctor))
+        return;
+    if (!doctor) {
+        for (QWidget *w : {static_cast<QWidget *>(m_ui->Button48), static_cast<QWidget *>(m_ui->DBEdit43),
+                           static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210),
+                           static_cast<QWidget *>(m_ui->DBEdit47)})
+            w->show();
+        paint(m_ui->DBEdit43, NewDoctorColour);
+        focus(m_ui->DBEdit45);
+    } else {
+        m_ui->Panel1->setEnabled(true);
+        m_ui->Panel3->setEnabled(true);
+        for (QWidget *w : {static_cast<QWidget *>(m_ui->DBEdit42), static_cast<QWidget *>(m_ui->DBEdit43),
+                           static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210),
+                           static_cast<QWidget *>(m_ui->DBEdit47)})
+            w->hide();
+    }
+    m_councilAqua = false;
+    paint(m_ui->MaskEdit20, NormalColour);
+}
+
+void HeaderDoctor::confirmDoctor()
+{
+    const QString number = m_ui->MaskEdit20->text();
+    std::optional<Doctor> doctor;
+    if (!lookUpCouncilNumber(number, doctor))
+        return;
+    if (!doctor) {
+        // A doctor the register lacks is typed in on the spot.
+        if (!shown(m_ui->Edit201)) {
+            m_ui->DBEdit43->clear();
+            m_ui->DBEdit45->clear();
+            m_ui->DBEdit47->clear();
+            m_ui->DBEdit42->setText(number);
+            m_ui->Edit209->clear();
+            m_ui->Edit210->clear();
+            m_ui->Edit211->clear();
+        }
+        for (QWidget *w : {static_cast<QWidget *>(m_ui->Edit209), static_cast<QWidget *>(m_ui->DBEdit43),
+                           static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210)})
+            w->show();
+        paint(m_ui->DBEdit43, NewDoctorColour);
+        m_councilAqua = true;
+        paint(m_ui->MaskEdit20, NewDoctorColour);
+        m_ui->Edit244->setText(number);
+        focus(m_ui->DBEdit45);
+        return;
+    }
+    m_ui->Panel1->setEnabled(true);
+    m_ui->Panel3->setEnabled(true);
+    m_ui->Button30->setEnabled(false);
+    focus(m_councilAqua ? static_cast<QWidget *>(m_ui->DBEdit45) : searchStartBox(*m_ui, false));
+    m_ui->Edit244->setText(number);
+
+    if (shown(m_ui->Button12) || doctor_texts::RepeatExemptSaleTypes.contains(m_ui->Edit47->text()))
+        return;
+    if (repeatedPrescriptionShown())
+        return;
+    if (m_ui->MaskEdit18->text().isEmpty())
+        Form120()->showOver(m_w, false);
+}
+
+bool HeaderDoctor::repeatedPrescriptionShown()
+{
+    if (shown(m_ui->Button12))
+        return false;
+    bool repeated = false;
+    try {
+        repeated = hasRepeatedPrescription(m_ui->Edit47->text(), m_ui->MaskEdit20->text(),
+                                           m_ui->MaskEdit18->text(), m_ui->MaskEdit22->text());
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return false;
+    }
+    if (repeated)
+        Form107()->showOver(m_w, true);
+    return repeated;
+}
+
+void HeaderDoctor::MaskEdit21Change()
+{
+    const QString code = m_ui->MaskEdit21->text();
+    if (code.isEmpty())
+        return;
+    std::optional<Doctor> doctor;
+    try {
+        doctor = doctorByOptionalCode(code);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    if (!doctor) {
+        m_ui->MaskEdit20->clear();
+        m_ui->Edit43->clear();
+        m_ui->Edit44->clear();
+        m_ui->Edit45->clear();
+        return;
+    }
+    m_ui->MaskEdit20->setText(doctor->councilNumber);
+    showDoctor(*doctor);
+    m_ui->Button30->setEnabled(true);
+}
+
+void HeaderDoctor::MaskEdit21Enter()
+{
+    m_ui->Panel1->setEnabled(false);
+    m_ui->Panel3->setEnabled(false);
+    m_ui->Panel4->setEnabled(false);
+}
+
+void HeaderDoctor::Button30Click()
+{
+    if (!m_shownDoctor)
+        return;
+    m_ui->MaskEdit20->hide();
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->Button48), static_cast<QWidget *>(m_ui->Edit201),
+                       static_cast<QWidget *>(m_ui->Edit202), static_cast<QWidget *>(m_ui->Edit209),
+                       static_cast<QWidget *>(m_ui->DBEdit42), static_cast<QWidget *>(m_ui->DBEdit43),
+                       static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210)})
+        w->show();
+    m_ui->Edit209->setText(m_ui->Edit45->text());
+    m_ui->Edit210->setText(m_ui->Edit44->text());
+    m_ui->DBEdit42->setText(m_shownDoctor->councilNumber);
+    m_ui->DBEdit43->setText(m_shownDoctor->optionalCode);
+    m_ui->DBEdit45->setText(m_shownDoctor->name);
+    m_ui->DBEdit47->setText(m_shownDoctor->specialty);
+    m_ui->Edit211->setText(m_shownDoctor->specialtyCode);
+    focus(m_ui->Edit209->text().isEmpty() ? static_cast<QWidget *>(m_ui->Button48) : m_ui->Edit209);
+}
+
+void HeaderDoctor::Button48Click()
+{
+    QList<Specialty> list;
+    try {
+        list = specialties();
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    m_specialtyModel->clear();
+    for (const Specialty &s : std::as_const(list)) {
+        auto *item = new QStandardItem(s.description);
+        item->setData(s.code, Qt::UserRole);
+        m_specialtyModel->appendRow(item);
+    }
+    m_ui->DBGrid8->horizontalHeader()->hide();
+    placeSpecialtyList();
+    m_ui->DBGrid8->show();
+    if (m_specialtyModel->rowCount() > 0)
+        m_ui->DBGrid8->setCurrentIndex(m_specialtyModel->index(0, 0));
+    focus(m_ui->DBGrid8);
+}
+
+void HeaderDoctor::placeSpecialtyList()
+{
+    // Up to twelve rows at a time, as wide as the longest specialty, right-aligned with the
+    // button and kept inside the window.
+    constexpr int VisibleRows = 12;
+    const int frame = 2 * m_ui->DBGrid8->frameWidth();
+    const int rows = qBound(1, m_specialtyModel->rowCount(), VisibleRows);
+    const int scrollBar = m_specialtyModel->rowCount() > VisibleRows ? m_ui->DBGrid8->verticalScrollBar()->sizeHint().width() : 0;
+    int widest = 0;
+    for (int r = 0; r < m_specialtyModel->rowCount(); ++r)
+        widest = qMax(widest, m_ui->DBGrid8->fontMetrics().horizontalAdvance(m_specialtyModel->item(r)->text()));
+    const int width = qMax(m_ui->Button48->width(), widest + frame + scrollBar + 16);
+    const int height = rows * m_ui->DBGrid8->verticalHeader()->defaultSectionSize() + frame;
+    m_specialtyFloat->placeUnder(m_ui->Button48, width, height);
+}
+
+void HeaderDoctor::specialtyChosen()
+{
+    // The list closes here rather than on losing the focus: the specialty box it hands the
+    // focus to is not shown yet when the doctor was found missing on leaving the number.
+    takeSpecialty();
+    m_ui->Edit209->show();
+    focus(m_ui->Edit209);
+}
+
+void HeaderDoctor::closeSpecialtyList()
+{
+    // Without a current row, the list losing the focus as it closes has nothing to take.
+    m_ui->DBGrid8->setCurrentIndex(QModelIndex());
+    hidePanel(m_ui->DBGrid8);
+    focus(m_ui->Button48);
+}
+
+void HeaderDoctor::takeSpecialty()
+{
+    // The row is read before the list closes: closing it may move its current row.
+    const QModelIndex current = m_ui->DBGrid8->currentIndex();
+    m_ui->DBGrid8->hide();
+    if (!current.isValid())
+        return;
+    const QString code = current.data(Qt::UserRole).toString();
+    const QString description = current.data().toString();
+    m_ui->DBEdit214->setText(code);
+    m_ui->DBEdit47->setText(description);
+    try {
+        m_ui->Edit210->setText(groupOfSpecialty(code));
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    m_ui->Edit209->setText(description);
+    m_ui->Edit211->setText(code);
+}
+
+void HeaderDoctor::closeNewDoctorFields()
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->DBEdit42), static_cast<QWidget *>(m_ui->DBEdit43),
+                       static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210),
+                       static_cast<QWidget *>(m_ui->Edit209), static_cast<QWidget *>(m_ui->DBEdit47),
+                       static_cast<QWidget *>(m_ui->Edit201)})
+        w->hide();
+    m_councilAqua = false;
+    paint(m_ui->MaskEdit20, NormalColour);
+}
+
+void HeaderDoctor::saveDoctor()
+{
+    if (m_ui->DBEdit45->text().isEmpty()) {
+        focus(m_ui->DBEdit45);
+        return;
+    }
+    if (m_ui->MaskEdit20->text().isEmpty()) {
+        focus(m_ui->MaskEdit20);
+        return;
+    }
+    if (m_ui->Edit209->text().isEmpty()) {
+        focus(m_ui->Button48);
+        return;
+    }
+    m_ui->Edit248->setText(m_ui->MaskEdit20->text());
+    m_ui->Edit43->setText(m_ui->DBEdit45->text());
+    m_ui->Edit44->setText(m_ui->Edit210->text());
+    m_ui->Edit45->setText(m_ui->Edit209->text());
+
+    const bool editing = shown(m_ui->Edit201);
+    DoctorSave result;
+    try {
+        if (!editing) {
+            result = registerDoctor({m_ui->MaskEdit20->text(), m_ui->DBEdit43->text(), m_ui->DBEdit45->text(),
+                                     m_ui->Edit211->text()});
+        } else {
+            if (!m_shownDoctor)
+                return;
+            // The specialty of a correction is found by its description.
+            QString code = m_ui->Edit211->text();
+            if (const auto s = specialtyByDescription(m_ui->Edit209->text()))
+                code = s->code;
+            result = correctDoctor(*m_shownDoctor, {m_ui->Edit202->text(), m_ui->Edit201->text(), m_ui->DBEdit45->text(), code});
+        }
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+
+    switch (result.outcome) {
+    case DoctorSaveOutcome::Saved:
+        break;
+    case DoctorSaveOutcome::MissingName:
+        focus(m_ui->DBEdit45);
+        return;
+    case DoctorSaveOutcome::MissingCouncilNumber:
+        focus(editing ? static_cast<QWidget *>(m_ui->Edit202) : m_ui->MaskEdit20);
+        return;
+    case DoctorSaveOutcome::MissingSpecialty:
+        focus(m_ui->Button48);
+        return;
+    case DoctorSaveOutcome::MissingGroup:
+        return; // nothing saved, the fields stay as typed
+    case DoctorSaveOutcome::RepeatedCouncilNumber:
+        Form77()->showOver(m_w, true, [this] {
+            if (shown(m_ui->Edit202))
+                focus(m_ui->Edit202);
+        });
+        return;
+    case DoctorSaveOutcome::RepeatedOptionalCode:
+        Form78()->showOver(m_w, true, [this] {
+            if (shown(m_ui->Edit201))
+                focus(m_ui->Edit201);
+        });
+        return;
+    }
+
+    m_ui->DBEdit43->hide();
+    m_ui->Button30->setEnabled(false);
+    m_ui->Panel1->setEnabled(true);
+    m_ui->Panel3->setEnabled(true);
+    m_ui->MaskEdit20->show();
+    if (editing) {
+        m_ui->Edit248->setText(result.doctor.councilNumber);
+        m_ui->MaskEdit21->setText(result.doctor.optionalCode);
+        m_ui->Edit201->clear();
+        m_ui->DBEdit42->setText(result.doctor.councilNumber);
+    }
+    closeNewDoctorFields();
+    m_ui->Edit202->hide();
+    m_ui->Button48->hide();
+    m_ui->Button30->setEnabled(false);
+    m_ui->MaskEdit20->setText(m_ui->Edit248->text());
+    m_shownDoctor = result.doctor;
+    showDoctor(result.doctor);
+    focus(shown(m_ui->Panel13) ? static_cast<QWidget *>(m_ui->Edit194)
+                               : (m_ui->CheckBox5->isChecked() ? m_ui->Edit2 : m_ui->Edit7));
+}
+
+void HeaderDoctor::Button49Click()
+{
+    m_ui->Panel14->show();
+    m_ui->DBGrid10->show();
+    m_nameSearchFloat->placeUnder(m_ui->Panel19, 640, 300);
+    focus(m_ui->Edit216);
+}
+
+void HeaderDoctor::cancelNameSearch()
+{
+    hidePanel(m_ui->Panel14);
+    focus(m_ui->MaskEdit20);
+}
+
+void HeaderDoctor::Edit216Change()
+{
+    if (m_quietNameSearch || !m_ui->Panel19->isEnabled())
+        return;
+    QList<Doctor> matches;
+    try {
+        matches = doctorsByName(m_ui->Edit216->text());
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    if (matches.isEmpty())
+        return; // the doctor fields keep their values
+    m_nameMatches = matches;
+    m_nameModel->removeRows(0, m_nameModel->rowCount());
+    for (const Doctor &d : std::as_const(m_nameMatches))
+        m_nameModel->appendRow({new QStandardItem(d.councilNumber), new QStandardItem(d.name),
+                                new QStandardItem(d.optionalCode)});
+    m_ui->DBGrid10->setCurrentIndex(m_nameModel->index(0, 0));
+    takePickedDoctor(0);
+}
+
+void HeaderDoctor::takePickedDoctor(int row)
+{
+    const std::optional<Doctor> d = pickedDoctor(m_nameMatches, row);
+    if (!d)
+        return;
+    m_ui->MaskEdit20->setText(d->councilNumber);
+    // The council number may be shared by an old duplicate row: the picked row is shown.
+    showDoctor(*d);
+    m_ui->DBEdit278->setText(d->name);
+    m_ui->Button30->setEnabled(true);
+}
+
+void HeaderDoctor::closeNameSearch()
+{
+    const QModelIndex current = m_ui->DBGrid10->currentIndex();
+    if (!m_ui->Edit216->text().isEmpty() && current.isValid())
+        takePickedDoctor(current.row());
+    if (m_ui->Edit216->text().isEmpty()) {
+        m_ui->MaskEdit20->clear();
+        focus(m_ui->MaskEdit20);
+        m_ui->Panel14->hide();
+        m_ui->DBGrid10->hide();
+        return;
+    }
+    m_ui->Panel14->hide();
+    m_ui->DBGrid10->hide();
+    focus(m_ui->MaskEdit20);
+}
+
+void HeaderDoctor::DBGrid10Take()
+{
+    const QModelIndex current = m_ui->DBGrid10->currentIndex();
+    if (current.isValid() && current.row() < m_nameMatches.size()) {
+        m_quietNameSearch = true;
+        m_ui->Edit216->setText(m_nameMatches.at(current.row()).name);
+        m_quietNameSearch = false;
+    }
+    m_ui->DBGrid10->hide(); // leaving the list now changes nothing more
+    closeNameSearch();
+}
+
+} // namespace tarvan::dispensing

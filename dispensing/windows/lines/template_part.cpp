@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/lines/template_part.h"
+
+#include "db/database.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
+#include "dispensing/windows/lines/insured_or_free_dialog.h"
+#include "dispensing/windows/lines/no_sale_price_dialog.h"
+#include "dispensing/windows/lines/line_entry.h"
+#include "dispensing/windows/window_helpers.h"
+#include "shell/messages.h"
+#include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+void tellDbError(const db::DbError &e)
+{
+    Messages::tell(e.persianMessage(), Messages::Icon::Error);
+}
+
+} // namespace
+
+TemplatePart::TemplatePart(TForm29 *window)
+    : QObject(window)
+    , m_window(window)
+    , m_ui(window->ui())
+    , m_templates(new QStandardItemModel(this))
+    , m_items(new QStandardItemModel(this))
+{
+    setObjectName(QStringLiteral("TemplatePart"));
+    // The grids are titled like the boxes that fill them.
+    m_templates->setHorizontalHeaderLabels({m_ui->Label_Edit282->text()});
+    m_items->setHorizontalHeaderLabels({m_ui->Label_Edit283->text(), m_ui->Label_Edit284->text()});
+    for (QTableView *grid : {m_ui->DBGrid15, m_ui->DBGrid16}) {
+        grid->verticalHeader()->hide();
+        grid->horizontalHeader()->setStretchLastSection(true);
+    }
+    m_ui->DBGrid15->setModel(m_templates);
+    m_ui->DBGrid16->setModel(m_items);
+    connect(m_ui->DBGrid15->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showItems(); });
+    connect(m_ui->DBGrid15, &QAbstractItemView::doubleClicked, this, [this] { loadTemplate(); });
+    m_ui->DBGrid15->installEventFilter(this);
+
+    connect(m_ui->Button99, &QPushButton::clicked, this, &TemplatePart::Button99Click);
+    connect(m_ui->Button100, &QPushButton::clicked, this, &TemplatePart::Button100Click);
+    connect(m_ui->Button101, &QPushButton::clicked, this, &TemplatePart::Button101Click);
+    connect(m_ui->Button102, &QPushButton::clicked, this, &TemplatePart::Button102Click);
+    connect(m_ui->Button103, &QPushButton::clicked, this, &TemplatePart::Button103Click);
+    connect(m_ui->Button104, &QPushButton::clicked, this, &TemplatePart::Button104Click);
+    connect(qApp, &QApplication::focusChanged, this, &TemplatePart::focusLeft);
+}
+
+// ---- the lists ------------------------------------------------------------------------
+
+void TemplatePart::showTemplates(std::optional<int> row)
+{
+    try {
+        m_templateRows = readTemplates();
+    } catch (const db::DbError &e) {
+        m_templateRows.clear();
+        tellDbError(e);
+    }
+    m_templates->removeRows(0, m_templates->rowCount());
+    for (const PrescriptionTemplate &t : std::as_const(m_templateRows))
+        m_templates->appendRow(new QStandardItem(t.name));
+    const int rows = m_templates->rowCount();
+    if (rows > 0)
+        m_ui->DBGrid15->setCurrentIndex(m_templates->index(std::clamp(row.value_or(0), 0, rows - 1), 0));
+    showItems();
+}
+
+void TemplatePart::showItems()
+{
+    m_itemRows.clear();
+    if (const auto key = currentTemplate()) {
+        try {
+            m_itemRows = readTemplateItems(*key);
+        } catch (const db::DbError &e) {
+            tellDbError(e);
+        }
+    }
+    m_items->removeRows(0, m_items->rowCount());
+    for (const TemplateItem &item : std::as_const(m_itemRows))
+        m_items->appendRow({new QStandardItem(QString::number(item.itemKey)), new QStandardItem(QString::number(item.quantity))});
+    if (!m_itemRows.isEmpty())
+        m_ui->DBGrid16->setCurrentIndex(m_items->index(0, 0));
+}
+
+std::optional<qint64> TemplatePart::currentTemplate() const
+{
+    const int row = m_ui->DBGrid15->currentIndex().row();
+    if (row < 0 || row >= m_templateRows.size())
+        return std::nullopt;
+    return m_templateRows.at(row).primar;
+}
+
+int TemplatePart::currentItemRow() const
+{
+    const int row = m_ui->DBGrid16->currentIndex().row();
+    return row >= 0 && row < m_itemRows.size() ? row : 0;
+}
+
+// ---- the buttons ----------------------------------------------------------------------
+
+void TemplatePart::Button99Click()
+{
+    m_window->handlers()->Button35Click();
+    m_ui->Panel59->show();
+    showTemplates(0);
+    FocusWinControl(m_ui->DBGrid15);
+}
+
+void TemplatePart::Button100Click()
+{
+    const QString name = m_ui->Edit282->text();
+    if (name.isEmpty())
+        return;
+    try {
+        addTemplate(name);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    showTemplates(m_templateRows.size());
+    m_ui->Edit282->clear();
+}
+
+void TemplatePart::Button101Click()
+{
+    const QString code = m_ui->Edit283->text();
+    const QString quantity = m_ui->Edit284->text();
+    const auto key = currentTemplate();
+    if (code.isEmpty() || quantity.isEmpty() || !key)
+        return;
+    try {
+        const TemplateItemEntry entry = addTemplateItem(*key, code, quantity);
+        if (!entry.error.isEmpty()) {
+            Messages::tell(entry.error, Messages::Icon::Error);
+            return;
+        }
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    showItems();
+    m_ui->Edit283->clear();
+    m_ui->Edit284->clear();
+}
+
+void TemplatePart::Button102Click()
+{
+    closePanel();
+}
+
+void TemplatePart::Button103Click()
+{
+    const int row = m_ui->DBGrid16->currentIndex().row();
+    if (row < 0 || row >= m_itemRows.size())
+        return;
+    try {
+        deleteTemplateItem(m_itemRows.at(row).primar1);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    showItems();
+    if (m_items->rowCount() > 0)
+        m_ui->DBGrid16->setCurrentIndex(m_items->index(std::min(row, m_items->rowCount() - 1), 0));
+}
+
+void TemplatePart::Button104Click()
+{
+    const auto key = currentTemplate();
+    if (!key)
+        return;
+    const int row = m_ui->DBGrid15->currentIndex().row();
+    try {
+        deleteTemplate(*key);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    showTemplates(row);
+}
+
+void TemplatePart::closePanel()
+{
+    m_ui->Panel59->hide();
+    m_templateRows.clear();
+    m_itemRows.clear();
+    m_templates->removeRows(0, m_templates->rowCount());
+    m_items->removeRows(0, m_items->rowCount());
+}
+
+void TemplatePart::focusLeft(QWidget *old, QWidget *now)
+{
+    // The focus moving elsewhere in the dispensing window closes the panel; a window
+    // opened over it, or a load moving the focus on its way, does not.
+    QWidget *panel = m_ui->Panel59;
+    if (m_loading || panel->isHidden() || !old || !now || !panel->isAncestorOf(old) || panel->isAncestorOf(now)
+        || now->window() != m_window)
+        return;
+    panel->hide();
+}
+
+// ---- the load -------------------------------------------------------------------------
+
+void TemplatePart::loadTemplate()
+{
+    auto *entry = m_window->part<LineEntry>();
+    if (!entry || !currentTemplate())
+        return;
+    const QString operatorKey = m_ui->Edit8->text();
+    const QList<TemplateItem> items = m_itemRows;
+    // The registration moves the focus to the register button; the panel stays open
+    // until the load is done or stopped.
+    m_loading = true;
+    struct Done {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{m_loading};
+    for (int row = currentItemRow(); row < items.size(); ++row) {
+        const TemplateItem &item = items.at(row);
+        // A stop leaves the item list on the item it stopped at.
+        m_ui->DBGrid16->setCurrentIndex(m_items->index(row, 0));
+        // The item is found by its code, charged, and given the template's quantity.
+        m_ui->Edit1->setText(QString::number(item.itemKey));
+        entry->MaskEdit3Enter();
+        m_ui->MaskEdit3->setText(QString::number(item.quantity));
+        // A line of the same item already on the prescription is merged into this one: it
+        // goes when this line is registered, not before.
+        try {
+            if (const auto onPrescription = workingLineOfItem(operatorKey, m_window->currentItem())) {
+                if (const auto merged = mergedQuantity(m_ui->MaskEdit3->text(), onPrescription->quantity)) {
+                    m_ui->MaskEdit3->setText(*merged);
+                    entry->replaceOnRegister(onPrescription->primar);
+                }
+            }
+        } catch (const db::DbError &e) {
+            tellDbError(e);
+            return;
+        }
+        entry->quickRegister(false);
+        if (Form92()->isVisible() || Form33()->isVisible())
+            return;
+    }
+    closePanel();
+    FocusWinControl(m_ui->Edit7);
+}
+
+bool TemplatePart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->DBGrid15 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (tarvan::windows::isEnter(key)) {
+            loadTemplate();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void installTemplatePart(TForm29 *window)
+{
+    new TemplatePart(window);
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,951 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/lines/working_line_edits.h"
+
+#include "catalogue/windows/catalogue_window.h"
+#include "db/database.h"
+#include "db/text_fold.h"
+#include "db/typed_number.h"
+#include "insurers/coverage_decision.h"
+#include "catalogue/item_reader.h"
+#include "dispensing/row_edits.h"
+#include "dispensing/sale_lookups.h"
+#include "dispensing/working_lines.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
+#include "dispensing/windows/lines/coverage_cap_dialog.h"
+#include "dispensing/windows/lines/row_edits_texts.h"
+#include "dispensing/windows/window_helpers.h"
+#include "dispensing/windows/window_parts.h"
+#include "shell/colours.h"
+#include "shell/messages.h"
+#include "shell/options.h"
+#include "shell/session.h"
+#include "shell/windows/main_window.h"
+
+#include "ui_dispensing_window.h"
+#include "shell/windows/entry_keys.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace tarvan::dispensing {
+
+using namespace coverage_texts;
+namespace texts = row_edit_texts;
+
+namespace {
+
+constexpr int DeletingBackground = 921336;
+constexpr int DeletingFont = 16645629;
+constexpr int NormalBackground = 14741988;
+constexpr int DeletionBand = 14314273;
+
+// Before a database is opened (the window built at start-up) there are no lines to read.
+bool databaseOpen()
+{
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen();
+}
+
+using tarvan::windows::isEnter;
+
+} // namespace
+
+// ---- the lines grid ---------------------------------------------------------------------
+
+WorkingLinesModel::WorkingLinesModel(std::function<QString()> saleType, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_saleType(std::move(saleType))
+{
+}
+
+void WorkingLinesModel::reload(const QString &operatorKey)
+{
+    // Read before the reset: a failed read leaves the grid as it was.
+    const QList<QVariantList> rows = readWorkingLineGrid(operatorKey);
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+}
+
+QVariant WorkingLinesModel::value(int row, Column column) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    return m_rows.at(row).at(column);
+}
+
+int WorkingLinesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int WorkingLinesModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(ColumnCount);
+}
+
+QVariant WorkingLinesModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const QVariant v = value(index.row(), Column(index.column()));
+    if (role == Qt::DisplayRole) {
+        if (index.column() == Namber)
+            return Quantity::fromVariant(v).value_or(Quantity()).toDisplayString();
+        return v.isNull() ? QString() : v.toString();
+    }
+    if (role == Qt::ForegroundRole) {
+        const auto colour = lineColour(m_saleType ? m_saleType() : QString(), value(index.row(), Articl).toString(),
+                                       value(index.row(), Tarkeb).toString(), value(index.row(), Moshab).toString());
+        if (colour)
+            return fromBgr(*colour);
+    }
+    return {};
+}
+
+QVariant WorkingLinesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Radef: return texts::colLine();
+    case Name1: return texts::colBrandName();
+    case Form: return texts::colForm();
+    case Doz: return texts::colDose();
+    case Namber: return texts::colQuantity();
+    case Sale: return texts::colUnitSale();
+    case Saltot: return texts::colTotalSale();
+    case Akhtel: return texts::colDifference();
+    case Sahmsa: return texts::colOrganisation();
+    case Sahmbe: return texts::colInsured();
+    case Articl: return texts::colCondition();
+    case Tarkeb: return QStringLiteral("علامت");
+    case Cod1: return texts::colItemCode();
+    case Oprato: return texts::colOperator();
+    case Moshab: return QStringLiteral("MOSHAB");
+    case Primar: return QStringLiteral("PRIMAR");
+    default: return {};
+    }
+}
+
+// ---- the part ---------------------------------------------------------------------------
+
+WorkingLineEdits::WorkingLineEdits(TForm29 *window)
+    : QObject(window)
+    , m_window(window)
+    , m_ui(window->ui())
+    , m_lines(new WorkingLinesModel([this] { return m_ui->Edit47->text(); }, this))
+{
+    setObjectName(QStringLiteral("WorkingLineEdits"));
+    createMissingControls();
+    connectControls();
+}
+
+bool WorkingLineEdits::isShown(const QWidget *control) const
+{
+    return m_window->isOnScreen(control);
+}
+
+bool WorkingLineEdits::tellDbError(const std::exception &error) const
+{
+    if (const auto *dbError = dynamic_cast<const db::DbError *>(&error))
+        Messages::tell(dbError->persianMessage(), Messages::Icon::Error);
+    else
+        Messages::tell(QString::fromUtf8(error.what()), Messages::Icon::Error);
+    return false;
+}
+
+void WorkingLineEdits::createMissingControls()
+{
+    // The band that marks the deletion mode above the lines grid.
+    m_ui->Panel12->setAutoFillBackground(true);
+    QPalette band = m_ui->Panel12->palette();
+    band.setColor(QPalette::Window, fromBgr(DeletionBand));
+    m_ui->Panel12->setPalette(band);
+    m_ui->DBGrid17->setModel(new QStandardItemModel(0, 1, m_ui->DBGrid17));
+    m_ui->Label_RegisteredPriceCaption->setText(texts::registeredPrice() + QLatin1Char(':'));
+}
+
+void WorkingLineEdits::connectControls()
+{
+    auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
+    grid->setModel(m_lines);
+    grid->setColumnHidden(WorkingLinesModel::Moshab, true);
+    grid->setColumnHidden(WorkingLinesModel::Primar, true);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (auto *number = m_ui->DBEdit103) {
+            const auto *g = static_cast<QTableView *>(m_ui->DBGrid2);
+            number->setText(m_lines->value(g->currentIndex().row(), WorkingLinesModel::Radef).toString());
+        }
+        showCurrentLineFacts();
+    });
+    connect(grid, &QAbstractItemView::doubleClicked, this, [this] { openQuantityEdit(); });
+    // In the review of a saved prescription a click shows the line's item in the line strip.
+    connect(grid, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (!isShown(m_ui->Label259) || index.model() != m_lines)
+            return;
+        m_window->setCurrentItem(m_lines->value(index.row(), WorkingLinesModel::Cod1).toLongLong());
+        m_ui->MaskEdit3->setText(Quantity::fromVariant(m_lines->value(index.row(), WorkingLinesModel::Namber)).value_or(Quantity()).toDisplayString());
+    });
+    grid->installEventFilter(this);
+
+    auto *grid17 = static_cast<QAbstractItemView *>(m_ui->DBGrid17);
+    connect(grid17, &QAbstractItemView::doubleClicked, this, [this] { FocusWinControl(m_ui->Edit286); });
+    grid17->installEventFilter(this);
+
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Edit286, m_ui->Edit372, m_ui->Edit344, m_ui->Edit385, m_ui->Edit383, m_ui->Edit266, m_ui->Edit386, m_ui->Edit387,
+                             m_ui->Edit389, m_ui->Edit396, m_ui->Edit398})
+        name->installEventFilter(this);
+
+    const auto onClick = [this](QAbstractButton *b, auto fn) { connect(b, &QAbstractButton::clicked, this, fn); };
+    onClick(m_ui->Button105, [this] { saveQuantityEdit(); });
+    onClick(m_ui->Button128, [this] { moveLast(); });
+    onClick(m_ui->Button159, [this] { confirmTrackingCode(false); });
+    onClick(m_ui->Button160, [this] { cancelTrackingCode(); });
+    onClick(m_ui->Button163, [this] { saveRowAmounts(); });
+    onClick(m_ui->Button164, [this] { savePrescriptionAmounts(); });
+    onClick(m_ui->Button156, [this] {
+        if (QWidget *summary = m_ui->Panel73)
+            summary->show();
+    });
+
+    // The fee payer of the picked sale type, read by the print.
+    connect(m_ui->DBEdit317, &QLineEdit::textChanged, this,
+            [this](const QString &payer) { m_ui->Edit281->setText(payer); });
+    connect(m_ui->Edit47, &QLineEdit::textChanged, this, [this](const QString &saleType) {
+        try {
+            m_ui->DBEdit317->setText(planPayer(saleType));
+        } catch (const std::exception &) {
+            // No database (the window before sign-in): the payer stays as it was.
+        }
+    });
+    // The prescribing ceiling of the found item, read by the prescribing-cap check.
+    connect(m_ui->DBEdit346, &QLineEdit::textChanged, this,
+            [this](const QString &ceiling) { m_ui->Edit314->setText(ceiling); });
+    connect(m_window, &TForm29::currentItemChanged, this, [this](qint64 code) {
+        QString ceiling;
+        if (code > 0) {
+            try {
+                if (const auto item = catalogue::readItem(code, catalogue::ItemView::Line))
+                    ceiling = catalogue::shownNumber(item->masraf);
+            } catch (const std::exception &) {
+            }
+        }
+        m_ui->DBEdit346->setText(ceiling);
+    });
+}
+
+bool WorkingLineEdits::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && watched == m_ui->Edit266) {
+        // The second price of the item in the line strip, shown where it can be read.
+        const qint64 item = m_window->currentItem();
+        if (item > 0) {
+            try {
+                const auto found = catalogue::readItem(item, catalogue::ItemView::Prices);
+                m_ui->Edit258->setText(found ? catalogue::shownNumber(found->sale) : QString());
+                if (QWidget *second = m_ui->Edit258) {
+                    second->show();
+                    FocusWinControl(second);
+                }
+            } catch (const std::exception &e) {
+                tellDbError(e);
+            }
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut
+        && (watched == m_ui->Edit386 || watched == m_ui->Edit387 || watched == m_ui->Edit389
+            || watched == m_ui->Edit396 || watched == m_ui->Edit398)) {
+        auto *b = static_cast<QLineEdit *>(watched);
+        b->setText(removeThousandsSeparators(b->text()));
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+
+    if (watched == m_ui->DBGrid2) {
+        if (isEnter(key)) {
+            openQuantityEdit();
+            return true;
+        }
+        return false;
+    }
+    if (watched == m_ui->DBGrid17) {
+        if (isEnter(key)) {
+            FocusWinControl(m_ui->Edit286);
+            return true;
+        }
+        return false;
+    }
+    if (watched == m_ui->Edit286 || watched == m_ui->Edit372) {
+        if (isEnter(key)) {
+            saveQuantityEdit();
+            return true;
+        }
+        return false;
+    }
+    if (watched == m_ui->Edit344) {
+        const QString typed = key->text();
+        if (!typed.isEmpty() && !moveTargetKeyAccepted(static_cast<QLineEdit *>(watched)->text(), typed.at(0)))
+            return true;
+        return false;
+    }
+    if (watched == m_ui->Edit385) {
+        if (isEnter(key)) {
+            confirmTrackingCode(true);
+            return true;
+        }
+        return false;
+    }
+    if (watched == m_ui->Edit383) {
+        if (isEnter(key) || key->key() == Qt::Key_Escape) {
+            discountByPercentKey(key->key() == Qt::Key_Escape);
+            return true;
+        }
+        return false;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- lines ------------------------------------------------------------------------------
+
+void WorkingLineEdits::reloadLines()
+{
+    auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
+    if (!databaseOpen())
+        return;
+    try {
+        m_lines->reload(m_ui->Edit8->text());
+    } catch (const std::exception &e) {
+        tellDbError(e);
+        return;
+    }
+    if (m_lines->rowCount() > 0)
+        grid->setCurrentIndex(m_lines->index(m_lines->rowCount() - 1, 0));
+}
+
+std::optional<qint64> WorkingLineEdits::currentLine() const
+{
+    const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
+    if (grid->model() == m_lines) {
+        const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : -1;
+        if (row < 0)
+            return std::nullopt;
+        return m_lines->value(row, WorkingLinesModel::Primar).toLongLong();
+    }
+    // Another model on the grid: its first column is the line number.
+    if (!grid->model() || !grid->currentIndex().isValid())
+        return std::nullopt;
+    bool numeric = false;
+    const int number = grid->model()->index(grid->currentIndex().row(), 0).data().toInt(&numeric);
+    if (!numeric)
+        return std::nullopt;
+    try {
+        if (const auto line = workingLineByNumber(m_ui->Edit8->text(), number))
+            return line->primar;
+    } catch (const std::exception &e) {
+        tellDbError(e);
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> WorkingLineEdits::openedLine() const
+{
+    if (!isShown(m_ui->Panel61))
+        return std::nullopt;
+    return m_opened;
+}
+
+TotalsRequest WorkingLineEdits::totalsRequest() const
+{
+    TotalsRequest r;
+    r.operatorKey = m_ui->Edit8->text();
+    r.saleType = m_ui->Edit47->text();
+    r.pharmacyKind = Session::instance().pharmacyKind();
+    r.nightOrHoliday = Session::instance().nightTariff();
+    if (const auto *lifted = m_ui->CheckBox13)
+        r.otcCapLifted = lifted->isChecked();
+    r.discount = parseTypedRials(m_ui->MaskEdit7->text()).value_or(Rials());
+    r.previousFee = parseTypedRials(m_ui->MaskEdit12->text()).value_or(Rials());
+    r.roundPayable = Options::instance().isSet(QStringLiteral("AP"), QStringLiteral("NUMEPE"));
+    return r;
+}
+
+void showTotalsBoxes(Ui::TForm29 *ui, const PrescriptionTotals::Texts &x, bool highestLineNumber)
+{
+    if (highestLineNumber)
+        ui->Edit20->setText(x.highestLineNumber);
+    const std::pair<QLineEdit *, QString> fields[] = {
+        {ui->Edit68, x.goodsSum}, {ui->MaskEdit6, x.priceDifference}, {ui->MaskEdit1, x.organisationShare},
+        {ui->MaskEdit2, x.insuredShare}, {ui->Edit69, x.freePart}, {ui->Edit65, x.differencePlusGoods},
+        {ui->Edit222, x.feeBase}, {ui->Edit368, x.feeMode}, {ui->MaskEdit12, x.fee},
+        {ui->MaskEdit7, x.discount}, {ui->Edit17, x.grandTotal}, {ui->MaskEdit24, x.sharesTotal},
+    };
+    for (const auto &[box, value] : fields)
+        box->setText(value);
+    const std::pair<QLineEdit *, const std::optional<QString> *> present[] = {
+        {ui->Edit67, &x.remainder}, {ui->Edit285, &x.insuredFeePart},
+        {ui->MaskEdit13, &x.payable}, {ui->Edit325, &x.payableDisplay},
+    };
+    for (const auto &[box, value] : present)
+        if (*value)
+            box->setText(**value);
+}
+
+void WorkingLineEdits::showTotals(const PrescriptionTotals &t, TotalsCaller caller)
+{
+    const TotalsCallerSteps steps = stepsFor(caller);
+    if (steps.hideEntryPanel)
+        if (QWidget *w = m_ui->Panel68)
+            w->hide();
+    if (steps.hideQuantityPanel)
+        m_ui->Panel61->hide();
+    // A setting that does not read stops the run; what was worked out before it is shown.
+    showTotalsBoxes(m_ui, t.texts, steps.refreshHighestLineNumber);
+    if (!t.error.isEmpty()) {
+        Messages::tell(t.error, Messages::Icon::Error);
+        return;
+    }
+    m_window->showSaveButtonOfMode();
+    if (steps.focusSearchStrip)
+        focusSearchStart();
+}
+
+void WorkingLineEdits::recomputeTotals(TotalsCaller caller)
+{
+    TotalsRequest request = totalsRequest();
+    request.caller = caller;
+    try {
+        showTotals(recalcPrescriptionTotals(request), caller);
+    } catch (const std::exception &e) {
+        tellDbError(e);
+    }
+    reloadLines();
+}
+
+void WorkingLineEdits::focusSearchStart()
+{
+    if (isShown(m_ui->Panel13) && m_ui->Edit194)
+        FocusWinControl(m_ui->Edit194);
+    else if (m_ui->CheckBox5->isChecked())
+        FocusWinControl(m_ui->Edit2);
+    else if (m_ui->CheckBox6->isChecked())
+        FocusWinControl(m_ui->Edit6);
+    else
+        FocusWinControl(m_ui->Edit7);
+}
+
+void WorkingLineEdits::emptyLineStrip()
+{
+    for (QLineEdit *name : {m_ui->DBEdit1, m_ui->DBEdit2, m_ui->DBEdit3, m_ui->DBEdit4, m_ui->DBEdit64, m_ui->MaskEdit3, m_ui->Edit19, m_ui->Edit26,
+                             m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7})
+        name->setText(QString());
+    m_window->setCurrentItem(0);
+}
+
+// ---- row deletion ---------------------------------------------------------------------------
+
+void WorkingLineEdits::colourRowNumberBoxes(bool deleting)
+{
+    for (QLineEdit *name : {m_ui->DBEdit10, m_ui->DBEdit103}) {
+        QLineEdit *b = name;
+        QPalette p = b->palette();
+        p.setColor(QPalette::Base, fromBgr(deleting ? DeletingBackground : NormalBackground));
+        p.setColor(QPalette::Text, deleting ? fromBgr(DeletingFont) : QColor(Qt::black));
+        b->setPalette(p);
+        b->setProperty("deleting", deleting);
+    }
+}
+
+void WorkingLineEdits::enterDeletionMode()
+{
+    colourRowNumberBoxes(true);
+    if (QWidget *items = m_ui->DBGrid1)
+        items->setFixedHeight(68);
+    m_ui->Button7->show();
+    m_ui->Button8->show();
+    m_ui->Button6->hide();
+    m_ui->Button2->hide();
+    emptyLineStrip();
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->DBEdit42, m_ui->DBEdit43, m_ui->DBEdit45, m_ui->Edit210, m_ui->DBEdit47})
+        name->hide();
+    m_ui->Panel12->show();
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4})
+        name->setEnabled(false);
+    FocusWinControl(m_ui->Button8);
+}
+
+void WorkingLineEdits::confirmDeletion()
+{
+    if (QWidget *w = m_ui->Panel68)
+        w->hide();
+    if (const auto line = currentLine()) {
+        try {
+            deleteWorkingLine(m_ui->Edit8->text(), *line);
+        } catch (const std::exception &e) {
+            tellDbError(e);
+        }
+        recomputeTotals(TotalsCaller::DeleteRow);
+    }
+    m_window->handlers()->Button8Click();
+}
+
+void WorkingLineEdits::leaveDeletionMode()
+{
+    colourRowNumberBoxes(false);
+    m_ui->Panel12->hide();
+    if (isShown(m_ui->Button3)) {
+        m_ui->Button2->show();
+        m_ui->Button2->setEnabled(true);
+    }
+    m_ui->Button6->show();
+    m_ui->Button8->hide();
+    m_ui->Button7->hide();
+    emptyLineStrip();
+    m_ui->Edit194->setText(QString());
+
+    const QString saleType = m_ui->Edit47->text();
+    const auto enable = [](std::initializer_list<QWidget *> panels) {
+        for (QWidget *panel : panels)
+            panel->setEnabled(true);
+    };
+    if (saleType == UninsuredSaleTypes.at(0) || saleType == UninsuredSaleTypes.at(1)) {
+        enable({m_ui->Panel20, m_ui->Panel1, m_ui->Panel3});
+        focusSearchStart();
+    } else if (saleType == UninsuredSaleTypes.at(2) || saleType == UninsuredSaleTypes.at(3)) {
+        enable({m_ui->Panel20, m_ui->Panel19, m_ui->Panel1, m_ui->Panel3});
+        if (isShown(m_ui->Panel13) && m_ui->Edit194)
+            FocusWinControl(m_ui->Edit194);
+        else
+            FocusWinControl(m_ui->Edit2);
+    } else {
+        enable({m_ui->Panel20, m_ui->Panel19, m_ui->Panel18, m_ui->Panel1});
+        focusSearchStart();
+    }
+    enable({m_ui->Panel1, m_ui->Panel2, m_ui->Panel3, m_ui->Panel4});
+}
+
+// ---- leaving the window ---------------------------------------------------------------------
+
+void WorkingLineEdits::leaveWindow()
+{
+    for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel68, m_ui->Panel59, m_ui->Panel61, m_ui->Panel12, })
+        name->hide();
+    // The opener's reset empties the strips and the header, disables the strips and sets the
+    // buttons as for a new prescription.
+    m_window->resetForNewPrescription();
+    for (QLineEdit *name : {m_ui->Edit383, m_ui->Edit286, m_ui->Edit372, m_ui->Edit344, m_ui->Edit385, m_ui->Edit386, m_ui->Edit387, m_ui->Edit389,
+                             m_ui->Edit393, m_ui->Edit394, m_ui->Edit396, m_ui->Edit398, m_ui->Edit400, m_ui->Edit194})
+        name->setText(QString());
+    m_window->setCurrentItem(0);
+    const QString key = m_ui->Edit8->text();
+    try {
+        if (databaseOpen())
+            deleteWorkingLines(key);
+    } catch (const std::exception &e) {
+        tellDbError(e);
+    }
+    reloadLines();
+    if (QWidget *w = m_ui->Panel33)
+        w->hide();
+
+    TForm1 *main = Form1();
+    main->show();
+    if (QWidget *items = m_ui->DBGrid1)
+        items->setFixedHeight(68);
+    if (digitalPrescriptionSite()) {
+        for (QLabel *picture : {m_ui->Image1, m_ui->Image2, m_ui->Image3})
+            picture->clear();
+    }
+    m_window->hide();
+}
+
+// ---- quantity edit ------------------------------------------------------------------------------
+
+void WorkingLineEdits::openQuantityEdit()
+{
+    const auto key = currentLine();
+    if (!key)
+        return;
+    std::optional<WorkingLine> line;
+    try {
+        line = workingLineByKey(*key);
+    } catch (const std::exception &e) {
+        tellDbError(e);
+        return;
+    }
+    if (!line)
+        return;
+    m_opened = line->primar;
+    auto *grid17 = static_cast<QAbstractItemView *>(m_ui->DBGrid17);
+    if (auto *model = qobject_cast<QStandardItemModel *>(grid17->model())) {
+        model->clear();
+        model->setHorizontalHeaderLabels({texts::itemName()});
+        model->appendRow(new QStandardItem(line->name));
+        grid17->setCurrentIndex(model->index(0, 0));
+    }
+    m_ui->Label_OpenedName->setText(line->name);
+    m_ui->Label_OpenedCode->setText(QString::number(line->itemKey));
+    m_ui->Label_RegisteredQuantity->setText(line->quantity.toDisplayString());
+    m_ui->Label_RegisteredPrice->setText(line->insurerPrice.toString());
+    m_ui->Panel61->show();
+    m_ui->Edit286->setText(QString());
+    FocusWinControl(m_ui->Edit286);
+}
+
+void WorkingLineEdits::closeQuantityEdit()
+{
+    m_ui->Panel61->hide();
+    m_opened.reset();
+    FocusWinControl(m_ui->Edit2);
+}
+
+void WorkingLineEdits::saveQuantityEdit()
+{
+    if (isShown(m_ui->Panel73))
+        m_window->handlers()->Button35Click();
+    const QString quantityText = m_ui->Edit286->text();
+    if (!quantityText.isEmpty()) {
+        const QuantityEditEntry entry = readQuantityEdit(quantityText, m_ui->Edit372->text());
+        if (!entry.ok) {
+            Messages::tell(entry.message, Messages::Icon::Warning);
+            return;
+        }
+        const auto opened = openedLine();
+        std::optional<WorkingLine> line;
+        try {
+            if (opened)
+                line = workingLineByKey(*opened);
+        } catch (const std::exception &e) {
+            tellDbError(e);
+            return;
+        }
+        if (!line)
+            return;
+        // The line's item becomes the current item, as the code search would make it.
+        FocusWinControl(m_ui->Edit1);
+        m_ui->Edit1->setText(QString::number(line->itemKey));
+        m_window->setCurrentItem(line->itemKey);
+        // The new insurer price stands in the line strip for this line only.
+        if (entry.insurerPrice)
+            m_ui->DBEdit64->setText(entry.insurerPrice->toString());
+        FocusWinControl(m_ui->MaskEdit3);
+        m_ui->MaskEdit3->setText(entry.quantity);
+        finishLine(line->itemKey, entry.quantity, entry.insurerPrice);
+    }
+    m_ui->Edit372->setText(QString());
+}
+
+void WorkingLineEdits::registerMove()
+{
+    if (!openedLine())
+        return;
+    const qint64 item = m_window->currentItem();
+    if (item <= 0)
+        return;
+    finishLine(item, m_ui->MaskEdit3->text(), std::nullopt);
+}
+
+void WorkingLineEdits::finishLine(qint64 itemKey, const QString &quantityText, std::optional<Rials> insurerPrice)
+{
+    const std::optional<Quantity> quantity = parseTypedQuantity(quantityText);
+    if (!quantityText.isEmpty() && !quantity) {
+        Messages::tell(notAFloatMessage(quantityText), Messages::Icon::Warning);
+        return;
+    }
+    FocusWinControl(m_ui->MaskEdit3);
+    LineContext context;
+    context.operatorKey = m_ui->Edit8->text();
+    context.saleType = m_ui->Edit47->text();
+    context.doctorGroup = m_ui->Edit44->text();
+    context.contractCode = m_ui->Edit249->text();
+    context.stockWarningOption = Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR1"));
+    PreparedLine prepared;
+    try {
+        prepared = prepareLine(itemKey, quantity, insurerPrice, context);
+    } catch (const std::exception &e) {
+        tellDbError(e);
+        return;
+    }
+    if (!prepared.itemFound)
+        return;
+
+    FinishingInput in;
+    in.familyName = m_ui->Edit54->text();
+    in.itemName = prepared.item.name;
+    in.editMode = isShown(m_ui->Button12);
+    in.insurerPrice = prepared.item.salePrice;
+    in.quantity = quantity;
+    in.saleType = context.saleType;
+    in.compoundFlag = m_ui->Edit171->text();
+    in.buttonFlag = m_ui->Edit207->text();
+    in.repeatAllowed = m_ui->Edit217->text();
+    in.insuredLimit = parseTypedQuantity(m_ui->Edit218->text());
+    in.conditionText = prepared.decision.conditionText;
+    in.itemCondition = prepared.item.condition;
+    in.sixDigitCode = prepared.sixDigitCode;
+    const FinishingResult check = finishingChecks(in);
+    switch (check.action) {
+    case FinishingAction::NoPrice:
+        Messages::tell(NoSalePrice, Messages::Icon::Warning);
+        return;
+    case FinishingAction::Nothing:
+        return;
+    case FinishingAction::AskCondition:
+        // Insured or free: the answer decides the line's coverage.
+        context.overrideLetter = Messages::ask(ConfirmCaption + QLatin1Char(' ') + check.promptText, ChargeInsured, ChargeFree)
+            ? QStringLiteral("B")
+            : QStringLiteral("A");
+        break;
+    case FinishingAction::PressInsured:
+        context.overrideLetter = QStringLiteral("B");
+        break;
+    case FinishingAction::Register:
+        break;
+    }
+    m_ui->Edit261->setText(QString());
+    if (!context.overrideLetter.isEmpty()) {
+        try {
+            prepared = prepareLine(itemKey, quantity, insurerPrice, context);
+        } catch (const std::exception &e) {
+            tellDbError(e);
+            return;
+        }
+    }
+    if (!prepared.error.isEmpty()) {
+        Messages::tell(prepared.error, Messages::Icon::Warning);
+        return;
+    }
+    // Without automatic registration the register button waits for the dispenser.
+    const auto *autoRegister = m_ui->CheckBox10;
+    if (autoRegister && !autoRegister->isChecked() && check.action == FinishingAction::Register) {
+        m_ui->Button4->setEnabled(true);
+        FocusWinControl(m_ui->Button4);
+        return;
+    }
+    const auto opened = openedLine();
+    if (!opened)
+        return;
+    try {
+        TotalsRequest totals = totalsRequest();
+        const RewriteResult result = rewriteWorkingLine(*opened, prepared.request, totals);
+        switch (result.outcome) {
+        case RewriteOutcome::Rewritten:
+            m_opened.reset();
+            emptyLineStrip();
+            m_ui->Edit372->setText(QString());
+            if (result.totals)
+                showTotals(*result.totals, TotalsCaller::RegisterLine);
+            reloadLines();
+            // The doctor's rial cap, about the edited line.
+            Form36()->checkAfterLine(m_window, *opened);
+            break;
+        case RewriteOutcome::StockWarning:
+            Messages::tell(result.message + QLatin1Char('\n') + StockIssuePurchase, Messages::Icon::Warning);
+            break;
+        case RewriteOutcome::LineGone:
+            m_ui->Panel61->hide();
+            m_opened.reset();
+            reloadLines();
+            break;
+        case RewriteOutcome::MissingValue:
+            break;
+        }
+    } catch (const std::exception &e) {
+        tellDbError(e);
+    }
+}
+
+void WorkingLineEdits::registerIntoOpenedLine()
+{
+    const qint64 item = m_window->currentItem();
+    if (item <= 0 || !openedLine())
+        return;
+    const QString price = m_ui->DBEdit64->text();
+    finishLine(item, m_ui->MaskEdit3->text(),
+               price.isEmpty() ? std::nullopt : parseTypedRials(price));
+}
+
+void WorkingLineEdits::moveLast()
+{
+    try {
+        const MoveResult result = moveLastLine(m_ui->Edit8->text(), m_ui->Edit344->text());
+        m_ui->Edit343->setText(result.lastLineNumber > 0 ? QString::number(result.lastLineNumber) : QString());
+        if (result.outcome == MoveOutcome::InvalidTarget) {
+            Messages::tell(result.message, Messages::Icon::Warning);
+            return;
+        }
+        if (result.outcome != MoveOutcome::Moved)
+            return;
+    } catch (const std::exception &e) {
+        tellDbError(e);
+        return;
+    }
+    m_ui->Edit344->setText(QString());
+    reloadLines();
+    m_window->handlers()->Button107Click();
+}
+
+// ---- electronic prescription figures ------------------------------------------------------------
+
+void WorkingLineEdits::confirmTrackingCode(bool closePanel)
+{
+    const QString code = m_ui->Edit385->text();
+    if (code.isEmpty())
+        return;
+    try {
+        setTrackingCode(m_ui->Edit8->text(), code);
+    } catch (const std::exception &e) {
+        tellDbError(e);
+        return;
+    }
+    if (closePanel) {
+        m_ui->Edit385->setText(QString());
+        m_ui->Panel75->hide();
+    }
+    reloadLines();
+    m_ui->Label296->setText(code.left(50));
+}
+
+void WorkingLineEdits::cancelTrackingCode()
+{
+    m_ui->Edit385->setText(QString());
+    m_ui->Panel75->hide();
+}
+
+void WorkingLineEdits::saveRowAmounts()
+{
+    const auto key = currentLine();
+    if (!key)
+        return;
+    RowAmountsEntry entry;
+    entry.priceTotal = m_ui->Edit386->text();
+    entry.patientPayment = m_ui->Edit387->text();
+    entry.organisationPayment = m_ui->Edit389->text();
+    entry.subsidy = m_ui->Edit393->text();
+    entry.instruction = m_ui->Edit394->text();
+    try {
+        const auto line = workingLineByKey(*key);
+        if (!line)
+            return;
+        const RowAmountsResult result = applyRowAmounts(m_ui->Edit8->text(), line->lineNumber, entry);
+        if (!result.applied) {
+            Messages::tell(result.message, Messages::Icon::Warning);
+            return;
+        }
+    } catch (const std::exception &e) {
+        tellDbError(e);
+        return;
+    }
+    const int row = static_cast<QTableView *>(m_ui->DBGrid2)->currentIndex().row();
+    recomputeTotals(TotalsCaller::RowAmountsEdited);
+    auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
+    if (row >= 0 && row < m_lines->rowCount())
+        grid->setCurrentIndex(m_lines->index(row, 0));
+}
+
+void WorkingLineEdits::savePrescriptionAmounts()
+{
+    for (QLineEdit *name : {m_ui->Edit400, m_ui->Edit396})
+        if (name->text().isEmpty())
+            name->setText(QStringLiteral("0"));
+    recomputeTotals(TotalsCaller::RowAmountsEdited);
+    const auto fee = parseTypedRials(removeThousandsSeparators(m_ui->Edit396->text()));
+    const auto insured = parseTypedRials(m_ui->MaskEdit2->text());
+    if (!fee) {
+        Messages::tell(notAnIntegerMessage(m_ui->Edit396->text()), Messages::Icon::Warning);
+        return;
+    }
+    m_ui->MaskEdit12->setText(fee->toString());
+    m_ui->Edit17->setText(removeThousandsSeparators(m_ui->Edit398->text()));
+    m_ui->MaskEdit13->setText((*fee + insured.value_or(Rials())).toString());
+}
+
+// ---- discount by percentage ---------------------------------------------------------------------
+
+void WorkingLineEdits::discountByPercentKey(bool esc)
+{
+    Rials lineTotal;
+    const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
+    if (grid->model() == m_lines && grid->currentIndex().isValid())
+        lineTotal = storedRialsOrZero(m_lines->value(grid->currentIndex().row(), WorkingLinesModel::Saltot));
+    const PercentDiscount d = discountByPercent(m_ui->MaskEdit7->text(), m_ui->Edit383->text(),
+                                                esc ? DiscountKey::Esc : DiscountKey::Enter, lineTotal,
+                                                m_ui->Edit68->text());
+    m_ui->MaskEdit7->setText(d.discountText);
+    if (!d.error.isEmpty()) {
+        Messages::tell(d.error, Messages::Icon::Warning);
+        return;
+    }
+    if (!d.applied)
+        return;
+    // Leaving the discount box recomputes the totals with the new discount.
+    FocusWinControl(m_ui->MaskEdit7);
+    if (isShown(m_ui->Button3))
+        FocusWinControl(m_ui->Button3);
+    else
+        FocusWinControl(m_ui->Button12);
+    m_ui->Edit383->setText(QString());
+    const DiscountEntry entry = discountOnExit(m_ui->MaskEdit7->text());
+    if (!entry.error.isEmpty()) {
+        Messages::tell(entry.error, Messages::Icon::Warning);
+        return;
+    }
+    if (entry.run)
+        recomputeTotals(TotalsCaller::DiscountExit);
+}
+
+// ---- facts and the product window -----------------------------------------------------------------
+
+void WorkingLineEdits::showCurrentLineFacts()
+{
+    if (m_lines->rowCount() < 2 || !(isShown(m_ui->Button3) || isShown(m_ui->Button12)))
+        return;
+    const auto *grid = static_cast<QTableView *>(m_ui->DBGrid2);
+    const int row = grid->currentIndex().row();
+    if (row < 0)
+        return;
+    try {
+        const LineFacts facts = lineFacts(m_ui->Edit8->text(), m_lines->value(row, WorkingLinesModel::Cod1).toLongLong());
+        m_ui->Label290->setText(facts.genericCode);
+        m_ui->Label196->setText(facts.instruction);
+        m_ui->Label296->setText(facts.trackingCode);
+    } catch (const std::exception &e) {
+        tellDbError(e);
+    }
+}
+
+void WorkingLineEdits::openProductWindow()
+{
+    const QString job = Session::instance().jobCode();
+    if (Options::instance().isSet(QStringLiteral("APRIN10"), QStringLiteral("TAR2")) && job != QLatin1String("1")
+        && job != QLatin1String("25"))
+        return;
+    TForm2 *products = Form2();
+    products->setCaller(QStringLiteral("1"), {});
+    products->show();
+    // Showing the window resets its caller; this window is the caller all the same.
+    products->setCaller(QStringLiteral("1"), {});
+}
+
+void installWorkingLineEdits(TForm29 *window)
+{
+    new WorkingLineEdits(window);
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/links/health_insurance_link.h"
+
+#include "dispensing/eprescription_handoff.h"
+#include "dispensing/windows/header/dispensing_header.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/saving/handover_part.h"
+#include "dispensing/windows/header/prescriber_part.h"
+#include "dispensing/windows/window_helpers.h"
+#include "dispensing/windows/lines/working_line_edits.h"
+#include "insurers/windows/health_insurance_window.h"
+#include "insurers/windows/health_insurance_token_wait.h"
+#include "ui_dispensing_window.h"
+
+#include <QEvent>
+#include <QTimer>
+
+namespace tarvan::dispensing {
+
+HealthInsuranceLink::HealthInsuranceLink(TForm29 *window) : QObject(window), m_w(window), m_ui(window->ui())
+{
+    setObjectName(QStringLiteral("HealthInsuranceLink"));
+    window->setHandler(QStringLiteral("Button126Click"), [this] { Button126Click(); });
+    m_ui->ComboBox17->installEventFilter(this);
+}
+
+bool HealthInsuranceLink::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->ComboBox17 && event->type() == QEvent::FocusOut)
+        ComboBox17Exit();
+    return false;
+}
+
+HealthInsuranceLink::~HealthInsuranceLink()
+{
+    if (m_health && m_health->dispensingSide() == this)
+        m_health->setDispensingSide(nullptr);
+}
+
+TForm131 *HealthInsuranceLink::healthWindow()
+{
+    m_health = Form131();
+    m_health->setDispensingSide(this);
+    return m_health;
+}
+
+void HealthInsuranceLink::Button126Click()
+{
+    healthWindow()->openFromDispensing();
+}
+
+void HealthInsuranceLink::openCitizenSession()
+{
+    TForm131 *window = healthWindow();
+    window->clearPatientBoxes();
+    m_ui->DBGrid26->hide();
+    window->loadSettingsBoxes();
+    window->setPatientSerial(m_ui->MaskEdit18->text());
+    Form149()->start();
+}
+
+void HealthInsuranceLink::lookUpPrescriber(const HealthInsuranceHandoff &values)
+{
+    healthWindow()->lookUpPrescriber(values.serial, values.councilNumber, values.prescriberType, values.prescriberWord,
+                                     values.visitDate);
+}
+
+void HealthInsuranceLink::ComboBox17Exit()
+{
+    healthWindow()->setSpecialtyEdited(!m_ui->ComboBox17->currentText().isEmpty());
+}
+
+void HealthInsuranceLink::serialEnter()
+{
+    healthWindow()->clearPatientBoxes();
+}
+
+QString HealthInsuranceLink::operatorKey() const
+{
+    return m_ui->Edit8->text();
+}
+
+QString HealthInsuranceLink::prescriberNumber() const
+{
+    return m_ui->MaskEdit20->text();
+}
+
+QString HealthInsuranceLink::visitDate() const
+{
+    return m_ui->MaskEdit22->text();
+}
+
+QString HealthInsuranceLink::nationalCode() const
+{
+    return m_ui->MaskEdit18->text();
+}
+
+void HealthInsuranceLink::receivePatient(const insurers::PatientHandover &patient)
+{
+    if (auto *header = m_w->part<DispensingHeader>())
+        header->receiveValidity(patient.validityYear, patient.validityMonth, patient.validityDay);
+    m_ui->Memo2->setPlainText(patient.summary);
+    m_ui->Edit54->setText(patient.familyName);
+    m_ui->Edit9->setText(patient.firstName);
+    m_ui->Panel71->show();
+    m_ui->Memo2->show();
+}
+
+void HealthInsuranceLink::clearPatientMemo()
+{
+    m_ui->Memo2->clear();
+}
+
+void HealthInsuranceLink::showPrescriberList()
+{
+    m_ui->Memo2->hide();
+    if (auto *prescribers = m_w->part<PrescriberPart>())
+        prescribers->reloadPrescribers();
+    m_ui->Panel71->show();
+    m_ui->DBGrid26->show();
+    FocusWinControl(m_ui->DBGrid26);
+}
+
+void HealthInsuranceLink::returnFromHealthInsurance(bool hasHandOffRows)
+{
+    m_w->show();
+    m_w->raise();
+    m_w->activateWindow();
+    if (auto *handOver = m_w->part<HandOverPart>()) {
+        handOver->reload();
+        m_ui->Panel73->setVisible(hasHandOffRows);
+    }
+    if (auto *lines = m_w->part<WorkingLineEdits>())
+        lines->reloadLines();
+}
+
+void HealthInsuranceLink::showHandOff(const insurers::HandOffLabels &labels)
+{
+    if (auto *handOver = m_w->part<HandOverPart>())
+        handOver->showHandOver();
+    m_ui->Label286->setText(labels.nationalCode);
+    if (labels.prescriptionDate)
+        m_ui->Label287->setText(*labels.prescriptionDate);
+    m_ui->Label288->setText(labels.councilNumber);
+    m_ui->Label289->setText(labels.trackingCode);
+    m_ui->Label294->setText(labels.organisationShare);
+    m_ui->Label295->setText(labels.sequenceNumber);
+}
+
+void HealthInsuranceLink::typeHandOffPlanCode(const QString &code)
+{
+    auto *header = m_w->part<DispensingHeader>();
+    if (!header)
+        return;
+    header->focusQuickSwitchBox();
+    m_ui->Edit214->setText(code);
+    m_ui->Edit380->setText(QStringLiteral("1"));
+    // The Enter comes once the health-insurance window has closed and this one is back.
+    QTimer::singleShot(0, header, [header] { header->confirmQuickSwitchCode(); });
+}
+
+void HealthInsuranceLink::setHandOffSource(const QString &marker)
+{
+    m_ui->Edit381->setText(marker);
+}
+
+void HealthInsuranceLink::setTrackingCode(const QString &code)
+{
+    m_ui->Label289->setText(code);
+}
+
+HandedPatientNames HealthInsuranceLink::handedPatientNames()
+{
+    const TForm131 *health = healthWindow();
+    return {health->patientFirstName(), health->patientFamilyName()};
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,398 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/links/reception_part.h"
+
+#include "db/database.h"
+#include "dispensing/reception_queue.h"
+#include "dispensing/sale_type.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/header/sale_type_picker.h"
+#include "dispensing/windows/window_helpers.h"
+#include "shell/messages.h"
+#include "shell/windows/record_grid.h"
+#include "ui_dispensing_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+// Sale types that take no doctor: the admission's doctor code is not used for them.
+const QStringList NoDoctorSaleTypes = {QStringLiteral("OTC"), QStringLiteral(u"آرايشي-بهداشتي بدون نسخه")};
+
+QString text(const QSqlRecord &row, const char *column)
+{
+    const QVariant v = row.value(QString::fromLatin1(column));
+    return v.isNull() ? QString() : v.toString();
+}
+
+qint64 key(const QSqlRecord &row, const char *column)
+{
+    return row.value(QString::fromLatin1(column)).toLongLong();
+}
+
+// Loads the picture file into the image; a missing file or one that cannot be read leaves the
+// image empty. True when a picture was loaded.
+bool loadPicture(QLabel *image, const QString &path)
+{
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        const QImage picture = reader.read();
+        if (!picture.isNull()) {
+            image->setPixmap(QPixmap::fromImage(picture));
+            return true;
+        }
+    }
+    image->clear();
+    return false;
+}
+
+bool within(const QWidget *w, const QWidget *panel)
+{
+    return w && (w == panel || panel->isAncestorOf(w));
+}
+
+} // namespace
+
+ReceptionPart::ReceptionPart(TForm29 *window) : QObject(window), m_window(window), m_ui(window->ui())
+{
+    setObjectName(QStringLiteral("ReceptionPart"));
+    m_admissionModel = windows::recordGridModel(m_ui->DBGrid11, admissionColumns(), this);
+    m_feeModel = windows::recordGridModel(m_ui->DBGrid12, feeColumns(), this);
+
+    window->setHandler(QStringLiteral("Button87Click"), [this] { Button87Click(); });
+    window->setHandler(QStringLiteral("Button93Click"), [this] { Button93Click(); });
+    connect(m_ui->Button88, &QPushButton::clicked, this, &ReceptionPart::Button88Click);
+    connect(m_ui->Button94, &QPushButton::clicked, this, &ReceptionPart::Button94Click);
+    connect(m_ui->Button92, &QPushButton::clicked, this, &ReceptionPart::Button92Click);
+    connect(m_ui->Button115, &QPushButton::clicked, this, &ReceptionPart::Button115Click);
+    connect(m_ui->CheckBox32, &QCheckBox::clicked, this, &ReceptionPart::CheckBox32Click);
+    connect(m_ui->DBGrid11, &QTableView::doubleClicked, this, [this] { takeOver(); });
+    connect(m_ui->DBGrid11->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_loading)
+            DataSource56DataChange();
+    });
+
+    // Each picture choice shows its own picture only.
+    const std::pair<QRadioButton *, int> panelChoices[] = {
+        {m_ui->RadioButton18, 0}, {m_ui->RadioButton19, 1}, {m_ui->RadioButton20, 2}};
+    for (const auto &[button, index] : panelChoices)
+        connect(button, &QRadioButton::toggled, this, [this, index](bool on) {
+            if (on)
+                showOnly({m_ui->Image6, m_ui->Image7, m_ui->Image8}, index);
+        });
+    const std::pair<QRadioButton *, int> headerChoices[] = {
+        {m_ui->RadioButton15, 0}, {m_ui->RadioButton16, 1}, {m_ui->RadioButton17, 2}};
+    for (const auto &[button, index] : headerChoices)
+        connect(button, &QRadioButton::toggled, this, [this, index](bool on) {
+            if (on)
+                showOnly({m_ui->Image2, m_ui->Image3, m_ui->Image4}, index);
+        });
+
+    for (QObject *o : {static_cast<QObject *>(m_ui->Edit275), static_cast<QObject *>(m_ui->Edit308),
+                       static_cast<QObject *>(m_ui->DBGrid11), static_cast<QObject *>(m_ui->Panel52)})
+        o->installEventFilter(this);
+
+    // Leaving the panel for another control of the window closes it; a message box or another
+    // window taking the focus does not.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (!m_ui->Panel52->isHidden() && within(old, m_ui->Panel52) && now && !within(now, m_ui->Panel52)
+            && m_window->isAncestorOf(now))
+            m_ui->Panel52->hide();
+    });
+}
+
+bool ReceptionPart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->Panel52 && event->type() == QEvent::Show && !m_loading) {
+        // Opened from the serial box: the day's admissions, the newest current.
+        try {
+            showAdmissions(admissionsOfDay(m_ui->Edit12->text(), AdmissionOrder::ByKey), Position::Last);
+        } catch (const db::DbError &e) {
+            tellDbError(e);
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<QKeyEvent *>(event)->key();
+    if (k != Qt::Key_Return && k != Qt::Key_Enter)
+        return false;
+    if (watched == m_ui->Edit275) {
+        Edit275Enter();
+        return true;
+    }
+    if (watched == m_ui->Edit308) {
+        Edit308Enter();
+        return true;
+    }
+    if (watched == m_ui->DBGrid11) {
+        takeOver();
+        return true;
+    }
+    return false;
+}
+
+std::optional<QSqlRecord> ReceptionPart::currentAdmission() const
+{
+    const int row = windows::currentGridRow(m_ui->DBGrid11);
+    if (row < 0 || row >= m_admissions.size())
+        return std::nullopt;
+    return m_admissions.at(row);
+}
+
+std::optional<QSqlRecord> ReceptionPart::currentFeeRow() const
+{
+    const int row = windows::currentGridRow(m_ui->DBGrid12);
+    if (row < 0 || row >= m_feeRows.size())
+        return std::nullopt;
+    return m_feeRows.at(row);
+}
+
+void ReceptionPart::showAdmissions(const QList<QSqlRecord> &rows, Position at)
+{
+    m_loading = true;
+    m_admissions = rows;
+    windows::fillRecordGrid(m_admissionModel, admissionColumns(), rows);
+    windows::makeCurrentGridRow(m_ui->DBGrid11, at == Position::Last ? int(rows.size()) - 1 : 0);
+    m_loading = false;
+    DataSource56DataChange();
+}
+
+void ReceptionPart::showFeeRows(qint64 admission, std::optional<qint64> keep)
+{
+    m_feeRows = admission ? feeRowsOf(admission) : QList<QSqlRecord>{};
+    windows::fillRecordGrid(m_feeModel, feeColumns(), m_feeRows);
+    int row = int(m_feeRows.size()) - 1;
+    if (keep) {
+        for (int i = 0; i < m_feeRows.size(); ++i)
+            if (key(m_feeRows.at(i), "PRIM") == *keep)
+                row = i;
+    }
+    windows::makeCurrentGridRow(m_ui->DBGrid12, row);
+}
+
+void ReceptionPart::DataSource56DataChange()
+{
+    const auto admission = currentAdmission();
+    try {
+        showFeeRows(admission ? key(*admission, "PRIMAR") : 0, std::nullopt);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    if (m_ui->CheckBox32->isChecked())
+        loadPanelPictures();
+    m_ui->RadioButton18->setChecked(true);
+}
+
+void ReceptionPart::loadPanelPictures()
+{
+    const auto admission = currentAdmission();
+    const QList<QLabel *> images = {m_ui->Image6, m_ui->Image7, m_ui->Image8};
+    const auto files = admission ? admissionPictures(scanFolder(), key(*admission, "PRIMAR")) : std::array<QString, 3>{};
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (loadPicture(images.at(i), files.at(size_t(i)))) {
+            ++count;
+            showOnly(images, 0);
+        }
+    }
+    m_ui->Edit333->setText(QString::number(count));
+}
+
+void ReceptionPart::loadHeaderPictures(qint64 admission)
+{
+    const QList<QLabel *> images = {m_ui->Image2, m_ui->Image3, m_ui->Image4};
+    m_ui->Edit332->setText(QStringLiteral("0"));
+    m_ui->Image2->show();
+    const auto files = admissionPictures(scanFolder(), admission);
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (loadPicture(images.at(i), files.at(size_t(i)))) {
+            m_ui->Edit332->setText(QString::number(++count));
+            m_ui->Panel62->show();
+        }
+    }
+    if (!m_ui->Panel62->isHidden()) {
+        // The first picture is the one shown, also when the choice already was the first.
+        m_ui->RadioButton15->setChecked(true);
+        showOnly(images, 0);
+    }
+}
+
+void ReceptionPart::showOnly(const QList<QLabel *> &images, int index)
+{
+    for (int i = 0; i < images.size(); ++i)
+        images.at(i)->setVisible(i == index);
+}
+
+void ReceptionPart::focusGrid()
+{
+    FocusWinControl(m_ui->DBGrid11);
+}
+
+void ReceptionPart::Button87Click()
+{
+    try {
+        showAdmissions(admissionsOfDay(m_ui->Edit12->text(), AdmissionOrder::ByKey), Position::Last);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+}
+
+void ReceptionPart::Button88Click()
+{
+    hidePanel(m_ui->Panel52);
+}
+
+void ReceptionPart::Button92Click()
+{
+    if (!receptionLinkOffered())
+        return;
+    m_loading = true;
+    hidePanel(m_ui->Panel54);
+    m_ui->Panel52->show();
+    m_loading = false;
+    try {
+        showAdmissions(admissionsOfDay(m_ui->Edit12->text(), AdmissionOrder::ByQueueNumber), Position::Last);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    focusGrid();
+}
+
+void ReceptionPart::Edit275Enter()
+{
+    try {
+        const auto rows = admissionsWithQueueNumber(m_ui->Edit12->text(), m_ui->Edit275->text());
+        showAdmissions(rows, Position::First);
+        if (!rows.isEmpty())
+            m_ui->Edit275->clear();
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    focusGrid();
+}
+
+void ReceptionPart::Edit308Enter()
+{
+    try {
+        const auto rows = admissionsWithBooklet(m_ui->Edit12->text(), m_ui->Edit308->text());
+        showAdmissions(rows, Position::First);
+        if (!rows.isEmpty())
+            m_ui->Edit308->clear();
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    focusGrid();
+}
+
+void ReceptionPart::CheckBox32Click()
+{
+    m_ui->Panel66->setVisible(m_ui->CheckBox32->isChecked());
+    // The pictures of the admission on screen; the current row stays where it is, so that a
+    // take-over that follows fills the header with this patient.
+    if (m_ui->CheckBox32->isChecked()) {
+        loadPanelPictures();
+        m_ui->RadioButton18->setChecked(true);
+    }
+}
+
+void ReceptionPart::Button93Click()
+{
+    const auto fee = currentFeeRow();
+    if (!fee)
+        return;
+    try {
+        if (markDelivered(key(*fee, "PRIM")))
+            showFeeRows(key(*fee, "PRIMAR"), key(*fee, "PRIM"));
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+}
+
+void ReceptionPart::Button94Click()
+{
+    const auto fee = currentFeeRow();
+    if (!fee)
+        return;
+    try {
+        markNotDelivered(key(*fee, "PRIM"));
+        showFeeRows(key(*fee, "PRIMAR"), key(*fee, "PRIM"));
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+}
+
+void ReceptionPart::Button115Click()
+{
+    m_ui->Panel62->setVisible(m_ui->Panel62->isHidden());
+}
+
+void ReceptionPart::takeOver()
+{
+    const auto admission = currentAdmission();
+    if (!admission)
+        return;
+    const QSqlRecord &a = *admission;
+    m_ui->Edit268->setText(QStringLiteral("A"));
+    m_ui->Edit274->setText(text(a, "PRIMAR"));
+    m_ui->Edit311->setText(text(a, "grohcar"));
+
+    std::optional<SalePlan> plan;
+    try {
+        plan = salePlanNamed(text(a, "NOF"));
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    m_ui->Edit47->setText(plan ? plan->name : QString());
+    m_ui->Edit63->setText(plan ? plan->payer : QString());
+    m_ui->Edit249->setText(plan ? plan->contractCode : QString());
+    m_ui->Edit251->setText(plan ? plan->claimFile : QString());
+
+    m_ui->Edit9->setText(text(a, "NAMEBEMAR"));
+    m_ui->Edit54->setText(text(a, "NAMEBEMARB"));
+    m_ui->Edit312->setText(text(a, "SHIFT"));
+    m_ui->Edit313->setText(text(a, "NAMECO"));
+
+    const QString doctorCode = text(a, "pasword");
+    if (doctorCode != reception_texts::NoDoctorCode && !NoDoctorSaleTypes.contains(m_ui->Edit47->text()))
+        m_ui->MaskEdit21->setText(doctorCode); // looks the doctor up by the optional code
+
+    m_ui->CheckBox9->setChecked(true);
+    m_ui->Button26->setEnabled(false);
+    // The header comes back on screen; the sale type is applied as on leaving its box, which
+    // empties the serial and page and, during a take-over, leaves the focus in the page box.
+    hidePanel(m_ui->Panel52);
+    FocusWinControl(m_ui->MaskEdit19);
+    if (auto *saleType = m_window->part<SaleTypePickerPart>())
+        saleType->Edit47Exit();
+
+    m_ui->MaskEdit18->setText(text(a, "NUMBARDAFTAR"));
+    m_ui->Edit268->clear();
+    loadHeaderPictures(key(a, "PRIMAR"));
+}
+
+void ReceptionPart::tellDbError(const std::exception &e)
+{
+    if (const auto *db = dynamic_cast<const db::DbError *>(&e))
+        Messages::tell(db->persianMessage(), Messages::Icon::Error);
+}
+
+void installReceptionPart(TForm29 *window)
+{
+    new ReceptionPart(window);
+}
+
+} // namespace tarvan::dispensing

@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/saving/handover_part.h"
+#include "dispensing/windows/links/health_record_link.h"
+
+#include "db/database.h"
+#include "dispensing/paper_check.h"
+#include "dispensing/windows/header/day_row_part.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/window_handlers.h"
+#include "dispensing/windows/links/health_insurance_link.h"
+#include "dispensing/windows/links/social_security_link.h"
+#include "dispensing/windows/header/prescriber_part.h"
+#include "dispensing/windows/window_helpers.h"
+#include "dispensing/windows/lines/working_line_edits.h"
+#include "insurers/hand_over_rows.h"
+#include "platform/shown_path.h"
+#include "shell/messages.h"
+#include "ui_dispensing_window.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+// Columns of the hand-over grid, in the order it shows them.
+enum Column { Key, Generic, ItemCode, Name, Approved, Prescribed, Price, Instructions, Coverage, Extra, Operator, ColumnCount };
+
+const QStringList &columnTitles()
+{
+    static const QStringList titles = {QString(),
+                                       QStringLiteral(u"5رقمي"),
+                                       QStringLiteral(u" کامپيوتر"),
+                                       QStringLiteral(u"نام"),
+                                       QStringLiteral(u"تحويل"),
+                                       QStringLiteral(u"تجويز"),
+                                       QStringLiteral(u"بهاء"),
+                                       QStringLiteral(u"دستور"),
+                                       QString(),
+                                       QString(),
+                                       QStringLiteral(u"اپراتور")};
+    return titles;
+}
+
+// The grid's colours: a pale background, excluded rows written in red.
+const QColor RowBackground(0xE6, 0xFF, 0xFF);
+
+void tellDbError(const db::DbError &e)
+{
+    Messages::tell(e.persianMessage(), Messages::Icon::Error);
+}
+
+} // namespace
+
+HandOverPart::HandOverPart(TForm29 *window)
+    : QObject(window), m_w(window), m_ui(window->ui()), m_model(new QStandardItemModel(0, ColumnCount, this))
+{
+    setObjectName(QStringLiteral("HandOverPart"));
+    m_model->setHorizontalHeaderLabels(columnTitles());
+    QTableView *grid = m_ui->DBGrid27;
+    grid->setModel(m_model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->hideColumn(Key);
+    grid->verticalHeader()->hide();
+
+    connect(grid, &QTableView::clicked, this, &HandOverPart::DBGrid27CellClick);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &HandOverPart::showCurrentRow);
+    connect(m_ui->Button144, &QPushButton::clicked, this, &HandOverPart::Button144Click);
+    connect(m_ui->Button149, &QPushButton::clicked, this, &HandOverPart::Button149Click);
+    connect(m_ui->Button146, &QPushButton::clicked, this, &HandOverPart::Button146Click);
+    connect(m_ui->Button143, &QPushButton::clicked, this, &HandOverPart::Button143Click);
+    connect(m_ui->Button157, &QPushButton::clicked, this, &HandOverPart::Button157Click);
+    m_ui->Label286->installEventFilter(this);
+    m_ui->Label288->installEventFilter(this);
+    m_ui->Label286->setCursor(Qt::PointingHandCursor);
+    m_ui->Label288->setCursor(Qt::PointingHandCursor);
+    // Whoever shows the panel shows the operator's rows as they are now.
+    m_ui->Panel73->installEventFilter(this);
+    // The panel starts in its lower place (position "1").
+    if (auto *side = qobject_cast<QVBoxLayout *>(m_ui->sideArea->layout())) {
+        side->removeWidget(m_ui->Panel73);
+        side->insertWidget(side->count(), m_ui->Panel73);
+    }
+}
+
+bool HandOverPart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui->Panel73 && event->type() == QEvent::ShowToParent)
+        reload();
+    else if (event->type() == QEvent::MouseButtonRelease
+             && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == m_ui->Label286)
+            Label286Click();
+        else if (watched == m_ui->Label288)
+            Label288Click();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void HandOverPart::showHandOver()
+{
+    if (m_ui->Panel73->isHidden())
+        m_ui->Panel73->show(); // reloads
+    else
+        reload();
+}
+
+void HandOverPart::reload()
+{
+    try {
+        m_rows = readHandOverRows(m_ui->Edit8->text());
+    } catch (const db::DbError &e) {
+        m_rows.clear();
+        tellDbError(e);
+    }
+    m_model->removeRows(0, m_model->rowCount());
+    const QBrush background(RowBackground);
+    for (const HandOverRow &r : std::as_const(m_rows)) {
+        const QStringList values = {QString::number(r.key), r.genericCode, r.itemCode, r.name, r.approved,
+                                    r.prescribed, r.price, r.instructions, r.coverage, r.extra, r.operatorKey};
+        const bool excluded = r.coverage == QLatin1String("1") || r.coverage == QLatin1String("2");
+        QList<QStandardItem *> items;
+        for (const QString &v : values) {
+            auto *item = new QStandardItem(v);
+            item->setBackground(background);
+            item->setForeground(QBrush(excluded ? Qt::red : Qt::black));
+            items << item;
+        }
+        m_model->appendRow(items);
+    }
+    if (!m_rows.isEmpty())
+        m_ui->DBGrid27->setCurrentIndex(m_model->index(0, Generic));
+    showCurrentRow();
+}
+
+std::optional<HandOverRow> HandOverPart::currentRow() const
+{
+    const int row = m_ui->DBGrid27->currentIndex().row();
+    if (row < 0 || row >= m_rows.size())
+        return std::nullopt;
+    return m_rows.at(row);
+}
+
+void HandOverPart::showCurrentRow()
+{
+    const std::optional<HandOverRow> row = currentRow();
+    m_ui->DBText7->setText(row ? row->name : QString());
+    m_ui->DBText8->setText(row ? row->extra : QString());
+}
+
+void HandOverPart::take(HandOverTake::By by)
+{
+    const std::optional<HandOverRow> row = currentRow();
+    if (!row)
+        return;
+    const std::optional<HandOverTake> t = takeHandOverRow(*row, by);
+    if (!t) {
+        // A row the insurer covers for a free sale only is not taken: the person learns why.
+        Messages::tell(QStringLiteral(u"«%1» را بيمه فقط براي فروش آزاد پذيرفته است و از اين فهرست برداشته نمي شود؛ "
+                                      u"آن را با نامش جستجو کنيد و آزاد بفروشيد.")
+                           .arg(shownName(row->name)),
+                       Messages::Icon::Information);
+        return;
+    }
+    // A drug the catalogue has no item for would leave the search empty and the person
+    // without a word: say so, and how to pick its item.
+    bool matched = true;
+    try {
+        matched = insurers::namesCatalogueItem(row->itemCode, row->genericCode);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+    }
+    if (!matched) {
+        // Its code would only empty the search: the person picks the item by name instead.
+        Messages::tell(insurers::unmatchedHandOverText({{row->name, row->genericCode}}), Messages::Icon::Warning);
+        m_w->handlers()->Button35Click();
+        FocusWinControl(m_ui->Edit2);
+        return;
+    }
+    m_w->handlers()->Button35Click();
+    QLineEdit *box = by == HandOverTake::By::GenericCode ? m_ui->Edit7 : m_ui->Edit1;
+    box->setText(t->code);
+    m_ui->MaskEdit3->setText(t->quantity);
+    // The insurer's price is a price of this line only; the item keeps its own.
+    if (t->price)
+        m_ui->DBEdit64->setText(*t->price);
+    FocusWinControl(box);
+}
+
+void HandOverPart::DBGrid27CellClick()
+{
+    take(HandOverTake::By::GenericCode);
+}
+
+void HandOverPart::Button144Click()
+{
+    take(HandOverTake::By::PharmacyCode);
+}
+
+void HandOverPart::Button149Click()
+{
+    auto *lines = m_w->part<WorkingLineEdits>();
+    const std::optional<HandOverRow> row = currentRow();
+    if (!lines || !row || lines->lines()->rowCount() == 0)
+        return;
+    const std::optional<qint64> line = lines->currentLine();
+    if (!line)
+        return;
+    try {
+        setLineInstructions(m_ui->Edit8->text(), *line, row->instructions);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    lines->reloadLines();
+}
+
+void HandOverPart::Button146Click()
+{
+    auto *side = qobject_cast<QVBoxLayout *>(m_ui->sideArea->layout());
+    if (!side)
+        return;
+    if (m_ui->Edit370->text() == QLatin1String("1")) {
+        side->removeWidget(m_ui->Panel73);
+        side->insertWidget(0, m_ui->Panel73);
+        m_ui->Edit370->setText(QStringLiteral("2"));
+    } else if (m_ui->Edit370->text() == QLatin1String("2")) {
+        side->removeWidget(m_ui->Panel73);
+        side->insertWidget(side->count(), m_ui->Panel73);
+        m_ui->Edit370->setText(QStringLiteral("1"));
+    }
+}
+
+void HandOverPart::Button143Click()
+{
+    m_ui->Panel73->hide();
+}
+
+void HandOverPart::Label286Click()
+{
+    m_ui->MaskEdit18->setText(m_ui->Label286->text());
+}
+
+void HandOverPart::Label288Click()
+{
+    m_ui->MaskEdit20->setText(m_ui->Label288->text());
+}
+
+void HandOverPart::Button157Click()
+{
+    PaperCheckInput in;
+    in.operatorKey = m_ui->Edit8->text();
+    in.source = m_ui->Edit381->text();
+    in.leftOutCount = m_ui->Edit382->text();
+    PaperCheckResult result;
+    try {
+        result = runPaperCheck(in);
+    } catch (const db::DbError &e) {
+        tellDbError(e);
+        return;
+    }
+    const PaperCheckSums &s = result.sums;
+    m_ui->Edit20->setText(s.highestLineNumber);
+    m_ui->Edit68->setText(s.goodsSum);
+    m_ui->MaskEdit6->setText(s.priceDifference);
+    m_ui->MaskEdit1->setText(s.organisationShare);
+    m_ui->MaskEdit2->setText(s.insuredShare);
+    m_ui->Edit69->setText(s.freePart);
+    if (auto *lines = m_w->part<WorkingLineEdits>())
+        lines->reloadLines();
+    reload();
+    if (!result.mismatched.isEmpty())
+        Messages::tell(paperCheckMessage(result.mismatched));
+}
+
+void installEPrescriptionParts(TForm29 *window)
+{
+    new HandOverPart(window);
+    new PrescriberPart(window);
+    new HealthInsuranceLink(window);
+    new HealthRecordLink(window);
+    new SocialSecurityLink(window);
+    new DayRowPart(window);
+}
+
+} // namespace tarvan::dispensing

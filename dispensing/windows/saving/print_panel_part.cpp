@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dispensing/windows/saving/print_panel_part.h"
+
+#include "cashdesk/windows/card_payment_window.h"
+#include "cashdesk/windows/terminal_settings_window.h"
+#include "db/database.h"
+#include "dispensing/prescription_browser.h"
+#include "dispensing/print_template_choice.h"
+#include "dispensing/windows/browser/browser_page.h"
+#include "dispensing/windows/dispensing_window.h"
+#include "dispensing/windows/saving/negative_payable_dialog.h"
+#include "dispensing/windows/window_helpers.h"
+#include "dispensing/working_lines.h"
+#include "reporting/amount_in_words.h"
+#include "reporting/report_dispatch.h"
+#include "reporting/windows/prescription_report_window.h"
+#include "reporting/windows/report_output.h"
+#include "shell/messages.h"
+#include "shell/options.h"
+#include "shell/session.h"
+#include "ui_browser_page.h"
+#include "ui_dispensing_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tarvan::dispensing {
+
+namespace {
+
+PrintPanelPart::PrintSink &printSink()
+{
+    static PrintPanelPart::PrintSink sink;
+    return sink;
+}
+
+QString boxText(const QWidget *box)
+{
+    if (const auto *e = qobject_cast<const QLineEdit *>(box))
+        return e->text();
+    if (const auto *c = qobject_cast<const QComboBox *>(box))
+        return c->currentText();
+    return {};
+}
+
+void tellError(const std::exception &e)
+{
+    if (const auto *dbError = dynamic_cast<const db::DbError *>(&e))
+        Messages::tell(dbError->persianMessage(), Messages::Icon::Error);
+    else
+        Messages::tell(QString::fromLocal8Bit(e.what()), Messages::Icon::Error);
+}
+
+// The payment letters the dispenser records before saving.
+const QString LetterCardTerminal = QStringLiteral("$");
+const QString LetterMobileTerminal = QStringLiteral("s");
+const QString LetterCash = QStringLiteral("N");
+const QString LetterDeposit = QStringLiteral("M");
+
+} // namespace
+
+void PrintPanelPart::setPrintSink(PrintSink sink)
+{
+    printSink() = std::move(sink);
+}
+
+PrintPanelPart::PrintPanelPart(TForm29 *window)
+    : QObject(window), m_window(window), m_ui(window->ui())
+{
+    setObjectName(QStringLiteral("PrintPanelPart"));
+    if (m_ui->Edit337->text().isEmpty())
+        m_ui->Edit337->setText(QStringLiteral("0"));
+    if (m_ui->Button23->text().isEmpty())
+        m_ui->Button23->setText(QStringLiteral(u" چاپ نسخه Ctrl+P"));
+    m_ui->Button1->setToolTip(QStringLiteral("Ctrl+V"));
+    if (m_ui->Button40->text().isEmpty())
+        m_ui->Button40->setText(QStringLiteral("F4"));
+
+    window->setHandler(QStringLiteral("Button1Click"), [this] { print(PrintKind::NewPrescription); });
+    window->setHandler(QStringLiteral("Button23Click"), [this] { print(PrintKind::SavedPrescription); });
+    window->setHandler(QStringLiteral("Button136Click"), [this] { print(PrintKind::TextOnly); });
+    window->setHandler(QStringLiteral("Button162Click"), [this] { print(PrintKind::PatientCopy); });
+    window->setHandler(QStringLiteral("Button141Click"), [this] { Button141Click(); });
+    window->setHandler(QStringLiteral("Button41Click"), [this] { hidePanel(); });
+    connect(m_ui->Button39, &QPushButton::clicked, this, &PrintPanelPart::showPanel);
+    connect(m_ui->Button40, &QPushButton::clicked, this, &PrintPanelPart::showPanel);
+    connect(m_ui->Button98, &QPushButton::clicked, this, &PrintPanelPart::Button98Click);
+    connect(m_ui->Button138, &QPushButton::clicked, this, &PrintPanelPart::Button138Click);
+    const std::pair<QPushButton *, QString> letters[] = {
+        {m_ui->Button152, LetterCardTerminal},
+        {m_ui->Button153, LetterMobileTerminal},
+        {m_ui->Button154, LetterCash},
+        {m_ui->Button155, LetterDeposit}};
+    for (const auto &[button, letter] : letters)
+        connect(button, &QPushButton::clicked, this, [this, letter] { m_ui->Edit377->setText(letter); });
+
+    // The radio interlocks: choosing the invoice moves to print, choosing the preview brings
+    // back the prescription.
+    // (Ticking the other button of a group is what unticks one.)
+    connect(m_ui->RadioButton3, &QRadioButton::clicked, this, [this] { m_ui->RadioButton7->setChecked(true); });
+    connect(m_ui->RadioButton8, &QRadioButton::clicked, this, [this] { m_ui->RadioButton4->setChecked(true); });
+    for (QWidget *w : std::initializer_list<QWidget *>{m_ui->RadioButton7, m_ui->RadioButton8, m_ui->CheckBox3,
+                                                       m_ui->CheckBox11, m_ui->CheckBox16, m_ui->CheckBox12})
+        w->installEventFilter(this);
+
+    // The panel goes when the focus leaves it for another control of the window.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        QWidget *panel = m_ui->Panel38;
+        if (old && now && panel->isVisible() && panel->isAncestorOf(old) && !panel->isAncestorOf(now)
+            && now->window() == m_window)
+            hidePanel();
+    });
+}
+
+bool PrintPanelPart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_ui->RadioButton7)
+            m_ui->RadioButton4->setChecked(true);
+        else if (watched == m_ui->RadioButton8)
+            m_ui->RadioButton3->setChecked(true);
+    } else if (event->type() == QEvent::FocusOut) {
+        if (auto *box = qobject_cast<QCheckBox *>(watched))
+            storeOption(box);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PrintPanelPart::storeOption(QCheckBox *box)
+{
+    QString column;
+    if (box == m_ui->CheckBox3)
+        column = QStringLiteral("TADY");
+    else if (box == m_ui->CheckBox11)
+        column = QStringLiteral("TMARJO");
+    else if (box == m_ui->CheckBox16)
+        column = QStringLiteral("TAMAL");
+    else if (box == m_ui->CheckBox12)
+        column = QStringLiteral("TTAK");
+    else
+        return;
+    try {
+        setWorkstationPrintOption(m_ui->Edit338->text(), column, box->isChecked());
+    } catch (const db::DbError &e) {
+        tellError(e);
+    }
+}
+
+void PrintPanelPart::showPanel()
+{
+    m_ui->Panel38->setVisible(true);
+    FocusWinControl(m_ui->CheckBox3);
+}
+
+void PrintPanelPart::hidePanel()
+{
+    tarvan::dispensing::hidePanel(m_ui->Panel38);
+}
+
+PrintColumns PrintPanelPart::headerColumns(const QString &number, const QString &runningNumber,
+                                           const QString &words) const
+{
+    PrintColumns c;
+    const auto always = [&c](const char *column, const QString &value) { c.append({QLatin1String(column), value}); };
+    const auto filled = [&c](const char *column, const QString &value) {
+        if (!value.isEmpty())
+            c.append({QLatin1String(column), value});
+    };
+    const Ui::TForm29 &ui = *m_ui;
+    always("TARIKS", ui.Edit12->text());
+    filled("SAATSA", ui.Edit11->text());
+    filled("NUMEOP", ui.Edit8->text());
+    filled("OPRATO", ui.Edit8->text());
+    filled("NOEFRO", ui.Edit47->text());
+    filled("NUMEBK", ui.Edit9->text());
+    filled("NUMEBB", ui.Edit54->text());
+    filled("NUMBEM", boxText(ui.MaskEdit18));
+    filled("NUMSAF", boxText(ui.MaskEdit19));
+    filled("TARIWW", boxText(ui.MaskEdit33));
+    filled("TARIAT", boxText(ui.MaskEdit34));
+    filled("AKHTEP", boxText(ui.MaskEdit21));
+    filled("NUNZAM", boxText(ui.MaskEdit20));
+    filled("NUMEPZ", ui.Edit43->text());
+    filled("NUMEPB", ui.Edit44->text());
+    filled("TAKHAS", ui.Edit45->text());
+    filled("JAMBAH", ui.Edit68->text());
+    filled("SAHMBE", boxText(ui.MaskEdit2));
+    filled("SAHMSA", boxText(ui.MaskEdit1));
+    filled("GHABEL", boxText(ui.MaskEdit13));
+    filled("AKHTEL", boxText(ui.MaskEdit6));
+    filled("HAGHFA", boxText(ui.MaskEdit12));
+    filled("TARIW1", boxText(ui.MaskEdit22));
+    filled("TARIA1", boxText(ui.MaskEdit23));
+    filled("TAKHFI", boxText(ui.MaskEdit7));
+    filled("JAMTOT", ui.Edit17->text());
+    filled("MAAZAD", ui.Edit69->text());
+    filled("TARIK1", ui.Edit146->text());
+    filled("JAMBEM", boxText(ui.MaskEdit24));
+    always("NBE", Session::instance().pharmacyName());
+    always("TARIKG", ui.Edit12->text());
+    always("JAFARS", words);
+    always("username", Session::instance().userName());
+    always("SHOMAR", number);
+    always("SHONOS", runningNumber);
+    return c;
+}
+
+PrintColumns PrintPanelPart::totalsColumns() const
+{
+    PrintColumns c{{QStringLiteral("HAGHFA"), boxText(m_ui->MaskEdit12)},
+                   {QStringLiteral("GHABEL"), boxText(m_ui->MaskEdit13)},
+                   {QStringLiteral("SAHMBE"), boxText(m_ui->MaskEdit2)}};
+    if (!m_ui->Edit8->text().isEmpty())
+        c.append({QStringLiteral("OPRATO"), m_ui->Edit8->text()});
+    c.append({QStringLiteral("TARIKS"), boxText(m_ui->MaskEdit1)});
+    return c;
+}
+
+void PrintPanelPart::print(PrintKind kind)
+{
+    // Ctrl+Q prints the text alone: both copies off and the text on for this print, then
+    // the three boxes as the dispenser left them however the print ends, also where the
+    // text print or the viewer unticked one.
+    struct Restore {
+        QList<std::pair<QCheckBox *, bool>> boxes;
+        ~Restore()
+        {
+            for (const auto &[box, state] : boxes)
+                box->setChecked(state);
+        }
+    } restore;
+    if (kind == PrintKind::TextOnly) {
+        for (const auto &[box, wanted] : {std::pair{m_ui->CheckBox3, false}, std::pair{m_ui->CheckBox11, false},
+                                          std::pair{m_ui->CheckBox16, true}}) {
+            restore.boxes.append({box, box->isChecked()});
+            box->setChecked(wanted);
+        }
+    }
+    if (kind == PrintKind::NewPrescription)
+        m_window->repaint();
+
+    const QString payableText = m_ui->MaskEdit13->text();
+    const PrintPayable payable = readPrintPayable(payableText);
+    switch (payable.state) {
+    case PrintPayable::State::Negative:
+        Form106()->showFor(m_window);
+        return;
+    case PrintPayable::State::Empty:
+    case PrintPayable::State::NotNumber:
+        Messages::tell(unreadablePayableMessage(payableText), Messages::Icon::Warning);
+        return;
+    case PrintPayable::State::Ok:
+        break;
+    }
+
+    Session &session = Session::instance();
+    const auto stampTimeAndVisit = [this, &session] {
+        m_ui->Edit11->setText(session.now().time().toString(QStringLiteral("hh:mm:ss")));
+        m_ui->Edit288->setText(boxText(m_ui->ComboBox2) + boxText(m_ui->ComboBox3) + boxText(m_ui->ComboBox4));
+    };
+    stampTimeAndVisit();
+    const QString saleType = m_ui->Edit47->text();
+    const QString words = reporting::amountInWords(payable.rials);
+    const QString operatorKey = m_ui->Edit8->text();
+    const QString number = kind == PrintKind::SavedPrescription ? m_ui->Panel8->ui()->DBEdit63->text()
+                                                                : m_ui->Edit337->text();
+
+    QList<QVariantMap> lines;
+    try {
+        qint64 running = 0;
+        bool haveRunning = false;
+        running = m_ui->Edit245->text().toLongLong(&haveRunning);
+        if (!haveRunning)
+            running = savedPrescriptionsOfDay(m_ui->Edit288->text(), saleType);
+        ++running;
+        stagePrintRows(operatorKey, headerColumns(number, QString::number(running), words), totalsColumns());
+        m_ui->Edit245->setText(QString::number(running));
+        // While the F1 save prints, its working lines are already the saved lines.
+        const qint64 savedNumber = kind == PrintKind::SavedPrescription ? 0 : number.toLongLong();
+        lines = savedNumber > 0 ? savedPrintLines(savedNumber) : workingPrintLines(operatorKey);
+    } catch (const db::DbError &e) {
+        tellError(e);
+        return;
+    }
+    m_lastOperator = operatorKey;
+    m_lastLines = lines;
+    m_hasLines = true;
+
+    if (kind != PrintKind::PatientCopy && m_ui->CheckBox16->isChecked())
+        Button98Click();
+    stampTimeAndVisit();
+
+    reporting::ReportData data;
+    try {
+        data = printData(operatorKey, lines);
+    } catch (const db::DbError &e) {
+        tellError(e);
+        return;
+    }
+    if (kind == PrintKind::PatientCopy) {
+        printTemplate(patientCopyTemplate(), data);
+        return;
+    }
+
+    TemplateChoiceInput in;
+    in.printMode = m_ui->RadioButton4->isChecked() && m_ui->RadioButton7->isChecked();
+    in.contractCopy = m_ui->CheckBox3->isChecked();
+    in.patientCopy = m_ui->CheckBox11->isChecked();
+    in.oldBooklet = m_ui->CheckBox14->isChecked();
+    in.code = m_ui->Edit249->text();
+    in.file = m_ui->Edit251->text();
+    in.payer = m_ui->Edit281->text();
+    in.saleType = saleType;
+    in.nonInsuredLines = nonInsuredCount(lines);
+    in.savedPrescription = kind == PrintKind::SavedPrescription;
+    const TemplateChoice choice = chooseTemplates(in);
+    if (!choice.error.isEmpty()) {
+        Messages::tell(choice.error, Messages::Icon::Warning);
+        return;
+    }
+    for (const QString &name : choice.templates)
+        if (!printTemplate(name, data))
+            return;
+
+    const bool preview = m_ui->RadioButton3->isChecked(), invoice = m_ui->RadioButton8->isChecked();
+    if (preview != invoice)
+        handToViewer(data);
+}
+
+bool PrintPanelPart::printTemplate(const QString &name, const reporting::ReportData &data)
+{
+    QString error;
+    const auto report = reporting::renderReport(QStringLiteral("C\\") + name, data, &error);
+    if (!report) {
+        Messages::tell(error, Messages::Icon::Error);
+        return false;
+    }
+    if (printSink())
+        printSink()(*report);
+    else
+        reporting::printReportDirect(*report);
+    return true;
+}
+
+void PrintPanelPart::handToViewer(const reporting::ReportData &data)
+{
+    reporting::ReportRequest request;
+    request.viewer = reporting::Viewer::Prescription;
+    request.caller = QStringLiteral("TForm29");
+    request.selector = QStringLiteral("Panel38");
+    const std::pair<QAbstractButton *, const char *> states[] = {
+        {m_ui->RadioButton3, "RadioButton3"}, {m_ui->RadioButton4, "RadioButton4"},
+        {m_ui->RadioButton7, "RadioButton7"}, {m_ui->RadioButton8, "RadioButton8"},
+        {m_ui->RadioButton1, "RadioButton1"}, {m_ui->RadioButton2, "RadioButton2"}};
+    for (const auto &[control, name] : states)
+        if (control->isChecked())
+            request.options.insert(QLatin1String(name));
+    if (m_window->isOnScreen(m_ui->Button1))
+        request.options.insert(QStringLiteral("Button1"));
+    if (m_window->isOnScreen(m_ui->Button23))
+        request.options.insert(QStringLiteral("Button23"));
+    Form69()->showRequest(request, data);
+    m_ui->CheckBox11->setChecked(false);
+}
+
+void PrintPanelPart::Button98Click()
+{
+    reporting::ReportData data;
+    try {
+        const QString operatorKey = m_hasLines ? m_lastOperator : m_ui->Edit8->text();
+        data = printData(operatorKey, m_hasLines ? m_lastLines : workingPrintLines(operatorKey));
+    } catch (const db::DbError &e) {
+        tellError(e);
+        return;
+    }
+    printTemplate(m_ui->RadioButton1->isChecked() ? QStringLiteral("B-EN1") : QStringLiteral("B-F1"), data);
+    if (Options::instance().isSet(QStringLiteral("APRIN1"), QStringLiteral("N")))
+        m_ui->CheckBox16->setChecked(false);
+}
+
+void PrintPanelPart::Button141Click()
+{
+    QString amount = m_ui->MaskEdit13->text();
+    if (amount.isEmpty()) {
+        // A saved prescription is charged from the browser by the payable of its row.
+        BrowserPage *browser = m_ui->Panel8;
+        const int row = browser->ui()->DBGrid3->currentIndex().row();
+        if (row >= 0 && row < browser->list()->rowCount())
+            amount = browser->list()->valueAt(row, QStringLiteral("GHABEL"));
+    }
+    if (TfrmPosInterface *terminal = frmPosInterface())
+        terminal->openFromDispensing(amount);
+}
+
+void PrintPanelPart::Button138Click()
+{
+    if (TForm142 *settings = Form142())
+        settings->ShowForComputer(m_ui->Edit338->text());
+}
+
+void installPrintPanel(TForm29 *window)
+{
+    new PrintPanelPart(window);
+}
+
+} // namespace tarvan::dispensing
