@@ -3,7 +3,10 @@
 #include "hospital/windows/admission_pickers.h"
 #include "hospital/windows/box_paint.h"
 #include "hospital/windows/hospital_screens.h"
+#include "hospital/windows/stay_list_part.h"
 #include "hospital/windows/stay_messages.h"
+#include "hospital/windows/stay_notes_part.h"
+#include "shell/windows/telling_errors.h"
 
 #include "db/database.h"
 #include "db/saved_text.h"
@@ -18,16 +21,13 @@
 #include "shell/session.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QStandardItemModel>
 
 namespace tarvan::hospital {
 
 namespace {
 
 constexpr int BoxColour = 16117479;
-const QString Dash = QStringLiteral("-");
 
 QString boxText(const QLineEdit *e)
 {
@@ -37,18 +37,11 @@ QString boxText(const QLineEdit *e)
 } // namespace
 
 AdmissionPart::AdmissionPart(HospitalScreens &s, QWidget *window)
-    : QObject(window), m_s(s), m_window(window), m_list(new QStandardItemModel(this))
+    : QObject(window), m_s(s), m_window(window),
+      m_stays(new StayListPart(s, [this] { return m_mode == Mode::Entry; }, this))
 {
     Ui::HospitalAdmissionScreen &a = m_s.admission;
-    a.DBGrid8->setModel(m_list);
-    a.DBGrid8->horizontalHeader()->hide();
-    a.DBGrid8->setStyleSheet(QStringLiteral("QTableView { background: rgb(231,238,245); font-weight: bold; }"));
-    m_s.notes.DBGrid24->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_s.notes.DBGrid24->verticalHeader()->hide();
-    m_s.notes.DBGrid24->setColumnCount(7);
-    m_s.notes.DBGrid24->setHorizontalHeaderLabels(
-        {QStringLiteral(u"نام اپراتور"), QStringLiteral(u"تاريخ ثبت"), QStringLiteral(u"  ساعت ثبت   "),
-         QStringLiteral(u"نام بخش"), QStringLiteral(u"رديف "), QStringLiteral(u"توضيحات"), QStringLiteral(u"محاسبه")});
+    new StayNotesPart(s, [this] { return m_stays->current(); }, this);
     // The admission year and month come from their lists only.
     a.ComboBox5->setEditable(false);
     a.ComboBox6->setEditable(false);
@@ -67,12 +60,9 @@ AdmissionPart::AdmissionPart(HospitalScreens &s, QWidget *window)
     for (const auto &[box, column] : widths)
         if (const int width = db::textWidth(QStringLiteral("A"), QString::fromLatin1(column)); width > 0)
             box->setMaxLength(width);
-    // The list has no title row: each column stands under its filter box.
-    a.DBGrid8->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     a.DBGrid8->installEventFilter(this);
     a.Panel34->installEventFilter(this);
-    m_pickers = new AdmissionPickers(m_s, window, [this] { return m_mode == Mode::Edit; },
-                                     [this](const QString &text) { tellFailure(text); });
+    m_pickers = new AdmissionPickers(m_s, window, [this] { return m_mode == Mode::Edit; });
     connectControls();
     watchBoxes();
 }
@@ -93,19 +83,6 @@ void AdmissionPart::connectControls()
     connect(a.Button47, &QPushButton::clicked, this, &AdmissionPart::Button47Click);
     connect(a.Button31, &QPushButton::clicked, this, &AdmissionPart::Button31Click);
     connect(a.Button36, &QPushButton::clicked, this, &AdmissionPart::Button36Click);
-    connect(a.Button71, &QPushButton::clicked, this, &AdmissionPart::Button71Click);
-    connect(m_s.notes.Button72, &QPushButton::clicked, this, &AdmissionPart::Button72Click);
-    connect(m_s.notes.Button73, &QPushButton::clicked, this, [this] { markNote(true); });
-    connect(m_s.notes.Button74, &QPushButton::clicked, this, [this] { markNote(false); });
-    connect(a.DBGrid8->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &AdmissionPart::currentRowChanged);
-    connect(a.DBGrid8, &QTableView::clicked, this, &AdmissionPart::currentRowChanged);
-    for (QLineEdit *f : {a.MaskEdit23, a.MaskEdit22, a.MaskEdit21, a.MaskEdit26, a.MaskEdit20, a.MaskEdit19,
-                         a.MaskEdit18})
-        connect(f, &QLineEdit::textChanged, this, [this] {
-            if (!m_filling)
-                loadFiltered();
-        });
 }
 
 void AdmissionPart::watchBoxes()
@@ -124,11 +101,6 @@ bool AdmissionPart::eventFilter(QObject *watched, QEvent *event)
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w)
         return false;
-    if ((w == m_s.admission.DBGrid8 || w == m_s.admission.Panel34)
-        && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-        alignListToFilters();
-        return false;
-    }
     // Ctrl+Ins clears what was typed, even from a box that would take it as "copy".
     if (event->type() == QEvent::ShortcutOverride)
         return passCtrlInsert(event);
@@ -253,26 +225,18 @@ void AdmissionPart::Button30Click()
 {
     Ui::HospitalAdmissionScreen &a = m_s.admission;
     const QString operatorKey = Session::instance().operatorKey();
-    try {
-        dropWorkingLines(operatorKey);
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
-    }
+    tellingErrors([&] { dropWorkingLines(operatorKey); }, Messages::Icon::Warning);
     a.Edit77->setText(operatorKey);
     const QString today = Session::instance().persianDate();
     fillDateBoxes(today, true, true);
-    try {
-        // An empty pool shows no number: a number shown would be one already taken.
-        a.Edit81->setText(nextFreeFileNumber());
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
-    }
+    // An empty pool shows no number: a number shown would be one already taken.
+    tellingErrors([&] { a.Edit81->setText(nextFreeFileNumber()); }, Messages::Icon::Warning);
     emptyEntry();
-    emptyFilters();
+    m_stays->emptyFilters();
     // A picker left open when the screen was last left is closed.
     m_pickers->closeAll();
     setMode(Mode::Entry);
-    loadList(StayOrder::AdmissionDate);
+    m_stays->load(StayOrder::AdmissionDate);
     for (QPushButton *b : {a.Button47, a.Button37, a.Button41})
         b->setEnabled(false);
     a.Edit9->setFocus();
@@ -311,16 +275,6 @@ void AdmissionPart::emptyEntry()
     Ui::HospitalAdmissionScreen &a = m_s.admission;
     for (QLineEdit *e : {a.Edit9, a.Edit84, a.Edit85, a.Edit82, a.Edit83, a.Edit47, a.Edit80})
         e->clear();
-}
-
-void AdmissionPart::emptyFilters()
-{
-    Ui::HospitalAdmissionScreen &a = m_s.admission;
-    m_filling = true;
-    for (QLineEdit *f : {a.MaskEdit23, a.MaskEdit22, a.MaskEdit21, a.MaskEdit26, a.MaskEdit20, a.MaskEdit19,
-                         a.MaskEdit18})
-        f->clear();
-    m_filling = false;
 }
 
 std::optional<QString> AdmissionPart::gatheredDate(bool admission) const
@@ -370,12 +324,8 @@ void AdmissionPart::Button34Click()
     // An empty file-number box is the empty pool: the admission itself says so.
     const StayEntry entry = gatheredEntry();
     StayResult r;
-    try {
-        r = admitStay(entry);
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
+    if (!tellingErrors([&] { r = admitStay(entry); }, Messages::Icon::Warning))
         return;
-    }
     switch (r.outcome) {
     case StayOutcome::MissingField:
         a.Edit9->setFocus();
@@ -385,7 +335,7 @@ void AdmissionPart::Button34Click()
         return;
     case StayOutcome::AlreadyAdmitted:
         showMessage(Form41(), [this](int) {
-            loadList(StayOrder::Stored);
+            m_stays->load(StayOrder::Stored);
             m_s.admission.Edit9->setFocus();
         });
         return;
@@ -395,21 +345,28 @@ void AdmissionPart::Button34Click()
         tellFailure(r.message);
         return;
     }
-    try {
-        a.Edit81->setText(nextFreeFileNumber());
-    } catch (const db::DbError &) {
-    }
+    showNextFileNumberQuietly();
     emptyEntry();
-    loadList(StayOrder::Stored);
+    m_stays->load(StayOrder::Stored);
     a.Edit9->setFocus();
     Messages::tell(stay_texts::Admitted.arg(patientName(entry), r.fileNumber));
+}
+
+void AdmissionPart::showNextFileNumberQuietly()
+{
+    // After an admission or a reopening the number is only shown for the next entry: a
+    // failure to read it leaves the box as it was, and the next admission says what failed.
+    try {
+        m_s.admission.Edit81->setText(nextFreeFileNumber());
+    } catch (const db::DbError &) {
+    }
 }
 
 void AdmissionPart::Button35Click()
 {
     emptyEntry();
-    emptyFilters();
-    loadList(StayOrder::AdmissionDate);
+    m_stays->emptyFilters();
+    m_stays->load(StayOrder::AdmissionDate);
     m_s.admission.Edit9->setFocus();
 }
 
@@ -478,86 +435,9 @@ void AdmissionPart::showStayBoxes(bool shown, bool editable)
         w->setVisible(!storedDate);
 }
 
-void AdmissionPart::loadList(StayOrder order)
-{
-    try {
-        showRows(listStays(order), true);
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
-    }
-}
-
-void AdmissionPart::loadFiltered()
-{
-    const Ui::HospitalAdmissionScreen &a = m_s.admission;
-    StayFilters f;
-    f.cod = a.MaskEdit23->text();
-    f.caseRecord = a.MaskEdit22->text();
-    f.familyName = a.MaskEdit21->text();
-    f.firstName = a.MaskEdit26->text();
-    f.insurer = a.MaskEdit20->text();
-    f.admissionDate = a.MaskEdit19->text();
-    f.dischargeDate = a.MaskEdit18->text();
-    try {
-        showRows(filterStays(f), false);
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
-    }
-}
-
-void AdmissionPart::showRows(const QList<StayRow> &rows, bool lastRow)
-{
-    m_rows = rows;
-    m_list->clear();
-    m_list->setColumnCount(7);
-    // In the order of the filter boxes above them, from the right: code, case record, family
-    // name, first name, insurer, admission date, discharge date.
-    for (const StayRow &r : rows) {
-        QList<QStandardItem *> items;
-        for (const QString &t : {QString::number(r.cod), r.caseRecord, r.familyName, r.firstName, r.insurer,
-                                 r.admissionDate, r.dischargeDate})
-            items << new QStandardItem(t);
-        for (int c = 0; c < items.size(); ++c) {
-            items[c]->setTextAlignment(c >= 2 && c <= 4 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
-            if (!stayOpen(r.dischargeDate))
-                items[c]->setForeground(QColor(170, 0, 0));
-        }
-        m_list->appendRow(items);
-    }
-    QTableView *grid = m_s.admission.DBGrid8;
-    alignListToFilters();
-    if (!rows.isEmpty())
-        grid->setCurrentIndex(m_list->index(lastRow ? rows.size() - 1 : 0, 0));
-    currentRowChanged();
-}
-
-void AdmissionPart::currentRowChanged()
-{
-    Ui::HospitalAdmissionScreen &a = m_s.admission;
-    const int row = a.DBGrid8->currentIndex().row();
-    const StayRow stay = row >= 0 && row < m_rows.size() ? m_rows.at(row) : StayRow{};
-    m_current = stay.cod;
-    a.DBEdit45->setText(stay.fileNumber);
-    a.DBEdit46->setText(stay.familyName);
-    a.DBEdit47->setText(stay.firstName);
-    a.DBEdit48->setText(stay.caseRecord);
-    a.DBEdit49->setText(stay.bed);
-    a.DBEdit51->setText(stay.doctor);
-    a.DBEdit55->setText(stay.insurer);
-    a.DBEdit56->setText(stay.ward);
-    a.DBEdit65->setText(stay.admissionDate);
-    a.DBEdit74->setText(stay.admissionTime);
-    a.DBEdit79->setText(stay.cod ? QString::number(stay.cod) : QString());
-    a.DBEdit80->setText(stay.operatorName);
-    m_s.notes.Edit162->setText(stay.firstName + QLatin1Char(' ') + stay.familyName);
-    const bool open = stay.cod != 0 && stayButtonsEnabled(stay.dischargeDate);
-    for (QPushButton *b : {a.Button47, a.Button37, a.Button41})
-        b->setEnabled(open && m_mode == Mode::Entry);
-}
-
 void AdmissionPart::Button40Click()
 {
-    if (!m_current)
+    if (!m_stays->current())
         return;
     setMode(Mode::Review);
     Ui::HospitalAdmissionScreen &a = m_s.admission;
@@ -568,7 +448,7 @@ void AdmissionPart::Button40Click()
 
 void AdmissionPart::Button37Click()
 {
-    if (!m_current || !m_s.admission.Button37->isEnabled())
+    if (!m_stays->current() || !m_s.admission.Button37->isEnabled())
         return;
     Ui::HospitalAdmissionScreen &a = m_s.admission;
     fillDateBoxes(a.DBEdit65->text(), true, false);
@@ -581,12 +461,9 @@ void AdmissionPart::Button37Click()
 void AdmissionPart::Button38Click()
 {
     StayResult r;
-    try {
-        r = correctStay(m_current, gatheredCorrection());
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
+    if (!tellingErrors([&] { r = correctStay(m_stays->current(), gatheredCorrection()); },
+                       Messages::Icon::Warning))
         return;
-    }
     if (r.outcome == StayOutcome::CaseRecordTaken) {
         showMessage(Form13(), [this](int) { m_s.admission.DBEdit46->setFocus(); });
         return;
@@ -605,8 +482,8 @@ void AdmissionPart::Button49Click()
     setMode(Mode::Entry);
     a.Edit47->clear();
     a.Edit80->clear();
-    emptyFilters();
-    loadList(StayOrder::AdmissionDate);
+    m_stays->emptyFilters();
+    m_stays->load(StayOrder::AdmissionDate);
     for (QPushButton *b : {a.Button47, a.Button31, a.Button37, a.Button41, a.Button71})
         b->setEnabled(false);
     a.Edit9->setFocus();
@@ -614,16 +491,12 @@ void AdmissionPart::Button49Click()
 
 void AdmissionPart::Button41Click()
 {
-    if (!m_current || !m_s.admission.Button41->isEnabled())
+    if (!m_stays->current() || !m_s.admission.Button41->isEnabled())
         return;
-    const qint64 cod = m_current;
+    const qint64 cod = m_stays->current();
     bool sheets = false;
-    try {
-        sheets = stayHasInvoices(cod);
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
+    if (!tellingErrors([&] { sheets = stayHasInvoices(cod); }, Messages::Icon::Warning))
         return;
-    }
     if (sheets) {
         showMessage(Form48(), [](int) {});
         return;
@@ -632,12 +505,8 @@ void AdmissionPart::Button41Click()
         if (answer != 1)
             return;
         StayResult r;
-        try {
-            r = deleteStay(cod);
-        } catch (const db::DbError &e) {
-            tellFailure(e.persianMessage());
+        if (!tellingErrors([&] { r = deleteStay(cod); }, Messages::Icon::Warning))
             return;
-        }
         if (r.outcome == StayOutcome::HasInvoices) {
             showMessage(Form48(), [](int) {});
             return;
@@ -655,8 +524,7 @@ void AdmissionPart::Edit98Exit()
     a.Edit98->clear();
     if (typed.isEmpty())
         return;
-    const int row = a.DBGrid8->currentIndex().row();
-    const bool discharged = row >= 0 && row < m_rows.size() && !stayOpen(m_rows.at(row).dischargeDate);
+    const bool discharged = m_stays->currentDischarged();
     if (!checkManagementAccessCode(typed))
         return;
     a.Button36->setEnabled(discharged);
@@ -668,39 +536,29 @@ void AdmissionPart::Button36Click()
 {
     Ui::HospitalAdmissionScreen &a = m_s.admission;
     StayResult r;
-    try {
-        r = reopenStay(m_current);
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
+    if (!tellingErrors([&] { r = reopenStay(m_stays->current()); }, Messages::Icon::Warning))
         return;
-    }
     a.Button36->setEnabled(false);
     a.Edit98->clear();
     if (r.outcome != StayOutcome::Done) {
         tellFailure(r.message);
         return;
     }
-    try {
-        a.Edit81->setText(nextFreeFileNumber());
-    } catch (const db::DbError &) {
-    }
-    loadList(StayOrder::Stored);
+    showNextFileNumberQuietly();
+    m_stays->load(StayOrder::Stored);
     emptyEntry();
 }
 
 void AdmissionPart::Button47Click()
 {
-    if (!m_current || !m_s.admission.Button47->isEnabled())
+    if (!m_stays->current() || !m_s.admission.Button47->isEnabled())
         return;
     Ui::HospitalAdmissionScreen &a = m_s.admission;
     setMode(Mode::Discharge);
     a.Edit47->setText(a.DBEdit55->text());
     a.Edit80->setText(a.DBEdit56->text());
-    try {
-        a.Button71->setEnabled(!notedSheets(m_current).isEmpty());
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
-    }
+    tellingErrors([&] { a.Button71->setEnabled(!notedSheets(m_stays->current()).isEmpty()); },
+                  Messages::Icon::Warning);
     a.Button49->setFocus();
 }
 
@@ -709,12 +567,8 @@ void AdmissionPart::Button31Click()
     if (m_mode != Mode::Discharge || !m_s.admission.Button31->isEnabled())
         return;
     SheetCounts counts;
-    try {
-        counts = sheetCounts(m_current);
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
+    if (!tellingErrors([&] { counts = sheetCounts(m_stays->current()); }, Messages::Icon::Warning))
         return;
-    }
     if (!counts.differ()) {
         finishDischarge();
         return;
@@ -739,7 +593,7 @@ void AdmissionPart::finishDischarge()
     m_s.window.Panel30->show();
     DischargeResult r;
     try {
-        r = dischargeStay(m_current, *date, a.Edit76->text(), Session::instance().operatorKey(),
+        r = dischargeStay(m_stays->current(), *date, a.Edit76->text(), Session::instance().operatorKey(),
                           [bar](int position) { bar->setValue(position); });
     } catch (const db::DbError &e) {
         m_s.window.Panel30->hide();
@@ -759,81 +613,10 @@ void AdmissionPart::finishDischarge()
     Messages::tell(stay_texts::Discharged.arg(patient.trimmed(), r.total.toString()));
 }
 
-void AdmissionPart::Button71Click()
-{
-    QTableWidget *g = m_s.notes.DBGrid24;
-    m_s.admission.Panel18Body->hide();
-    g->setRowCount(0);
-    try {
-        for (const NotedSheet &n : notedSheets(m_current)) {
-            const int row = g->rowCount();
-            g->insertRow(row);
-            const QStringList cells{n.operatorName, n.date, n.time, n.ward, n.fileNumber, n.note, n.accounted};
-            for (int c = 0; c < cells.size(); ++c) {
-                auto *it = new QTableWidgetItem(cells.at(c));
-                it->setData(Qt::UserRole, n.numfa);
-                g->setItem(row, c, it);
-            }
-        }
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
-    }
-    if (g->rowCount() > 0)
-        g->setCurrentCell(0, 0);
-    g->setFocus();
-}
-
-void AdmissionPart::Button72Click()
-{
-    m_s.admission.Panel18Body->show();
-    m_s.admission.Button49->setFocus();
-}
-
-void AdmissionPart::markNote(bool accounted)
-{
-    QTableWidget *g = m_s.notes.DBGrid24;
-    const int row = g->currentRow();
-    if (row < 0)
-        return;
-    try {
-        markAccounted(g->item(row, 0)->data(Qt::UserRole).toLongLong(), accounted);
-    } catch (const db::DbError &e) {
-        tellFailure(e.persianMessage());
-        return;
-    }
-    g->item(row, 6)->setText(accounted ? QStringLiteral(u"محاسبه گرديد") : Dash);
-}
-
 QString AdmissionPart::patientName(const StayEntry &entry)
 {
     // As the stay keeps the names.
     return foldInput(entry.firstName.trimmed() + QLatin1Char(' ') + entry.familyName.trimmed()).trimmed();
-}
-
-void AdmissionPart::alignListToFilters()
-{
-    Ui::HospitalAdmissionScreen &a = m_s.admission;
-    QTableView *grid = a.DBGrid8;
-    QWidget *viewport = grid->viewport();
-    const QLineEdit *filters[] = {a.MaskEdit23, a.MaskEdit22, a.MaskEdit21, a.MaskEdit26,
-                                  a.MaskEdit20, a.MaskEdit19, a.MaskEdit18};
-    if (m_list->columnCount() < 7 || viewport->width() <= 0)
-        return;
-    // Each column reaches from the middle of the gap before its filter box to the middle of
-    // the gap after it; the outer columns reach the viewport's edges. Measured from the
-    // viewport's right edge, where the first column starts.
-    const auto fromRight = [viewport](int globalX) { return viewport->width() - viewport->mapFromGlobal(QPoint(globalX, 0)).x(); };
-    int start = 0;
-    for (int c = 0; c < 7; ++c) {
-        int end = viewport->width();
-        if (c < 6) {
-            const QRect here(filters[c]->mapToGlobal(QPoint(0, 0)), filters[c]->size());
-            const QRect next(filters[c + 1]->mapToGlobal(QPoint(0, 0)), filters[c + 1]->size());
-            end = (fromRight(here.left()) + fromRight(next.right() + 1)) / 2;
-        }
-        grid->horizontalHeader()->resizeSection(c, std::max(end - start, 20));
-        start = end;
-    }
 }
 
 void AdmissionPart::showMessage(::StayMessage *message, std::function<void(int)> answered)

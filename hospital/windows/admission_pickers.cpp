@@ -2,6 +2,7 @@
 #include "hospital/windows/admission_pickers.h"
 #include "hospital/windows/box_paint.h"
 #include "hospital/windows/hospital_screens.h"
+#include "shell/windows/telling_errors.h"
 
 #include "db/database.h"
 #include "hospital/stays.h"
@@ -13,9 +14,8 @@
 
 namespace tarvan::hospital {
 
-AdmissionPickers::AdmissionPickers(HospitalScreens &s, QWidget *window, std::function<bool()> correcting,
-                                   std::function<void(const QString &)> tellFailure)
-    : QObject(window), m_s(s), m_correcting(std::move(correcting)), m_tellFailure(std::move(tellFailure))
+AdmissionPickers::AdmissionPickers(HospitalScreens &s, QWidget *window, std::function<bool()> correcting)
+    : QObject(window), m_s(s), m_correcting(std::move(correcting))
 {
     Ui::HospitalAdmissionScreen &a = m_s.admission;
     const std::pair<QTableWidget *, QString> grids[] = {{a.DBGrid10, QStringLiteral(u"نام بيمه")},
@@ -52,13 +52,13 @@ void AdmissionPickers::connectDoctorNavigator()
         const int row = g->currentRow();
         if (row < 0)
             return;
-        try {
-            if (QTableWidgetItem *it = g->item(row, 0); it && it->data(Qt::UserRole).toLongLong() > 0)
-                removeDoctor(it->data(Qt::UserRole).toLongLong());
-            g->removeRow(row);
-        } catch (const db::DbError &e) {
-            m_tellFailure(e.persianMessage());
-        }
+        tellingErrors(
+            [&] {
+                if (QTableWidgetItem *it = g->item(row, 0); it && it->data(Qt::UserRole).toLongLong() > 0)
+                    removeDoctor(it->data(Qt::UserRole).toLongLong());
+                g->removeRow(row);
+            },
+            Messages::Icon::Warning);
     });
     const auto move = [g](int to) {
         if (g->rowCount() > 0)
@@ -78,20 +78,12 @@ void AdmissionPickers::connectDoctorNavigator()
 
 void AdmissionPickers::openInsurers()
 {
-    try {
-        openPicker(m_s.admission.DBGrid10, insurerNames());
-    } catch (const db::DbError &e) {
-        m_tellFailure(e.persianMessage());
-    }
+    tellingErrors([&] { openPicker(m_s.admission.DBGrid10, insurerNames()); }, Messages::Icon::Warning);
 }
 
 void AdmissionPickers::openWards()
 {
-    try {
-        openPicker(m_s.admission.DBGrid11, wardNames());
-    } catch (const db::DbError &e) {
-        m_tellFailure(e.persianMessage());
-    }
+    tellingErrors([&] { openPicker(m_s.admission.DBGrid11, wardNames()); }, Messages::Icon::Warning);
 }
 
 void AdmissionPickers::closeAll()
@@ -152,16 +144,16 @@ void AdmissionPickers::openDoctors()
     closeAll();
     QSignalBlocker block(g);
     g->setRowCount(0);
-    try {
-        for (const DoctorRow &d : doctors()) {
-            g->insertRow(g->rowCount());
-            auto *it = new QTableWidgetItem(d.name);
-            it->setData(Qt::UserRole, d.key);
-            g->setItem(g->rowCount() - 1, 0, it);
-        }
-    } catch (const db::DbError &e) {
-        m_tellFailure(e.persianMessage());
-    }
+    tellingErrors(
+        [&] {
+            for (const DoctorRow &d : doctors()) {
+                g->insertRow(g->rowCount());
+                auto *it = new QTableWidgetItem(d.name);
+                it->setData(Qt::UserRole, d.key);
+                g->setItem(g->rowCount() - 1, 0, it);
+            }
+        },
+        Messages::Icon::Warning);
     a.DoctorPicker->show();
     a.DBNavigator10->show();
     if (g->rowCount() > 0)
@@ -175,17 +167,17 @@ void AdmissionPickers::doctorEdited(int row)
     QTableWidgetItem *it = g->item(row, 0);
     if (!it)
         return;
-    try {
-        const qint64 key = it->data(Qt::UserRole).toLongLong();
-        if (key > 0) {
-            renameDoctor(key, it->text());
-        } else if (!it->text().trimmed().isEmpty()) {
-            QSignalBlocker block(g);
-            it->setData(Qt::UserRole, addDoctor(it->text()));
-        }
-    } catch (const db::DbError &e) {
-        m_tellFailure(e.persianMessage());
-    }
+    tellingErrors(
+        [&] {
+            const qint64 key = it->data(Qt::UserRole).toLongLong();
+            if (key > 0) {
+                renameDoctor(key, it->text());
+            } else if (!it->text().trimmed().isEmpty()) {
+                QSignalBlocker block(g);
+                it->setData(Qt::UserRole, addDoctor(it->text()));
+            }
+        },
+        Messages::Icon::Warning);
 }
 
 void AdmissionPickers::takeDoctor(bool moveOn)

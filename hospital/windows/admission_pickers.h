@@ -17,10 +17,8 @@ class AdmissionPickers : public QObject
 {
     Q_OBJECT
 public:
-    // `correcting` tells whether a stay is being corrected (the doctor then goes to its box);
-    // `tellFailure` shows what the database refused.
-    AdmissionPickers(HospitalScreens &s, QWidget *window, std::function<bool()> correcting,
-                     std::function<void(const QString &)> tellFailure);
+    // `correcting` tells whether a stay is being corrected (the doctor then goes to its box).
+    AdmissionPickers(HospitalScreens &s, QWidget *window, std::function<bool()> correcting);
 
     // Button22, Button48, Button70.
     void openInsurers();
@@ -43,7 +41,6 @@ private:
 
     HospitalScreens &m_s;
     std::function<bool()> m_correcting;
-    std::function<void(const QString &)> m_tellFailure;
 };
 
 } // namespace tarvan::hospital

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The invoice browser of the hospital window and what it starts on the current sheet:
-// opening and leaving it, the combined filter of its boxes, the ward and operating-room
-// lists, the sort, the sum, the edit stamp, review, the edit of a posted sheet with its
-// save and return, and the deletion after its question.
+// opening and leaving it, review, the edit of a posted sheet with its save and return, and
+// the deletion after its question. The list with its filter (SheetListPart) and the side
+// tools (BrowserToolsPart) are parts of their own.
 #include "hospital/hospital_settings.h"
 #include "hospital/posted_sheets.h"
 
@@ -11,14 +11,13 @@
 #include <functional>
 #include <optional>
 
-class QLineEdit;
-class QStandardItemModel;
-class QTableView;
 class QWidget;
 
 namespace tarvan::hospital {
 
 struct HospitalScreens;
+class BrowserToolsPart;
+class SheetListPart;
 class ItemSearchPart;
 class PatientStripPart;
 class SheetLinesPart;
@@ -35,15 +34,8 @@ public:
                 std::function<void(QWidget *, bool)> switchPanel, std::function<void()> rereadSettings);
     ~BrowserPart() override;
 
-    // The listed sheets and the current one (-1 without).
-    const QList<PostedSheet> &rows() const { return m_rows; }
-    int currentRow() const { return m_current; }
-    // The current sheet, nothing without one.
-    std::optional<PostedSheet> currentSheet() const;
-    // Makes a listed sheet the current one (the reports panel walks to the last).
-    void selectRow(int row);
-    // The list sorted by registration date and time (the patient bill), the last current.
-    void sortByDateAndTime();
+    // The list of posted sheets and its current row (the reports and the print work on it).
+    SheetListPart &list() { return *m_list; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,23 +51,6 @@ private:
     void Button12Click();
     void Button11Click();
     void deleteAnswered(const PostedSheet &listed, int answer);
-    void Button92Click();
-    void Button44Click();
-    void completeRange();
-    void openNameList(bool wards);
-    void takeListName(QTableView *grid);
-
-    SheetFilter filter() const;
-    // Every box change runs the filter; a change of several boxes at once runs it once.
-    void boxChanged();
-    void beginBatch();
-    void endBatch(bool runIfChanged = true);
-    void runFilter();
-    void showRows(int current);
-    void setCurrent(int row);
-    void currentChanged();
-    void resetFilterBoxes(bool emptyDischarge);
-    void setKindNormal();
     // The entry screen as review or edit shows a posted sheet.
     void showSheetOnEntryScreen(const PostedSheet &sheet);
     // Back from review or edit to the browser: the entry screen cleared, the filter reset.
@@ -92,15 +67,10 @@ private:
     QWidget *m_window;
     std::function<void(QWidget *, bool)> m_switchPanel;
     std::function<void()> m_rereadSettings;
-    QStandardItemModel *m_model;
-    QStandardItemModel *m_names;
-    QList<PostedSheet> m_rows;
-    int m_current = -1;
-    int m_batch = 0;
-    bool m_changed = false;
+    SheetListPart *m_list;
+    BrowserToolsPart *m_tools;
     Mode m_mode = Mode::Entry;
     std::optional<PostedSheet> m_loaded; // the sheet being edited, as loaded
-    QList<QLineEdit *> m_filterBoxes;
 };
 
 } // namespace tarvan::hospital

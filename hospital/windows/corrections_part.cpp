@@ -211,12 +211,8 @@ void CorrectionsPart::codeAnswered(int answer)
 
 void CorrectionsPart::Button116Click()
 {
-    try {
-        m_chosenLines = sheetLines(Session::instance().operatorKey());
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { m_chosenLines = sheetLines(Session::instance().operatorKey()); }))
         m_chosenLines.clear();
-    }
     m_quantityLines->clear();
     m_quantityLines->setHorizontalHeaderLabels({QStringLiteral(u"نام کالا")});
     for (const SheetLine &l : m_chosenLines) {
@@ -281,26 +277,25 @@ void CorrectionsPart::saveQuantity(const SheetLine &line, Quantity quantity)
     c.quantity = quantity;
     c.stockKeeping = m_lines.stockKeeping();
     c.editedSheet = m_lines.editedSheet();
-    CorrectResult result;
-    try {
-        const std::optional<LineItem> item = readLineItem(line.item);
-        if (!item) {
-            Messages::tell(line_texts::ItemMissing, Messages::Icon::Warning);
-            return;
-        }
-        c.price = priceSheetLine(*item, m_s.entry.Edit179->text(), quantity);
-        if (!c.price.priced) {
-            // Without a sale price the line keeps its quantity.
-            if (!c.price.message.isEmpty())
-                Messages::tell(c.price.message, Messages::Icon::Warning);
-            q.Edit286->setFocus();
-            return;
-        }
-        result = correctSheetLine(c);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    std::optional<LineItem> item;
+    if (!tellingErrors([&] { item = readLineItem(line.item); }))
+        return;
+    if (!item) {
+        Messages::tell(line_texts::ItemMissing, Messages::Icon::Warning);
         return;
     }
+    if (!tellingErrors([&] { c.price = priceSheetLine(*item, m_s.entry.Edit179->text(), quantity); }))
+        return;
+    if (!c.price.priced) {
+        // Without a sale price the line keeps its quantity.
+        if (!c.price.message.isEmpty())
+            Messages::tell(c.price.message, Messages::Icon::Warning);
+        q.Edit286->setFocus();
+        return;
+    }
+    CorrectResult result;
+    if (!tellingErrors([&] { result = correctSheetLine(c); }))
+        return;
     switch (result.outcome) {
     case CorrectOutcome::ReturnExceeds:
         Form44()->ui->Edit1->setText(quantity.toDisplayString());

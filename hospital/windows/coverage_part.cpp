@@ -229,12 +229,8 @@ void CoveragePart::insurerChanged()
     const QModelIndex current = m_s.insurers.DBGrid17->currentIndex();
     bool free = true;
     if (current.isValid() && current.row() != m_editedRow) {
-        try {
-            free = !insurerHasCoverageRows(current.data().toString());
-        } catch (const db::DbError &e) {
-            tellDbError(e);
+        if (!tellingErrors([&] { free = !insurerHasCoverageRows(current.data().toString()); }))
             free = false;
-        }
     }
     m_s.insurers.DBNavigator8->setEnabled(free);
 }
@@ -273,10 +269,9 @@ void CoveragePart::insurerTyped()
         return;
     const QString typed = m_insurers->item(m_editedRow)->text();
     InsurerOutcome outcome;
-    try {
-        outcome = m_editedName.isEmpty() ? addInsurer(typed) : renameInsurer(m_editedName, typed);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] {
+            outcome = m_editedName.isEmpty() ? addInsurer(typed) : renameInsurer(m_editedName, typed);
+        })) {
         leaveInsurerEdit();
         return;
     }
@@ -439,14 +434,12 @@ void CoveragePart::DBEdit349Exit()
     const QString typed = m_s.listReview.DBEdit349->text();
     if (typed == stored)
         return;
-    try {
-        if (!setContractedPrice(key, typed)) {
-            m_s.listReview.DBEdit349->setText(stored);
-            Messages::tell(catalogue::priceNotWholeMessage(), Messages::Icon::Warning);
-            return;
-        }
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    bool whole = true;
+    if (!tellingErrors([&] { whole = setContractedPrice(key, typed); }))
+        return;
+    if (!whole) {
+        m_s.listReview.DBEdit349->setText(stored);
+        Messages::tell(catalogue::priceNotWholeMessage(), Messages::Icon::Warning);
         return;
     }
     readReview();

@@ -70,9 +70,9 @@ TForm38::TForm38(QWidget *parent) : QWidget(parent), m_s(std::make_unique<Hospit
         [this] {
             tellingErrors([&] { m_settings = readHospitalSettings(); });
         });
-    m_print = new PrintPart(*m_s, *m_browser, *m_strip, this);
+    m_print = new PrintPart(*m_s, m_browser->list(), *m_strip, this);
     connect(m_lines, &SheetLinesPart::sheetPosted, m_print, &PrintPart::sheetPosted);
-    m_reports = new ReportsPart(*m_s, *m_browser, this, [this](QWidget *panel, bool show) { switchPanel(panel, show); });
+    m_reports = new ReportsPart(*m_s, m_browser->list(), this, [this](QWidget *panel, bool show) { switchPanel(panel, show); });
     connect(m_items, &ItemSearchPart::currentItemChanged, this, [this](const QString &code) { Edit109 = code; });
     const auto panelSwitch = [this](QWidget *panel, bool show) { switchPanel(panel, show); };
     m_templates = new TemplatesPart(*m_s, *m_items, *m_lines, this, panelSwitch);

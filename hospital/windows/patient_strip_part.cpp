@@ -154,7 +154,7 @@ void PatientStripPart::DBEdit356Exit()
 {
     if (m_chosen == 0 || m_s.entry.DBEdit356->text() == m_bed)
         return;
-    try {
+    tellingErrors([&] {
         if (!setStayBed(m_chosen, m_s.entry.DBEdit356->text())) {
             showChosen(nullptr);
             return;
@@ -163,9 +163,7 @@ void PatientStripPart::DBEdit356Exit()
             m_bed = stored->bed;
             m_s.entry.DBEdit356->setText(m_bed);
         }
-    } catch (const db::DbError &err) {
-        tellDbError(err);
-    }
+    });
 }
 
 bool PatientStripPart::eventFilter(QObject *watched, QEvent *event)

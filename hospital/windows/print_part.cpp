@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hospital/windows/print_part.h"
-#include "hospital/windows/browser_part.h"
 #include "hospital/windows/hospital_screens.h"
 #include "hospital/windows/patient_strip_part.h"
 #include "hospital/windows/report_viewers.h"
+#include "hospital/windows/sheet_list_part.h"
 
 #include "db/database.h"
 #include "hospital/invoice_print.h"
@@ -17,8 +17,8 @@
 
 namespace tarvan::hospital {
 
-PrintPart::PrintPart(HospitalScreens &s, BrowserPart &browser, PatientStripPart &strip, QWidget *window)
-    : QObject(window), m_s(s), m_browser(browser), m_strip(strip), m_window(window)
+PrintPart::PrintPart(HospitalScreens &s, SheetListPart &list, PatientStripPart &strip, QWidget *window)
+    : QObject(window), m_s(s), m_list(list), m_strip(strip), m_window(window)
 {
     connect(m_s.entry.Button1, &QPushButton::clicked, this, &PrintPart::Button1Click);
     connect(m_s.entry.Button78, &QPushButton::clicked, this, &PrintPart::Button78Click);
@@ -73,7 +73,7 @@ void PrintPart::Button1Click()
 
 void PrintPart::Button78Click()
 {
-    const std::optional<PostedSheet> sheet = m_browser.currentSheet();
+    const std::optional<PostedSheet> sheet = m_list.currentSheet();
     if (!sheet)
         return;
     tellingErrors([&] {

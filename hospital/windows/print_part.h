@@ -11,14 +11,14 @@ class QWidget;
 namespace tarvan::hospital {
 
 struct HospitalScreens;
-class BrowserPart;
+class SheetListPart;
 class PatientStripPart;
 
 class PrintPart : public QObject
 {
     Q_OBJECT
 public:
-    PrintPart(HospitalScreens &s, BrowserPart &browser, PatientStripPart &strip, QWidget *window);
+    PrintPart(HospitalScreens &s, SheetListPart &list, PatientStripPart &strip, QWidget *window);
 
     // Prints the sheet just posted when the automatic print is ticked.
     void sheetPosted(qint64 number);
@@ -34,7 +34,7 @@ private:
     void output(const reporting::ReportData &data);
 
     HospitalScreens &m_s;
-    BrowserPart &m_browser;
+    SheetListPart &m_list;
     PatientStripPart &m_strip;
     QWidget *m_window;
     QString m_lastPdf;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hospital/windows/reports_part.h"
 #include "hospital/windows/box_paint.h"
-#include "hospital/windows/browser_part.h"
 #include "hospital/windows/hospital_screens.h"
 #include "hospital/windows/report_viewers.h"
+#include "hospital/windows/sheet_list_part.h"
 
 #include "db/database.h"
 #include "insurers/prescription_reports.h"
@@ -48,9 +48,9 @@ ReportOptions checked(std::initializer_list<std::pair<QAbstractButton *, ReportO
 
 } // namespace
 
-ReportsPart::ReportsPart(HospitalScreens &s, BrowserPart &browser, QWidget *window,
+ReportsPart::ReportsPart(HospitalScreens &s, SheetListPart &list, QWidget *window,
                          std::function<void(QWidget *, bool)> switchPanel)
-    : QObject(window), m_s(s), m_browser(browser), m_window(window), m_switchPanel(std::move(switchPanel))
+    : QObject(window), m_s(s), m_list(list), m_window(window), m_switchPanel(std::move(switchPanel))
 {
     Ui::HospitalReportButtons &r = m_s.reports;
     connect(m_s.browser.Button18, &QPushButton::clicked, this, &ReportsPart::Button18Click);
@@ -152,15 +152,15 @@ void ReportsPart::Button18Click()
     r.Panel13->show();
     for (QPushButton *b : {r.Button80, r.Button83, r.Button81, r.Button82})
         b->setEnabled(true);
-    const std::optional<PostedSheet> current = m_browser.currentSheet();
+    const std::optional<PostedSheet> current = m_list.currentSheet();
     // A ward prescription has no operating-room lists; any other sheet no prescription lists.
     const bool ward = current && current->kind == QLatin1String("A");
     const QList<QPushButton *> off =
         ward ? QList<QPushButton *>{r.Button80, r.Button83} : QList<QPushButton *>{r.Button81, r.Button82};
     for (QPushButton *b : off)
         b->setEnabled(false);
-    r.Edit114->setText(QString::number(feeSum(m_browser.rows()).value()));
-    m_browser.selectRow(int(m_browser.rows().size()) - 1);
+    r.Edit114->setText(QString::number(feeSum(m_list.rows()).value()));
+    m_list.selectRow(int(m_list.rows().size()) - 1);
     r.Button75->setFocus();
 }
 
@@ -179,10 +179,10 @@ void ReportsPart::Button75Click()
     const Ui::HospitalBrowserScreen &b = m_s.browser;
     const DateRange range =
         goodsRequestRange(digitsOf(b.MaskEdit37->text()), digitsOf(b.MaskEdit38->text()), b.MaskEdit41->text());
-    const std::optional<PostedSheet> current = m_browser.currentSheet();
+    const std::optional<PostedSheet> current = m_list.currentSheet();
     reporting::ReportData data;
     if (!tellingErrors([&] {
-        data = goodsRequestReport(m_browser.rows(), range,
+        data = goodsRequestReport(m_list.rows(), range,
                                   {current ? current->place : QString(), b.Edit116->text(), b.ComboBox9->currentText()},
                                   stamp());
     }))
@@ -208,7 +208,7 @@ void ReportsPart::goodsList(bool operatingRoom)
     choice.outsideCoverage = r.RadioButton12->isChecked();
     choice.kindList = m_s.browser.ComboBox11->currentText();
     reporting::ReportData data;
-    if (!tellingErrors([&] { data = goodsListsReport(m_browser.rows(), choice, feeSum(m_browser.rows()), stamp()); }))
+    if (!tellingErrors([&] { data = goodsListsReport(m_list.rows(), choice, feeSum(m_list.rows()), stamp()); }))
         return;
     Form65()->showChoice(checked({{r.RadioButton9, ReportOption::GoodsListEnglish},
                                 {r.RadioButton10, ReportOption::GoodsListPersian},
@@ -221,7 +221,7 @@ void ReportsPart::sheets(bool sheetsReport)
     Ui::HospitalReportButtons &r = m_s.reports;
     reporting::ReportData data;
     if (!tellingErrors([&] {
-        data = hospital::sheetsReport(m_browser.rows(), sheetsReport, m_s.browser.Edit116->text(),
+        data = hospital::sheetsReport(m_list.rows(), sheetsReport, m_s.browser.Edit116->text(),
                                       m_s.browser.Edit117->text(), stamp());
     }))
         return;
@@ -239,9 +239,9 @@ void ReportsPart::Button84Click()
     Ui::HospitalReportButtons &r = m_s.reports;
     clearKindFilter();
     r.Edit150->setText(QStringLiteral("R"));
-    m_browser.sortByDateAndTime();
+    m_list.sortByDateAndTime();
     PatientBill bill;
-    if (!tellingErrors([&] { bill = patientBill(m_browser.rows(), m_browser.currentSheet(), stamp()); }))
+    if (!tellingErrors([&] { bill = patientBill(m_list.rows(), m_list.currentSheet(), stamp()); }))
         return;
     if (bill.refused) {
         // One patient's sheets only: the case-record filter is where the list is narrowed.

@@ -12,13 +12,13 @@ class QWidget;
 namespace tarvan::hospital {
 
 struct HospitalScreens;
-class BrowserPart;
+class SheetListPart;
 
 class ReportsPart : public QObject
 {
     Q_OBJECT
 public:
-    ReportsPart(HospitalScreens &s, BrowserPart &browser, QWidget *window,
+    ReportsPart(HospitalScreens &s, SheetListPart &list, QWidget *window,
                 std::function<void(QWidget *, bool)> switchPanel);
 
     // The report code handed to TForm67 at its next showing (empty after it).
@@ -44,7 +44,7 @@ private:
     ReportStamp stamp() const;
 
     HospitalScreens &m_s;
-    BrowserPart &m_browser;
+    SheetListPart &m_list;
     QWidget *m_window;
     std::function<void(QWidget *, bool)> m_switchPanel;
 };

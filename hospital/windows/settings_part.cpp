@@ -128,7 +128,7 @@ void SettingsPart::stored(const ListEditor &editor, int row)
         return;
     const qint64 key = item->data(Qt::UserRole).toLongLong();
     const QString name = item->text();
-    try {
+    const bool done = tellingErrors([&] {
         if (key > 0) {
             renameName(editor.list, key, name);
         } else if (!name.trimmed().isEmpty()) {
@@ -137,10 +137,9 @@ void SettingsPart::stored(const ListEditor &editor, int row)
             item->setData(Qt::UserRole, added);
             m_filling = false;
         }
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    });
+    if (!done)
         load(editor);
-    }
 }
 
 void SettingsPart::removeRow(const ListEditor &editor)

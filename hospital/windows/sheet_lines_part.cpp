@@ -4,6 +4,7 @@
 #include "hospital/windows/hospital_screens.h"
 #include "hospital/windows/item_search_part.h"
 #include "hospital/windows/patient_strip_part.h"
+#include "hospital/windows/sheet_errors.h"
 #include "hospital/windows/sheet_messages.h"
 #include "hospital/windows/sheet_start_part.h"
 #include "shell/windows/telling_errors.h"
@@ -179,23 +180,20 @@ void SheetLinesPart::MaskEdit3KeyEnter()
         Messages::tell(quantity.message, Messages::Icon::Warning);
         return;
     }
-    try {
-        const std::optional<LineItem> item = readLineItem(m_items.currentCode().toLongLong());
-        if (item && aboveCeiling(*quantity.value, item->ceiling)) {
-            TForm61 *warning = Form61();
-            warning->ui->Edit1->setText(quantity.value->toDisplayString());
-            warning->ui->Edit2->setText(item->ceiling->toDisplayString());
-            warning->showOver(m_window, [this](int) {
-                Form61()->ui->Edit1->clear();
-                Form61()->ui->Edit2->clear();
-                // On to the add button: leaving the quantity box prices the line.
-                m_s.entry.Button4->setFocus();
-                MaskEdit3Exit();
-            });
-            return;
-        }
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    std::optional<LineItem> item;
+    if (!tellingErrors([&] { item = readLineItem(m_items.currentCode().toLongLong()); }))
+        return;
+    if (item && aboveCeiling(*quantity.value, item->ceiling)) {
+        TForm61 *warning = Form61();
+        warning->ui->Edit1->setText(quantity.value->toDisplayString());
+        warning->ui->Edit2->setText(item->ceiling->toDisplayString());
+        warning->showOver(m_window, [this](int) {
+            Form61()->ui->Edit1->clear();
+            Form61()->ui->Edit2->clear();
+            // On to the add button: leaving the quantity box prices the line.
+            m_s.entry.Button4->setFocus();
+            MaskEdit3Exit();
+        });
         return;
     }
     if (e.ComboBox8->currentText().isEmpty()) {
@@ -293,12 +291,8 @@ bool SheetLinesPart::registerLine(Quantity quantity, const LinePrice &price, std
     line.stockKeeping = stockKeeping();
     line.editedSheet = m_edited;
     AddResult result;
-    try {
-        result = addSheetLine(line);
-    } catch (const db::DbError &err) {
-        Messages::tell(err.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { result = addSheetLine(line); }))
         return false;
-    }
     e.ComboBox13->setEnabled(false);
     switch (result.outcome) {
     case AddOutcome::Duplicate:
@@ -586,12 +580,8 @@ void SheetLinesPart::Button3Click()
     r.group = e.ComboBox13->currentText();
     r.stockKeeping = stockKeeping();
     SheetPostResult posted;
-    try {
-        posted = postHospitalSheet(r);
-    } catch (const db::DbError &err) {
-        Messages::tell(db::documentFailureMessage(QStringLiteral(u"فاکتور"), err), Messages::Icon::Error);
+    if (!tellingSheetErrors([&] { posted = postHospitalSheet(r); }))
         return;
-    }
     if (posted.outcome != PostOutcome::Posted) {
         Messages::tell(posted.message, Messages::Icon::Warning);
         return;

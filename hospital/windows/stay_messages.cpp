@@ -65,41 +65,8 @@ void StayMessage::answer(int index)
     m_return.giveBack();
 }
 
-#define STAY_MESSAGE(Class, ...)                                                                                   \
-    Class::Class(QWidget *parent) : StayMessage(parent), ui(std::make_unique<Ui::Class>())                         \
-    {                                                                                                              \
-        ui->setupUi(this);                                                                                         \
-        connectButtons();                                                                                          \
-    }                                                                                                              \
-    Class::~Class() = default;                                                                                     \
-    QList<QAbstractButton *> Class::buttons() const                                                                \
-    {                                                                                                              \
-        return {__VA_ARGS__};                                                                                      \
-    }
-
-STAY_MESSAGE(TForm13, ui->BitBtn1)
-STAY_MESSAGE(TForm41, ui->BitBtn4)
-STAY_MESSAGE(TForm47, ui->BitBtn1, ui->BitBtn2)
-STAY_MESSAGE(TForm48, ui->BitBtn1)
-STAY_MESSAGE(TForm49, ui->BitBtn1, ui->BitBtn2)
-
-TForm13 *Form13()
-{
-    return tarvan::windows::single<TForm13>();
-}
-TForm41 *Form41()
-{
-    return tarvan::windows::single<TForm41>();
-}
-TForm47 *Form47()
-{
-    return tarvan::windows::single<TForm47>();
-}
-TForm48 *Form48()
-{
-    return tarvan::windows::single<TForm48>();
-}
-TForm49 *Form49()
-{
-    return tarvan::windows::single<TForm49>();
-}
+TARVAN_STAY_MESSAGE_DEFINITION(13, ui->BitBtn1)
+TARVAN_STAY_MESSAGE_DEFINITION(41, ui->BitBtn4)
+TARVAN_STAY_MESSAGE_DEFINITION(47, ui->BitBtn1, ui->BitBtn2)
+TARVAN_STAY_MESSAGE_DEFINITION(48, ui->BitBtn1)
+TARVAN_STAY_MESSAGE_DEFINITION(49, ui->BitBtn1, ui->BitBtn2)

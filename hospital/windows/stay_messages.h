@@ -50,6 +50,25 @@ private:
         std::unique_ptr<Ui::Class> ui;                                                                             \
     };
 
+// The definitions of the message over form TForm<n>: its buttons, first to last, and its one
+// window Form<n>(). For the .cpp files that include the form's ui header and
+// shell/windows/window_registry.h.
+#define TARVAN_STAY_MESSAGE_DEFINITION(n, ...)                                                                     \
+    TForm##n::TForm##n(QWidget *parent) : StayMessage(parent), ui(std::make_unique<Ui::TForm##n>())                \
+    {                                                                                                              \
+        ui->setupUi(this);                                                                                         \
+        connectButtons();                                                                                          \
+    }                                                                                                              \
+    TForm##n::~TForm##n() = default;                                                                               \
+    QList<QAbstractButton *> TForm##n::buttons() const                                                             \
+    {                                                                                                              \
+        return {__VA_ARGS__};                                                                                      \
+    }                                                                                                              \
+    TForm##n *Form##n()                                                                                            \
+    {                                                                                                              \
+        return tarvan::windows::single<TForm##n>();                                                                \
+    }
+
 // "شماره پرونده تکراري": the case-record number names another patient.
 TARVAN_STAY_MESSAGE(TForm13)
 // The patient is already admitted.
