@@ -39,30 +39,36 @@ const QString &bankColumns()
     return c;
 }
 
-QList<TerminalCompany> readCompanies(const QString &where, const QVariantList &params)
+// The rows `columns` (a select list and its table) gives under `where`, in the order they
+// were registered, each read by `rowOf`.
+template <typename RowOf>
+auto readRows(const QString &columns, const QString &where, const QVariantList &params, RowOf rowOf)
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT ") + companyColumns() + where
+    QSqlQuery q = db::exec(QStringLiteral("SELECT ") + columns + where
                                + QStringLiteral(" ORDER BY %1").arg(col("primar")),
                            params);
-    QList<TerminalCompany> rows;
+    QList<decltype(rowOf(q))> rows;
     while (q.next())
-        rows << TerminalCompany{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
-                                q.value(3).toLongLong(), q.value(4).toString()};
+        rows << rowOf(q);
     return rows;
+}
+
+QList<TerminalCompany> readCompanies(const QString &where, const QVariantList &params)
+{
+    return readRows(companyColumns(), where, params, [](const QSqlQuery &q) {
+        return TerminalCompany{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                               q.value(3).toLongLong(), q.value(4).toString()};
+    });
 }
 
 QList<TerminalBank> readBanks(const QString &where, const QVariantList &params)
 {
-    QSqlQuery q = db::exec(QStringLiteral("SELECT ") + bankColumns() + where
-                               + QStringLiteral(" ORDER BY %1").arg(col("primar")),
-                           params);
-    QList<TerminalBank> rows;
-    while (q.next())
-        rows << TerminalBank{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toLongLong(),
-                             q.value(3).toString(),   q.value(4).toString(), q.value(5).toString(),
-                             q.value(6).toLongLong(), q.value(7).toLongLong(), q.value(8).toString(),
-                             q.value(9).toString()};
-    return rows;
+    return readRows(bankColumns(), where, params, [](const QSqlQuery &q) {
+        return TerminalBank{q.value(0).toLongLong(), q.value(1).toString(),   q.value(2).toLongLong(),
+                            q.value(3).toString(),   q.value(4).toString(),   q.value(5).toString(),
+                            q.value(6).toLongLong(), q.value(7).toLongLong(), q.value(8).toString(),
+                            q.value(9).toString()};
+    });
 }
 
 QString companyWhere(const char *extra = nullptr)

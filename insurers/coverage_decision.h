@@ -49,7 +49,9 @@ inline const QStringList UninsuredSaleTypes = {
     saletypes::freePrescription(),
     saletypes::cosmeticWithPrescription(),
 };
-inline const QStringList PriceListPlans = {
+// The health-services fund's plans that are priced by its list: the fund's own, the relief
+// plans, and the universal cover.
+inline const QStringList ServicesFundPlans = {
     plan_names::ServicesGovernment,
     plan_names::ServicesSelfEmployed,
     plan_names::ServicesOtherGroups,
@@ -58,12 +60,10 @@ inline const QStringList PriceListPlans = {
     plan_names::ServicesSelfEmployedSpecial,
     plan_names::ServicesOtherGroupsSpecial,
     plan_names::ServicesRuralSpecial,
+};
+inline const QStringList ReliefPlans = {
     plan_names::ReliefOrdinary,
     plan_names::ReliefSpecial,
-    plan_names::ServicesIranians,
-    plan_names::ServicesUniversalSpecial,
-    plan_names::ServicesUniversal,
-    plan_names::ServicesForeignNationals,
 };
 inline const QStringList UniversalCoverPlans = {
     plan_names::ServicesIranians,
@@ -71,31 +71,18 @@ inline const QStringList UniversalCoverPlans = {
     plan_names::ServicesUniversal,
     plan_names::ServicesForeignNationals,
 };
-inline const QStringList PriceCheckExemptPlans = {
-    saletypes::otc(),
-    saletypes::cosmeticWithoutPrescription(),
-    saletypes::freePrescription(),
-    saletypes::cosmeticWithPrescription(),
+inline const QStringList PriceListPlans = ServicesFundPlans + ReliefPlans + UniversalCoverPlans;
+inline const QStringList SocialSecurityPlans = {
     plan_names::SocialNormal,
     plan_names::SocialMidwife,
     plan_names::SocialSpecial,
     plan_names::SocialKidneyTransplant,
     plan_names::SocialMs,
     plan_names::SocialCancer,
-    plan_names::SocialApproved,
-    plan_names::ServicesGovernment,
-    plan_names::ServicesSelfEmployed,
-    plan_names::ServicesOtherGroups,
-    plan_names::ServicesRural,
-    plan_names::ServicesGovernmentSpecial,
-    plan_names::ServicesSelfEmployedSpecial,
-    plan_names::ServicesOtherGroupsSpecial,
-    plan_names::ServicesRuralSpecial,
-    plan_names::ArmedForces,
-    plan_names::ArmedForcesVeterans,
-    plan_names::ReliefOrdinary,
-    plan_names::ReliefSpecial,
 };
+inline const QStringList PriceCheckExemptPlans = UninsuredSaleTypes + SocialSecurityPlans
+    + QStringList{plan_names::SocialApproved} + ServicesFundPlans
+    + QStringList{plan_names::ArmedForces, plan_names::ArmedForcesVeterans} + ReliefPlans;
 inline const QStringList ConditionTextPlans = {
     plan_names::SocialNormal,
     plan_names::SocialSpecial,
@@ -133,28 +120,7 @@ inline const QStringList NoPromptSaleTypes = {
     saletypes::return100(),
     saletypes::return30(),
 };
-inline const QStringList HealthServicesPlans = {
-    plan_names::ServicesGovernment,
-    plan_names::ServicesSelfEmployed,
-    plan_names::ServicesOtherGroups,
-    plan_names::ServicesRural,
-    plan_names::ServicesGovernmentSpecial,
-    plan_names::ServicesSelfEmployedSpecial,
-    plan_names::ServicesOtherGroupsSpecial,
-    plan_names::ServicesRuralSpecial,
-    plan_names::ServicesIranians,
-    plan_names::ServicesUniversalSpecial,
-    plan_names::ServicesUniversal,
-    plan_names::ServicesForeignNationals,
-};
-inline const QStringList SocialSecurityPlans = {
-    plan_names::SocialNormal,
-    plan_names::SocialMidwife,
-    plan_names::SocialSpecial,
-    plan_names::SocialKidneyTransplant,
-    plan_names::SocialMs,
-    plan_names::SocialCancer,
-};
+inline const QStringList HealthServicesPlans = ServicesFundPlans + UniversalCoverPlans;
 inline const QStringList CapPlans = ArmedForcesPlans + SocialSecurityPlans + HealthServicesPlans;
 inline const QStringList NonInsuredConditionTexts = {
     QStringLiteral(u"غيربيمه اي"),

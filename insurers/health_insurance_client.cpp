@@ -63,16 +63,11 @@ CallResult HealthInsuranceClient::userSession(const QString &user, const QString
 
 CallResult HealthInsuranceClient::citizenSession(const QString &nationalCode, Flags flags)
 {
-    QString error;
     TCitizenSession answer;
-    const THeader header = m_header;
-    const QString sessionId = m_user.sessionId;
-    run([&] {
-        m_service->OpenCitizenSession(header, sessionId, nationalCode.trimmed(), error, flags.showInput,
-                                      flags.showOutput, answer);
-    });
+    const CallResult result =
+        userCall(&HealthInsuranceService::OpenCitizenSession, flags, answer, nationalCode.trimmed());
     m_citizen = answer;
-    return {error.isEmpty(), error, true};
+    return result;
 }
 
 CallResult HealthInsuranceClient::partnerInfo(const QString &councilNumber, const QString &visitDate,
@@ -84,203 +79,143 @@ CallResult HealthInsuranceClient::partnerInfo(const QString &councilNumber, cons
     const std::optional<qint32> visit = parseInt32(visitDate);
     if (!visit)
         return {false, notWholeNumberText(visitDate.trimmed()), false};
-    QString error;
     TPartnerInfo answer;
-    const THeader header = m_header;
-    const QString sessionId = m_user.sessionId;
-    const QString citizenId = m_citizen.citizenSessionId;
-    run([&] {
-        m_service->PartnerInfo(header, sessionId, citizenId, *council, *visit, partnerType, error, flags.showInput,
-                               flags.showOutput, answer);
-    });
+    const CallResult result =
+        sessionCall(&HealthInsuranceService::PartnerInfo, flags, answer, *council, *visit, partnerType);
     m_partners = answer;
-    return {error.isEmpty(), error, true};
+    return result;
 }
 
 CallResult HealthInsuranceClient::fetchPrescription(const QString &printCode, Flags flags)
 {
-    QString error;
     TFetchPrescriptionInfoByPrintCodeResult answer;
-    const THeader header = m_header;
-    const QString sessionId = m_user.sessionId;
-    const QString citizenId = m_citizen.citizenSessionId;
-    run([&] {
-        m_service->FetchPrescriptionInfoByPrintCode(header, sessionId, citizenId, printCode, error, flags.showInput,
-                                                    flags.showOutput, answer);
-    });
+    const CallResult result =
+        sessionCall(&HealthInsuranceService::FetchPrescriptionInfoByPrintCode, flags, answer, printCode);
     m_prescription = answer;
-    return {error.isEmpty(), error, true};
+    return result;
 }
 
-template<typename Call>
-CallResult HealthInsuranceClient::sessionCall(const Call &call)
+template <typename Method, typename Answer, typename... In>
+CallResult HealthInsuranceClient::sessionCall(Method method, Flags flags, Answer &answer, const In &...in)
 {
     QString error;
     const THeader header = m_header;
     const QString sessionId = m_user.sessionId;
     const QString citizenId = m_citizen.citizenSessionId;
-    run([&] { call(*m_service, header, sessionId, citizenId, error); });
+    HealthInsuranceService &service = *m_service;
+    run([&] {
+        (service.*method)(header, sessionId, citizenId, in..., error, flags.showInput, flags.showOutput, answer);
+    });
     return {error.isEmpty(), error, true};
 }
 
 CallResult HealthInsuranceClient::searchByGenericCode(const QString &genericCode, Flags flags,
                                                       TSearchIrcProductByGenericCodeResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.SearchIrcProductByGenericCode(h, sid, cid, genericCode, error, flags.showInput, flags.showOutput, answer);
-    });
+    return sessionCall(&HealthInsuranceService::SearchIrcProductByGenericCode, flags, answer, genericCode);
 }
 
 CallResult HealthInsuranceClient::quickSearchIrc(const QString &text, qint32 pageSize, Flags flags,
                                                  TQuickSearchIRCProduct &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.QuickSearchIRCProduct(h, sid, cid, text, pageSize, error, flags.showInput, flags.showOutput, answer);
-    });
+    return sessionCall(&HealthInsuranceService::QuickSearchIRCProduct, flags, answer, text, pageSize);
 }
 
 CallResult HealthInsuranceClient::quickSearchGeneric(const QString &text, qint32 pageSize, Flags flags,
                                                      TQuickSearchGenericProduct &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.QuickSearchGenericProduct(h, sid, cid, text, pageSize, error, flags.showInput, flags.showOutput, answer);
-    });
+    return sessionCall(&HealthInsuranceService::QuickSearchGenericProduct, flags, answer, text, pageSize);
 }
 
 CallResult HealthInsuranceClient::quickSearchCombination(const QString &text, const QString &kind, qint32 pageSize,
                                                          Flags flags, TQuickSearchCombinationResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.QuickSearchCombination(h, sid, cid, text, kind, pageSize, error, flags.showInput, flags.showOutput, answer);
-    });
+    return sessionCall(&HealthInsuranceService::QuickSearchCombination, flags, answer, text, kind, pageSize);
 }
 
 CallResult HealthInsuranceClient::genericCodeOfIrc(const QString &ircCode, Flags flags,
                                                    TFetchGenericCodeByIRCCodeResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.FetchGenericCodeByIRCCode(h, sid, cid, ircCode, error, flags.showInput, flags.showOutput, answer);
-    });
+    return sessionCall(&HealthInsuranceService::FetchGenericCodeByIRCCode, flags, answer, ircCode);
 }
 
 CallResult HealthInsuranceClient::cofamily(const QString &genericCode, Flags flags,
                                            TFetchIrcCofamilyByGenericResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.FetchIrcCofamilyByGeneric(h, sid, cid, genericCode, error, flags.showInput, flags.showOutput, answer);
-    });
+    return sessionCall(&HealthInsuranceService::FetchIrcCofamilyByGeneric, flags, answer, genericCode);
 }
 
 CallResult HealthInsuranceClient::paperCheck(const QString &samadCode, const TSubInfoWrapper &line, Flags flags,
                                              TCheckSubscriptionPaperResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.CheckSubscriptionPaper(h, sid, cid, samadCode, line, error, flags.showInput, flags.showOutput, answer);
-    });
+    return sessionCall(&HealthInsuranceService::CheckSubscriptionPaper, flags, answer, samadCode, line);
 }
 
 CallResult HealthInsuranceClient::paperPriceCheck(const QString &samadCode, const QString &checkCode, qint32 price,
                                                   Flags flags, TCheckSubscriptionPaperResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.CheckSubscriptionPaperPrice(h, sid, cid, samadCode, checkCode, price, error, flags.showInput,
-                                      flags.showOutput, answer);
-    });
+    return sessionCall(&HealthInsuranceService::CheckSubscriptionPaperPrice, flags, answer, samadCode, checkCode,
+                       price);
 }
 
 CallResult HealthInsuranceClient::deliverCheck(const TCheckSubscriptionDeliver &line, Flags flags,
                                                TCheckSubscriptionDeliverResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.CheckSubscriptionDeliver(h, sid, cid, line, error, flags.showInput, flags.showOutput, answer);
-    });
+    return sessionCall(&HealthInsuranceService::CheckSubscriptionDeliver, flags, answer, line);
 }
 
 CallResult HealthInsuranceClient::deliverPriceCheck(const QString &printCode, const QString &checkCode, qint32 price,
                                                     Flags flags, TCheckSubscriptionDeliverPriceResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.CheckSubscriptionDeliverPrice(h, sid, cid, printCode, checkCode, price, error, flags.showInput,
-                                        flags.showOutput, answer);
-    });
+    return sessionCall(&HealthInsuranceService::CheckSubscriptionDeliverPrice, flags, answer, printCode, checkCode,
+                       price);
 }
 
 CallResult HealthInsuranceClient::inquireUid(const QString &checkCode, qint32 count, const QString &uid, Flags flags,
                                              TInquerySubscriptionByUidResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.InquerySubscriptionByUid(h, sid, cid, checkCode, count, uid, error, flags.showInput, flags.showOutput,
-                                   answer);
-    });
+    return sessionCall(&HealthInsuranceService::InquerySubscriptionByUid, flags, answer, checkCode, count, uid);
 }
 
 CallResult HealthInsuranceClient::confirmDeliver(const QString &printCode, const TDeliverPrescriptionByPrintCode &items,
                                                  Flags flags, TDeliverPrescriptionByPrintCodeResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.ConfirmDeliverPrescription(h, sid, cid, printCode, items, error, flags.showInput, flags.showOutput, answer);
-    });
+    return sessionCall(&HealthInsuranceService::ConfirmDeliverPrescription, flags, answer, printCode, items);
 }
 
 CallResult HealthInsuranceClient::deliverByPrintCode(const QString &printCode,
                                                      const TDeliverPrescriptionByPrintCode &items, Flags flags,
                                                      TDeliverPrescriptionByPrintCodeResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.DeliverPrescriptionByPrintCode(h, sid, cid, printCode, items, error, flags.showInput, flags.showOutput,
-                                         answer);
-    });
+    return sessionCall(&HealthInsuranceService::DeliverPrescriptionByPrintCode, flags, answer, printCode, items);
 }
 
 CallResult HealthInsuranceClient::confirmDeliverPaper(const QString &samadCode, const TDeliveredPrescriptions &items,
                                                       Flags flags, TDeliveredPrescriptionResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.ConfirmDeliverPrescriptionPaper(h, sid, cid, samadCode, items, error, flags.showInput, flags.showOutput,
-                                          answer);
-    });
+    return sessionCall(&HealthInsuranceService::ConfirmDeliverPrescriptionPaper, flags, answer, samadCode, items);
 }
 
 CallResult HealthInsuranceClient::paperSamadCode(const TGeneratePaperSamadCode &input, Flags flags,
                                                  TGeneratePaperSamadCodeResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.GeneratePaperSamadCode(h, sid, cid, input, error, flags.showInput, flags.showOutput, answer);
-    });
+    return sessionCall(&HealthInsuranceService::GeneratePaperSamadCode, flags, answer, input);
 }
 
 CallResult HealthInsuranceClient::reactivateUid(const QString &checkCode, qint32 count, const QString &uid,
                                                 Flags flags, TReactiveSubscriptionByUidResult &answer)
 {
-    return sessionCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, const QString &cid,
-                           QString &error) {
-        s.ReactiveSubscriptionByUid(h, sid, cid, checkCode, count, uid, error, flags.showInput, flags.showOutput,
-                                    answer);
-    });
+    return sessionCall(&HealthInsuranceService::ReactiveSubscriptionByUid, flags, answer, checkCode, count, uid);
 }
 
-template<typename Call>
-CallResult HealthInsuranceClient::userCall(const Call &call)
+template <typename Method, typename Answer, typename... In>
+CallResult HealthInsuranceClient::userCall(Method method, Flags flags, Answer &answer, const In &...in)
 {
     QString error;
     const THeader header = m_header;
     const QString sessionId = m_user.sessionId;
-    run([&] { call(*m_service, header, sessionId, error); });
+    HealthInsuranceService &service = *m_service;
+    run([&] { (service.*method)(header, sessionId, in..., error, flags.showInput, flags.showOutput, answer); });
     return {error.isEmpty(), error, true};
 }
 
@@ -288,32 +223,24 @@ CallResult HealthInsuranceClient::deliveredList(const QString &nationalCode, con
                                                 const QString &toDate, qint32 startRow, qint32 count, Flags flags,
                                                 TFetchSamadCodeListForDeliveredPrescriptionResult &answer)
 {
-    return userCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, QString &error) {
-        s.FetchSamadCodeListForDeliveredPrescription(h, sid, nationalCode, fromDate, toDate, startRow, count, error,
-                                                     flags.showInput, flags.showOutput, answer);
-    });
+    return userCall(&HealthInsuranceService::FetchSamadCodeListForDeliveredPrescription, flags, answer, nationalCode,
+                    fromDate, toDate, startRow, count);
 }
 
 CallResult HealthInsuranceClient::deliveredPrescription(const QString &checkCode, Flags flags,
                                                         TFetchPrescriptionDeliveredByCheckCodeResult &answer)
 {
-    return userCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, QString &error) {
-        s.FetchPrescriptionDeliveredByCheckCode(h, sid, checkCode, error, flags.showInput, flags.showOutput, answer);
-    });
+    return userCall(&HealthInsuranceService::FetchPrescriptionDeliveredByCheckCode, flags, answer, checkCode);
 }
 
 CallResult HealthInsuranceClient::deleteDelivered(const QString &checkCode, Flags flags, QString &answer)
 {
-    return userCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, QString &error) {
-        s.DeletePrescriptionDeliveredByCheckCode(h, sid, checkCode, error, flags.showInput, flags.showOutput, answer);
-    });
+    return userCall(&HealthInsuranceService::DeletePrescriptionDeliveredByCheckCode, flags, answer, checkCode);
 }
 
 CallResult HealthInsuranceClient::printDelivered(const QString &checkCode, Flags flags, QString &pdfFile)
 {
-    return userCall([&](HealthInsuranceService &s, const THeader &h, const QString &sid, QString &error) {
-        s.PrintPrescriptionDeliveredByCheckCode(h, sid, checkCode, error, flags.showInput, flags.showOutput, pdfFile);
-    });
+    return userCall(&HealthInsuranceService::PrintPrescriptionDeliveredByCheckCode, flags, pdfFile, checkCode);
 }
 
 HealthInsuranceClient &healthInsuranceClient()

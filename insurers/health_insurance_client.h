@@ -111,12 +111,13 @@ public:
 
 private:
     void run(const std::function<void()> &call);
-    // Runs one call that takes the header and both session ids.
-    template<typename Call>
-    CallResult sessionCall(const Call &call);
-    // Runs one call that takes the header and the user session id only.
-    template<typename Call>
-    CallResult userCall(const Call &call);
+    // Runs one of the service's calls that takes the header and both session ids, as they
+    // are when the call starts, then `in`, and ends with the error, the flags and `answer`.
+    template <typename Method, typename Answer, typename... In>
+    CallResult sessionCall(Method method, Flags flags, Answer &answer, const In &...in);
+    // The same for a call that takes the header and the user session id only.
+    template <typename Method, typename Answer, typename... In>
+    CallResult userCall(Method method, Flags flags, Answer &answer, const In &...in);
 
     std::shared_ptr<health_insurance::HealthInsuranceService> m_service;
     Runner m_runner;

@@ -7,6 +7,7 @@
 #include "db/saved_text.h"
 #include "db/statement_cache.h"
 #include "db/transaction.h"
+#include "insurers/answer_log.h"
 #include "insurers/health_insurance_dosage_words.h"
 
 #include <QLocale>
@@ -117,19 +118,16 @@ void replaceWithFetchedLines(const QString &operatorKey, const TFetchPrescriptio
 
 QStringList fetchedPrescriptionLog(const TFetchPrescriptionInfoByPrintCodeResult &answer)
 {
-    QStringList log;
-    const auto add = [&log](const char *name, const QString &value) {
-        log << QString::fromLatin1(name) + u' ' + value;
-    };
+    AnswerLog add(QStringLiteral(" "));
     const auto number = [](double v) { return shortestDecimal(v); };
     add("creationDate", answer.creationDate);
     add("partnerName", answer.partnerName);
     add("partnerPhone", answer.partnerPhone);
     add("contractPartyName", answer.contractPartyName);
-    add("noMedicalSystem", QString::number(answer.noMedicalSystem));
+    add("noMedicalSystem", answer.noMedicalSystem);
     add("licenseName", answer.licenseName);
     add("samadCode", answer.samadCode);
-    add("typeId", QString::number(answer.typeId));
+    add("typeId", answer.typeId);
     for (const SubscriptionInfo &item : answer.subscriptionInfos) {
         add("description", item.description);
         add("numberOfRequest", number(item.numberOfRequest));
@@ -139,20 +137,20 @@ QStringList fetchedPrescriptionLog(const TFetchPrescriptionInfoByPrintCodeResult
         add("serviceGenericCode", item.serviceGenericCode);
         add("serviceNationalNumber", item.serviceNationalNumber);
         add("shape", item.shape);
-        add("combinationNumber", QString::number(item.combinationNumber));
+        add("combinationNumber", item.combinationNumber);
         add("serviceShortName", item.serviceShortName);
-        add("countOfReference", QString::number(item.countOfReference));
-        add("typeId", QString::number(item.typeId));
-        add("ihioBasePrice", QString::number(item.ihioBasePrice));
+        add("countOfReference", item.countOfReference);
+        add("typeId", item.typeId);
+        add("ihioBasePrice", item.ihioBasePrice);
         add("consumption", item.consumption);
         add("amountPerDose", item.amountPerDose);
         add("numberOfPeriod", number(item.numberOfPeriod));
         add("status", item.status);
         add("checkCode", item.checkCode);
         for (const SubscriptionDeliveredInfo &d : item.subscriptionDeliveredInfos) {
-            add("id", QString::number(d.id));
+            add("id", d.id);
             add("description", d.description);
-            add("serviceId", QString::number(d.serviceId));
+            add("serviceId", d.serviceId);
             add("numberOfDelivered", number(d.numberOfDelivered));
             add("serviceDescription", d.serviceDescription);
             add("serviceFullName", d.serviceFullName);
@@ -161,14 +159,14 @@ QStringList fetchedPrescriptionLog(const TFetchPrescriptionInfoByPrintCodeResult
             add("serviceNationalNumber", d.serviceNationalNumber);
             add("serviceShortName", d.serviceShortName);
             add("shape", d.shape);
-            add("ihioBasePrice", QString::number(d.ihioBasePrice));
+            add("ihioBasePrice", d.ihioBasePrice);
             add("consumption", d.consumption);
             add("numberOfPeriod", number(d.numberOfPeriod));
             add("delivery", d.delivery);
             add("deliverDate", d.deliverDate);
         }
     }
-    return log;
+    return add.lines();
 }
 
 } // namespace tarvan::insurers

@@ -6,6 +6,7 @@
 #include "db/saved_text.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
+#include "insurers/answer_log.h"
 #include "insurers/health_insurance_client.h"
 #include "insurers/health_insurance_prescription.h"
 #include "insurers/health_insurance_rules.h"
@@ -305,17 +306,14 @@ QList<DeliveredRow> readDeliveredList(const QString &operatorKey)
 
 QStringList deliveredListLog(const TFetchSamadCodeListForDeliveredPrescriptionResult &answer)
 {
-    QStringList log;
+    AnswerLog add(QStringLiteral(" : "));
     for (const DeliveredListEntry &e : answer.entries) {
-        const auto add = [&log](const char *name, const QString &value) {
-            log << QString::fromLatin1(name) + QStringLiteral(" : ") + value;
-        };
-        add("rowNum", QString::number(e.rowNum));
+        add("rowNum", e.rowNum);
         add("prescriptionType", e.prescriptionType);
         add("deliveredDate", e.deliveredDate);
         add("nationalNumber", e.nationalNumber);
         add("productName", e.productName);
-        add("sequenceNumber", QString::number(e.sequenceNumber));
+        add("sequenceNumber", e.sequenceNumber);
         add("picture", e.picture);
         add("samadStatus", e.samadStatus);
         add("checkCode", e.checkCode);
@@ -323,12 +321,12 @@ QStringList deliveredListLog(const TFetchSamadCodeListForDeliveredPrescriptionRe
         add("gender", e.gender);
         add("name", e.name);
         add("lastName", e.lastName);
-        add("age", QString::number(e.age));
+        add("age", e.age);
         add("relationType", e.relationType);
         add("validTo", e.validTo);
         add("trackingCode", e.trackingCode);
     }
-    return log;
+    return add.lines();
 }
 
 ViewedState viewedState(const QString &stateWord)

@@ -69,126 +69,91 @@ QString SocialSecurityClient::fetchToken(const SocialCredentials &credentials)
 SocialReply SocialSecurityClient::headsByTrackingCode(const QString &nationalCode, const QString &trackingCode,
                                                       TGetHeadPrescsOut &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.GetHeadPrescsAddTrackingCode(r.status, r.error, r.warning, nationalCode, trackingCode, token, f.showInput,
-                                       f.showOutput, f.testMode, result);
-    });
+    return reply(&SocialSecurityService::GetHeadPrescsAddTrackingCode, result, nationalCode, trackingCode);
 }
 
 SocialReply SocialSecurityClient::detailsOfPrescription(const QString &headEprscId, TGetDetailsOfPrescOut &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.GetDetailsOfPresc(r.status, r.error, r.warning, headEprscId, token, f.showInput, f.showOutput, f.testMode,
-                            result);
-    });
+    return reply(&SocialSecurityService::GetDetailsOfPresc, result, headEprscId);
 }
 
-SocialReply SocialSecurityClient::reply(const Operation &operation)
+template <typename Method, typename Result, typename... In>
+SocialReply SocialSecurityClient::reply(Method method, Result &result, const In &...in)
 {
     SocialReply r;
-    const CallFlags flags = m_flags;
+    const CallFlags f = m_flags;
     const QString token = m_token.token;
-    run([&] { operation(*m_service, r, token, flags); });
+    SocialSecurityService &service = *m_service;
+    run([&] {
+        (service.*method)(r.status, r.error, r.warning, in..., token, f.showInput, f.showOutput, f.testMode, result);
+    });
     return r;
 }
 
 SocialReply SocialSecurityClient::headsOfPatient(const QString &nationalCode, TGetHeadPrescsOut &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.GetHeadPrescs(r.status, r.error, r.warning, nationalCode, token, f.showInput, f.showOutput, f.testMode,
-                        result);
-    });
+    return reply(&SocialSecurityService::GetHeadPrescs, result, nationalCode);
 }
 
 SocialReply SocialSecurityClient::postPrescription(const TPostPrescIN &request, TPostPrescOut &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.PostPresc(r.status, r.error, r.warning, request, token, f.showInput, f.showOutput, f.testMode, result);
-    });
+    return reply(&SocialSecurityService::PostPresc, result, request);
 }
 
 SocialReply SocialSecurityClient::postWithWarnings(const QString &temporarySubmittingCode, TPostPrescOut &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.PostPrescWithWarnings(r.status, r.error, r.warning, temporarySubmittingCode, token, f.showInput,
-                                f.showOutput, f.testMode, result);
-    });
+    return reply(&SocialSecurityService::PostPrescWithWarnings, result, temporarySubmittingCode);
 }
 
 SocialReply SocialSecurityClient::inquireUnitCode(const TInquiryBarcodeIN &request, QString &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.InquiryBarcode(r.status, r.error, r.warning, request, token, f.showInput, f.showOutput, f.testMode, result);
-    });
+    return reply(&SocialSecurityService::InquiryBarcode, result, request);
 }
 
 SocialReply SocialSecurityClient::reactivateUnitCode(const QString &prescriptionId, QString &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.ReactivationBarcode(r.status, r.error, r.warning, prescriptionId, token, f.showInput, f.showOutput,
-                              f.testMode, result);
-    });
+    return reply(&SocialSecurityService::ReactivationBarcode, result, prescriptionId);
 }
 
 SocialReply SocialSecurityClient::referBack(const QString &headEprscId, const QString &comment, QString &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.PostReferedPresc(r.status, r.error, r.warning, headEprscId, comment, token, f.showInput, f.showOutput,
-                           f.testMode, result);
-    });
+    return reply(&SocialSecurityService::PostReferedPresc, result, headEprscId, comment);
 }
 
 SocialReply SocialSecurityClient::postPaperPrescription(const TPostNonElectronicPrescIN &request,
                                                         TPostNonElectronicPrescOut &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.PostNonElectronicPresc(r.status, r.error, r.warning, request, token, f.showInput, f.showOutput, f.testMode,
-                                 result);
-    });
+    return reply(&SocialSecurityService::PostNonElectronicPresc, result, request);
 }
 
 SocialReply SocialSecurityClient::removePrescription(const QString &requestId, QString &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.RemovePresc(r.status, r.error, r.warning, requestId, token, f.showInput, f.showOutput, f.testMode, result);
-    });
+    return reply(&SocialSecurityService::RemovePresc, result, requestId);
 }
 
 SocialReply SocialSecurityClient::patientInfo(const QString &nationalCode, TPatientInfoOut &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.PatientInfo(r.status, r.error, r.warning, nationalCode, token, f.showInput, f.showOutput, f.testMode,
-                      result);
-    });
+    return reply(&SocialSecurityService::PatientInfo, result, nationalCode);
 }
 
 SocialReply SocialSecurityClient::drugInstructions(TGetDrugInstructionOut &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.GetDrugInstruction(r.status, r.error, r.warning, token, f.showInput, f.showOutput, f.testMode, result);
-    });
+    return reply(&SocialSecurityService::GetDrugInstruction, result);
 }
 
 SocialReply SocialSecurityClient::drugAmounts(TGetDrugAmountOut &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.GetDrugAmount(r.status, r.error, r.warning, token, f.showInput, f.showOutput, f.testMode, result);
-    });
+    return reply(&SocialSecurityService::GetDrugAmount, result);
 }
 
 SocialReply SocialSecurityClient::drugList(TGetDrugListOut &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.GetDrugList(r.status, r.error, r.warning, token, f.showInput, f.showOutput, f.testMode, result);
-    });
+    return reply(&SocialSecurityService::GetDrugList, result);
 }
 
 SocialReply SocialSecurityClient::sendOneTimeCode(const QString &patientMobile, const QString &headId, QString &result)
 {
-    return reply([&](SocialSecurityService &s, SocialReply &r, const QString &token, const CallFlags &f) {
-        s.PostDrugOtp(r.status, r.error, r.warning, patientMobile, headId, token, f.showInput, f.showOutput,
-                      f.testMode, result);
-    });
+    return reply(&SocialSecurityService::PostDrugOtp, result, patientMobile, headId);
 }
 
 SocialSecurityClient &socialSecurityClient()

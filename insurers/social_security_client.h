@@ -72,10 +72,10 @@ public:
 
 private:
     void run(const std::function<void()> &call);
-    // Runs one operation with the reply's three outs, the kept token and the flags.
-    using Operation = std::function<void(social_security::SocialSecurityService &, SocialReply &, const QString &token,
-                                         const social_security::CallFlags &)>;
-    SocialReply reply(const Operation &operation);
+    // Runs one of the service's operations: the reply's three outs, then `in`, the kept token,
+    // the flags and `result`.
+    template <typename Method, typename Result, typename... In>
+    SocialReply reply(Method method, Result &result, const In &...in);
 
     std::shared_ptr<social_security::SocialSecurityService> m_service;
     Runner m_runner;

@@ -20,7 +20,6 @@ namespace tarvan::insurers {
 namespace {
 
 using social_security::TPrescLine;
-using social_security::TDrugInfo;
 
 constexpr int BookletSerialLength = 18;
 const QString Lines = QStringLiteral("taminc2");
@@ -30,30 +29,10 @@ QString orDefault(const QString &text, const char *fallback)
     return text.isEmpty() ? QString::fromLatin1(fallback) : text;
 }
 
-struct AnswerField {
-    const char *column;
-    const char *field;
-    QString TPrescLine::*top = nullptr;
-    QString TDrugInfo::*drug = nullptr;
-    bool whole = false;
-};
-
-const QList<AnswerField> &answerFields()
-{
-    static const QList<AnswerField> fields{
-        {"MaxDrugPrice", "DrugInfo.MaxDrugPrice", nullptr, &TDrugInfo::MaxDrugPrice},
-        {"InsuranceStatus", "DrugInfo.InsuranceStatus", nullptr, &TDrugInfo::InsuranceStatus},
-        {"IsInDoctorSpecialty", "DrugInfo.IsInDoctorSpecialty", nullptr, &TDrugInfo::IsInDoctorSpecialty},
-        {"RequiresBarcodeInquiry", "DrugInfo.RequiresBarcodeInquiry", nullptr, &TDrugInfo::RequiresBarcodeInquiry},
-        {"NeededToHaveFile", "DrugInfo.NeededToHaveFile", nullptr, &TDrugInfo::NeededToHaveFile},
-        {"HospitalDrug", "DrugInfo.HospitalDrug", nullptr, &TDrugInfo::HospitalDrug, true},
-        {"MaxAge", "DrugInfo.MaxAge", nullptr, &TDrugInfo::MaxAge},
-        {"MaxCount", "DrugInfo.MaxCount", nullptr, &TDrugInfo::MaxCount},
-        {"TotalNumber", "TotalNumber", &TPrescLine::TotalNumber, nullptr},
-        {"AvailableCount", "AvailableCount", &TPrescLine::AvailableCount, nullptr},
-    };
-    return fields;
-}
+// A paper prescription's answer keeps the line's prices and its own requested count: these
+// columns are not read from it.
+const QStringList UnreadColumns{QStringLiteral("PhaDrugPrice"), QStringLiteral("AKHTEL"),
+                                QStringLiteral("RequestedCount")};
 
 struct AnswerEntry {
     QString headId;
@@ -113,15 +92,8 @@ std::optional<QString> applyPaperAnswer(const QString &operatorKey,
         AnswerEntry e;
         e.headId = line.HeadId;
         e.drugCode = line.DrugInfo.DrugCode;
-        for (const AnswerField &f : answerFields()) {
-            const QString text = f.top ? line.*(f.top) : line.DrugInfo.*(f.drug);
-            const OptionalTyped<double> n = parseServiceNumber(text);
-            if (n.refused())
-                return notNumberText(QString::fromLatin1(f.field), text);
-            e.values.insert(QString::fromLatin1(f.column),
-                            n.value ? (f.whole ? QVariant(qint64(std::llround(*n.value))) : QVariant(*n.value))
-                                    : QVariant());
-        }
+        if (const std::optional<QString> refused = readLineNumbers(line, e.values, UnreadColumns))
+            return refused;
         e.values.insert(QStringLiteral("RequestedCount"), e.values.value(QStringLiteral("AvailableCount")));
         e.values.insert(QStringLiteral("HeadId"), db::cutSavedText(Lines, QStringLiteral("HeadId"), line.HeadId));
         e.values.insert(QStringLiteral("FORM"), db::cutSavedText(Lines, QStringLiteral("FORM"), line.DrugInfo.DrugForm));

@@ -58,10 +58,13 @@ const QList<NumberField> &numberFields()
     return fields;
 }
 
-// One fetched line as the row it becomes; a field that is no number gives the message.
-std::optional<QString> lineValues(const TPrescLine &line, QVariantMap &row)
+} // namespace
+
+std::optional<QString> readLineNumbers(const TPrescLine &line, QVariantMap &row, const QStringList &skipped)
 {
     for (const NumberField &f : numberFields()) {
+        if (skipped.contains(QLatin1String(f.column)))
+            continue;
         const QString text = f.top ? line.*(f.top) : line.DrugInfo.*(f.drug);
         const OptionalTyped<double> n = parseServiceNumber(text);
         if (n.refused())
@@ -71,6 +74,16 @@ std::optional<QString> lineValues(const TPrescLine &line, QVariantMap &row)
                                                                      : QVariant(*n.value))
                                                           : QVariant());
     }
+    return std::nullopt;
+}
+
+namespace {
+
+// One fetched line as the row it becomes; a field that is no number gives the message.
+std::optional<QString> lineValues(const TPrescLine &line, QVariantMap &row)
+{
+    if (const std::optional<QString> refused = readLineNumbers(line, row))
+        return refused;
     // The count to hand out: what the service still allows, none for a line not covered.
     row.insert(QStringLiteral("RequestedCount"),
                line.DrugInfo.InsuranceStatus == QLatin1String("0") ? QVariant(0.0)

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -41,6 +42,13 @@ QString socialFigureText(const QVariant &value);
 // holds, a number field that is no number.
 QString tooManyText(const QString &field, int capacity);
 QString notNumberText(const QString &field, const QString &value);
+
+// The number fields of a line the service sent, into `row` by the columns they fill: an
+// empty field is NULL, a whole-rial column takes the nearest whole number. The columns in
+// `skipped` are not read. A field that is no number gives the Persian message naming it,
+// and the fields after it are not read.
+std::optional<QString> readLineNumbers(const social_security::TPrescLine &line, QVariantMap &row,
+                                       const QStringList &skipped = {});
 
 // Replaces the operator's lines and unit codes with the first Count lines of a granted
 // answer, each with its RequestedCount (AvailableCount, or 0 where InsuranceStatus is "0"),

@@ -8,6 +8,7 @@
 #include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/cash_ledger_panel.h"
 #include "cashdesk/windows/cash_report_panel.h"
+#include "cashdesk/windows/telling_failures.h"
 #include "cashdesk/windows/terminal_settings_window.h"
 #include "db/database.h"
 #include "platform/computer_name.h"
@@ -167,16 +168,11 @@ QueueBoxes TForm53::boxes() const
 
 bool TForm53::runQuery(QueueQuery query)
 {
-    try {
-        const auto rows = runQueue(query, boxes());
-        if (!rows)
-            return false;
-        showQueue(*rows, selectsFirstRow(query));
-        return true;
-    } catch (const db::DbError &e) {
-        tellCashBoxFailure(e);
+    std::optional<QList<Sale>> rows;
+    if (!tellingFailures([&] { rows = runQueue(query, boxes()); }, tellCashBoxFailure) || !rows)
         return false;
-    }
+    showQueue(*rows, selectsFirstRow(query));
+    return true;
 }
 
 void TForm53::showQueue(const QList<Sale> &rows, bool selectFirst)
@@ -257,7 +253,7 @@ void TForm53::showEvent(QShowEvent *event)
 
 void TForm53::openFromMain()
 {
-    try {
+    tellingFailures([&] {
         m_ui->CheckBox5->setChecked(focusNumberOption());
         if (Options::readFromDatabase(QStringLiteral("APRIN10"), QStringLiteral("OPRATO"))) {
             const bool manager = isManager(Session::instance().jobCode());
@@ -271,9 +267,7 @@ void TForm53::openFromMain()
             for (QPushButton *b : {m_ui->Button5, m_ui->Button15})
                 b->setEnabled(manager);
         }
-    } catch (const db::DbError &e) {
-        tellCashBoxFailure(e);
-    }
+    }, tellCashBoxFailure);
     show();
     windows::bringToFront(this);
     m_ui->Edit2->clear();
@@ -294,16 +288,15 @@ bool TForm53::markOne(const CashHeldSale &sale, Marking marking, bool standIn)
 {
     const Session &s = Session::instance();
     const CashierStamp stamp{s.persianDate(), m_ui->Edit4->text(), s.firstName(), s.family()};
-    try {
-        if (markSale(sale.numfa, sale.letter, marking, stamp, standIn))
-            return true;
+    bool marked = false;
+    const auto mark = [&] { marked = markSale(sale.numfa, sale.letter, marking, stamp, standIn); };
+    if (!tellingFailures(mark, tellCashBoxFailure))
+        return false;
+    if (!marked)
         Messages::tell(QStringLiteral("فاکتور %1 در اين فاصله در ايستگاه ديگري تغيير کرده است و ثبت نشد.")
                            .arg(sale.number),
                        Messages::Icon::Warning);
-    } catch (const db::DbError &e) {
-        tellCashBoxFailure(e);
-    }
-    return false;
+    return marked;
 }
 
 void TForm53::focusAfterMarking(bool emptyNumber)
@@ -373,16 +366,14 @@ void TForm53::enterInGrid()
 
 void TForm53::computeTotals()
 {
-    try {
+    tellingFailures([&] {
         const Totals t = cashdesk::computeTotals(boxes());
         auto put = [](QLineEdit *box, const auto &v) { box->setText(v ? formatRials(Rials(*v)) : QString()); };
         put(m_ui->Edit1, t.receivedCount);
         put(m_ui->DBEdit1, t.receivedSum);
         put(m_ui->Edit6, t.unpaidCount);
         put(m_ui->DBEdit12, t.unpaidSum);
-    } catch (const db::DbError &e) {
-        tellCashBoxFailure(e);
-    }
+    }, tellCashBoxFailure);
     m_ui->Button4->setFocus();
 }
 
@@ -393,13 +384,11 @@ void TForm53::showReview()
         return;
     std::optional<SaleReview> review;
     QList<SaleLine> lines;
-    try {
-        review = saleReview(sale->numfa);
-        lines = saleLines(sale->numfa);
-    } catch (const db::DbError &e) {
-        tellCashBoxFailure(e);
+    if (!tellingFailures([&] {
+            review = saleReview(sale->numfa);
+            lines = saleLines(sale->numfa);
+        }, tellCashBoxFailure))
         return;
-    }
     if (!review)
         return;
     const SaleReview &r = *review;
@@ -488,12 +477,9 @@ void TForm53::printReceipt(std::optional<qint64> numfa)
     const bool english = m_ui->RadioButton1->isChecked();
     const Session &s = Session::instance();
     reporting::ReportData data;
-    try {
-        data = receiptData(numfa, PrintingOperator{s.persianDate(), s.pharmacyName(), s.operatorKey(), s.userName()});
-    } catch (const db::DbError &e) {
-        tellCashBoxFailure(e);
+    const PrintingOperator printing{s.persianDate(), s.pharmacyName(), s.operatorKey(), s.userName()};
+    if (!tellingFailures([&] { data = receiptData(numfa, printing); }, tellCashBoxFailure))
         return;
-    }
     if (m_ui->RadioButton3->isChecked()) {
         if (Form69()->showRequest(receiptPreviewRequest(english), data))
             windows::bringToFront(Form69());
@@ -657,11 +643,7 @@ bool TForm53::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_ui->Edit9 && leftByUser && m_ui->CheckBox6->isChecked() && !m_ui->Edit9->text().isEmpty())
             QTimer::singleShot(0, this, [this] { m_card->addSelectedToCollection(true); });
         if (watched == m_ui->CheckBox5 && leftByUser) {
-            try {
-                setFocusNumberOption(m_ui->CheckBox5->isChecked());
-            } catch (const db::DbError &e) {
-                tellCashBoxFailure(e);
-            }
+            tellingFailures([&] { setFocusNumberOption(m_ui->CheckBox5->isChecked()); }, tellCashBoxFailure);
         }
     } else if (event->type() == QEvent::FocusIn && watched == m_ui->Edit32) {
         m_card->setTotal(Rials());

@@ -4,6 +4,7 @@
 #include "cashdesk/cash_queue.h"
 #include "cashdesk/windows/card_payment_window.h"
 #include "cashdesk/windows/cash_box_window.h"
+#include "cashdesk/windows/telling_failures.h"
 #include "db/database.h"
 #include "shell/messages.h"
 #include "ui_cash_box_window.h"
@@ -141,13 +142,9 @@ void CashCardPart::sendToTerminal()
         return;
     // The charge is the sum of exactly the sales that will be marked, read afresh.
     Rials amount;
-    try {
-        // Only a collection nets a full return against the other sales.
-        amount = payableSum(numbersOf(sales), collected);
-    } catch (const db::DbError &e) {
-        tellCashBoxFailure(e);
+    // Only a collection nets a full return against the other sales.
+    if (!tellingFailures([&] { amount = payableSum(numbersOf(sales), collected); }, tellCashBoxFailure))
         return;
-    }
     m_sent = sales;
     frmPosInterface()->openFromCashBox(amount.toString(), collected ? QStringLiteral("1") : QStringLiteral("7"));
     setTotal(Rials());

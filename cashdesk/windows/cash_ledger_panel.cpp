@@ -3,7 +3,9 @@
 #include "db/typed_number.h"
 #include "ui_cash_ledger_panel.h"
 
+#include "cashdesk/windows/enter_moves.h"
 #include "cashdesk/windows/record_navigator.h"
+#include "cashdesk/windows/telling_failures.h"
 #include "db/database.h"
 #include "platform/keyboard_layout.h"
 #include "reporting/windows/main_report_window.h"
@@ -85,12 +87,8 @@ CashLedgerPanel::CashLedgerPanel(QWidget *parent) : QFrame(parent), m_ui(std::ma
          m_ui->LedgerNavDelete, m_ui->LedgerNavEdit, m_ui->LedgerNavPost, m_ui->LedgerNavCancel, m_ui->LedgerNavRefresh},
         {[this](int row, qint64 key) { return postEntry(row, key); },
          [this](qint64 key) {
-             try {
-                 deleteEntry(key);
-             } catch (const db::DbError &e) {
-                 tellFailure(e);
+             if (!tellingFailures([&] { deleteEntry(key); }, tellFailure))
                  return;
-             }
              QList<LedgerEntry> kept;
              for (const LedgerEntry &e : std::as_const(m_entries))
                  if (e.key != key)
@@ -112,11 +110,7 @@ CashLedgerPanel::CashLedgerPanel(QWidget *parent) : QFrame(parent), m_ui(std::ma
          m_ui->TitleNavDelete, m_ui->TitleNavEdit, m_ui->TitleNavPost, m_ui->TitleNavCancel, m_ui->TitleNavRefresh},
         {[this](int row, qint64 key) { return postTitle(row, key); },
          [this](qint64 key) {
-             try {
-                 deleteTitle(key);
-             } catch (const db::DbError &e) {
-                 tellFailure(e);
-             }
+             tellingFailures([&] { deleteTitle(key); }, tellFailure);
              loadTitles();
          },
          [this] { loadTitles(); }},
@@ -169,12 +163,8 @@ void CashLedgerPanel::registerEntry()
 {
     qint64 key = 0;
     LedgerRefusal refusal = LedgerRefusal::None;
-    try {
-        refusal = saveEntry(0, entryBoxes(), &key);
-    } catch (const db::DbError &e) {
-        tellFailure(e);
+    if (!tellingFailures([&] { refusal = saveEntry(0, entryBoxes(), &key); }, tellFailure))
         return;
-    }
     switch (refusal) {
     case LedgerRefusal::NoTitle:
         m_ui->Edit42->setFocus();
@@ -192,12 +182,10 @@ void CashLedgerPanel::registerEntry()
     }
     // The new entry joins the rows listed at the moment.
     QList<LedgerEntry> listed = m_entries;
-    try {
+    tellingFailures([&] {
         if (const auto saved = ledgerEntry(key))
             listed << *saved;
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-    }
+    }, tellFailure);
     showEntries(listed);
     clearTexts();
     m_ui->Edit40->setFocus();
@@ -213,20 +201,14 @@ void CashLedgerPanel::clearTexts()
 
 void CashLedgerPanel::listPeriod()
 {
-    try {
+    tellingFailures([&] {
         showEntries(entriesOfPeriod(m_ui->MaskEdit47->text().trimmed(), m_ui->MaskEdit48->text().trimmed()));
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-    }
+    }, tellFailure);
 }
 
 void CashLedgerPanel::search()
 {
-    try {
-        showEntries(searchEntries(searchBoxes()));
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-    }
+    tellingFailures([&] { showEntries(searchEntries(searchBoxes())); }, tellFailure);
 }
 
 void CashLedgerPanel::showEntries(const QList<LedgerEntry> &entries)
@@ -258,12 +240,8 @@ bool CashLedgerPanel::postEntry(int row, qint64 key)
                                  cell(m_ledgerModel, row, NotesColumn)};
     qint64 saved = 0;
     LedgerRefusal refusal = LedgerRefusal::None;
-    try {
-        refusal = saveEntry(key, boxes, &saved);
-    } catch (const db::DbError &e) {
-        tellFailure(e);
+    if (!tellingFailures([&] { refusal = saveEntry(key, boxes, &saved); }, tellFailure))
         return false;
-    }
     if (refusal == LedgerRefusal::NoTitle || refusal == LedgerRefusal::NoCode) {
         Messages::tell(QStringLiteral("عنوان و کد را وارد کنيد."), Messages::Icon::Warning);
         return false;
@@ -273,7 +251,7 @@ bool CashLedgerPanel::postEntry(int row, qint64 key)
         return false;
     }
     QList<LedgerEntry> listed = m_entries;
-    try {
+    tellingFailures([&] {
         if (const auto entry = ledgerEntry(saved)) {
             if (key == 0)
                 listed << *entry;
@@ -282,9 +260,7 @@ bool CashLedgerPanel::postEntry(int row, qint64 key)
                     if (e.key == key)
                         e = *entry;
         }
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-    }
+    }, tellFailure);
     showEntries(listed);
     return true;
 }
@@ -292,12 +268,8 @@ bool CashLedgerPanel::postEntry(int row, qint64 key)
 void CashLedgerPanel::computeTotals()
 {
     LedgerTotals totals;
-    try {
-        totals = ledgerTotals(searchBoxes());
-    } catch (const db::DbError &e) {
-        tellFailure(e);
+    if (!tellingFailures([&] { totals = ledgerTotals(searchBoxes()); }, tellFailure))
         return;
-    }
     m_ui->Edit48->setText(number(totals.received));
     m_ui->Edit49->setText(number(totals.paid));
     showBalance();
@@ -315,12 +287,9 @@ void CashLedgerPanel::report()
         return;
     const Session &s = Session::instance();
     reporting::ReportData data;
-    try {
-        data = reportData(m_entries, PrintingOperator{s.persianDate(), s.pharmacyName(), s.operatorKey(), s.userName()});
-    } catch (const db::DbError &e) {
-        tellFailure(e);
+    const PrintingOperator printing{s.persianDate(), s.pharmacyName(), s.operatorKey(), s.userName()};
+    if (!tellingFailures([&] { data = reportData(m_entries, printing); }, tellFailure))
         return;
-    }
     if (Form70()->showRequest(reportRequest(), data))
         windows::bringToFront(Form70());
 }
@@ -337,11 +306,7 @@ void CashLedgerPanel::openTitles()
 void CashLedgerPanel::loadTitles()
 {
     QList<LedgerTitle> titles;
-    try {
-        titles = ledgerTitles();
-    } catch (const db::DbError &e) {
-        tellFailure(e);
-    }
+    tellingFailures([&] { titles = ledgerTitles(); }, tellFailure);
     m_titleModel->removeRows(0, m_titleModel->rowCount());
     for (const LedgerTitle &t : std::as_const(titles)) {
         QList<QStandardItem *> items;
@@ -361,13 +326,11 @@ bool CashLedgerPanel::postTitle(int row, qint64 key)
                             cell(m_titleModel, row, TitleGroup2),
                             cell(m_titleModel, row, TitleGroup3),
                             cell(m_titleModel, row, TitleCode)};
-    try {
-        if (!saveTitle(title)) {
-            Messages::tell(refusalMessage(LedgerRefusal::CodeNotWhole), Messages::Icon::Warning);
-            return false;
-        }
-    } catch (const db::DbError &e) {
-        tellFailure(e);
+    bool saved = false;
+    if (!tellingFailures([&] { saved = saveTitle(title); }, tellFailure))
+        return false;
+    if (!saved) {
+        Messages::tell(refusalMessage(LedgerRefusal::CodeNotWhole), Messages::Icon::Warning);
         return false;
     }
     loadTitles();
@@ -394,22 +357,12 @@ bool CashLedgerPanel::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (tarvan::windows::isEnter(key)) {
-            if (watched == m_ui->MaskEdit46) {
-                m_ui->Edit40->setFocus();
+            if (moveOnEnter({{m_ui->MaskEdit46, m_ui->Edit40},
+                             {m_ui->Edit40, m_ui->Edit41},
+                             {m_ui->Edit41, m_ui->Button28},
+                             {m_ui->Edit47, m_ui->Button29}},
+                            watched))
                 return true;
-            }
-            if (watched == m_ui->Edit40) {
-                m_ui->Edit41->setFocus();
-                return true;
-            }
-            if (watched == m_ui->Edit41) {
-                m_ui->Button28->setFocus();
-                return true;
-            }
-            if (watched == m_ui->Edit47) {
-                m_ui->Button29->setFocus();
-                return true;
-            }
             if (watched == m_ui->MaskEdit47) {
                 m_ui->MaskEdit48->setText(m_ui->MaskEdit47->text());
                 return true;

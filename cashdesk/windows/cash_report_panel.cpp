@@ -3,6 +3,8 @@
 #include "ui_cash_report_panel.h"
 
 #include "cashdesk/cash_reports.h"
+#include "cashdesk/windows/enter_moves.h"
+#include "cashdesk/windows/telling_failures.h"
 #include "db/database.h"
 #include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
@@ -15,6 +17,16 @@
 
 using namespace tarvan;
 using namespace tarvan::cashdesk;
+
+namespace {
+
+// The cash reports tell the driver's own text of a failed read.
+void tellDriverText(const db::DbError &e)
+{
+    Messages::tell(QString::fromUtf8(e.what()), Messages::Icon::Error);
+}
+
+} // namespace
 
 CashReportPanel::CashReportPanel(QWidget *parent) : QFrame(parent), m_ui(std::make_unique<Ui::CashReportPanel>())
 {
@@ -48,12 +60,8 @@ CashReportPanel::~CashReportPanel() = default;
 
 void CashReportPanel::open()
 {
-    try {
-        m_cashiers = listUsers();
-    } catch (const db::DbError &e) {
-        Messages::tell(QString::fromUtf8(e.what()), Messages::Icon::Error);
+    if (!tellingFailures([&] { m_cashiers = listUsers(); }, tellDriverText))
         m_cashiers.clear();
-    }
     showCashier(0);
     m_ui->MaskEdit42->setFocus();
 }
@@ -91,12 +99,9 @@ void CashReportPanel::produce(bool received)
     }
     const Session &s = Session::instance();
     CashReport report;
-    try {
-        report = makeCashReport(in, PrintingOperator{s.persianDate(), s.pharmacyName(), s.operatorKey(), s.userName()});
-    } catch (const db::DbError &e) {
-        Messages::tell(QString::fromUtf8(e.what()), Messages::Icon::Error);
+    const PrintingOperator printing{s.persianDate(), s.pharmacyName(), s.operatorKey(), s.userName()};
+    if (!tellingFailures([&] { report = makeCashReport(in, printing); }, tellDriverText))
         return;
-    }
     m_ui->Edit39->setText(report.data.headers.value(QStringLiteral("SPRIN1")).value(0).value(QStringLiteral("MARJOY")).toString());
     emit reportRowsReady(report.rows);
     if (Form70()->showRequest(cashReportRequest(kind), report.data))
@@ -107,16 +112,9 @@ bool CashReportPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (tarvan::windows::isEnter(key)) {
-            if (watched == m_ui->MaskEdit42) {
-                m_ui->MaskEdit43->setFocus();
-                return true;
-            }
-            if (watched == m_ui->MaskEdit43) {
-                m_ui->Button17->setFocus();
-                return true;
-            }
-        }
+        if (tarvan::windows::isEnter(key)
+            && moveOnEnter({{m_ui->MaskEdit42, m_ui->MaskEdit43}, {m_ui->MaskEdit43, m_ui->Button17}}, watched))
+            return true;
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -180,12 +180,10 @@ void TerminalRegistryPart::Button5Click()
         return;
     const QString computer = ComputerNameOf();
     m_ui->Edit9->setText(computer);
-    try {
+    tellingErrors([&] {
         registerCompany(computer, name, *number);
         listCompanies([computer] { return companiesOf(computer); });
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
 }
 
 void TerminalRegistryPart::Button13Click()
@@ -200,15 +198,13 @@ void TerminalRegistryPart::Button13Click()
     const std::optional<qint64> number = numberOrTell(m_ui->Edit6->text());
     if (!number)
         return;
-    try {
+    tellingErrors([&] {
         registerBank(m_companies.at(row), foldInput(m_ui->Edit4->text()), foldInput(m_ui->Edit5->text()), *number,
                      foldInput(m_ui->Edit7->text()), foldInput(m_ui->Edit8->text()));
         const QString computer = ComputerNameOf();
         m_ui->Edit9->setText(computer);
         listBanks([computer] { return banksOf(computer); });
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
 }
 
 void TerminalRegistryPart::Button6Click()
@@ -237,13 +233,11 @@ void TerminalRegistryPart::Button11Click()
 
 void TerminalRegistryPart::Button10Click()
 {
-    try {
+    tellingErrors([&] {
         const QString computer = ComputerNameOf();
         deleteCompaniesOf(computer);
         listCompanies([computer] { return companiesOf(computer); });
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
 }
 
 void TerminalRegistryPart::Button8Click()
@@ -259,13 +253,11 @@ void TerminalRegistryPart::Button8Click()
 
 void TerminalRegistryPart::Button14Click()
 {
-    try {
+    tellingErrors([&] {
         const QString computer = ComputerNameOf();
         deleteBanksOf(computer);
         listBanks([computer] { return banksOf(computer); });
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
 }
 
 void TerminalRegistryPart::Button15Click()
@@ -303,12 +295,8 @@ bool TerminalRegistryPart::postCompany(int row, qint64 key)
         return false;
     TerminalCompany c{key, textCell(m_companyModel, row, 2), textCell(m_companyModel, row, 1), *number,
                       textCell(m_companyModel, row, 4)};
-    try {
-        saveCompany(c);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { saveCompany(c); }))
         return false;
-    }
     listCompanies(m_companyQuery);
     return true;
 }
@@ -330,12 +318,8 @@ bool TerminalRegistryPart::postBank(int row, qint64 key)
                    *mark,
                    textCell(m_bankModel, row, 8),
                    textCell(m_bankModel, row, 9)};
-    try {
-        saveBank(b);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { saveBank(b); }))
         return false;
-    }
     listBanks(m_bankQuery);
     return true;
 }

@@ -137,7 +137,7 @@ void TForm142::ShowForComputer(const QString &computerName)
     show();
     raise();
     activateWindow();
-    try {
+    tellingErrors([&] {
         const TerminalButtons b = tarvan::cashdesk::showForComputer(computerName);
         for (int k = 1; k <= 3; ++k)
             setChecked(companyButton(k), b.company == k);
@@ -149,9 +149,7 @@ void TForm142::ShowForComputer(const QString &computerName)
         }
         m_registry->showCompanies(b.companies, [computerName] { return activeCompanies(computerName); });
         m_registry->showBanks(b.banks, [computerName] { return activeBanks(computerName); });
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
 }
 
 bool TForm142::registrationShown() const
@@ -170,13 +168,11 @@ void TForm142::companyChoice(int number)
 {
     DisplayHold hold(m_ui->Panel4);
     m_ui->Edit9->setText(ComputerNameOf());
-    try {
+    tellingErrors([&] {
         const QString computer = ComputerNameOf();
         m_registry->showCompanies(chooseCompany(computer, number),
                       [computer, number] { return activeCompaniesNumbered(computer, number); });
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
     colourBankPanel(number);
 }
 
@@ -184,7 +180,7 @@ void TForm142::bankChoice(int number)
 {
     DisplayHold hold(m_ui->Panel1);
     m_ui->Edit9->setText(ComputerNameOf());
-    try {
+    tellingErrors([&] {
         const QString computer = ComputerNameOf();
         const BankChoice choice = chooseBank(computer, number);
         m_registry->showCompanies(choice.activeCompanies, [computer] { return activeCompanies(computer); });
@@ -194,9 +190,7 @@ void TForm142::bankChoice(int number)
                 return activeBanksNumbered(computer, company, number);
             });
         }
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
 }
 
 void TForm142::RadioButton13Click() { companyChoice(1); }

@@ -16,6 +16,7 @@
 #include "insurers/windows/health_insurance_window.h"
 #include "insurers/windows/page_style.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_health_insurance_checks.h"
 #include "ui_health_insurance_window.h"
 
@@ -323,10 +324,7 @@ public:
     void pause() override { m_part.pause(m_part.m_electronicPauseMs); }
     void tell(const QString &text) override { Messages::tell(text, Messages::Icon::Error); }
     int rowOf(qint64 key) const override { return m_part.gridRowOf(key); }
-    void databaseFailed(const db::DbError &error) override
-    {
-        Messages::tell(error.persianMessage(), Messages::Icon::Error);
-    }
+    void databaseFailed(const db::DbError &error) override { tellDbError(error); }
     void totals() override { m_part.TotalsClick(); }
     void lineReached(qint64 key) override
     {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/health_insurance_connection_part.h"
 
-#include "db/database.h"
-#include "shell/hidden_settings_code.h"
+#include "insurers/windows/code_locked_boxes.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_health_insurance_window.h"
 
 #include <QEvent>
@@ -34,12 +34,8 @@ HealthConnectionPart::HealthConnectionPart(QWidget *window, Ui::TForm131 *ui, st
 void HealthConnectionPart::loadSettingsBoxes()
 {
     HealthConnectionSettings s;
-    try {
-        s = readHealthConnectionSettings();
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { s = readHealthConnectionSettings(); }))
         return;
-    }
     const QList<std::pair<QLineEdit *, QString>> boxes{{m_ui->Edit2, s.terminal},      {m_ui->Edit3, s.tokenUser},
                                                        {m_ui->Edit6, s.sessionUser},   {m_ui->Edit7, s.sessionPassword},
                                                        {m_ui->Edit34, s.tokenPassword}, {m_ui->Edit36, s.clientIp},
@@ -94,22 +90,14 @@ void HealthConnectionPart::closePanel()
 
 void HealthConnectionPart::accessCodeChanged()
 {
-    // Any change closes the boxes again; Enter checks the code.
-    for (QLineEdit *box : std::as_const(m_boxes))
-        box->setReadOnly(true);
+    closeCodeLockedBoxes(m_boxes);
 }
 
 void HealthConnectionPart::accessCodeEntered()
 {
     // The code opens every box of the panel: without the token's terminal, user and
     // password no installation could reach the service.
-    const bool open = hiddenSettingsCodeMatches(m_ui->Edit35->text());
-    for (QLineEdit *box : std::as_const(m_boxes))
-        box->setReadOnly(!open);
-    if (open)
-        m_ui->Edit2->setFocus(Qt::OtherFocusReason);
-    else
-        Messages::tell(QStringLiteral(u"کد دسترسي درست نيست؛ کادرها بسته ماندند"), Messages::Icon::Warning);
+    openCodeLockedBoxes(m_ui->Edit35->text(), m_boxes, m_ui->Edit2);
 }
 
 void HealthConnectionPart::boxLeft(QLineEdit *box)
@@ -122,11 +110,7 @@ void HealthConnectionPart::boxLeft(QLineEdit *box)
     for (const auto &[member, setting] : columns) {
         if (m_ui->*member != box)
             continue;
-        try {
-            writeHealthSetting(setting, box->text());
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        }
+        tellingErrors([&] { writeHealthSetting(setting, box->text()); });
         return;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "insurers/windows/health_insurance_fetch_part.h"
 #include "insurers/windows/health_insurance_window.h"
+#include "insurers/windows/wait_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_health_insurance_fetch_wait.h"
 
@@ -10,15 +11,11 @@
 #include <QTimer>
 
 TForm151::TForm151(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint), Timer1(new QTimer(this)),
+    : QDialog(parent, tarvan::insurers::WaitWindowFlags), Timer1(new QTimer(this)),
       m_ui(std::make_unique<Ui::TForm151>())
 {
     m_ui->setupUi(this);
-    setWindowModality(Qt::ApplicationModal);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TForm151::Timer1Timer);
+    tarvan::insurers::prepareWaitWindow(this, Timer1, 1000, &TForm151::Timer1Timer);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm151::Button1Click);
 }
 

@@ -8,6 +8,7 @@
 #include "insurers/health_insurance_rules.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_health_insurance_window.h"
 
 #include <QAbstractItemView>
@@ -37,11 +38,6 @@ int columnIndex(const char *column)
         if (QLatin1StringView(columns.at(i).column) == QLatin1StringView(column))
             return i;
     return 0;
-}
-
-void tellDbError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
 }
 
 } // namespace
@@ -226,12 +222,8 @@ bool HealthLinesPart::write(LineText which, const QString &text)
     const qint64 key = currentKey();
     if (key == 0)
         return false;
-    try {
-        setLineText(m_operatorKey(), key, which, text);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { setLineText(m_operatorKey(), key, which, text); }))
         return false;
-    }
     reload();
     return true;
 }
@@ -302,12 +294,10 @@ void HealthLinesPart::ComboBox3Enter()
 {
     QString form;
     const qint64 key = currentKey();
-    try {
+    tellingErrors([&] {
         if (const std::optional<CheckLine> line = key ? readCheckLine(m_operatorKey(), key) : std::nullopt)
             form = line->shape;
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
     const QString typed = m_ui->ComboBox3->currentText();
     const QSignalBlocker quiet(m_ui->ComboBox3);
     m_ui->ComboBox3->clear();

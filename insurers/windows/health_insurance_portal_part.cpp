@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "insurers/windows/health_insurance_portal_part.h"
 
-#include "db/database.h"
 #include "db/text_fold.h"
 #include "insurers/health_insurance_columns.h"
 #include "insurers/prescription_portal_lines.h"
@@ -9,6 +8,7 @@
 #include "insurers/windows/health_insurance_lines.h"
 #include "insurers/windows/register_in_site_window.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_health_insurance_portal.h"
 #include "ui_health_insurance_window.h"
 
@@ -31,11 +31,6 @@ PortalOpener &opener()
 {
     static PortalOpener o;
     return o;
-}
-
-void tellDbError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
 }
 
 } // namespace
@@ -92,12 +87,8 @@ bool HealthPortalPart::eventFilter(QObject *watched, QEvent *event)
 void HealthPortalPart::F7Key()
 {
     bool hasLines = false;
-    try {
-        hasLines = !readPortalLines(m_operatorKey(), {}).isEmpty();
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { hasLines = !readPortalLines(m_operatorKey(), {}).isEmpty(); }))
         return;
-    }
     if (!hasLines) {
         Messages::tell(NoLines, Messages::Icon::Warning);
         return;
@@ -135,12 +126,8 @@ void HealthPortalPart::Panel2ButtonClick()
         return;
     }
     QList<portal::PortalLine> lines;
-    try {
-        lines = readPortalLines(m_operatorKey(), m_portalRows);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { lines = readPortalLines(m_operatorKey(), m_portalRows); }))
         return;
-    }
     lockColumns(false);
     m_info = portal::prescriptionInfo(nationalCode, side->prescriberNumber(), side->visitDate(),
                                       foldDigits(m_ui->Edit1->text()), m_ui->ComboBox17->currentIndex(), lines);
@@ -150,12 +137,7 @@ void HealthPortalPart::Panel2ButtonClick()
     else
         RegisterInSite(base.address, m_ui->Edit2->text(), m_ui->Edit3->text(), m_info, m_window);
 
-    try {
-        const QList<qint64> added = writePortalComparison(portal::comparePortal(lines, m_info.Details));
-        m_portalRows << added;
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { m_portalRows << writePortalComparison(portal::comparePortal(lines, m_info.Details)); });
     m_lines->reload();
     lockColumns(true);
 }
@@ -197,13 +179,10 @@ void HealthPortalPart::lockColumns(bool locked)
 bool HealthPortalPart::writeCount(qint64 key, const char *column, const QString &typed)
 {
     const PortalCount which = qstrcmp(column, "TEDADROZE") == 0 ? PortalCount::TimesADay : PortalCount::Dose;
-    try {
-        if (!setPortalCount(m_operatorKey(), m_portalRows, key, which, typed))
-            return false;
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    bool written = false;
+    if (!tellingErrors([&] { written = setPortalCount(m_operatorKey(), m_portalRows, key, which, typed); })
+        || !written)
         return false;
-    }
     // The grid is read again once its editor has gone.
     QTimer::singleShot(0, this, [this] { m_lines->reload(); });
     return true;

@@ -4,6 +4,7 @@
 #include "insurers/windows/health_insurance_registration_part.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "shell/messages.h"
+#include "insurers/windows/wait_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_health_insurance_samad_wait.h"
 #include "ui_health_insurance_window.h"
@@ -13,15 +14,11 @@
 using namespace tarvan;
 
 TForm150::TForm150(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint), Timer1(new QTimer(this)),
+    : QDialog(parent, tarvan::insurers::WaitWindowFlags), Timer1(new QTimer(this)),
       m_ui(std::make_unique<Ui::TForm150>())
 {
     m_ui->setupUi(this);
-    setWindowModality(Qt::ApplicationModal);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(20);
-    connect(Timer1, &QTimer::timeout, this, &TForm150::Timer1Timer);
+    tarvan::insurers::prepareWaitWindow(this, Timer1, 20, &TForm150::Timer1Timer);
 }
 
 TForm150::~TForm150() = default;

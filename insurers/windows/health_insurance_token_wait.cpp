@@ -3,21 +3,18 @@
 
 #include "insurers/windows/health_insurance_sessions.h"
 #include "insurers/windows/health_insurance_window.h"
+#include "insurers/windows/wait_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_health_insurance_token_wait.h"
 
 #include <QTimer>
 
 TForm149::TForm149(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint), Timer1(new QTimer(this)),
+    : QDialog(parent, tarvan::insurers::WaitWindowFlags), Timer1(new QTimer(this)),
       m_ui(std::make_unique<Ui::TForm149>())
 {
     m_ui->setupUi(this);
-    setWindowModality(Qt::ApplicationModal);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(20);
-    connect(Timer1, &QTimer::timeout, this, &TForm149::Timer1Timer);
+    tarvan::insurers::prepareWaitWindow(this, Timer1, 20, &TForm149::Timer1Timer);
 }
 
 TForm149::~TForm149() = default;

@@ -24,6 +24,7 @@
 #include "shell/messages.h"
 #include "shell/windows/date_box.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_health_insurance_fetch.h"
@@ -254,13 +255,11 @@ void TForm131::Button4Click()
 {
     m_ui->Label35->clear();
     bool handOff = false;
-    try {
+    tellingErrors([&] {
         deleteKeylessLines(m_portalRows);
         m_portalRows.clear();
         handOff = hasHandOffRows(operatorKey());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    });
     m_lines->reload();
     m_ui->Edit5->setText(QStringLiteral("0"));
     m_developer->close();

@@ -8,6 +8,7 @@
 #include "insurers/windows/health_record_received_panel.h"
 #include "insurers/windows/health_record_window.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_health_record_head_panel.h"
 #include "ui_health_record_received_panel.h"
 #include "ui_health_record_window.h"
@@ -75,11 +76,7 @@ HealthRecordFetchPart::HealthRecordFetchPart(TForm143 *window)
 
 void HealthRecordFetchPart::reloadList()
 {
-    try {
-        m_items->load(m_ui->Edit29->text());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { m_items->load(m_ui->Edit29->text()); });
 }
 
 void HealthRecordFetchPart::Button10Click()

@@ -14,6 +14,7 @@
 #include "insurers/windows/health_record_work_part.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_health_record_head_panel.h"
 #include "ui_health_record_window.h"
 
@@ -53,8 +54,6 @@ const RowList RowLists[] = {
     {"IRX-SNOMED_Route", "SAATTAMAS", "NESBAT"},
     {"IRX-SNOMEDCT_DrugShape", "NAMETAMAS", "TRYAJ"},
 };
-
-void tellDb(const db::DbError &e) { Messages::tell(e.persianMessage(), Messages::Icon::Error); }
 
 } // namespace
 
@@ -164,13 +163,9 @@ void HealthRecordHeadPart::Edit57Change()
 
 void HealthRecordHeadPart::openCodeList(const QString &name)
 {
-    try {
-        if (!m_codes->open(name))
-            return;
-    } catch (const db::DbError &e) {
-        tellDb(e);
+    bool opened = false;
+    if (!tellingErrors([&] { opened = m_codes->open(name); }) || !opened)
         return;
-    }
     m_ui->Edit66->setText(name);
     m_window->setPanelShown(m_ui->Panel6, true);
     if (m_codes->rowCount() > 0)
@@ -202,12 +197,10 @@ void HealthRecordHeadPart::applyCodeListRow()
             const WorkRow *row = work->rows()->rowAt(m_ui->DBGrid1->currentIndex().row());
             if (!row)
                 return; // no work row: nothing to change
-            try {
+            tellingErrors([&] {
                 setWorkRowCode(m_ui->Edit29->text(), row->PRIMAR, QLatin1String(l.codeColumn), entry->code,
                                QLatin1String(l.textColumn), entry->text);
-            } catch (const db::DbError &e) {
-                tellDb(e);
-            }
+            });
             const QModelIndex current = m_ui->DBGrid1->currentIndex();
             work->rows()->load(m_ui->Edit29->text());
             m_ui->DBGrid1->setCurrentIndex(current);
@@ -294,11 +287,7 @@ void HealthRecordHeadPart::Button47Click()
     for (const auto &[column, box] : archiveBoxes())
         head.insert(column, box->text());
     head.insert(QStringLiteral("ADRES"), m_head->Memo3->toPlainText());
-    try {
-        archiveHead(head, m_ui->Edit29->text());
-    } catch (const db::DbError &e) {
-        tellDb(e);
-    }
+    tellingErrors([&] { archiveHead(head, m_ui->Edit29->text()); });
     Edit113Change();
 }
 
@@ -307,32 +296,22 @@ void HealthRecordHeadPart::Button49Click()
     const auto headId = m_heads->headIdAt(m_ui->DBGrid5->currentIndex().row());
     if (!headId)
         return;
-    try {
+    tellingErrors([&] {
         const HeadTexts head = archivedHead(*headId);
         for (const auto &[column, box] : archiveBoxes())
             box->setText(head.value(column));
         m_head->Memo3->setPlainText(head.value(QStringLiteral("ADRES")));
         reviewArchivedLines(*headId, m_ui->Edit29->text());
-    } catch (const db::DbError &e) {
-        tellDb(e);
-    }
+    });
     // The rows are read again; the sums wait for R.
-    try {
-        m_window->workPart()->rows()->load(m_ui->Edit29->text());
-    } catch (const db::DbError &e) {
-        tellDb(e);
-    }
+    tellingErrors([&] { m_window->workPart()->rows()->load(m_ui->Edit29->text()); });
 }
 
 void HealthRecordHeadPart::Button50Click() { Edit113Change(); }
 
 void HealthRecordHeadPart::Edit113Change()
 {
-    try {
-        m_heads->search(m_ui->Edit113->text(), m_ui->Edit114->text());
-    } catch (const db::DbError &e) {
-        tellDb(e);
-    }
+    tellingErrors([&] { m_heads->search(m_ui->Edit113->text(), m_ui->Edit114->text()); });
 }
 
 void HealthRecordHeadPart::showArchivedLines()
@@ -341,11 +320,7 @@ void HealthRecordHeadPart::showArchivedLines()
         m_ui->DBGrid5->setCurrentIndex(m_heads->index(0, 0));
         return;
     }
-    try {
-        m_lines->show(m_heads->headIdAt(m_ui->DBGrid5->currentIndex().row()));
-    } catch (const db::DbError &e) {
-        tellDb(e);
-    }
+    tellingErrors([&] { m_lines->show(m_heads->headIdAt(m_ui->DBGrid5->currentIndex().row())); });
 }
 
 void HealthRecordHeadPart::Button62Click()

@@ -11,6 +11,7 @@
 #include "insurers/windows/health_record_head_panel.h"
 #include "insurers/windows/health_record_window.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_health_record_head_panel.h"
 #include "ui_health_record_window.h"
 
@@ -84,11 +85,7 @@ HealthRecordWorkPart::HealthRecordWorkPart(TForm143 *window)
 template <typename Change>
 void HealthRecordWorkPart::change(Change &&run)
 {
-    try {
-        run();
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors(std::forward<Change>(run));
 }
 
 std::optional<DrugListRow> HealthRecordWorkPart::currentDrug() const

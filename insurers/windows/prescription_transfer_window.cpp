@@ -8,6 +8,7 @@
 #include "shell/hidden_settings_code.h"
 #include "shell/messages.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_prescription_transfer_window.h"
@@ -19,6 +20,7 @@
 
 using namespace Qt::StringLiterals;
 using tarvan::Messages;
+using tarvan::tellingErrors;
 namespace insurers = tarvan::insurers;
 
 namespace {
@@ -125,12 +127,8 @@ void TForm136::Button1Click()
 void TForm136::loadSettings()
 {
     insurers::TransferSettings s;
-    try {
-        s = insurers::readTransferSettings();
-    } catch (const tarvan::db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { s = insurers::readTransferSettings(); }))
         return;
-    }
     const QList<std::pair<QLineEdit *, QString>> boxes = {
         {m_ui->DBEdit2, s.pharmacyCode}, {m_ui->DBEdit3, s.directorCode}, {m_ui->DBEdit4, s.founderCode},
         {m_ui->DBEdit6, s.dispenserCode}, {m_ui->DBEdit7, s.address},     {m_ui->DBEdit1, s.senderId},
@@ -164,13 +162,11 @@ void TForm136::settingBoxLeft(QLineEdit *box)
 void TForm136::Button2Click()
 {
     insurers::TransferSelection selection;
-    try {
-        selection = insurers::selectTransferPrescriptions(
-            {m_ui->MaskEdit1->text(), m_ui->MaskEdit2->text(), m_ui->MaskEdit3->text(), m_ui->MaskEdit4->text()});
-    } catch (const tarvan::db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] {
+            selection = insurers::selectTransferPrescriptions(
+                {m_ui->MaskEdit1->text(), m_ui->MaskEdit2->text(), m_ui->MaskEdit3->text(), m_ui->MaskEdit4->text()});
+        }))
         return;
-    }
     if (!selection.message.isEmpty()) {
         Messages::tell(selection.message, Messages::Icon::Warning);
         return;

@@ -5,6 +5,7 @@
 #include "insurers/windows/social_security_rows_model.h"
 #include "insurers/windows/social_security_window.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_social_security_window.h"
 
 namespace tarvan::insurers {
@@ -78,7 +79,7 @@ void SocialArchivePart::Button40Click()
 void SocialArchivePart::search(SocialArchiveSearch kind, const QString &typed)
 {
     QList<SocialArchiveRow> rows;
-    if (!m_window->database([&] { rows = searchSocialArchive(kind, typed); }))
+    if (!tellingErrors([&] { rows = searchSocialArchive(kind, typed); }))
         return;
     m_ui->Edit19->setText(QString::number(rows.size()));
     setRows(rows);
@@ -86,7 +87,7 @@ void SocialArchivePart::search(SocialArchiveSearch kind, const QString &typed)
         return;
     const QString head = textOf(rows.first().value("EHeadEprscId"));
     QList<SocialArchivedCode> codes;
-    if (m_window->database([&] { codes = readArchivedUnitCodes(head); }))
+    if (tellingErrors([&] { codes = readArchivedUnitCodes(head); }))
         setCodes(codes);
 }
 
@@ -131,7 +132,7 @@ void SocialArchivePart::Button41Click()
     SocialRemoval removal;
     const SocialArchiveRow current = m_rows.at(row);
     const bool done =
-        m_window->database([&] { removal = removeArchivedRegistration(socialSecurityClient(), current); });
+        tellingErrors([&] { removal = removeArchivedRegistration(socialSecurityClient(), current); });
     m_ui->RichEdit1->setPlainText(answerWithStatus(removal.answer, removal.reply));
     if (done && removal.deleted) {
         Messages::tell(Removed, Messages::Icon::Information);
@@ -149,7 +150,7 @@ void SocialArchivePart::Button42Click()
         return;
     SocialReactivation outcome;
     const SocialArchivedCode code = m_codes.at(row);
-    const bool done = m_window->database([&] { outcome = reactivateArchivedCode(socialSecurityClient(), code); });
+    const bool done = tellingErrors([&] { outcome = reactivateArchivedCode(socialSecurityClient(), code); });
     m_ui->RE_Log->setPlainText(answerWithStatus(outcome.answer, outcome.reply));
     if (!outcome.reply.granted()) {
         tellSocialRefusal(outcome.reply);

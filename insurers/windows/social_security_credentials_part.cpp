@@ -2,8 +2,9 @@
 #include "insurers/windows/social_security_credentials_part.h"
 
 #include "insurers/windows/social_security_window.h"
-#include "shell/hidden_settings_code.h"
+#include "insurers/windows/code_locked_boxes.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_social_security_window.h"
 
 #include <QEvent>
@@ -23,7 +24,7 @@ SocialCredentialsPart::SocialCredentialsPart(TForm148 *window)
 void SocialCredentialsPart::showSaved()
 {
     SocialCredentials credentials;
-    m_window->database([&] { credentials = readSocialCredentials(); });
+    tellingErrors([&] { credentials = readSocialCredentials(); });
     const QList<std::pair<QLineEdit *, QString>> boxes{{m_ui->E_SoftwareClientID, credentials.clientId},
                                                        {m_ui->E_SoftwareClientSecret, credentials.clientSecret},
                                                        {m_ui->E_username, credentials.username},
@@ -40,21 +41,12 @@ SocialCredentials SocialCredentialsPart::entered() const
 
 void SocialCredentialsPart::Edit1Change()
 {
-    // Any change locks the credentials again; Enter checks the code.
-    for (QLineEdit *box : std::as_const(m_boxes))
-        box->setReadOnly(true);
+    closeCodeLockedBoxes(m_boxes);
 }
 
 void SocialCredentialsPart::Edit1Enter()
 {
-    const bool open = hiddenSettingsCodeMatches(m_ui->Edit1->text());
-    for (QLineEdit *box : std::as_const(m_boxes))
-        box->setReadOnly(!open);
-    // A refused code is told, so nobody types into boxes that stay closed.
-    if (open)
-        m_ui->E_username->setFocus(Qt::OtherFocusReason);
-    else
-        Messages::tell(QStringLiteral(u"کد دسترسي درست نيست؛ کادرها بسته ماندند"), Messages::Icon::Warning);
+    openCodeLockedBoxes(m_ui->Edit1->text(), m_boxes, m_ui->E_username);
 }
 
 void SocialCredentialsPart::credentialExit(QLineEdit *box)
@@ -68,7 +60,7 @@ void SocialCredentialsPart::credentialExit(QLineEdit *box)
         {&Ui::TForm148::E_SoftwareClientSecret, SocialCredential::ClientSecret}};
     for (const auto &[member, which] : columns)
         if (m_ui->*member == box)
-            m_window->database([&, which = which] { writeSocialCredential(which, box->text()); });
+            tellingErrors([&, which = which] { writeSocialCredential(which, box->text()); });
 }
 
 bool SocialCredentialsPart::eventFilter(QObject *watched, QEvent *event)

@@ -7,6 +7,7 @@
 #include "insurers/social_security_unit_codes.h"
 #include "insurers/windows/social_security_side.h"
 #include "insurers/windows/social_security_window.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_social_security_window.h"
 
 namespace tarvan::insurers {
@@ -41,7 +42,7 @@ void SocialDeveloperPart::logged(const std::function<QString()> &call)
         return;
     m_ui->RE_Log->clear();
     QString text;
-    if (m_window->database([&] { text = call(); }))
+    if (tellingErrors([&] { text = call(); }))
         m_ui->RE_Log->setPlainText(text);
 }
 

@@ -3,6 +3,7 @@
 
 #include "insurers/windows/social_security_side.h"
 #include "insurers/windows/social_security_window.h"
+#include "insurers/windows/wait_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_social_security_eligibility_wait.h"
 
@@ -14,11 +15,7 @@ TForm146::TForm146(QWidget *parent)
       Timer1(new QTimer(this)), m_ui(std::make_unique<Ui::TForm146>())
 {
     m_ui->setupUi(this);
-    setWindowModality(Qt::ApplicationModal);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, &TForm146::Timer1Timer);
+    tarvan::insurers::prepareWaitWindow(this, Timer1, 10, &TForm146::Timer1Timer);
 }
 
 TForm146::~TForm146() = default;

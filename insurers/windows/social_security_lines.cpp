@@ -3,6 +3,7 @@
 
 #include "db/database.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 
 #include <QBrush>
 #include <QColor>
@@ -121,13 +122,8 @@ bool SocialLinesModel::submit()
         return true;
     const int row = m_editedRow;
     m_editedRow = -1;
-    bool saved = true;
-    try {
-        setSocialRequestedCount(m_operatorKey(), m_lines.at(row).key, m_editedCount);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        saved = false;
-    }
+    const bool saved =
+        tellingErrors([&] { setSocialRequestedCount(m_operatorKey(), m_lines.at(row).key, m_editedCount); });
     refreshLine(row);
     return saved;
 }
@@ -143,14 +139,12 @@ void SocialLinesModel::revert()
 void SocialLinesModel::refreshLine(int row)
 {
     const qint64 key = m_lines.at(row).key;
-    try {
+    tellingErrors([&] {
         const QList<SocialLine> fresh = readSocialLines(m_operatorKey());
         for (const SocialLine &line : fresh)
             if (line.key == key)
                 m_lines[row] = line;
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    });
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 

@@ -11,6 +11,7 @@
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_social_security_window.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ void SocialLinesPart::Button6Click()
     }
     std::optional<QString> bad;
     const QString key = m_window->operatorKey();
-    if (!m_window->database([&] { bad = replaceWithFetchedLines(key, details); }))
+    if (!tellingErrors([&] { bad = replaceWithFetchedLines(key, details); }))
         return;
     if (bad) {
         Messages::tell(*bad, Messages::Icon::Error);
@@ -90,13 +91,13 @@ void SocialLinesPart::Button6Click()
 void SocialLinesPart::Button7Click()
 {
     const QString key = m_window->operatorKey();
-    if (m_window->database([&] { priceSocialLines(key); }))
+    if (tellingErrors([&] { priceSocialLines(key); }))
         reloadLines();
 }
 
 void SocialLinesPart::reloadLines()
 {
-    m_window->database([&] { m_lines->reload(); });
+    tellingErrors([&] { m_lines->reload(); });
     if (m_lines->rowCount() > 0)
         m_ui->DBGrid1->setCurrentIndex(m_lines->index(0, 0));
     showCurrentLine();
@@ -131,7 +132,7 @@ void SocialLinesPart::Button15Click()
 {
     SocialTotals t;
     const QString key = m_window->operatorKey();
-    if (!m_window->database([&] { t = socialTotals(key); }))
+    if (!tellingErrors([&] { t = socialTotals(key); }))
         return;
     m_ui->TotalPrice->setText(amount(t.total));
     m_ui->TotalOrganisation->setText(amount(t.organisation));
@@ -147,7 +148,7 @@ void SocialLinesPart::deleteCurrentLine()
         return;
     const qint64 lineKey = line->key;
     const QString key = m_window->operatorKey();
-    if (m_window->database([&] { deleteSocialLine(key, lineKey); }))
+    if (tellingErrors([&] { deleteSocialLine(key, lineKey); }))
         reloadLines();
 }
 
@@ -158,7 +159,7 @@ void SocialLinesPart::print(SocialPrint layout)
                                m_ui->dEocId->text(),    m_ui->Edit2->text()};
     reporting::ReportData data;
     const QString key = m_window->operatorKey();
-    if (!m_window->database([&] { data = socialPrintData(key, head); }))
+    if (!tellingErrors([&] { data = socialPrintData(key, head); }))
         return;
     QString error;
     const auto report = reporting::renderReport(socialPrintTemplate(layout), data, &error);
@@ -172,7 +173,7 @@ void SocialLinesPart::print(SocialPrint layout)
 void SocialLinesPart::Button48Click()
 {
     // The grid shows what the log holds, without the fixed line, until it is read again.
-    m_window->database([&] { m_lines->reload(SocialLineSet::WithoutFixedLine); });
+    tellingErrors([&] { m_lines->reload(SocialLineSet::WithoutFixedLine); });
     if (m_ui->EcustName->text().isEmpty())
         m_ui->EcustName->setText(QStringLiteral("-"));
     if (m_ui->mcomments->toPlainText().isEmpty())
@@ -189,7 +190,7 @@ void SocialLinesPart::Button48Click()
     head.centreName = m_ui->EcustName->text();
     head.comments = m_ui->mcomments->toPlainText();
     const QString key = m_window->operatorKey();
-    m_window->database([&] { writeSocialLog(key, head); });
+    tellingErrors([&] { writeSocialLog(key, head); });
     if (m_lines->rowCount() > 0)
         m_ui->DBGrid1->setCurrentIndex(m_lines->index(0, 0));
     showCurrentLine();

@@ -8,6 +8,7 @@
 #include "insurers/windows/social_security_lines_part.h"
 #include "shell/messages.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_social_security_window.h"
 
 #include <QHeaderView>
@@ -81,7 +82,7 @@ void SocialPaperPart::openList(QTableView *list, PickList which)
         other->setModel(nullptr);
     }
     m_entries.clear();
-    if (!m_window->database([&] { m_entries = readPickList(which); }))
+    if (!tellingErrors([&] { m_entries = readPickList(which); }))
         return;
     m_listModel->clear();
     m_listModel->setHorizontalHeaderLabels({QStringLiteral(u"کد"), QStringLiteral(u"شرح")});
@@ -127,7 +128,7 @@ void SocialPaperPart::take(QTableView *list)
     const QString code = m_entries.at(pick).code;
     const UsageField field = list == DBGrid7 ? UsageField::TimesADay : UsageField::Instruction;
     const QString key = m_window->operatorKey();
-    if (!m_window->database([&] { setSocialUsage(key, line->key, field, code); }))
+    if (!tellingErrors([&] { setSocialUsage(key, line->key, field, code); }))
         return;
     if (list == DBGrid7) {
         reloadAt(row);
@@ -179,7 +180,7 @@ bool SocialPaperPart::saveBox(QLineEdit *box)
             field = which;
     std::optional<QString> refused;
     const QString key = m_window->operatorKey();
-    if (!m_window->database([&] { refused = setSocialUsage(key, line->key, field, box->text()); }))
+    if (!tellingErrors([&] { refused = setSocialUsage(key, line->key, field, box->text()); }))
         return false;
     if (refused) {
         Messages::tell(*refused, Messages::Icon::Warning);
@@ -225,7 +226,7 @@ void SocialPaperPart::Button24Click()
     const QString key = m_window->operatorKey();
     bool tooMany = false;
     std::optional<social_security::TPostNonElectronicPrescIN> request;
-    if (!m_window->database([&] { request = paperRequest(key, head, tooMany); }))
+    if (!tellingErrors([&] { request = paperRequest(key, head, tooMany); }))
         return;
     if (tooMany) {
         Messages::tell(paper_texts::TooManyLines, Messages::Icon::Warning);
@@ -241,7 +242,7 @@ void SocialPaperPart::Button24Click()
     }
     std::optional<QString> headId;
     std::optional<QString> bad;
-    if (!m_window->database([&] { bad = applyPaperAnswer(key, answer, headId); }))
+    if (!tellingErrors([&] { bad = applyPaperAnswer(key, answer, headId); }))
         return;
     if (bad) {
         Messages::tell(*bad, Messages::Icon::Error);
@@ -258,7 +259,7 @@ void SocialPaperPart::Button62Click()
 {
     const QString key = m_window->operatorKey();
     std::optional<QString> refused;
-    if (!m_window->database([&] { refused = addAccessoryLine(key, m_ui->Edit53->text(), m_ui->Edit55->text()); }))
+    if (!tellingErrors([&] { refused = addAccessoryLine(key, m_ui->Edit53->text(), m_ui->Edit55->text()); }))
         return;
     if (refused) {
         Messages::tell(*refused, Messages::Icon::Warning);

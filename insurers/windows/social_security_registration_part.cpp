@@ -8,6 +8,7 @@
 #include "insurers/windows/social_security_window.h"
 #include "insurers/windows/social_security_lines_part.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_social_security_window.h"
 
 namespace tarvan::insurers {
@@ -57,7 +58,7 @@ void SocialRegistrationPart::registerWith(SocialRegistrationKind kind)
     RegistrationOutcome outcome;
     const RegistrationFields f = fields();
     const QString temporaryCode = m_ui->E_TemporarySubmittingCode->text();
-    const bool done = m_window->database(
+    const bool done = tellingErrors(
         [&] { outcome = registerPrescription(socialSecurityClient(), f, kind, temporaryCode); });
     if (!done) {
         // The line amounts may be written although the archive failed: show what is stored.
@@ -109,7 +110,7 @@ void SocialRegistrationPart::Button36Click()
     m_ui->RichEdit1->clear();
     SocialRemoval removal;
     const QString requestId = m_ui->E_RequestId->text();
-    const bool done = m_window->database([&] { removal = removeRegistration(socialSecurityClient(), requestId); });
+    const bool done = tellingErrors([&] { removal = removeRegistration(socialSecurityClient(), requestId); });
     m_ui->RichEdit1->setPlainText(answerWithStatus(removal.answer, removal.reply));
     m_ui->Button38->setFocus();
     if (done)

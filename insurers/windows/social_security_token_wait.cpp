@@ -3,21 +3,18 @@
 
 #include "insurers/windows/social_security_side.h"
 #include "insurers/windows/social_security_window.h"
+#include "insurers/windows/wait_window.h"
 #include "shell/windows/window_registry.h"
 #include "ui_social_security_token_wait.h"
 
 #include <QTimer>
 
 TForm147::TForm147(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint), Timer1(new QTimer(this)),
+    : QDialog(parent, tarvan::insurers::WaitWindowFlags), Timer1(new QTimer(this)),
       m_ui(std::make_unique<Ui::TForm147>())
 {
     m_ui->setupUi(this);
-    setWindowModality(Qt::ApplicationModal);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(20);
-    connect(Timer1, &QTimer::timeout, this, &TForm147::Timer1Timer);
+    tarvan::insurers::prepareWaitWindow(this, Timer1, 20, &TForm147::Timer1Timer);
 }
 
 TForm147::~TForm147() = default;

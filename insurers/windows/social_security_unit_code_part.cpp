@@ -9,6 +9,7 @@
 #include "insurers/windows/social_security_window.h"
 #include "insurers/windows/social_security_lines_part.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_social_security_window.h"
 
 namespace tarvan::insurers {
@@ -38,7 +39,7 @@ void SocialUnitCodePart::reload(bool lastCurrent)
     const QString key = m_window->operatorKey();
     const QString head = m_ui->E_HeadEprscId->text().trimmed();
     QList<SocialUnitCode> codes;
-    if (!m_window->database([&] { codes = readSocialUnitCodes(key, head); }))
+    if (!tellingErrors([&] { codes = readSocialUnitCodes(key, head); }))
         return;
     m_codes = codes;
     QList<QVariantList> rows;
@@ -95,7 +96,7 @@ void SocialUnitCodePart::Button20Click()
     m_ui->Edit6->setText(code);
     m_ui->RE_Log->clear();
     UnitCodeOutcome outcome;
-    const bool written = m_window->database([&] { outcome = inquireUnitCode(socialSecurityClient(), inquiry); });
+    const bool written = tellingErrors([&] { outcome = inquireUnitCode(socialSecurityClient(), inquiry); });
     if (!outcome.refusal.isEmpty()) {
         Messages::tell(outcome.refusal, Messages::Icon::Warning);
         m_ui->Edit7->setFocus();
@@ -128,7 +129,7 @@ void SocialUnitCodePart::Button22Click()
     m_ui->E_PrescriptionId->setText(code.answerLine.trimmed());
     SocialReactivation outcome;
     const QString key = m_window->operatorKey();
-    if (!m_window->database([&] {
+    if (!tellingErrors([&] {
             outcome = reactivateRecordedCode(socialSecurityClient(), key, code.key, m_ui->E_PrescriptionId->text());
         }))
         return;

@@ -25,6 +25,7 @@
 #include "platform/social_security_service.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
 #include "ui_social_security_window.h"
@@ -136,17 +137,6 @@ QString TForm148::operatorKey() const
     return m_side ? m_side->operatorKey() : Session::instance().operatorKey();
 }
 
-bool TForm148::database(const std::function<void()> &work)
-{
-    try {
-        work();
-        return true;
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        return false;
-    }
-}
-
 void TForm148::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -207,7 +197,7 @@ void TForm148::Timer1Timer()
     m_ui->dEocId->setText(socialDoctorId(m_side ? m_side->doctorField() : QString()));
     m_credentials->showSaved();
     const QString key = operatorKey();
-    database([&] { prepareSocialWork(key); });
+    tellingErrors([&] { prepareSocialWork(key); });
     m_lines->reloadLines();
     if (m_lines->model()->rowCount() == 0)
         m_ui->Edit2->setFocus();
@@ -312,7 +302,7 @@ void TForm148::Button50Click()
     clearHeader();
     m_ui->E_HeadEprscId->clear();
     const QString key = operatorKey();
-    if (!database([&] { deleteSocialHeads(key); }))
+    if (!tellingErrors([&] { deleteSocialHeads(key); }))
         return;
     social_security::TGetHeadPrescsOut heads;
     const SocialReply reply = socialSecurityClient().headsByTrackingCode(nationalCode, trackingCode, heads);
@@ -480,14 +470,14 @@ void TForm148::handBack(bool fromResultPanel)
         m_ui->RichEdit1->clear();
     const QString key = operatorKey();
     const QString requestId = m_ui->E_RequestId->text();
-    if (!database([&] {
+    if (!tellingErrors([&] {
             handBackSocialLines(key, requestId, fromResultPanel ? HandBackFrom::ResultPanel : HandBackFrom::LinesPanel);
         }))
         return;
     // Drugs the catalogue has no item for would reach the dispensing window as rows nothing
     // can be taken from: the dispenser is told which, and how to pick their items.
     QString unmatched;
-    database([&] { unmatched = unmatchedHandOverText(unmatchedHandOverRows(key)); });
+    tellingErrors([&] { unmatched = unmatchedHandOverText(unmatchedHandOverRows(key)); });
     if (!unmatched.isEmpty())
         Messages::tell(unmatched, Messages::Icon::Warning);
     if (m_side) {

@@ -64,8 +64,6 @@ public:
 
     // What the window's parts share.
     QString operatorKey() const;
-    // Runs database work; a failure is told and false comes back.
-    bool database(const std::function<void()> &work);
     tarvan::insurers::SocialLinesPart *lines() const { return m_lines; }
     tarvan::insurers::SocialUnitCodePart *unitCodes() const { return m_unitCodes; }
     tarvan::insurers::SocialRegistrationPart *registration() const { return m_registration; }
