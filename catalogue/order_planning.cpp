@@ -36,6 +36,17 @@ QString notANumber(const QString &text)
     return u"ضريب وارد شده عدد نيست: %1"_s.arg(text);
 }
 
+// The sales divided by the coefficient or multiplied by it, as the method says; nothing
+// when that would divide by zero.
+std::optional<QString> scaledSales(qint64 sales, qint64 coefficient, const QString &method)
+{
+    if (!divides(method))
+        return QString::number(sales * coefficient);
+    if (coefficient == 0)
+        return std::nullopt;
+    return QString::number(sales / coefficient);
+}
+
 QString divisionByZero()
 {
     return u"تقسيم بر صفر: ضريب نمي تواند صفر باشد."_s;
@@ -71,13 +82,10 @@ PlanStep planItem(std::optional<Quantity> sales, const PlanningInput &input)
         const qint64 ci = minText.toLongLong(&whole);
         if (!whole)
             return {std::nullopt, notANumber(minText)};
-        if (divides(input.minimumMethod)) {
-            if (ci == 0)
-                return {std::nullopt, divisionByZero()};
-            out.mintot = QString::number(s / ci);
-        } else {
-            out.mintot = QString::number(s * ci);
-        }
+        const std::optional<QString> mintot = scaledSales(s, ci, input.minimumMethod);
+        if (!mintot)
+            return {std::nullopt, divisionByZero()};
+        out.mintot = *mintot;
     } else {
         out.mintot = kFallback;
     }
@@ -93,13 +101,10 @@ PlanStep planItem(std::optional<Quantity> sales, const PlanningInput &input)
         return {std::nullopt, notANumber(orderText)};
     const qint64 oi = qint64(std::trunc(o));
     if (s >= oi) {
-        if (divides(input.orderMethod)) {
-            if (oi == 0)
-                return {std::nullopt, divisionByZero()};
-            out.sefaresh = QString::number(s / oi);
-        } else {
-            out.sefaresh = QString::number(s * oi);
-        }
+        const std::optional<QString> sefaresh = scaledSales(s, oi, input.orderMethod);
+        if (!sefaresh)
+            return {std::nullopt, divisionByZero()};
+        out.sefaresh = *sefaresh;
     } else {
         out.sefaresh = kFallback;
     }

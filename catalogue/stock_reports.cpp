@@ -214,25 +214,25 @@ int buildMovementCard(const MovementCardInput &in)
                 card << row;
             }
         }
-        // Pharmacy sales: the prescription number stands in NAME3.
-        QSqlQuery sales = db::exec(u"SELECT * FROM %1"_s.arg(table(u"C22"_s)) + where, params);
-        while (sales.next()) {
-            QVariantMap row = common(sales, u"فروش داروخانه"_s);
-            row.insert(u"NAME3"_s, wholeText(sales.value(u"NUMFA"_s)));
-            row.insert(u"SALUNI"_s, wholeText(sales.value(u"SALE"_s)));
-            row.insert(u"SALTOT"_s, wholeText(sales.value(u"SALTOT"_s)));
-            row.insert(u"NUMEFR"_s, text(sales.value(u"NUMEBK"_s)) + u" "_s + text(sales.value(u"NUMEBB"_s)));
-            card << row;
-        }
-        // Hospital sales: the patient columns stand in NUMEFR.
-        QSqlQuery hospital = db::exec(u"SELECT * FROM %1"_s.arg(table(u"AA22"_s)) + where, params);
-        while (hospital.next()) {
-            QVariantMap row = common(hospital, u"فروش بيمارستاني"_s);
-            row.insert(u"NAME3"_s, text(hospital.value(u"NAME3"_s)));
-            row.insert(u"SALUNI"_s, wholeText(hospital.value(u"SALE"_s)));
-            row.insert(u"SALTOT"_s, wholeText(hospital.value(u"SALTOT"_s)));
-            row.insert(u"NUMEFR"_s, text(hospital.value(u"N"_s)) + u" "_s + text(hospital.value(u"NK"_s)));
-            card << row;
+        // Sales: the pharmacy's prescription number, or the hospital sheet's own NAME3, stands
+        // in NAME3; the patient's two name columns in NUMEFR.
+        struct SaleSource {
+            QString table, kind, name3Column;
+            bool name3Whole;
+            QString firstName, lastName;
+        };
+        for (const SaleSource &s : {SaleSource{u"C22"_s, u"فروش داروخانه"_s, u"NUMFA"_s, true, u"NUMEBK"_s, u"NUMEBB"_s},
+                                    SaleSource{u"AA22"_s, u"فروش بيمارستاني"_s, u"NAME3"_s, false, u"N"_s, u"NK"_s}}) {
+            QSqlQuery q = db::exec(u"SELECT * FROM %1"_s.arg(table(s.table)) + where, params);
+            while (q.next()) {
+                QVariantMap row = common(q, s.kind);
+                const QVariant name3 = q.value(s.name3Column);
+                row.insert(u"NAME3"_s, s.name3Whole ? wholeText(name3) : text(name3));
+                row.insert(u"SALUNI"_s, wholeText(q.value(u"SALE"_s)));
+                row.insert(u"SALTOT"_s, wholeText(q.value(u"SALTOT"_s)));
+                row.insert(u"NUMEFR"_s, text(q.value(s.firstName)) + u" "_s + text(q.value(s.lastName)));
+                card << row;
+            }
         }
     }
     for (const QVariantMap &row : card)

@@ -65,6 +65,15 @@ public:
         add(QStringLiteral("%1 = ?").arg(db::quoted(QLatin1String(column))), {value});
     }
 
+    // An amount: whole in the box the user just left, by its leading digits in the others.
+    void amount(const char *column, const QString &typed, bool whole)
+    {
+        if (whole)
+            numberEquals(column, typed);
+        else
+            numberStartsWith(column, typed);
+    }
+
     void textEquals(const char *column, const QString &typed)
     {
         const QString text = searchText(foldInput(foldDigits(typed)));
@@ -144,14 +153,8 @@ std::optional<FilterStatement> enterFilter(FilterBox box, FilterBoxes &b)
     Conditions c;
     if (range)
         c.between("TARIK1", b.fromDate, b.toDate);
-    if (box == FilterBox::Total)
-        c.numberEquals("JAMTOT", b.total);
-    else
-        c.numberStartsWith("JAMTOT", b.total);
-    if (box == FilterBox::Payable)
-        c.numberEquals("GHABEL", b.payable);
-    else
-        c.numberStartsWith("GHABEL", b.payable);
+    c.amount("JAMTOT", b.total, box == FilterBox::Total);
+    c.amount("GHABEL", b.payable, box == FilterBox::Payable);
     c.startsWith("SAATSA", b.time);
     c.startsWith("NUMEOP", b.operatorName);
     c.startsWith("NOEFRO", b.saleType);
@@ -170,10 +173,7 @@ std::optional<FilterStatement> enterFilter(FilterBox box, FilterBoxes &b)
     else
         c.startsWith("NUMBEM", b.insuredNumber);
     c.startsWith(visitDate ? "TARIW1" : "TARIKS", b.date);
-    if (box == FilterBox::OrganisationShare)
-        c.numberEquals("SAHMSA", b.organisationShare);
-    else
-        c.numberStartsWith("SAHMSA", b.organisationShare);
+    c.amount("SAHMSA", b.organisationShare, box == FilterBox::OrganisationShare);
     if (b.editMark == notEditedMark()) {
         // A prescription never edited keeps the mark empty until its first edit save.
         c.add(QStringLiteral("\"VRAISH\" IS NULL OR \"VRAISH\" = '' OR ") + db::startsWithIgnoringCase(QStringLiteral("VRAISH")),

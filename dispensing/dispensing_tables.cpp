@@ -138,18 +138,15 @@ TableDecl savedPrescriptionLines()
 
 void declareDispensingTables(Schema &schema)
 {
-    TableDecl c;
-    c.name = QStringLiteral("C");
-    c.columns = prescriptionLineColumns();
-    c.indexes = {Index{{QStringLiteral("OPRATO")}}};
-    schema.add(c);
-
-    // The edit copy: the saved lines of the prescription being edited, per operator.
-    TableDecl cc;
-    cc.name = QStringLiteral("CC");
-    cc.columns = prescriptionLineColumns();
-    cc.indexes = {Index{{QStringLiteral("OPRATO")}}};
-    schema.add(cc);
+    // The lines being typed, and the edit copy: the saved lines of the prescription being
+    // edited; both per operator.
+    for (const char *name : {"C", "CC"}) {
+        TableDecl lines;
+        lines.name = QString::fromLatin1(name);
+        lines.columns = prescriptionLineColumns();
+        lines.indexes = {Index{{QStringLiteral("OPRATO")}}};
+        schema.add(lines);
+    }
 
     schema.add(savedPrescriptionHeaders());
     schema.add(savedPrescriptionLines());

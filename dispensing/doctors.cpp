@@ -191,44 +191,63 @@ DoctorInput folded(const DoctorInput &typed)
                        db::savedText(table, QStringLiteral("TakCode"), typed.specialtyCode, db::TextKind::Digits)};
 }
 
+// The typed doctor as the register stores it, or the field it lacks.
+struct DoctorRow {
+    DoctorInput input;
+    QString group;
+    QString number;
+    QString code;
+    std::optional<DoctorSaveOutcome> missing;
+
+    DoctorSave saved() const
+    {
+        DoctorSave s;
+        s.doctor = withSpecialty(Doctor{number, code, input.name, group, input.specialtyCode, {}, {}});
+        return s;
+    }
+};
+
+DoctorRow doctorRow(const DoctorInput &typed)
+{
+    DoctorRow row;
+    row.input = folded(typed);
+    row.missing = missingField(row.input, &row.group);
+    if (row.missing)
+        return row;
+    row.number = row.input.councilNumber.trimmed();
+    row.code = codeOrNone(row.input.optionalCode);
+    return row;
+}
+
 } // namespace
 
 DoctorSave registerDoctor(const DoctorInput &typed)
 {
-    const DoctorInput input = folded(typed);
-    QString group;
-    if (const auto missing = missingField(input, &group))
-        return refused(*missing);
-    const QString number = input.councilNumber.trimmed();
-    const QString code = codeOrNone(input.optionalCode);
+    const DoctorRow row = doctorRow(typed);
+    if (row.missing)
+        return refused(*row.missing);
 
     db::Transaction tx;
-    if (councilNumberExists(number))
+    if (councilNumberExists(row.number))
         return refused(DoctorSaveOutcome::RepeatedCouncilNumber);
-    if (code != NoOptionalCode && optionalCodeExists(code))
+    if (row.code != NoOptionalCode && optionalCodeExists(row.code))
         return refused(DoctorSaveOutcome::RepeatedOptionalCode);
     db::exec(db::insertStatement(QStringLiteral("CNEZAM"), DoctorNames),
-             {number, code, input.name, group, input.specialtyCode});
+             {row.number, row.code, row.input.name, row.group, row.input.specialtyCode});
     tx.commit();
-
-    DoctorSave s;
-    s.doctor = withSpecialty(Doctor{number, code, input.name, group, input.specialtyCode, {}, {}});
-    return s;
+    return row.saved();
 }
 
 DoctorSave correctDoctor(const Doctor &stored, const DoctorInput &typed)
 {
-    const DoctorInput input = folded(typed);
-    QString group;
-    if (const auto missing = missingField(input, &group))
-        return refused(*missing);
-    const QString number = input.councilNumber.trimmed();
-    const QString code = codeOrNone(input.optionalCode);
+    const DoctorRow row = doctorRow(typed);
+    if (row.missing)
+        return refused(*row.missing);
 
     db::Transaction tx;
-    if (number != stored.councilNumber && councilNumberExists(number))
+    if (row.number != stored.councilNumber && councilNumberExists(row.number))
         return refused(DoctorSaveOutcome::RepeatedCouncilNumber);
-    if (code != NoOptionalCode && code != stored.optionalCode && optionalCodeExists(code))
+    if (row.code != NoOptionalCode && row.code != stored.optionalCode && optionalCodeExists(row.code))
         return refused(DoctorSaveOutcome::RepeatedOptionalCode);
     // The register has no key of its own: the row is the one that still holds every
     // stored value.
@@ -236,13 +255,10 @@ DoctorSave correctDoctor(const Doctor &stored, const DoctorInput &typed)
                             "\"NAMEFA\" = ?, \"TakCode\" = ? WHERE COALESCE(\"CODNEZ\", '') = ? "
                             "AND COALESCE(\"CODAKH\", '') = ? AND COALESCE(\"NAMEPE\", '') = ? "
                             "AND COALESCE(\"TakCode\", '') = ?"),
-             {number, code, input.name, group, input.specialtyCode, stored.councilNumber,
+             {row.number, row.code, row.input.name, row.group, row.input.specialtyCode, stored.councilNumber,
               stored.optionalCode, stored.name, stored.specialtyCode});
     tx.commit();
-
-    DoctorSave s;
-    s.doctor = withSpecialty(Doctor{number, code, input.name, group, input.specialtyCode, {}, {}});
-    return s;
+    return row.saved();
 }
 
 bool hasRepeatedPrescription(const QString &saleType, const QString &councilNumber,

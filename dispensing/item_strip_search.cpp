@@ -230,21 +230,17 @@ Search boxChangedSearch(StripBox box, const StripBoxes &typed)
         return f.search();
     }
     case StripBox::Form:
-        if (boxes.form.isEmpty())
-            return Search::keep();
-        return fullStripSearch(boxes);
     case StripBox::Doz:
-        if (boxes.doz.isEmpty())
-            return Search::keep();
-        return fullStripSearch(boxes);
     case StripBox::Name2:
-        if (boxes.name2.isEmpty())
+    case StripBox::Name3: {
+        const QString &text = box == StripBox::Form ? boxes.form
+                              : box == StripBox::Doz ? boxes.doz
+                              : box == StripBox::Name2 ? boxes.name2
+                                                       : boxes.name3;
+        if (text.isEmpty())
             return Search::keep();
         return fullStripSearch(boxes);
-    case StripBox::Name3:
-        if (boxes.name3.isEmpty())
-            return Search::keep();
-        return fullStripSearch(boxes);
+    }
     case StripBox::Code: {
         if (boxes.code.isEmpty())
             return Search::keep();

@@ -79,6 +79,34 @@ TableDecl workingRows(const QString &name, bool withSaleUnit)
     return t;
 }
 
+TableDecl savedRows(const QString &name, bool withSaleUnit)
+{
+    TableDecl t;
+    t.name = name;
+    t.columns = documentRowColumns(withSaleUnit);
+    t.indexes = {Index{{QStringLiteral("NUMFA"), QStringLiteral("RADEF")}},
+                 Index{{QStringLiteral("COD1")}}, Index{{QStringLiteral("TARIKH")}}};
+    return t;
+}
+
+// The line columns shared by saved transfer rows and the transfer sheet's working rows,
+// after their keys: ANTGAL the source, 1ANTGA the destination.
+QList<Column> transferLineColumns()
+{
+    QList<Column> cols{
+        typed(QStringLiteral("RADEF"), ColumnType::Integer),
+        typed(QStringLiteral("COD1"), ColumnType::Decimal0),
+        text(QStringLiteral("NAME1"), 500), text(QStringLiteral("NAME3"), 500),
+        text(QStringLiteral("FORM"), 500), text(QStringLiteral("DOZ"), 500),
+        text(QStringLiteral("FORM1"), 50), text(QStringLiteral("DOZ1"), 50),
+        text(QStringLiteral("GROHKA"), 200),
+        typed(QStringLiteral("NAMBER"), ColumnType::Decimal2),
+        text(QStringLiteral("ANTGAL"), 100), text(QStringLiteral("1ANTGA"), 100),
+    };
+    cols << snapshotColumns(stockCounterColumns());
+    return cols;
+}
+
 QList<Column> documentHeaderColumns()
 {
     return {
@@ -115,6 +143,20 @@ TableDecl deletedHeaders(const QString &name)
     return t;
 }
 
+// A document number counter: one row holding the last number given, which an upgrade
+// keeps to that one row.
+void addCounter(Schema &schema, const QString &name, const QString &column)
+{
+    TableDecl t;
+    t.name = name;
+    t.columns = {Column{column, ColumnType::BigInt, 0, false, 0}};
+    t.seedRows = {QVariantMap{{column, 0}}};
+    schema.add(t);
+    schema.addUpgradeStep(2, [name, column](const QSqlDatabase &db) {
+        StockDocumentPosting::keepCounterToOneRow(db, name, column);
+    });
+}
+
 } // namespace
 
 void declarePurchasingTables(Schema &schema)
@@ -149,30 +191,11 @@ void declarePurchasingTables(Schema &schema)
     schema.add(deletedHeaders(QStringLiteral("ZBA2")));
 
     // The last purchase invoice number given.
-    TableDecl fffff;
-    fffff.name = QStringLiteral("FFFFF");
-    fffff.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, false, 0}};
-    fffff.seedRows = {QVariantMap{{QStringLiteral("PRIMAR"), 0}}};
-    schema.add(fffff);
-    schema.addUpgradeStep(2, [](const QSqlDatabase &db) {
-        StockDocumentPosting::keepCounterToOneRow(db, QStringLiteral("FFFFF"), QStringLiteral("PRIMAR"));
-    });
+    addCounter(schema, QStringLiteral("FFFFF"), QStringLiteral("PRIMAR"));
 
-    // Saved purchase rows.
-    TableDecl fa;
-    fa.name = QStringLiteral("FA2-2");
-    fa.columns = documentRowColumns(true);
-    fa.indexes = {Index{{QStringLiteral("NUMFA"), QStringLiteral("RADEF")}},
-                  Index{{QStringLiteral("COD1")}}, Index{{QStringLiteral("TARIKH")}}};
-    schema.add(fa);
-
-    // Saved purchase-return rows; ANTGAL is the location the goods left.
-    TableDecl ba;
-    ba.name = QStringLiteral("BA2-2");
-    ba.columns = documentRowColumns(false);
-    ba.indexes = {Index{{QStringLiteral("NUMFA"), QStringLiteral("RADEF")}},
-                  Index{{QStringLiteral("COD1")}}, Index{{QStringLiteral("TARIKH")}}};
-    schema.add(ba);
+    // Saved purchase rows, and saved purchase-return rows (ANTGAL is the location the goods left).
+    schema.add(savedRows(QStringLiteral("FA2-2"), true));
+    schema.add(savedRows(QStringLiteral("BA2-2"), false));
 
     // Saved stock-transfer headers.
     TableDecl m2;
@@ -196,19 +219,9 @@ void declarePurchasingTables(Schema &schema)
     // Saved stock-transfer rows: ANTGAL the source, 1ANTGA the destination.
     TableDecl m22;
     m22.name = QStringLiteral("M22");
-    m22.columns = {
-        Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
-        typed(QStringLiteral("NUMFA"), ColumnType::BigInt),
-        typed(QStringLiteral("RADEF"), ColumnType::Integer),
-        typed(QStringLiteral("COD1"), ColumnType::Decimal0),
-        text(QStringLiteral("NAME1"), 500), text(QStringLiteral("NAME3"), 500),
-        text(QStringLiteral("FORM"), 500), text(QStringLiteral("DOZ"), 500),
-        text(QStringLiteral("FORM1"), 50), text(QStringLiteral("DOZ1"), 50),
-        text(QStringLiteral("GROHKA"), 200),
-        typed(QStringLiteral("NAMBER"), ColumnType::Decimal2),
-        text(QStringLiteral("ANTGAL"), 100), text(QStringLiteral("1ANTGA"), 100),
-    };
-    m22.columns << snapshotColumns(stockCounterColumns());
+    m22.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+                   typed(QStringLiteral("NUMFA"), ColumnType::BigInt)};
+    m22.columns << transferLineColumns();
     m22.indexes = {Index{{QStringLiteral("NUMFA"), QStringLiteral("RADEF")}},
                    Index{{QStringLiteral("COD1")}}};
     schema.add(m22);
@@ -227,19 +240,9 @@ void declarePurchasingTables(Schema &schema)
     const auto transferRows = [&](const char *name) {
         TableDecl t;
         t.name = QString::fromLatin1(name);
-        t.columns = {
-            Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
-            text(QStringLiteral("OPRATO"), 100),
-            typed(QStringLiteral("RADEF"), ColumnType::Integer),
-            typed(QStringLiteral("COD1"), ColumnType::Decimal0),
-            text(QStringLiteral("NAME1"), 500), text(QStringLiteral("NAME3"), 500),
-            text(QStringLiteral("FORM"), 500), text(QStringLiteral("DOZ"), 500),
-            text(QStringLiteral("FORM1"), 50), text(QStringLiteral("DOZ1"), 50),
-            text(QStringLiteral("GROHKA"), 200),
-            typed(QStringLiteral("NAMBER"), ColumnType::Decimal2),
-            text(QStringLiteral("ANTGAL"), 100), text(QStringLiteral("1ANTGA"), 100),
-        };
-        t.columns << snapshotColumns(stockCounterColumns());
+        t.columns = {Column{QStringLiteral("PRIMAR"), ColumnType::BigInt, 0, true, {}, true},
+                     text(QStringLiteral("OPRATO"), 100)};
+        t.columns << transferLineColumns();
         t.indexes = {Index{{QStringLiteral("OPRATO"), QStringLiteral("RADEF")}}};
         return t;
     };
@@ -310,14 +313,7 @@ void declarePurchasingTables(Schema &schema)
     schema.add(n);
 
     // The last transfer sheet number given (the column is spelled so).
-    TableDecl mmmmm;
-    mmmmm.name = QStringLiteral("MMMMM");
-    mmmmm.columns = {Column{QStringLiteral("RPIMAR"), ColumnType::BigInt, 0, false, 0}};
-    mmmmm.seedRows = {QVariantMap{{QStringLiteral("RPIMAR"), 0}}};
-    schema.add(mmmmm);
-    schema.addUpgradeStep(2, [](const QSqlDatabase &db) {
-        StockDocumentPosting::keepCounterToOneRow(db, QStringLiteral("MMMMM"), QStringLiteral("RPIMAR"));
-    });
+    addCounter(schema, QStringLiteral("MMMMM"), QStringLiteral("RPIMAR"));
 }
 
 } // namespace tarvan::db

@@ -7,6 +7,7 @@
 #include "db/text_fold.h"
 #include "db/transaction.h"
 #include "db/typed_number.h"
+#include "purchasing/header_conditions.h"
 
 namespace tarvan::purchasing {
 
@@ -19,36 +20,22 @@ Search openingHeaderList(Family family)
 
 Search filteredHeaderList(Family family, const HeaderFilter &f)
 {
-    QStringList conditions;
-    QVariantList params;
-    if (!f.from.isEmpty() && !f.to.isEmpty()) {
-        conditions << QStringLiteral("\"TARIK1\" >= ?") << QStringLiteral("\"TARIK1\" <= ?");
-        params << f.from << f.to;
-    }
-    const auto number = [&](const char *column, const QString &text) {
-        conditions << db::numberStartsWith(QString::fromLatin1(column));
-        params << db::prefixPattern(foldDigits(text));
-    };
-    const auto prefix = [&](const char *column, const QString &text) {
-        conditions << db::startsWithIgnoringCase(QString::fromLatin1(column));
-        params << db::prefixPattern(text);
-    };
-    number("JAMTOT", f.grandTotal);
-    prefix("TARIKH", f.date);
-    prefix("SAAT", f.time);
-    prefix("NUMEOP", f.operatorName);
-    prefix("NUMEFR", f.seller);
-    prefix("NUMFAM", f.reference);
-    number("SHOMAR", f.number);
-    prefix("VRAISH", f.edited);
+    HeaderConditions c;
+    c.dateRange(f.from, f.to);
+    c.number("JAMTOT", foldDigits(f.grandTotal));
+    c.prefix("TARIKH", f.date);
+    c.prefix("SAAT", f.time);
+    c.prefix("NUMEOP", f.operatorName);
+    c.prefix("NUMEFR", f.seller);
+    c.prefix("NUMFAM", f.reference);
+    c.number("SHOMAR", foldDigits(f.number));
+    c.prefix("VRAISH", f.edited);
     if (f.remarks) {
-        conditions << QStringLiteral("\"TOZIHT\" LIKE ? ESCAPE '\\'");
-        params << QLatin1Char('%') + escapeLike(*f.remarks) + QLatin1Char('%');
+        c.tests << QStringLiteral("\"TOZIHT\" LIKE ? ESCAPE '\\'");
+        c.params << QLatin1Char('%') + escapeLike(*f.remarks) + QLatin1Char('%');
     }
     return {Search::Kind::Query,
-            QStringLiteral("SELECT * FROM %1 WHERE %2")
-                .arg(db::quoted(headerTable(family)), conditions.join(QStringLiteral(" AND "))),
-            params};
+            QStringLiteral("SELECT * FROM %1 WHERE %2").arg(db::quoted(headerTable(family)), c.joined()), c.params};
 }
 
 std::optional<GrandTotalSum> sumGrandTotals(QAbstractItemModel &list, int jamtotColumn)

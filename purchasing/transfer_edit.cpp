@@ -8,6 +8,7 @@
 #include "db/statement_cache.h"
 #include "db/transaction.h"
 #include "purchasing/transfer_registration.h"
+#include "purchasing/transfer_saved.h"
 #include "purchasing/transfer_stock.h"
 #include "shell/persian_calendar.h"
 #include "purchasing/purchasing_texts.h"
@@ -132,7 +133,7 @@ bool saveEditedSheet(qint64 number, qint64 loadedVersion, const EditedHeader &h,
                                   "\"SAATV\" = ?, \"TARIKV\" = ?, \"OPRATO\" = NULL WHERE \"NUMFA\" = ?"),
                    {number, orNull(h.manualNumber), orNull(h.registeredBy), orNull(h.time), h.date,
                     transferCompactDate(h.date), h.remarks.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(h.remarks),
-                    QStringLiteral(u"ويرايش"), h.operatorKey, h.savedTime, h.savedDate, number});
+                    editedMark(), h.operatorKey, h.savedTime, h.savedDate, number});
     db::insertRowsCached(QStringLiteral("M22"), savedRowColumns(), saved);
     db::execCached(QStringLiteral("DELETE FROM \"M\" WHERE \"OPRATO\" = ?"), {h.operatorKey});
     db::execCached(QStringLiteral("DELETE FROM \"MM\" WHERE \"OPRATO\" = ?"), {h.operatorKey});

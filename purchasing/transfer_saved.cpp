@@ -8,6 +8,7 @@
 #include "db/tables.h"
 #include "db/statement_cache.h"
 #include "db/transaction.h"
+#include "purchasing/header_conditions.h"
 #include "purchasing/transfer_stock.h"
 #include "purchasing/purchasing_texts.h"
 
@@ -40,26 +41,16 @@ QString uneditedMark()
 
 Search savedSheetsSearch(const SavedSheetFilter &f)
 {
-    QStringList conditions;
-    QVariantList params;
-    if (!f.from.isEmpty() && !f.to.isEmpty()) {
-        conditions << QStringLiteral("\"TARIK1\" >= ?") << QStringLiteral("\"TARIK1\" <= ?");
-        params << f.from << f.to;
-    }
     // An empty box still asks for a value: a header without one is not listed.
-    const auto prefix = [&](const char *column, const QString &text) {
-        conditions << db::startsWithIgnoringCase(QString::fromLatin1(column));
-        params << db::prefixPattern(text);
-    };
-    prefix("TARIKH", f.date);
-    prefix("SAAT", f.time);
-    prefix("NUMEOP", f.operatorName);
-    prefix("NUMFAM", f.manualNumber);
-    conditions << db::numberStartsWith(QStringLiteral("SHOMAR"));
-    params << db::prefixPattern(f.number);
-    prefix("VRAISH", f.editState);
-    return {Search::Kind::Query,
-            QStringLiteral("SELECT * FROM \"M2\" WHERE ") + conditions.join(QStringLiteral(" AND ")), params};
+    HeaderConditions c;
+    c.dateRange(f.from, f.to);
+    c.prefix("TARIKH", f.date);
+    c.prefix("SAAT", f.time);
+    c.prefix("NUMEOP", f.operatorName);
+    c.prefix("NUMFAM", f.manualNumber);
+    c.number("SHOMAR", f.number);
+    c.prefix("VRAISH", f.editState);
+    return {Search::Kind::Query, QStringLiteral("SELECT * FROM \"M2\" WHERE ") + c.joined(), c.params};
 }
 
 Search allSavedSheets()

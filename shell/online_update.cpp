@@ -379,6 +379,21 @@ std::optional<QByteArray> Updater::fetch(const QString &name, QString *error)
     return body;
 }
 
+std::optional<QByteArray> Updater::fetchSigned(const QString &name, QString *error)
+{
+    const auto file = fetch(name, error);
+    if (!file)
+        return std::nullopt;
+    const auto signature = fetch(name + QStringLiteral(".sig"), error);
+    if (!signature)
+        return std::nullopt;
+    if (!signatureValid(*file, *signature, m_config.publicKey)) {
+        *error = badSignatureText();
+        return std::nullopt;
+    }
+    return file;
+}
+
 Result Updater::run()
 {
     Result result;
@@ -386,21 +401,9 @@ Result Updater::run()
         result.message = NoKeyText;
         return result;
     }
-    QString error;
-    const auto versionText = fetch(QStringLiteral("lastversion.txt"), &error);
-    if (!versionText) {
-        result.message = error;
+    const auto versionText = fetchSigned(QStringLiteral("lastversion.txt"), &result.message);
+    if (!versionText)
         return result;
-    }
-    const auto versionSig = fetch(QStringLiteral("lastversion.txt.sig"), &error);
-    if (!versionSig) {
-        result.message = error;
-        return result;
-    }
-    if (!signatureValid(*versionText, *versionSig, m_config.publicKey)) {
-        result.message = badSignatureText();
-        return result;
-    }
     const auto info = parseVersionFile(*versionText);
     if (!info || info->sha256.isEmpty()) {
         result.message = BadVersionFileText;
@@ -417,20 +420,9 @@ Result Updater::run()
         return result;
     }
 
-    const auto package = fetch(info->package, &error);
-    if (!package) {
-        result.message = error;
+    const auto package = fetchSigned(info->package, &result.message);
+    if (!package)
         return result;
-    }
-    const auto packageSig = fetch(info->package + QStringLiteral(".sig"), &error);
-    if (!packageSig) {
-        result.message = error;
-        return result;
-    }
-    if (!signatureValid(*package, *packageSig, m_config.publicKey)) {
-        result.message = badSignatureText();
-        return result;
-    }
     if (QCryptographicHash::hash(*package, QCryptographicHash::Sha256) != info->sha256) {
         result.message = packageMismatchText();
         return result;

@@ -106,6 +106,8 @@ signals:
 
 private:
     std::optional<QByteArray> fetch(const QString &name, QString *error);
+    // The file and the signature beside it (name + ".sig"), when the signature holds.
+    std::optional<QByteArray> fetchSigned(const QString &name, QString *error);
     Config m_config;
 };
 

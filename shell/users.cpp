@@ -129,6 +129,29 @@ bool requiredMissing(const UserRow &row)
     return row.jobCode.isEmpty() || row.userName.isEmpty();
 }
 
+// Registers the row with its password unless `refusal`, asked inside the registration's
+// transaction, names a reason; nothing is done when a required value is missing.
+template <typename Refusal>
+UserChange insertWithPassword(const UserRow &row, const QString &password, Refusal refusal)
+{
+    UserChange change;
+    if (requiredMissing(row) || password.isEmpty())
+        return change;
+    const QString hash = hashSecret(password);
+    if (hash.isEmpty())
+        throw db::DbError(QStringLiteral("password hashing failed"));
+    db::Transaction tx;
+    if (const QString reason = refusal(); !reason.isEmpty()) {
+        change.message = reason;
+        return change;
+    }
+    const qint64 id = insertUser(row, hash);
+    tx.commit();
+    change.done = true;
+    change.id = QString::number(id);
+    return change;
+}
+
 } // namespace
 
 qint64 SignIn::delayAfter(int failures)
@@ -222,48 +245,22 @@ bool firstStartPending()
 
 UserChange registerFirstManager(const QString &userName, const QString &password)
 {
-    UserChange change;
     UserRow row;
     row.userName = foldInput(userName);
     row.jobCode = ManagerJobCode;
-    if (requiredMissing(row) || password.isEmpty())
-        return change;
-    const QString hash = hashSecret(password);
-    if (hash.isEmpty())
-        throw db::DbError(QStringLiteral("password hashing failed"));
-    db::Transaction tx;
-    // Taking the mark is what allows the registration, so of two workstations registering at
-    // once only one does.
-    if (anyUserExists() || !db::takeDatabaseMark(QString::fromLatin1(db::FirstStartMark))) {
-        change.message = FirstStartClosedText;
-        return change;
-    }
-    const qint64 id = insertUser(row, hash);
-    tx.commit();
-    change.done = true;
-    change.id = QString::number(id);
-    return change;
+    return insertWithPassword(row, password, [] {
+        // Taking the mark is what allows the registration, so of two workstations registering
+        // at once only one does.
+        const bool closed = anyUserExists() || !db::takeDatabaseMark(QString::fromLatin1(db::FirstStartMark));
+        return closed ? FirstStartClosedText : QString();
+    });
 }
 
 UserChange registerUser(const UserRow &typed, const QString &password)
 {
-    UserChange change;
     const UserRow row = folded(typed);
-    if (requiredMissing(row) || password.isEmpty())
-        return change;
-    const QString hash = hashSecret(password);
-    if (hash.isEmpty())
-        throw db::DbError(QStringLiteral("password hashing failed"));
-    db::Transaction tx;
-    if (clashes(row, QString())) {
-        change.message = DuplicateUserText;
-        return change;
-    }
-    const qint64 id = insertUser(row, hash);
-    tx.commit();
-    change.done = true;
-    change.id = QString::number(id);
-    return change;
+    return insertWithPassword(row, password,
+                              [&] { return clashes(row, QString()) ? DuplicateUserText : QString(); });
 }
 
 UserChange updateUser(const UserRow &typed)
