@@ -131,17 +131,14 @@ struct TCodeDesc {
     QString Desc;
 };
 
-struct TGetDrugInstructionOut {
+struct TCodeDescList {
     static constexpr int Capacity = 501;
     qint32 Count = 0;
     QList<TCodeDesc> Items;
 };
 
-struct TGetDrugAmountOut {
-    static constexpr int Capacity = 501;
-    qint32 Count = 0;
-    QList<TCodeDesc> Items;
-};
+using TGetDrugInstructionOut = TCodeDescList;
+using TGetDrugAmountOut = TCodeDescList;
 
 // The drug list's entries carry the first thirteen fields of the drug record.
 struct TGetDrugListOut {
@@ -190,11 +187,7 @@ struct TPostNonElectronicPrescIN {
 };
 
 // Its entries are lines as GetDetailsOfPresc gives them (without the last two drug fields).
-struct TPostNonElectronicPrescOut {
-    static constexpr int Capacity = 100;
-    qint32 Count = 0;
-    QList<TPrescLine> Lines;
-};
+using TPostNonElectronicPrescOut = TGetDetailsOfPrescOut;
 
 // The three call flags every call passes.
 struct CallFlags {
