@@ -420,27 +420,12 @@ QStringList itemInputs(const TDeliveredPrescriptions &items)
 } // namespace
 
 LocalHealthInsuranceService::LocalHealthInsuranceService()
-    : m_book(QString::fromLatin1(keys::DataFile),
-             {service_texts::NotConfigured, service_texts::BadDataFile, service_texts::NoAnswer})
+    : ServiceAnswerBook(QString::fromLatin1(keys::DataFile),
+                        {service_texts::NotConfigured, service_texts::BadDataFile, service_texts::NoAnswer})
 {
 }
 
 LocalHealthInsuranceService::~LocalHealthInsuranceService() = default;
-
-void LocalHealthInsuranceService::setScript(const QByteArray &json)
-{
-    m_book.setScript(json);
-}
-
-QList<LocalHealthInsuranceService::Call> LocalHealthInsuranceService::calls() const
-{
-    return m_book.calls();
-}
-
-void LocalHealthInsuranceService::clearCalls()
-{
-    m_book.clearCalls();
-}
 
 namespace {
 
@@ -498,7 +483,7 @@ void LocalHealthInsuranceService::call(const QString &operation, const QVariantM
                                        bool showOutput, QString &error, Record &result)
 {
     result = Record{};
-    const std::optional<QJsonObject> a = m_book.answer(RecordedCall{operation, inputs, showInput, showOutput}, error);
+    const std::optional<QJsonObject> a = answer(RecordedCall{operation, inputs, showInput, showOutput}, error);
     if (!a)
         return;
     if (a->contains(QStringLiteral("error"))) {
@@ -801,11 +786,11 @@ void LocalHealthInsuranceService::DeletePrescriptionDeliveredByCheckCode(const T
                                                                          bool showInput, bool showOutput,
                                                                          QString &result)
 {
-    TextAnswer answer;
+    TextAnswer reply;
     call(QStringLiteral("DeletePrescriptionDeliveredByCheckCode"),
          checkCodeInputs(header, sessionId, checkCode),
-         showInput, showOutput, error, answer);
-    result = answer.text;
+         showInput, showOutput, error, reply);
+    result = reply.text;
 }
 
 QString pdfFolderSetting()
@@ -821,20 +806,20 @@ void LocalHealthInsuranceService::PrintPrescriptionDeliveredByCheckCode(const TH
                                                                         QString &result)
 {
     result.clear();
-    PrintAnswer answer;
+    PrintAnswer reply;
     call(QStringLiteral("PrintPrescriptionDeliveredByCheckCode"),
          checkCodeInputs(header, sessionId, checkCode),
-         showInput, showOutput, error, answer);
+         showInput, showOutput, error, reply);
     if (!error.isEmpty())
         return;
-    if (answer.givesPath || answer.fileName.isEmpty()) {
-        result = answer.path;
+    if (reply.givesPath || reply.fileName.isEmpty()) {
+        result = reply.path;
         return;
     }
     const QString folder = pdfFolderSetting();
-    QFile file(QDir(folder).filePath(answer.fileName));
+    QFile file(QDir(folder).filePath(reply.fileName));
     if (folder.isEmpty() || !QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(answer.content.toUtf8()) < 0) {
+        || file.write(reply.content.toUtf8()) < 0) {
         error = service_texts::PdfNotSaved;
         return;
     }

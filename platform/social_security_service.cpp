@@ -187,31 +187,16 @@ RecordedCall recorded(const char *operation, QVariantMap inputs, const QString &
 } // namespace
 
 LocalSocialSecurityService::LocalSocialSecurityService()
-    : m_book(QString::fromLatin1(keys::DataFile),
-             {service_texts::NotConfigured, service_texts::BadDataFile, service_texts::NoAnswer})
+    : ServiceAnswerBook(QString::fromLatin1(keys::DataFile),
+                        {service_texts::NotConfigured, service_texts::BadDataFile, service_texts::NoAnswer})
 {
 }
 
 LocalSocialSecurityService::~LocalSocialSecurityService() = default;
 
-void LocalSocialSecurityService::setScript(const QByteArray &json)
-{
-    m_book.setScript(json);
-}
-
-QList<RecordedCall> LocalSocialSecurityService::calls() const
-{
-    return m_book.calls();
-}
-
-void LocalSocialSecurityService::clearCalls()
-{
-    m_book.clearCalls();
-}
-
 bool LocalSocialSecurityService::isStandIn() const
 {
-    return m_book.answering();
+    return answering();
 }
 
 template<typename Record>
@@ -221,7 +206,7 @@ void LocalSocialSecurityService::call(const RecordedCall &call, qint32 &status, 
     result = Record{};
     status = 0;
     warning.clear();
-    const std::optional<QJsonObject> a = m_book.answer(call, error);
+    const std::optional<QJsonObject> a = answer(call, error);
     if (!a)
         return;
     error = a->value(QStringLiteral("error")).toString();
