@@ -3,6 +3,24 @@
 
 namespace tarvan::clinic {
 
+namespace {
+
+// A service line's free-or-insured mark, its two shares and its three codes, in the same
+// order and under the same titles in the counter's and the browser's line grids.
+QList<GridColumn> shareAndCodeColumns()
+{
+    return {
+        {QStringLiteral("a9"), QStringLiteral(u"آزاد-بيمه")},
+        {QStringLiteral("SAHMSAZMAN"), QStringLiteral(u"سهم سازمان")},
+        {QStringLiteral("SAHMBEMHSHODE"), QStringLiteral(u"سهم بيمه شده")},
+        {QStringLiteral("COD2"), QStringLiteral(u"کداختياري")},
+        {QStringLiteral("COD4"), QStringLiteral(u"کدبيمه")},
+        {QStringLiteral("COD3"), QStringLiteral(u"کدسازماني")},
+    };
+}
+
+} // namespace
+
 // The fee rows of the counter's current admission.
 const QList<GridColumn> &counterFeeColumns()
 {
@@ -24,19 +42,14 @@ const QList<GridColumn> &counterFeeColumns()
 // The operator's working lines; the columns without a title stay hidden.
 const QList<GridColumn> &workingLineColumns()
 {
-    static const QList<GridColumn> columns = {
+    static const QList<GridColumn> columns = QList<GridColumn>{
         {QStringLiteral("NAMBER"), QStringLiteral(u"تعداد")},
         {QStringLiteral("b2"), QStringLiteral(u"بهاء واحد آزاد")},
         {QStringLiteral("BAHAUONIT"), QStringLiteral(u"بهاواحدبيمه اي")},
         {QStringLiteral("b1"), QStringLiteral(u"بهاءکل آزاد")},
         {QStringLiteral("BAHATOTAL"), QStringLiteral(u"بهاءکل بيمه اي")},
         {QStringLiteral("NAME"), QStringLiteral(u"نام کالا/خدمات")},
-        {QStringLiteral("a9"), QStringLiteral(u"آزاد-بيمه")},
-        {QStringLiteral("SAHMSAZMAN"), QStringLiteral(u"سهم سازمان")},
-        {QStringLiteral("SAHMBEMHSHODE"), QStringLiteral(u"سهم بيمه شده")},
-        {QStringLiteral("COD2"), QStringLiteral(u"کداختياري")},
-        {QStringLiteral("COD4"), QStringLiteral(u"کدبيمه")},
-        {QStringLiteral("COD3"), QStringLiteral(u"کدسازماني")},
+    } + shareAndCodeColumns() + QList<GridColumn>{
         {QStringLiteral("COD1"), QStringLiteral(u"")},
         {QStringLiteral("PRIMAR"), QStringLiteral(u"")},
     };
@@ -74,19 +87,14 @@ const QList<GridColumn> &savedHeaderColumns()
 // The lines of the browser's current prescription; the columns without a title stay hidden.
 const QList<GridColumn> &savedLineColumns()
 {
-    static const QList<GridColumn> columns = {
+    static const QList<GridColumn> columns = QList<GridColumn>{
         {QStringLiteral("NAME"), QStringLiteral(u"نام کالا/خدمات")},
         {QStringLiteral("NAMBER"), QStringLiteral(u"تعداد")},
         {QStringLiteral("BAHAUONIT"), QStringLiteral(u"بهاءواحدبيمه")},
         {QStringLiteral("BAHATOTAL"), QStringLiteral(u"بهاء کل بيمه")},
         {QStringLiteral("b2"), QStringLiteral(u"بهاءواحدآزاد")},
         {QStringLiteral("b1"), QStringLiteral(u"بهاءکل آزاد")},
-        {QStringLiteral("a9"), QStringLiteral(u"آزاد-بيمه")},
-        {QStringLiteral("SAHMSAZMAN"), QStringLiteral(u"سهم سازمان")},
-        {QStringLiteral("SAHMBEMHSHODE"), QStringLiteral(u"سهم بيمه شده")},
-        {QStringLiteral("COD2"), QStringLiteral(u"کداختياري")},
-        {QStringLiteral("COD4"), QStringLiteral(u"کدبيمه")},
-        {QStringLiteral("COD3"), QStringLiteral(u"کدسازماني")},
+    } + shareAndCodeColumns() + QList<GridColumn>{
         {QStringLiteral("RADIF"), QStringLiteral(u"رديف")},
         {QStringLiteral("NUMBERD"), QStringLiteral(u"شماره دندان")},
         {QStringLiteral("LEFTVRIGHT"), QStringLiteral(u"دندان چپ/راست")},

@@ -137,13 +137,14 @@ struct IrcProduct {
 
 inline constexpr int ProductCapacity = 100;
 
-struct TSearchIrcProductByGenericCodeResult {
-    QList<IrcProduct> products; // at most ProductCapacity
+// The answer of a product search: its products.
+template<typename Product>
+struct ProductList {
+    QList<Product> products; // at most ProductCapacity
 };
 
-struct TFetchIrcCofamilyByGenericResult {
-    QList<IrcProduct> products; // at most ProductCapacity
-};
+using TSearchIrcProductByGenericCodeResult = ProductList<IrcProduct>;
+using TFetchIrcCofamilyByGenericResult = ProductList<IrcProduct>;
 
 // One product of the two quick searches.
 struct QuickProduct {
@@ -160,26 +161,21 @@ struct QuickProduct {
     QString hint; // quick generic search only
 };
 
-struct TQuickSearchIRCProduct {
-    QList<QuickProduct> products; // at most ProductCapacity
-};
-
-struct TQuickSearchGenericProduct {
-    QList<QuickProduct> products; // at most ProductCapacity
-};
-
+using TQuickSearchIRCProduct = ProductList<QuickProduct>;
+using TQuickSearchGenericProduct = ProductList<QuickProduct>;
 // The combination search's answer (the products' hint stays empty).
-struct TQuickSearchCombinationResult {
-    QList<QuickProduct> products; // at most ProductCapacity
-};
+using TQuickSearchCombinationResult = ProductList<QuickProduct>;
 
 struct TFetchGenericCodeByIRCCodeResult {
     QString genericCode;
 };
 
-struct TInquerySubscriptionByUidResult {
-    qint32 status = 0; // 1: valid
+// The answer on one unit code: its inquiry, and its reactivation (the registrations').
+struct UidStatusResult {
+    qint32 status = 0; // 1: valid, or reactivated
     QString text;
 };
+
+using TInquerySubscriptionByUidResult = UidStatusResult;
 
 } // namespace tarvan::health_insurance

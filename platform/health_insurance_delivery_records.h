@@ -4,6 +4,8 @@
 // the Samad code of a paper prescription, the reactivation of a unit code and the list,
 // view and print of delivered prescriptions. Field names are the library's; lists keep
 // its capacities; the byte layout is not reproduced.
+#include "platform/health_insurance_check_records.h"
+
 #include <QList>
 #include <QString>
 
@@ -65,10 +67,7 @@ struct TGeneratePaperSamadCodeResult {
     QString message;
 };
 
-struct TReactiveSubscriptionByUidResult {
-    qint32 status = 0; // 1: reactivated
-    QString text;
-};
+using TReactiveSubscriptionByUidResult = UidStatusResult;
 
 // One prescription the pharmacy dealt with, as the delivered list gives it.
 struct DeliveredListEntry {

@@ -18,14 +18,19 @@ namespace {
 // The service's replies are typed: AnswerFields reads them strictly, so that a field of
 // another kind, a fraction in a whole number or a list longer than its record is refused.
 
-void read(const QJsonObject &o, TToken &r)
+void read(const AnswerFields &f, TToken &r)
 {
-    AnswerFields(o).text("token", r.token);
+    f.text("token", r.token);
 }
 
-void read(const QJsonObject &o, TUserSession &r)
+void read(const AnswerFields &l, ContractingPartyLicense &licence)
 {
-    const AnswerFields f(o);
+    l.text("name", licence.name);
+    l.text("noMedicalSystem", licence.noMedicalSystem);
+}
+
+void read(const AnswerFields &f, TUserSession &r)
+{
     f.text("sessionId", r.sessionId);
     f.text("accessNodes", r.accessNodes);
     f.whole("GLN", r.GLN);
@@ -49,13 +54,7 @@ void read(const QJsonObject &o, TUserSession &r)
     f.text("HDK_ServiceBlackList", r.HDK_ServiceBlackList);
     f.text("HDK_OrderPartnerBlackList", r.HDK_OrderPartnerBlackList);
     f.whole("userId", r.userId);
-    for (const QJsonValue &v : f.list("licences", TUserSession::LicenceCapacity)) {
-        const AnswerFields l(f.objectOf(v));
-        ContractingPartyLicense licence;
-        l.text("name", licence.name);
-        l.text("noMedicalSystem", licence.noMedicalSystem);
-        r.licences << licence;
-    }
+    r.licences = f.entries<ContractingPartyLicense>("licences", TUserSession::LicenceCapacity, read);
     f.text("cellPhone", r.cellPhone);
     f.text("fullName", r.fullName);
     f.text("gender", r.gender);
@@ -66,9 +65,8 @@ void read(const QJsonObject &o, TUserSession &r)
     f.text("istwoStep", r.istwoStep);
 }
 
-void read(const QJsonObject &o, TCitizenSession &r)
+void read(const AnswerFields &f, TCitizenSession &r)
 {
-    const AnswerFields f(o);
     f.text("citizenSessionId", r.citizenSessionId);
     f.text("coverage", r.coverage);
     f.whole("age", r.age);
@@ -91,28 +89,26 @@ void read(const QJsonObject &o, TCitizenSession &r)
     f.text("message", r.message);
 }
 
-void read(const QJsonObject &o, TPartnerInfo &r)
+void read(const AnswerFields &e, PartnerEntry &p)
 {
-    const AnswerFields f(o);
-    for (const QJsonValue &v : f.list("entries", TPartnerInfo::EntryCapacity)) {
-        const AnswerFields e(f.objectOf(v));
-        PartnerEntry p;
-        e.text("name", p.name);
-        e.text("lastName", p.lastName);
-        e.text("cellphoneNumber", p.cellphoneNumber);
-        e.text("partnerType", p.partnerType);
-        e.text("contractPartyType", p.contractPartyType);
-        e.text("address", p.address);
-        e.text("licenseType", p.licenseType);
-        e.whole("nomedicalSystem", p.nomedicalSystem);
-        e.whole("partnerContractingPartyId", p.partnerContractingPartyId);
-        r.entries << p;
-    }
+    e.text("name", p.name);
+    e.text("lastName", p.lastName);
+    e.text("cellphoneNumber", p.cellphoneNumber);
+    e.text("partnerType", p.partnerType);
+    e.text("contractPartyType", p.contractPartyType);
+    e.text("address", p.address);
+    e.text("licenseType", p.licenseType);
+    e.whole("nomedicalSystem", p.nomedicalSystem);
+    e.whole("partnerContractingPartyId", p.partnerContractingPartyId);
 }
 
-void read(const QJsonObject &o, SubscriptionDeliveredInfo &r)
+void read(const AnswerFields &f, TPartnerInfo &r)
 {
-    const AnswerFields f(o);
+    r.entries = f.entries<PartnerEntry>("entries", TPartnerInfo::EntryCapacity, read);
+}
+
+void read(const AnswerFields &f, SubscriptionDeliveredInfo &r)
+{
     f.whole("id", r.id);
     f.text("description", r.description);
     f.whole("serviceId", r.serviceId);
@@ -131,9 +127,8 @@ void read(const QJsonObject &o, SubscriptionDeliveredInfo &r)
     f.text("deliverDate", r.deliverDate);
 }
 
-void read(const QJsonObject &o, SubscriptionInfo &r)
+void read(const AnswerFields &f, SubscriptionInfo &r)
 {
-    const AnswerFields f(o);
     f.text("description", r.description);
     f.real("numberOfRequest", r.numberOfRequest);
     f.text("serviceDescription", r.serviceDescription);
@@ -152,16 +147,12 @@ void read(const QJsonObject &o, SubscriptionInfo &r)
     f.real("numberOfPeriod", r.numberOfPeriod);
     f.text("status", r.status);
     f.text("checkCode", r.checkCode);
-    for (const QJsonValue &v : f.list("subscriptionDeliveredInfos", SubscriptionInfo::DeliveredCapacity)) {
-        SubscriptionDeliveredInfo delivered;
-        read(f.objectOf(v), delivered);
-        r.subscriptionDeliveredInfos << delivered;
-    }
+    r.subscriptionDeliveredInfos =
+        f.entries<SubscriptionDeliveredInfo>("subscriptionDeliveredInfos", SubscriptionInfo::DeliveredCapacity, read);
 }
 
-void read(const QJsonObject &o, TFetchPrescriptionInfoByPrintCodeResult &r)
+void read(const AnswerFields &f, TFetchPrescriptionInfoByPrintCodeResult &r)
 {
-    const AnswerFields f(o);
     f.text("creationDate", r.creationDate);
     f.text("partnerName", r.partnerName);
     f.text("partnerPhone", r.partnerPhone);
@@ -170,16 +161,13 @@ void read(const QJsonObject &o, TFetchPrescriptionInfoByPrintCodeResult &r)
     f.text("licenseName", r.licenseName);
     f.text("samadCode", r.samadCode);
     f.whole("typeId", r.typeId);
-    for (const QJsonValue &v : f.list("subscriptionInfos", TFetchPrescriptionInfoByPrintCodeResult::ItemCapacity)) {
-        SubscriptionInfo item;
-        read(f.objectOf(v), item);
-        r.subscriptionInfos << item;
-    }
+    r.subscriptionInfos =
+        f.entries<SubscriptionInfo>("subscriptionInfos", TFetchPrescriptionInfoByPrintCodeResult::ItemCapacity, read);
 }
 
-void read(const QJsonObject &o, TPriceInfo &r)
+void read(const AnswerFields &f, TPriceInfo &r)
 {
-    const AnswerFields c(AnswerFields(o).object("calculated"));
+    const AnswerFields c = f.fields("calculated");
     c.whole("total", r.calculated.total);
     c.whole("orgAmount", r.calculated.orgAmount);
     c.whole("yaranehPart", r.calculated.yaranehPart);
@@ -190,7 +178,7 @@ void read(const QJsonObject &o, TPriceInfo &r)
     c.whole("kFaniOrgAmount", r.calculated.kFaniOrgAmount);
     c.whole("KHerfeyieOrgAmount", r.calculated.KHerfeyieOrgAmount);
     c.whole("KBihooshiOrgAmount", r.calculated.KBihooshiOrgAmount);
-    const AnswerFields t(AnswerFields(o).object("tariffInfo"));
+    const AnswerFields t = f.fields("tariffInfo");
     TTariffInfo &ti = r.tariffInfo;
     t.whole("yaranehPart", ti.yaranehPart);
     t.whole("basePrice", ti.basePrice);
@@ -212,33 +200,30 @@ void read(const QJsonObject &o, TPriceInfo &r)
     t.whole("kIHIOHerfeyie", ti.kIHIOHerfeyie);
     t.whole("kIHIOFani", ti.kIHIOFani);
     t.whole("kIHIOBihooshi", ti.kIHIOBihooshi);
-    const AnswerFields f(o);
     f.whole("resultCode", r.resultCode);
     f.text("resultMessage", r.resultMessage);
     f.real("maxCoveredCount", r.maxCoveredCount);
 }
 
-void read(const QJsonObject &o, TCheckSubscriptionPaperResult &r)
+void read(const AnswerFields &f, TCheckSubscriptionPaperResult &r)
 {
-    const AnswerFields f(o);
     r.isAllowed = f.flag("isAllowed");
     f.text("hasContract", r.hasContract);
     f.text("message", r.message);
     f.text("checkCode", r.checkCode);
     f.text("shouldSendToEsalat", r.shouldSendToEsalat);
-    read(f.object("priceInfo"), r.priceInfo);
+    read(f.fields("priceInfo"), r.priceInfo);
     f.real("maxCoveredCount", r.maxCoveredCount);
 }
 
-void read(const QJsonObject &o, TCheckSubscriptionDeliverResult &r)
+void read(const AnswerFields &f, TCheckSubscriptionDeliverResult &r)
 {
-    const AnswerFields f(o);
     f.text("checkCode", r.checkCode);
     f.text("contract", r.contract);
     r.allowed = f.flag("allowed");
     r.shouldSendToEsalat = f.flag("shouldSendToEsalat");
     f.real("maxCoveredCount", r.maxCoveredCount);
-    read(f.object("priceInfo"), r.priceInfo);
+    read(f.fields("priceInfo"), r.priceInfo);
     for (const QJsonValue &v : f.list("messages", TCheckSubscriptionDeliverResult::MessageCapacity)) {
         if (!v.isString())
             throw BadAnswerField{};
@@ -246,185 +231,139 @@ void read(const QJsonObject &o, TCheckSubscriptionDeliverResult &r)
     }
 }
 
-void read(const QJsonObject &o, TCheckSubscriptionDeliverPriceResult &r)
+void read(const AnswerFields &f, TCheckSubscriptionDeliverPriceResult &r)
 {
-    const AnswerFields f(o);
     r.isAllowed = f.flag("isAllowed");
     f.text("hasContract", r.hasContract);
     r.shouldSendToEsalat = f.flag("shouldSendToEsalat");
     f.text("message", r.message);
     f.text("checkCode", r.checkCode);
     f.real("maxCoveredCount", r.maxCoveredCount);
-    read(f.object("priceInfo"), r.priceInfo);
+    read(f.fields("priceInfo"), r.priceInfo);
 }
 
-QList<IrcProduct> readIrcProducts(const QJsonObject &o)
+void read(const AnswerFields &f, IrcProduct &product)
 {
-    QList<IrcProduct> products;
-    const AnswerFields list(o);
-    for (const QJsonValue &v : list.list("products", ProductCapacity)) {
-        const AnswerFields f(list.objectOf(v));
-        IrcProduct product;
-        product.isDefault = f.flag("isDefault");
-        f.text("fullName", product.fullName);
-        f.text("shortName", product.shortName);
-        f.text("nationalNumber", product.nationalNumber);
-        f.text("interfaceName", product.interfaceName);
-        f.text("description", product.description);
-        f.whole("basePrice", product.basePrice);
-        product.isCovered = f.flag("isCovered");
-        product.isSpecialDisease = f.flag("isSpecialDisease");
-        f.text("shape", product.shape);
-        products << product;
-    }
-    return products;
+    product.isDefault = f.flag("isDefault");
+    f.text("fullName", product.fullName);
+    f.text("shortName", product.shortName);
+    f.text("nationalNumber", product.nationalNumber);
+    f.text("interfaceName", product.interfaceName);
+    f.text("description", product.description);
+    f.whole("basePrice", product.basePrice);
+    product.isCovered = f.flag("isCovered");
+    product.isSpecialDisease = f.flag("isSpecialDisease");
+    f.text("shape", product.shape);
 }
 
-void read(const QJsonObject &o, TSearchIrcProductByGenericCodeResult &r)
+void read(const AnswerFields &f, QuickProduct &p)
 {
-    r.products = readIrcProducts(o);
+    f.text("fullName", p.fullName);
+    f.text("shortName", p.shortName);
+    f.text("nationalNumber", p.nationalNumber);
+    f.text("genericCode", p.genericCode);
+    f.text("interfaceName", p.interfaceName);
+    f.text("description", p.description);
+    f.text("isCovered", p.isCovered);
+    f.text("isSpecialDisease", p.isSpecialDisease);
+    f.text("shape", p.shape);
+    f.whole("NORepeat", p.NORepeat);
+    f.text("hint", p.hint);
 }
 
-void read(const QJsonObject &o, TFetchIrcCofamilyByGenericResult &r)
+// The searches' answers: one product list each.
+template<typename Product>
+void read(const AnswerFields &f, ProductList<Product> &r)
 {
-    r.products = readIrcProducts(o);
+    r.products = f.entries<Product>("products", ProductCapacity, read);
 }
 
-QList<QuickProduct> readQuickProducts(const QJsonObject &o)
+void read(const AnswerFields &f, TFetchGenericCodeByIRCCodeResult &r)
 {
-    QList<QuickProduct> products;
-    const AnswerFields list(o);
-    for (const QJsonValue &v : list.list("products", ProductCapacity)) {
-        const AnswerFields f(list.objectOf(v));
-        QuickProduct p;
-        f.text("fullName", p.fullName);
-        f.text("shortName", p.shortName);
-        f.text("nationalNumber", p.nationalNumber);
-        f.text("genericCode", p.genericCode);
-        f.text("interfaceName", p.interfaceName);
-        f.text("description", p.description);
-        f.text("isCovered", p.isCovered);
-        f.text("isSpecialDisease", p.isSpecialDisease);
-        f.text("shape", p.shape);
-        f.whole("NORepeat", p.NORepeat);
-        f.text("hint", p.hint);
-        products << p;
-    }
-    return products;
+    f.text("genericCode", r.genericCode);
 }
 
-void read(const QJsonObject &o, TQuickSearchIRCProduct &r)
+void read(const AnswerFields &f, UidStatusResult &r)
 {
-    r.products = readQuickProducts(o);
-}
-
-void read(const QJsonObject &o, TQuickSearchGenericProduct &r)
-{
-    r.products = readQuickProducts(o);
-}
-
-void read(const QJsonObject &o, TQuickSearchCombinationResult &r)
-{
-    r.products = readQuickProducts(o);
-}
-
-void read(const QJsonObject &o, TFetchGenericCodeByIRCCodeResult &r)
-{
-    AnswerFields(o).text("genericCode", r.genericCode);
-}
-
-void read(const QJsonObject &o, TInquerySubscriptionByUidResult &r)
-{
-    const AnswerFields f(o);
     f.whole("status", r.status);
     f.text("text", r.text);
 }
 
-void read(const QJsonObject &o, TDeliverPrescriptionByPrintCodeResult &r)
+void read(const AnswerFields &m, DeliveryMessage &message)
 {
-    const AnswerFields f(o);
-    f.whole("sequenceNumber", r.sequenceNumber);
-    f.text("checkCode", r.checkCode);
-    for (const QJsonValue &v : f.list("messages", TDeliverPrescriptionByPrintCodeResult::MessageCapacity)) {
-        const AnswerFields m(f.objectOf(v));
-        DeliveryMessage message;
-        m.text("text", message.text);
-        m.text("type", message.type);
-        r.messages << message;
-    }
+    m.text("text", message.text);
+    m.text("type", message.type);
 }
 
-void read(const QJsonObject &o, TDeliveredPrescriptionResult &r)
+void read(const AnswerFields &f, TDeliverPrescriptionByPrintCodeResult &r)
 {
-    const AnswerFields f(o);
+    f.whole("sequenceNumber", r.sequenceNumber);
+    f.text("checkCode", r.checkCode);
+    r.messages = f.entries<DeliveryMessage>("messages", TDeliverPrescriptionByPrintCodeResult::MessageCapacity, read);
+}
+
+void read(const AnswerFields &f, TDeliveredPrescriptionResult &r)
+{
     f.whole("sequenceNumber", r.sequenceNumber);
     f.text("checkCode", r.checkCode);
     f.whole("trackingCode", r.trackingCode);
     f.text("message", r.message);
 }
 
-void read(const QJsonObject &o, TGeneratePaperSamadCodeResult &r)
+void read(const AnswerFields &f, TGeneratePaperSamadCodeResult &r)
 {
-    const AnswerFields f(o);
     f.text("samadCode", r.samadCode);
     f.text("message", r.message);
 }
 
-void read(const QJsonObject &o, TReactiveSubscriptionByUidResult &r)
+void read(const AnswerFields &e, DeliveredListEntry &entry)
 {
-    const AnswerFields f(o);
-    f.whole("status", r.status);
-    f.text("text", r.text);
+    e.whole("rowNum", entry.rowNum);
+    e.text("prescriptionType", entry.prescriptionType);
+    e.text("deliveredDate", entry.deliveredDate);
+    e.text("nationalNumber", entry.nationalNumber);
+    e.text("productName", entry.productName);
+    e.whole("sequenceNumber", entry.sequenceNumber);
+    e.text("picture", entry.picture);
+    e.text("samadStatus", entry.samadStatus);
+    e.text("checkCode", entry.checkCode);
+    e.text("dto", entry.dto);
+    e.text("gender", entry.gender);
+    e.text("name", entry.name);
+    e.text("lastName", entry.lastName);
+    e.whole("age", entry.age);
+    e.text("relationType", entry.relationType);
+    e.text("validTo", entry.validTo);
+    e.text("trackingCode", entry.trackingCode);
 }
 
-void read(const QJsonObject &o, TFetchSamadCodeListForDeliveredPrescriptionResult &r)
+void read(const AnswerFields &f, TFetchSamadCodeListForDeliveredPrescriptionResult &r)
 {
-    const AnswerFields f(o);
-    for (const QJsonValue &v : f.list("entries", TFetchSamadCodeListForDeliveredPrescriptionResult::EntryCapacity)) {
-        const AnswerFields e(f.objectOf(v));
-        DeliveredListEntry entry;
-        e.whole("rowNum", entry.rowNum);
-        e.text("prescriptionType", entry.prescriptionType);
-        e.text("deliveredDate", entry.deliveredDate);
-        e.text("nationalNumber", entry.nationalNumber);
-        e.text("productName", entry.productName);
-        e.whole("sequenceNumber", entry.sequenceNumber);
-        e.text("picture", entry.picture);
-        e.text("samadStatus", entry.samadStatus);
-        e.text("checkCode", entry.checkCode);
-        e.text("dto", entry.dto);
-        e.text("gender", entry.gender);
-        e.text("name", entry.name);
-        e.text("lastName", entry.lastName);
-        e.whole("age", entry.age);
-        e.text("relationType", entry.relationType);
-        e.text("validTo", entry.validTo);
-        e.text("trackingCode", entry.trackingCode);
-        r.entries << entry;
-    }
+    r.entries = f.entries<DeliveredListEntry>(
+        "entries", TFetchSamadCodeListForDeliveredPrescriptionResult::EntryCapacity, read);
 }
 
-void read(const QJsonObject &o, TFetchPrescriptionDeliveredByCheckCodeResult &r)
+void read(const AnswerFields &i, DeliveredPrescriptionItem &item)
 {
-    const AnswerFields f(o);
+    i.real("deliveredCount", item.deliveredCount);
+    i.real("prescribedCount", item.prescribedCount);
+    i.real("total", item.total);
+    i.real("insuredShare", item.insuredShare);
+    i.text("name", item.name);
+    i.text("shape", item.shape);
+    i.text("genericCode", item.genericCode);
+    i.text("irc", item.irc);
+}
+
+void read(const AnswerFields &f, TFetchPrescriptionDeliveredByCheckCodeResult &r)
+{
     f.text("prescriptionDate", r.prescriptionDate);
     f.text("samadCode", r.samadCode);
     f.text("prescriberName", r.prescriberName);
     f.whole("medicalCouncilNumber", r.medicalCouncilNumber);
     f.text("partnerText", r.partnerText);
-    for (const QJsonValue &v : f.list("items", TFetchPrescriptionDeliveredByCheckCodeResult::ItemCapacity)) {
-        const AnswerFields i(f.objectOf(v));
-        DeliveredPrescriptionItem item;
-        i.real("deliveredCount", item.deliveredCount);
-        i.real("prescribedCount", item.prescribedCount);
-        i.real("total", item.total);
-        i.real("insuredShare", item.insuredShare);
-        i.text("name", item.name);
-        i.text("shape", item.shape);
-        i.text("genericCode", item.genericCode);
-        i.text("irc", item.irc);
-        r.items << item;
-    }
+    r.items = f.entries<DeliveredPrescriptionItem>("items", TFetchPrescriptionDeliveredByCheckCodeResult::ItemCapacity,
+                                                   read);
     for (const QJsonValue &v :
          f.list("unreferencedIds", TFetchPrescriptionDeliveredByCheckCodeResult::UnreferencedCapacity)) {
         qint32 id = 0;
@@ -439,9 +378,9 @@ struct TextAnswer {
     QString text;
 };
 
-void read(const QJsonObject &o, TextAnswer &r)
+void read(const AnswerFields &f, TextAnswer &r)
 {
-    AnswerFields(o).text("text", r.text);
+    f.text("text", r.text);
 }
 
 // The print's answer: a file to save into the PDF folder, or a name given back as it is.
@@ -452,12 +391,11 @@ struct PrintAnswer {
     bool givesPath = false;
 };
 
-void read(const QJsonObject &o, PrintAnswer &r)
+void read(const AnswerFields &f, PrintAnswer &r)
 {
-    const AnswerFields f(o);
     f.text("fileName", r.fileName);
     f.text("content", r.content);
-    r.givesPath = o.contains(QStringLiteral("path"));
+    r.givesPath = f.json().contains(QStringLiteral("path"));
     f.text("path", r.path);
     // Only a plain name is saved: the data never chooses another folder.
     if (r.fileName.contains(u'/') || r.fileName.contains(u'\\') || r.fileName == QStringLiteral("..")
@@ -482,27 +420,12 @@ QStringList itemInputs(const TDeliveredPrescriptions &items)
 } // namespace
 
 LocalHealthInsuranceService::LocalHealthInsuranceService()
-    : m_book(QString::fromLatin1(keys::DataFile),
-             {service_texts::NotConfigured, service_texts::BadDataFile, service_texts::NoAnswer})
+    : ServiceAnswerBook(QString::fromLatin1(keys::DataFile),
+                        {service_texts::NotConfigured, service_texts::BadDataFile, service_texts::NoAnswer})
 {
 }
 
 LocalHealthInsuranceService::~LocalHealthInsuranceService() = default;
-
-void LocalHealthInsuranceService::setScript(const QByteArray &json)
-{
-    m_book.setScript(json);
-}
-
-QList<LocalHealthInsuranceService::Call> LocalHealthInsuranceService::calls() const
-{
-    return m_book.calls();
-}
-
-void LocalHealthInsuranceService::clearCalls()
-{
-    m_book.clearCalls();
-}
 
 namespace {
 
@@ -515,6 +438,44 @@ QVariantMap withHeader(QVariantMap inputs, const THeader &header)
     return inputs;
 }
 
+QVariantMap sessionInputs(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
+                          QVariantMap inputs)
+{
+    inputs.insert(QStringLiteral("SessionId"), sessionId);
+    inputs.insert(QStringLiteral("CitizenSessionId"), citizenSessionId);
+    return withHeader(std::move(inputs), header);
+}
+
+// A price check's inputs: the print or Samad code under its name, the check code and the price.
+QVariantMap priceInputs(const char *codeName, const QString &code, const QString &checkCode, qint32 price)
+{
+    return {{QString::fromLatin1(codeName), code},
+            {QStringLiteral("CheckCode"), checkCode},
+            {QStringLiteral("Price"), price}};
+}
+
+// The inputs of the inquiry and the reactivation of a unit code.
+QVariantMap uidInputs(const QString &checkCode, qint32 count, const QString &uid)
+{
+    return {{QStringLiteral("CheckCode"), checkCode}, {QStringLiteral("Count"), count}, {QStringLiteral("Uid"), uid}};
+}
+
+// A registration's inputs: the print or Samad code under its name, then the item list.
+QVariantMap deliveryInputs(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
+                           const char *codeName, const QString &code, const TDeliveredPrescriptions &items)
+{
+    return sessionInputs(header, sessionId, citizenSessionId,
+                         {{QString::fromLatin1(codeName), code},
+                          {QStringLiteral("ItemCount"), qint32(items.items.size())},
+                          {QStringLiteral("Items"), itemInputs(items)}});
+}
+
+// The inputs of the calls on one delivered prescription, which take no citizen session.
+QVariantMap checkCodeInputs(const THeader &header, const QString &sessionId, const QString &checkCode)
+{
+    return withHeader({{QStringLiteral("SessionId"), sessionId}, {QStringLiteral("CheckCode"), checkCode}}, header);
+}
+
 } // namespace
 
 template<typename Record>
@@ -522,7 +483,7 @@ void LocalHealthInsuranceService::call(const QString &operation, const QVariantM
                                        bool showOutput, QString &error, Record &result)
 {
     result = Record{};
-    const std::optional<QJsonObject> a = m_book.answer(RecordedCall{operation, inputs, showInput, showOutput}, error);
+    const std::optional<QJsonObject> a = answer(RecordedCall{operation, inputs, showInput, showOutput}, error);
     if (!a)
         return;
     if (a->contains(QStringLiteral("error"))) {
@@ -531,7 +492,7 @@ void LocalHealthInsuranceService::call(const QString &operation, const QVariantM
             return;
     }
     try {
-        read(a->value(QStringLiteral("result")).toObject(), result);
+        read(AnswerFields(a->value(QStringLiteral("result")).toObject()), result);
     } catch (const BadAnswerField &) {
         result = Record{};
         error = service_texts::BadReply;
@@ -570,37 +531,22 @@ void LocalHealthInsuranceService::PartnerInfo(const THeader &header, const QStri
                                               qint32 visitDate, const QString &partnerType, QString &error,
                                               bool showInput, bool showOutput, TPartnerInfo &result)
 {
-    const QVariantMap inputs = withHeader({{QStringLiteral("SessionId"), sessionId},
-                                           {QStringLiteral("CitizenSessionId"), citizenSessionId},
-                                           {QStringLiteral("MedicalCouncilNumber"), medicalCouncilNumber},
-                                           {QStringLiteral("VisitDate"), visitDate},
-                                           {QStringLiteral("PartnerType"), partnerType}},
-                                          header);
-    call(QStringLiteral("PartnerInfo"), inputs, showInput, showOutput, error, result);
+    call(QStringLiteral("PartnerInfo"),
+         sessionInputs(header, sessionId, citizenSessionId,
+                       {{QStringLiteral("MedicalCouncilNumber"), medicalCouncilNumber},
+                        {QStringLiteral("VisitDate"), visitDate},
+                        {QStringLiteral("PartnerType"), partnerType}}),
+         showInput, showOutput, error, result);
 }
 
 void LocalHealthInsuranceService::FetchPrescriptionInfoByPrintCode(
     const THeader &header, const QString &sessionId, const QString &citizenSessionId, const QString &printCode,
     QString &error, bool showInput, bool showOutput, TFetchPrescriptionInfoByPrintCodeResult &result)
 {
-    const QVariantMap inputs = withHeader({{QStringLiteral("SessionId"), sessionId},
-                                           {QStringLiteral("CitizenSessionId"), citizenSessionId},
-                                           {QStringLiteral("PrintCode"), printCode}},
-                                          header);
-    call(QStringLiteral("FetchPrescriptionInfoByPrintCode"), inputs, showInput, showOutput, error, result);
+    call(QStringLiteral("FetchPrescriptionInfoByPrintCode"),
+         sessionInputs(header, sessionId, citizenSessionId, {{QStringLiteral("PrintCode"), printCode}}), showInput,
+         showOutput, error, result);
 }
-
-namespace {
-
-QVariantMap sessionInputs(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
-                          QVariantMap inputs)
-{
-    inputs.insert(QStringLiteral("SessionId"), sessionId);
-    inputs.insert(QStringLiteral("CitizenSessionId"), citizenSessionId);
-    return withHeader(std::move(inputs), header);
-}
-
-} // namespace
 
 void LocalHealthInsuranceService::SearchIrcProductByGenericCode(
     const THeader &header, const QString &sessionId, const QString &citizenSessionId, const QString &genericCode,
@@ -698,10 +644,7 @@ void LocalHealthInsuranceService::CheckSubscriptionPaperPrice(const THeader &hea
                                                               bool showOutput, TCheckSubscriptionPaperResult &result)
 {
     call(QStringLiteral("CheckSubscriptionPaperPrice"),
-         sessionInputs(header, sessionId, citizenSessionId,
-                       {{QStringLiteral("SamadCode"), samadCode},
-                        {QStringLiteral("CheckCode"), checkCode},
-                        {QStringLiteral("Price"), price}}),
+         sessionInputs(header, sessionId, citizenSessionId, priceInputs("SamadCode", samadCode, checkCode, price)),
          showInput, showOutput, error, result);
 }
 
@@ -734,10 +677,7 @@ void LocalHealthInsuranceService::CheckSubscriptionDeliverPrice(
     TCheckSubscriptionDeliverPriceResult &result)
 {
     call(QStringLiteral("CheckSubscriptionDeliverPrice"),
-         sessionInputs(header, sessionId, citizenSessionId,
-                       {{QStringLiteral("PrintCode"), printCode},
-                        {QStringLiteral("CheckCode"), checkCode},
-                        {QStringLiteral("Price"), price}}),
+         sessionInputs(header, sessionId, citizenSessionId, priceInputs("PrintCode", printCode, checkCode, price)),
          showInput, showOutput, error, result);
 }
 
@@ -748,32 +688,9 @@ void LocalHealthInsuranceService::InquerySubscriptionByUid(const THeader &header
                                                            TInquerySubscriptionByUidResult &result)
 {
     call(QStringLiteral("InquerySubscriptionByUid"),
-         sessionInputs(header, sessionId, citizenSessionId,
-                       {{QStringLiteral("CheckCode"), checkCode},
-                        {QStringLiteral("Count"), count},
-                        {QStringLiteral("Uid"), uid}}),
+         sessionInputs(header, sessionId, citizenSessionId, uidInputs(checkCode, count, uid)),
          showInput, showOutput, error, result);
 }
-
-namespace {
-
-// A registration's inputs: the print or Samad code under its name, then the item list.
-QVariantMap deliveryInputs(const THeader &header, const QString &sessionId, const QString &citizenSessionId,
-                           const char *codeName, const QString &code, const TDeliveredPrescriptions &items)
-{
-    return sessionInputs(header, sessionId, citizenSessionId,
-                         {{QString::fromLatin1(codeName), code},
-                          {QStringLiteral("ItemCount"), qint32(items.items.size())},
-                          {QStringLiteral("Items"), itemInputs(items)}});
-}
-
-// The inputs of the calls on one delivered prescription, which take no citizen session.
-QVariantMap checkCodeInputs(const THeader &header, const QString &sessionId, const QString &checkCode)
-{
-    return withHeader({{QStringLiteral("SessionId"), sessionId}, {QStringLiteral("CheckCode"), checkCode}}, header);
-}
-
-} // namespace
 
 void LocalHealthInsuranceService::ConfirmDeliverPrescription(const THeader &header, const QString &sessionId,
                                                              const QString &citizenSessionId,
@@ -834,10 +751,7 @@ void LocalHealthInsuranceService::ReactiveSubscriptionByUid(const THeader &heade
                                                             bool showOutput, TReactiveSubscriptionByUidResult &result)
 {
     call(QStringLiteral("ReactiveSubscriptionByUid"),
-         sessionInputs(header, sessionId, citizenSessionId,
-                       {{QStringLiteral("CheckCode"), checkCode},
-                        {QStringLiteral("Count"), count},
-                        {QStringLiteral("Uid"), uid}}),
+         sessionInputs(header, sessionId, citizenSessionId, uidInputs(checkCode, count, uid)),
          showInput, showOutput, error, result);
 }
 
@@ -872,11 +786,11 @@ void LocalHealthInsuranceService::DeletePrescriptionDeliveredByCheckCode(const T
                                                                          bool showInput, bool showOutput,
                                                                          QString &result)
 {
-    TextAnswer answer;
+    TextAnswer reply;
     call(QStringLiteral("DeletePrescriptionDeliveredByCheckCode"),
          checkCodeInputs(header, sessionId, checkCode),
-         showInput, showOutput, error, answer);
-    result = answer.text;
+         showInput, showOutput, error, reply);
+    result = reply.text;
 }
 
 QString pdfFolderSetting()
@@ -892,20 +806,20 @@ void LocalHealthInsuranceService::PrintPrescriptionDeliveredByCheckCode(const TH
                                                                         QString &result)
 {
     result.clear();
-    PrintAnswer answer;
+    PrintAnswer reply;
     call(QStringLiteral("PrintPrescriptionDeliveredByCheckCode"),
          checkCodeInputs(header, sessionId, checkCode),
-         showInput, showOutput, error, answer);
+         showInput, showOutput, error, reply);
     if (!error.isEmpty())
         return;
-    if (answer.givesPath || answer.fileName.isEmpty()) {
-        result = answer.path;
+    if (reply.givesPath || reply.fileName.isEmpty()) {
+        result = reply.path;
         return;
     }
     const QString folder = pdfFolderSetting();
-    QFile file(QDir(folder).filePath(answer.fileName));
+    QFile file(QDir(folder).filePath(reply.fileName));
     if (folder.isEmpty() || !QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(answer.content.toUtf8()) < 0) {
+        || file.write(reply.content.toUtf8()) < 0) {
         error = service_texts::PdfNotSaved;
         return;
     }

@@ -298,7 +298,7 @@ public:
 // PrintPrescriptionDeliveredByCheckCode answers {"fileName": plain name, "content": text}:
 // the stand-in saves that file into the folder of the setting "healthInsurance/pdfFolder"
 // and returns its full name; {"path": text} returns the text as it is, saving nothing.
-class LocalHealthInsuranceService final : public HealthInsuranceService
+class LocalHealthInsuranceService final : public HealthInsuranceService, private ServiceAnswerBook
 {
 public:
     using Call = RecordedCall;
@@ -308,9 +308,9 @@ public:
 
     // Tests: answers from this JSON text instead of the data file; an empty text goes back
     // to the data file. Clears the recorded calls.
-    void setScript(const QByteArray &json);
-    QList<Call> calls() const;
-    void clearCalls();
+    using ServiceAnswerBook::setScript;
+    using ServiceAnswerBook::calls;
+    using ServiceAnswerBook::clearCalls;
 
     void TokenFetch(qint32 terminal, const QString &user, const QString &password, QString &error, bool showInput,
                     bool showOutput, TToken &result) override;
@@ -411,8 +411,6 @@ private:
     template<typename Record>
     void call(const QString &operation, const QVariantMap &inputs, bool showInput, bool showOutput, QString &error,
               Record &result);
-
-    ServiceAnswerBook m_book;
 };
 
 // The program's one service (the stand-in). Calls may come from a worker thread.

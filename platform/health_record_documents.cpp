@@ -87,11 +87,19 @@ public:
     }
 
     QJsonObject object(const char *key) const { return m_f.object(key); }
-    QJsonArray array(const char *key) const { return m_f.list(key); }
 
-    // The count an answer reports: the member `key` when given, else how many entries the
-    // array holds.
-    qint32 count(const char *key, const QJsonArray &entries) const { return m_f.count(key, entries.size()); }
+    // Fills `items` from the array `key`, up to the record's capacity (the rest of the array
+    // is not read), and gives the count the answer reports: the member `countKey` when given,
+    // else how many entries the array holds.
+    template <typename Entry, typename Fill>
+    qint32 list(const char *key, const char *countKey, std::array<Entry, SdkListCapacity> &items, Fill fill) const
+    {
+        const QJsonArray entries = m_f.list(key);
+        const int n = std::min<int>(int(entries.size()), SdkListCapacity);
+        for (int i = 0; i < n; ++i)
+            fill(entries.at(i), items[std::size_t(i)]);
+        return m_f.count(countKey, entries.size());
+    }
 
 private:
     QList<int> numbers(const char *key) const
@@ -111,15 +119,6 @@ private:
     AnswerFields m_f;
 };
 
-// Fills entries up to the record's capacity; the rest of the array is not read.
-template <typename Entry, typename Fill>
-void fillList(std::array<Entry, SdkListCapacity> &items, const QJsonArray &entries, Fill fill)
-{
-    const int n = std::min<int>(int(entries.size()), SdkListCapacity);
-    for (int i = 0; i < n; ++i)
-        fill(entries.at(i), items[std::size_t(i)]);
-}
-
 void readIngredient(const QJsonValue &value, IngredientEntry &out)
 {
     const Reader r(value.toObject());
@@ -137,9 +136,7 @@ void readItem(const QJsonValue &value, MedicationItem &out)
     r.quantity("SecondQuantity", out.SecondQuantity);
     r.text("OwnName", out.OwnName);
     r.coded("Frequency", out.Frequency);
-    const QJsonArray ingredients = r.array("Ingredients");
-    fillList(out.Ingredients, ingredients, readIngredient);
-    out.IngredientCount = r.count("IngredientCount", ingredients);
+    out.IngredientCount = r.list("Ingredients", "IngredientCount", out.Ingredients, readIngredient);
     r.text("Method", out.Method);
     r.text("PatientInstruction", out.PatientInstruction);
     r.text("Priority", out.Priority);
@@ -164,9 +161,7 @@ void readCoverageEntry(const QJsonValue &value, CoverageEntry &out)
     r.text("Remark", out.Remark);
     r.date("BirthDate", out.BirthDate);
     r.date("BookletExpiry", out.BookletExpiry);
-    const QJsonArray extensions = r.array("Extensions");
-    fillList(out.Extensions.Items, extensions, readExtension);
-    out.Extensions.Count = r.count("ExtensionCount", extensions);
+    out.Extensions.Count = r.list("Extensions", "ExtensionCount", out.Extensions.Items, readExtension);
     r.text("FirstName", out.FirstName);
     r.coded("Gender", out.Gender);
     r.text("InquiryID", out.InquiryID);
@@ -208,14 +203,12 @@ void readPerson(const QJsonObject &document, PersonRecord &out)
 void readIdentifierList(const QJsonObject &document, IdentifierList &out)
 {
     const Reader r(document);
-    const QJsonArray items = r.array("Items");
-    fillList(out.Items, items, [](const QJsonValue &v, DO_IDENTIFIER &item) {
+    out.Count = r.list("Items", "Count", out.Items, [](const QJsonValue &v, DO_IDENTIFIER &item) {
         if (v.isString())
             setSdkText(item.ID, v.toString());
         else
             Reader::readIdentifier(v.toObject(), item);
     });
-    out.Count = r.count("Count", items);
 }
 
 namespace {
@@ -254,9 +247,7 @@ void readEquipment(const QJsonObject &document, EquipmentRecord &out)
 void readCoverage(const QJsonObject &document, CoverageRecord &out)
 {
     const Reader r(document);
-    const QJsonArray entries = r.array("Entries");
-    fillList(out.Entries, entries, readCoverageEntry);
-    out.Count = r.count("Count", entries);
+    out.Count = r.list("Entries", "Count", out.Entries, readCoverageEntry);
 }
 
 void readPrescription(const QJsonObject &document, PrescriptionMessage &out)
@@ -287,9 +278,7 @@ void readPrescription(const QJsonObject &document, PrescriptionMessage &out)
     p.date("PrescriptionExpiry", out.Prescription.PrescriptionExpiry);
     p.date("PrescriptionDate", out.Prescription.PrescriptionDate);
     p.time("PrescriptionTime", out.Prescription.PrescriptionTime);
-    const QJsonArray items = p.array("Items");
-    fillList(out.Prescription.Items, items, readItem);
-    out.Prescription.ItemCount = p.count("ItemCount", items);
+    out.Prescription.ItemCount = p.list("Items", "ItemCount", out.Prescription.Items, readItem);
     out.Prescription.Repetitions = p.integer("Repetitions");
 
     const Reader s(root.object("Patient"));

@@ -113,10 +113,32 @@ public:
         return n;
     }
 
+    // The fields of the object member `name` (empty when absent), read by the same rules.
+    AnswerFields fields(const char *name) const { return AnswerFields(object(name), m_kind, m_numbers); }
+    // List `name`, each entry an object read into an `Entry` by `readEntry` under the same
+    // rules; `capacity` as for list().
+    template<typename Entry>
+    QList<Entry> entries(const char *name, qsizetype capacity, void (*readEntry)(const AnswerFields &, Entry &)) const
+    {
+        QList<Entry> out;
+        for (const QJsonValue &v : list(name, capacity)) {
+            Entry entry;
+            readEntry(fieldsOf(v), entry);
+            out << entry;
+        }
+        return out;
+    }
+    template<typename Entry>
+    QList<Entry> entries(const char *name, void (*readEntry)(const AnswerFields &, Entry &)) const
+    {
+        return entries(name, std::numeric_limits<qsizetype>::max(), readEntry);
+    }
+
     // The same rules for an entry of a list.
     bool textOf(const QJsonValue &v, QString &out) const;
     bool realOf(const QJsonValue &v, double &out) const;
     QJsonObject objectOf(const QJsonValue &v) const;
+    AnswerFields fieldsOf(const QJsonValue &v) const { return AnswerFields(objectOf(v), m_kind, m_numbers); }
     template<typename Int>
     bool wholeOf(const QJsonValue &v, Int &out) const
     {

@@ -20,28 +20,21 @@ void read(const AnswerFields &o, TTokenOut &r)
     o.text("token", r.token);
 }
 
-void read(const AnswerFields &o, TGetHeadPrescsOut &r)
+void read(const AnswerFields &h, THeadPresc &head)
 {
-    const QJsonArray heads = o.list("Heads");
-    for (const QJsonValue &v : heads) {
-        const AnswerFields h = fieldsOf(o.objectOf(v));
-        THeadPresc head;
-        h.text("HeadEprscId", head.HeadEprscId);
-        h.text("prescDate", head.prescDate);
-        h.text("docId", head.docId);
-        h.text("docSpec", head.docSpec);
-        h.text("doctorFirstName", head.doctorFirstName);
-        h.text("doctorLastName", head.doctorLastName);
-        h.text("doctorFullName", head.doctorFullName);
-        h.text("patientFirstName", head.patientFirstName);
-        h.text("patientLastName", head.patientLastName);
-        h.text("custName", head.custName);
-        h.text("IsSpecialPatient", head.IsSpecialPatient);
-        h.text("comments", head.comments);
-        h.text("RegStatus", head.RegStatus);
-        r.Heads << head;
-    }
-    r.Count = o.count("Count", heads.size());
+    h.text("HeadEprscId", head.HeadEprscId);
+    h.text("prescDate", head.prescDate);
+    h.text("docId", head.docId);
+    h.text("docSpec", head.docSpec);
+    h.text("doctorFirstName", head.doctorFirstName);
+    h.text("doctorLastName", head.doctorLastName);
+    h.text("doctorFullName", head.doctorFullName);
+    h.text("patientFirstName", head.patientFirstName);
+    h.text("patientLastName", head.patientLastName);
+    h.text("custName", head.custName);
+    h.text("IsSpecialPatient", head.IsSpecialPatient);
+    h.text("comments", head.comments);
+    h.text("RegStatus", head.RegStatus);
 }
 
 void read(const AnswerFields &o, TDrugInfo &d)
@@ -63,21 +56,60 @@ void read(const AnswerFields &o, TDrugInfo &d)
     o.text("GovsubsidyPrice", d.GovsubsidyPrice);
 }
 
+void read(const AnswerFields &l, TPrescLine &line)
+{
+    l.text("HeadId", line.HeadId);
+    if (l.json().contains(QLatin1String("DrugInfo")))
+        read(l.fieldsOf(l.value("DrugInfo")), line.DrugInfo);
+    l.text("TotalNumber", line.TotalNumber);
+    l.text("AvailableCount", line.AvailableCount);
+    l.text("DrugInstruction", line.DrugInstruction);
+}
+
+void read(const AnswerFields &i, TPostPrescItem &item)
+{
+    i.text("DrugCode", item.DrugCode);
+    i.text("UnitPhaItemPrice", item.UnitPhaItemPrice);
+    i.text("UnitItemPrice", item.UnitItemPrice);
+    i.text("RequestedCount", item.RequestedCount);
+    i.text("Franshiz", item.Franshiz);
+    i.text("ItemIsnotePatient", item.ItemIsnotePatient);
+    i.text("ItemsubsidyPrice", item.ItemsubsidyPrice);
+    i.text("Withoutfranshiz", item.Withoutfranshiz);
+    i.text("SumIsnotePatient", item.SumIsnotePatient);
+}
+
+void read(const AnswerFields &i, TCodeDesc &entry)
+{
+    i.text("Code", entry.Code);
+    i.text("Desc", entry.Desc);
+}
+
+void read(const AnswerFields &p, TPatientProblem &problem)
+{
+    p.text("Code", problem.Code);
+    p.text("problemType", problem.problemType);
+    p.text("section", problem.section);
+    p.text("description", problem.description);
+    p.text("technicalInfo", problem.technicalInfo);
+}
+
+// A list of the answer and the count it reports ("Count", by default the list's length).
+template<typename Entry>
+void readCountedList(const AnswerFields &o, const char *name, QList<Entry> &list, qint32 &count)
+{
+    list = o.entries<Entry>(name, read);
+    count = o.count("Count", list.size());
+}
+
+void read(const AnswerFields &o, TGetHeadPrescsOut &r)
+{
+    readCountedList(o, "Heads", r.Heads, r.Count);
+}
+
 void read(const AnswerFields &o, TGetDetailsOfPrescOut &r)
 {
-    const QJsonArray lines = o.list("Lines");
-    for (const QJsonValue &v : lines) {
-        const AnswerFields l = fieldsOf(o.objectOf(v));
-        TPrescLine line;
-        l.text("HeadId", line.HeadId);
-        if (l.json().contains(QLatin1String("DrugInfo")))
-            read(fieldsOf(l.objectOf(l.value("DrugInfo"))), line.DrugInfo);
-        l.text("TotalNumber", line.TotalNumber);
-        l.text("AvailableCount", line.AvailableCount);
-        l.text("DrugInstruction", line.DrugInstruction);
-        r.Lines << line;
-    }
-    r.Count = o.count("Count", lines.size());
+    readCountedList(o, "Lines", r.Lines, r.Count);
 }
 
 void read(const AnswerFields &o, TPostPrescOut &r)
@@ -90,57 +122,17 @@ void read(const AnswerFields &o, TPostPrescOut &r)
     o.text("CustServiceType", r.CustServiceType);
     o.text("CustServiceName", r.CustServiceName);
     o.text("TemporarySubmittingCode", r.TemporarySubmittingCode);
-    const QJsonArray items = o.list("Items");
-    for (const QJsonValue &v : items) {
-        const AnswerFields i = fieldsOf(o.objectOf(v));
-        TPostPrescItem item;
-        i.text("DrugCode", item.DrugCode);
-        i.text("UnitPhaItemPrice", item.UnitPhaItemPrice);
-        i.text("UnitItemPrice", item.UnitItemPrice);
-        i.text("RequestedCount", item.RequestedCount);
-        i.text("Franshiz", item.Franshiz);
-        i.text("ItemIsnotePatient", item.ItemIsnotePatient);
-        i.text("ItemsubsidyPrice", item.ItemsubsidyPrice);
-        i.text("Withoutfranshiz", item.Withoutfranshiz);
-        i.text("SumIsnotePatient", item.SumIsnotePatient);
-        r.Items << item;
-    }
-    r.Count = o.count("Count", items.size());
+    readCountedList(o, "Items", r.Items, r.Count);
 }
 
-template<typename Lookup>
-void readCodeDescs(const AnswerFields &o, Lookup &r)
+void read(const AnswerFields &o, TCodeDescList &r)
 {
-    const QJsonArray items = o.list("Items");
-    for (const QJsonValue &v : items) {
-        const AnswerFields i = fieldsOf(o.objectOf(v));
-        TCodeDesc entry;
-        i.text("Code", entry.Code);
-        i.text("Desc", entry.Desc);
-        r.Items << entry;
-    }
-    r.Count = o.count("Count", items.size());
-}
-
-void read(const AnswerFields &o, TGetDrugInstructionOut &r)
-{
-    readCodeDescs(o, r);
-}
-
-void read(const AnswerFields &o, TGetDrugAmountOut &r)
-{
-    readCodeDescs(o, r);
+    readCountedList(o, "Items", r.Items, r.Count);
 }
 
 void read(const AnswerFields &o, TGetDrugListOut &r)
 {
-    const QJsonArray drugs = o.list("Drugs");
-    for (const QJsonValue &v : drugs) {
-        TDrugInfo drug;
-        read(fieldsOf(o.objectOf(v)), drug);
-        r.Drugs << drug;
-    }
-    r.Count = o.count("Count", drugs.size());
+    readCountedList(o, "Drugs", r.Drugs, r.Count);
 }
 
 void read(const AnswerFields &o, TPatientInfoOut &r)
@@ -151,26 +143,7 @@ void read(const AnswerFields &o, TPatientInfoOut &r)
     o.text("birthDate", r.birthDate);
     o.text("trackingCode", r.trackingCode);
     o.text("hasHealthDeserve", r.hasHealthDeserve);
-    const QJsonArray problems = o.list("problems");
-    for (const QJsonValue &v : problems) {
-        const AnswerFields p = fieldsOf(o.objectOf(v));
-        TPatientProblem problem;
-        p.text("Code", problem.Code);
-        p.text("problemType", problem.problemType);
-        p.text("section", problem.section);
-        p.text("description", problem.description);
-        p.text("technicalInfo", problem.technicalInfo);
-        r.problems << problem;
-    }
-    r.Count = o.count("Count", problems.size());
-}
-
-void read(const AnswerFields &o, TPostNonElectronicPrescOut &r)
-{
-    TGetDetailsOfPrescOut lines;
-    read(o, lines);
-    r.Count = lines.Count;
-    r.Lines = lines.Lines;
+    readCountedList(o, "problems", r.problems, r.Count);
 }
 
 template<typename Record>
@@ -214,31 +187,16 @@ RecordedCall recorded(const char *operation, QVariantMap inputs, const QString &
 } // namespace
 
 LocalSocialSecurityService::LocalSocialSecurityService()
-    : m_book(QString::fromLatin1(keys::DataFile),
-             {service_texts::NotConfigured, service_texts::BadDataFile, service_texts::NoAnswer})
+    : ServiceAnswerBook(QString::fromLatin1(keys::DataFile),
+                        {service_texts::NotConfigured, service_texts::BadDataFile, service_texts::NoAnswer})
 {
 }
 
 LocalSocialSecurityService::~LocalSocialSecurityService() = default;
 
-void LocalSocialSecurityService::setScript(const QByteArray &json)
-{
-    m_book.setScript(json);
-}
-
-QList<RecordedCall> LocalSocialSecurityService::calls() const
-{
-    return m_book.calls();
-}
-
-void LocalSocialSecurityService::clearCalls()
-{
-    m_book.clearCalls();
-}
-
 bool LocalSocialSecurityService::isStandIn() const
 {
-    return m_book.answering();
+    return answering();
 }
 
 template<typename Record>
@@ -248,7 +206,7 @@ void LocalSocialSecurityService::call(const RecordedCall &call, qint32 &status, 
     result = Record{};
     status = 0;
     warning.clear();
-    const std::optional<QJsonObject> a = m_book.answer(call, error);
+    const std::optional<QJsonObject> a = answer(call, error);
     if (!a)
         return;
     error = a->value(QStringLiteral("error")).toString();
@@ -285,20 +243,19 @@ void LocalSocialSecurityService::GetHeadPrescsAddTrackingCode(qint32 &status, QS
                                                               const QString &token, bool showInput, bool showOutput,
                                                               bool testMode, TGetHeadPrescsOut &result)
 {
-    const QVariantMap inputs{{QStringLiteral("NationalCode"), nationalCode},
-                             {QStringLiteral("TrackingCode"), trackingCode},
-                             {QStringLiteral("Token"), token}};
-    call(RecordedCall{QStringLiteral("GetHeadPrescsAddTrackingCode"), inputs, showInput, showOutput, testMode}, status,
-         error, warning, result);
+    call(recorded("GetHeadPrescsAddTrackingCode",
+                  {{QStringLiteral("NationalCode"), nationalCode}, {QStringLiteral("TrackingCode"), trackingCode}},
+                  token, showInput, showOutput, testMode),
+         status, error, warning, result);
 }
 
 void LocalSocialSecurityService::GetDetailsOfPresc(qint32 &status, QString &error, QString &warning,
                                                    const QString &headEprscId, const QString &token, bool showInput,
                                                    bool showOutput, bool testMode, TGetDetailsOfPrescOut &result)
 {
-    const QVariantMap inputs{{QStringLiteral("HeadEprscId"), headEprscId}, {QStringLiteral("Token"), token}};
-    call(RecordedCall{QStringLiteral("GetDetailsOfPresc"), inputs, showInput, showOutput, testMode}, status, error,
-         warning, result);
+    call(recorded("GetDetailsOfPresc", {{QStringLiteral("HeadEprscId"), headEprscId}}, token, showInput, showOutput,
+                  testMode),
+         status, error, warning, result);
 }
 
 void LocalSocialSecurityService::GetHeadPrescs(qint32 &status, QString &error, QString &warning,

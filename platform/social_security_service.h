@@ -131,17 +131,14 @@ struct TCodeDesc {
     QString Desc;
 };
 
-struct TGetDrugInstructionOut {
+struct TCodeDescList {
     static constexpr int Capacity = 501;
     qint32 Count = 0;
     QList<TCodeDesc> Items;
 };
 
-struct TGetDrugAmountOut {
-    static constexpr int Capacity = 501;
-    qint32 Count = 0;
-    QList<TCodeDesc> Items;
-};
+using TGetDrugInstructionOut = TCodeDescList;
+using TGetDrugAmountOut = TCodeDescList;
 
 // The drug list's entries carry the first thirteen fields of the drug record.
 struct TGetDrugListOut {
@@ -190,11 +187,7 @@ struct TPostNonElectronicPrescIN {
 };
 
 // Its entries are lines as GetDetailsOfPresc gives them (without the last two drug fields).
-struct TPostNonElectronicPrescOut {
-    static constexpr int Capacity = 100;
-    qint32 Count = 0;
-    QList<TPrescLine> Lines;
-};
+using TPostNonElectronicPrescOut = TGetDetailsOfPrescOut;
 
 // The three call flags every call passes.
 struct CallFlags {
@@ -273,15 +266,15 @@ public:
 // Identifier, HeadEprscId; PostNonElectronicPresc: its head fields and Lines). A result
 // that is one text is "result" as a text; the lists of a result are "Items" (line results,
 // look-up entries), "Drugs" (the drug list), "problems" and "Lines".
-class LocalSocialSecurityService final : public SocialSecurityService
+class LocalSocialSecurityService final : public SocialSecurityService, private ServiceAnswerBook
 {
 public:
     LocalSocialSecurityService();
     ~LocalSocialSecurityService() override;
 
-    void setScript(const QByteArray &json);
-    QList<RecordedCall> calls() const;
-    void clearCalls();
+    using ServiceAnswerBook::setScript;
+    using ServiceAnswerBook::calls;
+    using ServiceAnswerBook::clearCalls;
     // True while the stand-in answers from a script or a data file.
     bool isStandIn() const;
 
@@ -331,8 +324,6 @@ public:
 private:
     template<typename Record>
     void call(const RecordedCall &call, qint32 &status, QString &error, QString &warning, Record &result);
-
-    ServiceAnswerBook m_book;
 };
 
 // The program's one service (the stand-in). Calls may come from a worker thread.

@@ -319,6 +319,52 @@ private slots:
         }
         QCOMPARE(read, count);
     }
+
+    // A list's entries are read by the rules of the answer that holds them: a strict answer
+    // refuses an entry that is no object and a list beyond its capacity, a loose one passes
+    // them over, and a number in an entry's text field is written as the answer says.
+    void listEntriesKeepTheRules_data()
+    {
+        using K = AnswerFields::Kind;
+        using N = AnswerFields::NumberText;
+        QTest::addColumn<K>("kind");
+        QTest::addColumn<N>("numbers");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QString>("read"); // the entries' "C" joined by ",", "-" where unread; "!" refused
+        QTest::newRow("texts") << K::Strict << N::Refused << QByteArray(R"([{"C": "a"}, {"C": "b"}])") << "a,b";
+        QTest::newRow("strict: a number is no text") << K::Strict << N::Refused << QByteArray(R"([{"C": 12}])") << "!";
+        QTest::newRow("a number as given") << K::Strict << N::AsGiven << QByteArray(R"([{"C": 12345678901234567}])")
+                                           << "12345678901234567";
+        QTest::newRow("strict: an entry that is no object") << K::Strict << N::AsGiven << QByteArray(R"([{"C": 1}, 2])")
+                                                            << "!";
+        QTest::newRow("strict: beyond the capacity") << K::Strict << N::AsGiven
+                                                     << QByteArray(R"([{"C": 1}, {"C": 2}, {"C": 3}])") << "!";
+        QTest::newRow("loose: an entry that is no object") << K::Loose << N::Digits15
+                                                           << QByteArray(R"([2, {"C": 1.5}])") << "-,1.5";
+        QTest::newRow("loose: beyond the capacity") << K::Loose << N::Digits15
+                                                    << QByteArray(R"([{"C": 1}, {"C": 2}, {"C": 3}])") << "";
+    }
+    void listEntriesKeepTheRules()
+    {
+        QFETCH(AnswerFields::Kind, kind);
+        QFETCH(AnswerFields::NumberText, numbers);
+        QFETCH(QByteArray, list);
+        QFETCH(QString, read);
+        const AnswerFields fields(QJsonDocument::fromJson("{\"L\": " + list + "}").object(), kind, numbers);
+        QString got;
+        try {
+            got = fields
+                      .entries<QString>("L", 2,
+                                        [](const AnswerFields &entry, QString &c) {
+                                            c = QStringLiteral("-");
+                                            entry.text("C", c);
+                                        })
+                      .join(u',');
+        } catch (const BadAnswerField &) {
+            got = QStringLiteral("!");
+        }
+        QCOMPARE(got, read);
+    }
 };
 
 TARVAN_TEST(StandInDataTest)
