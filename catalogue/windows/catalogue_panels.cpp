@@ -43,6 +43,23 @@ namespace {
 
 QString u16(const char16_t *text) { return QString::fromUtf16(text); }
 
+// A side panel made from its form, hidden until its button shows it.
+template <typename Form>
+QFrame *hiddenPanel(QWidget *window, Form &form)
+{
+    auto *panel = new QFrame(window);
+    form.setupUi(panel);
+    panel->hide();
+    return panel;
+}
+
+// A panel's item list is the catalogue's own list: the same rows, the same current row.
+void showCatalogueItems(QTableView *grid, TForm2 *window)
+{
+    grid->setModel(window->itemModel());
+    grid->setSelectionModel(window->ui()->DBGrid1->selectionModel());
+}
+
 // A count box shows every row the list's search finds, not only the rows read so far.
 void countRows(const tarvan::catalogue::SearchPageModel *model, QLineEdit *box)
 {
@@ -187,9 +204,7 @@ void CataloguePanels::hideItemColumns(QTableView *view, const QStringList &shown
 
 void CataloguePanels::buildDosePanel()
 {
-    m_dose = new QFrame(m_window);
-    m_doseUi->setupUi(m_dose);
-    m_dose->hide();
+    m_dose = hiddenPanel(m_window, *m_doseUi);
     m_hours = m_doseUi->Edit42;
     m_amount = m_doseUi->Edit43;
     m_amount->installEventFilter(this);
@@ -257,7 +272,7 @@ void CataloguePanels::showDosePanel()
 void CataloguePanels::writeDoseText(int unit)
 {
     const QString text = doseText(m_hours->text(), m_amount->text(), static_cast<DoseUnit>(unit));
-    try {
+    tellingErrors([&] {
         if (m_marking->isChecked()) {
             showItems(markedItems());
             writeDoseTextToMarked(text);
@@ -272,9 +287,7 @@ void CataloguePanels::writeDoseText(int unit)
         m_hours->clear();
         m_amount->clear();
         showItems(itemsAfter(cod1, m_group->text()));
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
 }
 
 void CataloguePanels::controlCodeLeft()
@@ -304,28 +317,12 @@ void CataloguePanels::insuranceList(bool insured)
 
 void CataloguePanels::buildNationalPanel()
 {
-    m_national = new QFrame(m_window);
-    m_nationalUi->setupUi(m_national);
-    m_national->hide();
-    QPushButton *transfer = m_nationalUi->IrxTransfer;
-    QPushButton *reset = m_nationalUi->IrxReset;
-    m_resetText = m_nationalUi->IrxResetText;
-    QPushButton *withCode = m_nationalUi->IrxCountWith;
-    QPushButton *withoutCode = m_nationalUi->IrxCountWithout;
-    QPushButton *all = m_nationalUi->IrxAll;
-    QPushButton *byRx = m_nationalUi->IrxByRxCode;
-    QPushButton *byGeneric = m_nationalUi->IrxByGenericCode;
-    QPushButton *itemsByGeneric = m_nationalUi->ItemsByGenericCode;
-    QPushButton *itemsByRx = m_nationalUi->ItemsByRxCode;
-    m_nationalCount = m_nationalUi->Edit36;
-    QLineEdit *name = m_nationalUi->Edit37;
-    QLineEdit *brand = m_nationalUi->Edit39;
-    QLineEdit *mark = m_nationalUi->Edit49;
-    QPushButton *filter = m_nationalUi->Button72;
-    QPushButton *back = m_nationalUi->Button73;
-    m_nationalItems = m_nationalUi->DBGrid10;
-    m_nationalItems->setModel(m_window->itemModel());
-    m_nationalItems->setSelectionModel(m_window->ui()->DBGrid1->selectionModel());
+    m_national = hiddenPanel(m_window, *m_nationalUi);
+    const Ui::NationalPanel *f = m_nationalUi.get();
+    m_resetText = f->IrxResetText;
+    m_nationalCount = f->Edit36;
+    m_nationalItems = f->DBGrid10;
+    showCatalogueItems(m_nationalItems, m_window);
     m_nationalGrid = m_nationalUi->DBGrid11;
     m_nationalModel = new SearchModel(this);
     tellReadFailures(m_nationalModel, this);
@@ -337,39 +334,39 @@ void CataloguePanels::buildNationalPanel()
         hideItemColumns(m_insuranceItems, {});
     });
 
-    connect(transfer, &QPushButton::clicked, this, [this] {
+    connect(f->IrxTransfer, &QPushButton::clicked, this, [this] {
         tellingErrors([&] { transferNationalCodes(); });
         showItems(itemsWithFiveDigitCode());
     });
-    connect(reset, &QPushButton::clicked, this, [this] {
+    connect(f->IrxReset, &QPushButton::clicked, this, [this] {
         tellingErrors([&] { resetNationalCodes(m_resetText->text()); });
         m_window->refreshItems();
     });
-    connect(withCode, &QPushButton::clicked, this, [this] { showItems(itemsWithNationalCode(), m_nationalCount); });
-    connect(withoutCode, &QPushButton::clicked, this, [this] { showItems(itemsWithoutNationalCode(), m_nationalCount); });
-    connect(all, &QPushButton::clicked, this, [this] { showNational(nationalList(), true); });
-    connect(byRx, &QPushButton::clicked, this, [this] {
+    connect(f->IrxCountWith, &QPushButton::clicked, this, [this] { showItems(itemsWithNationalCode(), m_nationalCount); });
+    connect(f->IrxCountWithout, &QPushButton::clicked, this, [this] { showItems(itemsWithoutNationalCode(), m_nationalCount); });
+    connect(f->IrxAll, &QPushButton::clicked, this, [this] { showNational(nationalList(), true); });
+    connect(f->IrxByRxCode, &QPushButton::clicked, this, [this] {
         showNational(nationalListByRxCode(currentValue("BARCOD10").toString()), true);
     });
-    connect(byGeneric, &QPushButton::clicked, this, [this] {
+    connect(f->IrxByGenericCode, &QPushButton::clicked, this, [this] {
         showNational(nationalListByGenericCode(currentValue("COD5").toString()), true);
     });
     auto listValue = [this](const char *column) {
         const int row = m_nationalGrid->currentIndex().row();
         return m_nationalModel->value(row, QLatin1String(column)).toString();
     };
-    connect(itemsByGeneric, &QPushButton::clicked, this, [this, listValue] {
+    connect(f->ItemsByGenericCode, &QPushButton::clicked, this, [this, listValue] {
         showItems(itemsByGenericCode(listValue("GenericCode")), m_nationalCount);
     });
-    connect(itemsByRx, &QPushButton::clicked, this, [this, listValue] { showItems(itemsByRxCode(listValue("RxCode"))); });
-    connect(name, &QLineEdit::textChanged, this, [this](const QString &text) { showItems(itemsByNamePrefix(text)); });
-    connect(brand, &QLineEdit::textChanged, this, [this](const QString &text) { showNational(nationalListByBrandPrefix(text), false); });
-    connect(mark, &QLineEdit::textChanged, this, [this](const QString &text) { showNational(nationalListByMark(text), true); });
-    connect(filter, &QPushButton::clicked, this, [this] {
+    connect(f->ItemsByRxCode, &QPushButton::clicked, this, [this, listValue] { showItems(itemsByRxCode(listValue("RxCode"))); });
+    connect(f->Edit37, &QLineEdit::textChanged, this, [this](const QString &text) { showItems(itemsByNamePrefix(text)); });
+    connect(f->Edit39, &QLineEdit::textChanged, this, [this](const QString &text) { showNational(nationalListByBrandPrefix(text), false); });
+    connect(f->Edit49, &QLineEdit::textChanged, this, [this](const QString &text) { showNational(nationalListByMark(text), true); });
+    connect(f->Button72, &QPushButton::clicked, this, [this] {
         m_national->hide();
         m_insurance->show();
     });
-    connect(back, &QPushButton::clicked, this, [this] {
+    connect(f->Button73, &QPushButton::clicked, this, [this] {
         m_national->hide();
         m_dose->show();
     });
@@ -393,23 +390,16 @@ void CataloguePanels::showNational(const Search &search, bool count)
 
 void CataloguePanels::buildInsurancePanel()
 {
-    m_insurance = new QFrame(m_window);
-    m_insuranceUi->setupUi(m_insurance);
-    m_insurance->hide();
-    QPushButton *insured = m_insuranceUi->Button67;
-    QPushButton *plain = m_insuranceUi->Button68;
-    QPushButton *equipment = m_insuranceUi->Button69;
-    QPushButton *seventh = m_insuranceUi->Button70;
-    m_insuranceCount = m_insuranceUi->Edit50;
-    QPushButton *back = m_insuranceUi->Button71;
-    m_insuranceItems = m_insuranceUi->DBGrid12;
-    m_insuranceItems->setModel(m_window->itemModel());
-    m_insuranceItems->setSelectionModel(m_window->ui()->DBGrid1->selectionModel());
-    connect(insured, &QPushButton::clicked, this, [this] { showItems(insuredItems(), m_insuranceCount); });
-    connect(plain, &QPushButton::clicked, this, [this] { showItems(nonInsuredNonCosmeticItems(), m_insuranceCount); });
-    connect(equipment, &QPushButton::clicked, this, [this] { showItems(nonInsuredEquipmentItems(), m_insuranceCount); });
-    connect(seventh, &QPushButton::clicked, this, [this] { showItems(itemsInSubPharmacy7(), m_insuranceCount); });
-    connect(back, &QPushButton::clicked, this, [this] {
+    m_insurance = hiddenPanel(m_window, *m_insuranceUi);
+    const Ui::InsurancePanel *f = m_insuranceUi.get();
+    m_insuranceCount = f->Edit50;
+    m_insuranceItems = f->DBGrid12;
+    showCatalogueItems(m_insuranceItems, m_window);
+    connect(f->Button67, &QPushButton::clicked, this, [this] { showItems(insuredItems(), m_insuranceCount); });
+    connect(f->Button68, &QPushButton::clicked, this, [this] { showItems(nonInsuredNonCosmeticItems(), m_insuranceCount); });
+    connect(f->Button69, &QPushButton::clicked, this, [this] { showItems(nonInsuredEquipmentItems(), m_insuranceCount); });
+    connect(f->Button70, &QPushButton::clicked, this, [this] { showItems(itemsInSubPharmacy7(), m_insuranceCount); });
+    connect(f->Button71, &QPushButton::clicked, this, [this] {
         m_insurance->hide();
         m_national->show();
     });

@@ -369,15 +369,11 @@ bool TForm2::showSearch(const Search &search)
 {
     if (search.kind == Search::Kind::Keep)
         return true;
-    try {
+    return tellingErrors([&] {
         m_model->show(search);
         if (m_model->rowCount() > 0)
             m_ui->DBGrid1->setCurrentIndex(m_model->index(0, 0));
-    } catch (const db::DbError &error) {
-        tellDbError(error);
-        return false;
-    }
-    return true;
+    });
 }
 
 void TForm2::showLastOfAll()
@@ -389,14 +385,6 @@ void TForm2::showLastOfAll()
     });
     if (m_model->rowCount() > 0)
         m_ui->DBGrid1->setCurrentIndex(m_model->index(m_model->rowCount() - 1, 0));
-}
-
-void TForm2::tellDbError(const std::exception &error)
-{
-    if (auto *db = dynamic_cast<const db::DbError *>(&error))
-        Messages::tell(db->persianMessage(), Messages::Icon::Error);
-    else
-        Messages::tell(QString::fromLocal8Bit(error.what()), Messages::Icon::Error);
 }
 
 NewItem TForm2::entryItem() const
@@ -455,20 +443,17 @@ void TForm2::Button1Click()
         m_ui->Edit17->setFocus();
         return;
     }
-    try {
-        const EntryResult result = registerNewItem(item);
-        if (result.status == EntryResult::Status::Duplicate) {
-            showSearch(codeSearch(QString::number(result.code)));
-            Messages::tell(result.message, Messages::Icon::Warning);
-            m_ui->Edit3->setFocus();
-            return;
-        }
-        if (result.status != EntryResult::Status::Saved) {
-            Messages::tell(result.message, Messages::Icon::Warning);
-            return;
-        }
-    } catch (const db::DbError &error) {
-        tellDbError(error);
+    EntryResult result;
+    if (!tellingErrors([&] { result = registerNewItem(item); }))
+        return;
+    if (result.status == EntryResult::Status::Duplicate) {
+        showSearch(codeSearch(QString::number(result.code)));
+        Messages::tell(result.message, Messages::Icon::Warning);
+        m_ui->Edit3->setFocus();
+        return;
+    }
+    if (result.status != EntryResult::Status::Saved) {
+        Messages::tell(result.message, Messages::Icon::Warning);
         return;
     }
     clearEntryBoxes();
@@ -510,16 +495,15 @@ void TForm2::Button3Click()
         m_ui->Edit3->setFocus();
         return;
     }
-    try {
-        const DeleteCheck check = deleteItem(code);
-        if (!check.allowed) {
-            if (Messages::ask(check.message, texts::yes(), texts::no()))
+    DeleteCheck check;
+    if (!tellingErrors([&] {
+            check = deleteItem(code);
+            if (!check.allowed && Messages::ask(check.message, texts::yes(), texts::no()))
                 setOutOfUse(code);
-            m_ui->Edit3->setFocus();
-            return;
-        }
-    } catch (const db::DbError &error) {
-        tellDbError(error);
+        }))
+        return;
+    if (!check.allowed) {
+        m_ui->Edit3->setFocus();
         return;
     }
     clearEntryBoxes();
@@ -566,17 +550,14 @@ bool TForm2::saveEdit()
     for (const CardBox &b : cardBoxes(m_ui.get()))
         save.values.insert(QLatin1String(b.column), boxText(b.box));
     save.cod2 = m_ui->Edit22->text();
-    try {
-        const SaveResult result = saveItem(save);
-        if (!result.saved && !result.message.isEmpty()) {
-            Messages::tell(result.message, Messages::Icon::Warning);
-            for (const CardBox &b : cardBoxes(m_ui.get()))
-                if (result.badColumn == QLatin1String(b.column))
-                    b.box->setFocus();
-            return false;
-        }
-    } catch (const db::DbError &error) {
-        tellDbError(error);
+    SaveResult result;
+    if (!tellingErrors([&] { result = saveItem(save); }))
+        return false;
+    if (!result.saved && !result.message.isEmpty()) {
+        Messages::tell(result.message, Messages::Icon::Warning);
+        for (const CardBox &b : cardBoxes(m_ui.get()))
+            if (result.badColumn == QLatin1String(b.column))
+                b.box->setFocus();
         return false;
     }
     return true;
@@ -696,15 +677,12 @@ bool TForm2::saveGridCell(int row, const QString &column, const QString &text)
     save.code = m_model->record(row).value(QStringLiteral("COD1")).toLongLong();
     save.values.insert(column, foldDigits(text));
     save.cod2 = m_model->record(row).value(QStringLiteral("COD2")).toString();
-    try {
-        const SaveResult result = saveItem(save);
-        if (!result.saved) {
-            if (!result.message.isEmpty())
-                Messages::tell(result.message, Messages::Icon::Warning);
-            return false;
-        }
-    } catch (const db::DbError &error) {
-        tellDbError(error);
+    SaveResult result;
+    if (!tellingErrors([&] { result = saveItem(save); }))
+        return false;
+    if (!result.saved) {
+        if (!result.message.isEmpty())
+            Messages::tell(result.message, Messages::Icon::Warning);
         return false;
     }
     // The list is read again once the cell's editor has closed.

@@ -84,7 +84,6 @@ private:
     bool saveEdit();
     void clearEntryBoxes();
     tarvan::catalogue::NewItem entryItem() const;
-    void tellDbError(const std::exception &error);
     void fillExpiryBoxes();
     // F1 with a code in the green search box and none in the barcode panel: the code goes to
     // the panel, which is shown, and the user is told; true when that happened.

@@ -199,15 +199,12 @@ void TForm91::saveItemBoxes()
         return;
     m_articl->setModified(false);
     m_sale->setModified(false);
-    try {
-        const QString refusal = savePricedItem(cod1, m_articl->text(), m_sale->text());
-        if (!refusal.isEmpty()) {
-            Messages::tell(refusal, Messages::Icon::Warning);
-            fillItemBoxes();
-            return;
-        }
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    QString refusal;
+    if (!tellingErrors([&] { refusal = savePricedItem(cod1, m_articl->text(), m_sale->text()); }))
+        return;
+    if (!refusal.isEmpty()) {
+        Messages::tell(refusal, Messages::Icon::Warning);
+        fillItemBoxes();
         return;
     }
     const int row = m_itemGrid->currentIndex().row();

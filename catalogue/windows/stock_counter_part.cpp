@@ -218,32 +218,31 @@ bool StockCounterPart::savePendingStockFields()
         return true;
     QLineEdit *order = m_ui->StockSEFARESH;
     QLineEdit *sale1 = m_ui->StockSALE1;
-    try {
-        if (order->isModified()) {
-            const auto count = Quantity::parse(foldDigits(order->text().trimmed()));
-            if (!count) {
-                Messages::tell(badQuantity().arg(order->text()), Messages::Icon::Warning);
-                order->setFocus();
-                return false;
-            }
-            saveOrderCount(code, *count);
-            order->setModified(false);
-        }
-        if (sale1->isModified()) {
-            const std::optional<Rials> price = parseTypedRials(sale1->text(), Separators::Refused, Sign::NotNegative);
-            if (!price) {
-                Messages::tell(badQuantity().arg(sale1->text()), Messages::Icon::Warning);
-                sale1->setFocus();
-                return false;
-            }
-            saveStockPanelPrice(code, *price);
-            sale1->setModified(false);
-        }
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-        return false;
-    }
-    return true;
+    // A box that does not read stops the save there, with the cursor in it.
+    const auto refuse = [](QLineEdit *box) {
+        Messages::tell(badQuantity().arg(box->text()), Messages::Icon::Warning);
+        box->setFocus();
+    };
+    bool saved = false;
+    return tellingErrors([&] {
+               if (order->isModified()) {
+                   const auto count = Quantity::parse(foldDigits(order->text().trimmed()));
+                   if (!count)
+                       return refuse(order);
+                   saveOrderCount(code, *count);
+                   order->setModified(false);
+               }
+               if (sale1->isModified()) {
+                   const std::optional<Rials> price =
+                       parseTypedRials(sale1->text(), Separators::Refused, Sign::NotNegative);
+                   if (!price)
+                       return refuse(sale1);
+                   saveStockPanelPrice(code, *price);
+                   sale1->setModified(false);
+               }
+               saved = true;
+           })
+           && saved;
 }
 
 } // namespace tarvan::catalogue

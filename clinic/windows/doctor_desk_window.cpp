@@ -3,8 +3,10 @@
 
 #include "clinic/picture_jpeg.h"
 #include "clinic/windows/doctor_desk_canvas.h"
+#include "clinic/windows/doctor_desk_list_part.h"
+#include "clinic/windows/doctor_desk_monitor_part.h"
+#include "clinic/windows/paint_role.h"
 #include "db/database.h"
-#include "db/text_fold.h"
 #include "platform/keyboard_layout.h"
 #include "platform/settings.h"
 #include "shell/access_code.h"
@@ -12,7 +14,6 @@
 #include "shell/session.h"
 #include "shell/windows/entry_focus.h"
 #include "shell/windows/entry_keys.h"
-#include "shell/windows/record_grid.h"
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
@@ -24,12 +25,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardItemModel>
 
 using namespace tarvan;
 using namespace tarvan::clinic;
-using tarvan::windows::cellText;
-using desk::DayList;
 using desk::Desk;
 using desk::DeskState;
 
@@ -38,35 +36,6 @@ namespace {
 const QColor StartColour(128, 255, 128);
 const QColor IdleColour(168, 168, 168);
 const QColor OnDeskColour(12, 50, 43);
-const QColor FrameOff(0, 0, 64);
-const QColor ExaminingLit(255, 0, 128);
-const QColor CallingLit(100, 236, 233);
-
-const QList<GridColumn> &gridColumns()
-{
-    static const QList<GridColumn> columns{
-        {QStringLiteral("NUMBERPZ"), QStringLiteral("شماره")},
-        {QStringLiteral("NUMBARDAFTAR"), QStringLiteral("ش بيمه")},
-        {QStringLiteral("NAMEBEMARB"), QStringLiteral("نام خانوادگي بيمار")},
-        {QStringLiteral("NAMEBEMAR"), QStringLiteral("نام بيمار")},
-        {QStringLiteral("NOF"), QStringLiteral("نام بيمه")},
-        {QStringLiteral("VISITSHOD1"), QStringLiteral("انجام ويزيت")},
-        {QStringLiteral("NAMEPZB"), QStringLiteral("نام خانوادگي پزشک")},
-        {QStringLiteral("NAMEPZ"), QStringLiteral("نام پزشک")},
-        {QStringLiteral("MABLAGHKOL"), QStringLiteral("مبلغ کل")},
-        {QStringLiteral("paziresh"), QStringLiteral("پزيرش")},
-        {QStringLiteral("grohcar"), QStringLiteral("گروه کار")},
-        {QStringLiteral("TAREFE"), QStringLiteral("مبلغ دريافتي")},
-    };
-    return columns;
-}
-
-void paint(QWidget *w, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-}
 
 std::optional<QImage> readPicture(const QString &file)
 {
@@ -104,7 +73,8 @@ TForm110::TForm110(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("TForm110"));
     setWindowFlag(Qt::Tool);
-    m_model = windows::recordGridModel(m_ui->DBGrid11, gridColumns(), this);
+    m_list = new DeskListPart(this, m_ui.get());
+    m_monitor = new DeskMonitorPart(this, m_ui.get(), m_list);
 
     // The canvas and the thumbnails grow with the screen like the window's design.
     const QSize canvas(scaled(304), scaled(337));
@@ -115,25 +85,15 @@ TForm110::TForm110(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
         thumb->installEventFilter(this);
         thumb->setCursor(Qt::PointingHandCursor);
     }
-    paint(m_ui->Panel4, QPalette::Window, Qt::black);
+    paintRole(m_ui->Panel4, QPalette::Window, Qt::black);
     setDeskColours(std::nullopt);
-    setFrames(false, false);
 
-    connect(m_ui->Button87, &QPushButton::clicked, this, &TForm110::Button87Click);
-    connect(m_ui->Button13, &QPushButton::clicked, this, &TForm110::Button13Click);
-    connect(m_ui->Button21, &QPushButton::clicked, this, &TForm110::Button21Click);
-    connect(m_ui->Button22, &QPushButton::clicked, this, &TForm110::Button22Click);
-    connect(m_ui->Button18, &QPushButton::clicked, this, &TForm110::Button18Click);
-    connect(m_ui->Button24, &QPushButton::clicked, this, &TForm110::Button24Click);
     connect(m_ui->Button11, &QPushButton::clicked, this, &TForm110::Button11Click);
     connect(m_ui->Button12, &QPushButton::clicked, this, &TForm110::Button12Click);
     connect(m_ui->Button19, &QPushButton::clicked, this, &TForm110::Button19Click);
     connect(m_ui->Button20, &QPushButton::clicked, this, &TForm110::Button20Click);
     connect(m_ui->Button9, &QPushButton::clicked, this, &TForm110::Button9Click);
     connect(m_ui->Button10, &QPushButton::clicked, this, &TForm110::Button10Click);
-    connect(m_ui->Button23, &QPushButton::clicked, this, &TForm110::Button23Click);
-    connect(m_ui->Button25, &QPushButton::clicked, this, &TForm110::Button25Click);
-    connect(m_ui->Button88, &QPushButton::clicked, this, &TForm110::Button88Click);
     connect(m_ui->Button8, &QPushButton::clicked, this, &TForm110::Button8Click);
     connect(m_ui->Button14, &QPushButton::clicked, this, &TForm110::Button14Click);
     connect(m_ui->Button15, &QPushButton::clicked, this, [this] { resave(QLatin1Char('A')); });
@@ -149,6 +109,7 @@ TForm110::TForm110(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     connect(m_ui->DBGrid11, &QTableView::doubleClicked, this, [this] { take(true); });
     connect(m_ui->DBGrid11->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TForm110::showThumbnails);
+    connect(m_list, &DeskListPart::rowsShown, this, &TForm110::showThumbnails);
     connect(&Session::instance(), &Session::clockTicked, this, [this](const QString &clock) {
         m_ui->Edit11->setText(clock);
     });
@@ -161,9 +122,9 @@ TForm110::TForm110(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui:
     installKeys();
     windows::leaveOnEscape(this, [this] {
         if (m_ui->Panel35->isVisible())
-            Button24Click();
+            m_list->Button24Click();
         else
-            Button88Click();
+            m_monitor->Button88Click();
     });
 }
 
@@ -203,7 +164,7 @@ void TForm110::openFromMain()
     // The doctor opens the desk to see who is waiting: the list is there at once. A patient
     // on the desk keeps the desk on that admission.
     if (!m_desk.patient())
-        Button87Click();
+        m_list->Button87Click();
 }
 
 QString TForm110::testFolder()
@@ -237,24 +198,19 @@ void TForm110::refreshDateAndUser()
     m_ui->Edit8->setText(m_doctor.name + QLatin1Char(' ') + m_doctor.family);
 }
 
-QString TForm110::deskDate() const
-{
-    return foldDigits(m_ui->MaskEdit1->text());
-}
-
 bool TForm110::eventFilter(QObject *watched, QEvent *event)
 {
     if (windows::isEnterPress(event)) {
         if (watched == m_ui->Edit275) {
-            Edit275Enter();
+            m_list->Edit275Enter();
             return true;
         }
         if (watched == m_ui->Edit308) {
-            Edit308Enter();
+            m_list->Edit308Enter();
             return true;
         }
         if (watched == m_ui->Edit2 || watched == m_ui->Edit3 || watched == m_ui->Edit5) {
-            Panel35Enter();
+            m_list->Panel35Enter();
             return true;
         }
         if (watched == m_ui->DBGrid11) {
@@ -272,95 +228,6 @@ bool TForm110::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// Lists and searches
-
-void TForm110::showRows(std::function<QList<QSqlRecord>()> reader)
-{
-    QList<QSqlRecord> rows;
-    if (!tellingErrors([&] { rows = reader(); }))
-        return;
-    m_reload = std::move(reader);
-    m_rows = rows;
-    windows::fillRecordGrid(m_model, gridColumns(), m_rows);
-    if (!m_rows.isEmpty())
-        windows::makeCurrentGridRow(m_ui->DBGrid11, 0);
-    showThumbnails();
-}
-
-void TForm110::loadList(DayList list)
-{
-    const desk::Doctor who = m_doctor;
-    const QString date = deskDate();
-    showRows([who, date, list] { return desk::dayList(who, date, list); });
-    QLineEdit *count = list == DayList::Waiting ? m_ui->Edit6
-                       : list == DayList::All   ? m_ui->Edit12
-                       : list == DayList::Visited ? m_ui->Edit13
-                                                  : m_ui->Edit14;
-    count->setText(QString::number(m_rows.size()));
-}
-
-void TForm110::Button87Click() { loadList(DayList::Waiting); }
-void TForm110::Button13Click() { loadList(DayList::All); }
-void TForm110::Button21Click() { loadList(DayList::Visited); }
-void TForm110::Button22Click() { loadList(DayList::Cancelled); }
-
-void TForm110::Edit275Enter()
-{
-    const QString typed = m_ui->Edit275->text();
-    std::optional<QList<QSqlRecord>> found;
-    if (!tellingErrors([&] { found = desk::findByQueueNumber(m_doctor, deskDate(), typed); }))
-        return;
-    if (!found) {
-        Messages::tell(desk::QueueNumberNotWhole, Messages::Icon::Warning);
-        return;
-    }
-    const desk::Doctor who = m_doctor;
-    const QString date = deskDate();
-    showRows([who, date, typed] { return desk::findByQueueNumber(who, date, typed).value_or(QList<QSqlRecord>()); });
-    if (!m_rows.isEmpty())
-        m_ui->Edit275->clear();
-    m_ui->DBGrid11->setFocus();
-}
-
-void TForm110::Edit308Enter()
-{
-    const QString typed = m_ui->Edit308->text();
-    const bool every = m_ui->RadioButton1->isChecked();
-    const desk::Doctor who = m_doctor;
-    const QString date = deskDate();
-    showRows([who, date, typed, every] { return desk::findByBooklet(who, date, typed, every); });
-    if (!m_rows.isEmpty())
-        m_ui->Edit308->clear();
-    m_ui->DBGrid11->setFocus();
-}
-
-void TForm110::Panel35Enter()
-{
-    const QString booklet = m_ui->Edit308->text(), family = m_ui->Edit2->text(), name = m_ui->Edit3->text(),
-                  insurer = m_ui->Edit5->text();
-    showRows([=] { return desk::findByNames(booklet, family, name, insurer); });
-}
-
-void TForm110::Button18Click()
-{
-    m_ui->Panel35->setVisible(true);
-    m_ui->Edit2->setFocus();
-}
-
-void TForm110::Button24Click()
-{
-    m_ui->Panel35->setVisible(false);
-    m_ui->DBGrid11->setFocus();
-}
-
-std::optional<QSqlRecord> TForm110::currentRow() const
-{
-    const int row = windows::currentGridRow(m_ui->DBGrid11);
-    if (row < 0 || row >= m_rows.size())
-        return std::nullopt;
-    return m_rows.at(row);
-}
-
 // The patient on the desk
 
 void TForm110::setDeskColours(std::optional<bool> penPanelOnDesk)
@@ -368,20 +235,20 @@ void TForm110::setDeskColours(std::optional<bool> penPanelOnDesk)
     const QColor colour = m_desk.state() == DeskState::Start  ? StartColour
                           : m_desk.state() == DeskState::Idle ? IdleColour
                                                               : OnDeskColour;
-    paint(m_ui->Panel2, QPalette::Window, colour);
+    paintRole(m_ui->Panel2, QPalette::Window, colour);
     if (penPanelOnDesk)
-        paint(m_ui->Panel37, QPalette::Window, *penPanelOnDesk ? OnDeskColour : IdleColour);
+        paintRole(m_ui->Panel37, QPalette::Window, *penPanelOnDesk ? OnDeskColour : IdleColour);
 }
 
 void TForm110::take(bool fromGrid)
 {
-    const auto row = currentRow();
+    const auto row = m_list->currentRow();
     if (!row || !m_desk.take(*row, m_doctor))
         return;
     const qint64 key = desk::admissionKey(*row);
     setDeskColours(true);
     m_ui->Button14->setEnabled(true);
-    showRows([key] { return desk::admission(key); });
+    m_list->showRows([key] { return desk::admission(key); });
     if (fromGrid)
         PencilClick();
 }
@@ -390,7 +257,7 @@ void TForm110::Button11Click() { take(false); }
 
 void TForm110::status(Desk::Status button)
 {
-    const auto row = currentRow();
+    const auto row = m_list->currentRow();
     if (!row)
         return;
     Desk::StatusOutcome outcome = Desk::StatusOutcome::Nothing;
@@ -401,10 +268,10 @@ void TForm110::status(Desk::Status button)
     if (outcome == Desk::StatusOutcome::LetGo) {
         canvasView()->clear();
         m_ui->Pencil->setChecked(true);
-        Button87Click();
+        m_list->Button87Click();
         setDeskColours(false);
     } else {
-        Button87Click();
+        m_list->Button87Click();
     }
     m_ui->DBGrid11->setFocus();
 }
@@ -466,7 +333,7 @@ void TForm110::registerDrawing(desk::PictureKind kind)
     }
     m_ui->Edit20->setText(done.letter);
     afterPicture();
-    Button87Click();
+    m_list->Button87Click();
     m_ui->DBGrid11->setFocus();
 }
 
@@ -510,13 +377,12 @@ void TForm110::resave(QChar letter)
     }
     m_ui->Edit20->setText(letter);
     afterPicture();
-    if (m_reload)
-        showRows(m_reload);
+    m_list->showAgain();
 }
 
 void TForm110::showThumbnails()
 {
-    const auto row = currentRow();
+    const auto row = m_list->currentRow();
     const QList<QLabel *> thumbs{m_ui->Image1, m_ui->Image2, m_ui->Image3};
     const QString letters = QStringLiteral("ABC");
     // Without the folder no picture is looked for beside the program.
@@ -535,7 +401,7 @@ void TForm110::showThumbnails()
 
 std::optional<QImage> TForm110::slotPicture(QChar letter) const
 {
-    const auto row = currentRow();
+    const auto row = m_list->currentRow();
     if (!row || !desk::hasPictureFolder(pictureSlots()))
         return std::nullopt;
     const QString file = storedPicture(pictureSlots(), desk::admissionKey(*row), letter);
@@ -556,39 +422,6 @@ void TForm110::loadSlot(int thumbnail)
     }
 }
 
-// The monitor
-
-void TForm110::setFrames(bool examining, bool calling)
-{
-    paint(m_ui->Edit17, QPalette::Base, examining ? ExaminingLit : FrameOff);
-    paint(m_ui->Edit18, QPalette::Base, calling ? CallingLit : FrameOff);
-}
-
-void TForm110::announce(bool calling)
-{
-    const auto row = currentRow();
-    if (!row || desk::admissionKey(*row) == 0)
-        return;
-    setFrames(!calling, calling);
-    const QString number = cellText(*row, "NUMBERPZ");
-    if (!tellingErrors([&] {
-            desk::announce(m_doctor, cellText(*row, "TAKHASOSPZ"), calling ? desk::Calling : desk::Examining, number);
-        }))
-        return;
-    m_ui->Edit21->setText(number);
-}
-
-void TForm110::Button23Click() { announce(false); }
-void TForm110::Button25Click() { announce(true); }
-
-void TForm110::Button88Click()
-{
-    m_ui->Edit21->clear();
-    setFrames(false, false);
-    tellingErrors([this] { desk::leaveMonitor(m_doctor); });
-    windows::returnToMainWindow(this);
-}
-
 // The test strip
 
 void TForm110::testStripButton(int button)
@@ -598,7 +431,7 @@ void TForm110::testStripButton(int button)
     if (Session::instance().jobCode() != QLatin1String("1") && !checkManagementAccessCode(m_ui->StripCode->text()))
         return;
     m_ui->StripCode->clear();
-    const auto row = currentRow();
+    const auto row = m_list->currentRow();
     if (button == 8) { // Button27: the canvas into slot "A" of the current row
         if (!row || !pictureFolderSet(pictureSlots()))
             return;
@@ -617,7 +450,7 @@ void TForm110::testStripButton(int button)
                                QString::number(desk::admissionKey(*row)) + QStringLiteral("A.BMP");
         if (picture->save(bitmap, "BMP"))
             canvasView()->load(QImage(bitmap));
-        Button21Click();
+        m_list->Button21Click();
         return;
     }
     // The other buttons work on fixed files of the test folder; without one they do nothing.

@@ -6,6 +6,7 @@
 #include "shell/windows/box_text.h"
 
 #include <QLineEdit>
+#include <array>
 
 template <class Form>
 DocumentControls sharedDocumentControls(const Form *ui)
@@ -137,4 +138,19 @@ void layOutSharedAmountBoxes(const Form *ui, int quantityDigits, int priceDigits
     tarvan::windows::setLongestText(ui->MaskEdit3, digits(priceDigits));
     for (QLineEdit *total : {ui->Edit19, ui->DBEdit9, ui->MaskEdit7, ui->MaskEdit6, ui->MaskEdit5, ui->Edit17})
         tarvan::windows::setLongestText(total, digits(12));
+}
+
+// The "S" buttons over the saved headers, right to left, each with the column it sorts by:
+// the total, the date (each family's header names it its own way), the time, the operator,
+// the supplier's number, the number in the family and the document's number.
+inline QList<std::pair<QPushButton *, QString>> headerSortButtons(const std::array<QPushButton *, 7> &buttons,
+                                                                  const QString &dateColumn)
+{
+    const QString columns[] = {QStringLiteral("JAMTOT"), dateColumn,          QStringLiteral("SAAT"),
+                               QStringLiteral("NUMEOP"), QStringLiteral("NUMEFR"), QStringLiteral("NUMFAM"),
+                               QStringLiteral("SHOMAR")};
+    QList<std::pair<QPushButton *, QString>> sorted;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        sorted.append({buttons[i], columns[i]});
+    return sorted;
 }

@@ -7,6 +7,7 @@
 #include "purchasing/windows/document_lookup_part.h"
 #include "purchasing/windows/document_window.h"
 #include "purchasing/windows/document_window_look.h"
+#include "purchasing/windows/key_steps.h"
 
 #include "platform/keyboard_layout.h"
 #include "purchasing/function_keys.h"
@@ -47,36 +48,19 @@ bool DocumentKeyPart::filter(QObject *watched, QEvent *event)
         return false;
     auto *box = qobject_cast<QLineEdit *>(w);
     const bool purchase = m_family == Family::Purchase;
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        const KeyContext e{w, box, key, key->key(), purchase, isLookupBox(box)};
-        for (const KeyStep step : KeySteps)
-            if ((this->*step)(e))
-                return true;
-        return false;
-    }
-    case QEvent::MouseButtonPress:
-        if (w == m_c.search.Panel40 || m_c.search.Panel40->isAncestorOf(w))
-            m_c.search.Panel40->hide();
-        return false;
-    case QEvent::KeyRelease: {
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        if (isLookupBox(box) && purchase && key->key() == Qt::Key_Up && !key->isAutoRepeat()) {
+    return takeKeyPartEvent(
+        event, w, m_c.search.Panel40,
+        [&](const QKeyEvent *key) {
+            return firstStepTakes(this, KeySteps, KeyContext{w, box, key, key->key(), purchase, isLookupBox(box)});
+        },
+        [&](const QKeyEvent *key) {
+            if (!isLookupBox(box) || !purchase || key->key() != Qt::Key_Up || key->isAutoRepeat())
+                return false;
             m_window->m_lookup->moveItem(-1);
             return true;
-        }
-        return false;
-    }
-    case QEvent::FocusIn:
-        focusEntered(w, box, purchase);
-        return false;
-    case QEvent::FocusOut:
-        focusLeft(w, box, purchase, static_cast<const QFocusEvent *>(event)->reason());
-        return false;
-    default:
-        return false;
-    }
+        },
+        [&] { focusEntered(w, box, purchase); },
+        [&](Qt::FocusReason reason) { focusLeft(w, box, purchase, reason); });
 }
 
 bool DocumentKeyPart::isLookupBox(const QLineEdit *box) const

@@ -4,14 +4,13 @@
 // control, or the focus entering or leaving it, does there. A key goes through a table of
 // steps in order; the first step that takes it ends it.
 #include "purchasing/document_tables.h"
+#include "purchasing/windows/key_steps.h"
 
 #include <QObject>
 #include <Qt>
 
 class DocumentWindow;
 struct DocumentControls;
-class QEvent;
-class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -33,7 +32,7 @@ private:
         bool purchase;
         bool lookupBox;
     };
-    using KeyStep = bool (DocumentKeyPart::*)(const KeyContext &);
+    using KeyStep = tarvan::purchasing::KeyStepOf<DocumentKeyPart, KeyContext>;
     static const KeyStep KeySteps[];
 
     bool isLookupBox(const QLineEdit *box) const;

@@ -3,6 +3,7 @@
 #include "purchasing/windows/document_key_part.h"
 #include "purchasing/windows/document_window_look.h"
 #include "purchasing/windows/edit_delete_part.h"
+#include "purchasing/windows/key_steps.h"
 
 #include "catalogue/windows/catalogue_window.h"
 #include "platform/keyboard_layout.h"
@@ -48,12 +49,7 @@ using namespace document_look;
 
 void DocumentWindow::focusTo(QWidget *w)
 {
-    if (!w)
-        return;
-    const bool was = m_moving;
-    m_moving = true;
-    w->setFocus(Qt::OtherFocusReason);
-    m_moving = was;
+    focusWhileMoving(w, m_moving);
 }
 
 void DocumentWindow::setBoxColour(QWidget *w, const QColor &colour)

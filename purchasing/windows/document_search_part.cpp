@@ -128,6 +128,17 @@ QWidget *DocumentSearchPart::filterEnterTarget(QWidget *box) const
     return nullptr;
 }
 
+// Every filter emptied without a search of its own, then the family's opening list.
+void DocumentSearchPart::showOpeningList()
+{
+    m_quietFilters = true;
+    for (QLineEdit *filter : filterBoxes())
+        filter->clear();
+    m_c.search.ComboBox10->setCurrentIndex(-1);
+    m_quietFilters = false;
+    showHeaders(openingHeaderList(m_family), true);
+}
+
 void DocumentSearchPart::showHeaders(const Search &search, bool lastCurrent)
 {
     // A new list comes in the statement's order.
@@ -246,12 +257,7 @@ void DocumentSearchPart::Button9Click()
     setSearchPanelShown(true);
     m_window->setWindowTitle(purchase ? QStringLiteral("***  جستجوي فاکتور خريد  ***")
                             : QStringLiteral("***  جستجوي فاکتور برگشت از خريد ***"));
-    m_quietFilters = true;
-    for (QLineEdit *filter : filterBoxes())
-        filter->clear();
-    m_c.search.ComboBox10->setCurrentIndex(-1);
-    m_quietFilters = false;
-    showHeaders(openingHeaderList(m_family), true);
+    showOpeningList();
     m_window->focusTo(fromButton ? m_c.search.Edit23 : m_c.search.Edit15);
 }
 
@@ -483,12 +489,7 @@ void DocumentSearchPart::Button14Click()
         if (m_c.search.ComboBox10->currentIndex() >= 0 || !m_c.search.ComboBox10->currentText().isEmpty())
             m_c.search.ComboBox10->setCurrentIndex(-1);
     } else {
-        m_quietFilters = true;
-        for (QLineEdit *filter : filterBoxes())
-            filter->clear();
-        m_c.search.ComboBox10->setCurrentIndex(-1);
-        m_quietFilters = false;
-        showHeaders(openingHeaderList(m_family), true);
+        showOpeningList();
     }
     headerSelected();
     m_window->focusTo(m_c.search.Edit15);

@@ -46,6 +46,7 @@ public:
     bool searchPanelEscape(QWidget *w);
 
 private:
+    void showOpeningList();
     void filterHeaders(bool withRemarks);
     void workingRowChanged();
 

@@ -47,10 +47,9 @@ TForm5::TForm5(QWidget *parent)
     c.listDisplay = m_ui->DBEdit198;
     c.percentBox = m_ui->MaskEdit13;
     c.search.Edit63 = m_ui->Edit63;
-    c.search.sortButtons = {{m_ui->Button28, QStringLiteral("JAMTOT")}, {m_ui->Button29, QStringLiteral("TARIK1")},
-                     {m_ui->Button30, QStringLiteral("SAAT")},   {m_ui->Button31, QStringLiteral("NUMEOP")},
-                     {m_ui->Button32, QStringLiteral("NUMEFR")}, {m_ui->Button33, QStringLiteral("NUMFAM")},
-                     {m_ui->Button34, QStringLiteral("SHOMAR")}};
+    c.search.sortButtons = headerSortButtons({m_ui->Button28, m_ui->Button29, m_ui->Button30, m_ui->Button31,
+                                              m_ui->Button32, m_ui->Button33, m_ui->Button34},
+                                             QStringLiteral("TARIK1"));
     c.salePrice = m_ui->MaskEdit4;
     c.expiryDate = m_ui->MaskEdit1;
     c.expiryYear = m_ui->ComboBox2;

@@ -27,10 +27,9 @@ TForm19::TForm19(QWidget *parent)
     c.listDisplay = m_ui->DBEdit18;
     c.MaskEdit4 = m_ui->MaskEdit4;
     c.percentBox = m_ui->MaskEdit1;
-    c.search.sortButtons = {{m_ui->Button30, QStringLiteral("JAMTOT")}, {m_ui->Button31, QStringLiteral("TARIKH")},
-                     {m_ui->Button32, QStringLiteral("SAAT")},   {m_ui->Button33, QStringLiteral("NUMEOP")},
-                     {m_ui->Button34, QStringLiteral("NUMEFR")}, {m_ui->Button35, QStringLiteral("NUMFAM")},
-                     {m_ui->Button36, QStringLiteral("SHOMAR")}};
+    c.search.sortButtons = headerSortButtons({m_ui->Button30, m_ui->Button31, m_ui->Button32, m_ui->Button33,
+                                              m_ui->Button34, m_ui->Button35, m_ui->Button36},
+                                             QStringLiteral("TARIKH"));
     c.Panel14 = m_ui->Panel14;
     c.DBGrid4 = m_ui->DBGrid4;
     c.DBEdit36 = m_ui->DBEdit36;

@@ -3,6 +3,7 @@
 #include "purchasing/windows/transfer_lookup_part.h"
 #include "purchasing/windows/transfer_window.h"
 #include "purchasing/windows/transfer_window_look.h"
+#include "purchasing/windows/key_steps.h"
 
 #include "platform/keyboard_layout.h"
 #include "ui_transfer_window.h"
@@ -39,36 +40,17 @@ bool TransferKeyPart::filter(QObject *watched, QEvent *event)
         return false;
     auto *box = qobject_cast<QLineEdit *>(w);
     QComboBox *combo = comboOf(w);
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        const KeyContext e{w, box, combo, key, key->key()};
-        for (const KeyStep step : KeySteps)
-            if ((this->*step)(e))
-                return true;
-        return false;
-    }
-    case QEvent::MouseButtonPress:
-        if (w == m_ui->Panel40 || m_ui->Panel40->isAncestorOf(w))
-            m_ui->Panel40->hide();
-        return false;
-    case QEvent::KeyRelease: {
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        if (isSearchBox(box) && key->key() == Qt::Key_Up && !key->isAutoRepeat()) {
+    return takeKeyPartEvent(
+        event, w, m_ui->Panel40,
+        [&](const QKeyEvent *key) { return firstStepTakes(this, KeySteps, KeyContext{w, box, combo, key, key->key()}); },
+        [&](const QKeyEvent *key) {
+            if (!isSearchBox(box) || key->key() != Qt::Key_Up || key->isAutoRepeat())
+                return false;
             m_window->m_lookup->moveItem(-1);
             return true;
-        }
-        return false;
-    }
-    case QEvent::FocusIn:
-        focusEntered(w, box, combo);
-        return false;
-    case QEvent::FocusOut:
-        focusLeft(w, box, combo, static_cast<const QFocusEvent *>(event)->reason());
-        return false;
-    default:
-        return false;
-    }
+        },
+        [&] { focusEntered(w, box, combo); },
+        [&](Qt::FocusReason reason) { focusLeft(w, box, combo, reason); });
 }
 
 bool TransferKeyPart::isSearchBox(const QLineEdit *box) const

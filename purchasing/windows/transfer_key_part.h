@@ -4,6 +4,7 @@
 // control, or the focus entering or leaving it, does there. A key goes through a table of
 // steps in order; the first step that takes it ends it.
 #include "purchasing/transfer_keys.h"
+#include "purchasing/windows/key_steps.h"
 
 #include <QObject>
 #include <Qt>
@@ -13,8 +14,6 @@ class TForm15;
 }
 class TForm15;
 class QComboBox;
-class QEvent;
-class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -35,7 +34,7 @@ private:
         const QKeyEvent *key;
         int k;
     };
-    using KeyStep = bool (TransferKeyPart::*)(const KeyContext &);
+    using KeyStep = tarvan::purchasing::KeyStepOf<TransferKeyPart, KeyContext>;
     static const KeyStep KeySteps[];
 
     bool isSearchBox(const QLineEdit *box) const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "purchasing/windows/transfer_lookup_part.h"
 #include "purchasing/windows/transfer_window.h"
+#include "purchasing/windows/key_steps.h"
 #include "purchasing/windows/transfer_key_part.h"
 #include "purchasing/windows/transfer_window_look.h"
 
@@ -54,12 +55,7 @@ QColor TForm15::ownColour(QWidget *box) const
 
 void TForm15::focusTo(QWidget *w)
 {
-    if (!w)
-        return;
-    const bool was = m_moving;
-    m_moving = true;
-    w->setFocus(Qt::OtherFocusReason);
-    m_moving = was;
+    focusWhileMoving(w, m_moving);
 }
 
 void TForm15::tellError(const std::exception &e)

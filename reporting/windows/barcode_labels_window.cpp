@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "reporting/windows/report_output.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "shell/windows/window_leaving.h"
 
@@ -117,20 +118,21 @@ void TForm96::Button3Click()
     std::array<bool, LabelPositions> ticked{};
     for (int i = 0; i < LabelPositions; ++i)
         ticked[size_t(i)] = m_positions[size_t(i)]->isChecked();
-    try {
-        writeLabelSheet(m_ui->Edit3->text(), ticked);
-        QString error;
-        const auto report = renderReport(QStringLiteral("C\\BARCOD"), labelSheetData(), &error);
-        if (!report) {
-            Messages::tell(error, Messages::Icon::Error);
-            return;
-        }
-        if (printSink())
-            printSink()(*report);
-        else
-            printReportDirect(*report);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    QString error;
+    std::optional<RenderedReport> report;
+    if (!tellingErrors([&] {
+            writeLabelSheet(m_ui->Edit3->text(), ticked);
+            report = renderReport(QStringLiteral("C\\BARCOD"), labelSheetData(), &error);
+            if (report) {
+                if (printSink())
+                    printSink()(*report);
+                else
+                    printReportDirect(*report);
+            }
+        }))
+        return;
+    if (!report) {
+        Messages::tell(error, Messages::Icon::Error);
         return;
     }
     // The next sheet needs a new Register.

@@ -8,6 +8,8 @@
 #include "platform/keyboard_layout.h"
 #include "shell/windows/entry_focus.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/telling_errors.h"
+#include "shell/windows/told_over.h"
 #include "shell/windows/window_registry.h"
 #include "ui_login_window.h"
 
@@ -110,14 +112,14 @@ void TForm8::Button1Click()
         return;
     }
     SignInResult result;
-    try {
-        if (firstStartPending() && !registerFirstManager())
-            return;
-        result = m_signIn.attempt(m_ui->Edit1->text(), m_ui->Edit2->text());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    bool managerRefused = false;
+    if (!tellingErrors([&] {
+            managerRefused = firstStartPending() && !registerFirstManager();
+            if (!managerRefused)
+                result = m_signIn.attempt(m_ui->Edit1->text(), m_ui->Edit2->text());
+        })
+        || managerRefused)
         return;
-    }
 
     switch (result.status) {
     case SignInStatus::EmptyUserName:
@@ -126,14 +128,10 @@ void TForm8::Button1Click()
     case SignInStatus::Wrong:
     case SignInStatus::AlreadySignedIn:
     case SignInStatus::Delayed:
-        setEnabled(false);
-        Messages::tell(result.message, Messages::Icon::Warning);
-        setEnabled(true);
+        windows::warnOver(this, result.message);
         return;
     case SignInStatus::WrongThirdTime:
-        setEnabled(false);
-        Messages::tell(result.message, Messages::Icon::Warning);
-        setEnabled(true);
+        windows::warnOver(this, result.message);
         Button2Click();
         return;
     case SignInStatus::SignedIn:
@@ -179,17 +177,13 @@ void TForm8::Button3Click()
 void TForm8::Button4Click()
 {
     UserChange change;
-    try {
-        change = changePassword(m_ui->Edit1->text(), m_ui->Edit2->text(), m_ui->DBEdit2->text());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] {
+            change = changePassword(m_ui->Edit1->text(), m_ui->Edit2->text(), m_ui->DBEdit2->text());
+        }))
         return;
-    }
     if (!change.done) {
         if (!change.message.isEmpty()) {
-            setEnabled(false);
-            Messages::tell(change.message, Messages::Icon::Warning);
-            setEnabled(true);
+            windows::warnOver(this, change.message);
         }
         return;
     }

@@ -8,13 +8,14 @@
 #include "platform/settings.h"
 #include "platform/shell_open.h"
 #include "shell/access_code.h"
-#include "shell/clinic_site.h"
 #include "shell/messages.h"
 #include "shell/persian_calendar.h"
 #include "shell/session.h"
 #include "shell/stock_zeroing.h"
 #include "shell/tariff_rules.h"
 #include "shell/windows/clock_warning_window.h"
+#include "shell/windows/main_window_clinic_part.h"
+#include "shell/windows/main_window_work_groups_part.h"
 #include "shell/windows/opener_table.h"
 #include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
@@ -25,11 +26,8 @@
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QMouseEvent>
-#include <QStandardItemModel>
 #include <QTimer>
-#include <QToolButton>
 #include <QUrl>
-#include <algorithm>
 #include <iterator>
 
 using tarvan::Messages;
@@ -149,26 +147,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_ui(std::make_unique<Ui:
                 [this, &entry] { onActionTriggered(m_ui.get()->*entry.text.member, entry.text.name); });
     }
 
-    connect(m_ui->Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
-    connect(m_ui->Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
-    connect(m_ui->Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
-    connect(m_ui->Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
-    connect(m_ui->Button22, &QPushButton::clicked, this, &TForm1::Button22Click);
-    connect(m_ui->Button23, &QPushButton::clicked, this, &TForm1::Button23Click);
-    connect(m_ui->Button24, &QPushButton::clicked, this, &TForm1::Button24Click);
-    connect(m_ui->Button25, &QPushButton::clicked, this, &TForm1::Button25Click);
-    connect(m_ui->Button26, &QPushButton::clicked, this, &TForm1::Button26Click);
-    connect(m_ui->Button27, &QPushButton::clicked, this, &TForm1::Button27Click);
-    connect(m_ui->Button28, &QPushButton::clicked, this, &TForm1::Button28Click);
-    connect(m_ui->Button33, &QPushButton::clicked, this, &TForm1::Button33Click);
-    connect(m_ui->DBNavigator2Prior, &QToolButton::clicked, this, [this] { DBNavigator2Click(-1); });
-    connect(m_ui->DBNavigator2Next, &QToolButton::clicked, this, [this] { DBNavigator2Click(1); });
-    connect(m_ui->DBNavigator2Delete, &QToolButton::clicked, this, &TForm1::DBNavigator2DeleteClick);
-    connect(m_ui->DBNavigator1Prior, &QToolButton::clicked, this, [this] { DBNavigator1Click(-1); });
-    connect(m_ui->DBNavigator1Next, &QToolButton::clicked, this, [this] { DBNavigator1Click(1); });
-    connect(m_ui->DBNavigator3Prior, &QToolButton::clicked, this, [this] { DBNavigator3Click(-1); });
-    connect(m_ui->DBNavigator3Next, &QToolButton::clicked, this, [this] { DBNavigator3Click(1); });
 
+    m_clinicPanel = new tarvan::windows::ClinicPanelPart(this, m_ui.get());
+    m_workGroups = new tarvan::windows::WorkGroupsPart(this, m_ui.get());
     colourWeekDay();
 }
 
@@ -284,7 +265,7 @@ void TForm1::applySiteMode()
     // While the work-group browser is open it keeps the clinic panel's place.
     const bool browsing = !m_ui->Panel4->isHidden();
     m_ui->Panel3->setVisible(site && !browsing);
-    m_panel3Covered = site && browsing;
+    m_workGroups->setClinicPanelCovered(site && browsing);
     for (const NamedControl &button : siteModeButtons)
         (m_ui.get()->*button.member)->setVisible(site);
     // On by default; an installation without the health centre turns it off.
@@ -407,13 +388,7 @@ void TForm1::Edit44DblClick()
 
 bool TForm1::releaseSignIn()
 {
-    try {
-        tarvan::db::SignInLock::release();
-        return true;
-    } catch (const tarvan::db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        return false;
-    }
+    return tarvan::tellingErrors([] { tarvan::db::SignInLock::release(); });
 }
 
 void TForm1::StaticText12Click()
@@ -468,158 +443,6 @@ void TForm1::Label26Click()
     const QString address = tarvan::Settings::value(QStringLiteral("site/vendorWebPage")).toString();
     if (!address.isEmpty())
         tarvan::shellOpen(QUrl(address));
-}
-
-void TForm1::departmentCounter(const QString &entry, const QString &warning, const QString &group)
-{
-    if (!m_ui->CheckBox3->isChecked())
-        return;
-    const Session &session = Session::instance();
-    tarvan::tellingErrors([&] {
-        tarvan::windows::setWorkGroupCounter(QString());
-        const std::optional<QString> code = tarvan::workGroupMemberCode(session.family(), session.firstName(), group);
-        if (!code) {
-            Messages::tell(warning, Messages::Icon::Warning);
-            return;
-        }
-        tarvan::windows::setWorkGroupCounter(*code);
-        tarvan::windows::runOpener(entry);
-    });
-}
-
-void TForm1::Button14Click() { departmentCounter(QStringLiteral("Button14"), tarvan::DentistNotValidated, tarvan::DentistGroup); }
-void TForm1::Button25Click() { departmentCounter(QStringLiteral("Button25"), tarvan::PhysiotherapistNotValidated, tarvan::PhysiotherapyGroup); }
-void TForm1::Button26Click() { departmentCounter(QStringLiteral("Button26"), tarvan::EmergencyOperatorNotValidated, tarvan::EmergencyGroup); }
-void TForm1::Button27Click() { departmentCounter(QStringLiteral("Button27"), tarvan::ImagingOperatorNotValidated, tarvan::ImagingGroup); }
-void TForm1::Button28Click() { departmentCounter(QStringLiteral("Button28"), tarvan::LaboratoryOperatorNotValidated, tarvan::LaboratoryGroup); }
-
-void TForm1::Button12Click()
-{
-    if (m_ui->CheckBox3->isChecked())
-        tarvan::windows::runOpener(QStringLiteral("Button12"));
-}
-
-void TForm1::Button16Click()
-{
-    if (m_ui->CheckBox3->isChecked())
-        tarvan::windows::runOpener(QStringLiteral("Button16"));
-}
-
-void TForm1::Button20Click()
-{
-    if (m_ui->CheckBox3->isChecked())
-        tarvan::windows::runOpener(QStringLiteral("Button20"));
-}
-
-void TForm1::Button22Click()
-{
-    if (m_ui->CheckBox3->isChecked())
-        tarvan::windows::runOpener(QStringLiteral("Button22"));
-}
-
-void TForm1::Button23Click()
-{
-    if (m_ui->CheckBox3->isChecked())
-        tarvan::windows::runOpener(QStringLiteral("Button23"));
-}
-
-void TForm1::Button24Click()
-{
-    if (!m_ui->CheckBox3->isChecked())
-        return;
-    // The browser stands where the clinic panel stood, beside the function keys.
-    m_panel3Covered = !m_ui->Panel3->isHidden();
-    m_ui->Panel3->setVisible(false);
-    m_ui->Panel4->setVisible(true);
-    reloadWorkGroups(0);
-    tarvan::tellingErrors([this] {
-        m_userNames.clear();
-        for (const tarvan::UserNames &n : tarvan::userNamesForBrowser())
-            m_userNames.append({n.family, n.firstName});
-        m_userRow = 0;
-        m_groupNames = tarvan::workGroupNames();
-        m_groupRow = 0;
-    });
-    showUserRow();
-    showGroupRow();
-}
-
-void TForm1::reloadWorkGroups(int row)
-{
-    if (!m_workGroups) {
-        m_workGroups = new QStandardItemModel(0, 4, this);
-        m_workGroups->setHorizontalHeaderLabels({QString(), QStringLiteral("گروه کاري"), QStringLiteral("نام"),
-                                                 QStringLiteral("نام خانوادگي")});
-        m_ui->DBGrid1->setModel(m_workGroups);
-        m_ui->DBGrid1->hideColumn(0);
-    }
-    m_workGroups->removeRows(0, m_workGroups->rowCount());
-    tarvan::tellingErrors([this] {
-        for (const tarvan::WorkGroupMember &m : tarvan::workGroupMembers())
-            m_workGroups->appendRow({new QStandardItem(QString::number(m.key)), new QStandardItem(m.group),
-                                     new QStandardItem(m.name), new QStandardItem(m.familyName)});
-    });
-    const int rows = m_workGroups->rowCount();
-    if (rows > 0)
-        m_ui->DBGrid1->setCurrentIndex(m_workGroups->index(std::clamp(row, 0, rows - 1), 1));
-}
-
-void TForm1::DBNavigator2Click(int step)
-{
-    if (!m_workGroups || m_workGroups->rowCount() == 0)
-        return;
-    const int current = m_ui->DBGrid1->currentIndex().isValid() ? m_ui->DBGrid1->currentIndex().row() : 0;
-    m_ui->DBGrid1->setCurrentIndex(m_workGroups->index(std::clamp(current + step, 0, m_workGroups->rowCount() - 1), 1));
-}
-
-void TForm1::DBNavigator2DeleteClick()
-{
-    if (!m_workGroups || !m_ui->DBGrid1->currentIndex().isValid())
-        return;
-    const int row = m_ui->DBGrid1->currentIndex().row();
-    const qint64 key = m_workGroups->item(row, 0)->text().toLongLong();
-    if (!Messages::ask(tarvan::DeleteWorkGroupMemberQuestion))
-        return;
-    tarvan::tellingErrors([key] { tarvan::deleteWorkGroupMember(key); });
-    reloadWorkGroups(row);
-}
-
-void TForm1::DBNavigator1Click(int step)
-{
-    if (m_userNames.isEmpty())
-        return;
-    m_userRow = std::clamp(m_userRow + step, 0, int(m_userNames.size()) - 1);
-    showUserRow();
-}
-
-void TForm1::DBNavigator3Click(int step)
-{
-    if (m_groupNames.isEmpty())
-        return;
-    m_groupRow = std::clamp(m_groupRow + step, 0, int(m_groupNames.size()) - 1);
-    showGroupRow();
-}
-
-void TForm1::showUserRow()
-{
-    const bool any = m_userRow < m_userNames.size();
-    m_ui->DBEdit8->setText(any ? m_userNames.at(m_userRow).first : QString());
-    m_ui->DBEdit9->setText(any ? m_userNames.at(m_userRow).second : QString());
-}
-
-void TForm1::showGroupRow()
-{
-    m_ui->DBEdit12->setText(m_groupRow < m_groupNames.size() ? m_groupNames.at(m_groupRow) : QString());
-}
-
-void TForm1::Button33Click()
-{
-    m_ui->Panel4->setVisible(false);
-    if (m_panel3Covered)
-        m_ui->Panel3->setVisible(true);
-    m_panel3Covered = false;
-    if (m_workGroups)
-        m_workGroups->removeRows(0, m_workGroups->rowCount());
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

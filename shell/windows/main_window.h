@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QMainWindow>
-#include <QList>
-#include <QPair>
 #include <QSet>
-#include <QStringList>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class QStandardItemModel;
-
 namespace Ui {
 class TForm1;
+}
+namespace tarvan::windows {
+class ClinicPanelPart;
+class WorkGroupsPart;
 }
 
 // The main window: shows the session (pharmacy, today, week day, clock, operator, tariff
 // flag), opens the work windows from its function-key menu and holds the clinic site's
-// configuration panel.
+// configuration panel, whose buttons (ClinicPanelPart) and work-group browser
+// (WorkGroupsPart) are parts of their own.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -27,6 +27,8 @@ public:
     ~TForm1() override;
 
     Ui::TForm1 *ui() const { return m_ui.get(); }
+    tarvan::windows::ClinicPanelPart *clinicPanel() const { return m_clinicPanel; }
+    tarvan::windows::WorkGroupsPart *workGroups() const { return m_workGroups; }
 
     // Shows the login window while no one has signed in; null shows nothing.
     static void setLoginWindowOpener(std::function<void()> opener);
@@ -55,23 +57,6 @@ public slots:
     void StaticText12Click();
     void Label25Click();
     void Label26Click();
-    void Button14Click();
-    void Button25Click();
-    void Button26Click();
-    void Button27Click();
-    void Button28Click();
-    void Button16Click();
-    void Button12Click();
-    void Button20Click();
-    void Button22Click();
-    void Button23Click();
-    void Button24Click();
-    void Button33Click();
-    // The work-group browser's navigators: members (with deletion), users and groups.
-    void DBNavigator2Click(int step);
-    void DBNavigator2DeleteClick();
-    void DBNavigator1Click(int step);
-    void DBNavigator3Click(int step);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -89,23 +74,13 @@ private:
     // Opens the window of a menu entry, known by its static text, while that is enabled.
     void runEntry(const QWidget *text, const QString &entry);
     void onActionTriggered(const QWidget *text, const QString &entry);
-    void departmentCounter(const QString &entry, const QString &warning, const QString &group);
     bool releaseSignIn();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     bool m_loginRequested = false;
     bool m_exiting = false;
-    // The clinic panel was on show when the work-group browser took its place.
-    bool m_panel3Covered = false;
-    void reloadWorkGroups(int row);
-    void showUserRow();
-    void showGroupRow();
-
-    QStandardItemModel *m_workGroups = nullptr;
-    QList<QPair<QString, QString>> m_userNames;
-    int m_userRow = 0;
-    QStringList m_groupNames;
-    int m_groupRow = 0;
+    tarvan::windows::ClinicPanelPart *m_clinicPanel;
+    tarvan::windows::WorkGroupsPart *m_workGroups;
 };
 
 // The single main window, created on first use.

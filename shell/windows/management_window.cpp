@@ -17,6 +17,8 @@
 #include "shell/users.h"
 #include "shell/windows/entry_focus.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/telling_errors.h"
+#include "shell/windows/told_over.h"
 #include "shell/windows/window_registry.h"
 #include "ui_management_window.h"
 #include "ui_zero_stock_question.h"
@@ -49,11 +51,6 @@ const QString CodeNotSetText = QStringLiteral("کد دسترسي ثبت نشده
 
 // Columns of the users list, right to left; no password column.
 enum UserColumn { FamilyCol, NameCol, UserNameCol, JobCodeCol, IdCol, ColumnCount };
-
-void tellError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
 
 // The audit reports: the selector each button leaves for the viewer (the reception's
 // reports have no template).
@@ -191,11 +188,7 @@ TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
     groupGrid->setModel(m_workGroups);
     auto showDoctor = [this](int row) {
         QList<ClinicDoctor> doctors;
-        try {
-            doctors = clinicDoctors();
-        } catch (const db::DbError &e) {
-            tellError(e);
-        }
+        tellingErrors([&] { doctors = clinicDoctors(); });
         m_doctor = row >= 0 && row < doctors.size() ? row : (doctors.isEmpty() ? -1 : int(doctors.size()) - 1);
         const ClinicDoctor d = m_doctor >= 0 ? doctors.at(m_doctor) : ClinicDoctor{};
         m_ui->DBEdit1->setText(d.firstName);
@@ -223,17 +216,12 @@ TForm54::TForm54(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::T
         const int r = groupGrid->currentIndex().row();
         if (r < 0)
             return;
-        setEnabled(false);
-        const bool yes = Messages::ask(DeleteQuestion, DeleteYes, DeleteNo);
-        setEnabled(true);
-        if (!yes)
+        if (!windows::askOver(this, DeleteQuestion, DeleteYes, DeleteNo))
             return;
-        try {
+        tellingErrors([&] {
             deleteWorkGroupMember(m_workGroups->item(r, 0)->data(Qt::UserRole).toLongLong());
             reloadWorkGroups();
-        } catch (const db::DbError &e) {
-            tellError(e);
-        }
+        });
     });
     connect(m_ui->Button32, &QPushButton::clicked, this, &TForm54::Button32Click);
     connect(m_ui->Button31, &QPushButton::clicked, this, &TForm54::Button31Click);
@@ -256,12 +244,10 @@ TForm54::~TForm54() = default;
 void TForm54::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    try {
+    tellingErrors([&] {
         loadOptions();
         reloadUsers();
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 void TForm54::loadOptions()
@@ -279,11 +265,7 @@ void TForm54::optionToggled(int index, bool on)
     if (m_loadingOptions)
         return;
     const ManagementOption &o = managementOptions().at(index);
-    try {
-        Options::instance().set(o.table, o.column, on);
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    tellingErrors([&] { Options::instance().set(o.table, o.column, on); });
 }
 
 void TForm54::reloadUsers()
@@ -321,21 +303,17 @@ void TForm54::Button13Click()
     row.userName = m_ui->Edit3->text();
     row.family = m_ui->Edit4->text();
     row.name = m_ui->Edit5->text();
-    try {
+    tellingErrors([&] {
         const UserChange change = registerUser(row, m_ui->Edit2->text());
         if (change.done) {
             for (QLineEdit *e : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5})
                 e->clear();
             Button14Click();
         } else if (!change.message.isEmpty()) {
-            setEnabled(false);
-            Messages::tell(change.message, Messages::Icon::Warning);
-            setEnabled(true);
+            windows::warnOver(this, change.message);
         }
         reloadUsers();
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 void TForm54::Button14Click()
@@ -367,13 +345,11 @@ void TForm54::Button12Click()
     row.userName = m_users->item(r, UserNameCol)->text();
     row.jobCode = m_users->item(r, JobCodeCol)->text();
     row.id = m_users->item(r, IdCol)->text();
-    try {
+    tellingErrors([&] {
         const UserChange change = updateUser(row);
         if (!change.done) {
             if (!change.message.isEmpty()) {
-                setEnabled(false);
-                Messages::tell(change.message, Messages::Icon::Warning);
-                setEnabled(true);
+                windows::warnOver(this, change.message);
             }
             return;
         }
@@ -381,9 +357,7 @@ void TForm54::Button12Click()
             setUserPassword(row.id, m_ui->Edit2->text());
             m_ui->Edit2->clear();
         }
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 void TForm54::Button5Click()
@@ -392,11 +366,9 @@ void TForm54::Button5Click()
     m_ui->Button5->hide();
     showBottomButtons(true);
     m_ui->DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    try {
+    tellingErrors([&] {
         reloadUsers(); // unsaved edits are dropped
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 void TForm54::Button6Click()
@@ -404,19 +376,14 @@ void TForm54::Button6Click()
     const int r = m_ui->DBGrid1->currentIndex().row();
     if (r < 0)
         return;
-    setEnabled(false);
-    const bool yes = Messages::ask(DeleteQuestion, DeleteYes, DeleteNo);
-    setEnabled(true);
-    if (!yes)
+    if (!windows::askOver(this, DeleteQuestion, DeleteYes, DeleteNo))
         return;
-    try {
+    tellingErrors([&] {
         const UserChange change = deleteUser(m_users->item(r, IdCol)->text(), Session::instance().userId());
         if (!change.message.isEmpty())
             Messages::tell(change.message, Messages::Icon::Warning);
         reloadUsers();
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 void TForm54::Button3Click()
@@ -437,24 +404,20 @@ void TForm54::Button7Click()
 {
     if (m_ui->Edit6->text().isEmpty())
         return;
-    try {
+    tellingErrors([&] {
         setManagementAccessCode(m_ui->Edit6->text());
         m_ui->Edit6->clear();
         Button8Click();
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 // The stored code is never shown; the panel says only whether one is set.
 void TForm54::Button8Click()
 {
-    try {
+    tellingErrors([&] {
         const bool set = accessCodeIsSet();
         m_ui->Label10->setText(set ? CodeSetText : CodeNotSetText);
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 void TForm54::Button16Click()
@@ -521,13 +484,11 @@ void TForm54::Button26Click()
 void TForm54::reloadZeroingLog()
 {
     m_zeroLog->removeRows(0, m_zeroLog->rowCount());
-    try {
+    tellingErrors([&] {
         for (const ZeroingLogRow &r : zeroingLog())
             m_zeroLog->appendRow({new QStandardItem(r.operatorLabel), new QStandardItem(r.persianDate),
                                   new QStandardItem(r.clockText)});
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
     auto *grid = m_ui->DBGrid2;
     if (m_zeroLog->rowCount() > 0)
         grid->setCurrentIndex(m_zeroLog->index(m_zeroLog->rowCount() - 1, 0));
@@ -554,21 +515,13 @@ void TForm54::Edit8Change()
 void TForm54::Edit8Enter()
 {
     bool right = false;
-    try {
-        right = maintenanceCodeMatches(m_ui->Edit8->text());
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    tellingErrors([&] { right = maintenanceCodeMatches(m_ui->Edit8->text()); });
     m_ui->Button23->setEnabled(right);
 }
 
 void TForm54::Button23Click()
 {
-    try {
-        deactivateItemsWithoutStock();
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    tellingErrors([&] { deactivateItemsWithoutStock(); });
 }
 
 // The viewer either shows the selector's template or says that there is none; it never falls
@@ -578,13 +531,11 @@ void TForm54::auditReport(const QString &selector)
     auto *edit7 = m_ui->Edit7;
     edit7->setText(selector);
     reporting::ReportData data;
-    try {
+    tellingErrors([&] {
         data.rows = auditRows(selector);
         windows::showReport({reporting::Viewer::Prescription, QStringLiteral("TForm54"), QStringLiteral("Edit7"), selector, {}},
                               data);
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
     edit7->clear();
 }
 
@@ -594,12 +545,10 @@ void TForm54::Button30Click()
         return;
     m_ui->Panel5->hide();
     m_ui->Panel6->show();
-    try {
+    tellingErrors([&] {
         reloadUsers();
         reloadWorkGroups();
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 void TForm54::Button32Click()
@@ -607,12 +556,10 @@ void TForm54::Button32Click()
     const ClinicDoctor doctor{m_ui->DBEdit1->text(), m_ui->DBEdit2->text(), m_ui->DBEdit3->text(), m_ui->DBEdit4->text()};
     const int r = m_ui->DBGrid1->currentIndex().row();
     const QString jobCode = r >= 0 ? m_users->item(r, JobCodeCol)->text() : QString();
-    try {
+    tellingErrors([&] {
         if (registerWorkGroupMember(doctor, jobCode))
             reloadWorkGroups();
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 void TForm54::Button31Click()
@@ -681,7 +628,7 @@ void TForm28::zero(int kind)
                   session.persianDate(), session.clockText());
     } catch (const db::DbError &e) {
         m_progress->hide();
-        tellError(e);
+        tellDbError(e);
         return;
     }
     m_progress->setValue(m_progress->maximum());

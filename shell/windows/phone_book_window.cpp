@@ -9,6 +9,7 @@
 #include "shell/phone_book.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/window_registry.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/text_width_delegate.h"
 #include "ui_phone_book_window.h"
 #include "shell/windows/window_leaving.h"
@@ -37,11 +38,6 @@ QStringList columnTitles()
             QStringLiteral("نام شرکت.اداره..."), QStringLiteral("شماره تلفن1"),
             QStringLiteral("شماره تلفن2"),    QStringLiteral("شماره فکس"),
             QStringLiteral("شماره تلفن همراه"), QStringLiteral("آدرس پست الکترونيک")};
-}
-
-void tellError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
 }
 
 } // namespace
@@ -120,7 +116,7 @@ void TForm52::fill(const QStringList &filters)
     m_filling = true;
     m_model->removeRows(0, m_model->rowCount());
     m_editRow = -1;
-    try {
+    tellingErrors([&] {
         const int columns = m_model->columnCount();
         for (const PhoneBookRow &found : phoneBookRows(filters)) {
             QList<QStandardItem *> row;
@@ -132,9 +128,7 @@ void TForm52::fill(const QStringList &filters)
             row.first()->setData(found.key, Qt::UserRole);
             m_model->appendRow(row);
         }
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
     m_filling = false;
     setEditing(-1);
 }
@@ -206,7 +200,7 @@ void TForm52::navPost()
     for (int c = 0; c < m_model->columnCount(); ++c)
         values << foldInput(m_model->item(m_editRow, c)->text());
     const int row = m_editRow;
-    try {
+    tellingErrors([&] {
         const qint64 key = rowKey(row);
         if (key == 0)
             m_model->item(row, 0)->setData(addPhoneBookRow(values), Qt::UserRole);
@@ -215,9 +209,7 @@ void TForm52::navPost()
         for (int c = 0; c < m_model->columnCount(); ++c)
             m_model->item(row, c)->setText(values.at(c));
         setEditing(-1);
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 void TForm52::navCancel()
@@ -239,13 +231,11 @@ void TForm52::navDelete()
         return;
     if (!Messages::ask(DeleteQuestion, QStringLiteral("بله"), QStringLiteral("خير")))
         return;
-    try {
+    tellingErrors([&] {
         if (rowKey(r) != 0)
             deletePhoneBookRow(rowKey(r));
         m_model->removeRow(r);
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    });
 }
 
 void TForm52::navRefresh()

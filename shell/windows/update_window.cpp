@@ -5,6 +5,7 @@
 #include "shell/messages.h"
 #include "shell/price_notices.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_update_window.h"
 #include "ui_updater_window.h"
@@ -128,17 +129,15 @@ void TForm130::Button6Click()
 void TForm130::Button4Click()
 {
     m_prices->removeRows(0, m_prices->rowCount());
-    try {
-        for (const QStringList &notice : priceNotices()) {
-            QList<QStandardItem *> row;
-            for (const QString &text : notice)
-                row << new QStandardItem(text);
-            m_prices->appendRow(row);
-        }
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] {
+            for (const QStringList &notice : priceNotices()) {
+                QList<QStandardItem *> row;
+                for (const QString &text : notice)
+                    row << new QStandardItem(text);
+                m_prices->appendRow(row);
+            }
+        }))
         return;
-    }
     m_pricePanel->show();
 }
 

@@ -16,6 +16,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/main_window_clinic_part.h"
 #include "app/windows/openers.h"
 #include "test_helpers.h"
 #include "test_registry.h"
@@ -229,8 +230,8 @@ private slots:
         Session::instance().loadInstallationSettings();
         Form1()->FormShow();
         QVERIFY(!reachable(deskButton));
-        Form1()->Button20Click();
-        Form1()->Button22Click();
+        Form1()->clinicPanel()->Button20Click();
+        Form1()->clinicPanel()->Button22Click();
         settle();
         QVERIFY(!w->isVisible());
         QVERIFY(!Form111()->isVisible());

@@ -13,6 +13,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/main_window_clinic_part.h"
 #include "app/windows/openers.h"
 #include "test_helpers.h"
 #include "test_registry.h"
@@ -538,7 +539,7 @@ private slots:
 
         showMain(false, u"21"_s);
         QVERIFY(button()->isHidden());
-        Form1()->Button23Click(); // the handler itself does nothing without the site mode
+        Form1()->clinicPanel()->Button23Click(); // the handler itself does nothing without the site mode
         QVERIFY(!Form114()->isVisible());
     }
 };

@@ -5,6 +5,7 @@
 #include "shell/job_rights.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/main_window_clinic_part.h"
 #include "app/windows/openers.h"
 #include "test_helpers.h"
 #include "test_registry.h"
@@ -83,7 +84,7 @@ private slots:
 
         showMain(false, QStringLiteral("1"));
         QVERIFY(button()->isHidden());
-        Form1()->Button12Click(); // the handler itself does nothing without the site mode
+        Form1()->clinicPanel()->Button12Click(); // the handler itself does nothing without the site mode
         QVERIFY(!Form97()->isVisible());
     }
 };
