@@ -7,6 +7,7 @@
 #include "db/quantity.h"
 #include "db/row_reader.h"
 #include "db/statement_cache.h"
+#include "db/transaction.h"
 #include "db/typed_number.h"
 #include "insurers/markup_text.h"
 #include "insurers/plan_names.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -53,10 +55,7 @@ public:
     }
     void text(QStringView value)
     {
-        const bool plain = std::all_of(value.cbegin(), value.cend(), [](QChar c) {
-            const char16_t u = c.unicode();
-            return u >= 0x20 && u < 0x7F && u != '&' && u != '<' && u != '>' && u != '"';
-        });
+        const bool plain = std::all_of(value.cbegin(), value.cend(), [](QChar c) { return isPlain(c.unicode()); });
         if (plain) {
             char *out = place(value.size());
             for (const QChar c : value)
@@ -67,6 +66,40 @@ public:
             return;
         if (const std::optional<QByteArray> encoded = encodeCp1256(markupText(value.toString()), &m_error))
             raw(*encoded);
+    }
+    // A column of the row being read, written as text; at most `most` characters of it when
+    // not negative. Plain ASCII goes from the engine's bytes straight in.
+    void textAt(const db::RowReader &row, int column, qsizetype most = -1)
+    {
+        if (const std::optional<QByteArrayView> bytes = row.utf8(column)) {
+            if (std::all_of(bytes->cbegin(), bytes->cend(), [](char c) { return isPlain(char16_t(uchar(c))); })) {
+                raw(most < 0 ? *bytes : bytes->first(qMin(most, bytes->size())));
+                return;
+            }
+            const QString value = QString::fromUtf8(*bytes);
+            text(most < 0 ? QStringView(value) : QStringView(value).left(most));
+            return;
+        }
+        const QString value = row.text(column);
+        text(most < 0 ? QStringView(value) : QStringView(value).left(most));
+    }
+    // A column as shown(), whole numbers and texts read without a QVariant.
+    void shownAt(const db::RowReader &row, int column)
+    {
+        if (const std::optional<qint64> n = row.integer(column))
+            number(*n);
+        else if (row.utf8(column))
+            textAt(row, column);
+        else
+            shown(row.value(column));
+    }
+    // A column as quantity(); a whole number is written as it is either way.
+    void quantityAt(const db::RowReader &row, int column, QByteArrayView separator)
+    {
+        if (const std::optional<qint64> n = row.integer(column))
+            number(*n);
+        else
+            quantity(row.value(column), separator);
     }
     // A stored value as the box of its column shows it: whole numbers as they are, reals as
     // their whole number, NULL as nothing.
@@ -107,16 +140,18 @@ public:
     template <typename Value>
     void element(std::string_view tag, const Value &value)
     {
-        raw("<");
-        raw(tag);
-        raw(">");
+        open(tag);
         if constexpr (std::is_integral_v<Value>)
             number(value);
         else
             text(value);
-        raw("</");
-        raw(tag);
-        raw(">");
+        close(tag);
+    }
+    void elementAt(std::string_view tag, const db::RowReader &row, int column, qsizetype most)
+    {
+        open(tag);
+        textAt(row, column, most);
+        close(tag);
     }
     void feeRecord(std::string_view code, qint64 fee, qint64 organisation, qint64 patient)
     {
@@ -154,6 +189,21 @@ public:
     }
 
 private:
+    void open(std::string_view tag)
+    {
+        raw("<");
+        raw(tag);
+        raw(">");
+    }
+    void close(std::string_view tag)
+    {
+        raw("</");
+        raw(tag);
+        raw(">");
+    }
+    // Characters written as they are: printable ASCII that is no markup.
+    static bool isPlain(char16_t u) { return u >= 0x20 && u < 0x7F && u != '&' && u != '<' && u != '>' && u != '"'; }
+
     char *place(qsizetype n)
     {
         if (m_size + n > m_out.size())
@@ -264,6 +314,21 @@ QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList 
         .arg(postgres ? QStringLiteral("l") : QStringLiteral("d"), joined);
 }
 
+// A whole-number column (a key, a count), read without a QVariant where the engine holds
+// it as one.
+qint64 wholeAt(const db::RowReader &row, int column)
+{
+    const std::optional<qint64> n = row.integer(column);
+    return n ? *n : row.value(column).toLongLong();
+}
+
+// An amount column as storedRialsOrZero() reads it.
+qint64 rialsAt(const db::RowReader &row, int column)
+{
+    const std::optional<qint64> n = row.integer(column);
+    return n ? *n : storedRialsOrZero(row.value(column)).value();
+}
+
 // Where the columns of prescriptionsWithLinesSql stand.
 enum Column {
     cNumber, cVisit, cRegistration, cValidity, cInsuranceNumber, cPage, cCouncil, cTotal, cPatient, cOrganisation,
@@ -325,7 +390,16 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             return file;
         }
     }
-    const qint64 threshold = storedRialsOrZero(db::scalarCached(QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1"))).value();
+    // PostgreSQL compiles a statement it estimates as costly to machine code before running
+    // it, at every run: for the month's lines, estimated far above what they cost, that took
+    // a third of the file's time. The month is read with that off, turned off with the
+    // threshold's read in a transaction whose end restores it.
+    std::optional<db::Transaction> withoutCompiling;
+    if (db::Database::dialect() == db::Dialect::PostgreSQL)
+        withoutCompiling.emplace();
+    const qint64 threshold = storedRialsOrZero(db::scalarCached(
+        withoutCompiling ? QStringLiteral("SELECT (SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1), set_config('jit', 'off', true)")
+                         : QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1"))).value();
     const std::optional<QByteArray> separator = encodeCp1256(markupText(request.decimalSeparator), &file.error);
     if (!separator) {
         file.error = QStringLiteral("فايل گزارش بيمه ثبت نشد: ") + file.error;
@@ -333,7 +407,8 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     }
 
     // The month is read in three statements (threshold, the prescriptions' patients, the
-    // prescriptions with their lines), whatever its size.
+    // prescriptions with their lines), whatever its size; on PostgreSQL inside the
+    // transaction begun above.
     const QHash<QString, QList<RegistryRow>> registry = registryOfSelection(sel);
     QVariantList params;
     db::RowReader rows = db::readCached(prescriptionsWithLinesSql(sel, params), params);
@@ -363,7 +438,7 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             progress(sequence, 0);
     };
     while (rows.next()) {
-        const qint64 number = rows.value(cNumber).toLongLong();
+        const qint64 number = wholeAt(rows, cNumber);
         if (sequence == 0 || number != current) {
             if (sequence > 0)
                 closePrescription();
@@ -371,11 +446,11 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
                 break;
             ++sequence;
             current = number;
-            qint64 total = storedRialsOrZero(rows.value(cTotal)).value();
-            qint64 patient = storedRialsOrZero(rows.value(cPatient)).value();
-            qint64 organisation = storedRialsOrZero(rows.value(cOrganisation)).value();
-            fee = storedRialsOrZero(rows.value(cFee)).value();
-            patientZero = !rows.isNull(cPatient) && rows.value(cPatient).toLongLong() == 0;
+            qint64 total = rialsAt(rows, cTotal);
+            qint64 patient = rialsAt(rows, cPatient);
+            qint64 organisation = rialsAt(rows, cOrganisation);
+            fee = rialsAt(rows, cFee);
+            patientZero = !rows.isNull(cPatient) && wholeAt(rows, cPatient) == 0;
             if (request.veteranFee) {
                 if (patientZero) {
                     total += fee;
@@ -392,14 +467,14 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             const QString insuranceNumber = rows.text(cInsuranceNumber);
             body.raw("<X>\r\n<PH>\r\n");
             body.element("SQ", qint64(sequence));
-            body.element("ND", QStringView(rows.text(cVisit)).left(8));
-            body.element("RD", QStringView(rows.text(cRegistration)).left(8));
-            body.element("VD", QStringView(rows.text(cValidity)).left(8));
+            body.elementAt("ND", rows, cVisit, 8);
+            body.elementAt("RD", rows, cRegistration, 8);
+            body.elementAt("VD", rows, cValidity, 8);
             body.element("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())));
             body.element("PT", request.plan.insuranceType);
             body.element("SN", insuranceNumber);
             body.raw("<RN>");
-            body.shown(rows.value(cPage));
+            body.shownAt(rows, cPage);
             body.raw("</RN>");
             body.element("PC", claimPrescriberNumber(sel.plan, rows.text(cCouncil)));
             if (!request.councilNumber.isEmpty())
@@ -413,7 +488,7 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             continue; // no insured line
         body.raw("<MH><MG>");
         if (!rows.isNull(cItem)) {
-            const qint64 item = rows.value(cItem).toLongLong();
+            const qint64 item = wholeAt(rows, cItem);
             auto code = genericCodes.constFind(item);
             if (code == genericCodes.cend()) {
                 ClaimWriter written;
@@ -427,17 +502,19 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             body.raw(*code);
         }
         body.raw("</MG><MD>");
-        body.quantity(rows.value(cPrescribed), *separator);
+        body.quantityAt(rows, cPrescribed, *separator);
         body.raw("</MD><MR>");
-        body.quantity(rows.value(cCount), *separator);
+        body.quantityAt(rows, cCount, *separator);
         body.raw("</MR><MP>");
-        body.shown(rows.value(cLineTotal));
+        body.shownAt(rows, cLineTotal);
         body.raw("</MP><MI>");
-        body.shown(rows.value(cLineOrganisation));
+        body.shownAt(rows, cLineOrganisation);
         body.raw("</MI><MS>");
-        body.shown(rows.value(cLinePatient));
+        body.shownAt(rows, cLinePatient);
         body.raw("</MS></MH>\r\n");
     }
+    if (withoutCompiling)
+        withoutCompiling->commit();
     if (sequence > 0 && body.error().isEmpty())
         closePrescription();
     if (!body.error().isEmpty()) {
