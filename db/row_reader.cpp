@@ -563,8 +563,11 @@ QString RowReader::text(int column) const
 {
     if (m_query)
         return m_query->value(column).toString();
-    if (m_server)
+    if (m_server) {
+        if (const std::optional<QByteArrayView> bytes = utf8(column))
+            return QString::fromUtf8(*bytes);
         return value(column).toString();
+    }
     sqlite3_stmt *s = m_native->statement;
     switch (sqlite3_column_type(s, column)) {
     case SQLITE_TEXT: {
@@ -584,14 +587,22 @@ std::optional<qint64> RowReader::integer(int column) const
             || PQgetisnull(r.result, r.row, column))
             return std::nullopt;
         const int type = r.types[std::size_t(column)];
-        if (type != QMetaType::Int && type != QMetaType::LongLong)
+        if (type != QMetaType::Int && type != QMetaType::LongLong && type != QMetaType::Double)
             return std::nullopt;
         const char *text = PQgetvalue(r.result, r.row, column);
         const char *end = text + PQgetlength(r.result, r.row, column);
         qint64 n = 0;
         // A number beyond the signed range goes the way value() takes it.
-        const auto [at, error] = std::from_chars(text, end, n);
-        if (error != std::errc() || at != end)
+        auto [at, error] = std::from_chars(text, end, n);
+        if (error != std::errc())
+            return std::nullopt;
+        // A numeric column's whole value comes with its zero decimals ("2.00").
+        if (type == QMetaType::Double && at != end && *at == '.') {
+            ++at;
+            while (at != end && *at == '0')
+                ++at;
+        }
+        if (at != end)
             return std::nullopt;
         return n;
     }

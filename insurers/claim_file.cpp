@@ -286,9 +286,12 @@ QHash<QString, QList<RegistryRow>> registryOfSelection(const ClaimSelection &sel
 // columns NULL. The selection's index yields the prescriptions in that order and the lines'
 // index each prescription's lines in line order, so nothing is sorted (the keys after the
 // unique number change no order; they show SQLite that its index already gives it). One
-// statement reads one state of the month. PostgreSQL is told to read each prescription's lines by the index
-// (a lateral join): left to itself it would read every line of every month and sort the
-// month's lines, which costs several times as much.
+// statement reads one state of the month. PostgreSQL is told to read each prescription's
+// lines by the index (a lateral join): left to itself it would read every line of every
+// month and sort the month's lines, which costs several times as much. The lateral join
+// hands each prescription's lines on in their own order, so the month is ordered there by
+// the prescriptions alone: naming the lines' keys as well made it sort every
+// prescription's lines again, which took as long as reading them.
 QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList &params)
 {
     const QString condition = claimSelectionCondition(selection, params);
@@ -309,9 +312,9 @@ QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList 
     return QStringLiteral("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", "
                           "p.\"NUNZAM\", p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", "
                           "l.\"COD1\", %1.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" "
-                          "FROM %2 ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\", "
-                          "l.\"RADEF\", l.\"PRIMAR\"")
-        .arg(postgres ? QStringLiteral("l") : QStringLiteral("d"), joined);
+                          "FROM %2 ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"%3")
+        .arg(postgres ? QStringLiteral("l") : QStringLiteral("d"), joined,
+             postgres ? QString() : QStringLiteral(", l.\"RADEF\", l.\"PRIMAR\""));
 }
 
 // A whole-number column (a key, a count), read without a QVariant where the engine holds

@@ -129,7 +129,8 @@ inline std::string bareClaimFile(BareConnection &c)
         out << "<MH><MG>" << (fee < threshold ? "66668" : "66669") << "</MG><MD>1</MD><MR>1</MR><MP>" << fee
             << "</MP><MI>" << fee * 90 / 100 << "</MI><MS>" << fee * 10 / 100 << "</MS></MH>\r\n</BY>\r\n</X>\r\n";
     };
-    // PostgreSQL reads each prescription's lines by the lines' index, as the program has it do.
+    // PostgreSQL reads each prescription's lines by the lines' index and orders the month by
+    // the prescriptions alone, as the program has it do.
     const std::string prescriptions = "(SELECT \"PRIMAR\", \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", "
                                       "\"TARIAT\", \"NUMBEM\", \"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", "
                                       "\"HAGHFA\" FROM \"C2\" WHERE " + where + ") p";
@@ -144,7 +145,7 @@ inline std::string bareClaimFile(BareConnection &c)
           "p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", l.\"COD1\", "
               + std::string(c.postgres() ? "l" : "d") + ".\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", "
               "l.\"SAHMSA\", l.\"SAHMBE\" FROM " + joined + " ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", "
-              "p.\"NOEFRO\", p.\"PRIMAR\", l.\"RADEF\", l.\"PRIMAR\"",
+              "p.\"NOEFRO\", p.\"PRIMAR\"" + (c.postgres() ? "" : ", l.\"RADEF\", l.\"PRIMAR\""),
           params, [&](const Row &r) {
               if (sequence == 0 || r.integer(0) != current) {
                   if (sequence > 0)

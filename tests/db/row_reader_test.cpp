@@ -96,6 +96,23 @@ private slots:
         QVERIFY(!read.next());
     }
 
+    // A decimal column's whole value reads as a whole number on either engine, and one with
+    // a fraction does not.
+    void wholeDecimals_data() { test::addEngineRows(); }
+    void wholeDecimals()
+    {
+        DbFixture fixture(test::engineFromData());
+        fill();
+        db::exec(QStringLiteral("UPDATE \"ROWS_T\" SET \"M\" = ? WHERE \"K\" = 2"), {-40.0});
+        db::RowReader read = db::readCached(All, {1});
+        QVERIFY(read.next());
+        QCOMPARE(read.integer(5), std::optional<qint64>());
+        QCOMPARE(read.value(5).toDouble(), 12.25);
+        QVERIFY(read.next());
+        QCOMPARE(read.integer(5), std::optional<qint64>(-40));
+        QCOMPARE(read.value(5).toDouble(), -40.0);
+    }
+
     // On a server the rows come off a statement prepared under a name of its own, read
     // from the client library's result, not through Qt's driver (which spells the values
     // out in an EXECUTE the server parses at every run).
