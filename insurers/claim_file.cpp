@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -288,11 +289,13 @@ QHash<QString, QList<RegistryRow>> registryOfSelection(const ClaimSelection &sel
 // unique number change no order; they show SQLite that its index already gives it). One
 // statement reads one state of the month. PostgreSQL is told to read each prescription's
 // lines by the index (a lateral join): left to itself it would read every line of every
-// month and sort the month's lines, which costs several times as much. The lateral join
-// hands each prescription's lines on in their own order, so the month is ordered there by
-// the prescriptions alone: naming the lines' keys as well made it sort every
-// prescription's lines again, which took as long as reading them.
-QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList &params)
+// month and sort the month's lines, which costs several times as much. Its generic codes
+// are joined outside, where the server looks each item up once for the month rather than
+// once for every line. The lateral join hands each prescription's lines on in their own
+// order, so unless `byLines` the month is ordered there by the prescriptions alone: naming
+// the lines' keys as well made it sort every prescription's lines again, which took as long
+// as reading them. The line number comes last, for the reader to check that order.
+QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList &params, bool byLines)
 {
     const QString condition = claimSelectionCondition(selection, params);
     params << NonInsured;
@@ -300,21 +303,18 @@ QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList 
         "(SELECT \"PRIMAR\", \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", \"TARIAT\", \"NUMBEM\", "
         "\"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", \"HAGHFA\" FROM \"C2\" WHERE %1) p").arg(condition);
     const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
-    const QString joined =
-        postgres ? QStringLiteral("%1 LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", d.\"COD5\", "
-                                  "l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
-                                  "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" WHERE l.\"NUMFA\" = p.\"NUMFA\" "
-                                  "AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE")
-                       .arg(prescriptions)
-                 : QStringLiteral("%1 LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
-                                  "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"")
-                       .arg(prescriptions);
+    const QString lines =
+        postgres ? QStringLiteral("LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", l.\"TAGHAZ\", "
+                                  "l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
+                                  "WHERE l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE")
+                 : QStringLiteral("LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ?");
     return QStringLiteral("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", "
                           "p.\"NUNZAM\", p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", "
-                          "l.\"COD1\", %1.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" "
-                          "FROM %2 ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"%3")
-        .arg(postgres ? QStringLiteral("l") : QStringLiteral("d"), joined,
-             postgres ? QString() : QStringLiteral(", l.\"RADEF\", l.\"PRIMAR\""));
+                          "l.\"COD1\", d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", "
+                          "l.\"RADEF\" FROM %1 %2 LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" "
+                          "ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"%3")
+        .arg(prescriptions, lines,
+             !postgres || byLines ? QStringLiteral(", l.\"RADEF\", l.\"PRIMAR\"") : QString());
 }
 
 // A whole-number column (a key, a count), read without a QVariant where the engine holds
@@ -335,7 +335,7 @@ qint64 rialsAt(const db::RowReader &row, int column)
 // Where the columns of prescriptionsWithLinesSql stand.
 enum Column {
     cNumber, cVisit, cRegistration, cValidity, cInsuranceNumber, cPage, cCouncil, cTotal, cPatient, cOrganisation,
-    cFee, cLine, cItem, cGenericCode, cPrescribed, cCount, cLineTotal, cLineOrganisation, cLinePatient
+    cFee, cLine, cItem, cGenericCode, cPrescribed, cCount, cLineTotal, cLineOrganisation, cLinePatient, cLineNumber
 };
 
 } // namespace
@@ -413,15 +413,10 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     // prescriptions with their lines), whatever its size; on PostgreSQL inside the
     // transaction begun above.
     const QHash<QString, QList<RegistryRow>> registry = registryOfSelection(sel);
-    QVariantList params;
-    db::RowReader rows = db::readCached(prescriptionsWithLinesSql(sel, params), params);
 
     // The prescriptions and their lines, as they are read; the head, which counts them, is
     // put before them at the end.
-    // Room for the head, which a plan's own codes make longer than its tags alone, and for
-    // a month of some hundreds of prescriptions at once (a busy month's file runs to
-    // megabytes; each doubling copies what was written).
-    ClaimWriter body(1024, qsizetype(1) << 20);
+    ClaimWriter body;
     // Each item's generic code as the file writes it, kept once per item.
     QHash<qint64, QByteArray> genericCodes;
     int sequence = 0;
@@ -440,81 +435,110 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
         if (progress)
             progress(sequence, 0);
     };
-    while (rows.next()) {
-        const qint64 number = wholeAt(rows, cNumber);
-        if (sequence == 0 || number != current) {
-            if (sequence > 0)
-                closePrescription();
-            if (!body.error().isEmpty())
-                break;
-            ++sequence;
-            current = number;
-            qint64 total = rialsAt(rows, cTotal);
-            qint64 patient = rialsAt(rows, cPatient);
-            qint64 organisation = rialsAt(rows, cOrganisation);
-            fee = rialsAt(rows, cFee);
-            patientZero = !rows.isNull(cPatient) && wholeAt(rows, cPatient) == 0;
-            if (request.veteranFee) {
-                if (patientZero) {
+    // Should a server's plan ever hand a prescription's lines on out of their order (see
+    // prescriptionsWithLinesSql), the month is written again from a read ordered by them.
+    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
+    for (bool byLines = !postgres;; byLines = true) {
+        // Room for the head, which a plan's own codes make longer than its tags alone, and for
+        // a month of some hundreds of prescriptions at once (a busy month's file runs to
+        // megabytes; each doubling copies what was written).
+        body = ClaimWriter(1024, qsizetype(1) << 20);
+        sequence = 0;
+        bool outOfOrder = false;
+        // The last line's number and key; a line without a number comes after the numbered
+        // ones, as the server orders them.
+        std::pair<qint64, qint64> lastLine;
+        QVariantList params;
+        db::RowReader rows = db::readCached(prescriptionsWithLinesSql(sel, params, byLines), params);
+        while (rows.next()) {
+            const qint64 number = wholeAt(rows, cNumber);
+            if (sequence == 0 || number != current) {
+                lastLine = {std::numeric_limits<qint64>::min(), 0};
+                if (sequence > 0)
+                    closePrescription();
+                if (!body.error().isEmpty())
+                    break;
+                ++sequence;
+                current = number;
+                qint64 total = rialsAt(rows, cTotal);
+                qint64 patient = rialsAt(rows, cPatient);
+                qint64 organisation = rialsAt(rows, cOrganisation);
+                fee = rialsAt(rows, cFee);
+                patientZero = !rows.isNull(cPatient) && wholeAt(rows, cPatient) == 0;
+                if (request.veteranFee) {
+                    if (patientZero) {
+                        total += fee;
+                        organisation += fee;
+                    }
+                } else if (payer == PayerOrganisation) {
                     total += fee;
                     organisation += fee;
+                } else if (payer == PayerShared) {
+                    total += fee;
+                    patient += fee * *s1 / 100;
+                    organisation += fee * *s / 100;
                 }
-            } else if (payer == PayerOrganisation) {
-                total += fee;
-                organisation += fee;
-            } else if (payer == PayerShared) {
-                total += fee;
-                patient += fee * *s1 / 100;
-                organisation += fee * *s / 100;
+                const QString insuranceNumber = rows.text(cInsuranceNumber);
+                body.raw("<X>\r\n<PH>\r\n");
+                body.element("SQ", qint64(sequence));
+                body.elementAt("ND", rows, cVisit, 8);
+                body.elementAt("RD", rows, cRegistration, 8);
+                body.elementAt("VD", rows, cValidity, 8);
+                body.element("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())));
+                body.element("PT", request.plan.insuranceType);
+                body.element("SN", insuranceNumber);
+                body.raw("<RN>");
+                body.shownAt(rows, cPage);
+                body.raw("</RN>");
+                body.element("PC", claimPrescriberNumber(sel.plan, rows.text(cCouncil)));
+                if (!request.councilNumber.isEmpty())
+                    body.element("MC", request.councilNumber);
+                body.element("PP", total);
+                body.element("PS", patient);
+                body.element("IS", organisation);
+                body.raw("\r\n</PH>\r\n<BY>\r\n");
             }
-            const QString insuranceNumber = rows.text(cInsuranceNumber);
-            body.raw("<X>\r\n<PH>\r\n");
-            body.element("SQ", qint64(sequence));
-            body.elementAt("ND", rows, cVisit, 8);
-            body.elementAt("RD", rows, cRegistration, 8);
-            body.elementAt("VD", rows, cValidity, 8);
-            body.element("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())));
-            body.element("PT", request.plan.insuranceType);
-            body.element("SN", insuranceNumber);
-            body.raw("<RN>");
-            body.shownAt(rows, cPage);
-            body.raw("</RN>");
-            body.element("PC", claimPrescriberNumber(sel.plan, rows.text(cCouncil)));
-            if (!request.councilNumber.isEmpty())
-                body.element("MC", request.councilNumber);
-            body.element("PP", total);
-            body.element("PS", patient);
-            body.element("IS", organisation);
-            body.raw("\r\n</PH>\r\n<BY>\r\n");
-        }
-        if (rows.isNull(cLine))
-            continue; // no insured line
-        body.raw("<MH><MG>");
-        if (!rows.isNull(cItem)) {
-            const qint64 item = wholeAt(rows, cItem);
-            auto code = genericCodes.constFind(item);
-            if (code == genericCodes.cend()) {
-                ClaimWriter written;
-                written.shown(rows.value(cGenericCode));
-                if (!written.error().isEmpty()) {
-                    body.fail(written.error());
+            if (rows.isNull(cLine))
+                continue; // no insured line
+            if (!byLines) {
+                const std::pair<qint64, qint64> line{
+                    rows.isNull(cLineNumber) ? std::numeric_limits<qint64>::max() : wholeAt(rows, cLineNumber),
+                    wholeAt(rows, cLine)};
+                if (line < lastLine) {
+                    outOfOrder = true;
                     break;
                 }
-                code = genericCodes.insert(item, written.take());
+                lastLine = line;
             }
-            body.raw(*code);
+            body.raw("<MH><MG>");
+            if (!rows.isNull(cItem)) {
+                const qint64 item = wholeAt(rows, cItem);
+                auto code = genericCodes.constFind(item);
+                if (code == genericCodes.cend()) {
+                    ClaimWriter written;
+                    written.shown(rows.value(cGenericCode));
+                    if (!written.error().isEmpty()) {
+                        body.fail(written.error());
+                        break;
+                    }
+                    code = genericCodes.insert(item, written.take());
+                }
+                body.raw(*code);
+            }
+            body.raw("</MG><MD>");
+            body.quantityAt(rows, cPrescribed, *separator);
+            body.raw("</MD><MR>");
+            body.quantityAt(rows, cCount, *separator);
+            body.raw("</MR><MP>");
+            body.shownAt(rows, cLineTotal);
+            body.raw("</MP><MI>");
+            body.shownAt(rows, cLineOrganisation);
+            body.raw("</MI><MS>");
+            body.shownAt(rows, cLinePatient);
+            body.raw("</MS></MH>\r\n");
         }
-        body.raw("</MG><MD>");
-        body.quantityAt(rows, cPrescribed, *separator);
-        body.raw("</MD><MR>");
-        body.quantityAt(rows, cCount, *separator);
-        body.raw("</MR><MP>");
-        body.shownAt(rows, cLineTotal);
-        body.raw("</MP><MI>");
-        body.shownAt(rows, cLineOrganisation);
-        body.raw("</MI><MS>");
-        body.shownAt(rows, cLinePatient);
-        body.raw("</MS></MH>\r\n");
+        if (!outOfOrder)
+            break;
     }
     if (withoutCompiling)
         withoutCompiling->commit();
