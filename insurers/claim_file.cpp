@@ -289,12 +289,11 @@ QHash<QString, QList<RegistryRow>> registryOfSelection(const ClaimSelection &sel
 // unique number change no order; they show SQLite that its index already gives it). One
 // statement reads one state of the month. PostgreSQL is told to read each prescription's
 // lines by the index (a lateral join): left to itself it would read every line of every
-// month and sort the month's lines, which costs several times as much. Its generic codes
-// are joined outside, where the server looks each item up once for the month rather than
-// once for every line. The lateral join hands each prescription's lines on in their own
-// order, so unless `byLines` the month is ordered there by the prescriptions alone: naming
-// the lines' keys as well made it sort every prescription's lines again, which took as long
-// as reading them. The line number comes last, for the reader to check that order.
+// month and sort the month's lines, which costs several times as much. The lateral join
+// hands each prescription's lines on in their own order, so unless `byLines` the month is
+// ordered there by the prescriptions alone: naming the lines' keys as well made it sort
+// every prescription's lines again, which took as long as reading them. The line number
+// comes last, for the reader to check that order.
 QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList &params, bool byLines)
 {
     const QString condition = claimSelectionCondition(selection, params);
@@ -304,16 +303,18 @@ QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList 
         "\"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", \"HAGHFA\" FROM \"C2\" WHERE %1) p").arg(condition);
     const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
     const QString lines =
-        postgres ? QStringLiteral("LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", l.\"TAGHAZ\", "
-                                  "l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
-                                  "WHERE l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE")
-                 : QStringLiteral("LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ?");
+        postgres ? QStringLiteral("LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", d.\"COD5\", "
+                                  "l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
+                                  "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" WHERE l.\"NUMFA\" = p.\"NUMFA\" "
+                                  "AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE")
+                 : QStringLiteral("LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
+                                  "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"");
     return QStringLiteral("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", "
                           "p.\"NUNZAM\", p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", "
-                          "l.\"COD1\", d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", "
-                          "l.\"RADEF\" FROM %1 %2 LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" "
-                          "ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"%3")
-        .arg(prescriptions, lines,
+                          "l.\"COD1\", %1.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", "
+                          "l.\"RADEF\" FROM %2 %3 "
+                          "ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"%4")
+        .arg(postgres ? QStringLiteral("l") : QStringLiteral("d"), prescriptions, lines,
              !postgres || byLines ? QStringLiteral(", l.\"RADEF\", l.\"PRIMAR\"") : QString());
 }
 
