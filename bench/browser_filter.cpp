@@ -2,15 +2,10 @@
 // The saved-prescription browser over years of headers: today's list, a combined filter on
 // today's date with a family-name prefix, the number search, and a month's range with the
 // payable sum over it must each answer at once.
-#include "db/database.h"
-#include "db/schema.h"
+#include "bench/support/scratch_database.h"
 #include "db/transaction.h"
 #include "dispensing/browser_filter.h"
 #include "dispensing/prescription_browser.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace tarvan;
 using namespace tarvan::dispensing;
@@ -30,12 +25,9 @@ QString dateOf(int day)
 
 const QString Today = dateOf(Days - 1);
 
-struct BenchDatabase {
-    QTemporaryDir dir;
+struct BenchDatabase : bench::ScratchDatabase {
     BenchDatabase()
     {
-        db::Database::open(db::ConnectionSettings::sqlite(dir.path() + QStringLiteral("/bench.sqlite")));
-        db::Schema::instance().apply();
         const QStringList families{QStringLiteral("رضايي"), QStringLiteral("کريمي"), QStringLiteral("محمدي"),
                                    QStringLiteral("احمدي"), QStringLiteral("حسيني"), QStringLiteral("موسوي")};
         const QStringList plans{QStringLiteral("OTC"), QStringLiteral("تامين اجتماعي"), QStringLiteral("خدمات درماني"),
@@ -62,11 +54,7 @@ struct BenchDatabase {
     }
 };
 
-BenchDatabase &database()
-{
-    static BenchDatabase instance;
-    return instance;
-}
+constexpr auto database = &bench::scratch<BenchDatabase>;
 
 void TodaysList(benchmark::State &state)
 {
@@ -132,9 +120,5 @@ BENCHMARK(MonthRangeWithPayableSum)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -2,15 +2,11 @@
 // The cash box's queue on a year of saved sales: the opening queue of one day, a family-name
 // prefix over that day and a five-digit sale-number look-up. Each iteration runs the query
 // and reads every row the grid would show.
+#include "bench/support/scratch_database.h"
 #include "cashdesk/cash_queue.h"
-#include "db/database.h"
-#include "db/schema.h"
 #include "db/transaction.h"
 
-#include <QCoreApplication>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace tarvan;
 using namespace tarvan::cashdesk;
@@ -27,12 +23,9 @@ QString dayOf(int i)
     return QStringLiteral("1403/%1/%2").arg(1 + d / 30, 2, 10, QLatin1Char('0')).arg(1 + d % 30, 2, 10, QLatin1Char('0'));
 }
 
-struct BenchDatabase {
-    QTemporaryDir dir;
+struct BenchDatabase : bench::ScratchDatabase {
     BenchDatabase()
     {
-        db::Database::open(db::ConnectionSettings::sqlite(dir.path() + QStringLiteral("/bench.sqlite")));
-        db::Schema::instance().apply();
         QRandomGenerator random(41);
         const QStringList families{QStringLiteral("احمدي"), QStringLiteral("رضايي"), QStringLiteral("کريمي"),
                                    QStringLiteral("محمدي"), QStringLiteral("حسيني"), QStringLiteral("تهراني")};
@@ -55,11 +48,7 @@ struct BenchDatabase {
     }
 };
 
-BenchDatabase &database()
-{
-    static BenchDatabase instance;
-    return instance;
-}
+constexpr auto database = &bench::scratch<BenchDatabase>;
 
 void run(benchmark::State &state, QueueQuery query, const QueueBoxes &boxes)
 {
@@ -103,9 +92,5 @@ BENCHMARK(FiveDigitSaleNumber)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -4,15 +4,11 @@
 // opens (today's date, discharge "-", kind "عادي"). Measured beside its floor: the same
 // statement with the same values run through SQLite's C API on the same file.
 #include "bench/support/random_words.h"
-#include "db/database.h"
-#include "db/schema.h"
+#include "bench/support/scratch_database.h"
 #include "db/transaction.h"
 #include "hospital/posted_sheets.h"
 
-#include <QCoreApplication>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 using namespace tarvan;
@@ -27,14 +23,10 @@ QString word(QRandomGenerator &random, int length)
     return bench::randomWord(random, length, 'a');
 }
 
-struct BenchDatabase {
-    QTemporaryDir dir;
-    QString file;
+struct BenchDatabase : bench::ScratchDatabase {
     sqlite3 *bare = nullptr;
-    BenchDatabase() : file(dir.path() + QStringLiteral("/bench.sqlite"))
+    BenchDatabase()
     {
-        db::Database::open(db::ConnectionSettings::sqlite(file));
-        db::Schema::instance().apply();
         QRandomGenerator random(88);
         const QString normal = QStringLiteral(u"عادي");
         const QString returned = QStringLiteral(u"مرجوعي");
@@ -64,11 +56,7 @@ struct BenchDatabase {
     }
 };
 
-BenchDatabase &database()
-{
-    static BenchDatabase instance;
-    return instance;
-}
+constexpr auto database = &bench::scratch<BenchDatabase>;
 
 hospital::SheetFilter afterOpening()
 {
@@ -124,9 +112,5 @@ BENCHMARK(FamilyNamePrefixAfterOpeningFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -4,16 +4,12 @@
 // barcode that only the tenth barcode column holds. Each is measured beside its floor: the
 // same statement with the same values run through SQLite's C API on the same file.
 #include "bench/support/random_words.h"
+#include "bench/support/scratch_database.h"
 #include "catalogue/item_search_model.h"
-#include "db/database.h"
-#include "db/schema.h"
 #include "db/transaction.h"
 #include "hospital/item_search_rules.h"
 
-#include <QCoreApplication>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 using namespace tarvan;
@@ -29,14 +25,10 @@ QString word(QRandomGenerator &random, int length)
     return bench::randomWord(random, length);
 }
 
-struct BenchDatabase {
-    QTemporaryDir dir;
-    QString file;
+struct BenchDatabase : bench::ScratchDatabase {
     sqlite3 *bare = nullptr;
-    BenchDatabase() : file(dir.path() + QStringLiteral("/bench.sqlite"))
+    BenchDatabase()
     {
-        db::Database::open(db::ConnectionSettings::sqlite(file));
-        db::Schema::instance().apply();
         QRandomGenerator random(86);
         const QStringList forms{QStringLiteral("TAB"), QStringLiteral("CAP"), QStringLiteral("SYRUP"),
                                 QStringLiteral("AMP"), QStringLiteral("CREAM")};
@@ -66,11 +58,7 @@ struct BenchDatabase {
     }
 };
 
-BenchDatabase &database()
-{
-    static BenchDatabase instance;
-    return instance;
-}
+constexpr auto database = &bench::scratch<BenchDatabase>;
 
 // The floor: a statement prepared once and run with its values through the C API, every
 // column of every row read.
@@ -165,9 +153,5 @@ BENCHMARK(BarcodeInTenthColumnFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

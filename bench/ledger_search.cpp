@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The supplier ledger's live search runs at every key typed into one of its boxes: with two
 // boxes filled over a ledger of many years it must still answer between two key presses.
+#include "bench/support/scratch_database.h"
 #include "cashdesk/supplier_ledger.h"
-#include "db/database.h"
-#include "db/schema.h"
 #include "db/transaction.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace tarvan;
 
@@ -16,12 +11,9 @@ namespace {
 
 constexpr int LedgerRows = 20000;
 
-struct BenchDatabase {
-    QTemporaryDir dir;
+struct BenchDatabase : bench::ScratchDatabase {
     BenchDatabase()
     {
-        db::Database::open(db::ConnectionSettings::sqlite(dir.path() + QStringLiteral("/bench.sqlite")));
-        db::Schema::instance().apply();
         const QStringList suppliers{QStringLiteral("البرز"), QStringLiteral("پخش هجرت"), QStringLiteral("داروپخش"),
                                     QStringLiteral("قاسم ايران"), QStringLiteral("مهبان")};
         const QStringList kinds = cashdesk::ledger::kinds();
@@ -44,11 +36,7 @@ struct BenchDatabase {
     }
 };
 
-BenchDatabase &database()
-{
-    static BenchDatabase instance;
-    return instance;
-}
+constexpr auto database = &bench::scratch<BenchDatabase>;
 
 // A supplier's name and the first digits of an amount, as typed.
 void SearchTwoBoxes(benchmark::State &state)
@@ -80,9 +68,5 @@ BENCHMARK(SearchTwoBoxesInARange)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -3,15 +3,11 @@
 // of the trade-name box's search and the search of all the boxes at once. Each iteration
 // runs the statements and reads every row the grid would show.
 #include "bench/support/random_words.h"
-#include "db/database.h"
-#include "db/schema.h"
+#include "bench/support/scratch_database.h"
 #include "db/transaction.h"
 #include "purchasing/item_lookup.h"
 
-#include <QCoreApplication>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace tarvan;
 using namespace tarvan::purchasing;
@@ -27,12 +23,9 @@ QString word(QRandomGenerator &random, int length)
     return bench::randomWord(random, length);
 }
 
-struct BenchDatabase {
-    QTemporaryDir dir;
+struct BenchDatabase : bench::ScratchDatabase {
     BenchDatabase()
     {
-        db::Database::open(db::ConnectionSettings::sqlite(dir.path() + QStringLiteral("/bench.sqlite")));
-        db::Schema::instance().apply();
         QRandomGenerator random(46);
         const QStringList groups{QStringLiteral("دارو"), QStringLiteral("آرايشي"), QStringLiteral("لوازم"),
                                  QStringLiteral("مكمل")};
@@ -60,11 +53,7 @@ struct BenchDatabase {
     }
 };
 
-BenchDatabase &database()
-{
-    static BenchDatabase instance;
-    return instance;
-}
+constexpr auto database = &bench::scratch<BenchDatabase>;
 
 int readAll(const Search &search)
 {
@@ -120,9 +109,5 @@ BENCHMARK(AllBoxesThreeLetterName)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

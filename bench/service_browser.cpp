@@ -4,15 +4,10 @@
 // within the group, each against the same statement written by hand through sqlite3_*.
 #include "bench/support/bare.h"
 #include "bench/support/ratio_reporter.h"
+#include "bench/support/scratch_database.h"
 #include "clinic/service_prescription.h"
-#include "db/database.h"
 #include "db/prefix_range.h"
-#include "db/schema.h"
 #include "db/transaction.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace tarvan;
 
@@ -48,13 +43,9 @@ QString dateOf(int i)
     return QStringLiteral("1403/%1/%2").arg(1 + day / 30, 2, 10, QLatin1Char('0')).arg(1 + day % 30, 2, 10, QLatin1Char('0'));
 }
 
-struct BenchDatabase {
-    QTemporaryDir dir;
-    QString path;
-    BenchDatabase() : path(dir.path() + QStringLiteral("/bench.sqlite"))
+struct BenchDatabase : bench::ScratchDatabase {
+    BenchDatabase()
     {
-        db::Database::open(db::ConnectionSettings::sqlite(path));
-        db::Schema::instance().apply();
         db::Transaction tx;
         for (int i = 0; i < Headers; ++i)
             db::exec(QStringLiteral("INSERT INTO \"PP2\" (\"SHOMAR\", \"NOF\", \"OPRATO\", \"TARIKH\", \"NAMEBEMAR\", "
@@ -69,15 +60,11 @@ struct BenchDatabase {
     }
 };
 
-BenchDatabase &database()
-{
-    static BenchDatabase instance;
-    return instance;
-}
+constexpr auto database = &bench::scratch<BenchDatabase>;
 
 bench::SqliteConnection &bare()
 {
-    static bench::SqliteConnection connection(database().path.toStdString());
+    static bench::SqliteConnection connection(database().file.toStdString());
     return connection;
 }
 
@@ -174,10 +161,6 @@ BENCHMARK(FamilyPrefixBare)->Name("sqlite/200000/family-name prefix/bare")->Unit
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv, &reporter);
 }

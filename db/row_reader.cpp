@@ -8,11 +8,13 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <QStringEncoder>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <vector>
 
@@ -181,18 +183,6 @@ bool bindsOnServer(const QVariant &v)
     }
 }
 
-QByteArray serverText(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong: return QByteArray::number(v.toLongLong());
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: return QByteArray::number(v.toULongLong());
-    case QMetaType::Double: return QByteArray::number(v.toDouble(), 'g', 17);
-    default: return static_cast<const QString *>(v.constData())->toUtf8();
-    }
-}
-
 bool isNullValue(const QVariant &v)
 {
     return v.isNull() || (v.typeId() == QMetaType::QString && static_cast<const QString *>(v.constData())->isNull());
@@ -223,17 +213,52 @@ PGconn *readyServer(const QSqlDatabase &db, const QVariantList &params)
     return connection;
 }
 
-// The values as the server takes them: texts, a null pointer for NULL.
+// The values as the server takes them, spelled as Qt's driver would spell them: texts, a
+// null pointer for NULL. Every text goes into one buffer, each ended by a zero byte, so that
+// a statement of many values makes one allocation rather than one per value.
 struct ServerValues {
-    std::vector<QByteArray> texts;
+    QByteArray texts;
     std::vector<const char *> values;
-    explicit ServerValues(const QVariantList &params) : texts(std::size_t(params.size())), values(texts.size(), nullptr)
+    explicit ServerValues(const QVariantList &params) : values(std::size_t(params.size()), nullptr)
     {
-        for (int i = 0; i < params.size(); ++i) {
-            if (isNullValue(params.at(i)))
+        std::vector<qsizetype> starts(values.size(), -1);
+        texts.reserve(params.size() * 24);
+        QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        for (qsizetype i = 0; i < params.size(); ++i) {
+            const QVariant &v = params.at(i);
+            if (isNullValue(v))
                 continue;
-            texts[std::size_t(i)] = serverText(params.at(i));
-            values[std::size_t(i)] = texts[std::size_t(i)].constData();
+            starts[std::size_t(i)] = texts.size();
+            append(v, utf8);
+            texts.append('\0');
+        }
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            if (starts[i] >= 0)
+                values[i] = texts.constData() + starts[i];
+    }
+
+private:
+    template <typename Number>
+    void appendNumber(Number n)
+    {
+        char digits[24];
+        texts.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    }
+    void append(const QVariant &v, QStringEncoder &utf8)
+    {
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong: appendNumber(v.toLongLong()); return;
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: appendNumber(v.toULongLong()); return;
+        case QMetaType::Double: texts.append(QByteArray::number(v.toDouble(), 'g', 17)); return;
+        default: {
+            const QString &text = *static_cast<const QString *>(v.constData());
+            const qsizetype at = texts.size();
+            texts.resize(at + utf8.requiredSpace(text.size()));
+            char *end = utf8.appendToBuffer(texts.data() + at, text);
+            texts.resize(end - texts.constData());
+        }
         }
     }
 };
@@ -538,8 +563,11 @@ QString RowReader::text(int column) const
 {
     if (m_query)
         return m_query->value(column).toString();
-    if (m_server)
+    if (m_server) {
+        if (const std::optional<QByteArrayView> bytes = utf8(column))
+            return QString::fromUtf8(*bytes);
         return value(column).toString();
+    }
     sqlite3_stmt *s = m_native->statement;
     switch (sqlite3_column_type(s, column)) {
     case SQLITE_TEXT: {
@@ -549,6 +577,55 @@ QString RowReader::text(int column) const
     case SQLITE_NULL: return QString();
     default: return value(column).toString();
     }
+}
+
+std::optional<qint64> RowReader::integer(int column) const
+{
+    if (m_server) {
+        const Server &r = *m_server;
+        if (column < 0 || column >= int(r.types.size()) || r.row < 0 || r.row >= r.rows
+            || PQgetisnull(r.result, r.row, column))
+            return std::nullopt;
+        const int type = r.types[std::size_t(column)];
+        if (type != QMetaType::Int && type != QMetaType::LongLong && type != QMetaType::Double)
+            return std::nullopt;
+        const char *text = PQgetvalue(r.result, r.row, column);
+        const char *end = text + PQgetlength(r.result, r.row, column);
+        qint64 n = 0;
+        // A number beyond the signed range goes the way value() takes it.
+        auto [at, error] = std::from_chars(text, end, n);
+        if (error != std::errc())
+            return std::nullopt;
+        // A numeric column's whole value comes with its zero decimals ("2.00").
+        if (type == QMetaType::Double && at != end && *at == '.') {
+            ++at;
+            while (at != end && *at == '0')
+                ++at;
+        }
+        if (at != end)
+            return std::nullopt;
+        return n;
+    }
+    if (!m_native || column < 0 || column >= m_native->columns
+        || sqlite3_column_type(m_native->statement, column) != SQLITE_INTEGER)
+        return std::nullopt;
+    return qint64(sqlite3_column_int64(m_native->statement, column));
+}
+
+std::optional<QByteArrayView> RowReader::utf8(int column) const
+{
+    if (m_server) {
+        const Server &r = *m_server;
+        if (column < 0 || column >= int(r.types.size()) || r.row < 0 || r.row >= r.rows
+            || r.types[std::size_t(column)] != QMetaType::QString || PQgetisnull(r.result, r.row, column))
+            return std::nullopt;
+        return QByteArrayView(PQgetvalue(r.result, r.row, column), PQgetlength(r.result, r.row, column));
+    }
+    if (!m_native || column < 0 || column >= m_native->columns
+        || sqlite3_column_type(m_native->statement, column) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_native->statement, column));
+    return QByteArrayView(text, sqlite3_column_bytes(m_native->statement, column));
 }
 
 QSqlRecord RowReader::record() const

@@ -34,6 +34,13 @@ public:
     bool isNull(int column) const;
     // A text column as text (NULL as empty text).
     QString text(int column) const;
+    // For a reader of many rows that writes values out as they come, without a QVariant or
+    // a QString per value: a whole number as the engine gives it (SQLite's integer storage;
+    // on PostgreSQL an integer, or a numeric without a fraction, which value() gives as a
+    // double), and a text value's UTF-8 bytes, valid until next(). Nothing for NULL or any
+    // other value, which value() reads as before.
+    std::optional<qint64> integer(int column) const;
+    std::optional<QByteArrayView> utf8(int column) const;
     // The result's columns by name.
     QSqlRecord record() const;
 

@@ -122,6 +122,35 @@ qint64 insertReturningKeyCached(const QString &insertSql, const QString &keyColu
     return q.value(0).toLongLong();
 }
 
+namespace {
+
+// The multi-row INSERT of `size` rows, written once per thread for each table, columns and
+// number of rows (a document saves the same few shapes over and over).
+const QString &insertRowsText(const QString &table, const QStringList &columns, qsizetype size)
+{
+    thread_local QHash<QString, QString> texts;
+    QString key = table;
+    for (const QString &c : columns) {
+        key += QChar(u'\x1f');
+        key += c;
+    }
+    key += QChar(u'\x1e');
+    key += QString::number(size);
+    const auto found = texts.constFind(key);
+    if (found != texts.cend())
+        return *found;
+    QStringList quotedColumns;
+    for (const QString &c : columns)
+        quotedColumns << quoted(c);
+    const QString one = QLatin1Char('(') + QStringList(int(columns.size()), QStringLiteral("?")).join(QStringLiteral(", "))
+                        + QLatin1Char(')');
+    return *texts.insert(key, QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                                      .arg(quoted(table), quotedColumns.join(QStringLiteral(", ")))
+                                  + QStringList(int(size), one).join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 void insertRowsCached(const QString &table, const QStringList &columns, const QList<QVariantList> &rows,
                       const QSqlDatabase &db)
 {
@@ -130,13 +159,6 @@ void insertRowsCached(const QString &table, const QStringList &columns, const QL
     // Well under the bound values a statement may carry on either engine.
     constexpr qsizetype MaxValues = 999;
     const qsizetype largest = qMax<qsizetype>(1, MaxValues / columns.size());
-    QStringList quotedColumns;
-    for (const QString &c : columns)
-        quotedColumns << quoted(c);
-    const QString head =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(quoted(table), quotedColumns.join(QStringLiteral(", ")));
-    const QString one = QLatin1Char('(') + QStringList(int(columns.size()), QStringLiteral("?")).join(QStringLiteral(", "))
-                        + QLatin1Char(')');
     qsizetype from = 0;
     while (from < rows.size()) {
         const qsizetype size = qMin(largest, rows.size() - from);
@@ -147,7 +169,7 @@ void insertRowsCached(const QString &table, const QStringList &columns, const QL
                 throw DbError(QStringLiteral("a row of %1 values for %2 columns").arg(rows.at(i).size()).arg(columns.size()));
             params << rows.at(i);
         }
-        writeCached(head + QStringList(int(size), one).join(QStringLiteral(", ")), params, db);
+        writeCached(insertRowsText(table, columns, size), params, db);
         from += size;
     }
 }

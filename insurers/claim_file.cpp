@@ -7,6 +7,7 @@
 #include "db/quantity.h"
 #include "db/row_reader.h"
 #include "db/statement_cache.h"
+#include "db/transaction.h"
 #include "db/typed_number.h"
 #include "insurers/markup_text.h"
 #include "insurers/plan_names.h"
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -53,10 +56,7 @@ public:
     }
     void text(QStringView value)
     {
-        const bool plain = std::all_of(value.cbegin(), value.cend(), [](QChar c) {
-            const char16_t u = c.unicode();
-            return u >= 0x20 && u < 0x7F && u != '&' && u != '<' && u != '>' && u != '"';
-        });
+        const bool plain = std::all_of(value.cbegin(), value.cend(), [](QChar c) { return isPlain(c.unicode()); });
         if (plain) {
             char *out = place(value.size());
             for (const QChar c : value)
@@ -67,6 +67,40 @@ public:
             return;
         if (const std::optional<QByteArray> encoded = encodeCp1256(markupText(value.toString()), &m_error))
             raw(*encoded);
+    }
+    // A column of the row being read, written as text; at most `most` characters of it when
+    // not negative. Plain ASCII goes from the engine's bytes straight in.
+    void textAt(const db::RowReader &row, int column, qsizetype most = -1)
+    {
+        if (const std::optional<QByteArrayView> bytes = row.utf8(column)) {
+            if (std::all_of(bytes->cbegin(), bytes->cend(), [](char c) { return isPlain(char16_t(uchar(c))); })) {
+                raw(most < 0 ? *bytes : bytes->first(qMin(most, bytes->size())));
+                return;
+            }
+            const QString value = QString::fromUtf8(*bytes);
+            text(most < 0 ? QStringView(value) : QStringView(value).left(most));
+            return;
+        }
+        const QString value = row.text(column);
+        text(most < 0 ? QStringView(value) : QStringView(value).left(most));
+    }
+    // A column as shown(), whole numbers and texts read without a QVariant.
+    void shownAt(const db::RowReader &row, int column)
+    {
+        if (const std::optional<qint64> n = row.integer(column))
+            number(*n);
+        else if (row.utf8(column))
+            textAt(row, column);
+        else
+            shown(row.value(column));
+    }
+    // A column as quantity(); a whole number is written as it is either way.
+    void quantityAt(const db::RowReader &row, int column, QByteArrayView separator)
+    {
+        if (const std::optional<qint64> n = row.integer(column))
+            number(*n);
+        else
+            quantity(row.value(column), separator);
     }
     // A stored value as the box of its column shows it: whole numbers as they are, reals as
     // their whole number, NULL as nothing.
@@ -107,16 +141,18 @@ public:
     template <typename Value>
     void element(std::string_view tag, const Value &value)
     {
-        raw("<");
-        raw(tag);
-        raw(">");
+        open(tag);
         if constexpr (std::is_integral_v<Value>)
             number(value);
         else
             text(value);
-        raw("</");
-        raw(tag);
-        raw(">");
+        close(tag);
+    }
+    void elementAt(std::string_view tag, const db::RowReader &row, int column, qsizetype most)
+    {
+        open(tag);
+        textAt(row, column, most);
+        close(tag);
     }
     void feeRecord(std::string_view code, qint64 fee, qint64 organisation, qint64 patient)
     {
@@ -154,6 +190,21 @@ public:
     }
 
 private:
+    void open(std::string_view tag)
+    {
+        raw("<");
+        raw(tag);
+        raw(">");
+    }
+    void close(std::string_view tag)
+    {
+        raw("</");
+        raw(tag);
+        raw(">");
+    }
+    // Characters written as they are: printable ASCII that is no markup.
+    static bool isPlain(char16_t u) { return u >= 0x20 && u < 0x7F && u != '&' && u != '<' && u != '>' && u != '"'; }
+
     char *place(qsizetype n)
     {
         if (m_size + n > m_out.size())
@@ -236,10 +287,14 @@ QHash<QString, QList<RegistryRow>> registryOfSelection(const ClaimSelection &sel
 // columns NULL. The selection's index yields the prescriptions in that order and the lines'
 // index each prescription's lines in line order, so nothing is sorted (the keys after the
 // unique number change no order; they show SQLite that its index already gives it). One
-// statement reads one state of the month. PostgreSQL is told to read each prescription's lines by the index
-// (a lateral join): left to itself it would read every line of every month and sort the
-// month's lines, which costs several times as much.
-QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList &params)
+// statement reads one state of the month. PostgreSQL is told to read each prescription's
+// lines by the index (a lateral join): left to itself it would read every line of every
+// month and sort the month's lines, which costs several times as much. The lateral join
+// hands each prescription's lines on in their own order, so unless `byLines` the month is
+// ordered there by the prescriptions alone: naming the lines' keys as well made it sort
+// every prescription's lines again, which took as long as reading them. The line number
+// comes last, for the reader to check that order.
+QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList &params, bool byLines)
 {
     const QString condition = claimSelectionCondition(selection, params);
     params << NonInsured;
@@ -247,27 +302,41 @@ QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList 
         "(SELECT \"PRIMAR\", \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", \"TARIAT\", \"NUMBEM\", "
         "\"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", \"HAGHFA\" FROM \"C2\" WHERE %1) p").arg(condition);
     const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
-    const QString joined =
-        postgres ? QStringLiteral("%1 LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", d.\"COD5\", "
+    const QString lines =
+        postgres ? QStringLiteral("LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", d.\"COD5\", "
                                   "l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
                                   "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" WHERE l.\"NUMFA\" = p.\"NUMFA\" "
                                   "AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE")
-                       .arg(prescriptions)
-                 : QStringLiteral("%1 LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
-                                  "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"")
-                       .arg(prescriptions);
+                 : QStringLiteral("LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
+                                  "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"");
     return QStringLiteral("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", "
                           "p.\"NUNZAM\", p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", "
-                          "l.\"COD1\", %1.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" "
-                          "FROM %2 ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\", "
-                          "l.\"RADEF\", l.\"PRIMAR\"")
-        .arg(postgres ? QStringLiteral("l") : QStringLiteral("d"), joined);
+                          "l.\"COD1\", %1.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", "
+                          "l.\"RADEF\" FROM %2 %3 "
+                          "ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"%4")
+        .arg(postgres ? QStringLiteral("l") : QStringLiteral("d"), prescriptions, lines,
+             !postgres || byLines ? QStringLiteral(", l.\"RADEF\", l.\"PRIMAR\"") : QString());
+}
+
+// A whole-number column (a key, a count), read without a QVariant where the engine holds
+// it as one.
+qint64 wholeAt(const db::RowReader &row, int column)
+{
+    const std::optional<qint64> n = row.integer(column);
+    return n ? *n : row.value(column).toLongLong();
+}
+
+// An amount column as storedRialsOrZero() reads it.
+qint64 rialsAt(const db::RowReader &row, int column)
+{
+    const std::optional<qint64> n = row.integer(column);
+    return n ? *n : storedRialsOrZero(row.value(column)).value();
 }
 
 // Where the columns of prescriptionsWithLinesSql stand.
 enum Column {
     cNumber, cVisit, cRegistration, cValidity, cInsuranceNumber, cPage, cCouncil, cTotal, cPatient, cOrganisation,
-    cFee, cLine, cItem, cGenericCode, cPrescribed, cCount, cLineTotal, cLineOrganisation, cLinePatient
+    cFee, cLine, cItem, cGenericCode, cPrescribed, cCount, cLineTotal, cLineOrganisation, cLinePatient, cLineNumber
 };
 
 } // namespace
@@ -325,7 +394,16 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             return file;
         }
     }
-    const qint64 threshold = storedRialsOrZero(db::scalarCached(QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1"))).value();
+    // PostgreSQL compiles a statement it estimates as costly to machine code before running
+    // it, at every run: for the month's lines, estimated far above what they cost, that took
+    // a third of the file's time. The month is read with that off, turned off with the
+    // threshold's read in a transaction whose end restores it.
+    std::optional<db::Transaction> withoutCompiling;
+    if (db::Database::dialect() == db::Dialect::PostgreSQL)
+        withoutCompiling.emplace();
+    const qint64 threshold = storedRialsOrZero(db::scalarCached(
+        withoutCompiling ? QStringLiteral("SELECT (SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1), set_config('jit', 'off', true)")
+                         : QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1"))).value();
     const std::optional<QByteArray> separator = encodeCp1256(markupText(request.decimalSeparator), &file.error);
     if (!separator) {
         file.error = QStringLiteral("فايل گزارش بيمه ثبت نشد: ") + file.error;
@@ -333,17 +411,13 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     }
 
     // The month is read in three statements (threshold, the prescriptions' patients, the
-    // prescriptions with their lines), whatever its size.
+    // prescriptions with their lines), whatever its size; on PostgreSQL inside the
+    // transaction begun above.
     const QHash<QString, QList<RegistryRow>> registry = registryOfSelection(sel);
-    QVariantList params;
-    db::RowReader rows = db::readCached(prescriptionsWithLinesSql(sel, params), params);
 
     // The prescriptions and their lines, as they are read; the head, which counts them, is
     // put before them at the end.
-    // Room for the head, which a plan's own codes make longer than its tags alone, and for
-    // a month of some hundreds of prescriptions at once (a busy month's file runs to
-    // megabytes; each doubling copies what was written).
-    ClaimWriter body(1024, qsizetype(1) << 20);
+    ClaimWriter body;
     // Each item's generic code as the file writes it, kept once per item.
     QHash<qint64, QByteArray> genericCodes;
     int sequence = 0;
@@ -362,82 +436,113 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
         if (progress)
             progress(sequence, 0);
     };
-    while (rows.next()) {
-        const qint64 number = rows.value(cNumber).toLongLong();
-        if (sequence == 0 || number != current) {
-            if (sequence > 0)
-                closePrescription();
-            if (!body.error().isEmpty())
-                break;
-            ++sequence;
-            current = number;
-            qint64 total = storedRialsOrZero(rows.value(cTotal)).value();
-            qint64 patient = storedRialsOrZero(rows.value(cPatient)).value();
-            qint64 organisation = storedRialsOrZero(rows.value(cOrganisation)).value();
-            fee = storedRialsOrZero(rows.value(cFee)).value();
-            patientZero = !rows.isNull(cPatient) && rows.value(cPatient).toLongLong() == 0;
-            if (request.veteranFee) {
-                if (patientZero) {
+    // Should a server's plan ever hand a prescription's lines on out of their order (see
+    // prescriptionsWithLinesSql), the month is written again from a read ordered by them.
+    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
+    for (bool byLines = !postgres;; byLines = true) {
+        // Room for the head, which a plan's own codes make longer than its tags alone, and for
+        // a month of some hundreds of prescriptions at once (a busy month's file runs to
+        // megabytes; each doubling copies what was written).
+        body = ClaimWriter(1024, qsizetype(1) << 20);
+        sequence = 0;
+        bool outOfOrder = false;
+        // The last line's number and key; a line without a number comes after the numbered
+        // ones, as the server orders them.
+        std::pair<qint64, qint64> lastLine;
+        QVariantList params;
+        db::RowReader rows = db::readCached(prescriptionsWithLinesSql(sel, params, byLines), params);
+        while (rows.next()) {
+            const qint64 number = wholeAt(rows, cNumber);
+            if (sequence == 0 || number != current) {
+                lastLine = {std::numeric_limits<qint64>::min(), 0};
+                if (sequence > 0)
+                    closePrescription();
+                if (!body.error().isEmpty())
+                    break;
+                ++sequence;
+                current = number;
+                qint64 total = rialsAt(rows, cTotal);
+                qint64 patient = rialsAt(rows, cPatient);
+                qint64 organisation = rialsAt(rows, cOrganisation);
+                fee = rialsAt(rows, cFee);
+                patientZero = !rows.isNull(cPatient) && wholeAt(rows, cPatient) == 0;
+                if (request.veteranFee) {
+                    if (patientZero) {
+                        total += fee;
+                        organisation += fee;
+                    }
+                } else if (payer == PayerOrganisation) {
                     total += fee;
                     organisation += fee;
+                } else if (payer == PayerShared) {
+                    total += fee;
+                    patient += fee * *s1 / 100;
+                    organisation += fee * *s / 100;
                 }
-            } else if (payer == PayerOrganisation) {
-                total += fee;
-                organisation += fee;
-            } else if (payer == PayerShared) {
-                total += fee;
-                patient += fee * *s1 / 100;
-                organisation += fee * *s / 100;
+                const QString insuranceNumber = rows.text(cInsuranceNumber);
+                body.raw("<X>\r\n<PH>\r\n");
+                body.element("SQ", qint64(sequence));
+                body.elementAt("ND", rows, cVisit, 8);
+                body.elementAt("RD", rows, cRegistration, 8);
+                body.elementAt("VD", rows, cValidity, 8);
+                body.element("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())));
+                body.element("PT", request.plan.insuranceType);
+                body.element("SN", insuranceNumber);
+                body.raw("<RN>");
+                body.shownAt(rows, cPage);
+                body.raw("</RN>");
+                body.element("PC", claimPrescriberNumber(sel.plan, rows.text(cCouncil)));
+                if (!request.councilNumber.isEmpty())
+                    body.element("MC", request.councilNumber);
+                body.element("PP", total);
+                body.element("PS", patient);
+                body.element("IS", organisation);
+                body.raw("\r\n</PH>\r\n<BY>\r\n");
             }
-            const QString insuranceNumber = rows.text(cInsuranceNumber);
-            body.raw("<X>\r\n<PH>\r\n");
-            body.element("SQ", qint64(sequence));
-            body.element("ND", QStringView(rows.text(cVisit)).left(8));
-            body.element("RD", QStringView(rows.text(cRegistration)).left(8));
-            body.element("VD", QStringView(rows.text(cValidity)).left(8));
-            body.element("BD", birthDateFrom(insuranceNumber, registry.value(insuranceNumber.left(10).toLower())));
-            body.element("PT", request.plan.insuranceType);
-            body.element("SN", insuranceNumber);
-            body.raw("<RN>");
-            body.shown(rows.value(cPage));
-            body.raw("</RN>");
-            body.element("PC", claimPrescriberNumber(sel.plan, rows.text(cCouncil)));
-            if (!request.councilNumber.isEmpty())
-                body.element("MC", request.councilNumber);
-            body.element("PP", total);
-            body.element("PS", patient);
-            body.element("IS", organisation);
-            body.raw("\r\n</PH>\r\n<BY>\r\n");
-        }
-        if (rows.isNull(cLine))
-            continue; // no insured line
-        body.raw("<MH><MG>");
-        if (!rows.isNull(cItem)) {
-            const qint64 item = rows.value(cItem).toLongLong();
-            auto code = genericCodes.constFind(item);
-            if (code == genericCodes.cend()) {
-                ClaimWriter written;
-                written.shown(rows.value(cGenericCode));
-                if (!written.error().isEmpty()) {
-                    body.fail(written.error());
+            if (rows.isNull(cLine))
+                continue; // no insured line
+            if (!byLines) {
+                const std::pair<qint64, qint64> line{
+                    rows.isNull(cLineNumber) ? std::numeric_limits<qint64>::max() : wholeAt(rows, cLineNumber),
+                    wholeAt(rows, cLine)};
+                if (line < lastLine) {
+                    outOfOrder = true;
                     break;
                 }
-                code = genericCodes.insert(item, written.take());
+                lastLine = line;
             }
-            body.raw(*code);
+            body.raw("<MH><MG>");
+            if (!rows.isNull(cItem)) {
+                const qint64 item = wholeAt(rows, cItem);
+                auto code = genericCodes.constFind(item);
+                if (code == genericCodes.cend()) {
+                    ClaimWriter written;
+                    written.shown(rows.value(cGenericCode));
+                    if (!written.error().isEmpty()) {
+                        body.fail(written.error());
+                        break;
+                    }
+                    code = genericCodes.insert(item, written.take());
+                }
+                body.raw(*code);
+            }
+            body.raw("</MG><MD>");
+            body.quantityAt(rows, cPrescribed, *separator);
+            body.raw("</MD><MR>");
+            body.quantityAt(rows, cCount, *separator);
+            body.raw("</MR><MP>");
+            body.shownAt(rows, cLineTotal);
+            body.raw("</MP><MI>");
+            body.shownAt(rows, cLineOrganisation);
+            body.raw("</MI><MS>");
+            body.shownAt(rows, cLinePatient);
+            body.raw("</MS></MH>\r\n");
         }
-        body.raw("</MG><MD>");
-        body.quantity(rows.value(cPrescribed), *separator);
-        body.raw("</MD><MR>");
-        body.quantity(rows.value(cCount), *separator);
-        body.raw("</MR><MP>");
-        body.shown(rows.value(cLineTotal));
-        body.raw("</MP><MI>");
-        body.shown(rows.value(cLineOrganisation));
-        body.raw("</MI><MS>");
-        body.shown(rows.value(cLinePatient));
-        body.raw("</MS></MH>\r\n");
+        if (!outOfOrder)
+            break;
     }
+    if (withoutCompiling)
+        withoutCompiling->commit();
     if (sequence > 0 && body.error().isEmpty())
         closePrescription();
     if (!body.error().isEmpty()) {

@@ -104,7 +104,12 @@ inline std::string bareClaimFile(BareConnection &c)
     const std::string from = bench::ClaimFrom.toStdString(), to = bench::ClaimTo.toStdString();
     const Params selection{from, to, plan, twin};
     const std::string where = "\"TARIWW\" >= ? AND \"TARIWW\" <= ? AND \"NOEFRO\" IN (?, ?)";
-    const std::int64_t threshold = c.integer("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1");
+    // PostgreSQL reads the month without compiling the statement first, as the program has it do.
+    if (c.postgres())
+        c.begin();
+    const std::int64_t threshold =
+        c.integer(c.postgres() ? "SELECT (SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1), set_config('jit', 'off', true)"
+                               : "SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1");
     // Patients: the first row by key of each number.
     std::unordered_map<std::string, std::pair<std::int64_t, std::string>> births;
     c.run("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" WHERE lower(substr(\"FORM1\", 1, 10)) IN "
@@ -124,22 +129,23 @@ inline std::string bareClaimFile(BareConnection &c)
         out << "<MH><MG>" << (fee < threshold ? "66668" : "66669") << "</MG><MD>1</MD><MR>1</MR><MP>" << fee
             << "</MP><MI>" << fee * 90 / 100 << "</MI><MS>" << fee * 10 / 100 << "</MS></MH>\r\n</BY>\r\n</X>\r\n";
     };
-    // PostgreSQL reads each prescription's lines by the lines' index, as the program has it do.
+    // PostgreSQL reads each prescription's lines by the lines' index and orders the month by
+    // the prescriptions alone, as the program has it do.
     const std::string prescriptions = "(SELECT \"PRIMAR\", \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", "
                                       "\"TARIAT\", \"NUMBEM\", \"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", "
                                       "\"HAGHFA\" FROM \"C2\" WHERE " + where + ") p";
-    const std::string joined =
-        c.postgres() ? prescriptions + " LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", d.\"COD5\", "
-                                       "l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
-                                       "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" WHERE l.\"NUMFA\" = p.\"NUMFA\" "
-                                       "AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE"
-                     : prescriptions + " LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
-                                       "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"";
+    const std::string lines =
+        c.postgres() ? " LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", d.\"COD5\", l.\"TAGHAZ\", "
+                       "l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l LEFT JOIN \"D\" d "
+                       "ON d.\"COD1\" = l.\"COD1\" WHERE l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
+                       "ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE"
+                     : " LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
+                       "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"";
     c.run("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", p.\"NUNZAM\", "
           "p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", l.\"COD1\", "
               + std::string(c.postgres() ? "l" : "d") + ".\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", "
-              "l.\"SAHMSA\", l.\"SAHMBE\" FROM " + joined + " ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", "
-              "p.\"NOEFRO\", p.\"PRIMAR\", l.\"RADEF\", l.\"PRIMAR\"",
+              "l.\"SAHMSA\", l.\"SAHMBE\", l.\"RADEF\" FROM " + prescriptions + lines + " ORDER BY p.\"TARIWW\", "
+              "p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"" + (c.postgres() ? "" : ", l.\"RADEF\", l.\"PRIMAR\""),
           params, [&](const Row &r) {
               if (sequence == 0 || r.integer(0) != current) {
                   if (sequence > 0)
@@ -165,6 +171,8 @@ inline std::string bareClaimFile(BareConnection &c)
                   << "</MR><MP>" << r.integer(16) << "</MP><MI>" << r.integer(17) << "</MI><MS>" << r.integer(18)
                   << "</MS></MH>\r\n";
           });
+    if (c.postgres())
+        c.commit();
     if (sequence > 0)
         close();
     std::string file;

@@ -82,9 +82,35 @@ private slots:
                 QCOMPARE(got, expected);
                 QCOMPARE(read.isNull(c), expected.isNull());
                 QCOMPARE(read.text(c), expected.toString());
+                // The whole numbers (K, N) and texts (T, E) also come without a QVariant.
+                const std::optional<qint64> whole = read.integer(c);
+                QCOMPARE(whole.has_value(), !expected.isNull() && (c == 0 || c == 1));
+                if (whole)
+                    QCOMPARE(*whole, expected.toLongLong());
+                const std::optional<QByteArrayView> bytes = read.utf8(c);
+                QCOMPARE(bytes.has_value(), !expected.isNull() && (c == 3 || c == 4));
+                if (bytes)
+                    QCOMPARE(QString::fromUtf8(*bytes), expected.toString());
             }
         }
         QVERIFY(!read.next());
+    }
+
+    // A decimal column's whole value reads as a whole number on either engine, and one with
+    // a fraction does not.
+    void wholeDecimals_data() { test::addEngineRows(); }
+    void wholeDecimals()
+    {
+        DbFixture fixture(test::engineFromData());
+        fill();
+        db::exec(QStringLiteral("UPDATE \"ROWS_T\" SET \"M\" = ? WHERE \"K\" = 2"), {-40.0});
+        db::RowReader read = db::readCached(All, {1});
+        QVERIFY(read.next());
+        QCOMPARE(read.integer(5), std::optional<qint64>());
+        QCOMPARE(read.value(5).toDouble(), 12.25);
+        QVERIFY(read.next());
+        QCOMPARE(read.integer(5), std::optional<qint64>(-40));
+        QCOMPARE(read.value(5).toDouble(), -40.0);
     }
 
     // On a server the rows come off a statement prepared under a name of its own, read
@@ -121,6 +147,15 @@ private slots:
                                       {1, QDate(2024, 1, 2)}),
                        0),
                  QStringList{QStringLiteral("1")});
+        // Several texts and numbers of one statement each reach their own mark; an empty
+        // text is a text, not NULL.
+        const QString byAll = QStringLiteral("SELECT \"K\" FROM \"ROWS_T\" WHERE \"T\" = ? AND \"K\" > ? AND ? < ?");
+        QCOMPARE(texts(db::readCached(byAll, {QStringLiteral(u"آموکسی سیلین"), -5, QStringLiteral("a"), QStringLiteral("b")}), 0),
+                 QStringList{QStringLiteral("1")});
+        QCOMPARE(texts(db::readCached(byAll, {QStringLiteral(""), qint64(-7), QStringLiteral(u"ب"),
+                                              QStringLiteral(u"پ")}),
+                       0),
+                 QStringList{QStringLiteral("2")});
     }
 
     // Reads within a transaction see its writes; a read nested in a read of the same text

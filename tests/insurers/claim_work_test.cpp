@@ -386,13 +386,17 @@ private slots:
 
     // Values typed with markup stay values: an insurance number that closes its tag and opens
     // another adds no record, and every value reads back as stored.
+    void markupInValuesIsWrittenAsData_data() { test::addEngineRows(); }
     void markupInValuesIsWrittenAsData()
     {
+        useEngineOfRow();
         addPlan("P", 10, QStringLiteral(u"سازمان"), 100, 0, "C&<D>", "1");
         const QString injected = QStringLiteral("1</SN><PP>999999999</PP><SN>2");
         const QString council = QStringLiteral(u"<م>&1");
         const qint64 item = itemWithGenericCode("B", "<4&5>");
-        addPrescription({.number = 1, .plan = "P", .visit = "14030102", .insuranceNumber = injected, .page = 3,
+        // The dates keep their first eight characters, counted before the markup is written.
+        addPrescription({.number = 1, .plan = "P", .visit = "14030102", .registration = "1403010299",
+                         .validity = QStringLiteral(u"مم&<0102345"), .insuranceNumber = injected, .page = 3,
                          .council = council, .total = 7000, .patient = 0, .organisation = 7000, .fee = 10});
         addLine(1, 1, item, "1", "2", 7000, 7000, 0);
         ClaimFileRequest r;
@@ -412,6 +416,8 @@ private slots:
         QCOMPARE(test::valuesOf(read, "DC"), QStringList{"C&<D>"});
         QCOMPARE(test::valuesOf(read, "MG"), (QStringList{"<4&5>", "66669"}));
         QCOMPARE(test::valuesOf(read, "RC"), QStringList{"1"});
+        QCOMPARE(test::valuesOf(read, "RD"), QStringList{"14030102"});
+        QCOMPARE(test::valuesOf(read, "VD"), QStringList{QStringLiteral(u"مم&<0102")});
     }
 
     // No file for an empty period or a character the code page lacks.
