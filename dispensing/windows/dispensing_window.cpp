@@ -20,6 +20,7 @@
 #include "shell/session.h"
 #include "shell/windows/entry_focus.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "dispensing/windows/browser/browser_page.h"
 #include "ui_browser_page.h"
@@ -38,6 +39,7 @@
 
 using tarvan::dispensing::KeyCondition;
 using tarvan::dispensing::KeyRoute;
+using tarvan::dispensing::setBoxColour;
 
 namespace {
 
@@ -52,13 +54,6 @@ std::function<bool()> &cardTerminalVisible()
 {
     static std::function<bool()> visible = [] { return false; };
     return visible;
-}
-
-void setBoxColour(QWidget *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
 }
 
 } // namespace
@@ -224,12 +219,10 @@ void TForm29::FormShow()
 void TForm29::FormPaint()
 {
     const QString id = tarvan::Session::instance().userId();
-    try {
+    tarvan::tellingErrors([&] {
         m_ui->Edit8->setText(id.isEmpty() ? tarvan::Session::instance().operatorKey()
                                           : tarvan::dispensing::operatorKeyOfUser(id));
-    } catch (const tarvan::db::DbError &e) {
-        tarvan::Messages::tell(e.persianMessage(), tarvan::Messages::Icon::Error);
-    }
+    });
 }
 
 void TForm29::MaskEdit13Change()
@@ -394,9 +387,12 @@ QStringList TForm29::pressKey(const QString &key)
         }
         if (!holds)
             continue;
-        if (row.handler && (!row.enabledToPress || enabled(row.enabledToPress))) {
+        if (!row.press.isEmpty() && (!row.enabledToPress || enabled(row.enabledToPress))) {
             pressed << row.press;
-            (m_handlerPart->*row.handler)();
+            if (row.handler)
+                (m_handlerPart->*row.handler)();
+            else
+                runHooked(row.press);
         }
         if (!row.goesOn)
             break;
@@ -549,9 +545,9 @@ QStringList TForm29::unbuiltHandlers() const
     return left;
 }
 
-bool TForm29::runHooked(const char *slot)
+bool TForm29::runHooked(const QString &slot)
 {
-    const auto it = m_handlers.constFind(QLatin1String(slot));
+    const auto it = m_handlers.constFind(slot);
     if (it == m_handlers.cend())
         return false;
     (*it)();

@@ -62,14 +62,15 @@ public:
 
     // The keys and buttons run the handlers of WindowHandlers, which call the task built for
     // them. A page built apart (or a test) may hook a handler by the slot's name; the
-    // hooked handler then runs instead.
+    // hooked handler then runs instead. The keys and buttons that only a page answers run
+    // the hooked handler straight away.
     using Handler = std::function<void()>;
     void setHandler(const QString &slot, Handler handler);
     bool hasHandler(const QString &slot) const { return m_handlers.contains(slot); }
     // The keys' and buttons' handlers that no task has built yet: pressing one does nothing.
     QStringList unbuiltHandlers() const;
     // Runs the handler hooked for the slot; false when none is.
-    bool runHooked(const char *slot);
+    bool runHooked(const QString &slot);
     // The handlers themselves, which run the hooked handler or the task's member.
     tarvan::dispensing::WindowHandlers *handlers() const { return m_handlerPart; }
 

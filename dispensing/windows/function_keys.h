@@ -35,7 +35,7 @@ struct KeyRoute {
     QList<Control> controls; // the control the condition tests (any of them for AnyShown)
     Control guard = nullptr;
     QString press;     // the name of the window's handler to run; empty: nothing happens
-    Handler handler = nullptr;
+    Handler handler = nullptr; // none: the handler hooked by the name `press` runs
     Control enabledToPress = nullptr; // when set, the handler runs only while this control is enabled
     bool goesOn = false;
 };

@@ -12,6 +12,7 @@
 #include "dispensing/working_lines.h"
 #include "insurers/windows/health_record_window.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -35,29 +36,29 @@ WindowHandlers::WindowHandlers(TForm29 *window) : QObject(window), m_window(wind
     // A button pressed by the mouse runs the same handler as its key.
     const std::pair<QAbstractButton *, void (WindowHandlers::*)()> buttons[] = {
         {m_ui->Button106, &WindowHandlers::Button106Click}, {m_ui->Button107, &WindowHandlers::Button107Click},
-        {m_ui->Button114, &WindowHandlers::Button114Click},
-        {m_ui->Button120, &WindowHandlers::Button120Click}, {m_ui->Button126, &WindowHandlers::Button126Click},
-        {m_ui->Button12, &WindowHandlers::Button12Click}, {m_ui->Button133, &WindowHandlers::Button133Click},
-        {m_ui->Button136, &WindowHandlers::Button136Click},
-        {m_ui->Button141, &WindowHandlers::Button141Click}, {m_ui->Button147, &WindowHandlers::Button147Click},
-        {m_ui->Button14, &WindowHandlers::Button14Click},
-        {m_ui->Button162, &WindowHandlers::Button162Click}, {m_ui->Button17, &WindowHandlers::Button17Click},
-        {m_ui->Panel8->ui()->Button19, &WindowHandlers::Button19Click}, {m_ui->Button1, &WindowHandlers::Button1Click},
-        {m_ui->Button20, &WindowHandlers::Button20Click}, {m_ui->Button23, &WindowHandlers::Button23Click},
-        {m_ui->Button2, &WindowHandlers::Button2Click}, {m_ui->Panel8->ui()->Button32, &WindowHandlers::Button32Click},
-        {m_ui->Panel8->ui()->Button33, &WindowHandlers::Button33Click},
-        {m_ui->Button3, &WindowHandlers::Button3Click}, {m_ui->Button41, &WindowHandlers::Button41Click},
-        {m_ui->Button42, &WindowHandlers::Button42Click}, {m_ui->Button43, &WindowHandlers::Button43Click},
-        {m_ui->Panel8->ui()->Button44, &WindowHandlers::Button44Click}, {m_ui->Button45, &WindowHandlers::Button45Click},
-        {m_ui->Button5, &WindowHandlers::Button5Click}, {m_ui->Button6, &WindowHandlers::Button6Click},
-        {m_ui->Button73, &WindowHandlers::Button73Click}, {m_ui->Button7, &WindowHandlers::Button7Click},
-        {m_ui->Button87, &WindowHandlers::Button87Click}, {m_ui->Button8, &WindowHandlers::Button8Click},
-        {m_ui->Button90, &WindowHandlers::Button90Click}, {m_ui->Button91, &WindowHandlers::Button91Click},
-        {m_ui->Button93, &WindowHandlers::Button93Click}, {m_ui->Button97, &WindowHandlers::Button97Click},
-        {m_ui->Button9, &WindowHandlers::Button9Click}
+        {m_ui->Button114, &WindowHandlers::Button114Click}, {m_ui->Button120, &WindowHandlers::Button120Click},
+        {m_ui->Button12, &WindowHandlers::Button12Click}, {m_ui->Button14, &WindowHandlers::Button14Click},
+        {m_ui->Button17, &WindowHandlers::Button17Click}, {m_ui->Button2, &WindowHandlers::Button2Click},
+        {m_ui->Button3, &WindowHandlers::Button3Click}, {m_ui->Button5, &WindowHandlers::Button5Click},
+        {m_ui->Button6, &WindowHandlers::Button6Click}, {m_ui->Button73, &WindowHandlers::Button73Click},
+        {m_ui->Button7, &WindowHandlers::Button7Click}, {m_ui->Button8, &WindowHandlers::Button8Click},
+        {m_ui->Button97, &WindowHandlers::Button97Click}
     };
     for (const auto &[button, handler] : buttons)
         connect(button, &QAbstractButton::clicked, this, handler);
+    // The buttons only a page answers run the handler hooked by the button's own name.
+    const QList<QAbstractButton *> pageButtons = {
+        m_ui->Button126, m_ui->Button133, m_ui->Button136, m_ui->Button141,
+        m_ui->Button147, m_ui->Button162, m_ui->Panel8->ui()->Button19, m_ui->Button1,
+        m_ui->Button20, m_ui->Button23, m_ui->Panel8->ui()->Button32, m_ui->Panel8->ui()->Button33,
+        m_ui->Button41, m_ui->Button42, m_ui->Button43, m_ui->Panel8->ui()->Button44,
+        m_ui->Button45, m_ui->Button87, m_ui->Button90, m_ui->Button91,
+        m_ui->Button93, m_ui->Button9
+    };
+    for (QAbstractButton *button : pageButtons) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, slot = button->objectName() + QLatin1String("Click")] { m_window->runHooked(slot); });
+    }
     connect(m_ui->Button16, &QPushButton::clicked, this, &WindowHandlers::Button16Click);
     connect(m_ui->Button35, &QPushButton::clicked, this, &WindowHandlers::Button35Click);
 }
@@ -86,11 +87,7 @@ void WindowHandlers::Button16Click()
 {
     if (!tarvan::Messages::ask(QStringLiteral("رديفهاي ويرايش اپراتورهايي که در هيچ سيستمي وارد نشده اند حذف شود؟")))
         return;
-    try {
-        deleteEditCopiesOfSignedOutOperators();
-    } catch (const tarvan::db::DbError &e) {
-        tarvan::Messages::tell(e.persianMessage(), tarvan::Messages::Icon::Error);
-    }
+    tellingErrors([] { deleteEditCopiesOfSignedOutOperators(); });
 }
 
 // A handler hooked in a task's place (a page built apart, a test) runs instead of it.
@@ -109,73 +106,45 @@ void WindowHandlers::Button107Click()
     if (!m_window->runHooked("Button107Click"))
         runPart(m_window, &WorkingLineEdits::closeQuantityEdit);
 }
-void WindowHandlers::Button10Click() { m_window->runHooked("Button10Click"); }
 void WindowHandlers::Button114Click()
 {
     if (!m_window->runHooked("Button114Click"))
         runPart(m_window, &WorkingLineEdits::registerMove);
 }
-void WindowHandlers::Button11Click() { m_window->runHooked("Button11Click"); }
 void WindowHandlers::Button120Click()
 {
     Form143()->FormShow(m_ui->Edit8->text(), m_ui->Edit12->text());
 }
-void WindowHandlers::Button126Click() { m_window->runHooked("Button126Click"); }
 void WindowHandlers::Button12Click()
 {
     if (!m_window->runHooked("Button12Click"))
         runPart(m_window, &PrescriptionSaving::saveEdit);
 }
-void WindowHandlers::Button133Click() { m_window->runHooked("Button133Click"); }
-void WindowHandlers::Button136Click() { m_window->runHooked("Button136Click"); }
-void WindowHandlers::Button13Click() { m_window->runHooked("Button13Click"); }
-void WindowHandlers::Button141Click() { m_window->runHooked("Button141Click"); }
-void WindowHandlers::Button147Click() { m_window->runHooked("Button147Click"); }
 void WindowHandlers::Button14Click()
 {
     if (!m_window->runHooked("Button14Click"))
         runPart(m_window, &PrescriptionSaving::leaveSavedPrescription);
 }
-void WindowHandlers::Button15Click() { m_window->runHooked("Button15Click"); }
-void WindowHandlers::Button162Click() { m_window->runHooked("Button162Click"); }
 void WindowHandlers::Button17Click()
 {
     if (!m_window->runHooked("Button17Click"))
         runPart(m_window, &ItemSearchStrip::closeBarcodePanel);
 }
-void WindowHandlers::Button19Click() { m_window->runHooked("Button19Click"); }
-void WindowHandlers::Button1Click() { m_window->runHooked("Button1Click"); }
-void WindowHandlers::Button20Click() { m_window->runHooked("Button20Click"); }
-void WindowHandlers::Button23Click() { m_window->runHooked("Button23Click"); }
 void WindowHandlers::Button2Click()
 {
     if (!m_window->runHooked("Button2Click"))
         runPart(m_window, &WorkingLineEdits::leaveWindow);
 }
-void WindowHandlers::Button32Click() { m_window->runHooked("Button32Click"); }
-void WindowHandlers::Button33Click() { m_window->runHooked("Button33Click"); }
-void WindowHandlers::Button37Click() { m_window->runHooked("Button37Click"); }
 void WindowHandlers::Button3Click()
 {
     if (!m_window->runHooked("Button3Click"))
         runPart(m_window, &PrescriptionSaving::saveNew);
 }
-void WindowHandlers::Button41Click() { m_window->runHooked("Button41Click"); }
-void WindowHandlers::Button42Click() { m_window->runHooked("Button42Click"); }
-void WindowHandlers::Button43Click() { m_window->runHooked("Button43Click"); }
-void WindowHandlers::Button44Click() { m_window->runHooked("Button44Click"); }
-void WindowHandlers::Button45Click() { m_window->runHooked("Button45Click"); }
-void WindowHandlers::Button57Click() { m_window->runHooked("Button57Click"); }
-void WindowHandlers::Button59Click() { m_window->runHooked("Button59Click"); }
 void WindowHandlers::Button5Click()
 {
     if (!m_window->runHooked("Button5Click"))
         runPart(m_window, &ItemSearchStrip::openBarcodePanel);
 }
-void WindowHandlers::Button60Click() { m_window->runHooked("Button60Click"); }
-void WindowHandlers::Button62Click() { m_window->runHooked("Button62Click"); }
-void WindowHandlers::Button63Click() { m_window->runHooked("Button63Click"); }
-void WindowHandlers::Button66Click() { m_window->runHooked("Button66Click"); }
 void WindowHandlers::Button6Click()
 {
     if (!m_window->runHooked("Button6Click"))
@@ -191,21 +160,16 @@ void WindowHandlers::Button7Click()
     if (!m_window->runHooked("Button7Click"))
         runPart(m_window, &WorkingLineEdits::confirmDeletion);
 }
-void WindowHandlers::Button87Click() { m_window->runHooked("Button87Click"); }
 void WindowHandlers::Button8Click()
 {
     if (!m_window->runHooked("Button8Click"))
         runPart(m_window, &WorkingLineEdits::leaveDeletionMode);
 }
-void WindowHandlers::Button90Click() { m_window->runHooked("Button90Click"); }
-void WindowHandlers::Button91Click() { m_window->runHooked("Button91Click"); }
-void WindowHandlers::Button93Click() { m_window->runHooked("Button93Click"); }
 void WindowHandlers::Button97Click()
 {
     if (!m_window->runHooked("Button97Click"))
         runPart(m_window, &LineEntry::Button97Click);
 }
-void WindowHandlers::Button9Click() { m_window->runHooked("Button9Click"); }
 void WindowHandlers::openFoundItemInProductWindow()
 {
     if (!m_window->runHooked("openFoundItemInProductWindow"))

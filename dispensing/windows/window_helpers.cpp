@@ -5,6 +5,7 @@
 #include "shell/windows/main_window_offers.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -73,6 +74,15 @@ bool BrowseForFolder(QString &folder)
         chosen += QDir::separator();
     folder = chosen;
     return true;
+}
+
+void setBoxColour(QWidget *box, const QColor &colour)
+{
+    if (!box)
+        return;
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    box->setPalette(p);
 }
 
 bool digitalPrescriptionSite()

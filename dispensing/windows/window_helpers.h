@@ -2,6 +2,8 @@
 #pragma once
 #include <QString>
 
+class QColor;
+
 class QWidget;
 
 namespace tarvan::dispensing {
@@ -22,6 +24,9 @@ void hidePanel(QWidget *panel);
 // Keeps `caption` shown exactly while `box` is: a box that comes and goes keeps its caption
 // beside it.
 void captionFollows(QWidget *caption, QWidget *box);
+
+// Gives a box its background colour; no box, nothing.
+void setBoxColour(QWidget *box, const QColor &colour);
 
 // Whether the site works with digital prescriptions: the main window offers them.
 bool digitalPrescriptionSite();

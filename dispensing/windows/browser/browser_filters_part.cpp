@@ -7,8 +7,10 @@
 #include "dispensing/windows/browser/browser_page.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/window_handlers.h"
+#include "dispensing/windows/window_helpers.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_focus.h"
@@ -26,13 +28,6 @@ namespace {
 
 using tarvan::windows::FocusColour;
 const QColor LeftColour(231, 238, 245);
-
-void setBoxColour(QWidget *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
-}
 
 // The eight digits of a date box with the yyyy/mm/dd mask; empty while only the mask shows.
 QString maskDigits(const QLineEdit *box)
@@ -148,12 +143,10 @@ void BrowserFilters::enterIn(QLineEdit *box)
     Ui::BrowserPage *ui = m_page->ui();
     if (box == ui->MaskEdit8) {
         if (const auto s = numberFilter(ui->MaskEdit8->text())) {
-            try {
+            if (!tellingErrors([&] {
                 m_page->list()->listWhere(s->where, s->params, filterOrder());
-            } catch (const db::DbError &e) {
+            }, Messages::Icon::Warning))
                 m_page->list()->close();
-                Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-            }
             m_page->selectRow(0);
             m_page->showCount();
         }
@@ -173,12 +166,8 @@ void BrowserFilters::run(FilterBox box)
         return;
     if (boxes.date != ui->MaskEdit41->text())
         ui->MaskEdit41->setText(boxes.date);
-    try {
-        m_page->list()->listWhere(s->where, s->params, filterOrder());
-    } catch (const db::DbError &e) {
+    if (!tellingErrors([&] { m_page->list()->listWhere(s->where, s->params, filterOrder()); }, Messages::Icon::Warning))
         m_page->list()->close();
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-    }
     m_page->selectRow(0);
     m_page->showCount();
 }
@@ -391,25 +380,24 @@ private:
             const QString today = ui->Edit12->text();
             m_page->ui()->MaskEdit41->setText(today);
             int mine = 0;
-            try {
+            if (!tellingErrors([&] {
                 mine = list->listWhere(QStringLiteral("\"TARIKS\" = ? AND \"NUMEOP\" = ?"), {today, ui->Edit8->text()},
                                        QStringLiteral("\"TARIKS\", \"SAATSA\""));
-            } catch (const db::DbError &e) {
+            }, Messages::Icon::Warning)) {
                 list->close();
-                Messages::tell(e.persianMessage(), Messages::Icon::Warning);
                 return;
             }
             if (mine == 0) {
-                m_window->handlers()->Button10Click();
+                m_window->runHooked(QStringLiteral("Button10Click"));
                 return;
             }
-            m_window->handlers()->Button9Click();
+            m_window->runHooked(QStringLiteral("Button9Click"));
             if (list->rowCount() > 0) {
                 m_page->selectRow(list->rowCount() - 1);
                 m_page->loadCurrentForEdit();
                 m_stepping = QStringLiteral("1");
             } else {
-                m_window->handlers()->Button10Click();
+                m_window->runHooked(QStringLiteral("Button10Click"));
                 m_stepping = QStringLiteral("0");
             }
             return;
@@ -430,7 +418,7 @@ private:
         const int row = m_page->ui()->DBGrid3->currentIndex().row();
         m_window->handlers()->Button14Click();
         if (row >= m_page->list()->rowCount() - 1) {
-            m_window->handlers()->Button10Click();
+            m_window->runHooked(QStringLiteral("Button10Click"));
             m_stepping = QStringLiteral("0");
             return;
         }

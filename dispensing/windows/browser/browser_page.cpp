@@ -9,6 +9,7 @@
 #include "dispensing/windows/browser/browser_filters_part.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "shell/windows/date_box.h"
 
@@ -105,23 +106,15 @@ void BrowserPage::clearFilters(bool withPlanBox)
 void BrowserPage::open()
 {
     const Session &session = Session::instance();
-    try {
-        abandonWorkingLines(session.operatorKey());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+    if (!tellingErrors([&] { abandonWorkingLines(session.operatorKey()); }, Messages::Icon::Warning))
         return;
-    }
     show();
     clearFilters(false);
     const QString today = session.persianDate();
     m_ui->MaskEdit41->setText(today);
     int rows = 0;
-    try {
-        rows = m_list->listDay(today);
-    } catch (const db::DbError &e) {
+    if (!tellingErrors([&] { rows = m_list->listDay(today); }, Messages::Icon::Warning))
         m_list->close();
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-    }
     if (rows == 0) {
         m_ui->MaskEdit41->clear();
         m_list->close();
@@ -143,12 +136,8 @@ void BrowserPage::returnFromPrescription(qint64 savedNumber)
     if (savedNumber != 0) {
         // The list as it was searched, read again so that the saved prescription shows as it
         // is now; its filters still describe it.
-        try {
-            m_list->refresh();
-        } catch (const db::DbError &e) {
+        if (!tellingErrors([&] { m_list->refresh(); }, Messages::Icon::Warning))
             m_list->close();
-            Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-        }
         selectRow(qMax(m_list->rowOf(savedNumber), 0));
         showCount();
         return;
@@ -164,12 +153,8 @@ void BrowserPage::showPrescription(qint64 number)
 {
     show();
     clearFilters(true);
-    try {
-        m_list->listNumber(number);
-    } catch (const db::DbError &e) {
+    if (!tellingErrors([&] { m_list->listNumber(number); }, Messages::Icon::Warning))
         m_list->close();
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-    }
     selectRow(0);
     showCount();
 }
@@ -205,12 +190,8 @@ void BrowserPage::Button11Click()
     request.today = session.persianDate();
     request.time = session.clockText();
     request.directReception = m_directReception && m_directReception();
-    try {
-        request.stockKeeping = stockKeepingOn();
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+    if (!tellingErrors([&] { request.stockKeeping = stockKeepingOn(); }, Messages::Icon::Warning))
         return;
-    }
     const DeletionResult result = deletePrescription(request);
     if (!result.deleted) {
         Messages::tell(result.message, Messages::Icon::Warning);

@@ -10,6 +10,7 @@
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "shell/windows/window_leaving.h"
 #include "shell/windows/window_registry.h"
@@ -121,12 +122,8 @@ void TForm132::search()
     if (m_ui->Edit2->text().isEmpty())
         return;
     QList<QVariantMap> rows;
-    try {
-        rows = goodsLines(queryOf(*m_ui));
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+    if (!tellingErrors([&] { rows = goodsLines(queryOf(*m_ui)); }, Messages::Icon::Warning))
         return;
-    }
     m_rows = rows;
     m_lines->removeRows(0, m_lines->rowCount());
     for (const QVariantMap &row : std::as_const(m_rows)) {
@@ -154,12 +151,8 @@ void TForm132::Button1Click()
 void TForm132::Button2Click()
 {
     GoodsSums sums;
-    try {
-        sums = goodsSums(queryOf(*m_ui));
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+    if (!tellingErrors([&] { sums = goodsSums(queryOf(*m_ui)); }, Messages::Icon::Warning))
         return;
-    }
     m_ui->DBEdit2->setText(sums.total.toDisplayString());
     if (sums.amount && m_lines->rowCount() > 0)
         m_ui->DBGrid1->setCurrentIndex(m_lines->index(m_lines->rowCount() - 1, 0));
@@ -217,12 +210,10 @@ void TForm132::Button5Click()
 {
     m_ui->Panel1->show();
     QList<qint64> numbers;
-    try {
+    if (!tellingErrors([&] {
         numbers = refillUnpaidList(queryOf(*m_ui), Session::instance().operatorKey());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+    }, Messages::Icon::Warning))
         return;
-    }
     m_ui->DBGrid3->setRowCount(int(numbers.size()));
     for (int r = 0; r < numbers.size(); ++r) {
         m_ui->DBGrid3->setItem(r, 0, new QTableWidgetItem(QString::number(numbers.at(r))));

@@ -8,6 +8,7 @@
 #include "dispensing/windows/dispensing_window.h"
 #include "reporting/windows/month_chart.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 #include "ui_monthly_chart_part.h"
@@ -58,12 +59,10 @@ private:
         m_window->setWindowTitle(chartCaption());
         ui->Panel15->show();
         QList<MonthBar> bars;
-        try {
+        tellingErrors([&] {
             bars = drawMonthlyChart(key, ui->Panel8->ui()->Edit28->text(),
                                     [ui](int month) { ui->ProgressBar1->setValue(month); });
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-        }
+        }, Messages::Icon::Warning);
         showBars(bars);
         ui->Button20->setFocus();
         ui->Panel30->hide();
@@ -73,11 +72,7 @@ private:
     {
         Ui::TForm29 *ui = m_window->ui();
         m_window->setWindowTitle(texts::searchTitle());
-        try {
-            clearMonthlyChart(ui->Edit8->text());
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-        }
+        tellingErrors([&] { clearMonthlyChart(ui->Edit8->text()); }, Messages::Icon::Warning);
         showBars({});
         ui->Panel15->hide();
         ui->Panel8->ui()->Button10->setFocus();

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "insurers/prescription_reports.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_producer_sales_window.h"
 #include "shell/windows/entry_keys.h"
@@ -66,12 +67,8 @@ bool TForm134::eventFilter(QObject *watched, QEvent *event)
 void TForm134::loadProducers()
 {
     QStringList names;
-    try {
-        names = producers();
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+    if (!tellingErrors([&] { names = producers(); }, Messages::Icon::Warning))
         return;
-    }
     m_ui->DBGrid2->setRowCount(int(names.size()));
     for (int r = 0; r < names.size(); ++r)
         m_ui->DBGrid2->setItem(r, 0, new QTableWidgetItem(names.at(r)));
@@ -98,12 +95,10 @@ void TForm134::pickProducer()
 void TForm134::Button2Click()
 {
     QList<ProducerRow> rows;
-    try {
+    if (!tellingErrors([&] {
         rows = producerSales(m_ui->Edit1->text(), m_ui->MaskEdit1->text(), m_ui->MaskEdit2->text());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+    }, Messages::Icon::Warning))
         return;
-    }
     Quantity quantity;
     Rials amount;
     m_ui->DBGrid1->setUpdatesEnabled(false);

@@ -16,6 +16,7 @@
 #include "shell/windows/entry_keys.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/main_window_offers.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -56,7 +57,7 @@ public:
         , m_page(window->ui()->Panel8)
     {
         for (QLineEdit *box : {m_ui->MaskEdit46, m_ui->MaskEdit47}) {
-            header::paint(box, header::NormalColour);
+            setBoxColour(box, header::NormalColour);
             box->installEventFilter(this);
         }
         window->setHandler(QStringLiteral("Button33Click"), [this] { open(); });
@@ -79,9 +80,9 @@ protected:
         auto *box = qobject_cast<QLineEdit *>(watched);
         if (box && (box == m_ui->MaskEdit46 || box == m_ui->MaskEdit47)) {
             if (event->type() == QEvent::FocusIn) {
-                header::paint(box, header::FocusColour);
+                setBoxColour(box, header::FocusColour);
             } else if (event->type() == QEvent::FocusOut) {
-                header::paint(box, header::NormalColour);
+                setBoxColour(box, header::NormalColour);
                 (box == m_ui->MaskEdit46 ? m_ui->Edit204 : m_ui->Edit205)->setText(slashedReportDate(digitsOf(box->text())));
             } else if (box == m_ui->MaskEdit46 && windows::isEnterPress(event)) {
                 m_ui->MaskEdit47->setFocus();
@@ -159,13 +160,9 @@ private:
         m_ui->Edit193->setText(code);
         options.remove(QString());
         ReportData data;
-        try {
-            if (!write(data))
-                return;
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+        bool written = false;
+        if (!tellingErrors([&] { written = write(data); }, Messages::Icon::Warning) || !written)
             return;
-        }
         Form69()->showRequest(ReportRequest{Viewer::Prescription, QStringLiteral("TForm29"), QStringLiteral("Edit193"),
                                             code, options},
                               data);

@@ -5,6 +5,7 @@
 #include "db/dialect.h"
 #include "insurers/card_scheme_xml.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_card_scheme_file_window.h"
 #include "shell/windows/window_leaving.h"
@@ -86,11 +87,7 @@ void TForm115::open(QWidget *cameFrom)
     m_cameFrom = cameFrom;
     if (m_cameFrom)
         m_cameFrom->setEnabled(false);
-    try {
-        m_ui->Edit1->setText(insurers::schemeCentreCode());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { m_ui->Edit1->setText(insurers::schemeCentreCode()); });
     showMaximized();
     raise();
     activateWindow();
@@ -115,12 +112,10 @@ bool TForm115::eventFilter(QObject *watched, QEvent *event)
 
 void TForm115::Button1Click()
 {
-    try {
+    if (!tellingErrors([&] {
         fill(m_centres, insurers::schemeCentres(), {{u"IDValidCenter"_s, u"کد مرکز"_s}, {u"Name"_s, u"نام مرکز"_s}});
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }))
         return;
-    }
     m_ui->DBGrid3->show();
     m_ui->DBGrid3->setFocus();
     if (m_centres->rowCount() > 0)
@@ -133,12 +128,8 @@ void TForm115::takeCentre()
     if (!current.isValid())
         return;
     const QString code = m_centres->item(current.row(), 0)->text();
-    try {
-        insurers::storeSchemeCentreCode(code);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { insurers::storeSchemeCentreCode(code); }))
         return;
-    }
     m_ui->Edit1->setText(code);
     m_ui->DBGrid3->hide();
     m_ui->Button2->setFocus();
@@ -148,7 +139,7 @@ void TForm115::Button2Click()
 {
     const QString from = m_ui->MaskEdit1->text();
     const QString to = m_ui->MaskEdit2->text();
-    try {
+    if (!tellingErrors([&] {
         fill(m_visits, insurers::schemeVisits(from, to),
              {{u"NAMEBEMARB"_s, u"نام خانوادگي"_s}, {u"NAMEBEMAR"_s, u"نام"_s}, {u"TRIKHP"_s, u"تاريخ"_s},
               {u"TAKHASOSPZ"_s, u"تخصص"_s}, {u"NAMEPZB"_s, u"نام خانوادگي پزشک"_s}, {u"NAMEPZ"_s, u"نام پزشک"_s},
@@ -157,10 +148,8 @@ void TForm115::Button2Click()
              {{u"JAMTOT"_s, u"مبلغ"_s}, {u"NUMEBB"_s, u"نام خانوادگي"_s}, {u"NUMEBK"_s, u"نام"_s},
               {u"SHOMAR"_s, u"شماره"_s}, {u"NUMBEM"_s, u"شماره دفترچه"_s}, {u"TARIKS"_s, u"تاريخ"_s},
               {u"SAATSA"_s, u"ساعت"_s}, {u"NOEFRO"_s, u"نوع بيمه"_s}});
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }))
         return;
-    }
     m_ui->Edit2->setText(QString::number(m_visits->rowCount()));
     m_ui->Edit3->setText(QString::number(m_sales->rowCount()));
 }
@@ -174,12 +163,10 @@ void TForm115::Button3Click()
     for (QLineEdit *box : {m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5})
         box->setText(u"0"_s);
     insurers::SchemeFile file;
-    try {
+    if (!tellingErrors([&] {
         file = insurers::buildSchemeFile(m_ui->MaskEdit1->text(), m_ui->MaskEdit2->text(), m_ui->Edit1->text());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }))
         return;
-    }
     m_ui->Edit2->setText(QString::number(file.visits));
     m_ui->Edit3->setText(QString::number(file.sales));
     m_ui->Edit4->setText(file.visitTotal.toString());

@@ -9,6 +9,7 @@
 #include "dispensing/windows/claims/monthly_claim_forms_window.h"
 #include "dispensing/windows/claims/claim_transfer_window.h"
 #include "dispensing/windows/window_helpers.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_claims_page.h"
 #include "ui_insurer_names_panel.h"
 #include "insurers/monthly_list.h"
@@ -41,12 +42,8 @@ int runMonthlyList(const insurers::ClaimChoice &choice, const FolderPicker &pick
 {
     const QString operatorKey = Session::instance().operatorKey();
     int count = 0;
-    try {
-        count = insurers::stageMonthlyList(choice, operatorKey);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { count = insurers::stageMonthlyList(choice, operatorKey); }))
         return -1;
-    }
     QString folder;
     if (!pickFolder(folder))
         return count; // the staged lines stay for the page's grid
@@ -54,13 +51,11 @@ int runMonthlyList(const insurers::ClaimChoice &choice, const FolderPicker &pick
     if (QFileInfo::exists(path)
         && !Messages::ask(u"پرونده \"%1\" از قبل هست. جايگزين شود؟"_s.arg(path)))
         return count;
-    try {
+    tellingErrors([&] {
         QString error;
         if (!catalogue::writeGridWorkbook(insurers::monthlyListGrid(operatorKey), path, &error))
             Messages::tell(error, Messages::Icon::Error);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    });
     return count;
 }
 
@@ -68,25 +63,19 @@ bool runDoctorStatistics(const insurers::StatisticsChoice &choice, const ReportS
 {
     const QString operatorKey = Session::instance().operatorKey();
     reporting::ReportData data;
-    try {
+    if (!tellingErrors([&] {
         insurers::buildDoctorStatistics(choice, operatorKey);
         data.rows = insurers::statisticsRows(operatorKey);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }))
         return false;
-    }
     return show({reporting::Viewer::Main, u"TForm29"_s, u"Edit305"_s, u"DV"_s, {}}, data);
 }
 
 bool showReceptionReport(const ReportShower &show)
 {
     reporting::ReportData data;
-    try {
-        data.rows = insurers::receptionReportRows();
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { data.rows = insurers::receptionReportRows(); }))
         return false;
-    }
     return show({reporting::Viewer::Main, u"TForm29"_s, u"Edit306"_s, u"DV"_s, {}}, data);
 }
 
@@ -128,14 +117,12 @@ void InsurerNamesPanel::reload()
     m_model->clear();
     m_model->setHorizontalHeaderLabels({u"نام بيمه"_s});
     m_keys.clear();
-    try {
+    tellingErrors([&] {
         for (const insurers::InsurerName &row : insurers::insurerNameRows()) {
             m_keys << row.key;
             m_model->appendRow(new QStandardItem(row.name));
         }
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    });
     m_grid->reset();
     move(0);
 }
@@ -157,17 +144,14 @@ void InsurerNamesPanel::postRow()
     if (row < 0 || row >= m_keys.size())
         return;
     const QString name = m_model->item(row, 0)->text().trimmed().left(50);
-    try {
-        if (m_keys[row] == 0) {
-            if (name.isEmpty())
-                return;
+    if (m_keys[row] == 0 && name.isEmpty())
+        return;
+    tellingErrors([&] {
+        if (m_keys[row] == 0)
             m_keys[row] = insurers::addInsurerName(name);
-        } else {
+        else
             insurers::renameInsurerName(m_keys[row], name);
-        }
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    });
 }
 
 void InsurerNamesPanel::cancelEdit()
@@ -182,13 +166,11 @@ void InsurerNamesPanel::deleteRow()
         return;
     if (!Messages::ask(u"نام بيمه \"%1\" حذف شود؟"_s.arg(m_model->item(row, 0)->text())))
         return;
-    try {
+    if (!tellingErrors([&] {
         if (m_keys[row] != 0)
             insurers::deleteInsurerName(m_keys[row]);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }))
         return;
-    }
     reload();
     move(std::min(row, m_model->rowCount() - 1));
 }
@@ -252,7 +234,7 @@ void showStagedRows(Ui::ClaimsPage *ui)
         ui->DBGrid24->setModel(model);
     }
     model->clear();
-    try {
+    tellingErrors([&] {
         const catalogue::GridExport grid = insurers::monthlyListGrid(Session::instance().operatorKey());
         model->setHorizontalHeaderLabels(grid.captions);
         for (const QVariantList &cells : grid.rows) {
@@ -261,9 +243,7 @@ void showStagedRows(Ui::ClaimsPage *ui)
                 row << new QStandardItem(cell.toString());
             model->appendRow(row);
         }
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    });
     ui->DBGrid24->show();
 }
 

@@ -2,10 +2,12 @@
 #include "dispensing/windows/claims/claims_page.h"
 
 #include "db/database.h"
+#include "dispensing/windows/window_helpers.h"
 #include "insurers/plan_names.h"
 #include "insurers/windows/prescription_transfer_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_claims_page.h"
 #include "shell/windows/entry_focus.h"
 #include "shell/windows/entry_keys.h"
@@ -20,15 +22,9 @@ using namespace tarvan;
 
 namespace {
 
+using tarvan::dispensing::setBoxColour;
 using tarvan::windows::FocusColour;
 const QColor LeftColour(231, 238, 245);
-
-void setBoxColour(QWidget *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
-}
 
 QStringList numbered(int last)
 {
@@ -125,12 +121,8 @@ void ClaimsPage::open(const QString &pharmacyName)
 void ClaimsPage::openPlanList()
 {
     m_ui->Memo1->clear();
-    try {
-        m_plans = insurers::claimPlans();
-    } catch (const db::DbError &e) {
+    if (!tellingErrors([&] { m_plans = insurers::claimPlans(); }, Messages::Icon::Warning))
         m_plans.clear();
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-    }
     m_planModel->clear();
     m_planModel->setHorizontalHeaderLabels({QStringLiteral(u"نام بيمه طرف قرارداد")});
     for (const insurers::ClaimPlan &p : std::as_const(m_plans))

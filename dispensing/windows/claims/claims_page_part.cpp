@@ -14,6 +14,7 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "shell/windows/main_window_offers.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "ui_browser_page.h"
 #include "ui_claims_page.h"
@@ -169,12 +170,8 @@ private:
         request.today = m_window->ui()->Edit12->text();
         request.pharmacyName = windows::mainWindowPharmacyName();
         reporting::ReportData data;
-        try {
-            data = insurers::writeClaimList(request);
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+        if (!tellingErrors([&] { data = insurers::writeClaimList(request); }, Messages::Icon::Warning))
             return;
-        }
         ui->Edit177->setText(QString::number(data.rows.size()));
         QString code;
         if (insurer)

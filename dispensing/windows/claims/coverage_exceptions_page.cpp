@@ -11,6 +11,7 @@
 #include "insurers/windows/page_style.h"
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "ui_coverage_exceptions_page.h"
 #include "ui_dispensing_window.h"

@@ -5,6 +5,7 @@
 #include "reporting/windows/main_report_window.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_monthly_claim_forms_window.h"
 #include "shell/windows/window_leaving.h"
@@ -109,11 +110,7 @@ void TForm139::open(ChoiceSource choice)
 void TForm139::loadParticulars()
 {
     QVariantMap row;
-    try {
-        row = insurers::readParticulars();
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { row = insurers::readParticulars(); });
     for (auto it = m_columns.cbegin(); it != m_columns.cend(); ++it)
         setBoxText(it.key(), row.value(it.value()).toString());
 }
@@ -124,11 +121,7 @@ void TForm139::saveBox(QObject *box)
     const QString now = boxText(box);
     if (now == before)
         return; // nothing typed: nothing stored
-    try {
-        insurers::saveParticulars({{m_columns.value(box), now}});
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { insurers::saveParticulars({{m_columns.value(box), now}}); });
     loadParticulars();
 }
 
@@ -187,17 +180,15 @@ void TForm139::print(const std::function<QString(const insurers::ClaimChoice &, 
 {
     const insurers::ClaimChoice choice = m_choice ? m_choice() : insurers::ClaimChoice{};
     const QString operatorKey = Session::instance().operatorKey();
-    try {
+    if (!tellingErrors([&] {
         m_ui->Edit7->setText(write(choice, operatorKey));
         const reporting::ReportRequest request{reporting::Viewer::Main, u"TForm139"_s, u"Edit7"_s,
                                                m_ui->Edit7->text(), {}};
         const reporting::ReportData data = insurers::formReportData(operatorKey);
         m_ui->Edit7->clear();
         m_show(request, data);
-    } catch (const db::DbError &e) {
+    }))
         m_ui->Edit7->clear();
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
 }
 
 void TForm139::Button5Click()

@@ -6,6 +6,7 @@
 #include "db/typed_number.h"
 #include "insurers/claim_file.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_prescription_control_window.h"
 #include "shell/windows/date_box.h"
@@ -57,11 +58,7 @@ TForm135::TForm135(QWidget *parent)
         if (m_rows.isEmpty() || !index.isValid())
             return;
         const QVariant item = m_lines->item(index.row(), 1)->data(Qt::UserRole);
-        try {
-            m_ui->DBEdit1->setText(insurers::genericCodeOf(item));
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-        }
+        tellingErrors([&] { m_ui->DBEdit1->setText(insurers::genericCodeOf(item)); }, Messages::Icon::Warning);
     });
     connect(m_ui->Button1, &QPushButton::clicked, this, [this] {
         close();
@@ -95,12 +92,8 @@ void TForm135::openOn(QWidget *owner, const insurers::ClaimSelection &selection)
 {
     m_owner = owner;
     m_rows.clear();
-    try {
-        m_rows = insurers::claimPrescriptionRows(selection);
-    } catch (const db::DbError &e) {
+    if (!tellingErrors([&] { m_rows = insurers::claimPrescriptionRows(selection); }, Messages::Icon::Warning))
         m_rows.clear();
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-    }
     m_list->clear();
     QStringList headings;
     for (const auto &[column, heading] : ListColumns)
@@ -162,7 +155,7 @@ void TForm135::currentChanged()
     for (const auto &[column, heading] : LineColumns)
         headings << heading;
     m_lines->setHorizontalHeaderLabels(headings);
-    try {
+    tellingErrors([&] {
         for (const QVariantMap &line : insurers::savedLineRows(p.value(QStringLiteral("SHOMAR")))) {
             const bool insured = line.value(QStringLiteral("ARTICL")).toString() != NonInsured;
             QList<QStandardItem *> cells;
@@ -178,9 +171,7 @@ void TForm135::currentChanged()
         const QString birth = insurers::claimBirthDate(p.value(QStringLiteral("NUMBEM")).toString());
         // Shown as the registry holds it.
         m_ui->DBEdit3->setText(birth.isEmpty() ? QString() : birth.left(4) + QLatin1Char('/') + birth.mid(4, 2) + QLatin1Char('/') + birth.mid(6));
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-    }
+    }, Messages::Icon::Warning);
 }
 
 void TForm135::find(int column, bool prefix, const QString &typed)
@@ -232,14 +223,12 @@ void TForm135::checkShares()
     m_ui->ProgressBar1->setValue(40);
     m_ui->ProgressBar1->show();
     m_ui->Memo1->clear();
-    try {
+    tellingErrors([&] {
         QStringList numbers;
         for (qint64 n : insurers::sharesNotMatchingLines(listed()))
             numbers << QString::number(n);
         m_ui->Memo1->setPlainText(numbers.join(QLatin1Char('\n')));
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-    }
+    }, Messages::Icon::Warning);
     if (!m_rows.isEmpty())
         setCurrentRow(int(m_rows.size()) - 1);
     m_ui->ProgressBar1->setValue(100);
@@ -250,11 +239,9 @@ void TForm135::checkZeroCodes()
     m_ui->ProgressBar1->setValue(40);
     m_ui->ProgressBar1->show();
     m_ui->Memo2->clear();
-    try {
+    tellingErrors([&] {
         m_ui->Memo2->setPlainText(insurers::zeroGenericCodeLines(listed()).join(QLatin1Char('\n')));
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
-    }
+    }, Messages::Icon::Warning);
     if (!m_rows.isEmpty())
         setCurrentRow(int(m_rows.size()) - 1);
     m_ui->ProgressBar1->setValue(100);

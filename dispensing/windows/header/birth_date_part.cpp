@@ -86,9 +86,9 @@ bool BirthDatePart::eventFilter(QObject *watched, QEvent *event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             MaskEdit10Enter();
         else
-            header::paint(m_ui->MaskEdit10, m_colour);
+            setBoxColour(m_ui->MaskEdit10, m_colour);
     } else if (event->type() == QEvent::FocusOut) {
-        header::paint(m_ui->MaskEdit10, m_colour);
+        setBoxColour(m_ui->MaskEdit10, m_colour);
     } else if (event->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(event);
         if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
@@ -116,7 +116,7 @@ void BirthDatePart::MaskEdit10Enter()
 void BirthDatePart::setColour(const QColor &colour)
 {
     m_colour = colour;
-    header::paint(m_ui->MaskEdit10, colour);
+    setBoxColour(m_ui->MaskEdit10, colour);
 }
 
 void BirthDatePart::birthDateConfirmed()

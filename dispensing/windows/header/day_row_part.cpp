@@ -7,6 +7,7 @@
 #include "dispensing/windows/links/eprescription_log_window.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
 
@@ -51,11 +52,7 @@ void DayRowPart::Button72Click()
     m_ui->Edit288->setText(dates.visit);
     m_ui->Edit246->setText(dates.monthFirst);
     m_ui->Edit247->setText(dates.month29);
-    try {
-        m_ui->Edit245->setText(QString::number(dayRowNumber(m_ui->Edit47->text(), dates.visit)));
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { m_ui->Edit245->setText(QString::number(dayRowNumber(m_ui->Edit47->text(), dates.visit))); });
 }
 
 void DayRowPart::openTrackingCode()

@@ -19,6 +19,7 @@
 #include "shell/messages.h"
 #include "shell/windows/box_text.h"
 #include "shell/windows/date_box.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
@@ -165,52 +166,22 @@ void DispensingHeader::connectControls()
     connect(m_ui->Edit214, &QLineEdit::textChanged, this, &DispensingHeader::Edit214Change);
 }
 
-void header::tellDbError(const std::exception &e)
-{
-    if (const auto *dbError = dynamic_cast<const db::DbError *>(&e))
-        Messages::tell(dbError->persianMessage(), Messages::Icon::Error);
-    else
-        Messages::tell(QString::fromLocal8Bit(e.what()), Messages::Icon::Error);
-}
-
 // --- event routing --------------------------------------------------------------------
 
 bool DispensingHeader::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (keyEvent(watched, event))
-            return true;
-        break;
-    case QEvent::KeyRelease:
-        if (watched == m_ui->MaskEdit18 && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Up)
-            focus(m_ui->Edit9);
-        break;
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        switch (boxFocusChange(event, m_w)) {
-        case BoxFocus::Entered:
-            focusIn(watched);
-            break;
-        case BoxFocus::Left:
-            focusOut(watched);
-            break;
-        case BoxFocus::None:
-            break;
-        }
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::KeyPress && keyEvent(watched, event))
+        return true;
+    if (event->type() == QEvent::KeyRelease && watched == m_ui->MaskEdit18
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Up)
+        focus(m_ui->Edit9);
+    routeBoxFocus(event, m_w, [&] { focusIn(watched); }, [&] { focusOut(watched); });
     return QObject::eventFilter(watched, event);
 }
 
 bool DispensingHeader::keyEvent(QObject *watched, QEvent *event)
 {
-    auto *ke = static_cast<QKeyEvent *>(event);
-    const int key = ke->key();
-    const bool enter = tarvan::windows::isEnter(key);
-    const bool esc = key == Qt::Key_Escape;
+    const auto [ke, key, enter, esc] = headerKey(event);
 
     for (int i = 2; i <= 7; ++i) {
         if (watched != m_dateBox[i])
@@ -279,7 +250,7 @@ void DispensingHeader::focusIn(QObject *watched)
     auto &layout = KeyboardLayout::instance();
     for (int i = 2; i <= 7; ++i)
         if (watched == m_dateBox[i])
-            paint(m_dateBox[i], FocusColour);
+            setBoxColour(m_dateBox[i], FocusColour);
 
     if (watched == m_ui->MaskEdit18)
         MaskEdit18Enter();
@@ -294,11 +265,7 @@ void DispensingHeader::focusOut(QObject *watched)
     auto &layout = KeyboardLayout::instance();
     if (watched == m_ui->CheckBox17) {
         // The history-fill option belongs to this computer and outlives the window.
-        try {
-            setWorkstationHistoryFill(m_ui->Edit338->text(), m_ui->CheckBox17->isChecked());
-        } catch (const db::DbError &e) {
-            tellDbError(e);
-        }
+        tellingErrors([&] { setWorkstationHistoryFill(m_ui->Edit338->text(), m_ui->CheckBox17->isChecked()); });
         return;
     }
     for (int i = 2; i <= 7; ++i)

@@ -5,25 +5,22 @@
 #include "db/text_fold.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/windows/entry_focus.h"
+#include "shell/windows/entry_keys.h"
 
 #include <QColor>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
-
-#include <exception>
 
 namespace Ui {
 class TForm29;
 }
 
 namespace tarvan::dispensing::header {
-
-// Tells the user a failed read or write: the database's own message, or the exception's.
-void tellDbError(const std::exception &e);
 
 // Where the cursor goes once the header is complete: the barcode box, the brand-name box or
 // the name or code box of the item strip.
@@ -46,15 +43,6 @@ inline bool shown(const QWidget *w)
 inline void focus(QWidget *w)
 {
     FocusWinControl(w);
-}
-
-inline void paint(QWidget *box, const QColor &colour)
-{
-    if (!box)
-        return;
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
 }
 
 // Persian and Arabic-Indic digits typed into a numeric box are taken as ASCII digits.
@@ -83,6 +71,36 @@ inline BoxFocus boxFocusChange(const QEvent *event, const QWidget *window)
     if (event->type() == QEvent::FocusIn)
         return BoxFocus::Entered;
     return window->isEnabled() ? BoxFocus::Left : BoxFocus::None;
+}
+
+// A key press as the header's key handlers read it.
+struct HeaderKey {
+    QKeyEvent *event;
+    int key;
+    bool enter;
+    bool esc;
+};
+inline HeaderKey headerKey(QEvent *event)
+{
+    auto *ke = static_cast<QKeyEvent *>(event);
+    return {ke, ke->key(), tarvan::windows::isEnter(ke->key()), ke->key() == Qt::Key_Escape};
+}
+
+// Runs `entered` or `left` when a focus event enters or leaves a box for real; any other
+// event runs neither.
+template <typename Entered, typename Left>
+void routeBoxFocus(const QEvent *event, const QWidget *window, Entered entered, Left left)
+{
+    switch (boxFocusChange(event, window)) {
+    case BoxFocus::Entered:
+        entered();
+        break;
+    case BoxFocus::Left:
+        left();
+        break;
+    case BoxFocus::None:
+        break;
+    }
 }
 
 } // namespace tarvan::dispensing::header

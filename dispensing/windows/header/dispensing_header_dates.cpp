@@ -9,6 +9,7 @@
 #include "dispensing/windows/header/dispensing_header_doctor.h"
 #include "dispensing/windows/dispensing_window.h"
 #include "dispensing/windows/header/validity_before_visit_dialog.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -63,7 +64,7 @@ bool DispensingHeader::rebuildDate(bool visit)
 void DispensingHeader::dateBoxExit(int box)
 {
     QComboBox *b = m_dateBox[box];
-    paint(b, NormalColour);
+    setBoxColour(b, NormalColour);
     const QString text = b->currentText();
     if (text.isEmpty()) {
         focus(b);
@@ -200,12 +201,8 @@ void DispensingHeader::goToDoctor(DoctorStepFrom from)
     }
     m_ui->MaskEdit21->clear();
     std::optional<Doctor> doctor;
-    try {
-        doctor = doctorByCouncilNumber(m_ui->MaskEdit20->text());
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { doctor = doctorByCouncilNumber(m_ui->MaskEdit20->text()); }))
         return;
-    }
     if (!doctor)
         return; // the focus stays in the council number
     m_ui->Panel1->setEnabled(true);

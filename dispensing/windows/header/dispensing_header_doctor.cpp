@@ -16,6 +16,7 @@
 #include "dispensing/windows/header/header_notice.h"
 #include "platform/keyboard_layout.h"
 #include "shell/windows/entry_keys.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 
 #include <QHeaderView>
@@ -154,41 +155,20 @@ void HeaderDoctor::forgetDoctor()
 {
     m_shownDoctor.reset();
     m_councilAqua = false;
-    paint(m_ui->MaskEdit20, NormalColour);
+    setBoxColour(m_ui->MaskEdit20, NormalColour);
 }
 
 bool HeaderDoctor::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (keyEvent(watched, event))
-            return true;
-        break;
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        switch (boxFocusChange(event, m_w)) {
-        case BoxFocus::Entered:
-            focusIn(watched);
-            break;
-        case BoxFocus::Left:
-            focusOut(watched);
-            break;
-        case BoxFocus::None:
-            break;
-        }
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::KeyPress && keyEvent(watched, event))
+        return true;
+    routeBoxFocus(event, m_w, [&] { focusIn(watched); }, [&] { focusOut(watched); });
     return QObject::eventFilter(watched, event);
 }
 
 bool HeaderDoctor::keyEvent(QObject *watched, QEvent *event)
 {
-    auto *ke = static_cast<QKeyEvent *>(event);
-    const int key = ke->key();
-    const bool enter = tarvan::windows::isEnter(key);
-    const bool esc = key == Qt::Key_Escape;
+    const auto [ke, key, enter, esc] = headerKey(event);
 
     if (watched == m_ui->MaskEdit20) {
         // Every key in the council number drops the optional code.
@@ -260,18 +240,18 @@ void HeaderDoctor::focusIn(QObject *watched)
     else if (watched == m_ui->MaskEdit21)
         MaskEdit21Enter();
     else if (watched == m_ui->DBEdit45) {
-        paint(m_ui->DBEdit45, FocusColour);
+        setBoxColour(m_ui->DBEdit45, FocusColour);
         layout.switchTo(KeyboardLayout::Persian);
         m_ui->Edit45->hide();
     } else if (watched == m_ui->DBEdit43 || watched == m_ui->DBEdit42) {
-        paint(static_cast<QWidget *>(watched), FocusColour);
+        setBoxColour(static_cast<QWidget *>(watched), FocusColour);
         if (watched == m_ui->DBEdit42)
             layout.switchTo(KeyboardLayout::Persian);
         m_ui->Panel1->setEnabled(false);
         m_ui->Panel3->setEnabled(false);
         m_ui->Panel4->setEnabled(false);
     } else if (watched == m_ui->Edit209) {
-        paint(m_ui->Edit209, FocusColour);
+        setBoxColour(m_ui->Edit209, FocusColour);
         layout.switchTo(KeyboardLayout::English);
         m_ui->Edit45->show();
     }
@@ -285,22 +265,22 @@ void HeaderDoctor::focusOut(QObject *watched)
     else if (watched == m_ui->MaskEdit20)
         MaskEdit20Exit();
     else if (watched == m_ui->DBEdit45) {
-        paint(m_ui->DBEdit45, NewDoctorColour);
+        setBoxColour(m_ui->DBEdit45, NewDoctorColour);
         layout.switchTo(KeyboardLayout::English);
         m_ui->Edit45->show();
         m_ui->Edit43->setText(m_ui->DBEdit45->text());
         focus(m_ui->Button48);
     } else if (watched == m_ui->DBEdit43) {
-        paint(m_ui->DBEdit43, NewDoctorColour);
+        setBoxColour(m_ui->DBEdit43, NewDoctorColour);
         focus(m_ui->DBEdit47);
     } else if (watched == m_ui->DBEdit42) {
-        paint(m_ui->DBEdit42, NewDoctorColour);
+        setBoxColour(m_ui->DBEdit42, NewDoctorColour);
         layout.switchTo(KeyboardLayout::English);
     } else if (watched == m_ui->DBEdit47) {
-        paint(m_ui->DBEdit47, NewDoctorColour);
+        setBoxColour(m_ui->DBEdit47, NewDoctorColour);
         m_ui->Edit45->show();
     } else if (watched == m_ui->Edit209) {
-        paint(m_ui->Edit209, NewDoctorColour);
+        setBoxColour(m_ui->Edit209, NewDoctorColour);
         layout.switchTo(KeyboardLayout::Persian);
         m_ui->Edit45->show();
     } else if (watched == m_ui->DBGrid8) {
@@ -336,9 +316,9 @@ void HeaderDoctor::MaskEdit20Change()
                            static_cast<QWidget *>(m_ui->DBEdit43), static_cast<QWidget *>(m_ui->DBEdit45),
                            static_cast<QWidget *>(m_ui->DBEdit47)})
             w->hide();
-        paint(m_ui->DBEdit43, NormalColour);
+        setBoxColour(m_ui->DBEdit43, NormalColour);
         m_councilAqua = false;
-        paint(m_ui->MaskEdit20, NormalColour);
+        setBoxColour(m_ui->MaskEdit20, NormalColour);
         return;
     }
     if (m_ui->Panel19->isEnabled() && councilNumberTooLong(text)) {
@@ -346,11 +326,7 @@ void HeaderDoctor::MaskEdit20Change()
         return;
     }
     std::optional<Doctor> doctor;
-    try {
-        doctor = doctorByCouncilNumber(text);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { doctor = doctorByCouncilNumber(text); });
     if (doctor) {
         showDoctor(*doctor);
         m_ui->Button30->setEnabled(true);
@@ -384,12 +360,8 @@ bool HeaderDoctor::lookUpCouncilNumber(const QString &number, std::optional<Doct
         focus(m_ui->MaskEdit21);
         return false;
     }
-    try {
-        doctor = doctorByCouncilNumber(number);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { doctor = doctorByCouncilNumber(number); }))
         return false;
-    }
     return true;
 }
 
@@ -409,7 +381,7 @@ void HeaderDoctor::MaskEdit20Exit()
                            static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210),
                            static_cast<QWidget *>(m_ui->DBEdit47)})
             w->show();
-        paint(m_ui->DBEdit43, NewDoctorColour);
+        setBoxColour(m_ui->DBEdit43, NewDoctorColour);
         focus(m_ui->DBEdit45);
     } else {
         m_ui->Panel1->setEnabled(true);
@@ -420,7 +392,7 @@ void HeaderDoctor::MaskEdit20Exit()
             w->hide();
     }
     m_councilAqua = false;
-    paint(m_ui->MaskEdit20, NormalColour);
+    setBoxColour(m_ui->MaskEdit20, NormalColour);
 }
 
 void HeaderDoctor::confirmDoctor()
@@ -443,9 +415,9 @@ void HeaderDoctor::confirmDoctor()
         for (QWidget *w : {static_cast<QWidget *>(m_ui->Edit209), static_cast<QWidget *>(m_ui->DBEdit43),
                            static_cast<QWidget *>(m_ui->DBEdit45), static_cast<QWidget *>(m_ui->Edit210)})
             w->show();
-        paint(m_ui->DBEdit43, NewDoctorColour);
+        setBoxColour(m_ui->DBEdit43, NewDoctorColour);
         m_councilAqua = true;
-        paint(m_ui->MaskEdit20, NewDoctorColour);
+        setBoxColour(m_ui->MaskEdit20, NewDoctorColour);
         m_ui->Edit244->setText(number);
         focus(m_ui->DBEdit45);
         return;
@@ -469,13 +441,11 @@ bool HeaderDoctor::repeatedPrescriptionShown()
     if (shown(m_ui->Button12))
         return false;
     bool repeated = false;
-    try {
+    if (!tellingErrors([&] {
         repeated = hasRepeatedPrescription(m_ui->Edit47->text(), m_ui->MaskEdit20->text(),
                                            m_ui->MaskEdit18->text(), m_ui->MaskEdit22->text());
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    }))
         return false;
-    }
     if (repeated)
         Form107()->showOver(m_w, true);
     return repeated;
@@ -487,12 +457,8 @@ void HeaderDoctor::MaskEdit21Change()
     if (code.isEmpty())
         return;
     std::optional<Doctor> doctor;
-    try {
-        doctor = doctorByOptionalCode(code);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { doctor = doctorByOptionalCode(code); }))
         return;
-    }
     if (!doctor) {
         m_ui->MaskEdit20->clear();
         m_ui->Edit43->clear();
@@ -535,12 +501,8 @@ void HeaderDoctor::Button30Click()
 void HeaderDoctor::Button48Click()
 {
     QList<Specialty> list;
-    try {
-        list = specialties();
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { list = specialties(); }))
         return;
-    }
     m_specialtyModel->clear();
     for (const Specialty &s : std::as_const(list)) {
         auto *item = new QStandardItem(s.description);
@@ -599,11 +561,7 @@ void HeaderDoctor::takeSpecialty()
     const QString description = current.data().toString();
     m_ui->DBEdit214->setText(code);
     m_ui->DBEdit47->setText(description);
-    try {
-        m_ui->Edit210->setText(groupOfSpecialty(code));
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { m_ui->Edit210->setText(groupOfSpecialty(code)); });
     m_ui->Edit209->setText(description);
     m_ui->Edit211->setText(code);
 }
@@ -616,7 +574,7 @@ void HeaderDoctor::closeNewDoctorFields()
                        static_cast<QWidget *>(m_ui->Edit201)})
         w->hide();
     m_councilAqua = false;
-    paint(m_ui->MaskEdit20, NormalColour);
+    setBoxColour(m_ui->MaskEdit20, NormalColour);
 }
 
 void HeaderDoctor::saveDoctor()
@@ -639,24 +597,22 @@ void HeaderDoctor::saveDoctor()
     m_ui->Edit45->setText(m_ui->Edit209->text());
 
     const bool editing = shown(m_ui->Edit201);
+    if (editing && !m_shownDoctor)
+        return;
     DoctorSave result;
-    try {
+    if (!tellingErrors([&] {
         if (!editing) {
             result = registerDoctor({m_ui->MaskEdit20->text(), m_ui->DBEdit43->text(), m_ui->DBEdit45->text(),
                                      m_ui->Edit211->text()});
-        } else {
-            if (!m_shownDoctor)
-                return;
-            // The specialty of a correction is found by its description.
-            QString code = m_ui->Edit211->text();
-            if (const auto s = specialtyByDescription(m_ui->Edit209->text()))
-                code = s->code;
-            result = correctDoctor(*m_shownDoctor, {m_ui->Edit202->text(), m_ui->Edit201->text(), m_ui->DBEdit45->text(), code});
+            return;
         }
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+        // The specialty of a correction is found by its description.
+        QString code = m_ui->Edit211->text();
+        if (const auto s = specialtyByDescription(m_ui->Edit209->text()))
+            code = s->code;
+        result = correctDoctor(*m_shownDoctor, {m_ui->Edit202->text(), m_ui->Edit201->text(), m_ui->DBEdit45->text(), code});
+    }))
         return;
-    }
 
     switch (result.outcome) {
     case DoctorSaveOutcome::Saved:
@@ -727,12 +683,8 @@ void HeaderDoctor::Edit216Change()
     if (m_quietNameSearch || !m_ui->Panel19->isEnabled())
         return;
     QList<Doctor> matches;
-    try {
-        matches = doctorsByName(m_ui->Edit216->text());
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { matches = doctorsByName(m_ui->Edit216->text()); }))
         return;
-    }
     if (matches.isEmpty())
         return; // the doctor fields keep their values
     m_nameMatches = matches;

@@ -12,6 +12,7 @@
 #include "platform/settings.h"
 #include "shell/messages.h"
 #include "shell/options.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 
 #include <QCheckBox>
@@ -84,7 +85,7 @@ void DispensingHeader::MaskEdit18Change()
 {
     MaskEdit10->clear();
     Label284->hide();
-    paint(MaskEdit10, NormalColour);
+    setBoxColour(MaskEdit10, NormalColour);
 
     const QString serial = m_ui->MaskEdit18->text();
     if (!serial.isEmpty())
@@ -107,11 +108,7 @@ void DispensingHeader::serialEnter()
         if (isNationalCodePlan(saleType))
             Edit327->setText(serial.left(10));
         std::optional<PatientNames> names;
-        try {
-            names = latestPatientNames(saleType, serial);
-        } catch (const db::DbError &e) {
-            tellDbError(e);
-        }
+        tellingErrors([&] { names = latestPatientNames(saleType, serial); });
         if (!names) {
             focus(m_ui->Edit9);
             return;

@@ -16,6 +16,7 @@
 #include "dispensing/windows/window_handlers.h"
 #include "dispensing/working_lines.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 
 #include <QCheckBox>
@@ -71,11 +72,7 @@ void DispensingHeader::Edit214Enter()
                        static_cast<QWidget *>(m_ui->Edit22), static_cast<QWidget *>(m_ui->Edit25)})
         w->hide();
 
-    try {
-        startNewPrescription(m_ui->Edit8->text());
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { startNewPrescription(m_ui->Edit8->text()); });
     m_ui->Edit29->setText(QStringLiteral("0"));
     m_ui->Edit30->setText(QStringLiteral("0"));
     m_ui->Panel2->setFocusPolicy(Qt::TabFocus);
@@ -85,11 +82,11 @@ void DispensingHeader::Edit214Enter()
     Label296->setText(QStringLiteral("."));
     Label196->setText(QStringLiteral("."));
     Label290->clear();
-    paint(m_ui->Edit214, FocusColour);
+    setBoxColour(m_ui->Edit214, FocusColour);
     m_ui->Panel68->hide();
     m_ui->Panel71->hide();
     m_ui->Panel74->hide();
-    paint(MaskEdit10, NormalColour);
+    setBoxColour(MaskEdit10, NormalColour);
     Label284->hide();
     m_w->setCurrentItem(0);
     m_ui->Button147->setEnabled(true);
@@ -102,11 +99,7 @@ void DispensingHeader::Edit214Change()
     if (code.isEmpty())
         return;
     std::optional<PlanByCode> plan;
-    try {
-        plan = planByCode(code);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { plan = planByCode(code); });
     m_ui->Edit47->setText(plan ? plan->name : QString());
     Edit249->setText(plan ? plan->insurerCode : QString());
     Edit251->setText(plan ? plan->insurerNumber : QString());
@@ -131,11 +124,7 @@ bool DispensingHeader::Edit214Key(int key, const QString &text)
     const QString code = m_ui->Edit214->text();
     if (enter && (code == HealthInsuranceHandOffCode || code == SocialSecurityHandOffCode)) {
         QuickSwitch resolved;
-        try {
-            resolved = resolveQuickSwitch(code);
-        } catch (const db::DbError &e) {
-            tellDbError(e);
-        }
+        tellingErrors([&] { resolved = resolveQuickSwitch(code); });
         m_ui->Edit47->setText(OtcSaleType);
         if (resolved.plan && resolved.plan->name == OtcSaleType) {
             Edit249->setText(resolved.plan->insurerCode);
@@ -150,9 +139,9 @@ bool DispensingHeader::Edit214Key(int key, const QString &text)
         focus(CheckBox1->isChecked() ? m_ui->Edit9 : fullChainBox(*m_ui));
         // The e-prescription window of the insurer: whatever the window hooked runs.
         if (code == HealthInsuranceHandOffCode)
-            m_w->handlers()->Button126Click();
+            m_w->runHooked(QStringLiteral("Button126Click"));
         else
-            m_w->handlers()->Button147Click();
+            m_w->runHooked(QStringLiteral("Button147Click"));
     }
 
     const bool editMode = shown(m_ui->Button12);
@@ -242,7 +231,7 @@ void DispensingHeader::applySwitchedSaleType()
 
 void DispensingHeader::Edit214Exit()
 {
-    paint(m_ui->Edit214, NormalColour);
+    setBoxColour(m_ui->Edit214, NormalColour);
     m_ui->DBGrid2->viewport()->update();
     m_w->handlers()->Button73Click();
     Button72->click();

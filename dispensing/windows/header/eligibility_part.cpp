@@ -8,6 +8,7 @@
 #include "dispensing/windows/window_helpers.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
 
@@ -122,12 +123,8 @@ void EligibilityPart::Edit269KeyPress(int key)
 void EligibilityPart::lookUp()
 {
     QList<QSqlRecord> family;
-    try {
-        family = familyOf(m_ui->Edit269->text());
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { family = familyOf(m_ui->Edit269->text()); }))
         return;
-    }
     m_loading = true;
     m_family = family;
     m_model->removeRows(0, m_model->rowCount());
@@ -151,7 +148,7 @@ void EligibilityPart::lookUp()
     if (!family.isEmpty()) {
         FocusWinControl(m_ui->DBGrid13);
         const QSqlRecord &first = family.first();
-        try {
+        tellingErrors([&] {
             const ServiceData s = serviceDataOf(first);
             m_ui->DBEdit350->setText(s.management);
             m_ui->DBEdit352->setText(s.company);
@@ -162,9 +159,7 @@ void EligibilityPart::lookUp()
                 m_ui->Edit273->setText(*status);
             if (m_ui->Edit273->text() != eligibility_texts::Employed)
                 m_ui->DBEdit304->setText(exitReasonName(first));
-        } catch (const db::DbError &e) {
-            tellDbError(e);
-        }
+        });
     }
     m_ui->Edit321->setText(m_ui->DBEdit294->text());
 }
@@ -179,11 +174,7 @@ void EligibilityPart::currentMemberChanged()
     m_ui->DBEdit294->setText(field("IDExitReason"));
     m_ui->DBEdit355->setText(field("BirthDate"));
     m_ui->DBEdit354->setText(field("ExpDate"));
-    try {
-        m_ui->DBEdit302->setText(member ? relationName(field("IDRelation")) : QString());
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { m_ui->DBEdit302->setText(member ? relationName(field("IDRelation")) : QString()); });
     const QString birth = m_ui->DBEdit355->text();
     if (!birth.isEmpty()) {
         const auto age = ageInYears(m_ui->MaskEdit5->text(), birth);
@@ -235,12 +226,6 @@ void EligibilityPart::Edit48Change()
 {
     if (m_ui->Edit48->text() == eligibility_texts::RetiredMark)
         m_ui->Edit9->setText(eligibility_texts::RetiredMark + m_ui->Edit9->text());
-}
-
-void EligibilityPart::tellDbError(const std::exception &e)
-{
-    if (const auto *db = dynamic_cast<const db::DbError *>(&e))
-        Messages::tell(db->persianMessage(), Messages::Icon::Error);
 }
 
 void installEligibilityPart(TForm29 *window)

@@ -40,7 +40,6 @@ private:
     void currentMemberChanged();
     void makeFirstCurrent();
     void takeMember();
-    void tellDbError(const std::exception &e);
 
     TForm29 *m_window;
     Ui::TForm29 *m_ui;

@@ -9,6 +9,7 @@
 #include "insurers/windows/health_insurance_samad_wait.h"
 #include "insurers/windows/health_insurance_window.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
 
@@ -84,12 +85,8 @@ bool PrescriberPart::eventFilter(QObject *watched, QEvent *event)
 
 void PrescriberPart::reloadPrescribers()
 {
-    try {
-        m_prescribers = readPrescribers(m_ui->Edit8->text());
-    } catch (const db::DbError &e) {
+    if (!tellingErrors([&] { m_prescribers = readPrescribers(m_ui->Edit8->text()); }))
         m_prescribers.clear();
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
     m_model->removeRows(0, m_model->rowCount());
     for (const PrescriberRecord &p : std::as_const(m_prescribers)) {
         QList<QStandardItem *> items;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dispensing/windows/header/sale_type_delete_dialog.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 #include "ui_sale_type_delete_dialog.h"
 #include "insurers/windows/plan_editor_page.h"
@@ -50,12 +51,8 @@ void TForm30::askToDelete(const QString &planCode, QWidget *caller, const QList<
 void TForm30::BitBtn2Click()
 {
     tarvan::dispensing::PlanDeletion result;
-    try {
-        result = tarvan::dispensing::deleteSalePlan(m_planCode);
-    } catch (const tarvan::db::DbError &e) {
-        tarvan::Messages::tell(e.persianMessage(), tarvan::Messages::Icon::Error);
+    if (!tarvan::tellingErrors([&] { result = tarvan::dispensing::deleteSalePlan(m_planCode); }))
         return;
-    }
     switch (result.outcome) {
     case tarvan::dispensing::PlanDeletion::Outcome::NotANumber:
         // The question stays; "خير" goes back to the editor.

@@ -17,6 +17,7 @@
 #include "shell/windows/main_window.h"
 #include "shell/windows/main_window_offers.h"
 #include "dispensing/windows/header/sale_type_delete_dialog.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
 
@@ -195,11 +196,7 @@ void SaleTypePickerPart::startNewPrescription()
 
     const QString operatorKey = ui->Edit8->text();
     if (!operatorKey.isEmpty()) {
-        try {
-            dispensing::startNewPrescription(operatorKey);
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        }
+        tellingErrors([&] { dispensing::startNewPrescription(operatorKey); });
     }
     ui->Edit29->setText(QStringLiteral("0"));
     ui->Edit30->setText(QStringLiteral("0"));
@@ -222,11 +219,7 @@ void SaleTypePickerPart::startNewPrescription()
 void SaleTypePickerPart::openPicker()
 {
     m_picker = SaleTypePicker();
-    try {
-        m_picker.open();
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { m_picker.open(); });
     m_model->removeRows(0, m_model->rowCount());
     for (const SalePlan &plan : m_picker.rows()) {
         auto *code = new QStandardItem(plan.optionalCode);
@@ -436,12 +429,8 @@ void SaleTypePickerPart::Edit47DblClick()
 {
     Ui::TForm29 *ui = m_window->ui();
     ConfirmationResult result;
-    try {
-        result = confirmationPlan(ui->Edit47->text());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { result = confirmationPlan(ui->Edit47->text()); }))
         return;
-    }
     switch (result.outcome) {
     case ConfirmationResult::Outcome::Unchanged:
         break;

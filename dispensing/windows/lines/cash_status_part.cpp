@@ -8,6 +8,7 @@
 #include "dispensing/windows/window_parts.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 
 #include <QFocusEvent>
@@ -93,12 +94,8 @@ void CashStatus::setListFocused(bool focused)
 void CashStatus::reload()
 {
     QList<CashStatusRow> rows;
-    try {
-        rows = readCashStatus(m_ui->Edit12->text());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { rows = readCashStatus(m_ui->Edit12->text()); }))
         return;
-    }
     m_model->removeRows(0, m_model->rowCount());
     for (const CashStatusRow &row : std::as_const(rows)) {
         auto *box = new QStandardItem(row.box);

@@ -13,6 +13,7 @@
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/lines/working_line_edits.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_dispensing_window.h"
 #include "ui_coverage_cap_dialog.h"
@@ -56,13 +57,11 @@ void TForm36::checkAfterLine(TForm29 *window, qint64 line)
     in.handOffShown = window->isOnScreen(w->Panel73);
     in.excessSplitFlag = w->Edit376->text();
     std::optional<CapLine> written;
-    try {
+    if (!tellingErrors([&] {
         written = readCapLine(line);
         in.plan = readDoctorCaps(in.saleType);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }))
         return;
-    }
     if (written) {
         m_ui->Edit1->setText(QString::number(written->itemKey));
         m_ui->Edit2->setText(written->quantity.toDisplayString());
@@ -91,16 +90,14 @@ void TForm36::showEvent(QShowEvent *event)
         Ui::TForm29 *w = window->ui();
         m_ui->MaskEdit1->setText(w->Edit45->text());
         const QString saleType = w->Edit47->text();
-        try {
+        tellingErrors([&] {
             if (const auto caps = readDoctorCaps(saleType)) {
                 m_ui->MaskEdit2->setText(caps->dentist);
                 m_ui->MaskEdit3->setText(caps->midwife);
                 m_ui->MaskEdit4->setText(caps->generalPractitioner);
                 m_ui->MaskEdit5->setText(caps->specialist);
             }
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        }
+        });
         m_ui->MaskEdit6->setText(saleType);
     }
     // Centred on the dispensing window and kept inside the screen's work area, placed
@@ -148,11 +145,7 @@ void TForm36::removeLine()
         return;
     Ui::TForm29 *w = window->ui();
     w->Panel68->hide();
-    try {
-        deleteWorkingLine(w->Edit8->text(), m_line);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { deleteWorkingLine(w->Edit8->text(), m_line); });
     if (auto *rows = window->part<WorkingLineEdits>())
         rows->recomputeTotals(TotalsCaller::DeleteRow);
     window->handlers()->Button8Click();
@@ -170,12 +163,11 @@ void TForm36::Button2Click()
     // line that cannot be split stays as it was.
     std::optional<CapLine> line;
     Rials without;
-    try {
+    if (!tellingErrors([&] {
         line = readCapLine(m_line);
         if (line)
             without = coveredTotalWithout(w->Edit8->text(), m_line);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    })) {
         finish({});
         return;
     }

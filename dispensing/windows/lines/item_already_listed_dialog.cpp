@@ -10,10 +10,7 @@ TForm34::TForm34(QWidget *parent)
     : LineMessageWindow(parent), m_ui(std::make_unique<Ui::TForm34>())
 {
     m_ui->setupUi(this);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xC7, 0xD3, 0xD3));
-    setPalette(p);
-    setAutoFillBackground(true);
+    paintBackground(QColor(0xC7, 0xD3, 0xD3));
     resize(216, 108);
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm34::BitBtn1Click);
 }

@@ -13,6 +13,7 @@
 #include "dispensing/windows/window_parts.h"
 #include "shell/colours.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
 
@@ -189,7 +190,6 @@ void ItemSearchStrip::connectBoxes()
     connect(m_ui->Button113, &QPushButton::clicked, this,
             [this] { exchangeQuantity(); });
 
-
     QList<QObject *> watched;
     for (QLineEdit *box : {m_ui->Edit1, m_ui->Edit2, m_ui->Edit3, m_ui->Edit4, m_ui->Edit5, m_ui->Edit6, m_ui->Edit7,
                            m_ui->Edit307, m_ui->Edit310, m_ui->Edit194, m_ui->Edit322, m_ui->Edit258, m_ui->Edit55,
@@ -238,21 +238,18 @@ void ItemSearchStrip::showSearch(const catalogue::Search &search)
     // The list's first row becomes current once the query has run; the current item
     // changes only then.
     m_loading = true;
-    try {
-        m_list->show(search);
-    } catch (const db::DbError &e) {
-        listFailed(e);
+    if (!tellingErrors([&] { m_list->show(search); })) {
+        listFailed();
         return;
     }
     listShown();
 }
 
-void ItemSearchStrip::listFailed(const db::DbError &error)
+void ItemSearchStrip::listFailed()
 {
     m_list->clear();
     m_loading = false;
     refreshFromCurrent();
-    Messages::tell(error.persianMessage(), Messages::Icon::Error);
 }
 
 void ItemSearchStrip::listShown()
@@ -379,13 +376,13 @@ void ItemSearchStrip::runBrandNameSearch()
     // reading found an item: no reading is read twice.
     BrandNameResult result;
     m_loading = true;
-    try {
+    if (!tellingErrors([&] {
         result = brandNameSearch(boxes(), [this](const catalogue::Search &search) {
             m_list->show(search);
             return m_list->rowCount() > 0;
         });
-    } catch (const db::DbError &e) {
-        listFailed(e);
+    })) {
+        listFailed();
         return;
     }
     if (result.reading == Reading::None) {
@@ -432,11 +429,8 @@ void ItemSearchStrip::scan()
     if (scanBox->text().size() > catalogue::kBarcodeLength)
         scanBox->setText(scanBox->text().left(catalogue::kBarcodeLength));
     StripBarcodeResult hit;
-    try {
-        hit = stripBarcodeLookup(scanBox->text(), m_ui->Edit21->text());
-    } catch (const db::DbError &e) {
+    if (!tellingErrors([&] { hit = stripBarcodeLookup(scanBox->text(), m_ui->Edit21->text()); })) {
         closeList();
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
         return;
     }
     // The look-up is the list's own statement; a code that no barcode column holds ends
@@ -444,11 +438,9 @@ void ItemSearchStrip::scan()
     showSearch(hit.search);
     if (hit.search.kind == catalogue::Search::Kind::Query && m_list->rowCount() == 0) {
         closeList();
-        try {
+        tellingErrors([&] {
             Messages::tell(stripBarcodeMissMessage(hit.code, m_ui->Edit21->text()), Messages::Icon::Warning);
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        }
+        });
         FocusWinControl(scanBox);
         return;
     }
@@ -481,12 +473,8 @@ void ItemSearchStrip::exchangeQuantity()
         return;
     QString lineTotal;
     if (const qint64 line = workingLineAtCursor()) {
-        try {
-            lineTotal = workingLineTotal(line);
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Error);
+        if (!tellingErrors([&] { lineTotal = workingLineTotal(line); }))
             return;
-        }
     }
     const std::optional<qint64> quantity = dispensing::exchangeQuantity(
         lineTotal, displayText(currentValue(QStringLiteral("SALE"))), displayText(currentValue(QStringLiteral("SALE1"))));

@@ -80,9 +80,9 @@ private:
     void setGroupFilter();
     void refreshFromCurrent();
     // After the list's query ran: the columns laid out and the first row made current; or,
-    // when it failed, the list emptied and the user told.
+    // when it failed (the caller told the user), the list emptied.
     void listShown();
-    void listFailed(const db::DbError &error);
+    void listFailed();
     void layoutColumns();
     void moveRow(int delta);
     void focusQuantity();

@@ -10,6 +10,7 @@
 #include "dispensing/windows/window_helpers.h"
 #include "dispensing/windows/window_parts.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
@@ -21,15 +22,6 @@
 #include <QPushButton>
 
 namespace tarvan::dispensing {
-
-namespace {
-
-void tellDbError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
-
-} // namespace
 
 ItemSettings::ItemSettings(TForm29 *window)
     : QObject(window)
@@ -82,10 +74,7 @@ void ItemSettings::saveOptionalCode()
     const qint64 item = m_window->currentItem();
     const QString code = foldDigits(m_ui->Edit242->text());
     if (item > 0) {
-        try {
-            dispensing::saveOptionalCode(item, code);
-        } catch (const db::DbError &e) {
-            tellDbError(e);
+        if (!tellingErrors([&] { dispensing::saveOptionalCode(item, code); })) {
             closeOptionalCode();
             return;
         }
@@ -113,12 +102,8 @@ void ItemSettings::Button77Click()
     if (item <= 0)
         return;
     std::optional<FollowUpSettings> settings;
-    try {
-        settings = readFollowUpSettings(item);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { settings = readFollowUpSettings(item); }))
         return;
-    }
     if (!settings)
         return;
     m_ui->DBEdit276->setText(QString::number(item));
@@ -134,13 +119,11 @@ void ItemSettings::Button80Click()
 {
     if (!followUpOpen())
         return;
-    try {
+    if (!tellingErrors([&] {
         saveFollowUpSettings(m_followUpItem, {foldDigits(m_ui->DBEdit275->text()), m_ui->DBEdit273->text(),
                                               m_ui->DBEdit274->text()});
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    }))
         return;
-    }
     closeFollowUp();
     // The item is looked up again before it is used with its new settings.
     if (auto *strip = m_window->part<ItemSearchStrip>())

@@ -30,6 +30,14 @@ void LineMessageWindow::finish(const std::function<void()> &next)
         next();
 }
 
+void LineMessageWindow::paintBackground(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
 } // namespace tarvan::dispensing
 
 TForm112::TForm112(QWidget *parent)
@@ -71,10 +79,7 @@ TForm113::TForm113(QWidget *parent)
     : LineMessageWindow(parent), m_ui(std::make_unique<Ui::TForm113>())
 {
     m_ui->setupUi(this);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::red);
-    setPalette(p);
-    setAutoFillBackground(true);
+    paintBackground(Qt::red);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm113::Button1Click);
 }
 

@@ -32,6 +32,8 @@ protected:
     // Hides this window, enables the caller, gives it back the keyboard and runs the step
     // that follows, if any.
     void finish(const std::function<void()> &next);
+    // Fills the window's background with `colour`.
+    void paintBackground(const QColor &colour);
     QPointer<QWidget> m_caller;
 
 private:

@@ -30,6 +30,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/options.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_cap_exceeded_dialog.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
@@ -116,12 +117,10 @@ void LineEntry::itemChanged(qint64 key)
     m_decidedFor = -1;
     m_merged.reset();
     std::optional<catalogue::Item> found;
-    try {
+    tellingErrors([&] {
         if (key > 0)
             found = catalogue::readItem(key, catalogue::ItemView::Line);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    });
     const catalogue::Item item = found.value_or(catalogue::Item{});
     const QString code = found ? QString::number(item.cod1) : QString();
     m_ui->DBEdit1->setText(code);
@@ -141,11 +140,7 @@ void LineEntry::itemChanged(qint64 key)
     m_ui->Edit74->setText(item.k2);
     if (!found)
         return;
-    try {
-        fillCoverageStrip(m_window);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { fillCoverageStrip(m_window); });
 }
 
 // ---- the quantity box -----------------------------------------------------------------
@@ -162,10 +157,12 @@ void LineEntry::MaskEdit3Enter()
         return;
     CoverageDecision d;
     bool typedPercentUnreadable = false;
-    try {
+    bool found = false;
+    if (!tellingErrors([&] {
         const std::optional<catalogue::Item> item = catalogue::readItem(key, catalogue::ItemView::Line);
         if (!item)
             return;
+        found = true;
         CoverageInput in;
         in.item = coverageItemOf(*item, m_ui->DBEdit52->text(), parseAmount(m_ui->DBEdit64->text()));
         // A free price changed for this line only is shown, not stored: the line takes it.
@@ -184,10 +181,8 @@ void LineEntry::MaskEdit3Enter()
         in.conditionText = m_ui->Edit261->text();
         in.noPriceFlag = m_ui->Edit336->text();
         d = decideCoverage(in);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }) || !found)
         return;
-    }
     m_ui->Edit70->setText(amountText(d.unitPrice));
     m_ui->Edit66->setText(d.coverageState);
     m_ui->Edit72->setText(d.k1);
@@ -248,7 +243,7 @@ void LineEntry::MaskEdit3Exit()
     in.handOffMarker = m_ui->Edit381->text();
     in.similarShown = similarDrugBoxVisible(m_window);
     in.similarChoice = m_ui->ComboBox8->currentText();
-    try {
+    if (!tellingErrors([&] {
         if (in.handOffShown) {
             in.handOff = handOffRow(genericCode);
             if (in.handOff) {
@@ -257,10 +252,8 @@ void LineEntry::MaskEdit3Exit()
                 in.socialFigures = readSocialInsurerFigures(in.handOff->genericCode, op);
             }
         }
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }))
         return;
-    }
 
     LineAmounts a;
     if (boxes.failed && !m_ui->MaskEdit3->text().isEmpty()) {

@@ -31,6 +31,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/options.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_cap_exceeded_dialog.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
@@ -206,15 +207,13 @@ void LineEntry::Button4Click()
     totals.nightOrHoliday = Session::instance().nightTariff();
 
     QList<RegistrationResult> results;
-    try {
+    if (!tellingErrors([&] {
         r.stockKeeping = stockKeepingOn();
         if (r.handOffShown)
             r.handOff = handOffRow(m_ui->DBEdit270->text());
         results = registerWithFollowUps(r, totals, [this](const AddedLine &line) { return prepareAddedLine(line); });
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    }))
         return;
-    }
     m_ui->Edit339->setText(Zero);
     const RegistrationResult &first = results.first();
     switch (first.outcome) {
@@ -230,11 +229,7 @@ void LineEntry::Button4Click()
     case RegistrationOutcome::MissingValue:
         // Nothing written: the line numbers are put in order again and the strip is
         // emptied; no follow-up item is registered for a line that was not written.
-        try {
-            renumberWorkingLines(operatorKey);
-        } catch (const db::DbError &e) {
-            Messages::tell(e.persianMessage(), Messages::Icon::Error);
-        }
+        tellingErrors([&] { renumberWorkingLines(operatorKey); });
         break;
     case RegistrationOutcome::Registered:
         if (auto *records = m_window->part<HealthRecordLink>())
@@ -450,12 +445,8 @@ void LineEntry::Button145Click()
     if (!line || *line <= 0)
         return;
     std::optional<WorkingLineItem> opened;
-    try {
-        opened = readWorkingLineItem(*line);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
+    if (!tellingErrors([&] { opened = readWorkingLineItem(*line); }))
         return;
-    }
     if (!opened || opened->itemKey <= 0)
         return;
     const qint64 code = opened->itemKey;

@@ -10,10 +10,7 @@ TForm92::TForm92(QWidget *parent)
     : LineMessageWindow(parent), m_ui(std::make_unique<Ui::TForm92>())
 {
     m_ui->setupUi(this);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xC7, 0xD3, 0xD3));
-    setPalette(p);
-    setAutoFillBackground(true);
+    paintBackground(QColor(0xC7, 0xD3, 0xD3));
     resize(475, 152);
     connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TForm92::BitBtn1Click);
 }

@@ -15,6 +15,7 @@
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_fit.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
@@ -47,11 +48,6 @@ bool windowSwitch(QEvent *event)
 {
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
-
-void tellDbError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
 }
 
 } // namespace
@@ -117,11 +113,7 @@ void PriceChanges::DBEdit64Exit()
     const std::optional<Rials> typed = readBox(box);
     if (!typed)
         return;
-    try {
-        logTemporaryFirstPrice({item, m_ui->DBEdit2->text()}, *before, *typed);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { logTemporaryFirstPrice({item, m_ui->DBEdit2->text()}, *before, *typed); });
 }
 
 // ---- the first price for good ---------------------------------------------------------
@@ -159,12 +151,8 @@ void PriceChanges::savePermanentFirstPrice()
     // The lock guards the write too: the read-only box may still hold a price typed for
     // the line at hand, which must not become the stored one.
     if (item > 0 && !locked()) {
-        try {
-            dispensing::savePermanentFirstPrice({item, m_ui->DBEdit2->text()}, *typed);
-        } catch (const db::DbError &e) {
-            tellDbError(e);
+        if (!tellingErrors([&] { dispensing::savePermanentFirstPrice({item, m_ui->DBEdit2->text()}, *typed); }))
             return;
-        }
         m_ui->DBEdit64->setText(typed->toString());
     }
     closePermanentFirstPrice();
@@ -207,7 +195,7 @@ void PriceChanges::changeFreePrice(bool permanent)
         if (!typed)
             return;
         const PricedItem priced{item, m_ui->DBEdit2->text()};
-        try {
+        if (!tellingErrors([&] {
             if (permanent) {
                 if (!locked())
                     savePermanentFreePrice(priced, *typed);
@@ -218,10 +206,8 @@ void PriceChanges::changeFreePrice(bool permanent)
                                                           : parseTypedRials(m_ui->DBEdit266->text()).value_or(Rials());
                 logTemporaryFreePrice(priced, before, *typed);
             }
-        } catch (const db::DbError &e) {
-            tellDbError(e);
+        }))
             return;
-        }
         if (!permanent || !locked())
             m_ui->DBEdit266->setText(typed->toString());
     }

@@ -9,6 +9,7 @@
 #include "dispensing/windows/lines/line_entry.h"
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 #include "shell/windows/entry_keys.h"
 
@@ -23,15 +24,6 @@
 #include <QTableView>
 
 namespace tarvan::dispensing {
-
-namespace {
-
-void tellDbError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
-
-} // namespace
 
 TemplatePart::TemplatePart(TForm29 *window)
     : QObject(window)
@@ -67,12 +59,8 @@ TemplatePart::TemplatePart(TForm29 *window)
 
 void TemplatePart::showTemplates(std::optional<int> row)
 {
-    try {
-        m_templateRows = readTemplates();
-    } catch (const db::DbError &e) {
+    if (!tellingErrors([&] { m_templateRows = readTemplates(); }))
         m_templateRows.clear();
-        tellDbError(e);
-    }
     m_templates->removeRows(0, m_templates->rowCount());
     for (const PrescriptionTemplate &t : std::as_const(m_templateRows))
         m_templates->appendRow(new QStandardItem(t.name));
@@ -86,11 +74,7 @@ void TemplatePart::showItems()
 {
     m_itemRows.clear();
     if (const auto key = currentTemplate()) {
-        try {
-            m_itemRows = readTemplateItems(*key);
-        } catch (const db::DbError &e) {
-            tellDbError(e);
-        }
+        tellingErrors([&] { m_itemRows = readTemplateItems(*key); });
     }
     m_items->removeRows(0, m_items->rowCount());
     for (const TemplateItem &item : std::as_const(m_itemRows))
@@ -128,12 +112,8 @@ void TemplatePart::Button100Click()
     const QString name = m_ui->Edit282->text();
     if (name.isEmpty())
         return;
-    try {
-        addTemplate(name);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { addTemplate(name); }))
         return;
-    }
     showTemplates(m_templateRows.size());
     m_ui->Edit282->clear();
 }
@@ -145,14 +125,11 @@ void TemplatePart::Button101Click()
     const auto key = currentTemplate();
     if (code.isEmpty() || quantity.isEmpty() || !key)
         return;
-    try {
-        const TemplateItemEntry entry = addTemplateItem(*key, code, quantity);
-        if (!entry.error.isEmpty()) {
-            Messages::tell(entry.error, Messages::Icon::Error);
-            return;
-        }
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    TemplateItemEntry entry;
+    if (!tellingErrors([&] { entry = addTemplateItem(*key, code, quantity); }))
+        return;
+    if (!entry.error.isEmpty()) {
+        Messages::tell(entry.error, Messages::Icon::Error);
         return;
     }
     showItems();
@@ -170,12 +147,8 @@ void TemplatePart::Button103Click()
     const int row = m_ui->DBGrid16->currentIndex().row();
     if (row < 0 || row >= m_itemRows.size())
         return;
-    try {
-        deleteTemplateItem(m_itemRows.at(row).primar1);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { deleteTemplateItem(m_itemRows.at(row).primar1); }))
         return;
-    }
     showItems();
     if (m_items->rowCount() > 0)
         m_ui->DBGrid16->setCurrentIndex(m_items->index(std::min(row, m_items->rowCount() - 1), 0));
@@ -187,12 +160,8 @@ void TemplatePart::Button104Click()
     if (!key)
         return;
     const int row = m_ui->DBGrid15->currentIndex().row();
-    try {
-        deleteTemplate(*key);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { deleteTemplate(*key); }))
         return;
-    }
     showTemplates(row);
 }
 
@@ -242,17 +211,15 @@ void TemplatePart::loadTemplate()
         m_ui->MaskEdit3->setText(QString::number(item.quantity));
         // A line of the same item already on the prescription is merged into this one: it
         // goes when this line is registered, not before.
-        try {
+        if (!tellingErrors([&] {
             if (const auto onPrescription = workingLineOfItem(operatorKey, m_window->currentItem())) {
                 if (const auto merged = mergedQuantity(m_ui->MaskEdit3->text(), onPrescription->quantity)) {
                     m_ui->MaskEdit3->setText(*merged);
                     entry->replaceOnRegister(onPrescription->primar);
                 }
             }
-        } catch (const db::DbError &e) {
-            tellDbError(e);
+        }))
             return;
-        }
         entry->quickRegister(false);
         if (Form92()->isVisible() || Form33()->isVisible())
             return;

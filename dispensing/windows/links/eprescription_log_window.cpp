@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "insurers/eprescription_log.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_eprescription_log_window.h"
 #include "shell/windows/window_leaving.h"
@@ -36,11 +37,7 @@ void TForm153::showAndRefresh()
 
 void TForm153::Button1Click()
 {
-    try {
-        tarvan::dispensing::trimEPrescriptionLog();
-    } catch (const tarvan::db::DbError &e) {
-        tarvan::Messages::tell(e.persianMessage(), tarvan::Messages::Icon::Error);
-    }
+    tarvan::tellingErrors([] { tarvan::dispensing::trimEPrescriptionLog(); });
     load(-1);
     last();
 }
@@ -57,12 +54,8 @@ void TForm153::reload()
 
 void TForm153::load(qint64 keepKey)
 {
-    try {
-        m_keys = tarvan::dispensing::ePrescriptionLogKeys();
-    } catch (const tarvan::db::DbError &e) {
+    if (!tarvan::tellingErrors([this] { m_keys = tarvan::dispensing::ePrescriptionLogKeys(); }))
         m_keys.clear();
-        tarvan::Messages::tell(e.persianMessage(), tarvan::Messages::Icon::Error);
-    }
     const int kept = int(m_keys.indexOf(keepKey));
     showEntry(kept >= 0 ? kept : (m_keys.isEmpty() ? -1 : 0));
 }
@@ -71,13 +64,8 @@ void TForm153::showEntry(int index)
 {
     m_current = m_keys.isEmpty() ? -1 : std::clamp(index, 0, int(m_keys.size()) - 1);
     QString text;
-    if (m_current >= 0) {
-        try {
-            text = tarvan::dispensing::ePrescriptionLogText(m_keys.at(m_current));
-        } catch (const tarvan::db::DbError &e) {
-            tarvan::Messages::tell(e.persianMessage(), tarvan::Messages::Icon::Error);
-        }
-    }
+    if (m_current >= 0)
+        tarvan::tellingErrors([&] { text = tarvan::dispensing::ePrescriptionLogText(m_keys.at(m_current)); });
     m_ui->DBMemo1->setPlainText(text);
     m_ui->NavFirst->setEnabled(m_current > 0);
     m_ui->NavPrior->setEnabled(m_current > 0);

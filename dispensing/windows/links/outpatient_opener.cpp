@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 
 namespace tarvan::dispensing {
@@ -34,7 +35,7 @@ void openOutpatientDispensing()
     w->raise();
     w->activateWindow();
 
-    try {
+    tellingErrors([&] {
         if (const auto options = workstationPrintOptions(ui->Edit338->text())) {
             ui->CheckBox3->setChecked(options->contractCopy);
             ui->CheckBox11->setChecked(options->patientCopy);
@@ -68,9 +69,7 @@ void openOutpatientDispensing()
         const bool locked = priceByManagerOnly && !mayChangePrices;
         for (QLineEdit *box : {ui->MaskEdit7, ui->Edit238, ui->Edit258, ui->DBEdit64})
             box->setReadOnly(locked);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    });
 }
 
 } // namespace tarvan::dispensing

@@ -8,6 +8,7 @@
 #include "platform/keyboard_layout.h"
 #include "shell/messages.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "shell/windows/window_registry.h"
 #include "ui_patient_register_window.h"
 #include "shell/windows/window_leaving.h"
@@ -53,11 +54,6 @@ const QList<std::pair<PatientField, QString>> &gridColumns()
         {PatientField::N, QStringLiteral(u"اپراتور")},
     };
     return columns;
-}
-
-void tellError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
 }
 
 void windowColour(QWidget *box)
@@ -205,7 +201,7 @@ void TForm138::Button4Click()
         return;
     case PatientAge::Outcome::Blank:
         FocusWinControl(m_ui->MaskEdit1);
-        header::paint(m_ui->MaskEdit1, Red);
+        setBoxColour(m_ui->MaskEdit1, Red);
         return;
     case PatientAge::Outcome::Computed:
         m_ui->Edit14->setText(age.text);
@@ -274,12 +270,8 @@ void TForm138::Button2Click()
         m_ui->Memo1->setPlainText(QStringLiteral("0"));
     if (!hasDigit(birthDateText()))
         m_ui->MaskEdit1->setText(NoBirthDate);
-    try {
-        registerPatient(row);
-    } catch (const db::DbError &e) {
-        tellError(e);
+    if (!tellingErrors([&] { registerPatient(row); }))
         return;
-    }
     emptyBoxes();
     Button1Click();
 }
@@ -323,11 +315,7 @@ bool TForm138::registerFromBirthDate(const QString &serial, const QString &birth
     row[PatientField::SB] = foldInput(firstName).trimmed();
     row[PatientField::KHAREJ] = foldInput(familyName).trimmed();
     bool added = false;
-    try {
-        added = registerPatientIfMissing(row, serial.left(NationalCodeLength));
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    tellingErrors([&] { added = registerPatientIfMissing(row, serial.left(NationalCodeLength)); });
     emptyBoxes();
     return added;
 }
@@ -337,13 +325,11 @@ bool TForm138::registerFromBirthDate(const QString &serial, const QString &birth
 void TForm138::search(const Search &s)
 {
     m_lastSearch = s;
-    try {
+    if (!tellingErrors([&] {
         const auto typed = [](const QString &text) { return searchText(foldDigits(foldInput(text)).trimmed()); };
         m_rows = findPatients(s.by, typed(s.text), typed(s.firstName));
-    } catch (const db::DbError &e) {
+    }))
         m_rows.clear();
-        tellError(e);
-    }
     fillGrid();
     m_ui->DBGrid1->setVisible(!m_rows.isEmpty());
 }
@@ -403,12 +389,8 @@ void TForm138::navPost()
     PatientRow row = m_rows.at(m_editRow);
     for (int c = 0; c < m_model->columnCount(); ++c)
         row[gridColumns().at(c).first] = foldInput(m_model->item(m_editRow, c)->text());
-    try {
-        updatePatient(row);
-    } catch (const db::DbError &e) {
-        tellError(e);
+    if (!tellingErrors([&] { updatePatient(row); }))
         return;
-    }
     m_rows[m_editRow] = row;
     for (int c = 0; c < m_model->columnCount(); ++c)
         m_model->item(m_editRow, c)->setText(row[gridColumns().at(c).first]);
@@ -432,12 +414,8 @@ void TForm138::navDelete()
         return;
     if (!Messages::ask(registry_texts::DeleteQuestion))
         return;
-    try {
-        deletePatient(m_rows.at(r).key);
-    } catch (const db::DbError &e) {
-        tellError(e);
+    if (!tellingErrors([&] { deletePatient(m_rows.at(r).key); }))
         return;
-    }
     m_rows.removeAt(r);
     m_model->removeRow(r);
 }

@@ -9,6 +9,7 @@
 #include "dispensing/windows/window_helpers.h"
 #include "shell/messages.h"
 #include "shell/windows/record_grid.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 
 #include <QApplication>
@@ -117,11 +118,9 @@ bool ReceptionPart::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_ui->Panel52 && event->type() == QEvent::Show && !m_loading) {
         // Opened from the serial box: the day's admissions, the newest current.
-        try {
+        tellingErrors([&] {
             showAdmissions(admissionsOfDay(m_ui->Edit12->text(), AdmissionOrder::ByKey), Position::Last);
-        } catch (const db::DbError &e) {
-            tellDbError(e);
-        }
+        });
         return false;
     }
     if (event->type() != QEvent::KeyPress)
@@ -186,11 +185,7 @@ void ReceptionPart::showFeeRows(qint64 admission, std::optional<qint64> keep)
 void ReceptionPart::DataSource56DataChange()
 {
     const auto admission = currentAdmission();
-    try {
-        showFeeRows(admission ? key(*admission, "PRIMAR") : 0, std::nullopt);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { showFeeRows(admission ? key(*admission, "PRIMAR") : 0, std::nullopt); });
     if (m_ui->CheckBox32->isChecked())
         loadPanelPictures();
     m_ui->RadioButton18->setChecked(true);
@@ -244,11 +239,9 @@ void ReceptionPart::focusGrid()
 
 void ReceptionPart::Button87Click()
 {
-    try {
+    tellingErrors([&] {
         showAdmissions(admissionsOfDay(m_ui->Edit12->text(), AdmissionOrder::ByKey), Position::Last);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
 }
 
 void ReceptionPart::Button88Click()
@@ -264,37 +257,31 @@ void ReceptionPart::Button92Click()
     hidePanel(m_ui->Panel54);
     m_ui->Panel52->show();
     m_loading = false;
-    try {
+    tellingErrors([&] {
         showAdmissions(admissionsOfDay(m_ui->Edit12->text(), AdmissionOrder::ByQueueNumber), Position::Last);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
     focusGrid();
 }
 
 void ReceptionPart::Edit275Enter()
 {
-    try {
+    tellingErrors([&] {
         const auto rows = admissionsWithQueueNumber(m_ui->Edit12->text(), m_ui->Edit275->text());
         showAdmissions(rows, Position::First);
         if (!rows.isEmpty())
             m_ui->Edit275->clear();
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
     focusGrid();
 }
 
 void ReceptionPart::Edit308Enter()
 {
-    try {
+    tellingErrors([&] {
         const auto rows = admissionsWithBooklet(m_ui->Edit12->text(), m_ui->Edit308->text());
         showAdmissions(rows, Position::First);
         if (!rows.isEmpty())
             m_ui->Edit308->clear();
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
     focusGrid();
 }
 
@@ -314,12 +301,10 @@ void ReceptionPart::Button93Click()
     const auto fee = currentFeeRow();
     if (!fee)
         return;
-    try {
+    tellingErrors([&] {
         if (markDelivered(key(*fee, "PRIM")))
             showFeeRows(key(*fee, "PRIMAR"), key(*fee, "PRIM"));
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
 }
 
 void ReceptionPart::Button94Click()
@@ -327,12 +312,10 @@ void ReceptionPart::Button94Click()
     const auto fee = currentFeeRow();
     if (!fee)
         return;
-    try {
+    tellingErrors([&] {
         markNotDelivered(key(*fee, "PRIM"));
         showFeeRows(key(*fee, "PRIMAR"), key(*fee, "PRIM"));
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    });
 }
 
 void ReceptionPart::Button115Click()
@@ -351,11 +334,7 @@ void ReceptionPart::takeOver()
     m_ui->Edit311->setText(text(a, "grohcar"));
 
     std::optional<SalePlan> plan;
-    try {
-        plan = salePlanNamed(text(a, "NOF"));
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { plan = salePlanNamed(text(a, "NOF")); });
     m_ui->Edit47->setText(plan ? plan->name : QString());
     m_ui->Edit63->setText(plan ? plan->payer : QString());
     m_ui->Edit249->setText(plan ? plan->contractCode : QString());
@@ -382,12 +361,6 @@ void ReceptionPart::takeOver()
     m_ui->MaskEdit18->setText(text(a, "NUMBARDAFTAR"));
     m_ui->Edit268->clear();
     loadHeaderPictures(key(a, "PRIMAR"));
-}
-
-void ReceptionPart::tellDbError(const std::exception &e)
-{
-    if (const auto *db = dynamic_cast<const db::DbError *>(&e))
-        Messages::tell(db->persianMessage(), Messages::Icon::Error);
 }
 
 void installReceptionPart(TForm29 *window)

@@ -53,7 +53,6 @@ private:
     void loadHeaderPictures(qint64 admission);
     void showOnly(const QList<QLabel *> &images, int index);
     void focusGrid();
-    void tellDbError(const std::exception &e);
 
     TForm29 *m_window;
     Ui::TForm29 *m_ui;

@@ -13,6 +13,7 @@
 #include "insurers/windows/social_security_eligibility_wait.h"
 #include "insurers/windows/social_security_window.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 #include "ui_patient_register_window.h"
 #include "insurers/windows/social_security_patient.h"
@@ -117,11 +118,7 @@ void SocialSecurityLink::hideMessagePanel()
 void SocialSecurityLink::returnFromSocialSecurity(PlanStep step)
 {
     bool handOff = false;
-    try {
-        handOff = insurers::hasHandOffRows(operatorKey());
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Error);
-    }
+    tellingErrors([&] { handOff = insurers::hasHandOffRows(operatorKey()); });
     m_w->show();
     m_w->raise();
     m_w->activateWindow();

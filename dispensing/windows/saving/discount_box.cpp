@@ -24,13 +24,6 @@ namespace {
 using tarvan::windows::FocusColour;
 const QColor NormalColour(0xE7, 0xEE, 0xF5);
 
-void paint(QLineEdit *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
-}
-
 } // namespace
 
 DiscountBox::DiscountBox(TForm29 *window) : QObject(window), m_window(window)
@@ -103,13 +96,13 @@ bool DiscountBox::eventFilter(QObject *watched, QEvent *event)
 
 void DiscountBox::MaskEdit7Enter()
 {
-    paint(m_window->ui()->MaskEdit7, FocusColour);
+    setBoxColour(m_window->ui()->MaskEdit7, FocusColour);
 }
 
 void DiscountBox::MaskEdit7Exit()
 {
     QLineEdit *box = m_window->ui()->MaskEdit7;
-    paint(box, NormalColour);
+    setBoxColour(box, NormalColour);
     const DiscountEntry entry = discountOnExit(box->text());
     if (box->text().isEmpty())
         box->setText(QStringLiteral("0"));

@@ -15,6 +15,7 @@
 #include "insurers/hand_over_rows.h"
 #include "platform/shown_path.h"
 #include "shell/messages.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_dispensing_window.h"
 
 #include <QHeaderView>
@@ -47,11 +48,6 @@ const QStringList &columnTitles()
 
 // The grid's colours: a pale background, excluded rows written in red.
 const QColor RowBackground(0xE6, 0xFF, 0xFF);
-
-void tellDbError(const db::DbError &e)
-{
-    Messages::tell(e.persianMessage(), Messages::Icon::Error);
-}
 
 } // namespace
 
@@ -112,12 +108,8 @@ void HandOverPart::showHandOver()
 
 void HandOverPart::reload()
 {
-    try {
-        m_rows = readHandOverRows(m_ui->Edit8->text());
-    } catch (const db::DbError &e) {
+    if (!tellingErrors([&] { m_rows = readHandOverRows(m_ui->Edit8->text()); }))
         m_rows.clear();
-        tellDbError(e);
-    }
     m_model->removeRows(0, m_model->rowCount());
     const QBrush background(RowBackground);
     for (const HandOverRow &r : std::as_const(m_rows)) {
@@ -170,11 +162,7 @@ void HandOverPart::take(HandOverTake::By by)
     // A drug the catalogue has no item for would leave the search empty and the person
     // without a word: say so, and how to pick its item.
     bool matched = true;
-    try {
-        matched = insurers::namesCatalogueItem(row->itemCode, row->genericCode);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
-    }
+    tellingErrors([&] { matched = insurers::namesCatalogueItem(row->itemCode, row->genericCode); });
     if (!matched) {
         // Its code would only empty the search: the person picks the item by name instead.
         Messages::tell(insurers::unmatchedHandOverText({{row->name, row->genericCode}}), Messages::Icon::Warning);
@@ -211,12 +199,8 @@ void HandOverPart::Button149Click()
     const std::optional<qint64> line = lines->currentLine();
     if (!line)
         return;
-    try {
-        setLineInstructions(m_ui->Edit8->text(), *line, row->instructions);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { setLineInstructions(m_ui->Edit8->text(), *line, row->instructions); }))
         return;
-    }
     lines->reloadLines();
 }
 
@@ -258,12 +242,8 @@ void HandOverPart::Button157Click()
     in.source = m_ui->Edit381->text();
     in.leftOutCount = m_ui->Edit382->text();
     PaperCheckResult result;
-    try {
-        result = runPaperCheck(in);
-    } catch (const db::DbError &e) {
-        tellDbError(e);
+    if (!tellingErrors([&] { result = runPaperCheck(in); }))
         return;
-    }
     const PaperCheckSums &s = result.sums;
     m_ui->Edit20->setText(s.highestLineNumber);
     m_ui->Edit68->setText(s.goodsSum);

@@ -18,6 +18,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "dispensing/windows/browser/browser_page.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -110,7 +111,7 @@ void PrescriptionSaving::setText(QWidget *box, const QString &value)
 void PrescriptionSaving::closePrintPanel()
 {
     if (QWidget *panel = m_ui->Panel38; panel && panel->isVisible())
-        m_window->handlers()->Button41Click();
+        m_window->runHooked(QStringLiteral("Button41Click"));
     for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel68, m_ui->Panel73, m_ui->Panel71})
         name->setVisible(false);
 }
@@ -211,7 +212,7 @@ void PrescriptionSaving::saveNew()
     // The print of the working lines reads the number while it runs.
     m_ui->Edit337->setText(QString::number(result.number));
     if (auto *printOnSave = m_ui->CheckBox12; printOnSave && printOnSave->isChecked())
-        m_window->handlers()->Button1Click();
+        m_window->runHooked(QStringLiteral("Button1Click"));
     m_ui->Edit337->setText(QStringLiteral("0"));
 
     for (QWidget *name : std::initializer_list<QWidget *>{m_ui->Panel1, m_ui->Panel3, m_ui->Panel4, m_ui->Panel18, m_ui->Panel19, m_ui->Panel20})
@@ -344,7 +345,7 @@ void PrescriptionSaving::printFromBrowser(qint64 current)
     // loaded header and lines, then the browser again.
     if (!loadForReview(current))
         return;
-    m_window->handlers()->Button23Click();
+    m_window->runHooked(QStringLiteral("Button23Click"));
     leaveSavedPrescription();
 }
 
@@ -372,12 +373,8 @@ void PrescriptionSaving::leaveSavedPrescription()
     m_ui->Label259->setVisible(false);
     m_ui->Label8->setText(PreviousNumberCaption);
     const QString key = m_ui->Edit8->text();
-    try {
-        abandonEdit(key);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+    if (!tellingErrors([&] { abandonEdit(key); }, Messages::Icon::Warning))
         return;
-    }
     m_editing = false;
     m_ticket = {};
     clearEntryBoxes(true);
@@ -469,12 +466,8 @@ bool PrescriptionSaving::loadForEdit(qint64 number)
         return false;
     }
     LoadResult loaded;
-    try {
-        loaded = dispensing::loadForEdit(m_ui->Edit8->text(), number);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+    if (!tellingErrors([&] { loaded = dispensing::loadForEdit(m_ui->Edit8->text(), number); }, Messages::Icon::Warning))
         return false;
-    }
     if (loaded.outcome == LoadResult::Outcome::Refused) {
         Messages::tell(loaded.message, Messages::Icon::Warning);
         return false;
@@ -529,12 +522,10 @@ bool PrescriptionSaving::loadForEdit(qint64 number)
 bool PrescriptionSaving::loadForReview(qint64 number)
 {
     LoadResult loaded;
-    try {
+    if (!tellingErrors([&] {
         loaded = dispensing::loadForReview(m_ui->Edit8->text(), number);
-    } catch (const db::DbError &e) {
-        Messages::tell(e.persianMessage(), Messages::Icon::Warning);
+    }, Messages::Icon::Warning))
         return false;
-    }
     if (loaded.outcome != LoadResult::Outcome::Loaded)
         return false;
     m_editing = false;

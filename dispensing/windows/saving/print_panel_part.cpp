@@ -18,6 +18,7 @@
 #include "shell/messages.h"
 #include "shell/options.h"
 #include "shell/session.h"
+#include "shell/windows/telling_errors.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -46,14 +47,6 @@ QString boxText(const QWidget *box)
     if (const auto *c = qobject_cast<const QComboBox *>(box))
         return c->currentText();
     return {};
-}
-
-void tellError(const std::exception &e)
-{
-    if (const auto *dbError = dynamic_cast<const db::DbError *>(&e))
-        Messages::tell(dbError->persianMessage(), Messages::Icon::Error);
-    else
-        Messages::tell(QString::fromLocal8Bit(e.what()), Messages::Icon::Error);
 }
 
 // The payment letters the dispenser records before saving.
@@ -144,11 +137,7 @@ void PrintPanelPart::storeOption(QCheckBox *box)
         column = QStringLiteral("TTAK");
     else
         return;
-    try {
-        setWorkstationPrintOption(m_ui->Edit338->text(), column, box->isChecked());
-    } catch (const db::DbError &e) {
-        tellError(e);
-    }
+    tellingErrors([&] { setWorkstationPrintOption(m_ui->Edit338->text(), column, box->isChecked()); });
 }
 
 void PrintPanelPart::showPanel()
@@ -173,34 +162,18 @@ PrintColumns PrintPanelPart::headerColumns(const QString &number, const QString 
     };
     const Ui::TForm29 &ui = *m_ui;
     always("TARIKS", ui.Edit12->text());
-    filled("SAATSA", ui.Edit11->text());
-    filled("NUMEOP", ui.Edit8->text());
-    filled("OPRATO", ui.Edit8->text());
-    filled("NOEFRO", ui.Edit47->text());
-    filled("NUMEBK", ui.Edit9->text());
-    filled("NUMEBB", ui.Edit54->text());
-    filled("NUMBEM", boxText(ui.MaskEdit18));
-    filled("NUMSAF", boxText(ui.MaskEdit19));
-    filled("TARIWW", boxText(ui.MaskEdit33));
-    filled("TARIAT", boxText(ui.MaskEdit34));
-    filled("AKHTEP", boxText(ui.MaskEdit21));
-    filled("NUNZAM", boxText(ui.MaskEdit20));
-    filled("NUMEPZ", ui.Edit43->text());
-    filled("NUMEPB", ui.Edit44->text());
-    filled("TAKHAS", ui.Edit45->text());
-    filled("JAMBAH", ui.Edit68->text());
-    filled("SAHMBE", boxText(ui.MaskEdit2));
-    filled("SAHMSA", boxText(ui.MaskEdit1));
-    filled("GHABEL", boxText(ui.MaskEdit13));
-    filled("AKHTEL", boxText(ui.MaskEdit6));
-    filled("HAGHFA", boxText(ui.MaskEdit12));
-    filled("TARIW1", boxText(ui.MaskEdit22));
-    filled("TARIA1", boxText(ui.MaskEdit23));
-    filled("TAKHFI", boxText(ui.MaskEdit7));
-    filled("JAMTOT", ui.Edit17->text());
-    filled("MAAZAD", ui.Edit69->text());
-    filled("TARIK1", ui.Edit146->text());
-    filled("JAMBEM", boxText(ui.MaskEdit24));
+    // The boxes printed only when they hold something, in the order of the print's columns.
+    const std::pair<const char *, const QWidget *> filledBoxes[] = {
+        {"SAATSA", ui.Edit11}, {"NUMEOP", ui.Edit8}, {"OPRATO", ui.Edit8}, {"NOEFRO", ui.Edit47},
+        {"NUMEBK", ui.Edit9}, {"NUMEBB", ui.Edit54}, {"NUMBEM", ui.MaskEdit18}, {"NUMSAF", ui.MaskEdit19},
+        {"TARIWW", ui.MaskEdit33}, {"TARIAT", ui.MaskEdit34}, {"AKHTEP", ui.MaskEdit21}, {"NUNZAM", ui.MaskEdit20},
+        {"NUMEPZ", ui.Edit43}, {"NUMEPB", ui.Edit44}, {"TAKHAS", ui.Edit45}, {"JAMBAH", ui.Edit68},
+        {"SAHMBE", ui.MaskEdit2}, {"SAHMSA", ui.MaskEdit1}, {"GHABEL", ui.MaskEdit13}, {"AKHTEL", ui.MaskEdit6},
+        {"HAGHFA", ui.MaskEdit12}, {"TARIW1", ui.MaskEdit22}, {"TARIA1", ui.MaskEdit23}, {"TAKHFI", ui.MaskEdit7},
+        {"JAMTOT", ui.Edit17}, {"MAAZAD", ui.Edit69}, {"TARIK1", ui.Edit146}, {"JAMBEM", ui.MaskEdit24}
+    };
+    for (const auto &[column, box] : filledBoxes)
+        filled(column, boxText(box));
     always("NBE", Session::instance().pharmacyName());
     always("TARIKG", ui.Edit12->text());
     always("JAFARS", words);
@@ -271,7 +244,7 @@ void PrintPanelPart::print(PrintKind kind)
                                                                 : m_ui->Edit337->text();
 
     QList<QVariantMap> lines;
-    try {
+    if (!tellingErrors([&] {
         qint64 running = 0;
         bool haveRunning = false;
         running = m_ui->Edit245->text().toLongLong(&haveRunning);
@@ -283,10 +256,8 @@ void PrintPanelPart::print(PrintKind kind)
         // While the F1 save prints, its working lines are already the saved lines.
         const qint64 savedNumber = kind == PrintKind::SavedPrescription ? 0 : number.toLongLong();
         lines = savedNumber > 0 ? savedPrintLines(savedNumber) : workingPrintLines(operatorKey);
-    } catch (const db::DbError &e) {
-        tellError(e);
+    }))
         return;
-    }
     m_lastOperator = operatorKey;
     m_lastLines = lines;
     m_hasLines = true;
@@ -296,12 +267,8 @@ void PrintPanelPart::print(PrintKind kind)
     stampTimeAndVisit();
 
     reporting::ReportData data;
-    try {
-        data = printData(operatorKey, lines);
-    } catch (const db::DbError &e) {
-        tellError(e);
+    if (!tellingErrors([&] { data = printData(operatorKey, lines); }))
         return;
-    }
     if (kind == PrintKind::PatientCopy) {
         printTemplate(patientCopyTemplate(), data);
         return;
@@ -371,13 +338,11 @@ void PrintPanelPart::handToViewer(const reporting::ReportData &data)
 void PrintPanelPart::Button98Click()
 {
     reporting::ReportData data;
-    try {
+    if (!tellingErrors([&] {
         const QString operatorKey = m_hasLines ? m_lastOperator : m_ui->Edit8->text();
         data = printData(operatorKey, m_hasLines ? m_lastLines : workingPrintLines(operatorKey));
-    } catch (const db::DbError &e) {
-        tellError(e);
+    }))
         return;
-    }
     printTemplate(m_ui->RadioButton1->isChecked() ? QStringLiteral("B-EN1") : QStringLiteral("B-F1"), data);
     if (Options::instance().isSet(QStringLiteral("APRIN1"), QStringLiteral("N")))
         m_ui->CheckBox16->setChecked(false);
