@@ -394,16 +394,8 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
             return file;
         }
     }
-    // PostgreSQL compiles a statement it estimates as costly to machine code before running
-    // it, at every run: for the month's lines, estimated far above what they cost, that took
-    // a third of the file's time. The month is read with that off, turned off with the
-    // threshold's read in a transaction whose end restores it.
-    std::optional<db::Transaction> withoutCompiling;
-    if (db::Database::dialect() == db::Dialect::PostgreSQL)
-        withoutCompiling.emplace();
-    const qint64 threshold = storedRialsOrZero(db::scalarCached(
-        withoutCompiling ? QStringLiteral("SELECT (SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1), set_config('jit', 'off', true)")
-                         : QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1"))).value();
+    const qint64 threshold =
+        storedRialsOrZero(db::scalarCached(QStringLiteral("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1"))).value();
     const std::optional<QByteArray> separator = encodeCp1256(markupText(request.decimalSeparator), &file.error);
     if (!separator) {
         file.error = QStringLiteral("فايل گزارش بيمه ثبت نشد: ") + file.error;
@@ -411,8 +403,9 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     }
 
     // The month is read in three statements (threshold, the prescriptions' patients, the
-    // prescriptions with their lines), whatever its size; on PostgreSQL inside the
-    // transaction begun above.
+    // prescriptions with their lines), whatever its size. (The connection's session keeps the
+    // server from compiling the month's large statement to machine code, which cost more than
+    // reading it.)
     const QHash<QString, QList<RegistryRow>> registry = registryOfSelection(sel);
 
     // The prescriptions and their lines, as they are read; the head, which counts them, is
@@ -541,8 +534,6 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
         if (!outOfOrder)
             break;
     }
-    if (withoutCompiling)
-        withoutCompiling->commit();
     if (sequence > 0 && body.error().isEmpty())
         closePrescription();
     if (!body.error().isEmpty()) {

@@ -104,12 +104,7 @@ inline std::string bareClaimFile(BareConnection &c)
     const std::string from = bench::ClaimFrom.toStdString(), to = bench::ClaimTo.toStdString();
     const Params selection{from, to, plan, twin};
     const std::string where = "\"TARIWW\" >= ? AND \"TARIWW\" <= ? AND \"NOEFRO\" IN (?, ?)";
-    // PostgreSQL reads the month without compiling the statement first, as the program has it do.
-    if (c.postgres())
-        c.begin();
-    const std::int64_t threshold =
-        c.integer(c.postgres() ? "SELECT (SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1), set_config('jit', 'off', true)"
-                               : "SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1");
+    const std::int64_t threshold = c.integer("SELECT \"KAMTAR\" FROM \"CHAGHF\" LIMIT 1");
     // Patients: the first row by key of each number.
     std::unordered_map<std::string, std::pair<std::int64_t, std::string>> births;
     c.run("SELECT \"PRIMAR\", \"FORM1\", \"DOZ1\" FROM \"AAA\" WHERE lower(substr(\"FORM1\", 1, 10)) IN "
@@ -171,8 +166,6 @@ inline std::string bareClaimFile(BareConnection &c)
                   << "</MR><MP>" << r.integer(16) << "</MP><MI>" << r.integer(17) << "</MI><MS>" << r.integer(18)
                   << "</MS></MH>\r\n";
           });
-    if (c.postgres())
-        c.commit();
     if (sequence > 0)
         close();
     std::string file;
