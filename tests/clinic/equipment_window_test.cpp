@@ -16,6 +16,7 @@
 #include "app/windows/openers.h"
 #include "test_helpers.h"
 #include "test_registry.h"
+#include "window_steps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -138,12 +139,7 @@ class EquipmentWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setLayoutDirection(Qt::RightToLeft);
-        // The register prints through the viewer the assembly hands over.
-        windows::installOpeners();
-    }
+    void initTestCase() { test::useClinicWindows(); }
 
     void init()
     {
