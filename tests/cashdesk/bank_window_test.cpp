@@ -61,12 +61,7 @@ class BankWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        Session::instance().signIn(u"1"_s, u"F"_s, u"N"_s, u"fn"_s, u"1"_s);
-        Session::instance().setPharmacyName(u"داروخانه"_s);
-        Session::instance().refreshDate();
-    }
+    void initTestCase() { signInAtPharmacy(); }
 
     void cashesReversesAndPostsFreely()
     {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Controls found by name and keys sent where a person's keys would go.
+// Controls found by name and keys sent where a person's keys would go, and the user the
+// finance window tests sign in.
+#include "shell/session.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
@@ -37,6 +40,16 @@ inline bool turnFocusedTo(const QString &item)
     for (int i = 0; i < 60 && box->currentText() != item; ++i)
         QTest::keyClick(box, Qt::Key_Down);
     return box->currentText() == item;
+}
+
+// The user "F N" (row key "1", user name "fn", job code "1") signed in at the pharmacy
+// "داروخانه", on today's date.
+inline void signInAtPharmacy()
+{
+    Session::instance().signIn(QStringLiteral("1"), QStringLiteral("F"), QStringLiteral("N"), QStringLiteral("fn"),
+                               QStringLiteral("1"));
+    Session::instance().setPharmacyName(QStringLiteral(u"داروخانه"));
+    Session::instance().refreshDate();
 }
 
 } // namespace tarvan::test

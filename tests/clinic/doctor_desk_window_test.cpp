@@ -20,6 +20,7 @@
 #include "app/windows/openers.h"
 #include "test_helpers.h"
 #include "test_registry.h"
+#include "window_steps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -103,11 +104,7 @@ class DoctorDeskWindowTest : public QObject
 
     void signIn(const desk::Doctor &doctor, const QString &jobCode)
     {
-        const qint64 user = db::insertReturningKey(
-            QStringLiteral("INSERT INTO \"u\" (\"family\", \"name\", \"username\", \"user_type\") VALUES (?, ?, ?, ?)"),
-            QStringLiteral("id"), {doctor.family, doctor.name, QStringLiteral("doc%1").arg(jobCode), jobCode});
-        Session::instance().signIn(QString::number(user), doctor.family, doctor.name,
-                                   QStringLiteral("doc%1").arg(jobCode), jobCode);
+        test::signInUser(doctor.family, doctor.name, QStringLiteral("doc%1").arg(jobCode), jobCode);
     }
 
     QString slotFile(qint64 key, QChar letter) const
@@ -172,12 +169,9 @@ private slots:
             m_told << r.text;
             return !r.isQuestion;
         });
-        Session::instance().setNowFunction([] { return Now; });
-        Session::instance().refreshDate();
+        test::fixNow(Now);
         signIn(Me, QStringLiteral("23"));
-        Settings::setValue(QStringLiteral("site/siteMode"), true);
-        Settings::setValue(QStringLiteral("site/scannedFilesFolder"), m_folder.path() + QLatin1Char('/'));
-        Session::instance().loadInstallationSettings();
+        test::enterSiteMode({{QStringLiteral("site/scannedFilesFolder"), m_folder.path() + QLatin1Char('/')}});
         windows::installOpeners();
         w = Form110();
     }
@@ -191,12 +185,9 @@ private slots:
         w = nullptr;
         delete Form1();
         Session::instance().resetLogin();
-        Session::instance().setNowFunction([] { return QDateTime::currentDateTime(); });
-        Settings::setValue(QStringLiteral("site/siteMode"), false);
-        Settings::setValue(QStringLiteral("site/scannedFilesFolder"), QString());
-        Settings::setValue(QStringLiteral("site/deskTestFolder"), QString());
-        Session::instance().loadInstallationSettings();
-        Messages::setHandler([](const Messages::Request &) { return true; });
+        test::releaseNow();
+        test::leaveSiteMode({QStringLiteral("site/scannedFilesFolder"), QStringLiteral("site/deskTestFolder")});
+        test::forgetMessages();
         m_db.reset();
     }
 

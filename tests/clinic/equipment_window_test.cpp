@@ -17,6 +17,7 @@
 #include "app/windows/openers.h"
 #include "test_helpers.h"
 #include "test_registry.h"
+#include "window_steps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -139,12 +140,7 @@ class EquipmentWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setLayoutDirection(Qt::RightToLeft);
-        // The register prints through the viewer the assembly hands over.
-        windows::installOpeners();
-    }
+    void initTestCase() { test::useClinicWindows(); }
 
     void init()
     {

@@ -19,6 +19,7 @@
 #include "shell/session.h"
 #include "test_helpers.h"
 #include "test_registry.h"
+#include "window_steps.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -63,11 +64,7 @@ class ReceptionLookupWindowTest : public QObject
 
     void signIn(const QString &userName)
     {
-        const qint64 user = db::insertReturningKey(
-            QStringLiteral("INSERT INTO \"u\" (\"family\", \"name\", \"username\", \"user_type\") VALUES (?, ?, ?, '1')"),
-            QStringLiteral("id"), {QStringLiteral(u"احمدي"), QStringLiteral(u"علي"), userName});
-        Session::instance().signIn(QString::number(user), QStringLiteral(u"احمدي"), QStringLiteral(u"علي"), userName,
-                                   QStringLiteral("1"));
+        test::signInUser(QStringLiteral(u"احمدي"), QStringLiteral(u"علي"), userName, QStringLiteral("1"));
     }
 
     void open()
@@ -90,20 +87,14 @@ class ReceptionLookupWindowTest : public QObject
     QTableView *family() const { return ctl<QTableView>(w, "DBGrid1"); }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setLayoutDirection(Qt::RightToLeft);
-        // The clinic windows reach one another through what the assembly hands them.
-        windows::installOpeners();
-    }
+    void initTestCase() { test::useClinicWindows(); }
 
     void init()
     {
         m_db = std::make_unique<DbFixture>();
         m_noWaits = std::make_unique<NoGuessWaits>();
         m_messages = std::make_unique<ScriptedMessages>();
-        Session::instance().setNowFunction([] { return Now; });
-        Session::instance().refreshDate();
+        test::fixNow(Now);
         signIn(QStringLiteral("ali"));
         addInsuredRegister();
         db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\") VALUES (?, 7), (?, 24)"),
@@ -125,7 +116,7 @@ private slots:
         delete w;
         w = nullptr;
         Session::instance().resetLogin();
-        Session::instance().setNowFunction([] { return QDateTime::currentDateTime(); });
+        test::releaseNow();
         m_messages.reset();
         m_noWaits.reset();
         m_db.reset();

@@ -17,6 +17,7 @@
 #include "shell/session.h"
 #include "test_helpers.h"
 #include "test_registry.h"
+#include "window_steps.h"
 
 #include <QApplication>
 #include <QFile>
@@ -82,29 +83,16 @@ class ReceptionReportWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setLayoutDirection(Qt::RightToLeft);
-        // The clinic windows reach one another through what the assembly hands them.
-        windows::installOpeners();
-    }
+    void initTestCase() { test::useClinicWindows(); }
 
     void init()
     {
         m_db = std::make_unique<DbFixture>();
         m_noWaits = std::make_unique<NoGuessWaits>();
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
+        test::recordMessages(m_told);
         m_told.clear();
-        Session::instance().setNowFunction([] { return Now; });
-        Session::instance().refreshDate();
-        const qint64 user = db::insertReturningKey(
-            QStringLiteral("INSERT INTO \"u\" (\"family\", \"name\", \"username\", \"user_type\") VALUES (?, ?, 'qzx', '1')"),
-            QStringLiteral("id"), {QStringLiteral(u"احمدي"), QStringLiteral(u"علي")});
-        Session::instance().signIn(QString::number(user), QStringLiteral(u"احمدي"), QStringLiteral(u"علي"),
-                                   QStringLiteral("qzx"), QStringLiteral("1"));
+        test::fixNow(Now);
+        test::signInUser(QStringLiteral(u"احمدي"), QStringLiteral(u"علي"), QStringLiteral("qzx"), QStringLiteral("1"));
         m_earlier = registered(entryFor(DoctorA, Before)).admission;
         m_today = registered(entryFor(DoctorB, Day1)).admission;
         registered(entryFor(DoctorA, Day2));
@@ -120,7 +108,7 @@ private slots:
         w = nullptr;
         Form70()->close();
         Session::instance().resetLogin();
-        Session::instance().setNowFunction([] { return QDateTime::currentDateTime(); });
+        test::releaseNow();
         Messages::setHandler([](const Messages::Request &) { return true; });
         m_noWaits.reset();
         m_db.reset();

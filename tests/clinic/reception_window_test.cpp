@@ -14,6 +14,7 @@
 #include "shell/session.h"
 #include "test_helpers.h"
 #include "test_registry.h"
+#include "window_steps.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -64,11 +65,7 @@ class ReceptionWindowTest : public QObject
     {
         static int signIns = 0;
         const QString userName = QStringLiteral("ali%1").arg(++signIns);
-        const qint64 user = db::insertReturningKey(
-            QStringLiteral("INSERT INTO \"u\" (\"family\", \"name\", \"username\", \"user_type\") VALUES (?, ?, ?, ?)"),
-            QStringLiteral("id"), {QStringLiteral(u"احمدي"), QStringLiteral(u"علي"), userName, jobCode});
-        Session::instance().signIn(QString::number(user), QStringLiteral(u"احمدي"), QStringLiteral(u"علي"), userName,
-                                   jobCode);
+        test::signInUser(QStringLiteral(u"احمدي"), QStringLiteral(u"علي"), userName, jobCode);
     }
 
     void open()
@@ -105,24 +102,15 @@ class ReceptionWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setLayoutDirection(Qt::RightToLeft);
-        // The clinic windows reach one another through what the assembly hands them.
-        windows::installOpeners();
-    }
+    void initTestCase() { test::useClinicWindows(); }
 
     void init()
     {
         m_db = std::make_unique<DbFixture>();
         m_noWaits = std::make_unique<NoGuessWaits>();
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
+        test::recordMessages(m_told);
         m_told.clear();
-        Session::instance().setNowFunction([] { return Now; });
-        Session::instance().refreshDate();
+        test::fixNow(Now);
         signIn(QStringLiteral("1"));
         db::exec(QStringLiteral("INSERT INTO \"CNOEFR\" (\"NOF\", \"CODAKH\") VALUES (?, 7), (?, 9)"),
                  {PlanName, reception_texts::OrgansPlan});
@@ -145,7 +133,7 @@ private slots:
         delete w;
         w = nullptr;
         Session::instance().resetLogin();
-        Session::instance().setNowFunction([] { return QDateTime::currentDateTime(); });
+        test::releaseNow();
         Messages::setHandler([](const Messages::Request &) { return true; });
         m_noWaits.reset();
         m_db.reset();

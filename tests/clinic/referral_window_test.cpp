@@ -20,6 +20,7 @@
 #include "shell/windows/window_fit.h"
 #include "test_helpers.h"
 #include "test_registry.h"
+#include "window_steps.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -101,24 +102,14 @@ class ReferralWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setLayoutDirection(Qt::RightToLeft);
-        // The clinic windows reach one another through what the assembly hands them.
-        windows::installOpeners();
-    }
+    void initTestCase() { test::useClinicWindows(); }
 
     void init()
     {
         m_db = std::make_unique<DbFixture>();
         m_messages = std::make_unique<ScriptedMessages>();
-        Session::instance().setNowFunction([] { return Now; });
-        Session::instance().refreshDate();
-        const qint64 user = db::insertReturningKey(
-            QStringLiteral("INSERT INTO \"u\" (\"family\", \"name\", \"username\", \"user_type\") VALUES (?, ?, 'ali', '1')"),
-            QStringLiteral("id"), {QStringLiteral(u"احمدي"), QStringLiteral(u"علي")});
-        Session::instance().signIn(QString::number(user), QStringLiteral(u"احمدي"), QStringLiteral(u"علي"),
-                                   QStringLiteral("ali"), QStringLiteral("1"));
+        test::fixNow(Now);
+        test::signInUser(QStringLiteral(u"احمدي"), QStringLiteral(u"علي"), QStringLiteral("ali"), QStringLiteral("1"));
         Session::instance().setPharmacyName(QStringLiteral(u"درمانگاه نمونه"));
         savePickRow(PickList::Kinds, {0, Kind});
         savePickRow(PickList::Centres, {0, Centre});
@@ -137,7 +128,7 @@ private slots:
         delete w;
         w = nullptr;
         Session::instance().resetLogin();
-        Session::instance().setNowFunction([] { return QDateTime::currentDateTime(); });
+        test::releaseNow();
         m_messages.reset();
         m_db.reset();
     }

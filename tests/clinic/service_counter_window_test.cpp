@@ -18,6 +18,7 @@
 #include "app/windows/openers.h"
 #include "test_helpers.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "clinic_window_support.h"
 
 #include <QApplication>
@@ -73,11 +74,7 @@ class ServiceCounterWindowTest : public QObject
     // The signed-in user, a dentist of the clinic (first name "علي", family name "احمدي").
     void signIn(const QString &jobCode)
     {
-        const qint64 user = db::insertReturningKey(
-            QStringLiteral("INSERT INTO \"u\" (\"family\", \"name\", \"username\", \"user_type\") VALUES (?, ?, ?, ?)"),
-            QStringLiteral("id"), {QStringLiteral(u"احمدي"), QStringLiteral(u"علي"), QStringLiteral("ali"), jobCode});
-        Session::instance().signIn(QString::number(user), QStringLiteral(u"احمدي"), QStringLiteral(u"علي"),
-                                   QStringLiteral("ali"), jobCode);
+        test::signInUser(QStringLiteral(u"احمدي"), QStringLiteral(u"علي"), QStringLiteral("ali"), jobCode);
     }
 
     void fileUnder(const QString &group, const QString &code)
@@ -128,8 +125,7 @@ private slots:
             m_told << r.text;
             return r.isQuestion ? (m_answers.isEmpty() ? false : m_answers.takeFirst()) : true;
         });
-        Session::instance().setNowFunction([] { return Now; });
-        Session::instance().refreshDate();
+        test::fixNow(Now);
         QCOMPARE(Session::instance().persianDate(), Today);
         signIn(QStringLiteral("1"));
         fileUnder(Dentist, DentistCode);
@@ -140,10 +136,8 @@ private slots:
                  {QStringLiteral("6"), QStringLiteral(u"بالا"), QStringLiteral(u"چپ"), QStringLiteral(u"جرم")});
         addPrice(Dentist, QStringLiteral(u"ترميم"), 1000, {}, QStringLiteral("31"));
         addPrice(Physio, QStringLiteral(u"ماساژ"), 300, 300);
-        Settings::setValue(QStringLiteral("site/siteMode"), true);
-        Settings::setValue(QStringLiteral("site/picturesFolder"), m_folder.path() + QLatin1Char('/'));
-        Settings::setValue(QStringLiteral("site/pictureIntakeFile"), m_folder.filePath(QStringLiteral("0.jpg")));
-        Session::instance().loadInstallationSettings();
+        test::enterSiteMode({{QStringLiteral("site/picturesFolder"), m_folder.path() + QLatin1Char('/')},
+                             {QStringLiteral("site/pictureIntakeFile"), m_folder.filePath(QStringLiteral("0.jpg"))}});
         windows::installOpeners();
         w = Form98();
     }
@@ -157,11 +151,9 @@ private slots:
         w = nullptr;
         delete Form1();
         Session::instance().resetLogin();
-        Session::instance().setNowFunction([] { return QDateTime::currentDateTime(); });
-        Settings::setValue(QStringLiteral("site/siteMode"), false);
-        Settings::setValue(QStringLiteral("site/picturesFolder"), QString());
-        Session::instance().loadInstallationSettings();
-        Messages::setHandler([](const Messages::Request &) { return true; });
+        test::releaseNow();
+        test::leaveSiteMode({QStringLiteral("site/picturesFolder")});
+        test::forgetMessages();
         m_db.reset();
     }
 

@@ -17,6 +17,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_triage_followup_window.h"
 #include "ui_triage_search_panel.h"
 #include "ui_triage_window.h"
@@ -162,21 +163,13 @@ class TriageCallsWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setLayoutDirection(Qt::RightToLeft);
-        // The clinic windows reach one another through what the assembly hands them.
-        windows::installOpeners();
-    }
+    void initTestCase() { test::useClinicWindows(); }
 
     void init()
     {
         m_db = std::make_unique<DbFixture>();
         m_told.clear();
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
+        test::recordMessages(m_told);
         Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)); });
         Session::instance().refreshDate();
         Session::instance().signIn(u"1"_s, u"F"_s, u"N"_s, u"u"_s, u"24"_s);

@@ -17,6 +17,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_reception_window.h"
 #include "ui_triage_window.h"
 
@@ -100,12 +101,7 @@ class TriageWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setLayoutDirection(Qt::RightToLeft);
-        // The clinic windows reach one another through what the assembly hands them.
-        windows::installOpeners();
-    }
+    void initTestCase() { test::useClinicWindows(); }
 
     void init()
     {

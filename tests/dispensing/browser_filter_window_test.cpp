@@ -13,6 +13,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -117,10 +118,7 @@ class BrowserFilterWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
+        test::recordMessages(m_told);
         Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 5, 4), QTime(10, 0)); });
         Session::instance().refreshDate();
         m_today = Session::instance().persianDate();

@@ -16,7 +16,9 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "dispensing_steps.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_browser_page.h"
 #include "ui_claims_page.h"
 #include "ui_dispensing_window.h"
@@ -72,15 +74,9 @@ class ClaimsPageExtrasWindowTest : public QObject
     {
         Form1()->findChild<QWidget *>(u"Button18"_s)->setVisible(true);
         Form1()->findChild<QWidget *>(u"Button32"_s)->setVisible(false);
-        const QRect available(0, 0, 1366, 740);
         m_window = std::make_unique<TForm29>();
-        m_window->fitToScreen(available, 1366);
-        m_window->resetForNewPrescription();
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        m_window->resize(available.width() - 8, available.height() - 36);
-        m_window->move(0, 0);
+        QVERIFY(test::showNewPrescription(m_window.get()));
+        test::placeOnWorkArea(m_window.get());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
         QTest::mouseClick(ui()->Panel8->ui()->Button18, Qt::LeftButton);
@@ -109,10 +105,7 @@ class ClaimsPageExtrasWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
+        test::recordMessages(m_told);
         Session::instance().signIn(QString(), u"SMITH"_s, u"JOHN"_s, u"sj"_s, u"1"_s);
         Form1()->findChild<QLineEdit *>(u"Edit1"_s)->setText(u"PHARMACY"_s);
         Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 5, 4), QTime(10, 0)); });

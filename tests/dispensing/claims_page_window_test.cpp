@@ -10,7 +10,9 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "dispensing_steps.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_browser_page.h"
 #include "ui_claims_page.h"
 #include "ui_dispensing_window.h"
@@ -51,15 +53,9 @@ class ClaimsPageWindowTest : public QObject
 
     void openWindow()
     {
-        const QRect available(0, 0, 1366, 740);
         m_window = std::make_unique<TForm29>();
-        m_window->fitToScreen(available, 1366);
-        m_window->resetForNewPrescription();
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        m_window->resize(available.width() - 8, available.height() - 36);
-        m_window->move(0, 0);
+        QVERIFY(test::showNewPrescription(m_window.get()));
+        test::placeOnWorkArea(m_window.get());
     }
 
     // The browser by its key, then the page by a click on its button.
@@ -163,10 +159,7 @@ class ClaimsPageWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
+        test::recordMessages(m_told);
         Session::instance().signIn(QString(), QStringLiteral("SMITH"), QStringLiteral("JOHN"), QStringLiteral("sj"), QStringLiteral("1"));
         Form1()->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("PHARMACY"));
         Session::instance().setNowFunction([] { return QDateTime(QDate(2024, 5, 4), QTime(10, 0)); });

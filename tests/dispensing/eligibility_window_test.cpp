@@ -8,6 +8,7 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "test_registry.h"
+#include "window_steps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,15 +89,8 @@ class EligibilityWindowTest : public QObject
     {
         Session::instance().refreshDate();
         m_window = std::make_unique<TForm29>();
-        m_window->show();
-        m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window.get()))
+        if (!test::showDispensingHeader(m_window.get(), QStringLiteral("Tester One")))
             return false;
-        box("Edit8")->setText(QStringLiteral("Tester One"));
-        for (const char *row : {"Panel18", "Panel19", "Panel20"})
-            control(row)->setEnabled(true);
-        control("Panel33")->hide();
-        control("Panel42")->hide();
         control<QCheckBox>("CheckBox15")->setChecked(false);
         m_told.clear();
         return true;
@@ -147,10 +141,7 @@ class EligibilityWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
+        test::recordMessages(m_told);
         Session::instance().setNowFunction([this] { return m_now; });
     }
 

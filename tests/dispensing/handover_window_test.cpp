@@ -13,6 +13,7 @@
 #include "dispensing/windows/lines/working_line_edits.h"
 #include "shell/messages.h"
 #include "test_registry.h"
+#include "window_steps.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -103,13 +104,7 @@ class HandOverWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
-    }
+    void initTestCase() { test::recordMessages(m_told); }
 
     void cleanup()
     {

@@ -17,6 +17,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "window_steps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -108,16 +109,8 @@ class HeaderWindowTest : public QObject
         closeNotices();
         Session::instance().refreshDate();
         m_window = std::make_unique<TForm29>();
-        m_window->show();
-        m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window.get()))
+        if (!test::showDispensingHeader(m_window.get(), Operator))
             return false;
-        control<QLineEdit>("Edit8")->setText(Operator);
-        for (QWidget *row : {static_cast<QWidget *>(control<QWidget>("Panel18")), static_cast<QWidget *>(control<QWidget>("Panel19")),
-                             static_cast<QWidget *>(control<QWidget>("Panel20"))})
-            row->setEnabled(true);
-        control<QWidget>("Panel33")->hide();
-        control<QWidget>("Panel42")->hide();
         m_told.clear();
         return true;
     }
@@ -137,10 +130,7 @@ class HeaderWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
+        test::recordMessages(m_told);
         Session::instance().setNowFunction([this] { return m_now; });
     }
 

@@ -19,6 +19,7 @@
 #include "shell/session.h"
 #include "shell/tariff_rules.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_insured_or_free_dialog.h"
 #include "ui_item_already_listed_dialog.h"
 #include "ui_no_sale_price_dialog.h"
@@ -156,13 +157,7 @@ class LineWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
-    }
+    void initTestCase() { test::recordMessages(m_told); }
 
     void cleanup()
     {

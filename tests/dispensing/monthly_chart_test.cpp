@@ -11,6 +11,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 
@@ -71,13 +72,7 @@ class MonthlyChartTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
-    }
+    void initTestCase() { test::recordMessages(m_told); }
 
     void sumsPerMonth_data() { test::addEngineRows(); }
     // Every operator and sale type counts, returns included, in 64 bits; drawing again

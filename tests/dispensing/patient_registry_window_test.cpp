@@ -14,6 +14,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_patient_register_window.h"
 
 #include <QApplication>
@@ -96,15 +97,8 @@ class PatientRegistryWindowTest : public QObject
     {
         closeNotices();
         m_window = std::make_unique<TForm29>();
-        m_window->show();
-        m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window.get()))
+        if (!test::showDispensingHeader(m_window.get(), Operator, {"Panel1", "Panel18", "Panel19", "Panel20"}))
             return false;
-        control<QLineEdit>("Edit8")->setText(Operator);
-        for (const char *row : {"Panel1", "Panel18", "Panel19", "Panel20"})
-            control(row)->setEnabled(true);
-        control("Panel33")->hide();
-        control("Panel42")->hide();
         m_told.clear();
         return true;
     }

@@ -24,6 +24,7 @@
 #include "shell/options.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_browser_page.h"
 #include "ui_dispensing_window.h"
 #include "ui_negative_payable_dialog.h"
@@ -182,10 +183,7 @@ class PrescriptionPrintWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
+        test::recordMessages(m_told);
         PrintPanelPart::setPrintSink([this](const reporting::RenderedReport &r) { m_printed << r; });
         Session::instance().setPharmacyName(u"داروخانه آزمون"_s);
         // The links between windows the program's assembly makes (the card window's).

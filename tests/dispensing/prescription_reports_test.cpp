@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db_fixture.h"
 #include "insurers/prescription_reports.h"
+#include "data_fixture.h"
 #include "test_registry.h"
 
 #include <QSqlQuery>
@@ -11,6 +12,7 @@
 
 using namespace tarvan;
 using namespace tarvan::dispensing;
+using tarvan::test::purchase;
 using tarvan::test::DbFixture;
 
 namespace {
@@ -43,14 +45,6 @@ void item(qint64 code, const QString &inUse, const QString &supply, const QStrin
     db::exec(QStringLiteral("INSERT INTO \"D\" (\"COD1\", \"NAME1\", \"USABLE\", \"SUPPLY\", \"MINTOT\", \"PRODUC\") "
                             "VALUES (?, 'ITEM', ?, ?, ?, ?)"),
              {code, inUse, supply, minimum, producer});
-}
-
-void purchase(qint64 invoice, qint64 code, const QString &date, const QString &quantity, qint64 unit,
-              const QString &seller)
-{
-    db::exec(QStringLiteral("INSERT INTO \"FA2-2\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAMBER\", \"BUYUNI\", \"BUYTOT\", "
-                            "\"TARIKH\", \"NUMEFR\") VALUES (?, 1, ?, ?, ?, ?, ?, ?)"),
-             {invoice, code, quantity, unit, unit * quantity.toLongLong(), date, seller});
 }
 
 QStringList column(const QString &sql, const QVariantList &params = {})

@@ -15,6 +15,7 @@
 #include "shell/options.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_free_price_dialog.h"
 #include "ui_save_question.h"
 
@@ -182,13 +183,7 @@ class PriceChangesWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
-    }
+    void initTestCase() { test::recordMessages(m_told); }
 
     void cleanup()
     {

@@ -9,6 +9,7 @@
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
 #include "test_registry.h"
+#include "window_steps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,15 +110,8 @@ class ReceptionWindowTest : public QObject
     {
         Session::instance().refreshDate();
         m_window = std::make_unique<TForm29>();
-        m_window->show();
-        m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window.get()))
+        if (!test::showDispensingHeader(m_window.get(), QStringLiteral("Tester One")))
             return false;
-        box("Edit8")->setText(QStringLiteral("Tester One"));
-        for (const char *row : {"Panel18", "Panel19", "Panel20"})
-            control(row)->setEnabled(true);
-        control("Panel33")->hide();
-        control("Panel42")->hide();
         m_told.clear();
         return true;
     }
@@ -149,10 +143,7 @@ class ReceptionWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
+        test::recordMessages(m_told);
         Session::instance().setNowFunction([this] { return m_now; });
         QVERIFY(m_scans.isValid());
     }

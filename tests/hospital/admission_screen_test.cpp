@@ -12,6 +12,8 @@
 #include "app/windows/openers.h"
 #include "stay_fixture.h"
 #include "test_registry.h"
+#include "window_driver.h"
+#include "window_steps.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,30 +26,13 @@
 using namespace tarvan;
 using namespace tarvan::test::stays;
 
-class HospitalAdmissionScreenTest : public QObject
+class HospitalAdmissionScreenTest : public test::HospitalWindowDriver
 {
     Q_OBJECT
 
-    std::unique_ptr<test::DbFixture> m_db;
-    QStringList m_told;
     qint64 m_clock = 0;
 
-    template <typename W = QWidget>
-    W *control(const char *name) { return Form38()->findChild<W *>(QLatin1String(name)); }
-    QString text(const char *name) { return control<QLineEdit>(name)->text(); }
-    bool shown(const char *name) { return !control(name)->isHidden(); }
-    QWidget *focus() { return QApplication::focusWidget(); }
     qint64 count(const QString &sql) { return db::scalar(sql).toLongLong(); }
-
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QVERIFY(test::pressKey(key, modifiers));
-        test::settle();
-    }
-    void type(const QString &t)
-    {
-        QVERIFY(test::typeText(t));
-    }
 
     void openAdmission()
     {
@@ -90,17 +75,8 @@ class HospitalAdmissionScreenTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_db = std::make_unique<test::DbFixture>(test::Engine::SQLite);
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
         // 1403/12/10, in a leap year.
-        Session::instance().setNowFunction([] { return QDateTime(QDate(2025, 2, 28), QTime(9, 5, 7)); });
-        Session::instance().refreshDate();
-        Session::instance().signIn(QStringLiteral("5"), QStringLiteral("Karimi"), QStringLiteral("Sara"),
-                                   QStringLiteral("sara"), QStringLiteral("8"));
-        windows::installOpeners();
+        startSession(QTime(9, 5, 7));
         addPool({QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")});
         db::exec(QStringLiteral("INSERT INTO \"ABEMEH\" (\"NUMEBE\") VALUES (?)"), {u8("تامين اجتماعي")});
         db::exec(QStringLiteral("INSERT INTO \"hospital_AP\" (\"NUMEPE\") VALUES (?)"), {u8("دکتر احمدي")});

@@ -53,8 +53,6 @@ class HospitalCorrectionsWindowTest : public test::HospitalWindowDriver
 
     qint64 m_stay = 0;
 
-    int lines() { return control<QAbstractItemView>("DBGrid2")->model()->rowCount(); }
-
     void startSheet()
     {
         press(Qt::Key_F3, Qt::ShiftModifier);

@@ -11,6 +11,7 @@
 #include "reporting/windows/report_output.h"
 #include "sales_fixture.h"
 #include "test_helpers.h"
+#include "data_fixture.h"
 #include "test_registry.h"
 
 #include <QRegularExpression>
@@ -23,6 +24,7 @@ using namespace tarvan;
 using namespace tarvan::hospital;
 using tarvan::test::DbFixture;
 using namespace tarvan::test::sales;
+using tarvan::test::purchase;
 
 namespace {
 
@@ -43,14 +45,6 @@ qint64 nextSheet()
 {
     static qint64 sheet = 0;
     return ++sheet;
-}
-
-void purchase(qint64 invoice, qint64 code, const QString &date, const QString &quantity, qint64 unit,
-              const QString &seller)
-{
-    db::exec(QStringLiteral("INSERT INTO \"FA2-2\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAMBER\", \"BUYUNI\", \"BUYTOT\", "
-                            "\"TARIKH\", \"NUMEFR\") VALUES (?, 1, ?, ?, ?, ?, ?, ?)"),
-             {invoice, code, quantity, unit, unit * quantity.toLongLong(), date, seller});
 }
 
 QStringList column(const QString &sql, const QVariantList &params = {})

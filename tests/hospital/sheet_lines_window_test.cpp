@@ -57,9 +57,6 @@ class HospitalSheetLinesWindowTest : public test::HospitalWindowDriver
 
     qint64 m_stay = 0;
 
-    int lines() { return control<QAbstractItemView>("DBGrid2")->model()->rowCount(); }
-
-
     // Shift+F3, the ward by Enter, the patient by bed 4: the focus in the optional-code box.
     void startSheet()
     {

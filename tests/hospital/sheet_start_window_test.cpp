@@ -15,6 +15,8 @@
 #include "app/windows/openers.h"
 #include "stay_fixture.h"
 #include "test_registry.h"
+#include "window_driver.h"
+#include "window_steps.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -57,29 +59,15 @@ qint64 item(qint64 code, const QString &name)
 
 } // namespace
 
-class HospitalSheetStartWindowTest : public QObject
+class HospitalSheetStartWindowTest : public test::HospitalWindowDriver
 {
     Q_OBJECT
 
-    std::unique_ptr<test::DbFixture> m_db;
-    QStringList m_told;
     qint64 m_clock = 0;
     qint64 m_inner = 0, m_surgery = 0, m_nameless = 0;
 
-    template <typename W = QWidget>
-    W *control(const char *name) { return Form38()->findChild<W *>(QLatin1String(name)); }
-    QString text(const char *name) { return control<QLineEdit>(name)->text(); }
-    bool shown(const char *name) { return !control(name)->isHidden(); }
     bool enabled(const char *name) { return control(name)->isEnabled(); }
-    QWidget *focus() { return QApplication::focusWidget(); }
     int rows(const char *grid) { return control<QAbstractItemView>(grid)->model()->rowCount(); }
-
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QVERIFY(test::pressKey(key, modifiers));
-        test::settle();
-    }
-    void type(const QString &t) { QVERIFY(test::typeText(t)); }
 
     void openWindow()
     {
@@ -92,16 +80,7 @@ class HospitalSheetStartWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_db = std::make_unique<test::DbFixture>(test::Engine::SQLite);
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
-        Session::instance().setNowFunction([] { return QDateTime(QDate(2025, 2, 28), QTime(9, 5, 7)); });
-        Session::instance().refreshDate();
-        Session::instance().signIn(QStringLiteral("5"), QStringLiteral("Karimi"), QStringLiteral("Sara"),
-                                   QStringLiteral("sara"), QStringLiteral("8"));
-        windows::installOpeners();
+        startSession(QTime(9, 5, 7));
         setAccessCodeClock([this] { return m_clock; });
         setManagementAccessCode(QStringLiteral("1234"));
         for (const char *ward : {"بخش داخلي", "بخش جراحي"})

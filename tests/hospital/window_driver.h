@@ -6,6 +6,7 @@
 #include "db_fixture.h"
 #include "hospital/windows/hospital_window.h"
 #include "screen_driver.h"
+#include "window_steps.h"
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
@@ -38,18 +39,16 @@ protected:
         settle();
     }
     void type(const QString &t) { QVERIFY(typeText(t)); }
+    // The lines of the ward sheet's grid.
+    int lines() { return control<QAbstractItemView>("DBGrid2")->model()->rowCount(); }
 
     // A fresh SQLite database, messages kept in m_told, the session's clock fixed on a day of
     // 1403/12 and the dispenser Karimi Sara (job code "8") signed in.
     void startSession(QTime clock)
     {
         m_db = std::make_unique<DbFixture>(Engine::SQLite);
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
-        Session::instance().setNowFunction([clock] { return QDateTime(QDate(2025, 2, 28), clock); });
-        Session::instance().refreshDate();
+        recordMessages(m_told);
+        fixNow(QDateTime(QDate(2025, 2, 28), clock));
         Session::instance().signIn(QStringLiteral("5"), QStringLiteral("Karimi"), QStringLiteral("Sara"),
                                    QStringLiteral("sara"), QStringLiteral("8"));
         windows::installOpeners();

@@ -14,7 +14,9 @@
 #include "screen_driver.h"
 #include "shell/messages.h"
 #include "test_helpers.h"
+#include "dispensing_steps.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "dispensing/windows/browser/ui_browser_page.h"
 #include "dispensing/windows/claims/ui_coverage_exceptions_page.h"
 #include "dispensing/windows/ui_dispensing_window.h"
@@ -169,11 +171,8 @@ private slots:
         // The window as the opener leaves it on a laptop screen.
         m_window = std::make_unique<TForm29>();
         m_window->fitToScreen(Laptop, Laptop.width());
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        m_window->move(0, 0);
-        m_window->resize(Laptop.width() - 8, Laptop.height() - 36);
+        QVERIFY(test::showActive(m_window.get()));
+        test::placeOnWorkArea(m_window.get(), Laptop);
         settle();
     }
 

@@ -13,6 +13,7 @@
 #include "shell/session.h"
 #include "health_insurance_window_steps.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_health_insurance_checks.h"
 #include "ui_health_insurance_code_notice.h"
 #include "ui_health_insurance_window.h"
@@ -26,6 +27,7 @@
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
+using tarvan::test::service;
 
 namespace {
 
@@ -33,26 +35,12 @@ const QString Operator = QStringLiteral("a b");
 const QString OtherOperator = QStringLiteral("a bc");
 const int PauseMs = 500;
 
-// The session answers every test needs, then the operations each test scripts.
-QByteArray script(const QByteArray &operations)
-{
-    return QByteArray(R"({
-  "TokenFetch": [{"result": {"token": "TK"}}],
-  "OpenUserSession": [{"result": {"sessionId": "S1"}}],)")
-           + operations + "}";
-}
-
 const QByteArray DeliverAnswer = R"(
   {"result": {"checkCode": "NEW", "contract": "Y", "allowed": true, "shouldSendToEsalat": true, "maxCoveredCount": 5,
    "priceInfo": {"calculated": {"total": 5000, "insuredAmount": 1500, "orgAmount": 3300, "totalSubsidy": 100},
                  "tariffInfo": {"basePrice": 1000, "ihioBasePrice": 1100, "orgShare": 70, "unitSubsidy": 20,
                                 "yaranehPart": 44}},
    "messages": ["m1"]}})";
-
-health_insurance::LocalHealthInsuranceService &service()
-{
-    return *health_insurance::healthInsuranceService();
-}
 
 qint64 addLine(const QVariantMap &values, const QString &op = Operator)
 {
@@ -97,17 +85,9 @@ class HealthInsuranceChecksWindowTest : public QObject
     // the user may open the developer panel.
     void open(const QByteArray &operations, test::Engine engine = test::Engine::SQLite)
     {
-        m_dispensing.reset();
-        m_db.reset();
-        m_db = std::make_unique<DbFixture>(engine);
-        Session::instance().signIn(QString(), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"),
-                                   QStringLiteral("1"));
-        test::writeHealthConnection();
-        service().setScript(script(operations));
+        test::freshHealthStart(m_db, m_dispensing, engine, test::sessionScript(operations), QStringLiteral("1"));
         m_dispensing = std::make_unique<TForm29>();
-        m_dispensing->show();
-        m_dispensing->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_dispensing.get()));
+        QVERIFY(test::showActive(m_dispensing.get()));
         QVERIFY(test::openedByCtrlW(m_dispensing.get()));
         Form131()->checks()->setCheckPauses(PauseMs, PauseMs);
         service().clearCalls();
@@ -151,13 +131,7 @@ class HealthInsuranceChecksWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
-    }
+    void initTestCase() { test::recordMessages(m_told); }
 
     void cleanup()
     {

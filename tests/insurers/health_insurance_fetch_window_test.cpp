@@ -15,6 +15,7 @@
 #include "shell/session.h"
 #include "health_insurance_window_steps.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_health_insurance_fetch.h"
 #include "ui_health_insurance_window.h"
 
@@ -84,19 +85,10 @@ class HealthInsuranceFetchWindowTest : public QObject
     // window by Ctrl+W, its start-up done.
     void open(test::Engine engine = test::Engine::SQLite)
     {
-        m_dispensing.reset();
-        m_db.reset();
-        m_db = std::make_unique<DbFixture>(engine);
-        Session::instance().signIn(QString(), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"),
-                                   QStringLiteral("2"));
-        test::addPlan({.name = HealthPlan, .quickCode = 11, .organisationShare = 70, .insuredShare = 30,
-                       .feePayer = test::organisationPays()});
-        test::writeHealthConnection();
-        service().setScript(Service);
+        test::freshHealthStart(m_db, m_dispensing, engine, Service, QStringLiteral("2"));
+        test::addHealthPlan(HealthPlan);
         m_dispensing = std::make_unique<TForm29>();
-        m_dispensing->show();
-        m_dispensing->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_dispensing.get()));
+        QVERIFY(test::showActive(m_dispensing.get()));
         QCOMPARE(d()->Edit8->text(), Operator);
         QVERIFY(test::openedByCtrlW(m_dispensing.get()));
         QTRY_COMPARE(QApplication::focusWidget(), h()->Edit27);
@@ -148,13 +140,7 @@ class HealthInsuranceFetchWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
-    }
+    void initTestCase() { test::recordMessages(m_told); }
 
     void cleanup()
     {

@@ -127,20 +127,11 @@ class HealthInsuranceRegistrationWindowTest : public QObject
 
     void open(test::Engine engine = test::Engine::SQLite)
     {
-        m_dispensing.reset();
-        m_db.reset();
-        m_db = std::make_unique<DbFixture>(engine);
-        Session::instance().signIn(QString(), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"),
-                                   QStringLiteral("2"));
-        test::addPlan({.name = HealthPlan, .quickCode = 11, .organisationShare = 70, .insuredShare = 30,
-                       .feePayer = test::organisationPays()});
-        test::writeHealthConnection();
+        test::freshHealthStart(m_db, m_dispensing, engine, Service, QStringLiteral("2"));
+        test::addHealthPlan(HealthPlan);
         Settings::setValue(QString::fromLatin1(health_insurance::keys::PdfFolder), pdfFolder());
-        service().setScript(Service);
         m_dispensing = std::make_unique<TForm29>();
-        m_dispensing->show();
-        m_dispensing->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_dispensing.get()));
+        QVERIFY(test::showActive(m_dispensing.get()));
         QCOMPARE(d()->Edit8->text(), Operator);
         m_told.clear();
         m_opened.clear();

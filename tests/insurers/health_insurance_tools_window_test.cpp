@@ -11,6 +11,7 @@
 #include "shell/session.h"
 #include "health_insurance_window_steps.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_health_insurance_checks.h"
 #include "ui_health_insurance_tools.h"
 #include "ui_health_insurance_window.h"
@@ -25,19 +26,12 @@
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
+using tarvan::test::service;
 
 namespace {
 
 const QString Operator = QStringLiteral("a b");
 const QString OtherOperator = QStringLiteral("a bc");
-
-QByteArray script(const QByteArray &operations)
-{
-    return QByteArray(R"({
-  "TokenFetch": [{"result": {"token": "TK"}}],
-  "OpenUserSession": [{"result": {"sessionId": "S1"}}],)")
-           + operations + "}";
-}
 
 const QByteArray DeliverAnswer = R"(
   "CheckSubscriptionDeliver": [{"result": {"checkCode": "NEW", "contract": "Y", "allowed": true, "maxCoveredCount": 5,
@@ -56,11 +50,6 @@ const QByteArray Products = R"(
       {"fullName": "W1"}, {"fullName": "W2"}, {"fullName": "W3"}, {"fullName": "W4"}, {"fullName": "W5"},
       {"fullName": "WATER 5", "nationalNumber": "6260000000013", "shape": "S"}]}},
     {"error": "search refused"}],)";
-
-health_insurance::LocalHealthInsuranceService &service()
-{
-    return *health_insurance::healthInsuranceService();
-}
 
 QVariant column(qint64 key, const char *name)
 {
@@ -104,17 +93,9 @@ class HealthInsuranceToolsWindowTest : public QObject
 
     void open(const QByteArray &operations, test::Engine engine = test::Engine::SQLite)
     {
-        m_dispensing.reset();
-        m_db.reset();
-        m_db = std::make_unique<DbFixture>(engine);
-        Session::instance().signIn(QString(), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"),
-                                   QStringLiteral("1"));
-        test::writeHealthConnection();
-        service().setScript(script(operations));
+        test::freshHealthStart(m_db, m_dispensing, engine, test::sessionScript(operations), QStringLiteral("1"));
         m_dispensing = std::make_unique<TForm29>();
-        m_dispensing->show();
-        m_dispensing->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_dispensing.get()));
+        QVERIFY(test::showActive(m_dispensing.get()));
         QVERIFY(test::openedByCtrlW(m_dispensing.get()));
         Form131()->checks()->setCheckPauses(0, 0);
         service().clearCalls();
@@ -152,13 +133,7 @@ class HealthInsuranceToolsWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
-    }
+    void initTestCase() { test::recordMessages(m_told); }
 
     void cleanup()
     {

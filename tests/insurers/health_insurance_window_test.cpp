@@ -32,6 +32,8 @@
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
+using tarvan::test::operationsCalled;
+using tarvan::test::service;
 
 namespace {
 
@@ -58,32 +60,12 @@ const QByteArray GoodService = R"({
       {"error": "no prescriber"}]
 })";
 
-health_insurance::LocalHealthInsuranceService &service()
-{
-    return *health_insurance::healthInsuranceService();
-}
-
-QStringList operationsCalled()
-{
-    QStringList names;
-    for (const auto &call : service().calls())
-        names << call.operation;
-    return names;
-}
-
 qint64 rows(const char *table, const char *column, const QString &value)
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"%2\" = ?")
                           .arg(QString::fromLatin1(table), QString::fromLatin1(column)),
                       {value})
         .toLongLong();
-}
-
-void storeSettings()
-{
-    test::writeHealthConnection();
-    writeHealthSetting(HealthSetting::ClientIp, QStringLiteral("10.0.0.1"));
-    writeHealthSetting(HealthSetting::ClientInfo, QStringLiteral("desk"));
 }
 
 } // namespace
@@ -103,24 +85,17 @@ class HealthInsuranceWindowTest : public QObject
 
     void open(test::Engine engine = test::Engine::SQLite, const QByteArray &script = GoodService)
     {
-        m_dispensing.reset();
-        m_db.reset();
-        m_db = std::make_unique<DbFixture>(engine);
         // No user row: the dispensing window takes the operator key from the session.
-        Session::instance().signIn(QString(), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"),
-                                   QStringLiteral("2"));
-        test::addPlan({.name = HealthPlan, .quickCode = 11, .organisationShare = 70, .insuredShare = 30,
-                       .feePayer = test::organisationPays()});
-        storeSettings();
-        service().setScript(script);
+        test::freshHealthStart(m_db, m_dispensing, engine, script, QStringLiteral("2"));
+        test::addHealthPlan(HealthPlan);
+        writeHealthSetting(HealthSetting::ClientIp, QStringLiteral("10.0.0.1"));
+        writeHealthSetting(HealthSetting::ClientInfo, QStringLiteral("desk"));
         m_dispensing = std::make_unique<TForm29>();
         for (QWidget *panel : {d()->Panel1, d()->Panel3, d()->Panel4, d()->Panel18, d()->Panel19, d()->Panel20})
             panel->setEnabled(true);
         d()->Edit47->setText(HealthPlan);
         d()->Edit369->setText(MidwifePrefix);
-        m_dispensing->show();
-        m_dispensing->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_dispensing.get()));
+        QVERIFY(test::showActive(m_dispensing.get()));
         QCOMPARE(d()->Edit8->text(), Operator);
         d()->MaskEdit22->setText(QStringLiteral("1403/02/15"));
         m_told.clear();

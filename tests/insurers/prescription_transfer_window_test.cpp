@@ -20,7 +20,9 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "shell/windows/main_window.h"
+#include "dispensing_steps.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_prescription_transfer_window.h"
 
 #include <QApplication>
@@ -88,13 +90,8 @@ class TransferWindowTest : public QObject
     {
         Form1()->findChild<QWidget *>(u"Button18"_s)->setVisible(true);
         Form1()->findChild<QWidget *>(u"Button32"_s)->setVisible(false);
-        const QRect available(0, 0, 1366, 740);
         m_window = std::make_unique<TForm29>();
-        m_window->fitToScreen(available, 1366);
-        m_window->resetForNewPrescription();
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(test::showNewPrescription(m_window.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
         QTest::mouseClick(m_window->ui()->Panel8->ui()->Button18, Qt::LeftButton);
         auto *page = dispensing::claimsPage(m_window.get());
@@ -106,10 +103,7 @@ class TransferWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
+        test::recordMessages(m_told);
         Session::instance().signIn(QString(), u"SMITH"_s, u"JOHN"_s, u"sj"_s, u"1"_s);
     }
 

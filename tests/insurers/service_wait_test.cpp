@@ -18,6 +18,7 @@
 #include "shell/messages.h"
 #include "shell/session.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_health_insurance_wait_dialog.h"
 
 #include <QApplication>
@@ -36,16 +37,12 @@
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
+using tarvan::test::service;
 
 namespace {
 
 const QString HealthPlan = QStringLiteral(u"خدمات درماني-سايراقشار");
 constexpr int ShortTimeoutMs = 1500;
-
-health_insurance::LocalHealthInsuranceService &service()
-{
-    return *health_insurance::healthInsuranceService();
-}
 
 // A token that never comes; the rest of the start-up answers at once.
 QByteArray endlessToken(const char *delay)
@@ -78,18 +75,11 @@ class ServiceWaitTest : public QObject
 
     void open(const QByteArray &script)
     {
-        m_db = std::make_unique<DbFixture>();
-        Session::instance().signIn(QString(), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ab"),
-                                   QStringLiteral("2"));
-        test::addPlan({.name = HealthPlan, .quickCode = 11, .organisationShare = 70, .insuredShare = 30,
-                       .feePayer = test::organisationPays()});
-        test::writeHealthConnection();
-        service().setScript(script);
+        test::freshHealthStart(m_db, m_dispensing, test::Engine::SQLite, script, QStringLiteral("2"));
+        test::addHealthPlan(HealthPlan);
         m_dispensing = std::make_unique<TForm29>();
         m_dispensing->ui()->Edit47->setText(HealthPlan);
-        m_dispensing->show();
-        m_dispensing->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_dispensing.get()));
+        QVERIFY(test::showActive(m_dispensing.get()));
     }
 
     // Ctrl+W in the dispensing window opens the health-insurance window, whose start-up
@@ -105,10 +95,7 @@ private slots:
     void init()
     {
         m_told.clear();
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
+        test::recordMessages(m_told);
         m_timeout = setServiceCallTimeoutMs(ShortTimeoutMs);
     }
 

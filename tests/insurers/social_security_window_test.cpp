@@ -27,6 +27,7 @@
 #include "shell/session.h"
 #include "test_helpers.h"
 #include "test_registry.h"
+#include "window_steps.h"
 #include "ui_social_security_window.h"
 
 #include <QApplication>
@@ -241,13 +242,7 @@ class SocialSecurityWindowTest : public QObject
     SocialLinesModel *lines() const { return qobject_cast<SocialLinesModel *>(s()->DBGrid1->model()); }
 
 private slots:
-    void initTestCase()
-    {
-        Messages::setHandler([this](const Messages::Request &r) {
-            m_told << r.text;
-            return true;
-        });
-    }
+    void initTestCase() { test::recordMessages(m_told); }
 
     void cleanup()
     {

@@ -74,12 +74,11 @@ bool typeDate(QWidget *box, const QString &digits)
 
 void lookUpAndRefer(Engine engine)
 {
-    ProgramRun run(engine, QStringLiteral("clinic-lookup-%1").arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
-                   {{QStringLiteral("site/siteMode"), true}});
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
+    const auto started = startAsFirstManager(engine, QStringLiteral("clinic-lookup-%1").arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
+                                             {{QStringLiteral("site/siteMode"), true}});
+    if (!started)
         return;
+    ProgramRun &run = *started;
     addLookupData();
 
     // The reception by the main window's clinic button.

@@ -100,12 +100,11 @@ QString cell(QTableView *grid, int row, int column)
 // One program start per process: each engine and the cash desk are classes of their own.
 void admitAndTakeFees(Engine engine)
 {
-    ProgramRun run(engine, QStringLiteral("clinic-reception-%1").arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
-                   {{QStringLiteral("site/siteMode"), true}});
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
+    const auto started = startAsFirstManager(engine, QStringLiteral("clinic-reception-%1").arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
+                                             {{QStringLiteral("site/siteMode"), true}});
+    if (!started)
         return;
+    ProgramRun &run = *started;
     addReceptionData();
     QWidget *r = openReception(run);
     QVERIFY2(r, "the reception does not open inside the screen from the main window's clinic button");

@@ -59,14 +59,13 @@ bool lookUp(QWidget *r, const QString &number)
 
 void reportsAndPrints(Engine engine)
 {
-    ProgramRun run(engine,
-                   QStringLiteral("clinic-reception-reports-%1").arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
-                   {{QStringLiteral("site/siteMode"), true}});
-    QVERIFY(run.started());
     // The user the booklet-notes button is shown for.
-    signInFirstManager(run, QStringLiteral("qzx"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
+    const auto started = startAsFirstManager(engine,
+                                             QStringLiteral("clinic-reception-reports-%1").arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
+                                             {{QStringLiteral("site/siteMode"), true}}, QStringLiteral("qzx"), QStringLiteral("ramz1403"));
+    if (!started)
         return;
+    ProgramRun &run = *started;
     addAdmissions();
     QWidget *main = topWindow("TForm1");
     QVERIFY(clickReaches(control(main, QStringLiteral("Button12"))));

@@ -29,23 +29,15 @@ const StaffEntry Nurse{QStringLiteral(u"پرستاري"), QString(), QStringLite
                        QStringLiteral("5150")};
 const StaffEntry Doctor{QStringLiteral(u"عمومي"), DoctorTariff, DoctorLastName, DoctorName, DoctorCode};
 
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)));
-}
-
 } // namespace
 
 void freshClinicReception(Engine engine)
 {
-    if (!journeyOnScreen())
+    const auto started = startAsFirstManager(engine, QStringLiteral("fresh-reception-%1").arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
+                                             {{QStringLiteral("site/siteMode"), true}});
+    if (!started)
         return;
-    ProgramRun run(engine, QStringLiteral("fresh-reception-%1").arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
-                   {{QStringLiteral("site/siteMode"), true}});
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
-        return;
+    ProgramRun &run = *started;
 
     // The staff list of a new clinic: locked, and it says where its code is set.
     QWidget *r = openReceptionByClick(run);

@@ -16,11 +16,6 @@ namespace tarvan::test {
 
 namespace {
 
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)));
-}
-
 // The management window from the main window's F7, active.
 QWidget *openManagement(ProgramRun &run)
 {

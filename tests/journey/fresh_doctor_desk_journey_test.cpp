@@ -34,15 +34,12 @@ QString text(QWidget *window, const char *name)
 
 void freshDoctorDesk(Engine engine)
 {
-    if (!journeyOnScreen())
-        return;
     QTemporaryDir pictures;
-    ProgramRun run(engine, u"fresh-desk-%1"_s.arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
-                   {{u"site/siteMode"_s, true}, {u"site/scannedFilesFolder"_s, pictures.path() + u"/"_s}});
-    QVERIFY(run.started());
-    signInFirstManager(run, u"modir"_s, u"ramz1403"_s);
-    if (QTest::currentTestFailed())
+    const auto started = startAsFirstManager(engine, u"fresh-desk-%1"_s.arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
+                                             {{u"site/siteMode"_s, true}, {u"site/scannedFilesFolder"_s, pictures.path() + u"/"_s}});
+    if (!started)
         return;
+    ProgramRun &run = *started;
 
     // The manager's part: the code, the doctor's user, the staff list and the admission.
     if (!setAccessCodeByKeys(run, ClinicAccessCode)

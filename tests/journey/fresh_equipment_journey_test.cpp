@@ -27,11 +27,6 @@ using namespace tarvan::clinic::equipment;
 
 namespace {
 
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)));
-}
-
 // In an open picker: "ثبت اطلاعات", "+", the code and the name typed into the new row's
 // cells, "✓"; then the row picked by a double click.
 bool addAndPick(ProgramRun &run, QWidget *r, const char *toggle, const char *navigator, const char *gridName,
@@ -61,14 +56,11 @@ bool addAndPick(ProgramRun &run, QWidget *r, const char *toggle, const char *nav
 
 void freshEquipment(Engine engine)
 {
-    if (!journeyOnScreen())
+    const auto started = startAsFirstManager(engine, u"fresh-equipment-%1"_s.arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
+                                             {{u"site/siteMode"_s, true}});
+    if (!started)
         return;
-    ProgramRun run(engine, u"fresh-equipment-%1"_s.arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
-                   {{u"site/siteMode"_s, true}});
-    QVERIFY(run.started());
-    signInFirstManager(run, u"modir"_s, u"ramz1403"_s);
-    if (QTest::currentTestFailed())
-        return;
+    ProgramRun &run = *started;
     if (!registerUserByKeys(run, QStringLiteral(u"حسن"), QStringLiteral(u"نوري"), u"tajhiz"_s, u"ramz21"_s, u"21"_s))
         return;
 

@@ -43,31 +43,6 @@ const QString InstallationCode = QStringLiteral("73915824");
 const QString Acetaminophen = QStringLiteral("ACETAMINOPHEN 325MG TAB");
 const QString Amoxicillin = QStringLiteral("AMOXICILLIN 250MG/5ML SUSP");
 
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QLatin1String(name)));
-}
-
-int rows(QWidget *window, const char *grid)
-{
-    auto *view = qobject_cast<QAbstractItemView *>(control(window, QLatin1String(grid)));
-    return view && view->model() ? view->model()->rowCount() : -1;
-}
-
-// The focused box's text replaced by `text` (Ctrl+A has a meaning of its own in some
-// windows: the text is selected with Shift+Home from its end).
-bool typeOver(const QString &text)
-{
-    return pressKey(Qt::Key_End) && pressKey(Qt::Key_Home, Qt::ShiftModifier) && typeText(text);
-}
-
-// The messages shown since the last call.
-QStringList told(ProgramRun &run)
-{
-    settle(300);
-    return run.messages().takeTexts();
-}
-
 // In the catalogue (F10): a drug with its price and, when given, its generic code.
 void enterDrug(ProgramRun &run, const QString &name, const QString &genericCode)
 {
@@ -153,17 +128,7 @@ bool startedUp(QWidget *health)
 
 void runFreshHealthInsurance(Engine engine)
 {
-    if (!journeyOnScreen())
-        return;
     QTemporaryDir pdfs;
-    ProgramRun run(engine,
-                   engine == Engine::SQLite ? QStringLiteral("fresh-health-insurance")
-                                            : QStringLiteral("fresh-health-insurance-pg"),
-                   {{QString::fromLatin1(health_insurance::keys::DataFile),
-                     sourceFile(QStringLiteral("platform/health_insurance_sample.json"))},
-                    {QString::fromLatin1(health_insurance::keys::PdfFolder), pdfs.path()},
-                    {QStringLiteral("security/hiddenSettingsCode"), InstallationCode}});
-    QVERIFY(run.started());
     // No PDF viewer on this desktop.
     QList<QUrl> opened;
     setShellOpener([&](const QUrl &url) {
@@ -171,9 +136,16 @@ void runFreshHealthInsurance(Engine engine)
         return false;
     });
     const auto restore = qScopeGuard([] { setShellOpener({}); });
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
+    const auto started = startAsFirstManager(engine,
+                                             engine == Engine::SQLite ? QStringLiteral("fresh-health-insurance")
+                                                                      : QStringLiteral("fresh-health-insurance-pg"),
+                                             {{QString::fromLatin1(health_insurance::keys::DataFile),
+                                               sourceFile(QStringLiteral("platform/health_insurance_sample.json"))},
+                                              {QString::fromLatin1(health_insurance::keys::PdfFolder), pdfs.path()},
+                                              {QStringLiteral("security/hiddenSettingsCode"), InstallationCode}});
+    if (!started)
         return;
+    ProgramRun &run = *started;
 
     // The catalogue: the prescription's first drug under its generic code, the second
     // entered without one.

@@ -27,27 +27,13 @@ using namespace tarvan::test;
 
 namespace {
 
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QLatin1String(name)));
-}
-
-QStringList told(ProgramRun &run)
-{
-    settle(300);
-    return run.messages().takeTexts();
-}
-
 void runFreshHealthRecord(Engine engine)
 {
-    if (!journeyOnScreen())
+    const auto started = startAsFirstManager(engine, engine == Engine::SQLite ? QStringLiteral("fresh-health-record") : QStringLiteral("fresh-health-record-pg"),
+                                             {{QStringLiteral("healthRecord/dataFolder"), sourceFile(QStringLiteral("resources/health-record-sample"))}});
+    if (!started)
         return;
-    ProgramRun run(engine, engine == Engine::SQLite ? QStringLiteral("fresh-health-record") : QStringLiteral("fresh-health-record-pg"),
-                   {{QStringLiteral("healthRecord/dataFolder"), sourceFile(QStringLiteral("resources/health-record-sample"))}});
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
-        return;
+    ProgramRun &run = *started;
     loadSampleNationalDrugList();
 
     if (!enterDrugsWithGenericCodes(run, {{SampleAmoxicillin, QStringLiteral("10010")},

@@ -61,14 +61,11 @@ QString poolStatement(Engine engine)
 
 static void runFreshHospitalJourney(Engine engine)
 {
-    if (!journeyOnScreen())
+    const auto started = startAsFirstManager(engine, engine == Engine::SQLite ? QStringLiteral("fresh-hospital-sqlite")
+                                                                              : QStringLiteral("fresh-hospital-postgresql"));
+    if (!started)
         return;
-    ProgramRun run(engine, engine == Engine::SQLite ? QStringLiteral("fresh-hospital-sqlite")
-                                                    : QStringLiteral("fresh-hospital-postgresql"));
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
-        return;
+    ProgramRun &run = *started;
 
     // Management (F7): the access code that unlocks the hospital's lists editor.
     QVERIFY(pressKey(Qt::Key_F7));

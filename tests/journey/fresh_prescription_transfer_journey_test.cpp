@@ -36,17 +36,6 @@ const QString Amoxicillin = QStringLiteral("AMOXICILLIN 500MG CAP");
 const QString GenericCode = QStringLiteral("10010");
 const QString SocialNormal = QStringLiteral(u"تامين اجتماعي-بيماران عادي");
 
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QLatin1String(name)));
-}
-
-QStringList told(ProgramRun &run)
-{
-    settle(300);
-    return run.messages().takeTexts();
-}
-
 // Whatever the box holds replaced by the text, as a person selects it and types over it.
 bool retype(QWidget *field, const QString &text)
 {
@@ -83,21 +72,18 @@ bool fillHeader(ProgramRun &run, QWidget *dispensing)
 
 void runFreshPrescriptionTransfer(Engine engine)
 {
-    if (!journeyOnScreen())
-        return;
     QTemporaryDir certificates;
     FakeHttpServer exchange;
     QString why;
     QVERIFY2(exchange.useTls(certificates.path(), &why), qPrintable(why));
     exchange.script({{200, "OK", R"({"type":"ORDINARY","result":"saved"})", {}}});
 
-    ProgramRun run(engine, engine == Engine::SQLite ? QStringLiteral("fresh-hix") : QStringLiteral("fresh-hix-pg"),
-                   {{QStringLiteral("transferIdentifier/key"), QStringLiteral("pharmacy key")},
-                    {QStringLiteral("security/hiddenSettingsCode"), InstallationCode}});
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
+    const auto started = startAsFirstManager(engine, engine == Engine::SQLite ? QStringLiteral("fresh-hix") : QStringLiteral("fresh-hix-pg"),
+                                             {{QStringLiteral("transferIdentifier/key"), QStringLiteral("pharmacy key")},
+                                              {QStringLiteral("security/hiddenSettingsCode"), InstallationCode}});
+    if (!started)
         return;
+    ProgramRun &run = *started;
 
     // The drug, with its generic code, in the catalogue.
     if (!enterDrugsWithGenericCodes(run, {{Amoxicillin, GenericCode}}))

@@ -34,43 +34,17 @@ const QString NationalCode = QStringLiteral("0012345679");
 const QString Amoxicillin = QStringLiteral("AMOXICILLIN 500MG CAP");
 const QString Zinc = QStringLiteral("ZINC 50MG TAB");
 
-QStringList told(ProgramRun &run)
-{
-    settle(300);
-    return run.messages().takeTexts();
-}
-
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QLatin1String(name)));
-}
-
-int rows(QWidget *window, const char *grid)
-{
-    auto *view = qobject_cast<QAbstractItemView *>(control(window, QLatin1String(grid)));
-    return view && view->model() ? view->model()->rowCount() : -1;
-}
-
-// The focused box's text replaced by `text`.
-bool typeOver(const QString &text)
-{
-    return pressKey(Qt::Key_End) && pressKey(Qt::Key_Home, Qt::ShiftModifier) && typeText(text);
-}
-
 void runFreshSocialSecurity(Engine engine)
 {
-    if (!journeyOnScreen())
+    const auto started = startAsFirstManager(engine,
+                                             engine == Engine::SQLite ? QStringLiteral("fresh-social-security")
+                                                                      : QStringLiteral("fresh-social-security-pg"),
+                                             {{QString::fromLatin1(social_security::keys::DataFile),
+                                               sourceFile(QStringLiteral("platform/social_security_sample.json"))},
+                                              {QStringLiteral("security/hiddenSettingsCode"), InstallationCode}});
+    if (!started)
         return;
-    ProgramRun run(engine,
-                   engine == Engine::SQLite ? QStringLiteral("fresh-social-security")
-                                            : QStringLiteral("fresh-social-security-pg"),
-                   {{QString::fromLatin1(social_security::keys::DataFile),
-                     sourceFile(QStringLiteral("platform/social_security_sample.json"))},
-                    {QStringLiteral("security/hiddenSettingsCode"), InstallationCode}});
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
-        return;
+    ProgramRun &run = *started;
 
     QVERIFY(pressKey(Qt::Key_F10));
     QWidget *catalogue = topWindow("TForm2");

@@ -41,11 +41,6 @@ const Symptom Symptoms[] = {
 };
 const QString ActionText = QStringLiteral(u"بيمار فورا به اورژانس بيمارستان ارجاع شود");
 
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)));
-}
-
 bool focusIs(QWidget *window, const char *name)
 {
     return waitFocus(control(window, QString::fromLatin1(name)));
@@ -55,14 +50,11 @@ bool focusIs(QWidget *window, const char *name)
 
 void freshTriage(Engine engine)
 {
-    if (!journeyOnScreen())
+    const auto started = startAsFirstManager(engine, u"fresh-triage-%1"_s.arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
+                                             {{u"site/siteMode"_s, true}, {u"clinic/influenzaTriage"_s, true}});
+    if (!started)
         return;
-    ProgramRun run(engine, u"fresh-triage-%1"_s.arg(engine == Engine::SQLite ? "sqlite" : "postgresql"),
-                   {{u"site/siteMode"_s, true}, {u"clinic/influenzaTriage"_s, true}});
-    QVERIFY(run.started());
-    signInFirstManager(run, u"modir"_s, u"ramz1403"_s);
-    if (QTest::currentTestFailed())
-        return;
+    ProgramRun &run = *started;
 
     // The reception hands the patient to the triage window, which says what it lacks.
     QWidget *r = openReceptionByClick(run);

@@ -11,22 +11,6 @@
 
 namespace tarvan::test {
 
-namespace {
-
-QStringList told(ProgramRun &run)
-{
-    settle(300);
-    return run.messages().takeTexts();
-}
-
-int rows(QWidget *window, const char *grid)
-{
-    auto *view = qobject_cast<QAbstractItemView *>(control(window, QLatin1String(grid)));
-    return view && view->model() ? view->model()->rowCount() : -1;
-}
-
-} // namespace
-
 bool waitFor(const std::function<bool()> &condition, int ms)
 {
     QElapsedTimer clock;

@@ -55,23 +55,17 @@ QString dataFileWithLineCheck(const QTemporaryDir &dir, const char *name, const 
 
 void runChecksJourney(Engine engine)
 {
-    if (!journeyOnScreen())
-        return;
     const QString name = engine == Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql");
-    ProgramRun run(engine, QStringLiteral("health-checks-") + name);
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
+    const auto started = startAsFirstManager(engine, QStringLiteral("health-checks-") + name);
+    if (!started)
         return;
+    ProgramRun &run = *started;
     run.messages().takeTexts(); // the sign-in's own question
     useHealthInsuranceSample();
 
     QWidget *health = nullptr;
-    openHealthInsuranceFromStart(run, health);
-    if (!health)
-        return;
     QAbstractItemView *grid = nullptr;
-    fetchSamplePrescription(health, grid);
+    openWithSamplePrescription(run, health, grid);
     if (!grid)
         return;
     run.step(QStringLiteral("fetched"));

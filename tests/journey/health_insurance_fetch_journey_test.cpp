@@ -93,22 +93,13 @@ bool fetchDone()
     return false;
 }
 
-int rows(QWidget *window, const char *grid)
-{
-    auto *view = qobject_cast<QAbstractItemView *>(control(window, QLatin1String(grid)));
-    return view && view->model() ? view->model()->rowCount() : -1;
-}
-
 void runFetchJourney(Engine engine)
 {
-    if (!journeyOnScreen())
+    const auto started = startAsFirstManager(engine, engine == Engine::SQLite ? QStringLiteral("health-fetch-sqlite")
+                                                                              : QStringLiteral("health-fetch-postgresql"));
+    if (!started)
         return;
-    ProgramRun run(engine, engine == Engine::SQLite ? QStringLiteral("health-fetch-sqlite")
-                                                    : QStringLiteral("health-fetch-postgresql"));
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
-        return;
+    ProgramRun &run = *started;
     installSample();
 
     QVERIFY(pressKey(Qt::Key_F1));

@@ -60,4 +60,12 @@ void fetchSamplePrescription(QWidget *health, QAbstractItemView *&grid)
     grid = lines;
 }
 
+void openWithSamplePrescription(ProgramRun &run, QWidget *&health, QAbstractItemView *&grid)
+{
+    grid = nullptr;
+    openHealthInsuranceFromStart(run, health);
+    if (health)
+        fetchSamplePrescription(health, grid);
+}
+
 } // namespace tarvan::test

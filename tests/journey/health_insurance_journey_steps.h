@@ -19,5 +19,8 @@ void openHealthInsuranceFromStart(ProgramRun &run, QWidget *&health);
 // The national code "0012345678", Enter, the print code "123456", Enter: the sample's
 // two lines fetched into the grid. Fails the test when a step fails.
 void fetchSamplePrescription(QWidget *health, QAbstractItemView *&grid);
+// Both: the health-insurance window from the main window with the sample's lines fetched.
+// `grid` stays nullptr when a step fails (the test has failed then).
+void openWithSamplePrescription(ProgramRun &run, QWidget *&health, QAbstractItemView *&grid);
 
 } // namespace tarvan::test

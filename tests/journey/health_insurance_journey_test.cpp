@@ -78,14 +78,11 @@ QString sampleCaption()
 
 void runHealthInsuranceJourney(Engine engine)
 {
-    if (!journeyOnScreen())
+    const auto started = startAsFirstManager(engine, engine == Engine::SQLite ? QStringLiteral("health-insurance-sqlite")
+                                                                          : QStringLiteral("health-insurance-postgresql"));
+    if (!started)
         return;
-    ProgramRun run(engine, engine == Engine::SQLite ? QStringLiteral("health-insurance-sqlite")
-                                                : QStringLiteral("health-insurance-postgresql"));
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
-        return;
+    ProgramRun &run = *started;
     useHealthInsuranceSample();
 
     QVERIFY(pressKey(Qt::Key_F1));

@@ -162,8 +162,6 @@ QStringList drivePortal(ProgramRun &run, const QStringList &codes)
 
 void runPortalJourney(Engine engine)
 {
-    if (!journeyOnScreen())
-        return;
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     FakeHttpServer server;
@@ -172,11 +170,10 @@ void runPortalJourney(Engine engine)
     server.script({{200, "OK", page.readAll(), {{"Content-Type", "text/html; charset=utf-8"}}}});
     const QString portal = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
     const QString name = engine == Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql");
-    ProgramRun run(engine, QStringLiteral("portal-") + name, {{QString::fromLatin1(BaseAddressSetting), portal}});
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
+    const auto started = startAsFirstManager(engine, QStringLiteral("portal-") + name, {{QString::fromLatin1(BaseAddressSetting), portal}});
+    if (!started)
         return;
+    ProgramRun &run = *started;
     useHealthInsuranceSample();
 
     // The dispensing window: "77" opens the health-insurance window; back with F9, the

@@ -43,14 +43,11 @@ int lineCount()
 
 void runRegistrationJourney(Engine engine)
 {
-    if (!journeyOnScreen())
-        return;
     const QString name = engine == Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql");
-    ProgramRun run(engine, QStringLiteral("health-registration-") + name);
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
+    const auto started = startAsFirstManager(engine, QStringLiteral("health-registration-") + name);
+    if (!started)
         return;
+    ProgramRun &run = *started;
     run.messages().takeTexts(); // the sign-in's own question
     useHealthInsuranceSample();
     QTemporaryDir pdfRoot;
@@ -67,11 +64,8 @@ void runRegistrationJourney(Engine engine)
     });
 
     QWidget *health = nullptr;
-    openHealthInsuranceFromStart(run, health);
-    if (!health)
-        return;
     QAbstractItemView *grid = nullptr;
-    fetchSamplePrescription(health, grid);
+    openWithSamplePrescription(run, health, grid);
     if (!grid)
         return;
     QVERIFY(clickRow(grid, 0));

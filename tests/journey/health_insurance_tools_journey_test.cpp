@@ -36,14 +36,11 @@ int logCount()
 
 void runToolsJourney(Engine engine)
 {
-    if (!journeyOnScreen())
-        return;
     const QString name = engine == Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("postgresql");
-    ProgramRun run(engine, QStringLiteral("health-tools-") + name);
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
+    const auto started = startAsFirstManager(engine, QStringLiteral("health-tools-") + name);
+    if (!started)
         return;
+    ProgramRun &run = *started;
     run.messages().takeTexts(); // the sign-in's own question
     enterCatalogueItems({CounterItem});
     if (QTest::currentTestFailed())
@@ -52,11 +49,8 @@ void runToolsJourney(Engine engine)
     useHealthInsuranceSample();
 
     QWidget *health = nullptr;
-    openHealthInsuranceFromStart(run, health);
-    if (!health)
-        return;
     QAbstractItemView *grid = nullptr;
-    fetchSamplePrescription(health, grid);
+    openWithSamplePrescription(run, health, grid);
     if (!grid)
         return;
     run.step(QStringLiteral("fetched"));

@@ -34,22 +34,6 @@ bool retype(QWidget *box, const QString &text)
     return clickReaches(box) && pressKey(Qt::Key_A, Qt::ControlModifier) && typeText(text);
 }
 
-// The last message shown since the last call, once one has been answered.
-QString lastMessage(ProgramRun &run)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (run.messages().texts().isEmpty() && waited.elapsed() < 5000)
-        settle(50);
-    const QStringList texts = run.messages().takeTexts();
-    return texts.isEmpty() ? QString() : texts.last();
-}
-
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QLatin1String(name)));
-}
-
 // The pharmacy's own rows for the sample prescription: the national drug list's two drugs
 // of the prescription (filled outside the program) and the items they are sold as, in stock.
 void addPharmacyRows()
@@ -71,18 +55,15 @@ void addPharmacyRows()
 
 void runHealthRecordJourney(Engine engine)
 {
-    if (!journeyOnScreen())
-        return;
     const auto library = std::make_shared<health::LocalHealthRecordLibrary>(
         sourceFile(QStringLiteral("resources/health-record-sample")));
     health::setHealthRecordLibrary(library);
     const auto restore = qScopeGuard([] { health::setHealthRecordLibrary(nullptr); });
 
-    ProgramRun run(engine, engine == Engine::SQLite ? QStringLiteral("health-sqlite") : QStringLiteral("health-postgresql"));
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
+    const auto started = startAsFirstManager(engine, engine == Engine::SQLite ? QStringLiteral("health-sqlite") : QStringLiteral("health-postgresql"));
+    if (!started)
         return;
+    ProgramRun &run = *started;
     addPharmacyRows();
 
     QVERIFY(pressKey(Qt::Key_F1));

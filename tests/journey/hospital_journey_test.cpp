@@ -28,11 +28,7 @@ static void runHospitalJourney(Engine engine)
                                                     : QStringLiteral("hospital-postgresql"));
     QVERIFY(run.started());
     // The manager registered the hospital dispenser earlier.
-    QVERIFY(registerFirstManager(QStringLiteral("modir"), QStringLiteral("ramz1403")).done);
-    const UserChange added = registerUser(
-        UserRow{QString(), QStringLiteral("Karimi"), QStringLiteral("Sara"), QStringLiteral("sara"), QStringLiteral("8")},
-        QStringLiteral("ramz1404"));
-    QVERIFY2(added.done, qPrintable(added.message));
+    QVERIFY(registerHospitalDispenser());
 
     QWidget *login = topWindow("TForm8");
     QVERIFY(waitActive(login));

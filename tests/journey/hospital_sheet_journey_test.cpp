@@ -6,7 +6,6 @@
 // sheet from the main pharmacy after a failed posting changed nothing, by keys only.
 #include "db/database.h"
 #include "db_fixture.h"
-#include "hospital/name_lists.h"
 #include "hospital/sheet_posting.h"
 #include "journey_support.h"
 #include "shell/access_code.h"
@@ -32,18 +31,10 @@ static void runHospitalSheetJourney(Engine engine)
     QVERIFY(run.started());
     // Earlier: the manager registered the dispenser and set the access code, the wards were
     // listed and a patient was admitted to bed 4 of the surgery ward.
-    QVERIFY(registerFirstManager(QStringLiteral("modir"), QStringLiteral("ramz1403")).done);
-    const UserChange added = registerUser(
-        UserRow{QString(), QStringLiteral("Karimi"), QStringLiteral("Sara"), QStringLiteral("sara"), QStringLiteral("8")},
-        QStringLiteral("ramz1404"));
-    QVERIFY2(added.done, qPrintable(added.message));
+    const qint64 stay = admitToSurgery(QStringLiteral(u"رضايي"), QStringLiteral(u"علي"));
+    QVERIFY(stay > 0);
     setManagementAccessCode(QStringLiteral("2468"));
-    const QString surgery = QStringLiteral(u"بخش جراحي");
-    hospital::addName(hospital::NameList::Wards, surgery);
-    const qint64 stay = db::insertReturningKey(
-        QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"PZ\", \"TB\", \"SB\", \"TT\", "
-                       "\"ST\", \"STAR\") VALUES ('301', ?, ?, '120', '4', ?, ?, '-', '1403/02/10', '10:00:00', '-', '-', '*')"),
-        QStringLiteral("COD"), {QStringLiteral(u"رضايي"), QStringLiteral(u"علي"), surgery, QStringLiteral(u"آزاد")});
+    const QString surgery = SurgeryWard;
     const qint64 amoxicillin = insertItem(QStringLiteral("Amoxicillin"));
     const qint64 aspirin = insertItem(QStringLiteral("Aspirin"));
     for (qint64 code : {amoxicillin, aspirin})

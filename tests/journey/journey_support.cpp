@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
@@ -198,19 +199,44 @@ void signInFirstManager(ProgramRun &run, const QString &user, const QString &pas
     run.step(QStringLiteral("main-window"));
 }
 
-qint64 admitToSurgery(const QString &familyName, const QString &firstName)
+std::unique_ptr<ProgramRun> startAsFirstManager(Engine engine, const QString &shotPrefix,
+                                                const QVariantMap &settings, const QString &user,
+                                                const QString &password)
+{
+    if (!journeyOnScreen())
+        return nullptr;
+    if (engine == Engine::PostgreSQL && !journeyPostgresNamed())
+        return nullptr;
+    auto run = std::make_unique<ProgramRun>(engine, shotPrefix, settings);
+    if (!run->started()) {
+        if (!QTest::currentTestFailed())
+            QTest::qFail("the program did not start", __FILE__, __LINE__);
+        return nullptr;
+    }
+    signInFirstManager(*run, user, password);
+    return QTest::currentTestFailed() ? nullptr : std::move(run);
+}
+
+bool registerHospitalDispenser()
 {
     if (!registerFirstManager(QStringLiteral("modir"), QStringLiteral("ramz1403")).done) {
         QTest::qFail("the manager could not be registered", __FILE__, __LINE__);
-        return 0;
+        return false;
     }
     const UserChange added = registerUser(
         UserRow{QString(), QStringLiteral("Karimi"), QStringLiteral("Sara"), QStringLiteral("sara"), QStringLiteral("8")},
         QStringLiteral("ramz1404"));
     if (!added.done) {
         QTest::qFail(qPrintable(added.message), __FILE__, __LINE__);
-        return 0;
+        return false;
     }
+    return true;
+}
+
+qint64 admitToSurgery(const QString &familyName, const QString &firstName)
+{
+    if (!registerHospitalDispenser())
+        return 0;
     hospital::addName(hospital::NameList::Wards, SurgeryWard);
     return db::insertReturningKey(
         QStringLiteral("INSERT INTO \"A\" (\"R\", \"NK\", \"N\", \"P\", \"T\", \"B\", \"NB\", \"PZ\", \"TB\", \"SB\", \"TT\", "
@@ -248,6 +274,38 @@ qint64 postFiveOnWardSheet(qint64 stay, qint64 item, const QString &ward, const 
 QWidget *control(QWidget *window, const QString &name)
 {
     return window ? window->findChild<QWidget *>(name) : nullptr;
+}
+
+QLineEdit *box(QWidget *window, const char *name)
+{
+    return qobject_cast<QLineEdit *>(control(window, QLatin1String(name)));
+}
+
+int rows(QWidget *window, const char *grid)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(control(window, QLatin1String(grid)));
+    return view && view->model() ? view->model()->rowCount() : -1;
+}
+
+bool typeOver(const QString &text)
+{
+    return pressKey(Qt::Key_End) && pressKey(Qt::Key_Home, Qt::ShiftModifier) && typeText(text);
+}
+
+QStringList told(ProgramRun &run)
+{
+    settle(300);
+    return run.messages().takeTexts();
+}
+
+QString lastMessage(ProgramRun &run)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (run.messages().texts().isEmpty() && waited.elapsed() < 5000)
+        settle(50);
+    const QStringList texts = run.messages().takeTexts();
+    return texts.isEmpty() ? QString() : texts.last();
 }
 
 bool activateAfterClose(QWidget *window)

@@ -14,6 +14,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QLineEdit;
 
 namespace tarvan::test {
 
@@ -88,6 +89,19 @@ QWidget *topWindow(const char *className);
 // not come up.
 void signInFirstManager(ProgramRun &run, const QString &user, const QString &password);
 
+// The start most journeys share: the program started on a fresh database of the engine (see
+// ProgramRun, with `settings`) and the first user signed in by keys as the manager (see
+// signInFirstManager). nullptr when the journey cannot go on; the test has failed then.
+std::unique_ptr<ProgramRun> startAsFirstManager(Engine engine, const QString &shotPrefix,
+                                                const QVariantMap &settings = {},
+                                                const QString &user = QStringLiteral("modir"),
+                                                const QString &password = QStringLiteral("ramz1403"));
+
+// Earlier, at the hospital: the manager ("modir", password "ramz1403") registered the
+// dispenser "sara" (job code "8", password "ramz1404"). Fails the test and returns false when
+// a registration fails.
+bool registerHospitalDispenser();
+
 // A registered user signs in by keys and presses F9 in the main window: the hospital
 // window, once it is active; nullptr when any step fails.
 QWidget *signInAndOpenHospital(const QString &user, const QString &password);
@@ -119,6 +133,18 @@ void setPharmacyStock(const QString &name, int quantity);
 bool sellLine(QWidget *dispensing, const QString &name, const QString &quantity, int linesAfter);
 // The control named `name` inside `window`, or nullptr.
 QWidget *control(QWidget *window, const QString &name);
+// The text box named `name` inside `window`, or nullptr.
+QLineEdit *box(QWidget *window, const char *name);
+// The rows the grid named `grid` inside `window` shows; -1 when there is no such grid.
+int rows(QWidget *window, const char *grid);
+// The focused box's text replaced by `text` (Ctrl+A has a meaning of its own in some
+// windows: the text is selected with Shift+Home from its end).
+bool typeOver(const QString &text);
+// The messages shown since the last call, after a moment for the last of them to come.
+QStringList told(ProgramRun &run);
+// The last message shown since the last call, once one has been answered (five seconds at
+// most); empty when none came.
+QString lastMessage(ProgramRun &run);
 // After another window closes, the window manager hands the activation back; the offscreen
 // platform has none, so there the test does it.
 bool activateAfterClose(QWidget *window);

@@ -20,11 +20,10 @@ class PatientRegisterJourneyTest : public QObject
 private slots:
     void registerAndFindAPatient()
     {
-        ProgramRun run(Engine::SQLite, QStringLiteral("patient-register"));
-        QVERIFY(run.started());
-        signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-        if (QTest::currentTestFailed())
+        const auto started = startAsFirstManager(Engine::SQLite, QStringLiteral("patient-register"));
+        if (!started)
             return;
+        ProgramRun &run = *started;
 
         QVERIFY(pressKey(Qt::Key_F1));
         QWidget *dispensing = topWindow("TForm29");

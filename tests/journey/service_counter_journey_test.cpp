@@ -57,11 +57,6 @@ qint64 count(const char *table)
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QLatin1String(table))).toLongLong();
 }
 
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)));
-}
-
 // Clicks a department button of the main window; the counter must come up inside the screen.
 QWidget *openCounter(ProgramRun &run, const char *button, const QString &shot)
 {

@@ -31,11 +31,6 @@ using namespace tarvan::test;
 
 namespace {
 
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)));
-}
-
 bool onScreen(QWidget *panel)
 {
     const QRect screen = panel->screen()->availableGeometry();
@@ -58,22 +53,12 @@ QStringList operations()
 
 void runEligibilityJourney(Engine engine)
 {
-    if (!journeyOnScreen())
+    const auto started = startAsFirstManager(engine, engine == Engine::SQLite ? QStringLiteral("social-security-eligibility")
+                                                                              : QStringLiteral("social-security-eligibility-pg"));
+    if (!started)
         return;
-    if (engine == Engine::PostgreSQL && !journeyPostgresNamed())
-        return;
-    ProgramRun run(engine, engine == Engine::SQLite ? QStringLiteral("social-security-eligibility")
-                                                    : QStringLiteral("social-security-eligibility-pg"));
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
-        return;
-    Settings::setValue(QString::fromLatin1(social_security::keys::DataFile),
-                       sourceFile(QStringLiteral("platform/social_security_sample.json")));
-    social_security::socialSecurityService()->clearCalls();
-    using insurers::SocialCredential;
-    insurers::writeSocialCredential(SocialCredential::Username, QStringLiteral("pharmacy"));
-    insurers::writeSocialCredential(SocialCredential::Password, QStringLiteral("pass"));
+    ProgramRun &run = *started;
+    useSocialSecuritySample();
     // A new database holds the ordinary social-security plan under the quick code "5".
 
     QVERIFY(pressKey(Qt::Key_F1));

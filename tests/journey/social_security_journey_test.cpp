@@ -48,29 +48,14 @@ int tokenFetches()
     return n;
 }
 
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)));
-}
-
 void runSocialSecurityJourney(Engine engine)
 {
-    if (!journeyOnScreen())
+    const auto started = startAsFirstManager(engine, engine == Engine::SQLite ? QStringLiteral("social-security")
+                                                                              : QStringLiteral("social-security-pg"));
+    if (!started)
         return;
-    if (engine == Engine::PostgreSQL && !journeyPostgresNamed())
-        return;
-    ProgramRun run(engine, engine == Engine::SQLite ? QStringLiteral("social-security")
-                                                    : QStringLiteral("social-security-pg"));
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
-        return;
-    Settings::setValue(QString::fromLatin1(social_security::keys::DataFile),
-                       sourceFile(QStringLiteral("platform/social_security_sample.json")));
-    social_security::socialSecurityService()->clearCalls();
-    using insurers::SocialCredential;
-    insurers::writeSocialCredential(SocialCredential::Username, QStringLiteral("pharmacy"));
-    insurers::writeSocialCredential(SocialCredential::Password, QStringLiteral("pass"));
+    ProgramRun &run = *started;
+    useSocialSecuritySample();
 
     QVERIFY(pressKey(Qt::Key_F1));
     QWidget *dispensing = topWindow("TForm29");

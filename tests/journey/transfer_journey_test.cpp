@@ -28,21 +28,6 @@ bool retype(QWidget *box, const QString &text)
     return clickReaches(box) && pressKey(Qt::Key_A, Qt::ControlModifier) && pressKey(Qt::Key_Delete) && typeText(text);
 }
 
-QString lastMessage(ProgramRun &run)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (run.messages().texts().isEmpty() && waited.elapsed() < 5000)
-        settle(50);
-    const QStringList texts = run.messages().takeTexts();
-    return texts.isEmpty() ? QString() : texts.last();
-}
-
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QLatin1String(name)));
-}
-
 void addPrescriptions()
 {
     const qint64 item = insertItem(QStringLiteral("AMOXICILLIN 500MG CAP"));
@@ -60,8 +45,6 @@ void addPrescriptions()
 
 void runTransferJourney(Engine engine)
 {
-    if (!journeyOnScreen())
-        return;
     QTemporaryDir certificates;
     FakeHttpServer server;
     QString why;
@@ -69,13 +52,12 @@ void runTransferJourney(Engine engine)
     server.script({{200, "OK", R"({"type":"ORDINARY","result":"saved"})", {}}});
 
     const QString prefix = engine == Engine::SQLite ? QStringLiteral("hix-sqlite") : QStringLiteral("hix-postgresql");
-    ProgramRun run(engine, prefix,
-                   {{QStringLiteral("transferIdentifier/key"), QStringLiteral("journey key")},
-                    {QStringLiteral("prescriptionTransfer/exchangeHost"), QStringLiteral("hix.example.ir")}});
-    QVERIFY(run.started());
-    signInFirstManager(run, QStringLiteral("modir"), QStringLiteral("ramz1403"));
-    if (QTest::currentTestFailed())
+    const auto started = startAsFirstManager(engine, prefix,
+                                             {{QStringLiteral("transferIdentifier/key"), QStringLiteral("journey key")},
+                                              {QStringLiteral("prescriptionTransfer/exchangeHost"), QStringLiteral("hix.example.ir")}});
+    if (!started)
         return;
+    ProgramRun &run = *started;
     addPrescriptions();
 
     QVERIFY(pressKey(Qt::Key_F1));

@@ -25,11 +25,6 @@ using namespace tarvan::test;
 
 namespace {
 
-QLineEdit *box(QWidget *window, const char *name)
-{
-    return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)));
-}
-
 bool focusIs(QWidget *window, const char *name)
 {
     return waitFocus(control(window, QString::fromLatin1(name)));

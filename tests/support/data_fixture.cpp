@@ -86,4 +86,12 @@ int rowCount(const QString &table)
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoted(table))).toInt();
 }
 
+void purchase(qint64 invoice, qint64 code, const QString &date, const QString &quantity, qint64 unit,
+              const QString &seller)
+{
+    db::exec(QStringLiteral("INSERT INTO \"FA2-2\" (\"NUMFA\", \"RADEF\", \"COD1\", \"NAMBER\", \"BUYUNI\", \"BUYTOT\", "
+                            "\"TARIKH\", \"NUMEFR\") VALUES (?, 1, ?, ?, ?, ?, ?, ?)"),
+             {invoice, code, quantity, unit, unit * quantity.toLongLong(), date, seller});
+}
+
 } // namespace tarvan::test

@@ -47,6 +47,11 @@ qint64 stockedItem(const QString &name, const Stock &stock);
 // Sets columns of an item: `assignments` is the SET list with "?" for `values`.
 void setItem(qint64 item, const QString &assignments, const QVariantList &values = {});
 
+// One line of a purchase invoice (FA2-2): `quantity` of the item bought at `unit` rials each
+// from `seller` on `date`.
+void purchase(qint64 invoice, qint64 code, const QString &date, const QString &quantity, qint64 unit,
+              const QString &seller);
+
 // The rows of a table.
 int rowCount(const QString &table);
 
