@@ -21,7 +21,7 @@
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using test::child;
-using test::ScriptedMessages;
+using test::QueuedAnswers;
 using test::text;
 
 namespace {
@@ -83,7 +83,7 @@ class CardPaymentWindowTest : public QObject
     std::unique_ptr<test::DbFixture> m_db;
     std::shared_ptr<CountingTerminal> m_terminal;
     std::unique_ptr<TfrmPosInterface> m_window;
-    std::unique_ptr<ScriptedMessages> m_messages;
+    std::unique_ptr<QueuedAnswers> m_messages;
     QStringList m_handBacks;
     QList<bool> m_standInHandBacks;
     bool m_visibleAtHandBack = false;
@@ -114,7 +114,7 @@ private slots:
         registerTerminal();
         m_terminal = std::make_shared<CountingTerminal>();
         m_window = std::make_unique<TfrmPosInterface>(m_terminal);
-        m_messages = std::make_unique<ScriptedMessages>();
+        m_messages = std::make_unique<QueuedAnswers>();
         m_handBacks.clear();
         m_standInHandBacks.clear();
         TfrmPosInterface::setCashBoxHandBack([this](const QString &mark, bool standIn) {

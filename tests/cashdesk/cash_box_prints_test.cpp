@@ -57,7 +57,7 @@ class CashBoxPrintsTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<test::DbFixture> m_db;
-    std::unique_ptr<test::ScriptedMessages> m_messages;
+    std::unique_ptr<test::QueuedAnswers> m_messages;
     std::unique_ptr<TForm53> m_window;
 
     TForm53 *w() { return m_window.get(); }
@@ -93,7 +93,7 @@ private slots:
         Session::instance().refreshDate();
         Session::instance().setPharmacyName(u"TARVAN PHARMACY"_s);
         Session::instance().signIn(u"7"_s, u"کريمي"_s, u"مريم"_s, u"mk"_s, u"1"_s);
-        m_messages = std::make_unique<test::ScriptedMessages>();
+        m_messages = std::make_unique<test::QueuedAnswers>();
         m_window = std::make_unique<TForm53>();
     }
     void cleanup()

@@ -56,7 +56,7 @@ class CashBoxWindowTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<test::DbFixture> m_db;
-    std::unique_ptr<test::ScriptedMessages> m_messages;
+    std::unique_ptr<test::QueuedAnswers> m_messages;
     std::unique_ptr<TForm53> m_window;
     QPointer<TfrmPosInterface> m_pos;
 
@@ -110,7 +110,7 @@ private slots:
         chooseCompany(Computer, 1);
         registerBank(activeCompanies(Computer).first(), u"ملت"_s, u"10.0.0.9"_s, 1, u"17000"_s, u"10"_s);
         chooseBank(Computer, 1);
-        m_messages = std::make_unique<test::ScriptedMessages>();
+        m_messages = std::make_unique<test::QueuedAnswers>();
         m_pos = createPosInterface();
         m_window = std::make_unique<TForm53>();
         // These cases are about the markings; the receipts printed before them have their own.

@@ -22,7 +22,7 @@
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using test::child;
-using test::ScriptedMessages;
+using test::QueuedAnswers;
 using test::text;
 
 namespace {
@@ -148,7 +148,7 @@ private slots:
         Settings::setValue(QStringLiteral("workstation/computerName"), PC1);
         registerCompany(PC2, QStringLiteral("ديگري"), 1);
         TForm142 window;
-        ScriptedMessages messages;
+        QueuedAnswers messages;
         window.ShowForComputer(PC1);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(test::clickReaches(child(&window, "Edit3")));
@@ -208,7 +208,7 @@ private slots:
         chooseCompany(PC1, 1);
         chooseBank(PC1, 1);
         TForm142 window;
-        ScriptedMessages messages;
+        QueuedAnswers messages;
         window.ShowForComputer(PC1);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(checked(&window, "RadioButton1"));

@@ -11,20 +11,21 @@
 
 namespace tarvan::test {
 
-// Records every message; questions take the queued answers, then "yes".
-struct ScriptedMessages {
+// Records every message, questions among them; questions take the queued answers, then
+// "yes". (Not the shared ScriptedMessages, whose told list leaves the questions out.)
+struct QueuedAnswers {
     QStringList told;
     QList<bool> answers;
-    ScriptedMessages()
+    QueuedAnswers()
     {
         Messages::setHandler([this](const Messages::Request &r) {
             told << r.text;
             return r.isQuestion && !answers.isEmpty() ? answers.takeFirst() : true;
         });
     }
-    ~ScriptedMessages() { Messages::setHandler([](const Messages::Request &) { return true; }); }
-    ScriptedMessages(const ScriptedMessages &) = delete;
-    ScriptedMessages &operator=(const ScriptedMessages &) = delete;
+    ~QueuedAnswers() { Messages::setHandler([](const Messages::Request &) { return true; }); }
+    QueuedAnswers(const QueuedAnswers &) = delete;
+    QueuedAnswers &operator=(const QueuedAnswers &) = delete;
 };
 
 inline QString text(QWidget *window, const char *name)
