@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes cmake/unity_alone.cmake: the source files a unity build compiles on their own.
+
+A unity build compiles sixteen files of a target as one, so two files of one namespace that
+each keep a file-local helper (in an anonymous namespace, or static) of the same name cannot
+share a batch. This reads every .cpp, finds the file-local names each defines at the top of
+an anonymous namespace, and for every name defined in more than one file of a folder (or of a
+test program) keeps one of those files in the batches and lists the others to compile alone.
+It reads names from the line shape only, so it lists a few files more than needed, never
+fewer among the shapes it knows; a file it misses shows as a redefinition in the build, and
+goes into EXTRA below.
+
+Run from the source root after adding or renaming file-local helpers:
+    python3 scripts/unity_alone.py
+"""
+import collections
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+FOLDERS = ["platform", "db", "shell", "reporting", "catalogue", "insurers", "purchasing",
+           "cashdesk", "dispensing", "clinic", "hospital", "app"]
+# Files the build found that the line shapes below do not show; and platform/shell_open.cpp,
+# which alone in the logic library needs the Qt GUI library, so that programs without it (the
+# benchmarks) link only when it is an object of its own that they do not pull in.
+EXTRA = [
+    "platform/shell_open.cpp",
+    "cashdesk/windows/finance_window.cpp",
+    "tests/cashdesk/card_terminal_settings_test.cpp",
+    "tests/cashdesk/card_payment_window_test.cpp",
+    "tests/cashdesk/cash_ledger_test.cpp",
+    "tests/cashdesk/supplier_ledger_test.cpp",
+    "tests/clinic/referral_letters_test.cpp",
+    "tests/clinic/triage_calls_window_test.cpp",
+    "tests/hospital/chart_goods_test.cpp",
+    "tests/hospital/grid_headings_test.cpp",
+    "tests/hospital/hospital_tables_test.cpp",
+    "tests/hospital/line_corrections_test.cpp",
+    "tests/hospital/prepared_once_test.cpp",
+    "tests/hospital/reports_window_test.cpp",
+    "tests/hospital/sheet_start_test.cpp",
+    "tests/purchasing/footer_window_test.cpp",
+    "tests/purchasing/goods_search_test.cpp",
+    "tests/purchasing/print_window_test.cpp",
+    "tests/purchasing/reference_invoice_test.cpp",
+    "tests/purchasing/row_strip_window_test.cpp",
+    "tests/purchasing/row_window_test.cpp",
+    "tests/shell/online_update_test.cpp",
+    "cashdesk/cash_reports.cpp",
+    "cashdesk/cashdesk_tables.cpp",
+    "catalogue/order_planning.cpp",
+    "catalogue/stock_control.cpp",
+    "catalogue/stock_reports.cpp",
+    "catalogue/stock_taking.cpp",
+    "dispensing/paper_check.cpp",
+    "dispensing/row_edits.cpp",
+    "hospital/sheet_posting.cpp",
+    "hospital/stays.cpp",
+    "insurers/health_insurance_products.cpp",
+    "insurers/health_insurance_settings.cpp",
+    "purchasing/purchasing_tables.cpp",
+    "purchasing/row_entry.cpp",
+    "purchasing/transfer_edit.cpp",
+    "purchasing/transfer_print.cpp",
+    "purchasing/transfer_rows.cpp",
+    "purchasing/transfer_registration.cpp",
+    "purchasing/transfer_saved.cpp",
+]
+
+TYPE = re.compile(r"^(?:struct|class|enum(?:\s+class)?|using)\s+(\w+)")
+ALIAS = re.compile(r"^namespace\s+(\w+)\s*=")
+NOT_NAMES = {"if", "for", "while", "return", "namespace", "operator"}
+
+
+def defined_name(line):
+    """The name a top-level definition line defines: the identifier before the first (, =, {
+    or [ outside template brackets."""
+    depth = 0
+    for i, c in enumerate(line):
+        if c == "<":
+            depth += 1
+        elif c == ">":
+            depth -= 1
+        elif depth == 0 and c in "(={[":
+            match = re.search(r"(\w+)\s*$", line[:i])
+            return match.group(1) if match else None
+    return None
+
+
+def local_names(path):
+    names = set()
+    depth = 0
+    anonymous = []  # the brace depth at which each open anonymous namespace began
+    for line in path.read_text(encoding="utf-8", errors="replace").split("\n"):
+        if re.match(r"^\s*namespace\s*\{", line):
+            anonymous.append(depth)
+        top_level = line and not line.startswith((" ", "\t", "}", "#", "/"))
+        alias = ALIAS.match(line)
+        if alias:
+            names.add(alias.group(1))
+        elif top_level and (anonymous or line.startswith("static ")):
+            match = TYPE.match(line)
+            name = match.group(1) if match else defined_name(line)
+            if name and name not in NOT_NAMES:
+                names.add(name)
+        depth += line.count("{") - line.count("}")
+        while anonymous and depth <= anonymous[-1]:
+            anonymous.pop()
+    return names
+
+
+def batch_group(relative):
+    """Files that can meet in one batch: a folder's logic, its windows, one test program."""
+    parts = relative.parts
+    if parts[0] == "tests":
+        return "tests/" + parts[1]
+    return parts[0] + ("/windows" if "windows" in parts else "")
+
+
+def main():
+    groups = collections.defaultdict(lambda: collections.defaultdict(list))
+    for top in FOLDERS + ["tests"]:
+        for path in sorted((ROOT / top).rglob("*.cpp")):
+            relative = path.relative_to(ROOT)
+            if relative.parts[0] == "tests" and relative.parts[1] == "support":
+                continue
+            for name in local_names(path):
+                groups[batch_group(relative)][name].append(str(relative))
+    alone = set(EXTRA)
+    for group in sorted(groups):
+        for name, files in sorted(groups[group].items(), key=lambda item: (-len(item[1]), item[0])):
+            in_batches = [f for f in files if f not in alone]
+            alone.update(in_batches[1:])
+    out = ROOT / "cmake" / "unity_alone.cmake"
+    lines = ["# Written by scripts/unity_alone.py: files a unity build compiles on their own, as a",
+             "# file-local helper of theirs shares its name with another file's of the same folder.",
+             "set(TARVAN_UNITY_ALONE"]
+    lines += ["    " + f for f in sorted(alone)]
+    lines.append(")")
+    out.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    print(f"{len(alone)} files to compile alone: {out.relative_to(ROOT)}")
+
+
+if __name__ == "__main__":
+    main()
