@@ -30,4 +30,19 @@ bool tellingErrors(Step &&step, Messages::Icon icon = Messages::Icon::Error)
     }
 }
 
+// As above; on a failure `beforeTelling` runs first, so that what the window shows (a list
+// closed, a box emptied) is already put right while the message is read.
+template <typename Step, typename BeforeTelling>
+bool tellingErrors(Step &&step, Messages::Icon icon, BeforeTelling &&beforeTelling)
+{
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (const db::DbError &e) {
+        std::forward<BeforeTelling>(beforeTelling)();
+        tellDbError(e, icon);
+        return false;
+    }
+}
+
 } // namespace tarvan

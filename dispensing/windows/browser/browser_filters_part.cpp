@@ -143,10 +143,8 @@ void BrowserFilters::enterIn(QLineEdit *box)
     Ui::BrowserPage *ui = m_page->ui();
     if (box == ui->MaskEdit8) {
         if (const auto s = numberFilter(ui->MaskEdit8->text())) {
-            if (!tellingErrors([&] {
-                m_page->list()->listWhere(s->where, s->params, filterOrder());
-            }, Messages::Icon::Warning))
-                m_page->list()->close();
+            tellingErrors([&] { m_page->list()->listWhere(s->where, s->params, filterOrder()); },
+                          Messages::Icon::Warning, [&] { m_page->list()->close(); });
             m_page->selectRow(0);
             m_page->showCount();
         }
@@ -166,8 +164,8 @@ void BrowserFilters::run(FilterBox box)
         return;
     if (boxes.date != ui->MaskEdit41->text())
         ui->MaskEdit41->setText(boxes.date);
-    if (!tellingErrors([&] { m_page->list()->listWhere(s->where, s->params, filterOrder()); }, Messages::Icon::Warning))
-        m_page->list()->close();
+    tellingErrors([&] { m_page->list()->listWhere(s->where, s->params, filterOrder()); }, Messages::Icon::Warning,
+                  [&] { m_page->list()->close(); });
     m_page->selectRow(0);
     m_page->showCount();
 }
@@ -383,10 +381,8 @@ private:
             if (!tellingErrors([&] {
                 mine = list->listWhere(QStringLiteral("\"TARIKS\" = ? AND \"NUMEOP\" = ?"), {today, ui->Edit8->text()},
                                        QStringLiteral("\"TARIKS\", \"SAATSA\""));
-            }, Messages::Icon::Warning)) {
-                list->close();
+            }, Messages::Icon::Warning, [&] { list->close(); }))
                 return;
-            }
             if (mine == 0) {
                 m_window->runHooked(QStringLiteral("Button10Click"));
                 return;

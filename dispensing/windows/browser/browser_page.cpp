@@ -113,8 +113,7 @@ void BrowserPage::open()
     const QString today = session.persianDate();
     m_ui->MaskEdit41->setText(today);
     int rows = 0;
-    if (!tellingErrors([&] { rows = m_list->listDay(today); }, Messages::Icon::Warning))
-        m_list->close();
+    tellingErrors([&] { rows = m_list->listDay(today); }, Messages::Icon::Warning, [&] { m_list->close(); });
     if (rows == 0) {
         m_ui->MaskEdit41->clear();
         m_list->close();
@@ -136,8 +135,7 @@ void BrowserPage::returnFromPrescription(qint64 savedNumber)
     if (savedNumber != 0) {
         // The list as it was searched, read again so that the saved prescription shows as it
         // is now; its filters still describe it.
-        if (!tellingErrors([&] { m_list->refresh(); }, Messages::Icon::Warning))
-            m_list->close();
+        tellingErrors([&] { m_list->refresh(); }, Messages::Icon::Warning, [&] { m_list->close(); });
         selectRow(qMax(m_list->rowOf(savedNumber), 0));
         showCount();
         return;
@@ -153,8 +151,7 @@ void BrowserPage::showPrescription(qint64 number)
 {
     show();
     clearFilters(true);
-    if (!tellingErrors([&] { m_list->listNumber(number); }, Messages::Icon::Warning))
-        m_list->close();
+    tellingErrors([&] { m_list->listNumber(number); }, Messages::Icon::Warning, [&] { m_list->close(); });
     selectRow(0);
     showCount();
 }

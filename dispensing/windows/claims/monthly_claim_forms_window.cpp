@@ -180,15 +180,14 @@ void TForm139::print(const std::function<QString(const insurers::ClaimChoice &, 
 {
     const insurers::ClaimChoice choice = m_choice ? m_choice() : insurers::ClaimChoice{};
     const QString operatorKey = Session::instance().operatorKey();
-    if (!tellingErrors([&] {
+    tellingErrors([&] {
         m_ui->Edit7->setText(write(choice, operatorKey));
         const reporting::ReportRequest request{reporting::Viewer::Main, u"TForm139"_s, u"Edit7"_s,
                                                m_ui->Edit7->text(), {}};
         const reporting::ReportData data = insurers::formReportData(operatorKey);
         m_ui->Edit7->clear();
         m_show(request, data);
-    }))
-        m_ui->Edit7->clear();
+    }, Messages::Icon::Error, [&] { m_ui->Edit7->clear(); });
 }
 
 void TForm139::Button5Click()

@@ -429,10 +429,9 @@ void ItemSearchStrip::scan()
     if (scanBox->text().size() > catalogue::kBarcodeLength)
         scanBox->setText(scanBox->text().left(catalogue::kBarcodeLength));
     StripBarcodeResult hit;
-    if (!tellingErrors([&] { hit = stripBarcodeLookup(scanBox->text(), m_ui->Edit21->text()); })) {
-        closeList();
+    if (!tellingErrors([&] { hit = stripBarcodeLookup(scanBox->text(), m_ui->Edit21->text()); }, Messages::Icon::Error,
+                       [&] { closeList(); }))
         return;
-    }
     // The look-up is the list's own statement; a code that no barcode column holds ends
     // the scan with the list empty, and says so.
     showSearch(hit.search);
