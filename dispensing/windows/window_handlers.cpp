@@ -46,19 +46,22 @@ WindowHandlers::WindowHandlers(TForm29 *window) : QObject(window), m_window(wind
     };
     for (const auto &[button, handler] : buttons)
         connect(button, &QAbstractButton::clicked, this, handler);
-    // The buttons only a page answers run the handler hooked by the button's own name.
-    const QList<QAbstractButton *> pageButtons = {
-        m_ui->Button126, m_ui->Button133, m_ui->Button136, m_ui->Button141,
-        m_ui->Button147, m_ui->Button162, m_ui->Panel8->ui()->Button19, m_ui->Button1,
-        m_ui->Button20, m_ui->Button23, m_ui->Panel8->ui()->Button32, m_ui->Panel8->ui()->Button33,
-        m_ui->Button41, m_ui->Button42, m_ui->Button43, m_ui->Panel8->ui()->Button44,
-        m_ui->Button45, m_ui->Button87, m_ui->Button90, m_ui->Button91,
-        m_ui->Button93, m_ui->Button9
+    // The buttons only a page answers run the handler the page hooked under the button's key.
+    const std::pair<QAbstractButton *, const char *> pageButtons[] = {
+        {m_ui->Button126, "Button126Click"}, {m_ui->Button133, "Button133Click"},
+        {m_ui->Button136, "Button136Click"}, {m_ui->Button141, "Button141Click"},
+        {m_ui->Button147, "Button147Click"}, {m_ui->Button162, "Button162Click"},
+        {m_ui->Panel8->ui()->Button19, "Button19Click"}, {m_ui->Button1, "Button1Click"},
+        {m_ui->Button20, "Button20Click"}, {m_ui->Button23, "Button23Click"},
+        {m_ui->Panel8->ui()->Button32, "Button32Click"}, {m_ui->Panel8->ui()->Button33, "Button33Click"},
+        {m_ui->Button41, "Button41Click"}, {m_ui->Button42, "Button42Click"},
+        {m_ui->Button43, "Button43Click"}, {m_ui->Panel8->ui()->Button44, "Button44Click"},
+        {m_ui->Button45, "Button45Click"}, {m_ui->Button87, "Button87Click"},
+        {m_ui->Button90, "Button90Click"}, {m_ui->Button91, "Button91Click"},
+        {m_ui->Button93, "Button93Click"}, {m_ui->Button9, "Button9Click"}
     };
-    for (QAbstractButton *button : pageButtons) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, slot = button->objectName() + QLatin1String("Click")] { m_window->runHooked(slot); });
-    }
+    for (const auto &[button, hook] : pageButtons)
+        connect(button, &QAbstractButton::clicked, this, [this, hook] { m_window->runHooked(QLatin1String(hook)); });
     connect(m_ui->Button16, &QPushButton::clicked, this, &WindowHandlers::Button16Click);
     connect(m_ui->Button35, &QPushButton::clicked, this, &WindowHandlers::Button35Click);
 }
