@@ -11,6 +11,11 @@ It reads names from the line shape only, so it lists a few files more than neede
 fewer among the shapes it knows; a file it misses shows as a redefinition in the build, and
 goes into EXTRA below.
 
+A test file keeps its whole body, the names it uses included, in an anonymous namespace and
+a namespace named after the file (`namespace { namespace stock_window_test { ... } }`), so
+that its names and using-directives stay apart from those of the files batched with it; such
+a file is never listed. Write new test files the same way.
+
 Run from the source root after adding or renaming file-local helpers:
     python3 scripts/unity_alone.py
 """
