@@ -19,15 +19,19 @@ set(TARVAN_UNITY_ALONE
     catalogue/windows/service_price_list_window.cpp
     catalogue/windows/stock_counter_part.cpp
     catalogue/windows/stock_panels.cpp
+    clinic/doctor_desk.cpp
     clinic/equipment_register.cpp
-    clinic/reception_reports.cpp
     clinic/referral_letters.cpp
     clinic/service_price_list.cpp
     clinic/service_tables.cpp
     clinic/triage_followup.cpp
+    clinic/windows/reception_window.cpp
     clinic/windows/referral_window.cpp
+    clinic/windows/service_browser_window.cpp
     clinic/windows/service_counter_window.cpp
+    clinic/windows/triage_tables_part.cpp
     db/statement_cache.cpp
+    dispensing/dispensing_tables.cpp
     dispensing/eprescription_handoff.cpp
     dispensing/hand_off.cpp
     dispensing/insured_register.cpp
@@ -37,13 +41,10 @@ set(TARVAN_UNITY_ALONE
     dispensing/print_template_choice.cpp
     dispensing/row_edits.cpp
     dispensing/windows/claims/claims_page.cpp
-    dispensing/windows/claims/coverage_exceptions_page.cpp
     dispensing/windows/claims/prescription_control_window.cpp
     dispensing/windows/dispensing_window.cpp
-    dispensing/windows/header/eligibility_part.cpp
     dispensing/windows/lines/item_search_strip.cpp
-    dispensing/windows/lines/working_line_edits.cpp
-    dispensing/windows/saving/discount_box.cpp
+    dispensing/windows/links/reception_part.cpp
     dispensing/windows/saving/prescription_saving.cpp
     dispensing/windows/saving/print_panel_part.cpp
     hospital/hospital_reports.cpp
@@ -64,6 +65,7 @@ set(TARVAN_UNITY_ALONE
     insurers/health_insurance_registration.cpp
     insurers/health_insurance_settings.cpp
     insurers/health_record_head.cpp
+    insurers/health_record_save.cpp
     insurers/health_record_tables.cpp
     insurers/insurer_tables.cpp
     insurers/monthly_list.cpp
@@ -98,156 +100,9 @@ set(TARVAN_UNITY_ALONE
     purchasing/transfer_rows.cpp
     purchasing/transfer_saved.cpp
     reporting/windows/barcode_sheet_window.cpp
-    shell/shell_tables.cpp
     shell/stock_zeroing.cpp
-    shell/user_tables.cpp
     shell/windows/main_window.cpp
     shell/windows/management_window.cpp
-    shell/windows/phone_book_window.cpp
-    tests/cashdesk/bank_window_test.cpp
-    tests/cashdesk/card_payment_window_test.cpp
-    tests/cashdesk/card_terminal_settings_test.cpp
-    tests/cashdesk/cash_box_window_test.cpp
-    tests/cashdesk/cash_ledger_test.cpp
-    tests/cashdesk/cash_queue_test.cpp
-    tests/cashdesk/cash_reports_test.cpp
-    tests/cashdesk/cheque_window_test.cpp
-    tests/cashdesk/finance_window_test.cpp
-    tests/cashdesk/ledger_payment_window_test.cpp
-    tests/cashdesk/ledger_payments_test.cpp
-    tests/cashdesk/supplier_ledger_test.cpp
-    tests/catalogue/item_search_paging_test.cpp
-    tests/catalogue/side_panel_window_test.cpp
-    tests/catalogue/side_panels_test.cpp
-    tests/catalogue/stock_window_test.cpp
-    tests/catalogue/workbook_reader_test.cpp
-    tests/clinic/admission_registration_test.cpp
-    tests/clinic/busy_clinic_test.cpp
-    tests/clinic/doctor_desk_test.cpp
-    tests/clinic/doctor_desk_window_test.cpp
-    tests/clinic/reception_lookup_window_test.cpp
-    tests/clinic/reception_report_window_test.cpp
-    tests/clinic/reception_reports_test.cpp
-    tests/clinic/reception_window_test.cpp
-    tests/clinic/referral_letters_test.cpp
-    tests/clinic/referral_window_test.cpp
-    tests/clinic/service_counter_window_test.cpp
-    tests/clinic/service_prescription_test.cpp
-    tests/clinic/triage_calls_test.cpp
-    tests/clinic/triage_calls_window_test.cpp
-    tests/clinic/triage_search_test.cpp
-    tests/clinic/triage_window_test.cpp
-    tests/db/statement_cache_test.cpp
-    tests/dispensing/browser_filter_window_test.cpp
-    tests/dispensing/browser_page_test.cpp
-    tests/dispensing/browser_rules_test.cpp
-    tests/dispensing/browser_window_test.cpp
-    tests/dispensing/cap_and_template_window_test.cpp
-    tests/dispensing/eprescription_handoff_test.cpp
-    tests/dispensing/handover_window_test.cpp
-    tests/dispensing/header_window_test.cpp
-    tests/dispensing/health_record_link_test.cpp
-    tests/dispensing/line_registration_test.cpp
-    tests/dispensing/line_window_test.cpp
-    tests/dispensing/monthly_chart_test.cpp
-    tests/dispensing/operator_key_test.cpp
-    tests/dispensing/patient_registry_test.cpp
-    tests/dispensing/patient_registry_window_test.cpp
-    tests/dispensing/prescription_print_window_test.cpp
-    tests/dispensing/prescription_reports_test.cpp
-    tests/dispensing/prescription_save_test.cpp
-    tests/dispensing/prescription_totals_test.cpp
-    tests/dispensing/price_changes_test.cpp
     tests/dispensing/print_template_choice_test.cpp
-    tests/dispensing/reception_window_test.cpp
-    tests/dispensing/row_edits_test.cpp
-    tests/dispensing/save_window_test.cpp
-    tests/dispensing/statement_count_test.cpp
-    tests/dispensing/strip_window_test.cpp
-    tests/hospital/chart_goods_test.cpp
-    tests/hospital/coverage_window_test.cpp
-    tests/hospital/grid_headings_test.cpp
-    tests/hospital/hospital_reports_test.cpp
-    tests/hospital/hospital_tables_test.cpp
-    tests/hospital/item_search_test.cpp
-    tests/hospital/line_corrections_test.cpp
-    tests/hospital/order_reports_test.cpp
-    tests/hospital/posted_sheets_test.cpp
-    tests/hospital/prepared_once_test.cpp
-    tests/hospital/reports_window_test.cpp
-    tests/hospital/sales_breakdowns_test.cpp
-    tests/hospital/sheet_lines_test.cpp
-    tests/hospital/sheet_lines_window_test.cpp
-    tests/hospital/sheet_start_test.cpp
-    tests/hospital/sheet_start_window_test.cpp
-    tests/hospital/stay_changes_test.cpp
-    tests/hospital/stays_test.cpp
-    tests/hospital/templates_window_test.cpp
-    tests/insurers/coverage_pages_test.cpp
-    tests/insurers/fee_settings_test.cpp
-    tests/insurers/health_insurance_checks_test.cpp
-    tests/insurers/health_insurance_checks_window_test.cpp
-    tests/insurers/health_insurance_fetch_window_test.cpp
-    tests/insurers/health_insurance_handoff_test.cpp
-    tests/insurers/health_insurance_portal_window_test.cpp
-    tests/insurers/health_insurance_prints_test.cpp
-    tests/insurers/health_insurance_products_test.cpp
-    tests/insurers/health_insurance_registration_test.cpp
-    tests/insurers/health_insurance_registration_window_test.cpp
-    tests/insurers/health_insurance_tools_window_test.cpp
-    tests/insurers/health_insurance_window_test.cpp
-    tests/insurers/health_insurance_work_test.cpp
-    tests/insurers/health_record_save_test.cpp
-    tests/insurers/health_record_window_test.cpp
-    tests/insurers/health_record_work_rows_test.cpp
-    tests/insurers/health_record_work_window_test.cpp
-    tests/insurers/plan_editor_test.cpp
     tests/insurers/prescription_portal_test.cpp
-    tests/insurers/prescription_transfer_test.cpp
-    tests/insurers/social_security_handback_test.cpp
-    tests/insurers/social_security_paper_test.cpp
-    tests/insurers/social_security_prints_test.cpp
-    tests/insurers/social_security_registration_test.cpp
-    tests/insurers/social_security_window_test.cpp
-    tests/insurers/social_security_work_test.cpp
-    tests/journey/clinic_reception_journey_test.cpp
-    tests/journey/clinic_reception_reports_journey_test.cpp
-    tests/journey/counter_day_journey_test.cpp
-    tests/journey/fresh_doctor_desk_journey_test.cpp
-    tests/journey/fresh_hospital_journey_test.cpp
-    tests/journey/fresh_prescription_transfer_journey_test.cpp
-    tests/journey/fresh_social_security_journey_test.cpp
-    tests/journey/health_insurance_portal_journey_test.cpp
-    tests/journey/health_insurance_registration_journey_test.cpp
-    tests/journey/health_record_journey_test.cpp
-    tests/journey/sale_journey_test.cpp
-    tests/journey/service_counter_journey_test.cpp
-    tests/journey/transfer_journey_test.cpp
-    tests/journey/triage_journey_test.cpp
-    tests/journey/window_geometry_test.cpp
-    tests/platform/stand_in_data_test.cpp
-    tests/purchasing/document_edit_test.cpp
-    tests/purchasing/document_print_test.cpp
-    tests/purchasing/edit_delete_window_test.cpp
-    tests/purchasing/footer_window_test.cpp
-    tests/purchasing/goods_search_test.cpp
-    tests/purchasing/invoice_import_test.cpp
-    tests/purchasing/print_window_test.cpp
-    tests/purchasing/reference_invoice_test.cpp
-    tests/purchasing/registration_test.cpp
-    tests/purchasing/row_corrections_test.cpp
-    tests/purchasing/row_entry_test.cpp
-    tests/purchasing/row_strip_window_test.cpp
-    tests/purchasing/row_window_test.cpp
-    tests/purchasing/search_window_test.cpp
-    tests/purchasing/transfer_edit_test.cpp
-    tests/purchasing/transfer_logic_test.cpp
-    tests/purchasing/transfer_print_test.cpp
-    tests/purchasing/transfer_saved_test.cpp
-    tests/purchasing/transfer_window_test.cpp
-    tests/purchasing/workstation_mix_test.cpp
-    tests/purchasing/year_chart_test.cpp
-    tests/reporting/label_window_test.cpp
-    tests/reporting/stock_list_window_test.cpp
-    tests/shell/online_update_test.cpp
 )

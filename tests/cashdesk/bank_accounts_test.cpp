@@ -9,13 +9,16 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace bank_accounts_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace tarvan::test;
 using namespace tarvan::test::ledger_fixture;
-
-namespace {
 
 const QString Melli = bank::names().at(0);
 
@@ -71,8 +74,6 @@ int postToOneBank(const QStringList &args)
     }
 }
 TARVAN_CHILD("post-to-one-bank", postToOneBank)
-
-} // namespace
 
 class BankAccountsTest : public QObject
 {
@@ -204,4 +205,8 @@ private slots:
 };
 
 TARVAN_TEST(BankAccountsTest)
+
+} // namespace bank_accounts_test
+} // namespace
+
 #include "bank_accounts_test.moc"

@@ -22,13 +22,16 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace bank_window_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace tarvan::test;
 using namespace tarvan::test::ledger_fixture;
-
-namespace {
 
 // A click on a choice's round mark, which right to left stands at the right.
 void choose(TForm71 &window, const char *name)
@@ -54,8 +57,6 @@ void enterCode(TForm71 &window, const QString &code)
     QTest::keyClicks(focused(), code);
     press(Qt::Key_Return);
 }
-
-} // namespace
 
 class BankWindowTest : public QObject
 {
@@ -187,4 +188,8 @@ private slots:
 };
 
 TARVAN_TEST(BankWindowTest)
+
+} // namespace bank_window_test
+} // namespace
+
 #include "bank_window_test.moc"

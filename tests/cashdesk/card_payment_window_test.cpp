@@ -18,13 +18,16 @@
 #include <QTest>
 #include <atomic>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace card_payment_window_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using test::child;
 using test::QueuedAnswers;
 using test::text;
-
-namespace {
 
 const QString Computer = QStringLiteral("PC1");
 const QString SuccessText = QStringLiteral("تراکنش موفق");
@@ -73,8 +76,6 @@ void registerTerminal(const QString &port = QStringLiteral("17000"))
                  QStringLiteral("10"));
     chooseBank(Computer, 1);
 }
-
-} // namespace
 
 class CardPaymentWindowTest : public QObject
 {
@@ -437,4 +438,8 @@ private slots:
 };
 
 TARVAN_TEST(CardPaymentWindowTest)
+
+} // namespace card_payment_window_test
+} // namespace
+
 #include "card_payment_window_test.moc"

@@ -8,10 +8,13 @@
 #include <QTest>
 #include <thread>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace card_terminal_link_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
-
-namespace {
 
 const QString Success = QStringLiteral("Approved,0,120000,123456789012,654321,20240115103000,MER1,TER1,603799******1234,7");
 const QString SuccessSummary = QStringLiteral(
@@ -47,8 +50,6 @@ struct RecordingTerminal : CardTerminal {
     int Pos_PercentElapsedTime() override { return 0; }
     void Pos_CancelExecution() override {}
 };
-
-} // namespace
 
 class CardTerminalLinkTest : public QObject
 {
@@ -255,4 +256,8 @@ private slots:
 };
 
 TARVAN_TEST(CardTerminalLinkTest)
+
+} // namespace card_terminal_link_test
+} // namespace
+
 #include "card_terminal_link_test.moc"

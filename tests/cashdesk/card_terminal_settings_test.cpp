@@ -9,10 +9,13 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace card_terminal_settings_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
-
-namespace {
 
 const QString PC1 = QStringLiteral("PC1");
 const QString PC2 = QStringLiteral("PC2");
@@ -56,8 +59,6 @@ QString bankMarks()
         out << QStringLiteral("%1:%2:%3:%4").arg(b.computer).arg(b.companyNumber).arg(b.bankNumber).arg(b.active);
     return out.join(QLatin1Char(' '));
 }
-
-} // namespace
 
 class CardTerminalSettingsTest : public QObject
 {
@@ -234,4 +235,8 @@ private slots:
 };
 
 TARVAN_TEST(CardTerminalSettingsTest)
+
+} // namespace card_terminal_settings_test
+} // namespace
+
 #include "card_terminal_settings_test.moc"

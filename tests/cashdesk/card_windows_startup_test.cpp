@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace card_windows_startup_test {
+
 using namespace tarvan;
 
 class CardWindowsStartupTest : public QObject
@@ -65,4 +70,8 @@ private slots:
 };
 
 TARVAN_TEST(CardWindowsStartupTest)
+
+} // namespace card_windows_startup_test
+} // namespace
+
 #include "card_windows_startup_test.moc"

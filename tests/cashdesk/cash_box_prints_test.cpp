@@ -24,13 +24,16 @@
 #include <QTableWidget>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace cash_box_prints_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace Qt::StringLiterals;
 using test::child;
 using test::text;
-
-namespace {
 
 QString letter(qint64 numfa)
 {
@@ -49,8 +52,6 @@ int ledgerRows()
 {
     return db::scalar(u"SELECT COUNT(*) FROM \"cashdesk_SANDOG\""_s).toInt();
 }
-
-} // namespace
 
 class CashBoxPrintsTest : public QObject
 {
@@ -311,4 +312,8 @@ private slots:
 };
 
 TARVAN_TEST(CashBoxPrintsTest)
+
+} // namespace cash_box_prints_test
+} // namespace
+
 #include "cash_box_prints_test.moc"

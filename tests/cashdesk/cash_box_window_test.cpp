@@ -19,13 +19,16 @@
 #include <QTableWidget>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace cash_box_window_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace Qt::StringLiterals;
 using test::child;
 using test::text;
-
-namespace {
 
 const QString Computer = u"PC1"_s;
 
@@ -48,8 +51,6 @@ void addSale(qint64 numfa, qint64 number, qint64 payable, const QString &time)
              "\"GHABEL\", \"NUMEBB\") VALUES (?, ?, ?, ?, '-', 'آزاد', 'احمد', ?, 'نام')"_s,
              {numfa, number, test::CashBoxSales::Today, time, payable});
 }
-
-} // namespace
 
 class CashBoxWindowTest : public QObject
 {
@@ -420,4 +421,8 @@ private slots:
 };
 
 TARVAN_TEST(CashBoxWindowTest)
+
+} // namespace cash_box_window_test
+} // namespace
+
 #include "cash_box_window_test.moc"

@@ -5,12 +5,16 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace cash_ledger_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace tarvan::cashdesk::cashledger;
 using namespace Qt::StringLiterals;
-
-namespace {
+using tarvan::cashdesk::cashledger::LedgerSearch; // another of its name is in sight as well
 
 int entryCount()
 {
@@ -30,8 +34,6 @@ QString codes(const QList<LedgerEntry> &entries)
         out << (e.code ? QString::number(*e.code) : u"-"_s);
     return out.join(u' ');
 }
-
-} // namespace
 
 class CashLedgerTest : public QObject
 {
@@ -141,4 +143,8 @@ private slots:
 };
 
 TARVAN_TEST(CashLedgerTest)
+
+} // namespace cash_ledger_test
+} // namespace
+
 #include "cash_ledger_test.moc"

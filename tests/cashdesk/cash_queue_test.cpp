@@ -6,11 +6,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace cash_queue_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace Qt::StringLiterals;
-
-namespace {
 
 QString numfas(const QList<Sale> &rows)
 {
@@ -32,8 +35,6 @@ QStringList rowOf(qint64 numfa)
         out << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
     return out;
 }
-
-} // namespace
 
 class CashQueueTest : public QObject
 {
@@ -157,4 +158,8 @@ private slots:
 };
 
 TARVAN_TEST(CashQueueTest)
+
+} // namespace cash_queue_test
+} // namespace
+
 #include "cash_queue_test.moc"

@@ -12,11 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace cash_reports_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace Qt::StringLiterals;
-
-namespace {
 
 const PrintingOperator Maryam{u"1403/09/24"_s, u"TARVAN PHARMACY"_s, u"کريمي مريم"_s, u"mk"_s};
 const PrintingOperator Ali{u"1403/09/24"_s, u"TARVAN PHARMACY"_s, u"رضايي علي"_s, u"ar"_s};
@@ -88,8 +91,6 @@ QString pdfText(const reporting::RenderedReport &report)
     text.remove(QRegularExpression(u"[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}]"_s));
     return text;
 }
-
-} // namespace
 
 class CashReportsTest : public QObject
 {
@@ -322,4 +323,8 @@ private slots:
 };
 
 TARVAN_TEST(CashReportsTest)
+
+} // namespace cash_reports_test
+} // namespace
+
 #include "cash_reports_test.moc"

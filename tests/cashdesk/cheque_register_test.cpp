@@ -13,13 +13,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace cheque_register_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace tarvan::test;
 using namespace tarvan::test::ledger_fixture;
-
-namespace {
 
 QStringList dueDatesOf(const QList<Cheque> &list)
 {
@@ -43,8 +46,6 @@ void chequesOfThreeMonths()
 // The year 1390 in words, as a cheque writes it.
 const QString Year1390 = u"يک"_s + u" هزارو  "_s + u"سيصدو"_s + u"نود"_s;
 const QString Guard = u"*************************************/"_s;
-
-} // namespace
 
 class ChequeRegisterTest : public QObject
 {
@@ -160,4 +161,8 @@ private slots:
 };
 
 TARVAN_TEST(ChequeRegisterTest)
+
+} // namespace cheque_register_test
+} // namespace
+
 #include "cheque_register_test.moc"

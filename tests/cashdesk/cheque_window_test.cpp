@@ -19,13 +19,17 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace cheque_window_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace tarvan::test;
 using namespace tarvan::test::ledger_fixture;
-
-namespace {
+using tarvan::test::ledger_fixture::ScriptedMessages; // another of its name is in sight as well
 
 // Turns the picker that has the focus to an item with the arrow keys.
 bool clickAndTurn(QComboBox *box, const QString &item)
@@ -64,8 +68,6 @@ QList<qint64> chequeLedger()
     db::exec(u"UPDATE \"HESSA1\" SET \"PASS\" = '-', \"BANK\" = '-' WHERE \"PRIMAR\" = ?"_s, {reversed});
     return {a, b};
 }
-
-} // namespace
 
 class ChequeWindowTest : public QObject
 {
@@ -284,4 +286,8 @@ private slots:
 };
 
 TARVAN_TEST(ChequeWindowTest)
+
+} // namespace cheque_window_test
+} // namespace
+
 #include "cheque_window_test.moc"

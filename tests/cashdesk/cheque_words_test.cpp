@@ -4,18 +4,19 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace cheque_words_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan::cashdesk;
-
-namespace {
 
 // Compared code point by code point: the blanks, the Arabic yeh and the keheh all count.
 QList<uint> codePoints(const QString &s)
 {
     return s.toUcs4();
 }
-
-} // namespace
 
 class ChequeWordsTest : public QObject
 {
@@ -70,4 +71,8 @@ private slots:
 };
 
 TARVAN_TEST(ChequeWordsTest)
+
+} // namespace cheque_words_test
+} // namespace
+
 #include "cheque_words_test.moc"

@@ -20,12 +20,16 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace finance_window_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace tarvan::test;
 using namespace tarvan::test::ledger_fixture;
-
-namespace {
+using tarvan::test::ledger_fixture::ScriptedMessages; // another of its name is in sight as well
 
 void typeInto(QWidget *box, const QString &text)
 {
@@ -70,8 +74,6 @@ QList<qint64> standardLedger()
             addInvoice({ledger::PurchaseReturn, QStringLiteral("O'Neil"), QStringLiteral("1399/01/31"), 125, {}, {}, 125}),
             addInvoice({ledger::Expense, QStringLiteral("هزينه"), QStringLiteral("1399/03/01"), 7, {}, 7, 9})};
 }
-
-} // namespace
 
 class FinanceWindowTest : public QObject
 {
@@ -523,4 +525,8 @@ private slots:
 };
 
 TARVAN_TEST(FinanceWindowTest)
+
+} // namespace finance_window_test
+} // namespace
+
 #include "finance_window_test.moc"

@@ -18,12 +18,16 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace ledger_payment_window_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace tarvan::test;
 using namespace tarvan::test::ledger_fixture;
-
-namespace {
+using tarvan::test::ledger_fixture::ScriptedMessages; // another of its name is in sight as well
 
 QString text(TForm71 &w, const char *name)
 {
@@ -60,8 +64,6 @@ void openWindow(TForm71 &window)
     window.openFromMain();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
-
-} // namespace
 
 class LedgerPaymentWindowTest : public QObject
 {
@@ -203,4 +205,8 @@ private slots:
 };
 
 TARVAN_TEST(LedgerPaymentWindowTest)
+
+} // namespace ledger_payment_window_test
+} // namespace
+
 #include "ledger_payment_window_test.moc"

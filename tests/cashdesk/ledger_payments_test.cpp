@@ -8,12 +8,15 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace ledger_payments_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace tarvan::test;
 using namespace tarvan::test::ledger_fixture;
-
-namespace {
 
 // An invoice's debit, credit, state and edit counter as one text ("-" for a missing value).
 QString invoiceState(qint64 key)
@@ -65,8 +68,6 @@ int payParts(const QStringList &args)
     }
 }
 TARVAN_CHILD("pay-parts", payParts)
-
-} // namespace
 
 class LedgerPaymentsTest : public QObject
 {
@@ -201,4 +202,8 @@ private slots:
 };
 
 TARVAN_TEST(LedgerPaymentsTest)
+
+} // namespace ledger_payments_test
+} // namespace
+
 #include "ledger_payments_test.moc"

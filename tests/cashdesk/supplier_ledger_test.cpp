@@ -10,12 +10,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace supplier_ledger_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using namespace tarvan::test;
 using namespace tarvan::test::ledger_fixture;
-
-namespace {
 
 using Pairs = QList<std::pair<qint64, qint64>>; // debit, credit of each row; -1 for a missing value
 
@@ -37,8 +40,6 @@ NewInvoice goodInvoice(const QString &kind)
     return NewInvoice{kind, QStringLiteral("داروپخش"), QStringLiteral("A-7"), QStringLiteral("41"),
                       QStringLiteral("1399/01/05"), QStringLiteral("125000")};
 }
-
-} // namespace
 
 class SupplierLedgerTest : public QObject
 {
@@ -332,4 +333,8 @@ private slots:
 };
 
 TARVAN_TEST(SupplierLedgerTest)
+
+} // namespace supplier_ledger_test
+} // namespace
+
 #include "supplier_ledger_test.moc"

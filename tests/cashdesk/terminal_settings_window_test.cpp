@@ -19,13 +19,16 @@
 #include <QScopeGuard>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace terminal_settings_window_test {
+
 using namespace tarvan;
 using namespace tarvan::cashdesk;
 using test::child;
 using test::QueuedAnswers;
 using test::text;
-
-namespace {
 
 const QString PC1 = QStringLiteral("PC1");
 const QString PC2 = QStringLiteral("PC2");
@@ -61,8 +64,6 @@ void twoComputers()
     chooseCompany(PC2, 1);
     chooseBank(PC2, 2);
 }
-
-} // namespace
 
 class TerminalSettingsWindowTest : public QObject
 {
@@ -266,4 +267,8 @@ private:
 };
 
 TARVAN_TEST(TerminalSettingsWindowTest)
+
+} // namespace terminal_settings_window_test
+} // namespace
+
 #include "terminal_settings_window_test.moc"

@@ -14,11 +14,14 @@
 #include <QSet>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace catalogue_logic_test {
+
 using namespace tarvan;
 using namespace tarvan::catalogue;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QList<qint64> codes(const Search &search)
 {
@@ -46,8 +49,6 @@ qint64 count(const QString &sql, const QVariantList &params = {})
 {
     return db::scalar(sql, params).toLongLong();
 }
-
-} // namespace
 
 class CatalogueLogicTest : public QObject
 {
@@ -346,4 +347,8 @@ private slots:
 };
 
 TARVAN_TEST(CatalogueLogicTest)
+
+} // namespace catalogue_logic_test
+} // namespace
+
 #include "catalogue_logic_test.moc"

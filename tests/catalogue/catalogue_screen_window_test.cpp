@@ -29,10 +29,13 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace catalogue_screen_window_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QSize kWorkArea(1366, 740);
 
@@ -133,8 +136,6 @@ void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
         const QStringList problems = fitProblems(window);                                         \
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral(state ": ") + problems.join(u"; "))); \
     } while (false)
-
-} // namespace
 
 class CatalogueScreenWindowTest : public QObject
 {
@@ -355,5 +356,10 @@ private:
 };
 
 TARVAN_TEST(CatalogueScreenWindowTest)
+
+#undef CHECK_FIT
+
+} // namespace catalogue_screen_window_test
+} // namespace
 
 #include "catalogue_screen_window_test.moc"

@@ -18,6 +18,11 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace catalogue_window_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
 
@@ -100,8 +105,6 @@ private slots:
     }
 };
 
-namespace {
-
 QWidget *focused()
 {
     return QApplication::focusWidget();
@@ -118,8 +121,6 @@ void type(const QString &text)
     QVERIFY(focused());
     QTest::keyClicks(focused(), text);
 }
-
-} // namespace
 
 // The entry panel and the card as a user types through them: Enter order, colours, the
 // keyboard layout of the Persian boxes, the number boxes' key filters and length guards, and
@@ -243,4 +244,8 @@ private slots:
 
 TARVAN_TEST(CatalogueWindowTest)
 TARVAN_TEST(CatalogueEntryKeysTest)
+
+} // namespace catalogue_window_test
+} // namespace
+
 #include "catalogue_window_test.moc"

@@ -12,10 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace grid_export_test {
+
 using namespace tarvan::catalogue;
 using namespace Qt::StringLiterals;
-
-namespace {
 
 // A Python that can import openpyxl, or empty.
 QString pythonWithOpenpyxl()
@@ -55,8 +58,6 @@ print(json.dumps({'sheets': wb.sheetnames, 'rows': rows, 'formats': formats, 'bo
     }
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
-
-} // namespace
 
 class GridExportTest : public QObject
 {
@@ -165,4 +166,8 @@ private slots:
 };
 
 TARVAN_TEST(GridExportTest)
+
+} // namespace grid_export_test
+} // namespace
+
 #include "grid_export_test.moc"

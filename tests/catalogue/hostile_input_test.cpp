@@ -10,11 +10,14 @@
 #include <QTest>
 #include <functional>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace hostile_input_test {
+
 using namespace tarvan;
 using namespace tarvan::catalogue;
 using tarvan::test::DbFixture;
-
-namespace {
 
 using SearchOf = std::function<Search(const QString &)>;
 
@@ -68,8 +71,6 @@ QString withChars(std::initializer_list<QString> parts)
 }
 
 const QString Nul(QChar(0));
-
-} // namespace
 
 class HostileInputTest : public QObject
 {
@@ -132,4 +133,8 @@ private slots:
 };
 
 TARVAN_TEST(HostileInputTest)
+
+} // namespace hostile_input_test
+} // namespace
+
 #include "hostile_input_test.moc"

@@ -10,10 +10,13 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace item_list_paging_window_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 constexpr int ItemCount = 60000;
 
@@ -25,8 +28,6 @@ void insertItems()
                             "SELECT \"I\", 'Item ' || \"I\", 'gen', 'a' FROM \"N\"")
                  .arg(ItemCount));
 }
-
-} // namespace
 
 class ItemListPagingWindowTest : public QObject
 {
@@ -76,4 +77,8 @@ private slots:
 };
 
 TARVAN_TEST(ItemListPagingWindowTest)
+
+} // namespace item_list_paging_window_test
+} // namespace
+
 #include "item_list_paging_window_test.moc"

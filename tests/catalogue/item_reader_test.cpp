@@ -11,11 +11,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace item_reader_test {
+
 using namespace tarvan;
 using namespace tarvan::catalogue;
 using tarvan::test::DbFixture;
-
-namespace {
 
 // An item with something stored in every column the views read, none of it the default.
 qint64 fullItem()
@@ -33,8 +36,6 @@ qint64 fullItem()
                    QStringLiteral("T"), QStringLiteral("*"), QStringLiteral("6260000000017")});
     return code;
 }
-
-} // namespace
 
 class ItemReaderTest : public QObject
 {
@@ -193,4 +194,8 @@ private slots:
 };
 
 TARVAN_TEST(ItemReaderTest)
+
+} // namespace item_reader_test
+} // namespace
+
 #include "item_reader_test.moc"

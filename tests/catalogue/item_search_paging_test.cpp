@@ -15,11 +15,14 @@
 
 #include <functional>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace item_search_paging_test {
+
 using namespace tarvan;
 using namespace tarvan::catalogue;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QList<qint64> codes(const Search &search)
 {
@@ -95,8 +98,6 @@ QString plan(const Search &search)
         lines << q.value(postgres ? 0 : 3).toString();
     return lines.join(QLatin1Char('\n'));
 }
-
-} // namespace
 
 class ItemSearchPagingTest : public QObject
 {
@@ -323,4 +324,8 @@ private slots:
 };
 
 TARVAN_TEST(ItemSearchPagingTest)
+
+} // namespace item_search_paging_test
+} // namespace
+
 #include "item_search_paging_test.moc"

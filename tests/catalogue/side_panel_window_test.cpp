@@ -27,12 +27,15 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace side_panel_window_test {
+
 using namespace tarvan;
 using namespace tarvan::catalogue;
 using tarvan::test::DbFixture;
 namespace T = tarvan::catalogue::paneltexts;
-
-namespace {
 
 qint64 item(const QString &name, const QString &cod5, const QVariant &articl, qint64 sale1 = 100)
 {
@@ -69,8 +72,6 @@ QStringList priceListNames()
         names << q.value(0).toString();
     return names;
 }
-
-} // namespace
 
 class PriceListWindowTest : public QObject
 {
@@ -471,4 +472,8 @@ private:
 
 TARVAN_TEST(PriceListWindowTest)
 TARVAN_TEST(SidePanelWindowTest)
+
+} // namespace side_panel_window_test
+} // namespace
+
 #include "side_panel_window_test.moc"

@@ -13,12 +13,15 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace side_panels_test {
+
 using namespace tarvan;
 using namespace tarvan::catalogue;
 using tarvan::test::DbFixture;
 namespace T = tarvan::catalogue::paneltexts;
-
-namespace {
 
 qint64 item(const QString &name, const QString &cod5, const QVariant &articl, qint64 sale1 = 100)
 {
@@ -49,8 +52,6 @@ QList<QVariantMap> priceList()
     }
     return out;
 }
-
-} // namespace
 
 class SidePanelsTest : public QObject
 {
@@ -384,4 +385,8 @@ private slots:
 };
 
 TARVAN_TEST(SidePanelsTest)
+
+} // namespace side_panels_test
+} // namespace
+
 #include "side_panels_test.moc"

@@ -12,6 +12,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace stock_control_test {
+
 using namespace tarvan;
 using namespace tarvan::catalogue;
 using namespace Qt::StringLiterals;
@@ -19,8 +24,6 @@ using tarvan::test::DbFixture;
 using tarvan::test::documentRow;
 using tarvan::test::insertRow;
 using tarvan::test::prescription;
-
-namespace {
 
 void line(qint64 number, qint64 code, const QString &day, const QString &quantity, qint64 sale)
 {
@@ -36,8 +39,6 @@ QString counter(qint64 code, const QString &column)
         .value_or(Quantity())
         .toDisplayString();
 }
-
-} // namespace
 
 class StockControlTest : public QObject
 {
@@ -319,4 +320,8 @@ private slots:
 };
 
 TARVAN_TEST(StockControlTest)
+
+} // namespace stock_control_test
+} // namespace
+
 #include "stock_control_test.moc"

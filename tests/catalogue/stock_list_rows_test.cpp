@@ -10,11 +10,14 @@
 #include <QSet>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace stock_list_rows_test {
+
 using namespace tarvan;
 using namespace tarvan::catalogue;
 using namespace Qt::StringLiterals;
-
-namespace {
 
 // `count` items named "ITEM 1" .. "ITEM n", written in one statement.
 void items(int count)
@@ -40,8 +43,6 @@ QStringList names(const reporting::ReportTable &table)
         out << table.row(i).value(u"NAME1"_s).toString();
     return out;
 }
-
-} // namespace
 
 class StockListRowsTest : public QObject
 {
@@ -131,4 +132,8 @@ private slots:
 };
 
 TARVAN_TEST(StockListRowsTest)
+
+} // namespace stock_list_rows_test
+} // namespace
+
 #include "stock_list_rows_test.moc"

@@ -37,6 +37,11 @@
 #include <QVBoxLayout>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace stock_window_test {
+
 using namespace tarvan;
 using namespace tarvan::catalogue;
 using namespace Qt::StringLiterals;
@@ -45,8 +50,6 @@ using tarvan::test::documentRow;
 using tarvan::test::insertRow;
 using tarvan::test::prescription;
 namespace T = tarvan::catalogue::stocktexts;
-
-namespace {
 
 void line(qint64 number, qint64 code, const QString &day, const QString &quantity, qint64 sale)
 {
@@ -123,8 +126,6 @@ QJsonArray sheetRows(const QString &python, const QString &path)
         return {};
     return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
 }
-
-} // namespace
 
 class StockWindowTest : public QObject
 {
@@ -633,4 +634,8 @@ private slots:
 };
 
 TARVAN_TEST(StockPanelsTest)
+
+} // namespace stock_window_test
+} // namespace
+
 #include "stock_window_test.moc"

@@ -18,12 +18,15 @@
 #include <QTimer>
 #include <QtEndian>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace workbook_reader_test {
+
 using namespace tarvan;
 using namespace tarvan::catalogue;
 using tarvan::test::DbFixture;
 namespace T = tarvan::catalogue::paneltexts;
-
-namespace {
 
 QByteArray fixtureBytes(const char *name)
 {
@@ -72,8 +75,6 @@ QStringList priceListNames()
         names << q.value(0).toString();
     return names;
 }
-
-} // namespace
 
 class WorkbookReaderTest : public QObject
 {
@@ -153,4 +154,8 @@ private slots:
 };
 
 TARVAN_TEST(WorkbookReaderTest)
+
+} // namespace workbook_reader_test
+} // namespace
+
 #include "workbook_reader_test.moc"

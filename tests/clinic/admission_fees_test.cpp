@@ -9,12 +9,15 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace admission_fees_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test::reception;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const ChangeStamp Stamp{Day1, QStringLiteral("11:30:00"), Operator2};
 const QString Lab = QStringLiteral(u"آزمايشگاه");
@@ -49,8 +52,6 @@ int addAmounts(const QStringList &args)
     }
 }
 TARVAN_CHILD("add-amounts", addAmounts)
-
-} // namespace
 
 class AdmissionFeesTest : public QObject
 {
@@ -285,4 +286,8 @@ private slots:
 };
 
 TARVAN_TEST(AdmissionFeesTest)
+
+} // namespace admission_fees_test
+} // namespace
+
 #include "admission_fees_test.moc"

@@ -10,12 +10,15 @@
 #include <QSet>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace admission_registration_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test::reception;
 using tarvan::test::DbFixture;
-
-namespace {
 
 constexpr int AdmissionsEach = 8;
 constexpr int Workstations = 2;
@@ -44,8 +47,6 @@ struct Step {
     QString date;
     QString receptionist;
 };
-
-} // namespace
 
 class AdmissionRegistrationTest : public QObject
 {
@@ -283,4 +284,8 @@ private slots:
 };
 
 TARVAN_TEST(AdmissionRegistrationTest)
+
+} // namespace admission_registration_test
+} // namespace
+
 #include "admission_registration_test.moc"

@@ -25,6 +25,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace busy_clinic_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using tarvan::test::timed;
@@ -32,16 +37,12 @@ namespace receptionFixture = tarvan::test::reception;
 namespace serviceFixture = tarvan::test::service;
 namespace equipmentFixture = tarvan::test::equipment;
 
-namespace {
-
 const ChangeStamp Stamp{receptionFixture::Day1, QStringLiteral("11:30:00"), receptionFixture::Operator2};
 const QString Lab = QStringLiteral(u"آزمايشگاه");
 
 // A few rounds: each step meets the other workstation at another point of its work, and
 // later rounds build on what earlier ones saved and removed.
 constexpr int Rounds = 3;
-
-} // namespace
 
 class BusyClinicTest : public test::BusyStepsTest
 {
@@ -276,4 +277,8 @@ private slots:
 };
 
 TARVAN_TEST(BusyClinicTest)
+
+} // namespace busy_clinic_test
+} // namespace
+
 #include "busy_clinic_test.moc"

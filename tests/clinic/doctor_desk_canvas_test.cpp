@@ -5,7 +5,10 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace doctor_desk_canvas_test {
 
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Black = 0xFF000000;
@@ -27,8 +30,6 @@ int blackPixels(const QImage &image)
             n += image.pixel(x, y) == Black;
     return n;
 }
-
-} // namespace
 
 class DrawingCanvasTest : public QObject
 {
@@ -109,4 +110,8 @@ private slots:
 };
 
 TARVAN_TEST(DrawingCanvasTest)
+
+} // namespace doctor_desk_canvas_test
+} // namespace
+
 #include "doctor_desk_canvas_test.moc"

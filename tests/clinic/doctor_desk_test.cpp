@@ -13,12 +13,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace doctor_desk_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::clinic::desk;
 using namespace tarvan::test;
-
-namespace {
+using tarvan::clinic::desk::Registration; // another of its name is in sight as well
 
 // Two doctors whose user rows share the first name.
 const Doctor Ahmadi{QStringLiteral("احمدي"), QStringLiteral("علي")};
@@ -119,8 +123,6 @@ int announceMany(const QStringList &args)
     }
 }
 TARVAN_CHILD("announce-many", announceMany)
-
-} // namespace
 
 class DoctorDeskTest : public QObject
 {
@@ -416,4 +418,8 @@ private slots:
 };
 
 TARVAN_TEST(DoctorDeskTest)
+
+} // namespace doctor_desk_test
+} // namespace
+
 #include "doctor_desk_test.moc"

@@ -33,12 +33,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace doctor_desk_window_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test;
 using namespace tarvan::test::clinic_windows;
-
-namespace {
 
 const QDateTime Now(QDate(2024, 4, 29), QTime(11, 20, 30)); // 1403/02/10
 const QString Today = QStringLiteral("1403/02/10");
@@ -90,8 +93,6 @@ int darkPixels(const QImage &image)
             n += qGray(image.pixel(x, y)) < 100;
     return n;
 }
-
-} // namespace
 
 class DoctorDeskWindowTest : public QObject
 {
@@ -527,4 +528,10 @@ private slots:
 };
 
 TARVAN_TEST(DoctorDeskWindowTest)
+
+#undef ON_DESK_SCREEN
+
+} // namespace doctor_desk_window_test
+} // namespace
+
 #include "doctor_desk_window_test.moc"

@@ -15,13 +15,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace equipment_register_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test;
 using namespace tarvan::test::equipment;
-
-namespace {
+using tarvan::clinic::equipment::PickList; // another of its name is in sight as well
 
 QStringList codesOf(const QList<QSqlRecord> &rows)
 {
@@ -46,8 +50,6 @@ qint64 insuranceProductRow()
                                                  "VALUES (?, ?, ?)"),
                                   QStringLiteral("PRIMAR"), {QStringLiteral("ASPIRIN 100"), QStringLiteral(u"احمدي علي"), CentreCode});
 }
-
-} // namespace
 
 class MaskedTextsTest : public QObject
 {
@@ -382,4 +384,8 @@ private slots:
 
 TARVAN_TEST(MaskedTextsTest)
 TARVAN_TEST(EquipmentRegisterTest)
+
+} // namespace equipment_register_test
+} // namespace
+
 #include "equipment_register_test.moc"

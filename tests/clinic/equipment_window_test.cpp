@@ -30,13 +30,16 @@
 #include <QTest>
 #include <QToolButton>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace equipment_window_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::test;
 using namespace tarvan::test::equipment;
 using namespace tarvan::test::clinic_windows;
-
-namespace {
 
 #define ON_REGISTER_SCREEN() ON_CLINIC_SCREEN("EquipmentWindowTest")
 
@@ -45,8 +48,6 @@ bool emptyBox(QWidget *box)
 {
     return clickReaches(box) && pressKey(Qt::Key_A, Qt::ControlModifier) && pressKey(Qt::Key_Backspace);
 }
-
-} // namespace
 
 class EquipmentWindowTest : public QObject
 {
@@ -542,4 +543,10 @@ private slots:
 
 TARVAN_TEST(EquipmentWindowTest)
 TARVAN_TEST(EquipmentOpenerTest)
+
+#undef ON_REGISTER_SCREEN
+
+} // namespace equipment_window_test
+} // namespace
+
 #include "equipment_window_test.moc"

@@ -10,19 +10,20 @@
 #include <QSqlField>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace family_lookup_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test::insured_register;
 using tarvan::test::DbFixture;
 
-namespace {
-
 QString text(const QSqlRecord &row, const char *column)
 {
     return insured::shownText(row, QString::fromLatin1(column));
 }
-
-} // namespace
 
 class FamilyLookupTest : public QObject
 {
@@ -204,4 +205,8 @@ private:
 };
 
 TARVAN_TEST(FamilyLookupTest)
+
+} // namespace family_lookup_test
+} // namespace
+
 #include "family_lookup_test.moc"

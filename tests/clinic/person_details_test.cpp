@@ -12,12 +12,15 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace person_details_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test::insured_register;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString OtherStatusFamily = QStringLiteral("8801");
 
@@ -25,8 +28,6 @@ int notesRows()
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"PMHALI\"")).toInt();
 }
-
-} // namespace
 
 class PersonDetailsTest : public QObject
 {
@@ -160,4 +161,8 @@ private slots:
 };
 
 TARVAN_TEST(PersonDetailsTest)
+
+} // namespace person_details_test
+} // namespace
+
 #include "person_details_test.moc"

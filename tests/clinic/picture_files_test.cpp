@@ -6,10 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace picture_files_test {
+
 using namespace tarvan::clinic;
 using namespace Qt::StringLiterals;
-
-namespace {
 
 const QByteArray Jpeg("\xFF\xD8\xFF\xE0" "picture", 11);
 
@@ -19,8 +22,6 @@ void write(const QString &path, const QByteArray &bytes = Jpeg)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-} // namespace
 
 class PictureFilesTest : public QObject
 {
@@ -116,4 +117,8 @@ private slots:
 };
 
 TARVAN_TEST(PictureFilesTest)
+
+} // namespace picture_files_test
+} // namespace
+
 #include "picture_files_test.moc"

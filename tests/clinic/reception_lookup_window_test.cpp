@@ -29,14 +29,17 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace reception_lookup_window_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test;
 using namespace tarvan::test::reception;
 using namespace tarvan::test::insured_register;
 using namespace tarvan::test::clinic_windows;
-
-namespace {
 
 const QString ManagementCode = QStringLiteral("k9-code");
 const QString PlanOf24 = QStringLiteral(u"بيمه نفت");
@@ -50,8 +53,6 @@ QString boxText(QWidget *w, const char *name)
         return box->text();
     return ctl<QLabel>(w, name)->text();
 }
-
-} // namespace
 
 class ReceptionLookupWindowTest : public QObject
 {
@@ -350,4 +351,10 @@ private slots:
 };
 
 TARVAN_TEST(ReceptionLookupWindowTest)
+
+#undef ON_RECEPTION_SCREEN
+
+} // namespace reception_lookup_window_test
+} // namespace
+
 #include "reception_lookup_window_test.moc"

@@ -8,6 +8,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace reception_lookups_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test::reception;
@@ -155,4 +160,8 @@ private slots:
 };
 
 TARVAN_TEST(ReceptionLookupsTest)
+
+} // namespace reception_lookups_test
+} // namespace
+
 #include "reception_lookups_test.moc"

@@ -14,6 +14,11 @@
 #include <QPushButton>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace reception_opener_test {
+
 using namespace tarvan;
 
 // The main window's clinic button "درمانگاهي" and who may press it.
@@ -90,4 +95,8 @@ private slots:
 };
 
 TARVAN_TEST(ReceptionOpenerTest)
+
+} // namespace reception_opener_test
+} // namespace
+
 #include "reception_opener_test.moc"

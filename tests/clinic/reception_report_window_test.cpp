@@ -30,20 +30,21 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace reception_report_window_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test;
 using namespace tarvan::test::reception;
 using namespace tarvan::test::clinic_windows;
 
-namespace {
-
 const QDateTime Now(QDate(2024, 3, 5), QTime(10, 20, 30)); // 1402/12/15
 const QString Before = QStringLiteral("1402/12/10");
 
 #define ON_RECEPTION_SCREEN() ON_CLINIC_SCREEN("ReceptionReportWindowTest")
-
-} // namespace
 
 class ReceptionReportWindowTest : public QObject
 {
@@ -326,4 +327,10 @@ private slots:
 };
 
 TARVAN_TEST(ReceptionReportWindowTest)
+
+#undef ON_RECEPTION_SCREEN
+
+} // namespace reception_report_window_test
+} // namespace
+
 #include "reception_report_window_test.moc"

@@ -14,11 +14,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace reception_reports_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using tarvan::test::DbFixture;
-
-namespace {
 
 struct Doctor {
     QString first;
@@ -98,8 +101,6 @@ ListBoxes range()
     b.to = To;
     return b;
 }
-
-} // namespace
 
 class ReceptionReportsTest : public QObject
 {
@@ -303,4 +304,8 @@ private slots:
 };
 
 TARVAN_TEST(ReceptionReportsTest)
+
+} // namespace reception_reports_test
+} // namespace
+
 #include "reception_reports_test.moc"

@@ -28,13 +28,16 @@
 #include <QTest>
 #include <QToolButton>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace reception_window_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test;
 using namespace tarvan::test::reception;
 using namespace tarvan::test::clinic_windows;
-
-namespace {
 
 const QString DoctorCode = QStringLiteral("4711");
 const QString BadTariffCode = QStringLiteral("5150");
@@ -49,8 +52,6 @@ void typeInto(QWidget *box, const QString &text)
     QVERIFY(clickReaches(box));
     QVERIFY(typeText(text));
 }
-
-} // namespace
 
 class ReceptionWindowTest : public QObject
 {
@@ -470,4 +471,10 @@ private slots:
 };
 
 TARVAN_TEST(ReceptionWindowTest)
+
+#undef ON_RECEPTION_SCREEN
+
+} // namespace reception_window_test
+} // namespace
+
 #include "reception_window_test.moc"

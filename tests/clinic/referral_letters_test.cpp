@@ -8,11 +8,14 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace referral_letters_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Day = QStringLiteral("1402/12/15");
 const QString Kind = QStringLiteral(u"معرفي به متخصص");
@@ -41,8 +44,6 @@ QList<qint64> keysOf(const QList<QSqlRecord> &rows)
         keys << r.value(QStringLiteral("PRIMAR")).toLongLong();
     return keys;
 }
-
-} // namespace
 
 class ReferralLettersTest : public QObject
 {
@@ -191,4 +192,8 @@ private slots:
 };
 
 TARVAN_TEST(ReferralLettersTest)
+
+} // namespace referral_letters_test
+} // namespace
+
 #include "referral_letters_test.moc"

@@ -33,13 +33,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace referral_window_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test;
 using namespace tarvan::test::reception;
 using namespace tarvan::test::clinic_windows;
-
-namespace {
 
 const QDateTime Now(QDate(2024, 3, 5), QTime(10, 20, 30)); // 1402/12/15
 const QString Kind = QStringLiteral(u"معرفي به متخصص");
@@ -57,8 +60,6 @@ qint64 letters()
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"PZ4\"")).toLongLong();
 }
-
-} // namespace
 
 class ReferralWindowTest : public QObject
 {
@@ -348,4 +349,10 @@ private slots:
 };
 
 TARVAN_TEST(ReferralWindowTest)
+
+#undef ON_REFERRAL_SCREEN
+
+} // namespace referral_window_test
+} // namespace
+
 #include "referral_window_test.moc"

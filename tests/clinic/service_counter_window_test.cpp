@@ -33,12 +33,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace service_counter_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
 using namespace tarvan::test::service;
 using namespace tarvan::test::clinic_windows;
-
-namespace {
 
 const QDateTime Now(QDate(2024, 4, 29), QTime(11, 20, 30)); // 1403/02/10
 const QString DentistCode = QStringLiteral("D-77");
@@ -58,8 +61,6 @@ void writeJpeg(const QString &file, Qt::GlobalColor colour)
     if (!picture.save(file, "JPG"))
         qFatal("cannot write %s", qPrintable(file));
 }
-
-} // namespace
 
 class ServiceCounterWindowTest : public QObject
 {
@@ -496,4 +497,10 @@ private slots:
 };
 
 TARVAN_TEST(ServiceCounterWindowTest)
+
+#undef ON_COUNTER_SCREEN
+
+} // namespace service_counter_window_test
+} // namespace
+
 #include "service_counter_window_test.moc"

@@ -6,6 +6,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace service_lines_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test::service;
@@ -163,4 +168,8 @@ private slots:
 };
 
 TARVAN_TEST(ServiceLinesTest)
+
+} // namespace service_lines_test
+} // namespace
+
 #include "service_lines_test.moc"

@@ -10,13 +10,16 @@
 #include <QSet>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace service_prescription_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test::service;
 using tarvan::test::DbFixture;
 using namespace Qt::StringLiterals;
-
-namespace {
 
 constexpr int SavesEach = 8;
 
@@ -47,8 +50,6 @@ int saveMany(const QStringList &args)
     }
 }
 TARVAN_CHILD("save-service-prescriptions", saveMany)
-
-} // namespace
 
 class ServicePrescriptionTest : public QObject
 {
@@ -290,4 +291,8 @@ private slots:
 };
 
 TARVAN_TEST(ServicePrescriptionTest)
+
+} // namespace service_prescription_test
+} // namespace
+
 #include "service_prescription_test.moc"

@@ -6,12 +6,15 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace service_price_list_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic;
 using namespace tarvan::test::service;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QStringList namesOf(const QList<QSqlRecord> &rows)
 {
@@ -33,8 +36,6 @@ void fillPriceList()
     addPrice(Physio, QStringLiteral(u"جرم فيزيو"), 1000, 2000, QStringLiteral("12"));
     addPrice(Dentist + QStringLiteral(u" اطفال"), QStringLiteral(u"جرم اطفال"), 1000, 2000, QStringLiteral("12"));
 }
-
-} // namespace
 
 class ServicePriceListTest : public QObject
 {
@@ -196,4 +197,8 @@ private slots:
 };
 
 TARVAN_TEST(ServicePriceListTest)
+
+} // namespace service_price_list_test
+} // namespace
+
 #include "service_price_list_test.moc"

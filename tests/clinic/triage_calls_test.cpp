@@ -11,12 +11,15 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace triage_calls_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic::triage;
 using namespace tarvan::test;
 using namespace Qt::StringLiterals;
-
-namespace {
 
 constexpr int CallsEach = 10;
 constexpr int Workstations = 2;
@@ -88,8 +91,6 @@ int saveCalls(const QStringList &args)
     }
 }
 TARVAN_CHILD("save-triage-calls", saveCalls)
-
-} // namespace
 
 class TriageCallsTest : public QObject
 {
@@ -304,4 +305,8 @@ private slots:
 };
 
 TARVAN_TEST(TriageCallsTest)
+
+} // namespace triage_calls_test
+} // namespace
+
 #include "triage_calls_test.moc"

@@ -35,13 +35,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace triage_calls_window_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic::triage;
 using namespace tarvan::test;
 using namespace tarvan::test::clinic_windows;
 using namespace Qt::StringLiterals;
-
-namespace {
 
 #define ON_TRIAGE_SCREEN() ON_CLINIC_SCREEN("TriageCallsWindowTest")
 
@@ -82,8 +85,6 @@ QString phoneOf(const QString &firstName)
 {
     return db::scalar(u"SELECT \"SHOMARHTAMAS\" FROM \"ANFOLANZA4\" WHERE \"NAMEBEMAR\" = ?"_s, {firstName}).toString();
 }
-
-} // namespace
 
 class TriageCallsWindowTest : public QObject
 {
@@ -421,4 +422,10 @@ private slots:
 };
 
 TARVAN_TEST(TriageCallsWindowTest)
+
+#undef ON_TRIAGE_SCREEN
+
+} // namespace triage_calls_window_test
+} // namespace
+
 #include "triage_calls_window_test.moc"

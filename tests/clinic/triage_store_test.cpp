@@ -10,11 +10,14 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace triage_store_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic::triage;
 using namespace tarvan::test;
-
-namespace {
 
 // `count` symptom slots, written in reverse slot order so that only RADEF can order them.
 void fillSymptoms(int count)
@@ -36,8 +39,6 @@ QStringList outcomeRow(const QString &table)
     }
     return rows;
 }
-
-} // namespace
 
 class TriageStoreTest : public QObject
 {
@@ -168,4 +169,8 @@ private slots:
 };
 
 TARVAN_TEST(TriageStoreTest)
+
+} // namespace triage_store_test
+} // namespace
+
 #include "triage_store_test.moc"

@@ -31,12 +31,15 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace triage_window_test {
+
 using namespace tarvan;
 using namespace tarvan::clinic::triage;
 using namespace tarvan::test;
 using namespace tarvan::test::clinic_windows;
-
-namespace {
 
 #define ON_TRIAGE_SCREEN() ON_CLINIC_SCREEN("TriageWindowTest")
 
@@ -62,8 +65,6 @@ QColor baseOf(QWidget *box)
 
 const TriageCaller Caller{QStringLiteral("1402/12/15"), QStringLiteral("778899"), QStringLiteral("Sara"),
                           QStringLiteral("Mohammadi"), QStringLiteral("R"), QStringLiteral("34"), QStringLiteral("Op")};
-
-} // namespace
 
 class TriageWindowTest : public QObject
 {
@@ -544,4 +545,10 @@ private slots:
 };
 
 TARVAN_TEST(TriageWindowTest)
+
+#undef ON_TRIAGE_SCREEN
+
+} // namespace triage_window_test
+} // namespace
+
 #include "triage_window_test.moc"

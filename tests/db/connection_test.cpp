@@ -11,10 +11,13 @@
 #include <QTest>
 #include <QThread>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace connection_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Killer = QStringLiteral("killer");
 
@@ -45,8 +48,6 @@ bool hasLatinLetters(const QString &text)
 {
     return text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
 }
-
-} // namespace
 
 class ConnectionTest : public QObject
 {
@@ -154,4 +155,8 @@ private slots:
 };
 
 TARVAN_TEST(ConnectionTest)
+
+} // namespace connection_test
+} // namespace
+
 #include "connection_test.moc"

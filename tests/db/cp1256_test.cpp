@@ -4,6 +4,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace cp1256_test {
+
 using namespace tarvan;
 
 class Cp1256Test : public QObject
@@ -119,4 +124,8 @@ private slots:
 };
 
 TARVAN_TEST(Cp1256Test)
+
+} // namespace cp1256_test
+} // namespace
+
 #include "cp1256_test.moc"

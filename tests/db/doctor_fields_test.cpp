@@ -11,10 +11,13 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace doctor_fields_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 int rows(const char *table)
 {
@@ -27,8 +30,6 @@ QString groupThroughRegister(const QString &description)
     const auto field = dispensing::specialtyByDescription(description);
     return field ? dispensing::groupOfSpecialty(field->code) : QString();
 }
-
-} // namespace
 
 class DoctorFieldSeedTest : public QObject
 {
@@ -116,4 +117,8 @@ private slots:
 };
 
 TARVAN_TEST(DoctorFieldSeedTest)
+
+} // namespace doctor_fields_test
+} // namespace
+
 #include "doctor_fields_test.moc"

@@ -18,10 +18,13 @@
 #include <QTest>
 #include <functional>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace hostile_saves_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 // One save of typed text into one column: stores `typed` and returns what the column holds.
 struct Save {
@@ -96,8 +99,6 @@ QList<Save> saves()
          }},
     };
 }
-
-} // namespace
 
 class HostileSavesTest : public QObject
 {
@@ -192,4 +193,8 @@ private slots:
 };
 
 TARVAN_TEST(HostileSavesTest)
+
+} // namespace hostile_saves_test
+} // namespace
+
 #include "hostile_saves_test.moc"

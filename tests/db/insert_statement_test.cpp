@@ -7,6 +7,11 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace insert_statement_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
 
@@ -39,4 +44,8 @@ private slots:
 };
 
 TARVAN_TEST(InsertStatementTest)
+
+} // namespace insert_statement_test
+} // namespace
+
 #include "insert_statement_test.moc"

@@ -5,12 +5,15 @@
 #include <QTest>
 #include <limits>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace money_test {
+
 using namespace tarvan;
 
-namespace {
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 constexpr qint64 kMin = std::numeric_limits<qint64>::min();
-} // namespace
 
 class MoneyTest : public QObject
 {
@@ -254,4 +257,8 @@ private slots:
 };
 
 TARVAN_TEST(MoneyTest)
+
+} // namespace money_test
+} // namespace
+
 #include "money_test.moc"

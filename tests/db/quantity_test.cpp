@@ -9,6 +9,11 @@
 #include <cmath>
 #include <limits>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace quantity_test {
+
 using namespace tarvan;
 
 class QuantityTest : public QObject
@@ -244,4 +249,8 @@ private slots:
 };
 
 TARVAN_TEST(QuantityTest)
+
+} // namespace quantity_test
+} // namespace
+
 #include "quantity_test.moc"

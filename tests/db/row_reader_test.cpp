@@ -15,10 +15,13 @@
 
 #include <cstdio>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace row_reader_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString All = QStringLiteral("SELECT * FROM \"ROWS_T\" WHERE \"K\" >= ? ORDER BY \"K\"");
 
@@ -39,8 +42,6 @@ QStringList texts(db::RowReader r, int column)
         out << r.text(column);
     return out;
 }
-
-} // namespace
 
 class RowReaderTest : public QObject
 {
@@ -244,4 +245,8 @@ private slots:
 };
 
 TARVAN_TEST(RowReaderTest)
+
+} // namespace row_reader_test
+} // namespace
+
 #include "row_reader_test.moc"

@@ -6,6 +6,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace row_version_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
 
@@ -42,4 +47,8 @@ private slots:
 };
 
 TARVAN_TEST(RowVersionTest)
+
+} // namespace row_version_test
+} // namespace
+
 #include "row_version_test.moc"

@@ -10,10 +10,13 @@
 #include <QSqlError>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace save_failure_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("احمدي علي");
 const QString LinesKept = QStringLiteral("سطرها سر جاي خود است");
@@ -44,8 +47,6 @@ int count(const char *table)
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromLatin1(table))).toInt();
 }
-
-} // namespace
 
 class SaveFailureTest : public QObject
 {
@@ -153,4 +154,8 @@ private slots:
 };
 
 TARVAN_TEST(SaveFailureTest)
+
+} // namespace save_failure_test
+} // namespace
+
 #include "save_failure_test.moc"

@@ -10,6 +10,11 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace schema_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
 
@@ -201,4 +206,8 @@ private slots:
 };
 
 TARVAN_TEST(SchemaTest)
+
+} // namespace schema_test
+} // namespace
+
 #include "schema_test.moc"

@@ -10,10 +10,13 @@
 #include <QThread>
 #include <cstdio>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace signin_lock_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 
 bool eventually(const std::function<bool()> &condition, int ms = 20000)
@@ -26,8 +29,6 @@ bool eventually(const std::function<bool()> &condition, int ms = 20000)
     }
     return condition();
 }
-
-} // namespace
 
 class SignInLockTest : public QObject
 {
@@ -72,4 +73,8 @@ private slots:
 };
 
 TARVAN_TEST(SignInLockTest)
+
+} // namespace signin_lock_test
+} // namespace
+
 #include "signin_lock_test.moc"

@@ -9,10 +9,13 @@
 #include <QTest>
 #include <QThread>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace statement_cache_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString ByKey = QStringLiteral("SELECT \"V\" FROM \"CACHE_T\" WHERE \"K\" >= ? ORDER BY \"K\"");
 
@@ -30,8 +33,6 @@ QStringList valuesFrom(db::CachedQuery &q)
         out << q.value(0).toString();
     return out;
 }
-
-} // namespace
 
 class StatementCacheTest : public QObject
 {
@@ -133,4 +134,8 @@ private slots:
 };
 
 TARVAN_TEST(StatementCacheTest)
+
+} // namespace statement_cache_test
+} // namespace
+
 #include "statement_cache_test.moc"

@@ -13,10 +13,13 @@
 #include <QThread>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace stock_posting_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 constexpr int Workstations = 8;
 constexpr int DocumentsEach = 25;
@@ -101,8 +104,6 @@ void checkTotals(const db::StockCounters &c)
     QCOMPARE(c.value(QStringLiteral("DRTOTA")), subs);
     QCOMPARE(c.value(QStringLiteral("SUPPLY")), c.value(QStringLiteral("STODRU")) + c.value(QStringLiteral("DRTOTA")));
 }
-
-} // namespace
 
 class StockPostingTest : public QObject
 {
@@ -288,4 +289,8 @@ private slots:
 };
 
 TARVAN_TEST(StockPostingTest)
+
+} // namespace stock_posting_test
+} // namespace
+
 #include "stock_posting_test.moc"

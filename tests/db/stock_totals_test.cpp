@@ -9,6 +9,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace stock_totals_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
 
@@ -124,4 +129,8 @@ private slots:
 };
 
 TARVAN_TEST(StockTotalsTest)
+
+} // namespace stock_totals_test
+} // namespace
+
 #include "stock_totals_test.moc"

@@ -7,6 +7,11 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace text_test {
+
 using namespace tarvan;
 
 class TextFoldTest : public QObject
@@ -139,4 +144,8 @@ private slots:
 };
 
 TARVAN_TEST(TextFoldTest)
+
+} // namespace text_test
+} // namespace
+
 #include "text_test.moc"

@@ -4,10 +4,13 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace typed_number_test {
+
 using namespace tarvan;
 using namespace Qt::StringLiterals;
-
-namespace {
 
 enum class Reader { Whole, NotNegative, Int32, Rials, GroupedRials, Payment, Amount, OptionalWhole, OptionalRials,
                     BlanksIgnoredRials, BlanksIgnoredWhole };
@@ -51,8 +54,6 @@ QString readAs(Reader reader, const QString &typed)
     }
     return {};
 }
-
-} // namespace
 
 class TypedNumberTest : public QObject
 {
@@ -217,4 +218,8 @@ private slots:
 };
 
 TARVAN_TEST(TypedNumberTest)
+
+} // namespace typed_number_test
+} // namespace
+
 #include "typed_number_test.moc"

@@ -15,11 +15,14 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace browser_deletion_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("SMITH JOHN");
 const QString Deleter = QStringLiteral("KARIMI SARA");
@@ -164,8 +167,6 @@ int deleteWhileSelling(const QStringList &args)
     }
 }
 TARVAN_CHILD("delete-while-selling", deleteWhileSelling)
-
-} // namespace
 
 class BrowserDeletionTest : public QObject
 {
@@ -431,4 +432,8 @@ private slots:
 };
 
 TARVAN_TEST(BrowserDeletionTest)
+
+} // namespace browser_deletion_test
+} // namespace
+
 #include "browser_deletion_test.moc"

@@ -23,12 +23,15 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace browser_filter_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = u"SMITH JOHN"_s;
 
@@ -55,8 +58,6 @@ void insertHeader(const Header &h, qint64 item)
              "VALUES (?, 1, ?, 'ITEM', 1, '-', ?)"_s,
              {h.number, item, h.saleType});
 }
-
-} // namespace
 
 class BrowserFilterWindowTest : public QObject
 {
@@ -360,4 +361,8 @@ private slots:
 };
 
 TARVAN_TEST(BrowserFilterWindowTest)
+
+} // namespace browser_filter_window_test
+} // namespace
+
 #include "browser_filter_window_test.moc"

@@ -27,11 +27,14 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace browser_page_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 // Inserts a saved header; returns its number.
 void insertHeader(qint64 number, const QString &date, const QString &time, const QString &family = QStringLiteral("REZAEI"))
@@ -41,8 +44,6 @@ void insertHeader(qint64 number, const QString &date, const QString &time, const
                             "VALUES (?, ?, ?, ?, ?, 100, 500, 'OP', 'OTC', '-', 'ALI', ?, 1, 1)"),
              {number, number, date, time, QString(date).remove(QLatin1Char('/')), family});
 }
-
-} // namespace
 
 class BrowserPageTest : public QObject
 {
@@ -419,4 +420,8 @@ private slots:
 };
 
 TARVAN_TEST(BrowserPageTest)
+
+} // namespace browser_page_test
+} // namespace
+
 #include "browser_page_test.moc"

@@ -7,11 +7,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace browser_rules_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 // "+" enabled, "-" disabled, "=" unchanged.
 QString mark(const std::optional<bool> &state)
@@ -28,8 +31,6 @@ void insertHeader(qint64 number, const QString &date, const QString &time, const
                             "VALUES (?, ?, ?, ?, ?, 500, 'OP', 'PLAN', '-', 'ALI', 'REZAEI')"),
              {number, number, date, time, payable});
 }
-
-} // namespace
 
 class BrowserRulesTest : public QObject
 {
@@ -195,4 +196,8 @@ private slots:
 };
 
 TARVAN_TEST(BrowserRulesTest)
+
+} // namespace browser_rules_test
+} // namespace
+
 #include "browser_rules_test.moc"

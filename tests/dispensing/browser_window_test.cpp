@@ -21,11 +21,14 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace browser_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("SMITH JOHN");
 
@@ -39,8 +42,6 @@ void insertPrescription(qint64 number, const QString &date, const QString &time,
                             "VALUES (?, 1, ?, 'ITEM', 2, '-', 'OTC')"),
              {number, item});
 }
-
-} // namespace
 
 class BrowserWindowTest : public QObject
 {
@@ -177,4 +178,8 @@ private slots:
 };
 
 TARVAN_TEST(BrowserWindowTest)
+
+} // namespace browser_window_test
+} // namespace
+
 #include "browser_window_test.moc"

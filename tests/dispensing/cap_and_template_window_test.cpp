@@ -31,12 +31,15 @@
 #include <functional>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace cap_and_template_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using namespace tarvan::dispensing::coverage_texts;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("SMITH JOHN");
 const QString SpecialistOnly = SpecialistTexts.at(2);
@@ -160,8 +163,6 @@ void clickForm36(const char *button)
 {
     QTest::mouseClick(Form36()->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
 }
-
-} // namespace
 
 // The messages are recorded; every case leaves no window behind.
 class EntryWindowTest : public QObject
@@ -644,4 +645,8 @@ private slots:
 
 TARVAN_TEST(DoctorCapWindowTest)
 TARVAN_TEST(TemplateWindowTest)
+
+} // namespace cap_and_template_window_test
+} // namespace
+
 #include "cap_and_template_window_test.moc"

@@ -34,12 +34,15 @@ extern "C" {
 #include <paradox.h>
 }
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace claim_extras_window_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 void click(QWidget *w)
 {
@@ -65,8 +68,6 @@ void createTable(const QString &path, const QStringList &columns)
     PX_close(doc);
     PX_delete(doc);
 }
-
-} // namespace
 
 class ClaimExtrasWindowTest : public QObject
 {
@@ -320,4 +321,8 @@ private slots:
 };
 
 TARVAN_TEST(ClaimExtrasWindowTest)
+
+} // namespace claim_extras_window_test
+} // namespace
+
 #include "claim_extras_window_test.moc"

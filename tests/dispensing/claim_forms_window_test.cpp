@@ -16,6 +16,11 @@
 #include <QPushButton>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace claim_forms_window_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using tarvan::dispensing::TForm139;
@@ -135,4 +140,8 @@ private slots:
 };
 
 TARVAN_TEST(ClaimFormsWindowTest)
+
+} // namespace claim_forms_window_test
+} // namespace
+
 #include "claim_forms_window_test.moc"

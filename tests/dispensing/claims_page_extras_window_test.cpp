@@ -34,6 +34,11 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace claims_page_extras_window_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::dispensing;
@@ -223,4 +228,8 @@ private slots:
 };
 
 TARVAN_TEST(ClaimsPageExtrasWindowTest)
+
+} // namespace claims_page_extras_window_test
+} // namespace
+
 #include "claims_page_extras_window_test.moc"

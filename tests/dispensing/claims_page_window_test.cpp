@@ -31,6 +31,11 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace claims_page_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 
@@ -553,4 +558,8 @@ private slots:
 };
 
 TARVAN_TEST(ClaimsPageWindowTest)
+
+} // namespace claims_page_window_test
+} // namespace
+
 #include "claims_page_window_test.moc"

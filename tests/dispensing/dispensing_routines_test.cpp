@@ -4,6 +4,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace dispensing_routines_test {
+
 using namespace tarvan::dispensing;
 
 class DispensingRoutinesTest : public QObject
@@ -70,4 +75,8 @@ private slots:
 };
 
 TARVAN_TEST(DispensingRoutinesTest)
+
+} // namespace dispensing_routines_test
+} // namespace
+
 #include "dispensing_routines_test.moc"

@@ -24,9 +24,12 @@
 #include <QTest>
 #include <memory>
 
-using namespace tarvan;
-
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace dispensing_screen_window_test {
+
+using namespace tarvan;
 
 // The controls a person sees and clicks; the insides of grids and lists are theirs.
 bool isControl(const QWidget *w)
@@ -72,8 +75,6 @@ QStringList geometryFaults(QWidget *window)
 // The task panels that open over the work area, one at a time.
 const char *const TaskPanels[] = {"Panel8", "Panel15", "Panel22", "Panel24", "Panel36", "Panel38", "Panel49",
                                   "Panel51", "Panel52", "Panel54", "Panel59", "Panel61", "Panel69", "Panel75"};
-
-} // namespace
 
 class DispensingScreenWindowTest : public QObject
 {
@@ -372,4 +373,8 @@ private slots:
 };
 
 TARVAN_TEST(DispensingScreenWindowTest)
+
+} // namespace dispensing_screen_window_test
+} // namespace
+
 #include "dispensing_screen_window_test.moc"

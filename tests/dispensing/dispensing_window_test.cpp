@@ -19,9 +19,12 @@
 #include <QLineEdit>
 #include <QTest>
 
-using namespace tarvan;
-
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace dispensing_window_test {
+
+using namespace tarvan;
 
 const char *const LayoutControls[] = {
         "Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8",
@@ -68,8 +71,6 @@ int linesOf(const char *table, const QString &operatorKey)
                       {operatorKey})
         .toInt();
 }
-
-} // namespace
 
 class DispensingWindowTest : public QObject
 {
@@ -357,4 +358,8 @@ private slots:
 };
 
 TARVAN_TEST(DispensingWindowTest)
+
+} // namespace dispensing_window_test
+} // namespace
+
 #include "dispensing_window_test.moc"

@@ -6,18 +6,19 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace doctor_caps_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using namespace tarvan::dispensing::coverage_texts;
-
-namespace {
 
 DoctorCaps caps(const QString &dentist, const QString &midwife, const QString &specialist, const QString &gp)
 {
     return DoctorCaps{dentist, midwife, specialist, gp};
 }
-
-} // namespace
 
 class DoctorCapsTest : public QObject
 {
@@ -181,4 +182,8 @@ private slots:
 };
 
 TARVAN_TEST(DoctorCapsTest)
+
+} // namespace doctor_caps_test
+} // namespace
+
 #include "doctor_caps_test.moc"

@@ -7,11 +7,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace doctors_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 void addDoctor(const char *number, const char *code, const char *name, const char *specialty)
 {
@@ -40,8 +43,6 @@ int doctorCount()
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CNEZAM\"")).toInt();
 }
-
-} // namespace
 
 class DoctorsTest : public QObject
 {
@@ -188,4 +189,8 @@ private slots:
 };
 
 TARVAN_TEST(DoctorsTest)
+
+} // namespace doctors_test
+} // namespace
+
 #include "doctors_test.moc"

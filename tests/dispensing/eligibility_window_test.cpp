@@ -18,10 +18,13 @@
 #include <QTest>
 #include <optional>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace eligibility_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
-
-namespace {
 
 const QString Retired = QStringLiteral(u"بازنشسته");
 const QString Employed = QStringLiteral(u"شاغل");
@@ -68,8 +71,6 @@ int registerRows()
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"NPersonTbl\"")).toInt()
            + db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"NEmployeeInfoTbl\"")).toInt();
 }
-
-} // namespace
 
 class EligibilityWindowTest : public QObject
 {
@@ -383,4 +384,8 @@ private slots:
 };
 
 TARVAN_TEST(EligibilityWindowTest)
+
+} // namespace eligibility_window_test
+} // namespace
+
 #include "eligibility_window_test.moc"

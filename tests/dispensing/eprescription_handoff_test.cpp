@@ -13,12 +13,15 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace eprescription_handoff_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using namespace tarvan::dispensing::coverage_texts;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString HealthPlan = QStringLiteral(u"خدمات درماني-سايراقشار");
 const QString MismatchTitle = QStringLiteral(u"داروهاي زير را حذف کنيد و دوباره ثبت کنيد");
@@ -67,8 +70,6 @@ Amounts amountsOf(qint64 line)
     q.next();
     return {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong()};
 }
-
-} // namespace
 
 
 // The values handed to the health-insurance window and the take of a hand-over row.
@@ -344,5 +345,8 @@ private slots:
     }
 };
 TARVAN_TEST(HandOverDataTest)
+
+} // namespace eprescription_handoff_test
+} // namespace
 
 #include "eprescription_handoff_test.moc"

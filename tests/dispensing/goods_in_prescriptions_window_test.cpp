@@ -28,10 +28,13 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace goods_in_prescriptions_window_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 void line(qint64 number, qint64 code, const QString &date, const QString &quantity, qint64 total,
           const QString &saleType, const QString &name = QStringLiteral("ITEM"))
@@ -68,8 +71,6 @@ QJsonArray sheetCells(const QString &python, const QString &path)
         return {};
     return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
 }
-
-} // namespace
 
 class GoodsInPrescriptionsWindowTest : public QObject
 {
@@ -289,4 +290,8 @@ private slots:
 };
 
 TARVAN_TEST(GoodsInPrescriptionsWindowTest)
+
+} // namespace goods_in_prescriptions_window_test
+} // namespace
+
 #include "goods_in_prescriptions_window_test.moc"

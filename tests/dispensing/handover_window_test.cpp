@@ -27,12 +27,15 @@
 #include <QVBoxLayout>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace handover_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using namespace tarvan::dispensing::coverage_texts;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("SMITH JOHN");
 const QString HealthPlan = QStringLiteral(u"خدمات درماني-سايراقشار");
@@ -53,8 +56,6 @@ qint64 addLine(qint64 item, const QString &name, const QString &quantity, int ra
                        "\"SAHMSA\", \"SAHMBE\", \"SATOTM\", \"OPRATO\") VALUES (?, ?, ?, ?, 100, 1000, 0, 600, 400, 0, ?)"),
         QStringLiteral("PRIMAR"), {radef, item, name, quantity, Operator});
 }
-
-} // namespace
 
 // The hand-over panel, the prescriber panel, the eligibility panel, the token clock, the
 // day row number and the log viewer, driven through the window's controls.
@@ -443,5 +444,8 @@ private slots:
     }
 };
 TARVAN_TEST(HandOverWindowTest)
+
+} // namespace handover_window_test
+} // namespace
 
 #include "handover_window_test.moc"

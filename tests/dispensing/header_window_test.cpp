@@ -28,10 +28,13 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace header_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
-
-namespace {
 
 const QString SocialNormal = coverage_texts::SaleTypeSocialNormal;
 const QString ArmedForces = QStringLiteral(u"نيروهاي مسلح");
@@ -85,8 +88,6 @@ void closeNotices()
                        static_cast<QWidget *>(Form120()), static_cast<QWidget *>(Form78())})
         w->close();
 }
-
-} // namespace
 
 class HeaderWindowTest : public QObject
 {
@@ -739,4 +740,8 @@ private slots:
 };
 
 TARVAN_TEST(HeaderWindowTest)
+
+} // namespace header_window_test
+} // namespace
+
 #include "header_window_test.moc"

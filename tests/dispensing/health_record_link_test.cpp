@@ -25,10 +25,13 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_record_link_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
-
-namespace {
 
 const QString Operator = QStringLiteral("SMITH JOHN");
 
@@ -43,8 +46,6 @@ qint64 workingLines()
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"C\" WHERE \"OPRATO\" = ?"), {Operator}).toLongLong();
 }
-
-} // namespace
 
 class HealthRecordLinkTest : public QObject
 {
@@ -220,4 +221,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthRecordLinkTest)
+
+} // namespace health_record_link_test
+} // namespace
+
 #include "health_record_link_test.moc"

@@ -8,11 +8,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace item_strip_search_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString InUse = QStringLiteral("دارد");
 const QString Cosmetics = QStringLiteral("لوازم آرايشي-بهداشتي");
@@ -50,8 +53,6 @@ void seedItems()
     const qint64 old = test::insertItem(QStringLiteral("AMOX OLD"), QStringLiteral("CAP"), QStringLiteral("250"), 25000);
     test::setItem(old, QStringLiteral("\"USABLE\" = ?, \"BARCOD2\" = ?"), {QStringLiteral("ندارد"), QStringLiteral("5555")});
 }
-
-} // namespace
 
 class ItemStripSearchTest : public QObject
 {
@@ -277,4 +278,8 @@ private slots:
 };
 
 TARVAN_TEST(ItemStripSearchTest)
+
+} // namespace item_strip_search_test
+} // namespace
+
 #include "item_strip_search_test.moc"

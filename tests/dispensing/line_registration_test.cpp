@@ -11,12 +11,15 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace line_registration_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using namespace tarvan::dispensing::coverage_texts;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("SMITH JOHN");
 
@@ -78,8 +81,6 @@ TotalsRequest totals()
     t.saleType = plan();
     return t;
 }
-
-} // namespace
 
 class LineRegistrationTest : public QObject
 {
@@ -325,4 +326,8 @@ private slots:
 };
 
 TARVAN_TEST(LineRegistrationTest)
+
+} // namespace line_registration_test
+} // namespace
+
 #include "line_registration_test.moc"

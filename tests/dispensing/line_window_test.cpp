@@ -37,12 +37,15 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace line_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using namespace tarvan::dispensing::coverage_texts;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("SMITH JOHN");
 const QString SpecialistOnly = SpecialistTexts.at(2); // "with a specialist's prescription"
@@ -92,8 +95,6 @@ QList<Line> lines()
                     q.value(4).toLongLong(), q.value(5).toLongLong(), q.value(6).toLongLong()};
     return out;
 }
-
-} // namespace
 
 class LineWindowTest : public QObject
 {
@@ -743,4 +744,8 @@ private slots:
 };
 
 TARVAN_TEST(LineWindowTest)
+
+} // namespace line_window_test
+} // namespace
+
 #include "line_window_test.moc"

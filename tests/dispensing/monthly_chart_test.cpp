@@ -26,12 +26,15 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace monthly_chart_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
-
-namespace {
 
 void insertHeader(const QString &date, qint64 total, const QString &saver, const QString &saleType)
 {
@@ -53,8 +56,6 @@ int rowsOf(const QString &key)
 {
     return db::scalar(u"SELECT COUNT(*) FROM \"CNMAH\" WHERE \"OPRATO\" = ?"_s, {key}).toInt();
 }
-
-} // namespace
 
 class MonthlyChartTest : public QObject
 {
@@ -194,4 +195,8 @@ private slots:
 };
 
 TARVAN_TEST(MonthlyChartTest)
+
+} // namespace monthly_chart_test
+} // namespace
+
 #include "monthly_chart_test.moc"

@@ -8,10 +8,13 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace operator_key_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QString addUser(const QVariant &family, const QVariant &name, const QString &userName)
 {
@@ -19,8 +22,6 @@ QString addUser(const QVariant &family, const QVariant &name, const QString &use
              {family, name, userName});
     return db::scalar(QStringLiteral("SELECT \"id\" FROM \"u\" WHERE \"username\" = ?"), {userName}).toString();
 }
-
-} // namespace
 
 class OperatorKeyTest : public QObject
 {
@@ -77,4 +78,8 @@ private slots:
 };
 
 TARVAN_TEST(OperatorKeyTest)
+
+} // namespace operator_key_test
+} // namespace
+
 #include "operator_key_test.moc"

@@ -8,11 +8,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace patient_identity_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString ValidCode = QStringLiteral("1234567891");
 const QString FreeSale = QStringLiteral(u"آزاد");
@@ -23,8 +26,6 @@ void savePrescription(qint64 number, const QString &serial, const QString &first
                             "VALUES (?, ?, ?, ?)"),
              {number, serial, first, family});
 }
-
-} // namespace
 
 class PatientIdentityTest : public QObject
 {
@@ -125,4 +126,8 @@ private slots:
 };
 
 TARVAN_TEST(PatientIdentityTest)
+
+} // namespace patient_identity_test
+} // namespace
+
 #include "patient_identity_test.moc"

@@ -11,11 +11,14 @@
 #include <QThread>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace patient_registry_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using test::DbFixture;
-
-namespace {
 
 PatientRow patient(const QString &subscription, const QString &first, const QString &family,
                    const QString &nationalCode = {}, const QString &mobile = {})
@@ -73,8 +76,6 @@ int registerSameSerial(const QStringList &args)
     }
 }
 TARVAN_CHILD("register-same-serial", registerSameSerial)
-
-} // namespace
 
 class PatientRegistryTest : public QObject
 {
@@ -253,4 +254,8 @@ private slots:
 };
 
 TARVAN_TEST(PatientRegistryTest)
+
+} // namespace patient_registry_test
+} // namespace
+
 #include "patient_registry_test.moc"

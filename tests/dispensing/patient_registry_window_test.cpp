@@ -28,10 +28,13 @@
 #include <QTest>
 #include <QToolButton>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace patient_registry_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
-
-namespace {
 
 const QString Operator = QStringLiteral("Tester One");
 const QColor Red(0xFF, 0x00, 0x00);
@@ -75,8 +78,6 @@ void closeNotices()
                        static_cast<QWidget *>(Form120()), static_cast<QWidget *>(Form78())})
         w->close();
 }
-
-} // namespace
 
 class PatientRegistryWindowTest : public QObject
 {
@@ -557,4 +558,8 @@ private slots:
 };
 
 TARVAN_TEST(PatientRegistryWindowTest)
+
+} // namespace patient_registry_window_test
+} // namespace
+
 #include "patient_registry_window_test.moc"

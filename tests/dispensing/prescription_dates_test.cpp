@@ -7,6 +7,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace prescription_dates_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 
@@ -158,4 +163,8 @@ private slots:
 };
 
 TARVAN_TEST(PrescriptionDatesTest)
+
+} // namespace prescription_dates_test
+} // namespace
+
 #include "prescription_dates_test.moc"

@@ -8,6 +8,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace prescription_print_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using namespace Qt::StringLiterals;
@@ -96,4 +101,8 @@ private slots:
 };
 
 TARVAN_TEST(PrescriptionPrintTest)
+
+} // namespace prescription_print_test
+} // namespace
+
 #include "prescription_print_test.moc"

@@ -41,12 +41,15 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace prescription_print_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = u"SMITH JOHN"_s;
 const QString Plan = u"تامين اجتماعي"_s;
@@ -85,8 +88,6 @@ QString pdfText(const reporting::RenderedReport &report)
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
-
-} // namespace
 
 class PrescriptionPrintWindowTest : public QObject
 {
@@ -611,4 +612,8 @@ private slots:
 };
 
 TARVAN_TEST(PrescriptionPrintWindowTest)
+
+} // namespace prescription_print_window_test
+} // namespace
+
 #include "prescription_print_window_test.moc"

@@ -10,12 +10,15 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace prescription_reports_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::purchase;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Me = QStringLiteral("AHMADI ALI ali");
 const QString Other = QStringLiteral("KARIMI SARA sara");
@@ -67,8 +70,6 @@ QStringList rowsAsText(const QList<QVariantMap> &rows, const QStringList &column
     }
     return out;
 }
-
-} // namespace
 
 class PrescriptionReportsTest : public QObject
 {
@@ -330,4 +331,8 @@ private slots:
 };
 
 TARVAN_TEST(PrescriptionReportsTest)
+
+} // namespace prescription_reports_test
+} // namespace
+
 #include "prescription_reports_test.moc"

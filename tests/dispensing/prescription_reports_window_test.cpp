@@ -27,17 +27,18 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace prescription_reports_window_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QString valueOf(const QString &sql, const QVariantList &params = {})
 {
     return db::scalar(sql, params).toString();
 }
-
-} // namespace
 
 class ReportsPageWindowTest : public QObject
 {
@@ -254,4 +255,8 @@ private slots:
 };
 
 TARVAN_TEST(ReportsPageWindowTest)
+
+} // namespace prescription_reports_window_test
+} // namespace
+
 #include "prescription_reports_window_test.moc"

@@ -16,11 +16,14 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace prescription_save_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("SMITH JOHN");
 const QString Other = QStringLiteral("DOE JANE");
@@ -266,8 +269,6 @@ int editPrescriptions(const QStringList &args)
     }
 }
 TARVAN_CHILD("edit-prescriptions", editPrescriptions)
-
-} // namespace
 
 class PrescriptionSaveTest : public QObject
 {
@@ -937,4 +938,8 @@ private slots:
 };
 
 TARVAN_TEST(PrescriptionSaveTest)
+
+} // namespace prescription_save_test
+} // namespace
+
 #include "prescription_save_test.moc"

@@ -8,11 +8,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace prescription_totals_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Drug = QStringLiteral(u"دارو");
 const QString Cosmetic = QStringLiteral("COSMETIC");
@@ -116,8 +119,6 @@ TotalsInput inputFor(const QList<TotalsLine> &lines, const FeeSettings &fees, co
     in.plan.insuredPercent = 30;
     return in;
 }
-
-} // namespace
 
 class PrescriptionTotalsTest : public QObject
 {
@@ -690,4 +691,8 @@ private slots:
 };
 
 TARVAN_TEST(PrescriptionTotalsTest)
+
+} // namespace prescription_totals_test
+} // namespace
+
 #include "prescription_totals_test.moc"

@@ -29,11 +29,14 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace price_changes_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("SMITH JOHN");
 const QString FreeSale = QString::fromUtf16(u"نسخه آزاد");
@@ -85,8 +88,6 @@ QString column(qint64 item, const char *name)
 
 QString firstPrice() { return QString::fromUtf16(u"قيمت اول"); }
 QString secondPrice() { return QString::fromUtf16(u"قيمت دوم"); }
-
-} // namespace
 
 // The two prices changed from the line strip, for the line or for good, the lock that keeps
 // them to the managers, and the optional code and follow-up settings of an item.
@@ -649,5 +650,8 @@ private slots:
 
 TARVAN_TEST(PriceChangesWindowTest)
 TARVAN_TEST(CashStatusWindowTest)
+
+} // namespace price_changes_test
+} // namespace
 
 #include "price_changes_test.moc"

@@ -23,10 +23,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace reception_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
-
-namespace {
 
 const QString Today = QStringLiteral("1402/12/15");
 const QString Insured = QStringLiteral(u"خدمات درماني-سايراقشار");
@@ -86,8 +89,6 @@ void savePicture(const QString &path)
     picture.fill(Qt::darkGreen);
     QVERIFY(picture.save(path, "JPG"));
 }
-
-} // namespace
 
 class ReceptionWindowTest : public QObject
 {
@@ -467,4 +468,8 @@ private slots:
 
 TARVAN_TEST(ReceptionWindowTest)
 TARVAN_TEST(AdmissionPicturesTest)
+
+} // namespace reception_window_test
+} // namespace
+
 #include "reception_window_test.moc"

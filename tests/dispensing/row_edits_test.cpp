@@ -19,12 +19,15 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace row_edits_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using namespace tarvan::dispensing::coverage_texts;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Me = QStringLiteral(u"احمدي علي");
 const QString Other = QStringLiteral("OTHER OPERATOR");
@@ -79,8 +82,6 @@ void seedTotals()
     db::exec(QStringLiteral("UPDATE \"insurers_AAA\" SET \"DR1\" = 500000, \"DR2\" = 500000"));
     db::exec(QStringLiteral("UPDATE \"BARCOD1\" SET \"B39\" = '0'"));
 }
-
-} // namespace
 
 // The edits as functions over the working table.
 class RowEditsTest : public QObject
@@ -644,4 +645,8 @@ private slots:
 
 TARVAN_TEST(RowEditsTest)
 TARVAN_TEST(RowEditsWindowTest)
+
+} // namespace row_edits_test
+} // namespace
+
 #include "row_edits_test.moc"

@@ -8,17 +8,18 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace sale_type_switch_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
 
-namespace {
-
 // The fee payers of the plans table.
 const QString Organisation = QStringLiteral(u"سازمان");
 const QString Shared = QStringLiteral(u"مشترک");
-
-} // namespace
 
 class SaleTypeSwitchTest : public QObject
 {
@@ -79,4 +80,8 @@ private slots:
 };
 
 TARVAN_TEST(SaleTypeSwitchTest)
+
+} // namespace sale_type_switch_test
+} // namespace
+
 #include "sale_type_switch_test.moc"

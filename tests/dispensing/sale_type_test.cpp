@@ -8,18 +8,19 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace sale_type_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 int workingLines(const QString &operatorKey)
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"C\" WHERE \"OPRATO\" = ?"), {operatorKey}).toInt();
 }
-
-} // namespace
 
 class SaleTypeTest : public QObject
 {
@@ -214,4 +215,8 @@ private slots:
 };
 
 TARVAN_TEST(SaleTypeTest)
+
+} // namespace sale_type_test
+} // namespace
+
 #include "sale_type_test.moc"

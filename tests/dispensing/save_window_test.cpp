@@ -27,11 +27,14 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace save_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("SMITH JOHN");
 
@@ -53,8 +56,6 @@ QString pharmacy(qint64 item)
 {
     return db::StockDocumentPosting().counters(item).value(QStringLiteral("SUPDRU")).toDisplayString();
 }
-
-} // namespace
 
 class SaveWindowTest : public QObject
 {
@@ -280,4 +281,8 @@ private slots:
 };
 
 TARVAN_TEST(SaveWindowTest)
+
+} // namespace save_window_test
+} // namespace
+
 #include "save_window_test.moc"

@@ -12,11 +12,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace statement_count_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("COUNT OPERATOR");
 
@@ -58,8 +61,6 @@ QList<int> numbers()
         out << q.value(0).toInt();
     return out;
 }
-
-} // namespace
 
 class DispensingStatementCountTest : public QObject
 {
@@ -155,4 +156,8 @@ private slots:
 };
 
 TARVAN_TEST(DispensingStatementCountTest)
+
+} // namespace statement_count_test
+} // namespace
+
 #include "statement_count_test.moc"

@@ -25,11 +25,14 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace strip_window_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString InUse = QStringLiteral("دارد");
 const QString Drug = QStringLiteral("دارو");
@@ -131,8 +134,6 @@ QLineEdit *edit(QWidget *w, const char *name)
 }
 
 
-
-} // namespace
 
 // The search boxes, the delayed brand-name search, the list and the current item.
 class StripWindowTest : public QObject
@@ -754,4 +755,8 @@ private slots:
 TARVAN_TEST(StripWindowTest)
 TARVAN_TEST(SaleTypeWindowTest)
 TARVAN_TEST(Form30Test)
+
+} // namespace strip_window_test
+} // namespace
+
 #include "strip_window_test.moc"

@@ -12,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace window_code_test {
 
 struct Rule {
     const char *what;
@@ -65,8 +68,6 @@ const QList<Rule> &statementRules()
     return rules;
 }
 
-} // namespace
-
 class DispensingWindowCodeTest : public QObject
 {
     Q_OBJECT
@@ -116,4 +117,8 @@ private slots:
 };
 
 TARVAN_TEST(DispensingWindowCodeTest)
+
+} // namespace window_code_test
+} // namespace
+
 #include "window_code_test.moc"

@@ -23,6 +23,11 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace admission_screen_test {
+
 using namespace tarvan;
 using namespace tarvan::test::stays;
 
@@ -260,4 +265,8 @@ private:
 };
 
 TARVAN_TEST(HospitalAdmissionScreenTest)
+
+} // namespace admission_screen_test
+} // namespace
+
 #include "admission_screen_test.moc"

@@ -26,6 +26,11 @@
 #include <QPushButton>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace browser_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test::sheets;
 
@@ -276,4 +281,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalBrowserWindowTest)
+
+} // namespace browser_window_test
+} // namespace
+
 #include "browser_window_test.moc"

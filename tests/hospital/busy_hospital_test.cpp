@@ -26,21 +26,22 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace busy_hospital_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using tarvan::test::timed;
 namespace sheets = tarvan::test::sheets;
 namespace stays = tarvan::test::stays;
 
-namespace {
-
 // A few rounds: each step meets the other workstation at another point of its work, and
 // later rounds build on what earlier ones saved and removed.
 constexpr int Rounds = 3;
 
 const ReportStamp Stamp{sheets::Me, QStringLiteral("P"), QStringLiteral("1403/05/02")};
-
-} // namespace
 
 class BusyHospitalTest : public test::BusyStepsTest
 {
@@ -224,4 +225,8 @@ private slots:
 };
 
 TARVAN_TEST(BusyHospitalTest)
+
+} // namespace busy_hospital_test
+} // namespace
+
 #include "busy_hospital_test.moc"

@@ -10,11 +10,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace chart_goods_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Me = QStringLiteral("Karimi Sara");
 const QString Other = QStringLiteral("Other Op");
@@ -70,8 +73,6 @@ QStringList names(const QList<GoodsLine> &lines)
         out << l.name1;
     return out;
 }
-
-} // namespace
 
 class HospitalChartGoodsTest : public QObject
 {
@@ -190,4 +191,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalChartGoodsTest)
+
+} // namespace chart_goods_test
+} // namespace
+
 #include "chart_goods_test.moc"

@@ -21,10 +21,13 @@
 #include <QPushButton>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace corrections_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test::stays;
-
-namespace {
 
 qint64 item(qint64 code, const QString &name, qint64 price, const QString &ceiling = QStringLiteral("100"))
 {
@@ -44,8 +47,6 @@ QVariant lineColumn(qint64 code, const char *column)
     return db::scalar(QStringLiteral("SELECT %1 FROM \"hospital_AA\" WHERE \"COD1\" = ?").arg(db::quoted(QLatin1String(column))),
                       {code});
 }
-
-} // namespace
 
 class HospitalCorrectionsWindowTest : public test::HospitalWindowDriver
 {
@@ -251,4 +252,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalCorrectionsWindowTest)
+
+} // namespace corrections_window_test
+} // namespace
+
 #include "corrections_window_test.moc"

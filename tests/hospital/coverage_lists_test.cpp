@@ -11,12 +11,15 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace coverage_lists_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using tarvan::test::DbFixture;
 using namespace tarvan::test::sheets;
-
-namespace {
 
 const QString Iran = QStringLiteral(u"بيمه ايران");
 const QString Asia = QStringLiteral(u"بيمه آسيا");
@@ -60,8 +63,6 @@ int registerElsewhere(const QStringList &args)
     }
 }
 TARVAN_CHILD("register-coverage", registerElsewhere)
-
-} // namespace
 
 class HospitalCoverageListsTest : public QObject
 {
@@ -206,4 +207,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalCoverageListsTest)
+
+} // namespace coverage_lists_test
+} // namespace
+
 #include "coverage_lists_test.moc"

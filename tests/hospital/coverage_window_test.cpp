@@ -19,15 +19,16 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace coverage_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test::sheets;
 
-namespace {
-
 const QString Iran = QStringLiteral(u"بيمه ايران");
 const QString Asia = QStringLiteral(u"بيمه آسيا");
-
-} // namespace
 
 class HospitalCoverageWindowTest : public test::HospitalWindowDriver
 {
@@ -193,4 +194,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalCoverageWindowTest)
+
+} // namespace coverage_window_test
+} // namespace
+
 #include "coverage_window_test.moc"

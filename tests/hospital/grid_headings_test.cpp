@@ -19,10 +19,13 @@
 #include <QPushButton>
 #include <QTableView>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace grid_headings_test {
+
 using namespace tarvan;
 using namespace tarvan::test::sheets;
-
-namespace {
 
 const QString Insurer = QStringLiteral(u"بيمه ايران");
 const QString Surgery = QStringLiteral(u"بخش جراحي");
@@ -51,8 +54,6 @@ QString cell(const QTableView *grid, int row, int column)
 {
     return grid->model()->index(row, column).data().toString().trimmed();
 }
-
-} // namespace
 
 class HospitalGridHeadingsTest : public test::HospitalWindowDriver
 {
@@ -377,4 +378,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalGridHeadingsTest)
+
+} // namespace grid_headings_test
+} // namespace
+
 #include "grid_headings_test.moc"

@@ -21,12 +21,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace hospital_reports_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Me = u"Karimi Sara"_s;
 const QString Other = u"Ahmadi Reza"_s;
@@ -124,8 +127,6 @@ int reportRepeatedly(const QStringList &args)
     }
 }
 TARVAN_CHILD("bill-and-goods-lists", reportRepeatedly)
-
-} // namespace
 
 class HospitalReportChoiceTest : public QObject
 {
@@ -545,4 +546,8 @@ private slots:
 TARVAN_TEST(HospitalReportChoiceTest)
 TARVAN_TEST(HospitalReportsTest)
 TARVAN_TEST(HospitalTemplatesTest)
+
+} // namespace hospital_reports_test
+} // namespace
+
 #include "hospital_reports_test.moc"

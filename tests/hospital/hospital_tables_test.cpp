@@ -10,10 +10,13 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace hospital_tables_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QString u8(const char *text)
 {
@@ -60,8 +63,6 @@ bool refused(const QString &sql, const QVariantList &values = {})
         return true;
     }
 }
-
-} // namespace
 
 class HospitalTablesTest : public QObject
 {
@@ -242,4 +243,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalTablesTest)
+
+} // namespace hospital_tables_test
+} // namespace
+
 #include "hospital_tables_test.moc"

@@ -17,6 +17,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace hospital_window_test {
+
 using namespace tarvan;
 
 class HospitalWindowTest : public QObject
@@ -252,4 +257,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalWindowTest)
+
+} // namespace hospital_window_test
+} // namespace
+
 #include "hospital_window_test.moc"

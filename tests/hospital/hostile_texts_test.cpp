@@ -18,11 +18,14 @@
 #include <QTest>
 #include <functional>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace hostile_texts_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using namespace tarvan::test;
-
-namespace {
 
 // What a save did with the text: the column's value, or the Persian refusal.
 struct Saved {
@@ -121,8 +124,6 @@ qint64 rows(const char *table)
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoted(QLatin1String(table)))).toLongLong();
 }
 
-} // namespace
-
 class HospitalHostileTextsTest : public QObject
 {
     Q_OBJECT
@@ -166,4 +167,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalHostileTextsTest)
+
+} // namespace hostile_texts_test
+} // namespace
+
 #include "hostile_texts_test.moc"

@@ -8,11 +8,14 @@
 
 #include <algorithm>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace item_search_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using tarvan::test::DbFixture;
-
-namespace {
 
 // The codes a search lists, in code order; nullopt when the search keeps the list as it was.
 std::optional<QList<qint64>> found(const catalogue::Search &search)
@@ -32,8 +35,6 @@ qint64 item(qint64 code, const QString &name, const QString &cod2 = QStringLiter
     db::exec(QStringLiteral("UPDATE \"D\" SET \"COD1\" = ?, \"COD2\" = ? WHERE \"COD1\" = ?"), {code, cod2, made});
     return code;
 }
-
-} // namespace
 
 class HospitalItemSearchTest : public QObject
 {
@@ -137,4 +138,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalItemSearchTest)
+
+} // namespace item_search_test
+} // namespace
+
 #include "item_search_test.moc"

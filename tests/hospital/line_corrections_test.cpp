@@ -14,12 +14,15 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace line_corrections_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using tarvan::test::DbFixture;
 using namespace tarvan::test::sheets;
-
-namespace {
 
 QVariant lineValue(qint64 key, const char *column)
 {
@@ -38,8 +41,6 @@ void postedLine(qint64 numfa, qint64 stay, qint64 code, const char *quantity)
                             "VALUES (?, 1, ?, ?, ?, ?)"),
              {numfa, QString::number(stay), code, qty(quantity).toSqlValue(), QStringLiteral(u"عادي")});
 }
-
-} // namespace
 
 class HospitalLineCorrectionsTest : public QObject
 {
@@ -181,4 +182,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalLineCorrectionsTest)
+
+} // namespace line_corrections_test
+} // namespace
+
 #include "line_corrections_test.moc"

@@ -20,13 +20,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace order_reports_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using tarvan::test::DbFixture;
 using namespace tarvan::test::sales;
 using tarvan::test::purchase;
-
-namespace {
 
 const QString Me = QStringLiteral("Karimi Sara");
 const QString Other = QStringLiteral("Ahmadi Ali");
@@ -130,8 +133,6 @@ int reportRepeatedly(const QStringList &args)
     }
 }
 TARVAN_CHILD("report-repeatedly", reportRepeatedly)
-
-} // namespace
 
 class HospitalOrderReportsTest : public QObject
 {
@@ -289,4 +290,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalOrderReportsTest)
+
+} // namespace order_reports_test
+} // namespace
+
 #include "order_reports_test.moc"

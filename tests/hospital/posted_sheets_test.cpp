@@ -15,12 +15,15 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace posted_sheets_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using namespace tarvan::test::sheets;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Sub2 = QStringLiteral(u"داروخانه فرعي2");
 const QString Sub3 = QStringLiteral(u"داروخانه فرعي3");
@@ -210,8 +213,6 @@ int editOrPost(const QStringList &args)
     }
 }
 TARVAN_CHILD("edit-or-post", editOrPost)
-
-} // namespace
 
 class HospitalPostedSheetsTest : public QObject
 {
@@ -705,4 +706,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalPostedSheetsTest)
+
+} // namespace posted_sheets_test
+} // namespace
+
 #include "posted_sheets_test.moc"

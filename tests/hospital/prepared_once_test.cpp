@@ -30,10 +30,13 @@
 #include <cstdio>
 #include <functional>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace prepared_once_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("WIRE OPERATOR");
 
@@ -265,8 +268,6 @@ void scanAndSave(qint64 item)
         qFatal("prescription not saved");
 }
 
-} // namespace
-
 class PreparedOnceTest : public QObject
 {
     Q_OBJECT
@@ -331,4 +332,8 @@ private slots:
 };
 
 TARVAN_TEST(PreparedOnceTest)
+
+} // namespace prepared_once_test
+} // namespace
+
 #include "prepared_once_test.moc"

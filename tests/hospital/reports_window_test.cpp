@@ -30,6 +30,11 @@
 #include <QStandardPaths>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace reports_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test::sheets;
 
@@ -300,4 +305,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalReportsWindowTest)
+
+} // namespace reports_window_test
+} // namespace
+
 #include "reports_window_test.moc"

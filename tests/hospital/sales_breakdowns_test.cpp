@@ -19,12 +19,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace sales_breakdowns_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using tarvan::test::DbFixture;
 using namespace tarvan::test::sales;
-
-namespace {
 
 const QString Me = QStringLiteral("Karimi Sara");
 const QString Other = QStringLiteral("Ahmadi Ali");
@@ -97,8 +100,6 @@ void salesFixture()
     outpatientLine(101, 12, 14030511, QStringLiteral("6"), 6000);
     outpatientLine(102, 12, 14030601, QStringLiteral("8"), 8000);
 }
-
-} // namespace
 
 class HospitalSalesBreakdownsTest : public QObject
 {
@@ -362,4 +363,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalSalesBreakdownsTest)
+
+} // namespace sales_breakdowns_test
+} // namespace
+
 #include "sales_breakdowns_test.moc"

@@ -18,13 +18,16 @@
 #include <QThread>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace sheet_lines_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using namespace tarvan::test::stays;
 using tarvan::test::DbFixture;
 using namespace tarvan::test::sheets;
-
-namespace {
 
 std::optional<Rials> money(qint64 v)
 {
@@ -98,8 +101,6 @@ int postOrDischarge(const QStringList &args)
     }
 }
 TARVAN_CHILD("post-or-discharge", postOrDischarge)
-
-} // namespace
 
 class HospitalSheetLinesTest : public QObject
 {
@@ -638,4 +639,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalSheetLinesTest)
+
+} // namespace sheet_lines_test
+} // namespace
+
 #include "sheet_lines_test.moc"

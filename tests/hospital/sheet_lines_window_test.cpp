@@ -29,10 +29,13 @@
 #include <tuple>
 
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace sheet_lines_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test::stays;
-
-namespace {
 
 const QString Me = QStringLiteral("Karimi Sara");
 
@@ -48,8 +51,6 @@ qint64 countOf(const char *table)
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoted(QLatin1String(table)))).toLongLong();
 }
-
-} // namespace
 
 class HospitalSheetLinesWindowTest : public test::HospitalWindowDriver
 {
@@ -278,4 +279,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalSheetLinesWindowTest)
+
+} // namespace sheet_lines_window_test
+} // namespace
+
 #include "sheet_lines_window_test.moc"

@@ -9,6 +9,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace sheet_rules_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 
@@ -113,4 +118,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalSheetRulesTest)
+
+} // namespace sheet_rules_test
+} // namespace
+
 #include "sheet_rules_test.moc"

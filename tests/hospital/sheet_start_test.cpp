@@ -7,12 +7,15 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace sheet_start_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using namespace tarvan::test::stays;
 using tarvan::test::DbFixture;
-
-namespace {
 
 // A stay written as the admission leaves it; `open` false for a discharged one.
 qint64 stay(const QString &caseRecord, const QString &family, const QString &admitted, const QString &ward = u8("بخش داخلي"),
@@ -47,8 +50,6 @@ void workingLine(const QString &operatorKey)
 {
     db::exec(QStringLiteral("INSERT INTO \"hospital_AA\" (\"OPRATO\", \"RADEF\", \"COD1\") VALUES (?, 1, 5)"), {operatorKey});
 }
-
-} // namespace
 
 class HospitalSheetStartTest : public QObject
 {
@@ -171,4 +172,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalSheetStartTest)
+
+} // namespace sheet_start_test
+} // namespace
+
 #include "sheet_start_test.moc"

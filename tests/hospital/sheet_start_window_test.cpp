@@ -28,10 +28,13 @@
 #include <QTableWidget>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace sheet_start_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test::stays;
-
-namespace {
 
 const QString Me = QStringLiteral("Karimi Sara");
 
@@ -56,8 +59,6 @@ qint64 item(qint64 code, const QString &name)
     db::exec(QStringLiteral("UPDATE \"D\" SET \"COD1\" = ? WHERE \"COD1\" = ?"), {code, made});
     return code;
 }
-
-} // namespace
 
 class HospitalSheetStartWindowTest : public test::HospitalWindowDriver
 {
@@ -461,4 +462,8 @@ private:
 };
 
 TARVAN_TEST(HospitalSheetStartWindowTest)
+
+} // namespace sheet_start_window_test
+} // namespace
+
 #include "sheet_start_window_test.moc"

@@ -13,12 +13,15 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace sheet_templates_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using namespace tarvan::test::sheets;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Pharmacy = QStringLiteral(u"داروخانه");
 
@@ -45,8 +48,6 @@ TemplateStep enter(qint64 code, const char *quantity, qint64 stay, const QString
         qFatal("template line not added");
     return step;
 }
-
-} // namespace
 
 class HospitalSheetTemplatesTest : public QObject
 {
@@ -188,4 +189,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalSheetTemplatesTest)
+
+} // namespace sheet_templates_test
+} // namespace
+
 #include "sheet_templates_test.moc"

@@ -9,12 +9,15 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace stay_changes_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using namespace tarvan::test::stays;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Insurer = u8("تامين اجتماعي");
 const QString OtherInsurer = u8("نيروهاي مسلح");
@@ -88,8 +91,6 @@ int postSheetElsewhere(const QStringList &args)
     }
 }
 TARVAN_CHILD("post-sheet-elsewhere", postSheetElsewhere)
-
-} // namespace
 
 class HospitalStayChangesTest : public QObject
 {
@@ -394,4 +395,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalStayChangesTest)
+
+} // namespace stay_changes_test
+} // namespace
+
 #include "stay_changes_test.moc"

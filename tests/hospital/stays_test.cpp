@@ -10,12 +10,15 @@
 #include <QCoreApplication>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace stays_test {
+
 using namespace tarvan;
 using namespace tarvan::hospital;
 using namespace tarvan::test::stays;
 using tarvan::test::DbFixture;
-
-namespace {
 
 qint64 count(const QString &sql, const QVariantList &params = {})
 {
@@ -46,8 +49,6 @@ int admitOnce(const QStringList &args)
 }
 TARVAN_CHILD("admit-once", admitOnce)
 
-
-} // namespace
 
 class HospitalStaysTest : public QObject
 {
@@ -222,4 +223,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalStaysTest)
+
+} // namespace stays_test
+} // namespace
+
 #include "stays_test.moc"

@@ -26,10 +26,13 @@
 #include <QTableWidget>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace templates_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test::sheets;
-
-namespace {
 
 // The operator's working lines as "code:quantity" in line order.
 QStringList working()
@@ -39,8 +42,6 @@ QStringList working()
         out << QStringLiteral("%1:%2").arg(l.item).arg(l.quantity.toDisplayString());
     return out;
 }
-
-} // namespace
 
 class HospitalTemplatesWindowTest : public test::HospitalWindowDriver
 {
@@ -320,4 +321,8 @@ private slots:
 };
 
 TARVAN_TEST(HospitalTemplatesWindowTest)
+
+} // namespace templates_window_test
+} // namespace
+
 #include "templates_window_test.moc"

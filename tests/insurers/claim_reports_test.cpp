@@ -19,12 +19,15 @@
 #include <QProcess>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace claim_reports_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
-
-namespace {
 
 qint64 g_number = 0;
 
@@ -71,8 +74,6 @@ QString cell(const QVariantMap &row, const char *column)
 {
     return row.value(QString::fromLatin1(column)).toString();
 }
-
-} // namespace
 
 class ClaimFormsTest : public QObject
 {
@@ -554,4 +555,8 @@ TARVAN_TEST(ClaimFormsTest)
 TARVAN_TEST(MonthlyListTest)
 TARVAN_TEST(DoctorStatisticsTest)
 TARVAN_TEST(CardSchemeXmlTest)
+
+} // namespace claim_reports_test
+} // namespace
+
 #include "claim_reports_test.moc"

@@ -17,10 +17,13 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace claim_work_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
-
-namespace {
 
 struct Header {
     qint64 number = 0;
@@ -101,8 +104,6 @@ QByteArray expectedFile(const char *name)
 
 const QString January = QStringLiteral("14030101");
 const QString JanuaryEnd = QStringLiteral("14030131");
-
-} // namespace
 
 class ClaimWorkTest : public QObject
 {
@@ -508,4 +509,8 @@ private slots:
 };
 
 TARVAN_TEST(ClaimWorkTest)
+
+} // namespace claim_work_test
+} // namespace
+
 #include "claim_work_test.moc"

@@ -9,11 +9,14 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace coverage_exceptions_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Government = plan_names::ServicesGovernment;
 const QString OtherGroups = plan_names::ServicesOtherGroups;
@@ -79,8 +82,6 @@ int registerOne(const QStringList &args)
     }
 }
 TARVAN_CHILD("register-exception", registerOne)
-
-} // namespace
 
 class CoverageExceptionsTest : public QObject
 {
@@ -296,4 +297,8 @@ private slots:
 };
 
 TARVAN_TEST(CoverageExceptionsTest)
+
+} // namespace coverage_exceptions_test
+} // namespace
+
 #include "coverage_exceptions_test.moc"

@@ -29,14 +29,17 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace coverage_pages_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
 using tarvan::test::clickAt;
 using tarvan::test::settle;
 using tarvan::test::typeText;
-
-namespace {
 
 // A 1366x768 screen less its task bar.
 const QRect Laptop(0, 0, 1366, 740);
@@ -65,8 +68,6 @@ int rows()
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"CKHARG\"")).toInt();
 }
-
-} // namespace
 
 class CoveragePagesTest : public QObject
 {
@@ -374,4 +375,8 @@ private slots:
 };
 
 TARVAN_TEST(CoveragePagesTest)
+
+} // namespace coverage_pages_test
+} // namespace
+
 #include "coverage_pages_test.moc"

@@ -23,6 +23,11 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace editor_in_dispensing_window_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 
@@ -133,4 +138,8 @@ private slots:
 };
 
 TARVAN_TEST(EditorInDispensingWindowTest)
+
+} // namespace editor_in_dispensing_window_test
+} // namespace
+
 #include "editor_in_dispensing_window_test.moc"

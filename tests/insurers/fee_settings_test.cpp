@@ -13,11 +13,14 @@
 #include <QProcess>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace fee_settings_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QVariant stored(const QString &table, const QString &column)
 {
@@ -32,8 +35,6 @@ int rowsOf(const QString &table, const QString &operatorKey = {})
                       {operatorKey})
         .toInt();
 }
-
-} // namespace
 
 class FeeSettingsTest : public QObject
 {
@@ -213,4 +214,8 @@ private slots:
 };
 
 TARVAN_TEST(FeeSettingsTest)
+
+} // namespace fee_settings_test
+} // namespace
+
 #include "fee_settings_test.moc"

@@ -8,12 +8,15 @@
 #include <QHash>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_check_run_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using namespace tarvan::health_insurance;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("a b");
 
@@ -111,8 +114,6 @@ QString badMarkRefusal()
         qFatal("an unreadable free-sale mark must refuse the request");
     return refusal;
 }
-
-} // namespace
 
 // The electronic check run without a window: which co-family product goes into each line,
 // what the service is asked and in what order, where the run pauses, which lines the second
@@ -241,4 +242,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthCheckRunTest)
+
+} // namespace health_check_run_test
+} // namespace
+
 #include "health_check_run_test.moc"

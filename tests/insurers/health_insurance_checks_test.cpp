@@ -8,12 +8,15 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_checks_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using namespace tarvan::health_insurance;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("a b");
 
@@ -34,8 +37,6 @@ IrcProduct product(const QString &irc, qint32 price)
     p.basePrice = price;
     return p;
 }
-
-} // namespace
 
 // The checks' rules that need no service: the free-sale mark, the
 // co-family choice, the paper request, the line check's message column and the totals.
@@ -211,4 +212,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthInsuranceChecksTest)
+
+} // namespace health_insurance_checks_test
+} // namespace
+
 #include "health_insurance_checks_test.moc"

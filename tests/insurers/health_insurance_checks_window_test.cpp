@@ -24,12 +24,15 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_checks_window_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
 using tarvan::test::service;
-
-namespace {
 
 const QString Operator = QStringLiteral("a b");
 const QString OtherOperator = QStringLiteral("a bc");
@@ -65,8 +68,6 @@ QString input(const tarvan::RecordedCall &call, const char *name)
 {
     return call.inputs.value(QLatin1String(name)).toString();
 }
-
-} // namespace
 
 // The health-insurance window's line checks, loops, totals, product search and unit codes,
 // by keys and clicks on the shown window, against the local stand-in.
@@ -593,4 +594,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthInsuranceChecksWindowTest)
+
+} // namespace health_insurance_checks_window_test
+} // namespace
+
 #include "health_insurance_checks_window_test.moc"

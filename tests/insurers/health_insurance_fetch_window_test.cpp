@@ -26,14 +26,17 @@
 #include <QTimer>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_fetch_window_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
 using tarvan::test::lineNames;
 using tarvan::test::operationsCalled;
 using tarvan::test::service;
-
-namespace {
 
 const QString Operator = QStringLiteral("a b");
 const QString OtherOperator = QStringLiteral("a bc");
@@ -64,8 +67,6 @@ const QByteArray Service = R"({
              "consumption": "Once a day", "numberOfPeriod": 1, "checkCode": "K3"}]}},
       {"error": "no such prescription"}]
 })";
-
-} // namespace
 
 // The electronic road of the health-insurance window, by keys and clicks: the fetch by
 // print code into the lines, its listings, and the hand-off to the dispensing window.
@@ -370,4 +371,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthInsuranceFetchWindowTest)
+
+} // namespace health_insurance_fetch_window_test
+} // namespace
+
 #include "health_insurance_fetch_window_test.moc"

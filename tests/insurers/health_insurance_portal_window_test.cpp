@@ -22,12 +22,15 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_portal_window_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using namespace tarvan::insurers::portal;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("a b");
 const QString HealthPlan = QStringLiteral(u"خدمات درماني-سايراقشار");
@@ -45,8 +48,6 @@ QVariant column(qint64 key, const char *name)
     return db::scalar(QStringLiteral("SELECT \"%1\" FROM \"CINTERNET\" WHERE \"PRIMAR\" = ?").arg(QLatin1String(name)),
                       {key});
 }
-
-} // namespace
 
 class HealthInsurancePortalWindowTest : public QObject
 {
@@ -282,4 +283,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthInsurancePortalWindowTest)
+
+} // namespace health_insurance_portal_window_test
+} // namespace
+
 #include "health_insurance_portal_window_test.moc"

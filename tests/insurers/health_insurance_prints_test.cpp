@@ -13,11 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_prints_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Mine = QStringLiteral("a b");
 const QString Other = QStringLiteral("a bc");
@@ -52,8 +55,6 @@ int logRows()
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"ANFOLANZA8\"")).toInt();
 }
-
-} // namespace
 
 // The health-insurance window's work on the lines without the service: the rural-plan check,
 // the text log and the prints' data, on both engines.
@@ -187,4 +188,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthInsurancePrintsTest)
+
+} // namespace health_insurance_prints_test
+} // namespace
+
 #include "health_insurance_prints_test.moc"

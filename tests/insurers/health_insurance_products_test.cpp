@@ -7,12 +7,15 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_products_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using namespace tarvan::health_insurance;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("a b");
 
@@ -47,8 +50,6 @@ ProductRow row(const QString &irc, const QString &price)
     p.nationalNumber = irc;
     return p;
 }
-
-} // namespace
 
 // What the product tools write into the operator's lines, and the line editor's tables.
 class HealthInsuranceProductsTest : public QObject
@@ -206,4 +207,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthInsuranceProductsTest)
+
+} // namespace health_insurance_products_test
+} // namespace
+
 #include "health_insurance_products_test.moc"

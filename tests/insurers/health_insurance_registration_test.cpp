@@ -14,12 +14,15 @@
 #include <QTest>
 #include <array>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_registration_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using namespace tarvan::health_insurance;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Mine = QStringLiteral("a b");
 const QString Other = QStringLiteral("a bc");
@@ -58,8 +61,6 @@ QStringList operatorListCodes(const QString &op)
         codes << row.checkCode;
     return codes;
 }
-
-} // namespace
 
 // The item lists of the registrations, the Samad code request, the delivered list with its
 // view into the lines, and the check of the PDF the service saved, on both engines.
@@ -314,4 +315,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthInsuranceRegistrationTest)
+
+} // namespace health_insurance_registration_test
+} // namespace
+
 #include "health_insurance_registration_test.moc"

@@ -36,14 +36,17 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_registration_window_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
 using tarvan::test::lineNames;
 using tarvan::test::operationsCalled;
 using tarvan::test::service;
-
-namespace {
 
 const QString Operator = QStringLiteral("a b");
 const QString OtherOperator = QStringLiteral("a bc");
@@ -102,8 +105,6 @@ void addUid(const QString &op, qint64 line, const QString &code, const QString &
     db::exec(QStringLiteral("INSERT INTO \"APRIN7\" (\"NBE\", \"TARHK1\", \"TARHK2\", \"OPRATO\") VALUES (?, ?, ?, ?)"),
              {code, count, QString::number(line), op});
 }
-
-} // namespace
 
 // The end of the health-insurance road by keys and clicks: the registrations with their
 // result panel, the paper Samad code from the dispensing window's prescriber list, the
@@ -678,4 +679,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthInsuranceRegistrationWindowTest)
+
+} // namespace health_insurance_registration_window_test
+} // namespace
+
 #include "health_insurance_registration_window_test.moc"

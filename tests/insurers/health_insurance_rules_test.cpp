@@ -5,18 +5,19 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_rules_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using health_insurance::TCitizenSession;
-
-namespace {
 
 // The spoken words are checked against the stored literals the summary must use.
 const QString Covered = QStringLiteral(u"تحت پوشش بيمه:     مي باشد");
 const QString NotCovered = QStringLiteral(u"تحت پوشش بيمه:     نمي باشد");
 const QString FundLabel = QStringLiteral(u"شناسه صندوق: ");
-
-} // namespace
 
 // The patient summary, the prescriber-group words, the grid's drawing and flag words.
 class HealthInsuranceRulesTest : public QObject
@@ -233,4 +234,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthInsuranceRulesTest)
+
+} // namespace health_insurance_rules_test
+} // namespace
+
 #include "health_insurance_rules_test.moc"

@@ -11,10 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_service_test {
+
 using namespace tarvan;
 using namespace tarvan::health_insurance;
-
-namespace {
 
 QByteArray partnersAnswer(int count, const QJsonValue &council = 1234)
 {
@@ -27,8 +30,6 @@ QByteArray partnersAnswer(int count, const QJsonValue &council = 1234)
                                                       QJsonObject{{QStringLiteral("entries"), entries}}}}}}};
     return QJsonDocument(script).toJson();
 }
-
-} // namespace
 
 // The local stand-in of the health-insurance service: what it answers without, with and
 // from a data file, and which replies it refuses.
@@ -167,4 +168,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthInsuranceServiceTest)
+
+} // namespace health_insurance_service_test
+} // namespace
+
 #include "health_insurance_service_test.moc"

@@ -23,12 +23,15 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_tools_window_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
 using tarvan::test::service;
-
-namespace {
 
 const QString Operator = QStringLiteral("a b");
 const QString OtherOperator = QStringLiteral("a bc");
@@ -74,8 +77,6 @@ qint64 lastLine()
     return db::scalar(QStringLiteral("SELECT MAX(\"PRIMAR\") FROM \"CINTERNET\" WHERE \"OPRATO\" = ?"), {Operator})
         .toLongLong();
 }
-
-} // namespace
 
 // The health-insurance window's brand choice, search tools, ancillary items and line-editor
 // aids, by keys and clicks on the shown window, against the local stand-in.
@@ -388,4 +389,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthInsuranceToolsWindowTest)
+
+} // namespace health_insurance_tools_window_test
+} // namespace
+
 #include "health_insurance_tools_window_test.moc"

@@ -29,13 +29,16 @@
 #include <QTimer>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_window_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
 using tarvan::test::operationsCalled;
 using tarvan::test::service;
-
-namespace {
 
 const QString Operator = QStringLiteral("a b");
 const QString OtherOperator = QStringLiteral("a bc");
@@ -67,8 +70,6 @@ qint64 rows(const char *table, const char *column, const QString &value)
                       {value})
         .toLongLong();
 }
-
-} // namespace
 
 // The health-insurance window opened from the dispensing window, on a scripted service.
 class HealthInsuranceWindowTest : public QObject
@@ -567,4 +568,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthInsuranceWindowTest)
+
+} // namespace health_insurance_window_test
+} // namespace
+
 #include "health_insurance_window_test.moc"

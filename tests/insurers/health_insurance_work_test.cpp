@@ -11,11 +11,14 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_work_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
-
-namespace {
 
 qint64 count(const char *table, const char *column, const QString &value)
 {
@@ -32,8 +35,6 @@ qint64 addLine(const QVariant &op, const QVariant &prescribed = 1)
                        "VALUES (1, 0, 'x', ?, 1, ?)"),
         QStringLiteral("PRIMAR"), {prescribed, op});
 }
-
-} // namespace
 
 // The work rows of the health-insurance window, keyed by the operator, on both engines.
 class HealthInsuranceWorkTest : public QObject
@@ -258,4 +259,8 @@ private slots:
 
 TARVAN_TEST(HealthInsuranceWorkTest)
 TARVAN_TEST(HealthInsuranceClientTest)
+
+} // namespace health_insurance_work_test
+} // namespace
+
 #include "health_insurance_work_test.moc"

@@ -13,12 +13,15 @@
 #include <QJsonObject>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_record_fetch_test {
+
 using namespace tarvan;
 using namespace tarvan::health;
 using namespace tarvan::test;
 using Question = LocalHealthRecordLibrary::Question;
-
-namespace {
 
 QJsonObject item(const QString &ownName, const QString &productCode, const QString &productName, double amount,
                  const QJsonArray &ingredients = {})
@@ -56,8 +59,6 @@ QJsonObject message(const QJsonArray &items)
                                                          {QStringLiteral("Repetitions"), 2},
                                                          {QStringLiteral("PrescriptionTime"), QStringLiteral("7:5:9")}}}};
 }
-
-} // namespace
 
 class HealthRecordFetchTest : public QObject
 {
@@ -179,4 +180,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthRecordFetchTest)
+
+} // namespace health_record_fetch_test
+} // namespace
+
 #include "health_record_fetch_test.moc"

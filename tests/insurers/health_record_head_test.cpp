@@ -13,10 +13,13 @@
 #include <QJsonObject>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_record_head_test {
+
 using namespace tarvan;
 using namespace tarvan::health;
-
-namespace {
 
 const QString Op = QStringLiteral("a b");
 
@@ -38,8 +41,6 @@ HeadTexts head(const QString &name, const QString &hid)
     h.insert(QStringLiteral("HID"), hid);
     return h;
 }
-
-} // namespace
 
 class HealthRecordHeadTest : public QObject
 {
@@ -163,4 +164,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthRecordHeadTest)
+
+} // namespace health_record_head_test
+} // namespace
+
 #include "health_record_head_test.moc"

@@ -15,10 +15,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_record_helpers_test {
+
 using namespace tarvan;
 using namespace tarvan::health;
-
-namespace {
 
 void writeDocument(const QString &folder, const QString &question, const QString &key, const QJsonObject &doc)
 {
@@ -27,8 +30,6 @@ void writeDocument(const QString &folder, const QString &question, const QString
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QJsonDocument(doc).toJson());
 }
-
-} // namespace
 
 class HealthRecordHelpersTest : public QObject
 {
@@ -219,4 +220,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthRecordHelpersTest)
+
+} // namespace health_record_helpers_test
+} // namespace
+
 #include "health_record_helpers_test.moc"

@@ -10,12 +10,15 @@
 #include <QJsonObject>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_record_lookups_test {
+
 using namespace tarvan;
 using namespace tarvan::health;
 using namespace tarvan::test;
 using Question = LocalHealthRecordLibrary::Question;
-
-namespace {
 
 QJsonObject coverageEntry(const QString &first, const QJsonArray &extensions = {})
 {
@@ -40,8 +43,6 @@ QJsonObject extension(const QString &name, const QString &value)
 {
     return {{QStringLiteral("Name"), name}, {QStringLiteral("Value"), value}};
 }
-
-} // namespace
 
 class HealthRecordLookupsTest : public QObject
 {
@@ -294,4 +295,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthRecordLookupsTest)
+
+} // namespace health_record_lookups_test
+} // namespace
+
 #include "health_record_lookups_test.moc"

@@ -11,11 +11,14 @@
 #include <QJsonObject>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_record_save_test {
+
 using namespace tarvan;
 using namespace tarvan::health;
 using Question = LocalHealthRecordLibrary::Question;
-
-namespace {
 
 const QString Op = QStringLiteral("a b");
 const QString Hid = QStringLiteral("H-1");
@@ -79,8 +82,6 @@ std::unique_ptr<DispensedPrescription> build(LocalHealthRecordLibrary &library, 
         qWarning() << b.message;
     return std::move(b.record);
 }
-
-} // namespace
 
 class HealthRecordSaveTest : public QObject
 {
@@ -298,4 +299,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthRecordSaveTest)
+
+} // namespace health_record_save_test
+} // namespace
+
 #include "health_record_save_test.moc"

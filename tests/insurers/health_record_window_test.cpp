@@ -27,12 +27,15 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_record_window_test {
+
 using namespace tarvan;
 using namespace tarvan::health;
 using namespace tarvan::test;
 using Question = LocalHealthRecordLibrary::Question;
-
-namespace {
 
 QJsonObject coverageEntry(const QString &first, const QJsonArray &extensions = {})
 {
@@ -146,8 +149,6 @@ public:
     TForm143 *window;
     ScriptedMessages messages;
 };
-
-} // namespace
 
 class HealthRecordWindowTest : public QObject
 {
@@ -384,4 +385,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthRecordWindowTest)
+
+} // namespace health_record_window_test
+} // namespace
+
 #include "health_record_window_test.moc"

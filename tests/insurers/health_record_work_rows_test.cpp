@@ -9,10 +9,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_record_work_rows_test {
+
 using namespace tarvan;
 using namespace tarvan::health;
-
-namespace {
 
 const QString Op = QStringLiteral("a b");
 
@@ -59,8 +62,6 @@ void insertDrug(const DrugListRow &d)
                             "\"PackageCount\",\"b4\") VALUES (?,?,?,?,?,?)"),
              {d.RxCode, d.FullEnBrandName, d.GenericCode, d.IRC, d.PackageCount, d.b4});
 }
-
-} // namespace
 
 class HealthRecordWorkRowsTest : public QObject
 {
@@ -279,4 +280,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthRecordWorkRowsTest)
+
+} // namespace health_record_work_rows_test
+} // namespace
+
 #include "health_record_work_rows_test.moc"

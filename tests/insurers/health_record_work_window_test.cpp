@@ -23,12 +23,15 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_record_work_window_test {
+
 using namespace tarvan;
 using namespace tarvan::health;
 using namespace tarvan::test;
 using Question = LocalHealthRecordLibrary::Question;
-
-namespace {
 
 const QString Op = QStringLiteral("a b");
 
@@ -142,8 +145,6 @@ public:
     RecordedSide side;
     ScriptedMessages messages;
 };
-
-} // namespace
 
 class HealthRecordWorkWindowTest : public QObject
 {
@@ -490,4 +491,8 @@ private slots:
 };
 
 TARVAN_TEST(HealthRecordWorkWindowTest)
+
+} // namespace health_record_work_window_test
+} // namespace
+
 #include "health_record_work_window_test.moc"

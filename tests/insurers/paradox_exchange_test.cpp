@@ -19,12 +19,15 @@ extern "C" {
 #include <paradox.h>
 }
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace paradox_exchange_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::clinic;
 using tarvan::test::DbFixture;
-
-namespace {
 
 struct Field {
     QString name;
@@ -145,8 +148,6 @@ void insertLine(qint64 number, const QString &name, const QString &quantity)
     db::exec(u"INSERT INTO \"C22\" (\"NUMFA\", \"NAME1\", \"NAMBER\", \"SALTOT\") VALUES (?, ?, ?, 100)"_s,
              {number, name, quantity});
 }
-
-} // namespace
 
 class ParadoxExchangeTest : public QObject
 {
@@ -334,4 +335,8 @@ private slots:
 };
 
 TARVAN_TEST(ParadoxExchangeTest)
+
+} // namespace paradox_exchange_test
+} // namespace
+
 #include "paradox_exchange_test.moc"

@@ -12,11 +12,14 @@
 #include <QTest>
 #include <algorithm>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace plan_editor_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
-
-namespace {
 
 insurers::NewPlan fullPlan(const QString &name, const QString &share = QStringLiteral("70"))
 {
@@ -68,8 +71,6 @@ int registerPlans(const QStringList &args)
     }
 }
 TARVAN_CHILD("register-plans", registerPlans)
-
-} // namespace
 
 class PlanEditorTest : public QObject
 {
@@ -439,4 +440,8 @@ private slots:
 };
 
 TARVAN_TEST(PlanEditorTest)
+
+} // namespace plan_editor_test
+} // namespace
+
 #include "plan_editor_test.moc"

@@ -25,6 +25,11 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace plan_pages_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
@@ -32,8 +37,6 @@ using tarvan::test::clickAt;
 using tarvan::test::pressKey;
 using tarvan::test::settle;
 using tarvan::test::typeText;
-
-namespace {
 
 const QString ManagementCode = QStringLiteral("4321");
 
@@ -111,8 +114,6 @@ QString nameOf(qint64 cod)
 {
     return db::scalar(QStringLiteral("SELECT \"NOF\" FROM \"CNOEFR\" WHERE \"COD\" = ?"), {cod}).toString();
 }
-
-} // namespace
 
 class PlanPagesTest : public QObject
 {
@@ -492,4 +493,8 @@ private:
 };
 
 TARVAN_TEST(PlanPagesTest)
+
+} // namespace plan_pages_test
+} // namespace
+
 #include "plan_pages_test.moc"

@@ -20,12 +20,15 @@
 #include <QTest>
 #include <QTimer>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace prescription_transfer_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using namespace tarvan::test;
 namespace names = tarvan::insurers::plan_names;
-
-namespace {
 
 const QString NotInsured = QStringLiteral(u"غيربيمه اي");
 
@@ -84,8 +87,6 @@ public:
 };
 
 const QByteArray Accepted = R"({"type":"ordinary","status":"saved"})";
-
-} // namespace
 
 class PrescriptionTransferTest : public QObject
 {
@@ -466,4 +467,8 @@ private:
 };
 
 TARVAN_TEST(PrescriptionTransferTest)
+
+} // namespace prescription_transfer_test
+} // namespace
+
 #include "prescription_transfer_test.moc"

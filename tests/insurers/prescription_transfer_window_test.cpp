@@ -31,6 +31,11 @@
 #include <QPushButton>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace prescription_transfer_window_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::insurers;
@@ -252,4 +257,8 @@ private slots:
 };
 
 TARVAN_TEST(TransferWindowTest)
+
+} // namespace prescription_transfer_window_test
+} // namespace
+
 #include "prescription_transfer_window_test.moc"

@@ -19,10 +19,13 @@
 #include <QTimer>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace register_in_site_window_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers::portal;
-
-namespace {
 
 constexpr int Patience = 20000; // every wait of the test ends by then
 
@@ -61,8 +64,6 @@ QString field(TRegisterInSiteForm *window, const char *id)
 {
     return evaluate(window, readFieldScript(Frame::Top, QLatin1String(id))).toString();
 }
-
-} // namespace
 
 class RegisterInSiteWindowTest : public QObject
 {
@@ -266,4 +267,8 @@ private slots:
 };
 
 TARVAN_TEST(RegisterInSiteWindowTest)
+
+} // namespace register_in_site_window_test
+} // namespace
+
 #include "register_in_site_window_test.moc"

@@ -34,12 +34,15 @@
 #include <sys/stat.h>
 #endif
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace service_wait_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
 using tarvan::test::service;
-
-namespace {
 
 const QString HealthPlan = QStringLiteral(u"خدمات درماني-سايراقشار");
 constexpr int ShortTimeoutMs = 1500;
@@ -61,8 +64,6 @@ struct Ticks {
         timer.start(50);
     }
 };
-
-} // namespace
 
 class ServiceWaitTest : public QObject
 {
@@ -196,4 +197,8 @@ private slots:
 };
 
 TARVAN_TEST(ServiceWaitTest)
+
+} // namespace service_wait_test
+} // namespace
+
 #include "service_wait_test.moc"

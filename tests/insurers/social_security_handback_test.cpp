@@ -9,11 +9,14 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace social_security_handback_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Mine = QStringLiteral("a b");
 const QString Other = QStringLiteral("a bc");
@@ -54,8 +57,6 @@ QList<Handed> handed(const QString &op)
                        q.value(4).toString(), q.value(5).toString()};
     return rows;
 }
-
-} // namespace
 
 // The hand-back of the social-security lines to the dispensing window and the
 // eligibility check's answer text.
@@ -220,4 +221,8 @@ private slots:
 };
 
 TARVAN_TEST(SocialSecurityHandBackTest)
+
+} // namespace social_security_handback_test
+} // namespace
+
 #include "social_security_handback_test.moc"

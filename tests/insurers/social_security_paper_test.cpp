@@ -9,12 +9,15 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace social_security_paper_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using namespace tarvan::social_security;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Mine = QStringLiteral("a b");
 const QString Other = QStringLiteral("a bc");
@@ -53,8 +56,6 @@ TPrescLine answerLine(const QString &code, const QString &available, const QStri
     l.DrugInstruction = QStringLiteral("after meals");
     return l;
 }
-
-} // namespace
 
 // The paper prescription's request and answer, the usage fields and the accessories, on
 // both engines.
@@ -188,4 +189,8 @@ private slots:
 };
 
 TARVAN_TEST(SocialSecurityPaperTest)
+
+} // namespace social_security_paper_test
+} // namespace
+
 #include "social_security_paper_test.moc"

@@ -11,11 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace social_security_prints_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Mine = QStringLiteral("a b");
 const QString Other = QStringLiteral("a bc");
@@ -42,8 +45,6 @@ SocialLogHead logHead()
     h.comments = QStringLiteral("-");
     return h;
 }
-
-} // namespace
 
 // The social-security prints' header row and lines, the A5 print on paper (as PDF), and the
 // text log, on both engines.
@@ -129,4 +130,8 @@ private slots:
 };
 
 TARVAN_TEST(SocialSecurityPrintsTest)
+
+} // namespace social_security_prints_test
+} // namespace
+
 #include "social_security_prints_test.moc"

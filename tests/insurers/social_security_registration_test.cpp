@@ -16,13 +16,16 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace social_security_registration_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using namespace tarvan::social_security;
 using tarvan::test::DbFixture;
 using tarvan::test::Engine;
-
-namespace {
 
 const QString Mine = QStringLiteral("a b");
 const QString Other = QStringLiteral("a bc");
@@ -145,8 +148,6 @@ void archive(const QString &requestId, const QString &nationalCode, const QStrin
                             "\"dEocId\") VALUES (?, ?, ?, ?, ?)"),
              {requestId, nationalCode, head, date, doctor});
 }
-
-} // namespace
 
 // Registering a social-security prescription, its unit codes and its archive, on both
 // engines, against the scripted stand-in.
@@ -666,4 +667,8 @@ private slots:
 };
 
 TARVAN_TEST(SocialSecurityRegistrationTest)
+
+} // namespace social_security_registration_test
+} // namespace
+
 #include "social_security_registration_test.moc"

@@ -39,13 +39,16 @@
 #include <QTimer>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace social_security_window_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using tarvan::dispensing::PrescriberPart;
 using tarvan::dispensing::TokenClock;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Operator = QStringLiteral("a b");
 const QString SocialPlan = QStringLiteral(u"تامين اجتماعي-بيماران عادي");
@@ -154,8 +157,6 @@ qint64 rows(const char *table, const QString &op)
                       {op})
         .toLongLong();
 }
-
-} // namespace
 
 // The social-security window opened from the dispensing window, on a scripted stand-in.
 class SocialSecurityWindowTest : public QObject
@@ -1127,4 +1128,8 @@ private slots:
 };
 
 TARVAN_TEST(SocialSecurityWindowTest)
+
+} // namespace social_security_window_test
+} // namespace
+
 #include "social_security_window_test.moc"

@@ -13,12 +13,15 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace social_security_work_test {
+
 using namespace tarvan;
 using namespace tarvan::insurers;
 using namespace tarvan::social_security;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Mine = QStringLiteral("a b");
 const QString Other = QStringLiteral("a bc");
@@ -76,8 +79,6 @@ QVariant lineValue(const QString &code, const char *column)
                           .arg(QString::fromLatin1(column)),
                       {code, Mine});
 }
-
-} // namespace
 
 // The social-security work rows: the start-up's work area, fetched lines, pricing and
 // totals, the grid's words and colours, and the credentials, on both engines.
@@ -364,4 +365,8 @@ private slots:
 };
 
 TARVAN_TEST(SocialSecurityWorkTest)
+
+} // namespace social_security_work_test
+} // namespace
+
 #include "social_security_work_test.moc"

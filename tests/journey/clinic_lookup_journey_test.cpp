@@ -23,11 +23,14 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace clinic_lookup_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
 using namespace tarvan::test::insured_register;
-
-namespace {
 
 const QString DoctorFirst = QStringLiteral(u"كريم");
 const QString DoctorLast = QStringLiteral(u"رضايي");
@@ -69,8 +72,6 @@ bool typeDate(QWidget *box, const QString &digits)
 {
     return replaceText(box, QString()) && pressKey(Qt::Key_Home) && typeText(digits);
 }
-
-} // namespace
 
 void lookUpAndRefer(Engine engine)
 {
@@ -211,7 +212,7 @@ class ClinicLookupJourneyTest : public QObject
     Q_OBJECT
 
 private slots:
-    void lookUpAndRefer() { ::lookUpAndRefer(Engine::SQLite); }
+    void lookUpAndRefer() { clinic_lookup_journey_test::lookUpAndRefer(Engine::SQLite); }
 };
 
 class ClinicLookupPostgresJourneyTest : public QObject
@@ -223,10 +224,14 @@ private slots:
     {
         if (!journeyPostgresNamed())
             return;
-        ::lookUpAndRefer(Engine::PostgreSQL);
+        clinic_lookup_journey_test::lookUpAndRefer(Engine::PostgreSQL);
     }
 };
 
 TARVAN_TEST(ClinicLookupJourneyTest)
 TARVAN_TEST(ClinicLookupPostgresJourneyTest)
+
+} // namespace clinic_lookup_journey_test
+} // namespace
+
 #include "clinic_lookup_journey_test.moc"

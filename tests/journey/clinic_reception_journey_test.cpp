@@ -18,10 +18,13 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace clinic_reception_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 const QString Plan = QStringLiteral(u"خدمات درماني");
 const QString Emergency = reception_texts::EmergencyGroup;
@@ -95,8 +98,6 @@ QString cell(QTableView *grid, int row, int column)
     return grid->model()->index(row, column).data().toString();
 }
 
-} // namespace
-
 // One program start per process: each engine and the cash desk are classes of their own.
 void admitAndTakeFees(Engine engine)
 {
@@ -156,7 +157,7 @@ class ClinicReceptionJourneyTest : public QObject
     Q_OBJECT
 
 private slots:
-    void admitAndTakeFees() { ::admitAndTakeFees(Engine::SQLite); }
+    void admitAndTakeFees() { clinic_reception_journey_test::admitAndTakeFees(Engine::SQLite); }
 };
 
 class ClinicReceptionPostgresJourneyTest : public QObject
@@ -168,7 +169,7 @@ private slots:
     {
         if (!journeyPostgresNamed())
             return;
-        ::admitAndTakeFees(Engine::PostgreSQL);
+        clinic_reception_journey_test::admitAndTakeFees(Engine::PostgreSQL);
     }
 };
 
@@ -207,4 +208,8 @@ private slots:
 TARVAN_TEST(ClinicReceptionJourneyTest)
 TARVAN_TEST(ClinicReceptionPostgresJourneyTest)
 TARVAN_TEST(ClinicCashDeskJourneyTest)
+
+} // namespace clinic_reception_journey_test
+} // namespace
+
 #include "clinic_reception_journey_test.moc"

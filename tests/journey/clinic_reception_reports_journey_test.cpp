@@ -18,10 +18,13 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace clinic_reception_reports_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 const QString BadBirthFamily = QStringLiteral("9901");
 
@@ -54,8 +57,6 @@ bool lookUp(QWidget *r, const QString &number)
     return clickReaches(control(r, QStringLiteral("Edit1"))) && pressKey(Qt::Key_A, Qt::ControlModifier)
            && typeText(number) && pressKey(Qt::Key_Return);
 }
-
-} // namespace
 
 void reportsAndPrints(Engine engine)
 {
@@ -144,7 +145,7 @@ class ClinicReceptionReportsJourneyTest : public QObject
     Q_OBJECT
 
 private slots:
-    void reportsAndPrints() { ::reportsAndPrints(Engine::SQLite); }
+    void reportsAndPrints() { clinic_reception_reports_journey_test::reportsAndPrints(Engine::SQLite); }
 };
 
 class ClinicReceptionReportsPostgresJourneyTest : public QObject
@@ -156,10 +157,14 @@ private slots:
     {
         if (!journeyPostgresNamed())
             return;
-        ::reportsAndPrints(Engine::PostgreSQL);
+        clinic_reception_reports_journey_test::reportsAndPrints(Engine::PostgreSQL);
     }
 };
 
 TARVAN_TEST(ClinicReceptionReportsJourneyTest)
 TARVAN_TEST(ClinicReceptionReportsPostgresJourneyTest)
+
+} // namespace clinic_reception_reports_journey_test
+} // namespace
+
 #include "clinic_reception_reports_journey_test.moc"

@@ -27,10 +27,13 @@
 #include <QRadioButton>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace counter_day_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 QString cell(const QString &sql, const QVariantList &params = {})
 {
@@ -595,8 +598,6 @@ void runPlanPage()
     finish(run);
 }
 
-} // namespace
-
 // The program starts once per process: each journey is a class (and a test run) of its own.
 class CounterDayJourney : public QObject
 {
@@ -622,4 +623,8 @@ private slots:
 TARVAN_TEST(CounterDayJourney)
 TARVAN_TEST(DoctorRowJourney)
 TARVAN_TEST(PlanPageJourney)
+
+} // namespace counter_day_journey_test
+} // namespace
+
 #include "counter_day_journey_test.moc"

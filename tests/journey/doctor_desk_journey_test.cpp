@@ -23,11 +23,14 @@
 #include <QTest>
 #include <QWheelEvent>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace doctor_desk_journey_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 const QString Family = QStringLiteral(u"احمدي");
 const QString Name = QStringLiteral(u"علي");
@@ -69,8 +72,6 @@ bool wheelUntilReachable(QWidget *over, QWidget *target)
     }
     return reachable(target);
 }
-
-} // namespace
 
 void doctorsDay(Engine engine)
 {
@@ -165,7 +166,7 @@ class DoctorDeskJourneyTest : public QObject
     Q_OBJECT
 
 private slots:
-    void doctorsDay() { ::doctorsDay(Engine::SQLite); }
+    void doctorsDay() { doctor_desk_journey_test::doctorsDay(Engine::SQLite); }
 };
 
 class DoctorDeskPostgresJourneyTest : public QObject
@@ -177,10 +178,14 @@ private slots:
     {
         if (!journeyPostgresNamed())
             return;
-        ::doctorsDay(Engine::PostgreSQL);
+        doctor_desk_journey_test::doctorsDay(Engine::PostgreSQL);
     }
 };
 
 TARVAN_TEST(DoctorDeskJourneyTest)
 TARVAN_TEST(DoctorDeskPostgresJourneyTest)
+
+} // namespace doctor_desk_journey_test
+} // namespace
+
 #include "doctor_desk_journey_test.moc"

@@ -20,16 +20,17 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace fresh_clinic_reception_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 const StaffEntry Nurse{QStringLiteral(u"پرستاري"), QString(), QStringLiteral(u"احمدي"), QStringLiteral(u"زهرا"),
                        QStringLiteral("5150")};
 const StaffEntry Doctor{QStringLiteral(u"عمومي"), DoctorTariff, DoctorLastName, DoctorName, DoctorCode};
-
-} // namespace
 
 void freshClinicReception(Engine engine)
 {
@@ -125,7 +126,7 @@ class FreshClinicReceptionJourney : public QObject
     Q_OBJECT
 
 private slots:
-    void newClinicAdmitsItsFirstPatient() { ::freshClinicReception(Engine::SQLite); }
+    void newClinicAdmitsItsFirstPatient() { fresh_clinic_reception_journey_test::freshClinicReception(Engine::SQLite); }
 };
 
 class FreshClinicReceptionPostgresJourney : public QObject
@@ -137,10 +138,14 @@ private slots:
     {
         if (!journeyPostgresNamed())
             return;
-        ::freshClinicReception(Engine::PostgreSQL);
+        fresh_clinic_reception_journey_test::freshClinicReception(Engine::PostgreSQL);
     }
 };
 
 TARVAN_TEST(FreshClinicReceptionJourney)
 TARVAN_TEST(FreshClinicReceptionPostgresJourney)
+
+} // namespace fresh_clinic_reception_journey_test
+} // namespace
+
 #include "fresh_clinic_reception_journey_test.moc"

@@ -17,11 +17,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace fresh_doctor_desk_journey_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 const StaffEntry Doctor{QStringLiteral(u"عمومي"), DoctorTariff, DoctorLastName, DoctorName, DoctorCode};
 
@@ -29,8 +32,6 @@ QString text(QWidget *window, const char *name)
 {
     return qobject_cast<QLineEdit *>(control(window, QString::fromLatin1(name)))->text();
 }
-
-} // namespace
 
 void freshDoctorDesk(Engine engine)
 {
@@ -95,7 +96,7 @@ class FreshDoctorDeskJourney : public QObject
     Q_OBJECT
 
 private slots:
-    void newClinicsDoctorSeesAPatient() { ::freshDoctorDesk(Engine::SQLite); }
+    void newClinicsDoctorSeesAPatient() { fresh_doctor_desk_journey_test::freshDoctorDesk(Engine::SQLite); }
 };
 
 class FreshDoctorDeskPostgresJourney : public QObject
@@ -107,10 +108,14 @@ private slots:
     {
         if (!journeyPostgresNamed())
             return;
-        ::freshDoctorDesk(Engine::PostgreSQL);
+        fresh_doctor_desk_journey_test::freshDoctorDesk(Engine::PostgreSQL);
     }
 };
 
 TARVAN_TEST(FreshDoctorDeskJourney)
 TARVAN_TEST(FreshDoctorDeskPostgresJourney)
+
+} // namespace fresh_doctor_desk_journey_test
+} // namespace
+
 #include "fresh_doctor_desk_journey_test.moc"

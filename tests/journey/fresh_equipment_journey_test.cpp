@@ -20,12 +20,15 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace fresh_equipment_journey_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::test;
 using namespace tarvan::clinic::equipment;
-
-namespace {
 
 // In an open picker: "ثبت اطلاعات", "+", the code and the name typed into the new row's
 // cells, "✓"; then the row picked by a double click.
@@ -51,8 +54,6 @@ bool addAndPick(ProgramRun &run, QWidget *r, const char *toggle, const char *nav
     clickRow(grid, row, true);
     return run.check(!grid->isVisible(), u"a double click on the stored row does not pick it"_s);
 }
-
-} // namespace
 
 void freshEquipment(Engine engine)
 {
@@ -160,7 +161,7 @@ class FreshEquipmentJourney : public QObject
     Q_OBJECT
 
 private slots:
-    void newClinicRegistersADevice() { ::freshEquipment(Engine::SQLite); }
+    void newClinicRegistersADevice() { fresh_equipment_journey_test::freshEquipment(Engine::SQLite); }
 };
 
 class FreshEquipmentPostgresJourney : public QObject
@@ -172,10 +173,14 @@ private slots:
     {
         if (!journeyPostgresNamed())
             return;
-        ::freshEquipment(Engine::PostgreSQL);
+        fresh_equipment_journey_test::freshEquipment(Engine::PostgreSQL);
     }
 };
 
 TARVAN_TEST(FreshEquipmentJourney)
 TARVAN_TEST(FreshEquipmentPostgresJourney)
+
+} // namespace fresh_equipment_journey_test
+} // namespace
+
 #include "fresh_equipment_journey_test.moc"

@@ -33,10 +33,13 @@
 
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace fresh_health_insurance_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 // The installation's own hidden-settings code, written into its settings file.
 const QString InstallationCode = QStringLiteral("73915824");
@@ -291,8 +294,6 @@ void runFreshHealthInsurance(Engine engine)
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class FreshHealthInsuranceJourney : public QObject
 {
     Q_OBJECT
@@ -314,4 +315,8 @@ private slots:
 
 TARVAN_TEST(FreshHealthInsuranceJourney)
 TARVAN_TEST(FreshHealthInsuranceJourneyPostgres)
+
+} // namespace fresh_health_insurance_journey_test
+} // namespace
+
 #include "fresh_health_insurance_journey_test.moc"

@@ -22,10 +22,13 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace fresh_health_record_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 void runFreshHealthRecord(Engine engine)
 {
@@ -103,8 +106,6 @@ void runFreshHealthRecord(Engine engine)
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class FreshHealthRecordJourney : public QObject
 {
     Q_OBJECT
@@ -126,4 +127,8 @@ private slots:
 
 TARVAN_TEST(FreshHealthRecordJourney)
 TARVAN_TEST(FreshHealthRecordJourneyPostgres)
+
+} // namespace fresh_health_record_journey_test
+} // namespace
+
 #include "fresh_health_record_journey_test.moc"

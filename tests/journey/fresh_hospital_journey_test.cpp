@@ -24,10 +24,13 @@
 #include <QLineEdit>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace fresh_hospital_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 const QString Code = QStringLiteral("4321");
 const QString Insurer = QStringLiteral(u"بيمه ايران");
@@ -56,8 +59,6 @@ QString poolStatement(Engine engine)
             return line.trimmed();
     return {};
 }
-
-} // namespace
 
 static void runFreshHospitalJourney(Engine engine)
 {
@@ -308,4 +309,8 @@ private slots:
 
 TARVAN_TEST(FreshHospitalJourney)
 TARVAN_TEST(FreshHospitalJourneyPostgres)
+
+} // namespace fresh_hospital_journey_test
+} // namespace
+
 #include "fresh_hospital_journey_test.moc"

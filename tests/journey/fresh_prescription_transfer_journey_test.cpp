@@ -26,10 +26,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace fresh_prescription_transfer_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 const QString InstallationCode = QStringLiteral("62817354");
 const QString Amoxicillin = QStringLiteral("AMOXICILLIN 500MG CAP");
@@ -178,8 +181,6 @@ void runFreshPrescriptionTransfer(Engine engine)
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class FreshPrescriptionTransferJourney : public QObject
 {
     Q_OBJECT
@@ -201,4 +202,8 @@ private slots:
 
 TARVAN_TEST(FreshPrescriptionTransferJourney)
 TARVAN_TEST(FreshPrescriptionTransferJourneyPostgres)
+
+} // namespace fresh_prescription_transfer_journey_test
+} // namespace
+
 #include "fresh_prescription_transfer_journey_test.moc"

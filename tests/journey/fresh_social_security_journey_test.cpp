@@ -23,10 +23,13 @@
 #include <QMessageBox>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace fresh_social_security_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 const QString InstallationCode = QStringLiteral("73915824");
 // The sample patient's national code (a valid one: the dispensing window checks it).
@@ -172,8 +175,6 @@ void runFreshSocialSecurity(Engine engine)
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class FreshSocialSecurityJourney : public QObject
 {
     Q_OBJECT
@@ -195,4 +196,8 @@ private slots:
 
 TARVAN_TEST(FreshSocialSecurityJourney)
 TARVAN_TEST(FreshSocialSecurityJourneyPostgres)
+
+} // namespace fresh_social_security_journey_test
+} // namespace
+
 #include "fresh_social_security_journey_test.moc"

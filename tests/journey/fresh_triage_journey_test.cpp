@@ -20,11 +20,14 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace fresh_triage_journey_test {
+
 using namespace Qt::StringLiterals;
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 // The symptoms the call asks, each with the answer row it is put on: the picker's row 9,
 // group 1's first row and group 2's first row of its question 2.
@@ -45,8 +48,6 @@ bool focusIs(QWidget *window, const char *name)
 {
     return waitFocus(control(window, QString::fromLatin1(name)));
 }
-
-} // namespace
 
 void freshTriage(Engine engine)
 {
@@ -191,7 +192,7 @@ class FreshTriageJourney : public QObject
     Q_OBJECT
 
 private slots:
-    void newClinicTakesATriageCall() { ::freshTriage(Engine::SQLite); }
+    void newClinicTakesATriageCall() { fresh_triage_journey_test::freshTriage(Engine::SQLite); }
 };
 
 class FreshTriagePostgresJourney : public QObject
@@ -203,10 +204,14 @@ private slots:
     {
         if (!journeyPostgresNamed())
             return;
-        ::freshTriage(Engine::PostgreSQL);
+        fresh_triage_journey_test::freshTriage(Engine::PostgreSQL);
     }
 };
 
 TARVAN_TEST(FreshTriageJourney)
 TARVAN_TEST(FreshTriagePostgresJourney)
+
+} // namespace fresh_triage_journey_test
+} // namespace
+
 #include "fresh_triage_journey_test.moc"

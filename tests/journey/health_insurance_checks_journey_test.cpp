@@ -26,10 +26,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_checks_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 QVariant firstLine(const char *column)
 {
@@ -142,8 +145,6 @@ void runChecksJourney(Engine engine)
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class HealthInsuranceChecksJourney : public QObject
 {
     Q_OBJECT
@@ -165,4 +166,8 @@ private slots:
 
 TARVAN_TEST(HealthInsuranceChecksJourney)
 TARVAN_TEST(HealthInsuranceChecksJourneyPostgres)
+
+} // namespace health_insurance_checks_journey_test
+} // namespace
+
 #include "health_insurance_checks_journey_test.moc"

@@ -27,10 +27,13 @@
 #include <QScreen>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_fetch_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 const QString HealthPlan = QStringLiteral(u"خدمات درماني-سايراقشار");
 
@@ -173,8 +176,6 @@ void runFetchJourney(Engine engine)
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class HealthInsuranceFetchJourney : public QObject
 {
     Q_OBJECT
@@ -196,4 +197,8 @@ private slots:
 
 TARVAN_TEST(HealthInsuranceFetchJourney)
 TARVAN_TEST(HealthInsuranceFetchJourneyPostgres)
+
+} // namespace health_insurance_fetch_journey_test
+} // namespace
+
 #include "health_insurance_fetch_journey_test.moc"

@@ -22,10 +22,13 @@
 #include <QTest>
 #include <QTimer>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 // Waits for the start-up that showing the window began to end: its timer has run (the
 // whole start-up runs in it, behind its wait windows), its progress panel is gone and the
@@ -131,8 +134,6 @@ void runHealthInsuranceJourney(Engine engine)
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class HealthInsuranceJourney : public QObject
 {
     Q_OBJECT
@@ -154,4 +155,8 @@ private slots:
 
 TARVAN_TEST(HealthInsuranceJourney)
 TARVAN_TEST(HealthInsuranceJourneyPostgres)
+
+} // namespace health_insurance_journey_test
+} // namespace
+
 #include "health_insurance_journey_test.moc"

@@ -27,11 +27,14 @@
 #include <QTest>
 #include <QTimer>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_portal_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
 using namespace tarvan::insurers::portal;
-
-namespace {
 
 const QString NationalCode = QStringLiteral("0012345678");
 
@@ -264,8 +267,6 @@ void runPortalJourney(Engine engine)
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class HealthInsurancePortalJourney : public QObject
 {
     Q_OBJECT
@@ -287,4 +288,8 @@ private slots:
 
 TARVAN_TEST(HealthInsurancePortalJourney)
 TARVAN_TEST(HealthInsurancePortalJourneyPostgres)
+
+} // namespace health_insurance_portal_journey_test
+} // namespace
+
 #include "health_insurance_portal_journey_test.moc"

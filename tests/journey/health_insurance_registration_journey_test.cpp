@@ -25,10 +25,13 @@
 #include <QTest>
 #include <QUrl>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_registration_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 QString text(QWidget *window, const char *name)
 {
@@ -145,8 +148,6 @@ void runRegistrationJourney(Engine engine)
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class HealthInsuranceRegistrationJourney : public QObject
 {
     Q_OBJECT
@@ -168,4 +169,8 @@ private slots:
 
 TARVAN_TEST(HealthInsuranceRegistrationJourney)
 TARVAN_TEST(HealthInsuranceRegistrationJourneyPostgres)
+
+} // namespace health_insurance_registration_journey_test
+} // namespace
+
 #include "health_insurance_registration_journey_test.moc"

@@ -17,10 +17,13 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_insurance_tools_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 const QString CounterItem = QStringLiteral("VITAMIN C");
 
@@ -165,8 +168,6 @@ void runToolsJourney(Engine engine)
     QVERIFY2(offences.isEmpty(), qPrintable(offences.join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class HealthInsuranceToolsJourney : public QObject
 {
     Q_OBJECT
@@ -188,4 +189,8 @@ private slots:
 
 TARVAN_TEST(HealthInsuranceToolsJourney)
 TARVAN_TEST(HealthInsuranceToolsJourneyPostgres)
+
+} // namespace health_insurance_tools_journey_test
+} // namespace
+
 #include "health_insurance_tools_journey_test.moc"

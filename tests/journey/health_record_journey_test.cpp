@@ -23,10 +23,13 @@
 #include <QLineEdit>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace health_record_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 // Clicks the box, empties it with Ctrl+A and types the text, as a person would.
 bool retype(QWidget *box, const QString &text)
@@ -178,8 +181,6 @@ void runHealthRecordJourney(Engine engine)
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class HealthRecordJourney : public QObject
 {
     Q_OBJECT
@@ -201,4 +202,8 @@ private slots:
 
 TARVAN_TEST(HealthRecordJourney)
 TARVAN_TEST(HealthRecordJourneyPostgres)
+
+} // namespace health_record_journey_test
+} // namespace
+
 #include "health_record_journey_test.moc"

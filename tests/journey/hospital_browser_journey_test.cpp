@@ -15,6 +15,11 @@
 #include <QPushButton>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace hospital_browser_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
 
@@ -143,4 +148,8 @@ private slots:
 
 TARVAN_TEST(HospitalBrowserJourney)
 TARVAN_TEST(HospitalBrowserJourneyPostgres)
+
+} // namespace hospital_browser_journey_test
+} // namespace
+
 #include "hospital_browser_journey_test.moc"

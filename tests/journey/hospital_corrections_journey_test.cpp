@@ -18,6 +18,11 @@
 #include <QPushButton>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace hospital_corrections_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
 
@@ -160,4 +165,8 @@ private slots:
 
 TARVAN_TEST(HospitalCorrectionsJourney)
 TARVAN_TEST(HospitalCorrectionsJourneyPostgres)
+
+} // namespace hospital_corrections_journey_test
+} // namespace
+
 #include "hospital_corrections_journey_test.moc"

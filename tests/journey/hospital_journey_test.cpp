@@ -17,6 +17,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace hospital_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
 
@@ -140,4 +145,8 @@ private slots:
 
 TARVAN_TEST(HospitalJourney)
 TARVAN_TEST(HospitalJourneyPostgres)
+
+} // namespace hospital_journey_test
+} // namespace
+
 #include "hospital_journey_test.moc"

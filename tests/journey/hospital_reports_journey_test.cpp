@@ -21,10 +21,13 @@
 #include <QPushButton>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace hospital_reports_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 // The PDF path the last message names.
 QString toldPdf(const QStringList &texts)
@@ -34,8 +37,6 @@ QString toldPdf(const QStringList &texts)
             return path;
     return {};
 }
-
-} // namespace
 
 static void runHospitalReportsJourney(Engine engine)
 {
@@ -147,4 +148,8 @@ private slots:
 
 TARVAN_TEST(HospitalReportsJourney)
 TARVAN_TEST(HospitalReportsJourneyPostgres)
+
+} // namespace hospital_reports_journey_test
+} // namespace
+
 #include "hospital_reports_journey_test.moc"

@@ -19,6 +19,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace hospital_sheet_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
 
@@ -237,4 +242,8 @@ private slots:
 
 TARVAN_TEST(HospitalSheetJourney)
 TARVAN_TEST(HospitalSheetJourneyPostgres)
+
+} // namespace hospital_sheet_journey_test
+} // namespace
+
 #include "hospital_sheet_journey_test.moc"

@@ -19,6 +19,11 @@
 #include <QRegularExpression>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace hospital_templates_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
 
@@ -178,4 +183,8 @@ private slots:
 
 TARVAN_TEST(HospitalTemplatesJourney)
 TARVAN_TEST(HospitalTemplatesJourneyPostgres)
+
+} // namespace hospital_templates_journey_test
+} // namespace
+
 #include "hospital_templates_journey_test.moc"

@@ -42,10 +42,13 @@
 #include <functional>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace notice_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 struct Notice {
     const char *name;
@@ -129,8 +132,6 @@ QPushButton *defaultButtonOf(QWidget *message)
             return b;
     return nullptr;
 }
-
-} // namespace
 
 // What a person at the keyboard finds when a message comes up, and the key they press then.
 // A message of the message service runs its own event loop until it is answered, so the
@@ -264,4 +265,8 @@ private slots:
 };
 
 TARVAN_TEST(NoticeJourneyTest)
+
+} // namespace notice_journey_test
+} // namespace
+
 #include "notice_journey_test.moc"

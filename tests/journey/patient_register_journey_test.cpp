@@ -11,6 +11,11 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace patient_register_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
 
@@ -68,4 +73,8 @@ private slots:
 };
 
 TARVAN_TEST(PatientRegisterJourneyTest)
+
+} // namespace patient_register_journey_test
+} // namespace
+
 #include "patient_register_journey_test.moc"

@@ -18,10 +18,13 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace sale_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 struct Item {
     QString name;
@@ -95,8 +98,6 @@ bool registerQuantity(ProgramRun &run, QWidget *dispensing, const QString &quant
     return run.check(cell(QStringLiteral("SELECT COUNT(*) FROM \"C\"")) == QString::number(linesAfter),
                             QStringLiteral("Enter in the quantity does not register the line"));
 }
-
-} // namespace
 
 // The first day's preparation on a fresh database: the first manager signs in, sets the
 // access code that unlocks stock counters (management, F7), enters the three items with
@@ -579,4 +580,8 @@ TARVAN_TEST(SaleJourney)
 TARVAN_TEST(SaleJourneyPostgres)
 TARVAN_TEST(InsuredSaleJourney)
 TARVAN_TEST(InsuredSaleJourneyPostgres)
+
+} // namespace sale_journey_test
+} // namespace
+
 #include "sale_journey_test.moc"

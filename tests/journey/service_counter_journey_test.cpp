@@ -19,10 +19,13 @@
 #include <QTest>
 #include <QTimer>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace service_counter_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 const QString Dentist = service_texts::DentistGroup;
 const QString Physio = QStringLiteral(u"فيزيوتراپي");
@@ -90,8 +93,6 @@ void answerYesWhenAsked()
                 clickAt(b);
     });
 }
-
-} // namespace
 
 void counterDay(Engine engine)
 {
@@ -191,7 +192,7 @@ class ServiceCounterJourneyTest : public QObject
     Q_OBJECT
 
 private slots:
-    void counterDay() { ::counterDay(Engine::SQLite); }
+    void counterDay() { service_counter_journey_test::counterDay(Engine::SQLite); }
 };
 
 class ServiceCounterPostgresJourneyTest : public QObject
@@ -203,10 +204,14 @@ private slots:
     {
         if (!journeyPostgresNamed())
             return;
-        ::counterDay(Engine::PostgreSQL);
+        service_counter_journey_test::counterDay(Engine::PostgreSQL);
     }
 };
 
 TARVAN_TEST(ServiceCounterJourneyTest)
 TARVAN_TEST(ServiceCounterPostgresJourneyTest)
+
+} // namespace service_counter_journey_test
+} // namespace
+
 #include "service_counter_journey_test.moc"

@@ -12,6 +12,11 @@
 #include <QTest>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace site_mode_windows_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
 
@@ -66,4 +71,8 @@ private slots:
 };
 
 TARVAN_TEST(SiteModeWindowGeometryTest)
+
+} // namespace site_mode_windows_test
+} // namespace
+
 #include "site_mode_windows_test.moc"

@@ -26,10 +26,13 @@
 #include <QTextEdit>
 #include <QTimer>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace social_security_eligibility_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 bool onScreen(QWidget *panel)
 {
@@ -184,8 +187,6 @@ void runEligibilityJourney(Engine engine)
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class SocialSecurityEligibilityJourney : public QObject
 {
     Q_OBJECT
@@ -202,4 +203,8 @@ private slots:
 
 TARVAN_TEST(SocialSecurityEligibilityJourney)
 TARVAN_TEST(SocialSecurityEligibilityJourneyPostgres)
+
+} // namespace social_security_eligibility_journey_test
+} // namespace
+
 #include "social_security_eligibility_journey_test.moc"

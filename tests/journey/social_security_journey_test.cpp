@@ -22,10 +22,13 @@
 #include <QTest>
 #include <QTimer>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace social_security_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 int workLines(const QString &operatorKey)
 {
@@ -208,8 +211,6 @@ void runSocialSecurityJourney(Engine engine)
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class SocialSecurityJourney : public QObject
 {
     Q_OBJECT
@@ -226,4 +227,8 @@ private slots:
 
 TARVAN_TEST(SocialSecurityJourney)
 TARVAN_TEST(SocialSecurityJourneyPostgres)
+
+} // namespace social_security_journey_test
+} // namespace
+
 #include "social_security_journey_test.moc"

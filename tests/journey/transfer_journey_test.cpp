@@ -18,10 +18,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace transfer_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 bool retype(QWidget *box, const QString &text)
 {
@@ -133,8 +136,6 @@ void runTransferJourney(Engine engine)
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class TransferJourney : public QObject
 {
     Q_OBJECT
@@ -156,4 +157,8 @@ private slots:
 
 TARVAN_TEST(TransferJourney)
 TARVAN_TEST(TransferJourneyPostgres)
+
+} // namespace transfer_journey_test
+} // namespace
+
 #include "transfer_journey_test.moc"

@@ -20,10 +20,13 @@
 #include <QLineEdit>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace triage_journey_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 bool focusIs(QWidget *window, const char *name)
 {
@@ -210,14 +213,12 @@ void triageCall(Engine engine)
     QVERIFY2(run.offences().isEmpty(), qPrintable(run.offences().join(QLatin1Char('\n'))));
 }
 
-} // namespace
-
 class TriageJourneyTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void triageCall() { ::triageCall(Engine::SQLite); }
+    void triageCall() { triage_journey_test::triageCall(Engine::SQLite); }
 };
 
 class TriagePostgresJourneyTest : public QObject
@@ -229,10 +230,14 @@ private slots:
     {
         if (!journeyPostgresNamed())
             return;
-        ::triageCall(Engine::PostgreSQL);
+        triage_journey_test::triageCall(Engine::PostgreSQL);
     }
 };
 
 TARVAN_TEST(TriageJourneyTest)
 TARVAN_TEST(TriagePostgresJourneyTest)
+
+} // namespace triage_journey_test
+} // namespace
+
 #include "triage_journey_test.moc"

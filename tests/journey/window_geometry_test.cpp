@@ -16,10 +16,13 @@
 #include <functional>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace window_geometry_test {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 // Windows Esc does not leave, and why: a Part gives Esc a meaning of its own there (which
 // the window keeps; where one button takes it, its caption says so), the window is a
@@ -124,8 +127,6 @@ void leaveAsAPersonDoes(QWidget *window)
             top->hide();
         }
 }
-
-} // namespace
 
 class WindowGeometryTest : public QObject
 {
@@ -293,4 +294,8 @@ private slots:
 
 TARVAN_TEST(WindowGeometryTest)
 TARVAN_TEST(WideScreenTest)
+
+} // namespace window_geometry_test
+} // namespace
+
 #include "window_geometry_test.moc"

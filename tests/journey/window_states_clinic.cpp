@@ -8,9 +8,12 @@
 #include "journey_support.h"
 #include "screen_driver.h"
 
-using namespace tarvan::test;
-
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace window_states_clinic {
+
+using namespace tarvan::test;
 
 // Time for a message window to be answered before the next step.
 const QString Answered = QStringLiteral("wait:1500");
@@ -66,8 +69,6 @@ std::function<bool(QWidget *, QString *)> picker(const char *button, const char 
     };
 }
 
-} // namespace
-
 TARVAN_WINDOW_STATES(clinicStates)
 {
     QList<WindowState> states = {
@@ -104,3 +105,6 @@ TARVAN_WINDOW_STATES(clinicStates)
         state.site = Site::Clinic;
     return states;
 }
+
+} // namespace window_states_clinic
+} // namespace

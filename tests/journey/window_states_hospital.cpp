@@ -11,9 +11,12 @@
 
 #include <initializer_list>
 
-using namespace tarvan::test;
-
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace window_states_hospital {
+
+using namespace tarvan::test;
 
 // Whether a control of one of the names is on screen (a panel's name stands for its place in
 // the window and for the form that fills it).
@@ -55,8 +58,6 @@ WindowState fromEntry(const char *name, const QStringList &steps)
     return state;
 }
 
-} // namespace
-
 TARVAN_WINDOW_STATES(hospitalStates)
 {
     return {
@@ -81,3 +82,6 @@ TARVAN_WINDOW_STATES(hospitalStates)
         fromEntry("prescription templates", {"key:F6"}),
     };
 }
+
+} // namespace window_states_hospital
+} // namespace

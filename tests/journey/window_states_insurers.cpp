@@ -7,14 +7,15 @@
 // the delivered list, the registration's result) are opened by the fresh journeys.
 #include "window_states.h"
 
-using namespace tarvan::test;
-
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace window_states_insurers {
+
+using namespace tarvan::test;
 
 // The code a new database's hidden settings open with.
 const QString CodeSteps = QStringLiteral("type:51846295");
-
-} // namespace
 
 TARVAN_WINDOW_STATES(insurerStates)
 {
@@ -37,3 +38,6 @@ TARVAN_WINDOW_STATES(insurerStates)
         {"TForm136", "settings opened", {"Button8", "Edit104", CodeSteps, "key:Return"}},
     };
 }
+
+} // namespace window_states_insurers
+} // namespace

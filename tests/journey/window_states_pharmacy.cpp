@@ -16,10 +16,13 @@
 #include <QAbstractItemView>
 #include <QVariantMap>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace window_states_pharmacy {
+
 using namespace tarvan;
 using namespace tarvan::test;
-
-namespace {
 
 // Names and amounts as long as a pharmacy's own: what grids, cards and lists must show.
 const QString LongName = QStringLiteral("AMOXICILLIN CLAVULANATE POTASSIUM");
@@ -299,10 +302,11 @@ QList<WindowState> otherStates()
     };
 }
 
-} // namespace
-
 TARVAN_WINDOW_STATES(pharmacyStates)
 {
     return signInStates() + dispensingStates() + catalogueStates() + stockControlStates() + purchaseStates()
         + returnStates() + transferStates() + cashDeskStates() + financeStates() + managementStates() + otherStates();
 }
+
+} // namespace window_states_pharmacy
+} // namespace

@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace platform_test {
+
 using namespace tarvan;
 
 class PlatformTest : public QObject
@@ -163,4 +168,8 @@ private slots:
 };
 
 TARVAN_TEST(PlatformTest)
+
+} // namespace platform_test
+} // namespace
+
 #include "platform_test.moc"

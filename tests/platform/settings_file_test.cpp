@@ -9,9 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace tarvan;
-
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace settings_file_test {
+
+using namespace tarvan;
 
 // Sets an environment variable for one scope and puts the old value back.
 class EnvGuard
@@ -45,8 +48,6 @@ void writeFile(const QString &path, const QByteArray &text)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
 }
-
-} // namespace
 
 class SettingsFileTest : public QObject
 {
@@ -127,4 +128,8 @@ private slots:
 };
 
 TARVAN_TEST(SettingsFileTest)
+
+} // namespace settings_file_test
+} // namespace
+
 #include "settings_file_test.moc"

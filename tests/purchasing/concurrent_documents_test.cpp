@@ -13,11 +13,14 @@
 #include <QTest>
 #include <QThread>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace concurrent_documents_test {
+
 using namespace tarvan;
 using namespace tarvan::test::documents;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString WorkstationA = QStringLiteral("احمدي علي");
 const QString WorkstationB = QStringLiteral("رضايي محمد");
@@ -120,8 +123,6 @@ void waitUntilBlocked(const DbFixture &fixture, qint64 blocker)
     QFAIL("the second workstation never waited for the first");
 }
 
-} // namespace
-
 class ConcurrentDocumentsTest : public QObject
 {
     Q_OBJECT
@@ -220,4 +221,8 @@ private slots:
 };
 
 TARVAN_TEST(ConcurrentDocumentsTest)
+
+} // namespace concurrent_documents_test
+} // namespace
+
 #include "concurrent_documents_test.moc"

@@ -10,7 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace delete_question_test {
 
 // Once the question is on screen, `answer` acts on it as a person would.
 bool answered(DeleteQuestion *question, const std::function<void(QMessageBox *)> &answer)
@@ -21,8 +24,6 @@ bool answered(DeleteQuestion *question, const std::function<void(QMessageBox *)>
     });
     return question->ask();
 }
-
-} // namespace
 
 class DeleteQuestionTest : public QObject
 {
@@ -55,4 +56,8 @@ private slots:
 };
 
 TARVAN_TEST(DeleteQuestionTest)
+
+} // namespace delete_question_test
+} // namespace
+
 #include "delete_question_test.moc"

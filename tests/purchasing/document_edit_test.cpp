@@ -13,11 +13,14 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace document_edit_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QString s(const char *utf8)
 {
@@ -187,8 +190,6 @@ void setWorking(Family family, int radef, const char *column, const QVariant &va
                  .arg(db::quoted(workingTable(family)), QString::fromLatin1(column)),
              {value, op(), radef});
 }
-
-} // namespace
 
 class DocumentEditTest : public QObject
 {
@@ -601,4 +602,8 @@ private slots:
 };
 
 TARVAN_TEST(DocumentEditTest)
+
+} // namespace document_edit_test
+} // namespace
+
 #include "document_edit_test.moc"

@@ -18,11 +18,14 @@
 #include <QTest>
 
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace document_print_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Op = QStringLiteral(u"احمدي علي");
 const QString Other = QStringLiteral(u"رضايي محمد");
@@ -93,8 +96,6 @@ QVariantMap bufferRow(const reporting::ReportData &data, Family family)
     const QList<QVariantMap> rows = data.headers.value(documentPrintBuffer(family));
     return rows.size() == 1 ? rows.first() : QVariantMap{};
 }
-
-} // namespace
 
 class DocumentPrintTest : public QObject
 {
@@ -303,4 +304,8 @@ private slots:
 };
 
 TARVAN_TEST(DocumentPrintTest)
+
+} // namespace document_print_test
+} // namespace
+
 #include "document_print_test.moc"

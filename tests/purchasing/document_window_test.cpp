@@ -29,10 +29,13 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace document_window_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 template <typename W = QWidget>
 W *control(QWidget *window, const QString &name)
@@ -91,8 +94,6 @@ void addSuppliers()
     purchasing::addSupplier(QStringLiteral("1"), QStringLiteral("داروپخش"));
     purchasing::addSupplier(QStringLiteral("7"), QStringLiteral("اكسير"));
 }
-
-} // namespace
 
 class DocumentWindowTest : public QObject
 {
@@ -476,13 +477,13 @@ private slots:
         if (auto *without = w->findChild<QPushButton *>(QStringLiteral("Button28")))
             emit without->clicked();
         for (const QString &name : shown)
-            ::control<QWidget>(w.get(), name)->show();
-        ::control<QWidget>(w.get(), QStringLiteral("Panel1"))->setEnabled(stripEnabled);
+            document_window_test::control<QWidget>(w.get(), name)->show();
+        document_window_test::control<QWidget>(w.get(), QStringLiteral("Panel1"))->setEnabled(stripEnabled);
         QStringList clicked;
         for (QPushButton *b : w->findChildren<QPushButton *>())
             if (b->objectName().startsWith(QLatin1String("Button")))
                 connect(b, &QPushButton::clicked, this, [&clicked, b] { clicked << b->objectName(); });
-        ::key(w.get(), key, control ? Qt::ControlModifier : Qt::NoModifier);
+        document_window_test::key(w.get(), key, control ? Qt::ControlModifier : Qt::NoModifier);
         QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList{pressed});
     }
 
@@ -604,4 +605,8 @@ private slots:
 
 TARVAN_TEST(DocumentWindowTest)
 TARVAN_TEST(DocumentOpenerTest)
+
+} // namespace document_window_test
+} // namespace
+
 #include "document_window_test.moc"

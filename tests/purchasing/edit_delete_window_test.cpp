@@ -19,12 +19,15 @@
 #include <QSqlRecord>
 #include <QTableView>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace edit_delete_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test::steps;
 using tarvan::purchasing::Family;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QString s(const char *utf8)
 {
@@ -68,8 +71,6 @@ void clickRow(QTableView *grid, int row)
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
-
-} // namespace
 
 class EditDeleteWindowTest : public QObject
 {
@@ -387,4 +388,8 @@ private slots:
 };
 
 TARVAN_TEST(EditDeleteWindowTest)
+
+} // namespace edit_delete_window_test
+} // namespace
+
 #include "edit_delete_window_test.moc"

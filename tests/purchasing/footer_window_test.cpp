@@ -12,12 +12,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace footer_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test::steps;
 using tarvan::test::DbFixture;
 using tarvan::purchasing::Family;
-
-namespace {
 
 std::unique_ptr<DocumentWindow> window(bool purchase)
 {
@@ -35,8 +38,6 @@ void fill(DocumentWindow *w, const QString &name, const QString &text)
     type(w, text);
     key(w, Qt::Key_Return);
 }
-
-} // namespace
 
 class FooterWindowTest : public QObject
 {
@@ -176,4 +177,8 @@ private slots:
 };
 
 TARVAN_TEST(FooterWindowTest)
+
+} // namespace footer_window_test
+} // namespace
+
 #include "footer_window_test.moc"

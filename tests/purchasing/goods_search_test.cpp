@@ -11,11 +11,14 @@
 #include <QPushButton>
 #include <QTableView>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace goods_search_test {
+
 using namespace tarvan;
 using namespace tarvan::test::steps;
 using tarvan::test::DbFixture;
-
-namespace {
 
 void row(qint64 numfa, qint64 code, const QString &name, const QString &date, const QString &quantity)
 {
@@ -23,8 +26,6 @@ void row(qint64 numfa, qint64 code, const QString &name, const QString &date, co
                             "\"NUMEFR\") VALUES (?, 1, ?, ?, ?, ?, ?)"),
              {numfa, code, name, quantity, date, numfa == 9 ? QVariant() : QVariant(QStringLiteral("Alborz"))});
 }
-
-} // namespace
 
 class GoodsSearchTest : public QObject
 {
@@ -103,4 +104,8 @@ private slots:
 };
 
 TARVAN_TEST(GoodsSearchTest)
+
+} // namespace goods_search_test
+} // namespace
+
 #include "goods_search_test.moc"

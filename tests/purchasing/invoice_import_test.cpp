@@ -13,11 +13,14 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace invoice_import_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Here = QStringLiteral("PH-1");
 const QString Pharmacy = QStringLiteral("داروخانه");
@@ -94,8 +97,6 @@ int importOnce(const QStringList &args)
     }
 }
 TARVAN_CHILD("import-invoice-file", importOnce)
-
-} // namespace
 
 class InvoiceImportTest : public QObject
 {
@@ -293,4 +294,8 @@ private slots:
 };
 
 TARVAN_TEST(InvoiceImportTest)
+
+} // namespace invoice_import_test
+} // namespace
+
 #include "invoice_import_test.moc"

@@ -6,11 +6,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace item_lookup_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QStringList names(const Search &search)
 {
@@ -26,8 +29,6 @@ LookupBoxes inUse()
     b.usable = QStringLiteral("دارد");
     return b;
 }
-
-} // namespace
 
 class ItemLookupTest : public QObject
 {
@@ -159,4 +160,8 @@ private slots:
 };
 
 TARVAN_TEST(ItemLookupTest)
+
+} // namespace item_lookup_test
+} // namespace
+
 #include "item_lookup_test.moc"

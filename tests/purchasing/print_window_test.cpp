@@ -28,12 +28,15 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace print_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test::steps;
 using tarvan::test::DbFixture;
 using tarvan::purchasing::Family;
-
-namespace {
 
 QPushButton *button(QWidget *w, const char *name)
 {
@@ -88,8 +91,6 @@ QVariantMap buffer(const QString &table)
         QStringLiteral("SELECT * FROM \"%1\" WHERE \"OPRATO\" = ?").arg(table), {Session::instance().operatorKey()});
     return rows.size() == 1 ? rows.first() : QVariantMap{};
 }
-
-} // namespace
 
 class PrintWindowTest : public QObject
 {
@@ -363,4 +364,8 @@ private:
 };
 
 TARVAN_TEST(PrintWindowTest)
+
+} // namespace print_window_test
+} // namespace
+
 #include "print_window_test.moc"

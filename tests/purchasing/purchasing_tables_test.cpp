@@ -9,10 +9,13 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace purchasing_tables_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QStringList Snapshot{QStringLiteral("STO1"),   QStringLiteral("STO2"),   QStringLiteral("STO3"),
                            QStringLiteral("SUPSTO"), QStringLiteral("SUPDRU"), QStringLiteral("STODRU"),
@@ -64,8 +67,6 @@ void addWorkingRow(const QString &op, int radef, qint64 code, const QVariant &qu
                             "VALUES (?, ?, ?, ?, ?, ?)"),
              {op, radef, code, QStringLiteral("ITEM"), quantity, location});
 }
-
-} // namespace
 
 class PurchasingTablesTest : public QObject
 {
@@ -262,4 +263,8 @@ private slots:
 };
 
 TARVAN_TEST(PurchasingTablesTest)
+
+} // namespace purchasing_tables_test
+} // namespace
+
 #include "purchasing_tables_test.moc"

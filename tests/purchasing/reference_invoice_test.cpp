@@ -12,11 +12,14 @@
 #include <QPushButton>
 #include <QTableView>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace reference_invoice_test {
+
 using namespace tarvan;
 using namespace tarvan::test::steps;
 using tarvan::test::DbFixture;
-
-namespace {
 
 void header(qint64 numfa, const QString &number, const QString &supplier, const QString &date, qint64 grand)
 {
@@ -41,8 +44,6 @@ void invoices()
     header(9, QStringLiteral("4420"), QStringLiteral("Darou Pakhsh"), QStringLiteral("1403/03/01"), 9000);
     header(11, QStringLiteral("5%1"), QStringLiteral("Behestan"), QStringLiteral("1403/04/01"), 100);
 }
-
-} // namespace
 
 class ReferenceInvoiceTest : public QObject
 {
@@ -174,4 +175,8 @@ private slots:
 };
 
 TARVAN_TEST(ReferenceInvoiceTest)
+
+} // namespace reference_invoice_test
+} // namespace
+
 #include "reference_invoice_test.moc"

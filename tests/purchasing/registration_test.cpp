@@ -9,11 +9,14 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace registration_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Op = QStringLiteral("a b");
 const QString OtherOp = QStringLiteral("a bc");
@@ -122,8 +125,6 @@ int registerDocuments(const QStringList &args)
     }
 }
 TARVAN_CHILD("register-documents", registerDocuments)
-
-} // namespace
 
 class RegistrationTest : public QObject
 {
@@ -319,4 +320,8 @@ private slots:
 };
 
 TARVAN_TEST(RegistrationTest)
+
+} // namespace registration_test
+} // namespace
+
 #include "registration_test.moc"

@@ -4,10 +4,13 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace row_amounts_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
-
-namespace {
 
 Quantity q(const char *text)
 {
@@ -23,8 +26,6 @@ FooterBoxes footer(const char *goods, const char *discount, const char *duties, 
     b.services = QString::fromLatin1(services);
     return b;
 }
-
-} // namespace
 
 class RowAmountsTest : public QObject
 {
@@ -186,4 +187,8 @@ private slots:
 };
 
 TARVAN_TEST(RowAmountsTest)
+
+} // namespace row_amounts_test
+} // namespace
+
 #include "row_amounts_test.moc"

@@ -5,11 +5,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace row_corrections_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Op = QStringLiteral("a b");
 const QString OtherOp = QStringLiteral("a bc");
@@ -56,8 +59,6 @@ RowInput typed(qint64 code, const char *name, const char *quantity, const char *
     r.referenceNumber = QStringLiteral("R");
     return r;
 }
-
-} // namespace
 
 class RowCorrectionsTest : public QObject
 {
@@ -138,4 +139,8 @@ private slots:
 };
 
 TARVAN_TEST(RowCorrectionsTest)
+
+} // namespace row_corrections_test
+} // namespace
+
 #include "row_corrections_test.moc"

@@ -9,11 +9,14 @@
 #include <QHash>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace row_entry_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QString s(const char *utf8)
 {
@@ -50,8 +53,6 @@ QStringList radefs(Family family, const QString &op)
         out << q.value(QStringLiteral("RADEF")).toString() + QLatin1Char(':') + q.value(QStringLiteral("NAMBER")).toString();
     return out;
 }
-
-} // namespace
 
 class RowEntryTest : public QObject
 {
@@ -223,4 +224,8 @@ private slots:
 };
 
 TARVAN_TEST(RowEntryTest)
+
+} // namespace row_entry_test
+} // namespace
+
 #include "row_entry_test.moc"

@@ -13,12 +13,15 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace row_strip_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test::steps;
 using tarvan::test::DbFixture;
 using tarvan::purchasing::Family;
-
-namespace {
 
 const QString NonInsured = QStringLiteral("غيربيمه اي");
 
@@ -58,8 +61,6 @@ QVariantMap lastRow(const char *table = "FA")
     r[QStringLiteral("DATAAN")] = q.value(4).isNull() ? QString() : q.value(4).toString();
     return r;
 }
-
-} // namespace
 
 class RowStripWindowTest : public QObject
 {
@@ -434,4 +435,8 @@ private slots:
 };
 
 TARVAN_TEST(RowStripWindowTest)
+
+} // namespace row_strip_window_test
+} // namespace
+
 #include "row_strip_window_test.moc"

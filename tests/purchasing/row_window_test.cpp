@@ -18,6 +18,11 @@
 #include <QSqlQueryModel>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace row_window_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
 using tarvan::purchasing::Family;
@@ -271,4 +276,8 @@ private slots:
 };
 
 TARVAN_TEST(RowWindowTest)
+
+} // namespace row_window_test
+} // namespace
+
 #include "row_window_test.moc"

@@ -9,11 +9,14 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace saved_documents_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 void header(Family family, qint64 shomar, const QVariant &jamtot, const QString &date, const QVariant &seller,
             const QVariant &remarks, bool edited = false)
@@ -54,8 +57,6 @@ QList<qint64> numbers(const Search &search)
     std::sort(n.begin(), n.end());
     return n;
 }
-
-} // namespace
 
 class SavedDocumentsTest : public QObject
 {
@@ -131,4 +132,8 @@ private slots:
 };
 
 TARVAN_TEST(SavedDocumentsTest)
+
+} // namespace saved_documents_test
+} // namespace
+
 #include "saved_documents_test.moc"

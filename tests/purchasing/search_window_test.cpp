@@ -15,12 +15,15 @@
 #include <QPushButton>
 #include <QTableView>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace search_window_test {
+
 using namespace tarvan;
 using namespace tarvan::test::steps;
 using tarvan::test::DbFixture;
 using tarvan::purchasing::Family;
-
-namespace {
 
 void header(bool purchase, qint64 shomar, const QVariant &jamtot, const QString &date, const QString &time)
 {
@@ -40,8 +43,6 @@ QPushButton *button(QWidget *w, const char *name)
 {
     return w->findChild<QPushButton *>(QString::fromLatin1(name));
 }
-
-} // namespace
 
 class SearchWindowTest : public QObject
 {
@@ -409,4 +410,8 @@ private slots:
 };
 
 TARVAN_TEST(SearchWindowTest)
+
+} // namespace search_window_test
+} // namespace
+
 #include "search_window_test.moc"

@@ -8,11 +8,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace statement_cost_test {
+
 using namespace tarvan;
 using namespace tarvan::test::documents;
 using tarvan::test::DbFixture;
-
-namespace {
 
 constexpr int Rows = 10;
 const QString Operator = QStringLiteral("احمدي علي");
@@ -46,8 +49,6 @@ Cost registerTenRows(Kind kind, const QList<qint64> &items)
     return {db::statementsRun() - run, db::statementsPrepared() - prepared};
 }
 
-} // namespace
-
 class PurchasingStatementCostTest : public QObject
 {
     Q_OBJECT
@@ -74,4 +75,8 @@ private slots:
 };
 
 TARVAN_TEST(PurchasingStatementCostTest)
+
+} // namespace statement_cost_test
+} // namespace
+
 #include "statement_cost_test.moc"

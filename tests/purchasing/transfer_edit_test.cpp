@@ -11,11 +11,14 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace transfer_edit_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Op = QStringLiteral(u"احمدي علي");
 const QString Other = QStringLiteral(u"رضايي محمد");
@@ -95,8 +98,6 @@ QString everything(const QList<qint64> &codes)
         parts << stock(c);
     return parts.join(QLatin1Char('|'));
 }
-
-} // namespace
 
 class TransferEditTest : public QObject
 {
@@ -273,4 +274,8 @@ private slots:
 };
 
 TARVAN_TEST(TransferEditTest)
+
+} // namespace transfer_edit_test
+} // namespace
+
 #include "transfer_edit_test.moc"

@@ -12,11 +12,14 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace transfer_logic_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Op = QStringLiteral(u"احمدي علي");
 // A key that begins with the other's whole key: exact selections keep them apart.
@@ -164,8 +167,6 @@ int registerSheets(const QStringList &args)
     }
 }
 TARVAN_CHILD("register-transfers", registerSheets)
-
-} // namespace
 
 class TransferLogicTest : public QObject
 {
@@ -532,4 +533,8 @@ private slots:
 };
 
 TARVAN_TEST(TransferLogicTest)
+
+} // namespace transfer_logic_test
+} // namespace
+
 #include "transfer_logic_test.moc"

@@ -17,11 +17,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace transfer_print_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Op = QStringLiteral(u"احمدي علي");
 const QString Other = QStringLiteral(u"رضايي محمد");
@@ -41,8 +44,6 @@ void addRow(qint64 code, const char *quantity)
     if (addTransferRow(in) != AddRowOutcome::Added)
         qFatal("row not added");
 }
-
-} // namespace
 
 class TransferPrintTest : public QObject
 {
@@ -164,4 +165,8 @@ private slots:
 };
 
 TARVAN_TEST(TransferPrintTest)
+
+} // namespace transfer_print_test
+} // namespace
+
 #include "transfer_print_test.moc"

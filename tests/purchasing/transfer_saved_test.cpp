@@ -12,11 +12,14 @@
 #include <QSqlRecord>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace transfer_saved_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Op = QStringLiteral(u"احمدي علي");
 const QString LongerOp = QStringLiteral(u"احمدي علیرضا");
@@ -117,8 +120,6 @@ int deleteOneSheet(const QStringList &args)
     }
 }
 TARVAN_CHILD("delete-transfer", deleteOneSheet)
-
-} // namespace
 
 class TransferSavedTest : public QObject
 {
@@ -324,4 +325,8 @@ private slots:
 };
 
 TARVAN_TEST(TransferSavedTest)
+
+} // namespace transfer_saved_test
+} // namespace
+
 #include "transfer_saved_test.moc"

@@ -5,11 +5,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace transfer_search_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QStringList namesOf(const Search &s)
 {
@@ -21,8 +24,6 @@ QStringList namesOf(const Search &s)
     out.sort();
     return out;
 }
-
-} // namespace
 
 class TransferSearchTest : public QObject
 {
@@ -118,4 +119,8 @@ private slots:
 };
 
 TARVAN_TEST(TransferSearchTest)
+
+} // namespace transfer_search_test
+} // namespace
+
 #include "transfer_search_test.moc"

@@ -34,11 +34,14 @@
 #include <QTableView>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace transfer_window_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Op = QStringLiteral(u"احمدي علي");
 const QString LongerOp = QStringLiteral(u"احمدي علیرضا");
@@ -191,8 +194,6 @@ struct OpenWindow {
         key(&w, Qt::Key_Return);
     }
 };
-
-} // namespace
 
 class TransferWindowTest : public QObject
 {
@@ -433,13 +434,13 @@ private slots:
         if (state == QLatin1String("rows"))
             firstRow(&o.w, "AMOXI", "1");
         if (state == QLatin1String("deleting"))
-            ::key(&o.w, Qt::Key_F3);
+            transfer_window_test::key(&o.w, Qt::Key_F3);
         if (state == QLatin1String("barcode"))
-            ::key(&o.w, Qt::Key_F12);
+            transfer_window_test::key(&o.w, Qt::Key_F12);
         QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> spies;
         for (QPushButton *b : o.w.findChildren<QPushButton *>())
             spies.append({b->objectName(), std::make_shared<QSignalSpy>(b, &QPushButton::clicked)});
-        ::key(&o.w, key);
+        transfer_window_test::key(&o.w, key);
         QStringList pressed;
         for (const auto &[name, spy] : spies)
             if (spy->count() > 0)
@@ -866,4 +867,8 @@ private slots:
 TARVAN_TEST(TransferWindowTest)
 TARVAN_TEST(TransferOpenerTest)
 TARVAN_TEST(TransferSavedWindowTest)
+
+} // namespace transfer_window_test
+} // namespace
+
 #include "transfer_window_test.moc"

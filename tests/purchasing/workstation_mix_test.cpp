@@ -23,11 +23,14 @@
 #include <QTest>
 #include <QThread>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace workstation_mix_test {
+
 using namespace tarvan;
 using namespace tarvan::test::documents;
 using tarvan::test::DbFixture;
-
-namespace {
 
 constexpr int Workstations = 8;
 constexpr int Items = 12;
@@ -332,8 +335,6 @@ int count(const QString &sql)
     return db::scalar(sql).toInt();
 }
 
-} // namespace
-
 class WorkstationMixTest : public QObject
 {
     Q_OBJECT
@@ -419,4 +420,8 @@ private slots:
 };
 
 TARVAN_TEST(WorkstationMixTest)
+
+} // namespace workstation_mix_test
+} // namespace
+
 #include "workstation_mix_test.moc"

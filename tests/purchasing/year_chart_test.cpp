@@ -7,11 +7,14 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace year_chart_test {
+
 using namespace tarvan;
 using namespace tarvan::purchasing;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Op = QStringLiteral(u"احمدي علي");
 const QString Other = QStringLiteral(u"رضايي محمد");
@@ -38,8 +41,6 @@ void twoYears(Family family)
     header(family, 5, "1402/12/29", 5, "A", Other);
     header(family, 6, "1403/07/01", 7000, "A", Op);
 }
-
-} // namespace
 
 class YearChartTest : public QObject
 {
@@ -96,4 +97,8 @@ private slots:
 };
 
 TARVAN_TEST(YearChartTest)
+
+} // namespace year_chart_test
+} // namespace
+
 #include "year_chart_test.moc"

@@ -4,6 +4,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace amount_in_words_test {
+
 using namespace tarvan;
 using namespace Qt::StringLiterals;
 
@@ -71,4 +76,8 @@ private slots:
 };
 
 TARVAN_TEST(AmountInWordsTest)
+
+} // namespace amount_in_words_test
+} // namespace
+
 #include "amount_in_words_test.moc"

@@ -15,11 +15,14 @@
 #include <QPushButton>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace audit_print_test {
+
 using namespace tarvan;
 using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
-
-namespace {
 
 template <typename T>
 T *child(QWidget &w, const char *name)
@@ -45,8 +48,6 @@ void type(QWidget &w, const char *name, const QString &text)
     edit->selectAll();
     QTest::keyClicks(edit, text);
 }
-
-} // namespace
 
 // The prints of the attendance and management windows open their own sheets with the rows
 // the window prepared.
@@ -129,4 +130,8 @@ private:
 };
 
 TARVAN_TEST(AuditPrintTest)
+
+} // namespace audit_print_test
+} // namespace
+
 #include "audit_print_test.moc"

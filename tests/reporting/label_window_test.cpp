@@ -17,12 +17,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace label_window_test {
+
 using namespace tarvan;
 using namespace tarvan::reporting;
 using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
-
-namespace {
 
 template <typename T>
 T *child(QWidget &w, const char *name)
@@ -39,8 +42,6 @@ void typeCode(TForm96 &w, const QString &code)
     edit->clear();
     QTest::keyClicks(edit, code);
 }
-
-} // namespace
 
 class LabelWindowTest : public QObject
 {
@@ -294,4 +295,8 @@ private:
 
 TARVAN_TEST(LabelWindowTest)
 TARVAN_TEST(BarcodeDesignerTest)
+
+} // namespace label_window_test
+} // namespace
+
 #include "label_window_test.moc"

@@ -15,11 +15,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace print_words_test {
+
 using namespace tarvan;
 using namespace tarvan::reporting;
 using namespace Qt::StringLiterals;
-
-namespace {
 
 // What a field may hold at its longest: a drug name of one word, Latin and Persian, an
 // amount of twelve digits, plain and grouped, and a date.
@@ -76,8 +79,6 @@ ReportData longData(const QString &templateName)
     return data;
 }
 
-} // namespace
-
 class PrintWordsTest : public QObject
 {
     Q_OBJECT
@@ -120,4 +121,8 @@ private slots:
 };
 
 TARVAN_TEST(PrintWordsTest)
+
+} // namespace print_words_test
+} // namespace
+
 #include "print_words_test.moc"

@@ -30,12 +30,15 @@
 #include <QPrinter>
 #include <algorithm>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace report_output_test {
+
 using namespace tarvan;
 using namespace tarvan::reporting;
 using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
-
-namespace {
 
 ReportData stockData()
 {
@@ -79,8 +82,6 @@ private:
     QByteArray m_oldHome;
     QByteArray m_oldConfig;
 };
-
-} // namespace
 
 class ReportOutputTest : public QObject
 {
@@ -380,4 +381,8 @@ private slots:
 };
 
 TARVAN_TEST(ReportOutputTest)
+
+} // namespace report_output_test
+} // namespace
+
 #include "report_output_test.moc"

@@ -19,11 +19,14 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace stock_list_window_test {
+
 using namespace tarvan;
 using namespace Qt::StringLiterals;
 using tarvan::test::DbFixture;
-
-namespace {
 
 template <typename T>
 T *child(QWidget &w, const char *name)
@@ -65,8 +68,6 @@ void item(const QString &name, const QString &group, int pharmacy)
     db::exec(u"UPDATE \"D\" SET \"GROHKA\" = ?, \"SUPDRU\" = ?, \"SUPPLY\" = ? WHERE \"COD1\" = ?"_s,
              {group, pharmacy, pharmacy, code});
 }
-
-} // namespace
 
 class StockListWindowTest : public QObject
 {
@@ -178,4 +179,8 @@ private slots:
 };
 
 TARVAN_TEST(StockListWindowTest)
+
+} // namespace stock_list_window_test
+} // namespace
+
 #include "stock_list_window_test.moc"

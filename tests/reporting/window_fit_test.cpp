@@ -14,10 +14,13 @@
 #include <QScrollArea>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace window_fit_test {
+
 using namespace tarvan;
 using namespace Qt::StringLiterals;
-
-namespace {
 
 // What the shared check finds wrong, but for the designer's label cells: neighbouring cells
 // are wider than the column pitch and overlap on the printed sheet by design.
@@ -49,8 +52,6 @@ QStringList placedFaults(QWidget *window)
         faults << window->objectName() + u" has no title"_s;
     return faults;
 }
-
-} // namespace
 
 class ReportingWindowFitTest : public QObject
 {
@@ -113,4 +114,8 @@ private slots:
 };
 
 TARVAN_TEST(ReportingWindowFitTest)
+
+} // namespace window_fit_test
+} // namespace
+
 #include "window_fit_test.moc"

@@ -11,10 +11,13 @@
 #include <QScopeGuard>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace access_code_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 QString storedCode()
 {
@@ -25,8 +28,6 @@ qint64 codeRows()
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"ADASTR\"")).toLongLong();
 }
-
-} // namespace
 
 class AccessCodeTest : public QObject
 {
@@ -163,4 +164,8 @@ private slots:
 };
 
 TARVAN_TEST(AccessCodeTest)
+
+} // namespace access_code_test
+} // namespace
+
 #include "access_code_test.moc"

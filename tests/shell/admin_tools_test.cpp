@@ -16,10 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace admin_tools_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 const QString Drug = zeroingGroup(ZeroingScope::Drugs);
 const QString Cosmetic = zeroingGroup(ZeroingScope::Cosmetics);
@@ -66,8 +69,6 @@ int logRows()
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"APRIN12\"")).toInt();
 }
-
-} // namespace
 
 class AdminToolsTest : public QObject
 {
@@ -379,4 +380,8 @@ private slots:
 };
 
 TARVAN_TEST(AdminToolsTest)
+
+} // namespace admin_tools_test
+} // namespace
+
 #include "admin_tools_test.moc"

@@ -35,9 +35,12 @@
 #include <QTest>
 #include <QToolButton>
 
-using namespace tarvan;
-
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace admin_windows_test {
+
+using namespace tarvan;
 
 template <typename W = QWidget>
 W *child(QWidget *window, const char *name)
@@ -81,8 +84,6 @@ QStringList column(const QStandardItemModel *model, int c)
 }
 
 const QString Alef = QStringLiteral("ا");
-
-} // namespace
 
 class PhoneBookWindowTest : public QObject
 {
@@ -692,4 +693,8 @@ TARVAN_TEST(AttendanceWindowTest)
 TARVAN_TEST(ManagementAdminTest)
 TARVAN_TEST(CashierScreenTest)
 TARVAN_TEST(PriceNoticeWindowTest)
+
+} // namespace admin_windows_test
+} // namespace
+
 #include "admin_windows_test.moc"

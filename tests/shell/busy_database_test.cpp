@@ -18,15 +18,16 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace busy_database_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
 using tarvan::test::timed;
 
-namespace {
-
 const QString Operator = QStringLiteral("احمدي علي");
-
-} // namespace
 
 class BusyDatabaseTest : public QObject
 {
@@ -116,4 +117,8 @@ private slots:
 };
 
 TARVAN_TEST(BusyDatabaseTest)
+
+} // namespace busy_database_test
+} // namespace
+
 #include "busy_database_test.moc"

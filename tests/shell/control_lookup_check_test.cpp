@@ -14,7 +14,10 @@
 #include <QTest>
 #include <algorithm>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace control_lookup_check_test {
 
 struct Rule {
     const char *what;
@@ -100,8 +103,6 @@ QMap<QString, QStringList> offencesUnder(const QString &root)
     return found;
 }
 
-} // namespace
-
 class ControlLookupCheckTest : public QObject
 {
     Q_OBJECT
@@ -167,4 +168,8 @@ private slots:
 };
 
 TARVAN_TEST(ControlLookupCheckTest)
+
+} // namespace control_lookup_check_test
+} // namespace
+
 #include "control_lookup_check_test.moc"

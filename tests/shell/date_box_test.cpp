@@ -8,6 +8,11 @@
 #include <QWidget>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace date_box_test {
+
 using namespace tarvan;
 
 class DateBoxTest : public QObject
@@ -183,4 +188,8 @@ private slots:
 
 TARVAN_TEST(DateBoxTest)
 TARVAN_TEST(MaskedTypingTest)
+
+} // namespace date_box_test
+} // namespace
+
 #include "date_box_test.moc"

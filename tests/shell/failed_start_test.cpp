@@ -21,9 +21,12 @@
 #include <grp.h>
 #include <unistd.h>
 
-using namespace tarvan;
-
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace failed_start_test {
+
+using namespace tarvan;
 
 // The program's own run in a child process, as the user starts it. With "--as-nobody" a
 // child started by root gives up root first, so that file permissions apply to it.
@@ -57,8 +60,6 @@ void makeDatabase(const QString &path)
     db::exec(QStringLiteral("CREATE TABLE t (a INTEGER)"), {}, db::Database::connection(QStringLiteral("maker")));
     db::Database::close(QStringLiteral("maker"));
 }
-
-} // namespace
 
 class FailedStartTest : public QObject
 {
@@ -254,4 +255,8 @@ private slots:
 };
 
 TARVAN_TEST(FailedStartTest)
+
+} // namespace failed_start_test
+} // namespace
+
 #include "failed_start_test.moc"

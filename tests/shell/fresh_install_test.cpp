@@ -9,6 +9,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace fresh_install_test {
+
 using namespace tarvan;
 using namespace tarvan::dispensing;
 
@@ -71,4 +76,8 @@ private slots:
 };
 
 TARVAN_TEST(FreshInstallTest)
+
+} // namespace fresh_install_test
+} // namespace
+
 #include "fresh_install_test.moc"

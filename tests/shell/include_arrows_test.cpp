@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace include_arrows_test {
 
 // Each folder's rank: a folder may include only folders of a lower rank. Folders of the same
 // rank are neighbours and include neither one another.
@@ -101,8 +104,6 @@ void write(const QString &path, const QByteArray &text)
     file.write(text);
 }
 
-} // namespace
-
 class IncludeArrowsTest : public QObject
 {
     Q_OBJECT
@@ -156,4 +157,8 @@ private slots:
 };
 
 TARVAN_TEST(IncludeArrowsTest)
+
+} // namespace include_arrows_test
+} // namespace
+
 #include "include_arrows_test.moc"

@@ -26,10 +26,13 @@
 #include <QThread>
 #include <cstdio>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace login_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
-
-namespace {
 
 
 QString addUser(const QString &userName, const QString &password, const QString &jobCode,
@@ -60,8 +63,6 @@ struct SignOutAtEnd {
 };
 
 const QString WrongLoginText = QStringLiteral("نام کاربر يا کدعبورصحيح نمي باشد.");
-
-} // namespace
 
 class LoginTest : public QObject
 {
@@ -516,4 +517,8 @@ private slots:
 };
 
 TARVAN_TEST(LoginTest)
+
+} // namespace login_test
+} // namespace
+
 #include "login_test.moc"

@@ -28,6 +28,11 @@
 #include <QPushButton>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace main_window_test {
+
 using namespace tarvan;
 
 class MainWindowTest : public QObject
@@ -406,4 +411,8 @@ private slots:
 };
 
 TARVAN_TEST(MainWindowTest)
+
+} // namespace main_window_test
+} // namespace
+
 #include "main_window_test.moc"

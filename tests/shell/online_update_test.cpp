@@ -24,10 +24,13 @@
 #include <archive_entry.h>
 #include <sodium.h>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace online_update_test {
+
 using namespace tarvan;
 using namespace tarvan::update;
-
-namespace {
 
 // A small HTTP server on 127.0.0.1 that serves fixed files and counts the requests.
 class FixtureServer : public QObject
@@ -150,8 +153,6 @@ bool untouched(const QString &folder, const QString &applied)
     return QFile::exists(QDir(folder).filePath(QStringLiteral("oldpack/run.sh"))) && lastApplied(folder) == applied
            && !QFile::exists(QDir(folder).filePath(QStringLiteral("pack")));
 }
-
-} // namespace
 
 class OnlineUpdateTest : public QObject
 {
@@ -503,4 +504,8 @@ private slots:
 };
 
 TARVAN_TEST(OnlineUpdateTest)
+
+} // namespace online_update_test
+} // namespace
+
 #include "online_update_test.moc"

@@ -4,6 +4,11 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace password_hash_test {
+
 using namespace tarvan;
 
 class PasswordHashTest : public QObject
@@ -116,4 +121,8 @@ private slots:
 };
 
 TARVAN_TEST(PasswordHashTest)
+
+} // namespace password_hash_test
+} // namespace
+
 #include "password_hash_test.moc"

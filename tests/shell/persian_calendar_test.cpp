@@ -5,6 +5,11 @@
 #include <QCalendar>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace persian_calendar_test {
+
 using namespace tarvan;
 
 class PersianCalendarTest : public QObject
@@ -233,4 +238,8 @@ private slots:
 };
 
 TARVAN_TEST(PersianCalendarTest)
+
+} // namespace persian_calendar_test
+} // namespace
+
 #include "persian_calendar_test.moc"

@@ -20,9 +20,12 @@
 #include <functional>
 #include <memory>
 
-using namespace tarvan;
-
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace saved_box_width_test {
+
+using namespace tarvan;
 
 struct Binding {
     const char *window; // a .ui file from the source folder, or a window made by `make`
@@ -120,8 +123,6 @@ int uiMaxLength(const QString &uiFile, const QString &box, bool *found)
     return maxLength;
 }
 
-} // namespace
-
 class SavedBoxWidthTest : public QObject
 {
     Q_OBJECT
@@ -156,4 +157,8 @@ private slots:
 };
 
 TARVAN_TEST(SavedBoxWidthTest)
+
+} // namespace saved_box_width_test
+} // namespace
+
 #include "saved_box_width_test.moc"

@@ -18,6 +18,11 @@
 #include <map>
 #include <memory>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace search_box_limit_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
 
@@ -71,4 +76,8 @@ private slots:
 };
 
 TARVAN_TEST(SearchBoxLimitTest)
+
+} // namespace search_box_limit_test
+} // namespace
+
 #include "search_box_limit_test.moc"

@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace staff_codes_test {
+
 using namespace tarvan;
 using tarvan::test::DbFixture;
 
@@ -47,4 +52,8 @@ private slots:
 };
 
 TARVAN_TEST(StaffCodesTest)
+
+} // namespace staff_codes_test
+} // namespace
+
 #include "staff_codes_test.moc"

@@ -18,9 +18,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace tarvan;
-
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace startup_test {
+
+using namespace tarvan;
 
 // Points the program at a settings file in `dir` that names the database file `dbFile`.
 void useSettingsIn(const QTemporaryDir &dir, const QString &dbFile, const QString &pharmacyName = {})
@@ -34,8 +37,6 @@ void useSettingsIn(const QTemporaryDir &dir, const QString &dbFile, const QStrin
     }
     qputenv("TARVAN_SETTINGS", settingsFile.toUtf8());
 }
-
-} // namespace
 
 class StartupTest : public QObject
 {
@@ -114,4 +115,8 @@ private slots:
 };
 
 TARVAN_TEST(StartupTest)
+
+} // namespace startup_test
+} // namespace
+
 #include "startup_test.moc"

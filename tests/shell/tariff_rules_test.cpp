@@ -7,12 +7,15 @@
 
 #include <QTest>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace tariff_rules_test {
+
 using namespace tarvan;
 
-namespace {
 const QString Open = QStringLiteral("08:00:00");
 const QString Close = QStringLiteral("22:00:00");
-} // namespace
 
 class TariffRulesTest : public QObject
 {
@@ -166,4 +169,8 @@ private slots:
 };
 
 TARVAN_TEST(TariffRulesTest)
+
+} // namespace tariff_rules_test
+} // namespace
+
 #include "tariff_rules_test.moc"

@@ -28,9 +28,12 @@
 #include <QSet>
 #include <QTest>
 
-using namespace tarvan;
-
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
 namespace {
+namespace window_fit_test {
+
+using namespace tarvan;
 
 // The faults of one window as it stands on screen, empty when it fits: a layout that needs
 // more than the work area, the window leaving it, and what the shared check finds on it.
@@ -50,8 +53,6 @@ QStringList geometryFaults(QWidget *window, const QString &state)
         faults << where + offence;
     return faults;
 }
-
-} // namespace
 
 class ShellWindowFitTest : public QObject
 {
@@ -205,4 +206,8 @@ private slots:
 };
 
 TARVAN_TEST(ShellWindowFitTest)
+
+} // namespace window_fit_test
+} // namespace
+
 #include "window_fit_test.moc"

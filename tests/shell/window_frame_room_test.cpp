@@ -10,6 +10,11 @@
 #include <QTest>
 #include <QWidget>
 
+// The file's own names and the names it uses, apart from those of the other files of its
+// program (which may be compiled with it as one).
+namespace {
+namespace window_frame_room_test {
+
 using namespace tarvan;
 
 class WindowFrameRoomTest : public QObject
@@ -41,4 +46,8 @@ private slots:
 };
 
 TARVAN_TEST(WindowFrameRoomTest)
+
+} // namespace window_frame_room_test
+} // namespace
+
 #include "window_frame_room_test.moc"
