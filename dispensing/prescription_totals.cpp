@@ -559,33 +559,44 @@ const QList<SettingsTable> &settingsTables()
 
 const QStringList PlanColumns{QStringLiteral("PRDAHK"), QStringLiteral("S1")};
 
-QString settingsStatement(bool withPlan)
+QString settingsStatement(bool withPlan, bool sqlite)
 {
     QStringList selected;
     QStringList joins;
     int n = 0;
-    auto join = [&](const QStringList &columns, const QString &from) {
+    // `table` and the choice of its row (`rest`: a condition and an order, or nothing).
+    // SQLite would copy a joined subquery into a table of its own at every run; there the
+    // row is joined by its rowid instead, the table's first row being its least rowid.
+    auto join = [&](const QStringList &columns, const QString &table, const QString &rest) {
         const QString alias = QStringLiteral("T%1").arg(n++);
         QStringList quotedColumns;
         for (const QString &c : columns) {
             quotedColumns << db::quoted(c);
             selected << alias + QLatin1Char('.') + db::quoted(c);
         }
-        joins << QStringLiteral(" LEFT JOIN (SELECT %1 FROM %2) AS %3 ON 1 = 1")
-                     .arg(quotedColumns.join(QStringLiteral(", ")), from, alias);
+        if (!sqlite)
+            joins << QStringLiteral(" LEFT JOIN (SELECT %1 FROM %2%3 LIMIT 1) AS %4 ON 1 = 1")
+                         .arg(quotedColumns.join(QStringLiteral(", ")), table, rest, alias);
+        else if (rest.isEmpty())
+            joins << QStringLiteral(" LEFT JOIN %1 AS %2 ON %2.rowid = (SELECT MIN(rowid) FROM %1)").arg(table, alias);
+        else
+            joins << QStringLiteral(" LEFT JOIN %1 AS %2 ON %2.rowid = (SELECT rowid FROM %1%3 LIMIT 1)")
+                         .arg(table, alias, rest);
     };
     for (const SettingsTable &t : settingsTables())
-        join(t.columns, db::quoted(QLatin1String(t.table)) + QStringLiteral(" LIMIT 1"));
+        join(t.columns, db::quoted(QLatin1String(t.table)), QString());
     if (withPlan)
-        join(PlanColumns, QStringLiteral("\"CNOEFR\" WHERE \"NOF\" = ? ORDER BY \"COD\" LIMIT 1"));
+        join(PlanColumns, QStringLiteral("\"CNOEFR\""), QStringLiteral(" WHERE \"NOF\" = ? ORDER BY \"COD\""));
     return QStringLiteral("SELECT %1 FROM (SELECT 1 AS \"K\") AS \"ONE\"%2")
         .arg(selected.join(QStringLiteral(", ")), joins.join(QString()));
 }
 
 const QString &settingsSql(bool withPlan)
 {
-    static const QString statements[] = {settingsStatement(false), settingsStatement(true)};
-    return statements[withPlan ? 1 : 0];
+    static const QString statements[] = {settingsStatement(false, false), settingsStatement(true, false),
+                                         settingsStatement(false, true), settingsStatement(true, true)};
+    const bool sqlite = db::Database::dialect() == db::Dialect::SQLite;
+    return statements[(sqlite ? 2 : 0) + (withPlan ? 1 : 0)];
 }
 
 struct Settings {
