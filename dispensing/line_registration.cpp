@@ -110,12 +110,13 @@ std::optional<Quantity> requestedQuantity(const LineRequest &r, const QString &i
 
 namespace {
 
-// 1 when the operator's lines (the one bound value) hold the numbers 1..n, each once, else 0.
+// 1 when the operator's lines (the one bound value) hold the numbers 1..n, each once, or
+// there are none (PostgreSQL's RETURNING sees the lines as they were before the insert), else 0.
 const QString &numberedOneToN()
 {
     static const QString check = QStringLiteral(
-        "(SELECT CASE WHEN COUNT(*) = MAX(\"RADEF\") AND COUNT(DISTINCT \"RADEF\") = COUNT(*) AND MIN(\"RADEF\") = 1 "
-        "THEN 1 ELSE 0 END FROM \"C\" WHERE \"OPRATO\" = ?)");
+        "(SELECT CASE WHEN COUNT(*) = COALESCE(MAX(\"RADEF\"), 0) AND COUNT(DISTINCT \"RADEF\") = COUNT(*) "
+        "AND COALESCE(MIN(\"RADEF\"), 1) = 1 THEN 1 ELSE 0 END FROM \"C\" WHERE \"OPRATO\" = ?)");
     return check;
 }
 

@@ -599,6 +599,14 @@ const QString &settingsSql(bool withPlan)
     return statements[(sqlite ? 2 : 0) + (withPlan ? 1 : 0)];
 }
 
+// One more than the greatest amount of TypedAmountMaxDigits digits.
+constexpr qint64 MaxTypedAmount = [] {
+    qint64 n = 1;
+    for (int d = 0; d < TypedAmountMaxDigits; ++d)
+        n *= 10;
+    return n;
+}();
+
 struct Settings {
     FeeSettings fees;
     TotalsPlan plan;
@@ -615,21 +623,32 @@ Settings readSettings(const std::optional<QString> &planSaleType)
         const int at = i++;
         return found && !q.isNull(at) ? q.text(at) : QString();
     };
+    // A whole number stored as one is the amount its text would read as, without the text.
+    const auto nextAmount = [&] {
+        if (found) {
+            const std::optional<qint64> n = q.integer(i);
+            if (n && *n > -MaxTypedAmount && *n < MaxTypedAmount) {
+                ++i;
+                return AmountText(Rials(*n));
+            }
+        }
+        return feeAmountOf(next());
+    };
     Settings s;
     FeeSettings &f = s.fees;
     for (AmountText *amount : {&f.meghda, &f.kamtar, &f.beshta, &f.meghd1, &f.kamta1, &f.besht1, &f.kamtarKhas,
                                &f.beshtaKhas})
-        *amount = feeAmountOf(next());
+        *amount = nextAmount();
     f.kamtaKhas1 = next();
-    f.haght = feeAmountOf(next());
+    f.haght = nextAmount();
     f.cahgfn = next();
     f.cafotc = next();
-    f.otc = feeAmountOf(next());
+    f.otc = nextAmount();
     f.drgsto = next();
-    f.dr1 = feeAmountOf(next());
-    f.dr2 = feeAmountOf(next());
+    f.dr1 = nextAmount();
+    f.dr2 = nextAmount();
     for (int n : RowFeeColumns)
-        f.rowFees.insert(n, feeAmountOf(next()));
+        f.rowFees.insert(n, nextAmount());
     f.b39 = next();
     if (planSaleType) {
         s.plan.saleType = *planSaleType;

@@ -80,9 +80,9 @@ private slots:
             QCOMPARE(registerLine(request(key), totals).outcome, RegistrationOutcome::Registered);
             costs << db::statementsRun() - before;
         }
-        // From the second line on the cost is flat.
-        for (int i = 2; i < costs.size(); ++i)
-            QCOMPARE(costs.at(i), costs.at(1));
+        // The cost is flat, the first line of a prescription included.
+        for (int i = 1; i < costs.size(); ++i)
+            QCOMPARE(costs.at(i), costs.at(0));
 
         db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"OPRATO\" = ? AND \"RADEF\" IN (2, 5)"), {Operator});
         QCOMPARE(registerLine(request(key), totals).outcome, RegistrationOutcome::Registered);
