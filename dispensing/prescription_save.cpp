@@ -3,6 +3,7 @@
 
 #include "db/insert_statement.h"
 #include "db/quantity.h"
+#include "db/row_reader.h"
 #include "db/row_version.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
@@ -184,7 +185,7 @@ struct LineKinds {
 
 QList<StockLine> readStockLines(const QString &table, const QString &operatorKey, LineKinds *kinds = nullptr)
 {
-    db::CachedQuery q = db::execCached(QStringLiteral("SELECT \"PRIMAR\", \"RADEF\", \"COD1\", \"NAMBER\", \"MOSHAB\", "
+    db::RowReader q = db::readCached(QStringLiteral("SELECT \"PRIMAR\", \"RADEF\", \"COD1\", \"NAMBER\", \"MOSHAB\", "
                                                       "\"NAME1\", \"ARTICL\" FROM %1 WHERE \"OPRATO\" = ? "
                                                       "ORDER BY \"RADEF\", \"PRIMAR\"")
                                            .arg(table),
@@ -250,7 +251,7 @@ ItemStocks readAndLockItems(const QList<StockLine> &lines)
                       .arg(db::quotedList(db::stockCounterColumns()), db::markList(codes.size()));
     if (db::Database::dialect() == db::Dialect::PostgreSQL)
         sql += QStringLiteral(" FOR UPDATE");
-    db::CachedQuery q = db::execCached(sql, params);
+    db::RowReader q = db::readCached(sql, params);
     const int counters = int(db::stockCounterColumns().size());
     while (q.next()) {
         ItemStock stock;
@@ -316,7 +317,7 @@ void writeSnapshots(const QString &table, const QList<Snapshot> &snapshots)
         }
         for (qsizetype i = from; i < from + count; ++i)
             params << snapshots.at(i).primar;
-        db::execCached(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" IN (%3)")
+        db::writeCached(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" IN (%3)")
                            .arg(table, sets.join(QStringLiteral(", ")), db::markList(count)),
                        params);
     }
@@ -500,7 +501,7 @@ void insertSavedLines(qint64 number, const PrescriptionHeader &h, const QString 
                       const QList<Snapshot> &snapshots = {})
 {
     const Statement insert = savedLinesInsert(number, h, operatorKey, withStock, snapshots);
-    db::execCached(insert.sql, insert.params);
+    db::writeCached(insert.sql, insert.params);
 }
 
 Statement headerInsert(const QList<Assignment> &header)
@@ -522,7 +523,7 @@ QString deleteOperatorRowsSql(const QString &table)
 
 void deleteOperatorRows(const QString &table, const QString &operatorKey)
 {
-    db::execCached(deleteOperatorRowsSql(table), {operatorKey});
+    db::writeCached(deleteOperatorRowsSql(table), {operatorKey});
 }
 
 // The header, the saved lines and the working lines' removal. On PostgreSQL they go as one
@@ -535,12 +536,12 @@ void writeSavedPrescription(const QList<Assignment> &header, qint64 number, cons
     const Statement headerRow = headerInsert(header);
     const Statement lines = savedLinesInsert(number, h, operatorKey, true, snapshots);
     if (db::Database::dialect() != db::Dialect::PostgreSQL) {
-        db::execCached(headerRow.sql, headerRow.params);
-        db::execCached(lines.sql, lines.params);
+        db::writeCached(headerRow.sql, headerRow.params);
+        db::writeCached(lines.sql, lines.params);
         deleteOperatorRows(C(), operatorKey);
         return;
     }
-    db::execCached(QStringLiteral("WITH \"H\" AS (%1), \"L\" AS (%2) %3")
+    db::writeCached(QStringLiteral("WITH \"H\" AS (%1), \"L\" AS (%2) %3")
                        .arg(headerRow.sql, lines.sql, deleteOperatorRowsSql(C())),
                    headerRow.params + lines.params + QVariantList{operatorKey});
 }

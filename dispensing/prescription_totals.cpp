@@ -694,22 +694,20 @@ TotalsPlan readPlan(const QString &saleType)
 void renumberWorkingLines(const QString &operatorKey)
 {
     // One statement whatever the number of lines: each line's number is its place in the
-    // order of number and key, counted among the operator's lines. Lines without a number
-    // come first on SQLite and last on PostgreSQL, as each engine orders NULL; lines
-    // already in place are not written.
-    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
-    const auto place = [](bool onServer) {
-        const QString number = onServer ? QStringLiteral("COALESCE(%1.\"RADEF\", 2147483647)")
-                                        : QStringLiteral("COALESCE(%1.\"RADEF\", -2147483648)");
-        return QStringLiteral("(SELECT COUNT(*) FROM \"C\" AS \"O\" WHERE \"O\".\"OPRATO\" = \"C\".\"OPRATO\" "
-                              "AND (%1 < %2 OR (%1 = %2 AND \"O\".\"PRIMAR\" <= \"C\".\"PRIMAR\")))")
-            .arg(number.arg(QStringLiteral("\"O\"")), number.arg(QStringLiteral("\"C\"")));
+    // order of number and key among the operator's lines, all places worked out before any
+    // line is written (SQLite's correlated sub-selects would see the lines already
+    // renumbered). Lines without a number come first on SQLite and last on PostgreSQL, as
+    // each engine orders NULL; lines already in place are not written.
+    const auto statement = [](bool onServer) {
+        return QStringLiteral("UPDATE \"C\" SET \"RADEF\" = \"R\".\"N\" FROM (SELECT \"PRIMAR\" AS \"P\", "
+                              "ROW_NUMBER() OVER (ORDER BY COALESCE(\"RADEF\", %1), \"PRIMAR\") AS \"N\" "
+                              "FROM \"C\" WHERE \"OPRATO\" = ?) AS \"R\" "
+                              "WHERE \"C\".\"PRIMAR\" = \"R\".\"P\" AND \"C\".\"RADEF\" %2 \"R\".\"N\"")
+            .arg(onServer ? QStringLiteral("2147483647") : QStringLiteral("-2147483648"),
+                 onServer ? QStringLiteral("IS DISTINCT FROM") : QStringLiteral("IS NOT"));
     };
-    static const QString statements[] = {
-        QStringLiteral("UPDATE \"C\" SET \"RADEF\" = %1 WHERE \"OPRATO\" = ? AND \"RADEF\" IS NOT %1").arg(place(false)),
-        QStringLiteral("UPDATE \"C\" SET \"RADEF\" = %1 WHERE \"OPRATO\" = ? AND \"RADEF\" IS DISTINCT FROM %1")
-            .arg(place(true))};
-    db::writeCached(statements[postgres ? 1 : 0], {operatorKey});
+    static const QString statements[] = {statement(false), statement(true)};
+    db::writeCached(statements[db::Database::dialect() == db::Dialect::PostgreSQL ? 1 : 0], {operatorKey});
 }
 
 PrescriptionTotals recalcPrescriptionTotals(const TotalsRequest &request)
