@@ -408,7 +408,8 @@ void bind(Native &n, const QVariantList &params, const QString &sql)
         const QVariant &v = params.at(i);
         const int at = i + 1;
         int rc = SQLITE_OK;
-        switch (v.typeId()) {
+        // A null of a number's type (a header's empty number column) is NULL, as Qt binds it.
+        switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
         case QMetaType::Int:
         case QMetaType::Bool: rc = sqlite3_bind_int(s, at, v.toInt()); break;
         case QMetaType::UInt:

@@ -390,15 +390,37 @@ StockMove StockDocumentPosting::applyRowStockEffect(qint64 itemCode, const QStri
 
 qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QString &column)
 {
+    return nextNumber(counterTable, column, QString(), QString());
+}
+
+qint64 StockDocumentPosting::nextNumber(const QString &counterTable, const QString &column, const QString &takenTable,
+                                        const QString &takenColumn)
+{
     requireTransaction(m_db);
     if (!declared(counterTable, column))
         throw DbError(QStringLiteral("undeclared counter %1.%2").arg(counterTable, column));
+    const bool skipsTaken = !takenTable.isEmpty();
+    if (skipsTaken && !declared(takenTable, takenColumn))
+        throw DbError(QStringLiteral("undeclared column %1.%2").arg(takenTable, takenColumn));
     const QString table = quoted(counterTable);
     const QString col = quoted(column);
+    // Qualified: the taken numbers' table may have a column of the same name.
+    QString next = QStringLiteral("COALESCE(%1.%2, 0) + 1").arg(table, col);
+    if (skipsTaken) {
+        // The number after the counter when it is free; else the end of the run of taken
+        // numbers that starts there, plus one: the least taken number past the counter whose
+        // successor is free.
+        const QString taken = quoted(takenTable);
+        const QString takenCol = quoted(takenColumn);
+        next = QStringLiteral("CASE WHEN NOT EXISTS (SELECT 1 FROM %1 AS \"T\" WHERE \"T\".%2 = %3) THEN %3 "
+                              "ELSE (SELECT MIN(\"T\".%2) + 1 FROM %1 AS \"T\" WHERE \"T\".%2 >= %3 "
+                              "AND NOT EXISTS (SELECT 1 FROM %1 AS \"U\" WHERE \"U\".%2 = \"T\".%2 + 1)) END")
+                   .arg(taken, takenCol, QLatin1Char('(') + next + QLatin1Char(')'));
+    }
     // The number comes back from the UPDATE itself (RETURNING, on both engines). On
     // PostgreSQL the row lock it takes makes a second workstation wait for this commit; on
     // SQLite BEGIN IMMEDIATE already holds the database's write lock.
-    const QString bump = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 RETURNING %2").arg(table, col);
+    const QString bump = QStringLiteral("UPDATE %1 SET %2 = %3 RETURNING %2").arg(table, col, next);
     {
         RowReader q = readCached(bump, {}, m_db);
         if (q.next())

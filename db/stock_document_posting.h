@@ -140,6 +140,11 @@ public:
     // row is created (at 0) when missing. Table and column must be declared in the schema,
     // and the table given its one-row key by keepCounterToOneRow.
     qint64 nextNumber(const QString &counterTable, const QString &column);
+    // The same, passing over the numbers `takenTable`.`takenColumn` already holds (imported
+    // documents numbered ahead of the counter): the counter moves to the first free number
+    // after it, in the same one statement.
+    qint64 nextNumber(const QString &counterTable, const QString &column, const QString &takenTable,
+                      const QString &takenColumn);
 
     // Schema upgrade step of a counter table: keeps only its highest row and, on PostgreSQL,
     // gives it a key that admits one row, so that two workstations drawing the first

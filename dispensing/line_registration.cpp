@@ -4,6 +4,7 @@
 #include "catalogue/item_reader.h"
 #include "db/database.h"
 #include "db/insert_statement.h"
+#include "db/row_reader.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
 #include "db/stock_document_posting.h"
@@ -108,6 +109,16 @@ std::optional<Quantity> requestedQuantity(const LineRequest &r, const QString &i
 }
 
 namespace {
+
+// 1 when the operator's lines (the one bound value) hold the numbers 1..n, each once, or
+// there are none (PostgreSQL's RETURNING sees the lines as they were before the insert), else 0.
+const QString &numberedOneToN()
+{
+    static const QString check = QStringLiteral(
+        "(SELECT CASE WHEN COUNT(*) = COALESCE(MAX(\"RADEF\"), 0) AND COUNT(DISTINCT \"RADEF\") = COUNT(*) "
+        "AND COALESCE(MIN(\"RADEF\"), 1) = 1 THEN 1 ELSE 0 END FROM \"C\" WHERE \"OPRATO\" = ?)");
+    return check;
+}
 
 // The line written in its own transaction, without the totals that follow it.
 PrescriptionTotals totalsAfterWriting(const TotalsRequest &request, const LineRequest &line);
@@ -242,13 +253,29 @@ RegistrationResult writeLine(const LineRequest &r, const TotalsRequest *totals =
         put("TAGHAZ", requested->toSqlValue());
     put("OPRATO", r.operatorKey);
 
-    result.primar = db::insertReturningKeyCached(db::insertStatement(QStringLiteral("C"), columns, marks),
-                                                 QStringLiteral("PRIMAR"), values);
-    renumberWorkingLines(r.operatorKey);
-    result.lineNumber = db::scalarCached(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                       .arg(quoted(QStringLiteral("RADEF")), quoted(QStringLiteral("C")), quoted(QStringLiteral("PRIMAR"))),
-                                   {result.primar})
-                            .toInt();
+    // The insert returns the line's key and number, and whether the operator's lines are
+    // numbered 1..n: only when they are not (a line replaced, lines deleted in between)
+    // are they numbered again and the line's number read afresh. The check holds with or
+    // without the new line counted, as it comes after the greatest number.
+    values << r.operatorKey;
+    bool numbered = false;
+    {
+        db::RowReader inserted = db::readCached(
+            db::insertStatement(QStringLiteral("C"), columns, marks)
+                + QStringLiteral(" RETURNING \"PRIMAR\", \"RADEF\", ") + numberedOneToN(),
+            values);
+        if (!inserted.next())
+            throw db::DbError(QStringLiteral("insert returned no key"));
+        result.primar = inserted.value(0).toLongLong();
+        result.lineNumber = inserted.value(1).toInt();
+        numbered = inserted.value(2).toInt() == 1;
+    }
+    if (!numbered) {
+        renumberWorkingLines(r.operatorKey);
+        result.lineNumber = db::scalarCached(QStringLiteral("SELECT \"RADEF\" FROM \"C\" WHERE \"PRIMAR\" = ?"),
+                                             {result.primar})
+                                .toInt();
+    }
     if (totals)
         result.totals = totalsAfterWriting(*totals, r);
     tx.commit();

@@ -3,6 +3,7 @@
 
 #include "db/insert_statement.h"
 #include "db/quantity.h"
+#include "db/row_reader.h"
 #include "db/row_version.h"
 #include "db/schema.h"
 #include "db/statement_cache.h"
@@ -184,7 +185,7 @@ struct LineKinds {
 
 QList<StockLine> readStockLines(const QString &table, const QString &operatorKey, LineKinds *kinds = nullptr)
 {
-    db::CachedQuery q = db::execCached(QStringLiteral("SELECT \"PRIMAR\", \"RADEF\", \"COD1\", \"NAMBER\", \"MOSHAB\", "
+    db::RowReader q = db::readCached(QStringLiteral("SELECT \"PRIMAR\", \"RADEF\", \"COD1\", \"NAMBER\", \"MOSHAB\", "
                                                       "\"NAME1\", \"ARTICL\" FROM %1 WHERE \"OPRATO\" = ? "
                                                       "ORDER BY \"RADEF\", \"PRIMAR\"")
                                            .arg(table),
@@ -250,7 +251,7 @@ ItemStocks readAndLockItems(const QList<StockLine> &lines)
                       .arg(db::quotedList(db::stockCounterColumns()), db::markList(codes.size()));
     if (db::Database::dialect() == db::Dialect::PostgreSQL)
         sql += QStringLiteral(" FOR UPDATE");
-    db::CachedQuery q = db::execCached(sql, params);
+    db::RowReader q = db::readCached(sql, params);
     const int counters = int(db::stockCounterColumns().size());
     while (q.next()) {
         ItemStock stock;
@@ -316,7 +317,7 @@ void writeSnapshots(const QString &table, const QList<Snapshot> &snapshots)
         }
         for (qsizetype i = from; i < from + count; ++i)
             params << snapshots.at(i).primar;
-        db::execCached(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" IN (%3)")
+        db::writeCached(QStringLiteral("UPDATE %1 SET %2 WHERE \"PRIMAR\" IN (%3)")
                            .arg(table, sets.join(QStringLiteral(", ")), db::markList(count)),
                        params);
     }
@@ -453,6 +454,32 @@ struct Statement {
     QVariantList params;
 };
 
+// The text of the saved lines' insert: the header's values, the copied columns and, with
+// `withStock`, the stock columns, each taking the value of its line among `snapshots` ones.
+QString savedLinesInsertText(bool withStock, qsizetype snapshots)
+{
+    QStringList columns{QStringLiteral("NUMFA"), QStringLiteral("TARIKH"), QStringLiteral("SAAT"),
+                        QStringLiteral("NUMEBK"), QStringLiteral("NUMEBB"), QStringLiteral("TARIK1")};
+    QStringList select{QStringLiteral("CAST(? AS BIGINT)"), QStringLiteral("CAST(? AS VARCHAR(15))"),
+                       QStringLiteral("CAST(? AS VARCHAR(15))"), QStringLiteral("CAST(? AS VARCHAR(100))"),
+                       QStringLiteral("CAST(? AS VARCHAR(100))"), QStringLiteral("CAST(? AS BIGINT)")};
+    for (const QString &c : copiedLineColumns()) {
+        columns << c;
+        select << quoted(c);
+    }
+    if (withStock) {
+        QString cases;
+        for (qsizetype i = 0; i < snapshots; ++i)
+            cases += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC)");
+        for (const QString &c : beforeColumns() + afterColumns()) {
+            columns << c;
+            select << (snapshots == 0 ? quoted(c) : QStringLiteral("COALESCE(CASE \"PRIMAR\"%1 END, %2)").arg(cases, quoted(c)));
+        }
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
+        .arg(C22(), db::quotedList(columns), select.join(QStringLiteral(", ")), C());
+}
+
 // The operator's working lines, in order, become the saved lines of `number`, with the
 // stock snapshots the save took (a NULL snapshot value keeps what the working line has).
 // Many snapshots are written to the working lines first; the insert itself is returned.
@@ -463,44 +490,30 @@ Statement savedLinesInsert(qint64 number, const PrescriptionHeader &h, const QSt
     if (snapshots.size() > SnapshotsInline)
         writeSnapshots(C(), snapshots);
     const bool inlineSnapshots = !snapshots.isEmpty() && snapshots.size() <= SnapshotsInline;
-    QStringList columns{QStringLiteral("NUMFA"), QStringLiteral("TARIKH"), QStringLiteral("SAAT"),
-                        QStringLiteral("NUMEBK"), QStringLiteral("NUMEBB"), QStringLiteral("TARIK1")};
-    QStringList select{QStringLiteral("CAST(? AS BIGINT)"), QStringLiteral("CAST(? AS VARCHAR(15))"),
-                       QStringLiteral("CAST(? AS VARCHAR(15))"), QStringLiteral("CAST(? AS VARCHAR(100))"),
-                       QStringLiteral("CAST(? AS VARCHAR(100))"), QStringLiteral("CAST(? AS BIGINT)")};
     QVariantList params{number, textOrNull(h.date), textOrNull(h.time), textOrNull(h.firstName),
                         textOrNull(h.familyName), wholeOrNull(h.compactDate)};
-    for (const QString &c : copiedLineColumns()) {
-        columns << c;
-        select << quoted(c);
-    }
-    if (withStock) {
-        const QStringList stockColumns = beforeColumns() + afterColumns();
-        QString cases;
-        for (qsizetype i = 0; inlineSnapshots && i < snapshots.size(); ++i)
-            cases += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC)");
-        for (int c = 0; c < stockColumns.size(); ++c) {
-            columns << stockColumns.at(c);
-            if (!inlineSnapshots) {
-                select << quoted(stockColumns.at(c));
-                continue;
-            }
-            select << QStringLiteral("COALESCE(CASE \"PRIMAR\"%1 END, %2)").arg(cases, quoted(stockColumns.at(c)));
+    if (withStock && inlineSnapshots) {
+        const qsizetype columns = beforeColumns().size() + afterColumns().size();
+        for (qsizetype c = 0; c < columns; ++c)
             for (const Snapshot &snapshot : snapshots)
                 params << snapshot.primar << snapshot.values.at(c);
-        }
     }
     params << operatorKey;
-    return {QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE \"OPRATO\" = ? ORDER BY \"RADEF\", \"PRIMAR\"")
-                .arg(C22(), db::quotedList(columns), select.join(QStringLiteral(", ")), C()),
-            params};
+    // The text depends only on the stock columns and the number of snapshots in it: written
+    // once per thread for each.
+    thread_local QHash<qsizetype, QString> texts;
+    const qsizetype shape = !withStock ? -1 : inlineSnapshots ? snapshots.size() : 0;
+    auto text = texts.constFind(shape);
+    if (text == texts.cend())
+        text = texts.insert(shape, savedLinesInsertText(withStock, inlineSnapshots ? snapshots.size() : 0));
+    return {*text, params};
 }
 
 void insertSavedLines(qint64 number, const PrescriptionHeader &h, const QString &operatorKey, bool withStock,
                       const QList<Snapshot> &snapshots = {})
 {
     const Statement insert = savedLinesInsert(number, h, operatorKey, withStock, snapshots);
-    db::execCached(insert.sql, insert.params);
+    db::writeCached(insert.sql, insert.params);
 }
 
 Statement headerInsert(const QList<Assignment> &header)
@@ -522,7 +535,7 @@ QString deleteOperatorRowsSql(const QString &table)
 
 void deleteOperatorRows(const QString &table, const QString &operatorKey)
 {
-    db::execCached(deleteOperatorRowsSql(table), {operatorKey});
+    db::writeCached(deleteOperatorRowsSql(table), {operatorKey});
 }
 
 // The header, the saved lines and the working lines' removal. On PostgreSQL they go as one
@@ -535,12 +548,12 @@ void writeSavedPrescription(const QList<Assignment> &header, qint64 number, cons
     const Statement headerRow = headerInsert(header);
     const Statement lines = savedLinesInsert(number, h, operatorKey, true, snapshots);
     if (db::Database::dialect() != db::Dialect::PostgreSQL) {
-        db::execCached(headerRow.sql, headerRow.params);
-        db::execCached(lines.sql, lines.params);
+        db::writeCached(headerRow.sql, headerRow.params);
+        db::writeCached(lines.sql, lines.params);
         deleteOperatorRows(C(), operatorKey);
         return;
     }
-    db::execCached(QStringLiteral("WITH \"H\" AS (%1), \"L\" AS (%2) %3")
+    db::writeCached(QStringLiteral("WITH \"H\" AS (%1), \"L\" AS (%2) %3")
                        .arg(headerRow.sql, lines.sql, deleteOperatorRowsSql(C())),
                    headerRow.params + lines.params + QVariantList{operatorKey});
 }

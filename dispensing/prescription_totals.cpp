@@ -559,34 +559,53 @@ const QList<SettingsTable> &settingsTables()
 
 const QStringList PlanColumns{QStringLiteral("PRDAHK"), QStringLiteral("S1")};
 
-QString settingsStatement(bool withPlan)
+QString settingsStatement(bool withPlan, bool sqlite)
 {
     QStringList selected;
     QStringList joins;
     int n = 0;
-    auto join = [&](const QStringList &columns, const QString &from) {
+    // `table` and the choice of its row (`rest`: a condition and an order, or nothing).
+    // SQLite would copy a joined subquery into a table of its own at every run; there the
+    // row is joined by its rowid instead, the table's first row being its least rowid.
+    auto join = [&](const QStringList &columns, const QString &table, const QString &rest) {
         const QString alias = QStringLiteral("T%1").arg(n++);
         QStringList quotedColumns;
         for (const QString &c : columns) {
             quotedColumns << db::quoted(c);
             selected << alias + QLatin1Char('.') + db::quoted(c);
         }
-        joins << QStringLiteral(" LEFT JOIN (SELECT %1 FROM %2) AS %3 ON 1 = 1")
-                     .arg(quotedColumns.join(QStringLiteral(", ")), from, alias);
+        if (!sqlite)
+            joins << QStringLiteral(" LEFT JOIN (SELECT %1 FROM %2%3 LIMIT 1) AS %4 ON 1 = 1")
+                         .arg(quotedColumns.join(QStringLiteral(", ")), table, rest, alias);
+        else if (rest.isEmpty())
+            joins << QStringLiteral(" LEFT JOIN %1 AS %2 ON %2.rowid = (SELECT MIN(rowid) FROM %1)").arg(table, alias);
+        else
+            joins << QStringLiteral(" LEFT JOIN %1 AS %2 ON %2.rowid = (SELECT rowid FROM %1%3 LIMIT 1)")
+                         .arg(table, alias, rest);
     };
     for (const SettingsTable &t : settingsTables())
-        join(t.columns, db::quoted(QLatin1String(t.table)) + QStringLiteral(" LIMIT 1"));
+        join(t.columns, db::quoted(QLatin1String(t.table)), QString());
     if (withPlan)
-        join(PlanColumns, QStringLiteral("\"CNOEFR\" WHERE \"NOF\" = ? ORDER BY \"COD\" LIMIT 1"));
+        join(PlanColumns, QStringLiteral("\"CNOEFR\""), QStringLiteral(" WHERE \"NOF\" = ? ORDER BY \"COD\""));
     return QStringLiteral("SELECT %1 FROM (SELECT 1 AS \"K\") AS \"ONE\"%2")
         .arg(selected.join(QStringLiteral(", ")), joins.join(QString()));
 }
 
 const QString &settingsSql(bool withPlan)
 {
-    static const QString statements[] = {settingsStatement(false), settingsStatement(true)};
-    return statements[withPlan ? 1 : 0];
+    static const QString statements[] = {settingsStatement(false, false), settingsStatement(true, false),
+                                         settingsStatement(false, true), settingsStatement(true, true)};
+    const bool sqlite = db::Database::dialect() == db::Dialect::SQLite;
+    return statements[(sqlite ? 2 : 0) + (withPlan ? 1 : 0)];
 }
+
+// One more than the greatest amount of TypedAmountMaxDigits digits.
+constexpr qint64 MaxTypedAmount = [] {
+    qint64 n = 1;
+    for (int d = 0; d < TypedAmountMaxDigits; ++d)
+        n *= 10;
+    return n;
+}();
 
 struct Settings {
     FeeSettings fees;
@@ -604,21 +623,32 @@ Settings readSettings(const std::optional<QString> &planSaleType)
         const int at = i++;
         return found && !q.isNull(at) ? q.text(at) : QString();
     };
+    // A whole number stored as one is the amount its text would read as, without the text.
+    const auto nextAmount = [&] {
+        if (found) {
+            const std::optional<qint64> n = q.integer(i);
+            if (n && *n > -MaxTypedAmount && *n < MaxTypedAmount) {
+                ++i;
+                return AmountText(Rials(*n));
+            }
+        }
+        return feeAmountOf(next());
+    };
     Settings s;
     FeeSettings &f = s.fees;
     for (AmountText *amount : {&f.meghda, &f.kamtar, &f.beshta, &f.meghd1, &f.kamta1, &f.besht1, &f.kamtarKhas,
                                &f.beshtaKhas})
-        *amount = feeAmountOf(next());
+        *amount = nextAmount();
     f.kamtaKhas1 = next();
-    f.haght = feeAmountOf(next());
+    f.haght = nextAmount();
     f.cahgfn = next();
     f.cafotc = next();
-    f.otc = feeAmountOf(next());
+    f.otc = nextAmount();
     f.drgsto = next();
-    f.dr1 = feeAmountOf(next());
-    f.dr2 = feeAmountOf(next());
+    f.dr1 = nextAmount();
+    f.dr2 = nextAmount();
     for (int n : RowFeeColumns)
-        f.rowFees.insert(n, feeAmountOf(next()));
+        f.rowFees.insert(n, nextAmount());
     f.b39 = next();
     if (planSaleType) {
         s.plan.saleType = *planSaleType;
@@ -664,22 +694,20 @@ TotalsPlan readPlan(const QString &saleType)
 void renumberWorkingLines(const QString &operatorKey)
 {
     // One statement whatever the number of lines: each line's number is its place in the
-    // order of number and key, counted among the operator's lines. Lines without a number
-    // come first on SQLite and last on PostgreSQL, as each engine orders NULL; lines
-    // already in place are not written.
-    const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
-    const auto place = [](bool onServer) {
-        const QString number = onServer ? QStringLiteral("COALESCE(%1.\"RADEF\", 2147483647)")
-                                        : QStringLiteral("COALESCE(%1.\"RADEF\", -2147483648)");
-        return QStringLiteral("(SELECT COUNT(*) FROM \"C\" AS \"O\" WHERE \"O\".\"OPRATO\" = \"C\".\"OPRATO\" "
-                              "AND (%1 < %2 OR (%1 = %2 AND \"O\".\"PRIMAR\" <= \"C\".\"PRIMAR\")))")
-            .arg(number.arg(QStringLiteral("\"O\"")), number.arg(QStringLiteral("\"C\"")));
+    // order of number and key among the operator's lines, all places worked out before any
+    // line is written (SQLite's correlated sub-selects would see the lines already
+    // renumbered). Lines without a number come first on SQLite and last on PostgreSQL, as
+    // each engine orders NULL; lines already in place are not written.
+    const auto statement = [](bool onServer) {
+        return QStringLiteral("UPDATE \"C\" SET \"RADEF\" = \"R\".\"N\" FROM (SELECT \"PRIMAR\" AS \"P\", "
+                              "ROW_NUMBER() OVER (ORDER BY COALESCE(\"RADEF\", %1), \"PRIMAR\") AS \"N\" "
+                              "FROM \"C\" WHERE \"OPRATO\" = ?) AS \"R\" "
+                              "WHERE \"C\".\"PRIMAR\" = \"R\".\"P\" AND \"C\".\"RADEF\" %2 \"R\".\"N\"")
+            .arg(onServer ? QStringLiteral("2147483647") : QStringLiteral("-2147483648"),
+                 onServer ? QStringLiteral("IS DISTINCT FROM") : QStringLiteral("IS NOT"));
     };
-    static const QString statements[] = {
-        QStringLiteral("UPDATE \"C\" SET \"RADEF\" = %1 WHERE \"OPRATO\" = ? AND \"RADEF\" IS NOT %1").arg(place(false)),
-        QStringLiteral("UPDATE \"C\" SET \"RADEF\" = %1 WHERE \"OPRATO\" = ? AND \"RADEF\" IS DISTINCT FROM %1")
-            .arg(place(true))};
-    db::writeCached(statements[postgres ? 1 : 0], {operatorKey});
+    static const QString statements[] = {statement(false), statement(true)};
+    db::writeCached(statements[db::Database::dialect() == db::Dialect::PostgreSQL ? 1 : 0], {operatorKey});
 }
 
 PrescriptionTotals recalcPrescriptionTotals(const TotalsRequest &request)

@@ -70,11 +70,8 @@ qint64 drawDocumentNumber(Family family, db::StockDocumentPosting &posting)
     if (family == Family::Purchase) {
         // A number that an imported header already holds is passed over, so that a local
         // invoice never shares its number.
-        for (;;) {
-            const qint64 n = posting.nextNumber(QStringLiteral("FFFFF"), QStringLiteral("PRIMAR"));
-            if (!db::scalarCached(QStringLiteral("SELECT 1 FROM \"FA2\" WHERE \"NUMFA\" = ?"), {n}).isValid())
-                return n;
-        }
+        return posting.nextNumber(QStringLiteral("FFFFF"), QStringLiteral("PRIMAR"), QStringLiteral("FA2"),
+                                  QStringLiteral("NUMFA"));
     }
     lockReturnNumbers();
     const QVariant greatest = db::scalar(QStringLiteral("SELECT MAX(\"SHOMAR\") FROM \"BA2\""));

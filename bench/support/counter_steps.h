@@ -202,7 +202,45 @@ inline void clearWorkingLines()
     db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"OPRATO\" = ?"), {Operator});
 }
 
-// The bare scan: the look-up, the next line number, the line, the totals, in one transaction.
+// The settings the totals after a line are worked out from: the fee tables' first rows and
+// the sale type's plan row, in one statement (each table joined by its first row).
+inline const std::string &bareSettingsStatement(bool postgres)
+{
+    static const auto statement = [](bool onServer) {
+        const std::vector<std::pair<std::string, std::vector<std::string>>> tables{
+            {"CHAGHF",
+             {"MEGHDA", "KAMTAR", "BESHTA", "1MEGHD", "1KAMTA", "1BESHT", "KAMTARKHAS", "BESHTAKHAS", "1KAMTAKHAS",
+              "HAGHT", "CAHGFN", "CAFOTC", "OTC", "DRGSTO"}},
+            {"insurers_AAA", {"DR1", "DR2"}},
+            {"BARCOD1", {"B3", "B6", "B9", "B12", "B15", "B18", "B21", "B24", "B27", "B30", "B33", "B36", "B39"}},
+            {"CNOEFR", {"PRDAHK", "S1"}}};
+        std::string selected, joins;
+        for (std::size_t n = 0; n < tables.size(); ++n) {
+            const auto &[table, columns] = tables[n];
+            const std::string alias = "T" + std::to_string(n);
+            const std::string where = table == "CNOEFR" ? " WHERE \"NOF\" = ? ORDER BY \"COD\"" : "";
+            std::string listed;
+            for (const std::string &c : columns) {
+                selected += (selected.empty() ? "" : ", ") + alias + ".\"" + c + "\"";
+                listed += (listed.empty() ? "\"" : ", \"") + c + "\"";
+            }
+            if (onServer)
+                joins += " LEFT JOIN (SELECT " + listed + " FROM \"" + table + "\"" + where + " LIMIT 1) AS "
+                         + alias + " ON 1 = 1";
+            else
+                joins += " LEFT JOIN \"" + table + "\" AS " + alias + " ON " + alias + ".rowid = (SELECT "
+                         + (where.empty() ? "MIN(rowid) FROM \"" + table + "\""
+                                          : "rowid FROM \"" + table + "\"" + where + " LIMIT 1")
+                         + ")";
+        }
+        return "SELECT " + selected + " FROM (SELECT 1 AS \"K\") AS \"ONE\"" + joins;
+    };
+    static const std::string statements[] = {statement(false), statement(true)};
+    return statements[postgres ? 1 : 0];
+}
+
+// The bare scan: the look-up, the next line number, the line, the settings and lines the
+// totals are worked out from, in one transaction.
 inline void bareScan(BareConnection &c, BareBarcode &look, const std::string &barcode)
 {
     c.begin();
@@ -227,6 +265,10 @@ inline void bareScan(BareConnection &c, BareBarcode &look, const std::string &ba
     c.run("SELECT \"SALTOT\", \"SAHMSA\", \"SAHMBE\", \"AKHTEL\", \"ARTICL\" FROM \"C\" WHERE \"OPRATO\" = ? "
           "ORDER BY \"RADEF\"",
           {op}, [](const Row &row) { benchmark::DoNotOptimize(row.integer(0)); });
+    c.run(bareSettingsStatement(c.postgres()), {salePlan().toStdString()}, [](const Row &row) {
+        for (int i = 0; i < row.columns(); ++i)
+            benchmark::DoNotOptimize(row.text(i).data());
+    });
     c.commit();
 }
 

@@ -81,9 +81,9 @@ private slots:
             QCOMPARE(registerLine(request(key), totals).outcome, RegistrationOutcome::Registered);
             costs << db::statementsRun() - before;
         }
-        // From the second line on the cost is flat.
-        for (int i = 2; i < costs.size(); ++i)
-            QCOMPARE(costs.at(i), costs.at(1));
+        // The cost is flat, the first line of a prescription included.
+        for (int i = 1; i < costs.size(); ++i)
+            QCOMPARE(costs.at(i), costs.at(0));
 
         db::exec(QStringLiteral("DELETE FROM \"C\" WHERE \"OPRATO\" = ? AND \"RADEF\" IN (2, 5)"), {Operator});
         QCOMPARE(registerLine(request(key), totals).outcome, RegistrationOutcome::Registered);
@@ -100,6 +100,38 @@ private slots:
         const int expected = db::Database::dialect() == db::Dialect::SQLite ? 1 : 8;
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"RADEF\" FROM \"C\" WHERE \"PRIMAR\" = ?"), {unnumbered}).toInt(),
                  expected);
+    }
+
+    // A line that replaces another, or comes after lines sharing a number, leaves the lines
+    // numbered 1..n and reports its own place among them.
+    void replacedOrSharedNumbersAreNumberedAgain_data() { test::addEngineRows(); }
+    void replacedOrSharedNumbersAreNumberedAgain()
+    {
+        DbFixture fixture(test::engineFromData());
+        const qint64 key = test::insertItem(QStringLiteral("PARACETAMOL"));
+        TotalsRequest totals;
+        totals.saleType = coverage_texts::ArmedForcesPlans.at(0);
+        QList<qint64> keys;
+        for (int line = 1; line <= 3; ++line)
+            keys << registerLine(request(key), totals).primar;
+
+        LineRequest middle = request(key);
+        middle.replacesLine = keys.at(1);
+        RegistrationResult r = registerLine(middle, totals);
+        QCOMPARE(r.outcome, RegistrationOutcome::Registered);
+        QCOMPARE(numbers(), (QList<int>{1, 2, 3}));
+        QCOMPARE(r.lineNumber, 3);
+
+        LineRequest last = request(key);
+        last.replacesLine = r.primar;
+        r = registerLine(last, totals);
+        QCOMPARE(numbers(), (QList<int>{1, 2, 3}));
+        QCOMPARE(r.lineNumber, 3);
+
+        db::exec(QStringLiteral("UPDATE \"C\" SET \"RADEF\" = 1 WHERE \"OPRATO\" = ?"), {Operator});
+        r = registerLine(request(key), totals);
+        QCOMPARE(numbers(), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(r.lineNumber, 4);
     }
 
     // A save sends one more statement per extra line (its stock move) and nothing else

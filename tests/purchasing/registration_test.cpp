@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "db/stock_document_posting.h"
 #include "db/tables.h"
+#include "db/transaction.h"
 #include "purchasing/registration.h"
 #include "purchasing_fixture.h"
 #include "test_registry.h"
@@ -267,6 +268,40 @@ private slots:
         db::exec(QStringLiteral("INSERT INTO \"BA2\" (\"SHOMAR\") VALUES (1041)"));
         addRow(Family::Return, Op, 1, a, "1", "داروخانه", 700);
         QCOMPARE(registerDocument(Family::Return, boxes("700", "700")).number, qint64(1042));
+    }
+
+    // A purchase number passes over every number imported invoices hold, a run of them
+    // included, and the counter stays at the number given.
+    void purchaseNumberPassesTakenRuns_data() { test::addEngineRows(); }
+    void purchaseNumberPassesTakenRuns()
+    {
+        DbFixture fixture(test::engineFromData());
+        struct Case {
+            const char *name;
+            QList<qint64> taken, drawn;
+        };
+        const Case cases[] = {
+            {"none taken", {}, {6, 7, 8}},
+            {"next taken", {6}, {7, 8, 9}},
+            {"run then gap", {6, 7, 8, 10, 11}, {9, 12, 13}},
+            {"below and far ahead", {3, 5, 100}, {6, 7, 8}},
+        };
+        for (const Case &c : cases) {
+            db::exec(QStringLiteral("DELETE FROM \"FA2\""));
+            db::exec(QStringLiteral("UPDATE \"FFFFF\" SET \"PRIMAR\" = 5"));
+            for (qint64 n : c.taken)
+                db::exec(QStringLiteral("INSERT INTO \"FA2\" (\"NUMFA\", \"SHOMAR\") VALUES (?, ?)"), {n, n});
+            QList<qint64> got;
+            for (qsizetype i = 0; i < c.drawn.size(); ++i) {
+                db::Transaction tx;
+                db::StockDocumentPosting posting;
+                got << drawDocumentNumber(Family::Purchase, posting);
+                db::exec(QStringLiteral("INSERT INTO \"FA2\" (\"NUMFA\", \"SHOMAR\") VALUES (?, ?)"), {got.last(), got.last()});
+                tx.commit();
+            }
+            QVERIFY2(got == c.drawn, c.name);
+            QCOMPARE(db::scalar(QStringLiteral("SELECT \"PRIMAR\" FROM \"FFFFF\"")).toLongLong(), c.drawn.last());
+        }
     }
 
     // Nothing to register draws no number and writes nothing; a failure after the stock
