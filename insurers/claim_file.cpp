@@ -49,6 +49,14 @@ public:
         if (!piece.isEmpty())
             std::memcpy(place(piece.size()), piece.data(), std::size_t(piece.size()));
     }
+    // A tag or separator written in the code: its length is known here, where a view would
+    // look for its end at every one of the month's lines.
+    template <std::size_t N>
+    void raw(const char (&piece)[N])
+    {
+        static_assert(N > 1);
+        std::memcpy(place(qsizetype(N - 1)), piece, N - 1);
+    }
     void number(qint64 n)
     {
         char buffer[24];
