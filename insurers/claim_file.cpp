@@ -49,6 +49,14 @@ public:
         if (!piece.isEmpty())
             std::memcpy(place(piece.size()), piece.data(), std::size_t(piece.size()));
     }
+    // A tag or separator written in the code: its length is known here, where a view would
+    // look for its end at every one of the month's lines.
+    template <std::size_t N>
+    void raw(const char (&piece)[N])
+    {
+        static_assert(N > 1);
+        std::memcpy(place(qsizetype(N - 1)), piece, N - 1);
+    }
     void number(qint64 n)
     {
         char buffer[24];
@@ -292,8 +300,11 @@ QHash<QString, QList<RegistryRow>> registryOfSelection(const ClaimSelection &sel
 // month and sort the month's lines, which costs several times as much. The lateral join
 // hands each prescription's lines on in their own order, so unless `byLines` the month is
 // ordered there by the prescriptions alone: naming the lines' keys as well made it sort
-// every prescription's lines again, which took as long as reading them. The line number
-// comes last, for the reader to check that order.
+// every prescription's lines again, which took as long as reading them. The items are
+// joined to the month's lines outside the lateral join: there the server sees a month of
+// lines sharing a few thousand items and looks each item up once (a memo of the lookups),
+// where inside it looked an item up for every line, a third of the statement's time. The
+// line number comes last, for the reader to check that order.
 QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList &params, bool byLines)
 {
     const QString condition = claimSelectionCondition(selection, params);
@@ -303,18 +314,17 @@ QString prescriptionsWithLinesSql(const ClaimSelection &selection, QVariantList 
         "\"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", \"HAGHFA\" FROM \"C2\" WHERE %1) p").arg(condition);
     const bool postgres = db::Database::dialect() == db::Dialect::PostgreSQL;
     const QString lines =
-        postgres ? QStringLiteral("LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", d.\"COD5\", "
-                                  "l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
-                                  "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" WHERE l.\"NUMFA\" = p.\"NUMFA\" "
-                                  "AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE")
-                 : QStringLiteral("LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
-                                  "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"");
+        postgres ? QStringLiteral("LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", l.\"TAGHAZ\", "
+                                  "l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
+                                  "WHERE l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
+                                  "ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE")
+                 : QStringLiteral("LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ?");
     return QStringLiteral("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", "
                           "p.\"NUNZAM\", p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", "
-                          "l.\"COD1\", %1.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", "
-                          "l.\"RADEF\" FROM %2 %3 "
-                          "ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"%4")
-        .arg(postgres ? QStringLiteral("l") : QStringLiteral("d"), prescriptions, lines,
+                          "d.\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", "
+                          "l.\"RADEF\" FROM %1 %2 LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" "
+                          "ORDER BY p.\"TARIWW\", p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"%3")
+        .arg(prescriptions, lines,
              !postgres || byLines ? QStringLiteral(", l.\"RADEF\", l.\"PRIMAR\"") : QString());
 }
 
@@ -336,7 +346,7 @@ qint64 rialsAt(const db::RowReader &row, int column)
 // Where the columns of prescriptionsWithLinesSql stand.
 enum Column {
     cNumber, cVisit, cRegistration, cValidity, cInsuranceNumber, cPage, cCouncil, cTotal, cPatient, cOrganisation,
-    cFee, cLine, cItem, cGenericCode, cPrescribed, cCount, cLineTotal, cLineOrganisation, cLinePatient, cLineNumber
+    cFee, cLine, cGenericCode, cPrescribed, cCount, cLineTotal, cLineOrganisation, cLinePatient, cLineNumber
 };
 
 } // namespace
@@ -411,8 +421,6 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
     // The prescriptions and their lines, as they are read; the head, which counts them, is
     // put before them at the end.
     ClaimWriter body;
-    // Each item's generic code as the file writes it, kept once per item.
-    QHash<qint64, QByteArray> genericCodes;
     int sequence = 0;
     qint64 current = 0;
     qint64 fee = 0;
@@ -505,20 +513,7 @@ ClaimFile buildClaimFile(const ClaimFileRequest &request, const std::function<vo
                 lastLine = line;
             }
             body.raw("<MH><MG>");
-            if (!rows.isNull(cItem)) {
-                const qint64 item = wholeAt(rows, cItem);
-                auto code = genericCodes.constFind(item);
-                if (code == genericCodes.cend()) {
-                    ClaimWriter written;
-                    written.shown(rows.value(cGenericCode));
-                    if (!written.error().isEmpty()) {
-                        body.fail(written.error());
-                        break;
-                    }
-                    code = genericCodes.insert(item, written.take());
-                }
-                body.raw(*code);
-            }
+            body.shownAt(rows, cGenericCode); // nothing for a line without an item or one since removed
             body.raw("</MG><MD>");
             body.quantityAt(rows, cPrescribed, *separator);
             body.raw("</MD><MR>");

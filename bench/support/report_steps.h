@@ -124,22 +124,21 @@ inline std::string bareClaimFile(BareConnection &c)
         out << "<MH><MG>" << (fee < threshold ? "66668" : "66669") << "</MG><MD>1</MD><MR>1</MR><MP>" << fee
             << "</MP><MI>" << fee * 90 / 100 << "</MI><MS>" << fee * 10 / 100 << "</MS></MH>\r\n</BY>\r\n</X>\r\n";
     };
-    // PostgreSQL reads each prescription's lines by the lines' index and orders the month by
-    // the prescriptions alone, as the program has it do.
+    // PostgreSQL reads each prescription's lines by the lines' index, looks the items up
+    // outside that read and orders the month by the prescriptions alone, as the program has
+    // it do.
     const std::string prescriptions = "(SELECT \"PRIMAR\", \"NUMFA\", \"SHOMAR\", \"NOEFRO\", \"TARIWW\", \"TARIK1\", "
                                       "\"TARIAT\", \"NUMBEM\", \"NUMSAF\", \"NUNZAM\", \"JAMBEM\", \"SAHMBE\", \"SAHMSA\", "
                                       "\"HAGHFA\" FROM \"C2\" WHERE " + where + ") p";
     const std::string lines =
-        c.postgres() ? " LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", d.\"COD5\", l.\"TAGHAZ\", "
-                       "l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l LEFT JOIN \"D\" d "
-                       "ON d.\"COD1\" = l.\"COD1\" WHERE l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
-                       "ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE"
-                     : " LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? "
-                       "LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\"";
+        c.postgres() ? " LEFT JOIN LATERAL (SELECT l.\"PRIMAR\", l.\"RADEF\", l.\"COD1\", l.\"TAGHAZ\", "
+                       "l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\" FROM \"C22\" l "
+                       "WHERE l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ? ORDER BY l.\"RADEF\", l.\"PRIMAR\") l ON TRUE"
+                     : " LEFT JOIN \"C22\" l ON l.\"NUMFA\" = p.\"NUMFA\" AND l.\"ARTICL\" <> ?";
     c.run("SELECT p.\"NUMFA\", p.\"TARIWW\", p.\"TARIK1\", p.\"TARIAT\", p.\"NUMBEM\", p.\"NUMSAF\", p.\"NUNZAM\", "
-          "p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", l.\"COD1\", "
-              + std::string(c.postgres() ? "l" : "d") + ".\"COD5\", l.\"TAGHAZ\", l.\"NAMBER\", l.\"SALTOT\", "
-              "l.\"SAHMSA\", l.\"SAHMBE\", l.\"RADEF\" FROM " + prescriptions + lines + " ORDER BY p.\"TARIWW\", "
+          "p.\"JAMBEM\", p.\"SAHMBE\", p.\"SAHMSA\", p.\"HAGHFA\", l.\"PRIMAR\", d.\"COD5\", l.\"TAGHAZ\", "
+          "l.\"NAMBER\", l.\"SALTOT\", l.\"SAHMSA\", l.\"SAHMBE\", l.\"RADEF\" FROM "
+              + prescriptions + lines + " LEFT JOIN \"D\" d ON d.\"COD1\" = l.\"COD1\" ORDER BY p.\"TARIWW\", "
               "p.\"SHOMAR\", p.\"NUMFA\", p.\"NOEFRO\", p.\"PRIMAR\"" + (c.postgres() ? "" : ", l.\"RADEF\", l.\"PRIMAR\""),
           params, [&](const Row &r) {
               if (sequence == 0 || r.integer(0) != current) {
@@ -162,8 +161,8 @@ inline std::string bareClaimFile(BareConnection &c)
               }
               if (r.isNull(11))
                   return;
-              out << "<MH><MG>" << r.text(13) << "</MG><MD>" << r.integer(14) << "</MD><MR>" << r.integer(15)
-                  << "</MR><MP>" << r.integer(16) << "</MP><MI>" << r.integer(17) << "</MI><MS>" << r.integer(18)
+              out << "<MH><MG>" << r.text(12) << "</MG><MD>" << r.integer(13) << "</MD><MR>" << r.integer(14)
+                  << "</MR><MP>" << r.integer(15) << "</MP><MI>" << r.integer(16) << "</MI><MS>" << r.integer(17)
                   << "</MS></MH>\r\n";
           });
     if (sequence > 0)

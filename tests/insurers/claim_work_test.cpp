@@ -421,6 +421,41 @@ private slots:
         QCOMPARE(test::valuesOf(read, "VD"), QStringList{QStringLiteral(u"مم&<0102")});
     }
 
+    // Each line's generic code is its item's, written again for every line of the item; a
+    // line without an item, or whose item was removed since, has an empty one; a generic
+    // code the code page lacks refuses the file.
+    void genericCodesOfLines_data() { test::addEngineRows(); }
+    void genericCodesOfLines()
+    {
+        useEngineOfRow();
+        addPlan("P", 10, QStringLiteral(u"سازمان"), 100, 0, "C", "1");
+        const qint64 item = itemWithGenericCode("A", "11223");
+        const qint64 other = itemWithGenericCode("B", "77");
+        addPrescription({.number = 1, .plan = "P", .visit = "14030102", .fee = 10});
+        addLine(1, 1, item, "1", "1", 100, 100, 0);
+        addLine(1, 2, 0, "1", "1", 200, 200, 0);
+        db::exec(QStringLiteral("UPDATE \"C22\" SET \"COD1\" = NULL WHERE \"RADEF\" = 2"));
+        addLine(1, 3, other + 1000, "1", "1", 300, 300, 0);
+        addLine(1, 4, other, "1", "1", 400, 400, 0);
+        addPrescription({.number = 2, .plan = "P", .visit = "14030103", .fee = 10});
+        addLine(2, 1, item, "1", "1", 500, 500, 0);
+        ClaimFileRequest r;
+        r.plan = planNamed("P");
+        r.selection = {January, JanuaryEnd, "P"};
+        ClaimFile file = buildClaimFile(r);
+        QVERIFY2(file.ok(), qPrintable(file.error));
+        QString error;
+        const test::LeafElements read = test::leafElements(decodeCp1256(file.bytes), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(test::valuesOf(read, "MG"), (QStringList{"11223", "", "", "77", "66669", "11223", "66669"}));
+        QCOMPARE(test::valuesOf(read, "MP"), (QStringList{"100", "200", "300", "400", "10", "500", "10"}));
+
+        db::exec(QStringLiteral("UPDATE \"D\" SET \"COD5\" = ? WHERE \"COD1\" = ?"), {QStringLiteral(u"7\u4e2d"), other});
+        file = buildClaimFile(r);
+        QVERIFY(!file.ok());
+        QVERIFY(file.bytes.isEmpty());
+    }
+
     // No file for an empty period or a character the code page lacks.
     void refusedFiles()
     {
