@@ -1,121 +1,16 @@
 # Written by scripts/unity_alone.py: files a unity build compiles on their own, as a
 # file-local helper of theirs shares its name with another file's of the same folder.
 set(TARVAN_UNITY_ALONE
-    cashdesk/cash_queue.cpp
-    cashdesk/cash_reports.cpp
-    cashdesk/cashdesk_tables.cpp
-    cashdesk/supplier_ledger.cpp
-    cashdesk/windows/finance_window.cpp
-    cashdesk/windows/ledger_models.cpp
-    catalogue/order_planning.cpp
-    catalogue/price_lists.cpp
-    catalogue/side_panels.cpp
-    catalogue/stock_control.cpp
-    catalogue/stock_reports.cpp
-    catalogue/stock_taking.cpp
-    catalogue/windows/drug_price_list_window.cpp
-    catalogue/windows/sales_analysis_window.cpp
-    catalogue/windows/sales_profit_part.cpp
-    catalogue/windows/service_price_list_window.cpp
-    catalogue/windows/stock_counter_part.cpp
-    catalogue/windows/stock_panels.cpp
-    clinic/equipment_register.cpp
-    clinic/reception_reports.cpp
-    clinic/referral_letters.cpp
-    clinic/service_price_list.cpp
-    clinic/service_tables.cpp
-    clinic/triage_followup.cpp
-    clinic/windows/referral_window.cpp
-    clinic/windows/service_counter_window.cpp
-    db/statement_cache.cpp
-    dispensing/eprescription_handoff.cpp
-    dispensing/hand_off.cpp
-    dispensing/insured_register.cpp
-    dispensing/paper_check.cpp
-    dispensing/prescription_print.cpp
-    dispensing/prescription_save.cpp
-    dispensing/print_template_choice.cpp
-    dispensing/row_edits.cpp
-    dispensing/windows/claims/claims_page.cpp
-    dispensing/windows/claims/coverage_exceptions_page.cpp
-    dispensing/windows/claims/prescription_control_window.cpp
-    dispensing/windows/dispensing_window.cpp
-    dispensing/windows/header/eligibility_part.cpp
-    dispensing/windows/lines/item_search_strip.cpp
-    dispensing/windows/lines/working_line_edits.cpp
-    dispensing/windows/saving/discount_box.cpp
-    dispensing/windows/saving/prescription_saving.cpp
-    dispensing/windows/saving/print_panel_part.cpp
-    hospital/hospital_reports.cpp
-    hospital/sales_breakdowns.cpp
-    hospital/sheet_changes.cpp
-    hospital/sheet_posting.cpp
-    hospital/stays.cpp
-    hospital/windows/chart_part.cpp
-    hospital/windows/goods_list_part.cpp
-    hospital/windows/item_search_part.cpp
-    hospital/windows/patient_strip_part.cpp
-    hospital/windows/settings_part.cpp
-    hospital/windows/sheet_lines_part.cpp
-    hospital/windows/sheet_start_part.cpp
-    insurers/coverage_rows.cpp
-    insurers/health_insurance_handoff.cpp
-    insurers/health_insurance_products.cpp
-    insurers/health_insurance_registration.cpp
-    insurers/health_insurance_settings.cpp
-    insurers/health_record_head.cpp
-    insurers/health_record_tables.cpp
-    insurers/insurer_tables.cpp
-    insurers/monthly_list.cpp
-    insurers/plan_editor.cpp
-    insurers/prescription_reports.cpp
-    insurers/social_security_archive.cpp
-    insurers/social_security_handback.cpp
-    insurers/social_security_paper.cpp
-    insurers/social_security_prints.cpp
-    insurers/social_security_settings.cpp
-    insurers/social_security_unit_codes.cpp
-    insurers/social_security_work.cpp
-    insurers/transfer_message.cpp
-    insurers/transfer_settings.cpp
-    insurers/windows/health_insurance_product_tools.cpp
-    insurers/windows/health_insurance_registration_part.cpp
-    insurers/windows/health_insurance_sessions.cpp
-    insurers/windows/health_record_lookup_part.cpp
-    insurers/windows/health_record_work_part.cpp
-    insurers/windows/social_security_unit_code_part.cpp
-    insurers/windows/social_security_window.cpp
     platform/shell_open.cpp
-    platform/social_security_service.cpp
-    platform/workbook_file.cpp
-    purchasing/document_print.cpp
-    purchasing/document_tables.cpp
-    purchasing/purchasing_tables.cpp
-    purchasing/row_entry.cpp
-    purchasing/transfer_edit.cpp
-    purchasing/transfer_print.cpp
-    purchasing/transfer_registration.cpp
-    purchasing/transfer_rows.cpp
-    purchasing/transfer_saved.cpp
-    reporting/windows/barcode_sheet_window.cpp
-    shell/shell_tables.cpp
-    shell/stock_zeroing.cpp
-    shell/user_tables.cpp
-    shell/windows/main_window.cpp
-    shell/windows/management_window.cpp
-    shell/windows/phone_book_window.cpp
     tests/cashdesk/bank_window_test.cpp
     tests/cashdesk/card_payment_window_test.cpp
-    tests/cashdesk/card_terminal_settings_test.cpp
+    tests/cashdesk/cash_box_prints_test.cpp
     tests/cashdesk/cash_box_window_test.cpp
-    tests/cashdesk/cash_ledger_test.cpp
-    tests/cashdesk/cash_queue_test.cpp
     tests/cashdesk/cash_reports_test.cpp
     tests/cashdesk/cheque_window_test.cpp
-    tests/cashdesk/finance_window_test.cpp
     tests/cashdesk/ledger_payment_window_test.cpp
     tests/cashdesk/ledger_payments_test.cpp
-    tests/cashdesk/supplier_ledger_test.cpp
+    tests/cashdesk/terminal_settings_window_test.cpp
     tests/catalogue/item_search_paging_test.cpp
     tests/catalogue/side_panel_window_test.cpp
     tests/catalogue/side_panels_test.cpp
@@ -129,56 +24,59 @@ set(TARVAN_UNITY_ALONE
     tests/clinic/reception_report_window_test.cpp
     tests/clinic/reception_reports_test.cpp
     tests/clinic/reception_window_test.cpp
-    tests/clinic/referral_letters_test.cpp
     tests/clinic/referral_window_test.cpp
     tests/clinic/service_counter_window_test.cpp
     tests/clinic/service_prescription_test.cpp
     tests/clinic/triage_calls_test.cpp
-    tests/clinic/triage_calls_window_test.cpp
     tests/clinic/triage_search_test.cpp
+    tests/clinic/triage_store_test.cpp
     tests/clinic/triage_window_test.cpp
     tests/db/statement_cache_test.cpp
+    tests/dispensing/browser_filter_test.cpp
     tests/dispensing/browser_filter_window_test.cpp
     tests/dispensing/browser_page_test.cpp
     tests/dispensing/browser_rules_test.cpp
     tests/dispensing/browser_window_test.cpp
     tests/dispensing/cap_and_template_window_test.cpp
+    tests/dispensing/claim_extras_window_test.cpp
+    tests/dispensing/claim_forms_window_test.cpp
+    tests/dispensing/doctors_test.cpp
     tests/dispensing/eprescription_handoff_test.cpp
+    tests/dispensing/goods_in_prescriptions_window_test.cpp
     tests/dispensing/handover_window_test.cpp
     tests/dispensing/header_window_test.cpp
     tests/dispensing/health_record_link_test.cpp
+    tests/dispensing/item_strip_search_test.cpp
     tests/dispensing/line_registration_test.cpp
     tests/dispensing/line_window_test.cpp
     tests/dispensing/monthly_chart_test.cpp
     tests/dispensing/operator_key_test.cpp
+    tests/dispensing/patient_identity_test.cpp
     tests/dispensing/patient_registry_test.cpp
     tests/dispensing/patient_registry_window_test.cpp
+    tests/dispensing/prescription_print_test.cpp
     tests/dispensing/prescription_print_window_test.cpp
     tests/dispensing/prescription_reports_test.cpp
+    tests/dispensing/prescription_reports_window_test.cpp
     tests/dispensing/prescription_save_test.cpp
     tests/dispensing/prescription_totals_test.cpp
     tests/dispensing/price_changes_test.cpp
     tests/dispensing/print_template_choice_test.cpp
     tests/dispensing/reception_window_test.cpp
     tests/dispensing/row_edits_test.cpp
+    tests/dispensing/sale_type_switch_test.cpp
+    tests/dispensing/sale_type_test.cpp
     tests/dispensing/save_window_test.cpp
     tests/dispensing/statement_count_test.cpp
     tests/dispensing/strip_window_test.cpp
-    tests/hospital/chart_goods_test.cpp
     tests/hospital/coverage_window_test.cpp
-    tests/hospital/grid_headings_test.cpp
     tests/hospital/hospital_reports_test.cpp
-    tests/hospital/hospital_tables_test.cpp
     tests/hospital/item_search_test.cpp
-    tests/hospital/line_corrections_test.cpp
     tests/hospital/order_reports_test.cpp
     tests/hospital/posted_sheets_test.cpp
-    tests/hospital/prepared_once_test.cpp
-    tests/hospital/reports_window_test.cpp
     tests/hospital/sales_breakdowns_test.cpp
     tests/hospital/sheet_lines_test.cpp
     tests/hospital/sheet_lines_window_test.cpp
-    tests/hospital/sheet_start_test.cpp
     tests/hospital/sheet_start_window_test.cpp
     tests/hospital/stay_changes_test.cpp
     tests/hospital/stays_test.cpp
@@ -197,6 +95,7 @@ set(TARVAN_UNITY_ALONE
     tests/insurers/health_insurance_tools_window_test.cpp
     tests/insurers/health_insurance_window_test.cpp
     tests/insurers/health_insurance_work_test.cpp
+    tests/insurers/health_record_lookups_test.cpp
     tests/insurers/health_record_save_test.cpp
     tests/insurers/health_record_window_test.cpp
     tests/insurers/health_record_work_rows_test.cpp
@@ -229,16 +128,11 @@ set(TARVAN_UNITY_ALONE
     tests/purchasing/document_edit_test.cpp
     tests/purchasing/document_print_test.cpp
     tests/purchasing/edit_delete_window_test.cpp
-    tests/purchasing/footer_window_test.cpp
-    tests/purchasing/goods_search_test.cpp
     tests/purchasing/invoice_import_test.cpp
-    tests/purchasing/print_window_test.cpp
-    tests/purchasing/reference_invoice_test.cpp
     tests/purchasing/registration_test.cpp
     tests/purchasing/row_corrections_test.cpp
     tests/purchasing/row_entry_test.cpp
-    tests/purchasing/row_strip_window_test.cpp
-    tests/purchasing/row_window_test.cpp
+    tests/purchasing/saved_documents_test.cpp
     tests/purchasing/search_window_test.cpp
     tests/purchasing/transfer_edit_test.cpp
     tests/purchasing/transfer_logic_test.cpp
@@ -249,5 +143,4 @@ set(TARVAN_UNITY_ALONE
     tests/purchasing/year_chart_test.cpp
     tests/reporting/label_window_test.cpp
     tests/reporting/stock_list_window_test.cpp
-    tests/shell/online_update_test.cpp
 )

@@ -26,46 +26,6 @@ FOLDERS = ["platform", "db", "shell", "reporting", "catalogue", "insurers", "pur
 # benchmarks) link only when it is an object of its own that they do not pull in.
 EXTRA = [
     "platform/shell_open.cpp",
-    "cashdesk/windows/finance_window.cpp",
-    "tests/cashdesk/card_terminal_settings_test.cpp",
-    "tests/cashdesk/card_payment_window_test.cpp",
-    "tests/cashdesk/cash_ledger_test.cpp",
-    "tests/cashdesk/supplier_ledger_test.cpp",
-    "tests/clinic/referral_letters_test.cpp",
-    "tests/clinic/triage_calls_window_test.cpp",
-    "tests/hospital/chart_goods_test.cpp",
-    "tests/hospital/grid_headings_test.cpp",
-    "tests/hospital/hospital_tables_test.cpp",
-    "tests/hospital/line_corrections_test.cpp",
-    "tests/hospital/prepared_once_test.cpp",
-    "tests/hospital/reports_window_test.cpp",
-    "tests/hospital/sheet_start_test.cpp",
-    "tests/purchasing/footer_window_test.cpp",
-    "tests/purchasing/goods_search_test.cpp",
-    "tests/purchasing/print_window_test.cpp",
-    "tests/purchasing/reference_invoice_test.cpp",
-    "tests/purchasing/row_strip_window_test.cpp",
-    "tests/purchasing/row_window_test.cpp",
-    "tests/shell/online_update_test.cpp",
-    "cashdesk/cash_reports.cpp",
-    "cashdesk/cashdesk_tables.cpp",
-    "catalogue/order_planning.cpp",
-    "catalogue/stock_control.cpp",
-    "catalogue/stock_reports.cpp",
-    "catalogue/stock_taking.cpp",
-    "dispensing/paper_check.cpp",
-    "dispensing/row_edits.cpp",
-    "hospital/sheet_posting.cpp",
-    "hospital/stays.cpp",
-    "insurers/health_insurance_products.cpp",
-    "insurers/health_insurance_settings.cpp",
-    "purchasing/purchasing_tables.cpp",
-    "purchasing/row_entry.cpp",
-    "purchasing/transfer_edit.cpp",
-    "purchasing/transfer_print.cpp",
-    "purchasing/transfer_rows.cpp",
-    "purchasing/transfer_registration.cpp",
-    "purchasing/transfer_saved.cpp",
 ]
 
 TYPE = re.compile(r"^(?:struct|class|enum(?:\s+class)?|using)\s+(\w+)")
@@ -90,17 +50,30 @@ def defined_name(line):
 
 def local_names(path):
     names = set()
+    text = path.read_text(encoding="utf-8", errors="replace")
+    # A test file whose body sits in a namespace named after the file keeps its names apart.
+    if re.search(r"^namespace %s \{" % re.escape(path.stem), text, re.M):
+        return names
     depth = 0
     anonymous = []  # the brace depth at which each open anonymous namespace began
-    for line in path.read_text(encoding="utf-8", errors="replace").split("\n"):
+    for line in text.split("\n"):
         if re.match(r"^\s*namespace\s*\{", line):
             anonymous.append(depth)
         top_level = line and not line.startswith((" ", "\t", "}", "#", "/"))
         alias = ALIAS.match(line)
         if alias:
             names.add(alias.group(1))
-        elif top_level and (anonymous or line.startswith("static ")):
+        elif top_level and (anonymous or line.startswith("static ") or (depth == 0 and line.startswith("using "))):
+            declared = re.match(r"^using\s+([\w:]+::(\w+))\s*;", line)
+            if declared:
+                # The same using-declaration may be repeated; another of the same name may not.
+                names.add(declared.group(2) + " = " + declared.group(1))
+                continue
             match = TYPE.match(line)
+            if line.startswith("enum ") and not line.startswith("enum class") and "{" in line:
+                # A plain enumeration's values are names of the namespace as well.
+                body = line[line.index("{") + 1:].split("}")[0]
+                names.update(v.split("=")[0].strip() for v in body.split(",") if v.strip())
             name = match.group(1) if match else defined_name(line)
             if name and name not in NOT_NAMES:
                 names.add(name)
@@ -126,11 +99,13 @@ def main():
             if relative.parts[0] == "tests" and relative.parts[1] == "support":
                 continue
             for name in local_names(path):
-                groups[batch_group(relative)][name].append(str(relative))
+                groups[batch_group(relative)][name.split(" = ")[0]].append((name, str(relative)))
     alone = set(EXTRA)
     for group in sorted(groups):
-        for name, files in sorted(groups[group].items(), key=lambda item: (-len(item[1]), item[0])):
-            in_batches = [f for f in files if f not in alone]
+        for name, entries in sorted(groups[group].items(), key=lambda item: (-len(item[1]), item[0])):
+            if len({full for full, _ in entries}) == 1 and " = " in entries[0][0]:
+                continue  # one using-declaration in several files
+            in_batches = [f for _, f in entries if f not in alone]
             alone.update(in_batches[1:])
     out = ROOT / "cmake" / "unity_alone.cmake"
     lines = ["# Written by scripts/unity_alone.py: files a unity build compiles on their own, as a",
